@@ -1,0 +1,32 @@
+#pragma once
+// "Today" and "now" for the whole program. Tests install a fixed clock.
+
+#include <QDate>
+#include <QDateTime>
+
+namespace havrion {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    QDate today() const { return now().date(); }
+};
+
+// The clock in force (the system clock unless another is installed).
+const Clock &clock();
+// Installs a clock (not owned); nullptr restores the system clock.
+void setClock(const Clock *c);
+
+// A clock that always gives the same moment.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(QDateTime moment) : m_moment(std::move(moment)) {}
+    QDateTime now() const override { return m_moment; }
+    void set(const QDateTime &moment) { m_moment = moment; }
+
+private:
+    QDateTime m_moment;
+};
+
+}  // namespace havrion

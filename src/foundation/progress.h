@@ -1,0 +1,21 @@
+#pragma once
+// Progress of long jobs. The program shows the progress window; tests record the calls.
+
+#include <QString>
+
+namespace havrion {
+
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void start(const QString &caption, int maximum) = 0;
+    // One step done, with a line of text; lets pending window events run.
+    virtual void step(const QString &line) = 0;
+    virtual void finish() = 0;
+};
+
+// The progress sink in force; never null (a silent one until another is installed).
+Progress &progress();
+void setProgress(Progress *p);
+
+}  // namespace havrion

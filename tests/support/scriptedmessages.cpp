@@ -1,0 +1,67 @@
+#include "support/scriptedmessages.h"
+
+namespace havrion::test {
+
+QStringList ScriptedMessages::texts() const
+{
+    QStringList out;
+    for (const auto &r : records)
+        out << r.text;
+    return out;
+}
+
+QStringList ScriptedMessages::texts(const QString &kind) const
+{
+    QStringList out;
+    for (const auto &r : records)
+        if (r.kind == kind)
+            out << r.text;
+    return out;
+}
+
+UserMessages::Answer ScriptedMessages::question(const QString &text, bool withCancel)
+{
+    records.push_back({QStringLiteral("question"), text});
+    if (answers.empty())
+        return withCancel ? Answer::Cancel : Answer::No;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+bool ScriptedMessages::inputText(const QString &caption, const QString &prompt, QString &value)
+{
+    records.push_back({QStringLiteral("input"), caption + QLatin1Char('|') + prompt});
+    if (inputs.empty())
+        return false;
+    value = inputs.front();
+    inputs.pop_front();
+    return true;
+}
+
+QString ScriptedMessages::nextFileName(const QString &kind, const QString &caption)
+{
+    records.push_back({kind, caption});
+    if (fileNames.empty())
+        return {};
+    QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+QString ScriptedMessages::openFileName(const QString &caption, const QString &, const QString &)
+{
+    return nextFileName(QStringLiteral("open"), caption);
+}
+
+QString ScriptedMessages::saveFileName(const QString &caption, const QString &, const QString &)
+{
+    return nextFileName(QStringLiteral("save"), caption);
+}
+
+QString ScriptedMessages::folderName(const QString &caption, const QString &)
+{
+    return nextFileName(QStringLiteral("folder"), caption);
+}
+
+}  // namespace havrion::test

@@ -1,0 +1,44 @@
+#pragma once
+// A UserMessages for tests: records every text and gives scripted answers.
+
+#include <QStringList>
+#include <deque>
+
+#include "foundation/usermessages.h"
+
+namespace havrion::test {
+
+class ScriptedMessages final : public UserMessages {
+public:
+    struct Record {
+        QString kind;  // "information", "warning", "error", "question", "input", "open", "save", "folder"
+        QString text;
+    };
+
+    ScriptedMessages() { setUserMessages(this); }
+    ~ScriptedMessages() override { setUserMessages(nullptr); }
+
+    // Answers given in order; when none is left, questions answer Cancel (No without Cancel),
+    // inputs are cancelled and file dialogs give the empty name.
+    std::deque<Answer> answers;
+    std::deque<QString> inputs;
+    std::deque<QString> fileNames;
+    std::vector<Record> records;
+
+    QStringList texts() const;
+    QStringList texts(const QString &kind) const;
+
+    void information(const QString &text) override { records.push_back({QStringLiteral("information"), text}); }
+    void warning(const QString &text) override { records.push_back({QStringLiteral("warning"), text}); }
+    void error(const QString &text) override { records.push_back({QStringLiteral("error"), text}); }
+    Answer question(const QString &text, bool withCancel) override;
+    bool inputText(const QString &caption, const QString &prompt, QString &value) override;
+    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString folderName(const QString &caption, const QString &folder) override;
+
+private:
+    QString nextFileName(const QString &kind, const QString &caption);
+};
+
+}  // namespace havrion::test

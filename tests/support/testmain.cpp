@@ -1,0 +1,63 @@
+// The test main: every test program runs with HOME, XDG_* and TMPDIR in a fresh
+// temporary folder, a QApplication, and the offscreen platform when there is no display.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "support/testenv.h"
+
+namespace {
+
+QString g_root;
+
+}  // namespace
+
+namespace havrion::test {
+
+QString testRoot() { return g_root; }
+
+}  // namespace havrion::test
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+
+    // Make the fresh folder before Qt reads any of these variables.
+    QByteArray base = qgetenv("TMPDIR");
+    if (base.isEmpty())
+        base = "/tmp";
+    QByteArray pattern = base + "/havrion-test-XXXXXX";
+    char *made = mkdtemp(pattern.data());
+    if (!made) {
+        fprintf(stderr, "cannot create a temporary folder under %s\n", base.constData());
+        return 2;
+    }
+    const QByteArray root(made);
+    g_root = QString::fromLocal8Bit(root);
+    const char *sub[] = {"home", "data", "config", "cache", "runtime", "tmp"};
+    for (const char *s : sub)
+        QDir().mkpath(g_root + QLatin1Char('/') + QLatin1String(s));
+    QFile::setPermissions(g_root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", root + "/home");
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
+    qputenv("XDG_DOCUMENTS_DIR", root + "/home/Documents");
+    qputenv("TMPDIR", root + "/tmp");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    int rc;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("havrion"));
+        rc = RUN_ALL_TESTS();
+    }
+    QDir(g_root).removeRecursively();
+    return rc;
+}
