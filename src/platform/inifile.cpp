@@ -1,0 +1,183 @@
+#include "platform/inifile.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace havrion {
+
+namespace {
+
+QString foldKey(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QString trimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+// Windows-1252 code points of the bytes 0x80 to 0x9F; the five bytes the code
+// page leaves undefined map to the C1 control of the same value.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *out++ = (u >= 0x80 && u < 0xA0) ? QChar(kCp1252High[u - 0x80]) : QChar(u);
+    }
+    return text;
+}
+
+}  // namespace
+
+IniFile::IniFile(const QString &path) : m_path(path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    m_exists = true;
+    parse(decode(file.readAll()));
+}
+
+IniFile IniFile::fromBytes(const QByteArray &bytes)
+{
+    IniFile ini;
+    ini.m_exists = true;
+    ini.parse(decode(bytes));
+    return ini;
+}
+
+QString IniFile::decode(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        return utf8(QByteArrayView(bytes).sliced(3));
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder utf16(QStringDecoder::Utf16LE);
+        return utf16(QByteArrayView(bytes).sliced(2));
+    }
+    return decodeWindows1252(bytes);
+}
+
+void IniFile::parse(const QString &text)
+{
+    Section *current = nullptr;
+    bool currentIsDuplicate = false;
+    const auto lines = QStringView(text).split(u'\n');
+    for (QStringView raw : lines) {
+        if (raw.endsWith(u'\r'))
+            raw.chop(1);
+        const QString line = trimBlanks(raw);
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[')) {
+            const qsizetype close = line.indexOf(u']');
+            const QString name = trimBlanks(QStringView(line).sliced(1, (close < 0 ? line.size() : close) - 1));
+            const QString folded = foldKey(name);
+            const auto found = m_sectionIndex.constFind(folded);
+            if (found != m_sectionIndex.constEnd()) {
+                // A later section of the same name is never looked at.
+                current = nullptr;
+                currentIsDuplicate = true;
+                continue;
+            }
+            m_sectionIndex.insert(folded, int(m_sections.size()));
+            m_sections.push_back(Section{name, {}, {}});
+            current = &m_sections.back();
+            currentIsDuplicate = false;
+            continue;
+        }
+        if (!current || currentIsDuplicate)
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        const QString key = trimBlanks(QStringView(line).first(eq));
+        QString value = trimBlanks(QStringView(line).sliced(eq + 1));
+        if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+            value = value.sliced(1, value.size() - 2);
+        const QString folded = foldKey(key);
+        if (current->values.contains(folded))
+            continue;
+        current->values.insert(folded, value);
+        current->keyNames.append(key);
+    }
+}
+
+const IniFile::Section *IniFile::findSection(const QString &section) const
+{
+    const auto found = m_sectionIndex.constFind(foldKey(section.trimmed()));
+    return found == m_sectionIndex.constEnd() ? nullptr : &m_sections[size_t(*found)];
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    if (const Section *s = findSection(section)) {
+        const auto found = s->values.constFind(foldKey(key.trimmed()));
+        if (found != s->values.constEnd())
+            return *found;
+    }
+    return defaultValue;
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const QString text = readString(section, key).trimmed();
+    if (text.isEmpty())
+        return defaultValue;
+    bool ok = false;
+    int value = 0;
+    if (text.startsWith(u'$'))
+        value = text.sliced(1).toInt(&ok, 16);
+    else if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        value = text.sliced(2).toInt(&ok, 16);
+    else
+        value = text.toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+bool IniFile::sectionExists(const QString &section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool IniFile::valueExists(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    return s && s->values.contains(foldKey(key.trimmed()));
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (const Section &s : m_sections)
+        names.append(s.name);
+    return names;
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    const Section *s = findSection(section);
+    return s ? s->keyNames : QStringList();
+}
+
+}  // namespace havrion
