@@ -1,0 +1,385 @@
+#include "horses/uttrykk.h"
+
+#include <cmath>
+
+#include "foundation/usermessages.h"
+
+namespace havrion {
+
+void TUttrykk::settinn(const QString &uttr) { input = uttr + QLatin1Char(';'); }
+
+void TUttrykk::error(const QString &message)
+{
+    *m_vellykket = false;
+    if (!m_feilmelding.isEmpty())
+        return;
+    const int position = m_pos + 1;
+    m_feilmelding = message;
+    m_feiltekst = QStringLiteral("Error: ") + message + QStringLiteral(", Pos = ") + QString::number(position)
+                  + QLatin1Char('\r') + input.left(position) + QStringLiteral("[error in preceeding symbols]");
+    if (!m_silent && !m_shown) {
+        m_shown = true;
+        userMessages().error(m_feiltekst);
+    }
+}
+
+// Arithmetic that leaves the finite numbers (an overflow, 0 to a negative power,
+// ln of 0) makes the evaluation unsuccessful.
+double TUttrykk::checked(double value)
+{
+    if (!std::isfinite(value)) {
+        error(QStringLiteral("Result is not a finite number"));
+        return 0.0;
+    }
+    return value;
+}
+
+static bool isAsciiLetter(QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')); }
+static bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+void TUttrykk::lookUpName(const QString &name)
+{
+    const UttrykkKilde &h = *m_hest;
+    auto number = [this](double v) {
+        m_sym = Sym::Number;
+        m_num = v;
+    };
+    auto relation = [this](Rel r) {
+        m_sym = Sym::Relation;
+        m_rel = r;
+    };
+    if (name == QLatin1String("bw")) number(h.Vekt());
+    else if (name == QLatin1String("mop")) number(h.DrektighetsManed());
+    else if (name == QLatin1String("mol")) number(h.LaktasjonsManed());
+    else if (name == QLatin1String("moage")) number(h.ManedAlder() == 0 ? 1 : h.ManedAlder());
+    else if (name == QLatin1String("yhtrained")) { m_sym = Sym::Boolean; m_bool = h.UngDyrTrent(); }
+    else if (name == QLatin1String("ti")) number(h.Treningsintensitet());
+    else if (name == QLatin1String("light")) number(0);
+    else if (name == QLatin1String("moderate")) number(1);
+    else if (name == QLatin1String("hard")) number(2);
+    else if (name == QLatin1String("intense")) number(3);
+    else if (name == QLatin1String("adg")) number(h.TeoretiskTilvekstIdag());
+    else if (name == QLatin1String("milk")) number(h.MilkProduction());
+    else if (name == QLatin1String("sweat")) number(h.Sweatloss());
+    else if (name == QLatin1String("fetus")) number(h.FetalDemands(Nutrient));
+    else if (name == QLatin1String("maintlevel")) number(h.Maintenancelevel_NRC2007());
+    else if (name == QLatin1String("min")) number(0);
+    else if (name == QLatin1String("average")) number(1);
+    else if (name == QLatin1String("elevated")) number(2);
+    else if (name == QLatin1String("er")) number(h.Behov(0));
+    else if (name == QLatin1String("cp")) number(h.Behov(1));
+    else if (name == QLatin1String("euro")) number(h.Behov(Nutrient));
+    else if (name == QLatin1String("ln")) m_sym = Sym::Ln;
+    else if (name == QLatin1String("sqrt")) m_sym = Sym::Sqrt;
+    else if (name == QLatin1String("e")) number(2.7182818);
+    else if (name == QLatin1String("if")) m_sym = Sym::If;
+    else if (name == QLatin1String("then")) m_sym = Sym::Then;
+    else if (name == QLatin1String("else")) m_sym = Sym::Else;
+    else if (name == QLatin1String("lt")) relation(Rel::Lt);
+    else if (name == QLatin1String("le")) relation(Rel::Le);
+    else if (name == QLatin1String("gt")) relation(Rel::Gt);
+    else if (name == QLatin1String("ge")) relation(Rel::Ge);
+    else if (name == QLatin1String("eq")) relation(Rel::Eq);
+    else if (name == QLatin1String("ne")) relation(Rel::Ne);
+    else if (name == QLatin1String("exp")) m_sym = Sym::Power;
+    else if (name == QLatin1String("and")) m_sym = Sym::And;
+    else if (name == QLatin1String("or")) m_sym = Sym::Or;
+    else if (name == QLatin1String("not")) m_sym = Sym::Not;
+    else if (name == QLatin1String("true")) { m_sym = Sym::Boolean; m_bool = true; }
+    else if (name == QLatin1String("false")) { m_sym = Sym::Boolean; m_bool = false; }
+    else {
+        error(QStringLiteral("Undefined keyword or name: ") + name);
+        number(0);
+    }
+}
+
+void TUttrykk::next()
+{
+    const int n = int(input.size());
+    for (;;) {
+        while (m_pos < n && input.at(m_pos) == QLatin1Char(' '))
+            ++m_pos;
+        if (m_pos >= n) {
+            // Past the closing ";" every token is the end of the expression again.
+            m_sym = Sym::End;
+            return;
+        }
+        const QChar c = input.at(m_pos);
+        const QChar after = m_pos + 1 < n ? input.at(m_pos + 1) : QChar();
+        ++m_pos;
+        switch (c.unicode()) {
+        case '+': m_sym = Sym::Plus; return;
+        case '-': m_sym = Sym::Minus; return;
+        case '/': m_sym = Sym::Divide; return;
+        case '*':
+            if (after == QLatin1Char('*')) {
+                ++m_pos;
+                m_sym = Sym::Power;
+            } else {
+                m_sym = Sym::Times;
+            }
+            return;
+        case ';':
+            m_sym = Sym::End;
+            m_pos = n;  // nothing after the end is read
+            return;
+        case '(': m_sym = Sym::Open; return;
+        case ')': m_sym = Sym::Close; return;
+        case ',': m_sym = Sym::Comma; return;
+        case '=': m_sym = Sym::Relation; m_rel = Rel::Eq; return;
+        case '<':
+            m_sym = Sym::Relation;
+            if (after == QLatin1Char('=')) { ++m_pos; m_rel = Rel::Le; }
+            else if (after == QLatin1Char('>')) { ++m_pos; m_rel = Rel::Ne; }
+            else m_rel = Rel::Lt;
+            return;
+        case '>':
+            m_sym = Sym::Relation;
+            if (after == QLatin1Char('=')) { ++m_pos; m_rel = Rel::Ge; }
+            else m_rel = Rel::Gt;
+            return;
+        default:
+            break;
+        }
+        if (isAsciiDigit(c)) {
+            const int start = m_pos - 1;
+            int points = 0;
+            while (m_pos < n && (isAsciiDigit(input.at(m_pos)) || input.at(m_pos) == QLatin1Char('.'))) {
+                if (input.at(m_pos) == QLatin1Char('.'))
+                    ++points;
+                ++m_pos;
+            }
+            const QString run = input.mid(start, m_pos - start);
+            m_sym = Sym::Number;
+            bool ok = points <= 1;
+            m_num = ok ? run.toDouble(&ok) : 0.0;
+            if (!ok) {
+                m_num = 0;
+                error(QStringLiteral("Error in number format: ") + run);
+            }
+            return;
+        }
+        if (isAsciiLetter(c)) {
+            const int start = m_pos - 1;
+            while (m_pos < n && (isAsciiLetter(input.at(m_pos)) || isAsciiDigit(input.at(m_pos))))
+                ++m_pos;
+            lookUpName(input.mid(start, m_pos - start));
+            return;
+        }
+        error(QStringLiteral("Illegal character: ") + c);
+        // go on with the next character
+    }
+}
+
+TUttrykk::Value TUttrykk::expression()
+{
+    if (m_sym != Sym::If)
+        return logicalChain();
+    next();
+    const Value condition = expression();
+    if (!condition.isBool)
+        error(QStringLiteral("not boolean expression"));
+    if (m_sym != Sym::Then)
+        error(QStringLiteral("then missing or misplaced"));
+    else
+        next();
+    const Value whenTrue = expression();
+    if (m_sym != Sym::Else)
+        error(QStringLiteral("else missing or misplaced"));
+    else
+        next();
+    const Value whenFalse = expression();
+    if (whenTrue.isBool != whenFalse.isBool)
+        error(QStringLiteral("type for then- and else- expression not identical"));
+    return condition.b ? whenTrue : whenFalse;
+}
+
+TUttrykk::Value TUttrykk::logicalChain()
+{
+    Value result = relation();
+    if (m_sym != Sym::And && m_sym != Sym::Or)
+        return result;
+    if (!result.isBool)
+        error(QStringLiteral("first operand for \"and/or\" not boolean"));
+    const Sym op = m_sym;
+    while (m_sym == Sym::And || m_sym == Sym::Or) {
+        if (m_sym != op)
+            error(QStringLiteral("When \"and\" and \"or\" statements are mixed, use parentheses"));
+        next();
+        const Value operand = relation();
+        if (!operand.isBool)
+            error(QStringLiteral("second operand for \"and/or\" is not boolean"));
+        result.isBool = true;
+        result.b = op == Sym::And ? (result.b && operand.b) : (result.b || operand.b);
+    }
+    return result;
+}
+
+TUttrykk::Value TUttrykk::relation()
+{
+    const Value left = sum();
+    if (m_sym != Sym::Relation)
+        return left;
+    const Rel rel = m_rel;
+    next();
+    const Value right = sum();
+    if (left.isBool || right.isBool)
+        error(QStringLiteral("operand for relation is not number"));
+    Value result;
+    result.isBool = true;
+    switch (rel) {
+    case Rel::Lt: result.b = left.num < right.num; break;
+    case Rel::Le: result.b = left.num <= right.num; break;
+    case Rel::Ne: result.b = left.num != right.num; break;
+    case Rel::Gt: result.b = left.num > right.num; break;
+    case Rel::Ge: result.b = left.num >= right.num; break;
+    case Rel::Eq: result.b = left.num == right.num; break;
+    }
+    return result;
+}
+
+TUttrykk::Value TUttrykk::sum()
+{
+    bool signed_ = false;
+    bool negate = false;
+    if (m_sym == Sym::Plus || m_sym == Sym::Minus) {
+        signed_ = true;
+        negate = m_sym == Sym::Minus;
+        next();
+    }
+    Value result = product();
+    if ((signed_ || m_sym == Sym::Plus || m_sym == Sym::Minus) && result.isBool)
+        error(QStringLiteral("First addend is not a number"));
+    if (negate)
+        result.num = -result.num;
+    while (m_sym == Sym::Plus || m_sym == Sym::Minus) {
+        const bool minus = m_sym == Sym::Minus;
+        next();
+        const Value addend = product();
+        if (addend.isBool)
+            error(QStringLiteral("Addend is not a number"));
+        result.isBool = false;
+        result.num = checked(minus ? result.num - addend.num : result.num + addend.num);
+    }
+    return result;
+}
+
+TUttrykk::Value TUttrykk::product()
+{
+    Value result = power();
+    while (m_sym == Sym::Times || m_sym == Sym::Divide) {
+        const bool divide = m_sym == Sym::Divide;
+        next();
+        const Value factor = power();
+        if (result.isBool || factor.isBool)
+            error(QStringLiteral("Factor is not a number"));
+        result.isBool = false;
+        if (divide && factor.num == 0.0) {
+            error(QStringLiteral("Division by zero"));
+            result.num = 0;
+        } else {
+            result.num = checked(divide ? result.num / factor.num : result.num * factor.num);
+        }
+    }
+    return result;
+}
+
+TUttrykk::Value TUttrykk::power()
+{
+    Value base = primary();
+    if (m_sym != Sym::Power)
+        return base;
+    next();
+    const Value exponent = primary();
+    if (base.isBool)
+        error(QStringLiteral("Boolean variable can not be exponentiated"));
+    if (exponent.isBool)
+        error(QStringLiteral("Exponent is not a number"));
+    base.isBool = false;
+    base.num = checked(std::pow(base.num, exponent.num));
+    return base;
+}
+
+TUttrykk::Value TUttrykk::primary()
+{
+    Value v;
+    switch (m_sym) {
+    case Sym::Number:
+        v.num = m_num;
+        next();
+        return v;
+    case Sym::Boolean:
+        v.isBool = true;
+        v.b = m_bool;
+        next();
+        return v;
+    case Sym::Open:
+        next();
+        v = expression();
+        if (m_sym != Sym::Close)
+            error(QStringLiteral("End paranthesis missing or misplaced"));
+        else
+            next();
+        return v;
+    case Sym::Ln:
+    case Sym::Sqrt:
+    case Sym::Not: {
+        const Sym function = m_sym;
+        next();
+        if (m_sym != Sym::Open)
+            error(QStringLiteral("Start paranthesis missing or misplaced"));
+        else
+            next();
+        const Value argument = expression();
+        if (m_sym != Sym::Close)
+            error(QStringLiteral("End paranthesis missing or misplaced"));
+        else
+            next();
+        if (function == Sym::Not) {
+            if (!argument.isBool)
+                error(QStringLiteral("Not boolean value to \"not\""));
+            v.isBool = true;
+            v.b = !argument.b;
+        } else if (function == Sym::Ln) {
+            if (argument.isBool)
+                error(QStringLiteral("Argument for \"ln\" unvalid (not number)"));
+            else if (argument.num < 0)
+                error(QStringLiteral("Negative argument for \"ln\""));
+            else
+                v.num = checked(std::log(argument.num));
+        } else {
+            if (argument.isBool)
+                error(QStringLiteral("not number argument to \"sqrt\""));
+            else if (argument.num < 0)
+                error(QStringLiteral("negative number to \"sqrt\""));
+            else
+                v.num = std::sqrt(argument.num);
+        }
+        return v;
+    }
+    default:
+        error(QStringLiteral("Operand missing or misplaced"));
+        return v;
+    }
+}
+
+double TUttrykk::beregn(const UttrykkKilde &hest, bool &vellykket, bool Silent)
+{
+    vellykket = true;
+    m_hest = &hest;
+    m_vellykket = &vellykket;
+    m_silent = Silent;
+    m_shown = false;
+    m_pos = 0;
+    m_feiltekst.clear();
+    m_feilmelding.clear();
+    next();
+    const Value result = expression();
+    if (m_sym != Sym::End)
+        error(QStringLiteral("String not correctly terminated"));
+    m_hest = nullptr;
+    m_vellykket = nullptr;
+    return result.isBool ? 0.0 : result.num;
+}
+
+}  // namespace havrion
