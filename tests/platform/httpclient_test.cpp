@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "platform/httpclient.h"
+#include "support/fakewebservice.h"
+
+namespace havrion {
+namespace {
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    test::FakeWebService web;
+    HttpClient client;
+};
+
+TEST_F(HttpClientTest, GetReturnsTheBodyAndRecordsTheRequest)
+{
+    web.setReply(QStringLiteral("/feed/userlist/abc/"), {200, "orders \xc3\xa6"});
+    const HttpReply reply = client.get(web.rootUrl() + QStringLiteral("feed/userlist/abc/?version=2.35"));
+    ASSERT_TRUE(reply.ok) << reply.error.toStdString();
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.text(), QStringLiteral("orders æ"));
+    ASSERT_EQ(web.requests().size(), 1);
+    const auto &request = web.requests().first();
+    EXPECT_EQ(request.method, QStringLiteral("GET"));
+    EXPECT_EQ(request.path, QStringLiteral("/feed/userlist/abc/"));
+    EXPECT_EQ(request.query.queryItemValue(QStringLiteral("version")), QStringLiteral("2.35"));
+    EXPECT_EQ(request.headers.value("host"), QByteArray("127.0.0.1:") + QByteArray::number(web.port()));
+}
+
+TEST_F(HttpClientTest, MultipartPostCarriesFieldsAndFiles)
+{
+    web.setReply(QStringLiteral("/upload/*"), {200, "42"});
+    const QByteArray binary("\x00\x01\r\n--x\xff", 8);
+    const HttpReply reply = client.postForm(
+        web.rootUrl() + QStringLiteral("upload/7/"),
+        {HttpFormField::text(QStringLiteral("version"), QStringLiteral("2.35")),
+         HttpFormField::text(QStringLiteral("note"), QStringLiteral("blå hest")),
+         HttpFormField::file(QStringLiteral("data"), QStringLiteral("a.bin"), binary)});
+    ASSERT_TRUE(reply.ok) << reply.error.toStdString();
+    EXPECT_EQ(reply.text(), QStringLiteral("42"));
+    ASSERT_EQ(web.requests().size(), 1);
+    const auto &request = web.requests().first();
+    EXPECT_EQ(request.method, QStringLiteral("POST"));
+    EXPECT_TRUE(request.headers.value("content-type").startsWith("multipart/form-data"));
+    EXPECT_EQ(request.formFields.value(QStringLiteral("version")), QByteArray("2.35"));
+    EXPECT_EQ(QString::fromUtf8(request.formFields.value(QStringLiteral("note"))), QStringLiteral("blå hest"));
+    EXPECT_EQ(request.formFields.value(QStringLiteral("data")), binary);
+    EXPECT_EQ(request.fileNames.value(QStringLiteral("data")), QStringLiteral("a.bin"));
+    EXPECT_FALSE(request.fileNames.contains(QStringLiteral("version")));
+}
+
+TEST_F(HttpClientTest, ErrorStatusesFailWithTheStatusInTheText)
+{
+    struct Case {
+        int status;
+        const char *word;
+    };
+    const Case cases[] = {{404, "404"}, {500, "500"}, {403, "403"}};
+    for (const Case &c : cases) {
+        web.setReply(QStringLiteral("/x"), {c.status, "nope"});
+        const HttpReply reply = client.get(web.rootUrl() + QStringLiteral("x"));
+        EXPECT_FALSE(reply.ok) << c.status;
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_TRUE(reply.error.contains(QLatin1String(c.word))) << reply.error.toStdString();
+        EXPECT_TRUE(reply.error.contains(web.rootUrl())) << reply.error.toStdString();
+    }
+    // A path without a fixture reply is a 404 of the stand-in.
+    EXPECT_EQ(client.get(web.rootUrl() + QStringLiteral("missing")).status, 404);
+}
+
+TEST_F(HttpClientTest, NothingListeningIsAFailure)
+{
+    const QString url = QStringLiteral("http://127.0.0.1:%1/feedanalysis/getall/").arg(test::FakeWebService::closedPort());
+    const HttpReply reply = client.get(url);
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_TRUE(reply.error.contains(url)) << reply.error.toStdString();
+}
+
+TEST_F(HttpClientTest, SlowServerTimesOut)
+{
+    web.setReply(QStringLiteral("/slow"), {200, "late", 3000});
+    client.setTimeout(300);
+    QElapsedTimer timer;
+    timer.start();
+    const HttpReply reply = client.get(web.rootUrl() + QStringLiteral("slow"));
+    EXPECT_LT(timer.elapsed(), 2500);
+    EXPECT_FALSE(reply.ok);
+    EXPECT_TRUE(reply.timedOut);
+    EXPECT_TRUE(reply.error.contains(QStringLiteral("No answer"))) << reply.error.toStdString();
+
+    // A delay within the timeout is fine.
+    web.setReply(QStringLiteral("/slow"), {200, "soon", 50});
+    client.setTimeout(2000);
+    EXPECT_TRUE(client.get(web.rootUrl() + QStringLiteral("slow")).ok);
+}
+
+TEST_F(HttpClientTest, InvalidAddressesFailWithoutANetworkRequest)
+{
+    for (const QString &url : {QString(), QStringLiteral("feedanalysis/getall/"), QStringLiteral("file:///etc/passwd"),
+                               QStringLiteral("ftp://127.0.0.1/")}) {
+        const HttpReply reply = client.get(url);
+        EXPECT_FALSE(reply.ok) << url.toStdString();
+        EXPECT_FALSE(reply.error.isEmpty());
+    }
+    EXPECT_TRUE(web.requests().isEmpty());
+}
+
+TEST_F(HttpClientTest, ProxySettingsAreUsedForRequests)
+{
+    // The stand-in plays the proxy: a request through it arrives with the full address.
+    HttpProxySettings proxy;
+    proxy.server = QStringLiteral("127.0.0.1");
+    proxy.port = web.port();
+    client.setProxy(proxy);
+    web.setReply(QStringLiteral("/via-proxy"), {200, "proxied"});
+    const HttpReply reply = client.get(QStringLiteral("http://feeds.havrion.invalid/via-proxy"));
+    ASSERT_TRUE(reply.ok) << reply.error.toStdString();
+    EXPECT_EQ(reply.text(), QStringLiteral("proxied"));
+    ASSERT_EQ(web.requests().size(), 1);
+    EXPECT_EQ(web.requests().first().headers.value("host"), QByteArray("feeds.havrion.invalid"));
+
+    client.setProxy({});
+    EXPECT_FALSE(client.get(QStringLiteral("http://127.0.0.1:%1/via-proxy").arg(test::FakeWebService::closedPort())).ok);
+}
+
+}  // namespace
+}  // namespace havrion
