@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "foundation/webaddresses.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+// Reads a token back the way the feed server does: undo the alphabet, the
+// chaining and the key/table mask (the texts are ASCII, so the low byte suffices).
+QString unscramble(const QString &token, const QString &key)
+{
+    const WebServiceSettings &s = webServiceSettings();
+    const auto nibble = [&](QChar ch) { return int(s.alphabet.indexOf(ch)); };
+    std::vector<int> c;
+    for (int i = 0; i + 3 < token.size(); i += 4) {
+        const int even = nibble(token[i]) << 4 | nibble(token[i + 1]);
+        const int odd = nibble(token[i + 2]) << 4 | nibble(token[i + 3]);
+        c.push_back(odd);
+        c.push_back(even);
+    }
+    QString text;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const int chained = i == 0 ? c[i] : c[i] ^ c[i - 1];
+        text += QChar(ushort((chained ^ s.table[int(i % 40)] ^ key[qsizetype(i) % key.size()].unicode()) & 0xFF));
+    }
+    return text;
+}
+
+class WebAddressesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = webServiceSettings();
+        WebServiceSettings s = saved;
+        s.productionRoot = QStringLiteral("http://prod.example.invalid/");
+        s.developmentRoot = QStringLiteral("http://devel.example.invalid/");
+        s.cloudRoot = QStringLiteral("http://cloud.example.invalid/");
+        s.cloudName = QStringLiteral("Sky");
+        setWebServiceSettings(s);
+        SetUserServerRootURL(QStringLiteral("http://mine.example.invalid/api/"));
+    }
+    void TearDown() override
+    {
+        setWebServiceSettings(saved);
+        SetServerChoice(ProductionServer);
+        SetUserServerRootURL(QString());
+    }
+    WebServiceSettings saved;
+};
+
+TEST(WebServiceSettingsFile, ShippedFileIsValidAndPointsAtNoRealHost)
+{
+    WebServiceSettings s;
+    QString error;
+    ASSERT_TRUE(LoadWebServiceSettings(WebServiceSettingsFileName(), s, &error)) << error.toStdString();
+    EXPECT_TRUE(s.tokenMaterialValid());
+    EXPECT_EQ(s.key23.size(), 40);
+    EXPECT_EQ(s.key4.size(), 40);
+    EXPECT_EQ(s.timeoutSeconds, 20);
+    for (const QString &root : {s.productionRoot, s.developmentRoot, s.cloudRoot, s.resourceRoot, s.webRoot}) {
+        EXPECT_TRUE(root.startsWith(QLatin1String("http://"))) << root.toStdString();
+        EXPECT_TRUE(root.endsWith(QLatin1String(".invalid/"))) << root.toStdString();
+    }
+}
+
+TEST(WebServiceSettingsFile, FaultyValuesAreReportedWithThePath)
+{
+    struct Case {
+        const char *text;
+        const char *fault;
+    };
+    const Case cases[] = {
+        {"[Token]\nTable=1,2,3\n", "Table"},
+        {"[Token]\nAlphabet=AABBCCDDEEFFGGHH\n", "alphabet"},
+        {"[Servers]\nProductionRoot=ftp://x/\n", "ProductionRoot"},
+        {"[Transfer]\nTimeoutSeconds=soon\n", "TimeoutSeconds"},
+    };
+    const QString path = test::testRoot() + QStringLiteral("/tmp/WebService.ini");
+    for (const Case &c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        WebServiceSettings s = webServiceSettings();
+        QString error;
+        EXPECT_FALSE(LoadWebServiceSettings(path, s, &error)) << c.text;
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.fault))) << error.toStdString();
+    }
+    WebServiceSettings s;
+    QString error;
+    EXPECT_FALSE(LoadWebServiceSettings(path + QStringLiteral(".missing"), s, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("WebService.ini.missing")));
+}
+
+TEST_F(WebAddressesTest, ServerChoiceOfURL)
+{
+    const struct {
+        QString address;
+        quint8 choice;
+    } cases[] = {
+        {QString(), 1},
+        {QStringLiteral("http://devel.example.invalid/"), 0},
+        {QStringLiteral("http://prod.example.invalid/"), 1},
+        {QStringLiteral("http://cloud.example.invalid/"), 2},
+        {QStringLiteral("http://mine.example.invalid/api/"), 3},
+        {QStringLiteral("http://MINE.example.invalid/api/"), 1},
+        {QStringLiteral("http://elsewhere.example.invalid/"), 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ServerChoiceOfURL(c.address), c.choice) << c.address.toStdString();
+}
+
+TEST_F(WebAddressesTest, EveryAddressForEachServerChoice)
+{
+    const struct {
+        quint8 choice;
+        QString root;
+        QString name;
+    } choices[] = {
+        {0, QStringLiteral("http://devel.example.invalid/"), QStringLiteral("Devel")},
+        {1, QStringLiteral("http://prod.example.invalid/"), QStringLiteral("Vendrel")},
+        {2, QStringLiteral("http://cloud.example.invalid/"), QStringLiteral("Sky")},
+        {3, QStringLiteral("http://mine.example.invalid/api/"), QStringLiteral("UserSelectedServer")},
+    };
+    const QString tok = QStringLiteral("[%1]{24}").arg(QRegularExpression::escape(webServiceSettings().alphabet));
+    for (const auto &c : choices) {
+        // The saved root decides the choice at start, as the program does.
+        SetServerChoice(ServerChoiceOfURL(c.root));
+        ASSERT_EQ(ServerChoice(), c.choice);
+        EXPECT_EQ(ServerChoiceName(), c.name);
+        EXPECT_EQ(GetActiveServerURL(), c.root);
+        const QString r = QRegularExpression::escape(c.root);
+        const struct {
+            QString address;
+            QString pattern;
+        } addresses[] = {
+            {FeedAnalysisListURL(), r + QStringLiteral("feedanalysis/getall/")},
+            {FeedAnalysisDownloadURL(4711), r + QStringLiteral("feedanalysis/download/4711/") + tok + QStringLiteral("/")},
+            {UseLogURL(12345678), r + QStringLiteral("use_log/add/12345678/") + tok + QStringLiteral("/")},
+            {UserFeedListURL(4711, QStringLiteral("2.35")),
+             r + QStringLiteral("feed/userlist/") + tok + QStringLiteral("/\\?version=2\\.35")},
+            {Get_URL_DownloadVendrelFeed(4711, QStringLiteral("1234")),
+             r + QStringLiteral("feed/userget/[%1]+/").arg(QRegularExpression::escape(webServiceSettings().alphabet))},
+            {BrandListURL(), r + QStringLiteral("feedcompany/brandlist/")},
+            {MyPageURL(4711), r + QStringLiteral("my_page/4711/") + tok},
+        };
+        for (const auto &a : addresses) {
+            const QRegularExpression re(QRegularExpression::anchoredPattern(a.pattern));
+            EXPECT_TRUE(re.match(a.address).hasMatch()) << a.address.toStdString() << " !~ " << a.pattern.toStdString();
+        }
+    }
+}
+
+TEST_F(WebAddressesTest, TokensReadBackToTheNumber)
+{
+    const WebServiceSettings &s = webServiceSettings();
+    for (const qint64 n : {qint64(0), qint64(7), qint64(4711), qint64(12345678)}) {
+        const QString t2 = BuildUrlToken(QString::number(n), 2);
+        const QString t4 = BuildUrlToken(QString::number(n), 4);
+        ASSERT_EQ(t2.size(), 24);
+        ASSERT_EQ(t4.size(), 24);
+        const QString padded = QString::number(n).rightJustified(8, QLatin1Char('0'));
+        EXPECT_EQ(unscramble(t2, s.key23).mid(4), padded);
+        EXPECT_EQ(unscramble(t4, s.key4).mid(4), padded);
+        EXPECT_NE(unscramble(t4, s.key23).mid(4), padded);  // each kind has its own key
+    }
+    // Random characters in front: two addresses of one number differ, with the same length.
+    const QString a = UseLogURL(4711), b = UseLogURL(4711);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.size(), b.size());
+    // Kinds 5 and above give no token.
+    EXPECT_TRUE(BuildUrlToken(QStringLiteral("4711"), 5).isEmpty());
+}
+
+TEST_F(WebAddressesTest, OrderedFeedTokenCarriesUserAndFeed)
+{
+    const QString prefix = GetActiveServerURL() + QStringLiteral("feed/userget/");
+    // "xxx" + "4711:" + feed: odd lengths take ":0" in place of ":".
+    const struct {
+        QString feed;
+        QString expected;
+    } cases[] = {{QStringLiteral("1234"), QStringLiteral("4711:1234")}, {QStringLiteral("123"), QStringLiteral("4711:0123")}};
+    for (const auto &c : cases) {
+        for (int round = 0; round < 5; ++round) {
+            const QString url = Get_URL_DownloadVendrelFeed(4711, c.feed);
+            ASSERT_TRUE(url.startsWith(prefix));
+            const QString token = url.mid(prefix.size()).chopped(1);
+            const QString text = unscramble(token, webServiceSettings().key23);
+            EXPECT_EQ(text.size() % 2, 0);
+            EXPECT_EQ(text.mid(3), c.expected);
+        }
+    }
+}
+
+TEST_F(WebAddressesTest, ScrambleTextIsFixedForAGivenText)
+{
+    const QString key = webServiceSettings().key23;
+    EXPECT_EQ(ScrambleText(QStringLiteral("ab12"), key), ScrambleText(QStringLiteral("ab12"), key));
+    EXPECT_EQ(ScrambleText(QStringLiteral("ab12"), key).size(), 8);
+    // An odd last character produces nothing.
+    EXPECT_EQ(ScrambleText(QStringLiteral("ab123"), key), ScrambleText(QStringLiteral("ab12"), key));
+    EXPECT_TRUE(ScrambleText(QString(), key).isEmpty());
+    // Texts longer than the table wrap around it.
+    const QString longText(60, QLatin1Char('z'));
+    EXPECT_EQ(unscramble(ScrambleText(longText, key), key), longText);
+}
+
+TEST_F(WebAddressesTest, TooLongUserNumbersAreRefused)
+{
+    EXPECT_TRUE(UserNumberFitsToken(99999999));
+    EXPECT_FALSE(UserNumberFitsToken(123456789));
+    EXPECT_TRUE(BuildUrlToken(QStringLiteral("123456789"), 2).isEmpty());
+    EXPECT_TRUE(BuildUrlToken(QStringLiteral("123456789"), 4).isEmpty());
+    for (const QString &url : {FeedAnalysisDownloadURL(123456789), UseLogURL(123456789),
+                               UserFeedListURL(123456789, QStringLiteral("2.35")), MyPageURL(123456789)})
+        EXPECT_TRUE(url.isEmpty()) << url.toStdString();
+}
+
+TEST_F(WebAddressesTest, ResourceAndWebSiteAddresses)
+{
+    WebServiceSettings s = webServiceSettings();
+    s.resourceRoot = QStringLiteral("http://res.example.invalid/");
+    s.webRoot = QStringLiteral("http://www.example.invalid/");
+    setWebServiceSettings(s);
+    const QString res = s.resourceRoot, web = s.webRoot + QStringLiteral("index.php/nl");
+    const struct {
+        QString address;
+        QString expected;
+    } cases[] = {
+        {VendrelGeneralResourceURL(QStringLiteral("havrionversion.txt")), res + QStringLiteral("general/havrionversion.txt")},
+        {VendrelNationalResourceURL(31, QStringLiteral("a.txt")), res + QStringLiteral("31/a.txt")},
+        {Vendrel_havrion_data_resourceURL(QStringLiteral("NutrientOrganizer.xml")),
+         res + QStringLiteral("havrion_data/resources/NutrientOrganizer.xml")},
+        {VendrelImagesResourceURL(QStringLiteral("p.jpg")), res + QStringLiteral("images/p.jpg")},
+        {VendrelLogosResourceURL(QStringLiteral("havrion_logo.gif")), res + QStringLiteral("images/logos/havrion_logo.gif")},
+        {NationalWebPage(QStringLiteral("nl")), web + QStringLiteral("/")},
+        {URLUpdate(QStringLiteral("nl")), web + QStringLiteral("/links/324-new-version")},
+        {JoomlaTreatmentInfo(QStringLiteral("nl")), web + QStringLiteral("/manual/treatments/")},
+        {LocalInfofilePath(QStringLiteral("nl")), web + QStringLiteral("/manual")},
+        {AboutFilePath(QStringLiteral("nl")), web + QStringLiteral("/about")},
+        {NormsFilePath(QStringLiteral("nl")), web + QStringLiteral("/articles/norms/")},
+        {DigestionFilePath(QStringLiteral("nl")), web + QStringLiteral("/articles/digestion/")},
+        {ProgramfunctionFilePath(QStringLiteral("nl")), web + QStringLiteral("/program/versions/")},
+        {TopicOfTheMonthURL(QStringLiteral("nl")), web + QStringLiteral("/articles/topic-of-the-month")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.address, c.expected);
+}
+
+}  // namespace
+}  // namespace havrion
