@@ -1,0 +1,131 @@
+#include "foundation/webservice.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+#include "foundation/webaddresses.h"
+
+namespace havrion {
+namespace {
+
+// The reply of a request that could not be made because the user number does
+// not fit the address token.
+HttpReply refusedUserNumber(qint64 userNumber)
+{
+    HttpReply reply;
+    reply.error = QStringLiteral("User number %1 has more than %2 digits; the web service cannot identify it")
+                      .arg(userNumber)
+                      .arg(MaxTokenNumberLength);
+    return reply;
+}
+
+}  // namespace
+
+bool NonEmptyReply(const QByteArray &body, QString *why)
+{
+    if (!body.trimmed().isEmpty())
+        return true;
+    if (why)
+        *why = QStringLiteral("the reply is empty");
+    return false;
+}
+
+bool WellFormedXmlReply(const QByteArray &body, QString *why)
+{
+    QXmlStreamReader reader(body);
+    bool sawElement = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            sawElement = true;
+    }
+    if (!reader.hasError() && sawElement)
+        return true;
+    if (why)
+        *why = reader.hasError() ? QStringLiteral("the reply is not valid XML (line %1: %2)")
+                                       .arg(reader.lineNumber())
+                                       .arg(reader.errorString())
+                                 : QStringLiteral("the reply holds no XML document");
+    return false;
+}
+
+bool DownloadToFile(HttpClient &http, const QString &url, const QString &fileName, const ReplyValidator &validator,
+                    QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const HttpReply reply = http.get(url);
+    if (!reply.ok)
+        return fail(reply.error);
+    QString why;
+    if (validator && !validator(reply.body, &why))
+        return fail(QStringLiteral("The reply from %1 was not used (%2); %3 is unchanged")
+                        .arg(url, why, QDir::toNativeSeparators(fileName)));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(reply.body) != reply.body.size() || !file.commit())
+        return fail(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    return true;
+}
+
+bool ProbeWebService(HttpClient &http) { return FetchFeedAnalysisList(http).ok; }
+
+HttpReply FetchFeedAnalysisList(HttpClient &http) { return http.get(FeedAnalysisListURL()); }
+
+HttpReply FetchFeedAnalysisList(HttpClient &http, const QString &serverRoot)
+{
+    return http.get(serverRoot + QStringLiteral("feedanalysis/getall/"));
+}
+
+bool SaveFeedCompanyAnalyses(HttpClient &http, const QString &folder, QString *error)
+{
+    return DownloadToFile(http, FeedAnalysisListURL(), QDir(folder).filePath(QStringLiteral("FeedCompanyAnalyses.xml")),
+                          WellFormedXmlReply, error);
+}
+
+HttpReply DownloadFeedAnalysis(HttpClient &http, qint64 userNumber, const QString &analysisId)
+{
+    const QString url = FeedAnalysisDownloadURL(userNumber);
+    if (url.isEmpty())
+        return refusedUserNumber(userNumber);
+    return http.postForm(url, {HttpFormField::text(QStringLiteral("analysis_id"), analysisId)});
+}
+
+HttpReply FetchUserFeedList(HttpClient &http, qint64 userNumber, const QString &version)
+{
+    const QString url = UserFeedListURL(userNumber, version);
+    return url.isEmpty() ? refusedUserNumber(userNumber) : http.get(url);
+}
+
+HttpReply FetchOrderedFeed(HttpClient &http, qint64 userNumber, const QString &feedNumber)
+{
+    HttpReply reply = http.get(Get_URL_DownloadVendrelFeed(userNumber, feedNumber));
+    if (reply.ok && reply.body.contains("<error>")) {
+        reply.ok = false;
+        reply.error = QStringLiteral("The feed server could not deliver feed %1: %2")
+                          .arg(feedNumber, QString::fromUtf8(reply.body).simplified().left(200));
+    }
+    return reply;
+}
+
+HttpReply FetchBrandList(HttpClient &http) { return http.get(BrandListURL()); }
+
+HttpReply FetchVersionFile(HttpClient &http)
+{
+    return http.get(VendrelGeneralResourceURL(QString::fromLatin1(VersionFileName)));
+}
+
+QString VersionOfCountry(const QString &versionFile, int country)
+{
+    const QString key = QStringLiteral("*%1=").arg(country);
+    const qsizetype at = versionFile.indexOf(key);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + key.size();
+    const qsizetype end = versionFile.indexOf(QLatin1Char('*'), start);
+    return versionFile.mid(start, end < 0 ? -1 : end - start).trimmed();
+}
+
+}  // namespace havrion

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "foundation/webaddresses.h"
+#include "foundation/webservice.h"
+#include "support/fakewebservice.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+// The production root points at the stand-in for the length of a test.
+class WebServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = webServiceSettings();
+        WebServiceSettings s = saved;
+        s.productionRoot = web.rootUrl();
+        s.resourceRoot = web.rootUrl() + QStringLiteral("res/");
+        setWebServiceSettings(s);
+        SetServerChoice(ProductionServer);
+        http.setTimeout(5000);
+    }
+    void TearDown() override { setWebServiceSettings(saved); }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    WebServiceSettings saved;
+    test::FakeWebService web;
+    HttpClient http;
+};
+
+TEST_F(WebServiceTest, ProbeIsOnlineOnlyWhenTheCatalogueAnswers)
+{
+    web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>"});
+    EXPECT_TRUE(ProbeWebService(http));
+    web.setReply(QStringLiteral("/feedanalysis/getall/"), {404, "gone"});
+    EXPECT_FALSE(ProbeWebService(http));
+
+    WebServiceSettings s = webServiceSettings();
+    s.productionRoot = QStringLiteral("http://127.0.0.1:%1/").arg(test::FakeWebService::closedPort());
+    setWebServiceSettings(s);
+    EXPECT_FALSE(ProbeWebService(http));
+}
+
+TEST_F(WebServiceTest, DownloadReplacesTheFileOnlyAfterTheReplyWasChecked)
+{
+    const QString path = test::testRoot() + QStringLiteral("/tmp/FeedCompanyAnalyses.xml");
+    const QByteArray old = "<old/>";
+    const struct {
+        int status;
+        QByteArray body;
+        bool replaced;
+    } cases[] = {
+        {404, "<FeedAnalyses/>", false},
+        {200, "<FeedAnalyses><a>", false},  // broken XML
+        {200, "  \r\n", false},             // empty
+        {200, "<FeedAnalyses><a/></FeedAnalyses>", true},
+    };
+    for (const auto &c : cases) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(old);
+        f.close();
+        web.setReply(QStringLiteral("/feedanalysis/getall/"), {c.status, c.body});
+        QString error;
+        EXPECT_EQ(SaveFeedCompanyAnalyses(http, test::testRoot() + QStringLiteral("/tmp"), &error), c.replaced) << c.body.constData();
+        EXPECT_EQ(readFile(path), c.replaced ? c.body : old) << c.body.constData();
+        EXPECT_EQ(error.isEmpty(), c.replaced) << error.toStdString();
+    }
+}
+
+TEST_F(WebServiceTest, AnalysisDownloadPostsTheIdentifierToTheUsersAddress)
+{
+    web.setReply(QStringLiteral("/feedanalysis/download/4711/*"), {200, "analysis"});
+    const HttpReply reply = DownloadFeedAnalysis(http, 4711, QStringLiteral("A-17"));
+    ASSERT_TRUE(reply.ok) << reply.error.toStdString();
+    EXPECT_EQ(reply.text(), QStringLiteral("analysis"));
+    ASSERT_EQ(web.requests().size(), 1);
+    const auto &r = web.requests().first();
+    EXPECT_EQ(r.method, QStringLiteral("POST"));
+    EXPECT_EQ(r.formFields.value(QStringLiteral("analysis_id")), QByteArray("A-17"));
+    EXPECT_EQ(r.formFields.size(), 1);
+}
+
+TEST_F(WebServiceTest, FeedRequestsReachTheirAddresses)
+{
+    web.setReply(QStringLiteral("/feed/userlist/*"), {200, "orders"});
+    web.setReply(QStringLiteral("/feedcompany/brandlist/"), {200, "brands"});
+    web.setReply(QStringLiteral("/res/general/havrionversion.txt"), {200, "*31=2.40*47=2.36*"});
+    EXPECT_EQ(FetchUserFeedList(http, 4711, QStringLiteral("2.35")).text(), QStringLiteral("orders"));
+    EXPECT_EQ(web.requests().last().query.queryItemValue(QStringLiteral("version")), QStringLiteral("2.35"));
+    EXPECT_EQ(FetchBrandList(http).text(), QStringLiteral("brands"));
+    const HttpReply version = FetchVersionFile(http);
+    ASSERT_TRUE(version.ok) << version.error.toStdString();
+    EXPECT_EQ(VersionOfCountry(version.text(), 47), QStringLiteral("2.36"));
+}
+
+TEST_F(WebServiceTest, OrderedFeedWithAnErrorReplyFails)
+{
+    web.setReply(QStringLiteral("/feed/userget/*"), {200, "<reply><error>unknown feed</error></reply>"});
+    const HttpReply reply = FetchOrderedFeed(http, 4711, QStringLiteral("99"));
+    EXPECT_FALSE(reply.ok);
+    EXPECT_TRUE(reply.error.contains(QStringLiteral("99")));
+    web.setReply(QStringLiteral("/feed/userget/*"), {200, "PEZlZWQ+PC9GZWVkPg=="});
+    EXPECT_TRUE(FetchOrderedFeed(http, 4711, QStringLiteral("99")).ok);
+}
+
+TEST_F(WebServiceTest, TooLongUserNumberMakesNoRequest)
+{
+    web.setReply(QStringLiteral("/*"), {200, "x"});
+    for (const HttpReply &reply : {DownloadFeedAnalysis(http, 123456789, QStringLiteral("1")),
+                                   FetchUserFeedList(http, 123456789, QStringLiteral("2.35"))}) {
+        EXPECT_FALSE(reply.ok);
+        EXPECT_TRUE(reply.error.contains(QStringLiteral("123456789"))) << reply.error.toStdString();
+    }
+    EXPECT_TRUE(web.requests().isEmpty());
+}
+
+TEST(VersionFile, VersionOfCountry)
+{
+    const QString file = QStringLiteral("*31=2.40*47= 2.36 *1=3*");
+    const struct {
+        int country;
+        const char *version;
+    } cases[] = {{31, "2.40"}, {47, "2.36"}, {1, "3"}, {46, ""}, {3, ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(VersionOfCountry(file, c.country), QLatin1String(c.version)) << c.country;
+    EXPECT_EQ(VersionOfCountry(QStringLiteral("*31=2.50"), 31), QStringLiteral("2.50"));
+}
+
+}  // namespace
+}  // namespace havrion
