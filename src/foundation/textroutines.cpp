@@ -1,0 +1,697 @@
+#include "foundation/textroutines.h"
+
+#include <QDomNodeList>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "foundation/clock.h"
+#include "foundation/usermessages.h"
+#include "platform/codepage.h"
+#include "platform/desktopshell.h"
+
+namespace havrion {
+
+ConversionError::ConversionError(const QString &message) : std::runtime_error(message.toStdString()) {}
+
+// ---- Numbers -------------------------------------------------------------------
+
+namespace {
+
+QString decimalSeparator() { return QLocale().decimalPoint(); }
+
+// Significant digits of |value| (no leading or trailing zeros) and the number
+// of digits before the decimal point: value = 0.d1d2d3... * 10^intDigits.
+void decimalDigits(double value, std::string &digits, int &intDigits)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const std::string s(buf, res.ptr);
+    const auto e = s.find('e');
+    digits.clear();
+    for (char c : s.substr(0, e))
+        if (c != '.')
+            digits.push_back(c);
+    intDigits = std::atoi(s.c_str() + e + 1) + 1;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+}
+
+// Keeps the first `keep` digits, rounding halves away from zero; keep may be 0
+// or negative (the value then rounds to 0 or to one unit of the last place).
+void roundDigits(std::string &digits, int &intDigits, int keep)
+{
+    if (keep >= int(digits.size()))
+        return;
+    if (keep < 0) {
+        digits = "0";
+        return;
+    }
+    const bool up = digits[size_t(keep)] >= '5';
+    digits.resize(size_t(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && digits[size_t(i)] == '9')
+            digits[size_t(i--)] = '0';
+        if (i >= 0) {
+            ++digits[size_t(i)];
+        } else {
+            digits.insert(digits.begin(), '1');
+            ++intDigits;
+        }
+    }
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    if (digits.empty())
+        digits = "0";
+}
+
+// Fixed notation, never an exponent; see FloatToFixedText.
+QString fixedNotation(int precision, int decimals, double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    precision = std::clamp(precision, 1, 18);
+    decimals = std::clamp(decimals, 0, 18);
+
+    std::string digits = "0";
+    int intDigits = 1;
+    if (value != 0.0) {
+        decimalDigits(value, digits, intDigits);
+        roundDigits(digits, intDigits, std::min(precision, intDigits + decimals));
+    }
+    const bool zero = digits == "0";
+    if (zero)
+        intDigits = 1;
+
+    auto digitAt = [&](int i) { return i >= 0 && i < int(digits.size()) ? digits[size_t(i)] : '0'; };
+    QString out;
+    if (value < 0 && !zero)
+        out += QLatin1Char('-');
+    if (intDigits <= 0) {
+        out += QLatin1Char('0');
+    } else {
+        for (int i = 0; i < intDigits; ++i)
+            out += QLatin1Char(digitAt(i));
+    }
+    // Too many integer digits for the precision: whole number only, as general notation gives it.
+    if (intDigits > precision || decimals == 0)
+        return out;
+    out += decimalSeparator();
+    for (int i = 0; i < decimals; ++i)
+        out += QLatin1Char(digitAt(intDigits + i));
+    return out;
+}
+
+// The strict conversion: optional leading blanks, sign, digits with one ".", exponent.
+bool strictToDouble(const QString &text, double &value)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i) == QLatin1Char(' '))
+        ++i;
+    std::string s;
+    bool negative = false;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        negative = text.at(i++) == QLatin1Char('-');
+    auto isDigit = [&](qsizetype k) { return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9'); };
+    int mantissaDigits = 0;
+    while (isDigit(i)) {
+        s.push_back(char(text.at(i++).unicode()));
+        ++mantissaDigits;
+    }
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        s.push_back('.');
+        ++i;
+        while (isDigit(i)) {
+            s.push_back(char(text.at(i++).unicode()));
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        s.push_back('e');
+        ++i;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            s.push_back(char(text.at(i++).unicode()));
+        if (!isDigit(i))
+            return false;
+        while (isDigit(i))
+            s.push_back(char(text.at(i++).unicode()));
+    }
+    if (i != n)
+        return false;
+    double v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ptr != s.data() + s.size())
+        return false;
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too small gives 0; too large does not convert.
+        const auto e = s.find('e');
+        double mantissa = 0;
+        if (e == std::string::npos ||
+            std::from_chars(s.data(), s.data() + e, mantissa).ec != std::errc())
+            return false;
+        const long exponent = std::strtol(s.c_str() + e + 1, nullptr, 10);
+        if (std::log10(mantissa) + double(exponent) > 0)
+            return false;
+        v = 0;
+    } else if (res.ec != std::errc()) {
+        return false;
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
+QString PadLeftToWidth(const QString &text, int width)
+{
+    if (text.size() >= width)
+        return text.left(std::max(width, 0));
+    return QString(width + 1 - text.size(), QLatin1Char(' ')) + text;
+}
+
+QString FloatToFixedPadded(int width, int decimals, double value)
+{
+    return PadLeftToWidth(fixedNotation(width, decimals, value), width);
+}
+
+QString FloatToFixedText(int precision, int decimals, double value)
+{
+    return fixedNotation(precision, decimals, value);
+}
+
+bool TryTextToFloat(const QString &text, double &value)
+{
+    QString t = text;
+    const qsizetype comma = t.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        t[comma] = QLatin1Char('.');
+    return strictToDouble(t, value);
+}
+
+double TextToFloat(const QString &text)
+{
+    double v = 0;
+    return TryTextToFloat(text, v) ? v : 0.0;
+}
+
+bool IsNumberText(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    double v = 0;
+    if (!strictToDouble(text, v))
+        return false;
+    const QChar last = text.back();
+    return last.isDigit() || last == QLatin1Char(' ') || last == QLatin1Char(',') || last == QLatin1Char('.');
+}
+
+QString RepeatChar(QChar c, int count) { return count > 0 ? QString(count, c) : QString(); }
+
+QString SpaceString(int count) { return RepeatChar(QLatin1Char(' '), count); }
+
+QString UpperFirst(const QString &text)
+{
+    QString out = text;
+    if (!out.isEmpty() && out[0] >= QLatin1Char('a') && out[0] <= QLatin1Char('z'))
+        out[0] = QChar(out[0].unicode() - 'a' + 'A');
+    return out;
+}
+
+QString LowerFirst(const QString &text)
+{
+    QString out = text;
+    if (!out.isEmpty() && out[0] >= QLatin1Char('A') && out[0] <= QLatin1Char('Z'))
+        out[0] = QChar(out[0].unicode() - 'A' + 'a');
+    return out;
+}
+
+namespace {
+
+LanguageWords &wordsInForce()
+{
+    static LanguageWords words;
+    return words;
+}
+
+}  // namespace
+
+const LanguageWords &languageWords() { return wordsInForce(); }
+
+void setLanguageWords(const LanguageWords &words) { wordsInForce() = words; }
+
+QString TranslateButtonWord(const QString &text, int selector)
+{
+    const LanguageWords &w = languageWords();
+    QString english;
+    QString national;
+    switch (selector) {
+    case ButtonCancel: english = QStringLiteral("Cancel"); national = w.cancel; break;
+    case ButtonYes: english = QStringLiteral("Yes"); national = w.yes; break;
+    case ButtonNo: english = QStringLiteral("No"); national = w.no; break;
+    default: return text;
+    }
+    // The first occurrence that stands as a word of its own ("No" in "Not" is no button word).
+    qsizetype from = 0;
+    while ((from = text.indexOf(english, from)) >= 0) {
+        const qsizetype end = from + english.size();
+        const bool wordBefore = from > 0 && text.at(from - 1).isLetterOrNumber();
+        const bool wordAfter = end < text.size() && text.at(end).isLetterOrNumber();
+        if (!wordBefore && !wordAfter)
+            return text.left(from) + national + text.mid(end);
+        from = end;
+    }
+    return text;
+}
+
+int TextCharSum(const QString &text)
+{
+    quint32 sum = 0;  // wraps like the 32-bit sum it stands in for
+    for (QChar c : text)
+        sum += c.unicode();
+    return int(sum);
+}
+
+QString IncrementTrailingDigit(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const QChar last = text.back();
+    if (last >= QLatin1Char('1') && last <= QLatin1Char('9'))
+        return text.left(text.size() - 1) + QString::number(last.unicode() - '0' + 1);
+    return text + QLatin1Char('1');
+}
+
+QString NextCopyName(const QString &name, const QString &marker)
+{
+    if (marker.isEmpty())
+        return IncrementTrailingDigit(name);
+    const qsizetype at = name.indexOf(marker);
+    if (at >= 0)
+        return name.left(at) + IncrementTrailingDigit(name.mid(at));
+    return name + IncrementTrailingDigit(marker);
+}
+
+QString CloseScreenCaption()
+{
+    return languageWords().close + QLatin1Char(' ') + LowerFirst(languageWords().screen);
+}
+
+int CurrentYear() { return clock().today().year(); }
+
+int AgeInMonths(const QDate &date)
+{
+    const QDate today = clock().today();
+    for (int n = 1; n <= 36; ++n)
+        if (today.addMonths(-n) < date)
+            return n;
+    return 36;
+}
+
+// ---- Dates and Booleans --------------------------------------------------------
+
+QString TwoDigits(int value)
+{
+    return value >= 0 && value <= 9 ? QLatin1Char('0') + QString::number(value) : QString::number(value);
+}
+
+QString DateToText(const QDate &date)
+{
+    if (!date.isValid())
+        return {};
+    return TwoDigits(date.day()) + QLatin1Char('/') + TwoDigits(date.month()) + QLatin1Char('/') +
+           QString::number(date.year());
+}
+
+namespace {
+
+int fieldNumber(const QString &text, qsizetype from, qsizetype length)
+{
+    const QString field = text.mid(from, length);
+    if (field.isEmpty())
+        return -1;
+    int v = 0;
+    for (QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        v = v * 10 + (c.unicode() - '0');
+    }
+    return v;
+}
+
+[[noreturn]] void notADate(const QString &text)
+{
+    throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(text));
+}
+
+}  // namespace
+
+QDate TextToDate(const QString &text)
+{
+    const int day = fieldNumber(text, 0, 2);
+    const int month = fieldNumber(text, 3, 2);
+    const int year = fieldNumber(text, 6, 4);
+    if (day < 0 || month < 0 || year <= 0)
+        notADate(text);
+    const QDate d(year, month, day);
+    if (!d.isValid())
+        notADate(text);
+    return d;
+}
+
+QString DateTimeToText(const QDateTime &dateTime)
+{
+    const QTime t = dateTime.time();
+    return DateToText(dateTime.date()) + QLatin1Char('/') + TwoDigits(t.hour()) + QLatin1Char('/') +
+           TwoDigits(t.minute());
+}
+
+QDateTime TextToDateTime(const QString &text)
+{
+    const QString t = text.trimmed();
+    const QDate date = TextToDate(t);
+    QTime time(0, 0);
+    if (t.size() != 10) {
+        const int hour = fieldNumber(t, 11, 2);
+        const int minute = fieldNumber(t, 14, 2);
+        time = QTime(hour, minute);
+        if (hour < 0 || minute < 0 || !time.isValid())
+            throw ConversionError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    }
+    return QDateTime(date, time);
+}
+
+QString BoolToText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+bool TextToBool(const QString &text)
+{
+    return text.trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
+// ---- XML and HTML text builders ------------------------------------------------
+
+QString XmlEscape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString XmlStartTag(const QString &name) { return QLatin1Char('<') + name + QLatin1Char('>'); }
+
+QString XmlEndTag(const QString &name) { return QLatin1String("</") + name + QLatin1Char('>'); }
+
+QString XmlElement(const QString &name, const QString &value)
+{
+    return XmlStartTag(name) + XmlEscape(value) + XmlEndTag(name);
+}
+
+QString XmlOpenTag(const QString &name) { return QLatin1Char('<') + name + QLatin1Char(' '); }
+
+QString XmlAttribute(const QString &name, const QString &value)
+{
+    return name + QLatin1String("=\"") + XmlEscape(value) + QLatin1String("\" ");
+}
+
+QString XmlTagClose() { return QStringLiteral(">"); }
+
+QString XmlEmptyTagClose() { return QStringLiteral("/>"); }
+
+QString XmlLineEnd() { return QStringLiteral(" \r"); }
+
+void XmlWriteStringList(QStringList &lines, const QStringList &items, const QString &outerName,
+                        const QString &itemName, int indent)
+{
+    lines.append(SpaceString(indent) + XmlStartTag(outerName));
+    const QString inner = SpaceString(indent + 2);
+    for (const QString &item : items)
+        lines.append(inner + XmlElement(itemName, item));
+    lines.append(SpaceString(indent) + XmlEndTag(outerName));
+}
+
+void XmlReadStringList(const QDomNode &node, QStringList *list)
+{
+    if (!list)
+        return;
+    list->clear();
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement())
+            list->append(child.toElement().text());
+        else if (child.isText())  // CDATA sections are text nodes too
+            list->append(child.nodeValue());
+    }
+}
+
+namespace {
+
+// Length of the character or entity reference that starts at `at` ("&amp;",
+// "&#38;", "&#x26;"), or 0 when the "&" there begins none.
+qsizetype referenceLength(const QString &text, qsizetype at)
+{
+    static const char *const named[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+    for (const char *n : named) {
+        const QLatin1String entity(n);
+        if (QStringView(text).mid(at).startsWith(entity))
+            return entity.size();
+    }
+    qsizetype i = at + 1;
+    if (i >= text.size() || text.at(i) != QLatin1Char('#'))
+        return 0;
+    ++i;
+    const bool hex = i < text.size() && (text.at(i) == QLatin1Char('x') || text.at(i) == QLatin1Char('X'));
+    if (hex)
+        ++i;
+    const qsizetype digitsFrom = i;
+    while (i < text.size() && (hex ? isxdigit(text.at(i).unicode()) && text.at(i).unicode() < 128
+                                   : text.at(i).isDigit() && text.at(i).unicode() < 128))
+        ++i;
+    if (i == digitsFrom || i >= text.size() || text.at(i) != QLatin1Char(';'))
+        return 0;
+    return i + 1 - at;
+}
+
+}  // namespace
+
+QByteArray EscapeAmpersandUTF8(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && referenceLength(text, i) == 0)
+            out += QLatin1String("&amp;");
+        else
+            out += text.at(i);
+    }
+    return out.toUtf8();
+}
+
+QString EncodeHtmlLetters(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case 0xC4: out += QLatin1String("&Auml;"); break;
+        case 0xC5: out += QLatin1String("&Aring;"); break;
+        case 0xC6: out += QLatin1String("&AElig;"); break;
+        case 0xD6: out += QLatin1String("&Ouml;"); break;
+        case 0xD8: out += QLatin1String("&Oslash;"); break;
+        case 0xE4: out += QLatin1String("&auml;"); break;
+        case 0xE5: out += QLatin1String("&aring;"); break;
+        case 0xE6: out += QLatin1String("&aelig;"); break;
+        case 0xF4: out += QLatin1String("&ocirc;"); break;
+        case 0xF6: out += QLatin1String("&ouml;"); break;
+        case 0xF8: out += QLatin1String("&oslash;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// ---- Files ---------------------------------------------------------------------
+
+namespace {
+
+enum class TextEncoding { Windows1252, Utf8, Utf16LE, Utf16BE };
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+bool writeBytes(const QString &fileName, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
+    return false;
+}
+
+// The lines of a text file (CR LF, LF or CR end a line) and the encoding found
+// from its byte-order mark. False when the file cannot be read.
+bool readTextLines(const QString &fileName, QStringList &lines, TextEncoding &encoding)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    QString text;
+    if (bytes.startsWith(kUtf8Bom)) {
+        encoding = TextEncoding::Utf8;
+        text = QString::fromUtf8(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool le = bytes.startsWith("\xFF\xFE");
+        encoding = le ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+        QStringDecoder decode(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = decode(bytes.mid(2));
+    } else {
+        encoding = TextEncoding::Windows1252;
+        text = fromWindows1252(bytes);
+    }
+    lines.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return true;
+}
+
+QString joinLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QLatin1String("\r\n");
+    return text;
+}
+
+QByteArray encodeText(const QString &text, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return kUtf8Bom + text.toUtf8();
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool le = encoding == TextEncoding::Utf16LE;
+        QStringEncoder encode(le ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+        return QByteArray(le ? "\xFF\xFE" : "\xFE\xFF", 2) + QByteArray(encode(text));
+    }
+    case TextEncoding::Windows1252:
+        break;
+    }
+    return toWindows1252(text);
+}
+
+}  // namespace
+
+bool SaveTextAsUTF8(const QString &fileName, const QString &text, QString *error)
+{
+    return writeBytes(fileName, encodeText(text + QLatin1String("\r\n"), TextEncoding::Utf8), error);
+}
+
+bool ConvertFileToUTF8(const QString &fileName)
+{
+    QStringList lines;
+    TextEncoding encoding;
+    if (!QFileInfo(fileName).isFile() || !readTextLines(fileName, lines, encoding)) {
+        userMessages().information(QStringLiteral("File not found: ") + fileName);
+        return false;
+    }
+    QString error;
+    if (!writeBytes(fileName, encodeText(joinLines(lines), TextEncoding::Utf8), &error)) {
+        userMessages().error(error);
+        return false;
+    }
+    return true;
+}
+
+QString FileTextWithName(const QString &fileName)
+{
+    QStringList lines;
+    TextEncoding encoding;
+    if (!QFileInfo(fileName).isFile() || !readTextLines(fileName, lines, encoding))
+        return {};
+    return fileName + QLatin1Char('\r') + joinLines(lines);
+}
+
+bool CopyTextFile(const QString &from, const QString &to)
+{
+    QStringList lines;
+    TextEncoding encoding;
+    if (!QFileInfo(from).isFile() || !readTextLines(from, lines, encoding)) {
+        userMessages().error(QStringLiteral("Cannot read %1").arg(from));
+        return false;
+    }
+    QString error;
+    if (!writeBytes(to, encodeText(joinLines(lines), encoding), &error)) {
+        userMessages().error(error);
+        return false;
+    }
+    return true;
+}
+
+bool JpegToBmp(const QString &fileName)
+{
+    QImage image;
+    if (!image.load(fileName, "JPEG")) {
+        userMessages().error(QStringLiteral("Cannot read the picture %1").arg(fileName));
+        return false;
+    }
+    const QFileInfo info(fileName);
+    const QString bmp = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String(".bmp");
+    QSaveFile file(bmp);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
+        userMessages().error(QStringLiteral("Cannot write %1").arg(bmp));
+        return false;
+    }
+    return true;
+}
+
+bool OpenLink(const QString &text) { return openInDesktop(text); }
+
+QByteArray ClipboardHtmlText(const QString &fragment)
+{
+    // Offsets are byte offsets into the UTF-8 text; no HTML context is given.
+    const QByteArray placeholder("000000");
+    QByteArray text = "Version:0.9\r\nStartHTML:-1\r\nEndHTML:-1\r\nStartFragment:" + placeholder +
+                      "\r\nEndFragment:" + placeholder + "\r\n";
+    auto sixDigits = [](qsizetype n) { return QByteArray::number(n).rightJustified(6, '0'); };
+    const qsizetype startAt = text.indexOf("StartFragment:") + 14;
+    const qsizetype endAt = text.indexOf("EndFragment:") + 12;
+    text.replace(startAt, 6, sixDigits(text.size()));
+    text += fragment.toUtf8() + "\r\n";
+    text.replace(endAt, 6, sixDigits(text.size()));
+    return text;
+}
+
+void CopyHtmlToClipboard(const QString &fragment) { setClipboardHtml(fragment, ClipboardHtmlText(fragment)); }
+
+}  // namespace havrion

@@ -1,0 +1,85 @@
+#include "platform/codepage.h"
+
+namespace havrion {
+
+namespace {
+
+// Characters of the bytes 0x80 to 0x9F; 0 marks a byte the code page leaves undefined.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// The byte of a code point, or -1 when the code page has none.
+int byteOf(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return int(cp);
+    if (cp >= 0x80 && cp <= 0x9F)  // only the undefined bytes keep their control character
+        return kHighControls[cp - 0x80] == 0 ? int(cp) : -1;
+    for (int i = 0; i < 32; ++i)
+        if (kHighControls[i] != 0 && kHighControls[i] == cp)
+            return 0x80 + i;
+    return -1;
+}
+
+template <typename Unmappable>
+QByteArray encode(const QString &text, Unmappable unmappable)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t cp = text.at(i).unicode();
+        bool lone = false;
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        } else if (QChar::isSurrogate(cp)) {
+            lone = true;
+        }
+        const int b = lone ? -1 : byteOf(cp);
+        if (b >= 0)
+            out.append(char(b));
+        else
+            unmappable(out, lone ? char32_t(0) : cp);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool isWindows1252Char(char32_t codePoint) { return byteOf(codePoint) >= 0; }
+
+QString fromWindows1252(const QByteArray &bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        char16_t c = b;
+        if (b >= 0x80 && b <= 0x9F && kHighControls[b - 0x80] != 0)
+            c = kHighControls[b - 0x80];
+        d[i] = QChar(c);
+    }
+    return out;
+}
+
+QByteArray toWindows1252(const QString &text)
+{
+    return encode(text, [](QByteArray &out, char32_t) { out.append('?'); });
+}
+
+QByteArray toWindows1252Html(const QString &text)
+{
+    return encode(text, [](QByteArray &out, char32_t cp) {
+        if (cp == 0)  // a lone surrogate has no character to refer to
+            out.append('?');
+        else
+            out.append("&#" + QByteArray::number(uint(cp)) + ';');
+    });
+}
+
+}  // namespace havrion

@@ -1,0 +1,26 @@
+#pragma once
+// Hands links and documents to the desktop's default handlers, and HTML to the clipboard.
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+namespace havrion {
+
+// Longest text handed to the desktop.
+constexpr int kMaxShellTextLength = 2047;
+
+// What a link or document text may be opened as: an http, https or mailto
+// address, or an existing local file (a path or a file: URL) that is not a
+// program. Gives an empty QUrl for anything else, so other schemes and
+// executable files never reach the desktop.
+QUrl shellTarget(const QString &text);
+
+// Opens the text through shellTarget(); false when refused or the desktop failed.
+bool openInDesktop(const QString &text);
+
+// Puts HTML on the clipboard: "text/html" with the fragment, and, under the
+// Windows "HTML Format" name, the described form when one is given. No plain text.
+void setClipboardHtml(const QString &fragment, const QByteArray &windowsHtmlFormat);
+
+}  // namespace havrion
