@@ -292,6 +292,13 @@ QString TopicOfTheMonthURL(const QString &lang) { return sitePage(lang, QStringL
 
 bool UserNumberFitsToken(qint64 userNumber) { return number(userNumber).size() <= MaxTokenNumberLength; }
 
+QString UserNumberTooLongText(qint64 userNumber)
+{
+    return QStringLiteral("User number %1 has more than %2 digits; the web service cannot identify it")
+        .arg(userNumber)
+        .arg(MaxTokenNumberLength);
+}
+
 QString ScrambleText(const QString &text, const QString &key)
 {
     const WebServiceSettings &s = webServiceSettings();

@@ -86,6 +86,8 @@ QString TopicOfTheMonthURL(const QString &lang);
 // refused (empty token) instead of losing its last digit.
 constexpr int MaxTokenNumberLength = 8;
 bool UserNumberFitsToken(qint64 userNumber);
+// The reason given when a request is refused for a user number that does not fit.
+QString UserNumberTooLongText(qint64 userNumber);
 QString ScrambleText(const QString &text, const QString &key);
 QString BuildUrlToken(const QString &text, int kind);
 // Appends `count` random characters with codes 0 to 126.

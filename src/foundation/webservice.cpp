@@ -14,9 +14,7 @@ namespace {
 HttpReply refusedUserNumber(qint64 userNumber)
 {
     HttpReply reply;
-    reply.error = QStringLiteral("User number %1 has more than %2 digits; the web service cannot identify it")
-                      .arg(userNumber)
-                      .arg(MaxTokenNumberLength);
+    reply.error = UserNumberTooLongText(userNumber);
     return reply;
 }
 

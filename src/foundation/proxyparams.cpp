@@ -1,0 +1,186 @@
+#include "foundation/proxyparams.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/webaddresses.h"
+#include "platform/codepage.h"
+#include "platform/httpclient.h"
+
+namespace havrion {
+namespace {
+
+const QString kRoot = QStringLiteral("proxyparams");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kXmlHeaderLine = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+std::unique_ptr<TProxyParams> g_userParams;
+
+// The file's text: UTF-8 as its first line declares; files written by older
+// versions in Windows-1252 are read in that code page.
+QString decodeSettingsFile(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? fromWindows1252(bytes) : text;
+}
+
+}  // namespace
+
+TProxyParams::TProxyParams(const QString &APassword, int APort, const QString &AServer, const QString &AUserName)
+    : FServerName(AServer), FPort(APort), FUsername(AUserName), FPassword(APassword)
+{
+}
+
+std::unique_ptr<TProxyParams> TProxyParams::CreateFromFile(const QString &XmlFilename, QString *error)
+{
+    auto params = std::make_unique<TProxyParams>();
+    if (params->LoadfromFile(XmlFilename, error) == LoadResult::BadPort)
+        return nullptr;
+    return params;
+}
+
+TProxyParams::LoadResult TProxyParams::LoadfromFile(const QString &FileName, QString *error)
+{
+    QFile file(FileName);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        userMessages().warning(QStringLiteral("File not found: ") + FileName);
+        return LoadResult::FileNotFound;
+    }
+    QDomDocument document;
+    const bool parsed = bool(document.setContent(decodeSettingsFile(file.readAll())));
+    const QDomElement root = document.documentElement();
+    if (!parsed || root.isNull() || root.tagName() != kRoot) {
+        userMessages().warning(FileName + QStringLiteral(" is not a valid ") + kRoot + QStringLiteral("-file"));
+        return LoadResult::NotAProxyFile;
+    }
+    const QString portText = root.firstChildElement(QStringLiteral("proxyport")).text().trimmed();
+    bool ok = false;
+    const int port = portText.toInt(&ok);
+    if (!ok || port < 0 || port > 65535) {
+        if (error)
+            *error = QStringLiteral("%1: the proxy port \"%2\" is not a whole number from 0 to 65535")
+                         .arg(QDir::toNativeSeparators(FileName), portText);
+        return LoadResult::BadPort;
+    }
+    FServerName = root.firstChildElement(QStringLiteral("proxyserver")).text();
+    FUsername = root.firstChildElement(QStringLiteral("proxyusername")).text();
+    FPassword = root.firstChildElement(QStringLiteral("proxypassword")).text();
+    FPort = port;
+    return LoadResult::Loaded;
+}
+
+QString TProxyParams::GetAsXml() const
+{
+    const QString indent = QStringLiteral("  ");
+    return kXmlHeaderLine + kCrLf + XmlStartTag(kRoot) + kCrLf                                    //
+           + indent + XmlElement(QStringLiteral("proxyserver"), FServerName) + kCrLf              //
+           + indent + XmlElement(QStringLiteral("proxyport"), QString::number(FPort)) + kCrLf     //
+           + indent + XmlElement(QStringLiteral("proxyusername"), FUsername) + kCrLf              //
+           + indent + XmlElement(QStringLiteral("proxypassword"), FPassword) + kCrLf              //
+           + XmlEndTag(kRoot) + kCrLf + kCrLf;
+}
+
+bool TProxyParams::SaveToFile(const QString &Filename, QString *error) const
+{
+    const QByteArray bytes = GetAsXml().toUtf8();
+    QSaveFile file(Filename);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // The temporary file is made private before the password is written into it.
+    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly)
+                         && file.write(bytes) == bytes.size() && file.commit();
+    if (written && QFile::permissions(Filename) == ownerOnly)
+        return true;
+    if (written && QFile::setPermissions(Filename, ownerOnly))
+        return true;
+    if (error)
+        *error = QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(Filename), file.errorString());
+    return false;
+}
+
+QString TProxyParams::GetSettings() const
+{
+    QStringList lines;
+    lines << QStringLiteral("Current Proxy settings for Havrion HTTP communication...") << QString();
+    if (!FPassword.isEmpty())
+        lines << QStringLiteral("Proxy Password = ********  [Password if Proxy requires authentication]");
+    else
+        lines << QStringLiteral("Password not set  [Password if Proxy requires authentication]");
+    lines << QStringLiteral("Proxy port   = ") + QString::number(FPort) + QStringLiteral("  [Port the HTTP Proxy listens on]");
+    lines << QStringLiteral("Proxy server = ") + FServerName + QStringLiteral("  [DNS name of the Proxy server]");
+    lines << QStringLiteral("Proxy username = ") + FUsername + QStringLiteral("[Username if Proxy requires authentication]");
+    return lines.join(kCrLf);
+}
+
+HttpProxySettings TProxyParams::httpProxy() const { return {FServerName, FPort, FUsername, FPassword}; }
+
+void TProxyParams::SetIdHttpParameters(HttpClient &AHttp) const { AHttp.setProxy(httpProxy()); }
+
+TProxyParams &DefaultProxyParams()
+{
+    static TProxyParams params;
+    return params;
+}
+
+TProxyParams *UserProxyParams() { return g_userParams.get(); }
+
+void SetUserProxyParams(std::unique_ptr<TProxyParams> params) { g_userParams = std::move(params); }
+
+QString UserProxySettingsFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Havrion/UserProxySettings.xml");
+}
+
+void LoadUserProxySettings()
+{
+    const QString fileName = UserProxySettingsFileName();
+    if (!QFile::exists(fileName))
+        return;
+    QString error;
+    std::unique_ptr<TProxyParams> params = TProxyParams::CreateFromFile(fileName, &error);
+    if (!params) {
+        userMessages().error(error);
+        SetUserProxyParams(nullptr);
+        return;
+    }
+    const QString question = QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:\n\n")
+                             + params->GetSettings()
+                             + QStringLiteral("\n\nClick \"Yes\" to use these settings. Click \"No\" to use default settings\n"
+                                              "You can change Proxy settings later from the Havrion preference screen");
+    if (userMessages().question(question, false) == UserMessages::Answer::Yes)
+        SetUserProxyParams(std::move(params));
+    else
+        SetUserProxyParams(nullptr);
+}
+
+void ApplyProxySettings(HttpClient &http)
+{
+    (UserProxyParams() ? *UserProxyParams() : DefaultProxyParams()).SetIdHttpParameters(http);
+}
+
+std::optional<int> PostUsageLog(HttpClient &http, qint64 userNumber, const QString &version)
+{
+    const QString url = UseLogURL(userNumber);
+    HttpReply reply;
+    if (url.isEmpty())
+        reply.error = UserNumberTooLongText(userNumber);
+    else
+        reply = http.postForm(url, {HttpFormField::text(QStringLiteral("version"), version)});
+    if (!reply.ok) {
+        userMessages().error(QStringLiteral("Error encountered during POST: ") + reply.error);
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int value = reply.text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString DownloadAnalysisList(HttpClient &) { return {}; }
+
+}  // namespace havrion
