@@ -95,8 +95,6 @@ bool TProxyParams::SaveToFile(const QString &Filename, QString *error) const
     // The temporary file is made private before the password is written into it.
     const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly)
                          && file.write(bytes) == bytes.size() && file.commit();
-    if (written && QFile::permissions(Filename) == ownerOnly)
-        return true;
     if (written && QFile::setPermissions(Filename, ownerOnly))
         return true;
     if (error)

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/proxyparams.h"
+#include "foundation/webaddresses.h"
+#include "platform/codepage.h"
+#include "platform/httpclient.h"
+#include "support/fakewebservice.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+class ProxyParamsTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        SetUserProxyParams(nullptr);
+        QFile::remove(UserProxySettingsFileName());
+    }
+    QString path(const QString &name) const { return test::testRoot() + QStringLiteral("/tmp/") + name; }
+    test::ScriptedMessages messages;
+};
+
+TEST_F(ProxyParamsTest, FileRoundTripKeepsMarkupAndIsPrivate)
+{
+    const TProxyParams cases[] = {
+        {QStringLiteral("s3cret"), 8080, QStringLiteral("proxy.example.invalid"), QStringLiteral("anna")},
+        {QStringLiteral("a<b&c>\"d'"), 3128, QStringLiteral("10.0.0.1"), QStringLiteral("Ærlig & Søn")},
+        {QString(), 0, QString(), QString()},
+    };
+    const QString file = path(QStringLiteral("UserProxySettings.xml"));
+    writeBytes(file, "old");
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::ReadOther);
+    for (const TProxyParams &p : cases) {
+        QString error;
+        ASSERT_TRUE(p.SaveToFile(file, &error)) << error.toStdString();
+        // Owner, group and other bits only (the "user" bits repeat the owner's for the current user).
+        EXPECT_EQ(QFile::permissions(file) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TProxyParams back;
+        EXPECT_EQ(back.LoadfromFile(file), TProxyParams::LoadResult::Loaded);
+        EXPECT_EQ(back, p) << p.ProxyPassWord().toStdString();
+    }
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(ProxyParamsTest, FileLayout)
+{
+    const TProxyParams p(QStringLiteral("pw"), 8080, QStringLiteral("px"), QStringLiteral("me & you"));
+    EXPECT_EQ(p.GetAsXml(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                           "<proxyparams>\r\n"
+                                           "  <proxyserver>px</proxyserver>\r\n"
+                                           "  <proxyport>8080</proxyport>\r\n"
+                                           "  <proxyusername>me &amp; you</proxyusername>\r\n"
+                                           "  <proxypassword>pw</proxypassword>\r\n"
+                                           "</proxyparams>\r\n\r\n"));
+}
+
+TEST_F(ProxyParamsTest, OlderFilesInTheCodePageAndBrokenFiles)
+{
+    const QString file = path(QStringLiteral("proxy.xml"));
+    // Written by an older version in Windows-1252 despite its first line.
+    writeBytes(file, toWindows1252(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<proxyparams>"
+                                                  "<proxyserver>px</proxyserver><proxyport>81</proxyport>"
+                                                  "<proxyusername>Jørgen</proxyusername></proxyparams>\r\n")));
+    TProxyParams p;
+    ASSERT_EQ(p.LoadfromFile(file), TProxyParams::LoadResult::Loaded);
+    EXPECT_EQ(p.ProxyUserName(), QStringLiteral("Jørgen"));
+    EXPECT_EQ(p.ProxyPort(), 81);
+    EXPECT_TRUE(p.ProxyPassWord().isEmpty());  // a missing element reads as empty
+
+    const struct {
+        QByteArray bytes;
+        TProxyParams::LoadResult result;
+        const char *message;
+    } cases[] = {
+        {"<other><proxyport>1</proxyport></other>", TProxyParams::LoadResult::NotAProxyFile, " is not a valid proxyparams-file"},
+        {"not xml at all", TProxyParams::LoadResult::NotAProxyFile, " is not a valid proxyparams-file"},
+        {"<proxyparams><proxyport>eighty</proxyport></proxyparams>", TProxyParams::LoadResult::BadPort, nullptr},
+        {"<proxyparams><proxyserver>x</proxyserver></proxyparams>", TProxyParams::LoadResult::BadPort, nullptr},
+        {"<proxyparams><proxyport>70000</proxyport></proxyparams>", TProxyParams::LoadResult::BadPort, nullptr},
+    };
+    for (const auto &c : cases) {
+        messages.records.clear();
+        writeBytes(file, c.bytes);
+        QString error;
+        EXPECT_EQ(p.LoadfromFile(file, &error), c.result) << c.bytes.constData();
+        if (c.message) {
+            EXPECT_EQ(messages.texts(), QStringList{file + QLatin1String(c.message)});
+        } else {
+            EXPECT_TRUE(messages.records.empty());
+            EXPECT_TRUE(error.contains(file)) << error.toStdString();
+            EXPECT_EQ(TProxyParams::CreateFromFile(file), nullptr);
+        }
+    }
+    messages.records.clear();
+    EXPECT_EQ(p.LoadfromFile(file + QStringLiteral(".none")), TProxyParams::LoadResult::FileNotFound);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("File not found: ") + file + QStringLiteral(".none")});
+    EXPECT_NE(TProxyParams::CreateFromFile(file + QStringLiteral(".none")), nullptr);
+}
+
+TEST_F(ProxyParamsTest, SettingsTextNeverShowsThePassword)
+{
+    const TProxyParams with(QStringLiteral("Hemmelig42"), 8080, QStringLiteral("px"), QStringLiteral("anna"));
+    EXPECT_EQ(with.GetSettings(),
+              QStringLiteral("Current Proxy settings for Havrion HTTP communication...\r\n\r\n"
+                             "Proxy Password = ********  [Password if Proxy requires authentication]\r\n"
+                             "Proxy port   = 8080  [Port the HTTP Proxy listens on]\r\n"
+                             "Proxy server = px  [DNS name of the Proxy server]\r\n"
+                             "Proxy username = anna[Username if Proxy requires authentication]"));
+    const TProxyParams without(QString(), 0, QString(), QString());
+    EXPECT_TRUE(without.GetSettings().contains(QStringLiteral("\r\nPassword not set  [Password if Proxy requires authentication]\r\n")));
+}
+
+TEST_F(ProxyParamsTest, StartUpQuestion)
+{
+    const TProxyParams saved(QStringLiteral("Hemmelig42"), 3128, QStringLiteral("px.example.invalid"), QStringLiteral("anna"));
+    HttpClient http;
+
+    // No file: no question, no user settings.
+    LoadUserProxySettings();
+    EXPECT_TRUE(messages.records.empty());
+    EXPECT_EQ(UserProxyParams(), nullptr);
+
+    QDir().mkpath(QFileInfo(UserProxySettingsFileName()).absolutePath());
+    ASSERT_TRUE(saved.SaveToFile(UserProxySettingsFileName()));
+    const struct {
+        UserMessages::Answer answer;
+        bool kept;
+    } cases[] = {{UserMessages::Answer::Yes, true}, {UserMessages::Answer::No, false}};
+    for (const auto &c : cases) {
+        messages.records.clear();
+        messages.answers = {c.answer};
+        LoadUserProxySettings();
+        ASSERT_EQ(messages.records.size(), 1u);
+        const QString text = messages.records.front().text;
+        EXPECT_EQ(messages.records.front().kind, QStringLiteral("question"));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:")));
+        EXPECT_TRUE(text.contains(QStringLiteral("px.example.invalid")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Hemmelig42")));
+        EXPECT_EQ(UserProxyParams() != nullptr, c.kept);
+        ApplyProxySettings(http);
+        EXPECT_EQ(http.proxy().server, c.kept ? saved.ProxyServer() : QString());
+        EXPECT_TRUE(QFile::exists(UserProxySettingsFileName()));  // the file stays either way
+    }
+
+    // A port that cannot be read: an error with the path, no question, default settings.
+    writeBytes(UserProxySettingsFileName(), "<proxyparams><proxyport>x</proxyport></proxyparams>");
+    messages.records.clear();
+    messages.answers = {UserMessages::Answer::Yes};
+    LoadUserProxySettings();
+    EXPECT_EQ(UserProxyParams(), nullptr);
+    ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(UserProxySettingsFileName()));
+    EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty());
+}
+
+class UsageLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = webServiceSettings();
+        WebServiceSettings s = saved;
+        s.productionRoot = web.rootUrl();
+        setWebServiceSettings(s);
+        SetServerChoice(ProductionServer);
+    }
+    void TearDown() override { setWebServiceSettings(saved); }
+    WebServiceSettings saved;
+    test::FakeWebService web;
+    test::ScriptedMessages messages;
+    HttpClient http;
+};
+
+TEST_F(UsageLogTest, PostsTheVersionAndReadsTheNumber)
+{
+    web.setReply(QStringLiteral("/use_log/add/4711/*"), {200, "17\r\n"});
+    EXPECT_EQ(PostUsageLog(http, 4711, QStringLiteral("2.35")), std::optional<int>(17));
+    ASSERT_EQ(web.requests().size(), 1);
+    const auto &r = web.requests().first();
+    EXPECT_EQ(r.method, QStringLiteral("POST"));
+    EXPECT_TRUE(r.path.startsWith(QStringLiteral("/use_log/add/4711/")));
+    EXPECT_EQ(r.formFields.value(QStringLiteral("version")), QByteArray("2.35"));
+    EXPECT_TRUE(messages.records.empty());
+
+    // A reply that is not a whole number gives nothing, without a message.
+    web.setReply(QStringLiteral("/use_log/add/4711/*"), {200, "thanks"});
+    EXPECT_EQ(PostUsageLog(http, 4711, QStringLiteral("2.35")), std::nullopt);
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(UsageLogTest, FailedPostIsReportedAndTheProgramGoesOn)
+{
+    web.setReply(QStringLiteral("/use_log/add/*"), {500, "broken"});
+    EXPECT_EQ(PostUsageLog(http, 4711, QStringLiteral("2.35")), std::nullopt);
+    ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("Error encountered during POST: ")));
+
+    messages.records.clear();
+    EXPECT_EQ(PostUsageLog(http, 123456789, QStringLiteral("2.35")), std::nullopt);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("123456789")));
+    EXPECT_EQ(web.requests().size(), 1);
+}
+
+}  // namespace
+}  // namespace havrion
