@@ -1,0 +1,98 @@
+#include "foundation/feedconstants.h"
+
+#include <array>
+
+namespace havrion {
+namespace {
+
+const std::array<const char *, 3> SourceTexts = {"Guaranty", "Publicsource", "Ownersource"};
+const std::array<const char *, 10> TypeTexts = {"Pasture",         "Haylage",   "Hay",     "Roots",
+                                                "Concentrate",     "Grain",     "Vitamin/Mineral",
+                                                "Digestive",       "Medical",   "FeedMix/TMR"};
+const std::array<const char *, 12> TemplateTexts = {
+    "TemplateFeed_NotTemplate",       "TemplateFeed_HayEarlyCut",        "TemplateFeed_HayMediumCut",
+    "TemplateFeed_HayLateCut",        "TemplateFeed_Straw",              "TemplateFeed_HaylageEarlyCut",
+    "TemplateFeed_HaylageMediumCut",  "TemplateFeed_HaylageLateCut",     "TemplateFeed_Pasture",
+    "TemplateFeed_HayCloverEarlyCut", "TemplateFeed_HayCloverMediumCut", "TemplateFeed_AlfAlfa"};
+
+template <typename Enum, std::size_t N>
+QString textOf(const std::array<const char *, N> &texts, Enum value)
+{
+    const auto index = std::size_t(value);
+    return index < N ? QString::fromLatin1(texts[index]) : QString();
+}
+
+template <typename Enum, std::size_t N>
+Enum valueOf(const std::array<const char *, N> &texts, const QString &text, Enum fallback)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (text == QLatin1String(texts[i]))
+            return Enum(i);
+    return fallback;
+}
+
+}  // namespace
+
+QString FeedSourceToText(TFeedSource source) { return textOf(SourceTexts, source); }
+QString FeedTypeToText(TFeedType type) { return textOf(TypeTexts, type); }
+QString FeedTemplateToText(TFeedTemplate feedTemplate) { return textOf(TemplateTexts, feedTemplate); }
+
+TFeedSource TextToFeedSource(const QString &text) { return valueOf(SourceTexts, text, TFeedSource::guaranty); }
+TFeedType TextToFeedType(const QString &text) { return valueOf(TypeTexts, text, TFeedType::hay); }
+TFeedTemplate TextToFeedTemplate(const QString &text)
+{
+    return valueOf(TemplateTexts, text, TFeedTemplate::TemplateFeed_NotTemplate);
+}
+
+int FeedClassOfType(int ordinal)
+{
+    if (InFeedClass(RoughageFeedClass, ordinal))
+        return 0;
+    if (InFeedClass(ConcentrateFeedClass, ordinal))
+        return 1;
+    if (InFeedClass(VitMinFeedClass, ordinal))
+        return 2;
+    if (InFeedClass(DietMedicalFeedClass, ordinal))
+        return 3;
+    return 4;
+}
+
+QString FeedClassText(int feedClass)
+{
+    switch (feedClass) {
+    case 0: return FeedConstTexts::Roughage;
+    case 1: return FeedConstTexts::Concentrate;
+    case 2: return FeedConstTexts::VitaminsMinerals;
+    case 3: return FeedConstTexts::DietMedical;
+    default: return FeedConstTexts::OtherFeeds;
+    }
+}
+
+QString FeedClassName(int ordinal) { return FeedClassText(FeedClassOfType(ordinal)); }
+
+int CompareFeedClasses(int first, int second)
+{
+    const int a = FeedClassOfType(first);
+    const int b = FeedClassOfType(second);
+    return a > b ? 0 : (a == b ? 1 : 2);
+}
+
+int TemplatePictureNumber(TFeedTemplate feedTemplate)
+{
+    const int ordinal = int(feedTemplate);
+    return ordinal >= 1 && ordinal <= 11 ? ordinal + 99 : 0;
+}
+
+QString AnalysisSourceLegendHtml(TFeedSource source)
+{
+    if (source != TFeedSource::ownersource)
+        return {};
+    using namespace FeedConstTexts;
+    return QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" size=\"1\" color=\"black\" face=\"bold\">")
+           + Black + QStringLiteral(": ") + LaboratoryAnalysis + QStringLiteral(".<Br>")
+           + QStringLiteral("<font color=\"grey\">") + Grey + QStringLiteral(": ") + TemplateValue
+           + QStringLiteral(".<BR>") + QStringLiteral("<font color=\"green\">") + Green + QStringLiteral(": ")
+           + UserOrMissing + QStringLiteral("</font>") + QStringLiteral("<br><br>");
+}
+
+}  // namespace havrion

@@ -1,0 +1,592 @@
+#include "foundation/nutrientorganizer.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include "foundation/usermessages.h"
+
+namespace havrion {
+namespace {
+
+QString spaces(int count) { return QString(qMax(0, count), QLatin1Char(' ')); }
+
+QString attr(const QString &name, const QString &value)
+{
+    return name + QStringLiteral("=\"") + value.toHtmlEscaped() + QLatin1Char('"');
+}
+
+// A whole number attribute; anything else is a conversion error naming the value.
+int wholeNumber(const QDomElement &node, const QString &attribute)
+{
+    const QString text = node.attribute(attribute);
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+// Child elements of a node in document order (optionally only those of one name).
+std::vector<QDomElement> childElements(const QDomElement &parent, const QString &name = {})
+{
+    std::vector<QDomElement> result;
+    for (QDomElement e = parent.firstChildElement(name); !e.isNull(); e = e.nextSiblingElement(name))
+        result.push_back(e);
+    return result;
+}
+
+struct ParsedFile {
+    QDomDocument document;
+    QString error;  // empty when it parsed
+};
+
+ParsedFile parseBytes(const QByteArray &bytes)
+{
+    ParsedFile parsed;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!parsed.document.setContent(bytes, &message, &line, &column))
+        parsed.error = QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message);
+    return parsed;
+}
+
+// Reads a file into a document; false when it cannot be read, with the reason.
+bool readDocument(const QString &fileName, QDomDocument &document, QString &reason)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    ParsedFile parsed = parseBytes(file.readAll());
+    if (!parsed.error.isEmpty()) {
+        reason = parsed.error;
+        return false;
+    }
+    document = parsed.document;
+    return true;
+}
+
+// The message for a file that is not of the expected kind; a parse failure adds its place.
+void notValid(const QString &fileName, const QString &kind, const QString &reason)
+{
+    QString text = fileName + QStringLiteral(": Not valid ") + kind + QStringLiteral("-file");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    userMessages().error(text);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TNutrientElement
+
+TNutrientElement::TNutrientElement(QString baseName, QString units, int decimals)
+    : intBaseName(std::move(baseName)), intUnits(std::move(units)), intDec(decimals)
+{
+}
+
+std::unique_ptr<TNutrientElement> TNutrientElement::CreatefromXMLNode(const QDomElement &node)
+{
+    return std::make_unique<TNutrientElement>(node.attribute(QStringLiteral("Name")),
+                                              node.attribute(QStringLiteral("Unit")),
+                                              wholeNumber(node, QStringLiteral("Decimals")));
+}
+
+QString TNutrientElement::GetNutrientElementAsXML() const
+{
+    return QStringLiteral("<NutrientElement ") + attr(QStringLiteral("Name"), intBaseName) + QLatin1Char(' ')
+           + attr(QStringLiteral("Unit"), intUnits) + QLatin1Char(' ')
+           + attr(QStringLiteral("Decimals"), QString::number(intDec)) + QStringLiteral("/>");
+}
+
+// ---------------------------------------------------------------- TNutrientInfo
+
+void TNutrientInfo::LoadNutrientElementsFromXMLNode(const QDomElement &section)
+{
+    for (const QDomElement &node : childElements(section, QStringLiteral("NutrientElement"))) {
+        const QString name = node.attribute(QStringLiteral("Name"));
+        if (HasNutrientelement(name))
+            continue;  // the first definition wins
+        AddNutrient(name, TNutrientElement::CreatefromXMLNode(node));
+    }
+}
+
+void TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const QDomElement &section)
+{
+    for (const QDomElement &country : childElements(section, QStringLiteral("Country"))) {
+        NameTable table;
+        for (const QDomElement &name : childElements(country, QStringLiteral("Name"))) {
+            const QString global = name.attribute(QStringLiteral("Global"));
+            const QString value = name.attribute(QStringLiteral("Value"));
+            if (table.byGlobal.count(global))
+                throw ConversionError(QStringLiteral("Duplicates not allowed: %1").arg(global));
+            table.byGlobal[global] = value;
+            table.order.emplace_back(global, value);
+        }
+        const int code = wholeNumber(country, QStringLiteral("CountryCode"));
+        if (CountryNutrientNames.count(code))
+            throw ConversionError(QStringLiteral("Duplicates not allowed: country %1").arg(code));
+        CountryNutrientNames[code] = std::move(table);
+    }
+}
+
+void TNutrientInfo::LoadNutrientElementsFromXMLFile(const QString &fileName)
+{
+    QDomDocument document;
+    QString reason;
+    const bool read = readDocument(fileName, document, reason);
+    const QDomElement root = document.documentElement();
+    if (!read || root.tagName() != QStringLiteral("NutrientInfo")
+        || root.firstChildElement(QStringLiteral("NutrientElement")).isNull()) {
+        notValid(fileName, QStringLiteral("NutrientElement"), reason);
+        return;
+    }
+    LoadNutrientElementsFromXMLNode(root);
+}
+
+void TNutrientInfo::LoadCountryNutrientNamesFromXMLFile(const QString &fileName)
+{
+    QDomDocument document;
+    QString reason;
+    const bool read = readDocument(fileName, document, reason);
+    const QDomElement root = document.documentElement();
+    if (!read || root.tagName() != QStringLiteral("NutrientNames")) {
+        notValid(fileName, QStringLiteral("NutrientNames"), reason);
+        return;
+    }
+    LoadCountryNutrientNamesFromXMLNode(root);
+}
+
+int TNutrientInfo::drawFreeKey() const
+{
+    const int free = KeySpace - int(NutrientKeys.size());
+    if (free <= 0)
+        return -1;
+    // Plain draws first; when they keep hitting keys in use, draw a rank among the free
+    // keys, which is uniform as well and never loops.
+    auto *random = QRandomGenerator::global();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int key = int(random->bounded(KeySpace));
+        if (!NutrientKeys.count(key))
+            return key;
+    }
+    int rank = int(random->bounded(free));
+    auto used = NutrientKeys.begin();
+    for (int key = 0; key < KeySpace; ++key) {
+        if (used != NutrientKeys.end() && *used == key) {
+            ++used;
+            continue;
+        }
+        if (rank-- == 0)
+            return key;
+    }
+    return -1;  // not reached: free > 0
+}
+
+void TNutrientInfo::AddNutrient(const QString &key, std::unique_ptr<TNutrientElement> element)
+{
+    if (!element)
+        return;
+    const int id = drawFreeKey();
+    if (id < 0)
+        throw LookupError(QStringLiteral("The nutrient vocabulary holds at most %1 nutrients; %2 was not added")
+                              .arg(KeySpace)
+                              .arg(key));
+    auto existing = NutrientDict.find(key);
+    if (existing != NutrientDict.end()) {
+        // A replaced element gives its identifier back.
+        NutrientKeys.erase(existing->second->intID);
+        NutrientByID.erase(existing->second->intID);
+    } else {
+        m_order.push_back(key);
+    }
+    element->intID = id;
+    NutrientKeys.insert(id);
+    NutrientByID[id] = element.get();
+    NutrientDict[key] = std::move(element);
+}
+
+bool TNutrientInfo::HasNutrientelement(const QString &name) const { return NutrientDict.count(name) > 0; }
+
+bool TNutrientInfo::HasCountryInfo(int country) const { return CountryNutrientNames.count(country) > 0; }
+
+const TNutrientElement *TNutrientInfo::GetNutrientElement(const QString &name) const
+{
+    auto it = NutrientDict.find(name);
+    return it == NutrientDict.end() ? nullptr : it->second.get();
+}
+
+int TNutrientInfo::GetInternalId(const QString &name) const
+{
+    const TNutrientElement *element = GetNutrientElement(name);
+    if (!element)
+        throw LookupError(QStringLiteral("Item not found: %1").arg(name));
+    return element->intID;
+}
+
+QString TNutrientInfo::GetDisplayName(const QString &name) const
+{
+    auto country = CountryNutrientNames.find(FActiveCountry);
+    if (country != CountryNutrientNames.end()) {
+        auto national = country->second.byGlobal.find(name);
+        return national != country->second.byGlobal.end() ? national->second : name;
+    }
+    if (const TNutrientElement *element = GetNutrientElement(name))
+        return element->intBaseName;
+    return name + QStringLiteral(" has no Nutrient Element");
+}
+
+QString TNutrientInfo::GetDisplayName(int id) const
+{
+    auto it = NutrientByID.find(id);
+    if (it == NutrientByID.end())
+        throw LookupError(QStringLiteral("Item not found: %1").arg(id));
+    return it->second->intBaseName;
+}
+
+void TNutrientInfo::GetNutrientInfoAsXML(QStringList &lines, int indent) const
+{
+    lines << spaces(indent) + QStringLiteral("<NutrientInfo>");
+    for (const QString &key : m_order)
+        lines << spaces(indent + 2) + NutrientDict.at(key)->GetNutrientElementAsXML();
+    lines << spaces(indent) + QStringLiteral("</NutrientInfo>");
+    lines << spaces(indent) + QStringLiteral("<NutrientNames>");
+    for (const auto &[code, table] : CountryNutrientNames) {
+        lines << spaces(indent + 2) + QStringLiteral("<Country ")
+                     + attr(QStringLiteral("CountryCode"), QString::number(code)) + QLatin1Char('>');
+        for (const auto &[global, national] : table.order)
+            lines << spaces(indent + 4) + QStringLiteral("<Name ") + attr(QStringLiteral("Global"), global)
+                         + QLatin1Char(' ') + attr(QStringLiteral("Value"), national) + QStringLiteral("/>");
+        lines << spaces(indent + 2) + QStringLiteral("</Country>");
+        lines << QString();
+    }
+    lines << spaces(indent) + QStringLiteral("</NutrientNames>");
+}
+
+QStringList TNutrientInfo::names() const
+{
+    QStringList result;
+    for (const QString &key : m_order)
+        result << key;
+    return result;
+}
+
+void TNutrientInfo::Clear()
+{
+    NutrientByID.clear();
+    NutrientKeys.clear();
+    NutrientDict.clear();
+    CountryNutrientNames.clear();
+    m_order.clear();
+}
+
+// ---------------------------------------------------------------- schemas
+
+void TNutrientGroup::LoadFromGroupNode(const QDomElement &group)
+{
+    int position = 0;
+    for (const QDomElement &nutrient : childElements(group))
+        AddNutrient(position++, nutrient.attribute(QStringLiteral("Value")));
+}
+
+QString TNutrientGroup::GetNutrient(int position) const
+{
+    auto it = NutrientSequence.find(position);
+    return it == NutrientSequence.end() ? QString() : it->second;
+}
+
+void TNutrientGroup::GetNutrientSequence(QStringList &list) const
+{
+    for (int position = 0; position < count(); ++position)
+        list << GetNutrient(position);
+}
+
+void TNutrientGroup::GetNutrientGroupAsXML(QStringList &lines, int indent) const
+{
+    lines << spaces(indent) + QStringLiteral("<NutrientGroup ") + attr(QStringLiteral("Name"), intGroupName)
+                 + QLatin1Char('>');
+    for (int position = 0; position < count(); ++position) {
+        auto it = NutrientSequence.find(position);
+        if (it != NutrientSequence.end())
+            lines << spaces(indent + 2) + QStringLiteral("<Nutrient ") + attr(QStringLiteral("Value"), it->second)
+                         + QStringLiteral("/>");
+    }
+    lines << spaces(indent) + QStringLiteral("</NutrientGroup>");
+}
+
+void TNutrientSchema::AddGroup(int number, std::unique_ptr<TNutrientGroup> group)
+{
+    NutrientGroupDict[number] = std::move(group);
+}
+
+void TNutrientSchema::LoadFromSchemaNode(const QDomElement &schema)
+{
+    int number = 0;
+    for (const QDomElement &node : childElements(schema)) {
+        auto group = std::make_unique<TNutrientGroup>(node.attribute(QStringLiteral("Name")));
+        group->LoadFromGroupNode(node);
+        AddGroup(number++, std::move(group));
+    }
+}
+
+TNutrientGroup *TNutrientSchema::GetNutrientGroup(int number) const
+{
+    auto it = NutrientGroupDict.find(number);
+    return it == NutrientGroupDict.end() ? nullptr : it->second.get();
+}
+
+TNutrientGroup *TNutrientSchema::GetGroup(const QString &groupName) const
+{
+    for (const auto &entry : NutrientGroupDict)
+        if (entry.second->intGroupName == groupName)
+            return entry.second.get();
+    return nullptr;
+}
+
+void TNutrientSchema::GetNutrientSequence(QStringList &list) const
+{
+    for (int number = 0; number < count(); ++number)
+        if (const TNutrientGroup *group = GetNutrientGroup(number))
+            group->GetNutrientSequence(list);
+}
+
+void TNutrientSchema::GetNutrientSchemaAsXML(QStringList &lines, int indent) const
+{
+    lines << spaces(indent) + QStringLiteral("<NutrientSchema ") + attr(QStringLiteral("Name"), FSchemaName)
+                 + QLatin1Char('>');
+    for (int number = 0; number < count(); ++number)
+        if (const TNutrientGroup *group = GetNutrientGroup(number))
+            group->GetNutrientGroupAsXML(lines, indent + 2);
+    lines << spaces(indent) + QStringLiteral("</NutrientSchema>");
+}
+
+void TNutrientSchemas::LoadFromSchemasNode(const QDomElement &section)
+{
+    for (const QDomElement &node : childElements(section)) {
+        auto schema = std::make_unique<TNutrientSchema>(node.attribute(QStringLiteral("Name")));
+        schema->LoadFromSchemaNode(node);
+        AddSchema(std::move(schema));
+    }
+}
+
+void TNutrientSchemas::AddSchema(std::unique_ptr<TNutrientSchema> schema)
+{
+    const QString name = schema->FSchemaName;
+    if (NutrientSchemaDict.count(name))
+        throw ConversionError(QStringLiteral("Duplicates not allowed: schema %1").arg(name));
+    m_order.push_back(name);
+    NutrientSchemaDict[name] = std::move(schema);
+}
+
+TNutrientSchema *TNutrientSchemas::GetNutrientSchema(const QString &name) const
+{
+    auto it = NutrientSchemaDict.find(name);
+    return it == NutrientSchemaDict.end() ? nullptr : it->second.get();
+}
+
+void TNutrientSchemas::GetNutrientSequence(QStringList &list) const
+{
+    for (const QString &name : m_order)
+        NutrientSchemaDict.at(name)->GetNutrientSequence(list);
+}
+
+void TNutrientSchemas::GetNutrientSchemasAsXML(QStringList &lines, int indent) const
+{
+    lines << spaces(indent) + QStringLiteral("<NutrientSchemas>");
+    for (const QString &name : m_order)
+        NutrientSchemaDict.at(name)->GetNutrientSchemaAsXML(lines, indent + 2);
+    lines << spaces(indent) + QStringLiteral("</NutrientSchemas>");
+}
+
+void TNutrientSchemas::Clear()
+{
+    NutrientSchemaDict.clear();
+    m_order.clear();
+    FActiveSchema.clear();
+}
+
+// ---------------------------------------------------------------- TNutrientOrganizer
+
+bool TNutrientOrganizer::LoadfromXMLFile(const QString &fileName)
+{
+    QDomDocument document;
+    QString reason;
+    const bool read = readDocument(fileName, document, reason);
+    const QDomElement root = document.documentElement();
+    if (!read || root.tagName() != QStringLiteral("NutrientOrganizer")) {
+        notValid(fileName, QStringLiteral("NutrientOrganizer"), reason);
+        return false;
+    }
+    LoadfromXMLNode(root);
+    return true;
+}
+
+void TNutrientOrganizer::LoadfromXMLNode(const QDomElement &root, QStringList *problems)
+{
+    auto missing = [problems](const QString &text) {
+        if (problems)
+            *problems << text;
+        else
+            userMessages().warning(text);
+    };
+    const QDomElement info = root.firstChildElement(QStringLiteral("NutrientInfo"));
+    if (!info.isNull())
+        NutrientInformation.LoadNutrientElementsFromXMLNode(info);
+    else
+        missing(QStringLiteral("NutrientInfo Missing"));
+    const QDomElement names = root.firstChildElement(QStringLiteral("NutrientNames"));
+    if (!names.isNull())
+        NutrientInformation.LoadCountryNutrientNamesFromXMLNode(names);
+    else
+        missing(QStringLiteral("NutrientNames Missing"));
+    const QDomElement schemas = root.firstChildElement(QStringLiteral("NutrientSchemas"));
+    if (!schemas.isNull())
+        NutrientSchemas.LoadFromSchemasNode(schemas);
+    else
+        missing(QStringLiteral("NutrientSchemas Missing"));
+}
+
+void TNutrientOrganizer::GetNutrientOrganizerAsXML(QStringList &lines, int indent) const
+{
+    lines << spaces(indent) + QStringLiteral("<NutrientOrganizer>");
+    NutrientInformation.GetNutrientInfoAsXML(lines, indent + 2);
+    lines << QString();
+    NutrientSchemas.GetNutrientSchemasAsXML(lines, indent + 2);
+    lines << spaces(indent) + QStringLiteral("</NutrientOrganizer>");
+}
+
+QByteArray TNutrientOrganizer::toXmlBytes() const
+{
+    QStringList lines;
+    GetNutrientOrganizerAsXML(lines, 0);
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+bool TNutrientOrganizer::SaveToXMLFile(const QString &fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(toXmlBytes()) < 0 || !file.commit()) {
+        userMessages().error(QStringLiteral("Could not write %1: %2").arg(fileName, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QString TNutrientOrganizer::GetUnit(const QString &name) const
+{
+    const TNutrientElement *element = NutrientInformation.GetNutrientElement(name);
+    if (!element)
+        throw LookupError(QStringLiteral("Item not found: %1").arg(name));
+    return element->intUnits;
+}
+
+int TNutrientOrganizer::GetDec(const QString &name) const
+{
+    const TNutrientElement *element = NutrientInformation.GetNutrientElement(name);
+    if (!element)
+        throw LookupError(QStringLiteral("Item not found: %1").arg(name));
+    return element->intDec;
+}
+
+const TNutrientSchema &TNutrientOrganizer::activeSchema() const
+{
+    const TNutrientSchema *schema = NutrientSchemas.GetNutrientSchema(NutrientSchemas.FActiveSchema);
+    if (!schema)
+        throw LookupError(QStringLiteral("Item not found: schema %1").arg(NutrientSchemas.FActiveSchema));
+    return *schema;
+}
+
+void TNutrientOrganizer::GetNutrientSequence(QStringList &list) const { activeSchema().GetNutrientSequence(list); }
+
+void TNutrientOrganizer::GetNutrientSequenceAsXML(QStringList &lines) const
+{
+    activeSchema().GetNutrientSchemaAsXML(lines, 0);
+}
+
+void TNutrientOrganizer::GetNutrientSequenceForActiveCountry(QStringList &list) const
+{
+    QStringList sequence;
+    GetNutrientSequence(sequence);
+    for (const QString &name : sequence)
+        list << GetName(name);
+}
+
+void TNutrientOrganizer::Clear()
+{
+    NutrientSchemas.Clear();
+    NutrientInformation.Clear();
+}
+
+TNutrientOrganizer &GlobalNutrientOrganizer()
+{
+    static TNutrientOrganizer organizer;
+    return organizer;
+}
+
+// ---------------------------------------------------------------- start and refresh
+
+bool AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QString &fileName, QString *reason)
+{
+    auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (downloaded.trimmed().isEmpty())
+        return refuse(QStringLiteral("the reply is empty"));
+    const ParsedFile parsed = parseBytes(downloaded);
+    if (!parsed.error.isEmpty())
+        return refuse(QStringLiteral("the reply is not XML (%1)").arg(parsed.error));
+    const QDomElement root = parsed.document.documentElement();
+    if (root.tagName() != QStringLiteral("NutrientOrganizer"))
+        return refuse(QStringLiteral("the reply is not a NutrientOrganizer file"));
+
+    TNutrientOrganizer check;
+    QStringList problems;
+    try {
+        check.LoadfromXMLNode(root, &problems);
+    } catch (const LookupError &error) {
+        problems << error.message();
+    }
+    if (!problems.isEmpty())
+        return refuse(problems.join(QStringLiteral("; ")));
+    if (check.NutrientInformation.count() == 0)
+        return refuse(QStringLiteral("the reply defines no nutrients"));
+    QStringList all;
+    if (const TNutrientSchema *schema = check.NutrientSchemas.GetNutrientSchema(QLatin1String(AllNutrientsSchema)))
+        schema->GetNutrientSequence(all);
+    if (all.isEmpty())
+        return refuse(QStringLiteral("the reply has no schema %1").arg(QLatin1String(AllNutrientsSchema)));
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(downloaded) != downloaded.size() || !file.commit())
+        return refuse(QStringLiteral("%1 could not be written: %2").arg(fileName, file.errorString()));
+    return true;
+}
+
+bool LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &resourcesFolder, int country)
+{
+    const QString path = QDir(resourcesFolder).filePath(QLatin1String(NutrientOrganizerFileName));
+    if (!QFileInfo::exists(path)) {
+        userMessages().error(QStringLiteral("Please Install file ") + QDir(resourcesFolder).path() + QLatin1Char('/')
+                             + QLatin1String(NutrientOrganizerFileName) + QLatin1Char('\n')
+                             + QStringLiteral("This is a very unlikely error. Contact Havrion to get help"));
+        return false;
+    }
+    bool loaded = false;
+    try {
+        loaded = organizer.LoadfromXMLFile(path);
+    } catch (const LookupError &error) {
+        userMessages().error(path + QStringLiteral(": ") + error.message());
+    }
+    organizer.NutrientSchemas.FActiveSchema = QLatin1String(AllNutrientsSchema);
+    organizer.SetActiveCountry(country);
+    return loaded;
+}
+
+}  // namespace havrion

@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <set>
+
+#include "foundation/nutrientorganizer.h"
+#include "foundation/oldanalysesupport.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+const char *const SampleXml = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<NutrientOrganizer>
+  <NutrientSchemas>
+    <NutrientSchema Name="AllNutrients">
+      <NutrientGroup Name="Minerals">
+        <Nutrient Value="Calcium"/>
+        <Nutrient Value="Biotin"/>
+      </NutrientGroup>
+      <NutrientGroup Name="Energy">
+        <Nutrient Value="Energy"/>
+        <Nutrient Value="Unknown"/>
+      </NutrientGroup>
+    </NutrientSchema>
+    <NutrientSchema Name="Short">
+      <NutrientGroup Name="One"><Nutrient Value="Energy"/></NutrientGroup>
+    </NutrientSchema>
+  </NutrientSchemas>
+  <NutrientInfo>
+    <NutrientElement Name="Energy" Unit="MJ" Decimals="1"/>
+    <NutrientElement Name="Calcium" Unit="g" Decimals="2"/>
+    <NutrientElement Name="Calcium" Unit="mg" Decimals="4"/>
+    <NutrientElement Name="Biotin" Unit="mg &amp; &lt;more&gt;" Decimals="3"/>
+  </NutrientInfo>
+  <NutrientNames>
+    <Country CountryCode="31">
+      <Name Global="Energy" Value="Energie"/>
+      <Name Global="Calcium" Value="Calcium (Ca)"/>
+    </Country>
+    <Country CountryCode="44">
+      <Name Global="Energy" Value="Energy"/>
+    </Country>
+  </NutrientNames>
+</NutrientOrganizer>
+)xml";
+
+QString writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(test::testRoot()).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class NutrientOrganizerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = writeFile(QStringLiteral("sample.xml"), SampleXml);
+        ASSERT_TRUE(organizer.LoadfromXMLFile(path));
+        organizer.NutrientSchemas.FActiveSchema = QStringLiteral("AllNutrients");
+    }
+
+    test::ScriptedMessages messages;
+    TNutrientOrganizer organizer;
+    QString path;
+};
+
+}  // namespace
+
+TEST_F(NutrientOrganizerTest, LoadsElementsFirstDefinitionWinning)
+{
+    EXPECT_TRUE(messages.records.empty());
+    EXPECT_EQ(organizer.NutrientInformation.names(), (QStringList{"Energy", "Calcium", "Biotin"}));
+    EXPECT_EQ(organizer.GetUnit(QStringLiteral("Calcium")), QStringLiteral("g"));
+    EXPECT_EQ(organizer.GetDec(QStringLiteral("Calcium")), 2);
+    EXPECT_EQ(organizer.GetUnit(QStringLiteral("Biotin")), QStringLiteral("mg & <more>"));
+    EXPECT_TRUE(organizer.HasNutrientElement(QStringLiteral("Energy")));
+    EXPECT_FALSE(organizer.HasNutrientElement(QStringLiteral("energy")));
+    EXPECT_THROW(organizer.GetUnit(QStringLiteral("Unknown")), LookupError);
+    EXPECT_THROW(organizer.GetDec(QStringLiteral("Unknown")), LookupError);
+
+    std::set<int> ids;
+    for (const QString &name : organizer.NutrientInformation.names()) {
+        const int id = organizer.NutrientInformation.GetInternalId(name);
+        EXPECT_GE(id, 0);
+        EXPECT_LT(id, TNutrientInfo::KeySpace);
+        EXPECT_EQ(organizer.NutrientInformation.GetDisplayName(id), name);
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_THROW(organizer.NutrientInformation.GetInternalId(QStringLiteral("Unknown")), LookupError);
+}
+
+TEST_F(NutrientOrganizerTest, DisplayNamesFollowTheActiveCountry)
+{
+    struct Case {
+        int country;
+        const char *name;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {31, "Energy", "Energie"},
+        {31, "Biotin", "Biotin"},    // table without the name: the global name
+        {31, "Unknown", "Unknown"},  // also for an undefined name
+        {46, "Calcium", "Calcium"},  // no table: the element's base name
+        {46, "Unknown", "Unknown has no Nutrient Element"},
+    };
+    for (const Case &c : cases) {
+        organizer.SetActiveCountry(c.country);
+        EXPECT_EQ(organizer.GetName(QString::fromLatin1(c.name)), QString::fromLatin1(c.expected))
+            << c.country << " " << c.name;
+    }
+    EXPECT_TRUE(organizer.NutrientInformation.HasCountryInfo(44));
+    EXPECT_FALSE(organizer.NutrientInformation.HasCountryInfo(46));
+}
+
+TEST_F(NutrientOrganizerTest, SequencesFollowFileOrder)
+{
+    QStringList sequence;
+    organizer.GetNutrientSequence(sequence);
+    EXPECT_EQ(sequence, (QStringList{"Calcium", "Biotin", "Energy", "Unknown"}));
+
+    organizer.SetActiveCountry(31);
+    QStringList names{QStringLiteral("kept")};
+    organizer.GetNutrientSequenceForActiveCountry(names);
+    EXPECT_EQ(names, (QStringList{"kept", "Calcium (Ca)", "Biotin", "Energie", "Unknown"}));
+
+    QStringList xml;
+    organizer.NutrientSchemas.FActiveSchema = QStringLiteral("Short");
+    organizer.GetNutrientSequenceAsXML(xml);
+    EXPECT_EQ(xml, (QStringList{"<NutrientSchema Name=\"Short\">", "  <NutrientGroup Name=\"One\">",
+                                "    <Nutrient Value=\"Energy\"/>", "  </NutrientGroup>", "</NutrientSchema>"}));
+
+    const TNutrientSchema *all = organizer.NutrientSchemas.GetNutrientSchema(QStringLiteral("AllNutrients"));
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->count(), 2);
+    EXPECT_TRUE(all->HasGroup(QStringLiteral("Energy")));
+    EXPECT_EQ(all->GetGroup(QStringLiteral("Minerals"))->GetNutrient(1), QStringLiteral("Biotin"));
+    EXPECT_EQ(all->GetGroup(QStringLiteral("Minerals"))->GetNutrient(7), QString());
+
+    QStringList everything;
+    organizer.NutrientSchemas.GetNutrientSequence(everything);
+    EXPECT_EQ(everything.size(), 5);
+
+    organizer.NutrientSchemas.FActiveSchema = QStringLiteral("Missing");
+    QStringList none;
+    EXPECT_THROW(organizer.GetNutrientSequence(none), LookupError);
+    EXPECT_THROW(organizer.GetNutrientSequenceAsXML(none), LookupError);
+    EXPECT_THROW(organizer.GetNutrientSequenceForActiveCountry(none), LookupError);
+}
+
+TEST_F(NutrientOrganizerTest, SaveAndLoadRoundTripGivesTheSameTextAndFreshIdentifiers)
+{
+    const QString saved = QDir(test::testRoot()).filePath(QStringLiteral("saved.xml"));
+    ASSERT_TRUE(organizer.SaveToXMLFile(saved));
+    const QByteArray bytes = readFile(saved);
+    EXPECT_FALSE(bytes.startsWith("<?xml"));
+    EXPECT_TRUE(bytes.startsWith("<NutrientOrganizer>\r\n  <NutrientInfo>\r\n"));
+    EXPECT_TRUE(bytes.contains("    <NutrientElement Name=\"Biotin\" Unit=\"mg &amp; &lt;more&gt;\" Decimals=\"3\"/>\r\n"));
+    EXPECT_TRUE(bytes.contains("    <Country CountryCode=\"31\">\r\n      <Name Global=\"Energy\" Value=\"Energie\"/>"));
+    EXPECT_TRUE(bytes.contains("  </NutrientNames>\r\n\r\n  <NutrientSchemas>\r\n"));
+    EXPECT_TRUE(bytes.endsWith("  </NutrientSchemas>\r\n</NutrientOrganizer>\r\n"));
+
+    TNutrientOrganizer again;
+    ASSERT_TRUE(again.LoadfromXMLFile(saved));
+    EXPECT_EQ(again.toXmlBytes(), bytes);
+    EXPECT_EQ(again.GetUnit(QStringLiteral("Biotin")), QStringLiteral("mg & <more>"));
+    again.SetActiveCountry(31);
+    EXPECT_EQ(again.GetName(QStringLiteral("Calcium")), QStringLiteral("Calcium (Ca)"));
+}
+
+TEST(NutrientOrganizer, FilesThatAreNotOrganizerFilesLoadNothing)
+{
+    test::ScriptedMessages messages;
+    struct Case {
+        const char *file;
+        QByteArray bytes;
+        const char *extra;  // expected beginning of the second message line, or empty
+    };
+    const Case cases[] = {
+        {"wrongroot.xml", "<Organizer><NutrientInfo/></Organizer>", ""},
+        {"broken.xml", "<NutrientOrganizer><NutrientInfo>", "line "},
+        {"empty.xml", "", "line "},
+    };
+    for (const Case &c : cases) {
+        messages.records.clear();
+        TNutrientOrganizer organizer;
+        const QString path = writeFile(QString::fromLatin1(c.file), c.bytes);
+        EXPECT_FALSE(organizer.LoadfromXMLFile(path));
+        ASSERT_EQ(messages.texts().size(), 1);
+        const QStringList lines = messages.texts().first().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.first(), path + QStringLiteral(": Not valid NutrientOrganizer-file"));
+        if (*c.extra) {
+            EXPECT_TRUE(lines.value(1).startsWith(QLatin1String(c.extra))) << c.file;
+        } else {
+            EXPECT_EQ(lines.size(), 1);
+        }
+        EXPECT_EQ(organizer.NutrientInformation.count(), 0);
+    }
+    TNutrientOrganizer organizer;
+    EXPECT_FALSE(organizer.LoadfromXMLFile(QDir(test::testRoot()).filePath(QStringLiteral("absent.xml"))));
+}
+
+TEST(NutrientOrganizer, MissingSectionsAreReportedAndTheOthersLoad)
+{
+    test::ScriptedMessages messages;
+    TNutrientOrganizer organizer;
+    const QString path = writeFile(QStringLiteral("partial.xml"),
+                                   "<NutrientOrganizer><NutrientInfo>"
+                                   "<NutrientElement Name=\"Fat\" Unit=\"g\" Decimals=\"1\"/>"
+                                   "</NutrientInfo></NutrientOrganizer>");
+    EXPECT_TRUE(organizer.LoadfromXMLFile(path));
+    EXPECT_EQ(messages.texts(), (QStringList{"NutrientNames Missing", "NutrientSchemas Missing"}));
+    EXPECT_EQ(organizer.GetDec(QStringLiteral("Fat")), 1);
+    EXPECT_EQ(organizer.NutrientSchemas.count(), 0);
+}
+
+TEST(NutrientOrganizer, BadNumbersAndDuplicateKeysStopTheLoad)
+{
+    test::ScriptedMessages messages;
+    const char *const bad[] = {
+        "<NutrientOrganizer><NutrientInfo><NutrientElement Name=\"A\" Unit=\"g\" Decimals=\"two\"/>"
+        "</NutrientInfo></NutrientOrganizer>",
+        "<NutrientOrganizer><NutrientInfo/><NutrientNames><Country CountryCode=\"x31\"/>"
+        "</NutrientNames></NutrientOrganizer>",
+        "<NutrientOrganizer><NutrientInfo/><NutrientNames><Country CountryCode=\"31\"/>"
+        "<Country CountryCode=\"31\"/></NutrientNames></NutrientOrganizer>",
+        "<NutrientOrganizer><NutrientInfo/><NutrientNames><Country CountryCode=\"31\">"
+        "<Name Global=\"A\" Value=\"a\"/><Name Global=\"A\" Value=\"b\"/></Country></NutrientNames></NutrientOrganizer>",
+        "<NutrientOrganizer><NutrientInfo/><NutrientNames/><NutrientSchemas><NutrientSchema Name=\"S\"/>"
+        "<NutrientSchema Name=\"S\"/></NutrientSchemas></NutrientOrganizer>",
+    };
+    for (const char *xml : bad) {
+        TNutrientOrganizer organizer;
+        const QString path = writeFile(QStringLiteral("bad.xml"), xml);
+        EXPECT_THROW(organizer.LoadfromXMLFile(path), ConversionError) << xml;
+    }
+    // What was read before the error stays.
+    TNutrientOrganizer organizer;
+    const QString path = writeFile(QStringLiteral("bad.xml"), bad[2]);
+    EXPECT_THROW(organizer.LoadfromXMLFile(path), ConversionError);
+    EXPECT_TRUE(organizer.NutrientInformation.HasCountryInfo(31));
+}
+
+TEST(NutrientOrganizer, StandAloneSectionFiles)
+{
+    test::ScriptedMessages messages;
+    TNutrientInfo info;
+    const QString elements = writeFile(QStringLiteral("elements.xml"),
+                                       "<NutrientInfo><NutrientElement Name=\"Fat\" Unit=\"g\" Decimals=\"1\"/>"
+                                       "</NutrientInfo>");
+    info.LoadNutrientElementsFromXMLFile(elements);
+    EXPECT_TRUE(info.HasNutrientelement(QStringLiteral("Fat")));
+    const QString names = writeFile(QStringLiteral("names.xml"),
+                                    "<NutrientNames><Country CountryCode=\"31\"><Name Global=\"Fat\" Value=\"Vet\"/>"
+                                    "</Country></NutrientNames>");
+    info.LoadCountryNutrientNamesFromXMLFile(names);
+    info.SetActiveCountry(31);
+    EXPECT_EQ(info.GetDisplayName(QStringLiteral("Fat")), QStringLiteral("Vet"));
+    EXPECT_TRUE(messages.records.empty());
+
+    const QString empty = writeFile(QStringLiteral("noelements.xml"), "<NutrientInfo/>");
+    info.LoadNutrientElementsFromXMLFile(empty);
+    info.LoadCountryNutrientNamesFromXMLFile(elements);
+    EXPECT_EQ(messages.texts(), (QStringList{empty + QStringLiteral(": Not valid NutrientElement-file"),
+                                             elements + QStringLiteral(": Not valid NutrientNames-file")}));
+}
+
+TEST(NutrientOrganizer, KeyDrawingStopsWhenTheKeySpaceIsFull)
+{
+    TNutrientInfo info;
+    for (int i = 0; i < TNutrientInfo::KeySpace; ++i)
+        info.AddNutrient(QString::number(i), std::make_unique<TNutrientElement>(QString::number(i), "g", 1));
+    EXPECT_EQ(int(info.NutrientKeys.size()), TNutrientInfo::KeySpace);
+    EXPECT_EQ(*info.NutrientKeys.begin(), 0);
+    EXPECT_EQ(*info.NutrientKeys.rbegin(), TNutrientInfo::KeySpace - 1);
+    EXPECT_THROW(info.AddNutrient(QStringLiteral("one more"), std::make_unique<TNutrientElement>("x", "g", 1)),
+                 LookupError);
+    EXPECT_FALSE(info.HasNutrientelement(QStringLiteral("one more")));
+    EXPECT_EQ(info.count(), TNutrientInfo::KeySpace);
+}
+
+TEST(NutrientOrganizer, RefreshReplacesTheLocalCopyOnlyWithACompleteFile)
+{
+    const QString local = writeFile(QStringLiteral("NutrientOrganizer.xml"), SampleXml);
+    const QByteArray full(SampleXml);
+    struct Case {
+        const char *what;
+        QByteArray reply;
+    };
+    QByteArray noAll = full;
+    noAll.replace("\"AllNutrients\"", "\"Other\"");
+    QByteArray noNames = full;
+    noNames.replace("NutrientNames", "NutrientNamen");
+    QByteArray badDecimals = full;
+    badDecimals.replace("Decimals=\"1\"", "Decimals=\"1.5\"");
+    const Case refused[] = {
+        {"empty", ""},
+        {"html error page", "<html><body>Not found</body></html>"},
+        {"cut off", full.left(full.size() / 2)},
+        {"no AllNutrients", noAll},
+        {"section missing", noNames},
+        {"bad number", badDecimals},
+        {"no elements", "<NutrientOrganizer><NutrientInfo/><NutrientNames/><NutrientSchemas>"
+                        "<NutrientSchema Name=\"AllNutrients\"><NutrientGroup Name=\"G\"><Nutrient Value=\"A\"/>"
+                        "</NutrientGroup></NutrientSchema></NutrientSchemas></NutrientOrganizer>"},
+    };
+    test::ScriptedMessages messages;
+    for (const Case &c : refused) {
+        QString reason;
+        EXPECT_FALSE(AcceptNutrientOrganizerDownload(c.reply, local, &reason)) << c.what;
+        EXPECT_FALSE(reason.isEmpty()) << c.what;
+        EXPECT_EQ(readFile(local), full) << c.what;
+    }
+    EXPECT_TRUE(messages.records.empty());
+
+    QByteArray fresh = full;
+    fresh.replace("Energie", "Energiewaarde");
+    EXPECT_TRUE(AcceptNutrientOrganizerDownload(fresh, local));
+    EXPECT_EQ(readFile(local), fresh);
+}
+
+TEST(NutrientOrganizer, StartLoadsTheFileOrAsksToInstallIt)
+{
+    test::ScriptedMessages messages;
+    const QString folder = QDir(test::testRoot()).filePath(QStringLiteral("resources-start"));
+    QDir().mkpath(folder);
+    TNutrientOrganizer organizer;
+    EXPECT_FALSE(LoadNutrientOrganizerAtStart(organizer, folder, 31));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please Install file ") + folder
+                                            + QStringLiteral("/NutrientOrganizer.xml\nThis is a very unlikely "
+                                                             "error. Contact Havrion to get help")});
+
+    QFile file(QDir(folder).filePath(QStringLiteral("NutrientOrganizer.xml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SampleXml);
+    file.close();
+    EXPECT_TRUE(LoadNutrientOrganizerAtStart(organizer, folder, 31));
+    EXPECT_EQ(organizer.GetActiveCountry(), 31);
+    EXPECT_EQ(organizer.NutrientSchemas.FActiveSchema, QStringLiteral("AllNutrients"));
+    EXPECT_EQ(organizer.GetName(QStringLiteral("Energy")), QStringLiteral("Energie"));
+}
+
+TEST(NutrientOrganizer, ShippedVocabularyDefinesEveryNutrientOfTheProgram)
+{
+    test::ScriptedMessages messages;
+    TNutrientOrganizer organizer;
+    const QString path = QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/NutrientOrganizer.xml");
+    ASSERT_TRUE(organizer.LoadfromXMLFile(path));
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(organizer.toXmlBytes(), readFile(path));  // the file is kept in the program's own form
+    QString reason;
+    const QString copy = QDir(test::testRoot()).filePath(QStringLiteral("shipped-copy.xml"));
+    EXPECT_TRUE(AcceptNutrientOrganizerDownload(readFile(path), copy, &reason)) << reason.toStdString();
+
+    organizer.NutrientSchemas.FActiveSchema = QStringLiteral("AllNutrients");
+    QStringList all;
+    organizer.GetNutrientSequence(all);
+    for (const char *name : OldAnalysisNames) {
+        const QString key = QString::fromLatin1(name);
+        EXPECT_TRUE(organizer.HasNutrientElement(key)) << name;
+        for (int country : {31, 44}) {
+            organizer.SetActiveCountry(country);
+            EXPECT_TRUE(organizer.NutrientInformation.CountryNutrientNames.at(country).byGlobal.count(key))
+                << name << " " << country;
+        }
+        if (key != QStringLiteral("CalciumPhosporus")) {
+            EXPECT_TRUE(all.contains(key)) << name;
+        }
+    }
+    for (const QString &key : all)
+        EXPECT_TRUE(organizer.HasNutrientElement(key)) << key.toStdString();
+    EXPECT_EQ(all.removeDuplicates(), 0);
+}
+
+}  // namespace havrion
