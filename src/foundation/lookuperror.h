@@ -1,6 +1,6 @@
 #pragma once
-// Errors of the look-ups and loaders of the nutrient vocabulary and the old analysis
-// names. They carry a user text; the callers that load files catch them and show it.
+// A look-up of a key that is not there ("Item not found"). Conversion errors of
+// loaders are ConversionError of textroutines.h.
 
 #include <QString>
 #include <stdexcept>
@@ -15,12 +15,6 @@ public:
 
 private:
     QString m_message;
-};
-
-// A value in a file that does not convert, or a key defined twice where only one is allowed.
-class ConversionError : public LookupError {
-public:
-    using LookupError::LookupError;
 };
 
 }  // namespace havrion

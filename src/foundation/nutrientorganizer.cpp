@@ -12,12 +12,8 @@
 namespace havrion {
 namespace {
 
-QString spaces(int count) { return QString(qMax(0, count), QLatin1Char(' ')); }
-
-QString attr(const QString &name, const QString &value)
-{
-    return name + QStringLiteral("=\"") + value.toHtmlEscaped() + QLatin1Char('"');
-}
+// name="escaped value" (XmlAttribute without its trailing blank).
+QString attr(const QString &name, const QString &value) { return XmlAttribute(name, value).chopped(1); }
 
 // A whole number attribute; anything else is a conversion error naming the value.
 int wholeNumber(const QDomElement &node, const QString &attribute)
@@ -251,21 +247,21 @@ QString TNutrientInfo::GetDisplayName(int id) const
 
 void TNutrientInfo::GetNutrientInfoAsXML(QStringList &lines, int indent) const
 {
-    lines << spaces(indent) + QStringLiteral("<NutrientInfo>");
+    lines << SpaceString(indent) + QStringLiteral("<NutrientInfo>");
     for (const QString &key : m_order)
-        lines << spaces(indent + 2) + NutrientDict.at(key)->GetNutrientElementAsXML();
-    lines << spaces(indent) + QStringLiteral("</NutrientInfo>");
-    lines << spaces(indent) + QStringLiteral("<NutrientNames>");
+        lines << SpaceString(indent + 2) + NutrientDict.at(key)->GetNutrientElementAsXML();
+    lines << SpaceString(indent) + QStringLiteral("</NutrientInfo>");
+    lines << SpaceString(indent) + QStringLiteral("<NutrientNames>");
     for (const auto &[code, table] : CountryNutrientNames) {
-        lines << spaces(indent + 2) + QStringLiteral("<Country ")
+        lines << SpaceString(indent + 2) + QStringLiteral("<Country ")
                      + attr(QStringLiteral("CountryCode"), QString::number(code)) + QLatin1Char('>');
         for (const auto &[global, national] : table.order)
-            lines << spaces(indent + 4) + QStringLiteral("<Name ") + attr(QStringLiteral("Global"), global)
+            lines << SpaceString(indent + 4) + QStringLiteral("<Name ") + attr(QStringLiteral("Global"), global)
                          + QLatin1Char(' ') + attr(QStringLiteral("Value"), national) + QStringLiteral("/>");
-        lines << spaces(indent + 2) + QStringLiteral("</Country>");
+        lines << SpaceString(indent + 2) + QStringLiteral("</Country>");
         lines << QString();
     }
-    lines << spaces(indent) + QStringLiteral("</NutrientNames>");
+    lines << SpaceString(indent) + QStringLiteral("</NutrientNames>");
 }
 
 QStringList TNutrientInfo::names() const
@@ -308,15 +304,15 @@ void TNutrientGroup::GetNutrientSequence(QStringList &list) const
 
 void TNutrientGroup::GetNutrientGroupAsXML(QStringList &lines, int indent) const
 {
-    lines << spaces(indent) + QStringLiteral("<NutrientGroup ") + attr(QStringLiteral("Name"), intGroupName)
+    lines << SpaceString(indent) + QStringLiteral("<NutrientGroup ") + attr(QStringLiteral("Name"), intGroupName)
                  + QLatin1Char('>');
     for (int position = 0; position < count(); ++position) {
         auto it = NutrientSequence.find(position);
         if (it != NutrientSequence.end())
-            lines << spaces(indent + 2) + QStringLiteral("<Nutrient ") + attr(QStringLiteral("Value"), it->second)
+            lines << SpaceString(indent + 2) + QStringLiteral("<Nutrient ") + attr(QStringLiteral("Value"), it->second)
                          + QStringLiteral("/>");
     }
-    lines << spaces(indent) + QStringLiteral("</NutrientGroup>");
+    lines << SpaceString(indent) + QStringLiteral("</NutrientGroup>");
 }
 
 void TNutrientSchema::AddGroup(int number, std::unique_ptr<TNutrientGroup> group)
@@ -357,12 +353,12 @@ void TNutrientSchema::GetNutrientSequence(QStringList &list) const
 
 void TNutrientSchema::GetNutrientSchemaAsXML(QStringList &lines, int indent) const
 {
-    lines << spaces(indent) + QStringLiteral("<NutrientSchema ") + attr(QStringLiteral("Name"), FSchemaName)
+    lines << SpaceString(indent) + QStringLiteral("<NutrientSchema ") + attr(QStringLiteral("Name"), FSchemaName)
                  + QLatin1Char('>');
     for (int number = 0; number < count(); ++number)
         if (const TNutrientGroup *group = GetNutrientGroup(number))
             group->GetNutrientGroupAsXML(lines, indent + 2);
-    lines << spaces(indent) + QStringLiteral("</NutrientSchema>");
+    lines << SpaceString(indent) + QStringLiteral("</NutrientSchema>");
 }
 
 void TNutrientSchemas::LoadFromSchemasNode(const QDomElement &section)
@@ -397,10 +393,10 @@ void TNutrientSchemas::GetNutrientSequence(QStringList &list) const
 
 void TNutrientSchemas::GetNutrientSchemasAsXML(QStringList &lines, int indent) const
 {
-    lines << spaces(indent) + QStringLiteral("<NutrientSchemas>");
+    lines << SpaceString(indent) + QStringLiteral("<NutrientSchemas>");
     for (const QString &name : m_order)
         NutrientSchemaDict.at(name)->GetNutrientSchemaAsXML(lines, indent + 2);
-    lines << spaces(indent) + QStringLiteral("</NutrientSchemas>");
+    lines << SpaceString(indent) + QStringLiteral("</NutrientSchemas>");
 }
 
 void TNutrientSchemas::Clear()
@@ -453,11 +449,11 @@ void TNutrientOrganizer::LoadfromXMLNode(const QDomElement &root, QStringList *p
 
 void TNutrientOrganizer::GetNutrientOrganizerAsXML(QStringList &lines, int indent) const
 {
-    lines << spaces(indent) + QStringLiteral("<NutrientOrganizer>");
+    lines << SpaceString(indent) + QStringLiteral("<NutrientOrganizer>");
     NutrientInformation.GetNutrientInfoAsXML(lines, indent + 2);
     lines << QString();
     NutrientSchemas.GetNutrientSchemasAsXML(lines, indent + 2);
-    lines << spaces(indent) + QStringLiteral("</NutrientOrganizer>");
+    lines << SpaceString(indent) + QStringLiteral("</NutrientOrganizer>");
 }
 
 QByteArray TNutrientOrganizer::toXmlBytes() const
@@ -550,8 +546,8 @@ bool AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QString
     QStringList problems;
     try {
         check.LoadfromXMLNode(root, &problems);
-    } catch (const LookupError &error) {
-        problems << error.message();
+    } catch (const std::runtime_error &error) {
+        problems << QString::fromUtf8(error.what());
     }
     if (!problems.isEmpty())
         return refuse(problems.join(QStringLiteral("; ")));
@@ -581,8 +577,8 @@ bool LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &
     bool loaded = false;
     try {
         loaded = organizer.LoadfromXMLFile(path);
-    } catch (const LookupError &error) {
-        userMessages().error(path + QStringLiteral(": ") + error.message());
+    } catch (const std::runtime_error &error) {
+        userMessages().error(path + QStringLiteral(": ") + QString::fromUtf8(error.what()));
     }
     organizer.NutrientSchemas.FActiveSchema = QLatin1String(AllNutrientsSchema);
     organizer.SetActiveCountry(country);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/lookuperror.h"
+#include "foundation/textroutines.h"
 
 namespace havrion {
 
