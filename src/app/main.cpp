@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLocale>
+
+#include "foundation/nationaltables.h"
 
 #include "shell/mainwindow.h"
 #include "shell/messageboxes.h"
@@ -12,6 +15,15 @@ int main(int argc, char *argv[])
 
     havrion::MessageBoxes messages;
     havrion::setUserMessages(&messages);
+
+    // The national language tables come first: without the national file the
+    // program ends before any window exists or any file is written.
+    const havrion::NationalTablesResult national = havrion::StartNationalTables(QLocale::system());
+    if (!national.ok) {
+        messages.warning(national.message);
+        havrion::setUserMessages(nullptr);
+        return 1;
+    }
 
     havrion::MainWindow window;
     messages.setParent(&window);

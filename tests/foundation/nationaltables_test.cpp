@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "foundation/datatree.h"
+#include "foundation/nationaltables.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+class NationalTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = QDir(test::testRoot()).filePath(QStringLiteral("resources-%1").arg(++counter)) + QLatin1Char('/');
+        QDir().mkpath(folder);
+    }
+
+    QString write(const QString &name, const QByteArray &text)
+    {
+        QFile file(folder + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return folder + name;
+    }
+
+    QString folder;
+    static inline int counter = 0;
+};
+
+TEST_F(NationalTablesTest, ReadsEveryTableOfTheNationalFile)
+{
+    const QString path = write("nld.ini",
+        "[FeedType_Names]\r\nFortypenavn0=Eigen weidegras\r\nFortypenavn11=Overige voeders\r\n"
+        "[Energyrecord]\r\nGSpraaknr=31\r\nGuarantyfeedfile=Garantievoer\r\nCurrencyDecimals=2\r\n"
+        "[Breeds]\r\nNumberOfBreeds=3\r\n"
+        "Breed0Name=Shetland\r\nBreed0MaleWeight=200\r\nBreed0FemaleWeight=180\r\nBreed0BloodType=Pony\r\nBreed0Image=shet.jpg\r\n"
+        "Breed1Name=Arabian\r\nBreed1MaleWeight=450\r\nBreed1FemaleWeight=420\r\nBreed1BloodType=fullblood\r\n"
+        "Breed2Name=fjord\r\nBreed2MaleWeight=500\r\nBreed2FemaleWeight=450\r\nBreed2BloodType=ColdBlood\r\n"
+        "[Categories]\r\nNumberOfCategories=2\r\nCategory0Name=Jong paard\r\nCategory1Name=Onderhoud\r\n"
+        "[WorkNames]\r\nNumberOfNames=0\r\n"
+        "[Nutrient]\r\nNumberOfNutrients=24\r\nNutrient0Name=Energie\r\nNutrient0WeightUnit=EWpa\r\nNutrient0Precision=1\r\n"
+        "Nutrient5Name=Magnesium\r\nNutrient5Precision=x\r\n"
+        "[ProteinTypeNames]\r\nNumberOfNames=2\r\nProteinTypeName0=RE\r\n"
+        "[AdressTypeNames]\r\nNumberOfNames=2\r\nAdressTypeName0=Onbekend\r\nAdressTypeName1=Eigenaar\r\n"
+        "[FeedCompanies]\r\nNumberOfFeedCompanies=1\r\nCompany0Name=Voer BV\r\nCompany0web=http://voer.example\r\n");
+    LoadNationalTables(path, QString());
+
+    EXPECT_EQ(Fortypenavn[0], "Eigen weidegras");
+    EXPECT_EQ(Fortypenavn[11], "Overige voeders");
+    EXPECT_EQ(iniGSpraaknr, 31);
+    EXPECT_EQ(iniGuarantyfeedfile, "Garantievoer");
+    ASSERT_EQ(BreedWeights.size(), 3);
+    EXPECT_EQ(BreedWeights[0].BreedName, "Arabian");
+    EXPECT_EQ(BreedWeights[0].BreedBloodType, TBlodsType::FullBlood);
+    EXPECT_EQ(BreedWeights[1].BreedName, "fjord");
+    EXPECT_EQ(BreedWeights[1].BreedBloodType, TBlodsType::ColdBlood);
+    EXPECT_EQ(BreedWeights[2].BreedName, "Shetland");
+    EXPECT_EQ(BreedWeights[2].BreedBloodType, TBlodsType::WarmBlood);
+    EXPECT_EQ(BreedWeights[2].BreedFemaleWeight, "180");
+    EXPECT_EQ(BreedWeights[2].BreedImageFileName, "shet.jpg");
+    EXPECT_EQ(CategoryNames, (QStringList{"Jong paard", "Onderhoud"}));
+    EXPECT_TRUE(WorkNames.isEmpty());
+    EXPECT_EQ(SexTypeNames, QStringList{QString()});  // missing section: count 1, empty text
+    ASSERT_EQ(NationalNutrients.size(), 24);
+    EXPECT_EQ(NationalNutrients[0].WeightUnit, "EWpa");
+    EXPECT_EQ(NationalNutrients[0].Precision, 1);
+    EXPECT_EQ(NationalNutrients[5].Precision, 2);
+    EXPECT_EQ(NationalNutrients[6].Precision, 2);
+    EXPECT_EQ(ProteinTypeNames, (QStringList{"RE", "DCP"}));
+    EXPECT_EQ(AdressTypeCount, 2);
+    ASSERT_EQ(FeedCompanyList.size(), 1);
+    EXPECT_EQ(FeedCompanyList[0].Companyweb, "http://voer.example");
+    EXPECT_EQ(EnergyUnitTexts[2], "EWep");
+    ASSERT_EQ(CountryCodeList.size(), 14);
+    EXPECT_EQ(CountryCodeList.first(), "1 Canada, USA");
+    EXPECT_EQ(CountryCodeList.last(), "00 Unknown");
+}
+
+TEST_F(NationalTablesTest, DuplicateBreedNamesShareOneEntry)
+{
+    const QString path = write("nld.ini",
+        "[Breeds]\nNumberOfBreeds=2\nBreed0Name=Fjord\nBreed0MaleWeight=1\nBreed1Name=FJORD\nBreed1MaleWeight=2\n");
+    LoadNationalTables(path, QString());
+    ASSERT_EQ(BreedWeights.size(), 2);
+    EXPECT_EQ(BreedWeights[0].BreedName, "FJORD");
+    EXPECT_EQ(BreedWeights[0].BreedMaleWeight, "2");
+    EXPECT_TRUE(BreedWeights[1].BreedName.isEmpty());
+}
+
+TEST_F(NationalTablesTest, MissingFileGivesDefaults)
+{
+    LoadNationalTables(folder + "none.ini", QString());
+    EXPECT_EQ(iniGSpraaknr, 47);
+    EXPECT_EQ(CurrencyDecimals, 2);
+    EXPECT_EQ(BreedWeights.size(), 1);
+    EXPECT_EQ(NationalNutrients.size(), 1);
+    EXPECT_EQ(NationalNutrients[0].Precision, 2);
+    EXPECT_EQ(EnergyUnitTexts[2], "FEh");
+    EXPECT_EQ(MinIntakeDivisors[6], 1.19);
+    EXPECT_EQ(MinIntakeDivisors[29], 0.0);
+    EXPECT_EQ(MaxIntakeFactors[12], 0.325);
+    EXPECT_TRUE(UseNutrientInRation[23] && UseNutrientColumn[0]);
+    EXPECT_FALSE(UseExtraNutrient[0]);
+}
+
+TEST_F(NationalTablesTest, LocaleFileOverridesGuarantyCurrencyAndCompanies)
+{
+    const QString national = write("nld.ini",
+        "[EnergyRecord]\nGSpraaknr=31\nGuarantyfeedfile=nl\nCurrencyDecimals=2\n"
+        "[FeedCompanies]\nNumberOfFeedCompanies=2\nCompany0Name=A\nCompany1Name=B\n");
+    write("ENG.ini", "[energyrecord]\nGuarantyfeedfile=uk\n[FeedCompanies]\nCompany0Name=C\n");
+    LoadNationalTables(national, folder + "ENG.ini");
+    EXPECT_EQ(iniGSpraaknr, 31);
+    EXPECT_EQ(iniGuarantyfeedfile, "uk");
+    EXPECT_EQ(CurrencyDecimals, 2);
+    ASSERT_EQ(FeedCompanyList.size(), 1);
+    EXPECT_EQ(FeedCompanyList[0].CompanyName, "C");
+
+    // The same file named in upper case: read twice, nothing changes.
+    LoadNationalTables(national, folder + "NLD.ini");
+    EXPECT_EQ(iniGuarantyfeedfile, "nl");
+    EXPECT_EQ(FeedCompanyList.size(), 2);
+}
+
+TEST_F(NationalTablesTest, IndexPastTheEndFallsBackToTheGlobalName)
+{
+    const QString path = write("nld.ini",
+        "[Categories]\nNumberOfCategories=1\nCategory0Name=Jong paard\n"
+        "[Nutrient]\nNumberOfNutrients=2\nNutrient0Name=Energie\nNutrient1Name=Eiwit\n");
+    LoadNationalTables(path, QString());
+    EXPECT_EQ(CategoryName(0), "Jong paard");
+    EXPECT_EQ(CategoryName(1), "Maintenance");
+    EXPECT_EQ(CategoryName(99), "");
+    EXPECT_EQ(CategoryName(-1), "");
+    EXPECT_EQ(NationalNutrientName(1), "Eiwit");
+    EXPECT_EQ(NationalNutrientName(3), "Calcium");
+    EXPECT_EQ(NationalNutrientName(40), "");
+    EXPECT_EQ(NationalNutrientPrecision(30), 2);
+    EXPECT_EQ(FeedTypeName(4), "Own supplement");
+    EXPECT_EQ(SexTypeName(2), "Gelding");
+    EXPECT_EQ(AdressTypeName(5), "Farrier");
+}
+
+TEST(ExtraNutrientNames, ByCountryWithEnglishForOthers)
+{
+    struct Case {
+        int country, number;
+        const char *expected;
+    };
+    const Case cases[] = {{61, 2, "Starch"}, {46, 1, "Fiber"}, {31, 2, "Zetmel"}, {353, 8, "Vitamin C"},
+                          {33, 3, "Matières grasses"}, {358, 0, "Biotiini"}, {44, 9, ""}, {44, -1, ""}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ExtraNutrientName(c.country, c.number), QString::fromUtf8(c.expected)) << c.country << "/" << c.number;
+}
+
+TEST(LanguageMapping, LocalesGiveWindowsAbbreviationsAndFiles)
+{
+    struct Case {
+        const char *locale;
+        const char *abbreviation;
+        const char *file;
+        int homeCountry;
+    };
+    const Case cases[] = {
+        {"C", "ENU", "enu.ini", 0},         {"en_US", "ENU", "enu.ini", 1},   {"en_GB", "ENG", "eng.ini", 44},
+        {"nl_NL", "NLD", "nld.ini", 31},    {"nl_BE", "NLB", "nlb.ini", 32},  {"en_IE", "ENI", "eni.ini", 353},
+        {"en_AU", "ENA", "ena.ini", 61},    {"en_CA", "ENC", "enc.ini", 1},   {"nb_NO", "NOR", "nor.ini", 47},
+        {"sv_SE", "SVE", "sve.ini", 46},    {"da_DK", "DAN", "dan.ini", 45},  {"de_DE", "DEU", "deu.ini", 49},
+        {"es_ES", "ESP", "esp.ini", 34},    {"fi_FI", "FIN", "fin.ini", 358}, {"ja_JP", "", "nld.ini", 0},
+    };
+    for (const Case &c : cases) {
+        const QLocale locale(QString::fromLatin1(c.locale));
+        EXPECT_EQ(LanguageAbbreviation(locale), QString::fromLatin1(c.abbreviation)) << c.locale;
+        EXPECT_EQ(NationalIniFileName(locale), QString::fromLatin1(c.file)) << c.locale;
+        EXPECT_EQ(HomeCountryOfLocale(locale), c.homeCountry) << c.locale;
+    }
+}
+
+TEST_F(NationalTablesTest, MissingNationalFileRefusesTheStart)
+{
+    const NationalTablesResult result = InitNationalTables(folder, QLocale(QStringLiteral("nl_NL")));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.startsWith("Havrion could not find the expected initialisation file " + folder + "nld.ini\r"));
+    EXPECT_TRUE(result.message.endsWith("\r\rHavrion will now terminate"));
+    EXPECT_EQ(iniGSpraaknr, 47);  // the tables hold their defaults
+
+    write("nld.ini", "[EnergyRecord]\nGSpraaknr=31\n");
+    const NationalTablesResult found = InitNationalTables(folder, QLocale(QStringLiteral("nl_NL")));
+    EXPECT_TRUE(found.ok);
+    EXPECT_EQ(iniGSpraaknr, 31);
+    EXPECT_EQ(NationalIniPath, folder + "nld.ini");
+    EXPECT_EQ(LocaleIniPath, folder + "NLD.ini");
+}
+
+TEST(NationalStart, ShippedFilesLetTheProgramStartOnTheSupportedLocales)
+{
+    for (const char *name : {"C", "en_US", "en_GB", "nl_NL"}) {
+        const NationalTablesResult result = StartNationalTables(QLocale(QString::fromLatin1(name)));
+        EXPECT_TRUE(result.ok) << name << ": " << result.message.toStdString();
+        EXPECT_GE(BreedWeights.size(), 25) << name;
+        EXPECT_EQ(NationalNutrients.size(), 24) << name;
+        EXPECT_GE(CategoryNames.size(), 7) << name;
+        for (const BreedWeightRec &breed : BreedWeights)
+            EXPECT_GT(breed.BreedFemaleWeight.toInt(), 0) << name << " " << breed.BreedName.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(DataTreeFolder() + "Resources/nld.ini"));
+}
+
+}  // namespace
+}  // namespace havrion
+
+namespace havrion {
+namespace {
+
+TEST(NationalStart, UnknownLanguageFileRefusesWithoutWritingAnything)
+{
+    QDir(DataTreeFolder()).removeRecursively();
+    const NationalTablesResult result = StartNationalTables(QLocale(QStringLiteral("de_DE")));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains("deu.ini"));
+    EXPECT_FALSE(QFileInfo::exists(DataTreeFolder()));
+}
+
+TEST(NationalStart, DutchFileCarriesTheDutchTexts)
+{
+    ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+    EXPECT_EQ(iniGSpraaknr, 31);
+    EXPECT_EQ(EnergyUnitTexts[2], "EWep");
+    EXPECT_EQ(CategoryNames[1], "Onderhoud");
+    const auto andalusian = std::find_if(BreedWeights.cbegin(), BreedWeights.cend(),
+                                         [](const BreedWeightRec &b) { return b.BreedName.startsWith("Andalusi"); });
+    ASSERT_NE(andalusian, BreedWeights.cend());
+    EXPECT_EQ(andalusian->BreedName, QString::fromUtf8("Andalusiër (PRE)"));
+    EXPECT_EQ(AdressTypeCount, 11);
+}
+
+}  // namespace
+}  // namespace havrion
