@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include "platform/codepage.h"
+
 namespace havrion {
 
 namespace {
@@ -26,24 +28,6 @@ QString trimBlanks(QStringView text)
     while (end > begin && isBlank(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin).toString();
-}
-
-// Windows-1252 code points of the bytes 0x80 to 0x9F; the five bytes the code
-// page leaves undefined map to the C1 control of the same value.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = (u >= 0x80 && u < 0xA0) ? QChar(kCp1252High[u - 0x80]) : QChar(u);
-    }
-    return text;
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ QString IniFile::decode(const QByteArray &bytes)
         QStringDecoder utf16(QStringDecoder::Utf16LE);
         return utf16(QByteArrayView(bytes).sliced(2));
     }
-    return decodeWindows1252(bytes);
+    return fromWindows1252(bytes);
 }
 
 void IniFile::parse(const QString &text)
