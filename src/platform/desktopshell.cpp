@@ -28,7 +28,7 @@ QUrl shellTarget(const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty() || t.size() > kMaxShellTextLength)
         return {};
-    const QUrl url(t, QUrl::StrictMode);
+    const QUrl url(t, QUrl::TolerantMode);
     if (url.isValid() && !url.isRelative()) {
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))

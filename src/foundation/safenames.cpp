@@ -1,0 +1,59 @@
+#include "foundation/safenames.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace havrion {
+
+bool IsSafeFileName(const QString &name, QString *why)
+{
+    auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (name.trimmed().isEmpty())
+        return refuse(QStringLiteral("The name is empty"));
+    if (name.startsWith(QLatin1Char('.')))
+        return refuse(QStringLiteral("The name \"%1\" begins with \".\"").arg(name));
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            return refuse(QStringLiteral("The name \"%1\" contains \"%2\"").arg(name, c));
+        if (c.category() == QChar::Other_Control)
+            return refuse(QStringLiteral("The name \"%1\" contains a control character").arg(name));
+    }
+    return true;
+}
+
+namespace {
+
+// The absolute, clean path with symbolic links resolved for the longest part that exists.
+QString resolved(const QString &path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString rest;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            break;
+        rest = existing.mid(slash) + rest;
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
+}
+
+}  // namespace
+
+bool IsInsideFolder(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString p = resolved(path);
+    QString f = resolved(folder);
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return p.startsWith(f) && p.size() > f.size();
+}
+
+}  // namespace havrion

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/countries.h"
+#include "foundation/directories.h"
+#include "foundation/safenames.h"
+#include "platform/knownfolders.h"
+#include "support/testenv.h"
+
+namespace havrion {
+
+TEST(Directories, ProductFolderNameComesFromTheProgramFile)
+{
+    struct Case { const char *program; const char *product; };
+    const Case cases[] = {
+        {"/usr/bin/havrion", "Havrion"}, {"C:/Program Files/MyHavrion2.exe", "Havrion"},
+        {"x.exe", "x"}, {"/opt/feed.planner.bin", "feed"}, {"tool", "tool"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ProductFolderName(QString::fromLatin1(c.program)), QString::fromLatin1(c.product)) << c.program;
+}
+
+TEST(Directories, FoldersAreCreatedBelowDocumentsAndTheDataTree)
+{
+    const QString user = documentsFolder() + ProductFolderName() + QLatin1Char('/');
+    QDir(user).removeRecursively();
+    EXPECT_EQ(UserTempFolder(), user + QStringLiteral("temp/"));
+    EXPECT_TRUE(QFileInfo(user + QStringLiteral("temp")).isDir());
+    EXPECT_EQ(UserDataFolder(), user);
+
+    EXPECT_EQ(CommonDataFolder(), dataFolder());
+    EXPECT_EQ(CommonResourcesFolder(), dataFolder() + QStringLiteral("Resources/"));
+    EXPECT_EQ(CommonImagesFolder(), dataFolder() + QStringLiteral("Images/"));
+    EXPECT_TRUE(QFileInfo(CommonImagesFolder()).isDir());
+    EXPECT_EQ(ProgramFilesFolder(), programFolder());
+}
+
+TEST(Countries, NamesCurrencyAndTheValidList)
+{
+    EXPECT_EQ(CountryName(34), QStringLiteral("Espania"));
+    EXPECT_EQ(CountryName(0), QStringLiteral("Unknown country"));
+    EXPECT_EQ(CountryName(45), QStringLiteral("Danmark"));
+
+    EXPECT_EQ(HomeCountry(), 31);
+    struct Case { int home; int code; const char *symbol; };
+    const Case cases[] = {
+        {31, 44, "€"}, {353, 44, "€"}, {44, 44, "£"}, {44, 353, "€"}, {31, 358, "€"},
+        {31, 1, "$"}, {31, 46, "kr"}, {31, 61, "AU$"}, {31, 999, "€"},
+    };
+    for (const Case &c : cases) {
+        SetHomeCountry(c.home);
+        EXPECT_EQ(CurrencySymbol(c.code), QString::fromUtf8(c.symbol)) << c.home << " " << c.code;
+    }
+    SetHomeCountry(31);
+
+    QStringList list{QStringLiteral("old")};
+    ValidCountryList(list);
+    ASSERT_EQ(list.size(), 9);
+    EXPECT_EQ(list.first(), QStringLiteral("[31] Netherlands"));
+    EXPECT_EQ(list.last(), QStringLiteral("[358] Finland"));
+}
+
+TEST(SafeNames, FileNames)
+{
+    struct Case { QString name; bool safe; };
+    const Case cases[] = {
+        {QStringLiteral("Stall 1"), true}, {QStringLiteral("Hæst (2021)"), true}, {QStringLiteral("a.b"), true},
+        {QString(), false}, {QStringLiteral("  "), false}, {QStringLiteral(".hidden"), false},
+        {QStringLiteral(".."), false}, {QStringLiteral("a/b"), false}, {QStringLiteral("a\\b"), false},
+        {QStringLiteral("a\nb"), false}, {QStringLiteral("a\tb"), false}, {QString(QChar(0x7F)), false},
+        {QStringLiteral("a") + QChar(0x85), false},
+    };
+    for (const Case &c : cases) {
+        QString why;
+        EXPECT_EQ(IsSafeFileName(c.name, &why), c.safe) << c.name.toStdString();
+        EXPECT_EQ(why.isEmpty(), c.safe) << c.name.toStdString();
+    }
+}
+
+TEST(SafeNames, PathsStayInsideTheirFolder)
+{
+    const QString base = test::testRoot() + QStringLiteral("/safenames");
+    QDir(base).removeRecursively();
+    QDir().mkpath(base + QStringLiteral("/save/stable"));
+    QDir().mkpath(base + QStringLiteral("/outside"));
+    QFile::link(base + QStringLiteral("/outside"), base + QStringLiteral("/save/link"));
+    const QString folder = base + QStringLiteral("/save");
+    struct Case { QString path; bool inside; };
+    const Case cases[] = {
+        {folder + QStringLiteral("/stable/horse.hst"), true},
+        {folder + QStringLiteral("/new/horse.hst"), true},  // need not exist yet
+        {folder + QStringLiteral("/stable/../other"), true},
+        {folder + QStringLiteral("/../outside/x"), false},
+        {folder + QStringLiteral("/link/x"), false},        // a link out of the folder
+        {folder, false},
+        {folder + QStringLiteral("/"), false},
+        {base + QStringLiteral("/saveother/x"), false},     // a name that merely begins alike
+        {QString(), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsInsideFolder(c.path, folder), c.inside) << c.path.toStdString();
+    EXPECT_TRUE(IsInsideFolder(folder + QStringLiteral("/x"), folder + QStringLiteral("/")));
+}
+
+}  // namespace havrion
