@@ -1,0 +1,1596 @@
+#include "foundation/componenttext.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMetaEnum>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace havrion {
+
+namespace {
+
+constexpr int kLineLength = 64;      // characters of a string per line
+constexpr int kBytesPerLine = 32;    // bytes of binary data per line
+constexpr int kMaxDepth = 200;       // nesting of blocks, lists and items
+constexpr int kMaxSubObjectDepth = 16;
+
+const QByteArray kCrLf("\r\n");
+
+QString fileSuffix(const QString &fileName, int line, bool withLine)
+{
+    if (withLine && line > 0)
+        return QStringLiteral(" (file \"%1\", line %2)").arg(fileName).arg(line);
+    return QStringLiteral(" (file \"%1\")").arg(fileName);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Errors
+
+ComponentTextError::ComponentTextError(Kind kind, const QString &reason, const QString &fileName, int line)
+    : std::runtime_error((reason + fileSuffix(fileName, line, kind == ReadError || kind == ClassNotFound)).toStdString()),
+      m_kind(kind), m_reason(reason), m_fileName(fileName), m_line(line)
+{
+}
+
+namespace {
+
+// A read error before the object and property names are known; the reader adds them.
+struct PropertyValueError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+const char *kInvalidValue = "Invalid property value";
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Values
+
+ComponentValue ComponentValue::fromInteger(qint64 v)
+{
+    ComponentValue r;
+    r.type = Integer;
+    r.integer = v;
+    return r;
+}
+
+ComponentValue ComponentValue::fromReal(double v)
+{
+    ComponentValue r;
+    r.type = Real;
+    r.real = v;
+    return r;
+}
+
+ComponentValue ComponentValue::fromIdentifier(const QByteArray &v)
+{
+    ComponentValue r;
+    r.type = Identifier;
+    r.bytes = v;
+    return r;
+}
+
+ComponentValue ComponentValue::fromBool(bool v)
+{
+    return fromIdentifier(v ? QByteArrayLiteral("True") : QByteArrayLiteral("False"));
+}
+
+ComponentValue ComponentValue::fromString(const QString &v)
+{
+    ComponentValue r;
+    r.type = String;
+    r.string = v;
+    return r;
+}
+
+ComponentValue ComponentValue::fromStringList(const QStringList &v)
+{
+    ComponentValue r;
+    r.type = List;
+    r.list.reserve(v.size());
+    for (const QString &s : v)
+        r.list.push_back(fromString(s));
+    return r;
+}
+
+ComponentValue ComponentValue::fromBinary(const QByteArray &v)
+{
+    ComponentValue r;
+    r.type = Binary;
+    r.bytes = v;
+    return r;
+}
+
+QStringList ComponentValue::toStringList() const
+{
+    if (type != List)
+        throw PropertyValueError(kInvalidValue);
+    QStringList out;
+    out.reserve(qsizetype(list.size()));
+    for (const ComponentValue &v : list) {
+        if (v.type != String)
+            throw PropertyValueError(kInvalidValue);
+        out.append(v.string);
+    }
+    return out;
+}
+
+bool ComponentValue::toReal(double *out) const
+{
+    if (type == Real) {
+        *out = real;
+        return true;
+    }
+    if (type == Integer) {
+        *out = double(integer);
+        return true;
+    }
+    return false;
+}
+
+const ComponentProperty *ComponentBlock::property(const QByteArray &propertyName) const
+{
+    for (const ComponentProperty &p : properties)
+        if (p.name == propertyName)
+            return &p;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Formatting
+
+QByteArray FormatComponentReal(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return QByteArrayLiteral("0.000000000000000000");
+    char buf[64];
+    // Sixteen significant digits first; the exponent decides the notation.
+    auto sci = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 15);
+    std::string_view s(buf, size_t(sci.ptr - buf));
+    const size_t epos = s.find('e');
+    const int exponent = std::atoi(std::string(s.substr(epos + 1)).c_str());
+    const bool negative = s.front() == '-';
+    if (exponent >= 16) {
+        // Too many digits before the point for fixed notation: d.dddE+n without trailing zeros.
+        std::string mant(s.substr(negative ? 1 : 0, epos - (negative ? 1 : 0)));
+        while (!mant.empty() && mant.back() == '0')
+            mant.pop_back();
+        if (!mant.empty() && mant.back() == '.')
+            mant.pop_back();
+        QByteArray out;
+        if (negative)
+            out += '-';
+        out += QByteArray::fromStdString(mant);
+        out += 'E';
+        out += QByteArray::number(exponent);
+        return out;
+    }
+    if (exponent < -3) {
+        // The sixteenth significant digit lies beyond the 18th decimal: round there.
+        auto fx = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 18);
+        return QByteArray(buf, int(fx.ptr - buf));
+    }
+    // Digits d0.d1...d15 times 10^exponent, laid out in fixed notation.
+    std::string digits;
+    digits.reserve(16);
+    for (size_t i = negative ? 1 : 0; i < epos; ++i)
+        if (s[i] != '.')
+            digits += s[i];
+    QByteArray out;
+    out.reserve(40);
+    if (negative)
+        out += '-';
+    const int intDigits = exponent + 1;  // may be <= 0
+    if (intDigits <= 0) {
+        out += '0';
+    } else {
+        for (int i = 0; i < intDigits; ++i)
+            out += i < int(digits.size()) ? digits[size_t(i)] : '0';
+    }
+    out += '.';
+    int written = 0;
+    for (int i = intDigits; written < 18; ++i, ++written)
+        out += (i >= 0 && i < int(digits.size())) ? digits[size_t(i)] : '0';
+    if (out == "-0.000000000000000000")
+        out.remove(0, 1);
+    return out;
+}
+
+namespace {
+
+inline bool plainChar(char16_t c) { return c >= 32 && c <= 127 && c != u'\''; }
+
+void appendIndent(QByteArray &out, int indent)
+{
+    out.append(indent, ' ');
+}
+
+void appendString(QByteArray &out, const QString &value, int indent)
+{
+    const qsizetype length = value.size();
+    if (length == 0) {
+        out += "''";
+        return;
+    }
+    const char16_t *s = reinterpret_cast<const char16_t *>(value.utf16());
+    if (length > kLineLength) {
+        out += kCrLf;
+        appendIndent(out, indent + 2);
+    }
+    qsizetype i = 0;
+    qsizetype lineStart = 0;
+    while (i < length) {
+        if (plainChar(s[i])) {
+            out += '\'';
+            while (i < length && plainChar(s[i]) && i - lineStart < kLineLength) {
+                out += char(s[i]);
+                ++i;
+            }
+            out += '\'';
+        } else {
+            out += '#';
+            out += QByteArray::number(uint(s[i]));
+            ++i;
+        }
+        if (i - lineStart >= kLineLength && i < length) {
+            out += " +";
+            out += kCrLf;
+            appendIndent(out, indent + 2);
+            lineStart = i;
+        }
+    }
+}
+
+const char kHex[] = "0123456789ABCDEF";
+
+void appendBinary(QByteArray &out, const QByteArray &data, int indent)
+{
+    out += '{';
+    const bool multiLine = data.size() >= kBytesPerLine;
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
+    qsizetype remaining = data.size();
+    while (remaining > 0) {
+        if (multiLine) {
+            out += kCrLf;
+            appendIndent(out, indent + 2);
+        }
+        const qsizetype n = qMin<qsizetype>(remaining, kBytesPerLine);
+        for (qsizetype i = 0; i < n; ++i) {
+            out += kHex[p[i] >> 4];
+            out += kHex[p[i] & 15];
+        }
+        p += n;
+        remaining -= n;
+    }
+    out += '}';
+}
+
+void appendValue(QByteArray &out, const ComponentValue &value, int indent);
+
+void appendProperty(QByteArray &out, const QByteArray &name, const ComponentValue &value, int indent)
+{
+    appendIndent(out, indent);
+    out += name;
+    out += " = ";
+    appendValue(out, value, indent);
+    out += kCrLf;
+}
+
+// indent: the indentation of the line the value starts on.
+void appendValue(QByteArray &out, const ComponentValue &value, int indent)
+{
+    switch (value.type) {
+    case ComponentValue::Integer:
+        out += QByteArray::number(value.integer);
+        break;
+    case ComponentValue::Real:
+        out += FormatComponentReal(value.real);
+        break;
+    case ComponentValue::Identifier:
+        out += value.bytes;
+        break;
+    case ComponentValue::String:
+        appendString(out, value.string, indent);
+        break;
+    case ComponentValue::List:
+        out += '(';
+        for (const ComponentValue &item : value.list) {
+            out += kCrLf;
+            appendIndent(out, indent + 2);
+            appendValue(out, item, indent + 2);
+        }
+        out += ')';
+        break;
+    case ComponentValue::Set: {
+        out += '[';
+        bool first = true;
+        for (const ComponentValue &member : value.list) {
+            if (!first)
+                out += ", ";
+            first = false;
+            out += member.bytes;
+        }
+        out += ']';
+        break;
+    }
+    case ComponentValue::Collection:
+        out += '<';
+        for (const ComponentItem &item : value.items) {
+            out += kCrLf;
+            appendIndent(out, indent + 2);
+            out += "item";
+            if (item.order >= 0) {
+                out += " [";
+                out += QByteArray::number(item.order);
+                out += ']';
+            }
+            out += kCrLf;
+            for (const ComponentProperty &p : item.properties)
+                appendProperty(out, p.name, p.value, indent + 4);
+            appendIndent(out, indent + 2);
+            out += "end";
+        }
+        out += '>';
+        break;
+    case ComponentValue::Binary:
+        appendBinary(out, value.bytes, indent);
+        break;
+    }
+}
+
+void appendHeader(QByteArray &out, const QByteArray &keyword, const QString &name, const QByteArray &className,
+                  int indent)
+{
+    appendIndent(out, indent);
+    out += keyword;
+    out += ' ';
+    if (!name.isEmpty()) {
+        out += name.toLatin1();
+        out += ": ";
+    }
+    out += className;
+    out += kCrLf;
+}
+
+void appendBlock(QByteArray &out, const ComponentBlock &block, int indent)
+{
+    appendHeader(out, block.keyword, block.name, block.className, indent);
+    for (const ComponentProperty &p : block.properties)
+        appendProperty(out, p.name, p.value, indent + 2);
+    for (const ComponentBlock &child : block.children)
+        appendBlock(out, child, indent + 2);
+    appendIndent(out, indent);
+    out += "end";
+    out += kCrLf;
+}
+
+}  // namespace
+
+QByteArray FormatComponentString(const QString &value, int indent)
+{
+    QByteArray out;
+    appendString(out, value, indent);
+    return out;
+}
+
+QByteArray WriteComponentBlock(const ComponentBlock &block)
+{
+    QByteArray out;
+    appendBlock(out, block, 0);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// Dates
+
+namespace {
+
+const QDate kDelphiEpoch(1899, 12, 30);
+constexpr double kMsPerDay = 86400000.0;
+
+}  // namespace
+
+double DateToDelphi(const QDate &date)
+{
+    if (!date.isValid())
+        return 0;
+    return double(kDelphiEpoch.daysTo(date));
+}
+
+QDate DelphiToDate(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 1e8)
+        return QDate();
+    return kDelphiEpoch.addDays(qint64(std::trunc(value)));
+}
+
+double DateTimeToDelphi(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return 0;
+    const double days = DateToDelphi(dateTime.date());
+    const double fraction = dateTime.time().msecsSinceStartOfDay() / kMsPerDay;
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
+QDateTime DelphiToDateTime(double value)
+{
+    const QDate date = DelphiToDate(value);
+    if (!date.isValid())
+        return QDateTime();
+    double fraction = std::fabs(value - std::trunc(value));
+    qint64 ms = qint64(std::llround(fraction * kMsPerDay));
+    if (ms >= qint64(kMsPerDay))
+        ms = qint64(kMsPerDay) - 1;
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+// ---------------------------------------------------------------------------------------
+// Parser
+
+namespace {
+
+// Windows-1252 for the bytes 0x80..0x9F; the other bytes are Latin-1. Used only for raw
+// non-ASCII bytes inside quotes, which this program never writes but older files may hold.
+const char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+inline char16_t byteToChar(unsigned char b)
+{
+    if (b >= 0x80 && b < 0xA0)
+        return kCp1252High[b - 0x80];
+    return char16_t(b);
+}
+
+inline bool isIdentStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+inline bool isIdentChar(unsigned char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
+inline bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+inline int hexValue(unsigned char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+bool sameText(const QByteArray &a, const char *b) { return qstricmp(a.constData(), b) == 0; }
+
+class Parser
+{
+public:
+    Parser(const QByteArray &text, const QString &sourceName)
+        : m_p(text.constData()), m_end(text.constData() + text.size()), m_source(sourceName)
+    {
+        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
+            m_p += 3;
+    }
+
+    ComponentBlock parseFile()
+    {
+        skipBlanks();
+        ComponentBlock block;
+        parseBlock(block, 0);
+        skipBlanks();
+        if (m_p < m_end)
+            fail(QStringLiteral("End of file expected"));
+        return block;
+    }
+
+private:
+    const char *m_p;
+    const char *m_end;
+    int m_line = 1;
+    QString m_source;
+
+    [[noreturn]] void fail(const QString &reason) const
+    {
+        throw ComponentTextError(ComponentTextError::ParserError,
+                                 QStringLiteral("%1 on line %2").arg(reason).arg(m_line), m_source, m_line);
+    }
+
+    void skipBlanks()
+    {
+        while (m_p < m_end) {
+            const unsigned char c = static_cast<unsigned char>(*m_p);
+            if (c == '\n')
+                ++m_line;
+            else if (c > ' ' || c == 0)
+                break;
+            ++m_p;
+        }
+    }
+
+    bool atEnd() const { return m_p >= m_end; }
+    unsigned char peek() const { return m_p < m_end ? static_cast<unsigned char>(*m_p) : 0; }
+
+    // The identifier at the cursor (after blanks), or empty when none.
+    QByteArray identifier()
+    {
+        skipBlanks();
+        const char *start = m_p;
+        if (m_p < m_end && isIdentStart(static_cast<unsigned char>(*m_p))) {
+            ++m_p;
+            while (m_p < m_end && isIdentChar(static_cast<unsigned char>(*m_p)))
+                ++m_p;
+        }
+        return QByteArray(start, int(m_p - start));
+    }
+
+    QByteArray expectIdentifier()
+    {
+        QByteArray id = identifier();
+        if (id.isEmpty())
+            fail(QStringLiteral("Identifier expected"));
+        return id;
+    }
+
+    bool tryChar(char c)
+    {
+        skipBlanks();
+        if (m_p < m_end && *m_p == c) {
+            ++m_p;
+            return true;
+        }
+        return false;
+    }
+
+    void expectChar(char c)
+    {
+        if (!tryChar(c))
+            fail(QStringLiteral("'%1' expected").arg(QLatin1Char(c)));
+    }
+
+    // True (and consumes it) when the next token is the given word, in any case.
+    bool tryWord(const char *word)
+    {
+        skipBlanks();
+        const size_t n = std::strlen(word);
+        if (size_t(m_end - m_p) < n || qstrnicmp(m_p, word, n) != 0)
+            return false;
+        if (m_p + n < m_end && isIdentChar(static_cast<unsigned char>(m_p[n])))
+            return false;
+        m_p += n;
+        return true;
+    }
+
+    bool atBlockStart()
+    {
+        const char *save = m_p;
+        const int line = m_line;
+        const bool yes = tryWord("object") || tryWord("inherited") || tryWord("inline");
+        m_p = save;
+        m_line = line;
+        return yes;
+    }
+
+    void parseBlock(ComponentBlock &block, int depth)
+    {
+        if (depth > kMaxDepth)
+            fail(QStringLiteral("Objects nested too deeply"));
+        skipBlanks();
+        block.line = m_line;
+        QByteArray keyword = identifier();
+        if (!sameText(keyword, "object") && !sameText(keyword, "inherited") && !sameText(keyword, "inline"))
+            fail(QStringLiteral("'object' expected"));
+        block.keyword = keyword.toLower();
+        QByteArray first = expectIdentifier();
+        if (tryChar(':')) {
+            block.name = QString::fromLatin1(first);
+            block.className = expectIdentifier();
+        } else {
+            block.className = first;
+        }
+        if (tryChar('[')) {
+            parseNumberToken();  // creation order of an inherited child; not used
+            expectChar(']');
+        }
+        // Properties, then child blocks, then "end".
+        for (;;) {
+            skipBlanks();
+            if (atEnd())
+                fail(QStringLiteral("'end' expected"));
+            if (tryWord("end"))
+                return;
+            if (atBlockStart())
+                break;
+            ComponentProperty prop;
+            parseProperty(prop, depth);
+            block.properties.push_back(std::move(prop));
+        }
+        for (;;) {
+            skipBlanks();
+            if (tryWord("end"))
+                return;
+            if (!atBlockStart())
+                fail(QStringLiteral("'end' expected"));
+            block.children.emplace_back();
+            parseBlock(block.children.back(), depth + 1);
+        }
+    }
+
+    void parseProperty(ComponentProperty &prop, int depth)
+    {
+        skipBlanks();
+        prop.line = m_line;
+        prop.name = expectIdentifier();
+        while (tryChar('.')) {
+            prop.name += '.';
+            prop.name += expectIdentifier();
+        }
+        expectChar('=');
+        parseValue(prop.value, depth);
+    }
+
+    // A number token: digits, optional fraction and exponent, optional s/c/d marker, or
+    // $hex. Returns the value as Integer or Real.
+    ComponentValue parseNumberToken(bool negative = false)
+    {
+        skipBlanks();
+        ComponentValue v;
+        v.line = m_line;
+        if (peek() == '$') {
+            ++m_p;
+            quint64 value = 0;
+            int digits = 0;
+            while (!atEnd() && hexValue(peek()) >= 0) {
+                if (digits == 16)
+                    fail(QStringLiteral("Number too large"));
+                value = value * 16 + quint64(hexValue(peek()));
+                ++m_p;
+                ++digits;
+            }
+            if (digits == 0)
+                fail(QStringLiteral("Number expected"));
+            v.type = ComponentValue::Integer;
+            v.integer = negative ? qint64(0 - value) : qint64(value);
+            return v;
+        }
+        const char *start = m_p;
+        if (!isDigit(peek()))
+            fail(QStringLiteral("Number expected"));
+        while (isDigit(peek()))
+            ++m_p;
+        bool real = false;
+        if (peek() == '.') {
+            real = true;
+            ++m_p;
+            while (isDigit(peek()))
+                ++m_p;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            const char *save = m_p;
+            ++m_p;
+            if (peek() == '+' || peek() == '-')
+                ++m_p;
+            if (isDigit(peek())) {
+                real = true;
+                while (isDigit(peek()))
+                    ++m_p;
+            } else {
+                m_p = save;
+            }
+        }
+        const char *numberEnd = m_p;
+        char suffix = 0;
+        const unsigned char c = peek();
+        if (c == 's' || c == 'S' || c == 'c' || c == 'C' || c == 'd' || c == 'D') {
+            suffix = char(c | 0x20);
+            real = true;
+            ++m_p;
+        }
+        if (!atEnd() && isIdentChar(peek()))
+            fail(QStringLiteral("Invalid number"));
+        if (real) {
+            double value = 0;
+            auto res = std::from_chars(start, numberEnd, value, std::chars_format::general);
+            if (res.ec != std::errc() || res.ptr != numberEnd || !std::isfinite(value))
+                fail(QStringLiteral("Invalid number"));
+            if (suffix == 'c')
+                value /= 10000;
+            v.type = ComponentValue::Real;
+            v.real = negative ? -value : value;
+            v.realSuffix = suffix;
+        } else {
+            quint64 value = 0;
+            for (const char *q = start; q < numberEnd; ++q) {
+                const unsigned d = unsigned(*q - '0');
+                if (value > (quint64(std::numeric_limits<qint64>::max()) + 1 - d) / 10)
+                    fail(QStringLiteral("Number too large"));
+                value = value * 10 + d;
+            }
+            if (!negative && value > quint64(std::numeric_limits<qint64>::max()))
+                fail(QStringLiteral("Number too large"));
+            v.type = ComponentValue::Integer;
+            v.integer = negative ? qint64(0 - value) : qint64(value);
+        }
+        return v;
+    }
+
+    // Adjacent quoted pieces and #codes form one string token.
+    void parseStringToken(QString &out)
+    {
+        skipBlanks();
+        bool any = false;
+        for (;;) {
+            const unsigned char c = peek();
+            if (c == '\'') {
+                ++m_p;
+                for (;;) {
+                    if (atEnd())
+                        fail(QStringLiteral("Unterminated string"));
+                    const unsigned char b = static_cast<unsigned char>(*m_p);
+                    if (b == '\r' || b == '\n' || b == 0)
+                        fail(QStringLiteral("Unterminated string"));
+                    if (b == '\'') {
+                        if (m_p + 1 < m_end && m_p[1] == '\'') {
+                            out += QLatin1Char('\'');
+                            m_p += 2;
+                            continue;
+                        }
+                        ++m_p;
+                        break;
+                    }
+                    if (b >= 32 && b < 128) {
+                        const char *runStart = m_p;
+                        while (m_p < m_end && static_cast<unsigned char>(*m_p) >= 32 &&
+                               static_cast<unsigned char>(*m_p) < 128 && *m_p != '\'')
+                            ++m_p;
+                        out += QLatin1StringView(runStart, m_p - runStart);
+                        continue;
+                    }
+                    // A raw byte of the system code page (tab, or above 127).
+                    out += QChar(byteToChar(b));
+                    ++m_p;
+                }
+                any = true;
+            } else if (c == '#') {
+                ++m_p;
+                quint32 code = 0;
+                int digits = 0;
+                if (peek() == '$') {
+                    ++m_p;
+                    while (!atEnd() && hexValue(peek()) >= 0 && code <= 0xFFFF) {
+                        code = code * 16 + quint32(hexValue(peek()));
+                        ++m_p;
+                        ++digits;
+                    }
+                } else {
+                    while (isDigit(peek()) && code <= 0xFFFF) {
+                        code = code * 10 + quint32(peek() - '0');
+                        ++m_p;
+                        ++digits;
+                    }
+                }
+                if (digits == 0 || code > 0xFFFF)
+                    fail(QStringLiteral("Invalid character code"));
+                out += QChar(char16_t(code));
+                any = true;
+            } else {
+                break;
+            }
+        }
+        if (!any)
+            fail(QStringLiteral("String expected"));
+    }
+
+    void parseBinary(QByteArray &out)
+    {
+        // After "{": hex digit pairs, blanks and line breaks free, up to "}".
+        int high = -1;
+        for (;;) {
+            if (atEnd())
+                fail(QStringLiteral("'}' expected"));
+            const unsigned char c = peek();
+            if (c == '}') {
+                ++m_p;
+                break;
+            }
+            if (c == '\n') {
+                ++m_line;
+                ++m_p;
+                continue;
+            }
+            if (c <= ' ' && c != 0) {
+                ++m_p;
+                continue;
+            }
+            const int h = hexValue(c);
+            if (h < 0)
+                fail(QStringLiteral("Invalid binary value"));
+            ++m_p;
+            if (high < 0) {
+                high = h;
+            } else {
+                out += char((high << 4) | h);
+                high = -1;
+            }
+        }
+        if (high >= 0)
+            fail(QStringLiteral("Invalid binary value"));
+    }
+
+    void parseValue(ComponentValue &v, int depth)
+    {
+        if (depth > kMaxDepth)
+            fail(QStringLiteral("Values nested too deeply"));
+        skipBlanks();
+        v.line = m_line;
+        if (atEnd())
+            fail(QStringLiteral("Property value expected"));
+        const unsigned char c = peek();
+        if (c == '-') {
+            ++m_p;
+            const int line = v.line;
+            v = parseNumberToken(true);
+            v.line = line;
+        } else if (isDigit(c) || c == '$') {
+            v = parseNumberToken();
+        } else if (c == '\'' || c == '#') {
+            v.type = ComponentValue::String;
+            parseStringToken(v.string);
+            while (tryChar('+'))
+                parseStringToken(v.string);
+        } else if (isIdentStart(c)) {
+            v.type = ComponentValue::Identifier;
+            v.bytes = identifier();
+        } else if (c == '(') {
+            ++m_p;
+            v.type = ComponentValue::List;
+            while (!tryChar(')')) {
+                if (atEnd())
+                    fail(QStringLiteral("')' expected"));
+                v.list.emplace_back();
+                parseValue(v.list.back(), depth + 1);
+            }
+        } else if (c == '[') {
+            ++m_p;
+            v.type = ComponentValue::Set;
+            if (!tryChar(']')) {
+                for (;;) {
+                    ComponentValue member;
+                    member.type = ComponentValue::Identifier;
+                    member.line = m_line;
+                    member.bytes = expectIdentifier();
+                    v.list.push_back(std::move(member));
+                    if (tryChar(']'))
+                        break;
+                    expectChar(',');
+                }
+            }
+        } else if (c == '<') {
+            ++m_p;
+            v.type = ComponentValue::Collection;
+            while (!tryChar('>')) {
+                if (!tryWord("item"))
+                    fail(QStringLiteral("'item' expected"));
+                ComponentItem item;
+                if (tryChar('[')) {
+                    const ComponentValue order = parseNumberToken();
+                    if (order.type != ComponentValue::Integer || order.integer < 0 || order.integer > INT_MAX)
+                        fail(QStringLiteral("Invalid item index"));
+                    item.order = int(order.integer);
+                    expectChar(']');
+                }
+                for (;;) {
+                    skipBlanks();
+                    if (atEnd())
+                        fail(QStringLiteral("'end' expected"));
+                    if (tryWord("end"))
+                        break;
+                    ComponentProperty prop;
+                    parseProperty(prop, depth + 1);
+                    item.properties.push_back(std::move(prop));
+                }
+                v.items.push_back(std::move(item));
+            }
+        } else if (c == '{') {
+            ++m_p;
+            v.type = ComponentValue::Binary;
+            parseBinary(v.bytes);
+        } else {
+            fail(QStringLiteral("Invalid property value"));
+        }
+    }
+};
+
+}  // namespace
+
+ComponentBlock ParseComponentText(const QByteArray &text, const QString &sourceName)
+{
+    Parser parser(text, sourceName);
+    return parser.parseFile();
+}
+
+// ---------------------------------------------------------------------------------------
+// Filer
+
+void ComponentFiler::defineProperty(const QByteArray &name, ValueReader reader, ValueWriter writer, bool hasData)
+{
+    m_entries.push_back(Entry{name, std::move(reader), std::move(writer), hasData});
+}
+
+void ComponentFiler::defineBinaryProperty(const QByteArray &name, std::function<void(const QByteArray &)> reader,
+                                          std::function<QByteArray()> writer, bool hasData)
+{
+    defineProperty(
+        name,
+        [reader = std::move(reader)](const ComponentValue &v) {
+            if (v.type != ComponentValue::Binary)
+                throw PropertyValueError(kInvalidValue);
+            if (reader)
+                reader(v.bytes);
+        },
+        [writer = std::move(writer)]() { return ComponentValue::fromBinary(writer ? writer() : QByteArray()); },
+        hasData);
+}
+
+void ComponentFiler::defineStringListProperty(const QByteArray &name, std::function<void(const QStringList &)> reader,
+                                              std::function<QStringList()> writer, bool hasData)
+{
+    defineProperty(
+        name,
+        [reader = std::move(reader)](const ComponentValue &v) {
+            const QStringList list = v.toStringList();
+            if (reader)
+                reader(list);
+        },
+        [writer = std::move(writer)]() { return ComponentValue::fromStringList(writer ? writer() : QStringList()); },
+        hasData);
+}
+
+const ComponentFiler::Entry *ComponentFiler::find(const QByteArray &name) const
+{
+    for (const Entry &e : m_entries)
+        if (e.name == name)
+            return &e;
+    for (const Entry &e : m_entries)
+        if (qstricmp(e.name.constData(), name.constData()) == 0)
+            return &e;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Streamed objects and the registry
+
+StreamedObject::StreamedObject(QObject *parent) : QObject(parent) {}
+
+StreamedObject::~StreamedObject() = default;
+
+void StreamedObject::defineProperties(ComponentFiler &) {}
+
+void StreamedObject::childLoaded(StreamedObject *) {}
+
+void StreamedObject::loaded() {}
+
+bool StreamedObject::isDefault(const QByteArray &) const { return false; }
+
+namespace {
+
+bool isSubObjectProperty(const QMetaProperty &p)
+{
+    return p.metaType().flags().testFlag(QMetaType::PointerToQObject);
+}
+
+}  // namespace
+
+QList<StreamedObject *> StreamedObject::streamedChildren() const
+{
+    // Sub-objects published as properties are written as dotted properties, not as blocks.
+    QList<QObject *> subObjects;
+    const QMetaObject *mo = metaObject();
+    for (int i = 0; i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        if (isSubObjectProperty(p))
+            subObjects.append(p.read(this).value<QObject *>());
+    }
+    QList<StreamedObject *> out;
+    for (QObject *child : children())
+        if (auto *s = qobject_cast<StreamedObject *>(child); s && !subObjects.contains(child))
+            out.append(s);
+    return out;
+}
+
+QByteArray StreamedObject::componentClassName() const { return ComponentRegistry::componentClassName(*metaObject()); }
+
+namespace {
+
+struct RegistryEntry
+{
+    const QMetaObject *metaObject;
+    ComponentRegistry::Factory factory;
+};
+
+QHash<QByteArray, RegistryEntry> &registry()
+{
+    static QHash<QByteArray, RegistryEntry> classes;
+    return classes;
+}
+
+const RegistryEntry *findEntry(const QByteArray &className)
+{
+    const auto &classes = registry();
+    auto it = classes.constFind(className);
+    if (it != classes.constEnd())
+        return &it.value();
+    for (auto i = classes.constBegin(); i != classes.constEnd(); ++i)
+        if (qstricmp(i.key().constData(), className.constData()) == 0)
+            return &i.value();
+    return nullptr;
+}
+
+}  // namespace
+
+QByteArray ComponentRegistry::componentClassName(const QMetaObject &metaObject)
+{
+    for (int i = metaObject.classInfoOffset(); i < metaObject.classInfoCount(); ++i)
+        if (qstrcmp(metaObject.classInfo(i).name(), "ComponentClass") == 0)
+            return QByteArray(metaObject.classInfo(i).value());
+    QByteArray name(metaObject.className());
+    const int colon = name.lastIndexOf(':');
+    return colon >= 0 ? name.mid(colon + 1) : name;
+}
+
+void ComponentRegistry::registerClass(const QMetaObject &metaObject, Factory factory)
+{
+    registry().insert(componentClassName(metaObject), RegistryEntry{&metaObject, std::move(factory)});
+}
+
+const QMetaObject *ComponentRegistry::find(const QByteArray &className)
+{
+    const RegistryEntry *e = findEntry(className);
+    return e ? e->metaObject : nullptr;
+}
+
+StreamedObject *ComponentRegistry::create(const QByteArray &className, QObject *parent)
+{
+    const RegistryEntry *e = findEntry(className);
+    return e && e->factory ? e->factory(parent) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Writer
+
+namespace {
+
+QByteArray classInfoDefault(const QMetaObject *mo, const char *propertyName)
+{
+    const QByteArray key = QByteArray("Default:") + propertyName;
+    const int i = mo->indexOfClassInfo(key.constData());
+    return i >= 0 ? QByteArray(mo->classInfo(i).value()) : QByteArray();
+}
+
+bool hasClassInfoDefault(const QMetaObject *mo, const char *propertyName)
+{
+    const QByteArray key = QByteArray("Default:") + propertyName;
+    return mo->indexOfClassInfo(key.constData()) >= 0;
+}
+
+QByteArray enumText(const QMetaEnum &e, int value)
+{
+    if (e.isFlag()) {
+        QByteArray out = "[";
+        bool first = true;
+        for (int k = 0; k < e.keyCount(); ++k) {
+            const int kv = e.value(k);
+            if (kv == 0 || (value & kv) != kv)
+                continue;
+            // Only single members; combinations declared as keys are skipped.
+            if ((kv & (kv - 1)) != 0)
+                continue;
+            if (!first)
+                out += ", ";
+            first = false;
+            out += e.key(k);
+        }
+        out += ']';
+        return out;
+    }
+    const char *key = e.valueToKey(value);
+    return key ? QByteArray(key) : QByteArray::number(value);
+}
+
+bool isIdentifierName(const QString &name)
+{
+    if (name.isEmpty() || !isIdentStart(static_cast<unsigned char>(name.at(0).unicode() < 128 ? name.at(0).unicode() : 0)))
+        return false;
+    for (QChar c : name)
+        if (c.unicode() >= 128 || !isIdentChar(static_cast<unsigned char>(c.unicode())))
+            return false;
+    return true;
+}
+
+class Writer
+{
+public:
+    QByteArray out;
+
+    void writeObject(const StreamedObject &object, int indent)
+    {
+        const QString name = object.objectName();
+        appendHeader(out, "object", isIdentifierName(name) ? name : QString(), object.componentClassName(), indent);
+        writeProperties(object, QByteArray(), indent + 2, 0);
+        for (StreamedObject *child : object.streamedChildren())
+            writeObject(*child, indent + 2);
+        appendIndent(out, indent);
+        out += "end";
+        out += kCrLf;
+    }
+
+private:
+    void writeProperties(const StreamedObject &object, const QByteArray &prefix, int indent, int depth)
+    {
+        const QMetaObject *mo = object.metaObject();
+        for (int i = 0; i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            if (i == 0 && qstrcmp(p.name(), "objectName") == 0)
+                continue;
+            if (!p.isStored() || !p.isReadable())
+                continue;
+            if (isSubObjectProperty(p)) {
+                auto *sub = qobject_cast<StreamedObject *>(p.read(&object).value<QObject *>());
+                if (sub && sub != &object && depth < kMaxSubObjectDepth)
+                    writeProperties(*sub, prefix + p.name() + '.', indent, depth + 1);
+                continue;
+            }
+            if (!p.isWritable())
+                continue;
+            writeProperty(object, mo, p, prefix, indent);
+        }
+        ComponentFiler filer(ComponentFiler::Writing);
+        const_cast<StreamedObject &>(object).defineProperties(filer);
+        for (const ComponentFiler::Entry &e : filer.entries())
+            if (e.hasData && e.writer)
+                appendProperty(out, prefix + e.name, e.writer(), indent);
+    }
+
+    void writeProperty(const StreamedObject &object, const QMetaObject *mo, const QMetaProperty &p,
+                       const QByteArray &prefix, int indent)
+    {
+        if (object.isDefault(p.name()))
+            return;
+        const QVariant v = p.read(&object);
+        QByteArray name = prefix + p.name();
+        if (p.isEnumType()) {
+            QVariant iv = v;
+            if (!iv.convert(QMetaType::fromType<int>()))
+                return;
+            writeRaw(object, mo, p, name, enumText(p.enumerator(), iv.toInt()), indent);
+            return;
+        }
+        switch (p.metaType().id()) {
+        case QMetaType::Bool:
+            writeRaw(object, mo, p, name, v.toBool() ? QByteArrayLiteral("True") : QByteArrayLiteral("False"), indent);
+            return;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::SChar:
+            writeRaw(object, mo, p, name, QByteArray::number(v.toLongLong()), indent);
+            return;
+        case QMetaType::UInt:
+        case QMetaType::UShort:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::UChar: {
+            writeRaw(object, mo, p, name, QByteArray::number(v.toULongLong()), indent);
+            return;
+        }
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = v.toDouble();
+            if (d == 0 || !std::isfinite(d))
+                return;
+            writeRaw(object, mo, p, name, FormatComponentReal(d), indent);
+            return;
+        }
+        case QMetaType::QDate: {
+            const double d = DateToDelphi(v.toDate());
+            if (d == 0)
+                return;
+            writeRaw(object, mo, p, name, FormatComponentReal(d), indent);
+            return;
+        }
+        case QMetaType::QDateTime: {
+            const double d = DateTimeToDelphi(v.toDateTime());
+            if (d == 0)
+                return;
+            writeRaw(object, mo, p, name, FormatComponentReal(d), indent);
+            return;
+        }
+        case QMetaType::QString: {
+            const QString s = v.toString();
+            if (s.isEmpty())
+                return;
+            if (hasClassInfoDefault(mo, p.name()) && classInfoDefault(mo, p.name()) == s.toUtf8())
+                return;
+            appendIndent(out, indent);
+            out += name;
+            out += " = ";
+            appendString(out, s, indent);
+            out += kCrLf;
+            return;
+        }
+        case QMetaType::QStringList: {
+            const QStringList list = v.toStringList();
+            if (list.isEmpty())
+                return;
+            appendProperty(out, name + ".Strings", ComponentValue::fromStringList(list), indent);
+            return;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = v.toByteArray();
+            if (bytes.isEmpty())
+                return;
+            appendIndent(out, indent);
+            out += name;
+            out += " = ";
+            appendBinary(out, bytes, indent);
+            out += kCrLf;
+            return;
+        }
+        default:
+            return;  // types the form has no value for are not stored
+        }
+    }
+
+    // Writes an already formatted value unless it equals a declared default.
+    void writeRaw(const StreamedObject &, const QMetaObject *mo, const QMetaProperty &p, const QByteArray &name,
+                  const QByteArray &text, int indent)
+    {
+        if (hasClassInfoDefault(mo, p.name()) && classInfoDefault(mo, p.name()) == text)
+            return;
+        appendIndent(out, indent);
+        out += name;
+        out += " = ";
+        out += text;
+        out += kCrLf;
+    }
+};
+
+}  // namespace
+
+QByteArray WriteComponentToText(const StreamedObject &object)
+{
+    Writer w;
+    w.out.reserve(4096);
+    w.writeObject(object, 0);
+    return w.out;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reader
+
+namespace {
+
+// Property name -> index per class, so that a file of many objects does not search the
+// meta object property by property.
+const QHash<QByteArray, int> &propertyIndex(const QMetaObject *mo)
+{
+    thread_local QHash<const QMetaObject *, QHash<QByteArray, int>> cache;
+    auto it = cache.find(mo);
+    if (it == cache.end()) {
+        QHash<QByteArray, int> index;
+        for (int i = 0; i < mo->propertyCount(); ++i)
+            index.insert(QByteArray(mo->property(i).name()), i);
+        it = cache.insert(mo, index);
+    }
+    return it.value();
+}
+
+int findProperty(const QMetaObject *mo, const QByteArray &name)
+{
+    const auto &index = propertyIndex(mo);
+    auto it = index.constFind(name);
+    if (it != index.constEnd())
+        return it.value();
+    for (auto i = index.constBegin(); i != index.constEnd(); ++i)
+        if (qstricmp(i.key().constData(), name.constData()) == 0)
+            return i.value();
+    return -1;
+}
+
+int enumValue(const QMetaEnum &e, const QByteArray &key, bool *ok)
+{
+    int v = e.keyToValue(key.constData(), ok);
+    if (*ok)
+        return v;
+    for (int k = 0; k < e.keyCount(); ++k)
+        if (qstricmp(e.key(k), key.constData()) == 0) {
+            *ok = true;
+            return e.value(k);
+        }
+    return 0;
+}
+
+class Reader
+{
+public:
+    explicit Reader(const QString &source) : m_source(source) {}
+
+    void readBlock(StreamedObject &object, const ComponentBlock &block, int depth)
+    {
+        if (!block.name.isEmpty())
+            object.setObjectName(block.name);
+        Defined defined;
+        for (const ComponentProperty &prop : block.properties)
+            applyProperty(object, prop, defined);
+        for (const ComponentBlock &childBlock : block.children) {
+            StreamedObject *child = ComponentRegistry::create(childBlock.className, &object);
+            if (!child)
+                throw ComponentTextError(ComponentTextError::ClassNotFound,
+                                         QStringLiteral("Class %1 not found").arg(QString::fromLatin1(childBlock.className)),
+                                         m_source, childBlock.line);
+            if (child->parent() != &object)
+                child->setParent(&object);
+            readBlock(*child, childBlock, depth + 1);
+            object.childLoaded(child);
+        }
+        object.loaded();
+    }
+
+private:
+    QString m_source;
+
+    // The declared properties of the objects of one block (the object and its sub-objects).
+    struct Defined
+    {
+        std::vector<std::pair<QObject *, std::unique_ptr<ComponentFiler>>> filers;
+        const ComponentFiler &of(StreamedObject &object)
+        {
+            for (auto &f : filers)
+                if (f.first == &object)
+                    return *f.second;
+            auto filer = std::make_unique<ComponentFiler>(ComponentFiler::Reading);
+            object.defineProperties(*filer);
+            filers.emplace_back(&object, std::move(filer));
+            return *filers.back().second;
+        }
+    };
+
+    [[noreturn]] void readError(const StreamedObject &root, const ComponentProperty &prop, const QString &reason) const
+    {
+        const QString objectName =
+            root.objectName().isEmpty() ? QString::fromLatin1(root.componentClassName()) : root.objectName();
+        throw ComponentTextError(ComponentTextError::ReadError,
+                                 QStringLiteral("Error reading %1.%2: %3")
+                                     .arg(objectName, QString::fromLatin1(prop.name), reason),
+                                 m_source, prop.line);
+    }
+
+    void applyProperty(StreamedObject &root, const ComponentProperty &prop, Defined &defined)
+    {
+        try {
+            if (!applyPath(root, prop.name, prop.value, defined, 0))
+                readError(root, prop,
+                          QStringLiteral("Property %1 does not exist").arg(QString::fromLatin1(prop.name)));
+        } catch (const ComponentTextError &) {
+            throw;
+        } catch (const std::exception &e) {
+            readError(root, prop, QString::fromUtf8(e.what()));
+        }
+    }
+
+    // False when the path names no property.
+    bool applyPath(StreamedObject &object, const QByteArray &path, const ComponentValue &value, Defined &defined,
+                   int depth)
+    {
+        // A property the class declares itself, under its full (possibly dotted) name.
+        const ComponentFiler &filer = defined.of(object);
+        if (!filer.entries().empty()) {
+            if (const ComponentFiler::Entry *e = filer.find(path)) {
+                if (e->reader)
+                    e->reader(value);
+                return true;
+            }
+        }
+        const int dot = path.indexOf('.');
+        const QByteArray head = dot < 0 ? path : path.left(dot);
+        const QMetaObject *mo = object.metaObject();
+        const int index = findProperty(mo, head);
+        if (index < 0 || (index == 0 && dot >= 0))
+            return false;
+        const QMetaProperty p = mo->property(index);
+        if (dot < 0) {
+            if (isSubObjectProperty(p)) {
+                // "nil" for a sub-object: nothing to do.
+                if (value.type == ComponentValue::Identifier && sameText(value.bytes, "nil"))
+                    return true;
+                throw PropertyValueError(kInvalidValue);
+            }
+            writeProperty(object, p, value);
+            return true;
+        }
+        const QByteArray rest = path.mid(dot + 1);
+        if (p.metaType().id() == QMetaType::QStringList && sameText(rest, "Strings")) {
+            if (!p.write(&object, QVariant(value.toStringList())))
+                throw PropertyValueError(kInvalidValue);
+            return true;
+        }
+        if (isSubObjectProperty(p) && depth < kMaxSubObjectDepth) {
+            auto *sub = qobject_cast<StreamedObject *>(p.read(&object).value<QObject *>());
+            if (sub && sub != &object)
+                return applyPath(*sub, rest, value, defined, depth + 1);
+        }
+        return false;
+    }
+
+    static void writeProperty(QObject &object, const QMetaProperty &p, const ComponentValue &value)
+    {
+        QVariant v;
+        if (p.isEnumType()) {
+            const QMetaEnum e = p.enumerator();
+            int iv = 0;
+            if (e.isFlag()) {
+                if (value.type != ComponentValue::Set)
+                    throw PropertyValueError(kInvalidValue);
+                for (const ComponentValue &member : value.list) {
+                    bool ok = false;
+                    iv |= enumValue(e, member.bytes, &ok);
+                    if (!ok)
+                        throw PropertyValueError(kInvalidValue);
+                }
+            } else if (value.type == ComponentValue::Identifier) {
+                bool ok = false;
+                iv = enumValue(e, value.bytes, &ok);
+                if (!ok)
+                    throw PropertyValueError(kInvalidValue);
+            } else if (value.type == ComponentValue::Integer && value.integer >= INT_MIN && value.integer <= INT_MAX) {
+                iv = int(value.integer);
+            } else {
+                throw PropertyValueError(kInvalidValue);
+            }
+            v = QVariant(iv);
+        } else {
+            double d = 0;
+            switch (p.metaType().id()) {
+            case QMetaType::Bool:
+                if (value.type != ComponentValue::Identifier)
+                    throw PropertyValueError(kInvalidValue);
+                if (sameText(value.bytes, "True"))
+                    v = QVariant(true);
+                else if (sameText(value.bytes, "False"))
+                    v = QVariant(false);
+                else
+                    throw PropertyValueError(kInvalidValue);
+                break;
+            case QMetaType::Int:
+            case QMetaType::Long:
+                if (value.type != ComponentValue::Integer || value.integer < INT_MIN || value.integer > INT_MAX)
+                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(int(value.integer));
+                break;
+            case QMetaType::Short:
+            case QMetaType::SChar:
+            case QMetaType::UShort:
+            case QMetaType::UChar:
+            case QMetaType::UInt:
+            case QMetaType::ULong:
+                if (value.type != ComponentValue::Integer || value.integer < INT_MIN || value.integer > UINT_MAX)
+                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(value.integer);
+                if (!v.convert(p.metaType()))
+                    throw PropertyValueError(kInvalidValue);
+                break;
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                if (value.type != ComponentValue::Integer)
+                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(value.integer);
+                if (!v.convert(p.metaType()))
+                    throw PropertyValueError(kInvalidValue);
+                break;
+            case QMetaType::Double:
+                if (!value.toReal(&d))
+                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(d);
+                break;
+            case QMetaType::Float:
+                if (!value.toReal(&d))
+                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(float(d));
+                break;
+            case QMetaType::QDate:
+                if (!value.toReal(&d))
+                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(DelphiToDate(d));
+                break;
+            case QMetaType::QDateTime:
+                if (!value.toReal(&d))
+                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(DelphiToDateTime(d));
+                break;
+            case QMetaType::QString:
+                if (value.type != ComponentValue::String)
+                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(value.string);
+                break;
+            case QMetaType::QStringList:
+                v = QVariant(value.toStringList());
+                break;
+            case QMetaType::QByteArray:
+                if (value.type != ComponentValue::Binary)
+                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(value.bytes);
+                break;
+            default:
+                throw PropertyValueError(kInvalidValue);
+            }
+        }
+        if (!p.isWritable() || !p.write(&object, std::move(v)))
+            throw PropertyValueError(kInvalidValue);
+    }
+};
+
+void checkHeaderClass(const StreamedObject &into, const ComponentBlock &block, const QString &sourceName)
+{
+    for (const QMetaObject *mo = into.metaObject(); mo && mo != &StreamedObject::staticMetaObject;
+         mo = mo->superClass())
+        if (qstricmp(ComponentRegistry::componentClassName(*mo).constData(), block.className.constData()) == 0)
+            return;
+    throw ComponentTextError(ComponentTextError::ReadError,
+                             QStringLiteral("Error reading %1: the text holds an object of class %2")
+                                 .arg(QString::fromLatin1(into.componentClassName()),
+                                      QString::fromLatin1(block.className)),
+                             sourceName, block.line);
+}
+
+}  // namespace
+
+void ReadComponentFromText(StreamedObject &into, const QByteArray &text, const QString &sourceName)
+{
+    const ComponentBlock block = ParseComponentText(text, sourceName);
+    checkHeaderClass(into, block, sourceName);
+    Reader(sourceName).readBlock(into, block, 0);
+}
+
+std::unique_ptr<StreamedObject> ComponentFromText(const QByteArray &text, const QString &sourceName)
+{
+    const ComponentBlock block = ParseComponentText(text, sourceName);
+    std::unique_ptr<StreamedObject> object(ComponentRegistry::create(block.className, nullptr));
+    if (!object)
+        throw ComponentTextError(ComponentTextError::ClassNotFound,
+                                 QStringLiteral("Class %1 not found").arg(QString::fromLatin1(block.className)),
+                                 sourceName, block.line);
+    Reader(sourceName).readBlock(*object, block, 0);
+    return object;
+}
+
+void WriteComponentToFile(const StreamedObject &object, const QString &fileName)
+{
+    const QByteArray text = WriteComponentToText(object);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ComponentTextError(ComponentTextError::FileOpen,
+                                 QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()),
+                                 fileName);
+    if (file.write(text) != text.size() || !file.commit())
+        throw ComponentTextError(ComponentTextError::FileWrite,
+                                 QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()),
+                                 fileName);
+}
+
+void LoadComponentFromFile(StreamedObject &into, const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ComponentTextError(ComponentTextError::FileOpen,
+                                 QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
+                                 fileName);
+    const QByteArray text = file.readAll();
+    ReadComponentFromText(into, text, fileName);
+}
+
+}  // namespace havrion

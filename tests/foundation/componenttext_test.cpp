@@ -1,0 +1,663 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPointer>
+
+#include <clocale>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "foundation/componenttext.h"
+#include "support/testenv.h"
+
+namespace havrion {
+
+// Small stored classes covering every kind of property the form knows.
+class TTestFont : public StreamedObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TTestFont")
+    Q_PROPERTY(QString Name MEMBER m_name)
+    Q_PROPERTY(int Size MEMBER m_size)
+public:
+    using StreamedObject::StreamedObject;
+    QString m_name;
+    int m_size = 10;
+};
+
+class TTestFeed : public StreamedObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TTestFeed")
+    Q_CLASSINFO("Default:Teller", "7")
+public:
+    enum Kind { fkGrovfor, fkKraftfor, fkTilskudd };
+    Q_ENUM(Kind)
+    enum Option { foNone = 0, foOrganic = 1, foPellet = 2, foMash = 4 };
+    Q_DECLARE_FLAGS(Options, Option)
+    Q_FLAG(Options)
+
+private:
+    Q_PROPERTY(QString Navn MEMBER m_navn)
+    Q_PROPERTY(double Pris MEMBER m_pris)
+    Q_PROPERTY(int Nr MEMBER m_nr)
+    Q_PROPERTY(int Teller MEMBER m_teller)
+    Q_PROPERTY(bool Valgt MEMBER m_valgt)
+    Q_PROPERTY(Kind ForType MEMBER m_type)
+    Q_PROPERTY(Options Egenskaper READ egenskaper WRITE setEgenskaper)
+    Q_PROPERTY(QStringList Tider MEMBER m_tider)
+    Q_PROPERTY(QDate Dato MEMBER m_dato)
+    Q_PROPERTY(QDateTime Endret MEMBER m_endret)
+    Q_PROPERTY(qint64 Stor MEMBER m_stor)
+    Q_PROPERTY(QString Notat MEMBER m_notat STORED false)
+    Q_PROPERTY(TTestFont *Font READ font)
+
+public:
+    explicit TTestFeed(QObject *parent = nullptr) : StreamedObject(parent), m_font(new TTestFont(this)) {}
+
+    void defineProperties(ComponentFiler &filer) override
+    {
+        filer.defineBinaryProperty(
+            "Analyser", [this](const QByteArray &b) { m_analyser = b; }, [this] { return m_analyser; }, true);
+        filer.defineStringListProperty(
+            "Merknader", [this](const QStringList &l) { m_merknader = l; }, [this] { return m_merknader; },
+            !m_merknader.isEmpty());
+    }
+    void loaded() override { ++m_loadedCalls; }
+
+    TTestFont *font() const { return m_font; }
+    Options egenskaper() const { return m_options; }
+    void setEgenskaper(Options options) { m_options = options; }
+
+    QString m_navn;
+    double m_pris = 0;
+    int m_nr = 0;
+    int m_teller = 7;
+    bool m_valgt = false;
+    Kind m_type = fkGrovfor;
+    Options m_options;
+    QStringList m_tider;
+    QDate m_dato;
+    QDateTime m_endret;
+    qint64 m_stor = 0;
+    QString m_notat;
+    QByteArray m_analyser;
+    QStringList m_merknader;
+    int m_loadedCalls = 0;
+
+private:
+    TTestFont *m_font;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TTestFeed::Options)
+
+class TTestList : public StreamedObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString ListeNavn MEMBER m_navn)
+    Q_PROPERTY(int Antall MEMBER m_antall)
+public:
+    using StreamedObject::StreamedObject;
+    void childLoaded(StreamedObject *child) override { m_loadedChildren.append(child); }
+    QList<TTestFeed *> feeds() const { return findChildren<TTestFeed *>(Qt::FindDirectChildrenOnly); }
+
+    QString m_navn;
+    int m_antall = 0;
+    QList<QPointer<StreamedObject>> m_loadedChildren;
+};
+
+// An item collection streamed through the general hook.
+class TTestCollection : public StreamedObject
+{
+    Q_OBJECT
+public:
+    using StreamedObject::StreamedObject;
+    void defineProperties(ComponentFiler &filer) override
+    {
+        filer.defineProperty(
+            "Items",
+            [this](const ComponentValue &v) {
+                if (v.type != ComponentValue::Collection)
+                    throw std::runtime_error("Collection expected");
+                m_items.clear();
+                for (const ComponentItem &item : v.items)
+                    for (const ComponentProperty &p : item.properties)
+                        m_items.append(QString::fromLatin1(p.name) + QLatin1Char('=') + p.value.string);
+            },
+            [this] {
+                ComponentValue v;
+                v.type = ComponentValue::Collection;
+                for (const QString &s : m_items) {
+                    ComponentItem item;
+                    item.properties.push_back({"Caption", ComponentValue::fromString(s), 0});
+                    v.items.push_back(std::move(item));
+                }
+                return v;
+            },
+            !m_items.isEmpty());
+    }
+    QStringList m_items;
+};
+
+namespace {
+
+void registerTestClasses()
+{
+    ComponentRegistry::registerClass<TTestFeed>();
+    ComponentRegistry::registerClass<TTestList>();
+    ComponentRegistry::registerClass<TTestCollection>();
+}
+
+class ComponentText : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerTestClasses(); }
+};
+
+ComponentTextError readError(StreamedObject &into, const QByteArray &text)
+{
+    try {
+        ReadComponentFromText(into, text, QStringLiteral("test.hvf"));
+    } catch (const ComponentTextError &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error for:\n" << text.toStdString();
+    return ComponentTextError(ComponentTextError::ReadError, QString(), QString());
+}
+
+QByteArray crlf(const char *text)
+{
+    QByteArray out(text);
+    out.replace("\n", "\r\n");
+    return out;
+}
+
+TTestList *makeSmallTree(QObject *owner)
+{
+    auto *list = new TTestList(owner);
+    list->m_navn = QStringLiteral("Hestegård");
+    list->m_antall = 2;
+    auto *hay = new TTestFeed(list);
+    hay->m_navn = QStringLiteral("Høy 'ekstra'");
+    hay->m_pris = 2.5;
+    hay->m_nr = 1;
+    hay->m_valgt = true;
+    hay->m_type = TTestFeed::fkKraftfor;
+    hay->m_options = TTestFeed::foOrganic | TTestFeed::foMash;
+    hay->m_tider = {QStringLiteral("07:00"), QStringLiteral("18:30")};
+    hay->m_dato = QDate(2024, 1, 15);
+    hay->font()->m_name = QStringLiteral("Arial");
+    hay->m_analyser = QByteArray::fromHex("00FF10");
+    auto *oats = new TTestFeed(list);
+    oats->m_nr = -3;
+    oats->m_teller = 8;
+    oats->m_pris = 123456.5;
+    oats->m_analyser = QByteArray(40, '\x5A');
+    oats->m_merknader = {QStringLiteral("a"), QString()};
+    return list;
+}
+
+const char kSmallTree[] =
+    "object TTestList\n"
+    "  ListeNavn = 'Hesteg'#229'rd'\n"
+    "  Antall = 2\n"
+    "  object TTestFeed\n"
+    "    Navn = 'H'#248'y '#39'ekstra'#39\n"
+    "    Pris = 2.500000000000000000\n"
+    "    Nr = 1\n"
+    "    Valgt = True\n"
+    "    ForType = fkKraftfor\n"
+    "    Egenskaper = [foOrganic, foMash]\n"
+    "    Tider.Strings = (\n"
+    "      '07:00'\n"
+    "      '18:30')\n"
+    "    Dato = 45306.000000000000000000\n"
+    "    Stor = 0\n"
+    "    Font.Name = 'Arial'\n"
+    "    Font.Size = 10\n"
+    "    Analyser = {00FF10}\n"
+    "  end\n"
+    "  object TTestFeed\n"
+    "    Pris = 123456.500000000000000000\n"
+    "    Nr = -3\n"
+    "    Teller = 8\n"
+    "    Valgt = False\n"
+    "    ForType = fkGrovfor\n"
+    "    Egenskaper = []\n"
+    "    Stor = 0\n"
+    "    Font.Size = 10\n"
+    "    Analyser = {\n"
+    "      5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A\n"
+    "      5A5A5A5A5A5A5A5A}\n"
+    "    Merknader = (\n"
+    "      'a'\n"
+    "      '')\n"
+    "  end\n"
+    "end\n";
+
+}  // namespace
+
+TEST_F(ComponentText, SmallTreeIsWrittenByteForByteAndReadsBackTheSame)
+{
+    QObject owner;
+    TTestList *list = makeSmallTree(&owner);
+    const QByteArray text = WriteComponentToText(*list);
+    EXPECT_EQ(text.toStdString(), crlf(kSmallTree).toStdString());
+
+    TTestList copy;
+    ReadComponentFromText(copy, text, QStringLiteral("copy"));
+    EXPECT_EQ(WriteComponentToText(copy), text);
+    ASSERT_EQ(copy.feeds().size(), 2);
+    const TTestFeed *hay = copy.feeds().at(0);
+    EXPECT_EQ(hay->m_navn, QStringLiteral("Høy 'ekstra'"));
+    EXPECT_EQ(hay->m_type, TTestFeed::fkKraftfor);
+    EXPECT_EQ(hay->m_options, TTestFeed::foOrganic | TTestFeed::foMash);
+    EXPECT_EQ(hay->m_dato, QDate(2024, 1, 15));
+    EXPECT_EQ(hay->font()->m_name, QStringLiteral("Arial"));
+    EXPECT_EQ(hay->m_analyser, QByteArray::fromHex("00FF10"));
+    EXPECT_EQ(hay->m_loadedCalls, 1);
+    EXPECT_EQ(copy.feeds().at(1)->m_teller, 8);
+    EXPECT_EQ(copy.feeds().at(1)->m_merknader, QStringList({QStringLiteral("a"), QString()}));
+    // Children are owned by the object read into and reported in file order.
+    ASSERT_EQ(copy.m_loadedChildren.size(), 2);
+    EXPECT_EQ(copy.m_loadedChildren.at(0), copy.feeds().at(0));
+}
+
+TEST_F(ComponentText, ObjectWithEmptyStringsAndZeroRealsWritesOnlyOrdinals)
+{
+    TTestFeed feed;
+    EXPECT_EQ(WriteComponentToText(feed).toStdString(), crlf("object TTestFeed\n"
+                                                             "  Nr = 0\n"
+                                                             "  Valgt = False\n"
+                                                             "  ForType = fkGrovfor\n"
+                                                             "  Egenskaper = []\n"
+                                                             "  Stor = 0\n"
+                                                             "  Font.Size = 10\n"
+                                                             "  Analyser = {}\n"
+                                                             "end\n")
+                                                           .toStdString());
+}
+
+TEST_F(ComponentText, NamedObjectHeaderCarriesTheName)
+{
+    TTestList list;
+    list.setObjectName(QStringLiteral("Liste1"));
+    EXPECT_TRUE(WriteComponentToText(list).startsWith("object Liste1: TTestList\r\n"));
+    TTestList copy;
+    ReadComponentFromText(copy, WriteComponentToText(list), QStringLiteral("x"));
+    EXPECT_EQ(copy.objectName(), QStringLiteral("Liste1"));
+}
+
+TEST(ComponentTextStrings, WrittenForms)
+{
+    const QString s130 = QString(130, QLatin1Char('x'));
+    const QString s128 = QString(128, QLatin1Char('y'));
+    const struct
+    {
+        QString value;
+        std::string written;
+    } cases[] = {
+        {QString(), "''"},
+        {QStringLiteral("abc"), "'abc'"},
+        {QStringLiteral("it's"), "'it'#39's'"},
+        {QStringLiteral("'"), "#39"},
+        {QStringLiteral("a\r\nb"), "'a'#13#10'b'"},
+        {QStringLiteral("\r\n"), "#13#10"},
+        {QStringLiteral("Hestegård"), "'Hesteg'#229'rd'"},
+        {QStringLiteral("€"), "#8364"},
+        {QString::fromUtf8("\xF0\x9F\x90\xB4"), "#55357#56372"},
+        {QString(64, QLatin1Char('z')), "'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz'"},
+        {s130, "\r\n    '" + std::string(64, 'x') + "' +\r\n    '" + std::string(64, 'x') + "' +\r\n    'xx'"},
+        {s128, "\r\n    '" + std::string(64, 'y') + "' +\r\n    '" + std::string(64, 'y') + "'"},
+        {QString(63, QLatin1Char('a')) + QStringLiteral("\t\t"),
+         "\r\n    '" + std::string(63, 'a') + "'#9 +\r\n    #9"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        EXPECT_EQ(FormatComponentString(c.value, 2).toStdString(), c.written);
+    }
+}
+
+TEST(ComponentTextReals, WrittenForms)
+{
+    const struct
+    {
+        double value;
+        const char *written;
+    } cases[] = {
+        {0, "0.000000000000000000"},
+        {-0.0, "0.000000000000000000"},
+        {0.5, "0.500000000000000000"},
+        {1, "1.000000000000000000"},
+        {-1.25, "-1.250000000000000000"},
+        {123456.5, "123456.500000000000000000"},
+        {0.1, "0.100000000000000000"},
+        {1.0 / 3, "0.333333333333333300"},
+        {2.0 / 3, "0.666666666666666600"},
+        {1234567.123456789, "1234567.123456789000000000"},
+        {123456789.123456789, "123456789.123456800000000000"},
+        {0.001234567890123456789, "0.001234567890123457"},
+        {0.0001234567890123456789, "0.000123456789012346"},
+        {1e-20, "0.000000000000000000"},
+        {9999999999999998.0, "9999999999999998.000000000000000000"},
+        {1e16, "1E16"},
+        {-1.5e20, "-1.5E20"},
+        {45306.75, "45306.750000000000000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(FormatComponentReal(c.value).toStdString(), std::string(c.written));
+    }
+}
+
+TEST_F(ComponentText, RealsUseAPointWhateverTheLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    const std::string savedC = std::setlocale(LC_NUMERIC, nullptr);
+    const bool haveDutch = std::setlocale(LC_NUMERIC, "nl_NL.UTF-8") != nullptr;
+    TTestFeed feed;
+    feed.m_pris = 0.5;
+    const QByteArray text = WriteComponentToText(feed);
+    TTestFeed copy;
+    ReadComponentFromText(copy, crlf("object TTestFeed\n  Pris = 1.25\nend\n"), QStringLiteral("x"));
+    QLocale::setDefault(saved);
+    std::setlocale(LC_NUMERIC, savedC.c_str());
+    EXPECT_TRUE(text.contains("  Pris = 0.500000000000000000\r\n")) << text.toStdString() << haveDutch;
+    EXPECT_EQ(copy.m_pris, 1.25);
+}
+
+TEST_F(ComponentText, EveryValueFormRoundTrips)
+{
+    const QString strings[] = {QStringLiteral("a\r\nb"), QString(130, QLatin1Char('q')), QStringLiteral("''''"),
+                               QStringLiteral("Hestegård\t€"), QString::fromUtf8("\xF0\x9F\x90\xB4 x"),
+                               QString(200, QLatin1Char('\''))};
+    for (const QString &s : strings) {
+        TTestFeed feed;
+        feed.m_navn = s;
+        feed.m_tider = {s, QString(), s};
+        TTestFeed copy;
+        ReadComponentFromText(copy, WriteComponentToText(feed), QStringLiteral("x"));
+        EXPECT_EQ(copy.m_navn, s);
+        EXPECT_EQ(copy.m_tider, feed.m_tider);
+    }
+    const double reals[] = {0.5, -1.25, 123456.5, 0.1, 1e20, -3.5e-7, 45306.75, 1234567890.12345};
+    for (double r : reals) {
+        TTestFeed feed;
+        feed.m_pris = r;
+        TTestFeed copy;
+        ReadComponentFromText(copy, WriteComponentToText(feed), QStringLiteral("x"));
+        EXPECT_EQ(copy.m_pris, r);
+    }
+    TTestFeed feed;
+    feed.m_nr = std::numeric_limits<int>::min();
+    feed.m_stor = std::numeric_limits<qint64>::min();
+    feed.m_type = TTestFeed::fkTilskudd;
+    feed.m_options = TTestFeed::foPellet;
+    feed.m_dato = QDate(1850, 3, 1);
+    feed.m_endret = QDateTime(QDate(2023, 6, 30), QTime(18, 0));
+    feed.m_analyser = QByteArray(100, '\0') + QByteArray("\x01\xFE");
+    feed.m_notat = QStringLiteral("not stored");
+    TTestFeed copy;
+    ReadComponentFromText(copy, WriteComponentToText(feed), QStringLiteral("x"));
+    EXPECT_EQ(copy.m_nr, feed.m_nr);
+    EXPECT_EQ(copy.m_stor, feed.m_stor);
+    EXPECT_EQ(copy.m_type, feed.m_type);
+    EXPECT_EQ(copy.m_options, feed.m_options);
+    EXPECT_EQ(copy.m_dato, feed.m_dato);
+    EXPECT_EQ(copy.m_endret, feed.m_endret);
+    EXPECT_EQ(copy.m_analyser, feed.m_analyser);
+    EXPECT_TRUE(copy.m_notat.isEmpty());
+
+    TTestCollection collection;
+    collection.m_items = {QStringLiteral("one"), QStringLiteral("two")};
+    const QByteArray text = WriteComponentToText(collection);
+    EXPECT_TRUE(text.contains("  Items = <\r\n    item\r\n      Caption = 'one'\r\n    end\r\n    item\r\n"))
+        << text.toStdString();
+    TTestCollection collectionCopy;
+    ReadComponentFromText(collectionCopy, text, QStringLiteral("x"));
+    EXPECT_EQ(collectionCopy.m_items, QStringList({QStringLiteral("Caption=one"), QStringLiteral("Caption=two")}));
+}
+
+TEST(ComponentTextDates, DelphiDateNumbers)
+{
+    EXPECT_EQ(DateToDelphi(QDate(1899, 12, 30)), 0);
+    EXPECT_EQ(DateToDelphi(QDate(1900, 1, 1)), 2);
+    EXPECT_EQ(DateToDelphi(QDate()), 0);
+    EXPECT_EQ(DelphiToDate(45306.9), QDate(2024, 1, 15));
+    EXPECT_EQ(DateTimeToDelphi(QDateTime(QDate(1899, 12, 30), QTime(6, 0))), 0.25);
+    EXPECT_EQ(DateTimeToDelphi(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
+    EXPECT_EQ(DelphiToDateTime(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
+    EXPECT_EQ(DelphiToDateTime(35065.5), QDateTime(QDate(1996, 1, 1), QTime(12, 0)));
+    EXPECT_FALSE(DelphiToDate(1e300).isValid());
+}
+
+TEST_F(ComponentText, ReaderAcceptsTheLooserForms)
+{
+    TTestList list;
+    ReadComponentFromText(list,
+                          "OBJECT   TTestList ListeNavn\n=\n'a'#$41 +\n\n  'b'#98 Antall=-$10\n"
+                          "  inherited f1: ttestfeed [0] pris = 5 Nr = 2 valgt = TRUE fortype = FKTILSKUDD\n"
+                          "  Egenskaper = [ foPellet ,foMash ] Tider.Strings = ( 'x' ) Dato = 45306d\n"
+                          "  Font.name='F' Analyser={ 0a0B\n 0C } Merknader = ()\n"
+                          "  Stor = 0 Endret = 12.5s End\nend   \n\n",
+                          QStringLiteral("loose"));
+    EXPECT_EQ(list.m_navn, QStringLiteral("aAbb"));
+    EXPECT_EQ(list.m_antall, -16);
+    ASSERT_EQ(list.feeds().size(), 1);
+    const TTestFeed *f = list.feeds().at(0);
+    EXPECT_EQ(f->objectName(), QStringLiteral("f1"));
+    EXPECT_EQ(f->m_pris, 5.0);
+    EXPECT_TRUE(f->m_valgt);
+    EXPECT_EQ(f->m_type, TTestFeed::fkTilskudd);
+    EXPECT_EQ(f->m_options, TTestFeed::foPellet | TTestFeed::foMash);
+    EXPECT_EQ(f->m_tider, QStringList{QStringLiteral("x")});
+    EXPECT_EQ(f->m_dato, QDate(2024, 1, 15));
+    EXPECT_EQ(f->font()->m_name, QStringLiteral("F"));
+    EXPECT_EQ(f->m_analyser, QByteArray::fromHex("0A0B0C"));
+    EXPECT_EQ(f->m_endret, QDateTime(QDate(1900, 1, 11), QTime(12, 0)));
+
+    TTestFeed currency;
+    ReadComponentFromText(currency, crlf("object TTestFeed\n  Pris = 125000c\nend\n"), QStringLiteral("c"));
+    EXPECT_EQ(currency.m_pris, 12.5);
+}
+
+TEST_F(ComponentText, MalformedInputsGiveTheirErrors)
+{
+    using K = ComponentTextError;
+    const struct
+    {
+        const char *text;
+        ComponentTextError::Kind kind;
+        const char *reason;
+        int line;
+    } cases[] = {
+        {"", K::ParserError, "'object' expected on line 1", 1},
+        {"objekt TTestFeed\nend\n", K::ParserError, "'object' expected on line 1", 1},
+        {"object\n", K::ParserError, "Identifier expected on line 2", 2},
+        {"object TTestFeed\n  Nr = 1\n", K::ParserError, "'end' expected on line 3", 3},
+        {"object TTestFeed\n  Nr 1\nend\n", K::ParserError, "'=' expected on line 2", 2},
+        {"object TTestFeed\n  Nr =\nend\n", K::ParserError, "'end' expected on line 4", 4},
+        {"object TTestFeed\n  Navn = 'abc\nend\n", K::ParserError, "Unterminated string on line 2", 2},
+        {"object TTestFeed\n  Navn = 'a' +\nend\n", K::ParserError, "String expected on line 3", 3},
+        {"object TTestFeed\n  Navn = #\nend\n", K::ParserError, "Invalid character code on line 2", 2},
+        {"object TTestFeed\n  Navn = #65536\nend\n", K::ParserError, "Invalid character code on line 2", 2},
+        {"object TTestFeed\n  Nr = 99999999999999999999\nend\n", K::ParserError, "Number too large on line 2", 2},
+        {"object TTestFeed\n  Nr = 12abc\nend\n", K::ParserError, "Invalid number on line 2", 2},
+        {"object TTestFeed\n  Pris = 1e999\nend\n", K::ParserError, "Invalid number on line 2", 2},
+        {"object TTestFeed\n  Analyser = {0A0\n}\nend\n", K::ParserError, "Invalid binary value on line 3", 3},
+        {"object TTestFeed\n  Analyser = {0G}\nend\n", K::ParserError, "Invalid binary value on line 2", 2},
+        {"object TTestFeed\n  Analyser = {00", K::ParserError, "'}' expected on line 2", 2},
+        {"object TTestFeed\n  Tider.Strings = ('a'\n", K::ParserError, "')' expected on line 3", 3},
+        {"object TTestFeed\n  Egenskaper = [foMash foPellet]\nend\n", K::ParserError, "',' expected on line 2", 2},
+        {"object TTestFeed\n  Nr = @\nend\n", K::ParserError, "Invalid property value on line 2", 2},
+        {"object TTestFeed\nend\nobject TTestFeed\nend\n", K::ParserError, "End of file expected on line 3", 3},
+        {"object TTestFeed\n  object TTestFeed\n  end\n  Nr = 1\nend\n", K::ParserError, "'end' expected on line 4",
+         4},
+        {"object TTestFeed\n  Vekt = 1\nend\n", K::ReadError,
+         "Error reading TTestFeed.Vekt: Property Vekt does not exist", 2},
+        {"object TTestFeed\n  Font.Farge = 1\nend\n", K::ReadError,
+         "Error reading TTestFeed.Font.Farge: Property Font.Farge does not exist", 2},
+        {"object TTestFeed\n  Nr = 'x'\nend\n", K::ReadError, "Error reading TTestFeed.Nr: Invalid property value", 2},
+        {"object TTestFeed\n  Nr = 1.5\nend\n", K::ReadError, "Error reading TTestFeed.Nr: Invalid property value",
+         2},
+        {"object TTestFeed\n  Nr = 4294967296\nend\n", K::ReadError,
+         "Error reading TTestFeed.Nr: Invalid property value", 2},
+        {"object TTestFeed\n  Valgt = Yes\nend\n", K::ReadError,
+         "Error reading TTestFeed.Valgt: Invalid property value", 2},
+        {"object TTestFeed\n  ForType = fkHalm\nend\n", K::ReadError,
+         "Error reading TTestFeed.ForType: Invalid property value", 2},
+        {"object TTestFeed\n  Egenskaper = [foHalm]\nend\n", K::ReadError,
+         "Error reading TTestFeed.Egenskaper: Invalid property value", 2},
+        {"object TTestFeed\n  Tider.Strings = ('a' 1)\nend\n", K::ReadError,
+         "Error reading TTestFeed.Tider.Strings: Invalid property value", 2},
+        {"object TTestFeed\n  Analyser = 'x'\nend\n", K::ReadError,
+         "Error reading TTestFeed.Analyser: Invalid property value", 2},
+        {"object TTestFeed\n  Font = 1\nend\n", K::ReadError, "Error reading TTestFeed.Font: Invalid property value",
+         2},
+        {"object TTestFeed\n  objectName.x = 1\nend\n", K::ReadError,
+         "Error reading TTestFeed.objectName.x: Property objectName.x does not exist", 2},
+        {"object TTestList\nend\n", K::ReadError,
+         "Error reading TTestFeed: the text holds an object of class TTestList", 1},
+        {"object TTestFeed\n  object TUkjent\n  end\nend\n", K::ClassNotFound, "Class TUkjent not found", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        TTestFeed feed;
+        const ComponentTextError e = readError(feed, c.text);
+        EXPECT_EQ(e.kind(), c.kind);
+        EXPECT_EQ(e.reason().toStdString(), std::string(c.reason));
+        EXPECT_EQ(e.line(), c.line);
+        EXPECT_EQ(e.fileName(), QStringLiteral("test.hvf"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("test.hvf"))) << e.what();
+    }
+}
+
+TEST_F(ComponentText, ErrorKeepsWhatWasReadAndOwnsTheChildrenMadeSoFar)
+{
+    TTestList list;
+    const ComponentTextError e = readError(list, crlf("object TTestList\n"
+                                                      "  ListeNavn = 'kept'\n"
+                                                      "  object TTestFeed\n"
+                                                      "    Nr = 1\n"
+                                                      "  end\n"
+                                                      "  object TTestFeed\n"
+                                                      "    Nr = 2\n"
+                                                      "    Ukjent = 3\n"
+                                                      "  end\n"
+                                                      "  object TTestFeed\n"
+                                                      "  end\n"
+                                                      "end\n"));
+    EXPECT_EQ(e.kind(), ComponentTextError::ReadError);
+    EXPECT_EQ(e.line(), 8);
+    EXPECT_EQ(e.message().toStdString(),
+              "Error reading TTestFeed.Ukjent: Property Ukjent does not exist (file \"test.hvf\", line 8)");
+    EXPECT_EQ(list.m_navn, QStringLiteral("kept"));
+    ASSERT_EQ(list.feeds().size(), 2);
+    EXPECT_EQ(list.feeds().at(1)->m_nr, 2);
+    EXPECT_EQ(list.m_loadedChildren.size(), 1);
+}
+
+TEST_F(ComponentText, ComponentFromTextCreatesTheNamedClass)
+{
+    std::unique_ptr<StreamedObject> object =
+        ComponentFromText(crlf("object TTestList\n  Antall = 4\n  object TTestFeed\n  end\nend\n"), QStringLiteral("t"));
+    auto *list = qobject_cast<TTestList *>(object.get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_antall, 4);
+    EXPECT_EQ(list->feeds().size(), 1);
+    EXPECT_EQ(list->parent(), nullptr);
+
+    try {
+        ComponentFromText("object TNone\nend\n", QStringLiteral("t.txt"));
+        ADD_FAILURE();
+    } catch (const ComponentTextError &e) {
+        EXPECT_EQ(e.kind(), ComponentTextError::ClassNotFound);
+        EXPECT_EQ(e.message().toStdString(), "Class TNone not found (file \"t.txt\", line 1)");
+    }
+    // Class names compare exactly first, then ignoring case.
+    EXPECT_EQ(ComponentRegistry::find("ttestlist"), &TTestList::staticMetaObject);
+    EXPECT_EQ(ComponentRegistry::find("TNone"), nullptr);
+}
+
+TEST_F(ComponentText, ParseTreeWritesBackTheSameText)
+{
+    QObject owner;
+    const QByteArray text = WriteComponentToText(*makeSmallTree(&owner));
+    const ComponentBlock block = ParseComponentText(text, QStringLiteral("x"));
+    EXPECT_EQ(block.className, QByteArray("TTestList"));
+    ASSERT_NE(block.property("ListeNavn"), nullptr);
+    EXPECT_EQ(block.property("ListeNavn")->value.string, QStringLiteral("Hestegård"));
+    EXPECT_EQ(block.children.size(), 2u);
+    EXPECT_EQ(WriteComponentBlock(block), text);
+}
+
+TEST_F(ComponentText, FilesAreWrittenAndLoaded)
+{
+    const QString fileName = test::testRoot() + QStringLiteral("/tmp/list.hvf");
+    QObject owner;
+    WriteComponentToFile(*makeSmallTree(&owner), fileName);
+    TTestList copy;
+    LoadComponentFromFile(copy, fileName);
+    EXPECT_EQ(copy.feeds().size(), 2);
+
+    try {
+        LoadComponentFromFile(copy, fileName + QStringLiteral(".missing"));
+        ADD_FAILURE();
+    } catch (const ComponentTextError &e) {
+        EXPECT_EQ(e.kind(), ComponentTextError::FileOpen);
+        EXPECT_TRUE(e.message().contains(fileName + QStringLiteral(".missing")));
+    }
+}
+
+TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
+{
+    const QString dir = test::testRoot() + QStringLiteral("/tmp/failed");
+    QDir().mkpath(dir);
+    const QString fileName = dir + QStringLiteral("/list.hvf");
+    TTestList small;
+    WriteComponentToFile(small, fileName);
+    QFile before(fileName);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray oldText = before.readAll();
+    before.close();
+
+    TTestList big;
+    big.m_navn = QString(100000, QLatin1Char('x'));
+    // Let the operating system refuse writes beyond a few kilobytes, as on a full disk.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    bool threw = false;
+    ComponentTextError::Kind kind = ComponentTextError::ReadError;
+    try {
+        WriteComponentToFile(big, fileName);
+    } catch (const ComponentTextError &e) {
+        threw = true;
+        kind = e.kind();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(kind, ComponentTextError::FileWrite);
+    QFile after(fileName);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), oldText);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("list.hvf")});
+
+    try {
+        WriteComponentToFile(small, dir);  // a folder cannot be replaced by a file
+        ADD_FAILURE();
+    } catch (const ComponentTextError &e) {
+        EXPECT_EQ(e.kind(), ComponentTextError::FileOpen);
+    }
+}
+
+}  // namespace havrion
+
+#include "componenttext_test.moc"
