@@ -46,12 +46,14 @@ QString dataSourceFolder()
     return {};
 }
 
-int seedFolder(const QString &from, const QString &to)
+int seedFolder(const QString &from, const QString &to, bool *complete)
 {
     const QDir source(from);
+    if (complete)
+        *complete = false;
     if (from.isEmpty() || !source.exists())
         return -1;
-    QDir().mkpath(to);
+    bool ok = QDir().mkpath(to);
     int copied = 0;
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -65,21 +67,29 @@ int seedFolder(const QString &from, const QString &to)
         QDir().mkpath(QFileInfo(target).path());
         if (QFile::copy(file, target)) {
             // The tree is refreshed by the program: its copy must be writable.
-            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             ++copied;
+        } else {
+            ok = false;
         }
     }
+    if (complete)
+        *complete = ok;
     return copied;
+}
+
+QString dataFolderPath()
+{
+    return withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + QStringLiteral("havrion/");
 }
 
 QString dataFolder()
 {
-    const QString folder =
-        withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + QStringLiteral("havrion/");
+    const QString folder = dataFolderPath();
     static QMutex mutex;
     static QSet<QString> seeded;
     const QMutexLocker lock(&mutex);
-    if (!seeded.contains(folder)) {
+    if (!seeded.contains(folder) || !QFileInfo(folder).isDir()) {
         QDir().mkpath(folder);
         seedFolder(dataSourceFolder(), folder);
         seeded.insert(folder);

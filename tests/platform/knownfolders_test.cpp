@@ -96,3 +96,19 @@ TEST(KnownFolders, FileLookUpIgnoresCase)
 }
 
 }  // namespace havrion
+
+namespace havrion {
+
+TEST(KnownFolders, TheDataTreeIsSeededAgainWhenItHasGone)
+{
+    ASSERT_FALSE(dataSourceFolder().isEmpty());
+    QDir(dataFolderPath()).removeRecursively();
+    const QString folder = dataFolder();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    // Every shipped file but the notes is in the tree.
+    bool complete = false;
+    EXPECT_EQ(seedFolder(dataSourceFolder(), folder, &complete), 0);
+    EXPECT_TRUE(complete);
+}
+
+}  // namespace havrion
