@@ -1,0 +1,55 @@
+#pragma once
+// The server dialog: shows the feed-server root in use, tests an alternative
+// root given by the maker, and makes it the root of the next start.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace havrion {
+
+class HttpClient;
+
+class TfrmServers : public QDialog {
+    Q_OBJECT
+public:
+    // Requests go through `http`; nullptr means the program's client.
+    explicit TfrmServers(QWidget *parent = nullptr, HttpClient *http = nullptr);
+
+signals:
+    // The alternative root was chosen and is the server root from now on: the
+    // program stores it as the preference ServerRootURL and writes the
+    // preferences file at once.
+    void alternativeRootSaved(const QString &root);
+    // Sent after the user was told that the program ends: the program ends
+    // (the new root takes effect at the next start).
+    void terminateRequested();
+    // The root was reset to the default: the preference ServerRootURL becomes
+    // empty (the preferences file is written when the program ends).
+    void rootReset();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void refreshCurrent();
+    QString rootFromEdit();
+    void btnTestClick();
+    void btnUseAlternativeClick();
+    void btnResetClick();
+
+    HttpClient *m_http;
+    QPlainTextEdit *meInfo;
+    QLabel *lblDefault;
+    QLabel *lblCurrent;
+    QLineEdit *edRootURL;
+    QPushButton *btnReset;
+    QPushButton *btnTest;
+    QPushButton *btnUseAlternative;
+    QPushButton *btnClose;
+};
+
+}  // namespace havrion

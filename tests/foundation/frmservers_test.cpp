@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "foundation/ui/frmservers.h"
+#include "foundation/webaddresses.h"
+#include "platform/httpclient.h"
+#include "support/fakewebservice.h"
+#include "support/scriptedmessages.h"
+
+namespace havrion {
+namespace {
+
+class FrmServersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = webServiceSettings();
+        WebServiceSettings s = saved;
+        s.productionRoot = QStringLiteral("http://feeds.example.invalid/");
+        setWebServiceSettings(s);
+        SetServerChoice(ProductionServer);
+        SetUserServerRootURL(QString());
+        web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>"});
+        dialog.show();
+    }
+    void TearDown() override
+    {
+        setWebServiceSettings(saved);
+        SetServerChoice(ProductionServer);
+        SetUserServerRootURL(QString());
+    }
+    template <typename T>
+    T *control(const char *name)
+    {
+        T *found = dialog.findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void typeRoot(const QString &root)
+    {
+        QLineEdit *edit = control<QLineEdit>("edRootURL");
+        edit->clear();
+        QTest::keyClicks(edit, root);
+    }
+
+    WebServiceSettings saved;
+    test::FakeWebService web;
+    test::ScriptedMessages messages;
+    HttpClient http;
+    TfrmServers dialog{nullptr, &http};
+};
+
+TEST_F(FrmServersTest, ShowsTheRoots)
+{
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Havrion Servers "));
+    EXPECT_EQ(control<QLabel>("lblCurrent")->text(), QStringLiteral("Current root: http://feeds.example.invalid/"));
+    EXPECT_EQ(control<QLabel>("lblDefault")->text(), QStringLiteral("Default root: http://feeds.example.invalid/"));
+    EXPECT_FALSE(control<QPushButton>("btnUseAlternative")->isEnabled());
+    for (const char *name : {"btnReset", "btnTest", "btnClose"})
+        EXPECT_TRUE(control<QPushButton>(name)->isEnabled()) << name;
+}
+
+TEST_F(FrmServersTest, TestThenUseAlternativeAddress)
+{
+    QSignalSpy saved(&dialog, &TfrmServers::alternativeRootSaved);
+    QSignalSpy terminate(&dialog, &TfrmServers::terminateRequested);
+    const QString root = web.rootUrl();
+    typeRoot(root.chopped(1));  // without the final "/"
+    QTest::mouseClick(control<QPushButton>("btnTest"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>("edRootURL")->text(), root);
+    ASSERT_EQ(web.requests().size(), 1);
+    EXPECT_EQ(web.requests().first().path, QStringLiteral("/feedanalysis/getall/"));
+    ASSERT_EQ(messages.texts(QStringLiteral("information")).size(), 1);
+    EXPECT_EQ(messages.texts().first(), QStringLiteral("The server: \"") + root
+                                            + QStringLiteral("\" responded !\nClick the button \"Use alternative server\" "
+                                                             "to change. \n\nHavrion will terminate, and save your changes "
+                                                             "for future use\nYou must restart Havrion !"));
+    ASSERT_TRUE(control<QPushButton>("btnUseAlternative")->isEnabled());
+
+    messages.records.clear();
+    QTest::mouseClick(control<QPushButton>("btnUseAlternative"), Qt::LeftButton);
+    EXPECT_EQ(ServerChoice(), UserSelectedServer);
+    EXPECT_EQ(UserServerRootURL(), root);
+    EXPECT_EQ(GetActiveServerURL(), root);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().first().toString(), root);
+    EXPECT_EQ(terminate.size(), 1);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("New server adress is saved. Havrion terminates")});
+    // The saved root gives the user choice at the next start.
+    EXPECT_EQ(ServerChoiceOfURL(root), UserSelectedServer);
+}
+
+TEST_F(FrmServersTest, FailedTestKeepsTheAlternativeDisabled)
+{
+    const QString dead = QStringLiteral("http://127.0.0.1:%1/").arg(test::FakeWebService::closedPort());
+    const QString cases[] = {dead, web.rootUrl() + QStringLiteral("nothing/"), QStringLiteral("ftp://127.0.0.1/"), QString()};
+    for (const QString &root : cases) {
+        messages.records.clear();
+        typeRoot(root);
+        QTest::mouseClick(control<QPushButton>("btnTest"), Qt::LeftButton);
+        EXPECT_FALSE(control<QPushButton>("btnUseAlternative")->isEnabled()) << root.toStdString();
+        ASSERT_EQ(messages.texts(QStringLiteral("warning")).size(), 1);
+        EXPECT_EQ(messages.texts().first(), QStringLiteral("Alternative server: \"") + root
+                                                + QStringLiteral("\"\n\nAddress is not correct, or server not found\n"
+                                                                 "Please retype address, or contact Havrion for help"));
+    }
+    EXPECT_EQ(ServerChoice(), ProductionServer);
+}
+
+TEST_F(FrmServersTest, EditingAfterATestCallsForANewTest)
+{
+    typeRoot(web.rootUrl());
+    QTest::mouseClick(control<QPushButton>("btnTest"), Qt::LeftButton);
+    ASSERT_TRUE(control<QPushButton>("btnUseAlternative")->isEnabled());
+    QTest::keyClicks(control<QLineEdit>("edRootURL"), QStringLiteral("x"));
+    EXPECT_FALSE(control<QPushButton>("btnUseAlternative")->isEnabled());
+}
+
+TEST_F(FrmServersTest, ResetReturnsToTheProductionServer)
+{
+    SetUserServerRootURL(web.rootUrl());
+    SetServerChoice(UserSelectedServer);
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(control<QLabel>("lblCurrent")->text(), QStringLiteral("Current root: ") + web.rootUrl());
+    QSignalSpy reset(&dialog, &TfrmServers::rootReset);
+    QTest::mouseClick(control<QPushButton>("btnReset"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>("edRootURL")->text(), QStringLiteral("http://feeds.example.invalid/"));
+    EXPECT_EQ(ServerChoice(), ProductionServer);
+    EXPECT_TRUE(UserServerRootURL().isEmpty());
+    EXPECT_EQ(control<QLabel>("lblCurrent")->text(), QStringLiteral("Current root: http://feeds.example.invalid/"));
+    EXPECT_EQ(reset.size(), 1);
+    EXPECT_TRUE(messages.records.empty());
+}
+
+}  // namespace
+}  // namespace havrion
