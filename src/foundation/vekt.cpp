@@ -57,6 +57,17 @@ QDate weighingDate(const QString &line)
     return date;
 }
 
+// The first weighing that no later one beats; nullptr for an empty list.
+template <typename Better>
+TVekt *firstBest(const QList<TVekt *> &list, Better better)
+{
+    TVekt *best = nullptr;
+    for (TVekt *v : list)
+        if (!best || better(v, best))
+            best = v;
+    return best;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TVekt
@@ -131,29 +142,17 @@ TVekt *TVektListe::GetLast() const { return Intliste.isEmpty() ? nullptr : Intli
 
 TVekt *TVektListe::GetLastDate_Node() const
 {
-    TVekt *best = nullptr;
-    for (TVekt *v : Intliste)
-        if (!best || v->Dato() > best->Dato())
-            best = v;
-    return best;
+    return firstBest(Intliste, [](const TVekt *a, const TVekt *b) { return a->Dato() > b->Dato(); });
 }
 
 TVekt *TVektListe::GetFirstdate_Node() const
 {
-    TVekt *best = nullptr;
-    for (TVekt *v : Intliste)
-        if (!best || v->Dato() < best->Dato())
-            best = v;
-    return best;
+    return firstBest(Intliste, [](const TVekt *a, const TVekt *b) { return a->Dato() < b->Dato(); });
 }
 
 TVekt *TVektListe::Max() const
 {
-    TVekt *best = nullptr;
-    for (TVekt *v : Intliste)
-        if (!best || v->Vekt() > best->Vekt())
-            best = v;
-    return best;
+    return firstBest(Intliste, [](const TVekt *a, const TVekt *b) { return a->Vekt() > b->Vekt(); });
 }
 
 void TVektListe::SorterVekterEtterDato()
