@@ -1,5 +1,7 @@
 #include "horses/simplex.h"
 
+#include "foundation/textroutines.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -30,16 +32,6 @@ const QString kInfeasibleText = QStringLiteral("Ikke tilfredsstilt, skranker for
 const QString kUnboundedText = QStringLiteral("Ubegrenset billig vare, fundamental feil");
 
 const QChar CR(u'\r');
-
-// Fixed notation with the given decimals, left-padded to one more than the width when
-// shorter, cut to the width otherwise.
-QString fixedPadded(int width, int decimals, double value)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.size() < width)
-        return text.rightJustified(width + 1);
-    return text.left(width);
-}
 
 // Analysis value of feed i (from 0), nutrient j (from 0).
 double analysis(const RationProblem &p, int i, int j) { return p.A[size_t(i) * kAnalysisRowLength + size_t(j)]; }
@@ -79,20 +71,20 @@ QString feedsPrintout(const RationProblem &p)
     QString text = QStringLiteral("f = %1").arg(p.f) + CR + QStringLiteral("s = %1").arg(p.s) + CR;
     for (int i = 0; i < p.f; ++i) {
         for (int j = 0; j < p.s; ++j)
-            text += QStringLiteral("   ") + fixedPadded(6, 3, analysis(p, i, j));
+            text += QStringLiteral("   ") + FloatToFixedPadded(6, 3, analysis(p, i, j));
         text += CR;
         text += CR;
     }
     text += CR;
     text += QStringLiteral("Pris = ");
     for (int i = 0; i < p.f; ++i)
-        text += fixedPadded(8, 3, p.Price[i]) + QStringLiteral("   ");
+        text += FloatToFixedPadded(8, 3, p.Price[i]) + QStringLiteral("   ");
     return text;
 }
 
 QString boundsLine(double a, double b, double c, double d)
 {
-    return fixedPadded(18, 3, a) + fixedPadded(18, 3, b) + fixedPadded(18, 3, c) + fixedPadded(18, 3, d) + CR;
+    return FloatToFixedPadded(18, 3, a) + FloatToFixedPadded(18, 3, b) + FloatToFixedPadded(18, 3, c) + FloatToFixedPadded(18, 3, d) + CR;
 }
 
 QString nutrientsPrintout(const RationProblem &p)

@@ -8,6 +8,7 @@
 
 #include "horses/simplex.h"
 #include "support/glpkration.h"
+#include "support/localescope.h"
 
 namespace havrion {
 namespace {
@@ -365,6 +366,9 @@ TEST(SimplexPrintouts, OffByDefaultAndFourMessagesWhenSwitchedOn)
     p.Price = {3};
 
     EXPECT_TRUE(printoutsOf(p, false).isEmpty());
+
+    // Numbers carry the regional decimal separator.
+    const test::LocaleScope locale(QLocale::c());
 
     const QStringList texts = printoutsOf(p, true);
     ASSERT_EQ(texts.size(), 4);
