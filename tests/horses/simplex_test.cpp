@@ -68,13 +68,20 @@ void expectSameAsGlpk(const RationProblem &p, int expectedStatus)
 
 // ---- The documented cases -----------------------------------------------------------------
 
-TEST(Simplex, OneFeedOneNutrientHeldAtTen)
+// One feed with 2 units a kilogram, 3 a kilogram in price; the nutrient held at 10 units.
+RationProblem heldAtTen()
 {
     RationProblem p = emptyProblem(1, 1);
     content(p, 0, 0) = 2;
     p.NutMin = {10};
     p.NutMax = {10};
     p.Price = {3};
+    return p;
+}
+
+TEST(Simplex, OneFeedOneNutrientHeldAtTen)
+{
+    const RationProblem p = heldAtTen();
     const Outcome o = solve(p);
     ASSERT_EQ(o.status, SimplexOptimum);
     EXPECT_NEAR(o.amounts[0], 5.0, 1e-9);
@@ -359,11 +366,7 @@ QStringList printoutsOf(const RationProblem &p, bool switchedOn)
 
 TEST(SimplexPrintouts, OffByDefaultAndFourMessagesWhenSwitchedOn)
 {
-    RationProblem p = emptyProblem(1, 1);
-    content(p, 0, 0) = 2;
-    p.NutMin = {10};
-    p.NutMax = {10};
-    p.Price = {3};
+    const RationProblem p = heldAtTen();
 
     EXPECT_TRUE(printoutsOf(p, false).isEmpty());
 
