@@ -1,6 +1,7 @@
 #include "foundation/enproobj.h"
 
 #include <QLocale>
+#include <array>
 
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
@@ -14,11 +15,12 @@ const QChar kCR(QLatin1Char('\r'));
 std::unique_ptr<TEnergyProteinObj> g_globalEPObject;
 QPointer<TEnProList> g_globalEPList;
 
-// The basis in the two bracket forms of the descriptions.
-QString basisText(TEnergyBasis basis) { return EnergyBasisText(basis); }
+// The national names of the feed unit for countries 31, 33, 45 and 47, and for any other.
+using FeedUnitNames = std::array<const char *, 5>;
+constexpr FeedUnitNames NutrientTableFeedUnits{"EWpa", "UFC", "fe", "FEh", "FU"};
+constexpr FeedUnitNames DescriptionFeedUnits{"EWpa", "UFC", "Fe", "FeH", "FU"};
 
-// The unit of a description: MCal, MJ, or for the feed unit the national name of nutrient 0.
-QString descriptionUnit(TEnergyUnit unit)
+QString unitName(TEnergyUnit unit, int country, const FeedUnitNames &feedUnits)
 {
     switch (unit) {
     case TEnergyUnit::MCal:
@@ -26,16 +28,26 @@ QString descriptionUnit(TEnergyUnit unit)
     case TEnergyUnit::MJ:
         return QStringLiteral("MJ");
     case TEnergyUnit::fe:
-        return NationalNutrientName(0);
+        break;
     }
-    return QString();
+    static constexpr int countries[] = {31, 33, 45, 47};
+    for (int i = 0; i < 4; ++i)
+        if (country == countries[i])
+            return QLatin1String(feedUnits[i]);
+    return QLatin1String(feedUnits[4]);
+}
+
+// The unit of a description: MCal, MJ, or for the feed unit the national name of nutrient 0.
+QString descriptionUnit(TEnergyUnit unit)
+{
+    return unit == TEnergyUnit::fe ? NationalNutrientName(0) : unitName(unit, 0, DescriptionFeedUnits);
 }
 
 // The unit and basis line shared by TestskrivEPObject and EnergyRecordDescription.
 QString unitLine(const TEnergiRec &rec)
 {
     return EPTexts::EnergyUnit + QStringLiteral(":   ") + descriptionUnit(rec.EnergiEnhet) + QStringLiteral(" ( ")
-           + basisText(rec.EnergiBasis) + QStringLiteral(", ") + EnergyBasisLanguageName(rec.EnergiBasis)
+           + EnergyBasisText(rec.EnergiBasis) + QStringLiteral(", ") + EnergyBasisLanguageName(rec.EnergiBasis)
            + QLatin1Char(')');
 }
 
@@ -127,34 +139,7 @@ void TEnergyProteinObj::SettEnergiEnhet(int countryNo) const
 {
     if (NationalNutrients.isEmpty())
         return;
-    QString unit;
-    switch (IntEnergiRec.EnergiEnhet) {
-    case TEnergyUnit::MCal:
-        unit = QStringLiteral("MCal");
-        break;
-    case TEnergyUnit::MJ:
-        unit = QStringLiteral("MJ");
-        break;
-    case TEnergyUnit::fe:
-        switch (countryNo) {
-        case 31:
-            unit = QStringLiteral("EWpa");
-            break;
-        case 33:
-            unit = QStringLiteral("UFC");
-            break;
-        case 45:
-            unit = QStringLiteral("fe");
-            break;
-        case 47:
-            unit = QStringLiteral("FEh");
-            break;
-        default:
-            unit = QStringLiteral("FU");
-        }
-        break;
-    }
-    NationalNutrients[0].WeightUnit = unit;
+    NationalNutrients[0].WeightUnit = unitName(IntEnergiRec.EnergiEnhet, countryNo, NutrientTableFeedUnits);
 }
 
 double TEnergyProteinObj::TranslateEnergy(double value, TEnergyBasis basis, TEnergyUnit unit, double factor) const
@@ -228,43 +213,17 @@ QString TEnergyProteinObj::EPObjectDescriptionString() const
     return EPTexts::SystemForEnergyCalculation + QStringLiteral(": ")
            + EnergyCalculationText(IntEnergiRec.EnergiBeregning) + QStringLiteral(",  ") + EPTexts::EnergyUnit
            + QStringLiteral(": ") + descriptionUnit(IntEnergiRec.EnergiEnhet) + QStringLiteral(" (")
-           + basisText(IntEnergiRec.EnergiBasis) + QStringLiteral(", ")
+           + EnergyBasisText(IntEnergiRec.EnergiBasis) + QStringLiteral(", ")
            + EnergyBasisLanguageName(IntEnergiRec.EnergiBasis) + QStringLiteral("). ")
            + ProteinCalculationText(IntEnergiRec.ProteinBeregning);
 }
 
 QString TEnergyProteinObj::EPObjectShortDescriptionString() const
 {
-    QString unit;
-    switch (IntEnergiRec.EnergiEnhet) {
-    case TEnergyUnit::MCal:
-        unit = QStringLiteral("MCal");
-        break;
-    case TEnergyUnit::MJ:
-        unit = QStringLiteral("MJ");
-        break;
-    case TEnergyUnit::fe:
-        switch (IntCountryNo) {
-        case 31:
-            unit = QStringLiteral("EWpa");
-            break;
-        case 33:
-            unit = QStringLiteral("UFC");
-            break;
-        case 45:
-            unit = QStringLiteral("Fe");
-            break;
-        case 47:
-            unit = QStringLiteral("FeH");
-            break;
-        default:
-            unit = QStringLiteral("FU");
-        }
-        break;
-    }
+    const QString unit = unitName(IntEnergiRec.EnergiEnhet, IntCountryNo, DescriptionFeedUnits);
     return IntNavn + QStringLiteral(": ") + EnergyCalculationText(IntEnergiRec.EnergiBeregning)
            + QStringLiteral(",     ") + unit + QLatin1Char(' ') + EnergyBasisLanguageName(IntEnergiRec.EnergiBasis)
-           + QStringLiteral(" (") + basisText(IntEnergiRec.EnergiBasis) + QStringLiteral("). ")
+           + QStringLiteral(" (") + EnergyBasisText(IntEnergiRec.EnergiBasis) + QStringLiteral("). ")
            + ProteinCalculationText(IntEnergiRec.ProteinBeregning);
 }
 
