@@ -4,9 +4,9 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
+#include "foundation/directories.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
@@ -132,7 +132,7 @@ void SetUserProxyParams(std::unique_ptr<TProxyParams> params) { g_userParams = s
 
 QString UserProxySettingsFileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Havrion/UserProxySettings.xml");
+    return UserDataFolder() + QStringLiteral("UserProxySettings.xml");
 }
 
 void LoadUserProxySettings()

@@ -1,15 +1,15 @@
 #include "foundation/webaddresses.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <optional>
 #include <vector>
 
+#include "foundation/directories.h"
 #include "foundation/usermessages.h"
+#include "platform/knownfolders.h"
 #include "platform/inifile.h"
 
 namespace havrion {
@@ -115,19 +115,9 @@ bool LoadWebServiceSettings(const QString &fileName, WebServiceSettings &setting
 QString WebServiceSettingsFileName()
 {
     const QString name = QStringLiteral("WebService.ini");
-    QStringList folders;
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!userData.isEmpty())
-        folders << userData + QStringLiteral("/havrion/Resources");
-    folders << QStringLiteral(HAVRION_INSTALL_DATA_DIR "/Resources") << QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources");
-    for (const QString &folder : folders) {
-        const QDir dir(folder);
-        for (const QString &entry : dir.entryList(QDir::Files)) {
-            if (entry.compare(name, Qt::CaseInsensitive) == 0)
-                return dir.filePath(entry);
-        }
-    }
-    return folders.last() + QLatin1Char('/') + name;
+    const QString folder = CommonResourcesFolder();
+    const QString found = findFileIgnoringCase(folder, name);
+    return found.isEmpty() ? folder + name : found;
 }
 
 const WebServiceSettings &webServiceSettings()

@@ -20,6 +20,8 @@ HttpReply refusedUserNumber(qint64 userNumber)
 
 }  // namespace
 
+void ApplyWebServiceSettings(HttpClient &http) { http.setTimeout(webServiceSettings().timeoutSeconds * 1000); }
+
 bool NonEmptyReply(const QByteArray &body, QString *why)
 {
     if (!body.trimmed().isEmpty())

@@ -11,6 +11,9 @@
 
 namespace havrion {
 
+// Gives the client the transfer timeout of the web-service settings.
+void ApplyWebServiceSettings(HttpClient &http);
+
 // Checks a reply before it may replace a file; sets `why` when it refuses.
 using ReplyValidator = std::function<bool(const QByteArray &body, QString *why)>;
 

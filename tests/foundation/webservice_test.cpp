@@ -123,6 +123,17 @@ TEST_F(WebServiceTest, TooLongUserNumberMakesNoRequest)
     EXPECT_TRUE(web.requests().isEmpty());
 }
 
+TEST_F(WebServiceTest, TimeoutComesFromTheSettings)
+{
+    WebServiceSettings s = webServiceSettings();
+    s.timeoutSeconds = 1;
+    setWebServiceSettings(s);
+    ApplyWebServiceSettings(http);
+    EXPECT_EQ(http.timeout(), 1000);
+    web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<late/>", 2500});
+    EXPECT_FALSE(ProbeWebService(http));
+}
+
 TEST(VersionFile, VersionOfCountry)
 {
     const QString file = QStringLiteral("*31=2.40*47= 2.36 *1=3*");
