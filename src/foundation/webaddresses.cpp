@@ -36,6 +36,16 @@ QString numberToken(qint64 userNumber, int kind)
     return UserNumberFitsToken(userNumber) ? BuildUrlToken(number(userNumber), kind) : QString();
 }
 
+// Active root + path + number + "/" + kind-4 token of the number + end; empty
+// when the number does not fit the token.
+QString numberAndTokenAddress(const QString &path, qint64 userNumber, const QString &end)
+{
+    const QString token = numberToken(userNumber, 4);
+    if (token.isEmpty())
+        return {};
+    return GetActiveServerURL() + path + number(userNumber) + QLatin1Char('/') + token + end;
+}
+
 }  // namespace
 
 bool WebServiceSettings::tokenMaterialValid() const
@@ -186,20 +196,12 @@ QString FeedAnalysisListURL() { return GetActiveServerURL() + QStringLiteral("fe
 
 QString FeedAnalysisDownloadURL(qint64 userNumber)
 {
-    const QString token = numberToken(userNumber, 4);
-    if (token.isEmpty())
-        return {};
-    return GetActiveServerURL() + QStringLiteral("feedanalysis/download/") + number(userNumber) + QLatin1Char('/') + token
-           + QLatin1Char('/');
+    return numberAndTokenAddress(QStringLiteral("feedanalysis/download/"), userNumber, QStringLiteral("/"));
 }
 
 QString UseLogURL(qint64 userNumber)
 {
-    const QString token = numberToken(userNumber, 4);
-    if (token.isEmpty())
-        return {};
-    return GetActiveServerURL() + QStringLiteral("use_log/add/") + number(userNumber) + QLatin1Char('/') + token
-           + QLatin1Char('/');
+    return numberAndTokenAddress(QStringLiteral("use_log/add/"), userNumber, QStringLiteral("/"));
 }
 
 QString UserFeedListURL(qint64 userNumber, const QString &version)
@@ -228,13 +230,7 @@ QString Get_URL_DownloadVendrelFeed(qint64 userNumber, const QString &feedNumber
 
 QString BrandListURL() { return GetActiveServerURL() + QStringLiteral("feedcompany/brandlist/"); }
 
-QString MyPageURL(qint64 userNumber)
-{
-    const QString token = numberToken(userNumber, 4);
-    if (token.isEmpty())
-        return {};
-    return GetActiveServerURL() + QStringLiteral("my_page/") + number(userNumber) + QLatin1Char('/') + token;
-}
+QString MyPageURL(qint64 userNumber) { return numberAndTokenAddress(QStringLiteral("my_page/"), userNumber, QString()); }
 
 QString VendrelGeneralResourceURL(const QString &file)
 {

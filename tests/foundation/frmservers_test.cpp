@@ -19,20 +19,12 @@ class FrmServersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = webServiceSettings();
-        WebServiceSettings s = saved;
+        // The default root is a host that does not exist; the stand-in is the alternative.
+        WebServiceSettings s = webServiceSettings();
         s.productionRoot = QStringLiteral("http://feeds.example.invalid/");
         setWebServiceSettings(s);
-        SetServerChoice(ProductionServer);
-        SetUserServerRootURL(QString());
         web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>"});
         dialog.show();
-    }
-    void TearDown() override
-    {
-        setWebServiceSettings(saved);
-        SetServerChoice(ProductionServer);
-        SetUserServerRootURL(QString());
     }
     template <typename T>
     T *control(const char *name)
@@ -48,8 +40,8 @@ protected:
         QTest::keyClicks(edit, root);
     }
 
-    WebServiceSettings saved;
     test::FakeWebService web;
+    test::UseFakeWebService use{web};
     test::ScriptedMessages messages;
     HttpClient http;
     TfrmServers dialog{nullptr, &http};

@@ -170,17 +170,8 @@ TEST_F(ProxyParamsTest, StartUpQuestion)
 
 class UsageLogTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved = webServiceSettings();
-        WebServiceSettings s = saved;
-        s.productionRoot = web.rootUrl();
-        setWebServiceSettings(s);
-        SetServerChoice(ProductionServer);
-    }
-    void TearDown() override { setWebServiceSettings(saved); }
-    WebServiceSettings saved;
     test::FakeWebService web;
+    test::UseFakeWebService use{web};
     test::ScriptedMessages messages;
     HttpClient http;
 };

@@ -13,17 +13,7 @@ namespace {
 // The production root points at the stand-in for the length of a test.
 class WebServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved = webServiceSettings();
-        WebServiceSettings s = saved;
-        s.productionRoot = web.rootUrl();
-        s.resourceRoot = web.rootUrl() + QStringLiteral("res/");
-        setWebServiceSettings(s);
-        SetServerChoice(ProductionServer);
-        http.setTimeout(5000);
-    }
-    void TearDown() override { setWebServiceSettings(saved); }
+    void SetUp() override { http.setTimeout(5000); }
 
     static QByteArray readFile(const QString &path)
     {
@@ -31,8 +21,8 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
-    WebServiceSettings saved;
     test::FakeWebService web;
+    test::UseFakeWebService use{web};
     HttpClient http;
 };
 

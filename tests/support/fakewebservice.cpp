@@ -189,4 +189,21 @@ void FakeWebService::parseMultipart(Request &request)
     }
 }
 
+UseFakeWebService::UseFakeWebService(const FakeWebService &web)
+    : m_saved(webServiceSettings()), m_choice(ServerChoice()), m_userRoot(UserServerRootURL())
+{
+    WebServiceSettings settings = m_saved;
+    settings.productionRoot = web.rootUrl();
+    settings.resourceRoot = web.rootUrl() + QStringLiteral("res/");
+    setWebServiceSettings(settings);
+    SetServerChoice(ProductionServer);
+}
+
+UseFakeWebService::~UseFakeWebService()
+{
+    setWebServiceSettings(m_saved);
+    SetServerChoice(m_choice);
+    SetUserServerRootURL(m_userRoot);
+}
+
 }  // namespace havrion::test

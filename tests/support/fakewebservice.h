@@ -12,6 +12,8 @@
 //     HttpReply r = client.get(web.rootUrl() + "feedanalysis/getall/");
 //     web.requests().last().formFields["version"];   // what the program sent
 //
+//     test::UseFakeWebService use(web);   // the program's feed server is now the stand-in
+//
 // A path with no reply gets 404 Not Found. Every reply closes its connection.
 
 #include <QByteArray>
@@ -21,6 +23,8 @@
 #include <QString>
 #include <QTcpServer>
 #include <QUrlQuery>
+
+#include "foundation/webaddresses.h"
 
 class QTcpSocket;
 
@@ -75,6 +79,23 @@ private:
     QMap<QString, Reply> m_replies;
     QList<Request> m_requests;
     QMap<QTcpSocket *, QByteArray> m_buffers;
+};
+
+// While it lives, the program's web-service settings point at the stand-in:
+// the production root is web.rootUrl(), the resource root web.rootUrl() + "res/",
+// and the production server is the choice in force. The settings, the server
+// choice and the user's root are restored afterwards.
+class UseFakeWebService {
+public:
+    explicit UseFakeWebService(const FakeWebService &web);
+    ~UseFakeWebService();
+    UseFakeWebService(const UseFakeWebService &) = delete;
+    UseFakeWebService &operator=(const UseFakeWebService &) = delete;
+
+private:
+    WebServiceSettings m_saved;
+    quint8 m_choice;
+    QString m_userRoot;
 };
 
 }  // namespace havrion::test
