@@ -53,7 +53,7 @@ void roundDigits(std::string &digits, int &intDigits, int keep)
     if (keep >= int(digits.size()))
         return;
     if (keep < 0) {
-        digits = "0";
+        digits.assign(1, '0');
         return;
     }
     const bool up = digits[size_t(keep)] >= '5';
@@ -72,7 +72,7 @@ void roundDigits(std::string &digits, int &intDigits, int keep)
     while (!digits.empty() && digits.back() == '0')
         digits.pop_back();
     if (digits.empty())
-        digits = "0";
+        digits.assign(1, '0');
 }
 
 // Fixed notation, never an exponent; see FloatToFixedText.
