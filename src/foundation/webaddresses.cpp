@@ -152,6 +152,12 @@ QString UserServerRootURL() { return g_userServerRoot; }
 
 void SetUserServerRootURL(const QString &root) { g_userServerRoot = root; }
 
+void SetServerChoiceFromSavedRoot(const QString &savedRoot)
+{
+    g_userServerRoot = savedRoot;
+    g_serverChoice = ServerChoiceOfURL(savedRoot);
+}
+
 QString ServerChoiceName()
 {
     switch (g_serverChoice) {

@@ -48,6 +48,10 @@ void SetServerChoice(quint8 choice);
 QString UserServerRootURL();
 void SetUserServerRootURL(const QString &root);
 
+// The start-up step: the saved root (the preference ServerRootURL) becomes the
+// user's root, and the server choice is derived from it.
+void SetServerChoiceFromSavedRoot(const QString &savedRoot);
+
 QString ServerChoiceName();
 quint8 ServerChoiceOfURL(const QString &address);
 QString GetActiveServerURL();

@@ -129,8 +129,8 @@ TEST_F(WebAddressesTest, EveryAddressForEachServerChoice)
     };
     const QString tok = QStringLiteral("[%1]{24}").arg(QRegularExpression::escape(webServiceSettings().alphabet));
     for (const auto &c : choices) {
-        // The saved root decides the choice at start, as the program does.
-        SetServerChoice(ServerChoiceOfURL(c.root));
+        // The saved root decides the choice at start.
+        SetServerChoiceFromSavedRoot(c.root);
         ASSERT_EQ(ServerChoice(), c.choice);
         EXPECT_EQ(ServerChoiceName(), c.name);
         EXPECT_EQ(GetActiveServerURL(), c.root);
@@ -154,6 +154,17 @@ TEST_F(WebAddressesTest, EveryAddressForEachServerChoice)
             EXPECT_TRUE(re.match(a.address).hasMatch()) << a.address.toStdString() << " !~ " << a.pattern.toStdString();
         }
     }
+}
+
+TEST_F(WebAddressesTest, SavedRootAtStart)
+{
+    SetServerChoiceFromSavedRoot(QString());
+    EXPECT_EQ(ServerChoice(), ProductionServer);
+    EXPECT_EQ(GetActiveServerURL(), QStringLiteral("http://prod.example.invalid/"));
+    // Any other saved root is the user's own.
+    SetServerChoiceFromSavedRoot(QStringLiteral("http://other.example.invalid/"));
+    EXPECT_EQ(ServerChoice(), UserSelectedServer);
+    EXPECT_TRUE(FeedAnalysisListURL().startsWith(QStringLiteral("http://other.example.invalid/")));
 }
 
 TEST_F(WebAddressesTest, TokensReadBackToTheNumber)
