@@ -1,0 +1,261 @@
+#include "foundation/adresser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringConverter>
+
+#include "foundation/usermessages.h"
+#include "platform/codepage.h"
+
+namespace havrion {
+
+namespace {
+
+const QChar Separator = QLatin1Char('%');
+
+// The ten text fields in line order.
+QList<QString TAdrRec::*> lineFields()
+{
+    return {&TAdrRec::navn,   &TAdrRec::Gate,         &TAdrRec::Post,          &TAdrRec::Land,
+            &TAdrRec::Tel,    &TAdrRec::epost,        &TAdrRec::webadr,        &TAdrRec::mobiltelefon,
+            &TAdrRec::Kontaktperson, &TAdrRec::Kommentar};
+}
+
+bool representableInWindows1252(const QString &text)
+{
+    for (const char32_t c : text.toUcs4())
+        if (!isWindows1252Char(c))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TAdresser::TAdresser(QObject *owner) : QObject(owner) {}
+
+void TAdresser::setAdresseListe(const QStringList &lines)
+{
+    if (lines == IntAdresser)
+        return;
+    IntAdresser = lines;
+    m_changed = true;
+}
+
+QString TAdresser::AdrRecToString(const TAdrRec &record)
+{
+    QString line;
+    for (const auto field : lineFields())
+        line += Separator + record.*field;
+    return line + Separator + QString::number(int(record.AdressatKategori));
+}
+
+TAdrRec TAdresser::StringToAdrRec(const QString &line)
+{
+    TAdrRec record;
+    const auto fields = lineFields();
+    QStringView rest(line);
+    for (int i = 0; i <= fields.size(); ++i) {
+        rest = rest.mid(1);  // the "%" before the field
+        qsizetype end = rest.indexOf(Separator);
+        if (end < 0)
+            end = rest.size();
+        const QStringView field = rest.first(end);
+        rest = rest.sliced(end);
+        if (i < fields.size()) {
+            record.*fields[i] = field.toString();
+        } else {
+            bool ok = false;
+            const int category = field.toInt(&ok);
+            if (ok && category >= 0 && category < AdrKategoriCount)
+                record.AdressatKategori = TAdrKategori(category);
+        }
+    }
+    return record;
+}
+
+QString TAdresser::UnstorableReason(const TAdrRec &record)
+{
+    for (const auto field : lineFields()) {
+        const QString &text = record.*field;
+        if (text.contains(Separator))
+            return QStringLiteral("The character \"%\" cannot be stored in an address. "
+                                  "Please remove it from \"%1\".")
+                .arg(text);
+        if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+            return QStringLiteral("An address field cannot hold a line break. "
+                                  "Please put \"%1\" on one line.")
+                .arg(text);
+    }
+    return {};
+}
+
+bool TAdresser::AddRecord(const TAdrRec &record)
+{
+    if (const QString reason = UnstorableReason(record); !reason.isEmpty()) {
+        userMessages().warning(reason);
+        return false;
+    }
+    IntAdresser.append(AdrRecToString(record));
+    m_changed = true;
+    return true;
+}
+
+bool TAdresser::UpdateRecord(int index, const TAdrRec &record)
+{
+    if (index < 0 || index >= count())
+        return false;
+    if (const QString reason = UnstorableReason(record); !reason.isEmpty()) {
+        userMessages().warning(reason);
+        return false;
+    }
+    const QString line = AdrRecToString(record);
+    if (IntAdresser[index] != line) {
+        IntAdresser[index] = line;
+        m_changed = true;
+    }
+    return true;
+}
+
+void TAdresser::DeleteRecord(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    IntAdresser.removeAt(index);
+    m_changed = true;
+}
+
+QString TAdresser::GetName(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    return StringToAdrRec(IntAdresser[index]).navn;
+}
+
+QString TAdresser::GetEmail(const QString &name) const
+{
+    return GetAdresseRecord(name, TAdrKategori::UnSpecified).epost;
+}
+
+TAdrKategori TAdresser::GetAdressatKategori(int index) const
+{
+    if (index < 0 || index >= count())
+        return TAdrKategori::UnSpecified;
+    return StringToAdrRec(IntAdresser[index]).AdressatKategori;
+}
+
+int TAdresser::GetAdresseNr(const QString &name, TAdrKategori category) const
+{
+    for (int i = 0; i < count(); ++i) {
+        const TAdrRec record = StringToAdrRec(IntAdresser[i]);
+        if (record.navn == name &&
+            (category == TAdrKategori::UnSpecified || record.AdressatKategori == category))
+            return i;
+    }
+    return -1;
+}
+
+TAdrRec TAdresser::GetAdresseRecord(const QString &name, TAdrKategori category) const
+{
+    const int index = GetAdresseNr(name, category);
+    return index < 0 ? TAdrRec{} : StringToAdrRec(IntAdresser[index]);
+}
+
+bool TAdresser::DuplicateNameExists(const QString &name) const
+{
+    return GetAdresseNr(name, TAdrKategori::UnSpecified) >= 0;
+}
+
+bool TAdresser::DuplicateExists(const TAdrRec &record, int &index) const
+{
+    TAdrRec wanted = record;
+    wanted.Kommentar.clear();
+    for (int i = 0; i < count(); ++i) {
+        TAdrRec other = StringToAdrRec(IntAdresser[i]);
+        other.Kommentar.clear();
+        if (other == wanted) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList TAdresser::NameList() const { return SelectedNameList(TAdrKategori::UnSpecified); }
+
+QStringList TAdresser::SelectedNameList(TAdrKategori category) const
+{
+    QStringList names;
+    for (const QString &line : IntAdresser) {
+        const TAdrRec record = StringToAdrRec(line);
+        if (category == TAdrKategori::UnSpecified || record.AdressatKategori == category)
+            names.append(record.navn);
+    }
+    return names;
+}
+
+bool TAdresser::writeToFile(const QString &fileName)
+{
+    QString text;
+    for (const QString &line : IntAdresser)
+        text += line + QStringLiteral("\r\n");
+    const QByteArray bytes = representableInWindows1252(text)
+                                 ? toWindows1252(text)
+                                 : QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        userMessages().error(QStringLiteral("The address book could not be saved to %1: %2")
+                                 .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return false;
+    }
+    m_fileName = fileName;
+    m_changed = false;
+    return true;
+}
+
+bool TAdresser::LoadAdressesfromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        userMessages().error(QStringLiteral("The address book %1 could not be read: %2")
+                                 .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    QString text;
+    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*encoding);  // skips the byte-order mark
+        text = decoder(bytes);
+    } else {
+        text = fromWindows1252(bytes);
+    }
+    QStringList lines;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        const QStringView trimmed = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
+        if (!trimmed.isEmpty())
+            lines.append(trimmed.toString());
+    }
+    IntAdresser = lines;
+    m_fileName = fileName;
+    m_changed = false;
+    return true;
+}
+
+bool TAdresser::SaveIfChanged()
+{
+    if (!m_changed)
+        return true;
+    if (m_fileName.isEmpty()) {
+        userMessages().error(QStringLiteral("The address book has changed, but no file is set to save it to."));
+        return false;
+    }
+    return writeToFile(m_fileName);
+}
+
+TAdresser &GlobalAddressBook()
+{
+    static TAdresser book;
+    return book;
+}
+
+}  // namespace havrion

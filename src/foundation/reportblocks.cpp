@@ -1,0 +1,221 @@
+#include "foundation/reportblocks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+#include <cmath>
+
+#include "foundation/usermessages.h"
+
+namespace havrion {
+
+namespace {
+
+// The part of a stored path after its last folder separator ("/" or "\").
+QString fileNamePart(const QString &path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+QString programLogoCell(const ReportHeaderData &data, const QLatin1StringView fontEnd, const QLatin1StringView tdEnd)
+{
+    return QStringLiteral("<TD align=\"center\" WIDTH=\"50%\"><IMG SRC=\"") +
+           HtmlData(data.logosAddress + reportwords::ProgramLogoFile) +
+           QStringLiteral("\" WIDTH=\"150\" HEIGHT=\"37\"><br><font face=\"Arial\" size =\"1\"><b>") +
+           reportwords::SiteText + QStringLiteral("</b>") + fontEnd + tdEnd;
+}
+
+QString consultantCells(const ReportHeaderData &data)
+{
+    QString logoText;
+    if (!data.KonsulentLogoFilNavn.isEmpty()) {
+        const QString address = data.LoadLogoInReportsFromServer
+                                    ? data.logosAddress + fileNamePart(data.KonsulentLogoFilNavn)
+                                    : data.KonsulentLogoFilNavn;
+        logoText = QStringLiteral("<img src=\"") + HtmlData(address) +
+                   QStringLiteral("\" width=\"170\" height=\"40\"><br>");
+    }
+    QString cells = programLogoCell(data, QLatin1StringView("</font>"), QLatin1StringView("</TD>")) +
+                    QStringLiteral("<td align=\"center\" Width=\"50%\"><Font size=\"1\">") + logoText;
+    if (!data.KonsulentNavn.isEmpty())
+        cells += reportwords::NutritionSpecialist + QStringLiteral(": ") + HtmlData(data.KonsulentNavn) +
+                 QStringLiteral("<br>");
+    if (!data.ConsultantMobile.isEmpty())
+        cells += reportwords::MobileNumber + QStringLiteral(": ") + HtmlData(data.ConsultantMobile);
+    if (!data.ConsultantMail.isEmpty())
+        cells += QStringLiteral(", ") + reportwords::Email + QStringLiteral(": ") + HtmlData(data.ConsultantMail) +
+                 QStringLiteral("<br>");
+    if (!data.FirmaInfoTekst.isEmpty())
+        cells += HtmlData(data.FirmaInfoTekst);
+    return cells + QStringLiteral("</font></td>");
+}
+
+QString shopCells(const ReportHeaderData &data)
+{
+    QString logoText;
+    const int width = LogoWidthForHeight(data.KonsulentLogoFilNavn, 40, data.Imagesdirectory, data.Logosdirectory);
+    if (width >= 1)
+        logoText = QStringLiteral("<img src=\"") + HtmlData(data.logosAddress + fileNamePart(data.KonsulentLogoFilNavn)) +
+                   QStringLiteral("\" width=\"") + QString::number(width) + QStringLiteral("\" height=\"40\"><br>");
+    return QStringLiteral("<td align=\"center\" Width=\"50%\">") + logoText + reportwords::Consultant +
+           QStringLiteral(": ") + HtmlData(data.ShopAdvisorName) +
+           QStringLiteral("<br><font face=\"Arial\" size =\"1\"><b> ") + reportwords::Email + QStringLiteral(" ") +
+           HtmlData(data.ShopAdvisorMail) + QStringLiteral(", mob ") + HtmlData(data.ShopAdvisorMobile) +
+           QStringLiteral("</b></FONT></td>") +
+           programLogoCell(data, QLatin1StringView("</FONT>"), QLatin1StringView("</TD>"));
+}
+
+QString lowerFirst(const QString &word)
+{
+    QString result = word;
+    if (!result.isEmpty() && result[0] >= QLatin1Char('A') && result[0] <= QLatin1Char('Z'))
+        result[0] = result[0].toLower();
+    return result;
+}
+
+}  // namespace
+
+void AddHtmlLine(QString &text, const QString &line)
+{
+    text += line;
+    text += QStringLiteral("\n\r");
+}
+
+QString HtmlStartAnchor() { return QStringLiteral("<a name=\"startanker\">"); }
+
+QString HtmlHeadWithStyle() { return HTMLPageHead; }
+
+QString HtmlDocumentHeader()
+{
+    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+                          "\"http://www.w3.org/TR/html4/strict.dtd\">"
+                          "<html><head><title>") +
+           reportwords::ProductName + QStringLiteral(" ") + lowerFirst(reportwords::Ration) +
+           QStringLiteral("</title>"
+                          "<meta name=\"generator\" content=\"Havrion\" >"
+                          "<meta name=\"author\" content=\"Havrion\" >"
+                          "<meta name=\"copyright\" content=\"Havrion\" >"
+                          "<meta name=\"keywords\" content=\"Horse Nutrition Feed Ration\">"
+                          "<meta name=\"description\" content=\"Havrion\">"
+                          "<meta http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\">"
+                          "<meta http-equiv=\"content-type\" content=\"application/xhtml+xml; charset=iso-8859-1\">"
+                          "<meta http-equiv=\"content-style-type\" content=\"text/css\">"
+                          "<meta http-equiv=\"expires\" content=\"0\">"
+                          "<style type=\"text/css\">"
+                          "body { background:#ffffff;margin:10px;padding:0;font-family: verdana, tahoma; "
+                          "font-size: 1.1em; }"
+                          ".tittel { border-bottom: 2px solid #cccccc;padding-bottom:5px; }"
+                          ".konklusjon { border-top: 2px solid #cccccc;padding-top:5px; }"
+                          "h2 { line-height:1em; margin:0;padding:0; }"
+                          "h3 { line-height:1em; margin:0;padding:0; }"
+                          "#rasjon td.left,th.left { text-align:left; }"
+                          "#rasjon td.right,th.right { text-align:right; }"
+                          "#rasjon td.center,th.center { text-align:center; }"
+                          "#rasjon th.ra,td.ra { width: 300px; }"
+                          "#rasjon td.rb,th.rb { width: 20px; }"
+                          "#rasjon td.rc,th.rc { width: 20px; }"
+                          "#naering td.left,th.left { text-align:left; }"
+                          "#naering td.right,th.right { text-align:right; }"
+                          "#naering td.center,th.center { text-align:center; }"
+                          "#naering th.na,td.na { width:43%; }"
+                          "#naering td.nb,th.nb { width:19%; }"
+                          "#naering td.nc,th.nc { width:19%; }"
+                          "#naering td.nd,th.nd { width:19%; }"
+                          "#footer td { font-family: arial; font-size: 0.8em; width:50%; text-align:center; }"
+                          "</style></head>");
+}
+
+QString HtmlDocumentEnd() { return TagPageEnd(); }
+QString HtmlTableBegin() { return TagFramedTableBegin(); }
+QString HtmlHeaderRowBegin() { return TagHeaderRowBegin(); }
+QString HtmlRowEnd() { return TagRowEnd(); }
+QString HtmlTableEnd() { return TagFramedTableEnd(); }
+
+QString HtmlTitleBar(const QString &left, const QString &right)
+{
+    return CaptionRow(left, right) + QStringLiteral("</table>");
+}
+
+QString HtmlTitleBarWithRule(const QString &left, const QString &right) { return TagCaptionLine(left, right); }
+
+int LogoWidthForHeight(const QString &fileName, int height, const QString &imagesDirectory,
+                       const QString &logosDirectory)
+{
+    const QString name = fileNamePart(fileName);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return 0;
+    for (const QString &folder : {imagesDirectory, logosDirectory}) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = QDir(folder).filePath(name);
+        if (!QFileInfo(path).isFile())
+            continue;
+        QImageReader reader(path);
+        QSize size = reader.size();
+        if (!size.isValid())
+            size = reader.read().size();
+        if (size.height() <= 0)
+            return 0;
+        // Halves go to the even neighbour (the default rounding mode).
+        return static_cast<int>(std::nearbyint(double(height) * size.width() / size.height()));
+    }
+    return 0;
+}
+
+QString ReportHeaderBlock(const ReportHeaderData &data)
+{
+    return QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr>") +
+           (data.shopMode ? shopCells(data) : consultantCells(data)) +
+           QStringLiteral("</tr></Table><hr align=\"left\"><br>");
+}
+
+QString LanguageCodeOfCountry(int country)
+{
+    switch (country) {
+    case 31: return QStringLiteral("nl");
+    case 33: return QStringLiteral("fr");
+    case 34: return QStringLiteral("es");
+    case 45: return QStringLiteral("da");
+    case 46: return QStringLiteral("sv");
+    case 47: return QStringLiteral("nb");
+    case 49: return QStringLiteral("de");
+    default: return QStringLiteral("en");
+    }
+}
+
+QByteArray ReportFileBytes(const QString &html)
+{
+    QByteArray bytes;
+    bytes.reserve(html.size());
+    for (auto it = html.cbegin(); it != html.cend(); ++it) {
+        char32_t code = it->unicode();
+        if (it->isHighSurrogate() && it + 1 != html.cend() && (it + 1)->isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(*it, *(it + 1));
+            ++it;
+        } else if (it->isSurrogate()) {
+            code = QChar::ReplacementCharacter;
+        }
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+            bytes += char(code);
+        else
+            bytes += "&#" + QByteArray::number(quint32(code)) + ';';
+    }
+    return bytes;
+}
+
+bool WriteReportFile(const QString &fileName, const QString &html)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = ReportFileBytes(html);
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return true;
+    }
+    userMessages().error(QStringLiteral("The report could not be written to %1: %2")
+                             .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    return false;
+}
+
+}  // namespace havrion

@@ -1,0 +1,95 @@
+#pragma once
+// Common pieces of the program's HTML reports (ration, status, stable,
+// feed-list and treatment reports, shop print-outs).
+//
+// Report writers build a page as one text, as a rule in this order: page head,
+// header block, title bar, tables (begin, header row, rows, end), page end, and
+// write it with WriteReportFile.
+//
+// Markup and data: the table pieces and page heads are fixed markup. Every
+// text argument of a title bar is data and is HTML-escaped here; so are all
+// values the header block takes from the preferences. AddHtmlLine appends
+// markup as given: escape data with HtmlData (htmlfragments.h) before adding it.
+
+#include <QLatin1StringView>
+#include <QString>
+
+#include "foundation/htmlfragments.h"
+
+namespace havrion {
+
+// Words of the report pieces (this build's language resources).
+namespace reportwords {
+inline constexpr QLatin1StringView ProductName{"Havrion"};
+inline constexpr QLatin1StringView Ration{"Rantsoen"};
+inline constexpr QLatin1StringView NutritionSpecialist{"Voedingsspecialist"};
+inline constexpr QLatin1StringView MobileNumber{"Mobiel nr"};
+inline constexpr QLatin1StringView Email{"Email"};
+inline constexpr QLatin1StringView Consultant{"Consultant "};
+// The product web site's host name shown under the program logo.
+inline constexpr QLatin1StringView SiteText{"www.havrion.example"};
+// The program logo's file name on the resource server.
+inline constexpr QLatin1StringView ProgramLogoFile{"havrion_logo.gif"};
+}  // namespace reportwords
+
+// Appends the line (markup), a line feed and a carriage return, in that order.
+void AddHtmlLine(QString &text, const QString &line);
+
+QString HtmlStartAnchor();
+// Page head with the small style sheet; ends with the opening body tag.
+QString HtmlHeadWithStyle();
+// HTML 4.01 document head with the report style sheet (ration table in an
+// element with id rasjon, nutrient tables in naering, footer in footer).
+QString HtmlDocumentHeader();
+QString HtmlDocumentEnd();
+QString HtmlTableBegin();
+QString HtmlHeaderRowBegin();
+QString HtmlRowEnd();
+QString HtmlTableEnd();
+// Full-width line, bold left and right texts. left and right are data (escaped).
+QString HtmlTitleBar(const QString &left, const QString &right);
+// As HtmlTitleBar, over a 2-pixel rule. left and right are data (escaped).
+QString HtmlTitleBarWithRule(const QString &left, const QString &right);
+
+// The values the report header block reads from the preferences, named as
+// the preferences name them.
+struct ReportHeaderData {
+    bool shopMode = false;
+    QString KonsulentLogoFilNavn;  // consultant logo (local path) or, in shop mode, the shop logo's file name
+    bool LoadLogoInReportsFromServer = false;
+    QString KonsulentNavn;
+    QString ConsultantMobile;
+    QString ConsultantMail;
+    QString FirmaInfoTekst;
+    QString ShopAdvisorName;
+    QString ShopAdvisorMail;
+    QString ShopAdvisorMobile;
+    QString Imagesdirectory;  // local picture folders searched for the shop logo
+    QString Logosdirectory;
+    QString logosAddress;  // the resource server's logos address; a file name is appended
+};
+
+// The width of a picture shown at the given height, keeping its proportions,
+// rounded half to even. The picture is looked for by its file name in the
+// images folder, then in the logos folder; 0 when not found or unreadable.
+int LogoWidthForHeight(const QString &fileName, int height, const QString &imagesDirectory,
+                       const QString &logosDirectory);
+
+// The header block with the program logo and the consultant's (or, in shop
+// mode, the shop's) contact data, between two rules.
+QString ReportHeaderBlock(const ReportHeaderData &data);
+
+// Two-letter language code of a country number (also used for the national web pages).
+QString LanguageCodeOfCountry(int country);
+
+// Writes a report page in the code page its head declares (iso-8859-1): see
+// ReportFileBytes. Goes through a save file; a failure gives a message with
+// the path and returns false.
+bool WriteReportFile(const QString &fileName, const QString &html);
+// The bytes of a report file: characters U+0000-U+007F and U+00A0-U+00FF as
+// single bytes (the same in ISO-8859-1 and Windows-1252), every other
+// character as a numeric character reference, so that the page shows the
+// same in browsers and in the program's own viewer.
+QByteArray ReportFileBytes(const QString &html);
+
+}  // namespace havrion

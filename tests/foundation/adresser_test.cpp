@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "foundation/adresser.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+TAdrRec address(const QString &name, TAdrKategori category, const QString &mail = QString())
+{
+    TAdrRec record;
+    record.navn = name;
+    record.epost = mail;
+    record.AdressatKategori = category;
+    return record;
+}
+
+TAdrRec fullRecord()
+{
+    TAdrRec r;
+    r.navn = QStringLiteral("Åse Ødegård");
+    r.Gate = QStringLiteral("Hovestraat 1");
+    r.Post = QStringLiteral("1234 AB Dorp");
+    r.Land = QStringLiteral("Nederland");
+    r.Tel = QStringLiteral("020-123");
+    r.mobiltelefon = QStringLiteral("06-1");
+    r.epost = QStringLiteral("ase@example.org");
+    r.webadr = QStringLiteral("www.example.org");
+    r.Kontaktperson = QStringLiteral("Jürgen");
+    r.Kommentar = QStringLiteral("Prijs € 5");
+    r.AdressatKategori = TAdrKategori::Vet;
+    return r;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(AddressLine, RecordRoundTripsWithEmailAsSixthField)
+{
+    const TAdrRec r = fullRecord();
+    const QString line = TAdresser::AdrRecToString(r);
+    EXPECT_EQ(line, QStringLiteral("%Åse Ødegård%Hovestraat 1%1234 AB Dorp%Nederland%020-123%ase@example.org"
+                                   "%www.example.org%06-1%Jürgen%Prijs € 5%4"));
+    EXPECT_EQ(line.split(QLatin1Char('%')).at(6), r.epost);
+    EXPECT_EQ(TAdresser::StringToAdrRec(line), r);
+}
+
+TEST(AddressLine, MissingExtraAndBadFields)
+{
+    TAdrRec nameOnly;
+    nameOnly.navn = QStringLiteral("A");
+    TAdrRec anna;
+    anna.navn = QStringLiteral("Anna");
+    anna.Gate = QStringLiteral("Main Road");
+    TAdrRec owner = anna;
+    owner.AdressatKategori = TAdrKategori::Horseowner;
+    const struct {
+        const char *line;
+        TAdrRec record;
+    } cases[] = {
+        {"%A%%%%%%%%%%", nameOnly},                       // empty category text
+        {"%Anna%Main Road", anna},                        // short line
+        {"%Anna%Main Road%%%%%%%%%1%extra%fields", owner},  // fields beyond the eleventh ignored
+        {"%Anna%Main Road%%%%%%%%%11", anna},             // unknown category
+        {"%Anna%Main Road%%%%%%%%%-1", anna},
+        {"%Anna%Main Road%%%%%%%%%x", anna},
+        {"", TAdrRec{}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TAdresser::StringToAdrRec(QString::fromUtf8(c.line)), c.record) << c.line;
+}
+
+TEST(AddressBook, LookUpsByNameAndCategory)
+{
+    TAdresser book;
+    ASSERT_TRUE(book.AddRecord(address(QStringLiteral("A"), TAdrKategori::Horseowner, QStringLiteral("first@x"))));
+    ASSERT_TRUE(book.AddRecord(address(QStringLiteral("B"), TAdrKategori::Trainer)));
+    ASSERT_TRUE(book.AddRecord(address(QStringLiteral("A"), TAdrKategori::Vet, QStringLiteral("second@x"))));
+
+    EXPECT_EQ(book.GetAdresseNr(QStringLiteral("A"), TAdrKategori::Vet), 2);
+    EXPECT_EQ(book.GetAdresseNr(QStringLiteral("A"), TAdrKategori::UnSpecified), 0);
+    EXPECT_EQ(book.GetAdresseNr(QStringLiteral("a"), TAdrKategori::UnSpecified), -1);
+    EXPECT_EQ(book.GetAdresseNr(QStringLiteral("B"), TAdrKategori::Vet), -1);
+    EXPECT_EQ(book.GetEmail(QStringLiteral("A")), QStringLiteral("first@x"));
+    EXPECT_EQ(book.GetEmail(QStringLiteral("nobody")), QString());
+    EXPECT_EQ(book.GetAdresseRecord(QStringLiteral("A"), TAdrKategori::Vet).epost, QStringLiteral("second@x"));
+    EXPECT_EQ(book.GetAdresseRecord(QStringLiteral("C"), TAdrKategori::UnSpecified), TAdrRec{});
+    EXPECT_EQ(book.GetName(1), QStringLiteral("B"));
+    EXPECT_EQ(book.GetName(3), QString());
+    EXPECT_EQ(book.GetAdressatKategori(2), TAdrKategori::Vet);
+    EXPECT_TRUE(book.DuplicateNameExists(QStringLiteral("B")));
+    EXPECT_FALSE(book.DuplicateNameExists(QStringLiteral("b")));
+    EXPECT_EQ(book.NameList(), (QStringList{"A", "B", "A"}));
+    EXPECT_EQ(book.SelectedNameList(TAdrKategori::Vet), QStringList{"A"});
+    EXPECT_EQ(book.SelectedNameList(TAdrKategori::UnSpecified), book.NameList());
+
+    book.DeleteRecord(7);
+    book.DeleteRecord(0);
+    EXPECT_EQ(book.NameList(), (QStringList{"B", "A"}));
+}
+
+TEST(AddressBook, DuplicateIgnoresOnlyTheComment)
+{
+    TAdresser book;
+    book.AddRecord(address(QStringLiteral("X"), TAdrKategori::Horseowner));
+    book.AddRecord(fullRecord());
+    TAdrRec probe = fullRecord();
+    probe.Kommentar = QStringLiteral("another comment");
+    int index = -1;
+    EXPECT_TRUE(book.DuplicateExists(probe, index));
+    EXPECT_EQ(index, 1);
+    probe.AdressatKategori = TAdrKategori::Blacksmith;
+    EXPECT_FALSE(book.DuplicateExists(probe, index));
+}
+
+TEST(AddressBook, FieldsThatWouldShiftTheLineAreRefused)
+{
+    test::ScriptedMessages messages;
+    TAdresser book;
+    ASSERT_TRUE(book.AddRecord(fullRecord()));
+    const QStringList before = book.AdresseListe();
+    for (const QString &bad : {QStringLiteral("50% korting"), QStringLiteral("two\nlines"), QStringLiteral("cr\r")}) {
+        TAdrRec r = fullRecord();
+        r.Kommentar = bad;
+        EXPECT_FALSE(book.AddRecord(r)) << bad.toStdString();
+        EXPECT_FALSE(book.UpdateRecord(0, r)) << bad.toStdString();
+    }
+    EXPECT_EQ(book.AdresseListe(), before);
+    const QStringList warnings = messages.texts(QStringLiteral("warning"));
+    ASSERT_EQ(warnings.size(), 6);
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("\"%\""))) << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("50% korting")));
+    EXPECT_FALSE(book.UpdateRecord(5, fullRecord()));
+}
+
+TEST(AddressBookFile, SavesInWindows1252AndReadsBack)
+{
+    test::ScriptedMessages messages;
+    const QString path = test::testRoot() + QStringLiteral("/HorseOwners.txt");
+    TAdresser book;
+    book.AddRecord(fullRecord());
+    book.AddRecord(address(QStringLiteral("Bo"), TAdrKategori::MyAdrKat2));
+    ASSERT_TRUE(book.writeToFile(path));
+    const QByteArray expected = "%\xC5se \xD8" "deg\xE5rd%Hovestraat 1%1234 AB Dorp%Nederland%020-123%ase@example.org"
+                                "%www.example.org%06-1%J\xFCrgen%Prijs \x80 5%4\r\n"
+                                "%Bo%%%%%%%%%%10\r\n";
+    EXPECT_EQ(readAll(path), expected);
+
+    TAdresser loaded;
+    ASSERT_TRUE(loaded.LoadAdressesfromFile(path));
+    EXPECT_EQ(loaded.AdresseListe(), book.AdresseListe());
+    EXPECT_EQ(loaded.GetAdresseRecord(QStringLiteral("Åse Ødegård"), TAdrKategori::Vet), fullRecord());
+    EXPECT_FALSE(loaded.isChanged());
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST(AddressBookFile, ReadsByteOrderMarksAndSkipsEmptyLines)
+{
+    const QString path = test::testRoot() + QStringLiteral("/bom.txt");
+    const QString utf16 = QStringLiteral("%Øystein%%%%%%%%%%1\r\n%Ola");
+    const QByteArray cases[] = {
+        QByteArray("\xEF\xBB\xBF%\xC3\x98ystein%%%%%%%%%%1\r\n\r\n%Ola"),
+        QByteArray("%\xD8ystein%%%%%%%%%%1\n\n%Ola\n"),
+        QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2),
+    };
+    for (const auto &c : cases) {
+        writeBytes(path, c);
+        TAdresser book;
+        ASSERT_TRUE(book.LoadAdressesfromFile(path));
+        EXPECT_EQ(book.NameList(), (QStringList{"Øystein", "Ola"})) << c.toHex().toStdString();
+        EXPECT_EQ(book.GetAdressatKategori(0), TAdrKategori::Horseowner);
+    }
+}
+
+TEST(AddressBookFile, CharactersOutsideTheCodePageAreKeptInUtf8)
+{
+    const QString path = test::testRoot() + QStringLiteral("/greek.txt");
+    TAdresser book;
+    book.AddRecord(address(QStringLiteral("Ωmega"), TAdrKategori::Consult));
+    ASSERT_TRUE(book.writeToFile(path));
+    EXPECT_TRUE(readAll(path).startsWith("\xEF\xBB\xBF%\xCE\xA9mega"));
+    TAdresser loaded;
+    ASSERT_TRUE(loaded.LoadAdressesfromFile(path));
+    EXPECT_EQ(loaded.NameList(), QStringList{"Ωmega"});
+}
+
+TEST(AddressBookFile, SaveIfChangedWritesOnlyAfterAChange)
+{
+    test::ScriptedMessages messages;
+    const QString path = test::testRoot() + QStringLiteral("/changes.txt");
+    writeBytes(path, "%Ola%%%%%%%%%%1\r\n");
+    TAdresser book;
+    ASSERT_TRUE(book.LoadAdressesfromFile(path));
+    writeBytes(path, "untouched");
+    EXPECT_TRUE(book.SaveIfChanged());
+    EXPECT_EQ(readAll(path), QByteArray("untouched"));
+
+    book.AddRecord(address(QStringLiteral("Kari"), TAdrKategori::Trainer));
+    EXPECT_TRUE(book.isChanged());
+    EXPECT_TRUE(book.SaveIfChanged());
+    EXPECT_EQ(readAll(path), QByteArray("%Ola%%%%%%%%%%1\r\n%Kari%%%%%%%%%%3\r\n"));
+    EXPECT_FALSE(book.isChanged());
+
+    TAdresser fresh;  // no file yet: the shell names one before closing
+    fresh.AddRecord(address(QStringLiteral("Kari"), TAdrKategori::Trainer));
+    EXPECT_FALSE(fresh.SaveIfChanged());
+    EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+    fresh.setFileName(test::testRoot() + QStringLiteral("/fresh.txt"));
+    EXPECT_TRUE(fresh.SaveIfChanged());
+    EXPECT_EQ(readAll(fresh.fileName()), QByteArray("%Kari%%%%%%%%%%3\r\n"));
+}
+
+TEST(AddressBookFile, UnreadableFileKeepsTheBookAndNamesThePath)
+{
+    test::ScriptedMessages messages;
+    TAdresser book;
+    book.AddRecord(address(QStringLiteral("Ola"), TAdrKategori::Horseowner));
+    const QString path = test::testRoot() + QStringLiteral("/missing/HorseOwners.txt");
+    EXPECT_FALSE(book.LoadAdressesfromFile(path));
+    EXPECT_EQ(book.NameList(), QStringList{"Ola"});
+    ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(path));
+    EXPECT_FALSE(book.writeToFile(path));
+    EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 2);
+    EXPECT_TRUE(book.isChanged());
+}
+
+}  // namespace
+}  // namespace havrion
