@@ -1,5 +1,7 @@
 #include "foundation/htmlfragments.h"
 
+#include "foundation/textroutines.h"
+
 namespace havrion {
 
 namespace {
@@ -39,30 +41,13 @@ QString CaptionRow(const QString &left, const QString &right)
 {
     return QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
                           "<td align=\"left\"><font face=\"Arial\" size=\"3\"><b>") +
-           HtmlData(left) + QStringLiteral("</td><td align=\"right\"><font face=\"Arial\" size=\"3\"><b>") +
-           HtmlData(right) + QStringLiteral("</td></tr>");
+           XmlEscape(left) + QStringLiteral("</td><td align=\"right\"><font face=\"Arial\" size=\"3\"><b>") +
+           XmlEscape(right) + QStringLiteral("</td></tr>");
 }
 
 QString TagCaptionLine(const QString &left, const QString &right)
 {
     return CaptionRow(left, right) + QStringLiteral("<tr><td colspan=\"2\"><hr size=\"2\" noshade></td></tr></table>");
-}
-
-QString HtmlData(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        case '\'': out += QStringLiteral("&#39;"); break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 }  // namespace havrion

@@ -4,8 +4,8 @@
 //
 // The pages are plain HTML 4 (tables, font tags, a small style sheet) that the
 // program's own viewer shows and prints, and that any browser opens.
-// Routines taking text arguments treat them as data: they are HTML-escaped
-// before they are put into the page.
+// Routines taking text arguments treat them as data: they are escaped with
+// XmlEscape (textroutines.h) before they are put into the page.
 
 #include <QLatin1StringView>
 #include <QString>
@@ -46,8 +46,5 @@ QString TagCaptionLine(const QString &left, const QString &right);
 // The caption table up to the end of its first row, without the rule and the
 // closing table tag. left and right are data (escaped).
 QString CaptionRow(const QString &left, const QString &right);
-
-// The escape applied to every data text put into a page: & < > " and '.
-QString HtmlData(const QString &text);
 
 }  // namespace havrion

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <cmath>
 
+#include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 
 namespace havrion {
@@ -22,7 +23,7 @@ QString fileNamePart(const QString &path)
 QString programLogoCell(const ReportHeaderData &data, const QLatin1StringView fontEnd, const QLatin1StringView tdEnd)
 {
     return QStringLiteral("<TD align=\"center\" WIDTH=\"50%\"><IMG SRC=\"") +
-           HtmlData(data.logosAddress + reportwords::ProgramLogoFile) +
+           XmlEscape(data.logosAddress + reportwords::ProgramLogoFile) +
            QStringLiteral("\" WIDTH=\"150\" HEIGHT=\"37\"><br><font face=\"Arial\" size =\"1\"><b>") +
            reportwords::SiteText + QStringLiteral("</b>") + fontEnd + tdEnd;
 }
@@ -34,21 +35,21 @@ QString consultantCells(const ReportHeaderData &data)
         const QString address = data.LoadLogoInReportsFromServer
                                     ? data.logosAddress + fileNamePart(data.KonsulentLogoFilNavn)
                                     : data.KonsulentLogoFilNavn;
-        logoText = QStringLiteral("<img src=\"") + HtmlData(address) +
+        logoText = QStringLiteral("<img src=\"") + XmlEscape(address) +
                    QStringLiteral("\" width=\"170\" height=\"40\"><br>");
     }
     QString cells = programLogoCell(data, QLatin1StringView("</font>"), QLatin1StringView("</TD>")) +
                     QStringLiteral("<td align=\"center\" Width=\"50%\"><Font size=\"1\">") + logoText;
     if (!data.KonsulentNavn.isEmpty())
-        cells += reportwords::NutritionSpecialist + QStringLiteral(": ") + HtmlData(data.KonsulentNavn) +
+        cells += reportwords::NutritionSpecialist + QStringLiteral(": ") + XmlEscape(data.KonsulentNavn) +
                  QStringLiteral("<br>");
     if (!data.ConsultantMobile.isEmpty())
-        cells += reportwords::MobileNumber + QStringLiteral(": ") + HtmlData(data.ConsultantMobile);
+        cells += reportwords::MobileNumber + QStringLiteral(": ") + XmlEscape(data.ConsultantMobile);
     if (!data.ConsultantMail.isEmpty())
-        cells += QStringLiteral(", ") + reportwords::Email + QStringLiteral(": ") + HtmlData(data.ConsultantMail) +
+        cells += QStringLiteral(", ") + reportwords::Email + QStringLiteral(": ") + XmlEscape(data.ConsultantMail) +
                  QStringLiteral("<br>");
     if (!data.FirmaInfoTekst.isEmpty())
-        cells += HtmlData(data.FirmaInfoTekst);
+        cells += XmlEscape(data.FirmaInfoTekst);
     return cells + QStringLiteral("</font></td>");
 }
 
@@ -57,22 +58,14 @@ QString shopCells(const ReportHeaderData &data)
     QString logoText;
     const int width = LogoWidthForHeight(data.KonsulentLogoFilNavn, 40, data.Imagesdirectory, data.Logosdirectory);
     if (width >= 1)
-        logoText = QStringLiteral("<img src=\"") + HtmlData(data.logosAddress + fileNamePart(data.KonsulentLogoFilNavn)) +
+        logoText = QStringLiteral("<img src=\"") + XmlEscape(data.logosAddress + fileNamePart(data.KonsulentLogoFilNavn)) +
                    QStringLiteral("\" width=\"") + QString::number(width) + QStringLiteral("\" height=\"40\"><br>");
     return QStringLiteral("<td align=\"center\" Width=\"50%\">") + logoText + reportwords::Consultant +
-           QStringLiteral(": ") + HtmlData(data.ShopAdvisorName) +
+           QStringLiteral(": ") + XmlEscape(data.ShopAdvisorName) +
            QStringLiteral("<br><font face=\"Arial\" size =\"1\"><b> ") + reportwords::Email + QStringLiteral(" ") +
-           HtmlData(data.ShopAdvisorMail) + QStringLiteral(", mob ") + HtmlData(data.ShopAdvisorMobile) +
+           XmlEscape(data.ShopAdvisorMail) + QStringLiteral(", mob ") + XmlEscape(data.ShopAdvisorMobile) +
            QStringLiteral("</b></FONT></td>") +
            programLogoCell(data, QLatin1StringView("</FONT>"), QLatin1StringView("</TD>"));
-}
-
-QString lowerFirst(const QString &word)
-{
-    QString result = word;
-    if (!result.isEmpty() && result[0] >= QLatin1Char('A') && result[0] <= QLatin1Char('Z'))
-        result[0] = result[0].toLower();
-    return result;
 }
 
 }  // namespace
@@ -92,7 +85,7 @@ QString HtmlDocumentHeader()
     return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
                           "\"http://www.w3.org/TR/html4/strict.dtd\">"
                           "<html><head><title>") +
-           reportwords::ProductName + QStringLiteral(" ") + lowerFirst(reportwords::Ration) +
+           reportwords::ProductName + QStringLiteral(" ") + LowerFirst(reportwords::Ration) +
            QStringLiteral("</title>"
                           "<meta name=\"generator\" content=\"Havrion\" >"
                           "<meta name=\"author\" content=\"Havrion\" >"

@@ -9,7 +9,7 @@
 // Markup and data: the table pieces and page heads are fixed markup. Every
 // text argument of a title bar is data and is HTML-escaped here; so are all
 // values the header block takes from the preferences. AddHtmlLine appends
-// markup as given: escape data with HtmlData (htmlfragments.h) before adding it.
+// markup as given: escape data with XmlEscape (textroutines.h) before adding it.
 
 #include <QLatin1StringView>
 #include <QString>

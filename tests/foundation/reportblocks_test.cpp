@@ -8,6 +8,7 @@
 
 #include "foundation/htmlfragments.h"
 #include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -228,7 +229,7 @@ TEST(ReportFile, SmallTablePageMatchesGoldenFileAndShowsRight)
     AddHtmlLine(page, HtmlTitleBarWithRule(QStringLiteral("Føring <Bolt>"), QStringLiteral("13/12/2026")));
     AddHtmlLine(page, HtmlTableBegin() + HtmlHeaderRowBegin());
     AddHtmlLine(page, QStringLiteral("<th align=\"left\">Voeder</th><th align=\"right\">Prijs</th>") + HtmlRowEnd());
-    AddHtmlLine(page, QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + HtmlData(QStringLiteral("Müsli & Ωmega")) +
+    AddHtmlLine(page, QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + XmlEscape(QStringLiteral("Müsli & Ωmega")) +
                           QStringLiteral("</td><td align=\"right\">€ 2,50</td>") + HtmlRowEnd());
     AddHtmlLine(page, HtmlTableEnd());
     AddHtmlLine(page, HtmlDocumentEnd());
