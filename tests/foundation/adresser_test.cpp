@@ -35,19 +35,6 @@ TAdrRec fullRecord()
     return r;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 TEST(AddressLine, RecordRoundTripsWithEmailAsSixthField)
 {
     const TAdrRec r = fullRecord();
@@ -157,7 +144,7 @@ TEST(AddressBookFile, SavesInWindows1252AndReadsBack)
     const QByteArray expected = "%\xC5se \xD8" "deg\xE5rd%Hovestraat 1%1234 AB Dorp%Nederland%020-123%ase@example.org"
                                 "%www.example.org%06-1%J\xFCrgen%Prijs \x80 5%4\r\n"
                                 "%Bo%%%%%%%%%%10\r\n";
-    EXPECT_EQ(readAll(path), expected);
+    EXPECT_EQ(test::readFileBytes(path), expected);
 
     TAdresser loaded;
     ASSERT_TRUE(loaded.LoadAdressesfromFile(path));
@@ -177,7 +164,7 @@ TEST(AddressBookFile, ReadsByteOrderMarksAndSkipsEmptyLines)
         QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2),
     };
     for (const auto &c : cases) {
-        writeBytes(path, c);
+        ASSERT_TRUE(test::writeFileBytes(path, c));
         TAdresser book;
         ASSERT_TRUE(book.LoadAdressesfromFile(path));
         EXPECT_EQ(book.NameList(), (QStringList{"Øystein", "Ola"})) << c.toHex().toStdString();
@@ -191,7 +178,7 @@ TEST(AddressBookFile, CharactersOutsideTheCodePageAreKeptInUtf8)
     TAdresser book;
     book.AddRecord(address(QStringLiteral("Ωmega"), TAdrKategori::Consult));
     ASSERT_TRUE(book.writeToFile(path));
-    EXPECT_TRUE(readAll(path).startsWith("\xEF\xBB\xBF%\xCE\xA9mega"));
+    EXPECT_TRUE(test::readFileBytes(path).startsWith("\xEF\xBB\xBF%\xCE\xA9mega"));
     TAdresser loaded;
     ASSERT_TRUE(loaded.LoadAdressesfromFile(path));
     EXPECT_EQ(loaded.NameList(), QStringList{"Ωmega"});
@@ -201,17 +188,17 @@ TEST(AddressBookFile, SaveIfChangedWritesOnlyAfterAChange)
 {
     test::ScriptedMessages messages;
     const QString path = test::testRoot() + QStringLiteral("/changes.txt");
-    writeBytes(path, "%Ola%%%%%%%%%%1\r\n");
+    ASSERT_TRUE(test::writeFileBytes(path, "%Ola%%%%%%%%%%1\r\n"));
     TAdresser book;
     ASSERT_TRUE(book.LoadAdressesfromFile(path));
-    writeBytes(path, "untouched");
+    ASSERT_TRUE(test::writeFileBytes(path, "untouched"));
     EXPECT_TRUE(book.SaveIfChanged());
-    EXPECT_EQ(readAll(path), QByteArray("untouched"));
+    EXPECT_EQ(test::readFileBytes(path), QByteArray("untouched"));
 
     book.AddRecord(address(QStringLiteral("Kari"), TAdrKategori::Trainer));
     EXPECT_TRUE(book.isChanged());
     EXPECT_TRUE(book.SaveIfChanged());
-    EXPECT_EQ(readAll(path), QByteArray("%Ola%%%%%%%%%%1\r\n%Kari%%%%%%%%%%3\r\n"));
+    EXPECT_EQ(test::readFileBytes(path), QByteArray("%Ola%%%%%%%%%%1\r\n%Kari%%%%%%%%%%3\r\n"));
     EXPECT_FALSE(book.isChanged());
 
     TAdresser fresh;  // no file yet: the shell names one before closing
@@ -220,7 +207,7 @@ TEST(AddressBookFile, SaveIfChangedWritesOnlyAfterAChange)
     EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
     fresh.setFileName(test::testRoot() + QStringLiteral("/fresh.txt"));
     EXPECT_TRUE(fresh.SaveIfChanged());
-    EXPECT_EQ(readAll(fresh.fileName()), QByteArray("%Kari%%%%%%%%%%3\r\n"));
+    EXPECT_EQ(test::readFileBytes(fresh.fileName()), QByteArray("%Kari%%%%%%%%%%3\r\n"));
 }
 
 TEST(AddressBookFile, UnreadableFileKeepsTheBookAndNamesThePath)

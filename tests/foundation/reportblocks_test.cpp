@@ -15,12 +15,6 @@
 namespace havrion {
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The text the program's viewer shows for report file bytes: it decodes by
 // the page's declared character set, as QTextBrowser does, and renders.
 QString shownText(const QByteArray &bytes)
@@ -235,8 +229,8 @@ TEST(ReportFile, SmallTablePageMatchesGoldenFileAndShowsRight)
     AddHtmlLine(page, HtmlDocumentEnd());
     const QString path = test::testRoot() + QStringLiteral("/table.html");
     ASSERT_TRUE(WriteReportFile(path, page));
-    const QByteArray bytes = readAll(path);
-    EXPECT_EQ(bytes, readAll(QStringLiteral(HAVRION_TEST_DATA_DIR "/reports/tablepage.html")));
+    const QByteArray bytes = test::readFileBytes(path);
+    EXPECT_EQ(bytes, test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/reports/tablepage.html")));
     const QString shown = shownText(bytes);
     EXPECT_TRUE(shown.contains(QStringLiteral("Føring <Bolt>"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Müsli & Ωmega"))) << shown.toStdString();
