@@ -32,7 +32,7 @@ bool representableInWindows1252(const QString &text)
 
 }  // namespace
 
-TAdresser::TAdresser(QObject *owner) : QObject(owner) {}
+TAdresser::TAdresser(QObject *owner) : StreamedObject(owner) {}
 
 void TAdresser::setAdresseListe(const QStringList &lines)
 {
@@ -256,6 +256,15 @@ TAdresser &GlobalAddressBook()
 {
     static TAdresser book;
     return book;
+}
+
+void registerAddressBookClasses()
+{
+    static const bool registered = [] {
+        ComponentRegistry::registerClass<TAdresser>();
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 }  // namespace havrion

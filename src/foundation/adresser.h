@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/componenttext.h"
+
 namespace havrion {
 
 // Categories of an address; the national display names are AdressTypeNames in
@@ -45,12 +47,13 @@ struct TAdrRec {
 // The file name of the address book in a save folder.
 inline constexpr char AddressBookFileName[] = "HorseOwners.txt";
 
-class TAdresser : public QObject {
+class TAdresser : public StreamedObject {
     Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TAdresser")
     Q_PROPERTY(QStringList AdresseListe READ AdresseListe WRITE setAdresseListe)
 
 public:
-    explicit TAdresser(QObject *owner = nullptr);
+    Q_INVOKABLE explicit TAdresser(QObject *owner = nullptr);
 
     QStringList AdresseListe() const { return IntAdresser; }
     void setAdresseListe(const QStringList &lines);
@@ -117,5 +120,8 @@ private:
 
 // The process-wide address book.
 TAdresser &GlobalAddressBook();
+
+// Registers TAdresser for the component text form (idempotent).
+void registerAddressBookClasses();
 
 }  // namespace havrion

@@ -133,6 +133,18 @@ TEST(AddressBook, FieldsThatWouldShiftTheLineAreRefused)
     EXPECT_FALSE(book.UpdateRecord(5, fullRecord()));
 }
 
+TEST(AddressBook, StreamsItsLinesInTheComponentTextForm)
+{
+    registerAddressBookClasses();
+    TAdresser book;
+    book.AddRecord(fullRecord());
+    book.AddRecord(address(QStringLiteral("Bo"), TAdrKategori::Trainer));
+    const auto copy = ComponentFromText(WriteComponentToText(book), QStringLiteral("test"));
+    const auto *loaded = qobject_cast<const TAdresser *>(copy.get());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->AdresseListe(), book.AdresseListe());
+}
+
 TEST(AddressBookFile, SavesInWindows1252AndReadsBack)
 {
     test::ScriptedMessages messages;
