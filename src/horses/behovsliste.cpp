@@ -1,0 +1,111 @@
+#include "horses/behovsliste.h"
+
+#include "foundation/clock.h"
+#include "foundation/usermessages.h"
+
+namespace havrion {
+
+TBehovsobj::TBehovsobj(QObject *parent) : StreamedObject(parent) {}
+
+QString TBehovsobj::Uttrykk(int kategori) const
+{
+    return kategori >= 0 && kategori < Behovsstrenger.size() ? Behovsstrenger.at(kategori) : QString();
+}
+
+void TBehovsobj::LoadFromFile(const QString &fileName) { LoadComponentFromFile(*this, fileName); }
+
+void TBehovsobj::writeToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+
+TBehovsListe::TBehovsListe(QObject *parent)
+    : StreamedObject(parent), BehovslisteNavn(QStringLiteral("Test-liste")), EndretDato(clock().today())
+{
+}
+
+TBehovsobj *TBehovsListe::GetBehov(int index) const
+{
+    return index >= 0 && index < m_liste.size() ? m_liste.at(index) : nullptr;
+}
+
+void TBehovsListe::Setbehov(int index, TBehovsobj *behov)
+{
+    if (!behov)
+        return;
+    if (index < 0 || index >= m_liste.size()) {
+        add(behov);
+        return;
+    }
+    TBehovsobj *old = m_liste.at(index);
+    if (old == behov)
+        return;
+    behov->setParent(this);
+    m_liste[index] = behov;
+    delete old;
+}
+
+void TBehovsListe::add(TBehovsobj *behov)
+{
+    if (!behov || m_liste.contains(behov))
+        return;
+    behov->setParent(this);
+    m_liste.append(behov);
+}
+
+QStringList TBehovsListe::NutrientNames() const
+{
+    QStringList names;
+    for (const TBehovsobj *b : m_liste)
+        names << b->GlobalNutrientName;
+    return names;
+}
+
+void TBehovsListe::clear()
+{
+    const QList<TBehovsobj *> old = m_liste;
+    m_liste.clear();
+    for (auto it = old.crbegin(); it != old.crend(); ++it)
+        delete *it;
+}
+
+void TBehovsListe::LoadFromFile(const QString &fileName) { LoadComponentFromFile(*this, fileName); }
+
+void TBehovsListe::writeToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+
+QList<StreamedObject *> TBehovsListe::streamedChildren() const
+{
+    QList<StreamedObject *> children;
+    for (TBehovsobj *b : m_liste)
+        children << b;
+    return children;
+}
+
+void TBehovsListe::childLoaded(StreamedObject *child)
+{
+    if (auto *behov = qobject_cast<TBehovsobj *>(child))
+        add(behov);
+}
+
+void RegisterBehovsListeClasses()
+{
+    ComponentRegistry::registerClass<TBehovsListe>();
+    ComponentRegistry::registerClass<TBehovsobj>();
+}
+
+TBehovsListe &GlobalBehovsListe()
+{
+    static TBehovsListe *list = new TBehovsListe;  // lives until the program ends
+    return *list;
+}
+
+bool LoadGlobalBehovsListe(const QString &fileName)
+{
+    RegisterBehovsListeClasses();
+    try {
+        GlobalBehovsListe().LoadFromFile(fileName);
+        return true;
+    } catch (const ComponentTextError &e) {
+        userMessages().error(e.message());
+        return false;
+    }
+}
+
+}  // namespace havrion

@@ -1,0 +1,91 @@
+#pragma once
+// The requirement list: one TBehovsobj per nutrient, each holding one expression per
+// animal category, stored as "behovsliste.txt" in the component text form.
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <memory>
+
+#include "foundation/componenttext.h"
+
+namespace havrion {
+
+// The requirement of one nutrient: Behovsstrenger line k is the expression for the
+// animal category of ordinal k (Ungdyr, Vedlikehold, Trening, Drektig, Lakterende,
+// Avlsdyr, Udefinert).
+class TBehovsobj : public StreamedObject {
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TBehovsobj")
+    Q_PROPERTY(int NutrientNo MEMBER NutrientNo)
+    Q_PROPERTY(QString GlobalNutrientName MEMBER GlobalNutrientName)
+    Q_PROPERTY(QStringList Behovsstrenger MEMBER Behovsstrenger)
+public:
+    Q_INVOKABLE explicit TBehovsobj(QObject *parent = nullptr);
+
+    int NutrientNo = 0;
+    QString GlobalNutrientName;
+    QStringList Behovsstrenger;
+
+    // The expression for a category ordinal; empty when the list has no such line.
+    QString Uttrykk(int kategori) const;
+
+    // One object alone in its own file.
+    void LoadFromFile(const QString &fileName);
+    void writeToFile(const QString &fileName) const;
+};
+
+class TBehovsListe : public StreamedObject {
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TBehovsListe")
+    Q_PROPERTY(QString BehovslisteNavn MEMBER BehovslisteNavn)
+    Q_PROPERTY(int SpraakNr MEMBER SpraakNr)
+    Q_PROPERTY(double Versjon MEMBER Versjon)
+    Q_PROPERTY(QDate EndretDato MEMBER EndretDato)
+    Q_PROPERTY(int DyreartNr MEMBER DyreartNr)
+public:
+    // An empty list named "Test-liste", changed today.
+    Q_INVOKABLE explicit TBehovsListe(QObject *parent = nullptr);
+
+    QString BehovslisteNavn;
+    int SpraakNr = 0;
+    double Versjon = 0;
+    QDate EndretDato;
+    int DyreartNr = 0;
+
+    // The object at the index, or nullptr when the index is out of range.
+    TBehovsobj *GetBehov(int index) const;
+    // Replaces the object at the index (the old one is freed), or appends it when the
+    // index is not below the count. The list takes ownership.
+    void Setbehov(int index, TBehovsobj *behov);
+    void add(TBehovsobj *behov);
+    int AntallBehovsobjekter() const { return int(m_liste.size()); }
+    QStringList NutrientNames() const;
+    // Removes and frees every object.
+    void clear();
+
+    // Reads the file into this list: the list's properties, and one requirement object
+    // appended per nested block, in file order. Throws ComponentTextError; the list keeps
+    // what was read before the error.
+    void LoadFromFile(const QString &fileName);
+    // Writes the list with one nested block per object; the list is left unchanged.
+    void writeToFile(const QString &fileName) const;
+
+    QList<StreamedObject *> streamedChildren() const override;
+    void childLoaded(StreamedObject *child) override;
+
+private:
+    QList<TBehovsobj *> m_liste;
+};
+
+// Registers the classes of the requirement list for the component text reader.
+void RegisterBehovsListeClasses();
+
+// The process-wide requirement list (created on first use, empty until loaded).
+TBehovsListe &GlobalBehovsListe();
+
+// Loads the global list from its file at program start. A missing or unreadable file is
+// reported to the user once; the program goes on with what was read before the error.
+bool LoadGlobalBehovsListe(const QString &fileName);
+
+}  // namespace havrion
