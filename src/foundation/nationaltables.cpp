@@ -1,10 +1,13 @@
 #include "foundation/nationaltables.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
-#include "foundation/datatree.h"
+#include "foundation/countries.h"
+#include "foundation/directories.h"
 #include "platform/inifile.h"
+#include "platform/knownfolders.h"
 
 namespace havrion {
 
@@ -76,6 +79,15 @@ const ExtraNames kExtraNames[] = {
     {49, {"Biotin", "Faser", "Stärke", "Fett", "Zucker", "Kalium", "Chlor", "Schwefel", "Vitamin C"}},
     {358, {"Biotiini", "Kuitu", "Tärkkelys", "Rasva", "sokeri", "Kalium", "Chlor", "Rikki", "C-vitamiini"}},
 };
+
+// The path itself when it exists, else its match in its folder ignoring case; empty when none.
+QString ExistingPathIgnoringCase(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    return findFileIgnoringCase(info.path(), info.fileName());
+}
 
 QString nameAt(const QStringList &table, int index, const QStringList &global)
 {
@@ -394,6 +406,7 @@ NationalTablesResult InitNationalTables(const QString &resourcesDirectory, const
     const QString national = folder + NationalIniFileName(locale);
     const QString local = abbreviation.isEmpty() ? QString() : folder + abbreviation + QStringLiteral(".ini");
     LoadNationalTables(national, local);
+    SetHomeCountry(HomeCountryOfLocale(locale));
     NationalTablesResult result;
     if (ExistingPathIgnoringCase(national).isEmpty()) {
         result.ok = false;
@@ -409,14 +422,13 @@ namespace havrion {
 NationalTablesResult StartNationalTables(const QLocale &locale)
 {
     const QString name = NationalIniFileName(locale);
-    const QString resources = DataTreeFolder() + QStringLiteral("Resources/");
-    if (FindFileIgnoringCase(resources, name).isEmpty() &&
-        FindFileIgnoringCase(ShippedDataFolder() + QStringLiteral("Resources/"), name).isEmpty()) {
+    const QString resources = dataFolderPath() + kResourcesFolderName + QLatin1Char('/');
+    if (findFileIgnoringCase(resources, name).isEmpty() &&
+        findFileIgnoringCase(dataSourceFolder() + kResourcesFolderName, name).isEmpty()) {
         LoadNationalTables(resources + name, QString());
         return {false, MissingNationalFileMessage(resources + name)};
     }
-    SeedDataTree();
-    return InitNationalTables(resources, locale);
+    return InitNationalTables(CommonResourcesFolder(), locale);
 }
 
 }  // namespace havrion

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "foundation/datatree.h"
+#include "foundation/countries.h"
+#include "platform/knownfolders.h"
 #include "foundation/nationaltables.h"
 #include "support/testenv.h"
 
@@ -206,7 +207,8 @@ TEST(NationalStart, ShippedFilesLetTheProgramStartOnTheSupportedLocales)
         for (const BreedWeightRec &breed : BreedWeights)
             EXPECT_GT(breed.BreedFemaleWeight.toInt(), 0) << name << " " << breed.BreedName.toStdString();
     }
-    EXPECT_TRUE(QFileInfo::exists(DataTreeFolder() + "Resources/nld.ini"));
+    EXPECT_TRUE(QFileInfo::exists(dataFolderPath() + "Resources/nld.ini"));
+    EXPECT_EQ(HomeCountry(), 31);  // the last locale, nl_NL
 }
 
 }  // namespace
@@ -217,11 +219,11 @@ namespace {
 
 TEST(NationalStart, UnknownLanguageFileRefusesWithoutWritingAnything)
 {
-    QDir(DataTreeFolder()).removeRecursively();
+    QDir(dataFolderPath()).removeRecursively();
     const NationalTablesResult result = StartNationalTables(QLocale(QStringLiteral("de_DE")));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains("deu.ini"));
-    EXPECT_FALSE(QFileInfo::exists(DataTreeFolder()));
+    EXPECT_FALSE(QFileInfo::exists(dataFolderPath()));
 }
 
 TEST(NationalStart, DutchFileCarriesTheDutchTexts)
