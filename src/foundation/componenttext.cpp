@@ -1447,7 +1447,9 @@ private:
                 iv = enumValue(e, value.bytes, &ok);
                 if (!ok)
                     throw PropertyValueError(kInvalidValue);
-            } else if (value.type == ComponentValue::Integer && value.integer >= INT_MIN && value.integer <= INT_MAX) {
+            } else if (value.type == ComponentValue::Integer && value.integer >= INT_MIN && value.integer <= INT_MAX &&
+                       e.valueToKey(int(value.integer))) {
+                // A member by its number (written so when the object held no member's value).
                 iv = int(value.integer);
             } else {
                 throw PropertyValueError(kInvalidValue);

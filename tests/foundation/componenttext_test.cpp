@@ -439,7 +439,7 @@ TEST_F(ComponentText, ReaderAcceptsTheLooserForms)
     TTestList list;
     ReadComponentFromText(list,
                           "OBJECT   TTestList ListeNavn\n=\n'a'#$41 +\n\n  'b'#98 Antall=-$10\n"
-                          "  inherited f1: ttestfeed [0] pris = 5 Nr = 2 valgt = TRUE fortype = FKTILSKUDD\n"
+                          "  inherited f1: ttestfeed [0] pris = 5 Nr = 2 valgt = TRUE fortype = FKTILSKUDD fortype = 1\n"
                           "  Egenskaper = [ foPellet ,foMash ] Tider.Strings = ( 'x' ) Dato = 45306d\n"
                           "  Font.name='F' Analyser={ 0a0B\n 0C } Merknader = ()\n"
                           "  Stor = 0 Endret = 12.5s End\nend   \n\n",
@@ -451,7 +451,7 @@ TEST_F(ComponentText, ReaderAcceptsTheLooserForms)
     EXPECT_EQ(f->objectName(), QStringLiteral("f1"));
     EXPECT_EQ(f->m_pris, 5.0);
     EXPECT_TRUE(f->m_valgt);
-    EXPECT_EQ(f->m_type, TTestFeed::fkTilskudd);
+    EXPECT_EQ(f->m_type, TTestFeed::fkKraftfor);
     EXPECT_EQ(f->m_options, TTestFeed::foPellet | TTestFeed::foMash);
     EXPECT_EQ(f->m_tider, QStringList{QStringLiteral("x")});
     EXPECT_EQ(f->m_dato, QDate(2024, 1, 15));
@@ -508,6 +508,8 @@ TEST_F(ComponentText, MalformedInputsGiveTheirErrors)
         {"object TTestFeed\n  Valgt = Yes\nend\n", K::ReadError,
          "Error reading TTestFeed.Valgt: Invalid property value", 2},
         {"object TTestFeed\n  ForType = fkHalm\nend\n", K::ReadError,
+         "Error reading TTestFeed.ForType: Invalid property value", 2},
+        {"object TTestFeed\n  ForType = -3\nend\n", K::ReadError,
          "Error reading TTestFeed.ForType: Invalid property value", 2},
         {"object TTestFeed\n  Egenskaper = [foHalm]\nend\n", K::ReadError,
          "Error reading TTestFeed.Egenskaper: Invalid property value", 2},

@@ -1,0 +1,218 @@
+// Writing and reading a feed-list-sized tree in the component text form: 2,000 child
+// objects with 40 properties each (strings, reals, integers, Booleans, an enumeration).
+
+#include <benchmark/benchmark.h>
+
+#include "foundation/componenttext.h"
+
+namespace havrion {
+
+class TBenchFeed : public StreamedObject
+{
+    Q_OBJECT
+public:
+    enum Kind { fkGrovfor, fkKraftfor, fkTilskudd };
+    Q_ENUM(Kind)
+
+private:
+    Q_PROPERTY(QString Tekst0 MEMBER m_Tekst0)
+    Q_PROPERTY(QString Tekst1 MEMBER m_Tekst1)
+    Q_PROPERTY(QString Tekst2 MEMBER m_Tekst2)
+    Q_PROPERTY(QString Tekst3 MEMBER m_Tekst3)
+    Q_PROPERTY(QString Tekst4 MEMBER m_Tekst4)
+    Q_PROPERTY(QString Tekst5 MEMBER m_Tekst5)
+    Q_PROPERTY(QString Tekst6 MEMBER m_Tekst6)
+    Q_PROPERTY(QString Tekst7 MEMBER m_Tekst7)
+    Q_PROPERTY(double Verdi0 MEMBER m_Verdi0)
+    Q_PROPERTY(double Verdi1 MEMBER m_Verdi1)
+    Q_PROPERTY(double Verdi2 MEMBER m_Verdi2)
+    Q_PROPERTY(double Verdi3 MEMBER m_Verdi3)
+    Q_PROPERTY(double Verdi4 MEMBER m_Verdi4)
+    Q_PROPERTY(double Verdi5 MEMBER m_Verdi5)
+    Q_PROPERTY(double Verdi6 MEMBER m_Verdi6)
+    Q_PROPERTY(double Verdi7 MEMBER m_Verdi7)
+    Q_PROPERTY(double Verdi8 MEMBER m_Verdi8)
+    Q_PROPERTY(double Verdi9 MEMBER m_Verdi9)
+    Q_PROPERTY(double Verdi10 MEMBER m_Verdi10)
+    Q_PROPERTY(double Verdi11 MEMBER m_Verdi11)
+    Q_PROPERTY(double Verdi12 MEMBER m_Verdi12)
+    Q_PROPERTY(double Verdi13 MEMBER m_Verdi13)
+    Q_PROPERTY(double Verdi14 MEMBER m_Verdi14)
+    Q_PROPERTY(double Verdi15 MEMBER m_Verdi15)
+    Q_PROPERTY(double Verdi16 MEMBER m_Verdi16)
+    Q_PROPERTY(double Verdi17 MEMBER m_Verdi17)
+    Q_PROPERTY(double Verdi18 MEMBER m_Verdi18)
+    Q_PROPERTY(double Verdi19 MEMBER m_Verdi19)
+    Q_PROPERTY(double Verdi20 MEMBER m_Verdi20)
+    Q_PROPERTY(double Verdi21 MEMBER m_Verdi21)
+    Q_PROPERTY(double Verdi22 MEMBER m_Verdi22)
+    Q_PROPERTY(double Verdi23 MEMBER m_Verdi23)
+    Q_PROPERTY(int Tall0 MEMBER m_Tall0)
+    Q_PROPERTY(int Tall1 MEMBER m_Tall1)
+    Q_PROPERTY(int Tall2 MEMBER m_Tall2)
+    Q_PROPERTY(int Tall3 MEMBER m_Tall3)
+    Q_PROPERTY(int Tall4 MEMBER m_Tall4)
+    Q_PROPERTY(bool Valgt MEMBER m_Valgt)
+    Q_PROPERTY(bool Aktiv MEMBER m_Aktiv)
+    Q_PROPERTY(Kind ForType MEMBER m_ForType)
+
+public:
+    using StreamedObject::StreamedObject;
+
+    QString m_Tekst0;
+    QString m_Tekst1;
+    QString m_Tekst2;
+    QString m_Tekst3;
+    QString m_Tekst4;
+    QString m_Tekst5;
+    QString m_Tekst6;
+    QString m_Tekst7;
+    double m_Verdi0 = 0;
+    double m_Verdi1 = 0;
+    double m_Verdi2 = 0;
+    double m_Verdi3 = 0;
+    double m_Verdi4 = 0;
+    double m_Verdi5 = 0;
+    double m_Verdi6 = 0;
+    double m_Verdi7 = 0;
+    double m_Verdi8 = 0;
+    double m_Verdi9 = 0;
+    double m_Verdi10 = 0;
+    double m_Verdi11 = 0;
+    double m_Verdi12 = 0;
+    double m_Verdi13 = 0;
+    double m_Verdi14 = 0;
+    double m_Verdi15 = 0;
+    double m_Verdi16 = 0;
+    double m_Verdi17 = 0;
+    double m_Verdi18 = 0;
+    double m_Verdi19 = 0;
+    double m_Verdi20 = 0;
+    double m_Verdi21 = 0;
+    double m_Verdi22 = 0;
+    double m_Verdi23 = 0;
+    int m_Tall0 = 0;
+    int m_Tall1 = 0;
+    int m_Tall2 = 0;
+    int m_Tall3 = 0;
+    int m_Tall4 = 0;
+    bool m_Valgt = false;
+    bool m_Aktiv = false;
+    Kind m_ForType = fkGrovfor;
+};
+
+class TBenchList : public StreamedObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString ListeNavn MEMBER m_navn)
+public:
+    using StreamedObject::StreamedObject;
+    QString m_navn;
+};
+
+}  // namespace havrion
+
+using namespace havrion;
+
+namespace {
+
+constexpr int kFeeds = 2000;
+
+std::unique_ptr<TBenchList> makeList()
+{
+    auto list = std::make_unique<TBenchList>();
+    list->m_navn = QStringLiteral("Benchmark list");
+    for (int k = 0; k < kFeeds; ++k) {
+        auto *f = new TBenchFeed(list.get());
+        f->m_Tekst0 = QStringLiteral("Feed %1 text 0 with some words, Hestegård").arg(k);
+        f->m_Tekst1 = QStringLiteral("Feed %1 text 1 with some words, Hestegård").arg(k);
+        f->m_Tekst2 = QStringLiteral("Feed %1 text 2 with some words, Hestegård").arg(k);
+        f->m_Tekst3 = QStringLiteral("Feed %1 text 3 with some words, Hestegård").arg(k);
+        f->m_Tekst4 = QStringLiteral("Feed %1 text 4 with some words, Hestegård").arg(k);
+        f->m_Tekst5 = QStringLiteral("Feed %1 text 5 with some words, Hestegård").arg(k);
+        f->m_Tekst6 = QStringLiteral("Feed %1 text 6 with some words, Hestegård").arg(k);
+        f->m_Tekst7 = QStringLiteral("Feed %1 text 7 with some words, Hestegård").arg(k);
+        f->m_Verdi0 = (k + 1) * 1.125 / 7.0;
+        f->m_Verdi1 = (k + 1) * 2.125 / 7.0;
+        f->m_Verdi2 = (k + 1) * 3.125 / 7.0;
+        f->m_Verdi3 = (k + 1) * 4.125 / 7.0;
+        f->m_Verdi4 = (k + 1) * 5.125 / 7.0;
+        f->m_Verdi5 = (k + 1) * 6.125 / 7.0;
+        f->m_Verdi6 = (k + 1) * 7.125 / 7.0;
+        f->m_Verdi7 = (k + 1) * 8.125 / 7.0;
+        f->m_Verdi8 = (k + 1) * 9.125 / 7.0;
+        f->m_Verdi9 = (k + 1) * 10.125 / 7.0;
+        f->m_Verdi10 = (k + 1) * 11.125 / 7.0;
+        f->m_Verdi11 = (k + 1) * 12.125 / 7.0;
+        f->m_Verdi12 = (k + 1) * 13.125 / 7.0;
+        f->m_Verdi13 = (k + 1) * 14.125 / 7.0;
+        f->m_Verdi14 = (k + 1) * 15.125 / 7.0;
+        f->m_Verdi15 = (k + 1) * 16.125 / 7.0;
+        f->m_Verdi16 = (k + 1) * 17.125 / 7.0;
+        f->m_Verdi17 = (k + 1) * 18.125 / 7.0;
+        f->m_Verdi18 = (k + 1) * 19.125 / 7.0;
+        f->m_Verdi19 = (k + 1) * 20.125 / 7.0;
+        f->m_Verdi20 = (k + 1) * 21.125 / 7.0;
+        f->m_Verdi21 = (k + 1) * 22.125 / 7.0;
+        f->m_Verdi22 = (k + 1) * 23.125 / 7.0;
+        f->m_Verdi23 = (k + 1) * 24.125 / 7.0;
+        f->m_Tall0 = k * 3;
+        f->m_Tall1 = k * 4;
+        f->m_Tall2 = k * 5;
+        f->m_Tall3 = k * 6;
+        f->m_Tall4 = k * 7;
+        f->m_Valgt = k % 2 == 0;
+        f->m_ForType = TBenchFeed::Kind(k % 3);
+    }
+    return list;
+}
+
+void registerClasses()
+{
+    ComponentRegistry::registerClass<TBenchFeed>();
+    ComponentRegistry::registerClass<TBenchList>();
+}
+
+void BM_WriteFeedList(benchmark::State &state)
+{
+    registerClasses();
+    const auto list = makeList();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray text = WriteComponentToText(*list);
+        bytes += text.size();
+        benchmark::DoNotOptimize(text.constData());
+    }
+    state.SetBytesProcessed(bytes);
+    state.counters["text_bytes"] = double(WriteComponentToText(*list).size());
+}
+BENCHMARK(BM_WriteFeedList)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFeedList(benchmark::State &state)
+{
+    registerClasses();
+    const QByteArray text = WriteComponentToText(*makeList());
+    for (auto _ : state) {
+        TBenchList list;
+        ReadComponentFromText(list, text, QStringLiteral("bench"));
+        benchmark::DoNotOptimize(&list);
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * text.size());
+}
+BENCHMARK(BM_ReadFeedList)->Unit(benchmark::kMillisecond);
+
+void BM_ParseFeedList(benchmark::State &state)
+{
+    registerClasses();
+    const QByteArray text = WriteComponentToText(*makeList());
+    for (auto _ : state) {
+        const ComponentBlock block = ParseComponentText(text, QStringLiteral("bench"));
+        benchmark::DoNotOptimize(&block);
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * text.size());
+}
+BENCHMARK(BM_ParseFeedList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#include "componenttext_bench.moc"
