@@ -342,6 +342,26 @@ TEST(SimplexSolveStart, RowsThatStartWithTheirOwnSlack)
     EXPECT_NEAR(mixed(m + 1, 5), -2, 1e-12);
 }
 
+TEST(SimplexSolveStart, BealesCyclingExampleEnds)
+{
+    // min -3/4 x4 + 20 x5 - 1/2 x6 + 6 x7 with three rows <= 0, 0, 1 that start with
+    // their slacks 1..3: the most-negative rule with first-row ties cycles here.
+    SimplexTableau t(3, 7);
+    const double rows[3][5] = {{0.25, -8, -1, 9, 0}, {0.5, -12, -0.5, 3, 0}, {0, 0, 1, 0, 1}};
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 4; j <= 8; ++j)
+            t(i, j) = rows[i - 1][j - 4];
+    const std::vector<double> c{0, 0, 0, 0, -0.75, 20, -0.5, 6};
+    std::vector<double> x;
+    bool feasible = false, optimal = false;
+    int m = 3;
+    SimplexSolve(t, x, c, 7, m, 3, feasible, optimal);
+    ASSERT_TRUE(optimal);
+    EXPECT_NEAR(t(m + 1, 8), 1.25, 1e-12);
+    EXPECT_NEAR(x[4], 1, 1e-12);
+    EXPECT_NEAR(x[6], 1, 1e-12);
+}
+
 // ---- Control printouts -----------------------------------------------------------------------
 
 QStringList g_printouts;
