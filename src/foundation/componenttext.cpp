@@ -6,6 +6,8 @@
 #include <QSaveFile>
 
 #include <charconv>
+#include <climits>
+#include <limits>
 #include <cmath>
 #include <cstring>
 
@@ -1064,19 +1066,6 @@ StreamedObject *ComponentRegistry::create(const QByteArray &className, QObject *
 
 namespace {
 
-QByteArray classInfoDefault(const QMetaObject *mo, const char *propertyName)
-{
-    const QByteArray key = QByteArray("Default:") + propertyName;
-    const int i = mo->indexOfClassInfo(key.constData());
-    return i >= 0 ? QByteArray(mo->classInfo(i).value()) : QByteArray();
-}
-
-bool hasClassInfoDefault(const QMetaObject *mo, const char *propertyName)
-{
-    const QByteArray key = QByteArray("Default:") + propertyName;
-    return mo->indexOfClassInfo(key.constData()) >= 0;
-}
-
 QByteArray enumText(const QMetaEnum &e, int value)
 {
     if (e.isFlag()) {
@@ -1084,10 +1073,8 @@ QByteArray enumText(const QMetaEnum &e, int value)
         bool first = true;
         for (int k = 0; k < e.keyCount(); ++k) {
             const int kv = e.value(k);
-            if (kv == 0 || (value & kv) != kv)
-                continue;
-            // Only single members; combinations declared as keys are skipped.
-            if ((kv & (kv - 1)) != 0)
+            // Single members only; keys that name a combination are left to their members.
+            if (kv == 0 || (kv & (kv - 1)) != 0 || (value & kv) != kv)
                 continue;
             if (!first)
                 out += ", ";
@@ -1103,12 +1090,95 @@ QByteArray enumText(const QMetaEnum &e, int value)
 
 bool isIdentifierName(const QString &name)
 {
-    if (name.isEmpty() || !isIdentStart(static_cast<unsigned char>(name.at(0).unicode() < 128 ? name.at(0).unicode() : 0)))
+    if (name.isEmpty())
         return false;
-    for (QChar c : name)
-        if (c.unicode() >= 128 || !isIdentChar(static_cast<unsigned char>(c.unicode())))
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c >= 128 || !(i == 0 ? isIdentStart(static_cast<unsigned char>(c)) : isIdentChar(static_cast<unsigned char>(c))))
             return false;
+    }
     return true;
+}
+
+// How the writer treats each property of a class, worked out once per class.
+struct WriteStep
+{
+    enum Kind { Skip, SubObject, Enum, Bool, Signed, Unsigned, Real, Date, DateTime, String, StringList, Bytes };
+    Kind kind = Skip;
+    QMetaProperty property;
+    QByteArray name;
+    bool hasDefault = false;
+    QByteArray defaultText;   // Q_CLASSINFO("Default:Name", ...)
+};
+
+WriteStep::Kind writeKind(const QMetaProperty &p)
+{
+    if (!p.isStored() || !p.isReadable())
+        return WriteStep::Skip;
+    if (isSubObjectProperty(p))
+        return WriteStep::SubObject;
+    if (!p.isWritable())
+        return WriteStep::Skip;
+    if (p.isEnumType())
+        return WriteStep::Enum;
+    switch (p.metaType().id()) {
+    case QMetaType::Bool:
+        return WriteStep::Bool;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::SChar:
+        return WriteStep::Signed;
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+        return WriteStep::Unsigned;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return WriteStep::Real;
+    case QMetaType::QDate:
+        return WriteStep::Date;
+    case QMetaType::QDateTime:
+        return WriteStep::DateTime;
+    case QMetaType::QString:
+        return WriteStep::String;
+    case QMetaType::QStringList:
+        return WriteStep::StringList;
+    case QMetaType::QByteArray:
+        return WriteStep::Bytes;
+    default:
+        return WriteStep::Skip;  // types the form has no value for are not stored
+    }
+}
+
+const std::vector<WriteStep> &writePlan(const QMetaObject *mo)
+{
+    thread_local QHash<const QMetaObject *, std::vector<WriteStep>> cache;
+    auto it = cache.find(mo);
+    if (it != cache.end())
+        return it.value();
+    std::vector<WriteStep> plan;
+    for (int i = 0; i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        if (i == 0 && qstrcmp(p.name(), "objectName") == 0)
+            continue;
+        WriteStep step;
+        step.kind = writeKind(p);
+        if (step.kind == WriteStep::Skip)
+            continue;
+        step.property = p;
+        step.name = QByteArray(p.name());
+        const int info = mo->indexOfClassInfo(QByteArray("Default:" + step.name).constData());
+        if (info >= 0) {
+            step.hasDefault = true;
+            step.defaultText = QByteArray(mo->classInfo(info).value());
+        }
+        plan.push_back(std::move(step));
+    }
+    return cache.insert(mo, std::move(plan)).value();
 }
 
 class Writer
@@ -1131,22 +1201,16 @@ public:
 private:
     void writeProperties(const StreamedObject &object, const QByteArray &prefix, int indent, int depth)
     {
-        const QMetaObject *mo = object.metaObject();
-        for (int i = 0; i < mo->propertyCount(); ++i) {
-            const QMetaProperty p = mo->property(i);
-            if (i == 0 && qstrcmp(p.name(), "objectName") == 0)
-                continue;
-            if (!p.isStored() || !p.isReadable())
-                continue;
-            if (isSubObjectProperty(p)) {
-                auto *sub = qobject_cast<StreamedObject *>(p.read(&object).value<QObject *>());
+        for (const WriteStep &step : writePlan(object.metaObject())) {
+            if (step.kind == WriteStep::SubObject) {
+                auto *sub = qobject_cast<StreamedObject *>(step.property.read(&object).value<QObject *>());
                 if (sub && sub != &object && depth < kMaxSubObjectDepth)
-                    writeProperties(*sub, prefix + p.name() + '.', indent, depth + 1);
+                    writeProperties(*sub, prefix + step.name + '.', indent, depth + 1);
                 continue;
             }
-            if (!p.isWritable())
+            if (object.isDefault(step.name))
                 continue;
-            writeProperty(object, mo, p, prefix, indent);
+            writeProperty(object, step, prefix, indent);
         }
         ComponentFiler filer(ComponentFiler::Writing);
         const_cast<StreamedObject &>(object).defineProperties(filer);
@@ -1155,108 +1219,90 @@ private:
                 appendProperty(out, prefix + e.name, e.writer(), indent);
     }
 
-    void writeProperty(const StreamedObject &object, const QMetaObject *mo, const QMetaProperty &p,
-                       const QByteArray &prefix, int indent)
+    void startLine(const QByteArray &prefix, const WriteStep &step, int indent)
     {
-        if (object.isDefault(p.name()))
+        appendIndent(out, indent);
+        out += prefix;
+        out += step.name;
+        out += " = ";
+    }
+
+    // An ordinal or real value already in its written form, unless it is the declared default.
+    void writeText(const QByteArray &prefix, const WriteStep &step, const QByteArray &text, int indent)
+    {
+        if (step.hasDefault && step.defaultText == text)
             return;
-        const QVariant v = p.read(&object);
-        QByteArray name = prefix + p.name();
-        if (p.isEnumType()) {
+        startLine(prefix, step, indent);
+        out += text;
+        out += kCrLf;
+    }
+
+    void writeProperty(const StreamedObject &object, const WriteStep &step, const QByteArray &prefix, int indent)
+    {
+        const QVariant v = step.property.read(&object);
+        switch (step.kind) {
+        case WriteStep::Enum: {
             QVariant iv = v;
-            if (!iv.convert(QMetaType::fromType<int>()))
-                return;
-            writeRaw(object, mo, p, name, enumText(p.enumerator(), iv.toInt()), indent);
+            if (iv.convert(QMetaType::fromType<int>()))
+                writeText(prefix, step, enumText(step.property.enumerator(), iv.toInt()), indent);
             return;
         }
-        switch (p.metaType().id()) {
-        case QMetaType::Bool:
-            writeRaw(object, mo, p, name, v.toBool() ? QByteArrayLiteral("True") : QByteArrayLiteral("False"), indent);
+        case WriteStep::Bool:
+            writeText(prefix, step, v.toBool() ? QByteArrayLiteral("True") : QByteArrayLiteral("False"), indent);
             return;
-        case QMetaType::Int:
-        case QMetaType::Short:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::SChar:
-            writeRaw(object, mo, p, name, QByteArray::number(v.toLongLong()), indent);
+        case WriteStep::Signed:
+            writeText(prefix, step, QByteArray::number(v.toLongLong()), indent);
             return;
-        case QMetaType::UInt:
-        case QMetaType::UShort:
-        case QMetaType::ULong:
-        case QMetaType::ULongLong:
-        case QMetaType::UChar: {
-            writeRaw(object, mo, p, name, QByteArray::number(v.toULongLong()), indent);
+        case WriteStep::Unsigned:
+            // 64-bit values above the signed range go as their two's complement, which the
+            // reader takes back for unsigned 64-bit properties.
+            writeText(prefix, step, QByteArray::number(qint64(v.toULongLong())), indent);
             return;
-        }
-        case QMetaType::Double:
-        case QMetaType::Float: {
-            const double d = v.toDouble();
+        case WriteStep::Real:
+        case WriteStep::Date:
+        case WriteStep::DateTime: {
+            const double d = step.kind == WriteStep::Real   ? v.toDouble()
+                             : step.kind == WriteStep::Date ? DateToDelphi(v.toDate())
+                                                            : DateTimeToDelphi(v.toDateTime());
             if (d == 0 || !std::isfinite(d))
                 return;
-            writeRaw(object, mo, p, name, FormatComponentReal(d), indent);
+            writeText(prefix, step, FormatComponentReal(d), indent);
             return;
         }
-        case QMetaType::QDate: {
-            const double d = DateToDelphi(v.toDate());
-            if (d == 0)
-                return;
-            writeRaw(object, mo, p, name, FormatComponentReal(d), indent);
-            return;
-        }
-        case QMetaType::QDateTime: {
-            const double d = DateTimeToDelphi(v.toDateTime());
-            if (d == 0)
-                return;
-            writeRaw(object, mo, p, name, FormatComponentReal(d), indent);
-            return;
-        }
-        case QMetaType::QString: {
+        case WriteStep::String: {
             const QString s = v.toString();
-            if (s.isEmpty())
+            if (s.isEmpty() || (step.hasDefault && QString::fromUtf8(step.defaultText) == s))
                 return;
-            if (hasClassInfoDefault(mo, p.name()) && classInfoDefault(mo, p.name()) == s.toUtf8())
-                return;
-            appendIndent(out, indent);
-            out += name;
-            out += " = ";
+            startLine(prefix, step, indent);
             appendString(out, s, indent);
             out += kCrLf;
             return;
         }
-        case QMetaType::QStringList: {
+        case WriteStep::StringList: {
             const QStringList list = v.toStringList();
             if (list.isEmpty())
                 return;
-            appendProperty(out, name + ".Strings", ComponentValue::fromStringList(list), indent);
+            appendIndent(out, indent);
+            out += prefix;
+            out += step.name;
+            out += ".Strings = ";
+            appendValue(out, ComponentValue::fromStringList(list), indent);
+            out += kCrLf;
             return;
         }
-        case QMetaType::QByteArray: {
+        case WriteStep::Bytes: {
             const QByteArray bytes = v.toByteArray();
             if (bytes.isEmpty())
                 return;
-            appendIndent(out, indent);
-            out += name;
-            out += " = ";
+            startLine(prefix, step, indent);
             appendBinary(out, bytes, indent);
             out += kCrLf;
             return;
         }
-        default:
-            return;  // types the form has no value for are not stored
-        }
-    }
-
-    // Writes an already formatted value unless it equals a declared default.
-    void writeRaw(const StreamedObject &, const QMetaObject *mo, const QMetaProperty &p, const QByteArray &name,
-                  const QByteArray &text, int indent)
-    {
-        if (hasClassInfoDefault(mo, p.name()) && classInfoDefault(mo, p.name()) == text)
+        case WriteStep::Skip:
+        case WriteStep::SubObject:
             return;
-        appendIndent(out, indent);
-        out += name;
-        out += " = ";
-        out += text;
-        out += kCrLf;
+        }
     }
 };
 
@@ -1469,30 +1515,32 @@ private:
                     throw PropertyValueError(kInvalidValue);
                 break;
             case QMetaType::Int:
-            case QMetaType::Long:
-                if (value.type != ComponentValue::Integer || value.integer < INT_MIN || value.integer > INT_MAX)
-                    throw PropertyValueError(kInvalidValue);
-                v = QVariant(int(value.integer));
+                v = QVariant(int(integerIn(value, INT_MIN, INT_MAX)));
                 break;
             case QMetaType::Short:
-            case QMetaType::SChar:
-            case QMetaType::UShort:
-            case QMetaType::UChar:
-            case QMetaType::UInt:
-            case QMetaType::ULong:
-                if (value.type != ComponentValue::Integer || value.integer < INT_MIN || value.integer > UINT_MAX)
-                    throw PropertyValueError(kInvalidValue);
-                v = QVariant(value.integer);
-                if (!v.convert(p.metaType()))
-                    throw PropertyValueError(kInvalidValue);
+                v = QVariant(short(integerIn(value, SHRT_MIN, SHRT_MAX)));
                 break;
+            case QMetaType::SChar:
+                v = QVariant::fromValue(static_cast<signed char>(integerIn(value, SCHAR_MIN, SCHAR_MAX)));
+                break;
+            case QMetaType::UChar:
+                v = QVariant::fromValue(static_cast<uchar>(integerIn(value, 0, UCHAR_MAX)));
+                break;
+            case QMetaType::UShort:
+                v = QVariant(ushort(integerIn(value, 0, USHRT_MAX)));
+                break;
+            case QMetaType::UInt:
+                v = QVariant(uint(integerIn(value, 0, UINT_MAX)));
+                break;
+            case QMetaType::Long:
             case QMetaType::LongLong:
+                v = QVariant(integerIn(value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
+                break;
+            case QMetaType::ULong:
             case QMetaType::ULongLong:
-                if (value.type != ComponentValue::Integer)
-                    throw PropertyValueError(kInvalidValue);
-                v = QVariant(value.integer);
-                if (!v.convert(p.metaType()))
-                    throw PropertyValueError(kInvalidValue);
+                // Negative numbers are the two's complement the writer uses above the signed range.
+                v = QVariant(quint64(integerIn(value, std::numeric_limits<qint64>::min(),
+                                               std::numeric_limits<qint64>::max())));
                 break;
             case QMetaType::Double:
                 if (!value.toReal(&d))
@@ -1500,7 +1548,7 @@ private:
                 v = QVariant(d);
                 break;
             case QMetaType::Float:
-                if (!value.toReal(&d))
+                if (!value.toReal(&d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
                     throw PropertyValueError(kInvalidValue);
                 v = QVariant(float(d));
                 break;
@@ -1533,6 +1581,13 @@ private:
         }
         if (!p.isWritable() || !p.write(&object, std::move(v)))
             throw PropertyValueError(kInvalidValue);
+    }
+
+    static qint64 integerIn(const ComponentValue &value, qint64 low, qint64 high)
+    {
+        if (value.type != ComponentValue::Integer || value.integer < low || value.integer > high)
+            throw PropertyValueError(kInvalidValue);
+        return value.integer;
     }
 };
 

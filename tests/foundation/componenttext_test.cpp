@@ -141,6 +141,22 @@ public:
     QStringList m_items;
 };
 
+// Integer and real types of other widths.
+class TTestWidths : public StreamedObject
+{
+    Q_OBJECT
+    Q_PROPERTY(quint64 Stor MEMBER m_stor)
+    Q_PROPERTY(uint Positiv MEMBER m_positiv)
+    Q_PROPERTY(short Kort MEMBER m_kort)
+    Q_PROPERTY(float Enkel MEMBER m_enkel)
+public:
+    using StreamedObject::StreamedObject;
+    quint64 m_stor = 0;
+    uint m_positiv = 0;
+    short m_kort = 0;
+    float m_enkel = 0;
+};
+
 namespace {
 
 void registerTestClasses()
@@ -419,6 +435,30 @@ TEST_F(ComponentText, EveryValueFormRoundTrips)
     TTestCollection collectionCopy;
     ReadComponentFromText(collectionCopy, text, QStringLiteral("x"));
     EXPECT_EQ(collectionCopy.m_items, QStringList({QStringLiteral("Caption=one"), QStringLiteral("Caption=two")}));
+}
+
+TEST_F(ComponentText, IntegersOfEveryWidthRoundTripAndKeepTheirRange)
+{
+    TTestWidths wide;
+    wide.m_stor = std::numeric_limits<quint64>::max() - 5;
+    wide.m_positiv = std::numeric_limits<uint>::max();
+    wide.m_kort = -32768;
+    wide.m_enkel = 1.5f;
+    TTestWidths copy;
+    ReadComponentFromText(copy, WriteComponentToText(wide), QStringLiteral("x"));
+    EXPECT_EQ(copy.m_stor, wide.m_stor);
+    EXPECT_EQ(copy.m_positiv, wide.m_positiv);
+    EXPECT_EQ(copy.m_kort, wide.m_kort);
+    EXPECT_EQ(copy.m_enkel, wide.m_enkel);
+
+    const char *outOfRange[] = {"Positiv = -1", "Positiv = 4294967296", "Kort = 32768", "Enkel = 1e39"};
+    for (const char *line : outOfRange) {
+        SCOPED_TRACE(line);
+        TTestWidths target;
+        const ComponentTextError e = readError(target, QByteArray("object TTestWidths\n  ") + line + "\nend\n");
+        EXPECT_EQ(e.kind(), ComponentTextError::ReadError);
+        EXPECT_TRUE(e.reason().endsWith(QStringLiteral(": Invalid property value"))) << e.what();
+    }
 }
 
 TEST(ComponentTextDates, DelphiDateNumbers)
