@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
 
 #include "shell/mainwindow.h"
 #include "shell/messageboxes.h"
@@ -24,11 +25,13 @@ int main(int argc, char *argv[])
         havrion::setUserMessages(nullptr);
         return 1;
     }
+    havrion::CreatePreferences();
 
     havrion::MainWindow window;
     messages.setParent(&window);
     window.show();
     const int rc = QApplication::exec();
+    havrion::DestroyPreferences();  // writes the preferences file
     havrion::setUserMessages(nullptr);
     return rc;
 }

@@ -633,6 +633,12 @@ bool ConvertFileToUTF8(const QString &fileName)
     return true;
 }
 
+bool LoadTextLines(const QString &fileName, QStringList &lines)
+{
+    TextEncoding encoding;
+    return readTextLines(fileName, lines, encoding);
+}
+
 QString FileTextWithName(const QString &fileName)
 {
     QStringList lines;

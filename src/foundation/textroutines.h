@@ -148,6 +148,10 @@ bool SaveTextAsUTF8(const QString &fileName, const QString &text, QString *error
 bool ConvertFileToUTF8(const QString &fileName);
 // The file name, CR, and the file's lines each ended by CR LF; empty when the file is missing.
 QString FileTextWithName(const QString &fileName);
+// The lines of a text file as a string list loads them: the encoding from the
+// byte-order mark (UTF-8, UTF-16), else Windows-1252; CR LF, LF or CR end a line.
+// False when the file cannot be read.
+bool LoadTextLines(const QString &fileName, QStringList &lines);
 // Copies a text file line by line, keeping the encoding found when reading.
 bool CopyTextFile(const QString &from, const QString &to);
 // Saves a JPEG picture as a bitmap of the same name with the extension ".bmp".

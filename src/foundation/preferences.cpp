@@ -1,0 +1,455 @@
+#include "foundation/preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QStandardPaths>
+#include <cmath>
+
+#include "foundation/directories.h"
+#include "foundation/enproobj.h"
+#include "foundation/nationaltables.h"
+#include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/webaddresses.h"
+#include "platform/knownfolders.h"
+
+namespace havrion {
+
+namespace {
+
+// Texts of this build's language resources.
+const QString kFileNotFound = QStringLiteral("Bestand niet gevonden");
+const QString kTreatmentInformation = QStringLiteral("Informatie van behandeling");
+const QString kMissing = QStringLiteral("Ontbrekende ");
+const QString kCouldNotCreateFolder = QStringLiteral("Could not create folder ");
+const QString kUnreadablePreferences = QStringLiteral("Het bestand met voorkeuren kon niet worden gelezen");
+const QString kDefaultsInForce =
+    QStringLiteral("De standaardinstellingen worden gebruikt. Het oude bestand is bewaard als ");
+const QString kProductFolder = QStringLiteral("Havrion/");
+
+constexpr int kTreatmentTypes = 6;
+
+TPreferences *g_preferences = nullptr;
+QString g_rootFolder;
+std::function<bool(TPreferences::WindowGeometry &)> g_geometrySource;
+
+QString withSlash(const QString &path)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
+QString created(const QString &folder)
+{
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
+
+// A special folder + the product folder; empty when the desktop gives none.
+QString special(QStandardPaths::StandardLocation location, const QString &product)
+{
+    const QString base = QStandardPaths::writableLocation(location);
+    return base.isEmpty() ? QString() : withSlash(base) + product;
+}
+
+// Rounds halves to the even number.
+int roundHalfEven(double value)
+{
+    return int(std::nearbyint(value));
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+template <size_t N>
+void flagsFromList(const QStringList &lines, std::array<bool, N> &flags)
+{
+    for (qsizetype i = 0; i < lines.size() && i < qsizetype(N); ++i)
+        flags[size_t(i)] = lines[i].contains(QLatin1String("True"));
+}
+
+// A name for a file kept aside that does not replace an earlier one.
+QString asideName(const QString &fileName)
+{
+    QString aside = fileName + QStringLiteral(".unreadable");
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = fileName + QStringLiteral(".unreadable%1").arg(n);
+    return aside;
+}
+
+}  // namespace
+
+TPreferences::TPreferences(QObject *owner) : StreamedObject(owner)
+{
+    SetDefaults();
+}
+
+TPreferences::~TPreferences()
+{
+    if (g_preferences == this)
+        g_preferences = nullptr;
+    if (!m_writeOnDestroy)
+        return;
+    try {
+        WriteToFile(PreferenceFileName());
+    } catch (const ComponentTextError &error) {
+        userMessages().error(error.message());
+    }
+}
+
+void TPreferences::SetDefaults()
+{
+    FirmaNavn.clear();
+    KonsulentLogoFilNavn.clear();
+    KonsulentNavn.clear();
+    KonsulentNavnListe.clear();
+    FirmaInfoTekst.clear();
+    HostEmailAdress.clear();
+    HostSMPTAdress.clear();
+    GarantiForlisteFilnavn = iniGuarantyfeedfile;
+    UseNutrientsList.clear();
+    UseExtraNutrientsList.clear();
+    UseNutrientColumnList.clear();
+    MainFormWindowState = wsNormal;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(1024, 768);
+    MainFormHeight = roundHalfEven(size.height() * 0.92);
+    MainFormWidth = roundHalfEven(size.width() * 0.95);
+    ShowWelcomeScreen = true;
+    NutrientErrorsInPrint = false;
+    LastGlobalEPObjectName.clear();
+    ActiveSaveDirectory.clear();
+    TreatmentRegister.clear();
+    ForwardReportingDays = 7;
+    ShopName.clear();
+    ShopStableName.clear();
+    ShopAdvisorName.clear();
+    ShopAdvisorMail.clear();
+    ShopAdvisorMobile.clear();
+    ConsultantMobile.clear();
+    ConsultantMail.clear();
+    ConsultantCompanyName.clear();
+    ShopRationmailToAdvisor = false;
+    ShowPercentageDeviationInRation = false;
+    OpenSourceLastDownloadDate = QDate();
+    ServerRootURL.clear();
+    DisableFeedUpdateFromVendrel = false;
+    LoadLogoInReportsFromServer = false;
+
+    GSpraakNr = iniGSpraaknr;
+    GSpraak.clear();
+    DatoMaske = QLocale::system().dateFormat(QLocale::LongFormat);
+    Produksjonsdato.clear();
+    VilSeForplan = false;
+    GiAutoForForslag = false;
+    BrukMinimalGrovformengde = false;
+    TillatHesteForFordeling = false;
+    SkrivForplanForklaring = false;
+    SkrivForAnalyserogForplan = false;
+    SkrivNaringsstoffGrafikk = false;
+    rgrNutrientsHuskItemIndex = 0;
+    slComments.clear();
+    slNames.clear();
+    SetDefaultNutrients();
+}
+
+void TPreferences::SetDefaultNutrients()
+{
+    UseNutrientInRation.fill(true);
+    UseNutrientColumn.fill(true);
+    UseExtraNutrient.fill(false);
+}
+
+void TPreferences::rebuildNutrientLists()
+{
+    UseNutrientsList.clear();
+    UseNutrientColumnList.clear();
+    UseExtraNutrientsList.clear();
+    for (int i = 0; i < kStandardNutrientCount; ++i) {
+        const QString name = NationalNutrientName(i) + QLatin1Char(':');
+        UseNutrientsList.append(name + boolText(UseNutrientInRation[size_t(i)]));
+        UseNutrientColumnList.append(name + boolText(UseNutrientColumn[size_t(i)]));
+    }
+    for (int i = 0; i < kExtraNutrientCount; ++i)
+        UseExtraNutrientsList.append(ExtraNutrientName(GSpraakNr, i) + QLatin1Char(':') +
+                                     boolText(UseExtraNutrient[size_t(i)]));
+}
+
+void TPreferences::setNutrientFlagsFromLists()
+{
+    flagsFromList(UseNutrientsList, UseNutrientInRation);
+    flagsFromList(UseExtraNutrientsList, UseExtraNutrient);
+    flagsFromList(UseNutrientColumnList, UseNutrientColumn);
+}
+
+void TPreferences::WriteToFile(const QString &fileName)
+{
+    rebuildNutrientLists();
+    if (g_geometrySource) {
+        WindowGeometry geometry;
+        if (g_geometrySource(geometry)) {
+            MainFormHeight = geometry.height;
+            MainFormWidth = geometry.width;
+            MainFormWindowState = geometry.state;
+        }
+    }
+    if (const TEnergyProteinObj *setting = GlobalEPObject())
+        LastGlobalEPObjectName = setting->Navn();
+    WriteComponentToFile(*this, fileName);
+}
+
+void TPreferences::Loadfromfile(const QString &fileName)
+{
+    LoadComponentFromFile(*this, fileName);
+    setNutrientFlagsFromLists();
+}
+
+void TPreferences::loadTreatmentRegister()
+{
+    if (TreatmentRegister.isEmpty()) {
+        const QString fileName = TreatmentsRegisterFileName();
+        const QString found = findFileIgnoringCase(QFileInfo(fileName).path(), QFileInfo(fileName).fileName());
+        QStringList lines;
+        if (!found.isEmpty() && LoadTextLines(found, lines))
+            TreatmentRegister = lines;
+        else
+            userMessages().warning(kFileNotFound + QLatin1Char('\r') + fileName + QLatin1Char('\r') +
+                                   kTreatmentInformation + QLatin1Char(' ') + LowerFirst(kMissing));
+    }
+    if (TreatmentRegister.isEmpty())
+        for (int i = 0; i < kTreatmentTypes; ++i)
+            TreatmentRegister.append(QStringLiteral("%#"));
+}
+
+void TPreferences::GetTreatmentNames(int treatmentType, QStringList &names, QStringList &comments) const
+{
+    QString rest = treatmentType >= 0 && treatmentType < TreatmentRegister.size() ? TreatmentRegister[treatmentType]
+                                                                                    : QString();
+    for (;;) {
+        const qsizetype hash = rest.indexOf(QLatin1Char('#'));
+        const QString entry = hash < 0 ? QString() : rest.left(hash);
+        rest = hash < 0 ? QString() : rest.mid(hash + 1);
+        const qsizetype percent = entry.indexOf(QLatin1Char('%'));
+        names.append(percent < 0 ? entry : entry.left(percent));
+        comments.append(percent < 0 ? QString() : entry.mid(percent + 1));
+        if (rest.isEmpty() || !rest.contains(QLatin1Char('#')))
+            break;
+    }
+}
+
+// ---- Folders -------------------------------------------------------------------
+
+QString TPreferences::UserAppDataFolder()
+{
+    return special(QStandardPaths::GenericDataLocation, QStringLiteral("havrion/local/"));
+}
+
+QString TPreferences::AppDataFolder()
+{
+    return special(QStandardPaths::GenericConfigLocation, QStringLiteral("havrion/"));
+}
+
+QString TPreferences::UserMyDocumentsFolder()
+{
+    const QString documents = documentsFolder();
+    return documents.isEmpty() ? QString() : documents + kProductFolder;
+}
+
+QString TPreferences::CommonAppDataFolder()
+{
+    return dataFolderPath();
+}
+
+QString TPreferences::CommonDocumentsFolder()
+{
+    return CommonDataFolder();
+}
+
+QString TPreferences::ProgramFolder()
+{
+    return programFolder();
+}
+
+void TPreferences::SetRootFolder(const QString &folder)
+{
+    g_rootFolder = withSlash(folder);
+}
+
+QString TPreferences::RootFolder()
+{
+    return g_rootFolder.isEmpty() ? UserMyDocumentsFolder() : g_rootFolder;
+}
+
+QString TPreferences::DefaultSaveDirectory() const
+{
+    return created(RootFolder() + kSaveFolderName + QLatin1Char('/'));
+}
+
+QString TPreferences::TempDirectory() const
+{
+    return created(RootFolder() + QStringLiteral("temp/"));
+}
+
+QString TPreferences::DefaultBackupDirectory() const
+{
+    const QString folder = RootFolder() + QStringLiteral("Havrion_Backup/");
+    if (!QDir().mkpath(folder))
+        userMessages().error(kCouldNotCreateFolder + folder);
+    return folder;
+}
+
+QString TPreferences::ResourcesDirectory()
+{
+    return created(CommonDocumentsFolder() + kResourcesFolderName + QLatin1Char('/'));
+}
+
+QString TPreferences::Imagesdirectory()
+{
+    return created(CommonDocumentsFolder() + kImagesFolderName + QLatin1Char('/'));
+}
+
+QString TPreferences::Logosdirectory()
+{
+    return created(CommonDocumentsFolder() + kImagesFolderName + QStringLiteral("/logos/"));
+}
+
+QString TPreferences::FeedsDirectory() const
+{
+    return created(withSlash(ActiveSaveDirectory) + kFeedsFolderName + QLatin1Char('/') + QString::number(GSpraakNr) +
+                   QLatin1Char('/'));
+}
+
+// ---- Files ---------------------------------------------------------------------
+
+QString TPreferences::PreferenceFileName() { return RootFolder() + QStringLiteral("havrion.pref"); }
+QString TPreferences::GuarantyFeedFile() const { return FeedsDirectory() + GarantiForlisteFilnavn; }
+QString TPreferences::TempTreatmentHTMLFile() const { return TempDirectory() + QStringLiteral("htmltreatments.htm"); }
+QString TPreferences::EnergyProteinListPath() { return ResourcesDirectory() + QStringLiteral("EPListe.hve"); }
+
+QString TPreferences::FeedHelpFileName() const
+{
+    return ResourcesDirectory() + QStringLiteral("fpinf%1.txt").arg(GSpraakNr);
+}
+
+QString TPreferences::Behovslistefilnavn() { return ResourcesDirectory() + QStringLiteral("behovsliste.txt"); }
+
+QString TPreferences::TreatmentsRegisterFileName() const
+{
+    return ResourcesDirectory() + QStringLiteral("treatmentregister%1.txt").arg(GSpraakNr);
+}
+
+// ---- Web addresses -------------------------------------------------------------
+
+QString TPreferences::VendrelGeneralResourceURL(const QString &file) const
+{
+    return havrion::VendrelGeneralResourceURL(file);
+}
+
+QString TPreferences::VendrelNationalResourceURL(const QString &file) const
+{
+    return havrion::VendrelNationalResourceURL(GSpraakNr, file);
+}
+
+QString TPreferences::Vendrel_havrion_data_resourceURL(const QString &file) const
+{
+    return havrion::Vendrel_havrion_data_resourceURL(file);
+}
+
+QString TPreferences::VendrelImagesResourceURL(const QString &file) const
+{
+    return havrion::VendrelImagesResourceURL(file);
+}
+
+QString TPreferences::VendrelLogosResourceURL(const QString &file) const
+{
+    return havrion::VendrelLogosResourceURL(file);
+}
+
+QString TPreferences::NationalWebPage() const { return havrion::NationalWebPage(LanguageCodeOfCountry(GSpraakNr)); }
+
+QString TPreferences::VendrelArticlesURL(const QString &articlePath) const
+{
+    return havrion::VendrelArticlesURL(LanguageCodeOfCountry(GSpraakNr), articlePath);
+}
+
+QString TPreferences::URLUpdate() const { return havrion::URLUpdate(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::JoomlaTreatmentInfo() const { return havrion::JoomlaTreatmentInfo(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::LocalInfofilePath() const { return havrion::LocalInfofilePath(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::AboutFilePath() const { return havrion::AboutFilePath(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::NormsFilePath() const { return havrion::NormsFilePath(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::DigestionFilePath() const { return havrion::DigestionFilePath(LanguageCodeOfCountry(GSpraakNr)); }
+
+QString TPreferences::ProgramfunctionFilePath() const
+{
+    return havrion::ProgramfunctionFilePath(LanguageCodeOfCountry(GSpraakNr));
+}
+
+QString TPreferences::TopicOfTheMonthURL() const { return havrion::TopicOfTheMonthURL(LanguageCodeOfCountry(GSpraakNr)); }
+
+void TPreferences::SetMainWindowGeometrySource(std::function<bool(WindowGeometry &)> source)
+{
+    g_geometrySource = std::move(source);
+}
+
+// ---- The process-wide instance -------------------------------------------------
+
+void registerPreferencesClasses()
+{
+    ComponentRegistry::registerClass<TPreferences>();
+}
+
+TPreferences *CreatePreferences(QObject *owner)
+{
+    delete g_preferences;
+    registerPreferencesClasses();
+    auto *prefs = new TPreferences(owner);
+    g_preferences = prefs;
+    prefs->FirmaNavn.clear();
+    const QString fileName = TPreferences::PreferenceFileName();
+    prefs->FileExistedAtStart = QFileInfo::exists(fileName);
+    if (prefs->FileExistedAtStart) {
+        try {
+            prefs->Loadfromfile(fileName);
+        } catch (const ComponentTextError &error) {
+            // Keep nothing of what was read, and keep the file for the user.
+            prefs->SetDefaults();
+            const QString aside = asideName(fileName);
+            const bool kept = QFile::rename(fileName, aside);
+            userMessages().warning(kUnreadablePreferences + QLatin1Char('\r') + error.message() +
+                                   QLatin1Char('\r') + kDefaultsInForce + (kept ? aside : fileName));
+        }
+    }
+    if (prefs->ActiveSaveDirectory.isEmpty())
+        prefs->ActiveSaveDirectory = prefs->DefaultSaveDirectory();
+    prefs->loadTreatmentRegister();
+    prefs->m_writeOnDestroy = true;
+    return prefs;
+}
+
+TPreferences &preferences()
+{
+    Q_ASSERT(g_preferences);
+    return *g_preferences;
+}
+
+bool HasPreferences()
+{
+    return g_preferences != nullptr;
+}
+
+void DestroyPreferences()
+{
+    delete g_preferences;
+    g_preferences = nullptr;
+}
+
+}  // namespace havrion

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaProperty>
+
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "platform/knownfolders.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        QFile::remove(TPreferences::PreferenceFileName());
+        TPreferences::SetRootFolder(QString());
+        TPreferences::SetMainWindowGeometrySource(nullptr);
+    }
+    void TearDown() override
+    {
+        if (HasPreferences()) {
+            preferences().FileExistedAtStart = false;
+            DestroyPreferences();
+        }
+        TPreferences::SetMainWindowGeometrySource(nullptr);
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    test::ScriptedMessages messages;
+};
+
+TEST_F(PreferencesTest, FirstRunHasTheDefaults)
+{
+    TPreferences &p = *CreatePreferences();
+    EXPECT_FALSE(p.FileExistedAtStart);
+    EXPECT_EQ(p.ActiveSaveDirectory, TPreferences::UserMyDocumentsFolder() + "Save/");
+    EXPECT_TRUE(QFileInfo(p.ActiveSaveDirectory).isDir());
+    EXPECT_TRUE(p.ShowWelcomeScreen);
+    EXPECT_EQ(p.ForwardReportingDays, 7);
+    EXPECT_EQ(p.GSpraakNr, 31);
+    EXPECT_EQ(p.GarantiForlisteFilnavn, "Garantie voeders.hvf");
+    for (int i = 0; i < kStandardNutrientCount; ++i)
+        EXPECT_TRUE(UseNutrientInRation[size_t(i)] && UseNutrientColumn[size_t(i)]) << i;
+    for (bool extra : UseExtraNutrient)
+        EXPECT_FALSE(extra);
+    // The register comes from the national file: six lines, one a treatment type.
+    ASSERT_EQ(p.TreatmentRegister.size(), 6);
+    QStringList names, comments;
+    p.GetTreatmentNames(2, names, comments);
+    EXPECT_TRUE(names.contains("Tetanus"));
+    EXPECT_EQ(names.size(), comments.size());
+    EXPECT_TRUE(messages.records.empty());
+    EXPECT_EQ(&preferences(), &p);
+}
+
+TEST_F(PreferencesTest, RoundTripKeepsEveryPublishedProperty)
+{
+    TPreferences written;
+    // Change every published property from its default.
+    const QMetaObject *meta = written.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty prop = meta->property(i);
+        const QString name = QString::fromLatin1(prop.name());
+        QVariant value;
+        switch (prop.metaType().id()) {
+        case QMetaType::QString: value = name + QString::fromUtf8(" wärde 'x'"); break;
+        case QMetaType::QStringList: value = QStringList{name + " 1", QString(), name + " 3"}; break;
+        case QMetaType::Int: value = prop.read(&written).toInt() + 17 + i; break;
+        case QMetaType::Bool: value = !prop.read(&written).toBool(); break;
+        case QMetaType::QDate: value = QDate(2024, 2, 29); break;
+        default:
+            ASSERT_TRUE(prop.isEnumType()) << prop.name();
+            value = int(TPreferences::wsMaximized);
+        }
+        ASSERT_TRUE(prop.write(&written, value)) << prop.name();
+        ASSERT_NE(prop.read(&written), TPreferences().property(prop.name())) << prop.name();
+    }
+    UseNutrientInRation.fill(false);
+    UseNutrientInRation[4] = true;
+    UseNutrientColumn[23] = false;
+    UseExtraNutrient[8] = true;
+    const QString file = QDir(test::testRoot()).filePath("round.pref");
+    written.WriteToFile(file);
+
+    SetUp();  // fresh tables: flags back to their defaults
+    TPreferences read;
+    read.Loadfromfile(file);
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty prop = meta->property(i);
+        EXPECT_EQ(prop.read(&read), prop.read(&written)) << prop.name();
+    }
+    // The nutrient lists are rebuilt from the flags at saving.
+    EXPECT_EQ(read.UseNutrientsList.size(), 24);
+    EXPECT_EQ(read.UseNutrientsList[0], "Energie:False");
+    EXPECT_EQ(read.UseExtraNutrientsList[2], "Zetmel:False");
+    EXPECT_FALSE(UseNutrientInRation[0]);
+    EXPECT_TRUE(UseNutrientInRation[4]);
+    EXPECT_FALSE(UseNutrientColumn[23]);
+    EXPECT_TRUE(UseExtraNutrient[8]);
+    EXPECT_FALSE(UseExtraNutrient[7]);
+}
+
+TEST_F(PreferencesTest, StoredListsSetTheNutrientFlags)
+{
+    writeFile(TPreferences::PreferenceFileName(),
+              "object TPreferences\r\n"
+              "  UseNutrientsList.Strings = (\r\n    'Energie:False'\r\n    'Eiwit:maybe'\r\n    'x:True')\r\n"
+              "  UseExtraNutrientsList.Strings = (\r\n    'Biotine:True')\r\n"
+              "  MainFormHeight = 700\r\n"
+              "end\r\n");
+    TPreferences &p = *CreatePreferences();
+    EXPECT_TRUE(p.FileExistedAtStart);
+    EXPECT_EQ(p.MainFormHeight, 700);
+    EXPECT_FALSE(UseNutrientInRation[0]);
+    EXPECT_FALSE(UseNutrientInRation[1]);  // no "True" anywhere counts as off
+    EXPECT_TRUE(UseNutrientInRation[2]);
+    EXPECT_TRUE(UseNutrientInRation[3]);   // beyond the stored lines: the default
+    EXPECT_TRUE(UseExtraNutrient[0]);
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(PreferencesTest, UnreadableFileLeavesDefaultsAndIsKeptAside)
+{
+    const QString file = TPreferences::PreferenceFileName();
+    const QByteArray broken = "object TPreferences\r\n  ShopName = 'Stal'\r\n  NoSuchProperty = 1\r\nend\r\n";
+    writeFile(file, broken);
+    TPreferences &p = *CreatePreferences();
+    EXPECT_TRUE(p.ShopName.isEmpty());  // nothing of the broken file stays
+    EXPECT_TRUE(p.ShowWelcomeScreen);
+    EXPECT_FALSE(p.ActiveSaveDirectory.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    QFile aside(file + ".unreadable");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), broken);
+    const QStringList warnings = messages.texts("warning");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("NoSuchProperty"));
+    EXPECT_TRUE(warnings[0].contains(file + ".unreadable"));
+
+    // The program then ends normally and writes a sound file in its place.
+    DestroyPreferences();
+    TPreferences reread;
+    reread.Loadfromfile(file);
+    EXPECT_TRUE(reread.ShowWelcomeScreen);
+}
+
+TEST_F(PreferencesTest, MissingTreatmentRegisterWarnsAndGivesSixEmptyLines)
+{
+    iniGSpraaknr = 99;
+    TPreferences &p = *CreatePreferences();
+    EXPECT_EQ(p.TreatmentRegister, QStringList(6, "%#"));
+    const QStringList warnings = messages.texts("warning");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0], "Bestand niet gevonden\r" + TPreferences::ResourcesDirectory() +
+                               "treatmentregister99.txt\rInformatie van behandeling ontbrekende ");
+}
+
+TEST_F(PreferencesTest, TreatmentNamesSplitTheRegisterLine)
+{
+    TPreferences p;
+    p.TreatmentRegister = QStringList{"A%B#C%#", "", "Only%text", "X#Y%Z#"};
+    struct Case {
+        int type;
+        QStringList names, comments;
+    };
+    const Case cases[] = {
+        {0, {"A", "C"}, {"B", ""}},
+        {1, {""}, {""}},
+        {2, {""}, {""}},  // a line without "#"
+        {3, {"X", "Y"}, {"", "Z"}},
+        {9, {""}, {""}},
+    };
+    for (const Case &c : cases) {
+        QStringList names{"kept"}, comments{"kept"};
+        p.GetTreatmentNames(c.type, names, comments);
+        EXPECT_EQ(names, QStringList{"kept"} + c.names) << c.type;
+        EXPECT_EQ(comments, QStringList{"kept"} + c.comments) << c.type;
+    }
+}
+
+TEST_F(PreferencesTest, FoldersAndFilesFollowTheSettings)
+{
+    TPreferences p;
+    const QString data = QDir(test::testRoot()).filePath("Data") + "/";
+    p.ActiveSaveDirectory = data;
+    p.GSpraakNr = 47;
+    EXPECT_EQ(p.FeedsDirectory(), data + "Feeds/47/");
+    EXPECT_TRUE(QFileInfo(data + "Feeds/47").isDir());
+    p.ActiveSaveDirectory = QDir(test::testRoot()).filePath("NoSlash");
+    EXPECT_EQ(p.FeedsDirectory(), p.ActiveSaveDirectory + "/Feeds/47/");
+
+    const QString root = QDir(test::testRoot()).filePath("relocated") + "/";
+    TPreferences::SetRootFolder(root);
+    EXPECT_EQ(TPreferences::PreferenceFileName(), root + "havrion.pref");
+    EXPECT_EQ(p.DefaultSaveDirectory(), root + "Save/");
+    EXPECT_EQ(p.TempTreatmentHTMLFile(), root + "temp/htmltreatments.htm");
+    EXPECT_TRUE(QFileInfo(root + "temp").isDir());
+    EXPECT_EQ(p.DefaultBackupDirectory(), root + "Havrion_Backup/");
+    TPreferences::SetRootFolder(QString());
+
+    p.GSpraakNr = 31;
+    EXPECT_EQ(p.FeedHelpFileName(), dataFolderPath() + "Resources/fpinf31.txt");
+    EXPECT_TRUE(QFileInfo::exists(p.FeedHelpFileName()));
+    EXPECT_EQ(p.TreatmentsRegisterFileName(), dataFolderPath() + "Resources/treatmentregister31.txt");
+    EXPECT_EQ(TPreferences::EnergyProteinListPath(), dataFolderPath() + "Resources/EPListe.hve");
+    EXPECT_EQ(TPreferences::Logosdirectory(), dataFolderPath() + "Images/logos/");
+    p.GarantiForlisteFilnavn = "Garantie voeders.hvf";
+    p.ActiveSaveDirectory = data;
+    EXPECT_EQ(p.GuarantyFeedFile(), data + "Feeds/31/Garantie voeders.hvf");
+    EXPECT_TRUE(p.NationalWebPage().endsWith("index.php/nl/"));
+}
+
+TEST_F(PreferencesTest, SavingTakesTheWindowSizeAndEndingWritesTheFile)
+{
+    TPreferences::SetMainWindowGeometrySource([](TPreferences::WindowGeometry &g) {
+        g.height = 640;
+        g.width = 1000;
+        g.state = TPreferences::wsMaximized;
+        return true;
+    });
+    CreatePreferences()->ShopName = "Ruiterwinkel";
+    DestroyPreferences();
+    TPreferences read;
+    read.Loadfromfile(TPreferences::PreferenceFileName());
+    EXPECT_EQ(read.ShopName, "Ruiterwinkel");
+    EXPECT_EQ(read.MainFormHeight, 640);
+    EXPECT_EQ(read.MainFormWidth, 1000);
+    EXPECT_EQ(read.MainFormWindowState, TPreferences::wsMaximized);
+}
+
+TEST_F(PreferencesTest, OrdinalsAreAlwaysWrittenAndEmptyTextsLeftOut)
+{
+    TPreferences p;
+    const QString file = QDir(test::testRoot()).filePath("defaults.pref");
+    p.WriteToFile(file);
+    QStringList lines;
+    ASSERT_TRUE(LoadTextLines(file, lines));
+    EXPECT_EQ(lines.first(), "object TPreferences");
+    const QString text = lines.join('\n');
+    for (const char *always : {"MainFormWindowState = wsNormal", "ShowWelcomeScreen = True",
+                               "NutrientErrorsInPrint = False", "ForwardReportingDays = 7",
+                               "LoadLogoInReportsFromServer = False", "UseNutrientsList.Strings = ("})
+        EXPECT_TRUE(text.contains(always)) << always;
+    for (const char *never : {"FirmaNavn", "ShopName", "OpenSourceLastDownloadDate", "TreatmentRegister"})
+        EXPECT_FALSE(text.contains(never)) << never;
+    // Ordinals in the order of the file.
+    EXPECT_LT(text.indexOf("MainFormWindowState"), text.indexOf("MainFormHeight"));
+    EXPECT_LT(text.indexOf("ShowPercentageDeviationInRation"), text.indexOf("DisableFeedUpdateFromVendrel"));
+}
+
+}  // namespace
+}  // namespace havrion
