@@ -494,6 +494,7 @@ private:
     const char *m_p;
     const char *m_end;
     int m_line = 1;
+    size_t m_propertyHint = 0;
     QString m_source;
 
     [[noreturn]] void fail(const QString &reason) const
@@ -598,19 +599,24 @@ private:
             parseNumberToken();  // creation order of an inherited child; not used
             expectChar(']');
         }
-        // Properties, then child blocks, then "end".
+        // Properties, then child blocks, then "end". Sibling blocks are mostly of one
+        // class, so the last block's property count is a good first capacity.
+        block.properties.reserve(m_propertyHint);
         for (;;) {
             skipBlanks();
             if (atEnd())
                 fail(QStringLiteral("'end' expected"));
-            if (tryWord("end"))
+            if (tryWord("end")) {
+                m_propertyHint = qMin<size_t>(block.properties.size(), 256);
                 return;
+            }
             if (atBlockStart())
                 break;
             ComponentProperty prop;
             parseProperty(prop, depth);
             block.properties.push_back(std::move(prop));
         }
+        m_propertyHint = qMin<size_t>(block.properties.size(), 256);
         for (;;) {
             skipBlanks();
             if (tryWord("end"))
