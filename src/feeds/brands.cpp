@@ -1,0 +1,283 @@
+#include "feeds/brands.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+
+#include "feeds/feed.h"
+#include "foundation/clock.h"
+#include "foundation/htmlfragments.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/webservice.h"
+#include "platform/httpclient.h"
+
+namespace havrion {
+namespace {
+
+const QString kBrand = QStringLiteral("brand");
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+// "True"/"False" in any letter case, "0" false and another number true.
+bool memberFlag(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const qlonglong number = t.toLongLong(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid Boolean value (member_brand)").arg(text));
+    return number != 0;
+}
+
+// Writes bytes through a save file; false (and *error) on failure.
+bool writeBytes(const QString &fileName, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray withBom(const QByteArray &utf8)
+{
+    return utf8.startsWith(kUtf8Bom) ? utf8 : kUtf8Bom + utf8;
+}
+
+// Parses a server brand list into the brands; false (and *error) when it is no "companylist".
+bool parseCompanyList(const QByteArray &xml, TBrands &into, QString *error);
+
+}  // namespace
+
+// ---- TBrand ------------------------------------------------------------------------
+
+void TBrand::ReadFromXMLNode(const QDomElement &node)
+{
+    BrandID = XmlTextToInt(node.attribute(QStringLiteral("id")), QStringLiteral("brand id"));
+    Name = node.attribute(QStringLiteral("name"));
+    if (node.hasAttribute(QStringLiteral("member_brand")))
+        GuarantyBrand = memberFlag(node.attribute(QStringLiteral("member_brand")));
+    const QDomElement list = node.firstChildElement(QStringLiteral("country_list"));
+    for (QDomElement c = list.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        SetCountryURL(XmlTextToInt(c.attribute(QStringLiteral("id")), QStringLiteral("country id")),
+                      c.attribute(QStringLiteral("url")));
+}
+
+QString TBrand::AsXML(int indent) const
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = SpaceString(indent) + XmlOpenTag(kBrand) + XmlAttribute(QStringLiteral("id"), QString::number(BrandID)) +
+                   XmlAttribute(QStringLiteral("name"), Name) +
+                   XmlAttribute(QStringLiteral("member_brand"), BoolToText(GuarantyBrand)) + XmlTagClose() + crlf;
+    text += SpaceString(indent + 2) + XmlStartTag(QStringLiteral("country_list")) + crlf;
+    for (const auto &[country, url] : FBrandCountryURLs)
+        text += SpaceString(indent + 4) + XmlOpenTag(QStringLiteral("country")) +
+                XmlAttribute(QStringLiteral("id"), QString::number(country)) + XmlAttribute(QStringLiteral("url"), url) +
+                XmlEmptyTagClose() + crlf;
+    text += SpaceString(indent + 2) + XmlEndTag(QStringLiteral("country_list")) + crlf;
+    text += SpaceString(indent) + XmlEndTag(kBrand) + crlf;
+    return text;
+}
+
+QString TBrand::GetCountryURL(int country) const
+{
+    const auto it = FBrandCountryURLs.find(country);
+    return it == FBrandCountryURLs.end() ? QString() : it->second;
+}
+
+// ---- TBrands -----------------------------------------------------------------------
+
+void TBrands::SetTempDirectory(const QString &folder) { m_tempDirectory = folder; }
+
+QString TBrands::CollFilePath() const { return QDir(m_tempDirectory).filePath(CollFilename); }
+
+QString TBrands::VendrelBrandsXMLFileName() const { return QDir(m_tempDirectory).filePath(VendrelBrandsFileName); }
+
+bool TBrands::AddBrand(int brandID, std::unique_ptr<TBrand> brand)
+{
+    if (!brand || BrandDict.count(brandID))
+        return false;
+    BrandDict.emplace(brandID, std::move(brand));
+    return true;
+}
+
+const TBrand *TBrands::GetBrand(int brandID) const
+{
+    const auto it = BrandDict.find(brandID);
+    return it == BrandDict.end() ? nullptr : it->second.get();
+}
+
+QString TBrands::GetBrandName(int brandID) const
+{
+    const TBrand *brand = GetBrand(brandID);
+    return brand ? brand->Name : MyFeedBrand;
+}
+
+int TBrands::GetBrandID(const QString &brandName) const
+{
+    int id = -1;
+    for (const auto &[number, brand] : BrandDict)
+        if (brand->Name == brandName)
+            id = number;
+    return id;
+}
+
+void TBrands::readBrands(const QDomElement &parent)
+{
+    for (QDomElement e = parent.firstChildElement(kBrand); !e.isNull(); e = e.nextSiblingElement()) {
+        auto brand = std::make_unique<TBrand>();
+        try {
+            brand->ReadFromXMLNode(e);
+        } catch (const ConversionError &) {
+            continue;  // a brand without a usable number is left out; the others are read
+        }
+        const int id = brand->BrandID;
+        AddBrand(id, std::move(brand));
+    }
+}
+
+QString TBrands::CollectionXML() const
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = XMLHeaderLine + crlf + QStringLiteral("<brandcollection>") + crlf;
+    for (const auto &entry : BrandDict)
+        text += entry.second->AsXML(2) + crlf + crlf;
+    text += QStringLiteral("</brandcollection>") + crlf;
+    return text;
+}
+
+bool TBrands::SaveToXMLFile() const
+{
+    QString error;
+    if (!writeBytes(CollFilePath(), withBom(EscapeAmpersandUTF8(CollectionXML())), &error)) {
+        userMessages().error(error);
+        return false;
+    }
+    return true;
+}
+
+void TBrands::LoadFromXMLFile()
+{
+    const QString path = CollFilePath();
+    QFile file(path);
+    if (!file.exists())
+        return;
+    Clear();
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file) ||
+        doc.documentElement().tagName() != QLatin1String("brandcollection")) {
+        userMessages().error(QStringLiteral("Error in ") + path);
+        return;
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.firstChildElement().tagName() == kBrand)
+        readBrands(root);
+}
+
+namespace {
+
+bool parseCompanyList(const QByteArray &xml, TBrands &into, QString *error)
+{
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    const bool parsed = doc.setContent(xml, &message, &line);
+    if (!parsed || doc.documentElement().tagName() != QLatin1String("companylist")) {
+        if (error)
+            *error = parsed ? QStringLiteral("Wrong DocumentElement ") + doc.documentElement().tagName()
+                            : QStringLiteral("%1 (line %2)").arg(message).arg(line);
+        return false;
+    }
+    into.Clear();
+    const QDomElement root = doc.documentElement();
+    if (root.firstChildElement().tagName() != QLatin1String("company"))
+        return true;
+    for (QDomElement company = root.firstChildElement(); !company.isNull(); company = company.nextSiblingElement()) {
+        const QDomElement first = company.firstChildElement(kBrand);
+        if (first.isNull())
+            continue;
+        for (QDomElement e = first; !e.isNull(); e = e.nextSiblingElement()) {
+            auto brand = std::make_unique<TBrand>();
+            try {
+                brand->ReadFromXMLNode(e);
+            } catch (const ConversionError &) {
+                continue;
+            }
+            const int id = brand->BrandID;
+            into.AddBrand(id, std::move(brand));
+        }
+    }
+    into.SetLastUpdated(clock().now());
+    return true;
+}
+
+}  // namespace
+
+bool TBrands::LoadFromVendrelXML(const QByteArray &xml, QString *error)
+{
+    return parseCompanyList(xml, *this, error);
+}
+
+void TBrands::LoadFromVendrelXMLFile()
+{
+    const QString path = VendrelBrandsXMLFileName();
+    QFile file(path);
+    if (!file.exists())
+        return;
+    Clear();
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !LoadFromVendrelXML(file.readAll(), &error))
+        userMessages().error(QStringLiteral("Error in ") + path);
+}
+
+bool TBrands::GetBrandListFromVendrel(HttpClient &http)
+{
+    const HttpReply reply = FetchBrandList(http);
+    if (!reply.ok)
+        return false;
+    TBrands check;
+    if (!check.LoadFromVendrelXML(reply.body, nullptr) || check.Count() == 0)
+        return false;
+    return writeBytes(VendrelBrandsXMLFileName(), withBom(reply.body), nullptr);
+}
+
+bool TBrands::RefreshFromVendrel(HttpClient &http)
+{
+    if (!GetBrandListFromVendrel(http))
+        return false;
+    LoadFromVendrelXMLFile();
+    return SaveToXMLFile();
+}
+
+QString TBrands::TranslateToGlobalBrandName(const QString &name)
+{
+    if (name == brandwords::MyFeed || name == brandwords::MyFeeds)
+        return MyFeedBrand;
+    if (name == brandwords::GenericFeed)
+        return GenericBrand;
+    return name;
+}
+
+QString TBrands::TranslateToNationalBrandName(const QString &name)
+{
+    if (name == MyFeedBrand || name == brandwords::MyFeeds)
+        return brandwords::MyFeed;
+    if (name == GenericBrand)
+        return brandwords::GenericFeed;
+    return name;
+}
+
+TBrands &GlobalBrands()
+{
+    static TBrands brands;
+    return brands;
+}
+
+}  // namespace havrion

@@ -1,0 +1,173 @@
+#pragma once
+// One feed of the feed model: identity (name, brand, server number), classification
+// (source, type, template), dry matter and its nutrient values by global nutrient name.
+// The unit of exchange of the feed side: the global feed collection stores feeds as
+// "Feed" XML elements, the feed server delivers them in that form and every feed of a
+// feed list carries one.
+
+#include <QDateTime>
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+#include "foundation/epcalculations.h"
+#include "foundation/feedconstants.h"
+#include "foundation/nutrient.h"
+#include "foundation/nutrientorganizer.h"
+
+class QXmlStreamReader;
+
+namespace havrion {
+
+// Words of the feed unit (this build's language resources).
+namespace feedwords {
+inline const QString CannotBeCalculated = QStringLiteral("Kan niet berekend worden");
+inline const QString Nutrient = QStringLiteral("N\u00fctrient");
+inline const QString PerKgFeed = QStringLiteral("per kg voeder");
+inline const QString PerKgDM = QStringLiteral("per kg droge stof");
+inline const QString DryMatterPercent = QStringLiteral("% Droge stof");
+}  // namespace feedwords
+
+// Brand words with a fixed meaning in every feed.
+inline const QString GenericBrand = QStringLiteral("GENERIC");
+inline const QString MyFeedBrand = QStringLiteral("MYFEED");
+
+// The date-time 0 of the old files: 30/12/1899 00:00.
+QDateTime ZeroDateTime();
+
+// The child texts and nutrients of one "Feed" element, gathered by a reader
+// (DOM node or stream) before they are applied to a feed.
+struct FeedElementData {
+    struct NutrientData {
+        QString name;
+        QString value;
+        QString source;
+    };
+    std::map<QString, QString> texts;  // first child of each name
+    std::vector<NutrientData> nutrients;
+
+    QString text(const char *name) const;
+    bool has(const char *name) const;
+
+    static FeedElementData fromNode(const QDomElement &feedNode);
+    // The reader stands on the start of the element; it is left on its end.
+    static FeedElementData fromStream(QXmlStreamReader &reader);
+};
+
+class TFeed {
+public:
+    // An empty feed on the given vocabulary (GlobalNutrientOrganizer() when null).
+    explicit TFeed(const TNutrientOrganizer *organizer = nullptr);
+
+    // ---- Nutrients by global name ----
+    // Stores the nutrient when the key is absent and returns true; otherwise nothing changes.
+    bool AddNutrient(const QString &key, const TNutrient &nutrient);
+    const TNutrient *GetNutrient(const QString &key) const;
+    TNutrient *GetNutrient(const QString &key);
+    bool HasNutrient(const QString &key) const { return NutrientDict.count(key) != 0; }
+    // Replaces the nutrient stored under the key (or stores it).
+    void SetNutrient(const QString &key, const TNutrient &nutrient) { NutrientDict[key] = nutrient; }
+    void RemoveNutrient(const QString &key) { NutrientDict.erase(key); }
+    int NutrientCount() const { return int(NutrientDict.size()); }
+    // The keys in the feed's own order.
+    QStringList NutrientKeys() const;
+    // The value of a nutrient, 0 when the feed lacks it.
+    double NutrientValue(const QString &key) const;
+
+    // A copy of everything but Documentation; the caller owns it.
+    std::unique_ptr<TFeed> GetFeedCopy() const;
+
+    // ---- Values ----
+    // value × dry matter / 100 for every nutrient.
+    void ExpressPerKGFeed();
+    // value × 100 / dry matter for every nutrient; a dry matter of 0 leaves the values.
+    void ExpressPerKGDM();
+    double GetNutrientDMValue(const QString &key) const;
+    QString GetNutrientValueText(const QString &key) const;
+    QString GetNutrientDMValueText(const QString &key) const;
+    QString GetNutrientUnitText(const QString &key) const;
+    double CaPRatio() const;
+    QString DCABInFeedText() const;
+    int FeedIcon() const;
+    // "<font color=…>" of a nutrient in the reports (never closed).
+    QString GetNutrientFontColor(const QString &key) const;
+    // The energy record and protein system of the origin country's default description;
+    // a country without one gives NRC 2007 digestible energy in MCal and crude protein.
+    TEnergyRecord GetEnergyRecord() const;
+    TProteinCalculationSystem GetProteinCalculationSystem() const;
+
+    // ---- XML ----
+    // Appends the "Feed" element at the indentation (one element a line).
+    void FeedAsXML(QStringList &lines, int indent) const;
+    // The element at indentation 2, lines ended by CR LF.
+    QString FeedAsXMLString() const;
+    // Reads a "Feed" element. A missing or non-numeric integer element throws ConversionError.
+    void LoadFeedFromXMLNode(const QDomElement &node);
+    void LoadFeedFromXMLData(const FeedElementData &data);
+    // Loads a file whose document element is "Feed"; otherwise shows a message, the
+    // feed stays as it was and false is returned.
+    bool LoadFeedFromXMLFile(const QString &fileName);
+
+    // ---- Reports ----
+    QString ReportComplete_NutrientValuesAsHTML() const;
+    QString ReportShort_NutrientValuesAsHTML() const;
+
+    // ---- Fields ----
+    QString FeedName() const { return intFeedName; }
+    void SetFeedName(const QString &v) { intFeedName = v; }
+    QString BrandName() const { return intBrandName; }
+    void SetBrandName(const QString &v) { intBrandName = v; }
+    int Origin() const { return intOrigin; }
+    void SetOrigin(int v) { intOrigin = v; }
+    TFeedSource FeedSource() const { return intFeedSource; }
+    void SetFeedSource(TFeedSource v) { intFeedSource = v; }
+    TFeedType FeedType() const { return intFeedType; }
+    void SetFeedType(TFeedType v) { intFeedType = v; }
+    TFeedTemplate FeedTemplate() const { return intFeedTemplate; }
+    void SetFeedTemplate(TFeedTemplate v) { intFeedTemplate = v; }
+    double DryMatter() const { return intDryMatter; }
+    void SetDryMatter(double v) { intDryMatter = v; }
+    bool CarotenRich() const { return intCarotenRich; }
+    void SetCarotenRich(bool v) { intCarotenRich = v; }
+    QString UserText() const { return intUserText; }
+    void SetUserText(const QString &v) { intUserText = v; }
+    QString FeedUrl() const { return intFeedUrl; }
+    void SetFeedUrl(const QString &v) { intFeedUrl = v; }
+    QDateTime LastUpDated() const { return intLastUpDated; }
+    void SetLastUpDated(const QDateTime &v) { intLastUpDated = v; }
+    int VendrelID() const { return intVendrelID; }
+    void SetVendrelID(int v) { intVendrelID = v; }
+    const TNutrientOrganizer &NutrientOrganizer() const { return *m_organizer; }
+
+    // Number of the brand in the global brand collection; -1 keeps the brand name read.
+    int BrandID = 0;
+    // Free documentation text (not part of the XML).
+    QString Documentation;
+
+private:
+    QString valueText(const QString &key, double value) const;
+    QString report(bool complete) const;
+
+    std::map<QString, TNutrient> NutrientDict;
+    const TNutrientOrganizer *m_organizer;
+    QString intFeedName;
+    QString intBrandName;
+    int intOrigin = 0;
+    TFeedSource intFeedSource = TFeedSource::guaranty;
+    TFeedType intFeedType = TFeedType::pasture;
+    TFeedTemplate intFeedTemplate = TFeedTemplate::TemplateFeed_NotTemplate;
+    double intDryMatter = 0.0;
+    bool intCarotenRich = false;
+    QString intUserText;
+    QString intFeedUrl;
+    QDateTime intLastUpDated;
+    int intVendrelID = 0;
+};
+
+// Integer of an XML text: decimal digits with an optional sign and surrounding blanks.
+// Anything else (the empty text too) throws ConversionError naming the element.
+int XmlTextToInt(const QString &text, const QString &elementName);
+
+}  // namespace havrion
