@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
+#include <QUrl>
 #include <cmath>
 
+#include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "foundation/webaddresses.h"
 
 namespace havrion {
 
@@ -25,7 +28,7 @@ QString programLogoCell(const ReportHeaderData &data, const QLatin1StringView fo
     return QStringLiteral("<TD align=\"center\" WIDTH=\"50%\"><IMG SRC=\"") +
            XmlEscape(data.logosAddress + reportwords::ProgramLogoFile) +
            QStringLiteral("\" WIDTH=\"150\" HEIGHT=\"37\"><br><font face=\"Arial\" size =\"1\"><b>") +
-           reportwords::SiteText + QStringLiteral("</b>") + fontEnd + tdEnd;
+           XmlEscape(data.siteText) + QStringLiteral("</b>") + fontEnd + tdEnd;
 }
 
 QString consultantCells(const ReportHeaderData &data)
@@ -156,6 +159,33 @@ int LogoWidthForHeight(const QString &fileName, int height, const QString &image
     }
     return 0;
 }
+
+int LogoWidthForHeight(const QString &fileName, int height)
+{
+    return LogoWidthForHeight(fileName, height, TPreferences::Imagesdirectory(), TPreferences::Logosdirectory());
+}
+
+ReportHeaderData ReportHeaderDataOf(const TPreferences &prefs, bool shopMode)
+{
+    ReportHeaderData data;
+    data.shopMode = shopMode;
+    data.KonsulentLogoFilNavn = prefs.KonsulentLogoFilNavn;
+    data.LoadLogoInReportsFromServer = prefs.LoadLogoInReportsFromServer;
+    data.KonsulentNavn = prefs.KonsulentNavn;
+    data.ConsultantMobile = prefs.ConsultantMobile;
+    data.ConsultantMail = prefs.ConsultantMail;
+    data.FirmaInfoTekst = prefs.FirmaInfoTekst;
+    data.ShopAdvisorName = prefs.ShopAdvisorName;
+    data.ShopAdvisorMail = prefs.ShopAdvisorMail;
+    data.ShopAdvisorMobile = prefs.ShopAdvisorMobile;
+    data.Imagesdirectory = TPreferences::Imagesdirectory();
+    data.Logosdirectory = TPreferences::Logosdirectory();
+    data.logosAddress = prefs.VendrelLogosResourceURL(QString());
+    data.siteText = QUrl(webServiceSettings().webRoot).host();
+    return data;
+}
+
+QString ReportHeaderBlock(bool shopMode) { return ReportHeaderBlock(ReportHeaderDataOf(preferences(), shopMode)); }
 
 QString ReportHeaderBlock(const ReportHeaderData &data)
 {

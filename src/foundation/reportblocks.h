@@ -18,6 +18,8 @@
 
 namespace havrion {
 
+class TPreferences;
+
 // Words of the report pieces (this build's language resources).
 namespace reportwords {
 inline constexpr QLatin1StringView ProductName{"Havrion"};
@@ -26,8 +28,6 @@ inline constexpr QLatin1StringView NutritionSpecialist{"Voedingsspecialist"};
 inline constexpr QLatin1StringView MobileNumber{"Mobiel nr"};
 inline constexpr QLatin1StringView Email{"Email"};
 inline constexpr QLatin1StringView Consultant{"Consultant "};
-// The product web site's host name shown under the program logo.
-inline constexpr QLatin1StringView SiteText{"www.havrion.example"};
 // The program logo's file name on the resource server.
 inline constexpr QLatin1StringView ProgramLogoFile{"havrion_logo.gif"};
 }  // namespace reportwords
@@ -67,6 +67,7 @@ struct ReportHeaderData {
     QString Imagesdirectory;  // local picture folders searched for the shop logo
     QString Logosdirectory;
     QString logosAddress;  // the resource server's logos address; a file name is appended
+    QString siteText;      // the product web site's host name, shown under the program logo
 };
 
 // The width of a picture shown at the given height, keeping its proportions,
@@ -75,9 +76,17 @@ struct ReportHeaderData {
 int LogoWidthForHeight(const QString &fileName, int height, const QString &imagesDirectory,
                        const QString &logosDirectory);
 
+// LogoWidthForHeight in the picture folders of the preferences.
+int LogoWidthForHeight(const QString &fileName, int height);
+
+// The header values of the preferences; shopMode is the run's shop-mode flag.
+ReportHeaderData ReportHeaderDataOf(const TPreferences &prefs, bool shopMode);
+
 // The header block with the program logo and the consultant's (or, in shop
 // mode, the shop's) contact data, between two rules.
 QString ReportHeaderBlock(const ReportHeaderData &data);
+// The header block of the preferences in force.
+QString ReportHeaderBlock(bool shopMode);
 
 // Two-letter language code of a country number (also used for the national web pages).
 QString LanguageCodeOfCountry(int country);

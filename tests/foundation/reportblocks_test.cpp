@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <QUrl>
 
 #include "foundation/htmlfragments.h"
+#include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
+#include "foundation/webaddresses.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -30,6 +33,7 @@ ReportHeaderData consultant()
 {
     ReportHeaderData data;
     data.logosAddress = QStringLiteral("http://res.example/images/logos/");
+    data.siteText = QStringLiteral("www.havrion.example");
     return data;
 }
 
@@ -194,6 +198,32 @@ TEST_F(PictureFolders, ShopHeaderGoldenWithAndWithoutLogo)
     data.KonsulentLogoFilNavn = QStringLiteral("gone.png");
     EXPECT_EQ(ReportHeaderBlock(data),
               QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr><td align=\"center\" Width=\"50%\">") + tail);
+}
+
+TEST(ReportBlocks, HeaderDataComesFromThePreferences)
+{
+    TPreferences prefs;
+    prefs.KonsulentLogoFilNavn = QStringLiteral("logo.png");
+    prefs.LoadLogoInReportsFromServer = true;
+    prefs.KonsulentNavn = QStringLiteral("Anne");
+    prefs.ConsultantMobile = QStringLiteral("06");
+    prefs.ConsultantMail = QStringLiteral("a@x");
+    prefs.FirmaInfoTekst = QStringLiteral("Stal");
+    prefs.ShopAdvisorName = QStringLiteral("Jörg");
+    prefs.ShopAdvisorMail = QStringLiteral("j@x");
+    prefs.ShopAdvisorMobile = QStringLiteral("0170");
+    const ReportHeaderData data = ReportHeaderDataOf(prefs, true);
+    EXPECT_TRUE(data.shopMode);
+    EXPECT_EQ(data.KonsulentLogoFilNavn, prefs.KonsulentLogoFilNavn);
+    EXPECT_TRUE(data.LoadLogoInReportsFromServer);
+    EXPECT_EQ(QStringList({data.KonsulentNavn, data.ConsultantMobile, data.ConsultantMail, data.FirmaInfoTekst,
+                           data.ShopAdvisorName, data.ShopAdvisorMail, data.ShopAdvisorMobile}),
+              QStringList({"Anne", "06", "a@x", "Stal", "Jörg", "j@x", "0170"}));
+    EXPECT_EQ(data.Imagesdirectory, TPreferences::Imagesdirectory());
+    EXPECT_EQ(data.Logosdirectory, TPreferences::Logosdirectory());
+    EXPECT_EQ(data.logosAddress + QStringLiteral("x.gif"), prefs.VendrelLogosResourceURL(QStringLiteral("x.gif")));
+    EXPECT_EQ(data.siteText, QUrl(webServiceSettings().webRoot).host());
+    EXPECT_FALSE(data.siteText.isEmpty());
 }
 
 TEST(ReportBlocks, LanguageCodeOfCountry)
