@@ -109,14 +109,14 @@ void IniFile::parse(const QString &text)
 
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
-    const auto found = m_sectionIndex.constFind(foldKey(section.trimmed()));
+    const auto found = m_sectionIndex.constFind(foldKey(trimBlanks(section)));
     return found == m_sectionIndex.constEnd() ? nullptr : &m_sections[size_t(*found)];
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     if (const Section *s = findSection(section)) {
-        const auto found = s->values.constFind(foldKey(key.trimmed()));
+        const auto found = s->values.constFind(foldKey(trimBlanks(key)));
         if (found != s->values.constEnd())
             return *found;
     }
@@ -147,7 +147,7 @@ bool IniFile::sectionExists(const QString &section) const
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
     const Section *s = findSection(section);
-    return s && s->values.contains(foldKey(key.trimmed()));
+    return s && s->values.contains(foldKey(trimBlanks(key)));
 }
 
 QStringList IniFile::sections() const
