@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include "foundation/directories.h"
+#include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
@@ -132,7 +132,7 @@ void SetUserProxyParams(std::unique_ptr<TProxyParams> params) { g_userParams = s
 
 QString UserProxySettingsFileName()
 {
-    return UserDataFolder() + QStringLiteral("UserProxySettings.xml");
+    return TPreferences::UserMyDocumentsFolder() + QStringLiteral("UserProxySettings.xml");
 }
 
 void LoadUserProxySettings()

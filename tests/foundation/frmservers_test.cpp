@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
 #include "foundation/ui/frmservers.h"
 #include "foundation/webaddresses.h"
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"
 #include "support/scriptedmessages.h"
+#include "support/testenv.h"
 
 namespace havrion {
 namespace {
@@ -24,7 +28,23 @@ protected:
         s.productionRoot = QStringLiteral("http://feeds.example.invalid/");
         setWebServiceSettings(s);
         web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>"});
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        QFile::remove(TPreferences::PreferenceFileName());
+        CreatePreferences();
         dialog.show();
+    }
+    void TearDown() override
+    {
+        if (HasPreferences())
+            DestroyPreferences();
+        QFile::remove(TPreferences::PreferenceFileName());
+    }
+    // The preference as the next start reads it from the file.
+    static QString savedServerRoot()
+    {
+        TPreferences stored;
+        stored.Loadfromfile(TPreferences::PreferenceFileName());
+        return stored.ServerRootURL;
     }
     template <typename T>
     T *control(const char *name)
@@ -59,7 +79,6 @@ TEST_F(FrmServersTest, ShowsTheRoots)
 
 TEST_F(FrmServersTest, TestThenUseAlternativeAddress)
 {
-    QSignalSpy saved(&dialog, &TfrmServers::alternativeRootSaved);
     QSignalSpy terminate(&dialog, &TfrmServers::terminateRequested);
     const QString root = web.rootUrl();
     typeRoot(root.chopped(1));  // without the final "/"
@@ -79,12 +98,34 @@ TEST_F(FrmServersTest, TestThenUseAlternativeAddress)
     EXPECT_EQ(ServerChoice(), UserSelectedServer);
     EXPECT_EQ(UserServerRootURL(), root);
     EXPECT_EQ(GetActiveServerURL(), root);
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_EQ(saved.first().first().toString(), root);
+    EXPECT_EQ(preferences().ServerRootURL, root);
+    ASSERT_TRUE(QFile::exists(TPreferences::PreferenceFileName()));  // written at once
+    EXPECT_EQ(savedServerRoot(), root);
     EXPECT_EQ(terminate.size(), 1);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("New server adress is saved. Havrion terminates")});
     // The saved root gives the user choice at the next start.
     EXPECT_EQ(ServerChoiceOfURL(root), UserSelectedServer);
+}
+
+TEST_F(FrmServersTest, PreferencesThatCannotBeWrittenEndNothing)
+{
+    // The preferences folder is a file: the preferences cannot be written.
+    const QString blocked = test::testRoot() + QStringLiteral("/tmp/blocked");
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TPreferences::SetRootFolder(blocked + QLatin1Char('/'));
+    QSignalSpy terminate(&dialog, &TfrmServers::terminateRequested);
+    typeRoot(web.rootUrl());
+    QTest::mouseClick(control<QPushButton>("btnTest"), Qt::LeftButton);
+    messages.records.clear();
+    QTest::mouseClick(control<QPushButton>("btnUseAlternative"), Qt::LeftButton);
+    EXPECT_EQ(terminate.size(), 0);
+    EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(messages.texts(QStringLiteral("information")).isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    DestroyPreferences();
+    TPreferences::SetRootFolder(QString());
 }
 
 TEST_F(FrmServersTest, FailedTestKeepsTheAlternativeDisabled)
@@ -120,13 +161,14 @@ TEST_F(FrmServersTest, ResetReturnsToTheProductionServer)
     dialog.hide();
     dialog.show();
     EXPECT_EQ(control<QLabel>("lblCurrent")->text(), QStringLiteral("Current root: ") + web.rootUrl());
-    QSignalSpy reset(&dialog, &TfrmServers::rootReset);
+    preferences().ServerRootURL = web.rootUrl();
     QTest::mouseClick(control<QPushButton>("btnReset"), Qt::LeftButton);
     EXPECT_EQ(control<QLineEdit>("edRootURL")->text(), QStringLiteral("http://feeds.example.invalid/"));
     EXPECT_EQ(ServerChoice(), ProductionServer);
     EXPECT_TRUE(UserServerRootURL().isEmpty());
     EXPECT_EQ(control<QLabel>("lblCurrent")->text(), QStringLiteral("Current root: http://feeds.example.invalid/"));
-    EXPECT_EQ(reset.size(), 1);
+    EXPECT_TRUE(preferences().ServerRootURL.isEmpty());
+    EXPECT_FALSE(QFile::exists(TPreferences::PreferenceFileName()));  // written when the program ends
     EXPECT_TRUE(messages.records.empty());
 }
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundation/componenttext.h"
+#include "foundation/preferences.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
@@ -126,7 +128,16 @@ void TfrmServers::btnUseAlternativeClick()
     const QString root = rootFromEdit();
     SetServerChoice(UserSelectedServer);
     SetUserServerRootURL(root);
-    emit alternativeRootSaved(root);
+    if (HasPreferences()) {
+        preferences().ServerRootURL = root;
+        try {
+            preferences().WriteToFile(TPreferences::PreferenceFileName());
+        } catch (const ComponentTextError &error) {
+            // Not saved: the program goes on, and the user may try again.
+            userMessages().error(error.message());
+            return;
+        }
+    }
     userMessages().information(QStringLiteral("New server adress is saved. Havrion terminates"));
     accept();
     emit terminateRequested();
@@ -138,7 +149,8 @@ void TfrmServers::btnResetClick()
     btnUseAlternative->setEnabled(false);
     SetServerChoice(ProductionServer);
     SetUserServerRootURL(QString());
-    emit rootReset();
+    if (HasPreferences())
+        preferences().ServerRootURL.clear();
     refreshCurrent();
 }
 

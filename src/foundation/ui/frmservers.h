@@ -1,6 +1,7 @@
 #pragma once
 // The server dialog: shows the feed-server root in use, tests an alternative
-// root given by the maker, and makes it the root of the next start.
+// root given by the maker, and makes it the root of the next start (the
+// preference ServerRootURL of the process-wide preferences, when they exist).
 
 #include <QDialog>
 
@@ -20,16 +21,10 @@ public:
     explicit TfrmServers(QWidget *parent = nullptr, HttpClient *http = nullptr);
 
 signals:
-    // The alternative root was chosen and is the server root from now on: the
-    // program stores it as the preference ServerRootURL and writes the
-    // preferences file at once.
-    void alternativeRootSaved(const QString &root);
-    // Sent after the user was told that the program ends: the program ends
-    // (the new root takes effect at the next start).
+    // The alternative root was stored in the preferences and their file written,
+    // and the user was told that the program ends: the program ends now (the new
+    // root takes effect at the next start).
     void terminateRequested();
-    // The root was reset to the default: the preference ServerRootURL becomes
-    // empty (the preferences file is written when the program ends).
-    void rootReset();
 
 protected:
     void showEvent(QShowEvent *event) override;
