@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "foundation/htmlfragments.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
@@ -18,7 +19,6 @@ namespace {
 
 const QString kRoot = QStringLiteral("proxyparams");
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kXmlHeaderLine = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 std::unique_ptr<TProxyParams> g_userParams;
 
@@ -79,12 +79,14 @@ TProxyParams::LoadResult TProxyParams::LoadfromFile(const QString &FileName, QSt
 QString TProxyParams::GetAsXml() const
 {
     const QString indent = QStringLiteral("  ");
-    return kXmlHeaderLine + kCrLf + XmlStartTag(kRoot) + kCrLf                                    //
-           + indent + XmlElement(QStringLiteral("proxyserver"), FServerName) + kCrLf              //
-           + indent + XmlElement(QStringLiteral("proxyport"), QString::number(FPort)) + kCrLf     //
-           + indent + XmlElement(QStringLiteral("proxyusername"), FUsername) + kCrLf              //
-           + indent + XmlElement(QStringLiteral("proxypassword"), FPassword) + kCrLf              //
-           + XmlEndTag(kRoot) + kCrLf + kCrLf;
+    QStringList lines;
+    lines << QString(XMLHeaderLine) << XmlStartTag(kRoot);
+    lines << indent + XmlElement(QStringLiteral("proxyserver"), FServerName);
+    lines << indent + XmlElement(QStringLiteral("proxyport"), QString::number(FPort));
+    lines << indent + XmlElement(QStringLiteral("proxyusername"), FUsername);
+    lines << indent + XmlElement(QStringLiteral("proxypassword"), FPassword);
+    lines << XmlEndTag(kRoot) << QString() << QString();
+    return lines.join(kCrLf);
 }
 
 bool TProxyParams::SaveToFile(const QString &Filename, QString *error) const
