@@ -6,20 +6,31 @@
 #include <QMessageBox>
 
 namespace havrion {
+namespace {
+
+// The model's messages break lines with CR (or CR LF); a message box wants LF.
+QString boxText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
 
 void MessageBoxes::information(const QString &text)
 {
-    QMessageBox::information(m_parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::information(m_parent, QApplication::applicationDisplayName(), boxText(text));
 }
 
 void MessageBoxes::warning(const QString &text)
 {
-    QMessageBox::warning(m_parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::warning(m_parent, QApplication::applicationDisplayName(), boxText(text));
 }
 
 void MessageBoxes::error(const QString &text)
 {
-    QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), boxText(text));
 }
 
 UserMessages::Answer MessageBoxes::question(const QString &text, bool withCancel)
@@ -27,7 +38,7 @@ UserMessages::Answer MessageBoxes::question(const QString &text, bool withCancel
     auto buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
         buttons |= QMessageBox::Cancel;
-    switch (QMessageBox::question(m_parent, QApplication::applicationDisplayName(), text, buttons)) {
+    switch (QMessageBox::question(m_parent, QApplication::applicationDisplayName(), boxText(text), buttons)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
