@@ -1377,6 +1377,7 @@ public:
         if (!block.name.isEmpty())
             object.setObjectName(block.name);
         Defined defined;
+        defined.of(object);  // every block declares its own properties before its first line
         for (const ComponentProperty &prop : block.properties)
             applyProperty(object, prop, defined);
         for (const ComponentBlock &childBlock : block.children) {

@@ -116,8 +116,8 @@ struct ComponentValue
     static ComponentValue fromBinary(const QByteArray &v);
 
     bool isString() const { return type == String; }
-    // The string items of a list; throws ComponentTextError (ReadError reason only) when
-    // an item is not a string.
+    // The string items of a list; throws std::runtime_error ("Invalid property value")
+    // when the value is not a list of strings.
     QStringList toStringList() const;
     // Real or Integer as a double.
     bool toReal(double *out) const;
@@ -157,9 +157,10 @@ QByteArray WriteComponentBlock(const ComponentBlock &block);
 
 // Declares the properties a class streams itself. The reader and the writer both call
 // StreamedObject::defineProperties with a filer; the writer writes each declared property
-// whose hasData is true, after the Q_PROPERTYs; the reader hands each value to the reader
-// function of its name. A reader function may throw (any std::exception): the message
-// becomes the reason of a read error naming the object and the property.
+// whose hasData is true, after the Q_PROPERTYs; the reader calls it once when it starts
+// the object's block (for a sub-object: at its first dotted line) and hands each value to
+// the reader function of its name. A reader function may throw (any std::exception): the
+// message becomes the reason of a read error naming the object and the property.
 class ComponentFiler
 {
 public:
