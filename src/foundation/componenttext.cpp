@@ -1106,58 +1106,64 @@ bool isIdentifierName(const QString &name)
     return true;
 }
 
+// What kind of value a property holds, for the writer and the reader alike.
+enum class ValueKind { Skip, SubObject, Enum, Bool, Signed, Unsigned, Real, Date, DateTime, String, StringList, Bytes };
+
+ValueKind valueKind(const QMetaProperty &p)
+{
+    if (isSubObjectProperty(p))
+        return ValueKind::SubObject;
+    if (p.isEnumType())
+        return ValueKind::Enum;
+    switch (p.metaType().id()) {
+    case QMetaType::Bool:
+        return ValueKind::Bool;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::SChar:
+        return ValueKind::Signed;
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+        return ValueKind::Unsigned;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ValueKind::Real;
+    case QMetaType::QDate:
+        return ValueKind::Date;
+    case QMetaType::QDateTime:
+        return ValueKind::DateTime;
+    case QMetaType::QString:
+        return ValueKind::String;
+    case QMetaType::QStringList:
+        return ValueKind::StringList;
+    case QMetaType::QByteArray:
+        return ValueKind::Bytes;
+    default:
+        return ValueKind::Skip;  // types the form has no value for are not stored
+    }
+}
+
 // How the writer treats each property of a class, worked out once per class.
 struct WriteStep
 {
-    enum Kind { Skip, SubObject, Enum, Bool, Signed, Unsigned, Real, Date, DateTime, String, StringList, Bytes };
-    Kind kind = Skip;
+    ValueKind kind = ValueKind::Skip;
     QMetaProperty property;
     QByteArray name;
     bool hasDefault = false;
     QByteArray defaultText;   // Q_CLASSINFO("Default:Name", ...)
 };
 
-WriteStep::Kind writeKind(const QMetaProperty &p)
+ValueKind writeKind(const QMetaProperty &p)
 {
     if (!p.isStored() || !p.isReadable())
-        return WriteStep::Skip;
-    if (isSubObjectProperty(p))
-        return WriteStep::SubObject;
-    if (!p.isWritable())
-        return WriteStep::Skip;
-    if (p.isEnumType())
-        return WriteStep::Enum;
-    switch (p.metaType().id()) {
-    case QMetaType::Bool:
-        return WriteStep::Bool;
-    case QMetaType::Int:
-    case QMetaType::Short:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::SChar:
-        return WriteStep::Signed;
-    case QMetaType::UInt:
-    case QMetaType::UShort:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-    case QMetaType::UChar:
-        return WriteStep::Unsigned;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return WriteStep::Real;
-    case QMetaType::QDate:
-        return WriteStep::Date;
-    case QMetaType::QDateTime:
-        return WriteStep::DateTime;
-    case QMetaType::QString:
-        return WriteStep::String;
-    case QMetaType::QStringList:
-        return WriteStep::StringList;
-    case QMetaType::QByteArray:
-        return WriteStep::Bytes;
-    default:
-        return WriteStep::Skip;  // types the form has no value for are not stored
-    }
+        return ValueKind::Skip;
+    const ValueKind kind = valueKind(p);
+    return kind == ValueKind::SubObject || p.isWritable() ? kind : ValueKind::Skip;
 }
 
 const std::vector<WriteStep> &writePlan(const QMetaObject *mo)
@@ -1173,7 +1179,7 @@ const std::vector<WriteStep> &writePlan(const QMetaObject *mo)
             continue;
         WriteStep step;
         step.kind = writeKind(p);
-        if (step.kind == WriteStep::Skip)
+        if (step.kind == ValueKind::Skip)
             continue;
         step.property = p;
         step.name = QByteArray(p.name());
@@ -1208,7 +1214,7 @@ private:
     void writeProperties(const StreamedObject &object, const QByteArray &prefix, int indent, int depth)
     {
         for (const WriteStep &step : writePlan(object.metaObject())) {
-            if (step.kind == WriteStep::SubObject) {
+            if (step.kind == ValueKind::SubObject) {
                 auto *sub = qobject_cast<StreamedObject *>(step.property.read(&object).value<QObject *>());
                 if (sub && sub != &object && depth < kMaxSubObjectDepth)
                     writeProperties(*sub, prefix + step.name + '.', indent, depth + 1);
@@ -1247,35 +1253,35 @@ private:
     {
         const QVariant v = step.property.read(&object);
         switch (step.kind) {
-        case WriteStep::Enum: {
+        case ValueKind::Enum: {
             QVariant iv = v;
             if (iv.convert(QMetaType::fromType<int>()))
                 writeText(prefix, step, enumText(step.property.enumerator(), iv.toInt()), indent);
             return;
         }
-        case WriteStep::Bool:
+        case ValueKind::Bool:
             writeText(prefix, step, v.toBool() ? QByteArrayLiteral("True") : QByteArrayLiteral("False"), indent);
             return;
-        case WriteStep::Signed:
+        case ValueKind::Signed:
             writeText(prefix, step, QByteArray::number(v.toLongLong()), indent);
             return;
-        case WriteStep::Unsigned:
+        case ValueKind::Unsigned:
             // 64-bit values above the signed range go as their two's complement, which the
             // reader takes back for unsigned 64-bit properties.
             writeText(prefix, step, QByteArray::number(qint64(v.toULongLong())), indent);
             return;
-        case WriteStep::Real:
-        case WriteStep::Date:
-        case WriteStep::DateTime: {
-            const double d = step.kind == WriteStep::Real   ? v.toDouble()
-                             : step.kind == WriteStep::Date ? DateToDelphi(v.toDate())
+        case ValueKind::Real:
+        case ValueKind::Date:
+        case ValueKind::DateTime: {
+            const double d = step.kind == ValueKind::Real   ? v.toDouble()
+                             : step.kind == ValueKind::Date ? DateToDelphi(v.toDate())
                                                             : DateTimeToDelphi(v.toDateTime());
             if (d == 0 || !std::isfinite(d))
                 return;
             writeText(prefix, step, FormatComponentReal(d), indent);
             return;
         }
-        case WriteStep::String: {
+        case ValueKind::String: {
             const QString s = v.toString();
             if (s.isEmpty() || (step.hasDefault && QString::fromUtf8(step.defaultText) == s))
                 return;
@@ -1284,7 +1290,7 @@ private:
             out += kCrLf;
             return;
         }
-        case WriteStep::StringList: {
+        case ValueKind::StringList: {
             const QStringList list = v.toStringList();
             if (list.isEmpty())
                 return;
@@ -1296,7 +1302,7 @@ private:
             out += kCrLf;
             return;
         }
-        case WriteStep::Bytes: {
+        case ValueKind::Bytes: {
             const QByteArray bytes = v.toByteArray();
             if (bytes.isEmpty())
                 return;
@@ -1305,8 +1311,8 @@ private:
             out += kCrLf;
             return;
         }
-        case WriteStep::Skip:
-        case WriteStep::SubObject:
+        case ValueKind::Skip:
+        case ValueKind::SubObject:
             return;
         }
     }
@@ -1327,31 +1333,35 @@ QByteArray WriteComponentToText(const StreamedObject &object)
 
 namespace {
 
-// Property name -> index per class, so that a file of many objects does not search the
-// meta object property by property.
-const QHash<QByteArray, int> &propertyIndex(const QMetaObject *mo)
+// The properties of a class by name, with their kinds, so that a file of many objects
+// does not search the meta object property by property.
+struct ReadStep
 {
-    thread_local QHash<const QMetaObject *, QHash<QByteArray, int>> cache;
+    QMetaProperty property;
+    ValueKind kind = ValueKind::Skip;
+    bool isObjectName = false;
+};
+
+const ReadStep *findProperty(const QMetaObject *mo, const QByteArray &name)
+{
+    thread_local QHash<const QMetaObject *, QHash<QByteArray, ReadStep>> cache;
     auto it = cache.find(mo);
     if (it == cache.end()) {
-        QHash<QByteArray, int> index;
-        for (int i = 0; i < mo->propertyCount(); ++i)
-            index.insert(QByteArray(mo->property(i).name()), i);
+        QHash<QByteArray, ReadStep> index;
+        for (int i = 0; i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            index.insert(QByteArray(p.name()), ReadStep{p, valueKind(p), i == 0 && qstrcmp(p.name(), "objectName") == 0});
+        }
         it = cache.insert(mo, index);
     }
-    return it.value();
-}
-
-int findProperty(const QMetaObject *mo, const QByteArray &name)
-{
-    const auto &index = propertyIndex(mo);
-    auto it = index.constFind(name);
-    if (it != index.constEnd())
-        return it.value();
+    const QHash<QByteArray, ReadStep> &index = it.value();
+    auto found = index.constFind(name);
+    if (found != index.constEnd())
+        return &found.value();
     for (auto i = index.constBegin(); i != index.constEnd(); ++i)
         if (qstricmp(i.key().constData(), name.constData()) == 0)
-            return i.value();
-    return -1;
+            return &i.value();
+    return nullptr;
 }
 
 int enumValue(const QMetaEnum &e, const QByteArray &key, bool *ok)
@@ -1451,28 +1461,26 @@ private:
         }
         const int dot = path.indexOf('.');
         const QByteArray head = dot < 0 ? path : path.left(dot);
-        const QMetaObject *mo = object.metaObject();
-        const int index = findProperty(mo, head);
-        if (index < 0 || (index == 0 && dot >= 0))
+        const ReadStep *step = findProperty(object.metaObject(), head);
+        if (!step || (step->isObjectName && dot >= 0))
             return false;
-        const QMetaProperty p = mo->property(index);
+        const QMetaProperty &p = step->property;
         if (dot < 0) {
-            if (isSubObjectProperty(p)) {
+            if (step->kind == ValueKind::SubObject) {
                 // "nil" for a sub-object: nothing to do.
                 if (value.type == ComponentValue::Identifier && sameText(value.bytes, "nil"))
                     return true;
                 throw PropertyValueError(kInvalidValue);
             }
-            writeProperty(object, p, value);
+            writeProperty(object, *step, value);
             return true;
         }
         const QByteArray rest = path.mid(dot + 1);
-        if (p.metaType().id() == QMetaType::QStringList && sameText(rest, "Strings")) {
-            if (!p.write(&object, QVariant(value.toStringList())))
-                throw PropertyValueError(kInvalidValue);
+        if (step->kind == ValueKind::StringList && sameText(rest, "Strings")) {
+            writeProperty(object, *step, value);
             return true;
         }
-        if (isSubObjectProperty(p) && depth < kMaxSubObjectDepth) {
+        if (step->kind == ValueKind::SubObject && depth < kMaxSubObjectDepth) {
             auto *sub = qobject_cast<StreamedObject *>(p.read(&object).value<QObject *>());
             if (sub && sub != &object)
                 return applyPath(*sub, rest, value, defined, depth + 1);
@@ -1480,10 +1488,13 @@ private:
         return false;
     }
 
-    static void writeProperty(QObject &object, const QMetaProperty &p, const ComponentValue &value)
+    static void writeProperty(QObject &object, const ReadStep &step, const ComponentValue &value)
     {
+        const QMetaProperty &p = step.property;
         QVariant v;
-        if (p.isEnumType()) {
+        double d = 0;
+        switch (step.kind) {
+        case ValueKind::Enum: {
             const QMetaEnum e = p.enumerator();
             int iv = 0;
             if (e.isFlag()) {
@@ -1508,86 +1519,88 @@ private:
                 throw PropertyValueError(kInvalidValue);
             }
             v = QVariant(iv);
-        } else {
-            double d = 0;
-            switch (p.metaType().id()) {
-            case QMetaType::Bool:
-                if (value.type != ComponentValue::Identifier)
-                    throw PropertyValueError(kInvalidValue);
-                if (sameText(value.bytes, "True"))
-                    v = QVariant(true);
-                else if (sameText(value.bytes, "False"))
-                    v = QVariant(false);
-                else
-                    throw PropertyValueError(kInvalidValue);
-                break;
-            case QMetaType::Int:
-                v = QVariant(int(integerIn(value, INT_MIN, INT_MAX)));
-                break;
-            case QMetaType::Short:
-                v = QVariant(short(integerIn(value, SHRT_MIN, SHRT_MAX)));
-                break;
-            case QMetaType::SChar:
-                v = QVariant::fromValue(static_cast<signed char>(integerIn(value, SCHAR_MIN, SCHAR_MAX)));
-                break;
-            case QMetaType::UChar:
-                v = QVariant::fromValue(static_cast<uchar>(integerIn(value, 0, UCHAR_MAX)));
-                break;
-            case QMetaType::UShort:
-                v = QVariant(ushort(integerIn(value, 0, USHRT_MAX)));
-                break;
-            case QMetaType::UInt:
-                v = QVariant(uint(integerIn(value, 0, UINT_MAX)));
-                break;
-            case QMetaType::Long:
-            case QMetaType::LongLong:
-                v = QVariant(integerIn(value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
-                break;
-            case QMetaType::ULong:
-            case QMetaType::ULongLong:
-                // Negative numbers are the two's complement the writer uses above the signed range.
-                v = QVariant(quint64(integerIn(value, std::numeric_limits<qint64>::min(),
-                                               std::numeric_limits<qint64>::max())));
-                break;
-            case QMetaType::Double:
-                if (!value.toReal(&d))
-                    throw PropertyValueError(kInvalidValue);
-                v = QVariant(d);
-                break;
-            case QMetaType::Float:
-                if (!value.toReal(&d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+            break;
+        }
+        case ValueKind::Bool:
+            if (value.type != ComponentValue::Identifier)
+                throw PropertyValueError(kInvalidValue);
+            if (sameText(value.bytes, "True"))
+                v = QVariant(true);
+            else if (sameText(value.bytes, "False"))
+                v = QVariant(false);
+            else
+                throw PropertyValueError(kInvalidValue);
+            break;
+        case ValueKind::Signed:
+        case ValueKind::Unsigned:
+            v = integerVariant(p.metaType().id(), value);
+            break;
+        case ValueKind::Real:
+            if (!value.toReal(&d))
+                throw PropertyValueError(kInvalidValue);
+            if (p.metaType().id() == QMetaType::Float) {
+                if (std::fabs(d) > double(std::numeric_limits<float>::max()))
                     throw PropertyValueError(kInvalidValue);
                 v = QVariant(float(d));
-                break;
-            case QMetaType::QDate:
-                if (!value.toReal(&d))
-                    throw PropertyValueError(kInvalidValue);
-                v = QVariant(DelphiToDate(d));
-                break;
-            case QMetaType::QDateTime:
-                if (!value.toReal(&d))
-                    throw PropertyValueError(kInvalidValue);
-                v = QVariant(DelphiToDateTime(d));
-                break;
-            case QMetaType::QString:
-                if (value.type != ComponentValue::String)
-                    throw PropertyValueError(kInvalidValue);
-                v = QVariant(value.string);
-                break;
-            case QMetaType::QStringList:
-                v = QVariant(value.toStringList());
-                break;
-            case QMetaType::QByteArray:
-                if (value.type != ComponentValue::Binary)
-                    throw PropertyValueError(kInvalidValue);
-                v = QVariant(value.bytes);
-                break;
-            default:
-                throw PropertyValueError(kInvalidValue);
+            } else {
+                v = QVariant(d);
             }
+            break;
+        case ValueKind::Date:
+            if (!value.toReal(&d))
+                throw PropertyValueError(kInvalidValue);
+            v = QVariant(DelphiToDate(d));
+            break;
+        case ValueKind::DateTime:
+            if (!value.toReal(&d))
+                throw PropertyValueError(kInvalidValue);
+            v = QVariant(DelphiToDateTime(d));
+            break;
+        case ValueKind::String:
+            if (value.type != ComponentValue::String)
+                throw PropertyValueError(kInvalidValue);
+            v = QVariant(value.string);
+            break;
+        case ValueKind::StringList:
+            v = QVariant(value.toStringList());
+            break;
+        case ValueKind::Bytes:
+            if (value.type != ComponentValue::Binary)
+                throw PropertyValueError(kInvalidValue);
+            v = QVariant(value.bytes);
+            break;
+        case ValueKind::Skip:
+        case ValueKind::SubObject:
+            throw PropertyValueError(kInvalidValue);
         }
         if (!p.isWritable() || !p.write(&object, std::move(v)))
             throw PropertyValueError(kInvalidValue);
+    }
+
+    static QVariant integerVariant(int typeId, const ComponentValue &value)
+    {
+        constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+        constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+        switch (typeId) {
+        case QMetaType::Int:
+            return QVariant(int(integerIn(value, INT_MIN, INT_MAX)));
+        case QMetaType::Short:
+            return QVariant(short(integerIn(value, SHRT_MIN, SHRT_MAX)));
+        case QMetaType::SChar:
+            return QVariant::fromValue(static_cast<signed char>(integerIn(value, SCHAR_MIN, SCHAR_MAX)));
+        case QMetaType::UChar:
+            return QVariant::fromValue(static_cast<uchar>(integerIn(value, 0, UCHAR_MAX)));
+        case QMetaType::UShort:
+            return QVariant(ushort(integerIn(value, 0, USHRT_MAX)));
+        case QMetaType::UInt:
+            return QVariant(uint(integerIn(value, 0, UINT_MAX)));
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            // Negative numbers are the two's complement the writer uses above the signed range.
+            return QVariant(quint64(integerIn(value, kMin, kMax)));
+        default:
+            return QVariant(integerIn(value, kMin, kMax));
+        }
     }
 
     static qint64 integerIn(const ComponentValue &value, qint64 low, qint64 high)
