@@ -3,10 +3,10 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QLocale>
-#include <QXmlStreamReader>
 #include <cmath>
 
 #include "feeds/brands.h"
+#include "feeds/xmlscanner.h"
 #include "foundation/clock.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/reportblocks.h"
@@ -19,6 +19,18 @@ namespace {
 const QString kFeed = QStringLiteral("Feed");
 const QString kNutrients = QStringLiteral("Nutrients");
 const QString kNutrient = QStringLiteral("Nutrient");
+
+// The stored texts first (the usual case), then the lenient comparison.
+TNutrientSource sourceOfText(const QString &text)
+{
+    if (text == QLatin1String("Analysed"))
+        return TNutrientSource::nsAnalysed;
+    if (text == QLatin1String("Templated"))
+        return TNutrientSource::nsTemplated;
+    if (text == QLatin1String("Userdefined"))
+        return TNutrientSource::nsUserdefined;
+    return NutrientSourceFromText(text);
+}
 
 QString element(const char *name, const QString &value)
 {
@@ -43,11 +55,11 @@ int XmlTextToInt(const QString &text, const QString &elementName)
 
 QString FeedElementData::text(const char *name) const
 {
-    const auto it = texts.find(QString::fromLatin1(name));
+    const auto it = texts.find(QLatin1String(name));
     return it == texts.end() ? QString() : it->second;
 }
 
-bool FeedElementData::has(const char *name) const { return texts.count(QString::fromLatin1(name)) != 0; }
+bool FeedElementData::has(const char *name) const { return texts.find(QLatin1String(name)) != texts.end(); }
 
 FeedElementData FeedElementData::fromNode(const QDomElement &feedNode)
 {
@@ -68,25 +80,22 @@ FeedElementData FeedElementData::fromNode(const QDomElement &feedNode)
     return data;
 }
 
-FeedElementData FeedElementData::fromStream(QXmlStreamReader &reader)
+FeedElementData FeedElementData::fromScanner(XmlScanner &reader)
 {
     FeedElementData data;
     while (reader.readNextStartElement()) {
-        const QString name = reader.name().toString();
+        QString name = reader.internedText(reader.name());
         if (name == kNutrients && !data.texts.count(name)) {
-            data.texts.emplace(name, QString());
+            data.texts.emplace(std::move(name), QString());
             while (reader.readNextStartElement()) {
-                if (reader.name() == kNutrient) {
-                    const QXmlStreamAttributes a = reader.attributes();
-                    data.nutrients.push_back({a.value(QLatin1String("Name")).toString(),
-                                              a.value(QLatin1String("Value")).toString(),
-                                              a.value(QLatin1String("Source")).toString()});
-                }
+                if (reader.name() == "Nutrient")
+                    data.nutrients.push_back({reader.internedAttribute("Name"), reader.attribute("Value"),
+                                              reader.internedAttribute("Source")});
                 reader.skipCurrentElement();
             }
         } else {
-            QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-            data.texts.emplace(name, std::move(text));
+            QString text = reader.readElementText();
+            data.texts.emplace(std::move(name), std::move(text));
         }
     }
     return data;
@@ -334,8 +343,12 @@ void TFeed::LoadFeedFromXMLData(const FeedElementData &data)
     intLastUpDated = updated.trimmed().isEmpty() ? ZeroDateTime() : TextToDateTime(updated);
     intVendrelID = XmlTextToInt(data.text("VendrelID"), QStringLiteral("VendrelID"));
     for (const FeedElementData::NutrientData &n : data.nutrients) {
-        const TNutrient nutrient(n.name, TextToFloat(n.value), NutrientSourceFromText(n.source));
-        NutrientDict[n.name] = nutrient;
+        const TNutrient nutrient(n.name, TextToFloat(n.value), sourceOfText(n.source));
+        // Stored files list the nutrients in key order: append without a search then.
+        if (NutrientDict.empty() || NutrientDict.rbegin()->first < n.name)
+            NutrientDict.emplace_hint(NutrientDict.end(), n.name, nutrient);
+        else
+            NutrientDict[n.name] = nutrient;
     }
     if (BrandID != -1)
         intBrandName = GlobalBrands().GetBrandName(BrandID);

@@ -17,9 +17,9 @@
 #include "foundation/nutrient.h"
 #include "foundation/nutrientorganizer.h"
 
-class QXmlStreamReader;
-
 namespace havrion {
+
+class XmlScanner;
 
 // Words of the feed unit (this build's language resources).
 namespace feedwords {
@@ -45,15 +45,15 @@ struct FeedElementData {
         QString value;
         QString source;
     };
-    std::map<QString, QString> texts;  // first child of each name
+    std::map<QString, QString, std::less<>> texts;  // first child of each name
     std::vector<NutrientData> nutrients;
 
     QString text(const char *name) const;
     bool has(const char *name) const;
 
     static FeedElementData fromNode(const QDomElement &feedNode);
-    // The reader stands on the start of the element; it is left on its end.
-    static FeedElementData fromStream(QXmlStreamReader &reader);
+    // The reader stands on the start of the element; it is left after its end.
+    static FeedElementData fromScanner(XmlScanner &reader);
 };
 
 class TFeed {

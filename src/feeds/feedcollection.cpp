@@ -1,0 +1,274 @@
+#include "feeds/feedcollection.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstdlib>
+
+#include "feeds/xmlscanner.h"
+#include "foundation/htmlfragments.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "platform/codepage.h"
+
+namespace havrion {
+namespace {
+
+constexpr qsizetype Base64LineLength = 76;
+const QString kCrLf = QStringLiteral("\r\n");
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+std::unique_ptr<TFeedCollection> g_collection;
+
+QByteArray withoutBom(const QByteArray &bytes)
+{
+    return bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
+}
+
+bool readFile(const QString &fileName, QByteArray &bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return true;
+}
+
+bool isBase64Char(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
+           c == '=';
+}
+
+}  // namespace
+
+// ---- Contents ----------------------------------------------------------------------
+
+bool TFeedCollection::AddFeed(int feedNumber, FeedPtr feed)
+{
+    if (!feed)
+        return false;
+    return FeedDict.emplace(feedNumber, std::move(feed)).second;
+}
+
+void TFeedCollection::Clear()
+{
+    FeedDict.clear();
+    ReportList.clear();
+    FeedOrderList.clear();
+}
+
+FeedPtr TFeedCollection::GetFeed(int feedNumber) const
+{
+    const auto it = FeedDict.find(feedNumber);
+    return it == FeedDict.end() ? nullptr : it->second;
+}
+
+FeedPtr TFeedCollection::GetFeed(const QString &name) const
+{
+    for (const auto &entry : FeedDict)
+        if (entry.second->FeedName() == name)
+            return entry.second;
+    return nullptr;
+}
+
+std::unique_ptr<TFeed> TFeedCollection::GetFeedCopy(int feedNumber) const
+{
+    const FeedPtr feed = GetFeed(feedNumber);
+    return feed ? feed->GetFeedCopy() : nullptr;
+}
+
+void TFeedCollection::GetFeedNameList(QStringList &list) const
+{
+    list.clear();
+    for (const auto &entry : FeedDict)
+        list << entry.second->FeedName();
+}
+
+void TFeedCollection::GetFeedIDList(QStringList &list) const
+{
+    list.clear();
+    for (const auto &entry : FeedDict) {
+        const int number = entry.first;
+        const QString digits = QString::number(std::abs(qint64(number))).rightJustified(6, QLatin1Char('0'));
+        list << (number < 0 ? QStringLiteral("-") : QStringLiteral("0")) + digits;
+    }
+    list.sort();
+}
+
+int TFeedCollection::GetFirstFreeUserFeedID() const
+{
+    if (FeedDict.empty())
+        return -1;
+    return std::min(FeedDict.begin()->first, 0) - 1;
+}
+
+QList<int> TFeedCollection::FeedNumbers() const
+{
+    QList<int> numbers;
+    numbers.reserve(qsizetype(FeedDict.size()));
+    for (const auto &entry : FeedDict)
+        numbers << entry.first;
+    return numbers;
+}
+
+// ---- The file ----------------------------------------------------------------------
+
+QString TFeedCollection::CollectionClearText() const
+{
+    QString text;
+    text.reserve(qsizetype(FeedDict.size()) * 2600 + 128);
+    text += XMLHeaderLine + kCrLf;
+    text += QStringLiteral("<FeedCollection>") + kCrLf;
+    for (const auto &entry : FeedDict) {
+        text += entry.second->FeedAsXMLString();
+        text += kCrLf;
+    }
+    text += QStringLiteral("</FeedCollection>") + kCrLf;
+    return text;
+}
+
+QByteArray TFeedCollection::EncodeCollectionFile(const QString &clearText)
+{
+    const QByteArray encoded = toWindows1252(clearText).toBase64();
+    QByteArray file;
+    file.reserve(encoded.size() + encoded.size() / Base64LineLength * 2 + 4);
+    for (qsizetype at = 0; at < encoded.size(); at += Base64LineLength) {
+        const qsizetype length = std::min(Base64LineLength, encoded.size() - at);
+        file.append(encoded.constData() + at, length);
+        if (length == Base64LineLength)
+            file.append("\r\n");
+    }
+    file.append("\r\n");
+    return file;
+}
+
+QString TFeedCollection::DecodeCollectionFile(const QByteArray &fileBytes)
+{
+    return fromWindows1252(QByteArray::fromBase64(withoutBom(fileBytes)));
+}
+
+bool TFeedCollection::SaveToFile() const
+{
+    const QByteArray bytes = EncodeCollectionFile(CollectionClearText());
+    QSaveFile file(FCollFilename);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        userMessages().error(QStringLiteral("Cannot write %1: %2").arg(FCollFilename, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool TFeedCollection::HasSavedCollectionFile() const
+{
+    return !FCollFilename.isEmpty() && QFile::exists(FCollFilename);
+}
+
+bool TFeedCollection::HasSavedEncryptedCollectionFile() const
+{
+    if (!HasSavedCollectionFile())
+        return false;
+    QFile file(FCollFilename);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Only the beginning is decoded: a whole number of Base64 groups covering the declaration.
+    QByteArray head;
+    const QByteArray start = withoutBom(file.read(4096));
+    for (char c : start) {
+        if (isBase64Char(c))
+            head += c;
+        if (head.size() == 64)
+            break;
+    }
+    return fromWindows1252(QByteArray::fromBase64(head)).startsWith(XMLHeaderLine);
+}
+
+namespace {
+
+// Reads the feeds of a "FeedCollection" document into the collection.
+bool readCollection(XmlScanner &reader, TFeedCollection &collection, const QString &origin)
+{
+    const QString errorIn = QStringLiteral("Error in ") + origin + QLatin1Char('\r');
+    if (!reader.readNextStartElement()) {
+        userMessages().error(errorIn + QStringLiteral("Could not load feed collection xml-file"));
+        return false;
+    }
+    if (reader.name() != QLatin1String("FeedCollection")) {
+        userMessages().error(errorIn + QStringLiteral("Wrong DocumentElement ") + reader.internedText(reader.name()));
+        return false;
+    }
+    while (reader.readNextStartElement()) {
+        if (reader.name() != "Feed") {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const qsizetype start = reader.position();
+        const FeedElementData data = FeedElementData::fromScanner(reader);
+        if (reader.hasError())
+            break;
+        auto feed = std::make_shared<TFeed>();
+        try {
+            feed->LoadFeedFromXMLData(data);
+        } catch (const ConversionError &e) {
+            userMessages().error(errorIn + QStringLiteral("Feed at line %1: %2").arg(reader.lineNumberAt(start)).arg(QString::fromUtf8(e.what())));
+            return false;
+        }
+        const int number = feed->VendrelID();
+        collection.AddFeed(number, std::move(feed));
+    }
+    if (reader.hasError()) {
+        userMessages().error(errorIn + QStringLiteral("%1 (line %2)").arg(reader.errorString()).arg(reader.lineNumber()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TFeedCollection::LoadFromClearText(const QString &clearText, const QString &origin)
+{
+    XmlScanner reader(clearText.toUtf8(), XmlScanner::Encoding::Utf8);
+    return readCollection(reader, *this, origin);
+}
+
+bool TFeedCollection::LoadFromFile()
+{
+    QByteArray bytes;
+    if (!readFile(FCollFilename, bytes)) {
+        userMessages().error(QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
+                             QStringLiteral("Could not load feed collection xml-file"));
+        return false;
+    }
+    // The clear text stays in the code page's bytes; only the values become text.
+    XmlScanner reader(QByteArray::fromBase64(withoutBom(bytes)), XmlScanner::Encoding::Windows1252);
+    bytes.clear();
+    Clear();
+    return readCollection(reader, *this, FCollFilename);
+}
+
+bool TFeedCollection::LoadFromFileClearText()
+{
+    QByteArray bytes;
+    if (!readFile(FCollFilename, bytes)) {
+        userMessages().error(QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
+                             QStringLiteral("Could not load feed collection xml-file"));
+        return false;
+    }
+    XmlScanner reader(bytes, XmlScanner::Encoding::Utf8);
+    return readCollection(reader, *this, FCollFilename);
+}
+
+// ---- The process-wide collection ----------------------------------------------------
+
+TFeedCollection *GlobalFeedCollection() { return g_collection.get(); }
+
+TFeedCollection &EnsureGlobalFeedCollection()
+{
+    if (!g_collection)
+        g_collection = std::make_unique<TFeedCollection>();
+    return *g_collection;
+}
+
+void ResetGlobalFeedCollection() { g_collection.reset(); }
+
+}  // namespace havrion

@@ -1,0 +1,105 @@
+#pragma once
+// The global feed collection: every feed the program knows, keyed by its feed number
+// (the feed's VendrelID: server feeds positive, the user's own feeds negative from -1).
+// Feeds are shared objects: removing, replacing or clearing never destroys a feed that
+// another part of the program still holds.
+//
+// Its file "GlobalFeedCollection.xml" holds the collection XML converted to the system
+// code page (Windows-1252) and stored as standard Base64 text in lines of 76 characters
+// (a plain encoding, no key). The file is decoded and parsed in memory; a load never
+// writes it.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+#include "feeds/feed.h"
+
+namespace havrion {
+
+using FeedPtr = std::shared_ptr<TFeed>;
+
+class TFeedCollection {
+public:
+    static inline const QString CollectionFileName = QStringLiteral("GlobalFeedCollection.xml");
+
+    TFeedCollection() = default;
+    TFeedCollection(const TFeedCollection &) = delete;
+    TFeedCollection &operator=(const TFeedCollection &) = delete;
+
+    int Count() const { return int(FeedDict.size()); }
+    // Stores the feed under the number when the number is absent and returns true;
+    // otherwise the stored feed stays and the given one is not taken.
+    bool AddFeed(int feedNumber, FeedPtr feed);
+    void Removefeed(int feedNumber) { FeedDict.erase(feedNumber); }
+    // Removes all feeds, the report lines and the feed orders.
+    void Clear();
+    FeedPtr GetFeed(int feedNumber) const;
+    bool HasFeed(int feedNumber) const { return FeedDict.count(feedNumber) != 0; }
+    // The first feed, in the collection's order, of exactly that name; null when none.
+    FeedPtr GetFeed(const QString &name) const;
+    bool HasFeed(const QString &name) const { return GetFeed(name) != nullptr; }
+    // A copy the caller owns; null when the number is absent.
+    std::unique_ptr<TFeed> GetFeedCopy(int feedNumber) const;
+    // Clears the list and adds every feed's name in the collection's order.
+    void GetFeedNameList(QStringList &list) const;
+    // Clears the list and fills it sorted with every number as "0000123" / "-000005".
+    void GetFeedIDList(QStringList &list) const;
+    // The number for a new own feed: one below the smallest key, at most -1.
+    int GetFirstFreeUserFeedID() const;
+    // Feed numbers in the collection's order.
+    QList<int> FeedNumbers() const;
+    const std::map<int, FeedPtr> &Feeds() const { return FeedDict; }
+
+    // ---- The file ----
+    QString CollFileName() const { return FCollFilename; }
+    void SetCollFileName(const QString &fileName) { FCollFilename = fileName; }
+    // The collection XML (each line ended by CR LF).
+    QString CollectionClearText() const;
+    // The file's bytes for a clear text: Base64 of its Windows-1252 bytes.
+    static QByteArray EncodeCollectionFile(const QString &clearText);
+    // The clear text of a file's bytes (a UTF-8 byte-order mark is skipped).
+    static QString DecodeCollectionFile(const QByteArray &fileBytes);
+    // Writes the file through a save file. False and a message with the path on failure.
+    bool SaveToFile() const;
+    // Clears the collection and reads the file. A file that cannot be read or parsed
+    // gives a message naming it; the feeds read before the fault stay. The file is not written.
+    bool LoadFromFile();
+    // Reads the file as clear collection XML (no Base64), without clearing first.
+    bool LoadFromFileClearText();
+    // Reads a clear collection text; `origin` names it in messages.
+    bool LoadFromClearText(const QString &clearText, const QString &origin);
+    bool HasSavedCollectionFile() const;
+    // The file exists and decodes to a text that begins with the XML declaration line.
+    bool HasSavedEncryptedCollectionFile() const;
+
+    // ---- Feed orders of the server update ----
+    void ClearFeedorders() { FeedOrderList.clear(); }
+    void AddFeedOrder(const QString &order) { FeedOrderList << order; }
+    bool FeedOrderPending() const { return !FeedOrderList.isEmpty(); }
+
+    QDateTime LastUpdated() const { return FLastUpdated; }
+    void SetLastUpdated(const QDateTime &value) { FLastUpdated = value; }
+    bool FeedsExpressedPerKgDM() const { return FFeedsExpressedPerKgDM; }
+
+    QStringList FeedOrderList;
+    QStringList ReportList;
+
+private:
+    std::map<int, FeedPtr> FeedDict;
+    QString FCollFilename;
+    QDateTime FLastUpdated;
+    bool FFeedsExpressedPerKgDM = true;
+};
+
+// The process-wide collection: null until the feed system start creates it.
+TFeedCollection *GlobalFeedCollection();
+// Creates the process-wide collection when there is none; returns it.
+TFeedCollection &EnsureGlobalFeedCollection();
+// Ends the process-wide collection (tests, program end).
+void ResetGlobalFeedCollection();
+
+}  // namespace havrion

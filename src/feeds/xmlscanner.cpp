@@ -1,0 +1,419 @@
+#include "feeds/xmlscanner.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/codepage.h"
+
+namespace havrion {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool isNameStart(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+}
+
+bool isNameChar(unsigned char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool isAscii(QByteArrayView raw)
+{
+    for (char c : raw)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+const char *find(const char *from, const char *end, const char *literal)
+{
+    const size_t n = std::strlen(literal);
+    for (const char *p = from; p + n <= end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, literal[0], size_t(end - p)));
+        if (!p || p + n > end)
+            return nullptr;
+        if (std::memcmp(p, literal, n) == 0)
+            return p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+XmlScanner::XmlScanner(const QByteArray &bytes, Encoding encoding)
+    : m_bytes(bytes), m_data(m_bytes.constData()), m_size(m_bytes.size()), m_encoding(encoding)
+{
+    if (m_encoding == Encoding::Utf8 && m_bytes.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+}
+
+bool XmlScanner::fail(const QString &message)
+{
+    if (m_error.isEmpty()) {
+        m_error = message;
+        m_errorPos = m_pos;
+    }
+    return false;
+}
+
+qint64 XmlScanner::lineNumber() const { return lineNumberAt(m_errorPos >= 0 ? m_errorPos : m_pos); }
+
+qint64 XmlScanner::lineNumberAt(qsizetype position) const
+{
+    const qsizetype upTo = std::clamp(position, qsizetype(0), m_size);
+    qint64 line = 1;
+    for (const char *p = m_data, *end = m_data + upTo; (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p))));
+         ++p)
+        ++line;
+    return line;
+}
+
+bool XmlScanner::startsWith(const char *literal) const
+{
+    const size_t n = std::strlen(literal);
+    return m_pos + qsizetype(n) <= m_size && std::memcmp(m_data + m_pos, literal, n) == 0;
+}
+
+QString XmlScanner::decode(QByteArrayView raw) const
+{
+    if (m_encoding == Encoding::Utf8)
+        return QString::fromUtf8(raw);
+    if (isAscii(raw))
+        return QString::fromLatin1(raw.data(), raw.size());
+    return fromWindows1252(raw.toByteArray());
+}
+
+QString XmlScanner::internedText(QByteArrayView raw)
+{
+    const QByteArray key = QByteArray::fromRawData(raw.data(), raw.size());
+    const auto it = m_interned.constFind(key);
+    if (it != m_interned.constEnd())
+        return it.value();
+    const QString text = decode(raw);
+    if (m_interned.size() < 4096)
+        m_interned.insert(raw.toByteArray(), text);
+    return text;
+}
+
+bool XmlScanner::appendText(QByteArrayView raw, QString &out, bool attributeValue)
+{
+    const char *p = raw.data();
+    const char *end = p + raw.size();
+    while (p < end) {
+        const char *q = p;
+        while (q < end && *q != '&' && *q != '\r' && !(attributeValue && (*q == '\n' || *q == '\t')))
+            ++q;
+        if (q > p)
+            out += decode(QByteArrayView(p, q - p));
+        if (q == end)
+            break;
+        if (*q == '\r') {
+            out += attributeValue ? QLatin1Char(' ') : QLatin1Char('\n');
+            p = q + 1;
+            if (p < end && *p == '\n')
+                ++p;
+            continue;
+        }
+        if (*q != '&') {  // line feed or tab inside an attribute value
+            out += QLatin1Char(' ');
+            p = q + 1;
+            continue;
+        }
+        const char *semicolon = q + 1;
+        while (semicolon < end && semicolon - q <= 12 && *semicolon != ';')
+            ++semicolon;
+        if (semicolon >= end || *semicolon != ';')
+            return fail(QStringLiteral("Unterminated entity reference."));
+        const QByteArrayView entity(q + 1, semicolon - q - 1);
+        if (entity == "amp")
+            out += QLatin1Char('&');
+        else if (entity == "lt")
+            out += QLatin1Char('<');
+        else if (entity == "gt")
+            out += QLatin1Char('>');
+        else if (entity == "quot")
+            out += QLatin1Char('"');
+        else if (entity == "apos")
+            out += QLatin1Char('\'');
+        else if (entity.size() >= 2 && entity[0] == '#') {
+            const bool hex = entity[1] == 'x';
+            const QByteArrayView digits = entity.sliced(hex ? 2 : 1);
+            bool ok = !digits.isEmpty();
+            uint code = 0;
+            for (char c : digits) {
+                int d = -1;
+                if (c >= '0' && c <= '9')
+                    d = c - '0';
+                else if (hex && c >= 'a' && c <= 'f')
+                    d = c - 'a' + 10;
+                else if (hex && c >= 'A' && c <= 'F')
+                    d = c - 'A' + 10;
+                if (d < 0 || code > 0x10FFFF) {
+                    ok = false;
+                    break;
+                }
+                code = code * (hex ? 16 : 10) + uint(d);
+            }
+            if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return fail(QStringLiteral("Invalid character reference."));
+            const char32_t c32 = code;
+            out += QString::fromUcs4(&c32, 1);
+        } else {
+            return fail(QStringLiteral("Entity '%1' not declared.").arg(QString::fromLatin1(entity.toByteArray())));
+        }
+        p = semicolon + 1;
+    }
+    return true;
+}
+
+bool XmlScanner::parseName(QByteArrayView &name)
+{
+    const qsizetype start = m_pos;
+    if (atEnd() || !isNameStart(static_cast<unsigned char>(m_data[m_pos])))
+        return fail(QStringLiteral("Invalid XML name."));
+    while (m_pos < m_size && isNameChar(static_cast<unsigned char>(m_data[m_pos])))
+        ++m_pos;
+    name = QByteArrayView(m_data + start, m_pos - start);
+    return true;
+}
+
+bool XmlScanner::parseStartTag()
+{
+    ++m_pos;  // '<'
+    if (!parseName(m_name))
+        return false;
+    m_attributes.clear();
+    for (;;) {
+        const qsizetype before = m_pos;
+        while (m_pos < m_size && isBlank(m_data[m_pos]))
+            ++m_pos;
+        if (atEnd())
+            return fail(QStringLiteral("Premature end of document."));
+        if (m_data[m_pos] == '>') {
+            ++m_pos;
+            m_open.push_back(m_name);
+            return true;
+        }
+        if (startsWith("/>")) {
+            m_pos += 2;
+            m_open.push_back(m_name);
+            m_pendingEnd = true;
+            return true;
+        }
+        if (m_pos == before)
+            return fail(QStringLiteral("Expected blank between attributes."));
+        Attribute attribute;
+        if (!parseName(attribute.name))
+            return false;
+        while (m_pos < m_size && isBlank(m_data[m_pos]))
+            ++m_pos;
+        if (atEnd() || m_data[m_pos] != '=')
+            return fail(QStringLiteral("Expected '=' after attribute name."));
+        ++m_pos;
+        while (m_pos < m_size && isBlank(m_data[m_pos]))
+            ++m_pos;
+        if (atEnd() || (m_data[m_pos] != '"' && m_data[m_pos] != '\''))
+            return fail(QStringLiteral("Expected a quoted attribute value."));
+        const char quote = m_data[m_pos++];
+        const char *close = static_cast<const char *>(std::memchr(m_data + m_pos, quote, size_t(m_size - m_pos)));
+        if (!close)
+            return fail(QStringLiteral("Premature end of document."));
+        attribute.rawValue = QByteArrayView(m_data + m_pos, close - (m_data + m_pos));
+        if (attribute.rawValue.contains('<'))
+            return fail(QStringLiteral("'<' in an attribute value."));
+        for (const Attribute &other : m_attributes)
+            if (other.name == attribute.name)
+                return fail(QStringLiteral("Attribute redefined."));
+        m_attributes.push_back(attribute);
+        m_pos = close - m_data + 1;
+    }
+}
+
+bool XmlScanner::parseEndTag()
+{
+    m_pos += 2;  // "</"
+    QByteArrayView endName;
+    if (!parseName(endName))
+        return false;
+    while (m_pos < m_size && isBlank(m_data[m_pos]))
+        ++m_pos;
+    if (atEnd() || m_data[m_pos] != '>')
+        return fail(QStringLiteral("Expected '>' to end the tag."));
+    if (m_open.empty() || m_open.back() != endName)
+        return fail(QStringLiteral("Opening and ending tag mismatch."));
+    ++m_pos;
+    m_open.pop_back();
+    if (m_open.empty())
+        m_rootDone = true;
+    return true;
+}
+
+bool XmlScanner::skipSpecial(QString *text, bool &skipped)
+{
+    skipped = true;
+    const char *end = m_data + m_size;
+    const char *close = nullptr;
+    if (startsWith("<!--")) {
+        close = find(m_data + m_pos + 4, end, "-->");
+        if (!close)
+            return fail(QStringLiteral("Premature end of document in a comment."));
+        m_pos = close - m_data + 3;
+    } else if (startsWith("<?")) {
+        close = find(m_data + m_pos + 2, end, "?>");
+        if (!close)
+            return fail(QStringLiteral("Premature end of document in a processing instruction."));
+        m_pos = close - m_data + 2;
+    } else if (startsWith("<![CDATA[")) {
+        if (m_open.empty())
+            return fail(QStringLiteral("CDATA outside the document element."));
+        const char *from = m_data + m_pos + 9;
+        close = find(from, end, "]]>");
+        if (!close)
+            return fail(QStringLiteral("Premature end of document in a CDATA section."));
+        if (text)
+            *text += decode(QByteArrayView(from, close - from));
+        m_pos = close - m_data + 3;
+    } else if (startsWith("<!")) {
+        if (!m_open.empty() || m_rootDone)
+            return fail(QStringLiteral("Unexpected '<!'."));
+        close = static_cast<const char *>(std::memchr(m_data + m_pos, '>', size_t(m_size - m_pos)));
+        const char *subset = static_cast<const char *>(std::memchr(m_data + m_pos, '[', size_t(m_size - m_pos)));
+        if (subset && (!close || subset < close))
+            return fail(QStringLiteral("Document type definitions with an internal subset are not read."));
+        if (!close)
+            return fail(QStringLiteral("Premature end of document."));
+        m_pos = close - m_data + 1;
+    } else {
+        skipped = false;
+    }
+    return true;
+}
+
+bool XmlScanner::readNextStartElement()
+{
+    if (hasError())
+        return false;
+    if (m_pendingEnd) {
+        m_pendingEnd = false;
+        m_open.pop_back();
+        if (m_open.empty())
+            m_rootDone = true;
+        return false;
+    }
+    for (;;) {
+        const char *lt = static_cast<const char *>(std::memchr(m_data + m_pos, '<', size_t(m_size - m_pos)));
+        const qsizetype next = lt ? lt - m_data : m_size;
+        if (m_open.empty()) {
+            for (qsizetype i = m_pos; i < next; ++i)
+                if (!isBlank(m_data[i])) {
+                    m_pos = i;
+                    return fail(m_rootDone ? QStringLiteral("Extra content at end of document.")
+                                           : QStringLiteral("Start tag expected."));
+                }
+        } else if (std::memchr(m_data + m_pos, '&', size_t(next - m_pos))) {
+            QString skippedText;  // text between elements is skipped, but its references must be sound
+            if (!appendText(QByteArrayView(m_data + m_pos, next - m_pos), skippedText, false))
+                return false;
+        }
+        m_pos = next;
+        if (atEnd()) {
+            if (!m_open.empty() || !m_rootDone)
+                return fail(QStringLiteral("Premature end of document."));
+            return false;
+        }
+        bool skipped = false;
+        if (!skipSpecial(nullptr, skipped))
+            return false;
+        if (skipped)
+            continue;
+        if (startsWith("</")) {
+            parseEndTag();
+            return false;
+        }
+        if (m_rootDone)
+            return fail(QStringLiteral("Extra content at end of document."));
+        return parseStartTag();
+    }
+}
+
+QString XmlScanner::readElementText()
+{
+    QString out;
+    if (hasError())
+        return out;
+    if (m_pendingEnd) {
+        m_pendingEnd = false;
+        m_open.pop_back();
+        if (m_open.empty())
+            m_rootDone = true;
+        return out;
+    }
+    const size_t depth = m_open.size();
+    for (;;) {
+        const char *lt = static_cast<const char *>(std::memchr(m_data + m_pos, '<', size_t(m_size - m_pos)));
+        if (!lt) {
+            m_pos = m_size;
+            fail(QStringLiteral("Premature end of document."));
+            return out;
+        }
+        if (!appendText(QByteArrayView(m_data + m_pos, lt - (m_data + m_pos)), out, false))
+            return out;
+        m_pos = lt - m_data;
+        bool skipped = false;
+        if (!skipSpecial(&out, skipped))
+            return out;
+        if (skipped)
+            continue;
+        if (startsWith("</")) {
+            if (!parseEndTag() || m_open.size() < depth)
+                return out;
+            continue;
+        }
+        if (!parseStartTag())
+            return out;
+        if (m_pendingEnd) {
+            m_pendingEnd = false;
+            m_open.pop_back();
+        }
+    }
+}
+
+void XmlScanner::skipCurrentElement() { readElementText(); }
+
+bool XmlScanner::hasAttribute(QByteArrayView attributeName) const
+{
+    for (const Attribute &a : m_attributes)
+        if (a.name == attributeName)
+            return true;
+    return false;
+}
+
+QString XmlScanner::attribute(QByteArrayView attributeName)
+{
+    for (const Attribute &a : m_attributes) {
+        if (a.name != attributeName)
+            continue;
+        QString value;
+        appendText(a.rawValue, value, true);
+        return value;
+    }
+    return {};
+}
+
+QString XmlScanner::internedAttribute(QByteArrayView attributeName)
+{
+    for (const Attribute &a : m_attributes) {
+        if (a.name != attributeName)
+            continue;
+        for (char c : a.rawValue)
+            if (c == '&' || isBlank(c))
+                return attribute(attributeName);
+        return internedText(a.rawValue);
+    }
+    return {};
+}
+
+}  // namespace havrion

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "feeds/feedcollection.h"
+#include "feedtestdata.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+using namespace havrion;
+
+namespace {
+
+class FeedCollectionFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString folder = test::testRoot() + QStringLiteral("/collection");
+        QDir().mkpath(folder);
+        path = folder + QStringLiteral("/GlobalFeedCollection.xml");
+        QFile::remove(path);
+        collection.SetCollFileName(path);
+    }
+
+    void addFeed(const QString &name, int number)
+    {
+        collection.AddFeed(number, FeedPtr(test::sampleFeed(name, number)));
+    }
+
+    QString path;
+    TFeedCollection collection;
+    test::ScriptedMessages messages;
+};
+
+}  // namespace
+
+TEST_F(FeedCollectionFile, EmptyCollectionHasAFixedFileText)
+{
+    ASSERT_TRUE(collection.SaveToFile());
+    const QByteArray expected =
+        "PD94bWwgdmVyc2lvbj0iMS4wIiBlbmNvZGluZz0iVVRGLTgiPz4NCjxGZWVkQ29sbGVjdGlvbj4N\r\n"
+        "CjwvRmVlZENvbGxlY3Rpb24+DQo=\r\n";
+    EXPECT_EQ(test::readFileBytes(path), expected);
+    EXPECT_TRUE(collection.HasSavedEncryptedCollectionFile());
+
+    addFeed(QStringLiteral("Hay"), 3);
+    ASSERT_TRUE(collection.LoadFromFile());
+    EXPECT_EQ(collection.Count(), 0);
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST(FeedCollectionEncoding, FullLastLineIsFollowedByAnEmptyLine)
+{
+    const QByteArray file = TFeedCollection::EncodeCollectionFile(QString(57, QLatin1Char('a')));
+    ASSERT_EQ(file.size(), 76 + 2 + 2);
+    EXPECT_TRUE(file.endsWith("\r\n\r\n"));
+    EXPECT_EQ(TFeedCollection::DecodeCollectionFile(file), QString(57, QLatin1Char('a')));
+
+    const QByteArray longer = TFeedCollection::EncodeCollectionFile(QString(100, QLatin1Char('b')));
+    const QList<QByteArray> lines = longer.split('\n');
+    ASSERT_EQ(lines.size(), 3);  // 76 characters, the rest, and nothing after the final line end
+    EXPECT_EQ(lines[0].size(), 76 + 1);
+    EXPECT_TRUE(lines[2].isEmpty());
+}
+
+TEST_F(FeedCollectionFile, SaveAndLoadRoundTripInTheCodePage)
+{
+    addFeed(QStringLiteral("Hay \u00e9 & <co>"), 12);
+    addFeed(QStringLiteral("Oats \u2713"), -1);
+    addFeed(QStringLiteral("Barley"), 40);
+    ASSERT_TRUE(collection.SaveToFile());
+    const QByteArray saved = test::readFileBytes(path);
+    for (char c : saved)
+        ASSERT_TRUE(c == '\r' || c == '\n' || QByteArray("+/=").contains(c) || QChar(c).isLetterOrNumber());
+    for (const QByteArray &line : saved.split('\n'))
+        EXPECT_LE(line.size(), 77);
+
+    TFeedCollection loaded;
+    loaded.SetCollFileName(path);
+    ASSERT_TRUE(loaded.HasSavedEncryptedCollectionFile());
+    ASSERT_TRUE(loaded.LoadFromFile());
+    EXPECT_EQ(loaded.FeedNumbers(), (QList<int>{-1, 12, 40}));
+    EXPECT_EQ(loaded.GetFeed(12)->FeedName(), QStringLiteral("Hay \u00e9 & <co>"));
+    EXPECT_EQ(loaded.GetFeed(-1)->FeedName(), QStringLiteral("Oats ?"));
+    EXPECT_EQ(loaded.GetFeed(40)->FeedAsXMLString(), collection.GetFeed(40)->FeedAsXMLString());
+    EXPECT_EQ(test::readFileBytes(path), saved);  // a load never rewrites the file
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(FeedCollectionFile, ValidityTestAndByteOrderMark)
+{
+    EXPECT_FALSE(collection.HasSavedEncryptedCollectionFile());  // no file
+    addFeed(QStringLiteral("Hay"), 5);
+    ASSERT_TRUE(collection.SaveToFile());
+    const QByteArray saved = test::readFileBytes(path);
+
+    ASSERT_TRUE(test::writeFileBytes(path, "\xEF\xBB\xBF" + saved));
+    EXPECT_TRUE(collection.HasSavedEncryptedCollectionFile());
+    ASSERT_TRUE(collection.LoadFromFile());
+    EXPECT_EQ(collection.Count(), 1);
+
+    ASSERT_TRUE(test::writeFileBytes(path, collection.CollectionClearText().toUtf8()));
+    EXPECT_FALSE(collection.HasSavedEncryptedCollectionFile());  // clear XML is not the stored form
+    ASSERT_TRUE(collection.LoadFromFileClearText());  // but reads as clear text
+}
+
+TEST_F(FeedCollectionFile, FirstFeedOfANumberWins)
+{
+    const QString second = test::sampleFeed(QStringLiteral("Second"), 7)->FeedAsXMLString();
+    addFeed(QStringLiteral("First"), 7);
+    QString clear = collection.CollectionClearText();
+    clear.insert(clear.lastIndexOf(QStringLiteral("</FeedCollection>")), second);
+    ASSERT_TRUE(test::writeFileBytes(path, TFeedCollection::EncodeCollectionFile(clear)));
+    ASSERT_TRUE(collection.LoadFromFile());
+    ASSERT_EQ(collection.Count(), 1);
+    EXPECT_EQ(collection.GetFeed(7)->FeedName(), QStringLiteral("First"));
+}
+
+TEST_F(FeedCollectionFile, MalformedFilesGiveAMessageNamingTheFile)
+{
+    addFeed(QStringLiteral("Kept"), 1);
+    const QString good = collection.CollectionClearText();
+    const QString header = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
+    struct Case {
+        QString clearText;
+        QString message;  // after "Error in <path>\r"
+        int feedsKept;
+    } cases[] = {
+        {header + QStringLiteral("<Feeds></Feeds>"), QStringLiteral("Wrong DocumentElement Feeds"), 0},
+        {QString(), QStringLiteral("Could not load feed collection xml-file"), 0},
+        {good.left(good.indexOf(QStringLiteral("</FeedCollection>"))) + QStringLiteral("<Feed><FeedName>x"),
+         QString(), 1},
+        {QString(good).replace(QStringLiteral("<VendrelID>1<"), QStringLiteral("<VendrelID>one<")),
+         QStringLiteral("Feed at line 3: 'one' is not a valid integer value (element VendrelID)"), 0},
+    };
+    for (const Case &c : cases) {
+        messages.records.clear();
+        ASSERT_TRUE(test::writeFileBytes(path, TFeedCollection::EncodeCollectionFile(c.clearText)));
+        EXPECT_FALSE(collection.LoadFromFile());
+        EXPECT_EQ(collection.Count(), c.feedsKept);
+        ASSERT_EQ(messages.records.size(), 1u);
+        EXPECT_TRUE(messages.records[0].text.startsWith(QStringLiteral("Error in ") + path + QLatin1Char('\r')));
+        if (!c.message.isEmpty()) {
+            EXPECT_TRUE(messages.records[0].text.endsWith(c.message)) << messages.records[0].text.toStdString();
+        }
+    }
+    // Not Base64 at all.
+    messages.records.clear();
+    ASSERT_TRUE(test::writeFileBytes(path, QByteArray("\x01\x02\xff garbage ###")));
+    EXPECT_FALSE(collection.HasSavedEncryptedCollectionFile());
+    EXPECT_FALSE(collection.LoadFromFile());
+    EXPECT_EQ(messages.records.size(), 1u);
+}
+
+TEST(FeedCollection, RemovedOrClearedFeedsStayValidWhereTheyAreHeld)
+{
+    TFeedCollection collection;
+    collection.AddFeed(1, FeedPtr(test::sampleFeed(QStringLiteral("Hay"), 1)));
+    collection.AddFeed(2, FeedPtr(test::sampleFeed(QStringLiteral("Oats"), 2)));
+    const FeedPtr held = collection.GetFeed(1);
+    const FeedPtr other = collection.GetFeed(QStringLiteral("Oats"));
+
+    EXPECT_FALSE(collection.AddFeed(1, FeedPtr(test::sampleFeed(QStringLiteral("Other"), 1))));
+    EXPECT_EQ(collection.GetFeed(1), held);  // the stored feed stays
+    collection.Removefeed(1);
+    EXPECT_TRUE(collection.AddFeed(1, FeedPtr(test::sampleFeed(QStringLiteral("Replacement"), 1))));
+    collection.Clear();
+    EXPECT_EQ(collection.Count(), 0);
+    EXPECT_EQ(held->FeedName(), QStringLiteral("Hay"));
+    EXPECT_EQ(other->FeedName(), QStringLiteral("Oats"));
+    EXPECT_DOUBLE_EQ(held->NutrientValue(QStringLiteral("Calcium")), 4.5);
+}
+
+TEST(FeedCollection, LookupsNamesAndNumbers)
+{
+    TFeedCollection collection;
+    EXPECT_EQ(collection.GetFirstFreeUserFeedID(), -1);
+    for (const auto &[name, number] : std::initializer_list<std::pair<const char *, int>>{
+             {"Hay", 123}, {"Oats", -5}, {"Hay", 1234567}, {"Bran", -7}})
+        collection.AddFeed(number, FeedPtr(test::sampleFeed(QString::fromLatin1(name), number)));
+
+    EXPECT_EQ(collection.GetFeed(QStringLiteral("Hay"))->VendrelID(), 123);
+    EXPECT_EQ(collection.GetFeed(QStringLiteral("hay")), nullptr);
+    EXPECT_TRUE(collection.HasFeed(QStringLiteral("Bran")));
+    EXPECT_FALSE(collection.HasFeed(99));
+    EXPECT_EQ(collection.GetFeedCopy(99), nullptr);
+    EXPECT_EQ(collection.GetFeedCopy(-5)->FeedName(), QStringLiteral("Oats"));
+
+    QStringList names = {QStringLiteral("stale")};
+    collection.GetFeedNameList(names);
+    EXPECT_EQ(names, (QStringList{"Bran", "Oats", "Hay", "Hay"}));
+    QStringList ids = {QStringLiteral("stale")};
+    collection.GetFeedIDList(ids);
+    EXPECT_EQ(ids, (QStringList{"-000005", "-000007", "0000123", "01234567"}));
+
+    const struct {
+        QList<int> keys;
+        int expected;
+    } cases[] = {{{12, 40}, -1}, {{12, -3}, -4}, {{5, -2, -7}, -8}, {{-1}, -2}};
+    for (const auto &c : cases) {
+        TFeedCollection keys;
+        for (int key : c.keys)
+            keys.AddFeed(key, std::make_shared<TFeed>());
+        EXPECT_EQ(keys.GetFirstFreeUserFeedID(), c.expected);
+    }
+}
+
+TEST(FeedCollection, GlobalCollectionIsCreatedOnce)
+{
+    ResetGlobalFeedCollection();
+    EXPECT_EQ(GlobalFeedCollection(), nullptr);
+    TFeedCollection &created = EnsureGlobalFeedCollection();
+    EXPECT_EQ(&EnsureGlobalFeedCollection(), &created);
+    EXPECT_EQ(GlobalFeedCollection(), &created);
+    ResetGlobalFeedCollection();
+}
