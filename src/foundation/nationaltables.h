@@ -7,6 +7,7 @@
 // read directly by the rest of the program afterwards.
 
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,8 +15,19 @@
 
 namespace havrion {
 
-// Blood type of a breed or horse (stored by member name in horse files).
+// Enumerations stored by member name in horse files.
+namespace national {
+Q_NAMESPACE
+// Blood type of a breed or horse.
 enum class TBlodsType { ColdBlood, WarmBlood, FullBlood };
+Q_ENUM_NS(TBlodsType)
+// Desired growth rate of a young horse.
+enum class TWeightGainRate { Normal, Fast };
+Q_ENUM_NS(TWeightGainRate)
+}  // namespace national
+using national::TBlodsType;
+using national::TWeightGainRate;
+
 // Roughage kind that picks a template feed.
 enum class TTemplateFeedCategory { tfGras, tfGrasClover, tfAlfAlfa, tfSeedHay, tfCategoryMissing };
 // Where one analysis value of a feed came from.
@@ -25,7 +37,6 @@ enum class TFeedSortOrder { GrovForSortorder, KraftForSortorder, TilskuddsforSor
 // Single feed list or mix list.
 enum class ForListeTyp { Enkeltforliste, MixForliste };
 enum class TMaintLevel_NRC2007 { min, average, elevated };
-enum class TWeightGainRate { Normal, Fast };
 
 struct BreedWeightRec {
     QString BreedName;

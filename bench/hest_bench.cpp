@@ -1,0 +1,67 @@
+// Saving and loading a horse file with a 200 kB picture, a diary, weighings and
+// treatments (the target: under 20 ms each).
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "horses/hest.h"
+
+namespace havrion {
+namespace {
+
+void fillHorse(THest &h)
+{
+    h.SetNavn(QStringLiteral("Bench"));
+    QByteArray picture(200 * 1024, '\0');
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char((i * 7919) & 0xFF);
+    h.Bilde()->Jpeg = picture;
+    h.DiaryMemo = QByteArray(20 * 1024, 'd');
+    h.slVetTreatment = QStringList(50, QStringLiteral("Controle bij de dierenarts"));
+    for (int i = 0; i < 100; ++i)
+        h.VektListe()->Add(QDate(2020, 1, 1).addDays(7 * i), 450 + i);
+    for (int i = 0; i < 30; ++i) {
+        auto *t = new TTreatmentObj;
+        t->TreatmentName = QStringLiteral("Behandeling %1").arg(i);
+        t->Notes = QStringLiteral("Opmerking");
+        h.TreatmentListe()->AddTreatment(t);
+    }
+}
+
+struct BenchFile {
+    QTemporaryDir dir;
+    QString path;
+    THest horse;
+    BenchFile()
+    {
+        registerHorseClasses();
+        path = dir.filePath(QStringLiteral("Bench.hvr"));
+        fillHorse(horse);
+        horse.WriteToFile(path);
+    }
+};
+
+void BM_SaveHorseWith200kPicture(benchmark::State &state)
+{
+    BenchFile file;
+    for (auto _ : state)
+        file.horse.WriteToFile(file.path);
+}
+BENCHMARK(BM_SaveHorseWith200kPicture)->Unit(benchmark::kMillisecond);
+
+void BM_LoadHorseWith200kPicture(benchmark::State &state)
+{
+    BenchFile file;
+    for (auto _ : state) {
+        QString error;
+        auto horse = LoadHorseFile(file.path, &error);
+        if (!horse)
+            state.SkipWithError(error.toUtf8().constData());
+        benchmark::DoNotOptimize(horse);
+    }
+}
+BENCHMARK(BM_LoadHorseWith200kPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,244 @@
+#include "horses/animal.h"
+
+#include <QStringDecoder>
+#include <QtEndian>
+#include <stdexcept>
+
+#include "foundation/clock.h"
+#include "foundation/textroutines.h"
+#include "platform/codepage.h"
+
+namespace havrion {
+namespace {
+
+// A care list as stored: every line followed by CR LF, in Windows-1252.
+QByteArray listBytes(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return toWindows1252(text);
+}
+
+// The lines of stored list bytes: a byte-order mark selects the encoding, else
+// Windows-1252; CR LF, LF or CR end a line; a final line break adds no empty line.
+QStringList listLines(const QByteArray &bytes)
+{
+    QString text;
+    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*encoding);
+        text = decoder(bytes);
+    } else {
+        text = fromWindows1252(bytes);
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TBilde
+
+TBilde::TBilde(QObject *owner) : StreamedObject(owner) {}
+
+QByteArray TBilde::WriteData() const
+{
+    QByteArray out(4, '\0');
+    qToLittleEndian<quint32>(quint32(Jpeg.size()), out.data());
+    out += Jpeg;
+    return out;
+}
+
+void TBilde::ReadData(const QByteArray &data)
+{
+    if (data.isEmpty()) {
+        Jpeg.clear();
+        return;
+    }
+    if (data.size() < 4)
+        throw std::runtime_error("Invalid picture data");
+    const quint32 count = qFromLittleEndian<quint32>(data.constData());
+    if (count > quint64(data.size() - 4))
+        throw std::runtime_error("Invalid picture data");
+    Jpeg = data.mid(4, qsizetype(count));
+}
+
+void TBilde::defineProperties(ComponentFiler &filer)
+{
+    filer.defineBinaryProperty(
+        "Data", [this](const QByteArray &data) { ReadData(data); }, [this] { return WriteData(); }, !isEmpty());
+}
+
+// ---------------------------------------------------------------- TAnimal
+
+TAnimal::TAnimal(QObject *owner)
+    : StreamedObject(owner),
+      Behov(new TAnalyseArray(this)),
+      NRC(new TAnalyseArray(this)),
+      Resultat(new TAnalyseArray(this)),
+      Balanse(new TAnalyseArray(this)),
+      Maxinntak(new TAnalyseArray(this)),
+      Mininntak(new TAnalyseArray(this)),
+      Optimalisert(new TAnalyseArray(this)),
+      DagensUngdyrVekt(new TVekt(this)),
+      m_bilde(new TBilde(this)),
+      m_forListe(nullptr),
+      m_vektListe(new TVektListe(this)),
+      m_treatmentListe(new TTreatmentList(this))
+{
+    const QDate today = clock().today();
+    EndretDato = today;
+    Fodselsdato = today.addDays(-1825);
+    NesteOrmeKur = today;
+    NesteFotPleie = today.addDays(1);
+    StartForbud = today.addDays(-1);
+    m_treatmentListe->TreatmentListName = TreatmentTexts::Treatmentsystem;
+#ifdef HAVRION_HAS_FORLISTE
+    m_forListe = new TForListe(this);
+#endif
+}
+
+TAnimal::~TAnimal() = default;
+
+double TAnimal::Vekt() const
+{
+    if (m_vektListe->count() == 0)
+        return 0.0;
+    if (Kategori == TDyreKategori::Ungdyr)
+        return DagensUngdyrVekt->Vekt();
+    return m_vektListe->GetLast()->Vekt();
+}
+
+int TAnimal::ManedAlder() const { return AgeInMonths(Fodselsdato) - 1; }
+
+int TAnimal::DrektighetsManed() const { return AgeInMonths(ParringsDato); }
+
+int TAnimal::LaktasjonsManed() const { return AgeInMonths(PartusDato); }
+
+bool TAnimal::Utegang() const { return TreningsMengde > 0.1009 && TreningsMengde < 0.102; }
+
+void TAnimal::WriteToFile(const QString &fileName)
+{
+#ifdef HAVRION_HAS_FORLISTE
+    m_forListe->SetEPString(m_forListe->GenerateEPString());
+#endif
+    WriteComponentToFile(*this, fileName);
+}
+
+void TAnimal::LoadFromFile(const QString &fileName)
+{
+    {
+#ifdef HAVRION_HAS_FORLISTE
+        const FileReadScope reading;
+#endif
+        LoadComponentFromFile(*this, fileName);
+    }
+    Nyopprettet = false;
+    Versjon = HestDataVersjon;
+    EndretDato = clock().today();
+#ifdef HAVRION_HAS_FORLISTE
+    if (!m_forListe->EPString().isEmpty())
+        m_forListe->SetEPPropertiesFromEPString();
+    m_forListe->SetEPString(m_forListe->GenerateEPString());
+#endif
+    m_treatmentListe->SetDominantTreatment();
+}
+
+QList<StreamedObject *> TAnimal::streamedChildren() const
+{
+    QList<StreamedObject *> out;
+#ifdef HAVRION_HAS_FORLISTE
+    out.append(m_forListe);
+#endif
+    out.append(m_vektListe);
+    out.append(m_treatmentListe);
+    return out;
+}
+
+void TAnimal::defineProperties(ComponentFiler &filer)
+{
+    StreamedObject::defineProperties(filer);
+    const auto memo = [&filer](const char *name, QByteArray &bytes) {
+        filer.defineBinaryProperty(
+            name, [&bytes](const QByteArray &data) { bytes = data; }, [&bytes] { return bytes; }, true);
+    };
+    const auto list = [&filer](const char *name, QStringList &lines) {
+        filer.defineBinaryProperty(
+            name, [&lines](const QByteArray &data) { lines = listLines(data); },
+            [&lines] { return listBytes(lines); }, true);
+    };
+    memo("AvtegnMemo", AvtegnMemo);
+    memo("KondisjonMemo", KondisjonMemo);
+    memo("EierOpplysningerMemo", EierOpplysningerMemo);
+    memo("VetMemo", VetMemo);
+    memo("WormingMemo", WormingMemo);
+    memo("ShoeingMemo", ShoeingMemo);
+    list("Vaccinations", slVaccination);
+    list("Worming", slWorming);
+    list("Shoeing", slShoeing);
+    list("VetTreatment", slVetTreatment);
+    memo("DiaryMemo", DiaryMemo);
+    list("Treningsliste", slTreningsSessions);
+}
+
+void TAnimal::childLoaded(StreamedObject *child)
+{
+    if (auto *weighings = qobject_cast<TVektListe *>(child)) {
+        takeVektListe(weighings);
+        return;
+    }
+    if (auto *treatments = qobject_cast<TTreatmentList *>(child)) {
+        adoptTreatments(treatments);
+        return;
+    }
+#ifdef HAVRION_HAS_FORLISTE
+    if (auto *feeds = qobject_cast<TForListe *>(child)) {
+        // The block's feeds join this horse's list; the block's own settings do not.
+        if (feeds != m_forListe) {
+            const QList<TFor *> read = feeds->Liste();
+            for (TFor *feed : read)
+                m_forListe->Add(feeds->Take(feed));
+            delete feeds;
+        }
+        return;
+    }
+#endif
+    // A block of any other class has no place in a horse.
+    delete child;
+}
+
+void TAnimal::takeVektListe(TVektListe *list)
+{
+    if (!list || list == m_vektListe)
+        return;
+    list->setParent(this);
+    delete std::exchange(m_vektListe, list);
+}
+
+void TAnimal::adoptTreatments(TTreatmentList *loaded)
+{
+    if (loaded == m_treatmentListe)
+        return;
+    const QList<TTreatmentObj *> read = loaded->Liste();
+    for (TTreatmentObj *t : read)
+        m_treatmentListe->AddTreatment(loaded->TakeTreatment(t));
+    if (DateToDelphi(loaded->HorseOKToStartDate) != 0)
+        m_treatmentListe->HorseOKToStartDate = loaded->HorseOKToStartDate;
+    delete loaded;
+}
+
+void TAnimal::forListeLoaded(TForListe *list)
+{
+#ifdef HAVRION_HAS_FORLISTE
+    if (!list || list == m_forListe)
+        return;
+    list->setParent(this);
+    delete std::exchange(m_forListe, list);
+#else
+    Q_UNUSED(list);
+#endif
+}
+
+}  // namespace havrion

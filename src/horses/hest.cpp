@@ -1,0 +1,224 @@
+#include "horses/hest.h"
+
+#include <QVariant>
+
+#include "foundation/clock.h"
+#include "foundation/usermessages.h"
+
+namespace havrion {
+namespace {
+
+HorseWindowHooks &hooks()
+{
+    static HorseWindowHooks installed;
+    return installed;
+}
+
+}  // namespace
+
+void SetHorseWindowHooks(HorseWindowHooks h) { hooks() = std::move(h); }
+
+const HorseWindowHooks &horseWindowHooks() { return hooks(); }
+
+THest::THest(QObject *owner) : TAnimal(owner)
+{
+    const QDate today = clock().today();
+    InnPaStall = today;
+    UtFraStall = today;
+    Nyopprettet = true;
+}
+
+THest::~THest()
+{
+    if (HorseWindow *window = frmHestChild()) {
+        StartChecksum = CheckSum();
+        m_window = nullptr;
+        m_windowObject.clear();
+        window->closeAndFree();
+    }
+}
+
+void THest::LoadFromFile(const QString &fileName)
+{
+    TAnimal::LoadFromFile(fileName);
+    SettDagensUngdyrvekt();
+#ifdef HAVRION_HAS_FORLISTE
+    ForListe()->SynkAlleTForTilVer3();
+#endif
+}
+
+void THest::ResetHorseObjectvalues(bool resetForliste)
+{
+    const QDate today = clock().today();
+    BlodsType = TBlodsType::WarmBlood;
+    OnsketVekstHastighet = TWeightGainRate::Normal;
+    MatchVekt = 500.0;
+    NesteOrmeKur = today;
+    UnghestDefinert = false;
+    UngDyrTrening = TUngDyrTrening::YoungNoTraining;
+    Nyopprettet = true;
+    Beiteinntaksfaktor = 1.0;
+    HFTider.clear();
+    Kategori = TDyreKategori::Vedlikehold;
+    Description.clear();
+    RaseNavn.clear();
+    Kjonn = TKjonn::Hunn;
+    Fodselsdato = today.addDays(-1825);
+    ArbeidsIntensitet = TArbeidsIntensitet::Arbudef;
+    VedlikeholdsTurbo = 0.0;
+    TreningsMengde = 0.0;
+    Sistetilvekst = 0.0;
+    ForventetVoksenvekt = 0.0;
+    OppdrettsHastighet = 1.0;
+    PartusDato = today;
+    ParringsDato = today;
+    HoldFaktor = 1.0;
+    for (QByteArray *memo : {&AvtegnMemo, &KondisjonMemo, &EierOpplysningerMemo, &DiaryMemo, &TreningsMemo})
+        memo->clear();
+    for (QStringList *list : {&slVaccination, &slShoeing, &slWorming, &slVetTreatment, &slTreningsSessions})
+        list->clear();
+#ifdef HAVRION_HAS_FORLISTE
+    if (resetForliste)
+        ForListe()->Clear();
+#else
+    Q_UNUSED(resetForliste);
+#endif
+    VektListe()->Clear();
+    VektListe()->Add(today, 500.0);
+    TreatmentListe()->Clear();
+}
+
+void THest::KopierVerdierFra(const THest &OrgHest)
+{
+    if (&OrgHest == this)
+        return;
+    brystmal = OrgHest.brystmal;
+    stangmal = OrgHest.stangmal;
+    BlodsType = OrgHest.BlodsType;
+    ForPris = OrgHest.ForPris;
+    AntallForingstider = OrgHest.AntallForingstider;
+    Beiteinntaksfaktor = OrgHest.Beiteinntaksfaktor;
+    TimerBeiting = OrgHest.TimerBeiting;
+    InnPaStall = OrgHest.InnPaStall;
+    UtFraStall = OrgHest.UtFraStall;
+    OnsketVekstHastighet = OrgHest.OnsketVekstHastighet;
+    HestNoMeals = OrgHest.HestNoMeals;
+    SetNavn(OrgHest.Navn());
+    EierNavn = OrgHest.EierNavn;
+    Kategori = OrgHest.Kategori;
+    Description = OrgHest.Description;
+    RaseNavn = OrgHest.RaseNavn;
+    Kjonn = OrgHest.Kjonn;
+    Fodselsdato = OrgHest.Fodselsdato;
+    RegNr = OrgHest.RegNr;
+    Father = OrgHest.Father;
+    Mother = OrgHest.Mother;
+    ArbeidsIntensitet = OrgHest.ArbeidsIntensitet;
+    VedlikeholdsTurbo = OrgHest.VedlikeholdsTurbo;
+    TreningsMengde = OrgHest.TreningsMengde;
+    Sistetilvekst = OrgHest.Sistetilvekst;
+    ForventetVoksenvekt = OrgHest.ForventetVoksenvekt;
+    OppdrettsHastighet = OrgHest.OppdrettsHastighet;
+    PartusDato = OrgHest.PartusDato;
+    ParringsDato = OrgHest.ParringsDato;
+    HoldFaktor = OrgHest.HoldFaktor;
+    UngDyrTrening = OrgHest.UngDyrTrening;
+    StartForbud = OrgHest.StartForbud;
+#ifdef HAVRION_HAS_FORLISTE
+    ForListe()->KopierVerdierFra(*OrgHest.ForListe());
+#endif
+    VektListe()->Clear();
+    for (const TVekt *v : OrgHest.VektListe()->Liste())
+        VektListe()->Add(v->Dato(), v->Vekt());
+    HFTider = OrgHest.HFTider;
+    // Copies of the other horse's treatments: each horse owns and frees its own.
+    TreatmentListe()->KopierVerdierFra(*OrgHest.TreatmentListe());
+    DiaryMemo = OrgHest.DiaryMemo;
+    AvtegnMemo = OrgHest.AvtegnMemo;
+    KondisjonMemo = OrgHest.KondisjonMemo;
+    EierOpplysningerMemo = OrgHest.EierOpplysningerMemo;
+    TreningsMemo = OrgHest.TreningsMemo;
+    Beregnbehov();
+    Beregnresultat();
+}
+
+int THest::CheckSum() const { return ComponentTextCheckSum(*this); }
+
+QString THest::StallNavn() const
+{
+    const QObject *stall = parent();
+    if (!stall)
+        return {};
+    const QVariant name = stall->property("stallNavn");
+    return name.isValid() ? name.toString() : QString();
+}
+
+void THest::OpprettfrmHorseInfo()
+{
+    if (!horseWindowHooks().createHorseInfo)
+        return;
+    HorseWindow *window = horseWindowHooks().createHorseInfo(*this);
+    if (!window)
+        return;
+    m_window = window;
+    m_windowObject = window->windowObject();
+    const QString stall = StallNavn();
+    window->setCaption(stall.isEmpty() ? Navn() : Navn() + QStringLiteral("  (") + stall + QLatin1Char(')'));
+    window->moveTo(0, 0);
+    StartChecksum = CheckSum();
+}
+
+HorseWindow *THest::frmHestChild() const { return m_windowObject ? m_window : nullptr; }
+
+void THest::ControlsToHorse()
+{
+    if (HorseWindow *window = frmHestChild())
+        window->ControlsToHorse();
+}
+
+void THest::pcForingChange(QObject *sender)
+{
+    if (HorseWindow *window = frmHestChild())
+        window->pcForingChange(sender);
+}
+
+// The growth curve, the requirement and the ration result are computed by the
+// calculation code of the horse; until it is part of the build these steps leave the
+// horse as it is.
+void THest::SettDagensUngdyrvekt() {}
+
+void THest::Beregnbehov() {}
+
+void THest::Beregnresultat() {}
+
+std::unique_ptr<THest> LoadHorseFile(const QString &fileName, QString *error)
+{
+    auto horse = std::make_unique<THest>();
+    QString message;
+    try {
+        horse->LoadFromFile(fileName);
+    } catch (const ComponentTextError &e) {
+        message = e.message();
+    } catch (const std::exception &e) {
+        message = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(e.what()), fileName);
+    }
+    if (message.isEmpty())
+        return horse;
+    if (error)
+        *error = message;
+    else
+        userMessages().error(message);
+    return nullptr;
+}
+
+void registerHorseClasses()
+{
+    registerWeighingClasses();
+#ifdef HAVRION_HAS_FORLISTE
+    registerFeedListClasses();
+#endif
+    registerTreatmentClasses();
+    ComponentRegistry::registerClass<THest>();
+}
+
+}  // namespace havrion

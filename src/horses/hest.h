@@ -1,0 +1,162 @@
+#pragma once
+// THest: the horse. Adds to TAnimal the horse's measures, feeding settings and the
+// calculation state, the horse file's load steps, reset and copy, and the link to its
+// window (through HorseWindowHooks, installed by the GUI).
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "foundation/oldanalysesupport.h"
+#include "horses/animal.h"
+
+namespace havrion {
+
+class THest;
+
+// The horse window (TfrmHorseInfo) as the horse sees it; the window implements it.
+class HorseWindow {
+public:
+    virtual ~HorseWindow() = default;
+    // The window as a QObject, so the horse notices when it is gone.
+    virtual QObject *windowObject() = 0;
+    virtual void setCaption(const QString &caption) = 0;
+    virtual void moveTo(int left, int top) = 0;
+    // Copies the window's edit fields into its horse (nothing while its guard flag is set).
+    virtual void ControlsToHorse() = 0;
+    // Refreshes the feeding page from the horse.
+    virtual void pcForingChange(QObject *sender) = 0;
+    // Sets every caption of the window from the language resources.
+    virtual void oversett() = 0;
+    // Closes and frees the window.
+    virtual void closeAndFree() = 0;
+};
+
+// The window factory the GUI installs at start.
+struct HorseWindowHooks {
+    // Creates the horse window for the horse (owner: the main window).
+    std::function<HorseWindow *(THest &horse)> createHorseInfo;
+};
+void SetHorseWindowHooks(HorseWindowHooks hooks);
+const HorseWindowHooks &horseWindowHooks();
+
+// A node of the main window's tree as the horse sees it (the tree implements it).
+class HestTreeNode {
+public:
+    virtual ~HestTreeNode() = default;
+    virtual void setNodeText(const QString &text) = 0;
+};
+
+class THest : public TAnimal {
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "THest")
+    Q_PROPERTY(int brystmal MEMBER brystmal)
+    Q_PROPERTY(int stangmal MEMBER stangmal)
+    Q_PROPERTY(havrion::national::TBlodsType BlodsType MEMBER BlodsType)
+    Q_PROPERTY(double ForPris MEMBER ForPris)
+    Q_PROPERTY(uchar AntallForingstider MEMBER AntallForingstider)
+    Q_PROPERTY(double Beiteinntaksfaktor MEMBER Beiteinntaksfaktor)
+    Q_PROPERTY(int TimerBeiting MEMBER TimerBeiting)
+    Q_PROPERTY(QDate InnPaStall MEMBER InnPaStall)
+    Q_PROPERTY(QDate UtFraStall MEMBER UtFraStall)
+    Q_PROPERTY(havrion::national::TWeightGainRate OnsketVekstHastighet MEMBER OnsketVekstHastighet)
+    Q_PROPERTY(QStringList HFTider MEMBER HFTider)
+    Q_PROPERTY(int HestNoMeals MEMBER HestNoMeals)
+public:
+    // A new horse (Nyopprettet), normally with its stable as owner.
+    Q_INVOKABLE explicit THest(QObject *owner = nullptr);
+    // Closes an open horse window without the save question first.
+    ~THest() override;
+
+    // ---- Published properties --------------------------------------------------
+    int brystmal = 0;   // chest girth, cm
+    int stangmal = 0;   // height at withers, cm
+    TBlodsType BlodsType = TBlodsType::WarmBlood;
+    double ForPris = 0.0;
+    uchar AntallForingstider = 0;
+    double Beiteinntaksfaktor = 1.0;
+    int TimerBeiting = 0;   // hours on pasture per day
+    QDate InnPaStall;
+    QDate UtFraStall;
+    TWeightGainRate OnsketVekstHastighet = TWeightGainRate::Normal;
+    // The horse's own meal times: seconds after midnight, one line per meal.
+    QStringList HFTider;
+    // The horse's own meal count; 0: the horse follows its stable's meal times.
+    int HestNoMeals = 0;
+
+    // ---- Not stored ----------------------------------------------------------------
+    TOldAnalyseSupport OldAnalysesupport;
+    // The stable's node and the horse's own node in the main tree; nullptr until the
+    // horse is put into the tree.
+    HestTreeNode *OwnerStallNode = nullptr;
+    HestTreeNode *OwnerNode = nullptr;
+    double DigestibleEnergyBehov = 0.0;
+    double MetabolisableEnergyBehov = 0.0;
+    double NetEnergyBehov = 0.0;
+    double DigestibleVedlikehold = 0.0;
+    double MetabolisableVedlikehold = 0.0;
+    double NetVedlikehold = 0.0;
+    bool UnghestDefinert = false;
+    // The checksum when the horse was opened or saved.
+    int StartChecksum = 0;
+    QImage bmpNutrientGraphics;
+    QString AgentMessage;
+
+    // ---- Files -------------------------------------------------------------------------
+    // Reads the horse file (see TAnimal::LoadFromFile), then today's young-horse weight
+    // and the feed list's version synchronisation.
+    void LoadFromFile(const QString &fileName) override;
+    void LoadfromFile(const QString &fileName) { LoadFromFile(fileName); }
+
+    // Back to the values of a new horse, except the name, owner, contact, registration,
+    // parents, picture, measures, stable dates, meal settings and the care memos; the feed
+    // list is emptied only when resetForliste is true; leaves one weighing of 500 kg today
+    // and no treatments.
+    void ResetHorseObjectvalues(bool resetForliste);
+    // Copies the other horse's data (see hest.cpp for the list), its feed list, weighings,
+    // meal times and treatments as copies of its own, then computes requirement and result.
+    void KopierVerdierFra(const THest &OrgHest);
+
+    // Changes whenever anything the horse stores changes (hash of its horse file text).
+    int CheckSum() const;
+
+    // The name of the stable that owns the horse (its "stallNavn"), empty when none.
+    QString StallNavn() const;
+
+    // ---- Window ------------------------------------------------------------------------
+    // Creates the horse window through the installed hook, captions it "Navn  (stable)"
+    // (the name alone without a stable), places it at 0, 0 and takes the start checksum.
+    void OpprettfrmHorseInfo();
+    // The open window, nullptr when none.
+    HorseWindow *frmHestChild() const;
+    bool frmHestChildAktiv() const { return frmHestChild() != nullptr; }
+    // The window's ControlsToHorse / pcForingChange when a window is open.
+    void ControlsToHorse();
+    void pcForingChange(QObject *sender);
+
+    // ---- Calculation steps ----------------------------------------------------------
+    // Today's weight of a young horse (DagensUngdyrVekt). Not computed in this build yet.
+    void SettDagensUngdyrvekt();
+    // The requirement (Behov and the energy fields). Not computed in this build yet.
+    void Beregnbehov();
+    // The ration result (Resultat, Balanse, Avvik). Not computed in this build yet.
+    void Beregnresultat();
+
+private:
+    QPointer<QObject> m_windowObject;
+    HorseWindow *m_window = nullptr;
+};
+
+// Reads a horse file into a new horse (no owner). On failure returns nullptr and, when
+// error is given, stores the message (file and line) there; without it the message is
+// shown through UserMessages. A horse is only ever handed out complete.
+std::unique_ptr<THest> LoadHorseFile(const QString &fileName, QString *error = nullptr);
+
+// Registers THest, TTreatmentList and TTreatmentObj, the weighing classes and the feed
+// list classes for the component text form.
+void registerHorseClasses();
+
+}  // namespace havrion

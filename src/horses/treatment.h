@@ -1,0 +1,162 @@
+#pragma once
+// Care treatments of a horse: TTreatmentObj is one planned or done treatment,
+// TTreatmentList the treatments of one horse. The list travels inside the horse file as
+// a nested block holding one nested block per treatment.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include "foundation/componenttext.h"
+
+namespace havrion {
+
+namespace treat {
+Q_NAMESPACE
+
+// The kind of a treatment; the ordinal is stored and indexes the treatment register.
+enum class TTreatmentType { Vet, Worm, Vacc, Shoe, Repro, Own };
+Q_ENUM_NS(TTreatmentType)
+
+}  // namespace treat
+
+using treat::TTreatmentType;
+
+// The program's own texts of treatments (language resources as this build has them).
+namespace TreatmentTexts {
+inline const QString Unknown = QStringLiteral("UnKnown");
+inline const QString Treatmentsystem = QStringLiteral("Treatmentsystem");
+}  // namespace TreatmentTexts
+
+// The display name of a treatment type by its ordinal; "UnKnown" for any other number.
+QString TreatmentTypeName(int ordinal);
+// The tree image number of a type; -1 for an unknown ordinal.
+int TreatmentTypeImage(int ordinal);
+
+// Status codes of a treatment (also the tree image numbers and the report colour keys).
+namespace TreatmentStatus {
+inline constexpr int Done = -1;
+inline constexpr int Overdue = 55;
+inline constexpr int DueWithinWeek = 56;
+inline constexpr int PlannedLater = 58;
+inline constexpr int StartBan = 34;
+inline constexpr int Horse = 19;
+}  // namespace TreatmentStatus
+
+class TTreatmentList;
+
+class TTreatmentObj : public StreamedObject {
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TTreatmentObj")
+    Q_PROPERTY(QDate PlannedDate MEMBER PlannedDate)
+    Q_PROPERTY(QDate DoneDate MEMBER DoneDate)
+    Q_PROPERTY(QDate OKToStartDate MEMBER OKToStartDate)
+    Q_PROPERTY(QString TreatmentName MEMBER TreatmentName)
+    Q_PROPERTY(QString Comment MEMBER Comment)
+    Q_PROPERTY(QString Notes MEMBER Notes)
+    Q_PROPERTY(double Cost MEMBER Cost)
+    Q_PROPERTY(havrion::treat::TTreatmentType TreatmentType MEMBER TreatmentType)
+public:
+    // Planned and OK to start today, not done (done date today + 5000 days).
+    Q_INVOKABLE explicit TTreatmentObj(QObject *owner = nullptr);
+
+    QDate PlannedDate;
+    QDate DoneDate;
+    QDate OKToStartDate;
+    QString TreatmentName;
+    QString Comment;
+    QString Notes;
+    double Cost = 0.0;
+    TTreatmentType TreatmentType = TTreatmentType::Vet;
+
+    // Today + 5000 days: the done date of a treatment that is not done.
+    static QDate InitialDonedate();
+    // Done once the done date lies no more than 10 days ahead.
+    bool TreatmentDone() const;
+    // TreatmentStatus::Done, Overdue, DueWithinWeek or PlannedLater.
+    int GetColorCode() const;
+    // The done date (when done) or the planned date, short date format, ": ", the name.
+    QString Nodetekst() const;
+
+    // A new treatment under the owner with the same eight values.
+    TTreatmentObj *Autokopier(QObject *owner) const;
+    // Changes whenever anything the treatment stores changes.
+    int CheckSum() const;
+
+    // The treatment alone in its own file.
+    void LoadFromFile(const QString &fileName);
+    void writeToFile(const QString &fileName) const;
+};
+
+class TTreatmentList : public StreamedObject {
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TTreatmentList")
+    Q_PROPERTY(QString TreatmentListName MEMBER TreatmentListName)
+    Q_PROPERTY(QDate HorseOKToStartDate MEMBER HorseOKToStartDate)
+public:
+    Q_INVOKABLE explicit TTreatmentList(QObject *owner = nullptr);
+    ~TTreatmentList() override;
+
+    QString TreatmentListName;
+    // The latest future OK-to-start date of the treatments (see SetDominantTreatment).
+    QDate HorseOKToStartDate;
+
+    // The treatment selected in the horse window (not owned beyond the list), or nullptr.
+    TTreatmentObj *SelectedTreatment = nullptr;
+    bool SelectedIsNew = false;
+    // The treatment that set HorseOKToStartDate, or nullptr.
+    TTreatmentObj *DominantTreatment_HorseOKToStartDate = nullptr;
+
+    int count() const { return int(m_liste.size()); }
+    // The treatments in insertion order; the list owns them.
+    const QList<TTreatmentObj *> &Liste() const { return m_liste; }
+
+    // Appends the treatment; the list takes it over.
+    void AddTreatment(TTreatmentObj *treatment);
+    // The treatment at the index, nullptr when the index is negative or not below the count.
+    TTreatmentObj *GetTreatment(int index) const;
+    // Replaces the treatment at the index (the old one is freed), or appends it when the
+    // index is not below the count. The list takes the treatment over.
+    void SetTreatment(int index, TTreatmentObj *treatment);
+    // Takes the treatment out of the list without freeing it; the caller owns it then.
+    // nullptr when it is not in the list.
+    TTreatmentObj *TakeTreatment(TTreatmentObj *treatment);
+    // Takes the treatment out of the list and frees it.
+    void DeleteTreatment(TTreatmentObj *treatment);
+    // Frees every treatment and clears the selection and the dominant treatment.
+    void Clear();
+    // Replaces the treatments by copies of the other list's treatments (and its date).
+    void KopierVerdierFra(const TTreatmentList &other);
+
+    bool TreatmentTypeExists(TTreatmentType treat) const;
+    // A treatment of the kind that is not done, planned on or before the date.
+    bool TreatmentPlannedBeforeDate(TTreatmentType t, const QDate &beforeDate) const;
+    // Of the treatments whose OKToStartDate lies after today, the one with the latest date
+    // (the first of equals) becomes the dominant treatment and gives HorseOKToStartDate;
+    // with none, HorseOKToStartDate keeps its value.
+    void SetDominantTreatment();
+
+    // The sum (wrapping) of the treatments' checksums.
+    int CheckSum() const;
+
+    // The list alone in its own file.
+    void LoadFromFile(const QString &fileName);
+    void writeToFile(const QString &fileName) const;
+
+    QList<StreamedObject *> streamedChildren() const override;
+    // A treatment block read into a new child is appended.
+    void childLoaded(StreamedObject *child) override;
+
+private:
+    void forget(const TTreatmentObj *treatment);
+
+    QList<TTreatmentObj *> m_liste;
+};
+
+// An FNV-1a hash of the object's component text form, for change detection.
+int ComponentTextCheckSum(const StreamedObject &object);
+
+// Registers TTreatmentList and TTreatmentObj for the component text form.
+void registerTreatmentClasses();
+
+}  // namespace havrion

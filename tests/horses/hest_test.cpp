@@ -1,0 +1,454 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QtEndian>
+#include <functional>
+
+#include "foundation/clock.h"
+#include "horses/hest.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 3, 15);
+
+class HestTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setClock(&m_clock);
+        registerHorseClasses();
+        m_dir = test::testRoot() + QStringLiteral("/hest_test");
+        QDir().mkpath(m_dir);
+    }
+    void TearDown() override { setClock(nullptr); }
+
+    QString path(const QString &name) const { return m_dir + QLatin1Char('/') + name; }
+
+    // The horse's text, after its file was written and read back into a new horse.
+    std::unique_ptr<THest> roundTrip(THest &horse, const QString &name = QStringLiteral("horse.hvr"))
+    {
+        horse.WriteToFile(path(name));
+        QString error;
+        auto back = LoadHorseFile(path(name), &error);
+        EXPECT_TRUE(back) << error.toStdString();
+        return back;
+    }
+
+    FixedClock m_clock{QDateTime(kToday, QTime(9, 0))};
+    QString m_dir;
+};
+
+// Every byte value, so nothing on the way may treat the memo as text.
+QByteArray allBytes()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes.append(char(i));
+    return bytes;
+}
+
+TTreatmentObj *addTreatment(THest &horse, const QString &name, const QString &notes, int okInDays)
+{
+    auto *t = new TTreatmentObj;
+    t->TreatmentName = name;
+    t->Notes = notes;
+    t->OKToStartDate = kToday.addDays(okInDays);
+    t->TreatmentType = TTreatmentType::Vacc;
+    t->Cost = 42.25;
+    horse.TreatmentListe()->AddTreatment(t);
+    return t;
+}
+
+// A horse with every stored value away from its default.
+void changeEverything(THest &h)
+{
+    h.Versjon = 1.5;
+    h.EndretDato = QDate(2019, 1, 2);
+    h.SetNavn(QStringLiteral("Blåbær"));
+    h.Description = QStringLiteral("Bruin 'merrie'");
+    h.RaseNavn = QStringLiteral("KWPN");
+    h.EierNavn = QStringLiteral("Jan de Vries");
+    h.KontaktPerson = QStringLiteral("Anna");
+    h.ArbeidsIntensitet = TArbeidsIntensitet::Hard;
+    h.Fodselsvekt = 55.5;
+    h.Sistetilvekst = 0.75;
+    h.ForventetVoksenvekt = 610;
+    h.MatchVekt = 575.25;
+    h.Fodselsdato = QDate(2015, 4, 30);
+    h.ParringsDato = QDate(2025, 6, 1);
+    h.PartusDato = QDate(2024, 5, 2);
+    h.VedlikeholdsTurbo = 0.1;
+    h.TreningsMengde = 0.35;
+    h.UngDyrTrening = TUngDyrTrening::YoungMaxTraining;
+    h.Kjonn = TKjonn::Kastrert;
+    h.Kategori = TDyreKategori::Trening;
+    h.OppdrettsHastighet = 1.2;
+    h.HoldFaktor = 0.9;
+    h.RegNr = QStringLiteral("NL-123");
+    h.Father = QStringLiteral("Vader");
+    h.Mother = QStringLiteral("Moeder");
+    h.NesteOrmeKur = QDate(2026, 4, 1);
+    h.NesteFotPleie = QDate(2026, 4, 2);
+    h.NesteVaksinasjon = QDate(2026, 4, 3);
+    h.StartForbud = QDate(2026, 4, 4);
+    h.Bildefilnavn = QStringLiteral("blabaer.jpg");
+    h.Bilde()->Jpeg = QByteArray("\xFF\xD8\xFF\xE0 jpeg \x00\x01 body \xFF\xD9", 20);
+    h.brystmal = 190;
+    h.stangmal = 165;
+    h.BlodsType = TBlodsType::FullBlood;
+    h.ForPris = 3.75;
+    h.AntallForingstider = 4;
+    h.Beiteinntaksfaktor = 0.8;
+    h.TimerBeiting = 6;
+    h.InnPaStall = QDate(2020, 1, 1);
+    h.UtFraStall = QDate(2030, 1, 1);
+    h.OnsketVekstHastighet = TWeightGainRate::Fast;
+    h.HFTider = {QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800")};
+    h.HestNoMeals = 3;
+    h.AvtegnMemo = QByteArray("{\\rtf1 Bles}");
+    h.KondisjonMemo = QByteArray("{\\rtf1 Goed}");
+    h.EierOpplysningerMemo = QByteArray("{\\rtf1 Eigenaar}");
+    h.VetMemo = QByteArray("{\\rtf1 Dierenarts}");
+    h.WormingMemo = QByteArray("worm");
+    h.ShoeingMemo = QByteArray("shoe");
+    h.DiaryMemo = allBytes();
+    h.slVaccination = {QStringLiteral("Influenza"), QString(), QStringLiteral("Tetanus ü")};
+    h.slWorming = {QStringLiteral("Ivermectine")};
+    h.slShoeing = {QStringLiteral("Voor"), QStringLiteral("Achter")};
+    h.slVetTreatment = {QStringLiteral("Kreupel €")};
+    h.slTreningsSessions = {QStringLiteral("12000:45:250:->Dressuur")};
+    h.VektListe()->Add(QDate(2025, 1, 1), 540.0);
+    h.VektListe()->Add(QDate(2026, 1, 1), 552.0);
+    addTreatment(h, QStringLiteral("Griep"), QStringLiteral("eerste"), 30);
+    addTreatment(h, QStringLiteral("Tetanus"), QStringLiteral("tweede"), 10);
+    h.TreatmentListe()->SetDominantTreatment();
+}
+
+TEST_F(HestTest, NewHorseHasTheDefaultsOfANewHorse)
+{
+    THest h;
+    EXPECT_EQ(h.Versjon, 2.35);
+    EXPECT_EQ(h.EndretDato, kToday);
+    EXPECT_EQ(h.MatchVekt, 500.0);
+    EXPECT_EQ(h.Fodselsdato, kToday.addDays(-1825));
+    EXPECT_FALSE(h.ParringsDato.isValid());
+    EXPECT_EQ(h.NesteOrmeKur, kToday);
+    EXPECT_EQ(h.NesteFotPleie, kToday.addDays(1));
+    EXPECT_EQ(h.StartForbud, kToday.addDays(-1));
+    EXPECT_EQ(h.InnPaStall, kToday);
+    EXPECT_EQ(h.ArbeidsIntensitet, TArbeidsIntensitet::Arbudef);
+    EXPECT_EQ(h.Kjonn, TKjonn::Hunn);
+    EXPECT_EQ(h.Kategori, TDyreKategori::Vedlikehold);
+    EXPECT_EQ(h.BlodsType, TBlodsType::WarmBlood);
+    EXPECT_EQ(h.Beiteinntaksfaktor, 1.0);
+    EXPECT_TRUE(h.Nyopprettet);
+    EXPECT_TRUE(h.Endret);
+    EXPECT_EQ(h.TreatmentListe()->TreatmentListName, QStringLiteral("Treatmentsystem"));
+    EXPECT_EQ(h.Vekt(), 0.0);
+}
+
+TEST_F(HestTest, NewHorseFileMatchesTheStoredForm)
+{
+    THest h;
+    h.SetNavn(QStringLiteral("Ny hest"));
+    h.WriteToFile(path(QStringLiteral("Ny hest.hvr")));
+    const QByteArray written = test::readFileBytes(path(QStringLiteral("Ny hest.hvr")));
+    const QByteArray golden = test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/newhorse.hvr"));
+    EXPECT_EQ(written, golden) << written.toStdString();
+}
+
+TEST_F(HestTest, EveryStoredValueSurvivesTheFile)
+{
+    THest h;
+    changeEverything(h);
+    auto back = roundTrip(h);
+    ASSERT_TRUE(back);
+    // Loading marks the horse as read by this version today.
+    EXPECT_EQ(back->Versjon, 2.35);
+    EXPECT_EQ(back->EndretDato, kToday);
+    EXPECT_FALSE(back->Nyopprettet);
+    h.Versjon = 2.35;
+    h.EndretDato = kToday;
+    EXPECT_EQ(WriteComponentToText(*back), WriteComponentToText(h));
+    EXPECT_EQ(back->CheckSum(), h.CheckSum());
+
+    EXPECT_EQ(back->Navn(), QStringLiteral("Blåbær"));
+    EXPECT_EQ(back->DiaryMemo, allBytes());
+    EXPECT_EQ(back->Bilde()->Jpeg, h.Bilde()->Jpeg);
+    EXPECT_EQ(back->slVaccination, h.slVaccination);
+    EXPECT_EQ(back->slVetTreatment, h.slVetTreatment);
+    EXPECT_EQ(back->HFTider, h.HFTider);
+    EXPECT_EQ(back->AntallForingstider, 4);
+    EXPECT_EQ(back->VektListe()->count(), 2);
+    EXPECT_EQ(back->Vekt(), 552.0);
+    ASSERT_EQ(back->TreatmentListe()->count(), 2);
+    EXPECT_EQ(back->TreatmentListe()->GetTreatment(1)->TreatmentName, QStringLiteral("Tetanus"));
+    EXPECT_EQ(back->TreatmentListe()->HorseOKToStartDate, kToday.addDays(30));
+    EXPECT_EQ(back->TreatmentListe()->DominantTreatment_HorseOKToStartDate, back->TreatmentListe()->GetTreatment(0));
+    EXPECT_EQ(back->TreatmentListe()->TreatmentListName, QStringLiteral("Treatmentsystem"));
+}
+
+TEST_F(HestTest, PictureIsStoredWithItsLittleEndianCount)
+{
+    THest h;
+    h.Bilde()->Jpeg = QByteArray(300, '\xAB');
+    const QByteArray text = WriteComponentToText(h);
+    const int at = text.indexOf("Bilde.Data = {");
+    ASSERT_GE(at, 0);
+    // 300 = 0x12C: 2C 01 00 00, then the bytes.
+    EXPECT_EQ(text.mid(at + 14, 40).simplified().replace(" ", "").left(12), QByteArray("2C010000ABAB"));
+    // Before the horse's own measures, after the picture's file name slot.
+    EXPECT_LT(at, text.indexOf("brystmal = "));
+    EXPECT_GT(at, text.indexOf("StartForbud = "));
+    auto back = roundTrip(h);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Bilde()->Jpeg, h.Bilde()->Jpeg);
+}
+
+TEST_F(HestTest, TreatmentNotesThatLookLikeBlockEndsDoNotCutTheBlock)
+{
+    THest h;
+    addTreatment(h, QStringLiteral("A"), QStringLiteral("line\r\n    end\r\n    object TTreatmentObj"), 0);
+    addTreatment(h, QStringLiteral("B    end"), QStringLiteral("HorseOKToStartDate = 99999"), 0);
+    h.TreatmentListe()->HorseOKToStartDate = QDate(2026, 1, 1);
+    auto back = roundTrip(h);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->TreatmentListe()->count(), 2);
+    EXPECT_EQ(back->TreatmentListe()->GetTreatment(0)->Notes, h.TreatmentListe()->GetTreatment(0)->Notes);
+    EXPECT_EQ(back->TreatmentListe()->GetTreatment(1)->TreatmentName, QStringLiteral("B    end"));
+    EXPECT_EQ(back->TreatmentListe()->HorseOKToStartDate, QDate(2026, 1, 1));
+}
+
+TEST_F(HestTest, FileWithoutTreatmentsKeepsTheListEmptyAndItsDate)
+{
+    THest h;
+    h.WriteToFile(path(QStringLiteral("plain.hvr")));
+    THest into;
+    into.TreatmentListe()->HorseOKToStartDate = QDate(2027, 7, 7);
+    into.LoadFromFile(path(QStringLiteral("plain.hvr")));
+    EXPECT_EQ(into.TreatmentListe()->count(), 0);
+    EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, QDate(2027, 7, 7));
+    EXPECT_TRUE(into.HFTider.isEmpty());
+    EXPECT_EQ(test::readFileBytes(path(QStringLiteral("plain.hvr"))).indexOf("HFTider"), -1);
+}
+
+TEST_F(HestTest, DamagedFilesAreNamedWithTheirLineAndNoHorseIsHandedOut)
+{
+    THest good;
+    changeEverything(good);
+    good.WriteToFile(path(QStringLiteral("good.hvr")));
+    const QByteArray text = test::readFileBytes(path(QStringLiteral("good.hvr")));
+
+    struct Case {
+        const char *name;
+        std::function<QByteArray(QByteArray)> damage;
+        const char *lineOf;  // the damaged line is the one holding this text; nullptr: any line
+    };
+    const Case cases[] = {
+        {"truncated", [](QByteArray t) { return t.left(t.size() / 2); }, nullptr},
+        {"bad enumeration", [](QByteArray t) { return t.replace("Kjonn = Kastrert", "Kjonn = Merrie"); }, "Kjonn = Merrie"},
+        {"unknown child class",
+         [](QByteArray t) { return t.replace("object TVektListe", "object TVektLijst"); }, "object TVektLijst"},
+        {"bad weighing",
+         [](QByteArray t) {
+             // The day of the first weighing becomes "A1".
+             int at = t.indexOf("Vekter = {") + 10;
+             while (t.at(at) == '\r' || t.at(at) == '\n' || t.at(at) == ' ')
+                 ++at;
+             return t.replace(at, 2, "41");
+         },
+         "Vekter = {"},
+        {"picture count too large",
+         [](QByteArray t) {
+             const int at = t.indexOf("Bilde.Data = {") + 14;
+             return t.replace(at, 8, "FFFF0000");
+         },
+         nullptr},
+        {"wrong object", [](QByteArray t) { return t.replace("object THest", "object TVekt"); }, "object TVekt"},
+        {"string in a number", [](QByteArray t) { return t.replace("brystmal = 190", "brystmal = 'x'"); },
+         "brystmal = 'x'"},
+    };
+    for (const Case &c : cases) {
+        const QString name = path(QStringLiteral("damaged %1.hvr").arg(QLatin1String(c.name)));
+        const QByteArray damaged = c.damage(text);
+        ASSERT_NE(damaged, text) << c.name;
+        ASSERT_TRUE(test::writeFileBytes(name, damaged));
+        test::ScriptedMessages messages;
+        EXPECT_EQ(LoadHorseFile(name), nullptr) << c.name;
+        ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1) << c.name;
+        const QString message = messages.texts(QStringLiteral("error")).first();
+        EXPECT_TRUE(message.contains(name)) << c.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("line"))) << c.name << ": " << message.toStdString();
+        if (c.lineOf) {
+            const int line = int(damaged.left(damaged.indexOf(c.lineOf)).count('\n')) + 1;
+            EXPECT_TRUE(message.contains(QStringLiteral("line %1").arg(line))) << c.name << ": "
+                                                                               << message.toStdString();
+        }
+    }
+    QString error;
+    EXPECT_EQ(LoadHorseFile(path(QStringLiteral("missing.hvr")), &error), nullptr);
+    EXPECT_TRUE(error.contains(path(QStringLiteral("missing.hvr"))));
+}
+
+TEST_F(HestTest, CopyOwnsItsOwnTreatmentsWeighingsAndLists)
+{
+    auto source = std::make_unique<THest>();
+    changeEverything(*source);
+    THest copy;
+    copy.VektListe()->Add(kToday, 300);
+    addTreatment(copy, QStringLiteral("old"), QString(), 0);
+    copy.KopierVerdierFra(*source);
+
+    EXPECT_EQ(copy.Navn(), source->Navn());
+    EXPECT_EQ(copy.StartForbud, source->StartForbud);
+    EXPECT_EQ(copy.HFTider, source->HFTider);
+    EXPECT_EQ(copy.DiaryMemo, source->DiaryMemo);
+    // Not copied: other care dates, picture, contact, match weight, the care lists.
+    EXPECT_EQ(copy.NesteOrmeKur, kToday);
+    EXPECT_TRUE(copy.Bilde()->isEmpty());
+    EXPECT_TRUE(copy.KontaktPerson.isEmpty());
+    EXPECT_EQ(copy.MatchVekt, 500.0);
+    EXPECT_TRUE(copy.slVaccination.isEmpty());
+    EXPECT_TRUE(copy.VetMemo.isEmpty());
+
+    ASSERT_EQ(copy.VektListe()->count(), 2);
+    ASSERT_EQ(copy.TreatmentListe()->count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(copy.TreatmentListe()->GetTreatment(i), source->TreatmentListe()->GetTreatment(i));
+        EXPECT_NE(copy.VektListe()->GetVekt(i), source->VektListe()->GetVekt(i));
+    }
+    EXPECT_EQ(copy.TreatmentListe()->GetTreatment(0)->TreatmentName, QStringLiteral("Griep"));
+
+    source->TreatmentListe()->GetTreatment(0)->TreatmentName = QStringLiteral("changed");
+    source->VektListe()->GetVekt(0)->setVekt(1);
+    source.reset();  // freeing the source must leave the copy whole
+    EXPECT_EQ(copy.TreatmentListe()->GetTreatment(0)->TreatmentName, QStringLiteral("Griep"));
+    EXPECT_EQ(copy.VektListe()->GetVekt(0)->Vekt(), 540.0);
+    EXPECT_EQ(copy.TreatmentListe()->GetTreatment(1)->Notes, QStringLiteral("tweede"));
+}
+
+TEST_F(HestTest, ResetKeepsIdentityAndLeavesOneWeighing)
+{
+    THest h;
+    changeEverything(h);
+    h.ResetHorseObjectvalues(true);
+    EXPECT_EQ(h.Navn(), QStringLiteral("Blåbær"));
+    EXPECT_EQ(h.EierNavn, QStringLiteral("Jan de Vries"));
+    EXPECT_EQ(h.Bilde()->Jpeg.size(), 20);
+    EXPECT_EQ(h.brystmal, 190);
+    EXPECT_EQ(h.VetMemo, QByteArray("{\\rtf1 Dierenarts}"));
+    EXPECT_EQ(h.HestNoMeals, 3);
+    EXPECT_TRUE(h.HFTider.isEmpty());
+    EXPECT_TRUE(h.DiaryMemo.isEmpty());
+    EXPECT_TRUE(h.slVaccination.isEmpty());
+    EXPECT_EQ(h.Kategori, TDyreKategori::Vedlikehold);
+    EXPECT_EQ(h.PartusDato, kToday);
+    EXPECT_EQ(h.ParringsDato, kToday);
+    EXPECT_TRUE(h.Nyopprettet);
+    EXPECT_EQ(h.TreatmentListe()->count(), 0);
+    ASSERT_EQ(h.VektListe()->count(), 1);
+    EXPECT_EQ(h.VektListe()->GetVekt(0)->date(), kToday);
+    EXPECT_EQ(h.VektListe()->GetVekt(0)->Vekt(), 500.0);
+}
+
+TEST_F(HestTest, WeightComesFromTheLastWeighingOrTodaysYoungHorseWeight)
+{
+    THest h;
+    h.Kategori = TDyreKategori::Ungdyr;
+    h.DagensUngdyrVekt->setVekt(210);
+    EXPECT_EQ(h.Vekt(), 0.0);  // no weighings
+    h.VektListe()->Add(QDate(2026, 1, 1), 180);
+    h.VektListe()->Add(QDate(2025, 1, 1), 150);
+    EXPECT_EQ(h.Vekt(), 210.0);
+    h.Kategori = TDyreKategori::Drektig;
+    EXPECT_EQ(h.Vekt(), 150.0);  // last in list order, not latest date
+}
+
+TEST_F(HestTest, ActiveMarkerAndMonthCounts)
+{
+    const std::pair<double, bool> marks[] = {{0.101, true}, {0.1, false}, {0.102, false}, {0.1009, false}, {0, false}};
+    THest h;
+    for (auto [amount, active] : marks) {
+        h.TreningsMengde = amount;
+        EXPECT_EQ(h.Utegang(), active) << amount;
+    }
+    h.Fodselsdato = kToday.addMonths(-3);
+    EXPECT_EQ(h.ManedAlder(), 3);
+    h.ParringsDato = kToday.addDays(-1);
+    EXPECT_EQ(h.DrektighetsManed(), 1);
+    h.PartusDato = kToday.addMonths(-2).addDays(-1);
+    EXPECT_EQ(h.LaktasjonsManed(), 3);
+}
+
+TEST_F(HestTest, EveryStoredEditChangesTheCheckSum)
+{
+    const std::pair<const char *, std::function<void(THest &)>> edits[] = {
+        {"name", [](THest &h) { h.SetNavn(QStringLiteral("x")); }},
+        {"picture", [](THest &h) { h.Bilde()->Jpeg = "p"; }},
+        {"vet memo", [](THest &h) { h.VetMemo = "v"; }},
+        {"care list", [](THest &h) { h.slShoeing = {QStringLiteral("s")}; }},
+        {"weighing", [](THest &h) { h.VektListe()->Add(kToday, 400); }},
+        {"treatment", [](THest &h) { addTreatment(h, QStringLiteral("t"), QString(), 0); }},
+        {"meal time", [](THest &h) { h.HFTider = {QStringLiteral("3600")}; }},
+        {"category", [](THest &h) { h.Kategori = TDyreKategori::Ungdyr; }},
+    };
+    for (const auto &[what, edit] : edits) {
+        THest h;
+        const int before = h.CheckSum();
+        EXPECT_EQ(h.CheckSum(), before);
+        edit(h);
+        EXPECT_NE(h.CheckSum(), before) << what;
+    }
+}
+
+// A stand-in window, as the GUI installs one.
+class RecordingWindow : public QObject, public HorseWindow {
+public:
+    QString caption;
+    QPoint at{-1, -1};
+    int controlsToHorse = 0;
+    bool *closed = nullptr;
+    QObject *windowObject() override { return this; }
+    void setCaption(const QString &c) override { caption = c; }
+    void moveTo(int left, int top) override { at = QPoint(left, top); }
+    void ControlsToHorse() override { ++controlsToHorse; }
+    void pcForingChange(QObject *) override {}
+    void oversett() override {}
+    void closeAndFree() override
+    {
+        *closed = true;
+        delete this;
+    }
+};
+
+TEST_F(HestTest, WindowIsCreatedThroughTheInstalledHook)
+{
+    bool closed = false;
+    RecordingWindow *window = nullptr;
+    SetHorseWindowHooks({[&](THest &) {
+        window = new RecordingWindow;
+        window->closed = &closed;
+        return window;
+    }});
+    QObject stall;
+    stall.setProperty("stallNavn", QStringLiteral("Stal"));
+    auto *h = new THest(&stall);
+    h->SetNavn(QStringLiteral("Bles"));
+    EXPECT_FALSE(h->frmHestChildAktiv());
+    h->OpprettfrmHorseInfo();
+    ASSERT_TRUE(h->frmHestChildAktiv());
+    EXPECT_EQ(window->caption, QStringLiteral("Bles  (Stal)"));
+    EXPECT_EQ(window->at, QPoint(0, 0));
+    EXPECT_EQ(h->StartChecksum, h->CheckSum());
+    h->ControlsToHorse();
+    EXPECT_EQ(window->controlsToHorse, 1);
+    delete h;
+    EXPECT_TRUE(closed);
+    SetHorseWindowHooks({});
+}
+
+}  // namespace
+}  // namespace havrion

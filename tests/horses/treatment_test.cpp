@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "foundation/clock.h"
+#include "horses/treatment.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 3, 15);
+
+class TreatmentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setClock(&m_clock);
+        registerTreatmentClasses();
+    }
+    void TearDown() override { setClock(nullptr); }
+
+    FixedClock m_clock{QDateTime(kToday, QTime(10, 30))};
+};
+
+TEST_F(TreatmentTest, NewTreatmentIsPlannedTodayAndDueWithinAWeek)
+{
+    TTreatmentObj t;
+    EXPECT_EQ(t.PlannedDate, kToday);
+    EXPECT_EQ(t.OKToStartDate, kToday);
+    EXPECT_EQ(t.DoneDate, kToday.addDays(5000));
+    EXPECT_FALSE(t.TreatmentDone());
+    EXPECT_EQ(t.GetColorCode(), TreatmentStatus::DueWithinWeek);
+    EXPECT_TRUE(t.Nodetekst().endsWith(QStringLiteral(": ")));
+}
+
+TEST_F(TreatmentTest, StatusFollowsDoneAndPlannedDates)
+{
+    struct Case {
+        int doneInDays;   // done date relative to today
+        int plannedInDays;
+        bool done;
+        int code;
+    };
+    const Case cases[] = {
+        {10, 0, true, TreatmentStatus::Done},            // done date 10 days ahead counts as done
+        {11, 0, false, TreatmentStatus::DueWithinWeek},  // 11 days ahead does not
+        {5000, 7, false, TreatmentStatus::PlannedLater},
+        {5000, 6, false, TreatmentStatus::DueWithinWeek},
+        {5000, -1, false, TreatmentStatus::Overdue},
+    };
+    for (const Case &c : cases) {
+        TTreatmentObj t;
+        t.DoneDate = kToday.addDays(c.doneInDays);
+        t.PlannedDate = kToday.addDays(c.plannedInDays);
+        EXPECT_EQ(t.TreatmentDone(), c.done) << c.doneInDays << " " << c.plannedInDays;
+        EXPECT_EQ(t.GetColorCode(), c.code) << c.doneInDays << " " << c.plannedInDays;
+    }
+}
+
+TEST_F(TreatmentTest, TypeNamesAndUnknownOrdinals)
+{
+    EXPECT_EQ(TreatmentTypeName(0), QStringLiteral("Behandeling dierenarts"));
+    EXPECT_EQ(TreatmentTypeName(5), QStringLiteral("Mijn medische behandeling "));
+    EXPECT_EQ(TreatmentTypeName(6), QStringLiteral("UnKnown"));
+    EXPECT_EQ(TreatmentTypeName(-1), QStringLiteral("UnKnown"));
+    EXPECT_EQ(TreatmentTypeImage(2), 62);
+    EXPECT_EQ(TreatmentTypeImage(9), -1);
+}
+
+TEST_F(TreatmentTest, DominantTreatmentIsTheLatestFutureStartDateFirstOfEquals)
+{
+    TTreatmentList list;
+    list.HorseOKToStartDate = QDate(2020, 1, 1);
+    list.SetDominantTreatment();
+    EXPECT_EQ(list.DominantTreatment_HorseOKToStartDate, nullptr);
+    EXPECT_EQ(list.HorseOKToStartDate, QDate(2020, 1, 1));  // kept without a future date
+
+    const int days[] = {0, 20, 5, 20, -3};
+    for (int d : days) {
+        auto *t = new TTreatmentObj;
+        t->OKToStartDate = kToday.addDays(d);
+        list.AddTreatment(t);
+    }
+    list.SetDominantTreatment();
+    EXPECT_EQ(list.DominantTreatment_HorseOKToStartDate, list.GetTreatment(1));
+    EXPECT_EQ(list.HorseOKToStartDate, kToday.addDays(20));
+}
+
+TEST_F(TreatmentTest, ListQueriesAndReplacement)
+{
+    TTreatmentList list;
+    auto *worm = new TTreatmentObj;
+    worm->TreatmentType = TTreatmentType::Worm;
+    worm->PlannedDate = kToday.addDays(3);
+    list.AddTreatment(worm);
+    EXPECT_TRUE(list.TreatmentTypeExists(TTreatmentType::Worm));
+    EXPECT_FALSE(list.TreatmentTypeExists(TTreatmentType::Vacc));
+    EXPECT_TRUE(list.TreatmentPlannedBeforeDate(TTreatmentType::Worm, kToday.addDays(3)));
+    EXPECT_FALSE(list.TreatmentPlannedBeforeDate(TTreatmentType::Worm, kToday.addDays(2)));
+    worm->DoneDate = kToday;
+    EXPECT_FALSE(list.TreatmentPlannedBeforeDate(TTreatmentType::Worm, kToday.addDays(3)));
+
+    EXPECT_EQ(list.GetTreatment(1), nullptr);
+    EXPECT_EQ(list.GetTreatment(-1), nullptr);
+    list.SelectedTreatment = worm;
+    auto *vacc = new TTreatmentObj;
+    list.SetTreatment(0, vacc);  // frees the old one
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.GetTreatment(0), vacc);
+    EXPECT_EQ(list.SelectedTreatment, nullptr);
+    list.SetTreatment(5, new TTreatmentObj);  // appends
+    EXPECT_EQ(list.count(), 2);
+}
+
+TEST_F(TreatmentTest, ListRoundTripsWithNotesThatLookLikeBlockEnds)
+{
+    TTreatmentList list;
+    list.TreatmentListName = QStringLiteral("Treatmentsystem");
+    auto *t = new TTreatmentObj;
+    t->TreatmentName = QStringLiteral("Influenza 'A'");
+    t->Notes = QStringLiteral("    end\r\nobject TTreatmentObj\r\n  end");
+    t->Comment = QStringLiteral("Café");
+    t->Cost = 125.5;
+    t->TreatmentType = TTreatmentType::Repro;
+    t->DoneDate = kToday.addDays(-2);
+    list.AddTreatment(t);
+    list.AddTreatment(new TTreatmentObj);
+
+    const QByteArray text = WriteComponentToText(list);
+    TTreatmentList back;
+    ReadComponentFromText(back, text, QStringLiteral("list.txt"));
+    ASSERT_EQ(back.count(), 2);
+    const TTreatmentObj *r = back.GetTreatment(0);
+    EXPECT_EQ(r->Notes, t->Notes);
+    EXPECT_EQ(r->TreatmentName, t->TreatmentName);
+    EXPECT_EQ(r->Comment, t->Comment);
+    EXPECT_EQ(r->Cost, 125.5);
+    EXPECT_EQ(r->TreatmentType, TTreatmentType::Repro);
+    EXPECT_EQ(r->DoneDate, kToday.addDays(-2));
+    EXPECT_EQ(back.CheckSum(), list.CheckSum());
+    r = back.GetTreatment(1);
+    EXPECT_EQ(r->TreatmentType, TTreatmentType::Vet);  // always written
+    EXPECT_NE(text.indexOf("TreatmentType = Vet"), -1);
+}
+
+TEST_F(TreatmentTest, CopyGivesIndependentTreatments)
+{
+    TTreatmentList a;
+    auto *t = new TTreatmentObj;
+    t->TreatmentName = QStringLiteral("Hoefsmid");
+    a.AddTreatment(t);
+    TTreatmentList b;
+    b.AddTreatment(new TTreatmentObj);
+    b.KopierVerdierFra(a);
+    ASSERT_EQ(b.count(), 1);
+    EXPECT_NE(b.GetTreatment(0), t);
+    EXPECT_EQ(b.GetTreatment(0)->TreatmentName, QStringLiteral("Hoefsmid"));
+    EXPECT_EQ(b.CheckSum(), a.CheckSum());
+    t->TreatmentName = QStringLiteral("changed");
+    EXPECT_NE(b.CheckSum(), a.CheckSum());
+}
+
+}  // namespace
+}  // namespace havrion
