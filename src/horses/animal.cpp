@@ -1,5 +1,6 @@
 #include "horses/animal.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <QtEndian>
 #include <stdexcept>
@@ -119,6 +120,32 @@ int TAnimal::LaktasjonsManed() const { return AgeInMonths(PartusDato); }
 
 bool TAnimal::Utegang() const { return TreningsMengde > 0.1009 && TreningsMengde < 0.102; }
 
+void TAnimal::SetUtegang(bool active)
+{
+    if (active && TreningsMengde < UtegangTreningsMengde)
+        TreningsMengde = UtegangTreningsMengde;
+    else if (!active && Utegang())
+        TreningsMengde = 0.0;
+}
+
+void TAnimal::LoadTreatmentsfromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ComponentTextError(ComponentTextError::FileOpen,
+                                 QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
+                                 fileName);
+    const ComponentBlock horse = ParseComponentText(file.readAll(), fileName);
+    for (const ComponentBlock &child : horse.children) {
+        if (qstricmp(child.className.constData(), "TTreatmentList") != 0)
+            continue;
+        TTreatmentList read;
+        ReadComponentFromText(read, WriteComponentBlock(child), fileName);
+        adoptTreatments(read);
+    }
+    m_treatmentListe->SetDominantTreatment();
+}
+
 void TAnimal::WriteToFile(const QString &fileName)
 {
 #ifdef HAVRION_HAS_FORLISTE
@@ -190,7 +217,10 @@ void TAnimal::childLoaded(StreamedObject *child)
         return;
     }
     if (auto *treatments = qobject_cast<TTreatmentList *>(child)) {
-        adoptTreatments(treatments);
+        if (treatments != m_treatmentListe) {
+            adoptTreatments(*treatments);
+            delete treatments;
+        }
         return;
     }
 #ifdef HAVRION_HAS_FORLISTE
@@ -217,16 +247,15 @@ void TAnimal::takeVektListe(TVektListe *list)
     delete std::exchange(m_vektListe, list);
 }
 
-void TAnimal::adoptTreatments(TTreatmentList *loaded)
+void TAnimal::adoptTreatments(TTreatmentList &loaded)
 {
-    if (loaded == m_treatmentListe)
+    if (&loaded == m_treatmentListe)
         return;
-    const QList<TTreatmentObj *> read = loaded->Liste();
+    const QList<TTreatmentObj *> read = loaded.Liste();
     for (TTreatmentObj *t : read)
-        m_treatmentListe->AddTreatment(loaded->TakeTreatment(t));
-    if (DateToDelphi(loaded->HorseOKToStartDate) != 0)
-        m_treatmentListe->HorseOKToStartDate = loaded->HorseOKToStartDate;
-    delete loaded;
+        m_treatmentListe->AddTreatment(loaded.TakeTreatment(t));
+    if (DateToDelphi(loaded.HorseOKToStartDate) != 0)
+        m_treatmentListe->HorseOKToStartDate = loaded.HorseOKToStartDate;
 }
 
 void TAnimal::forListeLoaded(TForListe *list)

@@ -217,6 +217,9 @@ public:
     int LaktasjonsManed() const;
     // The active-horse marker: 0.1009 < TreningsMengde < 0.102.
     bool Utegang() const;
+    // The window's "active" box: ticking sets the marker when TreningsMengde is below it,
+    // clearing sets TreningsMengde to 0 when the marker holds; otherwise nothing changes.
+    void SetUtegang(bool active);
 
     // Saves the horse file (EPString of the feed list regenerated first). Throws
     // ComponentTextError.
@@ -225,6 +228,11 @@ public:
     // line; the properties read before the error stay set. Read into a new horse (see
     // LoadHorseFile in hest.h) so a damaged file never leaves a half-read horse behind.
     virtual void LoadFromFile(const QString &fileName);
+
+    // Appends the treatments of a horse file's treatment block to the treatment list,
+    // takes its HorseOKToStartDate when the file has one, and sets the dominant treatment.
+    // A file without a treatment block leaves the list as it is. Throws ComponentTextError.
+    void LoadTreatmentsfromFile(const QString &fileName);
 
     // The nested blocks: the feed list, the weighings, the treatments.
     QList<StreamedObject *> streamedChildren() const override;
@@ -238,7 +246,8 @@ public:
     void forListeLoaded(TForListe *list) override;
 
 private:
-    void adoptTreatments(TTreatmentList *loaded);
+    // Moves the treatments (and a set HorseOKToStartDate) of a list read from a file.
+    void adoptTreatments(TTreatmentList &loaded);
 
     QString m_navn;
     TBilde *m_bilde;

@@ -222,6 +222,22 @@ TEST_F(HestTest, TreatmentNotesThatLookLikeBlockEndsDoNotCutTheBlock)
     EXPECT_EQ(back->TreatmentListe()->HorseOKToStartDate, QDate(2026, 1, 1));
 }
 
+TEST_F(HestTest, TreatmentsAloneAreTakenFromAHorseFile)
+{
+    THest h;
+    changeEverything(h);
+    h.WriteToFile(path(QStringLiteral("t.hvr")));
+    THest into;
+    addTreatment(into, QStringLiteral("own"), QString(), 0);
+    into.LoadTreatmentsfromFile(path(QStringLiteral("t.hvr")));
+    ASSERT_EQ(into.TreatmentListe()->count(), 3);
+    EXPECT_EQ(into.TreatmentListe()->GetTreatment(1)->TreatmentName, QStringLiteral("Griep"));
+    EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, kToday.addDays(30));
+    EXPECT_EQ(into.TreatmentListe()->DominantTreatment_HorseOKToStartDate, into.TreatmentListe()->GetTreatment(1));
+    EXPECT_TRUE(into.Navn().isEmpty());
+    EXPECT_EQ(into.VektListe()->count(), 0);
+}
+
 TEST_F(HestTest, FileWithoutTreatmentsKeepsTheListEmptyAndItsDate)
 {
     THest h;
@@ -229,6 +245,9 @@ TEST_F(HestTest, FileWithoutTreatmentsKeepsTheListEmptyAndItsDate)
     THest into;
     into.TreatmentListe()->HorseOKToStartDate = QDate(2027, 7, 7);
     into.LoadFromFile(path(QStringLiteral("plain.hvr")));
+    EXPECT_EQ(into.TreatmentListe()->count(), 0);
+    EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, QDate(2027, 7, 7));
+    into.LoadTreatmentsfromFile(path(QStringLiteral("plain.hvr")));
     EXPECT_EQ(into.TreatmentListe()->count(), 0);
     EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, QDate(2027, 7, 7));
     EXPECT_TRUE(into.HFTider.isEmpty());
@@ -375,6 +394,17 @@ TEST_F(HestTest, ActiveMarkerAndMonthCounts)
         h.TreningsMengde = amount;
         EXPECT_EQ(h.Utegang(), active) << amount;
     }
+    // The window's "active" box.
+    h.TreningsMengde = 0.05;
+    h.SetUtegang(true);
+    EXPECT_EQ(h.TreningsMengde, 0.101);
+    h.SetUtegang(false);
+    EXPECT_EQ(h.TreningsMengde, 0.0);
+    h.TreningsMengde = 0.3;
+    h.SetUtegang(true);
+    h.SetUtegang(false);
+    EXPECT_EQ(h.TreningsMengde, 0.3);  // a training programme is no marker
+
     h.Fodselsdato = kToday.addMonths(-3);
     EXPECT_EQ(h.ManedAlder(), 3);
     h.ParringsDato = kToday.addDays(-1);
