@@ -549,28 +549,27 @@ bool writeBytes(const QString &fileName, const QByteArray &bytes, QString *error
     return false;
 }
 
-// The lines of a text file (CR LF, LF or CR end a line) and the encoding found
-// from its byte-order mark. False when the file cannot be read.
-bool readTextLines(const QString &fileName, QStringList &lines, TextEncoding &encoding)
+// The text of file bytes and the encoding found from their byte-order mark.
+QString decodeTextBytes(const QByteArray &bytes, TextEncoding &encoding)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = file.readAll();
-    QString text;
     if (bytes.startsWith(kUtf8Bom)) {
         encoding = TextEncoding::Utf8;
-        text = QString::fromUtf8(bytes.mid(3));
-    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        return QString::fromUtf8(bytes.mid(3));
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool le = bytes.startsWith("\xFF\xFE");
         encoding = le ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
         QStringDecoder decode(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        text = decode(bytes.mid(2));
-    } else {
-        encoding = TextEncoding::Windows1252;
-        text = fromWindows1252(bytes);
+        return decode(bytes.mid(2));
     }
-    lines.clear();
+    encoding = TextEncoding::Windows1252;
+    return fromWindows1252(bytes);
+}
+
+// CR LF, LF or CR end a line; a final line break adds no empty line.
+QStringList splitTextLines(const QString &text)
+{
+    QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n')) {
@@ -582,6 +581,17 @@ bool readTextLines(const QString &fileName, QStringList &lines, TextEncoding &en
     }
     if (start < text.size())
         lines.append(text.mid(start));
+    return lines;
+}
+
+// The lines of a text file and the encoding found from its byte-order mark. False when
+// the file cannot be read.
+bool readTextLines(const QString &fileName, QStringList &lines, TextEncoding &encoding)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    lines = splitTextLines(decodeTextBytes(file.readAll(), encoding));
     return true;
 }
 
@@ -632,6 +642,14 @@ bool ConvertFileToUTF8(const QString &fileName)
     }
     return true;
 }
+
+QStringList TextBytesToLines(const QByteArray &bytes)
+{
+    TextEncoding encoding;
+    return splitTextLines(decodeTextBytes(bytes, encoding));
+}
+
+QByteArray LinesToWindows1252(const QStringList &lines) { return toWindows1252(joinLines(lines)); }
 
 bool LoadTextLines(const QString &fileName, QStringList &lines)
 {

@@ -152,6 +152,10 @@ QString FileTextWithName(const QString &fileName);
 // byte-order mark (UTF-8, UTF-16), else Windows-1252; CR LF, LF or CR end a line.
 // False when the file cannot be read.
 bool LoadTextLines(const QString &fileName, QStringList &lines);
+// The same for text bytes held in memory (a stored string list).
+QStringList TextBytesToLines(const QByteArray &bytes);
+// A string list as stored in the system code page: every line followed by CR LF.
+QByteArray LinesToWindows1252(const QStringList &lines);
 // Copies a text file line by line, keeping the encoding found when reading.
 bool CopyTextFile(const QString &from, const QString &to);
 // Saves a JPEG picture as a bitmap of the same name with the extension ".bmp".

@@ -1,44 +1,13 @@
 #include "horses/animal.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QtEndian>
 #include <stdexcept>
 
 #include "foundation/clock.h"
 #include "foundation/textroutines.h"
-#include "platform/codepage.h"
 
 namespace havrion {
-namespace {
-
-// A care list as stored: every line followed by CR LF, in Windows-1252.
-QByteArray listBytes(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return toWindows1252(text);
-}
-
-// The lines of stored list bytes: a byte-order mark selects the encoding, else
-// Windows-1252; CR LF, LF or CR end a line; a final line break adds no empty line.
-QStringList listLines(const QByteArray &bytes)
-{
-    QString text;
-    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*encoding);
-        text = decoder(bytes);
-    } else {
-        text = fromWindows1252(bytes);
-    }
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- TBilde
 
@@ -193,8 +162,8 @@ void TAnimal::defineProperties(ComponentFiler &filer)
     };
     const auto list = [&filer](const char *name, QStringList &lines) {
         filer.defineBinaryProperty(
-            name, [&lines](const QByteArray &data) { lines = listLines(data); },
-            [&lines] { return listBytes(lines); }, true);
+            name, [&lines](const QByteArray &data) { lines = TextBytesToLines(data); },
+            [&lines] { return LinesToWindows1252(lines); }, true);
     };
     memo("AvtegnMemo", AvtegnMemo);
     memo("KondisjonMemo", KondisjonMemo);
