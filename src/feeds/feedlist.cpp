@@ -1,0 +1,495 @@
+#include "feeds/feedlist.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "feeds/brands.h"
+#include "foundation/clock.h"
+#include "foundation/countries.h"
+#include "foundation/htmlfragments.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/safenames.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+
+namespace havrion {
+namespace {
+
+FeedListWindowHook &windowHook()
+{
+    static FeedListWindowHook hook;
+    return hook;
+}
+
+QString amountText(double value) { return FloatToFixedText(10, 5, value); }
+
+bool lessIgnoringCase(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+
+// Sorted ignoring letter case, each name once (names that differ only in case count as one).
+void sortUniqueIgnoringCase(QStringList &names)
+{
+    std::stable_sort(names.begin(), names.end(), lessIgnoringCase);
+    names.erase(std::unique(names.begin(), names.end(),
+                            [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
+                names.end());
+}
+
+TFeedClass typesOfClass(int feedClass)
+{
+    switch (feedClass) {
+    case 0: return RoughageFeedClass;
+    case 1: return ConcentrateFeedClass;
+    case 2: return VitMinFeedClass;
+    case 3:
+    case 4: return DietMedicalFeedClass;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void SetFeedListWindowHook(FeedListWindowHook hook) { windowHook() = std::move(hook); }
+
+// ---- TFeedInfo ---------------------------------------------------------------------
+
+void TFeedInfo::ClearValues()
+{
+    FKilo = 0;
+    FPrice = 0;
+    FSelected = false;
+    NotYetFed = 0;
+    Meals.clear();
+}
+
+void TFeedInfo::SetTempMealAllocation()
+{
+    TempMealAllocations.fill(0.0);
+    for (qsizetype i = 0; i < std::min<qsizetype>(Meals.size(), qsizetype(TempMealAllocations.size())); ++i)
+        TempMealAllocations[size_t(i)] = TextToFloat(Meals.at(i));
+}
+
+double TFeedInfo::TotalMealAllocation() const
+{
+    double sum = 0;
+    for (double v : TempMealAllocations)
+        sum += v;
+    return sum;
+}
+
+void TFeedInfo::FeedInfoAsXML(QStringList &lines, int indent, int feedNumber) const
+{
+    const QString outer = SpaceString(indent);
+    const QString inner = SpaceString(indent + 2);
+    lines << outer + XmlStartTag(QStringLiteral("FeedInfo"));
+    lines << inner + XmlElement(QStringLiteral("FeedID"), QString::number(feedNumber));
+    lines << inner + XmlElement(QStringLiteral("Kilo"), amountText(FKilo));
+    lines << inner + XmlElement(QStringLiteral("Price"), amountText(FPrice));
+    XmlWriteStringList(lines, Meals, QStringLiteral("Meals"), QStringLiteral("Item"), indent + 2);
+    lines << outer + XmlEndTag(QStringLiteral("FeedInfo"));
+}
+
+void TFeedInfo::SaveToStream(QString &out, int indent, int feedNumber) const
+{
+    const QString outer = SpaceString(indent);
+    const QString inner = SpaceString(indent + 2);
+    out += XmlLineEnd();
+    out += outer + XmlStartTag(QStringLiteral("FeedInfo")) + XmlLineEnd();
+    out += inner + XmlElement(QStringLiteral("FeedID"), QString::number(feedNumber)) + XmlLineEnd();
+    out += inner + XmlElement(QStringLiteral("Kilo"), amountText(FKilo)) + XmlLineEnd();
+    out += inner + XmlElement(QStringLiteral("Price"), amountText(FPrice)) + XmlLineEnd();
+    out += outer + XmlEndTag(QStringLiteral("FeedInfo")) + XmlLineEnd();
+}
+
+int TFeedInfo::LoadFromXMLNode(const QDomElement &node)
+{
+    const QString id = node.firstChildElement(QStringLiteral("FeedID")).text();
+    const int number = id.trimmed().isEmpty() ? 0 : XmlTextToInt(id, QStringLiteral("FeedID"));
+    FKilo = TextToFloat(node.firstChildElement(QStringLiteral("Kilo")).text());
+    FPrice = TextToFloat(node.firstChildElement(QStringLiteral("Price")).text());
+    XmlReadStringList(node.firstChildElement(QStringLiteral("Meals")), &Meals);
+    return number;
+}
+
+// ---- TFeedList: entries and values -----------------------------------------------------
+
+TFeedList::TFeedList() : FLastUpdated(clock().now()) {}
+
+bool TFeedList::Add(int feedNumber, std::unique_ptr<TFeedInfo> info)
+{
+    if (!info)
+        return false;
+    return FeedListFeedDict.emplace(feedNumber, std::move(info)).second;
+}
+
+TFeedInfo *TFeedList::GetInfo(int feedNumber) const
+{
+    const auto it = FeedListFeedDict.find(feedNumber);
+    return it == FeedListFeedDict.end() ? nullptr : it->second.get();
+}
+
+std::unique_ptr<TFeedInfo> TFeedList::GetInfoCopy(int feedNumber) const
+{
+    const TFeedInfo *info = GetInfo(feedNumber);
+    return info ? std::make_unique<TFeedInfo>(info->Kilo(), info->Price()) : nullptr;
+}
+
+FeedPtr TFeedList::GetFeed(int feedNumber) const
+{
+    const TFeedCollection *collection = GlobalFeedCollection();
+    if (!collection || !HasFeed(feedNumber))
+        return nullptr;
+    return collection->GetFeed(feedNumber);
+}
+
+template <typename F>
+void TFeedList::forEachWithFeed(F f) const
+{
+    const TFeedCollection *collection = GlobalFeedCollection();
+    if (!collection)
+        return;
+    for (const auto &[number, info] : FeedListFeedDict)
+        if (const FeedPtr feed = collection->GetFeed(number))
+            f(number, *info, *feed);
+}
+
+FeedPtr TFeedList::GetFeed(const QString &name) const
+{
+    FeedPtr found;
+    const TFeedCollection *collection = GlobalFeedCollection();
+    forEachWithFeed([&](int number, const TFeedInfo &, const TFeed &feed) {
+        if (feed.FeedName() == name)
+            found = collection->GetFeed(number);
+    });
+    return found;
+}
+
+TFeedInfo *TFeedList::GetInfoByString(const QString &name) const
+{
+    TFeedInfo *found = nullptr;
+    forEachWithFeed([&](int number, const TFeedInfo &, const TFeed &feed) {
+        if (feed.FeedName() == name)
+            found = GetInfo(number);
+    });
+    return found;
+}
+
+bool TFeedList::IsFeedNameDuplicated(const QString &name) const
+{
+    const TFeedCollection *collection = GlobalFeedCollection();
+    return collection && collection->HasFeed(name);
+}
+
+QList<int> TFeedList::FeedNumbers() const
+{
+    QList<int> numbers;
+    for (const auto &entry : FeedListFeedDict)
+        numbers << entry.first;
+    return numbers;
+}
+
+double TFeedList::GetKilo(int feedNumber) const
+{
+    const TFeedInfo *info = GetInfo(feedNumber);
+    return info ? info->Kilo() : 0.0;
+}
+
+double TFeedList::GetPrice(int feedNumber) const
+{
+    const TFeedInfo *info = GetInfo(feedNumber);
+    return info ? info->Price() : 0.0;
+}
+
+void TFeedList::SetPrice(int feedNumber, double price)
+{
+    if (TFeedInfo *info = GetInfo(feedNumber))
+        info->SetPrice(price);
+}
+
+void TFeedList::ClearKilos()
+{
+    for (auto &entry : FeedListFeedDict)
+        entry.second->SetKilo(0);
+}
+
+void TFeedList::ClearValues()
+{
+    for (auto &entry : FeedListFeedDict)
+        entry.second->ClearValues();
+}
+
+void TFeedList::SetTempMealAllocations()
+{
+    for (auto &entry : FeedListFeedDict)
+        entry.second->SetTempMealAllocation();
+}
+
+double TFeedList::TotalKiloFeed() const
+{
+    double sum = 0;
+    for (const auto &entry : FeedListFeedDict)
+        sum += entry.second->Kilo();
+    return sum;
+}
+
+double TFeedList::TotalKiloDM() const
+{
+    double sum = 0;
+    forEachWithFeed([&](int, const TFeedInfo &info, const TFeed &feed) { sum += info.Kilo() * feed.DryMatter() / 100.0; });
+    return sum;
+}
+
+double TFeedList::TotalKiloDMFromFeedClass(TFeedClass types) const
+{
+    double sum = 0;
+    forEachWithFeed([&](int, const TFeedInfo &info, const TFeed &feed) {
+        if (InFeedClass(types, int(feed.FeedType())))
+            sum += info.Kilo() * feed.DryMatter() / 100.0;
+    });
+    return sum;
+}
+
+double TFeedList::RationPrice() const
+{
+    double sum = 0;
+    forEachWithFeed([&](int, const TFeedInfo &info, const TFeed &) { sum += info.PriceForAllocation(); });
+    return sum;
+}
+
+bool TFeedList::HasPastureFeed() const { return GetFeedCount(TFeedType::pasture) > 0; }
+
+int TFeedList::GetFeedCount(TFeedClass types) const
+{
+    int count = 0;
+    forEachWithFeed([&](int, const TFeedInfo &, const TFeed &feed) { count += InFeedClass(types, int(feed.FeedType())); });
+    return count;
+}
+
+int TFeedList::GetFeedCount(TFeedType type) const
+{
+    int count = 0;
+    forEachWithFeed([&](int, const TFeedInfo &, const TFeed &feed) { count += feed.FeedType() == type; });
+    return count;
+}
+
+// ---- Selections --------------------------------------------------------------------
+
+void TFeedList::ClearFeedSelections()
+{
+    for (auto &entry : FeedListFeedDict)
+        entry.second->SetSelected(false);
+}
+
+void TFeedList::SelectAllFeeds()
+{
+    for (auto &entry : FeedListFeedDict)
+        entry.second->SetSelected(true);
+}
+
+void TFeedList::SelectFeed(int feedNumber)
+{
+    if (TFeedInfo *info = GetInfo(feedNumber))
+        info->SetSelected(true);
+}
+
+void TFeedList::SelectBrandedFeeds(const QString &brandName)
+{
+    forEachWithFeed([&](int number, const TFeedInfo &, const TFeed &feed) {
+        if (feed.BrandName() == brandName)
+            GetInfo(number)->SetSelected(true);
+    });
+}
+
+void TFeedList::SelectAllFeedClassIdenticalFeeds(int feedClass)
+{
+    const TFeedClass types = typesOfClass(feedClass);
+    ClearFeedSelections();
+    forEachWithFeed([&](int number, const TFeedInfo &, const TFeed &feed) {
+        GetInfo(number)->SetSelected(InFeedClass(types, int(feed.FeedType())));
+    });
+}
+
+int TFeedList::SelectedCount() const
+{
+    return int(std::count_if(FeedListFeedDict.begin(), FeedListFeedDict.end(),
+                             [](const auto &entry) { return entry.second->Selected(); }));
+}
+
+int TFeedList::SelectedCount(TFeedType type) const
+{
+    int count = 0;
+    forEachWithFeed([&](int, const TFeedInfo &info, const TFeed &feed) { count += info.Selected() && feed.FeedType() == type; });
+    return count;
+}
+
+void TFeedList::RemoveSelectedFeeds()
+{
+    std::erase_if(FeedListFeedDict, [](const auto &entry) { return entry.second->Selected(); });
+}
+
+void TFeedList::GetNamesOfSelectedFeedsAsStringList(QStringList &list) const
+{
+    forEachWithFeed([&](int, const TFeedInfo &info, const TFeed &feed) {
+        if (info.Selected())
+            list << feed.FeedName();
+    });
+}
+
+void TFeedList::GetIDsOfSelectedFeedsAsStringList(QStringList &list) const
+{
+    for (const auto &[number, info] : FeedListFeedDict)
+        if (info->Selected())
+            list << QString::number(number);
+}
+
+void TFeedList::TransferFeedSelections(const TFeedList &source)
+{
+    for (const auto &entry : source.FeedListFeedDict)
+        if (!HasFeed(entry.first))
+            Add(entry.first, source.GetInfoCopy(entry.first));
+    SelectAllFeeds();
+}
+
+// ---- Name lists --------------------------------------------------------------------
+
+void TFeedList::GetFeedNamesAsStringList(QStringList &list) const
+{
+    forEachWithFeed([&](int, const TFeedInfo &, const TFeed &feed) { list << feed.FeedName(); });
+}
+
+void TFeedList::GetFeedNamesAsStringList(QStringList &list, TFeedType type) const
+{
+    forEachWithFeed([&](int, const TFeedInfo &, const TFeed &feed) {
+        if (feed.FeedType() == type)
+            list << feed.FeedName();
+    });
+}
+
+void TFeedList::GetFeedNamesTypeSortedAsStringList(QStringList &list) const
+{
+    for (int type = int(TFeedType::pasture); type <= int(TFeedType::feedmix_tmr); ++type) {
+        QStringList names;
+        GetFeedNamesAsStringList(names, TFeedType(type));
+        sortUniqueIgnoringCase(names);
+        list << names;
+    }
+}
+
+void TFeedList::GetFeedIDsTypeSortedAsStringList(QStringList &list) const
+{
+    std::vector<std::pair<QString, int>> byName;
+    forEachWithFeed([&](int number, const TFeedInfo &, const TFeed &feed) { byName.emplace_back(feed.FeedName(), number); });
+    std::stable_sort(byName.begin(), byName.end(),
+                     [](const auto &a, const auto &b) { return lessIgnoringCase(a.first, b.first); });
+    for (const auto &entry : byName)
+        list << QString::number(entry.second);
+}
+
+void TFeedList::GetBrandsAsStringList(QStringList &list) const
+{
+    list.clear();
+    QStringList brands;
+    forEachWithFeed([&](int, const TFeedInfo &, const TFeed &feed) { brands << feed.BrandName(); });
+    sortUniqueIgnoringCase(brands);
+    for (QString &brand : brands) {
+        if (brand == GenericBrand)
+            brand = brandwords::GenericFeed;
+        else if (brand == MyFeedBrand)
+            brand = brandwords::MyFeeds;
+    }
+    std::stable_sort(brands.begin(), brands.end(), lessIgnoringCase);
+    list = brands;
+}
+
+// ---- Texts -------------------------------------------------------------------------
+
+QString TFeedList::RationPriceInfo() const
+{
+    const double price = RationPrice();
+    if (price <= 0)
+        return feedlistwords::FeedCost + QLatin1Char(' ') + feedlistwords::NotCalculated;
+    const int country = HasPreferences() ? preferences().GSpraakNr : iniGSpraaknr;
+    return feedlistwords::FeedCost + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() + QLatin1Char(' ') +
+           CurrencySymbol(country) + feedlistwords::PerDay;
+}
+
+QString TFeedList::InfoStreng() const
+{
+    return feedlistwords::LastChanged + QStringLiteral(": ") + QLocale().toString(FLastUpdated, QLocale::ShortFormat) +
+           QLatin1Char('\r') + feedlistwords::EnergyRecordText + QLatin1Char('\r') + ProteinInfoStreng();
+}
+
+// ---- XML and file ------------------------------------------------------------------
+
+void TFeedList::FeedListAsXML(QStringList &lines, int indent) const
+{
+    const QString outer = SpaceString(indent);
+    const QString inner = SpaceString(indent + 2);
+    lines << outer + XmlStartTag(QStringLiteral("FeedList"));
+    lines << inner + XmlElement(QStringLiteral("Name"), FeedListName);
+    lines << inner + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated));
+    lines << inner;
+    for (const auto &[number, info] : FeedListFeedDict)
+        info->FeedInfoAsXML(lines, indent + 2, number);
+    lines << outer + XmlEndTag(QStringLiteral("FeedList"));
+}
+
+void TFeedList::LoadFromXMLNode(const QDomElement &node)
+{
+    if (!node.hasChildNodes())
+        return;
+    FeedListName = node.firstChildElement(QStringLiteral("Name")).text();
+    const QString updated = node.firstChildElement(QStringLiteral("LastUpdated")).text();
+    if (!updated.trimmed().isEmpty())
+        FLastUpdated = TextToDateTime(updated);
+    for (QDomElement e = node.firstChildElement(QStringLiteral("FeedInfo")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("FeedInfo"))) {
+        auto info = std::make_unique<TFeedInfo>();
+        const int number = info->LoadFromXMLNode(e);
+        Add(number, std::move(info));
+    }
+}
+
+QString TFeedList::FileText() const
+{
+    QString text = XMLHeaderLine + XmlLineEnd();
+    text += XmlStartTag(QStringLiteral("FeedList")) + XmlLineEnd();
+    text += QStringLiteral("  ") + XmlElement(QStringLiteral("Name"), FeedListName) + XmlLineEnd();
+    text += QStringLiteral("  ") + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated)) + XmlLineEnd();
+    for (const auto &[number, info] : FeedListFeedDict)
+        info->SaveToStream(text, 2, number);
+    text += XmlEndTag(QStringLiteral("FeedList"));
+    return text;
+}
+
+bool TFeedList::SaveToFile(const QString &fileName) const
+{
+    QString why;
+    if (!IsSafeFileName(QFileInfo(fileName).fileName(), &why)) {
+        userMessages().error(QStringLiteral("Cannot write %1: %2").arg(fileName, why));
+        return false;
+    }
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + FileText().toUtf8();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        userMessages().error(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// ---- Windows -----------------------------------------------------------------------
+
+void TFeedList::ShowfrmFeedListInfo()
+{
+    if (!windowHook())
+        return;
+    FeedListInfo = windowHook()(*this);
+    StartChecksum = CheckSumNow();
+}
+
+void TFeedList::OpprettfrmFeedCalc_Child() { userMessages().information(feedlistwords::MixWindowNotice); }
+
+}  // namespace havrion

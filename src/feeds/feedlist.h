@@ -1,0 +1,192 @@
+#pragma once
+// The keyed feed list: entries keyed by feed number, each with the list's own values for
+// that feed (kilos, price, selection, meal amounts). The feeds themselves are those of the
+// same number in the global feed collection; entries whose number the collection lacks are
+// skipped by every operation that needs the feed.
+
+#include <QDateTime>
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "feeds/feedcollection.h"
+
+class QTreeWidgetItem;
+
+namespace havrion {
+
+class TStable;
+class TfrmFeedListInfo;
+
+// Words of the keyed feed list (this build's language resources).
+namespace feedlistwords {
+inline const QString FeedCost = QStringLiteral("Voederkosten");
+inline const QString PerDay = QStringLiteral("/dag");
+inline const QString NotCalculated = QStringLiteral("niet berekend");
+inline const QString LastChanged = QStringLiteral("Laatst gewijzigd");
+inline const QString EnergyRecordText = QStringLiteral("EnergiRecordstreng - Fix");
+inline const QString ProteinText = QStringLiteral("225-ProteinInfoStreng;");
+inline const QString MixWindowNotice = QStringLiteral("225 - Fix I TFeedList.opprettFrmFeedCalc_Child");
+inline const QString WindowCaptionSuffix = QStringLiteral("Ver225  TFeedList.ShowfrmFeedListInfo ");
+}  // namespace feedlistwords
+
+class TFeedInfo {
+public:
+    TFeedInfo() = default;
+    TFeedInfo(double kilo, double price) : FKilo(kilo), FPrice(price) {}
+
+    double Kilo() const { return FKilo; }
+    void SetKilo(double value) { FKilo = value; }
+    double Price() const { return FPrice; }
+    void SetPrice(double value) { FPrice = value; }
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool value) { FSelected = value; }
+    double PriceForAllocation() const { return FKilo * FPrice; }
+
+    // Kilos, price, selection and not-yet-fed to 0, meals emptied; the allocations stay.
+    void ClearValues();
+    // The allocations from the first 10 meal lines (the rest 0).
+    void SetTempMealAllocation();
+    double TotalMealAllocation() const;
+
+    // The "FeedInfo" element at the indentation.
+    void FeedInfoAsXML(QStringList &lines, int indent, int feedNumber) const;
+    // The entry's lines of the list file (no meals), each ended by a blank and CR.
+    void SaveToStream(QString &out, int indent, int feedNumber) const;
+    // Reads a "FeedInfo" element and returns its feed number (an empty "FeedID" counts as 0;
+    // another text that is no number throws ConversionError).
+    int LoadFromXMLNode(const QDomElement &node);
+
+    QStringList Meals;
+    std::array<double, 10> TempMealAllocations{};
+    double NotYetFed = 0.0;
+
+private:
+    double FKilo = 0.0;
+    double FPrice = 0.0;
+    bool FSelected = false;
+};
+
+class TFeedList {
+public:
+    TFeedList();
+    TFeedList(const TFeedList &) = delete;
+    TFeedList &operator=(const TFeedList &) = delete;
+
+    // ---- Entries ----
+    // Stores the entry when the number is absent and returns true; otherwise the entry is not taken.
+    bool Add(int feedNumber, std::unique_ptr<TFeedInfo> info);
+    void Remove(int feedNumber) { FeedListFeedDict.erase(feedNumber); }
+    void Clear() { FeedListFeedDict.clear(); }
+    int Count() const { return int(FeedListFeedDict.size()); }
+    bool HasFeed(int feedNumber) const { return FeedListFeedDict.count(feedNumber) != 0; }
+    TFeedInfo *GetInfo(int feedNumber) const;
+    TFeedInfo *FeedInfo(int feedNumber) const { return GetInfo(feedNumber); }
+    // A new entry with the same kilos and price; null when absent.
+    std::unique_ptr<TFeedInfo> GetInfoCopy(int feedNumber) const;
+    // The collection's feed of a listed number; null when not listed, not in the collection
+    // or when there is no global collection.
+    FeedPtr GetFeed(int feedNumber) const;
+    // The feed of the last listed entry whose feed has exactly that name.
+    FeedPtr GetFeed(const QString &name) const;
+    TFeedInfo *GetInfoByString(const QString &name) const;
+    TFeedInfo *FeedInfoByName(const QString &name) const { return GetInfoByString(name); }
+    // True when the global collection has a feed of that name (listed or not).
+    bool IsFeedNameDuplicated(const QString &name) const;
+    QList<int> FeedNumbers() const;
+
+    double GetKilo(int feedNumber) const;
+    double GetPrice(int feedNumber) const;
+    void SetPrice(int feedNumber, double price);
+    void ClearKilos();
+    void ClearValues();
+    void SetTempMealAllocations();
+    double TotalKiloFeed() const;
+    double TotalKiloDM() const;
+    double TotalKiloDMFromFeedClass(TFeedClass types) const;
+    double RationPrice() const;
+    bool HasPastureFeed() const;
+    int GetFeedCount(TFeedClass types) const;
+    int GetFeedCount(TFeedType type) const;
+    void ControlsToFeedList() {}
+
+    // ---- Selections ----
+    void ClearFeedSelections();
+    void SelectAllFeeds();
+    void SelectFeed(int feedNumber);
+    void SelectBrandedFeeds(const QString &brandName);
+    // 0 roughage, 1 concentrate, 2 vitamins and minerals, 3 and 4 diet and medicinal; any
+    // other number leaves every entry unselected.
+    void SelectAllFeedClassIdenticalFeeds(int feedClass);
+    int SelectedCount() const;
+    int SelectedCount(TFeedType type) const;
+    void RemoveSelectedFeeds();
+    void GetNamesOfSelectedFeedsAsStringList(QStringList &list) const;
+    void GetIDsOfSelectedFeedsAsStringList(QStringList &list) const;
+    // Adds a copy of every source entry whose number is not listed, then selects every entry.
+    void TransferFeedSelections(const TFeedList &source);
+
+    // ---- Name lists ----
+    void GetFeedNamesAsStringList(QStringList &list) const;
+    void GetFeedNamesAsStringList(QStringList &list, TFeedType type) const;
+    void GetFeedNamesTypeSortedAsStringList(QStringList &list) const;
+    void GetFeedIDsTypeSortedAsStringList(QStringList &list) const;
+    void GetBrandsAsStringList(QStringList &list) const;
+
+    // ---- Texts ----
+    QString InfoStreng() const;
+    QString ProteinInfoStreng() const { return feedlistwords::ProteinText; }
+    QString RationPriceInfo() const;
+    QString DefaultFileName() const { return FeedListName + QStringLiteral("_hvf.xml"); }
+
+    // ---- XML and file ----
+    void FeedListAsXML(QStringList &lines, int indent) const;
+    void AsXML(QStringList &lines, int indent) const { FeedListAsXML(lines, indent); }
+    // Reads a "FeedList" element; entries already listed stay (the first of a number wins).
+    // A "FeedID" that is no number throws ConversionError; the entries read before stay.
+    void LoadFromXMLNode(const QDomElement &node);
+    // The list file's text (see SaveToFile).
+    QString FileText() const;
+    // Writes the list file (UTF-8 with byte-order mark, lines ended by a blank and CR, no
+    // meals) through a save file. A file name that is not safe, or a failed write, gives a
+    // message and false.
+    bool SaveToFile(const QString &fileName) const;
+
+    // ---- Windows ----
+    int CheckSumNow() const { return 0; }
+    // Creates the feed-list window through the window hook, remembers it and takes the
+    // start checksum. Without a hook nothing is shown.
+    void ShowfrmFeedListInfo();
+    QString WindowCaption() const { return FeedListName + feedlistwords::WindowCaptionSuffix; }
+    void OpprettfrmFeedCalc_Child();
+
+    QDateTime LastUpdated() const { return FLastUpdated; }
+    void SetLastUpdated(const QDateTime &value) { FLastUpdated = value; }
+
+    QTreeWidgetItem *FeedListOwnerNode = nullptr;
+    QString FeedListName;
+    TStable *OwnerStable = nullptr;
+    bool IsStableFeedList = false;
+    bool IsGuarantyFeedList = false;
+    int StartChecksum = 0;
+    TfrmFeedListInfo *FeedListInfo = nullptr;
+
+private:
+    // Calls f(number, entry, feed) for every entry whose feed is in the collection.
+    template <typename F>
+    void forEachWithFeed(F f) const;
+
+    QDateTime FLastUpdated;
+    std::map<int, std::unique_ptr<TFeedInfo>> FeedListFeedDict;
+};
+
+// The GUI creates the feed-list window of a keyed list (owned by the main window, placed
+// at the top left, captioned WindowCaption()) and returns it.
+using FeedListWindowHook = std::function<TfrmFeedListInfo *(TFeedList &)>;
+void SetFeedListWindowHook(FeedListWindowHook hook);
+
+}  // namespace havrion

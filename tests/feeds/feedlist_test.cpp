@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDomDocument>
+
+#include "feeds/feedlist.h"
+#include "feedtestdata.h"
+#include "foundation/clock.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+using namespace havrion;
+
+namespace {
+
+struct FeedSpec {
+    int number;
+    const char *name;
+    TFeedType type;
+    const char *brand;
+    double dryMatter;
+};
+
+// Feeds 1..8 in the global collection; number 99 is never in it.
+const FeedSpec kFeeds[] = {
+    {1, "Hay", TFeedType::hay, "GENERIC", 88},
+    {2, "oats", TFeedType::grain, "GENERIC", 87},
+    {3, "Pasture", TFeedType::pasture, "B", 20},
+    {4, "Balancer", TFeedType::vitminmix, "MYFEED", 97},
+    {5, "Gut aid", TFeedType::digestive, "B", 90},
+    {6, "Salve", TFeedType::medical, "B", 90},
+    {7, "Barley", TFeedType::grain, "b", 87},
+    {8, "Hay", TFeedType::haylage, "GENERIC", 55},
+};
+
+class KeyedFeedList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        for (const FeedSpec &s : kFeeds) {
+            auto feed = std::make_shared<TFeed>();
+            feed->SetFeedName(QString::fromLatin1(s.name));
+            feed->SetVendrelID(s.number);
+            feed->SetFeedType(s.type);
+            feed->SetBrandName(QString::fromLatin1(s.brand));
+            feed->SetDryMatter(s.dryMatter);
+            collection.AddFeed(s.number, feed);
+        }
+    }
+    void TearDown() override { ResetGlobalFeedCollection(); }
+
+    // Every feed of the collection with kilos = number, price 0.5, plus the unknown 99.
+    void fillList()
+    {
+        for (const FeedSpec &s : kFeeds)
+            list.Add(s.number, std::make_unique<TFeedInfo>(s.number, 0.5));
+        list.Add(99, std::make_unique<TFeedInfo>(10, 2));
+    }
+
+    TFeedList list;
+};
+
+}  // namespace
+
+TEST_F(KeyedFeedList, TotalsSkipEntriesWithoutAFeed)
+{
+    EXPECT_EQ(list.RationPriceInfo(), QStringLiteral("Voederkosten niet berekend"));
+    fillList();
+    EXPECT_FALSE(list.Add(1, std::make_unique<TFeedInfo>(100, 100)));  // the first entry of a number stays
+    EXPECT_DOUBLE_EQ(list.GetKilo(1), 1);
+    EXPECT_DOUBLE_EQ(list.TotalKiloFeed(), 36 + 10);
+    EXPECT_DOUBLE_EQ(list.TotalKiloDM(), 0.88 + 2 * 0.87 + 3 * 0.2 + 4 * 0.97 + 5 * 0.9 + 6 * 0.9 + 7 * 0.87 + 8 * 0.55);
+    EXPECT_DOUBLE_EQ(list.TotalKiloDMFromFeedClass(RoughageFeedClass), 0.88 + 3 * 0.2 + 8 * 0.55);
+    EXPECT_DOUBLE_EQ(list.RationPrice(), 18);
+    EXPECT_EQ(list.GetFeedCount(ConcentrateFeedClass), 2);
+    EXPECT_EQ(list.GetFeedCount(TFeedType::grain), 2);
+    EXPECT_TRUE(list.HasPastureFeed());
+    EXPECT_EQ(list.GetFeed(99), nullptr);
+    EXPECT_EQ(list.GetFeed(QStringLiteral("Hay"))->VendrelID(), 8);  // the last entry of that name
+    EXPECT_EQ(list.GetInfoByString(QStringLiteral("Hay")), list.GetInfo(8));
+    EXPECT_TRUE(list.IsFeedNameDuplicated(QStringLiteral("oats")));
+    EXPECT_FALSE(list.IsFeedNameDuplicated(QStringLiteral("Oats")));
+
+    const int saved = iniGSpraaknr;
+    iniGSpraaknr = 31;
+    EXPECT_EQ(list.RationPriceInfo(), QStringLiteral("Voederkosten 18.00 \u20ac/dag"));
+    iniGSpraaknr = saved;
+
+    list.SetPrice(1, 3);
+    list.SetPrice(50, 3);  // not listed: nothing
+    EXPECT_DOUBLE_EQ(list.GetPrice(1), 3);
+    EXPECT_DOUBLE_EQ(list.GetPrice(50), 0);
+    EXPECT_FALSE(list.HasFeed(50));
+    list.ClearKilos();
+    EXPECT_DOUBLE_EQ(list.TotalKiloFeed(), 0);
+
+    ResetGlobalFeedCollection();
+    EXPECT_EQ(list.GetFeed(1), nullptr);
+    EXPECT_DOUBLE_EQ(list.RationPrice(), 0);
+}
+
+TEST_F(KeyedFeedList, SelectionsByClassBrandAndTransfer)
+{
+    fillList();
+    list.SelectFeed(2);
+    list.SelectAllFeedClassIdenticalFeeds(4);
+    QStringList ids;
+    list.GetIDsOfSelectedFeedsAsStringList(ids);
+    EXPECT_EQ(ids, (QStringList{"5", "6"}));
+    list.SelectAllFeedClassIdenticalFeeds(0);
+    EXPECT_EQ(list.SelectedCount(), 3);
+    EXPECT_EQ(list.SelectedCount(TFeedType::haylage), 1);
+    list.SelectAllFeedClassIdenticalFeeds(7);
+    EXPECT_EQ(list.SelectedCount(), 0);
+
+    list.SelectBrandedFeeds(QStringLiteral("B"));
+    QStringList names = {QStringLiteral("kept")};
+    list.GetNamesOfSelectedFeedsAsStringList(names);
+    EXPECT_EQ(names, (QStringList{"kept", "Pasture", "Gut aid", "Salve"}));
+    list.SelectFeed(99);
+    list.RemoveSelectedFeeds();
+    EXPECT_EQ(list.FeedNumbers(), (QList<int>{1, 2, 4, 7, 8}));
+
+    TFeedList other;
+    other.Add(1, std::make_unique<TFeedInfo>(50, 50));
+    other.Add(3, std::make_unique<TFeedInfo>(2.5, 1.5));
+    other.GetInfo(3)->Meals << QStringLiteral("1");
+    other.TransferFeedSelections(list);
+    EXPECT_EQ(other.FeedNumbers(), (QList<int>{1, 2, 3, 4, 7, 8}));
+    EXPECT_DOUBLE_EQ(other.GetKilo(1), 50);  // a listed number keeps its entry
+    EXPECT_EQ(other.SelectedCount(), 6);
+    EXPECT_TRUE(other.GetInfoCopy(3)->Meals.isEmpty());
+    EXPECT_DOUBLE_EQ(other.GetInfoCopy(3)->Price(), 1.5);
+    EXPECT_FALSE(other.GetInfoCopy(3)->Selected());
+}
+
+TEST_F(KeyedFeedList, NameAndBrandLists)
+{
+    fillList();
+    QStringList brands = {QStringLiteral("stale")};
+    list.GetBrandsAsStringList(brands);
+    EXPECT_EQ(brands, (QStringList{"ALGEMEEN VOEDER", "B", "Mijn voeders"}));
+
+    QStringList names;
+    list.GetFeedNamesTypeSortedAsStringList(names);
+    EXPECT_EQ(names, (QStringList{"Pasture", "Hay", "Hay", "Barley", "oats", "Balancer", "Gut aid", "Salve"}));
+
+    QStringList ids = {QStringLiteral("first")};
+    list.GetFeedIDsTypeSortedAsStringList(ids);
+    EXPECT_EQ(ids, (QStringList{"first", "4", "7", "5", "1", "8", "2", "3", "6"}));
+
+    QStringList grains;
+    list.GetFeedNamesAsStringList(grains, TFeedType::grain);
+    EXPECT_EQ(grains, (QStringList{"oats", "Barley"}));
+}
+
+TEST_F(KeyedFeedList, MealAllocationsTakeTheFirstTenLines)
+{
+    TFeedInfo info(4, 2);
+    for (int i = 1; i <= 12; ++i)
+        info.Meals << QString::number(i) + QStringLiteral(",5");
+    info.SetTempMealAllocation();
+    EXPECT_DOUBLE_EQ(info.TempMealAllocations[9], 10.5);
+    EXPECT_DOUBLE_EQ(info.TotalMealAllocation(), 55 + 5);
+    EXPECT_DOUBLE_EQ(info.PriceForAllocation(), 8);
+    info.SetSelected(true);
+    info.ClearValues();
+    EXPECT_TRUE(info.Meals.isEmpty());
+    EXPECT_FALSE(info.Selected());
+    EXPECT_DOUBLE_EQ(info.TotalMealAllocation(), 60);  // the allocations are kept
+    info.SetTempMealAllocation();
+    EXPECT_DOUBLE_EQ(info.TotalMealAllocation(), 0);
+}
+
+TEST_F(KeyedFeedList, XmlRoundTripAndDuplicates)
+{
+    fillList();
+    list.FeedListName = QStringLiteral("Stable & co");
+    list.SetLastUpdated(QDateTime(QDate(2025, 1, 2), QTime(3, 4)));
+    list.GetInfo(2)->Meals = QStringList{"1.5", "2"};
+    QStringList lines;
+    list.AsXML(lines, 0);
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{"<FeedList>", "  <Name>Stable &amp; co</Name>",
+                                            "  <LastUpdated>02/01/2025/03/04</LastUpdated>", "  "}));
+    EXPECT_EQ(lines.mid(4, 6), (QStringList{"  <FeedInfo>", "    <FeedID>1</FeedID>", "    <Kilo>1.00000</Kilo>",
+                                            "    <Price>0.50000</Price>", "    <Meals>", "    </Meals>"}));
+
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(lines.join("\n")));
+    TFeedList read;
+    read.Add(3, std::make_unique<TFeedInfo>(77, 7));
+    read.LoadFromXMLNode(doc.documentElement());
+    EXPECT_EQ(read.FeedListName, list.FeedListName);
+    EXPECT_EQ(read.LastUpdated(), list.LastUpdated());
+    EXPECT_EQ(read.FeedNumbers(), list.FeedNumbers());
+    EXPECT_DOUBLE_EQ(read.GetKilo(3), 77);  // listed before: kept
+    EXPECT_DOUBLE_EQ(read.GetKilo(99), 10);
+    EXPECT_EQ(read.GetInfo(2)->Meals, (QStringList{"1.5", "2"}));
+
+    ASSERT_TRUE(doc.setContent(QStringLiteral("<FeedList><Name>x</Name><LastUpdated>01/01/2020</LastUpdated>"
+                                              "<FeedInfo><FeedID>4</FeedID><Kilo>1</Kilo></FeedInfo>"
+                                              "<FeedInfo><FeedID>4</FeedID><Kilo>2</Kilo></FeedInfo>"
+                                              "<FeedInfo><FeedID></FeedID><Kilo>3</Kilo></FeedInfo>"
+                                              "<FeedInfo><FeedID>x</FeedID><Kilo>4</Kilo></FeedInfo>"
+                                              "<FeedInfo><FeedID>5</FeedID><Kilo>5</Kilo></FeedInfo></FeedList>")));
+    TFeedList dup;
+    EXPECT_THROW(dup.LoadFromXMLNode(doc.documentElement()), ConversionError);
+    EXPECT_EQ(dup.FeedNumbers(), (QList<int>{0, 4}));
+    EXPECT_DOUBLE_EQ(dup.GetKilo(4), 1);
+}
+
+TEST_F(KeyedFeedList, WriteOnlyFileForm)
+{
+    list.FeedListName = QStringLiteral("Mine");
+    list.SetLastUpdated(QDateTime(QDate(2025, 1, 2), QTime(3, 4)));
+    list.Add(-3, std::make_unique<TFeedInfo>(2.25, 1));
+    list.GetInfo(-3)->Meals << QStringLiteral("1");
+    const QString folder = test::testRoot() + QStringLiteral("/keyed");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + list.DefaultFileName();
+    ASSERT_TRUE(list.SaveToFile(path));
+    EXPECT_EQ(test::readFileBytes(path), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?> \r"
+                                                    "<FeedList> \r"
+                                                    "  <Name>Mine</Name> \r"
+                                                    "  <LastUpdated>02/01/2025/03/04</LastUpdated> \r"
+                                                    " \r"
+                                                    "  <FeedInfo> \r"
+                                                    "    <FeedID>-3</FeedID> \r"
+                                                    "    <Kilo>2.25000</Kilo> \r"
+                                                    "    <Price>1.00000</Price> \r"
+                                                    "  </FeedInfo> \r"
+                                                    "</FeedList>"));
+    test::ScriptedMessages messages;
+    EXPECT_FALSE(list.SaveToFile(folder + QStringLiteral("/.hidden_hvf.xml")));
+    EXPECT_EQ(messages.texts("error").size(), 1);
+}
+
+TEST_F(KeyedFeedList, TextsAndWindowHook)
+{
+    FixedClock fixed(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
+    setClock(&fixed);
+    TFeedList fresh;
+    setClock(nullptr);
+    EXPECT_EQ(fresh.LastUpdated(), QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
+    EXPECT_TRUE(fresh.InfoStreng().startsWith(QStringLiteral("Laatst gewijzigd: ")));
+    EXPECT_TRUE(fresh.InfoStreng().endsWith(QStringLiteral("\rEnergiRecordstreng - Fix\r225-ProteinInfoStreng;")));
+    EXPECT_EQ(fresh.CheckSumNow(), 0);
+
+    fresh.FeedListName = QStringLiteral("L");
+    fresh.StartChecksum = 5;
+    fresh.ShowfrmFeedListInfo();  // no window hook: nothing happens
+    EXPECT_EQ(fresh.StartChecksum, 5);
+    int shown = 0;
+    SetFeedListWindowHook([&](TFeedList &l) {
+        ++shown;
+        EXPECT_EQ(l.WindowCaption(), QStringLiteral("LVer225  TFeedList.ShowfrmFeedListInfo "));
+        return nullptr;
+    });
+    fresh.ShowfrmFeedListInfo();
+    SetFeedListWindowHook(nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(fresh.StartChecksum, 0);
+
+    test::ScriptedMessages messages;
+    fresh.OpprettfrmFeedCalc_Child();
+    EXPECT_EQ(messages.texts(), QStringList{"225 - Fix I TFeedList.opprettFrmFeedCalc_Child"});
+}
