@@ -41,7 +41,7 @@ THest::~THest()
 void THest::LoadFromFile(const QString &fileName)
 {
     TAnimal::LoadFromFile(fileName);
-    SettDagensUngdyrvekt();
+    OppdaterUnghestEtterLasting();
 #ifdef HAVRION_HAS_FORLISTE
     ForListe()->SynkAlleTForTilVer3();
 #endif
@@ -182,11 +182,8 @@ void THest::pcForingChange(QObject *sender)
         window->pcForingChange(sender);
 }
 
-// The growth curve, the requirement and the ration result are computed by the
-// calculation code of the horse; until it is part of the build these steps leave the
-// horse as it is.
-void THest::SettDagensUngdyrvekt() {}
-
+// The requirement and the ration result are computed by the calculation code of the
+// horse; until it is part of the build these steps leave the horse as it is.
 void THest::Beregnbehov() {}
 
 void THest::Beregnresultat() {}

@@ -137,9 +137,35 @@ public:
     void ControlsToHorse();
     void pcForingChange(QObject *sender);
 
-    // ---- Calculation steps ----------------------------------------------------------
-    // Today's weight of a young horse (DagensUngdyrVekt). Not computed in this build yet.
+    // ---- Growth and body measures (hestvekst.cpp) -----------------------------------
+    // Expected weight (kg) at the date on the growth curve of the setting in force for a
+    // young horse; Vekt for every other category.
+    double TeoretiskVekt(const QDate &AktuellDato) const;
+    // Expected daily gain (kg per day) at the date for a young horse; 0 for the others.
+    double TeoretiskTilvekst(const QDate &AktuellDato) const;
+    // DagensUngdyrVekt := (today, TeoretiskVekt of today), or the last weighing's weight
+    // when there are two or more weighings and the last is not dated before today.
     void SettDagensUngdyrvekt();
+    // The young-horse step after a horse file was read: today's weight, and the last
+    // recorded gain kept as text (ForrigeTilvekstStreng) and replaced by today's expected gain.
+    void OppdaterUnghestEtterLasting();
+    // Body weight (kg) from brystmal, the category, age and blood type, times HoldFaktor.
+    double BeregnKroppsVekt() const;
+    // The largest chest girth (cm) whose body weight does not exceed LVekt, from 64 up;
+    // -1 when even 359 cm does not exceed it. brystmal itself is left as it is.
+    int EstimerBrystmal(double LVekt) const;
+    // The work intensity of a training or pregnant horse from TreningsMengde (a training
+    // horse with 0 gets 0.01 first).
+    void SettTreningsKategori();
+    // Date checks against today (calendar months).
+    bool UngHestAlderOK() const;
+    bool VoksenHestAlderOK() const;
+    bool ParringsDatoOK() const;
+    bool PartusDatoOK() const;
+    // The year of today minus the year of the date.
+    int BeregnVoksenAlder(const QDate &FodtDato) const;
+
+    // ---- Calculation steps ----------------------------------------------------------
     // The requirement (Behov and the energy fields). Not computed in this build yet.
     void Beregnbehov();
     // The ration result (Resultat, Balanse, Avvik). Not computed in this build yet.

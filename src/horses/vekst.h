@@ -5,12 +5,19 @@
 // on these; the requirement calculation reads the expected daily gain from them.
 
 #include <QDate>
+#include <QString>
 
 #include "foundation/nationaltables.h"
 
 namespace havrion {
 
 class TVektListe;
+
+// The texts of the last recorded gain of a young horse.
+namespace VekstTexts {
+inline const QString LaatsteGewichtstoename = QStringLiteral("Laatste gewichtstoename");
+inline const QString KgPerDag = QStringLiteral("kg/dag");
+}  // namespace VekstTexts
 
 // The growth curve of a young horse: the French one under the French evaluation
 // system, the NRC one under every other.
