@@ -336,6 +336,19 @@ TEST(ComponentTextStrings, WrittenForms)
     }
 }
 
+TEST_F(ComponentText, LongStringInAListStartsOnALineOfItsOwn)
+{
+    TTestFeed feed;
+    feed.m_tider = {QString(70, QLatin1Char('t')), QStringLiteral("kort")};
+    const QByteArray text = WriteComponentToText(feed);
+    const std::string expected = "  Tider.Strings = (\r\n    \r\n      '" + std::string(64, 't') + "' +\r\n      'tttttt'\r\n" +
+                                 "    'kort')\r\n";
+    EXPECT_NE(text.toStdString().find(expected), std::string::npos) << text.toStdString();
+    TTestFeed copy;
+    ReadComponentFromText(copy, text, QStringLiteral("x"));
+    EXPECT_EQ(copy.m_tider, feed.m_tider);
+}
+
 TEST(ComponentTextReals, WrittenForms)
 {
     const struct
