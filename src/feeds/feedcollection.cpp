@@ -1,5 +1,6 @@
 #include "feeds/feedcollection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "foundation/directories.h"
 #include "platform/codepage.h"
+#include "platform/knownfolders.h"
 
 namespace havrion {
 namespace {
@@ -256,6 +259,18 @@ bool TFeedCollection::LoadFromFileClearText()
     }
     XmlScanner reader(bytes, XmlScanner::Encoding::Utf8);
     return readCollection(reader, *this, FCollFilename);
+}
+
+bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country)
+{
+    const QString target = QDir(feedsFolder).filePath(TFeedCollection::CollectionFileName);
+    if (QFile::exists(target))
+        return true;
+    const QString starter = findFileIgnoringCase(
+        dataFolder(), kFeedsFolderName + QStringLiteral("/%1/").arg(country) + TFeedCollection::CollectionFileName);
+    if (starter.isEmpty() || !QDir().mkpath(feedsFolder))
+        return false;
+    return QFile::copy(starter, target);
 }
 
 // ---- The process-wide collection ----------------------------------------------------

@@ -95,6 +95,11 @@ private:
     bool FFeedsExpressedPerKgDM = true;
 };
 
+// Gives a feeds folder without a collection file the starter collection of the country
+// from the data tree ("Feeds/<country>/GlobalFeedCollection.xml"); an existing file is
+// never replaced. True when the folder then holds a collection file.
+bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country);
+
 // The process-wide collection: null until the feed system start creates it.
 TFeedCollection *GlobalFeedCollection();
 // Creates the process-wide collection when there is none; returns it.
