@@ -304,18 +304,6 @@ double UngHestTreningsTillegg(const BehovHest &h)
     return e * ungTreningsFaktor(h.UngDyrTrening);
 }
 
-double TeoretiskTilvekst(TDyreKategori kategori, TEnergyCalculation system, double forventetVoksenvekt,
-                         const QDate &fodselsdato, const QDate &aktuellDato)
-{
-    if (kategori != K::Ungdyr || !fodselsdato.isValid() || !aktuellDato.isValid())
-        return 0.0;
-    const double d = double(fodselsdato.daysTo(aktuellDato));
-    const double a = forventetVoksenvekt;
-    if (system == TEnergyCalculation::fransk)
-        return std::exp(-0.0027 * d) * 0.92 * a * 0.0027;
-    return std::exp(-0.0772 * d / 30.4) * 6.971 * a / 3040;
-}
-
 bool BehovKilde::UngDyrTrent() const { return m_h.UngDyrTrening != TUngDyrTrening::YoungNoTraining; }
 
 int BehovKilde::Treningsintensitet() const
@@ -655,8 +643,6 @@ void BeregnNRCUttrykk(const BehovHest &h, const TBehovsListe &liste, BehovTilsta
 {
     const int kategori = int(BrukteKategori(h));
     const BehovKilde kilde(h, t.Behov);
-    std::vector<std::pair<int, double>> verdier;
-    verdier.reserve(size_t(liste.AntallBehovsobjekter()));
     for (int i = 0; i < liste.AntallBehovsobjekter(); ++i) {
         const TBehovsobj *obj = liste.GetBehov(i);
         if (!obj || obj->NutrientNo < 0 || obj->NutrientNo >= OldAnalysisCount)

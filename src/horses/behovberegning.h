@@ -114,16 +114,11 @@ double TotalExerciseEnergy(double vekt, const QStringList &sessions);
 // The extra energy (Mcal DE) of a young horse in training; 0 without training.
 double UngHestTreningsTillegg(const BehovHest &h);
 
-// Expected daily gain of a young horse at a date, kg per day; 0 for other categories.
-// The French curve under the French system, the NRC curve under every other.
-double TeoretiskTilvekst(TDyreKategori kategori, TEnergyCalculation system, double forventetVoksenvekt,
-                         const QDate &fodselsdato, const QDate &aktuellDato);
-
 // The names of the expression language, read from the plain values and the requirements
-// of the previous calculation.
+// of the previous calculation (copies: the calculation rewrites its own).
 class BehovKilde final : public UttrykkKilde {
 public:
-    BehovKilde(const BehovHest &h, const std::vector<double> &behov) : m_h(h), m_behov(behov) {}
+    BehovKilde(BehovHest h, std::vector<double> behov) : m_h(std::move(h)), m_behov(std::move(behov)) {}
     double Vekt() const override { return m_h.Vekt; }
     int DrektighetsManed() const override { return m_h.DrektighetsManed; }
     int LaktasjonsManed() const override { return m_h.LaktasjonsManed; }
@@ -138,8 +133,8 @@ public:
     double Behov(int index) const override;
 
 private:
-    const BehovHest &m_h;
-    const std::vector<double> &m_behov;
+    BehovHest m_h;
+    std::vector<double> m_behov;
 };
 
 // ---- French, Dutch and GfE 2014 systems -----------------------------------------------

@@ -182,10 +182,8 @@ void THest::pcForingChange(QObject *sender)
         window->pcForingChange(sender);
 }
 
-// The requirement and the ration result are computed by the calculation code of the
-// horse; until it is part of the build these steps leave the horse as it is.
-void THest::Beregnbehov() {}
-
+// The ration result is computed by the calculation code of the horse; until it is part
+// of the build this step leaves the horse as it is.
 void THest::Beregnresultat() {}
 
 std::unique_ptr<THest> LoadHorseFile(const QString &fileName, QString *error)

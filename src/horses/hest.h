@@ -16,6 +16,8 @@
 namespace havrion {
 
 class THest;
+struct BehovHest;
+class BehovKilde;
 
 // The horse window (TfrmHorseInfo) as the horse sees it; the window implements it.
 class HorseWindow {
@@ -165,9 +167,30 @@ public:
     // The year of today minus the year of the date.
     int BeregnVoksenAlder(const QDate &FodtDato) const;
 
-    // ---- Calculation steps ----------------------------------------------------------
-    // The requirement (Behov and the energy fields). Not computed in this build yet.
+    // ---- Requirement (hestbehov.cpp) -------------------------------------------------
+    // The daily requirement under the setting in force: NRC, Behov and the six energy
+    // fields. Nothing is done for a horse without weight.
     void Beregnbehov();
+    // B vitamins from the dry-matter intake (NRC and Behov 18 to 23).
+    void beregnvitbehov();
+    // Behov = NRC x optimum factor (from index 1).
+    void Beregnopt();
+    // The French, Dutch and GfE 2014 energy and protein steps on the horse's fields.
+    void BeregnFranskEnergi();
+    void BeregnFranskProtein();
+    void BeregnDutchEnergiProteinbehov();
+    void BeregnGfE2014EnergiProtein();
+    double Sweatloss() const;
+    double MilkProduction() const;
+    double FetalDemands(int NutrientNo) const;
+    TMaintLevel_NRC2007 Maintenancelevel_NRC2007() const;
+    double DMIntake_NRC2007() const;
+    double TrainingEnergyRequirement(int tweight, int lduration, int lspeed) const;
+    double TotalExerciseEnergy() const;
+    // What the calculation reads of the horse, and the names of the expression language
+    // read from it (with the requirements of the last calculation).
+    BehovHest BehovGrunnlag() const;
+    BehovKilde Uttrykkskilde() const;
     // The ration result (Resultat, Balanse, Avvik). Not computed in this build yet.
     void Beregnresultat();
 

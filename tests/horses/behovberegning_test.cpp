@@ -143,18 +143,6 @@ TEST(NrcStorrelser, ExerciseSessionsAreReadFromTheirLeadingDigits)
                 2 * a / (0.0411 * w075(500)), 1e-12);
 }
 
-TEST(NrcStorrelser, ExpectedDailyGainOfAYoungHorse)
-{
-    const QDate fodt(2024, 1, 1);
-    const QDate idag = fodt.addDays(100);
-    EXPECT_NEAR(TeoretiskTilvekst(K::Ungdyr, TEnergyCalculation::nrc2007, 500, fodt, idag),
-                std::exp(-0.0772 * 100 / 30.4) * 6.971 * 500 / 3040, 1e-12);
-    EXPECT_NEAR(TeoretiskTilvekst(K::Ungdyr, TEnergyCalculation::fransk, 500, fodt, idag),
-                std::exp(-0.27) * 0.92 * 500 * 0.0027, 1e-12);
-    EXPECT_EQ(TeoretiskTilvekst(K::Vedlikehold, TEnergyCalculation::nrc2007, 500, fodt, idag), 0.0);
-    EXPECT_EQ(TeoretiskTilvekst(K::Ungdyr, TEnergyCalculation::nrc2007, 500, QDate(), idag), 0.0);
-}
-
 // ---- French, Dutch and GfE 2014 per category ---------------------------------------------
 
 struct SystemCase {

@@ -1,0 +1,63 @@
+// The requirements of 1,000 horses of every category over the shipped NRC 2007
+// requirement list, under each evaluation system (the target: under 50 ms in all).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "foundation/enproobj.h"
+#include "horses/behovsliste.h"
+#include "horses/hest.h"
+
+namespace havrion {
+namespace {
+
+struct Stall {
+    std::vector<std::unique_ptr<THest>> hester;
+    Stall()
+    {
+        registerHorseClasses();
+        RegisterBehovsListeClasses();
+        GlobalBehovsListe().clear();
+        GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/behovsliste.txt"));
+        const QDate idag = QDate::currentDate();
+        for (int i = 0; i < 1000; ++i) {
+            auto h = std::make_unique<THest>();
+            h->Kategori = TDyreKategori(i % 6);
+            h->VektListe()->Add(idag.addDays(-i % 30), 350 + i % 300);
+            h->TreningsMengde = (i % 5) * 0.2;
+            h->ArbeidsIntensitet = TArbeidsIntensitet(i % 4);
+            h->BlodsType = TBlodsType(i % 3);
+            h->Kjonn = TKjonn(i % 3);
+            h->ParringsDato = idag.addDays(-(i % 330));
+            h->PartusDato = idag.addDays(-(i % 200));
+            h->Fodselsdato = idag.addDays(-30 - i % 900);
+            h->ForventetVoksenvekt = 500;
+            h->Sistetilvekst = 0.5;
+            h->slTreningsSessions = {QStringLiteral("600:30:300:->Trav")};
+            hester.push_back(std::move(h));
+        }
+    }
+};
+
+void BM_Beregnbehov1000(benchmark::State &state)
+{
+    static Stall stall;
+    auto ep = std::make_unique<TEnergyProteinObj>();
+    ep->SetEnergiberegning(TEnergyCalculation(state.range(0)));
+    ep->SetEnergiBasis(TEnergyBasis::ME);
+    ep->SetEnergiEnhet(TEnergyUnit::MJ);
+    SetGlobalEPObject(std::move(ep));
+    for (auto _ : state) {
+        for (auto &h : stall.hester)
+            h->Beregnbehov();
+        benchmark::DoNotOptimize(stall.hester.back()->Behov->GetAnalyse(0));
+    }
+    SetGlobalEPObject(nullptr);
+}
+// nrc2007, fransk, dutch, gfe2014
+BENCHMARK(BM_Beregnbehov1000)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/clock.h"
+#include "foundation/enproobj.h"
+#include "foundation/nationaltables.h"
+#include "horses/behovberegning.h"
+#include "horses/behovsliste.h"
+#include "horses/hest.h"
+#include "support/qtprinters.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 3, 15);
+
+// The horse's requirement through the global requirement list and setting: a small list
+// of constant expressions (nutrient n gives n * 100 + the category ordinal, energy 10 +
+// the ordinal) and one that reads the horse.
+class HestBehovTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setClock(&m_clock);
+        registerHorseClasses();
+        GlobalBehovsListe().clear();
+        for (int n = 0; n < 18; ++n) {
+            auto *b = new TBehovsobj;
+            b->NutrientNo = n;
+            for (int k = 0; k < 7; ++k)
+                b->Behovsstrenger << QString::number(n == 0 ? 10 + k : n * 100 + k);
+            GlobalBehovsListe().add(b);
+        }
+        auto *les = new TBehovsobj;
+        les->NutrientNo = 17;
+        les->Behovsstrenger = QStringList(7, QStringLiteral("bw + mop * 1000 + euro"));
+        GlobalBehovsListe().Setbehov(17, les);
+        m_optimum = MinIntakeDivisors;
+        MinIntakeDivisors.fill(1.0);
+        SetGlobalEPObject(nullptr);
+    }
+    void TearDown() override
+    {
+        GlobalBehovsListe().clear();
+        MinIntakeDivisors = m_optimum;
+        SetGlobalEPObject(nullptr);
+        setClock(nullptr);
+    }
+
+    static void settIKraft(TEnergyCalculation system, TEnergyBasis basis, TEnergyUnit unit)
+    {
+        auto ep = std::make_unique<TEnergyProteinObj>();
+        ep->SetEnergiberegning(system);
+        ep->SetEnergiBasis(basis);
+        ep->SetEnergiEnhet(unit);
+        SetGlobalEPObject(std::move(ep));
+    }
+
+    FixedClock m_clock{QDateTime(kToday, QTime(12, 0))};
+    std::array<double, 30> m_optimum{};
+};
+
+TEST_F(HestBehovTest, HorseWithoutWeightIsNotCalculated)
+{
+    THest h;
+    h.Behov->SetAnalyse(3, 7);
+    h.Beregnbehov();
+    EXPECT_EQ(h.Behov->count(), 4);
+    EXPECT_EQ(h.NRC->GetAnalyse(0), 0);
+    EXPECT_EQ(h.NetVedlikehold, 0);
+}
+
+TEST_F(HestBehovTest, PregnantMareUnderNrc)
+{
+    THest h;
+    h.VektListe()->Add(kToday.addDays(-10), 500);
+    h.Kategori = TDyreKategori::Drektig;
+    h.ParringsDato = kToday.addDays(-100);  // fourth month
+    h.TreningsMengde = 0.2;
+    h.Behov->SetAnalyse(17, 5);
+    h.Beregnbehov();
+
+    ASSERT_EQ(h.NRC->count(), 24);
+    ASSERT_EQ(h.Behov->count(), 24);
+    EXPECT_NEAR(h.NetVedlikehold, 500 * 0.0333, 1e-12);
+    EXPECT_NEAR(h.NRC->GetAnalyse(0), 1.2 * 500 * 0.0333, 1e-12);
+    EXPECT_NEAR(h.Behov->GetAnalyse(0), 1.2 * 500 * 0.0333, 1e-12);
+    EXPECT_EQ(h.Behov->GetAnalyse(5), 503);
+    // bw + mop * 1000 + the previous requirement of the nutrient.
+    EXPECT_EQ(h.NRC->GetAnalyse(17), 500 + 4 * 1000 + 5);
+    EXPECT_EQ(h.Behov->GetAnalyse(18), 500 * 0.02 * 3);
+
+    // A second calculation reads the requirement of the first.
+    h.Beregnbehov();
+    EXPECT_EQ(h.NRC->GetAnalyse(17), 500 + 4 * 1000 + 4505);
+}
+
+TEST_F(HestBehovTest, DutchSettingFillsTheEnergyFields)
+{
+    settIKraft(TEnergyCalculation::dutch, TEnergyBasis::NE, TEnergyUnit::fe);
+    THest h;
+    h.VektListe()->Add(kToday, 500);
+    h.Kategori = TDyreKategori::Trening;
+    h.TreningsMengde = 0.5;
+    h.Beregnbehov();
+    EXPECT_NEAR(h.NetEnergyBehov, 6.740741804433598, 1e-12);
+    EXPECT_NEAR(h.Behov->GetAnalyse(0), 6.740741804433598, 1e-12);
+    EXPECT_NEAR(h.MetabolisableEnergyBehov, 6.740741804433598 * 1.429, 1e-12);
+    EXPECT_NEAR(h.Behov->GetAnalyse(1), 492.04243058574946, 1e-9);
+}
+
+TEST_F(HestBehovTest, HorseValuesOfTheCalculation)
+{
+    THest h;
+    h.VektListe()->Add(kToday, 600);
+    h.Kategori = TDyreKategori::Lakterende;
+    h.PartusDato = kToday.addDays(40);  // foaling ahead
+    EXPECT_DOUBLE_EQ(h.MilkProduction(), 600 * 0.0218);
+    h.PartusDato = kToday.addDays(-40);
+    EXPECT_DOUBLE_EQ(h.MilkProduction(), 600 * 0.0324);
+    h.PartusDato = QDate();
+    EXPECT_DOUBLE_EQ(h.MilkProduction(), 600 * 0.0218);
+
+    h.Kjonn = TKjonn::Hann;
+    h.BlodsType = TBlodsType::ColdBlood;
+    EXPECT_EQ(h.Maintenancelevel_NRC2007(), TMaintLevel_NRC2007::elevated);
+    EXPECT_DOUBLE_EQ(h.DMIntake_NRC2007(), 15);
+
+    h.slTreningsSessions = {QStringLiteral("600:30:300:->Trav"), QStringLiteral("600:30:300:->Trav")};
+    EXPECT_DOUBLE_EQ(h.TotalExerciseEnergy(), 2 * h.TrainingEnergyRequirement(600, 30, 300));
+    EXPECT_GT(h.TotalExerciseEnergy(), 0);
+
+    // The names of the expression language read the horse.
+    h.Kategori = TDyreKategori::Ungdyr;
+    h.UngDyrTrening = TUngDyrTrening::YoungMediumTraining;
+    h.Fodselsdato = kToday.addDays(-100);
+    h.ForventetVoksenvekt = 500;
+    const BehovHest g = h.BehovGrunnlag();
+    EXPECT_NEAR(g.AlderDager, 100.5, 1e-9);
+    EXPECT_NEAR(g.TeoretiskTilvekstIdag, std::exp(-0.0772 * 100 / 30.4) * 6.971 * 500 / 3040, 1e-12);
+    TUttrykk u;
+    u.settinn(QStringLiteral("ti * 10 + adg * 0"));
+    bool ok = true;
+    EXPECT_EQ(u.beregn(h.Uttrykkskilde(), ok, true), 20);
+    EXPECT_TRUE(ok);
+}
+
+}  // namespace
+}  // namespace havrion
