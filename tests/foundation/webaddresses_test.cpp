@@ -5,30 +5,12 @@
 
 #include "foundation/webaddresses.h"
 #include "support/testenv.h"
+#include "support/urltoken.h"
 
 namespace havrion {
 namespace {
 
-// Reads a token back the way the feed server does: undo the alphabet, the
-// chaining and the key/table mask (the texts are ASCII, so the low byte suffices).
-QString unscramble(const QString &token, const QString &key)
-{
-    const WebServiceSettings &s = webServiceSettings();
-    const auto nibble = [&](QChar ch) { return int(s.alphabet.indexOf(ch)); };
-    std::vector<int> c;
-    for (int i = 0; i + 3 < token.size(); i += 4) {
-        const int even = nibble(token[i]) << 4 | nibble(token[i + 1]);
-        const int odd = nibble(token[i + 2]) << 4 | nibble(token[i + 3]);
-        c.push_back(odd);
-        c.push_back(even);
-    }
-    QString text;
-    for (size_t i = 0; i < c.size(); ++i) {
-        const int chained = i == 0 ? c[i] : c[i] ^ c[i - 1];
-        text += QChar(ushort((chained ^ s.table[int(i % 40)] ^ key[qsizetype(i) % key.size()].unicode()) & 0xFF));
-    }
-    return text;
-}
+using test::UnscrambleToken;
 
 class WebAddressesTest : public ::testing::Test {
 protected:
@@ -176,9 +158,9 @@ TEST_F(WebAddressesTest, TokensReadBackToTheNumber)
         ASSERT_EQ(t2.size(), 24);
         ASSERT_EQ(t4.size(), 24);
         const QString padded = QString::number(n).rightJustified(8, QLatin1Char('0'));
-        EXPECT_EQ(unscramble(t2, s.key23).mid(4), padded);
-        EXPECT_EQ(unscramble(t4, s.key4).mid(4), padded);
-        EXPECT_NE(unscramble(t4, s.key23).mid(4), padded);  // each kind has its own key
+        EXPECT_EQ(UnscrambleToken(t2, s.key23).mid(4), padded);
+        EXPECT_EQ(UnscrambleToken(t4, s.key4).mid(4), padded);
+        EXPECT_NE(UnscrambleToken(t4, s.key23).mid(4), padded);  // each kind has its own key
     }
     // Random characters in front: two addresses of one number differ, with the same length.
     const QString a = UseLogURL(4711), b = UseLogURL(4711);
@@ -201,7 +183,7 @@ TEST_F(WebAddressesTest, OrderedFeedTokenCarriesUserAndFeed)
             const QString url = Get_URL_DownloadVendrelFeed(4711, c.feed);
             ASSERT_TRUE(url.startsWith(prefix));
             const QString token = url.mid(prefix.size()).chopped(1);
-            const QString text = unscramble(token, webServiceSettings().key23);
+            const QString text = UnscrambleToken(token, webServiceSettings().key23);
             EXPECT_EQ(text.size() % 2, 0);
             EXPECT_EQ(text.mid(3), c.expected);
         }
@@ -218,7 +200,7 @@ TEST_F(WebAddressesTest, ScrambleTextIsFixedForAGivenText)
     EXPECT_TRUE(ScrambleText(QString(), key).isEmpty());
     // Texts longer than the table wrap around it.
     const QString longText(60, QLatin1Char('z'));
-    EXPECT_EQ(unscramble(ScrambleText(longText, key), key), longText);
+    EXPECT_EQ(UnscrambleToken(ScrambleText(longText, key), key), longText);
 }
 
 TEST_F(WebAddressesTest, TooLongUserNumbersAreRefused)

@@ -134,7 +134,10 @@ void FakeWebService::onReadyRead(QTcpSocket *socket)
     m_buffers.remove(socket);
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
 
-    const Reply reply = replyFor(request.path);
+    std::optional<Reply> computed;
+    if (m_responder)
+        computed = m_responder(request);
+    const Reply reply = computed ? *computed : replyFor(request.path);
     QPointer<QTcpSocket> guarded(socket);
     auto answer = [guarded, reply] {
         if (!guarded || guarded->state() != QAbstractSocket::ConnectedState)

@@ -14,7 +14,8 @@
 //
 //     test::UseFakeWebService use(web);   // the program's feed server is now the stand-in
 //
-// A path with no reply gets 404 Not Found. Every reply closes its connection.
+// A responder (setResponder) can compute replies from the request, for example
+// from the token in the path. A path with no reply gets 404 Not Found. Every reply closes its connection.
 
 #include <QByteArray>
 #include <QList>
@@ -23,6 +24,8 @@
 #include <QString>
 #include <QTcpServer>
 #include <QUrlQuery>
+#include <functional>
+#include <optional>
 
 #include "foundation/webaddresses.h"
 
@@ -62,6 +65,9 @@ public:
     // longer prefixes over shorter ones.
     void setReply(const QString &path, const Reply &reply);
     void clearReplies() { m_replies.clear(); }
+    // Asked first for every request; no value falls back to the replies above.
+    using Responder = std::function<std::optional<Reply>(const Request &)>;
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
 
     const QList<Request> &requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -77,6 +83,7 @@ private:
 
     QTcpServer m_server;
     QMap<QString, Reply> m_replies;
+    Responder m_responder;
     QList<Request> m_requests;
     QMap<QTcpSocket *, QByteArray> m_buffers;
 };

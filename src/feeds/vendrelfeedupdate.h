@@ -1,0 +1,91 @@
+#pragma once
+// Feeds from the maker's feed server. Each user has a list of feed orders on the
+// server; at an online start the program fetches that list, removes the feeds the
+// server reports as gone, and downloads every feed that the global collection lacks
+// or holds in an older version.
+//
+// A download replaces a stored feed only when its reply was a feed document that
+// read completely; otherwise the stored feed stays. The problems of one run are
+// gathered and shown once, together, when the run ends.
+
+#include <QString>
+#include <QStringList>
+
+#include "feeds/feed.h"
+
+namespace havrion {
+
+class HttpClient;
+class TFeedCollection;
+
+// Words of the feed update (this build's language resources; the English texts are
+// the program's own).
+namespace vendrelwords {
+inline const QString Checking = QStringLiteral("Controleren op nieuwe of bijgewerkte voeders op server");
+inline const QString NoNewFeeds = QStringLiteral("Geen nieuwe of bijgewerkte voeders");
+inline const QString FeedsFromServer = QStringLiteral("Voer verkregen van server");
+inline const QString Downloading = QStringLiteral("Downloaden");
+inline const QString Offline = QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!");
+inline const QString ErrorMessage = QStringLiteral("Foutmelding");
+inline const QString NoFeedOrder = QStringLiteral(": No feedorder received for user");
+inline const QString NoFeedDocument = QStringLiteral("No feed document received");
+inline const QString DownloadTerminated = QStringLiteral("Error encountered. Download of feed terminated");
+inline const QString NotAFeedFile = QStringLiteral(" is not a valid Feed-file");
+inline const QString DescriptionMissing = QStringLiteral("Feed description missing");
+inline const QString UrlMissing = QStringLiteral("Feed URL missing");
+}  // namespace vendrelwords
+
+// The data version the program gives when it asks for its order list.
+inline const QString FeedOrderListVersion = QStringLiteral("2.35");
+
+// "TemplateID" of a server feed: 100 to 110 are the template feeds 1 to 11; any other
+// text is no template.
+TFeedTemplate TemplateIDToFeedTemplate(const QString &text);
+
+// Fills the feed from one feed reply of the server. False when the reply is an error
+// reply, is not XML, or does not carry a complete "Feed" document; the reason is then
+// in *error and the feed must not be stored. The reply and its decoded feed are kept
+// as "VendrelReturn.xml" and "tempfeed.xml" in the user temporary folder.
+bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error);
+
+// One update of the global collection from the feed server.
+class TVendrelFeedUpdate {
+public:
+    TVendrelFeedUpdate(TFeedCollection &collection, HttpClient &http, qint64 userNumber);
+
+    // The whole update: orders, removals, downloads. Progress goes to progress();
+    // the problems of the run are shown together at its end.
+    void DownloadAuthorizedVendrelFeeds();
+    // Clears the orders, fetches the server list and records the orders. False when
+    // no list was received.
+    bool MakeFeedOrdersFromVendrel();
+    // Downloads and stores every pending order.
+    void GetAndStoreVendrelFeedsForUser();
+
+    // Set when this update found pending orders and ran the downloads.
+    bool VendrelUpdateDone = false;
+    // Set when a feed was removed because the server reported it gone.
+    bool ForceNewGuarantyFeedlist = false;
+    // The problems of this run, in the order they happened.
+    QStringList Errors;
+    // Number of feeds stored by this run.
+    int StoredFeeds = 0;
+
+    // Folder of the two list files (with a trailing separator): TempDirectory of the
+    // preferences, or the user temporary folder before the preferences exist.
+    QString TempDirectory;
+    // "VendrelFeedlist.xml" and "FeedOrderList.txt" in that folder.
+    QString FeedListFileName() const;
+    QString FeedOrderFileName() const;
+
+private:
+    void processFeedOrderEntry(const QDomElement &entry);
+    void saveFeedOrderList();
+    void showErrors();
+
+    TFeedCollection &m_collection;
+    HttpClient &m_http;
+    qint64 m_userNumber;
+};
+
+}  // namespace havrion
