@@ -1,0 +1,56 @@
+#pragma once
+// The roughage-kind window of the laboratory import: asks which kind of roughage an
+// analysed sample is, so that the right template roughage can complete the analysis.
+
+#include <QDialog>
+#include <QList>
+
+#include "foundation/nationaltables.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace havrion {
+
+namespace samplewords {
+inline const QString SelectFeedType = QStringLiteral("Selecteer een passend voertype");
+inline const QString Grass = QStringLiteral("Weidegras, voordroog en hooi (vnl. gemaakt van gras)");
+inline const QString Clover = QStringLiteral("Hooi of voordroog met een flink aandeel klaver");
+inline const QString Alfalfa = QStringLiteral("Lucerne");
+inline const QString Straw = QStringLiteral("Stro en graszaadhooi");
+inline const QString Continue = QStringLiteral("Doorgaan");
+inline const QString ChooseOne = QStringLiteral("Een alternatief moet geselecteerd zijn");
+}  // namespace samplewords
+
+class TfrmFeedSample_XMLFeed : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmFeedSample_XMLFeed(QWidget *parent = nullptr);
+
+    // Set by the caller before the window is shown; heads the caption.
+    QString SampleName;
+
+    // The chosen item (its position is the roughage kind), -1 when none.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    // The roughage kind chosen; tfCategoryMissing when none.
+    TTemplateFeedCategory SelectedCategory() const;
+    // The text of the chosen item; empty when none.
+    QString SelectedText() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Oversett();
+    void btnContinueClick();
+
+    QGroupBox *rgFeedType;
+    QButtonGroup *m_items;
+    QList<QRadioButton *> m_buttons;
+    QPushButton *btnContinue;
+};
+
+}  // namespace havrion
