@@ -62,6 +62,16 @@ TTreatmentObj *addTreatment(THest &horse, const QString &name, const QString &no
     return t;
 }
 
+#ifdef HAVRION_HAS_FORLISTE
+TFor *addFeed(THest &horse, const QString &name)
+{
+    auto *feed = new TFor;
+    feed->SetFornavn(name);
+    horse.ForListe()->Add(feed);
+    return feed;
+}
+#endif
+
 // A horse with every stored value away from its default.
 void changeEverything(THest &h)
 {
@@ -125,6 +135,15 @@ void changeEverything(THest &h)
     addTreatment(h, QStringLiteral("Griep"), QStringLiteral("eerste"), 30);
     addTreatment(h, QStringLiteral("Tetanus"), QStringLiteral("tweede"), 10);
     h.TreatmentListe()->SetDominantTreatment();
+#ifdef HAVRION_HAS_FORLISTE
+    // Feeds as a load leaves them (this version, updated now).
+    for (const char *name : {"Hooi", "Haver"}) {
+        TFor *feed = addFeed(h, QString::fromLatin1(name));
+        feed->SetTildeltKg(8.5);
+        feed->SetVersjon(2.35);
+        feed->SetLastUpDated(clock().now());
+    }
+#endif
 }
 
 TEST_F(HestTest, NewHorseHasTheDefaultsOfANewHorse)
@@ -152,6 +171,9 @@ TEST_F(HestTest, NewHorseHasTheDefaultsOfANewHorse)
 
 TEST_F(HestTest, NewHorseFileMatchesTheStoredForm)
 {
+#ifndef HAVRION_HAS_FORLISTE
+    GTEST_SKIP() << "the stored form holds the feed list block";
+#endif
     THest h;
     h.SetNavn(QStringLiteral("Ny hest"));
     h.WriteToFile(path(QStringLiteral("Ny hest.hvr")));
@@ -349,6 +371,54 @@ TEST_F(HestTest, CopyOwnsItsOwnTreatmentsWeighingsAndLists)
     EXPECT_EQ(copy.TreatmentListe()->GetTreatment(1)->Notes, QStringLiteral("tweede"));
 }
 
+#ifdef HAVRION_HAS_FORLISTE
+TEST_F(HestTest, FeedsOfTheFileJoinTheHorsesListWhichKeepsItsOwnSettings)
+{
+    THest h;
+    addFeed(h, QStringLiteral("Hooi"));
+    addFeed(h, QStringLiteral("Haver"));
+    h.ForListe()->SetForlisteNavn(QStringLiteral("Lijst uit het bestand"));
+    h.WriteToFile(path(QStringLiteral("feeds.hvr")));
+
+    THest into;
+    addFeed(into, QStringLiteral("Eigen"));
+    into.LoadFromFile(path(QStringLiteral("feeds.hvr")));
+    ASSERT_EQ(into.ForListe()->Count(), 3);
+    EXPECT_EQ(into.ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Eigen"));
+    EXPECT_EQ(into.ForListe()->GetFor(2)->Fornavn(), QStringLiteral("Haver"));
+    EXPECT_EQ(into.ForListe()->ForlisteNavn(), THest().ForListe()->ForlisteNavn());
+    EXPECT_FALSE(FileReadInProgress());
+    // The file is written with one feed-list block only.
+    EXPECT_EQ(WriteComponentToText(into).count("object TForListe"), 1);
+}
+
+TEST_F(HestTest, FailedReadEndsTheFileReadState)
+{
+    THest h;
+    addFeed(h, QStringLiteral("Hooi"));
+    h.WriteToFile(path(QStringLiteral("f.hvr")));
+    QByteArray text = test::readFileBytes(path(QStringLiteral("f.hvr")));
+    ASSERT_TRUE(test::writeFileBytes(path(QStringLiteral("f.hvr")), text.replace("Vekter = {}", "Vekter = 12")));
+    QString error;
+    EXPECT_EQ(LoadHorseFile(path(QStringLiteral("f.hvr")), &error), nullptr);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(FileReadInProgress());
+}
+
+TEST_F(HestTest, CopiedFeedListIsTheCopysOwn)
+{
+    auto source = std::make_unique<THest>();
+    addFeed(*source, QStringLiteral("Hooi"));
+    THest copy;
+    copy.KopierVerdierFra(*source);
+    ASSERT_EQ(copy.ForListe()->Count(), 1);
+    EXPECT_NE(copy.ForListe()->GetFor(0), source->ForListe()->GetFor(0));
+    source->ForListe()->GetFor(0)->SetFornavn(QStringLiteral("changed"));
+    source.reset();
+    EXPECT_EQ(copy.ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Hooi"));
+}
+#endif
+
 TEST_F(HestTest, ResetKeepsIdentityAndLeavesOneWeighing)
 {
     THest h;
@@ -368,6 +438,9 @@ TEST_F(HestTest, ResetKeepsIdentityAndLeavesOneWeighing)
     EXPECT_EQ(h.ParringsDato, kToday);
     EXPECT_TRUE(h.Nyopprettet);
     EXPECT_EQ(h.TreatmentListe()->count(), 0);
+#ifdef HAVRION_HAS_FORLISTE
+    EXPECT_EQ(h.ForListe()->Count(), 0);
+#endif
     ASSERT_EQ(h.VektListe()->count(), 1);
     EXPECT_EQ(h.VektListe()->GetVekt(0)->date(), kToday);
     EXPECT_EQ(h.VektListe()->GetVekt(0)->Vekt(), 500.0);
