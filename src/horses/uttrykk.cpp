@@ -1,5 +1,7 @@
 #include "horses/uttrykk.h"
 
+#include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
 
 #include "foundation/usermessages.h"
@@ -37,7 +39,7 @@ double TUttrykk::checked(double value)
 static bool isAsciiLetter(QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')); }
 static bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-void TUttrykk::lookUpName(const QString &name)
+void TUttrykk::lookUpName(QStringView name)
 {
     const UttrykkKilde &h = *m_hest;
     auto number = [this](double v) {
@@ -88,7 +90,7 @@ void TUttrykk::lookUpName(const QString &name)
     else if (name == QLatin1String("true")) { m_sym = Sym::Boolean; m_bool = true; }
     else if (name == QLatin1String("false")) { m_sym = Sym::Boolean; m_bool = false; }
     else {
-        error(QStringLiteral("Undefined keyword or name: ") + name);
+        error(QStringLiteral("Undefined keyword or name: ") + name.toString());
         number(0);
     }
 }
@@ -149,13 +151,22 @@ void TUttrykk::next()
                     ++points;
                 ++m_pos;
             }
-            const QString run = input.mid(start, m_pos - start);
+            const QStringView run = QStringView(input).mid(start, m_pos - start);
             m_sym = Sym::Number;
+            m_num = 0;
             bool ok = points <= 1;
-            m_num = ok ? run.toDouble(&ok) : 0.0;
+            if (ok) {
+                // Only digits and one point: read as Latin-1, correctly rounded.
+                QVarLengthArray<char, 64> latin1(run.size());
+                for (qsizetype i = 0; i < run.size(); ++i)
+                    latin1[i] = char(run[i].unicode());
+                const char *end = latin1.data() + latin1.size();
+                const auto [ptr, ec] = std::from_chars(latin1.data(), end, m_num);
+                ok = ec == std::errc() && ptr == end;
+            }
             if (!ok) {
                 m_num = 0;
-                error(QStringLiteral("Error in number format: ") + run);
+                error(QStringLiteral("Error in number format: ") + run.toString());
             }
             return;
         }
@@ -163,7 +174,7 @@ void TUttrykk::next()
             const int start = m_pos - 1;
             while (m_pos < n && (isAsciiLetter(input.at(m_pos)) || isAsciiDigit(input.at(m_pos))))
                 ++m_pos;
-            lookUpName(input.mid(start, m_pos - start));
+            lookUpName(QStringView(input).mid(start, m_pos - start));
             return;
         }
         error(QStringLiteral("Illegal character: ") + c);
@@ -171,8 +182,29 @@ void TUttrykk::next()
     }
 }
 
+namespace {
+
+// Far beyond any requirement expression; it keeps a hostile text from exhausting the stack.
+constexpr int kMaxNesting = 200;
+
+struct NestingGuard {
+    explicit NestingGuard(int &depth) : m_depth(++depth) {}
+    ~NestingGuard() { --m_depth; }
+    int &m_depth;
+};
+
+}  // namespace
+
 TUttrykk::Value TUttrykk::expression()
 {
+    const NestingGuard guard(m_depth);
+    if (m_depth > kMaxNesting) {
+        error(QStringLiteral("Expression nested too deeply"));
+        // Nothing more is read: every level above ends at the end of the text.
+        m_pos = int(input.size());
+        m_sym = Sym::End;
+        return Value();
+    }
     if (m_sym != Sym::If)
         return logicalChain();
     next();
@@ -371,6 +403,7 @@ double TUttrykk::beregn(const UttrykkKilde &hest, bool &vellykket, bool Silent)
     m_silent = Silent;
     m_shown = false;
     m_pos = 0;
+    m_depth = 0;
     m_feiltekst.clear();
     m_feilmelding.clear();
     next();

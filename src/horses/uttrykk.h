@@ -88,7 +88,7 @@ private:
 
     void next();
     void error(const QString &message);
-    void lookUpName(const QString &name);
+    void lookUpName(QStringView name);
     Value expression();
     Value logicalChain();
     Value relation();
@@ -103,6 +103,7 @@ private:
     bool m_silent = true;
     bool m_shown = false;
     int m_pos = 0;  // 0-based index of the next character to read
+    int m_depth = 0;  // nesting of expressions (parentheses, arguments, if-parts)
     Sym m_sym = Sym::End;
     Rel m_rel = Rel::Eq;
     double m_num = 0;

@@ -178,5 +178,31 @@ TEST(Uttrykk, SettinnReplacesAndASuccessClearsTheError)
     EXPECT_TRUE(u.feilmelding().isEmpty());
 }
 
+// Found by fuzzing: deeply nested text exhausted the stack. Nesting far beyond any
+// requirement expression fails the evaluation instead; ordinary nesting still works.
+TEST(Uttrykk, DeepNestingFailsWithoutExhaustingTheStack)
+{
+    UttrykkVerdier horse;
+    const auto nested = [](const char *open, const char *inner, const char *close, int depth) {
+        return QString::fromLatin1(open).repeated(depth) + QString::fromLatin1(inner)
+               + QString::fromLatin1(close).repeated(depth);
+    };
+    const QString deep[] = {
+        nested("(", "1", ")", 100000),
+        nested("not(", "true", ")", 50000),
+        nested("if true then ", "1", " else 2", 50000),
+        nested("sqrt(", "16", ")", 50000),
+    };
+    for (const QString &text : deep) {
+        const Evaluation e = evaluate(text, horse);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.message, QStringLiteral("Expression nested too deeply"));
+    }
+    const Evaluation fine = evaluate(nested("(", "1", ")", 150), horse);
+    EXPECT_TRUE(fine.ok) << fine.message.toStdString();
+    EXPECT_EQ(fine.value, 1);
+    EXPECT_EQ(evaluate(nested("if true then ", "3", " else 2", 150), horse).value, 3);
+}
+
 }  // namespace
 }  // namespace havrion
