@@ -1670,4 +1670,14 @@ void LoadComponentFromFile(StreamedObject &into, const QString &fileName)
     ReadComponentFromText(into, text, fileName);
 }
 
+int ChecksumOfBytes(const QByteArray &bytes)
+{
+    quint32 hash = 2166136261u;
+    for (char byte : bytes) {
+        hash ^= quint8(byte);
+        hash *= 16777619u;
+    }
+    return int(hash);
+}
+
 }  // namespace havrion

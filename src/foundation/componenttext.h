@@ -258,6 +258,10 @@ void LoadComponentFromFile(StreamedObject &into, const QString &fileName);
 // Creates a new object (no parent) of the class the text names and reads the text into it.
 std::unique_ptr<StreamedObject> ComponentFromText(const QByteArray &text, const QString &sourceName);
 
+// A 32-bit FNV-1a hash of stored bytes: the change-detection checksums hash what an
+// object stores, so that every stored edit shows.
+int ChecksumOfBytes(const QByteArray &bytes);
+
 // A real in the written form: 18 decimals, at most 16 significant digits, ".".
 QByteArray FormatComponentReal(double value);
 // A string in the written form; indent is the indentation of the property line (the

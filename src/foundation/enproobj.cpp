@@ -121,19 +121,21 @@ TEnergyRecord TEnergyProteinObj::EnergyRecord() const
                          IntEnergiRec.EnergiFaktor};
 }
 
-QString TEnergyProteinObj::GenerateEPString() const
+QString GenerateEPString(const TEnergiRec &rec)
 {
     static const char *const units[] = {"MCal", "MJ", "FU"};
     static const char *const proteins[] = {"CP", "DCP"};
-    QString factor = FloatToFixedPadded(7, 2, IntEnergiRec.EnergiFaktor).trimmed();
+    QString factor = FloatToFixedPadded(7, 2, rec.EnergiFaktor).trimmed();
     const int comma = factor.indexOf(QLatin1Char(','));
     if (comma >= 0)
         factor[comma] = QLatin1Char('.');
-    return QStringList{EnergyCalculationText(IntEnergiRec.EnergiBeregning), EnergyBasisText(IntEnergiRec.EnergiBasis),
-                       QLatin1String(units[int(IntEnergiRec.EnergiEnhet)]), factor,
-                       QLatin1String(proteins[int(IntEnergiRec.ProteinBeregning)])}
+    return QStringList{EnergyCalculationText(rec.EnergiBeregning), EnergyBasisText(rec.EnergiBasis),
+                       QLatin1String(units[int(rec.EnergiEnhet)]), factor,
+                       QLatin1String(proteins[int(rec.ProteinBeregning)])}
         .join(QLatin1Char('_'));
 }
+
+QString TEnergyProteinObj::GenerateEPString() const { return havrion::GenerateEPString(IntEnergiRec); }
 
 void TEnergyProteinObj::SettEnergiEnhet(int countryNo) const
 {

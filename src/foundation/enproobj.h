@@ -39,6 +39,9 @@ QString EnergyBasisLanguageName(TEnergyBasis basis);
 // The system and unit lines of a setting's description (lines separated by CR); the factor
 // line only when the factor is not 1. Feed lists and horses describe their setting with it.
 QString EnergyRecordDescription(const TEnergiRec &rec);
+// The key text of a setting: system, basis, unit, factor (two decimals, ".") and protein
+// joined by "_", e.g. NRC2007_DE_MCal_1.00_CP, EURO_NE_FU_0.90_DCP.
+QString GenerateEPString(const TEnergiRec &rec);
 
 class TEnergyProteinObj : public StreamedObject {
     Q_OBJECT

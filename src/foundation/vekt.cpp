@@ -161,16 +161,7 @@ void TVektListe::SorterVekterEtterDato()
                      [](const TVekt *a, const TVekt *b) { return a->Dato() < b->Dato(); });
 }
 
-int TVektListe::CheckSum() const
-{
-    // FNV-1a over the stored bytes, so that every stored change shows.
-    quint32 hash = 2166136261u;
-    for (char byte : WriteVekter()) {
-        hash ^= quint8(byte);
-        hash *= 16777619u;
-    }
-    return int(hash);
-}
+int TVektListe::CheckSum() const { return ChecksumOfBytes(WriteVekter()); }
 
 QByteArray TVektListe::WriteVekter() const
 {

@@ -1,0 +1,59 @@
+// Saving and loading a feed list of 2,000 feeds (33 analysis values each) as a ".hvf" file.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "feeds/forliste.h"
+
+namespace havrion {
+namespace {
+
+std::unique_ptr<TForListe> bigList(int feeds)
+{
+    auto list = std::make_unique<TForListe>();
+    list->SetForlisteNavn(QStringLiteral("Groot"));
+    for (int i = 0; i < feeds; ++i) {
+        auto *feed = new TFor(list.get());
+        feed->SetFornavn(QStringLiteral("Voer nummer %1").arg(i));
+        feed->SetFortype(i % 12);
+        feed->SetPris(0.25 + i * 0.001);
+        feed->SetTildeltKg(i % 7);
+        feed->SetBrand(i % 3 ? QStringLiteral("GENERIC") : QStringLiteral("Molen"));
+        feed->SetUserText(QStringLiteral("Geanalyseerd in 2024"));
+        feed->SetVendrelID(i);
+        feed->SetFordeling({QStringLiteral("1,5"), QStringLiteral("2")});
+        for (int a = 0; a < 33; ++a)
+            feed->Analyser()->SetAnalyse(a, a * 1.25 + i * 0.01);
+        feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+        list->Add(feed);
+    }
+    return list;
+}
+
+void BM_SaveFeedList2000(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    auto list = bigList(2000);
+    const QString path = dir.filePath(QStringLiteral("Groot.hvf"));
+    for (auto _ : state)
+        list->writeToFile(path);
+}
+BENCHMARK(BM_SaveFeedList2000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFeedList2000(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Groot.hvf"));
+    bigList(2000)->writeToFile(path);
+    for (auto _ : state) {
+        TForListe list;
+        list.LoadFromFile(path);
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+BENCHMARK(BM_LoadFeedList2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace havrion

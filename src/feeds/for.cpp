@@ -1,0 +1,864 @@
+#include "feeds/for.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <stdexcept>
+
+#include "feeds/brands.h"
+#include "feeds/feed.h"
+#include "foundation/enproobj.h"
+#include "foundation/epcalculations.h"
+#include "foundation/htmlfragments.h"
+#include "foundation/nutrientorganizer.h"
+#include "foundation/programversion.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/vendrelfeedio.h"
+
+namespace havrion {
+
+namespace {
+
+int g_fileReads = 0;
+
+// Per category: the feed-type text, the embedded feed's type, the default dry matter
+// (0: the category keeps its dry matter).
+struct CategoryInfo {
+    const char *typeText;
+    TFeedType feedType;
+    double defaultDryMatter;
+};
+const CategoryInfo kCategories[AntallForkategorier] = {
+    {"Pasture", TFeedType::pasture, 0},          {"Hay", TFeedType::hay, 85},
+    {"Haylage", TFeedType::haylage, 35},         {"Concentrate", TFeedType::concentrate, 90},
+    {"Vitamin/Mineral", TFeedType::vitminmix, 93}, {"FeedMix/TMR", TFeedType::feedmix_tmr, 50},
+    {"Hay", TFeedType::hay, 0},                  {"Concentrate", TFeedType::concentrate, 0},
+    {"Grain", TFeedType::grain, 0},              {"Vitamin/Mineral", TFeedType::vitminmix, 0},
+    {"Pasture", TFeedType::pasture, 15},         {"", TFeedType::feedmix_tmr, 0},
+};
+
+bool validCategory(int category) { return category >= 0 && category < AntallForkategorier; }
+
+// The class of a category: 0 roughage, 1 concentrate, 2 supplement, 3 other, -1 none (5).
+int classOf(int category)
+{
+    if (IForKlasse(GrovforKategorier, category))
+        return 0;
+    if (IForKlasse(KraftforKategorier, category))
+        return 1;
+    if (IForKlasse(TilskuddsforKategorier, category))
+        return 2;
+    if (IForKlasse(AnnetforKategorier, category))
+        return 3;
+    return -1;
+}
+
+QChar flagChar(TNutrientAnalyse value) { return QLatin1Char(char('0' + int(value))); }
+
+TNutrientAnalyse flagOf(QChar c)
+{
+    if (c == QLatin1Char('1'))
+        return TNutrientAnalyse::Templated;
+    if (c == QLatin1Char('2'))
+        return TNutrientAnalyse::Userdefined;
+    return TNutrientAnalyse::Analysed;
+}
+
+TNutrientSource sourceOfFlag(TNutrientAnalyse flag)
+{
+    switch (flag) {
+    case TNutrientAnalyse::Templated:
+        return TNutrientSource::nsTemplated;
+    case TNutrientAnalyse::Userdefined:
+        return TNutrientSource::nsUserdefined;
+    default:
+        return TNutrientSource::nsAnalysed;
+    }
+}
+
+TNutrientAnalyse flagOfSource(TNutrientSource source)
+{
+    switch (source) {
+    case TNutrientSource::nsTemplated:
+        return TNutrientAnalyse::Templated;
+    case TNutrientSource::nsUserdefined:
+        return TNutrientAnalyse::Userdefined;
+    default:
+        return TNutrientAnalyse::Analysed;
+    }
+}
+
+const QStringList &analysisNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char *name : OldAnalysisNames)
+            list << QString::fromLatin1(name);
+        return list;
+    }();
+    return names;
+}
+
+const QString &analysisName(int index) { return analysisNames().at(index); }
+
+// The energy system a server feed's values are given in, by the feed's origin country.
+bool originEnergyRecord(int origin, TEnergyRecord &record)
+{
+    using C = TEnergyCalculation;
+    using B = TEnergyBasis;
+    using U = TEnergyUnit;
+    switch (origin) {
+    case 1:
+        record = {C::nrc2007, B::DE, U::MCal, 1.0};
+        return true;
+    case 31:
+    case 33:
+    case 45:
+    case 47:
+        record = {C::fransk, B::NE, U::fe, 1.0};
+        return true;
+    case 34:
+    case 44:
+        record = {C::nrc2007, B::DE, U::MJ, 1.0};
+        return true;
+    case 46:
+    case 358:
+        record = {C::fransk, B::ME, U::MJ, 1.0};
+        return true;
+    case 49:
+        record = {C::fransk, B::DE, U::MJ, 1.0};
+        return true;
+    default:
+        return false;  // no conversion for other countries
+    }
+}
+
+}  // namespace
+
+bool FileReadInProgress() { return g_fileReads > 0; }
+FileReadScope::FileReadScope() { ++g_fileReads; }
+FileReadScope::~FileReadScope() { --g_fileReads; }
+
+// ---- Construction, copy and files ----------------------------------------------------------
+
+TFor::TFor(QObject *owner)
+    : StreamedObject(owner),
+      intNutrientAnalysisString(OldAnalysisCount, QLatin1Char('0')),
+      IntAnalyser(new TAnalyseArray(this)),
+      FFeed(std::make_unique<TFeed>(&GlobalNutrientOrganizer()))
+{
+    FFeed->SetDryMatter(85);
+    // The embedded feed describes a new own hay, as the fields do.
+    FFeed->SetFeedSource(TFeedSource::ownersource);
+    FFeed->SetFeedType(TFeedType::hay);
+}
+
+TFor::~TFor() = default;
+
+TFor *TFor::Autokopier(QObject *owner) const
+{
+    auto *copy = new TFor(owner);
+    for (int i = 0; i < IntAnalyser->count(); ++i)
+        copy->IntAnalyser->SetAnalyse(i, IntAnalyser->GetAnalyse(i));
+    copy->intNutrientAnalysisString = intNutrientAnalysisString;
+    copy->IntFornavn = IntFornavn;
+    copy->SetBrand(Brand());
+    copy->IntVersjon = IntVersjon;
+    copy->IntValgt = IntValgt;
+    copy->IntTildeltKg = IntTildeltKg;
+    copy->IntStallBehov = IntStallBehov;
+    copy->IntEnhetsvekt = IntEnhetsvekt;
+    copy->IntBeholdning = IntBeholdning;
+    copy->SetTorrStoff(TorrStoff());
+    copy->IntFortype = IntFortype;
+    copy->IntPris = IntPris;
+    copy->IntFornummer = IntFornummer;
+    copy->SetKarotenRikt(KarotenRikt());
+    copy->IntKanIkkeEndres = IntKanIkkeEndres;
+    copy->IntKommersieltFor = IntKommersieltFor;
+    copy->SetOrigin(Origin());
+    copy->SetUserText(UserText());
+    copy->SetFeedUrl(FeedUrl());
+    copy->intVendrelid = intVendrelid;
+    copy->IntFordeling = IntFordeling;
+    copy->SynkTForInnlesteVerdierTilFFeedVerdier();
+    return copy;
+}
+
+void TFor::writeToFile(const QString &fileName)
+{
+    SynkTForAnalyserFraFFeedVerdier();
+    WriteComponentToFile(*this, fileName);
+}
+
+void TFor::Loadfromfile(const QString &fileName)
+{
+    registerForClasses();
+    LoadComponentFromFile(*this, fileName);
+}
+
+void TFor::defineProperties(ComponentFiler &filer)
+{
+    filer.defineBinaryProperty(
+        "Analyser", [this](const QByteArray &bytes) { IntAnalyser->ReadAnalyser(bytes); },
+        [this] { return IntAnalyser->WriteAnalyser(); }, true);
+}
+
+QList<StreamedObject *> TFor::streamedChildren() const { return {}; }
+
+// ---- Properties of the embedded feed ----------------------------------------------------------
+
+void TFor::SetNutrAnString(const QString &value)
+{
+    intNutrientAnalysisString = value;
+    if (intNutrientAnalysisString.size() < OldAnalysisCount)
+        intNutrientAnalysisString += QString(OldAnalysisCount - intNutrientAnalysisString.size(), QLatin1Char('0'));
+}
+
+QString TFor::Brand() const { return FFeed->BrandName(); }
+void TFor::SetBrand(const QString &value) { FFeed->SetBrandName(value); }
+double TFor::TorrStoff() const { return FFeed->DryMatter(); }
+void TFor::SetTorrStoff(double value) { FFeed->SetDryMatter(value); }
+bool TFor::KarotenRikt() const { return FFeed->CarotenRich(); }
+void TFor::SetKarotenRikt(bool value) { FFeed->SetCarotenRich(value); }
+int TFor::Origin() const { return FFeed->Origin(); }
+void TFor::SetOrigin(int value) { FFeed->SetOrigin(value); }
+QString TFor::UserText() const { return FFeed->UserText(); }
+void TFor::SetUserText(const QString &value) { FFeed->SetUserText(value); }
+QString TFor::FeedUrl() const { return FFeed->FeedUrl(); }
+void TFor::SetFeedUrl(const QString &value) { FFeed->SetFeedUrl(value); }
+QDateTime TFor::LastUpDated() const { return FFeed->LastUpDated(); }
+void TFor::SetLastUpDated(const QDateTime &value) { FFeed->SetLastUpDated(value); }
+
+bool TFor::CannotbeChanged() const { return FFeed->FeedSource() == TFeedSource::guaranty; }
+
+bool TFor::CommercialFor() const
+{
+    switch (FFeed->FeedSource()) {
+    case TFeedSource::publicsource:
+        return true;
+    case TFeedSource::guaranty:
+        return Brand() != ForTexts::AlgemeenVoeder;
+    default:
+        return false;
+    }
+}
+
+const TOldAnalyseSupport &TFor::OldAnalyseSupport() const
+{
+    static const TOldAnalyseSupport support;
+    return support;
+}
+
+// ---- Analysis access -----------------------------------------------------------------------------
+
+double TFor::GetNutrientValue(const QString &name) const
+{
+    if (name == QLatin1String("CalciumPhosporus")) {
+        const double phosphorus = FFeed->NutrientValue(QStringLiteral("Phosphorus"));
+        return phosphorus > 0 ? FFeed->NutrientValue(QStringLiteral("Calcium")) / phosphorus : 0.0;
+    }
+    return FFeed->NutrientValue(name);
+}
+
+void TFor::SetNutrientValue(const QString &name, double value)
+{
+    const int index = OldAnalyseSupport().GetOldAnalysisIndex(name);
+    const QString key = analysisName(index);
+    const TNutrientSource source = sourceOfFlag(GetNutrAn(index));
+    if (TNutrient *nutrient = FFeed->GetNutrient(key)) {
+        nutrient->setValue(value);
+        nutrient->setNutrientSource(source);
+    } else {
+        FFeed->AddNutrient(key, TNutrient(key, value, source));
+    }
+}
+
+TNutrientAnalyse TFor::GetNutrAn(int index) const
+{
+    if (index < 0 || intNutrientAnalysisString.isEmpty())
+        throw std::out_of_range("NutrAn index out of range");
+    if (index >= intNutrientAnalysisString.size())
+        index = int(intNutrientAnalysisString.size()) - 1;
+    return flagOf(intNutrientAnalysisString.at(index));
+}
+
+void TFor::SetNutrAn(int index, TNutrientAnalyse value)
+{
+    if (index < 0 || index >= intNutrientAnalysisString.size())
+        throw std::out_of_range("NutrAn index out of range");
+    intNutrientAnalysisString[index] = flagChar(value);
+}
+
+void TFor::setFlagAt(int index, TNutrientAnalyse value)
+{
+    if (index >= 0 && index < intNutrientAnalysisString.size())
+        intNutrientAnalysisString[index] = flagChar(value);
+}
+
+void TFor::SetNutrientDefinition(TNutrientAnalyse value)
+{
+    intNutrientAnalysisString.fill(flagChar(value));
+}
+
+void TFor::SetCalciumPhosphorNutrientAnalysisDefinition()
+{
+    const TNutrientAnalyse calcium = GetNutrAn(3);
+    const TNutrientAnalyse phosphorus = GetNutrAn(4);
+    TNutrientAnalyse ratio = TNutrientAnalyse::Templated;
+    if (calcium == TNutrientAnalyse::Analysed && phosphorus == TNutrientAnalyse::Analysed)
+        ratio = TNutrientAnalyse::Analysed;
+    else if (calcium == TNutrientAnalyse::Userdefined && phosphorus == TNutrientAnalyse::Userdefined)
+        ratio = TNutrientAnalyse::Userdefined;
+    SetNutrAn(CalciumPhosphorusIndex, ratio);
+}
+
+QStringList TFor::GetAnalysesNames() const { return OldAnalyseSupport().GetNameList(); }
+
+bool TFor::HarAnalyser() const
+{
+    for (double value : IntAnalyser->Liste())
+        if (value > 0)
+            return true;
+    return false;
+}
+
+bool TFor::HasLockedNutrients() const
+{
+    if (!IForKlasse(EgetforKategorier, IntFortype))
+        return false;
+    return intNutrientAnalysisString.contains(QLatin1Char('0')) || intNutrientAnalysisString.contains(QLatin1Char('1'));
+}
+
+double TFor::BeregnKalsiumFosforForhold() const
+{
+    const double phosphorus = IntAnalyser->GetAnalyse(4);
+    return phosphorus > 0 ? IntAnalyser->GetAnalyse(3) / phosphorus : 0.0;
+}
+
+void TFor::SettKalsiumFosfor() { IntAnalyser->SetAnalyse(CalciumPhosphorusIndex, BeregnKalsiumFosforForhold()); }
+
+double TFor::GrovforTSKonsentrasjon() const
+{
+    return IForKlasse(GrovforKategorier, IntFortype) ? TorrStoff() / 100.0 : 0.0;
+}
+
+double TFor::IkkefordeltMengde() const
+{
+    double fordelt = 0.0;
+    for (const QString &line : IntFordeling) {
+        double amount = 0.0;
+        if (TryTextToFloat(line, amount))
+            fordelt += amount;
+    }
+    return IntTildeltKg - fordelt;
+}
+
+QString TFor::DCABInFeed() const
+{
+    // The values per kilo of dry matter, as PrKiloTilTs would give them.
+    const double dm = TorrStoff();
+    auto perDryMatter = [&](int index) {
+        const QString name = analysisName(index);
+        if (dm != 0 && FFeed->HasNutrient(name))
+            return FFeed->NutrientValue(name) * 100.0 / dm;
+        return IntAnalyser->GetAnalyse(index);
+    };
+    const double sodium = perDryMatter(7);
+    const double potassium = perDryMatter(29);
+    const double chlorine = perDryMatter(30);
+    const double sulphur = perDryMatter(31);
+    if (sodium == 0 || potassium == 0 || chlorine == 0 || sulphur == 0)
+        return ForTexts::KanNietBerekendWorden;
+    const double dcab = (potassium / 39.1 + sodium / 23.0 - (chlorine / 35.5 + sulphur / 16.0)) * 1000.0;
+    const QString text = FloatToFixedPadded(7, 1, dcab).trimmed();
+    return dcab >= 0 ? QLatin1Char('+') + text : text;
+}
+
+bool TFor::ErIdentiskMed(const TFor &other) const
+{
+    if (IntFornavn != other.IntFornavn || IntPris != other.IntPris || Brand() != other.Brand()
+        || TorrStoff() != other.TorrStoff())
+        return false;
+    for (int i = 0; i < IntAnalyser->count(); ++i)
+        if (IntAnalyser->GetAnalyse(i) != other.IntAnalyser->GetAnalyse(i))
+            return false;
+    return true;
+}
+
+// ---- Categories and captions ----------------------------------------------------------------------
+
+void TFor::SettDefaultTorrstoff()
+{
+    if (validCategory(IntFortype) && kCategories[IntFortype].defaultDryMatter > 0)
+        SetTorrStoff(kCategories[IntFortype].defaultDryMatter);
+}
+
+QString TFor::FeedTypeName() const
+{
+    return validCategory(IntFortype) ? QString::fromLatin1(kCategories[IntFortype].typeText) : QString();
+}
+
+TForkategorier TFor::GetForType(const QString &text) const
+{
+    const bool garanti = IntKanIkkeEndres;
+    if (text == QLatin1String("Pasture"))
+        return garanti ? 10 : 0;
+    if (text == QLatin1String("Hay"))
+        return garanti ? 6 : 1;
+    if (text == QLatin1String("Haylage"))
+        return garanti ? 6 : 2;
+    if (text == QLatin1String("Concentrate"))
+        return garanti ? 7 : 3;
+    if (text == QLatin1String("Grain"))
+        return garanti ? 8 : 3;
+    if (text == QLatin1String("Vitamin/Mineral"))
+        return garanti ? 9 : 4;
+    return 11;
+}
+
+void TFor::SetFeedTypeFromCategory(int category)
+{
+    if (validCategory(category))
+        FFeed->SetFeedType(kCategories[category].feedType);
+}
+
+QString TFor::FeedSourceName() const
+{
+    if (IntKanIkkeEndres)
+        return QStringLiteral("Guaranty");
+    return IntKommersieltFor ? QStringLiteral("Publicsource") : QStringLiteral("Ownersource");
+}
+
+void TFor::SetDistribution(const QString &sourceText)
+{
+    if (sourceText == QLatin1String("Guaranty")) {
+        IntKanIkkeEndres = true;
+        IntKommersieltFor = Brand() != ForTexts::AlgemeenVoeder;
+    } else if (sourceText == QLatin1String("Publicsource")) {
+        IntKommersieltFor = true;
+        IntKanIkkeEndres = false;
+    } else if (sourceText == QLatin1String("Ownersource")) {
+        IntKommersieltFor = false;
+        IntKanIkkeEndres = false;
+    }
+}
+
+bool TFor::IsOpenSourceFeed() const
+{
+    return IntFortype >= 6 && IntFortype <= 9 && !IntKanIkkeEndres && IntKommersieltFor;
+}
+
+QString TFor::GetBrandText() const
+{
+    const QString brand = Brand();
+    if (brand == GenericBrand)
+        return ForTexts::AlgemeenVoeder;
+    if (brand == MyFeedBrand)
+        return ForTexts::MijnVoeders;
+    return brand;
+}
+
+TFeedSortOrder TFor::CategorySortOrder() const
+{
+    switch (classOf(IntFortype)) {
+    case 0:
+        return TFeedSortOrder::GrovForSortorder;
+    case 1:
+        return TFeedSortOrder::KraftForSortorder;
+    case 2:
+        return TFeedSortOrder::TilskuddsforSortOrder;
+    default:
+        return TFeedSortOrder::annetforSortorder;
+    }
+}
+
+namespace {
+// The national names of the four classes, in class order.
+const int kClassNameEntries[4] = {6, 7, 9, 11};
+}  // namespace
+
+QString TFor::GetFeedCategoryName() const
+{
+    const int klasse = classOf(IntFortype);
+    return klasse < 0 ? QString() : havrion::FeedTypeName(kClassNameEntries[klasse]);
+}
+
+int TFor::CompareByCategoryName(const QString &className) const
+{
+    auto order = [](const QString &name) {
+        for (int k = 0; k < 4; ++k)
+            if (name == havrion::FeedTypeName(kClassNameEntries[k]))
+                return k;
+        return 0;
+    };
+    return order(className) - order(GetFeedCategoryName());
+}
+
+int TFor::IconNo() const
+{
+    const int klasse = classOf(IntFortype);
+    if (klasse < 0)
+        return 0;
+    if (IForKlasse(EgetforKategorier, IntFortype))
+        return 30 + klasse;
+    if (Brand() == GenericBrand)
+        return 26 + klasse;
+    if (IntKanIkkeEndres && IntKommersieltFor)
+        return 22 + klasse;
+    if (IntKanIkkeEndres != IntKommersieltFor)
+        return 67;
+    return HarAnalyser() ? 34 : 46;
+}
+
+QString TFor::EndringsCaption() const
+{
+    const int icon = IconNo();
+    if (icon >= 22 && icon <= 25)
+        return ForTexts::CommercieelVoeder + QStringLiteral(" - ") + ForTexts::MagNietVeranderdWorden;
+    if (icon >= 26 && icon <= 29)
+        return ForTexts::AlgemeenVoeder + QStringLiteral(" - ") + ForTexts::MagNietVeranderdWorden;
+    if (icon >= 30 && icon <= 33)
+        return ForTexts::MijnVoeder;
+    if (icon == 34 || icon == 46 || icon == 67)
+        return ForTexts::VeranderingNietToegestaan;
+    return QString();
+}
+
+// ---- Synchronisation and conversion -------------------------------------------------------------------
+
+void TFor::TSTilPrKilo()
+{
+    const double dm = TorrStoff();
+    if (dm == 0)
+        return;
+    for (int i = 0; i < OldAnalysisCount; ++i)
+        if (TNutrient *nutrient = FFeed->GetNutrient(analysisName(i))) {
+            nutrient->setValue(nutrient->Value() * dm / 100.0);
+            IntAnalyser->SetAnalyse(i, nutrient->Value());
+        }
+    SettKalsiumFosfor();
+}
+
+void TFor::PrKiloTilTs()
+{
+    const double dm = TorrStoff();
+    if (dm == 0)
+        return;
+    for (int i = 0; i < OldAnalysisCount; ++i)
+        if (TNutrient *nutrient = FFeed->GetNutrient(analysisName(i))) {
+            nutrient->setValue(nutrient->Value() * 100.0 / dm);
+            IntAnalyser->SetAnalyse(i, nutrient->Value());
+        }
+    SettKalsiumFosfor();
+}
+
+void TFor::KorrigerTilNyttTorrstoff(double newDryMatter)
+{
+    const double old = TorrStoff();
+    if (old != 0) {
+        const int count = std::min(IntAnalyser->count(), OldAnalysisCount);
+        for (int i = 0; i < count; ++i) {
+            const double value = IntAnalyser->GetAnalyse(i) * newDryMatter / old;
+            IntAnalyser->SetAnalyse(i, value);
+            if (TNutrient *nutrient = FFeed->GetNutrient(analysisName(i)))
+                nutrient->setValue(value);
+        }
+    }
+    SetTorrStoff(newDryMatter);
+    SettKalsiumFosfor();
+}
+
+void TFor::SynkTForAnalyserFraFFeedVerdier()
+{
+    for (int i = 0; i < OldAnalysisCount; ++i)
+        if (const TNutrient *nutrient = FFeed->GetNutrient(analysisName(i))) {
+            IntAnalyser->SetAnalyse(i, nutrient->Value());
+            setFlagAt(i, flagOfSource(nutrient->NutrientSource()));
+        }
+}
+
+void TFor::SynkTForInnlesteVerdierTilFFeedVerdier()
+{
+    // What reading the feed's old Feed XML into the embedded feed gives, done in memory.
+    // Brand, dry matter, carotene flag, origin, texts and date live in the embedded feed.
+    FFeed->SetFeedName(IntFornavn);
+    FFeed->BrandID = GlobalBrands().GetBrandID(Brand());
+    if (FFeed->BrandID != -1)
+        FFeed->SetBrandName(GlobalBrands().GetBrandName(FFeed->BrandID));
+    FFeed->SetFeedSource(TextToFeedSource(FeedSourceName()));
+    if (validCategory(IntFortype))
+        FFeed->SetFeedType(kCategories[IntFortype].feedType);
+    FFeed->SetFeedTemplate(TFeedTemplate::TemplateFeed_NotTemplate);
+    FFeed->SetVendrelID(intVendrelid);
+    const QStringList &serverNames = ServerNutrientNames();
+    for (int i = 0; i < serverNames.size(); ++i) {
+        const int index = i < CalciumPhosphorusIndex ? i : i + 1;
+        const QString &name = serverNames.at(i);
+        const double value = IntAnalyser->GetAnalyse(index);
+        const TNutrientSource source = sourceOfFlag(GetNutrAn(index));
+        if (TNutrient *nutrient = FFeed->GetNutrient(name)) {
+            nutrient->setValue(value);
+            nutrient->setNutrientSource(source);
+        } else {
+            FFeed->AddNutrient(name, TNutrient(name, value, source));
+        }
+    }
+    // The sources of the other names follow NutrAn too (the ratio, when the feed has it).
+    const QChar ratioFlag = intNutrientAnalysisString.at(CalciumPhosphorusIndex);
+    if (ratioFlag == QLatin1Char('0') || ratioFlag == QLatin1Char('1') || ratioFlag == QLatin1Char('2'))
+        if (TNutrient *nutrient = FFeed->GetNutrient(analysisName(CalciumPhosphorusIndex)))
+            nutrient->setNutrientSource(sourceOfFlag(flagOf(ratioFlag)));
+}
+
+void TFor::SetValuesFromTFeed(const TFeed *source)
+{
+    if (!source)
+        return;
+    // 1. Identity, distribution and type.
+    IntFornavn = source->FeedName();
+    FFeed->SetFeedName(source->FeedName());
+    SetBrand(source->BrandName());
+    SetDistribution(FeedSourceToText(source->FeedSource()));
+    FFeed->SetFeedSource(source->FeedSource());
+    FFeed->SetFeedType(source->FeedType());
+    // 2. Category from the type.
+    const bool garanti = source->FeedSource() == TFeedSource::guaranty;
+    switch (source->FeedType()) {
+    case TFeedType::pasture:
+        IntFortype = garanti ? 10 : 0;
+        break;
+    case TFeedType::haylage:
+        IntFortype = garanti ? 6 : 2;
+        break;
+    case TFeedType::hay:
+    case TFeedType::roots:
+        IntFortype = garanti ? 6 : 1;
+        break;
+    case TFeedType::concentrate:
+    case TFeedType::grain:
+        IntFortype = garanti ? 7 : 3;
+        break;
+    case TFeedType::vitminmix:
+        IntFortype = garanti ? 9 : 4;
+        break;
+    default:
+        break;
+    }
+    // 3. Number and descriptive fields.
+    IntFornummer = TemplatePictureNumber(source->FeedTemplate());
+    SetKarotenRikt(source->CarotenRich());
+    SetOrigin(source->Origin());
+    SetUserText(source->UserText());
+    SetFeedUrl(source->FeedUrl());
+    intVendrelid = source->VendrelID();
+    FFeed->SetVendrelID(source->VendrelID());
+    SetLastUpDated(source->LastUpDated());
+    SetTorrStoff(source->DryMatter());
+    FFeed->BrandID = source->BrandID;
+
+    // 4. The nutrients, energy and protein in the setting in force.
+    const TEnergyProteinObj *inForce = GlobalEPObject();
+    TEnergyRecord origin;
+    const bool convertEnergy = inForce && originEnergyRecord(source->Origin(), origin);
+    for (int i = 0; i < OldAnalysisCount; ++i) {
+        if (i == CalciumPhosphorusIndex)
+            continue;
+        const QString &name = analysisName(i);
+        TNutrient nutrient(name, 0.0, TNutrientSource::nsAnalysed);
+        if (const TNutrient *from = source->GetNutrient(name)) {
+            double value = from->Value();
+            if (name == QLatin1String("Energy") && convertEnergy) {
+                if (source->Origin() == 49 && IForKlasse(GrovforKategorier, IntFortype))
+                    value *= 1.25;
+                value = TEnergyProteinCalculation::EnergyValue(value, source->FeedType(), origin,
+                                                               inForce->EnergyRecord());
+            } else if (name == QLatin1String("Protein") && inForce) {
+                value = TEnergyProteinCalculation::ProteinValue(value, source->FeedType(),
+                                                                source->GetProteinCalculationSystem(),
+                                                                inForce->ProteinBeregning());
+            }
+            nutrient = TNutrient(name, value, from->NutrientSource());
+        }
+        FFeed->SetNutrient(name, nutrient);
+        IntAnalyser->SetAnalyse(i, nutrient.Value());
+        setFlagAt(i, flagOfSource(nutrient.NutrientSource()));
+    }
+    // 5. Ratio, then per kilo of feed.
+    SettKalsiumFosfor();
+    TSTilPrKilo();
+}
+
+void TFor::UpdateNutrientValuesFromSourceFeed(const TFor &source)
+{
+    for (int i = 0; i < OldAnalysisCount; ++i) {
+        const QString name = analysisName(i);
+        SetNutrientValue(name, source.GetNutrientValue(name));
+    }
+    SynkTForAnalyserFraFFeedVerdier();
+}
+
+void TFor::LoadFromXMLFeedNode(const QDomElement &node) { FFeed->LoadFeedFromXMLNode(node); }
+
+void TFor::LoadfromVendrelFeed(const QByteArray &reply)
+{
+    const QString text = QString::fromUtf8(reply);
+    if (text.contains(QLatin1String("<error>"))) {
+        userMessages().information(ForTexts::DownloadError);
+        return;
+    }
+    QDomDocument outer;
+    if (!outer.setContent(text) || outer.documentElement().isNull())
+        return;
+    const QDomElement content = outer.documentElement().firstChildElement(QStringLiteral("content"));
+    if (content.isNull())
+        return;
+    QDomDocument inner;
+    if (!inner.setContent(DecodeBase64Text(content.text())) || inner.documentElement().isNull())
+        return;
+    LoadFromXMLFeedNode(inner.documentElement());
+}
+
+void TFor::TakeEditorValues(const TForEditorValues &values)
+{
+    SetFornavn(values.name);
+    SetUserText(values.userText);
+    SetTorrStoff(values.dryMatter);
+    if (values.showsPerKgDryMatter)
+        TSTilPrKilo();
+    SetPris(values.price);
+    SetFortype(values.category);
+    SetKarotenRikt(values.carotenRich);
+    SetBrand(values.brand.toUpper());
+}
+
+// ---- Texts -------------------------------------------------------------------------------------------
+
+QString TFor::TforAsTFeedXML(bool addHeader) const
+{
+    QStringList lines;
+    if (addHeader)
+        lines << QString(XMLHeaderLine);
+    FFeed->FeedAsXML(lines, 0);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+bool TFor::WriteTforAsTFeedXMLToFile(const QString &fileName) const
+{
+    return SaveTextAsUTF8(fileName, TforAsTFeedXML(true));
+}
+
+void TFor::SaveToFile(QIODevice &writer) const
+{
+    writer.write(" \r");
+    writer.write(EscapeAmpersandUTF8(TforAsTFeedXML(false)));
+}
+
+QString TFor::FeedNutrientsAsXML() const
+{
+    QStringList lines{QStringLiteral("<Nutrients>")};
+    const QStringList &serverNames = ServerNutrientNames();
+    for (int i = 0; i < serverNames.size(); ++i) {
+        const int index = i < CalciumPhosphorusIndex ? i : i + 1;
+        lines << QStringLiteral("<Nutrient Name=\"%1\" Value=\"%2\" Source=\"%3\"/>")
+                     .arg(XmlEscape(serverNames.at(i)),
+                          XmlEscape(FloatToFixedPadded(12, 3, IntAnalyser->GetAnalyse(index)).trimmed()),
+                          NutrientSourceText(sourceOfFlag(GetNutrAn(index))));
+    }
+    lines << QStringLiteral("</Nutrients>");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString TFor::FeedAsOldTForXML(bool addHeader) const
+{
+    // Every value is escaped once, here.
+    QStringList lines;
+    if (addHeader)
+        lines << QString(XMLHeaderLine);
+    lines << QStringLiteral("<Feed>") << XmlElement(QStringLiteral("FeedName"), IntFornavn)
+          << XmlElement(QStringLiteral("Brand"), Brand())
+          << XmlElement(QStringLiteral("BrandID"), QString::number(GlobalBrands().GetBrandID(Brand())))
+          << XmlElement(QStringLiteral("FeedType"), FeedTypeName())
+          << XmlElement(QStringLiteral("FeedSource"), FeedSourceName())
+          << XmlElement(QStringLiteral("VendrelID"), QString::number(intVendrelid))
+          << XmlElement(QStringLiteral("Updated"), DateTimeToText(LastUpDated()))
+          << XmlElement(QStringLiteral("DryMatter"), FloatToFixedPadded(5, 2, TorrStoff()).trimmed())
+          << XmlElement(QStringLiteral("CarotenRich"), BoolToText(KarotenRikt()))
+          << XmlElement(QStringLiteral("UserText"), UserText()) << XmlElement(QStringLiteral("FeedURL"), FeedUrl())
+          << XmlElement(QStringLiteral("Origin"), QString::number(Origin())) << FeedNutrientsAsXML()
+          << QStringLiteral("</Feed>");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QStringList TFor::GetAsStringList() const
+{
+    QStringList lines{
+        QStringLiteral("fornavn=") + IntFornavn,
+        QStringLiteral("Brand= ") + Brand(),
+        QStringLiteral("fornummer=") + QString::number(IntFornummer),
+        QStringLiteral("fortype = ") + QString::number(IntFortype),
+        QStringLiteral("torrstoff = ") + QString::number(TorrStoff()),
+        QStringLiteral("karotenrikt = ") + BoolToText(KarotenRikt()),
+        QStringLiteral("versjon = ") + QString::number(IntVersjon),
+        QStringLiteral("kanikkeendres = ") + BoolToText(IntKanIkkeEndres),
+        QStringLiteral("kommersieltfor = ") + BoolToText(IntKommersieltFor),
+        QString(),
+        QStringLiteral("Usertext = ") + UserText(),
+        QStringLiteral("FeedURL = ") + FeedUrl(),
+        QStringLiteral("VendrelID = ") + QString::number(intVendrelid),
+        QStringLiteral("LastUpdated = ") + DateToText(LastUpDated().date()),
+        QStringLiteral("NutrAn = ") + intNutrientAnalysisString,
+        QString(),
+    };
+    for (int i = 0; i < IntAnalyser->count(); ++i)
+        lines << QStringLiteral("Analyse%1=%2").arg(i).arg(IntAnalyser->GetAnalyse(i), 0, 'f', 6);
+    return lines;
+}
+
+QString TFor::GetFeedInfoAsString() const { return GetAsStringList().join(QStringLiteral("\r\n")); }
+
+QString TFor::GetAsStringWithAllocation() const
+{
+    return IntFornavn + QStringLiteral(": ") + QString::number(IntTildeltKg, 'g', 15);
+}
+
+QStringList TFor::GetNutrientsInfo(bool includeZeroValues) const
+{
+    QStringList lines{QString()};
+    lines << ForTexts::DrogeStof + QStringLiteral(": ")
+                 + (FloatToFixedPadded(6, 1, TorrStoff()) + QStringLiteral(" %")).trimmed();
+    for (int i = 0; i < OldAnalysisCount; ++i) {
+        if (i == CalciumPhosphorusIndex)
+            continue;
+        const QString name = analysisName(i);
+        if (!FFeed->HasNutrient(name))
+            continue;
+        const double value = FFeed->NutrientValue(name);
+        if (value == 0 && !includeZeroValues)
+            continue;
+        if (i == 0)
+            lines << NationalNutrientName(0) + QStringLiteral(": ") + FloatToFixedText(6, 2, value)
+                         + QStringLiteral(" FU");
+        else
+            lines << GlobalNutrientOrganizer().GetName(name) + QStringLiteral(": ") + FloatToFixedText(6, 2, value)
+                         + QLatin1Char(' ') + FFeed->GetNutrientUnitText(name);
+    }
+    return lines;
+}
+
+int TFor::CheckSum() const
+{
+    return ChecksumOfBytes(WriteComponentToText(*this) + FormatComponentReal(Ufordelt));
+}
+
+void registerForClasses()
+{
+    static const bool registered = [] {
+        registerAnalyseArrayClasses();
+        ComponentRegistry::registerClass<TFor>();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace havrion

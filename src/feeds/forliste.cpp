@@ -1,0 +1,642 @@
+#include "feeds/forliste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMetaProperty>
+#include <algorithm>
+#include <map>
+#include <QSet>
+
+#include "feeds/feedlist.h"
+#include "foundation/clock.h"
+#include "foundation/directories.h"
+#include "foundation/preferences.h"
+#include "foundation/programversion.h"
+#include "foundation/safenames.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+
+namespace havrion {
+
+namespace {
+
+ForListeWindowHooks &hooksInForce()
+{
+    static ForListeWindowHooks hooks;
+    return hooks;
+}
+
+// The folder the feed lists live in.
+QString feedsFolder()
+{
+    if (HasPreferences())
+        return preferences().FeedsDirectory();
+    const QString folder = UserDataFolder() + kFeedsFolderName + QLatin1Char('/');
+    QDir().mkpath(folder);
+    return folder;
+}
+
+int countryInForce() { return HasPreferences() ? preferences().GSpraakNr : iniGSpraaknr; }
+
+// Copies every published property of one list into another of the same class.
+void copyPublishedProperties(const TForListe &from, TForListe &to)
+{
+    const QMetaObject *mo = from.metaObject();
+    for (int i = TForListe::staticMetaObject.propertyOffset(); i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        p.write(&to, p.read(&from));
+    }
+}
+
+}  // namespace
+
+void SetForListeWindowHooks(ForListeWindowHooks hooks) { hooksInForce() = std::move(hooks); }
+const ForListeWindowHooks &forListeWindowHooks() { return hooksInForce(); }
+
+QStringList &RoughageOrderList()
+{
+    static QStringList list;
+    return list;
+}
+
+// ---- Lifecycle ---------------------------------------------------------------------
+
+TForListe::TForListe(QObject *owner) : StreamedObject(owner), m_feedList(std::make_unique<TFeedList>())
+{
+    const ForListeOwner *eier = listOwner();
+    if (!eier || eier->forListeOwnerKind() != ForListeOwner::Stable)
+        m_navn = ForListeTexts::Voederlijst;
+    m_spraakNr = countryInForce();
+    m_versjon = ProgramVersion;
+    m_versjonstekst = QLocale::system().toString(clock().today(), QLocale::ShortFormat);
+    m_endretDato = clock().now();
+    m_endret = true;
+    m_epString = GlobalEPObject() ? GlobalEPObject()->GenerateEPString() : GenerateEPString();
+    SetEPPropertiesFromEPString();
+}
+
+TForListe::~TForListe()
+{
+    while (!m_liste.isEmpty())
+        delete m_liste.takeLast();
+}
+
+ForListeOwner *TForListe::listOwner() const { return dynamic_cast<ForListeOwner *>(parent()); }
+
+ForListeWindow *TForListe::frmForListeChild() const { return m_windowObject ? m_window : nullptr; }
+
+void TForListe::Clear()
+{
+    while (!m_liste.isEmpty())
+        delete m_liste.takeLast();
+}
+
+void TForListe::Add(TFor *feed)
+{
+    if (!feed)
+        return;
+    if (feed->parent() != this)
+        feed->setParent(this);
+    m_liste.append(feed);
+}
+
+void TForListe::Remove(TFor *feed)
+{
+    if (feed && m_liste.removeOne(feed))
+        delete feed;
+}
+
+TFor *TForListe::Take(TFor *feed)
+{
+    if (!feed || !m_liste.removeOne(feed))
+        return nullptr;
+    feed->setParent(nullptr);
+    return feed;
+}
+
+QList<StreamedObject *> TForListe::streamedChildren() const
+{
+    QList<StreamedObject *> children;
+    children.reserve(m_liste.size());
+    for (TFor *feed : m_liste)
+        children.append(feed);
+    return children;
+}
+
+void TForListe::childLoaded(StreamedObject *child)
+{
+    if (auto *feed = qobject_cast<TFor *>(child))
+        Add(feed);
+}
+
+void TForListe::loaded()
+{
+    if (m_epString.isEmpty())
+        m_epString = GenerateEPString();
+    ForListeType = m_forBlanding ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste;
+    SynkAlleTForTilVer3();
+}
+
+// ---- Access and navigation ------------------------------------------------------------
+
+TFor *TForListe::GetFor(int index) const
+{
+    return index >= 0 && index < m_liste.size() ? m_liste.at(index) : nullptr;
+}
+
+void TForListe::SetFor(int index, TFor *feed)
+{
+    if (!feed)
+        return;
+    if (index >= 0 && index < m_liste.size()) {
+        TFor *old = m_liste.at(index);
+        if (old == feed)
+            return;
+        if (feed->parent() != this)
+            feed->setParent(this);
+        m_liste[index] = feed;
+        delete old;
+    } else {
+        Add(feed);
+    }
+}
+
+TFor *TForListe::FinnForNodeFraNavn(const QString &name) const
+{
+    for (TFor *feed : m_liste)
+        if (feed->Fornavn() == name)
+            return feed;
+    return nullptr;
+}
+
+TFor *TForListe::GetForByFornummer(int number) const
+{
+    for (TFor *feed : m_liste)
+        if (feed->Fornummer() == number)
+            return feed;
+    return nullptr;
+}
+
+int TForListe::NodeNr(const TFor *feed) const
+{
+    if (!feed)
+        return -1;
+    for (int i = int(m_liste.size()) - 1; i >= 0; --i)
+        if (m_liste.at(i)->Fornavn() == feed->Fornavn())
+            return i;
+    return -1;
+}
+
+QString TForListe::NodeNrStreng(const TFor *feed) const
+{
+    const int nr = NodeNr(feed);
+    return nr < 0 ? QString() : QStringLiteral("%1/%2").arg(nr + 1).arg(Count());
+}
+
+TFor *TForListe::GetNextFor(const TFor *feed) const
+{
+    const int i = int(m_liste.indexOf(const_cast<TFor *>(feed)));
+    return i >= 0 ? GetFor(i + 1) : nullptr;
+}
+
+TFor *TForListe::GetPrevFor(const TFor *feed) const
+{
+    const int i = int(m_liste.indexOf(const_cast<TFor *>(feed)));
+    return i > 0 ? GetFor(i - 1) : nullptr;
+}
+
+TFor *TForListe::ValgtForNr(int n) const
+{
+    for (TFor *feed : m_liste)
+        if (feed->Valgt() && n-- == 0)
+            return feed;
+    return nullptr;
+}
+
+TFor *TForListe::ForIndex(TForKlasse klasse, int n) const
+{
+    for (TFor *feed : m_liste)
+        if (IForKlasse(klasse, feed->Fortype()) && n-- == 0)
+            return feed;
+    return nullptr;
+}
+
+int TForListe::LengsteFornavn() const
+{
+    int longest = 0;
+    for (const TFor *feed : m_liste)
+        longest = std::max(longest, int(feed->Fornavn().size()));
+    return longest;
+}
+
+ForListeTreeNode *TForListe::OwnerStall_Node() const
+{
+    const ForListeOwner *eier = listOwner();
+    return eier && eier->forListeOwnerKind() == ForListeOwner::Stable ? eier->ownerTreeNode() : nullptr;
+}
+
+// ---- Name lists ------------------------------------------------------------------------
+
+void TForListe::GetFeedNamesAsStringList(QStringList &list) const
+{
+    for (const TFor *feed : m_liste)
+        list.append(feed->Fornavn());
+}
+
+void TForListe::GetFortypet_StringList(int category, QStringList &list) const
+{
+    list.clear();
+    TForKlasse klasse = 0;
+    for (TForKlasse k : {GrovforKategorier, KraftforKategorier, TilskuddsforKategorier})
+        if (IForKlasse(k, category))
+            klasse = k;
+    for (const TFor *feed : m_liste)
+        if (IForKlasse(klasse, feed->Fortype()))
+            list.append(feed->Fornavn());
+}
+
+void TForListe::GetBrandsAsStringList(QStringList &list) const
+{
+    list.clear();
+    for (const TFor *feed : m_liste) {
+        QString brand = feed->Brand();
+        if (brand == GenericBrand)
+            brand = ForTexts::AlgemeenVoeder;
+        if (!list.contains(brand, Qt::CaseInsensitive))
+            list.append(brand);
+    }
+    list.sort(Qt::CaseInsensitive);
+}
+
+int TForListe::NoBrands() const
+{
+    QStringList brands;
+    GetBrandsAsStringList(brands);
+    return int(brands.size()) - 1;
+}
+
+void TForListe::GenerateGenericFeedList(TForKlasse klasse, QStringList &list) const
+{
+    list.clear();
+    for (const TFor *feed : m_liste)
+        if (feed->Brand() == GenericBrand && IForKlasse(klasse, feed->Fortype()))
+            list.append(feed->Fornavn());
+    list.sort();
+}
+
+void TForListe::GenerateGenericRoughageOrderList() const
+{
+    QStringList &order = RoughageOrderList();
+    order.clear();
+    // One block: the generic feeds the filter admits, best number first. Equal numbers
+    // keep the order of the list.
+    auto appendBlock = [&](auto admits, auto number) {
+        std::vector<std::pair<QString, double>> block;
+        QSet<QString> seen;
+        for (TFor *feed : m_liste) {
+            if (feed->Brand() != GenericBrand || !admits(*feed) || seen.contains(feed->Fornavn()))
+                continue;
+            seen.insert(feed->Fornavn());
+            block.emplace_back(feed->Fornavn(), number(*feed));
+        }
+        std::stable_sort(block.begin(), block.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+        for (const auto &entry : block)
+            order.append(entry.first);
+    };
+    auto perDryMatter = [](TFor &feed) {
+        return feed.TorrStoff() != 0 ? feed.GetNutrientValue(QStringLiteral("Energy")) / feed.TorrStoff() : 0.0;
+    };
+    auto asFed = [](TFor &feed) { return feed.GetNutrientValue(QStringLiteral("Energy")); };
+    appendBlock([](TFor &feed) { return IForKlasse(BeiteKategorier, feed.Fortype()); }, perDryMatter);
+    appendBlock([](TFor &feed) { return feed.Fortype() == 6 && feed.TorrStoff() > 75; }, perDryMatter);
+    appendBlock([](TFor &feed) { return feed.Fortype() == 2 || (feed.Fortype() == 6 && feed.TorrStoff() <= 75); },
+                asFed);
+}
+
+// ---- Files -----------------------------------------------------------------------------
+
+void TForListe::LoadFromFile(const QString &fileName)
+{
+    registerFeedListClasses();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ComponentTextError(ComponentTextError::FileOpen,
+                                 QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
+                                 fileName);
+    const QByteArray text = file.readAll();
+
+    {
+        FileReadScope reading;
+        // The file is read into a scratch list that starts as a copy of this one's
+        // properties (so properties the file leaves out keep their values); this list
+        // takes the result only when the whole file has been read.
+        TForListe scratch(nullptr);
+        copyPublishedProperties(*this, scratch);
+        scratch.m_epString.clear();  // a file without it gets the text of its own five fields
+        ReadComponentFromText(scratch, text, fileName);
+
+        copyPublishedProperties(scratch, *this);
+        ForListeType = scratch.ForListeType;
+        Clear();
+        for (TFor *feed : std::as_const(scratch.m_liste))
+            Add(feed);
+        scratch.m_liste.clear();
+        if (ForListeOwner *eier = listOwner())
+            eier->forListeLoaded(this);
+    }
+    m_filNavn = fileName;
+}
+
+void TForListe::writeToFile(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        throw ComponentTextError(ComponentTextError::FileOpen,
+                                 QStringLiteral("The feed list \"%1\" cannot be saved: its name cannot be a file name")
+                                     .arg(m_navn),
+                                 fileName);
+    m_versjon = ProgramVersion;
+    m_epString = GenerateEPString();
+    WriteComponentToFile(*this, fileName);
+}
+
+QString TForListe::GenerateDefaultFileName() const
+{
+    if (!IsSafeFileName(m_navn))
+        return QString();
+    const QString folder = feedsFolder();
+    const QString path =
+        folder + m_navn + (ForListeType == ForListeTyp::MixForliste ? MixListExtension : FeedListExtension);
+    return IsInsideFolder(path, folder) ? path : QString();
+}
+
+bool TForListe::RegistrerNyttNavn(const QString &newName)
+{
+    QString why;
+    if (!IsSafeFileName(newName, &why)) {
+        userMessages().error(QStringLiteral("\"%1\" cannot be the name of a feed list: %2").arg(newName, why));
+        return false;
+    }
+    const QString oldFile = m_filNavn;
+    m_navn = newName;
+    m_filNavn = GenerateDefaultFileName();
+    // Only the list's own file in the feeds folder is moved; a failure is ignored.
+    if (!oldFile.isEmpty() && !m_filNavn.isEmpty() && oldFile != m_filNavn && QFileInfo(oldFile).isFile()
+        && IsInsideFolder(oldFile, feedsFolder()))
+        QFile::rename(oldFile, m_filNavn);
+    if (OwnerNode)
+        OwnerNode->setNodeText(newName);
+    return true;
+}
+
+bool TForListe::SlettForlisteFiler()
+{
+    if (m_filNavn.isEmpty() || !QFileInfo::exists(m_filNavn))
+        return true;
+    // The list deletes only its own file inside the feeds folder, whatever a file says.
+    const QString suffix = QFileInfo(m_filNavn).suffix().toLower();
+    if (!IsInsideFolder(m_filNavn, feedsFolder()) || !QFileInfo(m_filNavn).isFile()
+        || (QLatin1Char('.') + suffix != FeedListExtension && QLatin1Char('.') + suffix != MixListExtension))
+        return false;
+    return QFile::remove(m_filNavn);
+}
+
+void TForListe::SynkAlleTForTilVer3()
+{
+    for (TFor *feed : std::as_const(m_liste)) {
+        feed->SetVersjon(ProgramVersion);
+        feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+        if (!feed->LastUpDated().isValid() || DateTimeToDelphi(feed->LastUpDated()) == 0)
+            feed->SetLastUpDated(m_endretDato);
+    }
+}
+
+// ---- Energy and protein text -------------------------------------------------------------
+
+QString TForListe::GenerateEPString() const { return havrion::GenerateEPString(m_ep); }
+
+void TForListe::SetEPPropertiesFromEPString()
+{
+    if (m_epString.isEmpty())
+        return;
+    // Cut at the first four "_"; the protein part is the rest.
+    QStringList parts;
+    QString rest = m_epString;
+    for (int i = 0; i < 4; ++i) {
+        const int cut = int(rest.indexOf(QLatin1Char('_')));
+        if (cut < 0)
+            break;
+        parts << rest.left(cut);
+        rest = rest.mid(cut + 1);
+    }
+    parts << rest;
+    while (parts.size() < 5)
+        parts << QString();
+
+    static const char *const systems[] = {"NRC2007", "EURO", "DUTCH", "GfE2014"};
+    static const char *const bases[] = {"DE", "ME", "NE"};
+    static const char *const units[] = {"MCAL", "MJ", "FU"};
+    for (int i = 0; i < 4; ++i)
+        if (parts[0].compare(QLatin1String(systems[i]), Qt::CaseInsensitive) == 0)
+            m_ep.EnergiBeregning = TEnergyCalculation(i);
+    for (int i = 0; i < 3; ++i)
+        if (parts[1].compare(QLatin1String(bases[i]), Qt::CaseInsensitive) == 0)
+            m_ep.EnergiBasis = TEnergyBasis(i);
+    for (int i = 0; i < 3; ++i)
+        if (parts[2].toUpper() == QLatin1String(units[i]))
+            m_ep.EnergiEnhet = TEnergyUnit(i);
+    QString factorText = parts[3];
+    const int comma = int(factorText.indexOf(QLatin1Char(',')));
+    if (comma >= 0)
+        factorText[comma] = QLatin1Char('.');
+    double factor = 0.0;
+    if (!TryTextToFloat(factorText, factor) || factor == 0.0 || !IsValidEnergyFactor(factor))
+        factor = 1.0;
+    m_ep.EnergiFaktor = factor;
+    if (parts[4] == QLatin1String("CP"))
+        m_ep.ProteinBeregning = TProteinCalculationSystem::CP;
+    else if (parts[4] == QLatin1String("DCP"))
+        m_ep.ProteinBeregning = TProteinCalculationSystem::DCP;
+    m_epString = GenerateEPString();
+}
+
+QString TForListe::InfoStreng() const
+{
+    return ForListeTexts::LaatstGewijzigd + QStringLiteral(": ")
+           + QLocale::system().toString(m_endretDato, QLocale::ShortFormat) + QLatin1Char('\r')
+           + EnergyRecordDescription(m_ep) + QLatin1Char('\r') + ProteinInfoStreng();
+}
+
+QString TForListe::ProteinInfoStreng() const
+{
+    return m_ep.ProteinBeregning == TProteinCalculationSystem::DCP ? QStringLiteral("DCP") : QStringLiteral("CP");
+}
+
+QString TForListe::EnergiRecordStreng() const { return EnergyRecordDescription(m_ep); }
+
+// ---- Copies ------------------------------------------------------------------------------
+
+void TForListe::copySettingsFrom(const TForListe &other)
+{
+    m_navn = other.m_navn;
+    m_spraakNr = other.m_spraakNr;
+    m_erGaranti = other.m_erGaranti;
+    m_versjon = other.m_versjon;
+    m_endretDato = other.m_endretDato;
+    m_forBlanding = other.m_forBlanding;
+    m_filNavn = other.m_filNavn;
+    m_dyreartNr = other.m_dyreartNr;
+    m_endret = true;
+    m_ep = other.m_ep;
+    ForListeType = other.ForListeType;
+    m_forblandingstype = other.m_forblandingstype;
+    Fordeling = other.Fordeling;
+    m_garantiVersjon = other.m_garantiVersjon;
+}
+
+TForListe *TForListe::AutoKopier(bool onlySelected, QObject *owner) const
+{
+    auto *copy = new TForListe(owner);
+    copy->copySettingsFrom(*this);
+    for (const TFor *feed : m_liste)
+        if (!onlySelected || feed->Valgt())
+            copy->Add(feed->Autokopier(copy));
+    return copy;
+}
+
+void TForListe::KopierVerdierFra(const TForListe &other)
+{
+    if (&other == this)
+        return;
+    copySettingsFrom(other);
+    Clear();
+    for (const TFor *feed : other.m_liste)
+        Add(feed->Autokopier(this));
+}
+
+TForListe *TForListe::NewMixListFrom(const TForListe &source, QObject *owner)
+{
+    auto *mix = new TForListe(owner);
+    mix->ForListeType = ForListeTyp::MixForliste;
+    mix->m_forBlanding = true;
+    mix->m_forblandingstype = 11;
+    mix->m_navn = source.m_navn.contains(ForListeTexts::MixPrefix) ? source.m_navn
+                                                                   : ForListeTexts::MixPrefix + source.m_navn;
+    if (source.ForListeType == ForListeTyp::MixForliste)
+        for (const TFor *feed : source.m_liste)
+            mix->Add(feed->Autokopier(mix));
+    return mix;
+}
+
+// ---- Keyed list and windows -----------------------------------------------------------------
+
+void TForListe::PrepareFeedList()
+{
+    if (!m_feedList)
+        m_feedList = std::make_unique<TFeedList>();
+    m_feedList->Clear();
+    m_feedList->FeedListName = m_navn;
+    for (const TFor *feed : std::as_const(m_liste))
+        if (!m_feedList->HasFeed(feed->VendrelID()))
+            m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
+}
+
+int TForListe::CheckSum() const
+{
+    // Everything the list stores, its feeds included, except the date of the last change
+    // (setting it when a window closes is not an edit).
+    QByteArray text = WriteComponentToText(*this);
+    const QByteArray marker = "\r\n  EndretDato = ";
+    const int at = int(text.indexOf(marker));
+    if (at >= 0) {
+        const int end = int(text.indexOf("\r\n", at + marker.size()));
+        text.remove(at, end - at);
+    }
+    for (const TForForDeling &meal : Fordeling)
+        text += DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) + "\r\n";
+    for (const TFor *feed : m_liste)
+        text += FormatComponentReal(feed->Ufordelt);
+    return ChecksumOfBytes(text);
+}
+
+void TForListe::OpprettfrmForListeChild()
+{
+    const auto &create = forListeWindowHooks().createForListeInfo;
+    if (!create)
+        return;
+    ForListeWindow *window = create(*this);
+    m_window = window;
+    m_windowObject = window ? window->windowObject() : nullptr;
+    QString prefix;
+    const ForListeOwner *eier = listOwner();
+    if (eier && eier->forListeOwnerKind() == ForListeOwner::Horse)
+        prefix = eier->forListeOwnerName();
+    else if (m_erGaranti)
+        prefix = ForListeTexts::Garantievoederlijst + QStringLiteral(": ");
+    if (window)
+        window->setCaption(prefix + QLatin1Char(' ') + m_navn);
+    m_filNavn = GenerateDefaultFileName();
+    StartCheckSum = CheckSum();
+}
+
+void TForListe::OpprettfrmFeedCalc_Child()
+{
+    if (const auto &create = forListeWindowHooks().createFeedCalcChild)
+        create(*this);
+    m_filNavn = GenerateDefaultFileName();
+}
+
+void TForListe::ControlsToForliste()
+{
+    m_endretDato = QDateTime(clock().today(), QTime(0, 0));
+    ForListeWindow *window = frmForListeChild();
+    if (window && window->showsFeedEditor())
+        window->ControlsToFeed();
+}
+
+// ---- Operations that only say they are not there ------------------------------------------------
+
+void TForListe::SpraakNavn() const { userMessages().information(QStringLiteral("TForliste.SpraakNavn")); }
+void TForListe::DyreArtsNavn() const { userMessages().information(QStringLiteral("TForliste.Dyreartsnavn")); }
+void TForListe::PrintEnAnalyse(int) const
+{
+    userMessages().information(QStringLiteral("Ikke implementert utskrift av en f\u00f4ranalyse"));
+}
+void TForListe::SammenlignAnalyser() const
+{
+    userMessages().information(QStringLiteral("TForliste.Sammenlignanalyser"));
+}
+void TForListe::PrintAnalyseverdier() const
+{
+    userMessages().information(QStringLiteral("tforliste.printanalyseverdier"));
+}
+bool TForListe::ForFordelingSatt() const
+{
+    userMessages().information(QStringLiteral("Tforliste.forfordelingsatt"));
+    return true;
+}
+QString TForListe::FeedListInfoFileName(int) const
+{
+    userMessages().information(ForListeTexts::NogNietGeimplementeerd);
+    return QString();
+}
+QString TForListe::PathFeedListInfoFileName(int) const
+{
+    userMessages().information(ForListeTexts::NogNietGeimplementeerd);
+    return QString();
+}
+
+// ------------------------------------------------------------------------------------------
+
+void registerFeedListClasses()
+{
+    static const bool registered = [] {
+        registerForClasses();
+        ComponentRegistry::registerClass<TForListe>();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace havrion

@@ -1,0 +1,323 @@
+#pragma once
+// TForListe: a feed list, an ordered list of TFor feeds with a name, the energy and
+// protein setting in which its feeds' values are expressed (EPString) and a few
+// descriptive fields.
+//
+// Lists stand alone in the feeds folder (".hvf" files; mix lists ".mix") and one list is
+// part of every stable and horse, written as a nested block of their files. The list owns
+// its feeds (QObject children) and writes them as its child blocks, in list order.
+//
+// Use by owners (stable, horse):
+//   - create the list with the owner as QObject parent; an owner that implements
+//     ForListeOwner gets the owner rules (an empty name under a stable, the horse's name in
+//     the window caption, the owner told after a load);
+//   - when the owner's file holds the list as a nested block, the owner's childLoaded
+//     receives the loaded TForListe and adopts it; the list has already normalised itself
+//     in loaded() as LoadFromFile does (EPString, ForListeType, the feeds' synchronisation);
+//   - when the owner's file holds feeds as direct child blocks, the owner's childLoaded
+//     hands each loaded TFor to its list with Add (Add re-parents the feed).
+//
+// Windows: the model never includes a widget header. The GUI installs ForListeWindowHooks
+// once at start; OpprettfrmForListeChild and OpprettfrmFeedCalc_Child call them.
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "feeds/for.h"
+#include "foundation/componenttext.h"
+#include "foundation/enproobj.h"
+#include "foundation/epcalculations.h"
+#include "foundation/feedconstants.h"
+#include "foundation/nationaltables.h"
+
+namespace havrion {
+
+class TFeedList;
+class TForListe;
+
+// The program's own texts of feed lists.
+namespace ForListeTexts {
+inline const QString Voederlijst = QStringLiteral("Voederlijst");
+inline const QString Garantievoederlijst = QStringLiteral("Garantievoederlijst");
+inline const QString LaatstGewijzigd = QStringLiteral("Laatst gewijzigd");
+inline const QString NogNietGeimplementeerd = QStringLiteral("Nog niet geimplementeerd");
+inline const QString MixPrefix = QStringLiteral("Mix_");
+}  // namespace ForListeTexts
+
+// The file extensions of ordinary and mix lists.
+inline const QString FeedListExtension = QStringLiteral(".hvf");
+inline const QString MixListExtension = QStringLiteral(".mix");
+
+// A node of the main window's tree as the model sees it (the tree implements it).
+class ForListeTreeNode {
+public:
+    virtual ~ForListeTreeNode() = default;
+    virtual void setNodeText(const QString &text) = 0;
+};
+
+// What a list needs of the object that owns it (a horse or a stable).
+class ForListeOwner {
+public:
+    enum Kind { Horse, Stable };
+    virtual ~ForListeOwner() = default;
+    virtual Kind forListeOwnerKind() const = 0;
+    // The horse's name (the window caption's prefix); stables may give any text.
+    virtual QString forListeOwnerName() const = 0;
+    // After LoadFromFile: the owner's feed list becomes this list.
+    virtual void forListeLoaded(TForListe *list) = 0;
+    // The owner's own tree node (OwnerStall_Node), or nullptr.
+    virtual ForListeTreeNode *ownerTreeNode() const { return nullptr; }
+};
+
+// What a list needs of its feed-list window (TForListeInfo); the window implements it.
+class ForListeWindow {
+public:
+    virtual ~ForListeWindow() = default;
+    // The window as a QObject, so the list notices when it is gone.
+    virtual QObject *windowObject() = 0;
+    virtual void setCaption(const QString &caption) = 0;
+    // pcForm shows tsFeeds and pcFeed shows tsFeedEdit.
+    virtual bool showsFeedEditor() const = 0;
+    // Writes the editor's values into the feed under edit (TFor::TakeEditorValues);
+    // nothing when no feed is under edit.
+    virtual void ControlsToFeed() = 0;
+};
+
+// The window factories the GUI installs at start.
+struct ForListeWindowHooks {
+    // Creates the feed-list window for the list (owner: the main window).
+    std::function<ForListeWindow *(TForListe &list)> createForListeInfo;
+    // Creates the feed-mixing window for the list, keeps it in its process-wide variable
+    // and places it at top 1, left 1.
+    std::function<void(TForListe &list)> createFeedCalcChild;
+};
+void SetForListeWindowHooks(ForListeWindowHooks hooks);
+const ForListeWindowHooks &forListeWindowHooks();
+
+class TForListe : public StreamedObject {
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TForListe")
+    Q_PROPERTY(QString ForlisteNavn READ ForlisteNavn WRITE SetForlisteNavn)
+    Q_PROPERTY(int SpraakNr READ SpraakNr WRITE SetSpraakNr)
+    Q_PROPERTY(double Versjon READ Versjon WRITE SetVersjon)
+    Q_PROPERTY(QString Versjonstekst READ Versjonstekst WRITE SetVersjonstekst)
+    Q_PROPERTY(QDateTime EndretDato READ EndretDato WRITE SetEndretDato)
+    Q_PROPERTY(bool ForBlanding READ ForBlanding WRITE SetForBlanding)
+    Q_PROPERTY(int Forblandingstype READ Forblandingstype WRITE SetForblandingstype)
+    Q_PROPERTY(QString ForListeFilNavn READ ForListeFilNavn WRITE SetForListeFilNavn)
+    Q_PROPERTY(int DyreartNr READ DyreartNr WRITE SetDyreartNr)
+    Q_PROPERTY(bool Endret READ Endret WRITE SetEndret)
+    Q_PROPERTY(havrion::ep::TEnergyCalculation EnergiBeregning READ EnergiBeregning WRITE SetEnergiBeregning)
+    Q_PROPERTY(havrion::ep::TEnergyBasis EnergiBasis READ EnergiBasis WRITE SetEnergiBasis)
+    Q_PROPERTY(havrion::ep::TEnergyUnit EnergiEnhet READ EnergiEnhet WRITE SetEnergiEnhet)
+    Q_PROPERTY(double EnergiFaktor READ EnergiFaktor WRITE SetEnergiFaktor)
+    Q_PROPERTY(havrion::ep::TProteinCalculationSystem ProteinType READ ProteinType WRITE SetProteinType)
+    Q_PROPERTY(int GarantiForlisteVersjon READ GarantiForlisteVersjon WRITE SetGarantiForlisteVersjon)
+    Q_PROPERTY(bool ErGarantiForliste READ ErGarantiForliste WRITE SetErGarantiForliste)
+    Q_PROPERTY(QString EPString READ EPString WRITE SetEPString)
+
+public:
+    // An empty list: named "Voederlijst" (empty under a stable), the country in force,
+    // version 2.35, today as version text, changed now, the setting in force.
+    Q_INVOKABLE explicit TForListe(QObject *owner = nullptr);
+    ~TForListe() override;
+
+    // ---- Published properties --------------------------------------------------
+    QString ForlisteNavn() const { return m_navn; }
+    void SetForlisteNavn(const QString &value) { m_navn = value; }
+    int SpraakNr() const { return m_spraakNr; }
+    void SetSpraakNr(int value) { m_spraakNr = value; }
+    double Versjon() const { return m_versjon; }
+    void SetVersjon(double value) { m_versjon = value; }
+    QString Versjonstekst() const { return m_versjonstekst; }
+    void SetVersjonstekst(const QString &value) { m_versjonstekst = value; }
+    QDateTime EndretDato() const { return m_endretDato; }
+    void SetEndretDato(const QDateTime &value) { m_endretDato = value; }
+    bool ForBlanding() const { return m_forBlanding; }
+    void SetForBlanding(bool value) { m_forBlanding = value; }
+    int Forblandingstype() const { return m_forblandingstype; }
+    void SetForblandingstype(int value) { m_forblandingstype = value; }
+    QString ForListeFilNavn() const { return m_filNavn; }
+    void SetForListeFilNavn(const QString &value) { m_filNavn = value; }
+    int DyreartNr() const { return m_dyreartNr; }
+    void SetDyreartNr(int value) { m_dyreartNr = value; }
+    bool Endret() const { return m_endret; }
+    void SetEndret(bool value) { m_endret = value; }
+    TEnergyCalculation EnergiBeregning() const { return m_ep.EnergiBeregning; }
+    void SetEnergiBeregning(TEnergyCalculation value) { m_ep.EnergiBeregning = value; }
+    TEnergyBasis EnergiBasis() const { return m_ep.EnergiBasis; }
+    void SetEnergiBasis(TEnergyBasis value) { m_ep.EnergiBasis = value; }
+    TEnergyUnit EnergiEnhet() const { return m_ep.EnergiEnhet; }
+    void SetEnergiEnhet(TEnergyUnit value) { m_ep.EnergiEnhet = value; }
+    double EnergiFaktor() const { return m_ep.EnergiFaktor; }
+    void SetEnergiFaktor(double value) { m_ep.EnergiFaktor = value; }
+    TProteinCalculationSystem ProteinType() const { return m_ep.ProteinBeregning; }
+    void SetProteinType(TProteinCalculationSystem value) { m_ep.ProteinBeregning = value; }
+    int GarantiForlisteVersjon() const { return m_garantiVersjon; }
+    void SetGarantiForlisteVersjon(int value) { m_garantiVersjon = value; }
+    bool ErGarantiForliste() const { return m_erGaranti; }
+    void SetErGarantiForliste(bool value) { m_erGaranti = value; }
+    // The stored text as read or last generated; SetEPPropertiesFromEPString reads it.
+    QString EPString() const { return m_epString; }
+    void SetEPString(const QString &value) { m_epString = value; }
+
+    // ---- Public, not streamed ----------------------------------------------------
+    ForListeTyp ForListeType = ForListeTyp::Enkeltforliste;
+    // A split of the list over meals; copied with the list and counted in the checksum.
+    ForFordelingsArr Fordeling;
+    bool TilskuddsforIgram = false;  // supplement amounts held in grams
+    double Concentrate_EnergySystemConversionFactor = 1.0;
+    double Roughage_EnergySystemConversionFactor = 1.0;
+    // The list's node in the main tree (not owned), nullptr when none.
+    ForListeTreeNode *OwnerNode = nullptr;
+    int StartCheckSum = 0;
+
+    TEnergiRec EnergiRecord() const { return m_ep; }
+    void SetEnergiRecordData(const TEnergiRec &rec) { m_ep = rec; }
+    // The keyed form of the list, built by PrepareFeedList (never nullptr).
+    TFeedList &FeedList() const { return *m_feedList; }
+    // The open feed-list window, nullptr when none.
+    ForListeWindow *frmForListeChild() const;
+
+    // ---- Lifecycle -----------------------------------------------------------------
+    // Frees and removes every feed, from the last to the first.
+    void Clear();
+    // Appends the feed; the list takes ownership (the feed's parent becomes the list).
+    // A feed is added once.
+    void Add(TFor *feed);
+    // Frees the feed and takes it out of the list; nullptr or a stranger does nothing.
+    void Remove(TFor *feed);
+    // Takes the feed out of the list without freeing it; the caller owns it afterwards.
+    TFor *Take(TFor *feed);
+    const QList<TFor *> &Liste() const { return m_liste; }
+
+    // ---- Access and navigation (indices from 0) ------------------------------------
+    int AntallFor() const { return int(m_liste.size()); }
+    int Count() const { return int(m_liste.size()); }
+    TFor *GetFor(int index) const;
+    // Replaces the feed at the index (freeing the old one) or appends it.
+    void SetFor(int index, TFor *feed);
+    TFor *FinnForNodeFraNavn(const QString &name) const;
+    TFor *HarDublett(const QString &name) const { return FinnForNodeFraNavn(name); }
+    TFor *GetForByFornummer(int number) const;
+    // Index of the last feed with the feed's name; -1 when none.
+    int NodeNr(const TFor *feed) const;
+    // "2/5", or empty when the feed is not found.
+    QString NodeNrStreng(const TFor *feed) const;
+    TFor *GetNextFor(const TFor *feed) const;
+    TFor *GetPrevFor(const TFor *feed) const;
+    TFor *ValgtForNr(int n) const;
+    TFor *ForIndex(TForKlasse klasse, int n) const;
+    int LengsteFornavn() const;
+    QString NodeText() const { return m_navn; }
+    ForListeTreeNode *OwnerStall_Node() const;
+
+    // ---- Name lists -------------------------------------------------------------------
+    void GetFeedNamesAsStringList(QStringList &list) const;
+    // Names of the feeds in the roughage, concentrate or supplement class of the
+    // category; no names for the other categories.
+    void GetFortypet_StringList(int category, QStringList &list) const;
+    void GetBrandsAsStringList(QStringList &list) const;
+    int NoBrands() const;
+    void GenerateGenericFeedList(TForKlasse klasse, QStringList &list) const;
+    // Rebuilds the process-wide RoughageOrderList from this list.
+    void GenerateGenericRoughageOrderList() const;
+
+    // ---- Files --------------------------------------------------------------------------
+    // Reads the file into this list (see the .cpp for the order). The list is replaced
+    // only when the whole file has been read; on any error it is left as it was and
+    // ComponentTextError (naming the file and line) is thrown.
+    void LoadFromFile(const QString &fileName);
+    // Version 2.35, the EPString regenerated, the list with its feeds written (QSaveFile).
+    // Throws ComponentTextError.
+    void writeToFile(const QString &fileName);
+    // The feeds folder + the list name + ".hvf" (".mix" for a mix list); empty when the
+    // name cannot be a file name (writeToFile then refuses with a message).
+    QString GenerateDefaultFileName() const;
+    // Renames the list and moves its file when it has one. A name that cannot be a file
+    // name is refused with a message and nothing changes (returns false).
+    bool RegistrerNyttNavn(const QString &newName);
+    // Deletes the list's own file when it lies inside the feeds folder and exists.
+    // True when it was deleted or there was none; false when it could not be deleted
+    // or lies outside the feeds folder.
+    bool SlettForlisteFiler();
+
+    // Each feed: version 2.35, synchronised into its embedded feed, a missing last-updated
+    // date taken from EndretDato.
+    void SynkAlleTForTilVer3();
+
+    // ---- Energy and protein text ----------------------------------------------------------
+    QString GenerateEPString() const;
+    void SetEPPropertiesFromEPString();
+    QString InfoStreng() const;
+    QString ProteinInfoStreng() const;
+    QString EnergiRecordStreng() const;
+
+    // ---- Copies ---------------------------------------------------------------------------
+    TForListe *AutoKopier(bool onlySelected, QObject *owner) const;
+    void KopierVerdierFra(const TForListe &other);
+    // A new working mix list for the feed-mixing window (see the .cpp).
+    static TForListe *NewMixListFrom(const TForListe &source, QObject *owner);
+
+    // ---- Keyed list and windows -----------------------------------------------------------
+    void PrepareFeedList();
+    // Changes whenever anything the list stores changes (its feeds included), except the
+    // date of the last change, and with Fordeling.
+    int CheckSum() const;
+    void OpprettfrmForListeChild();
+    void OpprettfrmFeedCalc_Child();
+    void ControlsToForliste();
+
+    // ---- Operations that only say they are not there ----------------------------------------
+    void SpraakNavn() const;
+    void DyreArtsNavn() const;
+    void PrintEnAnalyse(int number) const;
+    void SammenlignAnalyser() const;
+    void PrintAnalyseverdier() const;
+    bool ForFordelingSatt() const;
+    QString FeedListInfoFileName(int number) const;
+    QString PathFeedListInfoFileName(int number) const;
+
+    QList<StreamedObject *> streamedChildren() const override;
+    void childLoaded(StreamedObject *child) override;
+    // After the block was read: EPString filled when missing, ForListeType from
+    // ForBlanding, SynkAlleTForTilVer3.
+    void loaded() override;
+
+private:
+    void copySettingsFrom(const TForListe &other);
+    ForListeOwner *listOwner() const;
+
+    QString m_navn;
+    int m_spraakNr = 0;
+    double m_versjon = 0.0;
+    QString m_versjonstekst;
+    QDateTime m_endretDato;
+    bool m_forBlanding = false;
+    int m_forblandingstype = 0;
+    QString m_filNavn;
+    int m_dyreartNr = 0;
+    bool m_endret = true;
+    TEnergiRec m_ep;
+    int m_garantiVersjon = 0;
+    bool m_erGaranti = false;
+    QString m_epString;
+
+    QList<TFor *> m_liste;
+    std::unique_ptr<TFeedList> m_feedList;
+    QPointer<QObject> m_windowObject;
+    ForListeWindow *m_window = nullptr;
+};
+
+// The process-wide roughage order: generic roughage names, best first.
+QStringList &RoughageOrderList();
+
+// Registers TForListe and TFor (and the classes their blocks hold) for the reader.
+void registerFeedListClasses();
+
+}  // namespace havrion

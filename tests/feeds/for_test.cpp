@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDomDocument>
+#include <QMetaProperty>
+
+#include "feeds/for.h"
+#include "foundation/componenttext.h"
+#include "foundation/enproobj.h"
+#include "foundation/vendrelfeedio.h"
+#include "feedtestdata.h"
+#include "support/localescope.h"
+#include "support/qtprinters.h"
+#include "support/scriptedmessages.h"
+
+namespace havrion {
+namespace {
+
+// Energy, calcium, phosphorus, sodium, potassium, chlorine and sulphur of a small feed.
+std::unique_ptr<TFor> sampleFor(const QString &name = QStringLiteral("Hooi"))
+{
+    auto feed = std::make_unique<TFor>();
+    feed->SetFornavn(name);
+    for (auto [index, value] : {std::pair{0, 2.1}, {1, 95.0}, {3, 4.5}, {4, 3.0}, {7, 1.2}, {29, 18.0}, {30, 6.0},
+                                {31, 2.0}})
+        feed->Analyser()->SetAnalyse(index, value);
+    feed->SettKalsiumFosfor();
+    feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+    return feed;
+}
+
+// The analysis array and the embedded feed hold the same values at every analysis index
+// that the embedded feed carries.
+void expectInStep(const TFor &feed)
+{
+    const QStringList names = feed.GetAnalysesNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (feed.Feed().HasNutrient(names[i])) {
+            EXPECT_DOUBLE_EQ(feed.Feed().NutrientValue(names[i]), feed.Analyser()->GetAnalyse(i)) << i;
+        }
+    }
+}
+
+TEST(For, NewFeedDefaults)
+{
+    TFor feed;
+    EXPECT_EQ(feed.Fortype(), 1);
+    EXPECT_EQ(feed.TorrStoff(), 85);
+    EXPECT_EQ(feed.NutrAn(), QString(33, QLatin1Char('0')));
+    EXPECT_TRUE(feed.HasStarch());
+    EXPECT_FALSE(feed.HarAnalyser());
+    EXPECT_EQ(feed.IconNo(), 30);
+    EXPECT_EQ(feed.EndringsCaption(), ForTexts::MijnVoeder);
+    EXPECT_FALSE(feed.CannotbeChanged());
+}
+
+TEST(For, NutrAnFlags)
+{
+    TFor feed;
+    feed.SetNutrAn(6, TNutrientAnalyse::Userdefined);
+    EXPECT_EQ(feed.NutrAn(), QString(6, QLatin1Char('0')) + QLatin1Char('2') + QString(26, QLatin1Char('0')));
+    feed.SetNutrAn(32, TNutrientAnalyse::Templated);
+    EXPECT_EQ(feed.GetNutrAn(40), TNutrientAnalyse::Templated);  // past the end: the last flag
+    EXPECT_THROW(feed.SetNutrAn(33, TNutrientAnalyse::Analysed), std::out_of_range);
+    EXPECT_THROW(feed.GetNutrAn(-1), std::out_of_range);
+
+    feed.SetNutrAn(3, TNutrientAnalyse::Userdefined);
+    feed.SetNutrAn(4, TNutrientAnalyse::Userdefined);
+    feed.SetCalciumPhosphorNutrientAnalysisDefinition();
+    EXPECT_EQ(feed.GetNutrAn(6), TNutrientAnalyse::Userdefined);
+    feed.SetNutrAn(4, TNutrientAnalyse::Analysed);
+    feed.SetCalciumPhosphorNutrientAnalysisDefinition();
+    EXPECT_EQ(feed.GetNutrAn(6), TNutrientAnalyse::Templated);
+
+    EXPECT_TRUE(feed.HasLockedNutrients());
+    feed.SetNutrientDefinition(TNutrientAnalyse::Userdefined);
+    EXPECT_FALSE(feed.HasLockedNutrients());
+    // A short stored text is filled up to one flag per index.
+    feed.SetNutrAnString(QStringLiteral("12"));
+    EXPECT_EQ(feed.NutrAn().size(), 33);
+    EXPECT_EQ(feed.GetNutrAn(1), TNutrientAnalyse::Userdefined);
+}
+
+TEST(For, DryMatterConversionsKeepBothViewsInStep)
+{
+    TFor feed;
+    feed.SetTorrStoff(50);
+    feed.Analyser()->SetAnalyse(0, 10);
+    feed.SynkTForInnlesteVerdierTilFFeedVerdier();
+    feed.TSTilPrKilo();
+    EXPECT_DOUBLE_EQ(feed.Analyser()->GetAnalyse(0), 5);
+    expectInStep(feed);
+    feed.PrKiloTilTs();
+    EXPECT_DOUBLE_EQ(feed.Analyser()->GetAnalyse(0), 10);
+    expectInStep(feed);
+
+    feed.SetTorrStoff(0);  // nothing to convert with
+    feed.TSTilPrKilo();
+    EXPECT_DOUBLE_EQ(feed.Analyser()->GetAnalyse(0), 10);
+
+    auto other = sampleFor();
+    other->KorrigerTilNyttTorrstoff(90);
+    EXPECT_EQ(other->TorrStoff(), 90);
+    EXPECT_DOUBLE_EQ(other->Analyser()->GetAnalyse(1), 95.0 * 90 / 85);
+    EXPECT_DOUBLE_EQ(other->Analyser()->GetAnalyse(6), other->BeregnKalsiumFosforForhold());
+    expectInStep(*other);
+}
+
+TEST(For, NutrientValuesThroughTheEmbeddedFeed)
+{
+    auto feed = sampleFor();
+    EXPECT_DOUBLE_EQ(feed->GetNutrientValue(QStringLiteral("CalciumPhosporus")), 1.5);
+    feed->SetNutrAn(1, TNutrientAnalyse::Userdefined);
+    feed->SetNutrientValue(QStringLiteral("Protein"), 101);
+    feed->SetNutrientValue(QStringLiteral("Phosporus"), 4.5);  // the old spelling names phosphorus
+    EXPECT_EQ(feed->Feed().GetNutrient(QStringLiteral("Protein"))->NutrientSource(), TNutrientSource::nsUserdefined);
+    EXPECT_DOUBLE_EQ(feed->GetNutrientValue(QStringLiteral("CalciumPhosporus")), 1.0);
+    feed->SynkTForAnalyserFraFFeedVerdier();
+    EXPECT_DOUBLE_EQ(feed->Analyser()->GetAnalyse(1), 101);
+    EXPECT_DOUBLE_EQ(feed->Analyser()->GetAnalyse(4), 4.5);
+    EXPECT_EQ(feed->GetNutrAn(1), TNutrientAnalyse::Userdefined);
+    EXPECT_THROW(feed->SetNutrientValue(QStringLiteral("Unobtainium"), 1), LookupError);
+
+    TFor target;
+    target.UpdateNutrientValuesFromSourceFeed(*feed);
+    EXPECT_DOUBLE_EQ(target.Analyser()->GetAnalyse(1), 101);
+    EXPECT_DOUBLE_EQ(target.Analyser()->GetAnalyse(29), 18);
+    expectInStep(target);
+}
+
+TEST(For, CategoriesSourcesAndIcons)
+{
+    TFor feed;
+    struct TypeCase {
+        const char *text;
+        bool locked;
+        int category;
+    };
+    for (const TypeCase &c : {TypeCase{"Grain", true, 8}, {"Haylage", true, 6}, {"Pasture", false, 0},
+                              {"Pasture", true, 10}, {"Vitamin/Mineral", false, 4}, {"Something", false, 11}}) {
+        feed.SetKanIkkeEndres(c.locked);
+        EXPECT_EQ(feed.GetForType(QString::fromLatin1(c.text)), c.category) << c.text;
+    }
+
+    struct SourceCase {
+        bool locked, commercial;
+        const char *source;
+    };
+    for (const SourceCase &c : {SourceCase{true, false, "Guaranty"}, {true, true, "Guaranty"},
+                                {false, true, "Publicsource"}, {false, false, "Ownersource"}}) {
+        feed.SetKanIkkeEndres(c.locked);
+        feed.SetKommersieltFor(c.commercial);
+        EXPECT_EQ(feed.FeedSourceName(), QString::fromLatin1(c.source));
+    }
+    feed.SetBrand(ForTexts::AlgemeenVoeder);
+    feed.SetDistribution(QStringLiteral("Guaranty"));
+    EXPECT_TRUE(feed.KanIkkeEndres());
+    EXPECT_FALSE(feed.KommersieltFor());
+
+    struct IconCase {
+        int category;
+        const char *brand;
+        bool locked, commercial, analysed;
+        int icon;
+    };
+    for (const IconCase &c : {IconCase{3, "X", true, true, false, 31}, {6, "GENERIC", false, false, false, 26},
+                              {9, "X", true, true, false, 24}, {7, "X", false, true, false, 67},
+                              {8, "X", false, false, true, 34}, {8, "X", false, false, false, 46},
+                              {11, "X", true, true, false, 25}, {5, "GENERIC", true, true, true, 0}}) {
+        TFor f;
+        f.SetFortype(c.category);
+        f.SetBrand(QString::fromLatin1(c.brand));
+        f.SetKanIkkeEndres(c.locked);
+        f.SetKommersieltFor(c.commercial);
+        if (c.analysed)
+            f.Analyser()->SetAnalyse(0, 1);
+        EXPECT_EQ(f.IconNo(), c.icon) << c.category << c.brand;
+    }
+
+    TFor f;
+    f.SetFortype(2);
+    f.SettDefaultTorrstoff();
+    EXPECT_EQ(f.TorrStoff(), 35);
+    f.SetFortype(6);
+    f.SettDefaultTorrstoff();
+    EXPECT_EQ(f.TorrStoff(), 35);
+    EXPECT_EQ(f.FeedTypeName(), QStringLiteral("Hay"));
+    EXPECT_EQ(f.CategorySortOrder(), TFeedSortOrder::GrovForSortorder);
+    f.SetFortype(5);
+    EXPECT_EQ(f.CategorySortOrder(), TFeedSortOrder::annetforSortorder);
+    f.SetBrand(GenericBrand);
+    EXPECT_EQ(f.GetBrandText(), ForTexts::AlgemeenVoeder);
+    f.SetBrand(MyFeedBrand);
+    EXPECT_EQ(f.GetBrandText(), ForTexts::MijnVoeders);
+}
+
+TEST(For, FillingFromACollectionFeed)
+{
+    test::shippedVocabulary();
+    // The setting in force: digestible energy in MJ, crude protein.
+    auto setting = std::make_unique<TEnergyProteinObj>();
+    setting->SetEnergiRec(TEnergiRec{TEnergyCalculation::nrc2007, TEnergyBasis::DE, TEnergyUnit::MJ, 1.0,
+                                     TProteinCalculationSystem::CP});
+    SetGlobalEPObject(std::move(setting));
+
+    auto source = test::sampleFeed(QStringLiteral("Duits hooi"), 77);
+    source->SetFeedTemplate(TFeedTemplate::TemplateFeed_HayEarlyCut);
+    source->SetOrigin(49);  // values in MJ DE of the French system, roughage energy times 1.25
+    source->SetNutrient(QStringLiteral("Energy"), TNutrient(QStringLiteral("Energy"), 8, TNutrientSource::nsAnalysed));
+    source->SetDryMatter(80);
+    TFor feed;
+    feed.SetValuesFromTFeed(source.get());
+    EXPECT_EQ(feed.Fornavn(), QStringLiteral("Duits hooi"));
+    EXPECT_EQ(feed.Fortype(), 6);
+    EXPECT_TRUE(feed.KanIkkeEndres());
+    EXPECT_EQ(feed.Fornummer(), TemplatePictureNumber(TFeedTemplate::TemplateFeed_HayEarlyCut));
+    EXPECT_EQ(feed.VendrelID(), 77);
+    EXPECT_EQ(feed.TorrStoff(), 80);
+    EXPECT_DOUBLE_EQ(feed.Analyser()->GetAnalyse(0), 10.0 * 80 / 100);  // 10 MJ DE per kg DM, per kg feed
+    EXPECT_DOUBLE_EQ(feed.Analyser()->GetAnalyse(3), 4.5 * 0.8);
+    EXPECT_DOUBLE_EQ(feed.Analyser()->GetAnalyse(6), 1.5);
+    EXPECT_EQ(feed.GetNutrAn(4), TNutrientAnalyse::Userdefined);
+    expectInStep(feed);
+
+    struct TypeCase {
+        TFeedType type;
+        TFeedSource source;
+        int category;
+    };
+    for (const TypeCase &c : {TypeCase{TFeedType::roots, TFeedSource::guaranty, 6},
+                              {TFeedType::medical, TFeedSource::guaranty, 1},
+                              {TFeedType::grain, TFeedSource::ownersource, 3},
+                              {TFeedType::pasture, TFeedSource::publicsource, 0}}) {
+        source->SetFeedType(c.type);
+        source->SetFeedSource(c.source);
+        TFor fresh;
+        fresh.SetValuesFromTFeed(source.get());
+        EXPECT_EQ(fresh.Fortype(), c.category) << int(c.type);
+    }
+    TFor untouched;
+    untouched.SetValuesFromTFeed(nullptr);
+    EXPECT_EQ(untouched.Fornavn(), QString());
+    SetGlobalEPObject(nullptr);
+}
+
+TEST(For, DCAB)
+{
+    test::LocaleScope c(QLocale::c());
+    auto feed = sampleFor();
+    // Values per kg feed at 85 % dry matter.
+    const double f = 100.0 / 85;
+    const double dcab = (18 * f / 39.1 + 1.2 * f / 23 - (6 * f / 35.5 + 2 * f / 16)) * 1000;
+    EXPECT_EQ(feed->DCABInFeed(), QStringLiteral("+") + QString::number(dcab, 'f', 1));
+    feed->Analyser()->SetAnalyse(29, 1);
+    feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+    EXPECT_TRUE(feed->DCABInFeed().startsWith(QLatin1Char('-')));
+    feed->Analyser()->SetAnalyse(29, 0);
+    feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+    EXPECT_EQ(feed->DCABInFeed(), ForTexts::KanNietBerekendWorden);
+}
+
+TEST(For, MealsAndAmounts)
+{
+    TFor feed;
+    feed.SetTildeltKg(5);
+    feed.SetTorrStoff(80);
+    feed.SetFordeling({QStringLiteral("1,5"), QStringLiteral("2.0"), QStringLiteral("x")});
+    EXPECT_DOUBLE_EQ(feed.IkkefordeltMengde(), 1.5);
+    EXPECT_DOUBLE_EQ(feed.TorrstoffMengde(), 4);
+    EXPECT_DOUBLE_EQ(feed.GrovforTSKonsentrasjon(), 0.8);
+    feed.SetFortype(3);
+    EXPECT_EQ(feed.GrovforTSKonsentrasjon(), 0);
+}
+
+TEST(For, AutokopierCopiesTheStoredFieldsAndSynchronises)
+{
+    auto feed = sampleFor();
+    feed->SetPris(1.25);
+    feed->SetValgt(true);
+    feed->SetFordeling({QStringLiteral("2")});
+    feed->SetBrand(QStringLiteral("Merk"));
+    feed->SetUserText(QStringLiteral("tekst"));
+    feed->SetVendrelID(-4);
+    feed->SetLastUpDated(QDateTime(QDate(2024, 1, 2), QTime(3, 4)));
+    feed->SetNutrAn(2, TNutrientAnalyse::Templated);
+    std::unique_ptr<TFor> copy(feed->Autokopier(nullptr));
+    feed->SetLastUpDated(QDateTime());
+    EXPECT_EQ(WriteComponentToText(*copy), WriteComponentToText(*feed));
+    expectInStep(*copy);
+    EXPECT_EQ(copy->Feed().GetNutrient(QStringLiteral("Lysine"))->NutrientSource(), TNutrientSource::nsTemplated);
+    EXPECT_TRUE(copy->ErIdentiskMed(*feed));
+    copy->Analyser()->SetAnalyse(31, 2.5);
+    EXPECT_FALSE(copy->ErIdentiskMed(*feed));
+}
+
+TEST(For, StoredFormRoundTripsAndKeepsTheViewsInStep)
+{
+    registerForClasses();
+    test::LocaleScope dutch(QLocale(QLocale::Dutch, QLocale::Netherlands));  // "," in the analysis lines
+    auto feed = sampleFor(QStringLiteral("Hooi 'extra' \u00e9\u00e9n"));
+    feed->SetFordeling({QStringLiteral("1,5"), QStringLiteral("2")});
+    feed->SetLastUpDated(QDateTime(QDate(2023, 6, 1), QTime(12, 0)));
+    const QByteArray text = WriteComponentToText(*feed);
+    EXPECT_FALSE(text.contains("TAnalyseArray"));  // the array is the binary property, not a child
+    auto read = ComponentFromText(text, QStringLiteral("feed"));
+    auto *back = qobject_cast<TFor *>(read.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(WriteComponentToText(*back), text);
+    back->SynkTForInnlesteVerdierTilFFeedVerdier();
+    expectInStep(*back);
+    EXPECT_EQ(back->Fornavn(), feed->Fornavn());
+    EXPECT_EQ(back->CheckSum(), feed->CheckSum());
+}
+
+TEST(For, OldFeedXmlIsEscapedOnceAndReadsBack)
+{
+    test::LocaleScope c(QLocale::c());
+    auto feed = sampleFor(QStringLiteral("Hooi & \"stro\" <fijn>"));
+    feed->SetUserText(QStringLiteral("A&amp;B"));
+    const QString xml = feed->FeedAsOldTForXML(true);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<FeedName>Hooi &amp; &quot;stro&quot; &lt;fijn&gt;</FeedName>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Nutrient Name=\"Potassium\" Value=\"18.000\" Source=\"Analysed\"/>")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("CalciumPhosporus")));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(xml));
+    EXPECT_EQ(doc.documentElement().firstChildElement(QStringLiteral("FeedName")).text(), feed->Fornavn());
+    EXPECT_EQ(doc.documentElement().firstChildElement(QStringLiteral("UserText")).text(), QStringLiteral("A&amp;B"));
+    EXPECT_EQ(doc.documentElement().firstChildElement(QStringLiteral("Nutrients")).childNodes().size(),
+              ServerNutrientNames().size());
+
+    // The embedded feed's XML, saved: a blank and CR first, the name escaped once.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    feed->SaveToFile(buffer);
+    EXPECT_TRUE(buffer.data().startsWith(" \r<Feed>"));
+    EXPECT_TRUE(buffer.data().contains("Hooi &amp; "));
+    EXPECT_TRUE(buffer.data().contains("A&amp;amp;B"));  // a text holding "&amp;" keeps it
+    EXPECT_FALSE(buffer.data().contains("&amp;amp;amp;"));
+
+    // Read back into another feed through the embedded feed.
+    QDomDocument embedded;
+    ASSERT_TRUE(embedded.setContent(feed->TforAsTFeedXML(true)));
+    TFor other;
+    other.LoadFromXMLFeedNode(embedded.documentElement());
+    other.SynkTForAnalyserFraFFeedVerdier();
+    EXPECT_DOUBLE_EQ(other.Analyser()->GetAnalyse(29), 18);
+}
+
+TEST(For, ServerReply)
+{
+    test::ScriptedMessages messages;
+    auto feed = sampleFor();
+    feed->LoadfromVendrelFeed("<reply><error>no such feed</error></reply>");
+    EXPECT_EQ(messages.texts(), QStringList{ForTexts::DownloadError});
+    feed->LoadfromVendrelFeed("not xml");
+    EXPECT_EQ(feed->Feed().FeedName(), QStringLiteral("Hooi"));
+
+    auto source = sampleFor(QStringLiteral("Van de server"));
+    source->Analyser()->SetAnalyse(1, 123);
+    source->SynkTForInnlesteVerdierTilFFeedVerdier();
+    const QString reply = QStringLiteral("<reply><content>%1</content></reply>")
+                              .arg(EncodeBase64Text(source->TforAsTFeedXML(false)));
+    feed->LoadfromVendrelFeed(reply.toUtf8());
+    EXPECT_EQ(feed->Feed().FeedName(), QStringLiteral("Van de server"));
+    EXPECT_DOUBLE_EQ(feed->Feed().NutrientValue(QStringLiteral("Protein")), 123);
+}
+
+TEST(For, EditorValues)
+{
+    auto feed = sampleFor();
+    feed->SetTorrStoff(50);
+    feed->PrKiloTilTs();  // the editor shows values per kg dry matter
+    const double perDm = feed->Analyser()->GetAnalyse(1);
+    feed->TakeEditorValues({QStringLiteral("Nieuw"), QStringLiteral("u"), 40, true, 0.5, 3, true,
+                            QStringLiteral("merk")});
+    EXPECT_EQ(feed->Fornavn(), QStringLiteral("Nieuw"));
+    EXPECT_EQ(feed->TorrStoff(), 40);
+    EXPECT_DOUBLE_EQ(feed->Analyser()->GetAnalyse(1), perDm * 0.4);
+    EXPECT_EQ(feed->Fortype(), 3);
+    EXPECT_EQ(feed->Brand(), QStringLiteral("MERK"));
+    EXPECT_TRUE(feed->KarotenRikt());
+}
+
+// Changes one published property to another value of its type.
+void changeProperty(QObject &object, const QMetaProperty &p)
+{
+    const QVariant value = p.read(&object);
+    QVariant changed;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        changed = value.toString() + QLatin1Char('x');
+        break;
+    case QMetaType::Int:
+        changed = value.toInt() + 1;
+        break;
+    case QMetaType::Double:
+        changed = value.toDouble() + 1.5;
+        break;
+    case QMetaType::Bool:
+        changed = !value.toBool();
+        break;
+    case QMetaType::QStringList:
+        changed = value.toStringList() << QStringLiteral("7");
+        break;
+    case QMetaType::QDateTime:
+        changed = value.toDateTime().isValid() ? value.toDateTime().addDays(1)
+                                               : QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+        break;
+    default:
+        if (p.isEnumType()) {
+            const int v = value.toInt();
+            changed = QVariant::fromValue(v == 0 ? 1 : 0);
+            ASSERT_TRUE(p.write(&object, changed)) << p.name();
+            return;
+        }
+        FAIL() << "no change for " << p.name();
+    }
+    if (QLatin1String(p.name()) == QLatin1String("NutrAn"))
+        changed = QString(value.toString()).replace(0, 1, QLatin1Char('2'));
+    ASSERT_TRUE(p.write(&object, changed)) << p.name();
+}
+
+TEST(For, CheckSumNoticesEveryStoredEdit)
+{
+    const QMetaObject &mo = TFor::staticMetaObject;
+    for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
+        auto feed = sampleFor();
+        const int before = feed->CheckSum();
+        changeProperty(*feed, mo.property(i));
+        EXPECT_NE(feed->CheckSum(), before) << mo.property(i).name();
+    }
+    auto feed = sampleFor();
+    int before = feed->CheckSum();
+    feed->Analyser()->SetAnalyse(25, 0.001);
+    EXPECT_NE(feed->CheckSum(), before);
+    before = feed->CheckSum();
+    feed->Ufordelt = 0.5;
+    EXPECT_NE(feed->CheckSum(), before);
+}
+
+TEST(For, FileReadScopeIsClearedWhenAReadFails)
+{
+    EXPECT_FALSE(FileReadInProgress());
+    try {
+        FileReadScope outer;
+        FileReadScope inner;
+        EXPECT_TRUE(FileReadInProgress());
+        throw std::runtime_error("read failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_FALSE(FileReadInProgress());
+}
+
+}  // namespace
+}  // namespace havrion

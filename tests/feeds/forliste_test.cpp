@@ -1,0 +1,530 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaProperty>
+
+#include "feeds/feedlist.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/programversion.h"
+#include "support/localescope.h"
+#include "support/qtprinters.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+// A horse or stable as far as a feed list sees it.
+class Owner : public QObject, public ForListeOwner {
+public:
+    explicit Owner(Kind kind, QString name = QString()) : m_kind(kind), m_name(std::move(name)) {}
+    Kind forListeOwnerKind() const override { return m_kind; }
+    QString forListeOwnerName() const override { return m_name; }
+    void forListeLoaded(TForListe *list) override
+    {
+        loadedList = list;
+        flagWhenTold = FileReadInProgress();
+    }
+    TForListe *loadedList = nullptr;
+    bool flagWhenTold = false;
+
+private:
+    Kind m_kind;
+    QString m_name;
+};
+
+class Window : public QObject, public ForListeWindow {
+public:
+    QObject *windowObject() override { return this; }
+    void setCaption(const QString &text) override { caption = text; }
+    bool showsFeedEditor() const override { return editing; }
+    void ControlsToFeed() override { ++controlsToFeed; }
+    QString caption;
+    bool editing = false;
+    int controlsToFeed = 0;
+};
+
+class ForListeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        preferences().ActiveSaveDirectory = test::testRoot() + QStringLiteral("/save/");
+        setClock(&fixed);
+        registerFeedListClasses();
+    }
+    void TearDown() override
+    {
+        setClock(nullptr);
+        SetForListeWindowHooks({});
+        DestroyPreferences();
+    }
+
+    static TFor *addFeed(TForListe &list, const QString &name, int category, double energy, double dm = 85,
+                         const QString &brand = GenericBrand)
+    {
+        auto *feed = new TFor(&list);
+        feed->SetFornavn(name);
+        feed->SetFortype(category);
+        feed->SetTorrStoff(dm);
+        feed->SetBrand(brand);
+        feed->Analyser()->SetAnalyse(0, energy);
+        feed->Analyser()->SetAnalyse(1, 80);
+        feed->SetVersjon(ProgramVersion);
+        feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+        list.Add(feed);
+        return feed;
+    }
+
+    // A small list with fixed dates.
+    std::unique_ptr<TForListe> smallList()
+    {
+        auto list = std::make_unique<TForListe>();
+        list->SetForlisteNavn(QStringLiteral("Winter"));
+        list->SetVersjonstekst(QStringLiteral("01-02-2024"));
+        TFor *hay = addFeed(*list, QStringLiteral("Hooi"), 1, 2.05);
+        hay->SetPris(0.25);
+        hay->SetValgt(true);
+        hay->SetTildeltKg(8);
+        hay->SetFordeling({QStringLiteral("4"), QStringLiteral("4")});
+        hay->SetLastUpDated(QDateTime(QDate(2024, 1, 15), QTime(12, 0)));
+        TFor *oats = addFeed(*list, QStringLiteral("Haver"), 3, 3.1, 88, QStringLiteral("Molen"));
+        oats->SetVendrelID(12);
+        oats->SetLastUpDated(QDateTime(QDate(2024, 1, 15), QTime(12, 0)));
+        return list;
+    }
+
+    QString feeds() const { return preferences().FeedsDirectory(); }
+
+    FixedClock fixed{QDateTime(QDate(2024, 2, 1), QTime(9, 30))};
+    test::ScriptedMessages messages;
+};
+
+TEST_F(ForListeTest, NewListDefaults)
+{
+    TForListe list;
+    EXPECT_EQ(list.ForlisteNavn(), ForListeTexts::Voederlijst);
+    EXPECT_EQ(list.SpraakNr(), preferences().GSpraakNr);
+    EXPECT_EQ(list.Versjon(), ProgramVersion);
+    EXPECT_EQ(list.EndretDato(), fixed.now());
+    EXPECT_TRUE(list.Endret());
+    EXPECT_EQ(list.EPString(), QStringLiteral("NRC2007_DE_MCal_1.00_CP"));
+    EXPECT_EQ(list.ForListeType, ForListeTyp::Enkeltforliste);
+
+    Owner stable(ForListeOwner::Stable);
+    auto *stableList = new TForListe(&stable);
+    EXPECT_EQ(stableList->ForlisteNavn(), QString());
+}
+
+TEST_F(ForListeTest, EPStrings)
+{
+    TForListe list;
+    struct Gen {
+        TEnergiRec rec;
+        const char *text;
+    };
+    using C = TEnergyCalculation;
+    using B = TEnergyBasis;
+    using U = TEnergyUnit;
+    using P = TProteinCalculationSystem;
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::Dutch, QLocale::Netherlands)}) {
+        test::LocaleScope scope(locale);
+        for (const Gen &g : {Gen{{C::nrc2007, B::DE, U::MCal, 1.0, P::CP}, "NRC2007_DE_MCal_1.00_CP"},
+                             Gen{{C::fransk, B::NE, U::fe, 0.9, P::DCP}, "EURO_NE_FU_0.90_DCP"}}) {
+            list.SetEnergiRecordData(g.rec);
+            EXPECT_EQ(list.GenerateEPString(), QString::fromLatin1(g.text));
+        }
+    }
+
+    struct Parse {
+        const char *text;
+        P before;
+        const char *normalised;
+        double factor;
+    };
+    for (const Parse &p : {Parse{"dutch_ne_fu_0,85_dcp", P::CP, "DUTCH_NE_FU_0.85_CP", 0.85},
+                           {"GfE2014_ME_MJ_1,10_DCP", P::CP, "GfE2014_ME_MJ_1.10_DCP", 1.1},
+                           {"EURO_NE_FU_0.00_CP", P::DCP, "EURO_NE_FU_1.00_CP", 1.0},
+                           {"EURO_NE_FU_abc_CP", P::DCP, "EURO_NE_FU_1.00_CP", 1.0},
+                           {"XYZ_QE_MJ_2.5", P::DCP, "EURO_NE_MJ_2.50_DCP", 2.5}}) {
+        list.SetEnergiRecordData({C::fransk, B::NE, U::fe, 1.0, p.before});
+        list.SetEPString(QString::fromLatin1(p.text));
+        list.SetEPPropertiesFromEPString();
+        EXPECT_EQ(list.EPString(), QString::fromLatin1(p.normalised)) << p.text;
+        EXPECT_DOUBLE_EQ(list.EnergiFaktor(), p.factor) << p.text;
+    }
+    list.SetEPString(QString());
+    list.SetEPPropertiesFromEPString();
+    EXPECT_EQ(list.EPString(), QString());
+}
+
+TEST_F(ForListeTest, FileNamesOfListsAndMixLists)
+{
+    TForListe list;
+    list.SetForlisteNavn(QStringLiteral("Mix1"));
+    EXPECT_EQ(list.GenerateDefaultFileName(), feeds() + QStringLiteral("Mix1.hvf"));
+    list.ForListeType = ForListeTyp::MixForliste;
+    EXPECT_EQ(list.GenerateDefaultFileName(), feeds() + QStringLiteral("Mix1.mix"));
+    EXPECT_TRUE(feeds().endsWith(QStringLiteral("/Feeds/31/")));
+
+    for (const char *bad : {"", "../elders", "a/b", "a\\b", ".verborgen", "tab\there"}) {
+        list.SetForlisteNavn(QString::fromLatin1(bad));
+        EXPECT_EQ(list.GenerateDefaultFileName(), QString()) << bad;
+        EXPECT_THROW(list.writeToFile(list.GenerateDefaultFileName()), ComponentTextError);
+    }
+    list.SetForlisteNavn(QStringLiteral("Goed"));
+    EXPECT_FALSE(list.RegistrerNyttNavn(QStringLiteral("../../weg")));
+    EXPECT_EQ(list.ForlisteNavn(), QStringLiteral("Goed"));
+    EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+}
+
+TEST_F(ForListeTest, GoldenText)
+{
+    test::LocaleScope c(QLocale::c());
+    auto list = smallList();
+    const QString path = test::testRoot() + QStringLiteral("/golden.hvf");
+    list->writeToFile(path);
+    const QByteArray expected = test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/feeds/winter.hvf"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(test::readFileBytes(path), expected);
+}
+
+TEST_F(ForListeTest, RoundTripOfListsAndMixLists)
+{
+    for (bool mix : {false, true}) {
+        auto list = smallList();
+        list->SetForBlanding(mix);
+        list->SetForblandingstype(mix ? 11 : 0);
+        list->ForListeType = mix ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste;
+        const QString path = list->GenerateDefaultFileName();
+        EXPECT_TRUE(path.endsWith(mix ? QStringLiteral(".mix") : QStringLiteral(".hvf")));
+        list->writeToFile(path);
+
+        TForListe back;
+        back.LoadFromFile(path);
+        EXPECT_EQ(back.ForListeType, list->ForListeType);
+        EXPECT_EQ(back.ForListeFilNavn(), path);
+        ASSERT_EQ(back.Count(), 2);
+        EXPECT_EQ(back.GetFor(1)->parent(), &back);
+        back.SetForListeFilNavn(list->ForListeFilNavn());
+        EXPECT_EQ(WriteComponentToText(back), WriteComponentToText(*list));
+        EXPECT_EQ(back.CheckSum(), list->CheckSum());
+    }
+}
+
+TEST_F(ForListeTest, LoadOrder)
+{
+    Owner horse(ForListeOwner::Horse, QStringLiteral("Bles"));
+    auto *list = new TForListe(&horse);
+    const QString path = test::testRoot() + QStringLiteral("/order.hvf");
+    // No EPString line, a mix, a feed without a last-updated date and an old version.
+    ASSERT_TRUE(test::writeFileBytes(path, "object TForListe\r\n"
+                                           "  ForlisteNavn = 'Oud'\r\n"
+                                           "  EndretDato = 45000.5\r\n"
+                                           "  ForBlanding = True\r\n"
+                                           "  ForListeFilNavn = '/elders/Oud.mix'\r\n"
+                                           "  EnergiBeregning = dutch\r\n"
+                                           "  EnergiBasis = NE\r\n"
+                                           "  EnergiEnhet = fe\r\n"
+                                           "  ProteinType = DCP\r\n"
+                                           "  object TFor\r\n"
+                                           "    Fornavn = 'Kuil'\r\n"
+                                           "    Fortype = 2\r\n"
+                                           "    Versjon = 2.1\r\n"
+                                           "    Analyser = {20202020322C3530300D0A}\r\n"
+                                           "  end\r\n"
+                                           "end\r\n"));
+    list->LoadFromFile(path);
+    EXPECT_EQ(list->EPString(), QStringLiteral("DUTCH_NE_FU_1.00_DCP"));
+    EXPECT_EQ(list->ForListeType, ForListeTyp::MixForliste);
+    EXPECT_EQ(list->ForListeFilNavn(), path);
+    EXPECT_EQ(horse.loadedList, list);
+    EXPECT_TRUE(horse.flagWhenTold);
+    EXPECT_FALSE(FileReadInProgress());
+    ASSERT_EQ(list->Count(), 1);
+    TFor *feed = list->GetFor(0);
+    EXPECT_EQ(feed->Versjon(), ProgramVersion);
+    EXPECT_DOUBLE_EQ(feed->Analyser()->GetAnalyse(0), 2.5);
+    EXPECT_DOUBLE_EQ(feed->GetNutrientValue(QStringLiteral("Energy")), 2.5);  // synchronised
+    EXPECT_EQ(feed->Feed().FeedType(), TFeedType::haylage);
+    EXPECT_EQ(feed->LastUpDated(), list->EndretDato());
+    EXPECT_EQ(list->EndretDato(), DelphiToDateTime(45000.5));
+}
+
+TEST_F(ForListeTest, MalformedFileLeavesTheListAsItWas)
+{
+    auto list = smallList();
+    const QByteArray before = WriteComponentToText(*list);
+    const QByteArray good = before;
+    struct Case {
+        const char *what;
+        QByteArray text;
+        int line;
+    };
+    QByteArray badValue = good;
+    badValue.replace("    Fortype = 3\r\n", "    Fortype = 'drie'\r\n");
+    const int badValueLine = int(good.left(good.indexOf("    Fortype = 3")).count('\n')) + 1;
+    QByteArray unknownClass = good;
+    unknownClass.replace("  object TFor\r\n    Fornavn = 'Haver'", "  object TGeenFor\r\n    Fornavn = 'Haver'");
+    const Case cases[] = {
+        {"cut off", good.left(good.size() / 2), 0},
+        {"bad value in the second feed", badValue, badValueLine},
+        {"unknown class", unknownClass, 0},
+    };
+    for (const Case &c : cases) {
+        const QString path = test::testRoot() + QStringLiteral("/broken.hvf");
+        ASSERT_TRUE(test::writeFileBytes(path, c.text));
+        try {
+            list->LoadFromFile(path);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const ComponentTextError &e) {
+            EXPECT_TRUE(e.message().contains(path)) << c.what << ": " << qPrintable(e.message());
+            if (c.line) {
+                EXPECT_EQ(e.line(), c.line) << c.what;
+            }
+            EXPECT_GT(e.line(), 0) << c.what;
+        }
+        EXPECT_FALSE(FileReadInProgress()) << c.what;
+        EXPECT_EQ(WriteComponentToText(*list), before) << c.what;
+    }
+    EXPECT_THROW(list->LoadFromFile(test::testRoot() + QStringLiteral("/missing.hvf")), ComponentTextError);
+}
+
+TEST_F(ForListeTest, PrepareFeedList)
+{
+    TForListe list;
+    for (auto [number, price, kilos] : {std::tuple{5, 1.0, 2.0}, {0, 3.0, 4.0}, {0, 5.0, 6.0}}) {
+        TFor *feed = addFeed(list, QStringLiteral("f%1").arg(price), 1, 2);
+        feed->SetVendrelID(number);
+        feed->SetPris(price);
+        feed->SetTildeltKg(kilos);
+    }
+    list.PrepareFeedList();
+    list.PrepareFeedList();  // built again from scratch
+    EXPECT_EQ(list.FeedList().Count(), 2);
+    ASSERT_NE(list.FeedList().GetInfo(0), nullptr);
+    EXPECT_EQ(list.FeedList().GetInfo(0)->Price(), 3.0);
+    EXPECT_EQ(list.FeedList().GetInfo(0)->Kilo(), 4.0);
+    EXPECT_EQ(list.FeedList().GetInfo(5)->Kilo(), 2.0);
+    EXPECT_EQ(list.FeedList().FeedListName, list.ForlisteNavn());
+}
+
+TEST_F(ForListeTest, Navigation)
+{
+    TForListe list;
+    TFor *a = addFeed(list, QStringLiteral("A"), 1, 2);
+    TFor *b = addFeed(list, QStringLiteral("B"), 3, 2);
+    TFor *a2 = addFeed(list, QStringLiteral("A"), 4, 2);
+    b->SetValgt(true);
+    a2->SetValgt(true);
+    a2->SetFornummer(104);
+    EXPECT_EQ(list.NodeNr(a), 2);
+    EXPECT_EQ(list.NodeNrStreng(b), QStringLiteral("2/3"));
+    TFor stranger;
+    EXPECT_EQ(list.NodeNrStreng(&stranger), QString());
+    EXPECT_EQ(list.GetNextFor(a2), nullptr);
+    EXPECT_EQ(list.GetNextFor(a), b);
+    EXPECT_EQ(list.GetPrevFor(a), nullptr);
+    EXPECT_EQ(list.GetPrevFor(a2), b);
+    EXPECT_EQ(list.GetFor(3), nullptr);
+    EXPECT_EQ(list.ValgtForNr(1), a2);
+    EXPECT_EQ(list.ValgtForNr(2), nullptr);
+    EXPECT_EQ(list.ForIndex(TilskuddsforKategorier, 0), a2);
+    EXPECT_EQ(list.ForIndex(GrovforKategorier, 1), nullptr);
+    EXPECT_EQ(list.FinnForNodeFraNavn(QStringLiteral("A")), a);
+    EXPECT_EQ(list.FinnForNodeFraNavn(QStringLiteral("a")), nullptr);
+    EXPECT_EQ(list.GetForByFornummer(104), a2);
+
+    QStringList names{QStringLiteral("keep")};
+    list.GetFeedNamesAsStringList(names);
+    EXPECT_EQ(names, (QStringList{"keep", "A", "B", "A"}));
+    list.GetFortypet_StringList(7, names);
+    EXPECT_EQ(names, QStringList{"B"});
+    list.GetFortypet_StringList(5, names);
+    EXPECT_TRUE(names.isEmpty());
+
+    b->SetBrand(QStringLiteral("molen"));
+    addFeed(list, QStringLiteral("C"), 3, 2, 85, QStringLiteral("Molen"));
+    list.GetBrandsAsStringList(names);
+    EXPECT_EQ(names, (QStringList{ForTexts::AlgemeenVoeder, QStringLiteral("molen")}));
+    EXPECT_EQ(list.NoBrands(), 1);
+
+    list.SetFor(1, new TFor);
+    EXPECT_EQ(list.GetFor(1)->Fornavn(), QString());
+    list.Remove(list.GetFor(1));
+    EXPECT_EQ(list.Count(), 3);
+}
+
+TEST_F(ForListeTest, RoughageOrder)
+{
+    TForListe list;
+    addFeed(list, QStringLiteral("Weide laag"), 0, 1.0, 20);    // 0.050 per % DM
+    addFeed(list, QStringLiteral("Weide hoog"), 10, 1.5, 20);   // 0.075
+    addFeed(list, QStringLiteral("Hooi droog"), 6, 8.0, 88);
+    addFeed(list, QStringLiteral("Hooi beter"), 6, 9.0, 86);
+    addFeed(list, QStringLiteral("Kuil"), 2, 4.0, 50);
+    addFeed(list, QStringLiteral("Kuil nat"), 6, 3.0, 60);
+    addFeed(list, QStringLiteral("Eigen hooi"), 6, 20.0, 88, QStringLiteral("Molen"));  // not generic
+    addFeed(list, QStringLiteral("Weide hoog"), 0, 0.1, 20);                            // name taken
+    list.GenerateGenericRoughageOrderList();
+    EXPECT_EQ(RoughageOrderList(), (QStringList{"Weide hoog", "Weide laag", "Hooi beter", "Hooi droog", "Kuil",
+                                                "Kuil nat"}));
+}
+
+TEST_F(ForListeTest, Copies)
+{
+    auto list = smallList();
+    list->Fordeling = {{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}};
+    std::unique_ptr<TForListe> all(list->AutoKopier(false, nullptr));
+    // The copy keeps its own version text; feeds are copied without their last-updated date.
+    EXPECT_NE(all->Versjonstekst(), list->Versjonstekst());
+    all->SetVersjonstekst(list->Versjonstekst());
+    for (TFor *feed : list->Liste())
+        feed->SetLastUpDated(QDateTime());
+    EXPECT_EQ(WriteComponentToText(*all), WriteComponentToText(*list));
+    EXPECT_EQ(all->Fordeling, list->Fordeling);
+
+    for (TFor *feed : list->Liste())
+        feed->SetValgt(false);
+    std::unique_ptr<TForListe> none(list->AutoKopier(true, nullptr));
+    EXPECT_EQ(none->Count(), 0);
+    EXPECT_EQ(none->ForlisteNavn(), list->ForlisteNavn());
+    EXPECT_EQ(none->EPString(), list->EPString());
+
+    TForListe other;
+    addFeed(other, QStringLiteral("weg"), 1, 1);
+    other.KopierVerdierFra(*list);
+    EXPECT_EQ(other.Count(), 2);
+    EXPECT_EQ(other.GetFor(0)->Fornavn(), QStringLiteral("Hooi"));
+
+    std::unique_ptr<TForListe> mix(TForListe::NewMixListFrom(*list, nullptr));
+    EXPECT_EQ(mix->ForlisteNavn(), QStringLiteral("Mix_Winter"));
+    EXPECT_TRUE(mix->ForBlanding());
+    EXPECT_EQ(mix->Forblandingstype(), 11);
+    EXPECT_EQ(mix->Count(), 0);
+    std::unique_ptr<TForListe> again(TForListe::NewMixListFrom(*mix, nullptr));
+    EXPECT_EQ(again->ForlisteNavn(), QStringLiteral("Mix_Winter"));
+    EXPECT_EQ(mix->GenerateDefaultFileName(), feeds() + QStringLiteral("Mix_Winter.mix"));
+}
+
+TEST_F(ForListeTest, RenameAndDeleteTouchOnlyTheListsOwnFile)
+{
+    struct Node : ForListeTreeNode {
+        void setNodeText(const QString &t) override { text = t; }
+        QString text;
+    } node;
+    auto list = smallList();
+    list->OwnerNode = &node;
+    list->SetForListeFilNavn(list->GenerateDefaultFileName());
+    list->writeToFile(list->ForListeFilNavn());
+    ASSERT_TRUE(list->RegistrerNyttNavn(QStringLiteral("Zomer")));
+    EXPECT_EQ(node.text, QStringLiteral("Zomer"));
+    EXPECT_EQ(list->ForListeFilNavn(), feeds() + QStringLiteral("Zomer.hvf"));
+    EXPECT_TRUE(QFileInfo::exists(list->ForListeFilNavn()));
+    EXPECT_FALSE(QFileInfo::exists(feeds() + QStringLiteral("Winter.hvf")));
+    EXPECT_TRUE(list->SlettForlisteFiler());
+    EXPECT_FALSE(QFileInfo::exists(feeds() + QStringLiteral("Zomer.hvf")));
+    EXPECT_TRUE(list->SlettForlisteFiler());  // no file: nothing to do
+
+    // A file name read from a file never lets the list move or delete a stranger's file.
+    const QString stranger = test::testRoot() + QStringLiteral("/precious.hvf");
+    ASSERT_TRUE(test::writeFileBytes(stranger, "keep"));
+    list->SetForListeFilNavn(stranger);
+    EXPECT_FALSE(list->SlettForlisteFiler());
+    ASSERT_TRUE(list->RegistrerNyttNavn(QStringLiteral("Lente")));
+    EXPECT_EQ(test::readFileBytes(stranger), QByteArray("keep"));
+    const QString notAList = feeds() + QStringLiteral("notes.txt");
+    ASSERT_TRUE(test::writeFileBytes(notAList, "keep"));
+    list->SetForListeFilNavn(notAList);
+    EXPECT_FALSE(list->SlettForlisteFiler());
+    EXPECT_TRUE(QFileInfo::exists(notAList));
+}
+
+TEST_F(ForListeTest, CheckSumNoticesEveryStoredEdit)
+{
+    const QMetaObject &mo = TForListe::staticMetaObject;
+    for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
+        const QMetaProperty p = mo.property(i);
+        auto list = smallList();
+        const int before = list->CheckSum();
+        const QVariant value = p.read(list.get());
+        QVariant changed;
+        if (p.isEnumType())
+            changed = QVariant::fromValue(value.toInt() == 0 ? 1 : 0);
+        else if (value.metaType().id() == QMetaType::QString)
+            changed = value.toString() + QLatin1Char('x');
+        else if (value.metaType().id() == QMetaType::Int)
+            changed = value.toInt() + 1;
+        else if (value.metaType().id() == QMetaType::Double)
+            changed = value.toDouble() + 0.25;
+        else if (value.metaType().id() == QMetaType::Bool)
+            changed = !value.toBool();
+        else if (value.metaType().id() == QMetaType::QDateTime)
+            changed = value.toDateTime().addDays(1);
+        ASSERT_TRUE(p.write(list.get(), changed)) << p.name();
+        if (QLatin1String(p.name()) == QLatin1String("EndretDato"))
+            EXPECT_EQ(list->CheckSum(), before) << "setting the date of the change is no edit";
+        else
+            EXPECT_NE(list->CheckSum(), before) << p.name();
+    }
+    auto list = smallList();
+    int before = list->CheckSum();
+    list->GetFor(1)->Analyser()->SetAnalyse(30, 0.5);
+    EXPECT_NE(list->CheckSum(), before);
+    before = list->CheckSum();
+    list->GetFor(0)->SetUserText(QStringLiteral("x"));
+    EXPECT_NE(list->CheckSum(), before);
+    before = list->CheckSum();
+    list->Fordeling = {{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}};
+    EXPECT_NE(list->CheckSum(), before);
+    before = list->CheckSum();
+    list->Remove(list->GetFor(0));
+    EXPECT_NE(list->CheckSum(), before);
+}
+
+TEST_F(ForListeTest, WindowHooks)
+{
+    auto list = smallList();
+    list->OpprettfrmForListeChild();  // no hooks installed: nothing happens
+    EXPECT_EQ(list->frmForListeChild(), nullptr);
+
+    auto *window = new Window;
+    int mixWindows = 0;
+    SetForListeWindowHooks({[&](TForListe &) { return window; }, [&](TForListe &) { ++mixWindows; }});
+    list->SetErGarantiForliste(true);
+    list->OpprettfrmForListeChild();
+    EXPECT_EQ(list->frmForListeChild(), window);
+    EXPECT_EQ(window->caption, QStringLiteral("Garantievoederlijst:  Winter"));
+    EXPECT_EQ(list->ForListeFilNavn(), feeds() + QStringLiteral("Winter.hvf"));
+    EXPECT_EQ(list->StartCheckSum, list->CheckSum());
+
+    list->ControlsToForliste();
+    EXPECT_EQ(window->controlsToFeed, 0);
+    EXPECT_EQ(list->EndretDato(), QDateTime(fixed.today(), QTime(0, 0)));
+    window->editing = true;
+    list->ControlsToForliste();
+    EXPECT_EQ(window->controlsToFeed, 1);
+    EXPECT_EQ(list->StartCheckSum, list->CheckSum());  // no edit: no save question
+    delete window;
+    EXPECT_EQ(list->frmForListeChild(), nullptr);
+    list->ControlsToForliste();
+
+    Owner horse(ForListeOwner::Horse, QStringLiteral("Bles"));
+    auto *horseList = new TForListe(&horse);
+    window = new Window;
+    horseList->OpprettfrmForListeChild();
+    EXPECT_EQ(window->caption, QStringLiteral("Bles Voederlijst"));
+    delete window;
+
+    list->OpprettfrmFeedCalc_Child();
+    EXPECT_EQ(mixWindows, 1);
+}
+
+}  // namespace
+}  // namespace havrion
