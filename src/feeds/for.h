@@ -24,6 +24,7 @@
 #include "feeds/feed.h"
 #include "foundation/analysearray.h"
 #include "foundation/componenttext.h"
+#include "foundation/feedconstants.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
 
@@ -35,25 +36,16 @@ namespace havrion {
 using TForkategorier = int;
 inline constexpr int AntallForkategorier = 12;
 
-// A set of feed categories, one bit per category.
-using TForKlasse = quint16;
-inline constexpr TForKlasse ForKlasseAv(std::initializer_list<int> categories)
-{
-    TForKlasse set = 0;
-    for (int c : categories)
-        set = TForKlasse(set | (1u << c));
-    return set;
-}
-inline constexpr TForKlasse GrovforKategorier = ForKlasseAv({0, 1, 2, 6, 10});
-inline constexpr TForKlasse KraftforKategorier = ForKlasseAv({3, 7, 8});
-inline constexpr TForKlasse TilskuddsforKategorier = ForKlasseAv({4, 9});
-inline constexpr TForKlasse AnnetforKategorier = ForKlasseAv({11});
-inline constexpr TForKlasse EgetforKategorier = ForKlasseAv({0, 1, 2, 3, 4});
-inline constexpr TForKlasse BeiteKategorier = ForKlasseAv({0, 10});
-inline constexpr bool IForKlasse(TForKlasse set, int category)
-{
-    return category >= 0 && category < 16 && (set & (1u << category)) != 0;
-}
+// A set of feed categories, one bit per category (the same 16-bit sets as the feed
+// classes of feed types).
+using TForKlasse = TFeedClass;
+inline constexpr TForKlasse GrovforKategorier = feedClassOf({0, 1, 2, 6, 10});
+inline constexpr TForKlasse KraftforKategorier = feedClassOf({3, 7, 8});
+inline constexpr TForKlasse TilskuddsforKategorier = feedClassOf({4, 9});
+inline constexpr TForKlasse AnnetforKategorier = feedClassOf({11});
+inline constexpr TForKlasse EgetforKategorier = feedClassOf({0, 1, 2, 3, 4});
+inline constexpr TForKlasse BeiteKategorier = feedClassOf({0, 10});
+inline constexpr bool IForKlasse(TForKlasse set, int category) { return InFeedClass(set, category); }
 
 // The program's own texts of feeds (language resources as this build has them).
 namespace ForTexts {

@@ -320,12 +320,7 @@ void TForListe::GenerateGenericRoughageOrderList() const
 void TForListe::LoadFromFile(const QString &fileName)
 {
     registerFeedListClasses();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ComponentTextError(ComponentTextError::FileOpen,
-                                 QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
-                                 fileName);
-    const QByteArray text = file.readAll();
+    const QByteArray text = ReadComponentFile(fileName);
 
     {
         FileReadScope reading;

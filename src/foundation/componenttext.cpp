@@ -1659,15 +1659,19 @@ void WriteComponentToFile(const StreamedObject &object, const QString &fileName)
                                  fileName);
 }
 
-void LoadComponentFromFile(StreamedObject &into, const QString &fileName)
+QByteArray ReadComponentFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw ComponentTextError(ComponentTextError::FileOpen,
                                  QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
                                  fileName);
-    const QByteArray text = file.readAll();
-    ReadComponentFromText(into, text, fileName);
+    return file.readAll();
+}
+
+void LoadComponentFromFile(StreamedObject &into, const QString &fileName)
+{
+    ReadComponentFromText(into, ReadComponentFile(fileName), fileName);
 }
 
 int ChecksumOfBytes(const QByteArray &bytes)

@@ -253,6 +253,9 @@ QByteArray WriteComponentToText(const StreamedObject &object);
 void ReadComponentFromText(StreamedObject &into, const QByteArray &text, const QString &sourceName);
 // Writes the object's text through QSaveFile: a failed write leaves the old file intact.
 void WriteComponentToFile(const StreamedObject &object, const QString &fileName);
+// The bytes of a component text file; a file that cannot be opened throws
+// ComponentTextError (FileOpen) naming it.
+QByteArray ReadComponentFile(const QString &fileName);
 // Reads a file into an existing object.
 void LoadComponentFromFile(StreamedObject &into, const QString &fileName);
 // Creates a new object (no parent) of the class the text names and reads the text into it.
