@@ -70,7 +70,7 @@ TForListe::TForListe(QObject *owner) : StreamedObject(owner), m_feedList(std::ma
         m_navn = ForListeTexts::Voederlijst;
     m_spraakNr = countryInForce();
     m_versjon = ProgramVersion;
-    m_versjonstekst = QLocale::system().toString(clock().today(), QLocale::ShortFormat);
+    m_versjonstekst = QLocale().toString(clock().today(), QLocale::ShortFormat);
     m_endretDato = clock().now();
     m_endret = true;
     m_epString = GlobalEPObject() ? GlobalEPObject()->GenerateEPString() : GenerateEPString();
@@ -459,7 +459,7 @@ void TForListe::SetEPPropertiesFromEPString()
 QString TForListe::InfoStreng() const
 {
     return ForListeTexts::LaatstGewijzigd + QStringLiteral(": ")
-           + QLocale::system().toString(m_endretDato, QLocale::ShortFormat) + QLatin1Char('\r')
+           + QLocale().toString(m_endretDato, QLocale::ShortFormat) + QLatin1Char('\r')
            + EnergyRecordDescription(m_ep) + QLatin1Char('\r') + ProteinInfoStreng();
 }
 
