@@ -846,6 +846,26 @@ QStringList TFor::GetNutrientsInfo(bool includeZeroValues) const
     return lines;
 }
 
+QString TFor::ReportTest() const
+{
+    return QStringList{IntFornavn, Brand(), QStringLiteral("Fortype = ") + QString::number(IntFortype),
+                       QStringLiteral("Kanikkeendres = ") + BoolToText(IntKanIkkeEndres),
+                       QStringLiteral("KommersieltFor = ") + BoolToText(IntKommersieltFor),
+                       QStringLiteral("Energi = ") + QString::number(IntAnalyser->GetAnalyse(0))
+                           + QStringLiteral("   Protein = ") + QString::number(IntAnalyser->GetAnalyse(1))
+                           + QStringLiteral("  TS = ") + QString::number(TorrStoff()),
+                       QString::number(FFeed->NutrientValue(QStringLiteral("Energy")))}
+        .join(QLatin1Char('\r'));
+}
+
+void TFor::ReportKontrollStreng(const QString &text) const
+{
+    userMessages().information(text + QLatin1Char('\r') + QStringLiteral("Ny kontrolstreng->")
+                               + intNutrientAnalysisString + QStringLiteral("<-"));
+}
+
+void TFor::PrintAnalyser() const { userMessages().information(QStringLiteral("TFor.Printanalyser")); }
+
 int TFor::CheckSum() const
 {
     return ChecksumOfBytes(WriteComponentToText(*this) + FormatComponentReal(Ufordelt));

@@ -274,6 +274,10 @@ public:
     QStringList GetAsStringList() const;
     QString GetAsStringWithAllocation() const;
     QStringList GetNutrientsInfo(bool includeZeroValues) const;
+    // Developer diagnostics: a short listing, NutrAn shown in a message, a placeholder message.
+    QString ReportTest() const;
+    void ReportKontrollStreng(const QString &text) const;
+    void PrintAnalyser() const;
 
     // Changes whenever anything the feed stores changes (a hash of its component text
     // form), and with the kilos not yet split over meals.
