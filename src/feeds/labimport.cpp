@@ -1,0 +1,118 @@
+#include "feeds/labimport.h"
+
+#include <memory>
+
+#include "feeds/brands.h"
+#include "feeds/for.h"
+#include "foundation/enproobj.h"
+#include "foundation/nationaltables.h"
+#include "foundation/oldanalysesupport.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+
+namespace havrion {
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+constexpr int LysineIndex = 2;
+
+QString indexName(int index)
+{
+    return QString::fromLatin1(OldAnalysisNames[size_t(index)]);
+}
+
+TProteinCalculationSystem proteinSystemInForce()
+{
+    const TEnergyProteinObj *setting = GlobalEPObject();
+    return setting ? setting->ProteinBeregning() : TProteinCalculationSystem::CP;
+}
+
+}  // namespace
+
+bool LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName, int programCountry)
+{
+    TLabAnalysis analysis;
+    if (!ReadAnyLabAnalysisFile(fileName, programCountry, analysis))
+        return false;
+    ApplyLabAnalysis(feed, analysis);
+    return true;
+}
+
+bool LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName)
+{
+    return LoadFeedAnalysisFromXML(feed, fileName, HasPreferences() ? preferences().GSpraakNr : 0);
+}
+
+void ApplyLabAnalysis(TFor &feed, const TLabAnalysis &a)
+{
+    feed.SetFornavn(a.feedName);
+    feed.SetUserText(a.userText);
+    if (a.hasDryMatter)
+        feed.SetTorrStoff(a.dryMatter);
+    for (const auto &[index, value] : a.values) {
+        feed.Analyser()->SetAnalyse(index, value);
+        feed.SetNutrAn(index, TNutrientAnalyse::Analysed);
+    }
+    feed.SetFortype(a.category);
+    feed.SetFeedTypeFromCategory(a.category);
+    feed.Analyser()->SetAnalyse(LabProteinIndex, a.ProteinFor(proteinSystemInForce(), feed.Feed().FeedType()));
+    feed.SetNutrAn(LabProteinIndex, TNutrientAnalyse::Analysed);
+
+    feed.SetBrand(brandwords::MyFeeds);
+    feed.SetKommersieltFor(false);
+    feed.SetKanIkkeEndres(false);
+    feed.SetLastUpDated(QDateTime(a.date, QTime(0, 0)));
+    feed.SetFeedUrl(a.hasFeedDirect ? a.url : QString());
+    if (a.hasFeedDirect)
+        feed.SetUserText(labwords::FeedProducers + QStringLiteral(": ") + a.producer);
+
+    QString doc = labwords::ResultHeading + CR + labwords::Country + QStringLiteral(": ") + a.country + CR +
+                  labwords::Laboratory + QStringLiteral(": ") + a.labName + QStringLiteral(",  LabID: ") + a.labId +
+                  CR + labwords::Date + QStringLiteral(": ") + DateToText(a.date) + CR;
+    if (!a.hygieneText.isEmpty())
+        doc += a.hygieneText + CR + CR;
+    doc += labwords::FeedName + QStringLiteral(": ") + a.feedName + CR + labwords::FeedTypeWord +
+           QStringLiteral(": ") + FeedTypeName(a.category) + CR + labwords::Brand + QStringLiteral(": ") +
+           feed.GetBrandText() + CR + labwords::Description + QStringLiteral(": ") + feed.UserText();
+    feed.Documentation = doc;
+
+    feed.SetCalciumPhosphorNutrientAnalysisDefinition();
+    feed.SynkTForInnlesteVerdierTilFFeedVerdier();
+    feed.TSTilPrKilo();
+}
+
+void FillInTemplateNutrients(TFor &feed, const TFor *templateFeed)
+{
+    if (!templateFeed)
+        return;
+    std::unique_ptr<TFor> copy(templateFeed->Autokopier(nullptr));
+    copy->PrKiloTilTs();
+    feed.PrKiloTilTs();
+    auto fillFromTemplate = [&](int index) {
+        const QString name = indexName(index);
+        if (feed.GetNutrientValue(name) != 0.0)
+            return;
+        feed.SetNutrAn(index, TNutrientAnalyse::Templated);
+        feed.SetNutrientValue(name, copy->GetNutrientValue(name));
+    };
+    for (int i = 0; i < OldAnalysisCount; ++i)
+        if (i != CalciumPhosphorusIndex)
+            fillFromTemplate(i);
+    const QString protein = indexName(LabProteinIndex);
+    const double templateProtein = copy->GetNutrientValue(protein);
+    const double lysine = templateProtein > 0.0 ? copy->GetNutrientValue(indexName(LysineIndex)) *
+                                                      feed.GetNutrientValue(protein) / templateProtein
+                                                : 0.0;
+    feed.SetNutrAn(LysineIndex, TNutrientAnalyse::Templated);
+    feed.SetNutrientValue(indexName(LysineIndex), lysine);
+    feed.SetNutrAn(CalciumPhosphorusIndex, TNutrientAnalyse::Templated);
+    feed.TSTilPrKilo();
+
+    feed.Documentation += CR + labwords::Selected + QLatin1Char(' ') + LowerFirst(labwords::Template) +
+                          QStringLiteral(" (") + LowerFirst(labwords::ForMissingValue) + QStringLiteral("): ") +
+                          copy->Fornavn() + CR + CR + labwords::NutrientComposition + QLatin1Char(' ') +
+                          labwords::PerKgFeed + QStringLiteral(":") + CR + feed.GetNutrientsInfo(true).join(CR);
+}
+
+}  // namespace havrion

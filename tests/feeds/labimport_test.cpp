@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "feeds/for.h"
+#include "feeds/labimport.h"
+#include "feedtestdata.h"
+#include "foundation/clock.h"
+#include "foundation/enproobj.h"
+#include "foundation/oldanalysesupport.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+using namespace havrion;
+
+namespace {
+
+QString labFile(const char *name)
+{
+    return QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/") + QLatin1String(name);
+}
+
+QString nameOf(int index)
+{
+    return QString::fromLatin1(OldAnalysisNames[size_t(index)]);
+}
+
+class LabImportTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::shippedVocabulary(); }
+    test::ScriptedMessages messages;
+};
+
+TEST_F(LabImportTest, AnalysisBecomesAFeedPerKiloOfFeed)
+{
+    TFor feed;
+    ASSERT_TRUE(LoadFeedAnalysisFromXML(feed, labFile("eurofins_hay.xml"), 46))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(feed.Fornavn(), QStringLiteral("Late Haylage"));
+    EXPECT_EQ(feed.Fortype(), 2);
+    EXPECT_EQ(feed.Feed().FeedType(), TFeedType::haylage);
+    EXPECT_DOUBLE_EQ(feed.TorrStoff(), 85.0);
+    EXPECT_NEAR(feed.GetNutrientValue(nameOf(0)), 10.625, 1e-9);  // 12,5 per kilo of dry matter
+    EXPECT_NEAR(feed.GetNutrientValue(nameOf(1)), 85.0, 1e-9);    // crude protein 100
+    EXPECT_NEAR(feed.GetNutrientValue(nameOf(3)), 4.4 * 0.85, 1e-9);
+    EXPECT_EQ(feed.GetNutrAn(0), TNutrientAnalyse::Analysed);
+    EXPECT_EQ(feed.GetNutrAn(1), TNutrientAnalyse::Analysed);
+    EXPECT_EQ(feed.Brand(), QStringLiteral("Mijn voeders"));
+    EXPECT_FALSE(feed.KommersieltFor());
+    EXPECT_FALSE(feed.KanIkkeEndres());
+    EXPECT_EQ(feed.LastUpDated().date(), QDate(2014, 3, 5));
+    EXPECT_EQ(feed.FeedUrl(), QStringLiteral("http://example.org/hay"));
+    EXPECT_EQ(feed.UserText(), QStringLiteral("Voerproducenten: Hooi & Zn"));
+    EXPECT_TRUE(feed.Documentation.startsWith(QStringLiteral(
+        "Voederuitslag waarden van XML-file\rLand: Sverige\rLaboratorium: Eurofins Lidk\u00f6ping,  LabID: S-4711\r"
+        "Datum: 05/03/2014\rGoede hygi\u00ebne\r\rVoedernaam: Late Haylage\r")))
+        << feed.Documentation.toStdString();
+    EXPECT_TRUE(feed.Documentation.endsWith(QStringLiteral("Beschrijving: Voerproducenten: Hooi & Zn")));
+}
+
+TEST_F(LabImportTest, DigestibleProteinSystemTakesTheConvertedCrudeProtein)
+{
+    auto setting = std::make_unique<TEnergyProteinObj>();
+    setting->SetProteinBeregning(TProteinCalculationSystem::DCP);
+    SetGlobalEPObject(std::move(setting));
+    TFor feed;
+    const bool read = LoadFeedAnalysisFromXML(feed, labFile("eurofins_hay.xml"), 46);
+    SetGlobalEPObject(nullptr);
+    ASSERT_TRUE(read);
+    const double dcp = TEnergyProteinCalculation::ProteinValue(100, TFeedType::haylage, TProteinCalculationSystem::CP,
+                                                               TProteinCalculationSystem::DCP);
+    EXPECT_NEAR(feed.GetNutrientValue(nameOf(1)), dcp * 0.85, 1e-9);
+}
+
+TEST_F(LabImportTest, RefusedFileLeavesTheFeedAsItWas)
+{
+    TFor feed;
+    feed.SetFornavn(QStringLiteral("Mine"));
+    feed.SetTorrStoff(90);
+    const int before = feed.CheckSum();
+    EXPECT_FALSE(LoadFeedAnalysisFromXML(feed, labFile("eurofins_hay.xml"), 47));
+    EXPECT_EQ(feed.CheckSum(), before);
+    EXPECT_EQ(feed.Fornavn(), QStringLiteral("Mine"));
+    EXPECT_EQ(messages.records.size(), 1u);
+}
+
+TEST_F(LabImportTest, TemplateFillsWhatTheAnalysisLacks)
+{
+    TFor feed;
+    ASSERT_TRUE(LoadFeedAnalysisFromXML(feed, labFile("eurofins_hay.xml"), 46));
+    TFor hay;
+    hay.SetFornavn(QStringLiteral("Hooi vroeg"));
+    hay.SetTorrStoff(80);
+    for (const auto &[index, value] : std::initializer_list<std::pair<int, double>>{
+             {1, 80.0}, {2, 4.0}, {3, 9.9}, {4, 2.4}, {9, 6.0}, {30, 5.0}})
+        hay.Analyser()->SetAnalyse(index, value * 0.8);  // per kilo of feed at 80 % dry matter
+    hay.SynkTForInnlesteVerdierTilFFeedVerdier();
+
+    FillInTemplateNutrients(feed, &hay);
+    // Per kilo of dry matter: the analysed values stay, the missing ones come from the template.
+    EXPECT_NEAR(feed.GetNutrientValue(nameOf(3)), 4.4 * 0.85, 1e-9);
+    EXPECT_EQ(feed.GetNutrAn(3), TNutrientAnalyse::Analysed);
+    EXPECT_NEAR(feed.GetNutrientValue(nameOf(4)), 2.4 * 0.85, 1e-9);
+    EXPECT_EQ(feed.GetNutrAn(4), TNutrientAnalyse::Templated);
+    EXPECT_NEAR(feed.GetNutrientValue(nameOf(9)), 6.0 * 0.85, 1e-9);
+    EXPECT_NEAR(feed.GetNutrientValue(nameOf(30)), 5.0 * 0.85, 1e-9);
+    EXPECT_NEAR(feed.GetNutrientValue(nameOf(2)), 4.0 * 100.0 / 80.0 * 0.85, 1e-9);  // lysine by protein
+    EXPECT_EQ(feed.GetNutrAn(2), TNutrientAnalyse::Templated);
+    EXPECT_EQ(feed.GetNutrAn(6), TNutrientAnalyse::Templated);
+    EXPECT_TRUE(feed.Documentation.contains(
+        QStringLiteral("\rGeselecteerd sjabloon (voor ontbrekende waarde): Hooi vroeg\r\rN\u00fctrient samenstelling per kg voeder:\r")));
+
+    const QString documentation = feed.Documentation;
+    FillInTemplateNutrients(feed, nullptr);
+    EXPECT_EQ(feed.Documentation, documentation);
+}
+
+}  // namespace
