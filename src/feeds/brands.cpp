@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 
 #include "feeds/feed.h"
+#include "feeds/feedfiles.h"
 #include "foundation/clock.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
@@ -17,7 +17,6 @@ namespace havrion {
 namespace {
 
 const QString kBrand = QStringLiteral("brand");
-const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
 // "True"/"False" in any letter case, "0" false and another number true.
 bool memberFlag(const QString &text)
@@ -34,21 +33,20 @@ bool memberFlag(const QString &text)
     return number != 0;
 }
 
-// Writes bytes through a save file; false (and *error) on failure.
-bool writeBytes(const QString &fileName, const QByteArray &bytes, QString *error)
+// Reads every element from `first` on as a brand into the brands. A brand without a
+// usable number is left out; the others are read.
+void readBrandsFrom(QDomElement first, TBrands &into)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
-        return false;
+    for (QDomElement e = first; !e.isNull(); e = e.nextSiblingElement()) {
+        auto brand = std::make_unique<TBrand>();
+        try {
+            brand->ReadFromXMLNode(e);
+        } catch (const ConversionError &) {
+            continue;
+        }
+        const int id = brand->BrandID;
+        into.AddBrand(id, std::move(brand));
     }
-    return true;
-}
-
-QByteArray withBom(const QByteArray &utf8)
-{
-    return utf8.startsWith(kUtf8Bom) ? utf8 : kUtf8Bom + utf8;
 }
 
 // Parses a server brand list into the brands; false (and *error) when it is no "companylist".
@@ -129,20 +127,6 @@ int TBrands::GetBrandID(const QString &brandName) const
     return id;
 }
 
-void TBrands::readBrands(const QDomElement &parent)
-{
-    for (QDomElement e = parent.firstChildElement(kBrand); !e.isNull(); e = e.nextSiblingElement()) {
-        auto brand = std::make_unique<TBrand>();
-        try {
-            brand->ReadFromXMLNode(e);
-        } catch (const ConversionError &) {
-            continue;  // a brand without a usable number is left out; the others are read
-        }
-        const int id = brand->BrandID;
-        AddBrand(id, std::move(brand));
-    }
-}
-
 QString TBrands::CollectionXML() const
 {
     const QString crlf = QStringLiteral("\r\n");
@@ -156,7 +140,7 @@ QString TBrands::CollectionXML() const
 bool TBrands::SaveToXMLFile() const
 {
     QString error;
-    if (!writeBytes(CollFilePath(), withBom(EscapeAmpersandUTF8(CollectionXML())), &error)) {
+    if (!WriteWholeFile(CollFilePath(), WithUtf8Bom(EscapeAmpersandUTF8(CollectionXML())), &error)) {
         userMessages().error(error);
         return false;
     }
@@ -178,7 +162,7 @@ void TBrands::LoadFromXMLFile()
     }
     const QDomElement root = doc.documentElement();
     if (root.firstChildElement().tagName() == kBrand)
-        readBrands(root);
+        readBrandsFrom(root.firstChildElement(), *this);
 }
 
 namespace {
@@ -200,19 +184,7 @@ bool parseCompanyList(const QByteArray &xml, TBrands &into, QString *error)
     if (root.firstChildElement().tagName() != QLatin1String("company"))
         return true;
     for (QDomElement company = root.firstChildElement(); !company.isNull(); company = company.nextSiblingElement()) {
-        const QDomElement first = company.firstChildElement(kBrand);
-        if (first.isNull())
-            continue;
-        for (QDomElement e = first; !e.isNull(); e = e.nextSiblingElement()) {
-            auto brand = std::make_unique<TBrand>();
-            try {
-                brand->ReadFromXMLNode(e);
-            } catch (const ConversionError &) {
-                continue;
-            }
-            const int id = brand->BrandID;
-            into.AddBrand(id, std::move(brand));
-        }
+        readBrandsFrom(company.firstChildElement(kBrand), into);
     }
     into.SetLastUpdated(clock().now());
     return true;
@@ -245,7 +217,7 @@ bool TBrands::GetBrandListFromVendrel(HttpClient &http)
     TBrands check;
     if (!check.LoadFromVendrelXML(reply.body, nullptr) || check.Count() == 0)
         return false;
-    return writeBytes(VendrelBrandsXMLFileName(), withBom(reply.body), nullptr);
+    return WriteWholeFile(VendrelBrandsXMLFileName(), WithUtf8Bom(reply.body));
 }
 
 bool TBrands::RefreshFromVendrel(HttpClient &http)

@@ -101,9 +101,6 @@ public:
     std::map<int, std::unique_ptr<TBrand>> BrandDict;
 
 private:
-    // Reads every "brand" child of an element from its first "brand" child on.
-    void readBrands(const QDomElement &parent);
-
     QString m_tempDirectory;
     QDateTime FLastUpdated;
 };

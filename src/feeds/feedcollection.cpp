@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdlib>
 
+#include "feeds/feedfiles.h"
 #include "feeds/xmlscanner.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
@@ -28,13 +28,17 @@ QByteArray withoutBom(const QByteArray &bytes)
     return bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
 }
 
+// The whole file; a file that cannot be read gives the collection's message.
 bool readFile(const QString &fileName, QByteArray &bytes)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return true;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        return true;
+    }
+    userMessages().error(QStringLiteral("Error in ") + fileName + QLatin1Char('\r') +
+                         QStringLiteral("Could not load feed collection xml-file"));
+    return false;
 }
 
 bool isBase64Char(char c)
@@ -153,13 +157,11 @@ QString TFeedCollection::DecodeCollectionFile(const QByteArray &fileBytes)
 
 bool TFeedCollection::SaveToFile() const
 {
-    const QByteArray bytes = EncodeCollectionFile(CollectionClearText());
-    QSaveFile file(FCollFilename);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        userMessages().error(QStringLiteral("Cannot write %1: %2").arg(FCollFilename, file.errorString()));
-        return false;
-    }
-    return true;
+    QString error;
+    if (WriteWholeFile(FCollFilename, EncodeCollectionFile(CollectionClearText()), &error))
+        return true;
+    userMessages().error(error);
+    return false;
 }
 
 bool TFeedCollection::HasSavedCollectionFile() const
@@ -237,11 +239,8 @@ bool TFeedCollection::LoadFromClearText(const QString &clearText, const QString 
 bool TFeedCollection::LoadFromFile()
 {
     QByteArray bytes;
-    if (!readFile(FCollFilename, bytes)) {
-        userMessages().error(QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
-                             QStringLiteral("Could not load feed collection xml-file"));
+    if (!readFile(FCollFilename, bytes))
         return false;
-    }
     // The clear text stays in the code page's bytes; only the values become text.
     XmlScanner reader(QByteArray::fromBase64(withoutBom(bytes)), XmlScanner::Encoding::Windows1252);
     bytes.clear();
@@ -252,11 +251,8 @@ bool TFeedCollection::LoadFromFile()
 bool TFeedCollection::LoadFromFileClearText()
 {
     QByteArray bytes;
-    if (!readFile(FCollFilename, bytes)) {
-        userMessages().error(QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
-                             QStringLiteral("Could not load feed collection xml-file"));
+    if (!readFile(FCollFilename, bytes))
         return false;
-    }
     XmlScanner reader(bytes, XmlScanner::Encoding::Utf8);
     return readCollection(reader, *this, FCollFilename);
 }

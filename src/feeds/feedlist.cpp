@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "feeds/brands.h"
+#include "feeds/feedfiles.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/htmlfragments.h"
@@ -471,13 +471,10 @@ bool TFeedList::SaveToFile(const QString &fileName) const
         userMessages().error(QStringLiteral("Cannot write %1: %2").arg(fileName, why));
         return false;
     }
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + FileText().toUtf8();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        userMessages().error(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
-        return false;
-    }
-    return true;
+    if (WriteWholeFile(fileName, WithUtf8Bom(FileText().toUtf8()), &why))
+        return true;
+    userMessages().error(why);
+    return false;
 }
 
 // ---- Windows -----------------------------------------------------------------------
