@@ -54,7 +54,7 @@ TAnimal::TAnimal(QObject *owner)
       Optimalisert(new TAnalyseArray(this)),
       DagensUngdyrVekt(new TVekt(this)),
       m_bilde(new TBilde(this)),
-      m_forListe(nullptr),
+      m_forListe(new TForListe(this)),
       m_vektListe(new TVektListe(this)),
       m_treatmentListe(new TTreatmentList(this))
 {
@@ -65,9 +65,6 @@ TAnimal::TAnimal(QObject *owner)
     NesteFotPleie = today.addDays(1);
     StartForbud = today.addDays(-1);
     m_treatmentListe->TreatmentListName = TreatmentTexts::Treatmentsystem;
-#ifdef HAVRION_HAS_FORLISTE
-    m_forListe = new TForListe(this);
-#endif
 }
 
 TAnimal::~TAnimal() = default;
@@ -117,37 +114,29 @@ void TAnimal::LoadTreatmentsfromFile(const QString &fileName)
 
 void TAnimal::WriteToFile(const QString &fileName)
 {
-#ifdef HAVRION_HAS_FORLISTE
     m_forListe->SetEPString(m_forListe->GenerateEPString());
-#endif
     WriteComponentToFile(*this, fileName);
 }
 
 void TAnimal::LoadFromFile(const QString &fileName)
 {
     {
-#ifdef HAVRION_HAS_FORLISTE
         const FileReadScope reading;
-#endif
         LoadComponentFromFile(*this, fileName);
     }
     Nyopprettet = false;
     Versjon = HestDataVersjon;
     EndretDato = clock().today();
-#ifdef HAVRION_HAS_FORLISTE
     if (!m_forListe->EPString().isEmpty())
         m_forListe->SetEPPropertiesFromEPString();
     m_forListe->SetEPString(m_forListe->GenerateEPString());
-#endif
     m_treatmentListe->SetDominantTreatment();
 }
 
 QList<StreamedObject *> TAnimal::streamedChildren() const
 {
     QList<StreamedObject *> out;
-#ifdef HAVRION_HAS_FORLISTE
     out.append(m_forListe);
-#endif
     out.append(m_vektListe);
     out.append(m_treatmentListe);
     return out;
@@ -192,7 +181,6 @@ void TAnimal::childLoaded(StreamedObject *child)
         }
         return;
     }
-#ifdef HAVRION_HAS_FORLISTE
     if (auto *feeds = qobject_cast<TForListe *>(child)) {
         // The block's feeds join this horse's list; the block's own settings do not.
         if (feeds != m_forListe) {
@@ -203,7 +191,6 @@ void TAnimal::childLoaded(StreamedObject *child)
         }
         return;
     }
-#endif
     // A block of any other class has no place in a horse.
     delete child;
 }
@@ -229,14 +216,10 @@ void TAnimal::adoptTreatments(TTreatmentList &loaded)
 
 void TAnimal::forListeLoaded(TForListe *list)
 {
-#ifdef HAVRION_HAS_FORLISTE
     if (!list || list == m_forListe)
         return;
     list->setParent(this);
     delete std::exchange(m_forListe, list);
-#else
-    Q_UNUSED(list);
-#endif
 }
 
 }  // namespace havrion

@@ -18,28 +18,12 @@
 #include <QStringList>
 #include <array>
 
+#include "feeds/forliste.h"
 #include "foundation/analysearray.h"
 #include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
 #include "foundation/vekt.h"
 #include "horses/treatment.h"
-
-#if __has_include("feeds/forliste.h")
-#include "feeds/forliste.h"
-#define HAVRION_HAS_FORLISTE 1
-#else
-namespace havrion {
-class TForListe;
-class ForListeOwner {
-public:
-    enum Kind { Horse, Stable };
-    virtual ~ForListeOwner() = default;
-    virtual Kind forListeOwnerKind() const = 0;
-    virtual QString forListeOwnerName() const = 0;
-    virtual void forListeLoaded(TForListe *list) = 0;
-};
-}  // namespace havrion
-#endif
 
 namespace havrion {
 

@@ -42,9 +42,7 @@ void THest::LoadFromFile(const QString &fileName)
 {
     TAnimal::LoadFromFile(fileName);
     OppdaterUnghestEtterLasting();
-#ifdef HAVRION_HAS_FORLISTE
     ForListe()->SynkAlleTForTilVer3();
-#endif
 }
 
 void THest::ResetHorseObjectvalues(bool resetForliste)
@@ -77,12 +75,8 @@ void THest::ResetHorseObjectvalues(bool resetForliste)
         memo->clear();
     for (QStringList *list : {&slVaccination, &slShoeing, &slWorming, &slVetTreatment, &slTreningsSessions})
         list->clear();
-#ifdef HAVRION_HAS_FORLISTE
     if (resetForliste)
         ForListe()->Clear();
-#else
-    Q_UNUSED(resetForliste);
-#endif
     VektListe()->Clear();
     VektListe()->Add(today, 500.0);
     TreatmentListe()->Clear();
@@ -124,9 +118,7 @@ void THest::KopierVerdierFra(const THest &OrgHest)
     HoldFaktor = OrgHest.HoldFaktor;
     UngDyrTrening = OrgHest.UngDyrTrening;
     StartForbud = OrgHest.StartForbud;
-#ifdef HAVRION_HAS_FORLISTE
     ForListe()->KopierVerdierFra(*OrgHest.ForListe());
-#endif
     VektListe()->Clear();
     for (const TVekt *v : OrgHest.VektListe()->Liste())
         VektListe()->Add(v->Dato(), v->Vekt());
@@ -209,9 +201,7 @@ std::unique_ptr<THest> LoadHorseFile(const QString &fileName, QString *error)
 void registerHorseClasses()
 {
     registerWeighingClasses();
-#ifdef HAVRION_HAS_FORLISTE
     registerFeedListClasses();
-#endif
     registerTreatmentClasses();
     ComponentRegistry::registerClass<THest>();
 }

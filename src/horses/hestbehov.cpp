@@ -26,10 +26,9 @@ void skrivArray(TAnalyseArray &a, const std::vector<double> &verdier)
 
 // The selected feeds of the ration with their protein, for the French protein step; the
 // ration's protein is summed over the same feeds.
-RasjonsProtein rasjonsProtein([[maybe_unused]] const TAnimal &hest)
+RasjonsProtein rasjonsProtein(const TAnimal &hest)
 {
     RasjonsProtein r;
-#ifdef HAVRION_HAS_FORLISTE
     const TForListe *liste = hest.ForListe();
     if (!liste)
         return r;
@@ -41,7 +40,6 @@ RasjonsProtein rasjonsProtein([[maybe_unused]] const TAnimal &hest)
         r.ValgteFor.push_back({f->TildeltKg(), protein, int(f->Fortype())});
         r.Protein += protein * f->TildeltKg();
     }
-#endif
     return r;
 }
 

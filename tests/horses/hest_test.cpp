@@ -62,7 +62,6 @@ TTreatmentObj *addTreatment(THest &horse, const QString &name, const QString &no
     return t;
 }
 
-#ifdef HAVRION_HAS_FORLISTE
 TFor *addFeed(THest &horse, const QString &name)
 {
     auto *feed = new TFor;
@@ -70,7 +69,6 @@ TFor *addFeed(THest &horse, const QString &name)
     horse.ForListe()->Add(feed);
     return feed;
 }
-#endif
 
 // A horse with every stored value away from its default.
 void changeEverything(THest &h)
@@ -135,7 +133,6 @@ void changeEverything(THest &h)
     addTreatment(h, QStringLiteral("Griep"), QStringLiteral("eerste"), 30);
     addTreatment(h, QStringLiteral("Tetanus"), QStringLiteral("tweede"), 10);
     h.TreatmentListe()->SetDominantTreatment();
-#ifdef HAVRION_HAS_FORLISTE
     // Feeds as a load leaves them (this version, updated now).
     for (const char *name : {"Hooi", "Haver"}) {
         TFor *feed = addFeed(h, QString::fromLatin1(name));
@@ -143,7 +140,6 @@ void changeEverything(THest &h)
         feed->SetVersjon(2.35);
         feed->SetLastUpDated(clock().now());
     }
-#endif
 }
 
 TEST_F(HestTest, NewHorseHasTheDefaultsOfANewHorse)
@@ -171,9 +167,6 @@ TEST_F(HestTest, NewHorseHasTheDefaultsOfANewHorse)
 
 TEST_F(HestTest, NewHorseFileMatchesTheStoredForm)
 {
-#ifndef HAVRION_HAS_FORLISTE
-    GTEST_SKIP() << "the stored form holds the feed list block";
-#endif
     THest h;
     h.SetNavn(QStringLiteral("Ny hest"));
     h.WriteToFile(path(QStringLiteral("Ny hest.hvr")));
@@ -371,7 +364,6 @@ TEST_F(HestTest, CopyOwnsItsOwnTreatmentsWeighingsAndLists)
     EXPECT_EQ(copy.TreatmentListe()->GetTreatment(1)->Notes, QStringLiteral("tweede"));
 }
 
-#ifdef HAVRION_HAS_FORLISTE
 TEST_F(HestTest, FeedsOfTheFileJoinTheHorsesListWhichKeepsItsOwnSettings)
 {
     THest h;
@@ -417,7 +409,6 @@ TEST_F(HestTest, CopiedFeedListIsTheCopysOwn)
     source.reset();
     EXPECT_EQ(copy.ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Hooi"));
 }
-#endif
 
 TEST_F(HestTest, ResetKeepsIdentityAndLeavesOneWeighing)
 {
@@ -438,9 +429,7 @@ TEST_F(HestTest, ResetKeepsIdentityAndLeavesOneWeighing)
     EXPECT_EQ(h.ParringsDato, kToday);
     EXPECT_TRUE(h.Nyopprettet);
     EXPECT_EQ(h.TreatmentListe()->count(), 0);
-#ifdef HAVRION_HAS_FORLISTE
     EXPECT_EQ(h.ForListe()->Count(), 0);
-#endif
     ASSERT_EQ(h.VektListe()->count(), 1);
     EXPECT_EQ(h.VektListe()->GetVekt(0)->date(), kToday);
     EXPECT_EQ(h.VektListe()->GetVekt(0)->Vekt(), 500.0);
