@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "feeds/brands.h"
@@ -233,7 +234,7 @@ QString TFeed::DCABInFeedText() const
 
 int TFeed::FeedIcon() const
 {
-    const int row = FeedClassOfType(intFeedType);  // 0 roughage .. 3 diet and medicinal
+    const int row = std::min(FeedClassOfType(intFeedType), 3);  // 0 roughage .. 3 diet and medicinal
     switch (intFeedSource) {
     case TFeedSource::guaranty:
         return (intBrandName == GenericBrand ? 26 : 22) + row;
@@ -264,13 +265,13 @@ QString TFeed::GetNutrientFontColor(const QString &key) const
 
 TEnergyRecord TFeed::GetEnergyRecord() const
 {
-    const TEnergyProteinCalculation *ep = GlobalEPCalculations().GetDefaultCountryEPObject(intOrigin);
+    const TEnergyProteinCalculation *ep = CountryEPCalculation(intOrigin);
     return ep ? ep->EnergyRecord() : TEnergyRecord{};
 }
 
 TProteinCalculationSystem TFeed::GetProteinCalculationSystem() const
 {
-    const TEnergyProteinCalculation *ep = GlobalEPCalculations().GetDefaultCountryEPObject(intOrigin);
+    const TEnergyProteinCalculation *ep = CountryEPCalculation(intOrigin);
     return ep ? ep->ProteinCalculationSystem : TProteinCalculationSystem::CP;
 }
 

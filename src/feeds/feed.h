@@ -93,8 +93,9 @@ public:
     int FeedIcon() const;
     // "<font color=…>" of a nutrient in the reports (never closed).
     QString GetNutrientFontColor(const QString &key) const;
-    // The energy record and protein system of the origin country's default description;
-    // a country without one gives NRC 2007 digestible energy in MCal and crude protein.
+    // The energy record and protein system of the origin country's default description
+    // (34 takes that of 44); a country without one gives NRC 2007 digestible energy in
+    // MCal and crude protein.
     TEnergyRecord GetEnergyRecord() const;
     TProteinCalculationSystem GetProteinCalculationSystem() const;
 

@@ -316,6 +316,8 @@ TEST(FeedValues, EnergyRecordOfTheOriginCountry)
     feed.SetOrigin(31);
     EXPECT_EQ(feed.GetEnergyRecord().EUnit, TEnergyUnit::fe);
     EXPECT_EQ(feed.GetProteinCalculationSystem(), TProteinCalculationSystem::DCP);
+    feed.SetOrigin(34);
+    EXPECT_EQ(feed.GetEnergyRecord().EUnit, TEnergyUnit::MJ);
     feed.SetOrigin(999);  // no default description: NRC 2007 DE in MCal, crude protein
     EXPECT_EQ(feed.GetEnergyRecord().EUnit, TEnergyUnit::MCal);
     EXPECT_EQ(feed.GetProteinCalculationSystem(), TProteinCalculationSystem::CP);
