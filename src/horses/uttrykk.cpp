@@ -39,6 +39,50 @@ double TUttrykk::checked(double value)
 static bool isAsciiLetter(QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')); }
 static bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+namespace {
+
+// The names of the language. Every expression of the requirement list is read afresh for
+// every horse, so a name is compared only with the names of its first letter.
+enum class Navn {
+    bw, mop, mol, moage, yhtrained, ti, light, moderate, hard, intense, adg, milk, sweat, fetus, maintlevel, min,
+    average, elevated, er, cp, euro, ln, sqrt, e, If, Then, Else, lt, le, gt, ge, eq, ne, exp, And, Or, Not, True, False
+};
+
+struct NavnRad {
+    const char *tekst;
+    Navn navn;
+};
+
+const NavnRad navneTabell[] = {
+    {"bw", Navn::bw}, {"mop", Navn::mop}, {"mol", Navn::mol}, {"moage", Navn::moage},
+    {"yhtrained", Navn::yhtrained}, {"ti", Navn::ti}, {"light", Navn::light}, {"moderate", Navn::moderate},
+    {"hard", Navn::hard}, {"intense", Navn::intense}, {"adg", Navn::adg}, {"milk", Navn::milk},
+    {"sweat", Navn::sweat}, {"fetus", Navn::fetus}, {"maintlevel", Navn::maintlevel}, {"min", Navn::min},
+    {"average", Navn::average}, {"elevated", Navn::elevated}, {"er", Navn::er}, {"cp", Navn::cp},
+    {"euro", Navn::euro}, {"ln", Navn::ln}, {"sqrt", Navn::sqrt}, {"e", Navn::e}, {"if", Navn::If},
+    {"then", Navn::Then}, {"else", Navn::Else}, {"lt", Navn::lt}, {"le", Navn::le}, {"gt", Navn::gt},
+    {"ge", Navn::ge}, {"eq", Navn::eq}, {"ne", Navn::ne}, {"exp", Navn::exp}, {"and", Navn::And},
+    {"or", Navn::Or}, {"not", Navn::Not}, {"true", Navn::True}, {"false", Navn::False},
+};
+
+const NavnRad *finnNavn(QStringView name)
+{
+    const qsizetype n = name.size();
+    const char16_t first = name.isEmpty() ? 0 : name.at(0).unicode();
+    for (const NavnRad &rad : navneTabell) {
+        if (char16_t(rad.tekst[0]) != first)
+            continue;
+        qsizetype i = 1;
+        while (i < n && rad.tekst[i] != '\0' && char16_t(rad.tekst[i]) == name.at(i).unicode())
+            ++i;
+        if (i == n && rad.tekst[i] == '\0')
+            return &rad;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void TUttrykk::lookUpName(QStringView name)
 {
     const UttrykkKilde &h = *m_hest;
@@ -50,48 +94,52 @@ void TUttrykk::lookUpName(QStringView name)
         m_sym = Sym::Relation;
         m_rel = r;
     };
-    if (name == QLatin1String("bw")) number(h.Vekt());
-    else if (name == QLatin1String("mop")) number(h.DrektighetsManed());
-    else if (name == QLatin1String("mol")) number(h.LaktasjonsManed());
-    else if (name == QLatin1String("moage")) number(h.ManedAlder() == 0 ? 1 : h.ManedAlder());
-    else if (name == QLatin1String("yhtrained")) { m_sym = Sym::Boolean; m_bool = h.UngDyrTrent(); }
-    else if (name == QLatin1String("ti")) number(h.Treningsintensitet());
-    else if (name == QLatin1String("light")) number(0);
-    else if (name == QLatin1String("moderate")) number(1);
-    else if (name == QLatin1String("hard")) number(2);
-    else if (name == QLatin1String("intense")) number(3);
-    else if (name == QLatin1String("adg")) number(h.TeoretiskTilvekstIdag());
-    else if (name == QLatin1String("milk")) number(h.MilkProduction());
-    else if (name == QLatin1String("sweat")) number(h.Sweatloss());
-    else if (name == QLatin1String("fetus")) number(h.FetalDemands(Nutrient));
-    else if (name == QLatin1String("maintlevel")) number(h.Maintenancelevel_NRC2007());
-    else if (name == QLatin1String("min")) number(0);
-    else if (name == QLatin1String("average")) number(1);
-    else if (name == QLatin1String("elevated")) number(2);
-    else if (name == QLatin1String("er")) number(h.Behov(0));
-    else if (name == QLatin1String("cp")) number(h.Behov(1));
-    else if (name == QLatin1String("euro")) number(h.Behov(Nutrient));
-    else if (name == QLatin1String("ln")) m_sym = Sym::Ln;
-    else if (name == QLatin1String("sqrt")) m_sym = Sym::Sqrt;
-    else if (name == QLatin1String("e")) number(2.7182818);
-    else if (name == QLatin1String("if")) m_sym = Sym::If;
-    else if (name == QLatin1String("then")) m_sym = Sym::Then;
-    else if (name == QLatin1String("else")) m_sym = Sym::Else;
-    else if (name == QLatin1String("lt")) relation(Rel::Lt);
-    else if (name == QLatin1String("le")) relation(Rel::Le);
-    else if (name == QLatin1String("gt")) relation(Rel::Gt);
-    else if (name == QLatin1String("ge")) relation(Rel::Ge);
-    else if (name == QLatin1String("eq")) relation(Rel::Eq);
-    else if (name == QLatin1String("ne")) relation(Rel::Ne);
-    else if (name == QLatin1String("exp")) m_sym = Sym::Power;
-    else if (name == QLatin1String("and")) m_sym = Sym::And;
-    else if (name == QLatin1String("or")) m_sym = Sym::Or;
-    else if (name == QLatin1String("not")) m_sym = Sym::Not;
-    else if (name == QLatin1String("true")) { m_sym = Sym::Boolean; m_bool = true; }
-    else if (name == QLatin1String("false")) { m_sym = Sym::Boolean; m_bool = false; }
-    else {
+    const NavnRad *rad = finnNavn(name);
+    if (!rad) {
         error(QStringLiteral("Undefined keyword or name: ") + name.toString());
         number(0);
+        return;
+    }
+    switch (rad->navn) {
+    case Navn::bw: number(h.Vekt()); break;
+    case Navn::mop: number(h.DrektighetsManed()); break;
+    case Navn::mol: number(h.LaktasjonsManed()); break;
+    case Navn::moage: number(h.ManedAlder() == 0 ? 1 : h.ManedAlder()); break;
+    case Navn::yhtrained: m_sym = Sym::Boolean; m_bool = h.UngDyrTrent(); break;
+    case Navn::ti: number(h.Treningsintensitet()); break;
+    case Navn::light: number(0); break;
+    case Navn::moderate: number(1); break;
+    case Navn::hard: number(2); break;
+    case Navn::intense: number(3); break;
+    case Navn::adg: number(h.TeoretiskTilvekstIdag()); break;
+    case Navn::milk: number(h.MilkProduction()); break;
+    case Navn::sweat: number(h.Sweatloss()); break;
+    case Navn::fetus: number(h.FetalDemands(Nutrient)); break;
+    case Navn::maintlevel: number(h.Maintenancelevel_NRC2007()); break;
+    case Navn::min: number(0); break;
+    case Navn::average: number(1); break;
+    case Navn::elevated: number(2); break;
+    case Navn::er: number(h.Behov(0)); break;
+    case Navn::cp: number(h.Behov(1)); break;
+    case Navn::euro: number(h.Behov(Nutrient)); break;
+    case Navn::ln: m_sym = Sym::Ln; break;
+    case Navn::sqrt: m_sym = Sym::Sqrt; break;
+    case Navn::e: number(2.7182818); break;
+    case Navn::If: m_sym = Sym::If; break;
+    case Navn::Then: m_sym = Sym::Then; break;
+    case Navn::Else: m_sym = Sym::Else; break;
+    case Navn::lt: relation(Rel::Lt); break;
+    case Navn::le: relation(Rel::Le); break;
+    case Navn::gt: relation(Rel::Gt); break;
+    case Navn::ge: relation(Rel::Ge); break;
+    case Navn::eq: relation(Rel::Eq); break;
+    case Navn::ne: relation(Rel::Ne); break;
+    case Navn::exp: m_sym = Sym::Power; break;
+    case Navn::And: m_sym = Sym::And; break;
+    case Navn::Or: m_sym = Sym::Or; break;
+    case Navn::Not: m_sym = Sym::Not; break;
+    case Navn::True: m_sym = Sym::Boolean; m_bool = true; break;
+    case Navn::False: m_sym = Sym::Boolean; m_bool = false; break;
     }
 }
 
