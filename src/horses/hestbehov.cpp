@@ -5,6 +5,8 @@
 
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
 #include "foundation/preferences.h"
 #include "horses/behovberegning.h"
 #include "horses/behovsliste.h"
@@ -37,7 +39,7 @@ RasjonsProtein rasjonsProtein(const TAnimal &hest)
         if (!f || !f->Valgt())
             continue;
         const double protein = f->GetNutrientValue(QStringLiteral("Protein"));
-        r.ValgteFor.push_back({f->TildeltKg(), protein, int(f->Fortype())});
+        r.ValgteFor.push_back({f->TildeltKg(), protein, f->Fortype()});
         r.Protein += protein * f->TildeltKg();
     }
     return r;

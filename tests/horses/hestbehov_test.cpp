@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "feeds/for.h"
+#include "feeds/forliste.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
@@ -108,6 +110,35 @@ TEST_F(HestBehovTest, DutchSettingFillsTheEnergyFields)
     EXPECT_NEAR(h.Behov->GetAnalyse(0), 6.740741804433598, 1e-12);
     EXPECT_NEAR(h.MetabolisableEnergyBehov, 6.740741804433598 * 1.429, 1e-12);
     EXPECT_NEAR(h.Behov->GetAnalyse(1), 492.04243058574946, 1e-9);
+}
+
+TEST_F(HestBehovTest, FrenchCrudeProteinFromTheDigestibilityOfTheSelectedFeeds)
+{
+    settIKraft(TEnergyCalculation::fransk, TEnergyBasis::NE, TEnergyUnit::MCal);
+    THest h;
+    h.VektListe()->Add(kToday, 500);
+    const double fordoyeligProtein = 334.5374645549065;
+    h.Beregnbehov();
+    EXPECT_NEAR(h.Behov->GetAnalyse(1), fordoyeligProtein, 1e-9);  // no feeds: digestible protein
+
+    auto addFor = [&h](int fortype, double protein, double kg, bool valgt) {
+        auto *f = new TFor;
+        f->SetFortype(fortype);
+        f->SetNutrientValue(QStringLiteral("Protein"), protein);
+        f->SetTildeltKg(kg);
+        f->SetValgt(valgt);
+        h.ForListe()->Add(f);
+    };
+    addFor(3, 300, 5, false);
+    h.Beregnbehov();
+    EXPECT_NEAR(h.Behov->GetAnalyse(1), fordoyeligProtein / 0.7, 1e-9);
+
+    addFor(1, 100, 8, true);  // hay
+    addFor(3, 120, 2, true);  // concentrate
+    h.Beregnbehov();
+    const double c = (8 * (100 * 0.955 - 36.69) + 2 * (120 * 0.95 - 25.67)) / (8 * 100 + 2 * 120);
+    EXPECT_NEAR(h.Behov->GetAnalyse(1), fordoyeligProtein / c, 1e-9);
+    EXPECT_NEAR(h.Behov->GetAnalyse(2), fordoyeligProtein * 0.054, 1e-9);
 }
 
 TEST_F(HestBehovTest, HorseValuesOfTheCalculation)
