@@ -106,7 +106,14 @@ void TAnimal::LoadTreatmentsfromFile(const QString &fileName)
         if (qstricmp(child.className.constData(), "TTreatmentList") != 0)
             continue;
         TTreatmentList read;
-        ReadComponentFromText(read, WriteComponentBlock(child), fileName);
+        try {
+            ReadComponentFromText(read, WriteComponentBlock(child), fileName);
+        } catch (const ComponentTextError &e) {
+            // The block was read on its own: count its lines from where it stands in the file.
+            if (e.line() <= 0)
+                throw;
+            throw ComponentTextError(e.kind(), e.reason(), fileName, child.line + e.line() - 1);
+        }
         adoptTreatments(read);
     }
     m_treatmentListe->SetDominantTreatment();

@@ -68,7 +68,7 @@ int TTreatmentObj::GetColorCode() const
 QString TTreatmentObj::Nodetekst() const
 {
     const QDate date = TreatmentDone() ? DoneDate : PlannedDate;
-    return QLocale::system().toString(date, QLocale::ShortFormat) + QStringLiteral(": ") + TreatmentName;
+    return QLocale().toString(date, QLocale::ShortFormat) + QStringLiteral(": ") + TreatmentName;
 }
 
 TTreatmentObj *TTreatmentObj::Autokopier(QObject *owner) const

@@ -251,6 +251,19 @@ TEST_F(HestTest, TreatmentsAloneAreTakenFromAHorseFile)
     EXPECT_EQ(into.TreatmentListe()->DominantTreatment_HorseOKToStartDate, into.TreatmentListe()->GetTreatment(1));
     EXPECT_TRUE(into.Navn().isEmpty());
     EXPECT_EQ(into.VektListe()->count(), 0);
+
+    // A damaged treatment is named by its line in the file.
+    QByteArray text = test::readFileBytes(path(QStringLiteral("t.hvr")));
+    text.replace("TreatmentType = Vacc", "TreatmentType = Vaccine");
+    ASSERT_TRUE(test::writeFileBytes(path(QStringLiteral("t.hvr")), text));
+    const int line = int(text.left(text.indexOf("TreatmentType = Vaccine")).count('\n')) + 1;
+    try {
+        into.LoadTreatmentsfromFile(path(QStringLiteral("t.hvr")));
+        ADD_FAILURE() << "no error";
+    } catch (const ComponentTextError &e) {
+        EXPECT_EQ(e.line(), line) << e.message().toStdString();
+        EXPECT_EQ(e.fileName(), path(QStringLiteral("t.hvr")));
+    }
 }
 
 TEST_F(HestTest, FileWithoutTreatmentsKeepsTheListEmptyAndItsDate)
