@@ -177,5 +177,28 @@ TEST_F(HestBehovTest, HorseValuesOfTheCalculation)
     EXPECT_TRUE(ok);
 }
 
+// The shipped NRC 2007 list: a 500 kg warm-blood gelding at maintenance and a lactating
+// mare in her second month.
+TEST_F(HestBehovTest, ShippedListGivesTheNrcMaintenanceAndLactationFigures)
+{
+    RegisterBehovsListeClasses();
+    GlobalBehovsListe().clear();
+    GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt"));
+    ASSERT_GE(GlobalBehovsListe().AntallBehovsobjekter(), 18);
+
+    THest h;
+    h.VektListe()->Add(kToday, 500);
+    h.Kjonn = TKjonn::Kastrert;
+    h.Beregnbehov();
+    EXPECT_NEAR(h.Behov->GetAnalyse(0), 16.65, 1e-9);
+    EXPECT_NEAR(h.NRC->GetAnalyse(1), 630, 1e-9);
+
+    h.Kategori = TDyreKategori::Lakterende;
+    h.Kjonn = TKjonn::Hunn;
+    h.PartusDato = kToday.addDays(-45);
+    h.Beregnbehov();
+    EXPECT_NEAR(h.NRC->GetAnalyse(0), 16.65 + 500 * 0.0324 * 0.923, 1e-9);
+}
+
 }  // namespace
 }  // namespace havrion
