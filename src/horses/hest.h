@@ -12,6 +12,7 @@
 
 #include "foundation/oldanalysesupport.h"
 #include "horses/animal.h"
+#include "platform/mailhandover.h"
 
 namespace havrion {
 
@@ -35,12 +36,18 @@ public:
     virtual void oversett() = 0;
     // Closes and frees the window.
     virtual void closeAndFree() = 0;
+    // The shop-mail check boxes cbIncludeHorseData and cbReceiveFutureMailOffers.
+    virtual bool includeHorseData() const { return false; }
+    virtual bool receiveFutureMailOffers() const { return false; }
 };
 
 // The window factory the GUI installs at start.
 struct HorseWindowHooks {
     // Creates the horse window for the horse (owner: the main window).
     std::function<HorseWindow *(THest &horse)> createHorseInfo;
+    // Opens the mail window for the horse (Horsemail of the mail window) with an
+    // attachment (may be empty).
+    std::function<void(THest &horse, const QString &attachFile)> horseMail;
 };
 void SetHorseWindowHooks(HorseWindowHooks hooks);
 const HorseWindowHooks &horseWindowHooks();
@@ -191,8 +198,70 @@ public:
     // read from it (with the requirements of the last calculation).
     BehovHest BehovGrunnlag() const;
     BehovKilde Uttrykkskilde() const;
-    // The ration result (Resultat, Balanse, Avvik). Not computed in this build yet.
+
+    // ==== Folders, files, diary, mail and category check (hestfiler.cpp) ==============
+    // The folder is the save folder (ActiveSaveDirectory) + the stable name + "/" + Navn +
+    // "/". Both names are checked before they become part of a path.
+    //
+    // The horse folder, created (with its parents) when missing; a folder that cannot be
+    // created gives a message and its path is still returned. Empty (after a message)
+    // when the horse has no stable or a name cannot be a folder name.
+    QString Hestedir() const;
+    // Navn + ".hvr".
+    QString HorseObjectFilename() const;
+    // The name of report file InfoFileNo: the number with at least two digits, then for 0
+    // "Journaal_" + Navn + ".rtf", else the report's title + "_" + Navn + "_" + today in the
+    // short date format without "." and "/" + "_00.htm".
+    QString HorseInfoFileName(int InfoFileNo) const;
+    // Hestedir + HorseInfoFileName; empty when Hestedir is.
+    QString PathHorseInfoFileName(int InfoFileNo) const;
+    // Writes the horse file into the horse folder and takes the start checksum. A folder
+    // or file that cannot be written gives a message, and StartChecksum stays; false then.
+    bool LagrehestiStallen();
+    // Renames the horse with its file (Navn.hvr) and folder. A new name that cannot be a
+    // folder name, a target that exists already or a move that fails gives a message and
+    // leaves name, file and folder as they were (false).
+    bool RegistrerNyttNavn(const QString &NyttNavn);
+    // Deletes the files of the horse folder (not those beginning with ".") and the folder.
+    // True when the horse has no stable or no folder, or the folder was removed. A folder
+    // that could not be removed is reported (false). Nothing outside the save folder is
+    // ever touched.
+    bool SlettHesteFiler();
+    // Writes DiaryMemo unchanged as report file 0. Throws std::runtime_error (with the
+    // path) when the file cannot be written.
+    void WriteDiaryFile() const;
+    // Opens the mail window for the horse without attachment (through the window hooks).
+    void HorseMail();
+    // The shop's ration mail to the recipients (see hestfiler.cpp), and sending it through
+    // the user's mail program; a failure gives the mail error message (false).
+    MailMessage ShopMailMessage(const QStringList &Recipients) const;
+    bool SendShopEmail(const QStringList &Recipients);
+    // Corrects out-of-date category data (young horse too old, pregnancy or lactation too
+    // long); returns the correction message, or an empty text when nothing changed.
+    QString KontrollerKategoridata();
+
+    // ==== Ration result and checks (hestresultat.cpp) =====================================
+    // Resultat, Balanse, Mininntak, Maxinntak and the deviation flags Avvik of the feed list
+    // against Behov; nothing is done when Behov is empty. Beregnbehov runs first.
     void Beregnresultat();
+    // Maximum dry matter intake, kg per day.
+    double MaxForTs() const;
+    // Minimum roughage dry matter, kg per day.
+    double MinGrovforTs() const;
+    // TimerBeiting 1 to 24 and a selected pasture feed in the feed list.
+    bool BrukerBeite() const;
+    // Grazing hours weighted by hour of the day.
+    double EffektivBeitetid() const;
+    // Dry matter eaten on pasture, kg per day.
+    double DMBeiteinntak() const;
+    // Sets the kilos of the first pasture feed from DMBeiteinntak and returns them; 0
+    // without a pasture feed or when its dry matter is 0.
+    double BeiteInntak();
+    void JusterBeiteInntak() {}
+    // TimerBeiting, a blank, "Graastijd (uren/dag)".
+    QString GiBeiteInfo() const;
+    // The numbers of the meals whose starch exceeds 2 g per kg body weight ("2, 3").
+    QString MealStarchStatus() const;
 
 private:
     QPointer<QObject> m_windowObject;

@@ -499,6 +499,10 @@ TEST_F(HestTest, EveryStoredEditChangesTheCheckSum)
         {"treatment", [](THest &h) { addTreatment(h, QStringLiteral("t"), QString(), 0); }},
         {"meal time", [](THest &h) { h.HFTider = {QStringLiteral("3600")}; }},
         {"category", [](THest &h) { h.Kategori = TDyreKategori::Ungdyr; }},
+        {"diary", [](THest &h) { h.DiaryMemo = "d"; }},
+        {"care date", [](THest &h) { h.NesteFotPleie = kToday.addDays(30); }},
+        {"pasture hours", [](THest &h) { h.TimerBeiting = 6; }},
+        {"feed", [](THest &h) { h.ForListe()->Add(new TFor); }},
     };
     for (const auto &[what, edit] : edits) {
         THest h;
@@ -533,11 +537,13 @@ TEST_F(HestTest, WindowIsCreatedThroughTheInstalledHook)
 {
     bool closed = false;
     RecordingWindow *window = nullptr;
-    SetHorseWindowHooks({[&](THest &) {
+    HorseWindowHooks hooks;
+    hooks.createHorseInfo = [&](THest &) {
         window = new RecordingWindow;
         window->closed = &closed;
         return window;
-    }});
+    };
+    SetHorseWindowHooks(hooks);
     QObject stall;
     stall.setProperty("stallNavn", QStringLiteral("Stal"));
     auto *h = new THest(&stall);

@@ -1,0 +1,69 @@
+#include "platform/mailhandover.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+
+namespace havrion {
+
+bool IsPlainMailAddress(const QString &address)
+{
+    const qsizetype at = address.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at != address.lastIndexOf(QLatin1Char('@')) || at == address.size() - 1)
+        return false;
+    if (address.startsWith(QLatin1Char('-')))
+        return false;
+    static const QString forbidden = QStringLiteral(" \t\"'<>()[]\\:;?&%#,=/`$*|{}");
+    for (const QChar c : address) {
+        if (c.category() == QChar::Other_Control || c.isSpace() || forbidden.contains(c))
+            return false;
+    }
+    const QString host = address.mid(at + 1);
+    return !host.startsWith(QLatin1Char('.')) && !host.endsWith(QLatin1Char('.')) &&
+           !host.contains(QStringLiteral(".."));
+}
+
+QStringList MailProgramArguments(const MailMessage &message, QString *why)
+{
+    for (const QString &address : message.Recipients) {
+        if (!IsPlainMailAddress(address)) {
+            if (why)
+                *why = QStringLiteral("Not a mail address: %1").arg(address);
+            return {};
+        }
+    }
+    QStringList args{QStringLiteral("--utf8")};
+    if (!message.Subject.isEmpty())
+        args << QStringLiteral("--subject") << message.Subject;
+    if (!message.Body.isEmpty())
+        args << QStringLiteral("--body") << message.Body;
+    QSet<QString> attached;
+    for (const QString &path : message.Attachments) {
+        const QFileInfo info(path);
+        if (path.isEmpty() || !info.isFile())
+            continue;
+        const QString absolute = info.absoluteFilePath();
+        if (attached.contains(absolute))
+            continue;
+        attached.insert(absolute);
+        args << QStringLiteral("--attach") << absolute;
+    }
+    for (const QString &address : message.Recipients)
+        args << QStringLiteral("--to") << address;
+    return args;
+}
+
+bool HandOverMail(const MailMessage &message, QString *why)
+{
+    const QStringList args = MailProgramArguments(message, why);
+    if (args.isEmpty())
+        return false;
+    if (!QProcess::startDetached(kMailProgram, args)) {
+        if (why)
+            *why = QStringLiteral("%1 could not be started").arg(kMailProgram);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace havrion

@@ -1,0 +1,37 @@
+#pragma once
+// Hands a mail (recipients, subject, body, attachments) to the user's mail program,
+// which opens it in its own compose window. On Linux this runs xdg-email with an
+// argument list (never a shell line); addresses and file names are checked first.
+
+#include <QString>
+#include <QStringList>
+
+namespace havrion {
+
+struct MailMessage {
+    QString Subject;
+    QString Body;
+    QStringList Recipients;    // plain addresses, "name@host"
+    QStringList Attachments;   // file paths
+};
+
+// The program that receives the mail.
+inline const QString kMailProgram = QStringLiteral("xdg-email");
+
+// True for a plain address: one "@" with a local part and a host, no blanks, control
+// characters, quotes, angle brackets or URI characters (":", "?", "&", "%", "#", ","),
+// and no leading "-", so that it can only ever be read as an address.
+bool IsPlainMailAddress(const QString &address);
+
+// The arguments for kMailProgram: "--utf8", "--subject" and the subject, "--body" and
+// the body (each given only when not empty), "--attach" and the absolute path of each
+// attachment that names an existing file (others are left out, each file once), and
+// "--to" with each recipient. An address that IsPlainMailAddress refuses makes the whole
+// list empty and, when why is given, puts the reason there.
+QStringList MailProgramArguments(const MailMessage &message, QString *why = nullptr);
+
+// Starts the mail program with MailProgramArguments, detached. False (with the reason in
+// *why) when an address was refused or the program could not be started.
+bool HandOverMail(const MailMessage &message, QString *why = nullptr);
+
+}  // namespace havrion

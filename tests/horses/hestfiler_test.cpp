@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "horses/hest.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 12, 24);
+
+class Node : public HestTreeNode {
+public:
+    void setNodeText(const QString &t) override { text = t; }
+    QString text;
+};
+
+// A horse in the stable "Stal A" of a fresh save folder.
+class HestFilerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        static int run = 0;
+        m_root = test::testRoot() + QStringLiteral("/hestfiler%1").arg(++run);
+        m_save = m_root + QStringLiteral("/save/");
+        QDir().mkpath(m_save);
+        preferences().ActiveSaveDirectory = m_save;
+        setClock(&m_clock);
+        registerHorseClasses();
+        m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));
+        m_horse = new THest(&m_stall);
+        m_horse->SetNavn(QStringLiteral("Blesen"));
+        m_horse->OwnerNode = &m_node;
+    }
+    void TearDown() override
+    {
+        delete m_horse;
+        setClock(nullptr);
+        SetHorseWindowHooks({});
+        DestroyPreferences();
+    }
+
+    QString stable() const { return m_save + QStringLiteral("Stal A/"); }
+    // The names in a folder, sorted.
+    static QStringList entries(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    test::ScriptedMessages m_messages;
+    test::LocaleScope m_locale{QLocale(QStringLiteral("nb_NO"))};
+    FixedClock m_clock{QDateTime(kToday, QTime(9, 0))};
+    QObject m_stall;
+    Node m_node;
+    THest *m_horse = nullptr;
+    QString m_root;
+    QString m_save;
+};
+
+TEST_F(HestFilerTest, ReportFileNamesFollowTheNumbering)
+{
+    const std::pair<int, const char *> cases[] = {
+        {0, "00Journaal_Blesen.rtf"},
+        {1, "01Rantsoen_Blesen_24122026_00.htm"},
+        {2, "02Grafiek voor rantsoen_Blesen_24122026_00.htm"},
+        {7, "07Behandeling _Blesen_24122026_00.htm"},
+        {8, "08Rantsoen in het kort _Blesen_24122026_00.htm"},
+        {9, "09Rantsoen_Ext_Blesen_24122026_00.htm"},
+        {10, "10Other_Blesen_24122026_00.htm"},
+        {-1, "-1Other_Blesen_24122026_00.htm"},
+    };
+    for (const auto &[n, name] : cases)
+        EXPECT_EQ(m_horse->HorseInfoFileName(n), QString::fromUtf8(name)) << n;
+    EXPECT_EQ(m_horse->HorseObjectFilename(), QStringLiteral("Blesen.hvr"));
+
+    // A short date format with "/" loses its slashes too.
+    test::LocaleScope us(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(m_horse->HorseInfoFileName(3), QStringLiteral("03Behoefte_Blesen_122426_00.htm"));
+    EXPECT_EQ(m_horse->PathHorseInfoFileName(3), stable() + QStringLiteral("Blesen/03Behoefte_Blesen_122426_00.htm"));
+}
+
+TEST_F(HestFilerTest, SavingWritesTheHorseFileIntoItsFolderAndTakesTheChecksum)
+{
+    m_horse->RaseNavn = QStringLiteral("Fjord");
+    m_horse->StartChecksum = 0;
+    ASSERT_TRUE(m_horse->LagrehestiStallen());
+    const QString file = stable() + QStringLiteral("Blesen/Blesen.hvr");
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(m_horse->StartChecksum, m_horse->CheckSum());
+    auto back = LoadHorseFile(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->RaseNavn, QStringLiteral("Fjord"));
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+TEST_F(HestFilerTest, NamesThatWouldLeaveTheSaveFolderAreRefusedBeforeAnythingIsWritten)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Stal A", "../../outside"}, {"Stal A", ".."}, {"..", "Blesen"}, {"Stal A", "a\\b"},
+        {"Stal A", ""},              {"", "Blesen"},   {"Stal A", "line\nfeed"},
+    };
+    for (const auto &[stall, navn] : cases) {
+        m_stall.setProperty("stallNavn", QString::fromUtf8(stall));
+        m_horse->SetNavn(QString::fromUtf8(navn));
+        m_horse->StartChecksum = 7;
+        m_messages.records.clear();
+        EXPECT_TRUE(m_horse->Hestedir().isEmpty()) << stall << "/" << navn;
+        EXPECT_FALSE(m_horse->LagrehestiStallen()) << stall << "/" << navn;
+        EXPECT_EQ(m_horse->StartChecksum, 7);
+        EXPECT_FALSE(m_messages.texts(QStringLiteral("error")).isEmpty());
+        EXPECT_TRUE(m_horse->PathHorseInfoFileName(1).isEmpty());
+        EXPECT_THROW(m_horse->WriteDiaryFile(), std::runtime_error);
+    }
+    EXPECT_EQ(entries(m_root), QStringList{QStringLiteral("save")});
+    EXPECT_TRUE(entries(m_save).isEmpty());
+}
+
+TEST_F(HestFilerTest, AFolderThatCannotBeCreatedIsReportedAndNothingIsSaved)
+{
+    QDir().mkpath(stable());
+    ASSERT_TRUE(test::writeFileBytes(stable() + QStringLiteral("Blesen"), "a file in the way"));
+    EXPECT_FALSE(m_horse->LagrehestiStallen());
+    const QStringList errors = m_messages.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Error: Storage directory for Blesen could not be created\rPath: ")));
+    EXPECT_EQ(errors[1], QStringLiteral("Error: Cannot save  Blesen in normal stable directory. Saving Cancelled!"));
+    EXPECT_THROW(m_horse->WriteDiaryFile(), std::runtime_error);
+}
+
+TEST_F(HestFilerTest, DiaryIsWrittenUnchanged)
+{
+    m_horse->DiaryMemo = QByteArray("{\\rtf1 dag\r\n\x00\xff}", 16);
+    m_horse->WriteDiaryFile();
+    EXPECT_EQ(test::readFileBytes(stable() + QStringLiteral("Blesen/00Journaal_Blesen.rtf")), m_horse->DiaryMemo);
+}
+
+TEST_F(HestFilerTest, RenameMovesFileAndFolderAndTheNodeShowsTheNewName)
+{
+    ASSERT_TRUE(m_horse->LagrehestiStallen());
+    m_horse->WriteDiaryFile();
+    ASSERT_TRUE(m_horse->RegistrerNyttNavn(QStringLiteral("Storm")));
+    EXPECT_EQ(m_horse->Navn(), QStringLiteral("Storm"));
+    EXPECT_EQ(m_node.text, QStringLiteral("Storm"));
+    EXPECT_EQ(entries(stable()), QStringList{QStringLiteral("Storm")});
+    EXPECT_EQ(entries(stable() + QStringLiteral("Storm")),
+              (QStringList{QStringLiteral("00Journaal_Blesen.rtf"), QStringLiteral("Storm.hvr")}));
+    EXPECT_TRUE(m_messages.records.empty());
+
+    // A horse that never had a folder just takes the name.
+    ASSERT_TRUE(m_horse->RegistrerNyttNavn(QStringLiteral("Storm")));
+    THest loose;
+    loose.SetNavn(QStringLiteral("Los"));
+    EXPECT_TRUE(loose.RegistrerNyttNavn(QStringLiteral("Vrij")));
+    EXPECT_EQ(loose.Navn(), QStringLiteral("Vrij"));
+}
+
+TEST_F(HestFilerTest, AFailedRenameIsReportedAndChangesNothing)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> prepare;
+        QString newName;
+    };
+    const QString blesen = stable() + QStringLiteral("Blesen/");
+    const Case cases[] = {
+        {"target folder exists", [&] { QDir().mkpath(stable() + QStringLiteral("Storm")); }, QStringLiteral("Storm")},
+        {"target file exists", [&] { test::writeFileBytes(blesen + QStringLiteral("Storm.hvr"), "x"); },
+         QStringLiteral("Storm")},
+        {"target is a dangling link",
+         [&] { QFile::link(m_root + QStringLiteral("/nowhere"), stable() + QStringLiteral("Storm")); },
+         QStringLiteral("Storm")},
+        {"name with a slash", [] {}, QStringLiteral("../Storm")},
+        {"empty name", [] {}, QString()},
+    };
+    for (const Case &c : cases) {
+        QDir(stable()).removeRecursively();
+        m_horse->SetNavn(QStringLiteral("Blesen"));
+        m_node.text = QStringLiteral("Blesen");
+        ASSERT_TRUE(m_horse->LagrehestiStallen());
+        c.prepare();
+        const QStringList before = entries(stable());
+        const QStringList inside = entries(blesen);
+        m_messages.records.clear();
+        EXPECT_FALSE(m_horse->RegistrerNyttNavn(c.newName)) << c.what;
+        EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << c.what;
+        EXPECT_EQ(m_horse->Navn(), QStringLiteral("Blesen")) << c.what;
+        EXPECT_EQ(m_node.text, QStringLiteral("Blesen")) << c.what;
+        EXPECT_EQ(entries(stable()), before) << c.what;
+        EXPECT_EQ(entries(blesen), inside) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(blesen + QStringLiteral("Blesen.hvr"))) << c.what;
+    }
+}
+
+TEST_F(HestFilerTest, DeleteRemovesTheFilesAndTheFolder)
+{
+    ASSERT_TRUE(m_horse->LagrehestiStallen());
+    m_horse->WriteDiaryFile();
+    EXPECT_TRUE(m_horse->SlettHesteFiler());
+    EXPECT_FALSE(QFileInfo::exists(stable() + QStringLiteral("Blesen")));
+    EXPECT_TRUE(QFileInfo(stable()).isDir());
+
+    // No folder, or no stable: nothing to do.
+    EXPECT_TRUE(m_horse->SlettHesteFiler());
+    THest loose;
+    loose.SetNavn(QStringLiteral("Los"));
+    EXPECT_TRUE(loose.SlettHesteFiler());
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+TEST_F(HestFilerTest, DeleteTouchesNothingOutsideTheHorseFolderAndIsAllOrNothing)
+{
+    const QString outside = m_root + QStringLiteral("/outside/");
+    QDir().mkpath(outside);
+    ASSERT_TRUE(test::writeFileBytes(outside + QStringLiteral("keep.txt"), "keep"));
+    const QString blesen = stable() + QStringLiteral("Blesen");
+
+    struct Case {
+        const char *what;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"folder is a link to elsewhere", [&] { QFile::link(outside, blesen); }},
+        {"folder holds a subfolder",
+         [&] {
+             m_horse->LagrehestiStallen();
+             QDir().mkpath(blesen + QStringLiteral("/sub"));
+         }},
+        {"folder holds a hidden file",
+         [&] {
+             m_horse->LagrehestiStallen();
+             test::writeFileBytes(blesen + QStringLiteral("/.hidden"), "h");
+         }},
+    };
+    for (const Case &c : cases) {
+        QDir(stable()).removeRecursively();
+        QDir().mkpath(stable());
+        c.prepare();
+        const QStringList before = entries(blesen);
+        m_messages.records.clear();
+        EXPECT_FALSE(m_horse->SlettHesteFiler()) << c.what;
+        EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << c.what;
+        EXPECT_EQ(entries(blesen), before) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("keep.txt"))) << c.what;
+    }
+}
+
+TEST_F(HestFilerTest, CategoryCheckCorrectsOutOfDateDataAtItsBounds)
+{
+    using K = TDyreKategori;
+    struct Case {
+        K kategori;
+        int daysAgo;
+        const char *text;  // nullptr: left alone
+    };
+    const Case cases[] = {
+        {K::Ungdyr, 1100, nullptr},
+        {K::Ungdyr, 1101, "Paard te oud voor de geselecteerde categorie. Automatisch tot onderhoud herdefinieerd"},
+        {K::Drektig, 375, nullptr},
+        {K::Drektig, 376, "Te lange dracht! Pas aan; onderhoud is geselecteerd"},
+        {K::Lakterende, 515, nullptr},
+        {K::Lakterende, 516, "Te lange lactatie periode! Onderhoud is geselecteerd"},
+        {K::Vedlikehold, 5000, nullptr},
+    };
+    for (const Case &c : cases) {
+        THest h(&m_stall);
+        h.SetNavn(QStringLiteral("Blesen"));
+        h.Kategori = c.kategori;
+        const QDate date = kToday.addDays(-c.daysAgo);
+        h.Fodselsdato = c.kategori == K::Ungdyr ? date : kToday.addYears(-8);
+        h.ParringsDato = date;
+        h.PartusDato = date;
+        const QString message = h.KontrollerKategoridata();
+        if (!c.text) {
+            EXPECT_TRUE(message.isEmpty()) << int(c.kategori) << " " << c.daysAgo;
+            EXPECT_EQ(h.Kategori, c.kategori);
+            continue;
+        }
+        EXPECT_EQ(message, QStringLiteral("Blesen [Stal A]   ") + QString::fromUtf8(c.text));
+        EXPECT_EQ(h.Kategori, K::Vedlikehold);
+        const QDate expected[] = {kToday.addDays(-1825), kToday, date};
+        const QDate actual[] = {h.Fodselsdato, h.ParringsDato, h.PartusDato};
+        const int changed = c.kategori == K::Ungdyr ? 0 : c.kategori == K::Drektig ? 1 : 2;
+        EXPECT_EQ(actual[changed], expected[changed]) << c.text;
+    }
+}
+
+// A stand-in horse window with the two shop-mail check boxes.
+class ShopWindow : public QObject, public HorseWindow {
+public:
+    bool includeData = false;
+    bool offers = false;
+    QObject *windowObject() override { return this; }
+    void setCaption(const QString &) override {}
+    void moveTo(int, int) override {}
+    void ControlsToHorse() override {}
+    void pcForingChange(QObject *) override {}
+    void oversett() override {}
+    void closeAndFree() override { delete this; }
+    bool includeHorseData() const override { return includeData; }
+    bool receiveFutureMailOffers() const override { return offers; }
+};
+
+TEST_F(HestFilerTest, ShopMailGoesToTheGivenRecipientsWithTheRationReports)
+{
+    preferences().ShopName = QStringLiteral("Ruiterwinkel");
+    const QString folder = stable() + QStringLiteral("Blesen/");
+    MailMessage mail = m_horse->ShopMailMessage({QStringLiteral("klant@voorbeeld.nl")});
+    EXPECT_EQ(mail.Recipients, QStringList{QStringLiteral("klant@voorbeeld.nl")});
+    EXPECT_EQ(mail.Attachments, QStringList{folder + QStringLiteral("01Rantsoen_Blesen_24122026_00.htm")});
+    EXPECT_EQ(mail.Subject, QStringLiteral("Email van Ruiterwinkel"));
+    EXPECT_TRUE(mail.Body.startsWith(QStringLiteral(
+        "U hebt een email ontvangen van Havrion met data over rantsoen en paard  Ruiterwinkel. \rU moet")));
+    EXPECT_TRUE(mail.Body.contains(QStringLiteral("\r\rMeet een vriendlijke groet van het Havrion team.           "
+                                                  "Relevante informatie -  ")));
+
+    // The meal chart when it exists; the horse file and the two extra addresses on request.
+    test::writeFileBytes(folder + m_horse->HorseInfoFileName(4), "m");
+    preferences().ShopRationmailToAdvisor = true;
+    preferences().ShopAdvisorMail = QStringLiteral("advies@voorbeeld.nl");
+    HorseWindowHooks hooks;
+    ShopWindow *window = nullptr;
+    hooks.createHorseInfo = [&](THest &) { return window = new ShopWindow; };
+    SetHorseWindowHooks(hooks);
+    m_horse->OpprettfrmHorseInfo();
+    ASSERT_TRUE(window);
+    window->includeData = true;
+    window->offers = true;
+    mail = m_horse->ShopMailMessage({QStringLiteral("klant@voorbeeld.nl")});
+    EXPECT_EQ(mail.Recipients, (QStringList{QStringLiteral("klant@voorbeeld.nl"), QStringLiteral("winkel@havrion.nl"),
+                                            QStringLiteral("advies@voorbeeld.nl")}));
+    EXPECT_EQ(mail.Attachments, (QStringList{folder + QStringLiteral("01Rantsoen_Blesen_24122026_00.htm"),
+                                             folder + QStringLiteral("04Maaltijd menu_Blesen_24122026_00.htm"),
+                                             folder + QStringLiteral("Blesen.hvr")}));
+
+    // An address that is no plain address stops the mail with the error message.
+    EXPECT_FALSE(m_horse->SendShopEmail({QStringLiteral("-x@y.nl")}));
+    ASSERT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(m_messages.texts(QStringLiteral("error"))[0].startsWith(QStringLiteral("Fout Email afbreken")));
+}
+
+TEST_F(HestFilerTest, HorseMailOpensTheMailWindowForTheHorse)
+{
+    THest *mailed = nullptr;
+    QString attachment = QStringLiteral("unset");
+    HorseWindowHooks hooks;
+    hooks.horseMail = [&](THest &h, const QString &a) {
+        mailed = &h;
+        attachment = a;
+    };
+    SetHorseWindowHooks(hooks);
+    m_horse->HorseMail();
+    EXPECT_EQ(mailed, m_horse);
+    EXPECT_TRUE(attachment.isEmpty());
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/mailhandover.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+TEST(MailHandover, ArgumentsCarrySubjectBodyExistingAttachmentsAndRecipients)
+{
+    const QString dir = test::testRoot() + QStringLiteral("/mail");
+    QDir().mkpath(dir);
+    const QString report = dir + QStringLiteral("/01Rantsoen_Blesen_24122026_00.htm");
+    const QString blank = dir + QStringLiteral("/-odd name.htm");
+    ASSERT_TRUE(test::writeFileBytes(report, "r"));
+    ASSERT_TRUE(test::writeFileBytes(blank, "b"));
+
+    MailMessage mail;
+    mail.Subject = QStringLiteral("Email van Stal; rm -rf ~");
+    mail.Body = QStringLiteral("line 1\rline 2 & \"quoted\"");
+    mail.Recipients = {QStringLiteral("klant@voorbeeld.nl"), QStringLiteral("a.b+c@host.example")};
+    mail.Attachments = {report, dir + QStringLiteral("/missing.htm"), blank, report, QString()};
+
+    const QStringList expected{QStringLiteral("--utf8"),
+                               QStringLiteral("--subject"), mail.Subject,
+                               QStringLiteral("--body"), mail.Body,
+                               QStringLiteral("--attach"), report,
+                               QStringLiteral("--attach"), blank,
+                               QStringLiteral("--to"), QStringLiteral("klant@voorbeeld.nl"),
+                               QStringLiteral("--to"), QStringLiteral("a.b+c@host.example")};
+    EXPECT_EQ(MailProgramArguments(mail), expected);
+
+    // Empty subject and body are left out (the mail program refuses empty values).
+    MailMessage bare;
+    EXPECT_EQ(MailProgramArguments(bare), QStringList{QStringLiteral("--utf8")});
+}
+
+TEST(MailHandover, AnAddressThatCouldBeReadAsSomethingElseRefusesTheMail)
+{
+    const char *refused[] = {"-help@x.nl",          "mailto:a@b.nl",       "a@b.nl?attach=/etc/passwd",
+                             "a@b.nl&cc=c@d.nl",    "two@at@x.nl",         "@x.nl",
+                             "a@",                  "a b@x.nl",            "a@x..nl",
+                             "Name <a@x.nl>",       "a@x.nl\n",            "noat",
+                             "a,b@x.nl",            "a%40b@x.nl",          ""};
+    for (const char *address : refused) {
+        MailMessage mail;
+        mail.Recipients = {QStringLiteral("ok@x.nl"), QString::fromUtf8(address)};
+        QString why;
+        EXPECT_TRUE(MailProgramArguments(mail, &why).isEmpty()) << address;
+        EXPECT_FALSE(why.isEmpty()) << address;
+        EXPECT_FALSE(HandOverMail(mail)) << address;
+    }
+    for (const char *address : {"ok@x.nl", "first.last+tag@sub.example.com"})
+        EXPECT_TRUE(IsPlainMailAddress(QString::fromUtf8(address))) << address;
+}
+
+}  // namespace
+}  // namespace havrion
