@@ -283,6 +283,72 @@ public:
     QString FeedListInfoFileName(int number) const;
     QString PathFeedListInfoFileName(int number) const;
 
+    // ==== Calculations (forlisteberegning.cpp) and energy/protein conversion (forlisteep.cpp) ====
+    // Ration sums run over the selected feeds, mixture sums over all feeds; values are per
+    // kilo of feed.
+    // "Total_DM": kilos of dry matter; "Roughage_DM": the same over roughage; another name:
+    // sum of value * kilos ("CalciumPhosporus" as ratio * kilos).
+    double GiMengdeStoff(const QString &name) const;
+    // Sum over selected roughage of value * kilos; "Roughage_DM" and "Total_DM" give a
+    // message and 0.
+    double GiMengdeStoffIGrovfor(const QString &name) const;
+    double GiMengdeKraftfor() const;       // kilos of dry matter of selected concentrates
+    double GiMengdeTilskuddsFor() const;   // kilos of dry matter of selected supplements
+    double SaltInnhold() const;            // salt from sodium
+    double RasjonsPris() const;
+    double KiloFormiddelTotalt() const;
+    double GetTrueVitA() const;
+    double GetTrueIron() const;
+    double BlandingsTorrstoff() const;     // percent; 100 for an empty mixture
+    double InnholdPrKilo(const QString &name) const;
+    // For a mix list a new feed owned by the list (not added to it) describing the
+    // mixture; nullptr for another list.
+    TFor *ResultantForNode();
+    void SettTilskuddsforTilGram();
+    void SettTilskuddsforTilKilo();
+    void SlettValg();
+    void VelgAlle();
+    void NullstillForMengder();
+    void SelectBrandedFeeds(const QString &brand);
+    void Kopiervalg(const TForListe &other);
+    // Every amount above 0 grows to the next step (grams by class and horse weight).
+    void RundAvForVerdier(double horseWeight);
+    int AntallGrovfor() const;
+    int AntallKraftfor() const;
+    int AntallTilskuddsfor() const;
+    int AntallEgneFor() const;
+    int AntallValgteFor() const;
+    int AntallBeitegras() const;
+    int AntallBeitegrasValgt() const;
+    TFor *ValgtBeitegrasNode() const;
+    bool UfordeltForFinnes() const;
+    int NoGenericFeeds() const;
+    int NoBrandedFeeds() const;
+    int NoBrandedFeedsFromList(const QStringList &brands) const;
+    QString GiEForNavnStreng(int index) const;
+    // Pasture, hay and haylage, concentrate, grain, vitamins and minerals, then the rest.
+    void AutoSorter();
+    // A new list without owner with copies of the feeds of the categories; nullptr when
+    // no feed qualifies. The caller owns it.
+    TForListe *LagSubForliste(TForKlasse categories) const;
+    void KorrigerAnalyser(const TForListe &reference);
+    bool KorrigerEnForPris(const TFor &source);
+    void KorrigerForPriser(const TForListe &reference);
+    void AddNonExistingFeeds(const TForListe &donor);
+
+    bool IdenticalEPCalculation(const TEnergiRec &rec) const;
+    TProteinCalculationSystem GiProteinsystem() const;
+    void SetEnergySystemConversionFactors(const TEnergiRec &foreign);
+    // Converts every feed into the setting and makes it the list's; a factor of 0 or
+    // below is refused (nothing changes, returns false).
+    bool SynkroniserEnergiBeregninger(const TEnergiRec &rec, TProteinCalculationSystem protein);
+    // Converts one feed from the donor's setting into the list's (the list keeps its setting).
+    void SynkForEP(TFor &feed, const TEnergiRec &donor);
+    // SynkForEP from the donor's setting when a donor is given, then Add.
+    void AddEPSynchronized(TFor *feed, const TForListe *donor);
+    double GiByggEnergi() const;
+    // ==== end of calculations ====
+
     QList<StreamedObject *> streamedChildren() const override;
     void childLoaded(StreamedObject *child) override;
     // After the block was read: EPString filled when missing, ForListeType from
