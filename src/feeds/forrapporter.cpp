@@ -235,7 +235,7 @@ QString GetFeedMixRecipeAsHTML(const TForListe &list)
         if (!(feed->TildeltKg() > 0))
             continue;
         html += RowBegin + leftCell(XmlEscape(feed->Fornavn()))
-                + centerCell(FloatToFixedPadded(8, 2, feed->TildeltKg() * 100.0 / total))
+                + centerCell(FloatToFixedPadded(8, 2, total != 0 ? feed->TildeltKg() * 100.0 / total : 0.0))
                 + centerCell(FloatToFixedPadded(8, 2, feed->TildeltKg())) + HtmlRowEnd();
     }
     return html + HtmlTableEnd();

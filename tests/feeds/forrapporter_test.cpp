@@ -84,6 +84,10 @@ TEST_F(ForRapporter, GoldenRecipeAndAnalysisOfATwoFeedMix)
     QFile golden(QStringLiteral(HAVRION_TEST_DATA_DIR "/feeds/twofeedmix.html"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(actual, QString::fromUtf8(golden.readAll()));
+
+    // Amounts that cancel out leave no total to take shares of.
+    auto cancelling = listOf({{"A", 3, 88, 1, true, {}}, {"B", 3, 88, -1, true, {}}});
+    EXPECT_TRUE(GetFeedMixRecipeAsHTML(*cancelling).contains(QStringLiteral("<td Align=\"center\">     0.00</td>")));
 }
 
 TEST_F(ForRapporter, ShortAnalysisPage)
