@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "feeds/brands.h"
@@ -31,6 +32,36 @@ TNutrientSource sourceOfText(const QString &text)
     if (text == QLatin1String("Userdefined"))
         return TNutrientSource::nsUserdefined;
     return NutrientSourceFromText(text);
+}
+
+// The plain decimal forms the writer produces ("-12.345", "0,5"), read as TextToFloat reads
+// them; anything else is left to TextToFloat.
+std::optional<double> plainDecimal(QByteArrayView raw)
+{
+    char buffer[40];
+    if (raw.isEmpty() || raw.size() >= qsizetype(sizeof buffer))
+        return std::nullopt;
+    const qsizetype start = raw[0] == '-' ? 1 : 0;
+    buffer[0] = raw[0];
+    bool point = false;
+    int digits = 0;
+    for (qsizetype k = start; k < raw.size(); ++k) {
+        const char c = raw[k];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            buffer[k] = c;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+            buffer[k] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto result = std::from_chars(buffer, buffer + raw.size(), value);
+    if (digits == 0 || result.ec != std::errc() || result.ptr != buffer + raw.size())
+        return std::nullopt;
+    return value;
 }
 
 QString element(const char *name, const QString &value)
@@ -73,7 +104,7 @@ FeedElementData FeedElementData::fromNode(const QDomElement &feedNode)
             data.texts.emplace(name, QString());
             for (QDomElement n = child.firstChildElement(kNutrient); !n.isNull(); n = n.nextSiblingElement(kNutrient))
                 data.nutrients.push_back({n.attribute(QStringLiteral("Name")), n.attribute(QStringLiteral("Value")),
-                                          n.attribute(QStringLiteral("Source"))});
+                                          n.attribute(QStringLiteral("Source")), std::nullopt});
         } else {
             data.texts.emplace(name, child.text());
         }
@@ -89,9 +120,12 @@ FeedElementData FeedElementData::fromScanner(XmlScanner &reader)
         if (name == kNutrients && !data.texts.count(name)) {
             data.texts.emplace(std::move(name), QString());
             while (reader.readNextStartElement()) {
-                if (reader.name() == "Nutrient")
-                    data.nutrients.push_back({reader.internedAttribute("Name"), reader.attribute("Value"),
-                                              reader.internedAttribute("Source")});
+                if (reader.name() == "Nutrient") {
+                    const std::optional<double> number = plainDecimal(reader.rawAttribute("Value"));
+                    data.nutrients.push_back({reader.internedAttribute("Name"),
+                                              number ? QString() : reader.attribute("Value"),
+                                              reader.internedAttribute("Source"), number});
+                }
                 reader.skipCurrentElement();
             }
         } else {
@@ -344,7 +378,7 @@ void TFeed::LoadFeedFromXMLData(const FeedElementData &data)
     intLastUpDated = updated.trimmed().isEmpty() ? ZeroDateTime() : TextToDateTime(updated);
     intVendrelID = XmlTextToInt(data.text("VendrelID"), QStringLiteral("VendrelID"));
     for (const FeedElementData::NutrientData &n : data.nutrients) {
-        const TNutrient nutrient(n.name, TextToFloat(n.value), sourceOfText(n.source));
+        const TNutrient nutrient(n.name, n.number ? *n.number : TextToFloat(n.value), sourceOfText(n.source));
         // Stored files list the nutrients in key order: append without a search then.
         if (NutrientDict.empty() || NutrientDict.rbegin()->first < n.name)
             NutrientDict.emplace_hint(NutrientDict.end(), n.name, nutrient);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "foundation/epcalculations.h"
 #include "foundation/feedconstants.h"
@@ -44,6 +45,7 @@ struct FeedElementData {
         QString name;
         QString value;
         QString source;
+        std::optional<double> number;  // the value, when the reader converted it already
     };
     std::map<QString, QString, std::less<>> texts;  // first child of each name
     std::vector<NutrientData> nutrients;

@@ -403,6 +403,14 @@ QString XmlScanner::attribute(QByteArrayView attributeName)
     return {};
 }
 
+QByteArrayView XmlScanner::rawAttribute(QByteArrayView attributeName) const
+{
+    for (const Attribute &a : m_attributes)
+        if (a.name == attributeName)
+            return a.rawValue;
+    return {};
+}
+
 QString XmlScanner::internedAttribute(QByteArrayView attributeName)
 {
     for (const Attribute &a : m_attributes) {

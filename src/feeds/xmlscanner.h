@@ -37,6 +37,8 @@ public:
     bool hasAttribute(QByteArrayView attributeName) const;
     // The decoded value of an attribute of the current start element; empty when absent.
     QString attribute(QByteArrayView attributeName);
+    // The undecoded bytes of an attribute's value; empty when absent.
+    QByteArrayView rawAttribute(QByteArrayView attributeName) const;
     // As attribute, sharing one text for values that repeat (names, source texts).
     QString internedAttribute(QByteArrayView attributeName);
 

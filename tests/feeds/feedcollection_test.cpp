@@ -214,3 +214,21 @@ TEST(FeedCollection, GlobalCollectionIsCreatedOnce)
     EXPECT_EQ(GlobalFeedCollection(), &created);
     ResetGlobalFeedCollection();
 }
+
+TEST_F(FeedCollectionFile, NutrientValuesReadAsTextToFloatReadsThem)
+{
+    const char *values[] = {"12.345", "-0,5", "7", "12.", ".25", "1e3", "+2", " 3", "1.2.3", "", "-", "x", "1,5,0",
+                            "123456789012345678901234567890123456789012345"};
+    QString clear = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<FeedCollection>\r\n");
+    for (int i = 0; i < int(std::size(values)); ++i)
+        clear += QStringLiteral("<Feed><BrandID>1</BrandID><Origin>1</Origin><VendrelID>%1</VendrelID><Nutrients>"
+                                "<Nutrient Name=\"Zinc\" Value=\"%2\" Source=\"Analysed\"/></Nutrients></Feed>\r\n")
+                     .arg(i)
+                     .arg(QString::fromLatin1(values[i]));
+    clear += QStringLiteral("</FeedCollection>\r\n");
+    ASSERT_TRUE(test::writeFileBytes(path, TFeedCollection::EncodeCollectionFile(clear)));
+    ASSERT_TRUE(collection.LoadFromFile());
+    for (int i = 0; i < int(std::size(values)); ++i)
+        EXPECT_EQ(collection.GetFeed(i)->NutrientValue(QStringLiteral("Zinc")), TextToFloat(QString::fromLatin1(values[i])))
+            << values[i];
+}
