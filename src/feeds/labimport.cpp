@@ -4,6 +4,7 @@
 
 #include "feeds/brands.h"
 #include "feeds/for.h"
+#include "feeds/forliste.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
@@ -113,6 +114,34 @@ void FillInTemplateNutrients(TFor &feed, const TFor *templateFeed)
                           QStringLiteral(" (") + LowerFirst(labwords::ForMissingValue) + QStringLiteral("): ") +
                           copy->Fornavn() + CR + CR + labwords::NutrientComposition + QLatin1Char(' ') +
                           labwords::PerKgFeed + QStringLiteral(":") + CR + feed.GetNutrientsInfo(true).join(CR);
+}
+
+TemplateEnergyProtein TemplateEnergyOf(const TFor &feed)
+{
+    TForListe list;
+    TFor *copy = feed.Autokopier(nullptr);
+    list.Add(copy);
+    const TEnergiRec french{TEnergyCalculation::fransk, TEnergyBasis::NE, TEnergyUnit::fe, 1.0,
+                            TProteinCalculationSystem::DCP};
+    list.SynkroniserEnergiBeregninger(french, TProteinCalculationSystem::DCP);
+    const double dm = copy->TorrStoff();
+    if (dm <= 0.0)
+        return {};
+    return {copy->GetNutrientValue(indexName(LabEnergyIndex)) * 100.0 / dm,
+            copy->GetNutrientValue(indexName(LabProteinIndex)) * 100.0 / dm};
+}
+
+int FindTemplateFeedNo(const TFor &feed, TTemplateFeedCategory category)
+{
+    if (category == TTemplateFeedCategory::tfCategoryMissing)
+        return 0;
+    return TemplatePictureNumber(TemplateFeedForEnergy(category, TemplateEnergyOf(feed).energy));
+}
+
+int GetTemplateRoughageFeedNo(const TFor &feed)
+{
+    const TemplateEnergyProtein values = TemplateEnergyOf(feed);
+    return TemplateRoughageNumber(feed.Fortype(), values.energy, values.protein);
 }
 
 }  // namespace havrion

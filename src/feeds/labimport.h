@@ -24,4 +24,17 @@ void ApplyLabAnalysis(TFor &feed, const TLabAnalysis &analysis);
 // lysine follows the protein ratio. Nothing happens without a template.
 void FillInTemplateNutrients(TFor &feed, const TFor *templateFeed);
 
+// Energy (feed units) and protein per kilo of dry matter of a copy of the feed
+// converted to the French net-energy system with digestible protein.
+struct TemplateEnergyProtein {
+    double energy = 0.0;
+    double protein = 0.0;
+};
+TemplateEnergyProtein TemplateEnergyOf(const TFor &feed);
+// The template picture number (100 to 110) for the roughage kind; 0 for
+// tfCategoryMissing.
+int FindTemplateFeedNo(const TFor &feed, TTemplateFeedCategory category);
+// The standard roughage number (100 to 110) of the feed by its category, energy and protein.
+int GetTemplateRoughageFeedNo(const TFor &feed);
+
 }  // namespace havrion

@@ -115,4 +115,49 @@ TEST_F(LabImportTest, TemplateFillsWhatTheAnalysisLacks)
     EXPECT_EQ(feed.Documentation, documentation);
 }
 
+TEST_F(LabImportTest, TemplateNumbersByFrenchEnergy)
+{
+    // Under the French setting the copy needs no conversion: E is the energy per kilo of dry matter.
+    auto setting = std::make_unique<TEnergyProteinObj>();
+    setting->SetEnergiberegning(TEnergyCalculation::fransk);
+    setting->SetEnergiBasis(TEnergyBasis::NE);
+    setting->SetEnergiEnhet(TEnergyUnit::fe);
+    setting->SetProteinBeregning(TProteinCalculationSystem::DCP);
+    SetGlobalEPObject(std::move(setting));
+    const struct {
+        int category;
+        double energy;   // per kilo of dry matter
+        double protein;  // per kilo of dry matter
+        int gras;
+        int clover;
+        int roughage;
+    } cases[] = {
+        {1, 0.66, 90, 100, 108, 108}, {1, 0.52, 60, 101, 109, 101}, {1, 0.51, 60, 102, 109, 102},
+        {2, 0.70, 60, 100, 108, 104}, {0, 0.40, 60, 102, 109, 107},
+    };
+    for (const auto &c : cases) {
+        TFor feed;
+        feed.SetFortype(c.category);
+        feed.SetFeedTypeFromCategory(c.category);
+        feed.SetTorrStoff(80);
+        feed.Analyser()->SetAnalyse(0, c.energy * 0.8);
+        feed.Analyser()->SetAnalyse(1, c.protein * 0.8);
+        feed.SynkTForInnlesteVerdierTilFFeedVerdier();
+        EXPECT_NEAR(TemplateEnergyOf(feed).energy, c.energy, 1e-9);
+        EXPECT_EQ(FindTemplateFeedNo(feed, TTemplateFeedCategory::tfGras), c.gras) << c.energy;
+        EXPECT_EQ(FindTemplateFeedNo(feed, TTemplateFeedCategory::tfGrasClover), c.clover) << c.energy;
+        EXPECT_EQ(FindTemplateFeedNo(feed, TTemplateFeedCategory::tfAlfAlfa), 110);
+        EXPECT_EQ(FindTemplateFeedNo(feed, TTemplateFeedCategory::tfCategoryMissing), 0);
+        EXPECT_EQ(GetTemplateRoughageFeedNo(feed), c.roughage) << c.category << " " << c.energy;
+    }
+    SetGlobalEPObject(nullptr);
+
+    // Under another setting the energy is converted first.
+    TFor feed;
+    feed.SetTorrStoff(80);
+    feed.Analyser()->SetAnalyse(0, 0.66 * 0.8);
+    feed.SynkTForInnlesteVerdierTilFFeedVerdier();
+    EXPECT_NE(TemplateEnergyOf(feed).energy, 0.66);
+}
+
 }  // namespace
