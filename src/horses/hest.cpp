@@ -174,9 +174,6 @@ void THest::pcForingChange(QObject *sender)
         window->pcForingChange(sender);
 }
 
-// The ration result is computed by the calculation code of the horse; until it is part
-// of the build this step leaves the horse as it is.
-void THest::Beregnresultat() {}
 
 std::unique_ptr<THest> LoadHorseFile(const QString &fileName, QString *error)
 {
