@@ -31,8 +31,15 @@ QString documentsFolder()
 
 QString dataSourceFolder()
 {
-    const QString installed = QStringLiteral(HAVRION_INSTALL_DATA_DIR);
     const QString source = QStringLiteral(HAVRION_SOURCE_DATA_DIR);
+    // An installed program finds its data beside its bin folder, wherever the package
+    // put it (a .deb installs under /usr, a build installs under the configured prefix).
+    if (QCoreApplication::instance()) {
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/havrion");
+        if (isFolder(beside) && QFileInfo(QCoreApplication::applicationDirPath()).fileName() == QLatin1String("bin"))
+            return withSlash(QDir::cleanPath(beside));
+    }
+    const QString installed = QStringLiteral(HAVRION_INSTALL_DATA_DIR);
     // The installed program lives in <prefix>/bin, its data in <prefix>/share/havrion.
     const QString installedBin = QFileInfo(installed + QStringLiteral("/../../bin")).canonicalFilePath();
     const bool runsInstalled = QCoreApplication::instance() && !installedBin.isEmpty() &&
