@@ -1,0 +1,282 @@
+#pragma once
+// TStall: the stable. It groups horses (its QObject children, shown as the children of
+// the stable's node in the main tree) and has a name, an owner, notes, the stable's meal
+// times and its own feed list, the store list of what its horses eat.
+//
+// The stable file ("<name>.hvs" in the stable's folder of the save folder) is one block
+// of the component text form:
+//
+//   object TStall
+//     stallNavn = 'Ny Stall'                  (left out when empty)
+//     StallEier = '...'                       (left out when empty)
+//     StallNoMeals = 4                        (always)
+//     SFTider.Strings = ( '28800' ... )       (left out when empty)
+//     ErModellHestStall = False               (always)
+//     DiverseOpplysninger = {...}             (the notes' bytes; "{}" when empty)
+//     object TForListe                        (the feed list with its feeds and EPString)
+//     end
+//   end
+//
+// The horses live in sub-folders of the stable folder, each saved by itself.
+//
+// The model never includes a widget header: the main tree is reached through the stable's
+// node (StableTree, implemented by the main window's tree) and the stable window through
+// StallWindowHooks, which the GUI installs at start.
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "feeds/forliste.h"
+#include "foundation/componenttext.h"
+#include "horses/hest.h"
+
+namespace havrion {
+
+class TStall;
+
+// The program's own texts of stables.
+namespace StallTexts {
+inline const QString NyStall = QStringLiteral("Ny Stall");
+inline const QString MijnPaard = QStringLiteral("Mijn paard");
+inline const QString Kopieer = QStringLiteral("Kopieer");
+inline const QString Fout = QStringLiteral("Fout");
+inline const QString VerwijderenVan = QStringLiteral("Verwijderen van");
+inline const QString StableFileExtension = QStringLiteral(".hvs");
+inline const QString FolderNotCreated1 = QStringLiteral("Error: Storage directory for ");
+inline const QString FolderNotCreated2 = QStringLiteral(" could not be created");
+inline const QString FolderNotCreatedPath = QStringLiteral("Path: ");
+inline const QString FolderNotCreatedRights =
+    QStringLiteral("You must have rights for writing to the storage directory!");
+inline const QString BadName = QStringLiteral("\"%1\" cannot be the name of a stable: %2");
+inline const QString BadHorseName = QStringLiteral("\"%1\" cannot be the name of a horse: %2");
+inline const QString RenameTargetExists = QStringLiteral("The stable cannot be renamed to \"%1\": %2 exists already");
+inline const QString RenameFailed = QStringLiteral("The stable \"%1\" could not be renamed to \"%2\" (%3)");
+inline const QString FolderOutside = QStringLiteral("The stable folder %1 lies outside the save folder");
+}  // namespace StallTexts
+
+// The four meal times of a new stable: 08:00, 12:00, 16:00 and 20:00 as seconds after
+// midnight.
+QStringList DefaultStallMealTimes();
+
+// The stable's node in the main tree, with what the stable asks of the tree; the main
+// window's tree implements it (tests use a recording one). The first child of a stable's
+// node is its feed-list node, the horse nodes follow it.
+class StableTree : public HestTreeNode, public ForListeTreeNode {
+public:
+    // The node's text.
+    void setNodeText(const QString &text) override = 0;
+
+    // One child of the stable's node after the feed-list node: its text and the horse it
+    // carries (nullptr when it carries something else).
+    struct HorseNode {
+        HestTreeNode *node = nullptr;
+        QString text;
+        THest *horse = nullptr;
+    };
+    // The children after the feed-list node, in tree order.
+    virtual QList<HorseNode> horseNodes() const = 0;
+    // Adds a child node with the text and the horse as its data, as the last child.
+    virtual HestTreeNode *addHorseNode(const QString &text, THest *horse) = 0;
+    // Deletes a child node (not the horse it carries).
+    virtual void deleteNode(HestTreeNode *node) = 0;
+    // Selects the node in the tree.
+    virtual void selectNode(HestTreeNode *node) = 0;
+    // Refreshes the icons of the whole tree (UpdatetvAllIcons).
+    virtual void UpdatetvAllIcons() = 0;
+};
+
+// The stable window (TStallinfo) as the stable sees it; the window implements it.
+class StallWindow {
+public:
+    virtual ~StallWindow() = default;
+    // The window as a QObject, so the stable notices when it is gone.
+    virtual QObject *windowObject() = 0;
+    virtual void setCaption(const QString &caption) = 0;
+    virtual void moveTo(int left, int top) = 0;
+    // eStallNavn, cbStallEier, reDivOpplysninger (the notes' bytes), lbHorseNameList.
+    virtual void setStallNavn(const QString &name) = 0;
+    virtual void setStallEier(const QString &owner) = 0;
+    virtual void loadNotes(const QByteArray &notes) = 0;
+    virtual void setHorseNames(const QStringList &names) = 0;
+    // Copies the window's fields into its stable (name, owner, notes, model mark).
+    virtual void ControlsToStall() = 0;
+    // Closes and frees the window.
+    virtual void closeAndFree() = 0;
+};
+
+// What the GUI installs at start.
+struct StallWindowHooks {
+    // Creates the stable window for the stable (owner: the main window).
+    std::function<StallWindow *(TStall &stall)> createStallinfo;
+    // Opens the mail window for the stable (Stablemail, no attachment).
+    std::function<void(TStall &stall)> stableMail;
+};
+void SetStallWindowHooks(StallWindowHooks hooks);
+const StallWindowHooks &stallWindowHooks();
+
+class TStall : public StreamedObject, public ForListeOwner {
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TStall")
+    Q_PROPERTY(QString stallNavn MEMBER stallNavn)
+    Q_PROPERTY(QString StallEier MEMBER StallEier)
+    Q_PROPERTY(int StallNoMeals MEMBER StallNoMeals)
+    Q_PROPERTY(QStringList SFTider MEMBER SFTider)
+    Q_PROPERTY(bool ErModellHestStall MEMBER ErModellHestStall)
+public:
+    // "Ny Stall", 4 meals at the default times, no owner, no notes, not a model stable;
+    // the feed list "Voederlijst-Ny Stall" in the setting in force.
+    Q_INVOKABLE explicit TStall(QObject *owner = nullptr);
+    // Closes an open stable window (without the save question), frees the horses and the
+    // feed list.
+    ~TStall() override;
+
+    // ---- Published properties --------------------------------------------------
+    QString stallNavn;
+    QString StallEier;
+    // Stable meals a day; 0: no stable meal times.
+    int StallNoMeals = 4;
+    // Meal times, one line per meal: whole seconds after midnight.
+    QStringList SFTider;
+    bool ErModellHestStall = false;
+
+    // ---- Public, not streamed ----------------------------------------------------
+    // The notes (the rich text the stable window's notes editor saves), stored as
+    // "DiverseOpplysninger".
+    QByteArray DiverseOpplysninger;
+    // The stable's node in the main tree (not owned); nullptr until the main window sets it.
+    StableTree *StallOwnerNode = nullptr;
+    // CheckSum when the window was opened or the stable saved.
+    int StartChecksum = 0;
+
+    TForListe *ForListe() const { return m_forListe; }
+
+    // ---- Folder and file ---------------------------------------------------------------
+    // The save folder + stallNavn + "/"; empty when the name cannot be a folder name or
+    // the folder would lie outside the save folder.
+    QString StallDirNavn() const;
+    QString StableObjectFilename() const { return stallNavn + StallTexts::StableFileExtension; }
+    QString StallFilPath() const;
+
+    // Writes the stable with its feed list (QSaveFile). Throws ComponentTextError.
+    void writeToFile(const QString &fileName);
+    // Reads a stable file into this stable (properties absent from the file keep their
+    // values; the file's feeds are appended to the feed list, whose own name and setting
+    // stay). Throws ComponentTextError naming the file and line; the properties read
+    // before the error stay set.
+    void LoadFromFile(const QString &fileName);
+    // Saves the stable file into the stable folder (created when missing) and takes the
+    // start checksum. A folder that cannot be created or a file that cannot be written
+    // gives a message and returns false (StartChecksum stays).
+    bool LagreStallen();
+    // Saves every horse of the stable into its folder, in tree order; false when one failed.
+    bool LagreStallenshester();
+    // Renames the stable with its file and folder. A new name that cannot be a folder
+    // name, a target folder that exists already or a move that fails gives a message and
+    // leaves names, file and folder as they were (false).
+    bool RegistrerNyttStallNavn(const QString &NyttNavn);
+    // Changes whenever anything the stable stores (its feed list included) or the number
+    // of its horses changes; a horse's own data does not count.
+    int CheckSum() const;
+
+    // ---- Window ----------------------------------------------------------------------------
+    // Creates the stable window through the installed hook, places it at 0, 0, captions
+    // it, takes the start checksum and fills it (StallToControls).
+    void OpprettfrmStallChild();
+    StallWindow *frmStallChild() const;
+    bool frmStallChildAktiv() const { return frmStallChild() != nullptr; }
+    void StallToControls();
+    // The window's ControlsToStall when a window is open.
+    void ControlsToStall();
+
+    // ---- Horses ----------------------------------------------------------------------------
+    // A new horse "Mijn paard" + the first free number, under a new node; its window opens.
+    // Not saved. nullptr when the stable has no node.
+    THest *OpprettNyHest();
+    // A copy of the horse under a new node: name Orghest's name + "_Kopieer" + number (the
+    // next number that no horse of the stable and no folder uses), StartChecksum 1 so that
+    // its window offers to save it. nullptr when the stable has no node.
+    THest *OpprettKopiHest(const THest &Orghest);
+    // Reads a horse file into a new horse of this stable (see the .cpp). False when the
+    // file's first line lacks "THest", when it cannot be read (a message names it) or when
+    // the stable has no node.
+    bool ImportHorse(const QString &FileName);
+    // Deletes the named horse: its files and folder, its object and its node. A horse whose
+    // files cannot be deleted gives "Fout: Verwijderen van <name>" and stays.
+    void SlettHest(const QString &HesteNavn);
+    // Deletes every horse of the stable (the feed-list node stays, as do children that
+    // carry no horse). A horse whose files cannot be deleted is reported; its node and
+    // object go all the same.
+    void SlettStallensHester();
+    // Deletes the files of the stable folder (not those beginning with ".", nothing outside
+    // the folder) and removes the folder. True when it was removed or did not exist; a
+    // folder that could not be removed is reported (false).
+    bool SlettStallFiler();
+
+    // The node of the Nr-th horse (from 0), nullptr when none.
+    HestTreeNode *StallensHest(int Nr) const;
+    THest *StallensHestObjekt(int Nr) const;
+    int AntallHester() const;
+    // The texts of the horse nodes in tree order.
+    QStringList Hesteliste() const;
+    // The horses in tree order.
+    QList<THest *> Hester() const;
+    // The horse node with that text (the last one when several), nullptr when none.
+    HestTreeNode *HestFraNavn(const QString &Hestenavn) const;
+    THest *HestObjektFraNavn(const QString &Hestenavn) const;
+    // The stable's feed-list node; nullptr without a stable node.
+    ForListeTreeNode *Node_StallForliste() const;
+    // A day's feed cost: the sum of the horses' ration prices.
+    double DagsForKostnad() const;
+    bool StableMealChartEnabled() const { return StallNoMeals > 0; }
+    void StableMail();
+
+    // ---- Feeds ---------------------------------------------------------------------------------
+    // Passes the feed's price to every horse: a horse whose list took it is saved; open
+    // horse windows refresh their feeding page.
+    void BroadcastForpris(const TFor *Kildefor);
+    // Passes a changed feed's nutrient values, dry matter and price to the first feed of
+    // that name of each horse, which is then saved.
+    void UpdateHorsesFeedlists(const TFor *EndretFor);
+    // The stable's feed need: StallBehov of the stable's feeds summed over its horses;
+    // feeds the stable does not have yet are appended as copies. Not saved.
+    void BeregnStallensForbehov();
+
+    // ---- Streaming ---------------------------------------------------------------------------
+    QList<StreamedObject *> streamedChildren() const override;
+    void defineProperties(ComponentFiler &filer) override;
+    void childLoaded(StreamedObject *child) override;
+
+    // ForListeOwner
+    Kind forListeOwnerKind() const override { return Stable; }
+    QString forListeOwnerName() const override { return stallNavn; }
+    void forListeLoaded(TForListe *list) override;
+    ForListeTreeNode *ownerTreeNode() const override { return StallOwnerNode; }
+
+private:
+    // Creates a horse owned by the stable under a new node with the text.
+    THest *addHorse(THest *horse, const QString &text);
+    // Frees the horse after its node is deleted.
+    void removeHorse(const StableTree::HorseNode &entry);
+    // True when a horse of the stable or a folder in the stable folder has the name.
+    bool horseNameTaken(const QString &name) const;
+    // The name followed by the smallest number from 1 that horseNameTaken refuses.
+    QString firstFreeNumberedName(const QString &base) const;
+
+    TForListe *m_forListe;
+    QPointer<QObject> m_windowObject;
+    StallWindow *m_window = nullptr;
+};
+
+// The energy and protein text (EPString) of the first feed-list block of a feed-list,
+// stable or horse file; empty when the file has none. Throws ComponentTextError when the
+// file cannot be read or parsed.
+QString GetEPStringFromForlisteFile(const QString &fileName);
+
+// Registers TStall and the horse and feed-list classes for the component text form.
+void registerStableClasses();
+
+}  // namespace havrion
