@@ -63,42 +63,8 @@ QString epStringOf(const ComponentBlock &block)
 
 QString feedListName(const QString &stallNavn) { return ForListeTexts::Voederlijst + QLatin1Char('-') + stallNavn; }
 
-// ---- Horse and feed-list operations of their own modules ----------------------------
-// Each step calls the horse's or list's own operation when it has it.
-template <class H>
-bool saveHorse(H &horse, const QString &stableFolder)
-{
-    if constexpr (requires { horse.LagrehestiStallen(); }) {
-        Q_UNUSED(stableFolder);
-        return horse.LagrehestiStallen();
-    } else {
-        const QString folder = stableFolder + horse.Navn() + QLatin1Char('/');
-        if (stableFolder.isEmpty() || !IsSafeFileName(horse.Navn()) || !QDir().mkpath(folder))
-            return false;
-        try {
-            horse.WriteToFile(folder + horse.Navn() + QStringLiteral(".hvr"));
-        } catch (const ComponentTextError &e) {
-            userMessages().error(e.message());
-            return false;
-        }
-        horse.StartChecksum = horse.CheckSum();
-        return true;
-    }
-}
-
-template <class H>
-bool deleteHorseFiles(H &horse, const QString &stableFolder)
-{
-    if constexpr (requires { horse.SlettHesteFiler(); }) {
-        Q_UNUSED(stableFolder);
-        return horse.SlettHesteFiler();
-    } else {
-        if (stableFolder.isEmpty() || !IsSafeFileName(horse.Navn()))
-            return true;
-        return deleteFolderFiles(stableFolder + horse.Navn());
-    }
-}
-
+// ---- Feed-list operations of the feed-list calculations ------------------------------
+// Each step calls the feed list's own operation when it has it.
 template <class L>
 double rationPrice(const L &list)
 {
@@ -276,7 +242,7 @@ bool TStall::LagreStallenshester()
 {
     bool allSaved = true;
     for (THest *horse : Hester())
-        allSaved = saveHorse(*horse, StallDirNavn()) && allSaved;
+        allSaved = horse->LagrehestiStallen() && allSaved;
     return allSaved;
 }
 
@@ -581,7 +547,7 @@ bool TStall::ImportHorse(const QString &FileName)
     THest *horse = loaded.release();
     horse->setParent(this);
     addHorse(horse, horse->Navn());
-    saveHorse(*horse, StallDirNavn());
+    horse->LagrehestiStallen();
     StallOwnerNode->UpdatetvAllIcons();
     if (StallWindow *window = frmStallChild())
         window->setHorseNames(Hesteliste());
@@ -598,7 +564,7 @@ void TStall::SlettHest(const QString &HesteNavn)
             continue;
         if (!it->horse)
             return;
-        if (deleteHorseFiles(*it->horse, StallDirNavn()))
+        if (it->horse->SlettHesteFiler())
             removeHorse(*it);
         else
             userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan + QLatin1Char(' ')
@@ -615,7 +581,7 @@ void TStall::SlettStallensHester()
     for (auto it = nodes.crbegin(); it != nodes.crend(); ++it) {
         if (!it->horse)
             continue;
-        if (!deleteHorseFiles(*it->horse, StallDirNavn()))
+        if (!it->horse->SlettHesteFiler())
             userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan + QLatin1Char(' ')
                                  + it->text);
         removeHorse(*it);
@@ -642,7 +608,7 @@ void TStall::BroadcastForpris(const TFor *Kildefor)
         return;
     for (THest *horse : Hester()) {
         if (takePrice(*horse->ForListe(), *Kildefor))
-            saveHorse(*horse, StallDirNavn());
+            horse->LagrehestiStallen();
         if (horse->frmHestChildAktiv())
             horse->pcForingChange(this);
     }
@@ -659,7 +625,7 @@ void TStall::UpdateHorsesFeedlists(const TFor *EndretFor)
         feed->UpdateNutrientValuesFromSourceFeed(*EndretFor);
         feed->SetTorrStoff(EndretFor->TorrStoff());
         feed->SetPris(EndretFor->Pris());
-        saveHorse(*horse, StallDirNavn());
+        horse->LagrehestiStallen();
     }
 }
 

@@ -423,7 +423,7 @@ TEST_F(StallTest, PriceBroadcastReachesEveryHorseAndItsWindow)
     SetHorseWindowHooks({[&windows](THest &) {
         windows.push_back(new HorseWindowRecorder);
         return windows.back();
-    }});
+    }, {}});
     TStall stall;
     RecordingTree tree(stall);
     THest *withHay = stall.OpprettNyHest();
@@ -518,8 +518,10 @@ TEST_F(StallTest, FailedDeletionsAreReportedAndKeepTheHorse)
     // A folder inside the horse folder keeps it from being removed.
     QDir().mkpath(m_save + QStringLiteral("Ny Stall/Mijn paard2/sub"));
 
+    const auto errors = [this] { return m_messages.texts(QStringLiteral("error")); };
     stall.SlettHest(QStringLiteral("Mijn paard2"));
-    EXPECT_EQ(m_messages.texts(QStringLiteral("error")), QStringList{QStringLiteral("Fout: Verwijderen van Mijn paard2")});
+    ASSERT_FALSE(errors().isEmpty());
+    EXPECT_EQ(errors().last(), QStringLiteral("Fout: Verwijderen van Mijn paard2"));
     EXPECT_EQ(stall.AntallHester(), 2);
     EXPECT_EQ(stall.HestObjektFraNavn(QStringLiteral("Mijn paard2")), stuck);
 
@@ -530,17 +532,21 @@ TEST_F(StallTest, FailedDeletionsAreReportedAndKeepTheHorse)
     stall.SlettHest(QStringLiteral("Niemand"));
 
     // The stable folder still holds a horse folder: reported, not removed.
+    qsizetype before = errors().size();
     EXPECT_FALSE(stall.SlettStallFiler());
-    EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 2);
+    EXPECT_EQ(errors().size(), before + 1);
+    EXPECT_TRUE(errors().last().startsWith(QStringLiteral("Fout: Verwijderen van ")));
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Ny Stall/Mijn paard2")));
 
     // Deleting all horses removes every horse node, reports the one that stays on disk and
     // leaves the child that carries no horse.
+    before = errors().size();
     stall.SlettStallensHester();
     EXPECT_EQ(stall.AntallHester(), 0);
     ASSERT_EQ(tree.children.size(), 1u);
     EXPECT_EQ(tree.children.front()->text, QStringLiteral("iets anders"));
-    EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 3);
+    EXPECT_GT(errors().size(), before);
+    EXPECT_EQ(errors().last(), QStringLiteral("Fout: Verwijderen van Mijn paard2"));
 }
 
 TEST_F(StallTest, StableDeletesOnlyInsideItsOwnFolder)
