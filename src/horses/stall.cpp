@@ -63,58 +63,6 @@ QString epStringOf(const ComponentBlock &block)
 
 QString feedListName(const QString &stallNavn) { return ForListeTexts::Voederlijst + QLatin1Char('-') + stallNavn; }
 
-// ---- Feed-list operations of the feed-list calculations ------------------------------
-// Each step calls the feed list's own operation when it has it.
-template <class L>
-double rationPrice(const L &list)
-{
-    if constexpr (requires { list.RasjonsPris(); }) {
-        return list.RasjonsPris();
-    } else {
-        double sum = 0.0;
-        for (const TFor *feed : list.Liste())
-            if (feed->Valgt())
-                sum += feed->Pris() * feed->TildeltKg();
-        return sum;
-    }
-}
-
-template <class L>
-bool takePrice(L &list, const TFor &source)
-{
-    if constexpr (requires { list.KorrigerEnForPris(source); }) {
-        return list.KorrigerEnForPris(source);
-    } else {
-        bool changed = false;
-        for (TFor *feed : list.Liste())
-            if (feed->Fornavn() == source.Fornavn()) {
-                feed->SetPris(source.Pris());
-                changed = true;
-            }
-        return changed;
-    }
-}
-
-template <class L>
-void unselectAll(L &list)
-{
-    if constexpr (requires { list.SlettValg(); }) {
-        list.SlettValg();
-    } else {
-        for (TFor *feed : list.Liste())
-            feed->SetValgt(false);
-    }
-}
-
-template <class L>
-void convertToSetting(L &list, const TEnergyProteinObj &setting)
-{
-    if constexpr (requires { list.SynkroniserEnergiBeregninger(setting.EnergiRec(), setting.ProteinBeregning()); })
-        list.SynkroniserEnergiBeregninger(setting.EnergiRec(), setting.ProteinBeregning());
-    else
-        Q_UNUSED(setting);
-}
-
 }  // namespace
 
 void SetStallWindowHooks(StallWindowHooks hooks) { hooksInForce() = std::move(hooks); }
@@ -418,7 +366,7 @@ double TStall::DagsForKostnad() const
 {
     double cost = 0.0;
     for (const THest *horse : Hester())
-        cost += rationPrice(*horse->ForListe());
+        cost += horse->ForListe()->RasjonsPris();
     return cost;
 }
 
@@ -526,7 +474,7 @@ bool TStall::ImportHorse(const QString &FileName)
     list->SetEPPropertiesFromEPString();
     const TEnergyProteinObj *inForce = GlobalEPObject();
     if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
-        convertToSetting(*list, *inForce);
+        list->SynkroniserEnergiBeregninger(inForce->EnergiRec(), inForce->ProteinBeregning());
         list->SetEPString(list->GenerateEPString());
     }
     list->SynkAlleTForTilVer3();
@@ -607,7 +555,7 @@ void TStall::BroadcastForpris(const TFor *Kildefor)
     if (!Kildefor)
         return;
     for (THest *horse : Hester()) {
-        if (takePrice(*horse->ForListe(), *Kildefor))
+        if (horse->ForListe()->KorrigerEnForPris(*Kildefor))
             horse->LagrehestiStallen();
         if (horse->frmHestChildAktiv())
             horse->pcForingChange(this);
@@ -631,7 +579,7 @@ void TStall::UpdateHorsesFeedlists(const TFor *EndretFor)
 
 void TStall::BeregnStallensForbehov()
 {
-    unselectAll(*m_forListe);
+    m_forListe->SlettValg();
     for (TFor *feed : m_forListe->Liste())
         feed->SetStallBehov(0.0);
     for (THest *horse : Hester()) {

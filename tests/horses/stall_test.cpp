@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/clock.h"
+#include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/stall.h"
@@ -377,6 +378,53 @@ TEST_F(StallTest, ImportedHorseKeepsItsMealTimesOnlyWhenTheyAreTheStables)
         EXPECT_EQ(horse->HestNoMeals, c.kept ? c.horseMeals : 0) << n;
         EXPECT_EQ(horse->HFTider, c.kept ? c.horseTimes : QStringList()) << n;
     }
+}
+
+TEST_F(StallTest, ImportConvertsAHorseListKeptUnderAnotherSetting)
+{
+    // The horse files: one in MCal, one in MJ, one without the setting's text.
+    THest horse;
+    horse.SetNavn(QStringLiteral("Blesen"));
+    TFor *feed = addFeed(*horse.ForListe(), QStringLiteral("Haver"), 2);
+    feed->SetFortype(3);
+    feed->Analyser()->SetAnalyse(0, 3.0);
+    feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+    const QString folder = test::testRoot() + QStringLiteral("/import-ep/");
+    QDir().mkpath(folder);
+    horse.WriteToFile(folder + QStringLiteral("mcal.hvr"));
+    const QByteArray mcalText = test::readFileBytes(folder + QStringLiteral("mcal.hvr"));
+    ASSERT_TRUE(mcalText.contains("EPString = 'NRC2007_DE_MCal_1.00_CP'"));
+    QByteArray noEp = mcalText;
+    noEp.replace("    EPString = 'NRC2007_DE_MCal_1.00_CP'\r\n", "");
+    ASSERT_NE(noEp, mcalText);
+    ASSERT_TRUE(test::writeFileBytes(folder + QStringLiteral("none.hvr"), noEp));
+
+    auto mj = std::make_unique<TEnergyProteinObj>();
+    TEnergiRec rec;
+    rec.EnergiEnhet = TEnergyUnit::MJ;
+    mj->SetEnergiRec(rec);
+    const QString inForce = mj->GenerateEPString();
+    SetGlobalEPObject(std::move(mj));
+
+    struct Case {
+        QString file;
+        bool converted;
+    };
+    for (const Case &c : {Case{QStringLiteral("mcal.hvr"), true}, Case{QStringLiteral("none.hvr"), false}}) {
+        TStall stall;
+        RecordingTree tree(stall);
+        ASSERT_TRUE(stall.ImportHorse(folder + c.file));
+        const TForListe &list = *stall.StallensHestObjekt(0)->ForListe();
+        const double energy = list.GetFor(0)->GetNutrientValue(QStringLiteral("Energy"));
+        EXPECT_DOUBLE_EQ(list.GetFor(0)->Analyser()->GetAnalyse(0), energy);
+        if (c.converted) {
+            EXPECT_EQ(list.EPString(), inForce);
+            EXPECT_GT(energy, 3.0 * 4.0) << energy;
+        } else {
+            EXPECT_DOUBLE_EQ(energy, 3.0);
+        }
+    }
+    SetGlobalEPObject(nullptr);
 }
 
 TEST_F(StallTest, FeedNeedSumsTheHorsesRations)
