@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "horses/hest.h"
+#include "horses/treatmentreport.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 3, 15);
+
+// The expected page in tests/data/horses/reports; with HAVRION_WRITE_GOLDEN set the page is
+// written there instead.
+void expectGolden(const QString &html, const QString &name)
+{
+    const QString path = QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/reports/") + name;
+    const QByteArray bytes = ReportFileBytes(html);
+    if (qEnvironmentVariableIsSet("HAVRION_WRITE_GOLDEN")) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(bytes.toStdString(), in.readAll().toStdString()) << name.toStdString();
+}
+
+// A horse "Blesen & Co" of the stable "Stal <A>" in a fresh save folder, Dutch locale.
+class TreatmentReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        static int run = 0;
+        m_save = test::testRoot() + QStringLiteral("/treatmentreport%1/save/").arg(++run);
+        QDir().mkpath(m_save);
+        preferences().ActiveSaveDirectory = m_save;
+        setClock(&m_clock);
+        registerHorseClasses();
+        m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));
+        m_horse = new THest(&m_stall);
+        m_horse->SetNavn(QStringLiteral("Blesen & Co"));
+    }
+    void TearDown() override
+    {
+        delete m_horse;
+        setClock(nullptr);
+        DestroyPreferences();
+    }
+
+    TTreatmentObj *add(TTreatmentType type, const QString &name, int plannedInDays, int doneInDays = 5000,
+                       int okInDays = 0)
+    {
+        auto *t = new TTreatmentObj(list());
+        t->TreatmentType = type;
+        t->TreatmentName = name;
+        t->PlannedDate = kToday.addDays(plannedInDays);
+        t->DoneDate = kToday.addDays(doneInDays);
+        t->OKToStartDate = kToday.addDays(okInDays);
+        list()->AddTreatment(t);
+        return t;
+    }
+    TTreatmentList *list() { return m_horse->TreatmentListe(); }
+
+    test::ScriptedMessages m_messages;
+    test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock m_clock{QDateTime(kToday, QTime(9, 0))};
+    QObject m_stall;
+    THest *m_horse = nullptr;
+    QString m_save;
+};
+
+TEST_F(TreatmentReportTest, TreeFallsByPlannedDateAndMarksTheStartBan)
+{
+    TTreatmentObj *a = add(TTreatmentType::Worm, QStringLiteral("A"), 3);
+    TTreatmentObj *b = add(TTreatmentType::Worm, QStringLiteral("B"), 3, 5000, 20);  // same date, later in list
+    TTreatmentObj *c = add(TTreatmentType::Vet, QStringLiteral("C"), -4, -4, 20);    // done, same start ban
+    TTreatmentObj *d = add(TTreatmentType::Worm, QStringLiteral("D"), 10);
+    list()->HorseOKToStartDate = kToday.addDays(99);
+
+    const TreatmentNode typed = Generate_tvTreatments(*list(), true);
+    EXPECT_EQ(typed.image, TreatmentStatus::Horse);
+    ASSERT_EQ(typed.children.size(), 6u);
+    EXPECT_EQ(typed.children[1].text, TreatmentTypeName(1));
+    EXPECT_EQ(typed.children[1].image, 60);
+    const auto &worms = typed.children[1].children;
+    ASSERT_EQ(worms.size(), 3u);
+    EXPECT_EQ(worms[0].treatment, d);
+    EXPECT_EQ(worms[1].treatment, b);
+    EXPECT_EQ(worms[2].treatment, a);
+    EXPECT_EQ(worms[2].image, TreatmentStatus::DueWithinWeek);
+    EXPECT_EQ(worms[2].text, ShortDate(kToday.addDays(3)) + QStringLiteral(": A"));
+    // The Vet node comes first in tree order, so its treatment wins the tie.
+    EXPECT_EQ(typed.children[0].children[0].image, TreatmentStatus::StartBan);
+    EXPECT_EQ(list()->DominantTreatment_HorseOKToStartDate, c);
+    EXPECT_EQ(list()->HorseOKToStartDate, kToday.addDays(20));
+    EXPECT_EQ(worms[1].image, TreatmentStatus::DueWithinWeek);
+
+    const TreatmentNode flat = Generate_tvTreatments(*list(), false);
+    ASSERT_EQ(flat.children.size(), 4u);
+    EXPECT_EQ(flat.children[0].treatment, d);
+    EXPECT_EQ(flat.children[3].treatment, c);
+    EXPECT_EQ(flat.children[3].image, -1);  // done: no image
+    EXPECT_EQ(list()->DominantTreatment_HorseOKToStartDate, b);
+
+    TreatmentNode horseNode;
+    AddHorse_Treatments(*list(), TVisningstype::PerDate, horseNode);
+    ASSERT_EQ(horseNode.children.size(), 6u);
+    EXPECT_EQ(horseNode.children[1].children.size(), 3u);
+    EXPECT_EQ(horseNode.children[1].children[1].image, TreatmentStatus::DueWithinWeek);  // no start-ban mark
+}
+
+TEST_F(TreatmentReportTest, TreeWithoutFutureStartBanHasNoMarkAndAnEmptyDate)
+{
+    add(TTreatmentType::Shoe, QStringLiteral("Hoefijzers"), 1, 5000, 0);
+    list()->HorseOKToStartDate = kToday.addDays(5);
+    const TreatmentNode root = Generate_tvTreatments(*list(), false);
+    EXPECT_EQ(list()->DominantTreatment_HorseOKToStartDate, nullptr);
+    EXPECT_FALSE(list()->HorseOKToStartDate.isValid());
+    EXPECT_EQ(root.children[0].image, TreatmentStatus::DueWithinWeek);
+}
+
+TEST_F(TreatmentReportTest, GoldenListReportAndFile)
+{
+    add(TTreatmentType::Vacc, QStringLiteral("Influenza <A>"), 20);
+    TTreatmentObj *overdue = add(TTreatmentType::Worm, QStringLiteral("Pasta"), -2);
+    overdue->Cost = 12.5;
+    overdue->Notes = QStringLiteral("\"Ivermectine\" & water");
+    add(TTreatmentType::Vet, QStringLiteral("Tanden"), 20);  // same date as the first: keeps list order
+    add(TTreatmentType::Shoe, QStringLiteral("Oud"), -40, -40);
+    add(TTreatmentType::Shoe, QStringLiteral("Nieuw"), -10, -9);
+    add(TTreatmentType::Own, QStringLiteral("Week"), 3);
+    const QString html = TreatmentReport(*list());
+    EXPECT_FALSE(html.contains(QStringLiteral("<A>")));
+    expectGolden(html, QStringLiteral("treatmentlist.html"));
+
+    const QString path = LagTreatmentreportAsHTMLFil(*list());
+    EXPECT_EQ(path, m_horse->PathHorseInfoFileName(6));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), ReportFileBytes(html));
+
+    TTreatmentList alone;
+    EXPECT_THROW(LagTreatmentreportAsHTMLFil(alone), std::runtime_error);
+    EXPECT_TRUE(TreatmentReport(alone).contains(QStringLiteral(">Paard<")));
+}
+
+TEST_F(TreatmentReportTest, GoldenSingleTreatmentReports)
+{
+    TTreatmentObj *done = add(TTreatmentType::Vet, QStringLiteral("Kreupel <links>"), -5, -3, 4);
+    done->Cost = 80;
+    done->Notes = QStringLiteral("Rust & koelen");
+    expectGolden(ReportTreatmentObjectAsHTML(*done), QStringLiteral("treatment_done.html"));
+    TTreatmentObj *planned = add(TTreatmentType::Worm, QStringLiteral("Pasta"), 9);
+    expectGolden(ReportTreatmentObjectAsHTML(*planned), QStringLiteral("treatment_planned.html"));
+
+    // Quarantine end only when it lies after the done date.
+    done->OKToStartDate = done->DoneDate;
+    EXPECT_TRUE(ReportTreatmentObjectAsHTML(*done).contains(QStringLiteral("<td>-</td>")));
+    TTreatmentObj loose;
+    EXPECT_TRUE(ReportTreatmentObjectAsHTML(loose).contains(QStringLiteral(">Paard<")));
+}
+
+}  // namespace
+}  // namespace havrion
