@@ -1,0 +1,259 @@
+#include "horses/rasjonsgrafikk.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+#include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
+
+namespace havrion {
+
+int RoundHalfEven(double x)
+{
+    // nearbyint follows the current rounding mode, which is to-nearest-even by default.
+    return int(std::nearbyint(x));
+}
+
+int RationBarEnd(int x0, int barWidth, int percent)
+{
+    const int p = std::min(percent, 1000);
+    if (p > 99)
+        return x0 + barWidth / 2 + RoundHalfEven(std::log10(p / 100.0) * 0.5 * barWidth);
+    return x0 + RoundHalfEven(0.5 * barWidth / 100.0 * p);
+}
+
+QColor RationBarColour(RationBarKind kind)
+{
+    switch (kind) {
+    case BarBelow:
+        return QColor(0xFF, 0x00, 0x00);
+    case BarAbove:
+        return QColor(0xFF, 0xFF, 0x00);
+    case BarOptimal:
+        break;
+    }
+    return QColor(0x00, 0x80, 0x00);
+}
+
+std::vector<RationGraphicRow> RationGraphicRows(const RationGraphicValues &v)
+{
+    std::vector<RationGraphicRow> rows;
+    auto mineral = [&rows](const QString &name, double amount, double nrc, double upper) {
+        RationGraphicRow row;
+        row.name = name;
+        row.percent = nrc != 0.0 ? RoundHalfEven(amount * 100.0 / nrc) : 0;
+        if (amount < 0.8 * nrc)
+            row.kind = BarBelow;
+        else if (amount > upper)
+            row.kind = BarAbove;
+        else
+            row.kind = BarOptimal;
+        rows.push_back(row);
+    };
+    for (int i = 0; i < 24; ++i) {
+        if (!v.shown[size_t(i)])
+            continue;
+        const double behov = v.behov[size_t(i)];
+        const double resultat = v.resultat[size_t(i)];
+        RationGraphicRow row;
+        row.name = v.names[size_t(i)];
+        row.percent = behov > 0.0 ? RoundHalfEven(resultat * 100.0 / behov) : 0;
+        if (v.avvik[size_t(i)])
+            row.kind = behov > resultat ? BarBelow : BarAbove;
+        rows.push_back(row);
+        if (i == 7) {
+            mineral(v.potassiumName, v.amountPotassium, v.nrcPotassium, 100.0 * v.nrcPotassium);
+            mineral(v.chlorName, v.amountChlor, v.nrcChlor, 4.0 * v.nrcChlor);
+        }
+    }
+    return rows;
+}
+
+RationGraphicGeometry RationGraphicLayout(int textHeight, int nameWidth, int rowCount)
+{
+    RationGraphicGeometry g;
+    const int h = textHeight;
+    g.textHeight = h;
+    g.nameWidth = nameWidth;
+    g.x0 = 2 + nameWidth + 5;
+    g.right = RoundHalfEven(kRationGraphicWidth * 0.96);
+    g.barWidth = g.right - g.x0 + 1;
+    g.rowHeight = RoundHalfEven(1.2 * h);
+    g.firstRowY = 3 * h + 16;
+    g.axisY = 4 * h + 18;
+    g.bottomY = RoundHalfEven(4.0 * h + 3) + rowCount * g.rowHeight;
+    return g;
+}
+
+namespace {
+
+QFont graphicFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    return font;
+}
+
+// A filled rectangle covering x1..x2-1, y1..y2-1 with a one-pixel outline in the pen colour.
+void outlinedRect(QPainter &p, int x1, int y1, int x2, int y2, const QColor &fill)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), fill);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+}  // namespace
+
+RationGraphicGeometry DrawRationGraphic(QImage &image, const std::vector<RationGraphicRow> &rows)
+{
+    if (image.size() != QSize(kRationGraphicWidth, kRationGraphicHeight) ||
+        image.format() != QImage::Format_RGB32)
+        image = QImage(kRationGraphicWidth, kRationGraphicHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+
+    QPainter p(&image);
+    const QFont font = graphicFont();
+    p.setFont(font);
+    const QFontMetrics fm(font);
+    const QPen black(Qt::black, 1);
+    p.setPen(black);
+
+    int nameWidth = 0;
+    for (const RationGraphicRow &row : rows)
+        nameWidth = std::max(nameWidth, fm.horizontalAdvance(row.name));
+    const RationGraphicGeometry g = RationGraphicLayout(fm.height(), nameWidth, int(rows.size()));
+    const int h = g.textHeight;
+    const int w = g.barWidth;
+    auto textAt = [&p, &fm](int x, int top, const QString &text) {
+        p.drawText(x, top + fm.ascent(), text);
+    };
+
+    // Legend.
+    const int legendX[3] = {g.x0, g.x0 + w / 3, g.x0 + RoundHalfEven(0.67 * w)};
+    const QString legendText[3] = {rationgraphicwords::BelowRequirement, rationgraphicwords::Optimal,
+                                   rationgraphicwords::AboveOptimal};
+    const RationBarKind legendKind[3] = {BarBelow, BarOptimal, BarAbove};
+    for (int k = 0; k < 3; ++k) {
+        textAt(legendX[k], 3, legendText[k]);
+        outlinedRect(p, legendX[k], 18, legendX[k] + w / 10, 18 + RoundHalfEven(0.7 * h),
+                     RationBarColour(legendKind[k]));
+    }
+
+    // Bars.
+    int y = g.firstRowY;
+    for (const RationGraphicRow &row : rows) {
+        p.setPen(black);
+        p.drawText(QRect(0, y, 2 + g.nameWidth, h), Qt::AlignRight | Qt::AlignTop, row.name);
+        const int end = RationBarEnd(g.x0, w, row.percent);
+        outlinedRect(p, g.x0, y, end, y + h, RationBarColour(row.kind));
+        if (end < g.right - 1)
+            p.fillRect(QRect(end, y, g.right - 1 - end, h), Qt::white);
+        y += g.rowHeight;
+    }
+
+    // Axis.
+    p.setPen(QPen(QColor(0x00, 0x00, 0xFF), 1));
+    const int half = RoundHalfEven(0.5 * w);
+    const int labelX[3] = {g.x0, g.x0 + RoundHalfEven(0.25 * w), g.x0 + half};
+    const char *labelText[3] = {"0%", "50%", "100%"};
+    for (int k = 0; k < 3; ++k) {
+        const QString text = QString::fromLatin1(labelText[k]);
+        textAt(labelX[k] - fm.horizontalAdvance(text) / 2, g.axisY - 40, text);
+        p.drawLine(labelX[k], g.axisY - 25, labelX[k], g.axisY - 20);
+    }
+    p.drawLine(g.x0, g.axisY - 20, g.right, g.axisY - 20);
+    p.drawLine(g.x0, g.bottomY, g.right, g.bottomY);
+    for (int k = 2; k <= 10; ++k) {
+        const int x = g.x0 + half + RoundHalfEven(std::log10(double(k)) * half);
+        p.drawLine(x, g.axisY - 25, x, g.axisY - 20);
+        if (k == 2 || k == 5 || k == 10) {
+            const QString text = QString::number(k * 100) + QLatin1Char('%');
+            textAt(x - fm.horizontalAdvance(text) / 2, g.axisY - 40, text);
+            p.setPen(QPen(QColor(0x00, 0x00, 0xFF), 1, Qt::DotLine));
+            p.drawLine(x, g.axisY - 20, x, g.bottomY);
+            p.setPen(QPen(QColor(0x00, 0x00, 0xFF), 1));
+        }
+    }
+    p.drawLine(g.x0, g.axisY - 25, g.x0, g.bottomY);
+    p.setPen(QPen(QColor(0xFF, 0x00, 0x00), 1));
+    p.drawLine(g.x0 + half, g.axisY - 20, g.x0 + half, g.bottomY);
+    p.setBrush(Qt::white);
+    p.end();
+    return g;
+}
+
+QByteArray EncodeJpeg(const QImage &source, int quality)
+{
+    if (source.isNull())
+        return {};
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    // The default error exit ends the process; the only errors possible here are
+    // programming errors (wrong parameters), so keep it but never pass bad input.
+    jpeg_create_compress(&cinfo);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(image.width());
+    cinfo.image_height = JDIMENSION(image.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, std::clamp(quality, 1, 100), TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+bool SaveImageAsJpeg(const QImage &image, const QString &fileName, QString *error)
+{
+    const QByteArray bytes = EncodeJpeg(image);
+    QSaveFile file(fileName);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write the picture %1").arg(fileName);
+        return false;
+    }
+    return true;
+}
+
+QString RationGraphicPageHtml(const QString &horseName, const QString &dateTimeText,
+                              const QString &allocationTable, const QString &imagePath,
+                              const QString &headerBlock)
+{
+    QString page;
+    AddHtmlLine(page, HtmlHeadWithStyle());
+    AddHtmlLine(page, HtmlTitleBarWithRule(rationgraphicwords::PageTitle + QLatin1Char(' ') + dateTimeText,
+                                           horseName));
+    AddHtmlLine(page, QStringLiteral("<br>"));
+    AddHtmlLine(page, allocationTable);
+    AddHtmlLine(page, QStringLiteral("<br>"));
+    if (!imagePath.isEmpty())
+        AddHtmlLine(page, QStringLiteral("<img src=\"") + XmlEscape(imagePath) + QStringLiteral("\">"));
+    AddHtmlLine(page, headerBlock);
+    AddHtmlLine(page, QStringLiteral("</body></html>"));
+    return page;
+}
+
+}  // namespace havrion

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "horses/rasjonsgrafikk.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+TEST(RationGraphicScale, BarEndsLinearToHundredLogarithmicToThousand)
+{
+    // x0 = 100 and R = 492 give w = 393; half of it is w div 2 = 196.
+    const int x0 = 100, w = 393;
+    struct Case {
+        int percent;
+        int end;
+    } cases[] = {
+        {0, 100},     // empty bar
+        {50, 198},    // 0.5 * 393 / 100 * 50 = 98.25
+        {99, 295},    // 194.535 -> 195, still linear
+        {100, 296},   // the middle: the 100 % line
+        {200, 355},   // log10(2) * 196.5 = 59.15
+        {1000, 492},  // 196 + rnd(196.5) = 196 + 196: the right end R
+        {4000, 492},  // clamped at 1000 %
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RationBarEnd(x0, w, c.percent), c.end) << c.percent;
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RationGraphicLayout(13, 95, 0).right, 492);
+}
+
+RationGraphicValues valuesWithSodium(bool sodiumShown)
+{
+    RationGraphicValues v;
+    for (int i = 0; i < 24; ++i) {
+        v.names[size_t(i)] = QStringLiteral("N%1").arg(i);
+        v.behov[size_t(i)] = 10.0;
+        v.resultat[size_t(i)] = 10.0;
+    }
+    v.shown[0] = v.shown[1] = v.shown[3] = true;
+    v.shown[7] = sodiumShown;
+    v.behov[1] = 0.0;       // no requirement: empty bar
+    v.resultat[3] = 5.0;    // flagged short -> red
+    v.avvik[3] = true;
+    v.resultat[0] = 20.0;   // flagged above -> yellow
+    v.avvik[0] = true;
+    v.potassiumName = QStringLiteral("Kalium");
+    v.chlorName = QStringLiteral("Chloor");
+    v.nrcPotassium = 25.0;
+    v.amountPotassium = 19.0;  // below 0.8 x NRC
+    v.nrcChlor = 10.0;
+    v.amountChlor = 41.0;      // above 4 x NRC
+    return v;
+}
+
+TEST(RationGraphicRows, OrderPercentagesAndColours)
+{
+    const auto rows = RationGraphicRows(valuesWithSodium(true));
+    ASSERT_EQ(rows.size(), 6u);
+    const QString names[] = {"N0", "N1", "N3", "N7", "Kalium", "Chloor"};
+    const int percents[] = {200, 0, 50, 100, 76, 410};
+    const RationBarKind kinds[] = {BarAbove, BarOptimal, BarBelow, BarOptimal, BarBelow, BarAbove};
+    for (size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].name, names[k]);
+        EXPECT_EQ(rows[k].percent, percents[k]) << k;
+        EXPECT_EQ(rows[k].kind, kinds[k]) << k;
+    }
+
+    // Sodium hidden: no potassium and chlorine rows, and the chart is two rows shorter.
+    const auto without = RationGraphicRows(valuesWithSodium(false));
+    EXPECT_EQ(without.size(), 3u);
+    const auto a = RationGraphicLayout(13, 60, int(rows.size()));
+    const auto b = RationGraphicLayout(13, 60, int(without.size()));
+    EXPECT_EQ(a.bottomY - b.bottomY, 3 * a.rowHeight);  // 6 rows against 3
+    RationGraphicValues noNrc = valuesWithSodium(true);
+    noNrc.nrcChlor = 0.0;
+    EXPECT_EQ(RationGraphicRows(noNrc)[5].percent, 0);
+}
+
+class RationGraphicPicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int percent : {0, 100, 1000, 2500, 50})
+            m_rows.push_back({QStringLiteral("Energie%1").arg(percent), percent, BarOptimal});
+        m_geometry = DrawRationGraphic(m_image, m_rows);
+    }
+    QColor at(int x, int y) const { return m_image.pixelColor(x, y); }
+    int midY(int row) const { return m_geometry.rowY(row) + m_geometry.textHeight / 2; }
+
+    std::vector<RationGraphicRow> m_rows;
+    QImage m_image;
+    RationGraphicGeometry m_geometry;
+};
+
+TEST_F(RationGraphicPicture, BarsEndWherePercentagesSay)
+{
+    const auto &g = m_geometry;
+    const QColor green = RationBarColour(BarOptimal);
+    EXPECT_EQ(m_image.size(), QSize(512, 492));
+    ASSERT_GT(g.textHeight, 0);
+    const int middle = g.x0 + RoundHalfEven(0.5 * g.barWidth);
+
+    // 0 %: nothing drawn right of the axis line.
+    EXPECT_EQ(at(g.x0 + 3, midY(0)), QColor(Qt::white));
+    // 100 %: green up to the red 100 % line, white after it.
+    EXPECT_EQ(at(middle - 3, midY(1)), green);
+    EXPECT_EQ(at(middle, midY(1)), QColor(Qt::red));
+    EXPECT_EQ(at(middle + 3, midY(1)), QColor(Qt::white));
+    // 1000 % and above: green to the right end of the bar area.
+    for (int row : {2, 3}) {
+        EXPECT_EQ(at(g.right - 4, midY(row)), green) << row;
+        EXPECT_EQ(at(g.right + 3, midY(row)), QColor(Qt::white)) << row;
+    }
+    // 50 %: a quarter of the bar area.
+    const int quarter = RationBarEnd(g.x0, g.barWidth, 50);
+    EXPECT_EQ(at(quarter - 3, midY(4)), green);
+    EXPECT_EQ(at(quarter + 3, midY(4)), QColor(Qt::white));
+    // The red 100 % line runs down to the bottom line.
+    EXPECT_EQ(at(middle, g.bottomY - 1), QColor(Qt::red));
+
+    // Redrawn completely: a shorter bar leaves no trace of the longer one.
+    m_rows[2].percent = 100;
+    DrawRationGraphic(m_image, m_rows);
+    EXPECT_EQ(at(g.right - 4, midY(2)), QColor(Qt::white));
+}
+
+TEST_F(RationGraphicPicture, JpegFileDecodesWithTheSizeAndColours)
+{
+    const QString dir = test::testRoot() + QStringLiteral("/rasjonsgrafikk");
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/Bella_RationGraphics.jpg");
+    QString error;
+    ASSERT_TRUE(SaveImageAsJpeg(m_image, path, &error)) << error.toStdString();
+    QImage back;
+    ASSERT_TRUE(back.load(path, "JPEG"));
+    EXPECT_EQ(back.size(), QSize(512, 492));
+    const QColor bar = back.pixelColor(m_geometry.right - 6, midY(2));
+    EXPECT_LT(std::abs(bar.green() - 0x80), 24);
+    EXPECT_LT(bar.red(), 24);
+
+    // A folder that does not exist: a message with the path, no crash.
+    const QString bad = dir + QStringLiteral("/missing/x.jpg");
+    EXPECT_FALSE(SaveImageAsJpeg(m_image, bad, &error));
+    EXPECT_TRUE(error.contains(bad));
+}
+
+TEST(RationGraphicPage, PictureOnlyWithAPath)
+{
+    const QString with = RationGraphicPageHtml(QStringLiteral("Bella <1>"), QStringLiteral("13-12-2026 10:00"),
+                                               QStringLiteral("<table>T</table>"),
+                                               QStringLiteral("/h/Bella_RationGraphics.jpg"),
+                                               QStringLiteral("<hr>H"));
+    EXPECT_TRUE(with.contains(QStringLiteral("<img src=\"/h/Bella_RationGraphics.jpg\">\n\r")));
+    EXPECT_TRUE(with.contains(QStringLiteral("Grafiek voor rantsoen 13-12-2026 10:00")));
+    EXPECT_TRUE(with.contains(QStringLiteral("Bella &lt;1&gt;")));
+    EXPECT_TRUE(with.endsWith(QStringLiteral("<hr>H\n\r</body></html>\n\r")));
+    const QString without = RationGraphicPageHtml(QStringLiteral("Bella"), QString(),
+                                                  QStringLiteral("<table>T</table>"), QString(), QString());
+    EXPECT_FALSE(without.contains(QStringLiteral("<img")));
+    EXPECT_TRUE(without.contains(QStringLiteral("<table>T</table>\n\r<br>\n\r")));
+}
+
+}  // namespace
+}  // namespace havrion
