@@ -108,6 +108,15 @@ void TForListe::Remove(TFor *feed)
         delete feed;
 }
 
+void TForListe::TakeFeedsFrom(TForListe &other)
+{
+    if (&other == this)
+        return;
+    const QList<TFor *> feeds = std::exchange(other.m_liste, {});
+    for (TFor *feed : feeds)
+        Add(feed);
+}
+
 TFor *TForListe::Take(TFor *feed)
 {
     if (!feed || !m_liste.removeOne(feed))

@@ -195,6 +195,8 @@ public:
     // Takes the feed out of the list without freeing it; the caller owns it afterwards.
     TFor *Take(TFor *feed);
     const QList<TFor *> &Liste() const { return m_liste; }
+    // Appends every feed of the other list, in order; the other list is left empty.
+    void TakeFeedsFrom(TForListe &other);
 
     // ---- Access and navigation (indices from 0) ------------------------------------
     int AntallFor() const { return int(m_liste.size()); }

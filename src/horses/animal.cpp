@@ -191,9 +191,7 @@ void TAnimal::childLoaded(StreamedObject *child)
     if (auto *feeds = qobject_cast<TForListe *>(child)) {
         // The block's feeds join this horse's list; the block's own settings do not.
         if (feeds != m_forListe) {
-            const QList<TFor *> read = feeds->Liste();
-            for (TFor *feed : read)
-                m_forListe->Add(feeds->Take(feed));
+            m_forListe->TakeFeedsFrom(*feeds);
             delete feeds;
         }
         return;

@@ -111,9 +111,7 @@ void TStall::childLoaded(StreamedObject *child)
     if (auto *feeds = qobject_cast<TForListe *>(child)) {
         // The block's feeds join the stable's list; the block's own settings do not.
         if (feeds != m_forListe) {
-            const QList<TFor *> read = feeds->Liste();
-            for (TFor *feed : read)
-                m_forListe->Add(feeds->Take(feed));
+            m_forListe->TakeFeedsFrom(*feeds);
             delete feeds;
         }
         return;
@@ -338,27 +336,20 @@ THest *TStall::StallensHestObjekt(int Nr) const
     return Nr >= 0 && Nr < horses.size() ? horses.at(Nr) : nullptr;
 }
 
-HestTreeNode *TStall::HestFraNavn(const QString &Hestenavn) const
+StableTree::HorseNode TStall::lastNodeNamed(const QString &name) const
 {
-    if (!StallOwnerNode || Hestenavn.isEmpty())
-        return nullptr;
+    if (!StallOwnerNode || name.isEmpty())
+        return {};
     const QList<StableTree::HorseNode> nodes = StallOwnerNode->horseNodes();
     for (auto it = nodes.crbegin(); it != nodes.crend(); ++it)
-        if (it->text == Hestenavn)
-            return it->node;
-    return nullptr;
+        if (it->text == name)
+            return *it;
+    return {};
 }
 
-THest *TStall::HestObjektFraNavn(const QString &Hestenavn) const
-{
-    if (!StallOwnerNode || Hestenavn.isEmpty())
-        return nullptr;
-    const QList<StableTree::HorseNode> nodes = StallOwnerNode->horseNodes();
-    for (auto it = nodes.crbegin(); it != nodes.crend(); ++it)
-        if (it->text == Hestenavn)
-            return it->horse;
-    return nullptr;
-}
+HestTreeNode *TStall::HestFraNavn(const QString &Hestenavn) const { return lastNodeNamed(Hestenavn).node; }
+
+THest *TStall::HestObjektFraNavn(const QString &Hestenavn) const { return lastNodeNamed(Hestenavn).horse; }
 
 ForListeTreeNode *TStall::Node_StallForliste() const { return StallOwnerNode ? m_forListe->OwnerNode : nullptr; }
 
@@ -504,21 +495,14 @@ bool TStall::ImportHorse(const QString &FileName)
 
 void TStall::SlettHest(const QString &HesteNavn)
 {
-    if (!StallOwnerNode || HesteNavn.isEmpty())
+    const StableTree::HorseNode entry = lastNodeNamed(HesteNavn);
+    if (!entry.horse)
         return;
-    const QList<StableTree::HorseNode> nodes = StallOwnerNode->horseNodes();
-    for (auto it = nodes.crbegin(); it != nodes.crend(); ++it) {
-        if (it->text != HesteNavn)
-            continue;
-        if (!it->horse)
-            return;
-        if (it->horse->SlettHesteFiler())
-            removeHorse(*it);
-        else
-            userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan + QLatin1Char(' ')
-                                 + HesteNavn);
-        return;
-    }
+    if (entry.horse->SlettHesteFiler())
+        removeHorse(entry);
+    else
+        userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan + QLatin1Char(' ')
+                             + HesteNavn);
 }
 
 void TStall::SlettStallensHester()

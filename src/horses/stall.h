@@ -259,6 +259,8 @@ public:
 private:
     // Creates a horse owned by the stable under a new node with the text.
     THest *addHorse(THest *horse, const QString &text);
+    // The last child node with that text (an empty entry when none).
+    StableTree::HorseNode lastNodeNamed(const QString &name) const;
     // Frees the horse after its node is deleted.
     void removeHorse(const StableTree::HorseNode &entry);
     // True when a horse of the stable or a folder in the stable folder has the name.
