@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "horses/behovsliste.h"
+#include "horses/hest.h"
+#include "horses/hestrapporter.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 3, 15);
+
+void expectGolden(const QString &html, const QString &name)
+{
+    const QString path = QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/reports/") + name;
+    const QByteArray bytes = ReportFileBytes(html);
+    if (qEnvironmentVariableIsSet("HAVRION_WRITE_GOLDEN")) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(bytes.toStdString(), in.readAll().toStdString()) << name.toStdString();
+}
+
+// A horse "Blesen & Co" of the stable "Stal A" in a fresh save folder, Dutch tables and
+// locale, and a requirement list of constants (nutrient n gives n * 10 + 0.25).
+class HestRapporterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        static int run = 0;
+        m_save = test::testRoot() + QStringLiteral("/hestrapporter%1/save/").arg(++run);
+        QDir().mkpath(m_save);
+        preferences().ActiveSaveDirectory = m_save;
+        setClock(&m_clock);
+        registerHorseClasses();
+        GlobalBehovsListe().clear();
+        for (int n = 0; n < 18; ++n) {
+            auto *b = new TBehovsobj;
+            b->NutrientNo = n;
+            b->Behovsstrenger = QStringList(7, QString::number(n * 10) + QStringLiteral(".25"));
+            GlobalBehovsListe().add(b);
+        }
+        m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));
+        m_horse = new THest(&m_stall);
+        m_horse->SetNavn(QStringLiteral("Blesen & Co"));
+        m_horse->Kategori = TDyreKategori::Vedlikehold;
+        m_horse->Fodselsdato = QDate(2015, 5, 1);
+        m_horse->VektListe()->Add(QDate(2026, 1, 10), 512.4);
+        m_horse->VektListe()->Add(QDate(2026, 3, 1), 520);
+    }
+    void TearDown() override
+    {
+        delete m_horse;
+        GlobalBehovsListe().clear();
+        setClock(nullptr);
+        DestroyPreferences();
+    }
+
+    test::ScriptedMessages m_messages;
+    test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock m_clock{QDateTime(kToday, QTime(9, 30))};
+    QObject m_stall;
+    THest *m_horse = nullptr;
+    QString m_save;
+};
+
+// The information cell of the status table.
+QString information(const QString &table)
+{
+    const qsizetype start = table.lastIndexOf(QStringLiteral("<td>")) + 4;
+    return table.mid(start, table.lastIndexOf(QStringLiteral("</td></tr>")) - start);
+}
+
+TEST_F(HestRapporterTest, StatusInformationByCategory)
+{
+    struct Case {
+        const char *what;
+        TDyreKategori kategori;
+        TArbeidsIntensitet work;
+        double training;
+        double turbo;
+        QDate mated, foaled;
+        QString expected;
+    };
+    const QString active = QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
+    const Case cases[] = {
+        {"maintenance, turned out: no line break", TDyreKategori::Vedlikehold, TArbeidsIntensitet::Arbudef,
+         UtegangTreningsMengde, 0, {}, {}, active},
+        {"training with no intensity", TDyreKategori::Trening, TArbeidsIntensitet::Arbudef, 0, 0, {}, {},
+         QStringLiteral(".")},
+        {"too fat", TDyreKategori::Avlsdyr, TArbeidsIntensitet::Arbudef, 0, -0.1, {}, {},
+         QStringLiteral("<br>Paard is te vet. Energiebhoefte is gereduceerd    10%")},
+        {"too thin", TDyreKategori::Udefinert, TArbeidsIntensitet::Arbudef, 0, 0.05, {}, {},
+         QStringLiteral("<br>Paard is te mager. Energiebehoefte is toegenomen     5%")},
+        {"lactating, mated after foaling", TDyreKategori::Lakterende, TArbeidsIntensitet::Arbudef, 0, 0,
+         QDate(2026, 1, 20), QDate(2025, 12, 1),
+         XmlEscape(CategoryNames.value(int(TDyreKategori::Lakterende))) +
+             QStringLiteral("  4. maand. - 2 aantal maanden drachtig")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_horse->Kategori = c.kategori;
+        m_horse->ArbeidsIntensitet = c.work;
+        m_horse->TreningsMengde = c.training;
+        m_horse->VedlikeholdsTurbo = c.turbo;
+        m_horse->ParringsDato = c.mated;
+        m_horse->PartusDato = c.foaled;
+        EXPECT_EQ(information(FinnStatusAsHTML(*m_horse, true)), c.expected);
+    }
+}
+
+TEST_F(HestRapporterTest, TrainingTextGoesIntoTheStatus)
+{
+    m_horse->Kategori = TDyreKategori::Trening;
+    m_horse->ArbeidsIntensitet = TArbeidsIntensitet::Moderat;
+    m_horse->TreningsMengde = 0.35;
+    const QString text = VoksentreningStreng(*m_horse);
+    EXPECT_EQ(text, QStringLiteral("Trainingsintensiteit: ") + WorkNames.value(1) + QStringLiteral(" (1,35*") +
+                        CategoryNames.value(1) + QLatin1Char(')'));
+    EXPECT_EQ(information(FinnStatusAsHTML(*m_horse, false)), XmlEscape(text) + QLatin1Char('.'));
+}
+
+TEST_F(HestRapporterTest, GoldenRequirementsPageAndFile)
+{
+    ASSERT_TRUE(LagRequirementsAsHTMLFil(*m_horse));
+    const QString html = RequirementsAsHTML(*m_horse);
+    ASSERT_GE(m_horse->Behov->count(), 18);
+    expectGolden(html, QStringLiteral("requirements.html"));
+    QFile written(m_horse->PathHorseInfoFileName(3));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), ReportFileBytes(html));
+}
+
+TEST_F(HestRapporterTest, GoldenWeightPageWithAndWithoutPicture)
+{
+    expectGolden(VektUtviklingAsHTML(*m_horse), QStringLiteral("weights.html"));
+
+    const QString picture = LagVektUtviklingAsHTMLFil(*m_horse);
+    EXPECT_EQ(picture, m_save + QStringLiteral("Stal A/Blesen & Co/Blesen & Co_Lich.gewicht.jpg"));
+    QFile page(m_horse->PathHorseInfoFileName(5));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(page.readAll().contains("<img"));
+    page.close();
+
+    QFile jpg(picture);
+    ASSERT_TRUE(jpg.open(QIODevice::WriteOnly));
+    jpg.write("jpeg");
+    jpg.close();
+    LagVektUtviklingAsHTMLFil(*m_horse);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().endsWith(" <img src=\"Blesen &amp; Co_Lich.gewicht.jpg\" > </body></html>\n\r"));
+
+    THest loose;
+    EXPECT_THROW(LagVektUtviklingAsHTMLFil(loose), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace havrion
