@@ -19,6 +19,7 @@ namespace havrion {
 class THest;
 struct BehovHest;
 class BehovKilde;
+struct RationReportData;
 
 // The horse window (TfrmHorseInfo) as the horse sees it; the window implements it.
 class HorseWindow {
@@ -262,6 +263,32 @@ public:
     QString GiBeiteInfo() const;
     // The numbers of the meals whose starch exceeds 2 g per kg body weight ("2, 3").
     QString MealStarchStatus() const;
+
+    // ==== Ration reports and ration graphic (hestrasjon.cpp) ============================
+    // Every page builder first recomputes requirement and result (Beregnbehov, then
+    // Beregnresultat) and reads them through this snapshot.
+    RationReportData RationReportValues();
+    QString FeedAllocationTableHTML();
+    QString NutrientAmountsTableAsHtml();
+    // The row of "Potassium" or "Chlor"; empty for any other name.
+    QString InsertNutrientLineInForplanTable(const QString &NutrientName, bool IsExtended);
+    QString RationIngredientsInfoHTML();
+    // The cation-anion balance of the ration, mEq a day.
+    double DCABBalance();
+    QString ForplanAsHTML(bool NutrientErrorTextIncluded);
+    QString ForplanExtendedAsHTML(bool NutrientErrorTextIncluded);
+    QString RationSimpleAsHTML();
+    // Write the pages to horse report files 1, 9 and 8; a file that cannot be written
+    // gives a message with its path (false).
+    bool LagForplanAsHTMLFil(bool NutrientErrorTextIncluded);
+    bool LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded);
+    bool LagRationSimpleAsHTMLFil();
+    // Recomputes requirement and result and redraws bmpNutrientGraphics.
+    void DrawGraphicRationImage();
+    // Writes the ration graphic page (with the picture as Navn + "_RationGraphics.jpg" in
+    // the horse folder when the feed list has feeds) to report file 2; its path, or an
+    // empty text when a file could not be written.
+    QString LagForplanGrafikkAsHTML();
 
 private:
     QPointer<QObject> m_windowObject;

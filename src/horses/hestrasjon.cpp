@@ -1,0 +1,204 @@
+// The horse's ration reports and ration graphic: the snapshot the report builders read,
+// the pages, the report files and the chart picture.
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/analysearray.h"
+#include "foundation/clock.h"
+#include "foundation/countries.h"
+#include "foundation/nationaltables.h"
+#include "foundation/nutrientorganizer.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "horses/rasjonsgrafikk.h"
+#include "horses/rasjonsrapport.h"
+
+namespace havrion {
+
+namespace {
+
+// The report files of the ration pages.
+constexpr int kForplanFile = 1;
+constexpr int kGraphicFile = 2;
+constexpr int kRationSimpleFile = 8;
+constexpr int kForplanExtendedFile = 9;
+
+const char *const kAmountKeys[] = {"Fibre",  "Starch",    "Sugar",    "Fat",    "Biotin",      "Vitamin_C",
+                                   "Sodium", "Potassium", "Chlor",    "Sulphur", "Roughage_DM", "Total_DM"};
+
+bool isSupplement(const TFor &feed) { return feed.Fortype() == 4 || feed.Fortype() == 9; }
+
+QString shortDate(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
+QString shortDateTime(const QDateTime &dateTime) { return QLocale().toString(dateTime, QLocale::ShortFormat); }
+
+// The status line of the ration in short.
+QString simpleStatus(const THest &h)
+{
+    QString t = CategoryName(int(h.Kategori)) + QStringLiteral(". ");
+    if (h.Kategori == TDyreKategori::Ungdyr) {
+        t += QStringLiteral("Geboortedatum") + QLatin1Char(' ') + shortDate(h.Fodselsdato) + QStringLiteral(".  ") +
+             YoungTrainingName(int(h.UngDyrTrening));
+        t += h.OnsketVekstHastighet == TWeightGainRate::Fast
+                 ? QStringLiteral(", Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen")
+                 : QStringLiteral(". ");
+        if (h.UngDyrTrening == TUngDyrTrening::YoungNoTraining && h.Utegang())
+            t += QStringLiteral(", Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
+        return t;
+    }
+    t += QStringLiteral("Geboren") + QLatin1Char(' ') + QString::number(h.Fodselsdato.year());
+    switch (h.Kategori) {
+    case TDyreKategori::Vedlikehold:
+        return t + QLatin1Char('.');
+    case TDyreKategori::Trening:
+        return t + QStringLiteral(", ") + LowerFirst(WorkName(int(h.ArbeidsIntensitet)));
+    case TDyreKategori::Drektig:
+        return t + QStringLiteral(", ") + LowerFirst(QStringLiteral("Dekdatum")) + QLatin1Char(' ') +
+               shortDate(h.ParringsDato);
+    case TDyreKategori::Lakterende:
+        return t + QStringLiteral(", ") + LowerFirst(QStringLiteral("Geboortedatum")) + QLatin1Char(' ') +
+               shortDate(h.PartusDato);
+    default:
+        return t + QStringLiteral(", ");
+    }
+}
+
+}  // namespace
+
+RationReportData THest::RationReportValues()
+{
+    Beregnbehov();
+    Beregnresultat();
+    const TPreferences &prefs = preferences();
+    const TForListe &list = *ForListe();
+    RationReportData d;
+    d.horseName = Navn();
+    d.vekt = Vekt();
+    d.kategori = Kategori;
+    d.pregnancyMonth = ParringsDato.isValid() ? AgeInMonths(ParringsDato) : 0;
+    for (int i = 0; i < 24; ++i) {
+        const auto k = size_t(i);
+        d.behov[k] = Behov->GetAnalyse(i);
+        d.resultat[k] = Resultat->GetAnalyse(i);
+        d.balanse[k] = Balanse->GetAnalyse(i);
+        d.avvik[k] = Avvik[k];
+        d.names[k] = NationalNutrientName(i);
+        d.units[k] = NationalNutrientUnit(i);
+    }
+    d.nrcPotassium = NRC->GetAnalyse(29);
+    d.nrcChlor = NRC->GetAnalyse(30);
+    d.potassiumName = GlobalNutrientOrganizer().GetName(QStringLiteral("Potassium"));
+    d.chlorName = GlobalNutrientOrganizer().GetName(QStringLiteral("Chlor"));
+    for (int n = 0; n < kExtraNutrientCount; ++n)
+        d.extraNames[size_t(n)] = ExtraNutrientName(prefs.GSpraakNr, n);
+    for (const char *key : kAmountKeys)
+        d.amounts.insert(QLatin1String(key), list.GiMengdeStoff(QLatin1String(key)));
+    d.roughageFibre = list.GiMengdeStoffIGrovfor(QStringLiteral("Fibre"));
+    for (const TFor *feed : list.Liste())
+        d.feeds.append({feed->Fornavn(), feed->TildeltKg(), feed->Pris(), isSupplement(*feed)});
+    d.rasjonsPris = list.RasjonsPris();
+    d.currencySymbol = CurrencySymbol(prefs.GSpraakNr);
+    d.changedDateTimeText = shortDateTime(list.EndretDato());
+    d.changedDateText = shortDate(list.EndretDato().date());
+    d.todayText = shortDate(clock().today());
+    d.useInRation = UseNutrientInRation;
+    d.useExtra = UseExtraNutrient;
+    d.showPercentageDeviation = prefs.ShowPercentageDeviationInRation;
+    d.helpUrlBase = prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr) +
+                                                     QStringLiteral("extranutrients.html"));
+    d.headerBlock = ReportHeaderBlock(false);
+    if (!AgentMessage.isEmpty())
+        d.consultantMessageHtml = XmlEscape(AgentMessage);
+    d.simpleStatusText = simpleStatus(*this);
+    const QString helpFile = prefs.FeedHelpFileName();
+    d.helpFileFound = QFileInfo(helpFile).isFile() && LoadTextLines(helpFile, d.helpFileLines);
+    return d;
+}
+
+QString THest::FeedAllocationTableHTML() { return havrion::FeedAllocationTableHTML(RationReportValues()); }
+QString THest::NutrientAmountsTableAsHtml() { return havrion::NutrientAmountsTableAsHtml(RationReportValues()); }
+QString THest::InsertNutrientLineInForplanTable(const QString &NutrientName, bool IsExtended)
+{
+    return havrion::InsertNutrientLineInForplanTable(RationReportValues(), NutrientName, IsExtended);
+}
+QString THest::RationIngredientsInfoHTML() { return havrion::RationIngredientsInfoHTML(RationReportValues()); }
+double THest::DCABBalance()
+{
+    const TForListe &list = *ForListe();
+    return havrion::DCABBalance(list.GiMengdeStoff(QStringLiteral("Sodium")), list.GiMengdeStoff(QStringLiteral("Potassium")),
+                                list.GiMengdeStoff(QStringLiteral("Chlor")), list.GiMengdeStoff(QStringLiteral("Sulphur")));
+}
+QString THest::ForplanAsHTML(bool NutrientErrorTextIncluded)
+{
+    return havrion::ForplanAsHTML(RationReportValues(), NutrientErrorTextIncluded);
+}
+QString THest::ForplanExtendedAsHTML(bool NutrientErrorTextIncluded)
+{
+    return havrion::ForplanExtendedAsHTML(RationReportValues(), NutrientErrorTextIncluded);
+}
+QString THest::RationSimpleAsHTML() { return havrion::RationSimpleAsHTML(RationReportValues()); }
+
+bool THest::LagForplanAsHTMLFil(bool NutrientErrorTextIncluded)
+{
+    return WriteReportFile(PathHorseInfoFileName(kForplanFile), ForplanAsHTML(NutrientErrorTextIncluded) + QStringLiteral("\r\n"));
+}
+bool THest::LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded)
+{
+    return WriteReportFile(PathHorseInfoFileName(kForplanExtendedFile),
+                           ForplanExtendedAsHTML(NutrientErrorTextIncluded) + QStringLiteral("\r\n"));
+}
+bool THest::LagRationSimpleAsHTMLFil()
+{
+    return WriteReportFile(PathHorseInfoFileName(kRationSimpleFile), RationSimpleAsHTML() + QStringLiteral("\r\n"));
+}
+
+void THest::DrawGraphicRationImage()
+{
+    Beregnbehov();
+    Beregnresultat();
+    RationGraphicValues v;
+    for (int i = 0; i < 24; ++i) {
+        const auto k = size_t(i);
+        v.behov[k] = Behov->GetAnalyse(i);
+        v.resultat[k] = Resultat->GetAnalyse(i);
+        v.avvik[k] = Avvik[k];
+        v.shown[k] = UseNutrientColumn[k];
+        v.names[k] = NationalNutrientName(i);
+    }
+    v.potassiumName = GlobalNutrientOrganizer().GetName(QStringLiteral("Potassium"));
+    v.chlorName = GlobalNutrientOrganizer().GetName(QStringLiteral("Chlor"));
+    v.nrcPotassium = NRC->GetAnalyse(29);
+    v.nrcChlor = NRC->GetAnalyse(30);
+    v.amountPotassium = ForListe()->GiMengdeStoff(QStringLiteral("Potassium"));
+    v.amountChlor = ForListe()->GiMengdeStoff(QStringLiteral("Chlor"));
+    DrawRationGraphic(bmpNutrientGraphics, RationGraphicRows(v));
+}
+
+QString THest::LagForplanGrafikkAsHTML()
+{
+    QString imagePath;
+    if (ForListe()->Count() > 0) {
+        DrawGraphicRationImage();
+        const QString dir = Hestedir();
+        if (!dir.isEmpty()) {
+            const QString path = dir + Navn() + rationgraphicwords::ImageFileSuffix;
+            QString error;
+            if (SaveImageAsJpeg(bmpNutrientGraphics, path, &error))
+                imagePath = path;
+            else
+                return {};
+        }
+    }
+    const QString page = RationGraphicPageHtml(Navn(), QLocale().toString(clock().now(), QLocale::ShortFormat),
+                                               FeedAllocationTableHTML(), imagePath, ReportHeaderBlock(false));
+    const QString file = PathHorseInfoFileName(kGraphicFile);
+    if (file.isEmpty() || !WriteReportFile(file, page))
+        return {};
+    return file;
+}
+
+}  // namespace havrion

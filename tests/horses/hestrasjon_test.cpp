@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/vekt.h"
+#include "horses/hest.h"
+#include "horses/rasjonsgrafikk.h"
+#include "horses/rasjonsrapport.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+// A horse of 500 kg in the stable "Stal A" of a fresh save folder, on hay and salt.
+class HestRasjonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        static int run = 0;
+        m_save = test::testRoot() + QStringLiteral("/hestrasjon%1/save/").arg(++run);
+        QDir().mkpath(m_save);
+        preferences().ActiveSaveDirectory = m_save;
+        setClock(&m_clock);
+        registerHorseClasses();
+        m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));
+        m_horse = new THest(&m_stall);
+        m_horse->SetNavn(QStringLiteral("Blesen"));
+        m_horse->VektListe()->Add(kToday, 500);
+        m_horse->Fodselsdato = kToday.addYears(-8);
+    }
+    void TearDown() override
+    {
+        delete m_horse;
+        setClock(nullptr);
+        DestroyPreferences();
+    }
+    void addFeed(const QString &name, int category, double kg)
+    {
+        auto *f = new TFor;
+        f->SetFornavn(name);
+        f->SetFortype(category);
+        f->SetTorrStoff(88);
+        f->SetNutrientValue(QStringLiteral("Sodium"), 4.0);
+        f->SetNutrientValue(QStringLiteral("Potassium"), 15.0);
+        f->SetValgt(true);
+        f->SetTildeltKg(kg);
+        m_horse->ForListe()->Add(f);
+    }
+
+    test::ScriptedMessages m_messages;
+    FixedClock m_clock{QDateTime(kToday, QTime(9, 0))};
+    QObject m_stall;
+    THest *m_horse = nullptr;
+    QString m_save;
+};
+
+TEST_F(HestRasjonTest, GraphicPageWithPictureInTheHorseFolder)
+{
+    addFeed(QStringLiteral("Hooi"), 1, 9.0);
+    addFeed(QStringLiteral("Zout"), 4, 0.05);
+    const QString page = m_horse->LagForplanGrafikkAsHTML();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_EQ(page, m_horse->PathHorseInfoFileName(2));
+    const QString jpeg = m_save + QStringLiteral("Stal A/Blesen/Blesen_RationGraphics.jpg");
+    QImage picture;
+    ASSERT_TRUE(picture.load(jpeg, "JPEG"));
+    EXPECT_EQ(picture.size(), QSize(kRationGraphicWidth, kRationGraphicHeight));
+    const QByteArray html = test::readFileBytes(page);
+    EXPECT_TRUE(html.contains("<img src=\"" + jpeg.toUtf8() + "\">"));
+    EXPECT_TRUE(html.contains("<td align=\"center\">    50</td>"));  // the salt in grams
+}
+
+TEST_F(HestRasjonTest, EmptyFeedListGivesAPageWithoutPicture)
+{
+    const QString page = m_horse->LagForplanGrafikkAsHTML();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_FALSE(test::readFileBytes(page).contains("<img"));
+    EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Blesen/Blesen_RationGraphics.jpg")));
+}
+
+TEST_F(HestRasjonTest, RationPagesAreWrittenToTheirReportFiles)
+{
+    addFeed(QStringLiteral("Hooi"), 1, 9.0);
+    ASSERT_TRUE(m_horse->LagForplanAsHTMLFil(false));
+    ASSERT_TRUE(m_horse->LagForplanExtendedAsHTMLFil(false));
+    ASSERT_TRUE(m_horse->LagRationSimpleAsHTMLFil());
+    for (int file : {1, 9, 8}) {
+        const QByteArray bytes = test::readFileBytes(m_horse->PathHorseInfoFileName(file));
+        EXPECT_TRUE(bytes.contains("Blesen")) << file;
+        EXPECT_TRUE(bytes.contains("Hooi")) << file;
+        EXPECT_TRUE(bytes.endsWith("\r\n")) << file;
+    }
+    // The snapshot reads the ration amounts of the feed list.
+    const RationReportData d = m_horse->RationReportValues();
+    EXPECT_DOUBLE_EQ(d.amount(QStringLiteral("Potassium")), 9.0 * 15.0);
+    EXPECT_NEAR(m_horse->DCABBalance(), DCABBalance(36.0, 135.0, 0.0, 0.0), 1e-9);
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+
+#include "horses/rasjonsrapport.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+// A maintenance horse of 500 kg on hay, oats and a mineral supplement.
+RationReportData fixtureRation()
+{
+    RationReportData d;
+    d.horseName = QStringLiteral("Bella & Co");
+    d.vekt = 500.0;
+    d.kategori = TDyreKategori::Vedlikehold;
+    const char *names[24] = {"Energie", "VRE",  "DVE",   "Calcium", "Fosfor", "Magnesium", "Ca:P", "Natrium",
+                             "IJzer",   "Koper", "Mangaan", "Zink", "Jodium", "Kobalt",    "Seleen", "Vitamine A",
+                             "Vitamine D", "Vitamine E", "B1", "B2", "B6", "B12", "Foliumzuur", "Niacine"};
+    const char *units[24] = {"MJ", "g",  "g",  "g",  "g",  "g",  "",   "g",  "mg", "mg", "mg", "mg",
+                             "mg", "mg", "mg", "IE", "IE", "IE", "mg", "mg", "mg", "mg", "mg", "mg"};
+    for (int i = 0; i < 24; ++i) {
+        d.names[size_t(i)] = QString::fromLatin1(names[i]);
+        d.units[size_t(i)] = QString::fromLatin1(units[i]);
+        d.behov[size_t(i)] = 10.0 + i;
+        d.resultat[size_t(i)] = 10.0 + i;
+        d.useInRation[size_t(i)] = i <= 11 || i == 15;
+    }
+    d.behov[0] = 67.04;
+    d.resultat[0] = 70.26;
+    d.behov[1] = 495.0;
+    d.resultat[1] = 612.44;
+    d.behov[3] = 20.0;
+    d.resultat[3] = 42.5;  // too much calcium
+    d.avvik[3] = true;
+    d.behov[7] = 10.0;
+    d.resultat[7] = 4.26;  // too little sodium
+    d.balanse[7] = -5.74;
+    d.avvik[7] = true;
+    d.resultat[6] = 2.1;
+    d.balanse[6] = 2.13;
+    d.avvik[6] = true;
+    d.behov[15] = 0.0;  // no requirement: empty percentage cell
+    d.nrcPotassium = 25.0;
+    d.nrcChlor = 40.0;
+    d.potassiumName = QStringLiteral("Kalium");
+    d.chlorName = QStringLiteral("Chloor");
+    const char *extra[9] = {"Biotine", "Ruwe celstof", "Zetmeel", "Vet", "Suiker", "Kalium", "Chloor", "Zwavel",
+                            "Vitamine C"};
+    for (int n = 0; n < 9; ++n) {
+        d.extraNames[size_t(n)] = QString::fromLatin1(extra[n]);
+        d.useExtra[size_t(n)] = true;
+    }
+    d.amounts = {{"Fibre", 2100.0}, {"Starch", 760.0},  {"Sugar", 455.0},    {"Fat", 214.0},
+                 {"Biotin", 0.0},   {"Vitamin_C", 12.4}, {"Sodium", 10.0},   {"Potassium", 60.0},
+                 {"Chlor", 30.0},   {"Sulphur", 15.0},   {"Total_DM", 9.5}};
+    d.roughageFibre = 1800.0;
+    d.feeds = {{QStringLiteral("Hooi <2025>"), 9.0, 0.25, false},
+               {QStringLiteral("Haver"), 1.5, 0.55, false},
+               {QStringLiteral("Mineralen"), 0.05, 3.2, true}};
+    d.rasjonsPris = 3.24;
+    d.currencySymbol = QStringLiteral("EUR");
+    d.changedDateTimeText = QStringLiteral("13-12-2026 10:15");
+    d.changedDateText = QStringLiteral("13-12-2026");
+    d.todayText = QStringLiteral("13-12-2026");
+    d.helpUrlBase = QStringLiteral("https://example.invalid/31extranutrients.html");
+    d.statusHtml = QStringLiteral("<table><tr><td>status</td></tr></table>");
+    d.headerBlock = QStringLiteral("<hr><!-- header -->");
+    d.simpleStatusText = QStringLiteral("Onderhoud. Geboren 2015.");
+    d.helpFileFound = true;
+    d.helpFileLines = {QStringLiteral("Havrion voedingsadvies"), QStringLiteral("+Calcium"), QStringLiteral("#Geef minder"),
+                       QStringLiteral("kalk."), QString(), QStringLiteral("-Natrium"), QStringLiteral("#Geef zout.")};
+    return d;
+}
+
+class RationReports : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    // Compares with the stored page; HAVRION_UPDATE_GOLDEN=1 writes it instead.
+    static void expectGolden(const QString &name, const QString &html)
+    {
+        const QString path = QStringLiteral(HAVRION_TEST_DATA_DIR "/reports/ration/") + name;
+        if (qEnvironmentVariableIsSet("HAVRION_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(test::writeFileBytes(path, html.toUtf8()));
+            return;
+        }
+        EXPECT_EQ(html.toUtf8(), test::readFileBytes(path)) << name.toStdString();
+    }
+};
+
+TEST_F(RationReports, PagesMatchTheStoredPages)
+{
+    const RationReportData d = fixtureRation();
+    expectGolden(QStringLiteral("forplan.html"), ForplanAsHTML(d, true));
+    expectGolden(QStringLiteral("forplan_extended.html"), ForplanExtendedAsHTML(d, true));
+    expectGolden(QStringLiteral("ration_simple.html"), RationSimpleAsHTML(d));
+}
+
+TEST_F(RationReports, AllocationTable)
+{
+    RationReportData d = fixtureRation();
+    const QString table = FeedAllocationTableHTML(d);
+    // A supplement of 0.05 kg: 50 followed by the gram unit cell.
+    EXPECT_TRUE(table.contains(QStringLiteral("<td align=\"center\">    50</td>\r\n<td align=\"center\"> g </td>")))
+        << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("Hooi &lt;2025&gt;")));
+    EXPECT_TRUE(table.contains(QStringLiteral("Te weinig zout in het rantsoen. Geef zout.")));
+    // Without a price the right title is one blank.
+    d.rasjonsPris = 0.0;
+    d.avvik[7] = false;
+    const QString noPrice = FeedAllocationTableHTML(d);
+    EXPECT_FALSE(noPrice.contains(QStringLiteral("Voederkosten:")));
+    EXPECT_FALSE(noPrice.contains(QStringLiteral("zout")));
+    EXPECT_TRUE(table.contains(QStringLiteral("Voederkosten:    3,24 EUR/dag")));
+}
+
+TEST_F(RationReports, BalanceFromDisplayedValues)
+{
+    RationReportData d = fixtureRation();
+    d.useInRation.fill(false);
+    d.useInRation[0] = true;
+    // 67.04 and 70.26 show as 67,0 and 70,3: the balance shown is 3,3, not 3,2.
+    const QString table = NutrientAmountsTableAsHtml(d);
+    EXPECT_TRUE(table.contains(QStringLiteral("Align=\"center\"><font color=\"black\">3,3</td>"))) << table.toStdString();
+}
+
+TEST_F(RationReports, PotassiumAndChlorineLines)
+{
+    RationReportData d = fixtureRation();
+    struct Case {
+        const char *name;
+        double amount;
+        bool extended;
+        bool percentage;
+        const char *mark;
+        const char *last;
+    } cases[] = {
+        {"Potassium", 60.0, false, false, "Kalium</td>", "240</td></tr>"},
+        {"Potassium", 60.0, true, false, "Kalium</td>", "OK</td></tr>"},
+        {"Potassium", 19.0, true, false, "Kalium*</td>", "Te weinig</td></tr>"},
+        {"Chlor", 160.0, true, false, "Chloor*</td>", "Te veel</td></tr>"},  // at 4 x NRC
+        {"Chlor", 159.0, true, true, "Chloor</td>", "400</td></tr>"},
+    };
+    for (const Case &c : cases) {
+        d.amounts[QLatin1String(c.name)] = c.amount;
+        d.showPercentageDeviation = c.percentage;
+        const QString row = InsertNutrientLineInForplanTable(d, QLatin1String(c.name), c.extended);
+        EXPECT_TRUE(row.contains(QLatin1String(c.mark))) << row.toStdString();
+        EXPECT_TRUE(row.endsWith(QLatin1String(c.last))) << row.toStdString();
+    }
+    d.nrcChlor = 0.0;
+    EXPECT_TRUE(InsertNutrientLineInForplanTable(d, QStringLiteral("Chlor"), true).endsWith(QStringLiteral("<td>&nbsp;</td></tr>")));
+    EXPECT_TRUE(InsertNutrientLineInForplanTable(d, QStringLiteral("Sodium"), true).isEmpty());
+}
+
+TEST_F(RationReports, ExtendedTableCommentsWithoutPercentage)
+{
+    RationReportData d = fixtureRation();
+    const QString table = NutrientAmountsTableAsHtml(d);
+    EXPECT_TRUE(table.contains(QStringLiteral("Calcium*</td>")));
+    EXPECT_TRUE(table.contains(QStringLiteral("<font color=\"red\">Te veel</td></tr>")));    // calcium
+    EXPECT_TRUE(table.contains(QStringLiteral("<font color=\"red\">Te weinig</td></tr>")));  // sodium
+    EXPECT_TRUE(table.contains(QStringLiteral(">Commentaar</th>")));
+    d.showPercentageDeviation = true;
+    EXPECT_FALSE(NutrientAmountsTableAsHtml(d).contains(QStringLiteral("Te veel</td></tr>")));
+}
+
+TEST(RationDcab, Formula)
+{
+    EXPECT_NEAR(DCABBalance(10.0, 60.0, 30.0, 15.0), 186.7, 0.05);
+}
+
+TEST(RationStarch, MealsRoundHalfToEven)
+{
+    EXPECT_EQ(StarchMeals(1.5 * 500, 500), 2);
+    EXPECT_EQ(StarchMeals(1.4 * 500, 500), 1);
+    EXPECT_EQ(StarchMeals(3.0 * 500, 500), 2);
+    EXPECT_EQ(StarchMeals(100.0, 0.0), 0);
+}
+
+TEST_F(RationReports, ComponentsTable)
+{
+    RationReportData d = fixtureRation();
+    // 3.6 g total fibre and 3.2 g roughage fibre per kg: enough for maintenance ...
+    d.amounts[QStringLiteral("Fibre")] = 3.6 * 500;
+    d.roughageFibre = 3.2 * 500;
+    EXPECT_TRUE(RationIngredientsInfoHTML(d).contains(QStringLiteral("Voldoende  (3,6 g/kg lich.gewicht).<BR>")));
+    // ... but short for a working horse, with the limit 4.
+    d.kategori = TDyreKategori::Trening;
+    const QString working = RationIngredientsInfoHTML(d);
+    EXPECT_TRUE(working.contains(QStringLiteral("Te weinig. (3,6 g/kg lich.gewicht).<BR>Het rantsoen van dit paard moet meer dan 4 gram")))
+        << working.toStdString();
+    d.kategori = TDyreKategori::Drektig;
+    d.pregnancyMonth = 8;
+    d.amounts[QStringLiteral("Fibre")] = 3.4 * 500;
+    EXPECT_TRUE(RationIngredientsInfoHTML(d).contains(QStringLiteral("meer dan 3.5 gram")));
+    // Shown amounts to the nearest 10 g; no biotin: not enough information.
+    const QString table = RationIngredientsInfoHTML(fixtureRation());
+    EXPECT_TRUE(table.contains(QStringLiteral("<td align=\"center\">760 g</td>")));
+    EXPECT_TRUE(table.contains(QStringLiteral("<td align=\"center\">460 g</td>")));  // 455 -> 46 (even) x 10
+    EXPECT_TRUE(table.contains(QStringLiteral("onvoldoende informatie")));
+    // 186.7 mEq a day, shown with two significant digits.
+    EXPECT_TRUE(table.contains(QStringLiteral("#DCAB\">Kation-Anion balans (KAB) in het rantsoen</a> = +190 mEq/dag")))
+        << table.toStdString();
+    // Without potassium, chlorine and sulphur the DCAB line is absent.
+    d = fixtureRation();
+    d.useExtra[5] = d.useExtra[6] = d.useExtra[7] = false;
+    EXPECT_FALSE(RationIngredientsInfoHTML(d).contains(QStringLiteral("DCAB")));
+}
+
+TEST(RationComments, HelpFileEntry)
+{
+    const QStringList lines{QStringLiteral("heading"), QStringLiteral("+Calcium"), QStringLiteral("#too much"),
+                            QStringLiteral("-Calcium"), QStringLiteral("#"), QStringLiteral("#Give more"),
+                            QStringLiteral("calcium."), QString(), QStringLiteral("not this")};
+    EXPECT_EQ(NutrientHelpComment(lines, QStringLiteral("-Calcium")), QStringLiteral(" Give more calcium."));
+    EXPECT_EQ(NutrientHelpComment(lines, QStringLiteral("+Calcium")), QStringLiteral(" too much"));
+    EXPECT_EQ(NutrientHelpComment(lines, QStringLiteral("-Zink")), QString());
+}
+
+TEST_F(RationReports, CommentsOnlyWithDeviationAndHelpFile)
+{
+    RationReportData d = fixtureRation();
+    EXPECT_TRUE(ForplanAsHTML(d, true).contains(QStringLiteral("Te veel Calcium")));
+    EXPECT_FALSE(ForplanAsHTML(d, false).contains(QStringLiteral("Te veel Calcium")));
+    d.helpFileFound = false;
+    EXPECT_TRUE(NutrientCommentsHTML(d).isEmpty());
+    d = fixtureRation();
+    d.avvik.fill(false);
+    EXPECT_TRUE(NutrientCommentsHTML(d).isEmpty());
+}
+
+}  // namespace
+}  // namespace havrion
