@@ -4,6 +4,7 @@
 // window (through HorseWindowHooks, installed by the GUI).
 
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -264,7 +265,7 @@ public:
     // The numbers of the meals whose starch exceeds 2 g per kg body weight ("2, 3").
     QString MealStarchStatus() const;
 
-    // ==== Ration reports and ration graphic (hestrasjon.cpp) ============================
+    // ==== Ration reports and ration graphic (hestrasjon.cpp) =====================
     // Every page builder first recomputes requirement and result (Beregnbehov, then
     // Beregnresultat) and reads them through this snapshot.
     RationReportData RationReportValues();
@@ -289,6 +290,28 @@ public:
     // the horse folder when the feed list has feeds) to report file 2; its path, or an
     // empty text when a file could not be written.
     QString LagForplanGrafikkAsHTML();
+=======
+    // ==== Meal plan, meal chart and feeding board (hestmaaltid.cpp) ======================
+    // Resets the meal plan from the stable's meal count and meal times: HestNoMeals and
+    // HFTider become the stable's, every feed gets one "0" per meal and its whole
+    // allotment undistributed.
+    void SynkForFordelingsliste(int StallNoMeals, const QStringList &SFTider);
+    // "Aantal maaltijden: n" and one line "Voedering i  hhmm" per meal, each ended by a
+    // carriage return.
+    QString MealHours() const;
+    // The feeding board: a large-print page of the meal plan for the stable wall.
+    QString ForTavleAsHTML(bool shopMode = false);
+    // Writes the feeding board as horse report file 4; false when it was not written.
+    bool LagForTavleAsHTMLFil(bool shopMode = false);
+    // Draws the meal chart into a new white picture of the image's size and gives it to
+    // the image. False when the horse's picture could not be read (the chart is drawn
+    // without it then).
+    bool DrawMealchart(QImage &Image) const;
+    // The printed layout of the meal chart on a landscape page of PW x PH pixels (the
+    // painter's pen and font are set here). False when the picture could not be read.
+    bool PaintMealchartPage(QPainter &painter, int PW, int PH) const;
+    // The printed layout drawn into a white picture of the page's size.
+    QImage MealchartPage(const QSize &pageSize) const;
 
 private:
     QPointer<QObject> m_windowObject;

@@ -1,0 +1,43 @@
+#pragma once
+// The meal plan of a horse: time texts, the kilos of a feed per meal, and the
+// words of the meal chart and the feeding board.
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QVector>
+
+namespace havrion {
+
+class TFor;
+
+namespace mealwords {
+inline constexpr QLatin1StringView AantalMaaltijden{"Aantal maaltijden"};
+inline constexpr QLatin1StringView Voedering{"Voedering"};
+inline constexpr QLatin1StringView Voeders{"Voeder(s)"};
+inline constexpr QLatin1StringView HoeveelheidInKg{"Hoeveelheid in kg als niet anders wordt aangegeven"};
+inline constexpr QLatin1StringView Voedingsspecialist{"Voedingsspecialist"};
+inline constexpr QLatin1StringView Rantsoen{"Rantsoen"};
+// The picture drawn for a horse without a picture file (images folder).
+inline constexpr QLatin1StringView DefaultHorsePicture{"cavehorse.jpg"};
+// The logo drawn in the footer of the printed chart (resources folder).
+inline constexpr QLatin1StringView PrintLogo{"havrion_logo.bmp"};
+}  // namespace mealwords
+
+// A meal time line (whole seconds after midnight as text) as hours and minutes,
+// two digits each, no separator: "27000" -> "0730". A line that is no number
+// counts as 0.
+QString MealTimeText(const QString &line);
+// As MealTimeText, but empty for a line "0" (no time set).
+QString MealTimeTextOrEmpty(const QString &line);
+
+// The kilos of the feed for meals 0 .. meals-1, read from its split: a missing
+// line is added as "0", the first comma of a line becomes a point and is stored
+// back, a line that is no number gives 0. The feed's working array
+// (IntForFordeling) takes the first ten amounts.
+QVector<double> MealAmounts(TFor &feed, int meals);
+
+// Pasture feeds are left out of the meal plan; supplements are shown in grams.
+bool IsPastureFeed(const TFor &feed);
+bool IsSupplementFeed(const TFor &feed);
+
+}  // namespace havrion

@@ -1,0 +1,15 @@
+#pragma once
+// Printing of the meal chart: the core draws the page, this prints it.
+
+class QPrinter;
+
+namespace havrion {
+
+class THest;
+
+// Prints the horse's meal chart in landscape on the given printer (the default
+// printer when none is given); the job is titled with the horse's name. False
+// when the printer could not be started.
+bool PrintMealchart(const THest &hest, QPrinter *printer = nullptr);
+
+}  // namespace havrion
