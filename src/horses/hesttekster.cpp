@@ -1,0 +1,229 @@
+#include "horses/hesttekster.h"
+
+#include <QLocale>
+
+#include "foundation/clock.h"
+#include "foundation/countries.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "horses/hestrapporter.h"
+#include "horses/treatmentreport.h"
+
+namespace havrion {
+namespace {
+
+// Words of the horse texts (language resources as this build has them).
+namespace words {
+const QString Voederkosten = QStringLiteral("Voederkosten");
+const QString NietBerekend = QStringLiteral("niet berekend");
+const QString PerDag = QStringLiteral("/dag");
+const QString Geboren = QStringLiteral("Geboren");
+const QString Toename = QStringLiteral("Toename");
+const QString KgDag = QStringLiteral("kg/dag");
+const QString Verwacht = QStringLiteral("Verwacht volwassen gewicht");
+const QString Maand = QStringLiteral("maand");
+const QString GegevensOver = QStringLiteral("Gegevens over");
+const QString Quarantaine = QStringLiteral("Quarantaine ");
+const QString Dagen = QStringLiteral("Dagen");
+const QString Jaar = QStringLiteral("Jaar");
+const QString ActiefPaard = QStringLiteral("Actief paard");
+const QString Lichgewicht = QStringLiteral("Lich.gewicht");
+const QString Snel = QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
+const QString Actief = QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
+const QString Dekdatum = QStringLiteral("Dekdatum");
+const QString Geboortedatum = QStringLiteral("Geboortedatum");
+const QString Rantsoen = QStringLiteral("Rantsoen");
+const QString Levert = QStringLiteral("Energie-en eiwit leveren");
+const QString ConsultantAdvies = QStringLiteral("Consultants voederadvies ");
+const QString Voedingsspecialist = QStringLiteral("Voedingsspecialist");
+}  // namespace words
+
+QString longDate(const QDate &date) { return QLocale().toString(date, QLocale::LongFormat); }
+
+QString categoryName(const THest &h) { return CategoryNames.value(int(h.Kategori)); }
+
+QString sexText(const THest &h)
+{
+    const QString full = SexTypeNames.value(int(h.Kjonn));
+    switch (h.Kategori) {
+    case TDyreKategori::Drektig:
+    case TDyreKategori::Lakterende:
+        return h.Kjonn == TKjonn::Hann ? full : full.section(QLatin1Char(','), 0, 0);
+    case TDyreKategori::Avlsdyr:
+    case TDyreKategori::Udefinert:
+        return {};
+    default:
+        return full;
+    }
+}
+
+bool higherActivityCategory(TDyreKategori k)
+{
+    return k == TDyreKategori::Vedlikehold || k == TDyreKategori::Drektig || k == TDyreKategori::Lakterende ||
+           k == TDyreKategori::Avlsdyr;
+}
+
+}  // namespace
+
+QString ByggForPrisStreng(const THest &hest)
+{
+    const double price = hest.ForListe() ? hest.ForListe()->RasjonsPris() : 0.0;
+    if (price == 0)
+        return words::Voederkosten + QLatin1Char(' ') + words::NietBerekend;
+    return words::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() + QLatin1Char(' ') +
+           CurrencySymbol(ReportCountry()) + words::PerDag;
+}
+
+bool HasFutureActivities(const THest &hest, QString &WormingDay, QString &ShoeingDay, QString &Vaccinationday,
+                         QString &StartForbudDay, QString &VeterinaryDay, QString &OwnDay)
+{
+    QString *const texts[] = {&WormingDay, &ShoeingDay, &Vaccinationday, &StartForbudDay, &VeterinaryDay, &OwnDay};
+    for (QString *t : texts)
+        t->clear();
+    const TTreatmentList *list = hest.TreatmentListe();
+    if (list->DominantTreatment_HorseOKToStartDate)
+        StartForbudDay = ShortDate(list->DominantTreatment_HorseOKToStartDate->OKToStartDate);
+    const int days = HasPreferences() ? preferences().ForwardReportingDays : 7;
+    const QDate limit = clock().today().addDays(days);
+    for (const TTreatmentObj *t : list->Liste()) {
+        if (t->TreatmentDone() || t->PlannedDate > limit)
+            continue;
+        QString *target = nullptr;
+        switch (t->TreatmentType) {
+        case TTreatmentType::Vet: target = &VeterinaryDay; break;
+        case TTreatmentType::Worm: target = &WormingDay; break;
+        case TTreatmentType::Vacc: target = &Vaccinationday; break;
+        case TTreatmentType::Shoe: target = &ShoeingDay; break;
+        case TTreatmentType::Own: target = &OwnDay; break;
+        case TTreatmentType::Repro: break;
+        }
+        if (target)
+            *target += (target->isEmpty() ? QString() : QStringLiteral("<br>")) + ShortDate(t->PlannedDate);
+    }
+    const bool any = std::any_of(std::begin(texts), std::end(texts), [](const QString *t) { return !t->isEmpty(); });
+    if (any)
+        for (QString *t : texts)
+            if (t->isEmpty())
+                *t = QStringLiteral("-");
+    return any;
+}
+
+QString finnStatus(const THest &hest)
+{
+    const QString cat = categoryName(hest);
+    const QLocale locale;
+    switch (hest.Kategori) {
+    case TDyreKategori::Ungdyr:
+        return cat + QLatin1Char(' ') + words::Geboren + QLatin1Char(' ') + ShortDate(hest.Fodselsdato) +
+               QStringLiteral(". ") + words::Toename + QLatin1Char(' ') + locale.toString(hest.Sistetilvekst, 'f', 2) +
+               QLatin1Char(' ') + words::KgDag + QStringLiteral(". ") + words::Verwacht + QLatin1Char(' ') +
+               locale.toString(hest.ForventetVoksenvekt, 'f', 0) + QStringLiteral(" kg");
+    case TDyreKategori::Trening:
+        return cat + QStringLiteral(". ") + VoksentreningStreng(hest);
+    case TDyreKategori::Drektig:
+        return cat + QStringLiteral(" ,  %1. ").arg(hest.DrektighetsManed()) + words::Maand + QLatin1Char(' ') +
+               VoksentreningStreng(hest);
+    case TDyreKategori::Lakterende:
+        return cat + QStringLiteral(", %1. ").arg(hest.LaktasjonsManed()) + words::Maand;
+    default:
+        return cat;
+    }
+}
+
+void LeverHesteInfoStrenger(const THest &hest, QStringList &AList, bool EndringsMelding)
+{
+    const QDate today = clock().today();
+    AList << words::GegevensOver + QStringLiteral(" \"") + hest.Navn() + QStringLiteral("\" - ") + longDate(today);
+    if (const TTreatmentObj *dominant = hest.TreatmentListe()->DominantTreatment_HorseOKToStartDate)
+        AList << words::Quarantaine + QStringLiteral(" --> ") + ShortDate(dominant->OKToStartDate);
+    if (!hest.Description.isEmpty())
+        AList << hest.Description;
+    AList << sexText(hest) + QStringLiteral(" - ") + categoryName(hest);
+    const bool active = hest.Utegang();
+    const QString years = QString::number(hest.BeregnVoksenAlder(hest.Fodselsdato)) + QLatin1Char(' ') + words::Jaar;
+    if (hest.Kategori == TDyreKategori::Ungdyr) {
+        const int months = hest.ManedAlder();
+        const QString age = months < 25 ? QString::number(months) + QStringLiteral(". ") + words::Maand +
+                                              QStringLiteral(", - ") +
+                                              FloatToFixedPadded(3, 0, hest.Fodselsdato.daysTo(today)) +
+                                              QLatin1Char(' ') + LowerFirst(words::Dagen)
+                                        : years;
+        if (!EndringsMelding)
+            AList << words::Geboren + QLatin1Char(' ') + longDate(hest.Fodselsdato) + QStringLiteral(" (") + age +
+                         QLatin1Char(')');
+        QString training = YoungTrainingNames.value(int(hest.UngDyrTrening));
+        if (hest.UngDyrTrening == TUngDyrTrening::YoungNoTraining && active)
+            training += QStringLiteral(", ") + LowerFirst(words::ActiefPaard);
+        AList << training;
+    } else if (!EndringsMelding) {
+        AList << words::Geboren + QStringLiteral(": ") + ShortDate(hest.Fodselsdato) + QStringLiteral(" (") + years +
+                     QLatin1Char(')');
+    }
+    AList << words::Lichgewicht + QStringLiteral(" kg: ") + FloatToFixedPadded(4, 0, hest.Vekt());
+    if (hest.Kategori == TDyreKategori::Ungdyr) {
+        if (hest.OnsketVekstHastighet == TWeightGainRate::Fast)
+            AList << words::Snel;
+        AList << words::Toename + FloatToFixedPadded(5, 2, hest.Sistetilvekst) + QLatin1Char(' ') + words::KgDag;
+    }
+    if (hest.Kategori == TDyreKategori::Drektig)
+        AList << words::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato);
+    if (hest.Kategori == TDyreKategori::Lakterende) {
+        AList << words::Geboortedatum + QLatin1Char(' ') + longDate(hest.PartusDato);
+        if (hest.ParringsDato > hest.PartusDato)
+            AList << words::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato);
+    }
+    if ((hest.Kategori == TDyreKategori::Trening || hest.Kategori == TDyreKategori::Drektig) &&
+        hest.TreningsMengde > 0 && !active)
+        AList << VoksentreningStreng(hest);
+    if (higherActivityCategory(hest.Kategori) && active)
+        AList << words::Actief;
+    if (hest.BrukerBeite())
+        AList << hest.GiBeiteInfo();
+}
+
+void LeverHesteForStrenger(THest &hest, QStringList *aList)
+{
+    hest.Beregnbehov();
+    const TForListe *feeds = hest.ForListe();
+    if (!aList || !feeds || feeds->Liste().isEmpty())
+        return;
+    *aList << words::Rantsoen + QLatin1Char(' ') + longDate(feeds->EndretDato().date());
+    for (const TFor *feed : feeds->Liste())
+        *aList << FloatToFixedPadded(8, 3, feed->TildeltKg()) + QStringLiteral(" kg  ") + feed->Feed().FeedName();
+    *aList << words::Levert + QLatin1Char(':');
+    const struct {
+        const char *name;
+        int index;
+    } nutrients[] = {{"Energy", 0}, {"Protein", 1}};
+    for (const auto &n : nutrients) {
+        const double requirement = hest.Behov->GetAnalyse(n.index);
+        if (requirement <= 0)
+            continue;
+        const double amount = feeds->GiMengdeStoff(QString::fromLatin1(n.name));
+        const NutrientRec rec = NationalNutrients.value(n.index);
+        *aList << rec.Name + QLatin1Char(' ') + FloatToFixedPadded(8, 1, amount).trimmed() + QLatin1Char(' ') +
+                      rec.WeightUnit + QStringLiteral(" (") +
+                      FloatToFixedPadded(4, 0, amount * 100 / requirement).trimmed() + QStringLiteral("%)");
+    }
+}
+
+QString ConsultantRationMessage(const QString &AgentMessage)
+{
+    if (AgentMessage.isEmpty())
+        return {};
+    const QString consultant = HasPreferences() ? preferences().KonsulentNavn : QString();
+    QString html;
+    AddHtmlLine(html, HtmlTitleBar(words::ConsultantAdvies, QString()));
+    AddHtmlLine(html, HtmlTableBegin() + HtmlHeaderRowBegin());
+    AddHtmlLine(html, QStringLiteral("<th width=\"100%\" align=\"left\">") + words::Voedingsspecialist +
+                          QStringLiteral(": ") + XmlEscape(consultant) + QStringLiteral("</th>"));
+    AddHtmlLine(html, HtmlRowEnd());
+    AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + XmlEscape(AgentMessage) + QStringLiteral("</td></tr>"));
+    AddHtmlLine(html, HtmlTableEnd());
+    return html;
+}
+
+}  // namespace havrion
