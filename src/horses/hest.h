@@ -265,7 +265,7 @@ public:
     // The numbers of the meals whose starch exceeds 2 g per kg body weight ("2, 3").
     QString MealStarchStatus() const;
 
-    // ==== Ration reports and ration graphic (hestrasjon.cpp) =====================
+    // ==== Ration reports and ration graphic (hestrasjon.cpp) ============================
     // Every page builder first recomputes requirement and result (Beregnbehov, then
     // Beregnresultat) and reads them through this snapshot.
     RationReportData RationReportValues();
@@ -290,7 +290,7 @@ public:
     // the horse folder when the feed list has feeds) to report file 2; its path, or an
     // empty text when a file could not be written.
     QString LagForplanGrafikkAsHTML();
-=======
+
     // ==== Meal plan, meal chart and feeding board (hestmaaltid.cpp) ======================
     // Resets the meal plan from the stable's meal count and meal times: HestNoMeals and
     // HFTider become the stable's, every feed gets one "0" per meal and its whole
