@@ -15,6 +15,8 @@
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/hestrapporter.h"
+#include "horses/hesttekster.h"
 #include "horses/rasjonsgrafikk.h"
 #include "horses/rasjonsrapport.h"
 
@@ -55,7 +57,7 @@ QString simpleStatus(const THest &h)
     case TDyreKategori::Vedlikehold:
         return t + QLatin1Char('.');
     case TDyreKategori::Trening:
-        return t + QStringLiteral(", ") + LowerFirst(WorkName(int(h.ArbeidsIntensitet)));
+        return t + QStringLiteral(", ") + LowerFirst(VoksentreningStreng(h));
     case TDyreKategori::Drektig:
         return t + QStringLiteral(", ") + LowerFirst(QStringLiteral("Dekdatum")) + QLatin1Char(' ') +
                shortDate(h.ParringsDato);
@@ -111,8 +113,8 @@ RationReportData THest::RationReportValues()
     d.helpUrlBase = prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr) +
                                                      QStringLiteral("extranutrients.html"));
     d.headerBlock = ReportHeaderBlock(false);
-    if (!AgentMessage.isEmpty())
-        d.consultantMessageHtml = XmlEscape(AgentMessage);
+    d.consultantMessageHtml = ConsultantRationMessage(AgentMessage);
+    d.statusHtml = FinnStatusAsHTML(*this, true);
     d.simpleStatusText = simpleStatus(*this);
     const QString helpFile = prefs.FeedHelpFileName();
     d.helpFileFound = QFileInfo(helpFile).isFile() && LoadTextLines(helpFile, d.helpFileLines);
