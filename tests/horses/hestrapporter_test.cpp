@@ -1,54 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <stdexcept>
 
-#include "foundation/clock.h"
-#include "foundation/nationaltables.h"
-#include "foundation/preferences.h"
-#include "foundation/reportblocks.h"
 #include "horses/behovsliste.h"
-#include "horses/hest.h"
 #include "horses/hestrapporter.h"
-#include "support/localescope.h"
-#include "support/scriptedmessages.h"
-#include "support/testenv.h"
+#include "support/horseinstable.h"
 
 namespace havrion {
 namespace {
 
 const QDate kToday(2026, 3, 15);
 
-void expectGolden(const QString &html, const QString &name)
-{
-    const QString path = QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/reports/") + name;
-    const QByteArray bytes = ReportFileBytes(html);
-    if (qEnvironmentVariableIsSet("HAVRION_WRITE_GOLDEN")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return;
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(bytes.toStdString(), in.readAll().toStdString()) << name.toStdString();
-}
-
-// A horse "Blesen & Co" of the stable "Stal A" in a fresh save folder, Dutch tables and
-// locale, and a requirement list of constants (nutrient n gives n * 10 + 0.25).
-class HestRapporterTest : public ::testing::Test {
+// A horse "Blesen & Co" of the stable "Stal A" in a fresh save folder with two weighings,
+// and a requirement list of constants (nutrient n gives n * 10 + 0.25).
+class HestRapporterTest : public test::HorseInStableTest {
 protected:
+    HestRapporterTest() : HorseInStableTest(QDateTime(kToday, QTime(9, 30)), QStringLiteral("Blesen & Co")) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-        CreatePreferences();
-        static int run = 0;
-        m_save = test::testRoot() + QStringLiteral("/hestrapporter%1/save/").arg(++run);
-        QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
-        setClock(&m_clock);
-        registerHorseClasses();
+        HorseInStableTest::SetUp();
         GlobalBehovsListe().clear();
         for (int n = 0; n < 18; ++n) {
             auto *b = new TBehovsobj;
@@ -56,9 +28,6 @@ protected:
             b->Behovsstrenger = QStringList(7, QString::number(n * 10) + QStringLiteral(".25"));
             GlobalBehovsListe().add(b);
         }
-        m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));
-        m_horse = new THest(&m_stall);
-        m_horse->SetNavn(QStringLiteral("Blesen & Co"));
         m_horse->Kategori = TDyreKategori::Vedlikehold;
         m_horse->Fodselsdato = QDate(2015, 5, 1);
         m_horse->VektListe()->Add(QDate(2026, 1, 10), 512.4);
@@ -66,19 +35,15 @@ protected:
     }
     void TearDown() override
     {
-        delete m_horse;
         GlobalBehovsListe().clear();
-        setClock(nullptr);
-        DestroyPreferences();
+        HorseInStableTest::TearDown();
     }
-
-    test::ScriptedMessages m_messages;
-    test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock m_clock{QDateTime(kToday, QTime(9, 30))};
-    QObject m_stall;
-    THest *m_horse = nullptr;
-    QString m_save;
 };
+
+void expectGolden(const QString &html, const QString &name)
+{
+    test::expectGoldenReport(html, QStringLiteral("horses/reports/") + name);
+}
 
 // The information cell of the status table.
 QString information(const QString &table)

@@ -1,64 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <stdexcept>
 
-#include "foundation/clock.h"
-#include "foundation/nationaltables.h"
-#include "foundation/preferences.h"
-#include "foundation/reportblocks.h"
-#include "horses/hest.h"
 #include "horses/treatmentreport.h"
-#include "support/localescope.h"
-#include "support/scriptedmessages.h"
-#include "support/testenv.h"
+#include "support/horseinstable.h"
 
 namespace havrion {
 namespace {
 
 const QDate kToday(2026, 3, 15);
 
-// The expected page in tests/data/horses/reports; with HAVRION_WRITE_GOLDEN set the page is
-// written there instead.
-void expectGolden(const QString &html, const QString &name)
-{
-    const QString path = QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/reports/") + name;
-    const QByteArray bytes = ReportFileBytes(html);
-    if (qEnvironmentVariableIsSet("HAVRION_WRITE_GOLDEN")) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return;
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(bytes.toStdString(), in.readAll().toStdString()) << name.toStdString();
-}
-
-// A horse "Blesen & Co" of the stable "Stal <A>" in a fresh save folder, Dutch locale.
-class TreatmentReportTest : public ::testing::Test {
+// A horse "Blesen & Co" of the stable "Stal A" in a fresh save folder.
+class TreatmentReportTest : public test::HorseInStableTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-        CreatePreferences();
-        static int run = 0;
-        m_save = test::testRoot() + QStringLiteral("/treatmentreport%1/save/").arg(++run);
-        QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
-        setClock(&m_clock);
-        registerHorseClasses();
-        m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));
-        m_horse = new THest(&m_stall);
-        m_horse->SetNavn(QStringLiteral("Blesen & Co"));
-    }
-    void TearDown() override
-    {
-        delete m_horse;
-        setClock(nullptr);
-        DestroyPreferences();
-    }
+    TreatmentReportTest() : HorseInStableTest(QDateTime(kToday, QTime(9, 0)), QStringLiteral("Blesen & Co")) {}
 
     TTreatmentObj *add(TTreatmentType type, const QString &name, int plannedInDays, int doneInDays = 5000,
                        int okInDays = 0)
@@ -73,14 +29,12 @@ protected:
         return t;
     }
     TTreatmentList *list() { return m_horse->TreatmentListe(); }
-
-    test::ScriptedMessages m_messages;
-    test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock m_clock{QDateTime(kToday, QTime(9, 0))};
-    QObject m_stall;
-    THest *m_horse = nullptr;
-    QString m_save;
 };
+
+void expectGolden(const QString &html, const QString &name)
+{
+    test::expectGoldenReport(html, QStringLiteral("horses/reports/") + name);
+}
 
 TEST_F(TreatmentReportTest, TreeFallsByPlannedDateAndMarksTheStartBan)
 {
