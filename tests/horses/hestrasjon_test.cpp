@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
-#include "foundation/clock.h"
-#include "foundation/nationaltables.h"
-#include "foundation/preferences.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
 #include "horses/rasjonsgrafikk.h"
 #include "horses/rasjonsrapport.h"
-#include "support/scriptedmessages.h"
+#include "support/horseinstable.h"
 #include "support/testenv.h"
 
 namespace havrion {
@@ -21,30 +17,17 @@ namespace {
 
 const QDate kToday(2026, 12, 13);
 
-// A horse of 500 kg in the stable "Stal A" of a fresh save folder, on hay and salt.
-class HestRasjonTest : public ::testing::Test {
+// A horse of 500 kg in the stable "Stal A" of a fresh save folder.
+class HestRasjonTest : public test::HorseInStableTest {
 protected:
+    HestRasjonTest() : HorseInStableTest(QDateTime(kToday, QTime(9, 0)), QStringLiteral("Blesen")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-        CreatePreferences();
-        static int run = 0;
-        m_save = test::testRoot() + QStringLiteral("/hestrasjon%1/save/").arg(++run);
-        QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
-        setClock(&m_clock);
-        registerHorseClasses();
-        m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));
-        m_horse = new THest(&m_stall);
-        m_horse->SetNavn(QStringLiteral("Blesen"));
+        HorseInStableTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_horse->VektListe()->Add(kToday, 500);
         m_horse->Fodselsdato = kToday.addYears(-8);
-    }
-    void TearDown() override
-    {
-        delete m_horse;
-        setClock(nullptr);
-        DestroyPreferences();
     }
     void addFeed(const QString &name, int category, double kg)
     {
@@ -58,12 +41,6 @@ protected:
         f->SetTildeltKg(kg);
         m_horse->ForListe()->Add(f);
     }
-
-    test::ScriptedMessages m_messages;
-    FixedClock m_clock{QDateTime(kToday, QTime(9, 0))};
-    QObject m_stall;
-    THest *m_horse = nullptr;
-    QString m_save;
 };
 
 TEST_F(HestRasjonTest, GraphicPageWithPictureInTheHorseFolder)

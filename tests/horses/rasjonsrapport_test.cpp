@@ -4,7 +4,8 @@
 #include <QLocale>
 
 #include "horses/rasjonsrapport.h"
-#include "support/testenv.h"
+#include "support/horseinstable.h"
+#include "support/localescope.h"
 
 namespace havrion {
 namespace {
@@ -77,18 +78,11 @@ RationReportData fixtureRation()
 
 class RationReports : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    test::LocaleScope m_locale{QLocale(QLocale::Dutch, QLocale::Netherlands)};
 
-    // Compares with the stored page; HAVRION_UPDATE_GOLDEN=1 writes it instead.
     static void expectGolden(const QString &name, const QString &html)
     {
-        const QString path = QStringLiteral(HAVRION_TEST_DATA_DIR "/reports/ration/") + name;
-        if (qEnvironmentVariableIsSet("HAVRION_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(test::writeFileBytes(path, html.toUtf8()));
-            return;
-        }
-        EXPECT_EQ(html.toUtf8(), test::readFileBytes(path)) << name.toStdString();
+        test::expectGoldenReport(html, QStringLiteral("reports/ration/") + name);
     }
 };
 
