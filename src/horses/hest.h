@@ -296,6 +296,8 @@ public:
     // HFTider become the stable's, every feed gets one "0" per meal and its whole
     // allotment undistributed.
     void SynkForFordelingsliste(int StallNoMeals, const QStringList &SFTider);
+    // The same from the stable that holds the horse; nothing happens without one.
+    void SynkForFordelingsliste();
     // "Aantal maaltijden: n" and one line "Voedering i  hhmm" per meal, each ended by a
     // carriage return.
     QString MealHours() const;

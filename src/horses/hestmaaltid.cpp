@@ -17,6 +17,7 @@
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestmaaltid.h"
+#include "horses/stall.h"
 
 namespace havrion {
 
@@ -140,6 +141,12 @@ void THest::SynkForFordelingsliste(int StallNoMeals, const QStringList &SFTider)
         feed->SetFordeling(zeros);
         feed->Ufordelt = feed->TildeltKg();
     }
+}
+
+void THest::SynkForFordelingsliste()
+{
+    if (const auto *stall = qobject_cast<const TStall *>(parent()))
+        SynkForFordelingsliste(stall->StallNoMeals, stall->SFTider);
 }
 
 QString THest::MealHours() const

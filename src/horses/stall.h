@@ -245,6 +245,27 @@ public:
     // feeds the stable does not have yet are appended as copies. Not saved.
     void BeregnStallensForbehov();
 
+    // ---- Reports (stallrapporter.cpp) -------------------------------------------------------
+    // The five stable reports as complete pages: 0 the horses, 1 the feed amounts, 2 the
+    // feeding board per meal, 3 the horses' rations, 4 the treatments ahead.
+    QString StallInfoAsHTML() const;
+    QString ForBehovASHTML();
+    // Adds to the stable's list every feed a horse eats (unselected afterwards).
+    QString StallForTavleAsHTML();
+    QString HorseRationsAsHTML() const;
+    QString HorseTreatmentsAsHTML() const;
+    // The page of report FileNo; empty for a number outside 0 to 4.
+    QString StallReportAsHTML(int FileNo);
+    // (InfoFileNo + 30) + title + "_" + stallNavn + "_" + today's short date without "."
+    // and "/" + ".htm"; the title "Other" for a number outside 0 to 4.
+    QString StableInfoFileName(int InfoFileNo) const;
+    // The stable folder (created when missing) + StableInfoFileName; empty when the stable
+    // has no usable folder.
+    QString PathStableInfoFileName(int InfoFileNo) const;
+    // Writes report FileNo followed by a line end into its file (empty for a number
+    // outside 0 to 4). Throws std::runtime_error naming the path when it cannot be written.
+    void Store_StallInfoFileAsHTML(int FileNo);
+
     // ---- Streaming ---------------------------------------------------------------------------
     QList<StreamedObject *> streamedChildren() const override;
     void defineProperties(ComponentFiler &filer) override;

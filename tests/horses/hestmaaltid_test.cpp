@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        // Default preferences: the header block of the pages reads them.
+        QFile::remove(TPreferences::PreferenceFileName());
         CreatePreferences();
         static int run = 0;
         m_root = test::testRoot() + QStringLiteral("/maaltid%1/").arg(++run);
@@ -43,6 +45,8 @@ protected:
         delete m_horse;
         setClock(nullptr);
         DestroyPreferences();
+        // Leaves no consultant behind for the tests that follow in this program.
+        QFile::remove(TPreferences::PreferenceFileName());
     }
 
     TFor *addFeed(const QString &name, int category, double kg, const QStringList &split)

@@ -1,0 +1,361 @@
+// The stable's reports: horses, feed amounts, feeding board per meal, rations and
+// treatments ahead, and their numbered report files.
+
+#include <QDir>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTime>
+#include <stdexcept>
+
+#include "feeds/for.h"
+#include "foundation/clock.h"
+#include "foundation/countries.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
+#include "horses/hestmaaltid.h"
+#include "horses/hesttekster.h"
+#include "horses/stall.h"
+
+namespace havrion {
+
+namespace stallwords {
+inline constexpr QLatin1StringView Info{"Info"};
+inline constexpr QLatin1StringView VoederHoeveelheid{"Voeder hoeveelheid"};
+inline constexpr QLatin1StringView MaaltijdMenu{"Maaltijd menu"};
+inline constexpr QLatin1StringView Samenvatting{"Samenvatting van paardenrantsoenen"};
+inline constexpr QLatin1StringView Behandelingen{"Behandelingen"};
+inline constexpr QLatin1StringView Other{"Other"};
+inline constexpr QLatin1StringView AanmaakDatum{"Aanmaak Datum"};
+inline constexpr QLatin1StringView OverzichtPaarden{"Overzicht paarden"};
+inline constexpr QLatin1StringView Eigenaar{"Eigenaar"};
+inline constexpr QLatin1StringView InformatieEigenaar{"Informatie eigenaar"};
+inline constexpr QLatin1StringView Geboren{"Geboren"};
+inline constexpr QLatin1StringView LichGewicht{"Lich.gewicht"};
+inline constexpr QLatin1StringView Rantsoen{"Rantsoen"};
+inline constexpr QLatin1StringView Voederkosten{"Voederkosten"};
+inline constexpr QLatin1StringView NietBerekend{"niet berekend"};
+inline constexpr QLatin1StringView Voedernaam{"Voedernaam"};
+inline constexpr QLatin1StringView KgDag{"kg/dag"};
+inline constexpr QLatin1StringView KgWeek{"kg/week"};
+inline constexpr QLatin1StringView KgMaand{"kg/maand"};
+inline constexpr QLatin1StringView NietToegekend{"Voeder niet toegekend aan rantsoenen"};
+inline constexpr QLatin1StringView LijstBehandelingen{"Lijst van behandelingen "};
+inline constexpr QLatin1StringView GeplandTot{"Behandelingen zijn gepland tot"};
+inline constexpr QLatin1StringView Beslaan{"Beslaan "};
+inline constexpr QLatin1StringView Ontwormen{"Ontwormen "};
+inline constexpr QLatin1StringView Vaccinatie{"Vaccinatie "};
+inline constexpr QLatin1StringView Dierenarts{"Dierenarts"};
+inline constexpr QLatin1StringView EigenBehandeling{"Mijn medische behandeling "};
+inline constexpr QLatin1StringView Quarantaine{"Quarantaine "};
+}  // namespace stallwords
+
+namespace {
+
+QString shortDate(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
+
+QString esc(const QString &text) { return XmlEscape(text); }
+
+// The horses of the stable in list order, found by name; names without a horse are skipped.
+QList<THest *> horsesOf(const TStall &stall)
+{
+    QList<THest *> horses;
+    for (const QString &name : stall.Hesteliste())
+        if (THest *horse = stall.HestObjektFraNavn(name))
+            horses.append(horse);
+    return horses;
+}
+
+// Head, title bar and the date line; anchorBreaks is "<br>" or "<br><br>".
+QString pageStart(const QString &left, const QString &right, const QString &dateLine, const QString &anchorBreaks)
+{
+    QString h;
+    AddHtmlLine(h, HtmlHeadWithStyle());
+    AddHtmlLine(h, HtmlTitleBarWithRule(left, right));
+    AddHtmlLine(h, QStringLiteral("<font face=\"Arial\" size =\"2\"><b>") + dateLine);
+    AddHtmlLine(h, anchorBreaks + HtmlStartAnchor());
+    return h;
+}
+
+QString createdLine() { return QString(stallwords::AanmaakDatum) + QLatin1Char(' ') + shortDate(clock().today()); }
+
+void pageEnd(QString &h)
+{
+    AddHtmlLine(h, ReportHeaderBlock(false));
+    AddHtmlLine(h, QStringLiteral("</body></html>"));
+}
+
+QString amountCell(const TFor &feed, double kg, int kgDecimals)
+{
+    if (IsSupplementFeed(feed))
+        return QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(4, 0, kg * 1000.0) +
+               QStringLiteral(" g </td>");
+    return QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(5, kgDecimals, kg) + QStringLiteral(" kg </td>");
+}
+
+const QString NoAmountCell = QStringLiteral("<td align=\"center\">-</td>");
+
+// The distinct feed names of the horses' feeds that pass the test, in order of first appearance.
+template <typename Pred>
+QStringList feedNames(const QList<THest *> &horses, Pred pass)
+{
+    QStringList names;
+    for (THest *horse : horses)
+        for (TFor *feed : horse->ForListe()->Liste())
+            if (pass(*feed) && !names.contains(feed->Fornavn()))
+                names.append(feed->Fornavn());
+    return names;
+}
+
+// A table of one amount per horse and feed name (the rations and the undistributed feeds).
+void horseFeedTable(QString &h, const QString &firstHeading, const QStringList &names, const QList<THest *> &rows,
+                    const std::function<double(const TFor &)> &amount)
+{
+    AddHtmlLine(h, QStringLiteral("<hr><br>"));
+    AddHtmlLine(h, HtmlTableBegin());
+    AddHtmlLine(h, QStringLiteral("<tr bgcolor=\"#FF9966\" height=\"25\">"));
+    AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + firstHeading + QStringLiteral("</th>"));
+    for (const QString &name : names)
+        AddHtmlLine(h, QStringLiteral("<th align=\"center\">") + esc(name) + QStringLiteral("</th>"));
+    AddHtmlLine(h, HtmlRowEnd());
+    for (THest *horse : rows) {
+        AddHtmlLine(h, QStringLiteral("<tr bgcolor= \"#FFFFFF\" >"));
+        AddHtmlLine(h, QStringLiteral("<td>") + esc(horse->Navn()) + QStringLiteral("</td>"));
+        for (const QString &name : names) {
+            const TFor *feed = horse->ForListe()->FinnForNodeFraNavn(name);
+            const double kg = feed ? amount(*feed) : 0.0;
+            AddHtmlLine(h, kg > 0.0 ? amountCell(*feed, kg, 3) : NoAmountCell);
+        }
+        AddHtmlLine(h, QStringLiteral("</tr>"));
+    }
+    AddHtmlLine(h, HtmlTableEnd());
+    AddHtmlLine(h, QStringLiteral("<br><br>"));
+}
+
+// "hh:nn" of a meal time line (seconds after midnight).
+QString clockTime(const QString &line)
+{
+    bool ok = false;
+    const int seconds = line.trimmed().toInt(&ok);
+    return QTime(0, 0).addSecs(ok ? seconds : 0).toString(QStringLiteral("HH:mm"));
+}
+
+}  // namespace
+
+QString TStall::StallInfoAsHTML() const
+{
+    QString h = pageStart(stallNavn, QString(stallwords::OverzichtPaarden), createdLine(), QStringLiteral("<br>"));
+    AddHtmlLine(h, HtmlTableBegin());
+    AddHtmlLine(h, HtmlHeaderRowBegin());
+    AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + stallwords::Eigenaar + QStringLiteral("</th>"));
+    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    for (const QString &text :
+         {QString(stallwords::InformatieEigenaar), QString(stallwords::Geboren),
+          stallwords::LichGewicht + QStringLiteral(" kg"), QString(stallwords::Rantsoen),
+          stallwords::Voederkosten + QLatin1Char(' ') + esc(CurrencySymbol(country)) + QStringLiteral("/dag")})
+        AddHtmlLine(h, QStringLiteral("<th>") + text + QStringLiteral("</th>"));
+    AddHtmlLine(h, HtmlRowEnd());
+    for (THest *horse : horsesOf(*this)) {
+        AddHtmlLine(h, QStringLiteral("<tr bgColor=\"#FFFFFF\">"));
+        AddHtmlLine(h, QStringLiteral("<td>") + esc(horse->Navn()) + QStringLiteral("</td>"));
+        const double cost = horse->ForListe()->RasjonsPris();
+        for (const QString &value :
+             {esc(horse->EierNavn), shortDate(horse->Fodselsdato), FloatToFixedPadded(5, 0, horse->Vekt()).trimmed(),
+              shortDate(horse->ForListe()->EndretDato().date()),
+              cost == 0.0 ? QString(stallwords::NietBerekend) : FloatToFixedPadded(6, 2, cost).trimmed()})
+            AddHtmlLine(h, QStringLiteral("<td align=\"center\">") + value + QStringLiteral("</td>"));
+        AddHtmlLine(h, QStringLiteral("</tr>"));
+    }
+    AddHtmlLine(h, HtmlTableEnd());
+    pageEnd(h);
+    return h;
+}
+
+QString TStall::ForBehovASHTML()
+{
+    BeregnStallensForbehov();
+    QString h = pageStart(QString(stallwords::VoederHoeveelheid), stallNavn, createdLine(), QStringLiteral("<br>"));
+    AddHtmlLine(h, QStringLiteral("<br>") + HtmlTableBegin());
+    AddHtmlLine(h, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">"));
+    AddHtmlLine(h, QStringLiteral("<td align=\"left\">  <font size=\"2\" face=\"Arial\"><b>") + stallwords::Voedernaam +
+                       QStringLiteral("</font> </td>"));
+    for (QLatin1StringView unit : {stallwords::KgDag, stallwords::KgWeek, stallwords::KgMaand})
+        AddHtmlLine(h, QStringLiteral("<td align=\"center\"><font size=\"2\" face=\"Arial\"><b>") + unit +
+                           QStringLiteral("</font> </td>"));
+    AddHtmlLine(h, QStringLiteral("</tr>"));
+    for (TFor *feed : ForListe()->Liste()) {
+        if (!feed->Valgt() || IsPastureFeed(*feed))
+            continue;
+        AddHtmlLine(h, QStringLiteral("<tr bgColor=\"#FFFFFF\">"));
+        AddHtmlLine(h, QStringLiteral("<td align=\"left\">  <font face=\"Arial\" size=\"2\">") + esc(feed->Fornavn()) +
+                           QStringLiteral("</font></td>"));
+        for (int factor : {1, 7, 30})
+            AddHtmlLine(h, QStringLiteral("<td align=\"center\"><font face=\"Arial\" size=\"2\">") +
+                               FloatToFixedPadded(6, 1, feed->StallBehov() * factor) + QStringLiteral("</font></td>"));
+        AddHtmlLine(h, QStringLiteral("</tr>"));
+    }
+    AddHtmlLine(h, HtmlTableEnd());
+    pageEnd(h);
+    return h;
+}
+
+QString TStall::StallForTavleAsHTML()
+{
+    QString h = pageStart(QString(stallwords::MaaltijdMenu), stallNavn, createdLine(), QStringLiteral("<br><br>"));
+    const QList<THest *> horses = horsesOf(*this);
+    if (horses.isEmpty())
+        return h;
+    TForListe &list = *ForListe();
+    for (int i = 0; i < StallNoMeals; ++i) {
+        list.SlettValg();
+        for (THest *horse : horses) {
+            for (TFor *feed : horse->ForListe()->Liste()) {
+                TFor *own = list.FinnForNodeFraNavn(feed->Fornavn());
+                if (!own) {
+                    own = feed->Autokopier(&list);
+                    own->SetFordeling(QStringList(StallNoMeals, QStringLiteral("0")));
+                    list.Add(own);
+                }
+                own->SetValgt(true);
+            }
+        }
+        QList<TFor *> selected;
+        for (TFor *feed : list.Liste())
+            if (feed->Valgt())
+                selected.append(feed);
+
+        AddHtmlLine(h, HtmlTableBegin());
+        AddHtmlLine(h, HtmlHeaderRowBegin());
+        AddHtmlLine(h, QStringLiteral("<th align=\"center\">") + QString(mealwords::Voedering) + QLatin1Char(' ') +
+                           (i < SFTider.size() ? clockTime(SFTider[i]) : QString()) + QStringLiteral("</th>"));
+        for (TFor *feed : selected)
+            AddHtmlLine(h, QStringLiteral("<th align=\"center\">") + esc(feed->Fornavn()) + QStringLiteral("</th>"));
+        AddHtmlLine(h, HtmlRowEnd());
+        for (THest *horse : horses) {
+            AddHtmlLine(h, QStringLiteral("<tr bgcolor=#FFFFFF>"));
+            AddHtmlLine(h, QStringLiteral("<td>") + esc(horse->Navn()) + QStringLiteral("</td>"));
+            for (TFor *stableFeed : selected) {
+                const TFor *feed = horse->ForListe()->FinnForNodeFraNavn(stableFeed->Fornavn());
+                if (!feed) {
+                    AddHtmlLine(h, NoAmountCell);
+                    continue;
+                }
+                const QStringList split = feed->Fordeling();
+                if (i >= split.size())
+                    continue;
+                bool ok = false;
+                const double kg = QLocale::c().toDouble(split[i].trimmed(), &ok);
+                AddHtmlLine(h, split[i] == QLatin1String("0") || !ok ? NoAmountCell : amountCell(*feed, kg, 2));
+            }
+            AddHtmlLine(h, QStringLiteral("</tr>"));
+        }
+        AddHtmlLine(h, HtmlTableEnd());
+        AddHtmlLine(h, QStringLiteral("<br><br>"));
+    }
+
+    const QStringList undistributed = feedNames(horses, [](const TFor &f) { return f.IkkefordeltMengde() > 0.0; });
+    if (!undistributed.isEmpty()) {
+        QList<THest *> rows;
+        for (THest *horse : horses)
+            if (horse->ForListe()->UfordeltForFinnes())
+                rows.append(horse);
+        horseFeedTable(h, QString(stallwords::NietToegekend), undistributed, rows,
+                       [](const TFor &f) { return f.IkkefordeltMengde(); });
+    }
+    list.SlettValg();
+    pageEnd(h);
+    return h;
+}
+
+QString TStall::HorseRationsAsHTML() const
+{
+    QString h =
+        pageStart(QString(stallwords::Samenvatting), stallNavn, createdLine(), QStringLiteral("<br>"));
+    const QList<THest *> horses = horsesOf(*this);
+    if (horses.isEmpty())
+        return h;
+    const QStringList names = feedNames(horses, [](const TFor &) { return true; });
+    if (!names.isEmpty())
+        horseFeedTable(h, QString(stallwords::Voedernaam), names, horses, [](const TFor &f) { return f.TildeltKg(); });
+    pageEnd(h);
+    return h;
+}
+
+QString TStall::HorseTreatmentsAsHTML() const
+{
+    const int days = HasPreferences() ? preferences().ForwardReportingDays : 0;
+    const QString until = shortDate(clock().today().addDays(days));
+    QString h = pageStart(stallNavn, QString(stallwords::LijstBehandelingen),
+                          QString(stallwords::GeplandTot) + QLatin1Char(' ') + until, QStringLiteral("<br>"));
+    AddHtmlLine(h, HtmlTableBegin());
+    AddHtmlLine(h, HtmlHeaderRowBegin());
+    AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + stallwords::Eigenaar + QStringLiteral("</th>"));
+    for (QLatin1StringView text : {stallwords::Beslaan, stallwords::Ontwormen, stallwords::Vaccinatie,
+                                   stallwords::Dierenarts, stallwords::EigenBehandeling, stallwords::Quarantaine})
+        AddHtmlLine(h, QStringLiteral("<th>") + text + QStringLiteral("</th>"));
+    AddHtmlLine(h, HtmlRowEnd());
+    int rows = 0;
+    for (THest *horse : horsesOf(*this)) {
+        QString worming, shoeing, vaccination, startBan, veterinary, own;
+        if (!HasFutureActivities(*horse, worming, shoeing, vaccination, startBan, veterinary, own))
+            continue;
+        ++rows;
+        AddHtmlLine(h, QStringLiteral("<tr bgColor=\"#FFFFFF\">"));
+        AddHtmlLine(h, QStringLiteral("<td>") + esc(horse->Navn()) + QStringLiteral("</td>"));
+        for (const QString &text : {shoeing, worming, vaccination, veterinary, own, startBan})
+            AddHtmlLine(h, QStringLiteral("<td align=\"center\">") + esc(text) + QStringLiteral("</td>"));
+        AddHtmlLine(h, QStringLiteral("</tr>"));
+    }
+    AddHtmlLine(h, HtmlTableEnd());
+    if (rows == 0)
+        AddHtmlLine(h, QStringLiteral("<br>") + esc(stallNavn) + QStringLiteral(": 0 ") + stallwords::GeplandTot +
+                           QLatin1Char(' ') + until + QStringLiteral("<br>"));
+    pageEnd(h);
+    return h;
+}
+
+QString TStall::StallReportAsHTML(int FileNo)
+{
+    switch (FileNo) {
+    case 0: return StallInfoAsHTML();
+    case 1: return ForBehovASHTML();
+    case 2: return StallForTavleAsHTML();
+    case 3: return HorseRationsAsHTML();
+    case 4: return HorseTreatmentsAsHTML();
+    default: return {};
+    }
+}
+
+QString TStall::StableInfoFileName(int InfoFileNo) const
+{
+    static const QLatin1StringView titles[] = {stallwords::Info, stallwords::VoederHoeveelheid,
+                                               stallwords::MaaltijdMenu, stallwords::Samenvatting,
+                                               stallwords::Behandelingen};
+    const QString title = InfoFileNo >= 0 && InfoFileNo <= 4 ? QString(titles[InfoFileNo]) : QString(stallwords::Other);
+    QString date = shortDate(clock().today());
+    date.remove(QLatin1Char('.'));
+    date.remove(QLatin1Char('/'));
+    return QStringLiteral("%1").arg(InfoFileNo + 30, 2, 10, QLatin1Char('0')) + title + QLatin1Char('_') +
+           stallNavn + QLatin1Char('_') + date + QStringLiteral(".htm");
+}
+
+QString TStall::PathStableInfoFileName(int InfoFileNo) const
+{
+    const QString dir = StallDirNavn();
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return {};
+    return dir + StableInfoFileName(InfoFileNo);
+}
+
+void TStall::Store_StallInfoFileAsHTML(int FileNo)
+{
+    const QString path = PathStableInfoFileName(FileNo);
+    const QString page = StallReportAsHTML(FileNo);
+    const QByteArray bytes = page.isEmpty() ? QByteArray() : ReportFileBytes(page + QStringLiteral("\r\n"));
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(("Cannot write the report file " + (path.isEmpty() ? stallNavn : path))
+                                     .toStdString());
+}
+
+}  // namespace havrion

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+#include <vector>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "horses/stall.h"
+#include "support/localescope.h"
+#include "support/qtprinters.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+// The stable's node: keeps the horse nodes in order.
+class Tree : public StableTree {
+public:
+    struct Child : HestTreeNode {
+        QString text;
+        THest *horse = nullptr;
+        void setNodeText(const QString &t) override { text = t; }
+    };
+    void setNodeText(const QString &) override {}
+    QList<HorseNode> horseNodes() const override
+    {
+        QList<HorseNode> out;
+        for (const auto &child : children)
+            out.append({child.get(), child->text, child->horse});
+        return out;
+    }
+    HestTreeNode *addHorseNode(const QString &t, THest *horse) override
+    {
+        children.push_back(std::make_unique<Child>());
+        children.back()->text = t;
+        children.back()->horse = horse;
+        return children.back().get();
+    }
+    void deleteNode(HestTreeNode *node) override
+    {
+        std::erase_if(children, [node](const auto &c) { return c.get() == node; });
+    }
+    void selectNode(HestTreeNode *) override {}
+    void UpdatetvAllIcons() override {}
+    std::vector<std::unique_ptr<Child>> children;
+};
+
+// The stable "Stal A" with two horses on 24 December 2026.
+class StallRapporterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        // Default preferences: the header block of the pages reads them.
+        QFile::remove(TPreferences::PreferenceFileName());
+        CreatePreferences();
+        static int run = 0;
+        m_save = test::testRoot() + QStringLiteral("/stallrapport%1/save/").arg(++run);
+        QDir().mkpath(m_save);
+        preferences().ActiveSaveDirectory = m_save;
+        preferences().GSpraakNr = 31;
+        preferences().KonsulentNavn = QStringLiteral("Anna");
+        preferences().FirmaInfoTekst = QStringLiteral("Stal & Co");
+        setClock(&m_clock);
+        registerHorseClasses();
+        m_stall = std::make_unique<TStall>();
+        m_stall->stallNavn = QStringLiteral("Stal A");
+        m_stall->StallNoMeals = 2;
+        m_stall->SFTider = {QStringLiteral("27000"), QStringLiteral("64800")};
+        m_stall->StallOwnerNode = &m_tree;
+    }
+    void TearDown() override
+    {
+        m_stall.reset();
+        setClock(nullptr);
+        DestroyPreferences();
+        // Leaves no consultant behind for the tests that follow in this program.
+        QFile::remove(TPreferences::PreferenceFileName());
+    }
+
+    THest *horse(const QString &name)
+    {
+        THest *h = m_stall->OpprettNyHest();
+        h->SetNavn(name);
+        h->OwnerNode->setNodeText(name);
+        h->EierNavn = QStringLiteral("Piet & Co");
+        h->Fodselsdato = QDate(2015, 5, 1);
+        h->ForListe()->SetEndretDato(QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+        return h;
+    }
+    static TFor *feed(THest *h, const QString &name, int category, double kg, const QStringList &split,
+                      double price = 0)
+    {
+        auto *f = new TFor;
+        f->SetFornavn(name);
+        f->SetFortype(category);
+        f->SetTildeltKg(kg);
+        f->SetFordeling(split);
+        f->SetValgt(true);
+        f->SetPris(price);
+        h->ForListe()->Add(f);
+        return f;
+    }
+    // Blesen: 3 kg hay, 0.05 kg minerals, pasture; Dolly: 2.5 kg hay, 1 kg oats with 0.5 undistributed.
+    void twoHorses()
+    {
+        THest *blesen = horse(QStringLiteral("Blesen"));
+        feed(blesen, QStringLiteral("Hooi"), 1, 3, {"1.5", "1.5"}, 0.2);
+        feed(blesen, QStringLiteral("Mineralen"), 4, 0.05, {"0.05", "0"});
+        feed(blesen, QStringLiteral("Weide"), 0, 10, {"5", "5"});
+        THest *dolly = horse(QStringLiteral("Dolly"));
+        feed(dolly, QStringLiteral("Hooi"), 1, 2.5, {"2.5", "x"});
+        feed(dolly, QStringLiteral("Haver"), 3, 1, {"0.5"});
+    }
+
+    void expectGolden(const QString &actual, const QString &name)
+    {
+        QFile file(QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/") + name);
+        const QString expected = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        if (actual == expected)
+            return;
+        QFile out(QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".actual"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(actual.toUtf8());
+        ADD_FAILURE() << "differs from the golden " << name.toStdString() << "; written to "
+                      << out.fileName().toStdString();
+    }
+
+    test::ScriptedMessages m_messages;
+    test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 24), QTime(9, 5))};
+    Tree m_tree;
+    std::unique_ptr<TStall> m_stall;
+    QString m_save;
+};
+
+TEST_F(StallRapporterTest, GoldenReports)
+{
+    twoHorses();
+    for (int report = 0; report <= 4; ++report)
+        expectGolden(m_stall->StallReportAsHTML(report), QStringLiteral("stallreport%1.html").arg(report));
+}
+
+TEST_F(StallRapporterTest, FeedAmountsAndBoardCells)
+{
+    twoHorses();
+    const QString amounts = m_stall->ForBehovASHTML();
+    // 3 + 2.5 kg of hay a day, a week and a month; pasture never listed.
+    for (const char *number : {"    5,5", "   38,5", "  165,0"})
+        EXPECT_TRUE(amounts.contains(QStringLiteral("<font face=\"Arial\" size=\"2\">") + QLatin1String(number) +
+                                     QStringLiteral("</font>")))
+            << number;
+    EXPECT_FALSE(amounts.contains(QStringLiteral("Weide")));
+
+    const QString board = m_stall->StallForTavleAsHTML();
+    EXPECT_TRUE(board.contains(QStringLiteral("<th align=\"center\">Voedering 07:30</th>")));
+    EXPECT_TRUE(board.contains(QStringLiteral("<td align=\"center\">   50 g </td>")));
+    EXPECT_TRUE(board.contains(QStringLiteral("<td align=\"center\">  2,50 kg </td>")));
+    // Dolly's oats: 0.5 of 1 kg undistributed.
+    EXPECT_TRUE(board.contains(QStringLiteral("Voeder niet toegekend aan rantsoenen")));
+    EXPECT_TRUE(board.contains(QStringLiteral("<td align=\"center\">0,500 kg </td>")));
+    // Every feed of the horses is now in the stable's list, unselected.
+    QStringList names;
+    for (TFor *f : m_stall->ForListe()->Liste()) {
+        names.append(f->Fornavn());
+        EXPECT_FALSE(f->Valgt());
+    }
+    for (const char *name : {"Hooi", "Mineralen", "Weide", "Haver"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+}
+
+TEST_F(StallRapporterTest, EmptyStablesAndNoMeals)
+{
+    // No horses: the board and the rations end after the anchor.
+    const QString anchorLine = QStringLiteral("<br><br>") + HtmlStartAnchor() + QStringLiteral("\n\r");
+    EXPECT_TRUE(m_stall->StallForTavleAsHTML().endsWith(anchorLine));
+    EXPECT_TRUE(m_stall->HorseRationsAsHTML().endsWith(QStringLiteral("<br>") + HtmlStartAnchor() + QStringLiteral("\n\r")));
+    // No activities ahead: the header row and the line with ": 0 ".
+    horse(QStringLiteral("Leeg"));
+    const QString treatments = m_stall->HorseTreatmentsAsHTML();
+    EXPECT_TRUE(treatments.contains(QStringLiteral("<br>Stal A: 0 Behandelingen zijn gepland tot 31-12-2026<br>")));
+    // Horses with empty feed lists: the frame only.
+    EXPECT_FALSE(m_stall->HorseRationsAsHTML().contains(QStringLiteral("<hr><br>")));
+    // No stable meals: no meal tables.
+    m_stall->StallNoMeals = 0;
+    EXPECT_FALSE(m_stall->StallForTavleAsHTML().contains(QStringLiteral("Voedering")));
+}
+
+TEST_F(StallRapporterTest, HorseMealPlanResetFromItsStable)
+{
+    twoHorses();
+    THest *dolly = m_stall->HestObjektFraNavn(QStringLiteral("Dolly"));
+    dolly->HestNoMeals = 5;
+    dolly->SynkForFordelingsliste();
+    EXPECT_EQ(dolly->HestNoMeals, 2);
+    EXPECT_EQ(dolly->HFTider, m_stall->SFTider);
+    EXPECT_EQ(dolly->ForListe()->GetFor(1)->Fordeling(), QStringList({"0", "0"}));
+}
+
+TEST_F(StallRapporterTest, ReportFileNamesAndFiles)
+{
+    const std::pair<int, const char *> cases[] = {
+        {0, "30Info_Stal A_24122026.htm"},
+        {1, "31Voeder hoeveelheid_Stal A_24122026.htm"},
+        {2, "32Maaltijd menu_Stal A_24122026.htm"},
+        {3, "33Samenvatting van paardenrantsoenen_Stal A_24122026.htm"},
+        {4, "34Behandelingen_Stal A_24122026.htm"},
+        {7, "37Other_Stal A_24122026.htm"},
+    };
+    {
+        test::LocaleScope norwegian(QLocale(QStringLiteral("nb_NO")));
+        for (const auto &[number, name] : cases)
+            EXPECT_EQ(m_stall->StableInfoFileName(number), QString::fromUtf8(name));
+    }
+    EXPECT_EQ(m_stall->StableInfoFileName(4), QStringLiteral("34Behandelingen_Stal A_24-12-2026.htm"))
+        << "dashes stay";
+
+    twoHorses();
+    m_stall->Store_StallInfoFileAsHTML(1);
+    QFile file(m_save + QStringLiteral("Stal A/31Voeder hoeveelheid_Stal A_24-12-2026.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("</body></html>\n\r\r\n"));
+    m_stall->Store_StallInfoFileAsHTML(9);
+    EXPECT_EQ(QFileInfo(m_save + QStringLiteral("Stal A/39Other_Stal A_24-12-2026.htm")).size(), 0);
+
+    m_stall->stallNavn = QStringLiteral("../buiten");
+    EXPECT_THROW(m_stall->Store_StallInfoFileAsHTML(0), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace havrion
