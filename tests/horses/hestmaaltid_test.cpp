@@ -11,6 +11,7 @@
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/hestmaaltid.h"
+#include "support/horseinstable.h"
 #include "support/localescope.h"
 #include "support/qtprinters.h"
 #include "support/scriptedmessages.h"
@@ -71,20 +72,6 @@ protected:
         addFeed(QStringLiteral("Haver"), 3, 1, {"0.5", "abc"});
     }
 
-    // Compares with the golden page; a page that differs is written into the
-    // current folder as name.actual.
-    void expectGolden(const QString &actual, const QString &name)
-    {
-        QFile file(QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/") + name);
-        const QString expected = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-        if (actual == expected)
-            return;
-        QFile out(QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".actual"));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(actual.toUtf8());
-        ADD_FAILURE() << "differs from the golden " << name.toStdString() << "; written to "
-                      << out.fileName().toStdString();
-    }
 
     static bool black(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 64; }
     static bool white(const QImage &image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
@@ -153,7 +140,7 @@ TEST_F(HestMaaltidTest, GoldenFeedingBoard)
     EXPECT_TRUE(html.contains(QStringLiteral("<td >   2,5</td>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<th align=\"center\">#2</th>")));
     EXPECT_FALSE(html.contains(QStringLiteral("Weide")));
-    expectGolden(html, QStringLiteral("feedingboard.html"));
+    test::expectGoldenReport(html, QStringLiteral("horses/feedingboard.html"));
     // The split was read and stored back with points.
     EXPECT_EQ(m_horse->ForListe()->GetFor(0)->Fordeling(), QStringList({"2.5", "2.5", "2.5"}));
     EXPECT_EQ(m_horse->ForListe()->GetFor(3)->Fordeling(), QStringList({"0.5", "abc", "0"}));

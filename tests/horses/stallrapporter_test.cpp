@@ -12,6 +12,7 @@
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "horses/stall.h"
+#include "support/horseinstable.h"
 #include "support/localescope.h"
 #include "support/qtprinters.h"
 #include "support/scriptedmessages.h"
@@ -120,18 +121,6 @@ protected:
         feed(dolly, QStringLiteral("Haver"), 3, 1, {"0.5"});
     }
 
-    void expectGolden(const QString &actual, const QString &name)
-    {
-        QFile file(QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/") + name);
-        const QString expected = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-        if (actual == expected)
-            return;
-        QFile out(QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".actual"));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(actual.toUtf8());
-        ADD_FAILURE() << "differs from the golden " << name.toStdString() << "; written to "
-                      << out.fileName().toStdString();
-    }
 
     test::ScriptedMessages m_messages;
     test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
@@ -145,7 +134,7 @@ TEST_F(StallRapporterTest, GoldenReports)
 {
     twoHorses();
     for (int report = 0; report <= 4; ++report)
-        expectGolden(m_stall->StallReportAsHTML(report), QStringLiteral("stallreport%1.html").arg(report));
+        test::expectGoldenReport(m_stall->StallReportAsHTML(report), QStringLiteral("horses/stallreport%1.html").arg(report));
 }
 
 TEST_F(StallRapporterTest, FeedAmountsAndBoardCells)
