@@ -129,11 +129,6 @@ QStringList nutrientTableLines(const RationReportData &d, bool extended)
     return lines;
 }
 
-QString sheetTitle(const RationReportData &d)
-{
-    return HtmlTitleBarWithRule(Ration + QLatin1Char(' ') + d.changedDateTimeText, d.horseName);
-}
-
 }  // namespace
 
 double DCABBalance(double sodium, double potassium, double chlor, double sulphur)
@@ -278,11 +273,30 @@ QString NutrientCommentsHTML(const RationReportData &d)
     return page;
 }
 
-QString ForplanAsHTML(const RationReportData &d, bool NutrientErrorTextIncluded)
+namespace {
+
+// Page head and title bar of both ration sheets.
+QString sheetStart(const RationReportData &d)
 {
     QString page;
     AddHtmlLine(page, HtmlHeadWithStyle());
-    AddHtmlLine(page, sheetTitle(d));
+    AddHtmlLine(page, HtmlTitleBarWithRule(Ration + QLatin1Char(' ') + d.changedDateTimeText, d.horseName));
+    return page;
+}
+
+// The nutrient comments when asked for, and the page end.
+void finishSheet(QString &page, const RationReportData &d, bool NutrientErrorTextIncluded)
+{
+    if (NutrientErrorTextIncluded)
+        page += NutrientCommentsHTML(d);
+    AddHtmlLine(page, HtmlDocumentEnd());
+}
+
+}  // namespace
+
+QString ForplanAsHTML(const RationReportData &d, bool NutrientErrorTextIncluded)
+{
+    QString page = sheetStart(d);
     AddHtmlLine(page, FeedAllocationTableHTML(d));
     AddHtmlLine(page, kRule);
     AddHtmlLine(page, HtmlTitleBar(DataAbout, QStringLiteral(" ")));
@@ -293,17 +307,13 @@ QString ForplanAsHTML(const RationReportData &d, bool NutrientErrorTextIncluded)
     AddHtmlLine(page, QStringLiteral("<br>"));
     AddHtmlLine(page, d.headerBlock);
     AddHtmlLine(page, kBreak);
-    if (NutrientErrorTextIncluded)
-        page += NutrientCommentsHTML(d);
-    AddHtmlLine(page, HtmlDocumentEnd());
+    finishSheet(page, d, NutrientErrorTextIncluded);
     return page;
 }
 
 QString ForplanExtendedAsHTML(const RationReportData &d, bool NutrientErrorTextIncluded)
 {
-    QString page;
-    AddHtmlLine(page, HtmlHeadWithStyle());
-    AddHtmlLine(page, sheetTitle(d));
+    QString page = sheetStart(d);
     if (!d.consultantMessageHtml.isEmpty()) {
         AddHtmlLine(page, d.consultantMessageHtml);
         AddHtmlLine(page, QStringLiteral("<br>"));
@@ -313,9 +323,7 @@ QString ForplanExtendedAsHTML(const RationReportData &d, bool NutrientErrorTextI
          {br, FeedAllocationTableHTML(d), br, NutrientAmountsTableAsHtml(d), br, RationIngredientsInfoHTML(d), br,
           HtmlTitleBar(DataAbout, QStringLiteral(" ")), d.statusHtml, br, d.headerBlock, kBreak})
         AddHtmlLine(page, piece);
-    if (NutrientErrorTextIncluded)
-        page += NutrientCommentsHTML(d);
-    AddHtmlLine(page, HtmlDocumentEnd());
+    finishSheet(page, d, NutrientErrorTextIncluded);
     return page;
 }
 
