@@ -302,8 +302,9 @@ QString TStall::HorseTreatmentsAsHTML() const
         ++rows;
         AddHtmlLine(h, QStringLiteral("<tr bgColor=\"#FFFFFF\">"));
         AddHtmlLine(h, QStringLiteral("<td>") + esc(horse->Navn()) + QStringLiteral("</td>"));
+        // Dates (several joined by line breaks) or "-": markup of our own.
         for (const QString &text : {shoeing, worming, vaccination, veterinary, own, startBan})
-            AddHtmlLine(h, QStringLiteral("<td align=\"center\">") + esc(text) + QStringLiteral("</td>"));
+            AddHtmlLine(h, QStringLiteral("<td align=\"center\">") + text + QStringLiteral("</td>"));
         AddHtmlLine(h, QStringLiteral("</tr>"));
     }
     AddHtmlLine(h, HtmlTableEnd());

@@ -12,6 +12,7 @@
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "horses/stall.h"
+#include "horses/treatment.h"
 #include "support/horseinstable.h"
 #include "support/localescope.h"
 #include "support/qtprinters.h"
@@ -180,6 +181,24 @@ TEST_F(StallRapporterTest, EmptyStablesAndNoMeals)
     // No stable meals: no meal tables.
     m_stall->StallNoMeals = 0;
     EXPECT_FALSE(m_stall->StallForTavleAsHTML().contains(QStringLiteral("Voedering")));
+}
+
+TEST_F(StallRapporterTest, TreatmentsAheadOnePerHorse)
+{
+    twoHorses();
+    THest *dolly = m_stall->HestObjektFraNavn(QStringLiteral("Dolly"));
+    for (int days : {1, 3}) {
+        auto *t = new TTreatmentObj(dolly->TreatmentListe());
+        t->TreatmentType = TTreatmentType::Worm;
+        t->PlannedDate = QDate(2026, 12, 24).addDays(days);
+        t->DoneDate = QDate(2040, 1, 1);
+        dolly->TreatmentListe()->AddTreatment(t);
+    }
+    const QString html = m_stall->HorseTreatmentsAsHTML();
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>Dolly</td>\n\r<td align=\"center\">-</td>\n\r"
+                                             "<td align=\"center\">25-12-2026<br>27-12-2026</td>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<td>Blesen</td>")));
+    EXPECT_FALSE(html.contains(QStringLiteral(": 0 ")));
 }
 
 TEST_F(StallRapporterTest, HorseMealPlanResetFromItsStable)
