@@ -117,6 +117,18 @@ void TForListe::TakeFeedsFrom(TForListe &other)
         Add(feed);
 }
 
+bool TForListe::AbsorbLoadedBlock(QObject *child)
+{
+    auto *block = qobject_cast<TForListe *>(child);
+    if (!block)
+        return false;
+    if (block != this) {
+        TakeFeedsFrom(*block);
+        delete block;
+    }
+    return true;
+}
+
 TFor *TForListe::Take(TFor *feed)
 {
     if (!feed || !m_liste.removeOne(feed))

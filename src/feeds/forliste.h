@@ -197,6 +197,10 @@ public:
     const QList<TFor *> &Liste() const { return m_liste; }
     // Appends every feed of the other list, in order; the other list is left empty.
     void TakeFeedsFrom(TForListe &other);
+    // For owners reading a file: when the child block just read is a feed list other than
+    // this one, its feeds join this list, the block (with its own settings) is freed and
+    // true is returned. Any other child gives false and is left alone.
+    bool AbsorbLoadedBlock(QObject *child);
 
     // ---- Access and navigation (indices from 0) ------------------------------------
     int AntallFor() const { return int(m_liste.size()); }

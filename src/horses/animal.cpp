@@ -188,14 +188,9 @@ void TAnimal::childLoaded(StreamedObject *child)
         }
         return;
     }
-    if (auto *feeds = qobject_cast<TForListe *>(child)) {
-        // The block's feeds join this horse's list; the block's own settings do not.
-        if (feeds != m_forListe) {
-            m_forListe->TakeFeedsFrom(*feeds);
-            delete feeds;
-        }
+    // The block's feeds join this horse's list; the block's own settings do not.
+    if (m_forListe->AbsorbLoadedBlock(child))
         return;
-    }
     // A block of any other class has no place in a horse.
     delete child;
 }

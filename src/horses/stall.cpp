@@ -108,14 +108,9 @@ void TStall::defineProperties(ComponentFiler &filer)
 
 void TStall::childLoaded(StreamedObject *child)
 {
-    if (auto *feeds = qobject_cast<TForListe *>(child)) {
-        // The block's feeds join the stable's list; the block's own settings do not.
-        if (feeds != m_forListe) {
-            m_forListe->TakeFeedsFrom(*feeds);
-            delete feeds;
-        }
+    // The block's feeds join the stable's list; the block's own settings do not.
+    if (m_forListe->AbsorbLoadedBlock(child))
         return;
-    }
     // A block of any other class has no place in a stable (horses have files of their own).
     delete child;
 }
