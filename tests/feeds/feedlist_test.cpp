@@ -13,7 +13,7 @@ using namespace havrion;
 
 namespace {
 
-struct FeedSpec {
+struct FeedDef {
     int number;
     const char *name;
     TFeedType type;
@@ -22,7 +22,7 @@ struct FeedSpec {
 };
 
 // Feeds 1..8 in the global collection; number 99 is never in it.
-const FeedSpec kFeeds[] = {
+const FeedDef kFeeds[] = {
     {1, "Hay", TFeedType::hay, "GENERIC", 88},
     {2, "oats", TFeedType::grain, "GENERIC", 87},
     {3, "Pasture", TFeedType::pasture, "B", 20},
@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         TFeedCollection &collection = EnsureGlobalFeedCollection();
-        for (const FeedSpec &s : kFeeds) {
+        for (const FeedDef &s : kFeeds) {
             auto feed = std::make_shared<TFeed>();
             feed->SetFeedName(QString::fromLatin1(s.name));
             feed->SetVendrelID(s.number);
@@ -53,7 +53,7 @@ protected:
     // Every feed of the collection with kilos = number, price 0.5, plus the unknown 99.
     void fillList()
     {
-        for (const FeedSpec &s : kFeeds)
+        for (const FeedDef &s : kFeeds)
             list.Add(s.number, std::make_unique<TFeedInfo>(s.number, 0.5));
         list.Add(99, std::make_unique<TFeedInfo>(10, 2));
     }

@@ -8,13 +8,13 @@
 namespace havrion {
 namespace {
 
-using test::FeedSpec;
+using test::FeedDef;
 
 // Indices: 0 energy, 3 calcium, 4 phosphorus, 7 sodium, 8 iron, 15 vitamin A.
-const FeedSpec Hay{"Hooi", 1, 85, 10, true, {{0, 2.0}, {3, 4.0}, {4, 2.0}, {7, 1.0}, {8, 100}, {15, 1000}}};
-const FeedSpec Oats{"Haver", 3, 88, 3, true, {{0, 3.0}, {3, 1.0}, {4, 3.0}, {8, 50}, {15, 2000}}};
-const FeedSpec Mineral{"Mineraal", 4, 93, 0.1, false, {{7, 100}, {8, 1000}, {15, 500000}}};
-const FeedSpec Pasture{"Weide", 0, 20, 5, false, {{0, 0.5}}};
+const FeedDef Hay{"Hooi", 1, 85, 10, true, {{0, 2.0}, {3, 4.0}, {4, 2.0}, {7, 1.0}, {8, 100}, {15, 1000}}};
+const FeedDef Oats{"Haver", 3, 88, 3, true, {{0, 3.0}, {3, 1.0}, {4, 3.0}, {8, 50}, {15, 2000}}};
+const FeedDef Mineral{"Mineraal", 4, 93, 0.1, false, {{7, 100}, {8, 1000}, {15, 500000}}};
+const FeedDef Pasture{"Weide", 0, 20, 5, false, {{0, 0.5}}};
 
 class ForListeBeregning : public test::ForListeFixture {
 protected:

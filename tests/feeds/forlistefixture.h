@@ -20,7 +20,7 @@
 
 namespace havrion::test {
 
-struct FeedSpec {
+struct FeedDef {
     const char *name;
     int category;
     double dryMatter;
@@ -44,15 +44,15 @@ protected:
         DestroyPreferences();
     }
 
-    static TFor *addFeed(TForListe &list, const FeedSpec &spec)
+    static TFor *addFeed(TForListe &list, const FeedDef &def)
     {
         auto *feed = new TFor(&list);
-        feed->SetFornavn(QString::fromUtf8(spec.name));
-        feed->SetFortype(spec.category);
-        feed->SetTorrStoff(spec.dryMatter);
-        feed->SetTildeltKg(spec.kilos);
-        feed->SetValgt(spec.selected);
-        for (auto [index, value] : spec.values)
+        feed->SetFornavn(QString::fromUtf8(def.name));
+        feed->SetFortype(def.category);
+        feed->SetTorrStoff(def.dryMatter);
+        feed->SetTildeltKg(def.kilos);
+        feed->SetValgt(def.selected);
+        for (auto [index, value] : def.values)
             feed->Analyser()->SetAnalyse(index, value);
         feed->SettKalsiumFosfor();
         feed->SynkTForInnlesteVerdierTilFFeedVerdier();
@@ -60,11 +60,11 @@ protected:
         return feed;
     }
 
-    static std::unique_ptr<TForListe> listOf(std::initializer_list<FeedSpec> specs)
+    static std::unique_ptr<TForListe> listOf(std::initializer_list<FeedDef> defs)
     {
         auto list = std::make_unique<TForListe>();
-        for (const FeedSpec &spec : specs)
-            addFeed(*list, spec);
+        for (const FeedDef &def : defs)
+            addFeed(*list, def);
         return list;
     }
 
