@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "feeds/forlisteberegning.h"
+#include "feeds/feed.h"
 #include "feeds/forliste.h"
 #include "foundation/usermessages.h"
 
@@ -16,7 +17,6 @@ namespace {
 const QString TotalDM = QStringLiteral("Total_DM");
 const QString RoughageDM = QStringLiteral("Roughage_DM");
 const QString CalciumPhosphorusName = QStringLiteral("CalciumPhosporus");
-const QString MyFeedBrandName = QStringLiteral("MYFEED");
 
 // Kilos of salt per kilo of sodium.
 constexpr double SaltFromSodium = 2.457;
@@ -189,7 +189,7 @@ TFor *TForListe::ResultantForNode()
         return nullptr;
     auto *mix = new TFor(this);
     mix->SetFornavn(m_navn);
-    mix->SetBrand(MyFeedBrandName);
+    mix->SetBrand(MyFeedBrand);
     mix->SetTorrStoff(BlandingsTorrstoff());
     for (const char *name : OldAnalysisNames) {
         const QString key = QString::fromLatin1(name);
