@@ -7,7 +7,7 @@
 
 #include "shell/mainwindow.h"
 #include "shell/messageboxes.h"
-#include "windows/common/sharedwindows.h"
+#include "shell/programblock.h"
 
 int main(int argc, char *argv[])
 {
@@ -31,13 +31,13 @@ int main(int argc, char *argv[])
     // The transfer timeout, deadline and reply size limits of the web-service settings.
     havrion::ApplyWebServiceSettings(havrion::vendrelHttp());
 
-    havrion::MainWindow window;
-    messages.setParent(&window);
     int rc = 0;
     {
-        const havrion::SharedWindows shared(&window);
-        window.show();
+        const havrion::ProgramBlock block;
+        messages.setParent(&havrion::frmMain());
+        havrion::frmMain().show();
         rc = QApplication::exec();
+        messages.setParent(nullptr);
     }
     havrion::DestroyPreferences();  // writes the preferences file
     havrion::setUserMessages(nullptr);

@@ -1,16 +1,338 @@
 #include "shell/mainwindow.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "feeds/opensourcecontroller.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "foundation/textroutines.h"
+#include "foundation/webaddresses.h"
+#include "platform/httpclient.h"
+#include "shell/shelltexts.h"
+#include "windows/common/clicklabel.h"
+#include "windows/common/imagelist.h"
 
 namespace havrion {
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
+namespace w = shellwords;
+
+namespace {
+
+QString t(const char *text) { return QString::fromUtf8(text); }
+
+QAction *addItem(QMenu *menu, const char *name)
+{
+    auto *a = menu->addAction(QString());
+    a->setObjectName(QLatin1String(name));
+    a->setEnabled(false);  // enabled once its command is part of the program
+    return a;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name)
+{
+    QMenu *m = bar->addMenu(QString());
+    m->setObjectName(QLatin1String(name));
+    return m;
+}
+
+QToolButton *addButton(QToolBar *bar, const char *name, int image, QAction **carrier = nullptr)
+{
+    auto *b = new QToolButton(bar);
+    b->setObjectName(QLatin1String(name));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    if (image >= 0)
+        b->setIcon(TImageList::icon(image));
+    b->setEnabled(false);
+    QAction *a = bar->addWidget(b);
+    if (carrier)
+        *carrier = a;
+    return b;
+}
+
+}  // namespace
+
+Tmainform::Tmainform(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Havrion"));
-    m_mdi->setObjectName(QStringLiteral("mdiArea"));
-    setCentralWidget(m_mdi);
+    buildMenus();
+    buildToolBar();
+    buildNavigation();
     resize(1024, 720);
+    Oversett();
+}
+
+Tmainform::~Tmainform() = default;
+
+HttpClient &Tmainform::Vendrelhttp() const { return vendrelHttp(); }
+
+void Tmainform::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuMain"));
+    miFile1 = addMenu(bar, "miFile1");
+    miMainNewStable = addItem(miFile1, "miMainNewStable");
+    miMainNewFeedlist = addItem(miFile1, "miMainNewFeedlist");
+    miNewFeedMix = addItem(miFile1, "miNewFeedMix");
+    miSaveStableAndHorses = addItem(miFile1, "miSaveStableAndHorses");
+    miMainDeleteStable = addItem(miFile1, "miMainDeleteStable");
+    miFile1->addSeparator();
+    miBackupData = addItem(miFile1, "miBackupData");
+    miChangeSaveFolder = addItem(miFile1, "miChangeSaveFolder");
+    miImportStable = addItem(miFile1, "miImportStable");
+    miImportFeedlist = addItem(miFile1, "miImportFeedlist");
+    miUpdate = addItem(miFile1, "miUpdate");
+    miFile1->addSeparator();
+    FileExitItem = addItem(miFile1, "FileExitItem");
+    FileExitItem->setEnabled(true);
+    FileExitItem->setShortcut(QKeySequence::Quit);
+    connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
+
+    miConfigurations = addMenu(bar, "miConfigurations");
+    miContacts = addItem(miConfigurations, "miContacts");
+    miPreferences = miConfigurations->addMenu(QString());
+    miPreferences->setObjectName(QStringLiteral("miPreferences"));
+    miCompanyDefinition = addItem(miPreferences, "miCompanyDefinition");
+    miNutrients = addItem(miPreferences, "miNutrients");
+    miRequirementCalculation = addItem(miPreferences, "miRequirementCalculation");
+    miEnergyProteinRules = addItem(miPreferences, "miEnergyProteinRules");
+    miDiagnostics = addItem(miPreferences, "miDiagnostics");
+    miProxySettings = addItem(miPreferences, "miProxySettings");
+    miDisableFeedUpdateFromVendrel = addItem(miConfigurations, "miDisableFeedUpdateFromVendrel");
+    miShowEPObject = addItem(miConfigurations, "miShowEPObject");
+    miShowTreatmentsInfo = addItem(miConfigurations, "miShowTreatmentsInfo");
+    miPrinterSetup = addItem(miConfigurations, "miPrinterSetup");
+    miHavrionServer = addItem(miConfigurations, "miHavrionServer");
+
+    miMail = addMenu(bar, "miMail");
+    miEnkElepost = addItem(miMail, "miEnkElepost");
+    miEpoststalloghester = addItem(miMail, "miEpoststalloghester");
+
+    miWindow = addMenu(bar, "miWindow");
+    miCascadeWindows = addItem(miWindow, "miCascadeWindows");
+    miCascadeWindows->setEnabled(true);
+    connect(miCascadeWindows, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+    miShowWelcomeWindow = addItem(miWindow, "miShowWelcomeWindow");
+
+    miHelp = addMenu(bar, "miHelp");
+    miAbout = addItem(miHelp, "miAbout");
+    miStartInformation = addItem(miHelp, "miStartInformation");
+    miNorms = addItem(miHelp, "miNorms");
+    miDigestion = addItem(miHelp, "miDigestion");
+
+    miModelHorses = addMenu(bar, "miModelHorses");
+    miOpprettModellStall = addItem(miModelHorses, "miOpprettModellStall");
+    miOpprettModellhester = addItem(miModelHorses, "miOpprettModellhester");
+    miSlettModellhester = addItem(miModelHorses, "miSlettModellhester");
+}
+
+void Tmainform::buildToolBar()
+{
+    ToolBar2 = addToolBar(QString());
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setMovable(false);
+    ToolBar2->setIconSize(QSize(24, 24));
+    btnStartHelp = addButton(ToolBar2, "btnStartHelp", -1);
+    btnMyPage = addButton(ToolBar2, "btnMyPage", -1, &actMyPage);
+    btnShopKeeper = addButton(ToolBar2, "btnShopKeeper", -1, &actShopKeeper);
+    btnExtra = addButton(ToolBar2, "btnExtra", -1, &actExtra);
+    btnNewStable = addButton(ToolBar2, "btnNewStable", 18);
+    btnNewHorse = addButton(ToolBar2, "btnNewHorse", 19);
+    cbLanguage = new QComboBox(ToolBar2);
+    cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
+    cbLanguage->setEnabled(false);  // shows the system's language only
+    actLanguage = ToolBar2->addWidget(cbLanguage);
+    btnBehov = addButton(ToolBar2, "btnBehov", -1, &actBehov);
+    btnFindHorse = addButton(ToolBar2, "btnFindHorse", -1, &actFindHorse);
+    btnSaveOpenWindowsData = addButton(ToolBar2, "btnSaveOpenWindowsData", -1, &actSaveOpenWindowsData);
+    btnOpenSource = addButton(ToolBar2, "btnOpenSource", 20, &actOpenSource);
+    PopOpenSource = new QMenu(btnOpenSource);
+    PopOpenSource->setObjectName(QStringLiteral("PopOpenSource"));
+    miOpenSourceListDownload = addItem(PopOpenSource, "miOpenSourceListDownload");
+    miOpenSourceInfo = addItem(PopOpenSource, "miOpenSourceInfo");
+    btnOpenSource->setMenu(PopOpenSource);
+    btnOpenSource->setPopupMode(QToolButton::InstantPopup);
+    btnOpenSource->setEnabled(true);
+    actOpenSource->setVisible(false);  // shown when the country has open-source lists
+    actShopKeeper->setVisible(false);  // shop mode only
+    actExtra->setVisible(false);
+    btnClose = addButton(ToolBar2, "btnClose", -1);
+    btnClose->setEnabled(true);
+    connect(btnClose, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void Tmainform::buildNavigation()
+{
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splMain"));
+    grbNavigate = new QWidget(splitter);
+    grbNavigate->setObjectName(QStringLiteral("grbNavigate"));
+    auto *nav = new QVBoxLayout(grbNavigate);
+    nav->setContentsMargins(2, 2, 2, 2);
+    pcNavigate = new QTabWidget(grbNavigate);
+    pcNavigate->setObjectName(QStringLiteral("pcNavigate"));
+    tsVersion = new QWidget;
+    tsVersion->setObjectName(QStringLiteral("tsVersion"));
+    auto *page = new QVBoxLayout(tsVersion);
+    lblHavrionVersion = new QLabel(tsVersion);
+    lblHavrionVersion->setObjectName(QStringLiteral("lblHavrionVersion"));
+    lblFeedlistInfo = new QLabel(tsVersion);
+    lblFeedlistInfo->setObjectName(QStringLiteral("lblFeedlistInfo"));
+    lblGetNewVersion = new TClickLabel(QString(), tsVersion);
+    lblGetNewVersion->setObjectName(QStringLiteral("lblGetNewVersion"));
+    lblGetNewVersion->setWordWrap(true);
+    lblGetNewVersion->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    lblGetNewVersion->hide();
+    lblCurrentInfopage = new TClickLabel(QString(), tsVersion);
+    lblCurrentInfopage->setObjectName(QStringLiteral("lblCurrentInfopage"));
+    lblShowWelcomepage = new TClickLabel(QString(), tsVersion);
+    lblShowWelcomepage->setObjectName(QStringLiteral("lblShowWelcomepage"));
+    lblShowWelcomepage->setWordWrap(true);
+    lblResetFeedDownload = new TClickLabel(QString(), tsVersion);
+    lblResetFeedDownload->setObjectName(QStringLiteral("lblResetFeedDownload"));
+    lblResetFeedDownload->hide();
+    for (QLabel *l : {lblHavrionVersion, lblFeedlistInfo, static_cast<QLabel *>(lblGetNewVersion),
+                      static_cast<QLabel *>(lblCurrentInfopage), static_cast<QLabel *>(lblShowWelcomepage),
+                      static_cast<QLabel *>(lblResetFeedDownload)})
+        page->addWidget(l);
+    page->addStretch(1);
+    pcNavigate->addTab(tsVersion, QString());
+    nav->addWidget(pcNavigate);
+    tvAll = new QTreeView(grbNavigate);
+    tvAll->setObjectName(QStringLiteral("tvAll"));
+    tvAll->setHeaderHidden(true);
+    nav->addWidget(tvAll, 1);
+    splitter->addWidget(grbNavigate);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    splitter->addWidget(m_mdi);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 764});
+    setCentralWidget(splitter);
+}
+
+void Tmainform::Oversett()
+{
+    setWindowTitle(ServerChoice() == ProductionServer
+                       ? QStringLiteral("Havrion")
+                       : t(w::FeedServerCaption) + GetActiveServerURL() + QStringLiteral(" ***"));
+    miFile1->setTitle(t(w::Bestand));
+    miWindow->setTitle(t(w::Schermen));
+    miMainNewStable->setText(t(w::MaakNieuweStal));
+    miMainNewFeedlist->setText(t(w::MaakNieuweVoerlijst));
+    miMainDeleteStable->setText(t(w::Verwijder) + QLatin1Char(' ') + t(w::Stal).toLower());
+    miMail->setTitle(UpperFirst(t(w::Email)));
+    miEpoststalloghester->setText(UpperFirst(t(w::Email)) + QLatin1Char(' ') + LowerFirst(t(w::Stal)) +
+                                  QLatin1Char('/') + LowerFirst(t(w::Paard)));
+    miEnkElepost->setText(t(w::StandardEmail));
+    miBackupData->setText(t(w::BackupData) + QStringLiteral(" (") + t(w::Stallen) + QStringLiteral(", ") +
+                          LowerFirst(t(w::PaardenSpace)) + QLatin1Char(')'));
+    const QString showFolders = t(w::Toon) + QLatin1Char(' ') + LowerFirst(t(w::MappenVoorDocumenten));
+    miChangeSaveFolder->setText(showFolders);
+    lblShowWelcomepage->setText(showFolders);
+    miSaveStableAndHorses->setText(t(w::BewaarStalEnPaarden));
+    miNewFeedMix->setText(t(w::Maak) + QLatin1Char(' ') + LowerFirst(t(w::Nieuwe)) + QLatin1Char(' ') +
+                          LowerFirst(t(w::Voedermix)));
+    miImportFeedlist->setText(t(w::ImporteerVoederlijst));
+    miUpdate->setText(t(w::UpdateVanInternet));
+    miImportStable->setText(t(w::ImporteerStal));
+    FileExitItem->setText(t(w::Sluiten));
+    miConfigurations->setTitle(t(w::Configuraties));
+    miContacts->setText(t(w::Contacten));
+    miCompanyDefinition->setText(t(w::InformatieOver) + QLatin1Char(' ') + LowerFirst(t(w::Bedrijf)) +
+                                 QStringLiteral(", ") + LowerFirst(t(w::UniversiteitSchool)));
+    miPreferences->setTitle(t(w::ConfigureerProgramma));
+    miShowEPObject->setText(t(w::BerekeningEnergieEiwit));
+    miNutrients->setText(t(w::Nutrient));
+    miRequirementCalculation->setText(t(w::BerekeningBehoefte));
+    miEnergyProteinRules->setText(t(w::EnergyProteinRules));
+    miShowTreatmentsInfo->setText(t(w::InformatieBehandeling));
+    miPrinterSetup->setText(t(w::Printerinstelling));
+    miDiagnostics->setText(t(w::Diagnostiek));
+    miProxySettings->setText(t(w::ProxySettings));
+    miHavrionServer->setText(t(w::HavrionServer));
+    lblResetFeedDownload->setText(t(w::HerstelVoederdownload));
+    miCascadeWindows->setText(t(w::RuimBeeldschermenOp));
+    miShowWelcomeWindow->setText(t(w::Toon) + QLatin1Char(' ') + LowerFirst(t(w::StarthelpScherm)));
+    miModelHorses->setTitle(t(w::ModelPaardenstal));
+    miOpprettModellStall->setText(t(w::Maak) + QLatin1Char(' ') + LowerFirst(t(w::ModelPaardenstal)));
+    miOpprettModellhester->setText(t(w::Maak) + QLatin1Char(' ') + LowerFirst(t(w::ModelPaarden)));
+    miSlettModellhester->setText(t(w::Verwijder) + QLatin1Char(' ') + LowerFirst(t(w::ModelPaarden)));
+    miHelp->setTitle(t(w::Help));
+    miAbout->setText(t(w::BetreftHavrion));
+    miStartInformation->setText(t(w::InformatieOmOpTeBeginnen));
+    miNorms->setText(t(w::Normen));
+    miDigestion->setText(t(w::VerteringEnMetabolisme));
+    miOpenSourceInfo->setText(t(w::Help) + QStringLiteral(": ") + t(w::OpenSource) + QLatin1Char(' ') +
+                              LowerFirst(t(w::Voeders)));
+    miOpenSourceListDownload->setText(t(w::Download) + QStringLiteral(": ") + t(w::OpenSource) + QLatin1Char(' ') +
+                                      LowerFirst(t(w::Voederlijst)));
+
+    btnStartHelp->setText(t(w::Help));
+    btnStartHelp->setToolTip(t(w::Help));
+    btnNewHorse->setText(t(w::NieuwPaard));
+    btnNewHorse->setToolTip(t(w::NieuwPaard));
+    btnNewStable->setText(t(w::NieuweStal));
+    btnNewStable->setToolTip(t(w::NieuweStal));
+    btnClose->setText(t(w::Sluiten));
+    btnClose->setToolTip(t(w::SluitHavrionAf));
+    btnSaveOpenWindowsData->setText(t(w::SluitVenster));
+    btnSaveOpenWindowsData->setToolTip(t(w::BewaarDataOpenSchermen));
+    btnFindHorse->setText(t(w::Zoeken));
+    btnFindHorse->setToolTip(t(w::VindEenPaard));
+    btnShopKeeper->setText(t(w::ShopAdmin));
+    btnExtra->setText(t(w::Extra));
+    btnBehov->setText(t(w::Behoefte));
+    btnOpenSource->setText(t(w::OpenSource));
+    btnOpenSource->setToolTip(t(w::KlikOpenSource));
+    btnMyPage->setText(t(w::MijnPagina));
+
+    pcNavigate->setTabText(pcNavigate->indexOf(tsVersion), t(w::Versie));
+    lblHavrionVersion->setText(t(w::ProgrammaVersie) + QStringLiteral(":\n") + ShellState::ProgramVersionText());
+    lblCurrentInfopage->setText(t(w::RelevanteInformatie) + QLatin1Char(' ') +
+                                UpperFirst(QLocale::system().standaloneMonthName(QDate::currentDate().month())));
+    const bool disabled = HasPreferences() && preferences().DisableFeedUpdateFromVendrel;
+    miDisableFeedUpdateFromVendrel->setText(disabled ? t(w::ZetVoederupdateAan) : t(w::SnelleStart));
+    lblResetFeedDownload->setVisible(disabled);
+    SetProgramFunctions();
+}
+
+void Tmainform::SetProgramFunctions()
+{
+    miUpdate->setEnabled(false);  // the update article's viewer command is not part of the program yet
+    const bool shop = shellState().shopMode;
+    actShopKeeper->setVisible(shop);
+}
+
+void Tmainform::centreOnScreen()
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    move(area.left() + area.width() / 2 - width() / 2, area.top() + area.height() / 2 - height() / 2);
+}
+
+void Tmainform::mousePressEvent(QMouseEvent *event)
+{
+    QMainWindow::mousePressEvent(event);
+    emit FormClick();
 }
 
 }  // namespace havrion

@@ -1,22 +1,157 @@
 #pragma once
+// The program's main window `frmMain`: the MDI frame that holds the stable, horse and
+// feed-list windows, with its menus, tool bar, navigation panel (version page and the
+// tree tvAll) and the start of the program (FormCreate).
+//
+// The constructor builds the controls only; FormCreate runs the start steps (the
+// program's main block calls it once, right after creating the window). Commands whose
+// window is not part of the program yet stay disabled.
 
 #include <QMainWindow>
+#include <memory>
 
+class QAction;
+class QComboBox;
+class QLabel;
 class QMdiArea;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class QWidget;
 
 namespace havrion {
 
-// The program's main window: an MDI frame that holds the stable, horse and
-// feed-list windows.
-class MainWindow : public QMainWindow {
+class HttpClient;
+class TClickLabel;
+class THest;
+class TOpenSourceController;
+
+class Tmainform : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit Tmainform(QWidget *parent = nullptr);
+    ~Tmainform() override;
 
     QMdiArea *mdiArea() const { return m_mdi; }
+    // The one HTTP client of the program.
+    HttpClient &Vendrelhttp() const;
+
+    // Translates captions and hints, then SetProgramFunctions.
+    void Oversett();
+    // Shows and enables the commands by the program's state.
+    void SetProgramFunctions();
+    // Centres the window on its screen.
+    void centreOnScreen();
+
+    // Menus (MenuMain) and their items.
+    QMenu *miFile1;
+    QMenu *miConfigurations;
+    QMenu *miMail;
+    QMenu *miWindow;
+    QMenu *miHelp;
+    QMenu *miModelHorses;
+    QMenu *miPreferences;
+    QAction *miMainNewStable;
+    QAction *miMainNewFeedlist;
+    QAction *miNewFeedMix;
+    QAction *miSaveStableAndHorses;
+    QAction *miMainDeleteStable;
+    QAction *miBackupData;
+    QAction *miChangeSaveFolder;
+    QAction *miImportStable;
+    QAction *miImportFeedlist;
+    QAction *miUpdate;
+    QAction *FileExitItem;
+    QAction *miContacts;
+    QAction *miCompanyDefinition;
+    QAction *miNutrients;
+    QAction *miRequirementCalculation;
+    QAction *miEnergyProteinRules;
+    QAction *miDiagnostics;
+    QAction *miProxySettings;
+    QAction *miDisableFeedUpdateFromVendrel;
+    QAction *miShowEPObject;
+    QAction *miShowTreatmentsInfo;
+    QAction *miPrinterSetup;
+    QAction *miHavrionServer;
+    QAction *miEnkElepost;
+    QAction *miEpoststalloghester;
+    QAction *miCascadeWindows;
+    QAction *miShowWelcomeWindow;
+    QAction *miAbout;
+    QAction *miStartInformation;
+    QAction *miNorms;
+    QAction *miDigestion;
+    QAction *miOpprettModellStall;
+    QAction *miOpprettModellhester;
+    QAction *miSlettModellhester;
+
+    // Tool bar ToolBar2.
+    QToolBar *ToolBar2;
+    QToolButton *btnStartHelp;
+    QToolButton *btnMyPage;
+    QToolButton *btnShopKeeper;
+    QToolButton *btnExtra;
+    QToolButton *btnNewStable;
+    QToolButton *btnNewHorse;
+    QComboBox *cbLanguage;
+    QToolButton *btnBehov;
+    QToolButton *btnFindHorse;
+    QToolButton *btnSaveOpenWindowsData;
+    QToolButton *btnOpenSource;
+    QMenu *PopOpenSource;
+    QAction *miOpenSourceListDownload;
+    QAction *miOpenSourceInfo;
+    QToolButton *btnClose;
+    // The tool-bar actions that carry the buttons (for showing and hiding them).
+    QAction *actOpenSource;
+    QAction *actShopKeeper;
+    QAction *actExtra;
+    QAction *actMyPage;
+    QAction *actSaveOpenWindowsData;
+    QAction *actFindHorse;
+    QAction *actBehov;
+    QAction *actLanguage;
+
+    // Navigation panel grbNavigate: the version page and the tree.
+    QWidget *grbNavigate;
+    QTabWidget *pcNavigate;
+    QWidget *tsVersion;
+    QLabel *lblHavrionVersion;
+    QLabel *lblFeedlistInfo;
+    TClickLabel *lblGetNewVersion;
+    TClickLabel *lblCurrentInfopage;
+    TClickLabel *lblShowWelcomepage;
+    TClickLabel *lblResetFeedDownload;
+    // The register tree; its model comes with the tree's own code.
+    QTreeView *tvAll;
+
+    // Fields of the window.
+    THest *DragHorse = nullptr;             // the horse being dragged in the tree
+    bool NyGarantiforlisteFunnet = false;  // a new guaranty feed list was built at this start
+    bool VendrelUpdateDone = false;        // the feed download delivered feeds
+    bool ForceNewGuarantyFeedlist = false;  // the guaranty feed list must be rebuilt
+    std::unique_ptr<TOpenSourceController> OpenSourceController;
+
+signals:
+    // The main window's empty area was clicked (hides the splash).
+    void FormClick();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void buildMenus();
+    void buildToolBar();
+    void buildNavigation();
+
     QMdiArea *m_mdi;
+    bool m_created = false;
 };
+
+// The older name of the main window.
+using MainWindow = Tmainform;
 
 }  // namespace havrion

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
 
 #include "shell/mainwindow.h"
 
@@ -13,6 +19,38 @@ TEST(MainWindow, IsAnEmptyMdiFrameCalledHavrion)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Havrion"));
     ASSERT_NE(w.findChild<QMdiArea *>(QStringLiteral("mdiArea")), nullptr);
     EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+}
+
+TEST(MainWindow, HasTheMenusInOrderTheToolBarAndTheTree)
+{
+    Tmainform w;
+    QStringList menus;
+    for (QAction *a : w.menuBar()->actions())
+        if (a->menu())
+            menus << a->menu()->objectName();
+    EXPECT_EQ(menus, (QStringList{"miFile1", "miConfigurations", "miMail", "miWindow", "miHelp", "miModelHorses"}));
+    EXPECT_EQ(w.miFile1->title(), QStringLiteral("Bestand"));
+    ASSERT_NE(w.findChild<QToolBar *>(QStringLiteral("ToolBar2")), nullptr);
+    for (const char *name : {"btnStartHelp", "btnMyPage", "btnShopKeeper", "btnExtra", "btnNewStable", "btnNewHorse",
+                             "btnBehov", "btnFindHorse", "btnSaveOpenWindowsData", "btnOpenSource", "btnClose"})
+        EXPECT_NE(w.findChild<QToolButton *>(QLatin1String(name)), nullptr) << name;
+    auto *tree = w.findChild<QTreeView *>(QStringLiteral("tvAll"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree, w.tvAll);
+}
+
+// Commands whose window is not part of the program are disabled, never silent.
+TEST(MainWindow, CommandsWithoutTheirWindowAreDisabledAndExitCloses)
+{
+    Tmainform w;
+    for (QAction *a : {w.miMainNewStable, w.miBackupData, w.miContacts, w.miAbout, w.miOpprettModellStall})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w.btnNewStable->isEnabled());
+    w.show();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_TRUE(w.FileExitItem->isEnabled());
+    w.FileExitItem->trigger();
+    EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace havrion

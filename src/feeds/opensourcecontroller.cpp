@@ -1,0 +1,108 @@
+#include "feeds/opensourcecontroller.h"
+
+#include "foundation/clock.h"
+#include "foundation/countries.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+
+#include <QFileInfo>
+#include <optional>
+
+namespace havrion {
+
+namespace {
+
+// A date text read as dd/mm/yyyy; a text whose characters make no date gives nothing.
+std::optional<QDate> readDate(const QString &text)
+{
+    try {
+        const QDate d = TextToDate(text.trimmed());
+        if (d.isValid())
+            return d;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TOpenSourceController::TOpenSourceController() : m_defaultStartDate(QDate(2046, 2, 21)) {}
+
+QString TOpenSourceController::LocalFilePath() { return TPreferences::ProgramFolder(); }
+
+void TOpenSourceController::InitData()
+{
+    QStringList countries;
+    ValidCountryList(countries);
+    OpenSourceList.clear();
+    for (const QString &c : countries)
+        OpenSourceList.append(c + QLatin1Char('=') + DateToText(m_defaultStartDate));
+}
+
+void TOpenSourceController::LoadFromLocalFile(const QString &fileName)
+{
+    if (!QFileInfo(fileName).isFile()) {
+        userMessages().warning(fileName + QStringLiteral("Not Found"));
+        return;
+    }
+    QStringList lines;
+    if (!LoadTextLines(fileName, lines)) {
+        userMessages().warning(fileName + QStringLiteral("Not Found"));
+        return;
+    }
+    if (lines.size() == 1) {
+        const QString one = lines.first();
+        QStringList entries;
+        qsizetype start = 0;
+        for (qsizetype i = 1; i <= one.size(); ++i) {
+            if (i == one.size() || one.at(i) == QLatin1Char('[')) {
+                entries.append(one.mid(start, i - start));
+                start = i;
+            }
+        }
+        lines = entries;
+    }
+    OpenSourceList = lines;
+}
+
+bool TOpenSourceController::SaveToFile(const QString &fileName) const
+{
+    QString error;
+    if (SaveTextAsUTF8(fileName, OpenSourceList.join(QStringLiteral("\r\n")), &error))
+        return true;
+    userMessages().error(error);
+    return false;
+}
+
+QDate TOpenSourceController::startDate(int countryId) const
+{
+    const QString code = QString::number(countryId);
+    QString dateText;
+    bool found = false;
+    for (const QString &line : OpenSourceList) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QString country = eq < 0 ? line : line.left(eq);
+        if (country.contains(code)) {
+            dateText = eq < 0 ? QString() : line.mid(eq + 1);
+            found = true;
+        }
+    }
+    if (!found)
+        return m_defaultStartDate;
+    // A date that cannot be read counts as no date: the list stays unavailable.
+    return readDate(dateText).value_or(m_defaultStartDate);
+}
+
+bool TOpenSourceController::IsOpenSourceAvailable(int countryId) const { return clock().today() >= startDate(countryId); }
+
+QDate TOpenSourceController::LastFeedListUpdate(int countryId) const { return startDate(countryId); }
+
+QString TOpenSourceController::OpenSourceFeedListFileName(int countryId)
+{
+    return OpenSourceForListeNavn(countryId) + QStringLiteral(".hvf");
+}
+
+QString OpenSourceForListeNavn(int countryId) { return QStringLiteral("OpenSource") + QString::number(countryId); }
+
+}  // namespace havrion
