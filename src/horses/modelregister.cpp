@@ -295,6 +295,7 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
             *error = e.message();
         return nullptr;
     }
+    const bool renamed = stall->stallNavn != entry;
     stall->stallNavn = entry;
     TForListe *list = stall->ForListe();
     list->SetForlisteNavn(ForListeTexts::Voederlijst + QLatin1Char('_') + entry);
@@ -315,6 +316,7 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
                 errors->append(why);
             continue;
         }
+        horse->StartChecksum = horse->CheckSum();
         horse->SetNavn(name);
         THest *added = stall->AddHest(horse.release());
         if (!stall->ErModellHestStall) {
@@ -323,6 +325,7 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
                 checks->append(check);
         }
     }
+    stall->StartChecksum = renamed ? 0 : stall->CheckSum();
     return stall;
 }
 
@@ -338,7 +341,7 @@ void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks
     }
 }
 
-bool ModelRegister::LegginnForliste(const QString &fileName, QString *error)
+bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, const QString &guarantyName)
 {
     QString epString;
     auto list = std::make_unique<TForListe>();
@@ -353,7 +356,7 @@ bool ModelRegister::LegginnForliste(const QString &fileName, QString *error)
             *error = e.message();
         return false;
     }
-    if (list->ForlisteNavn() == ForListeTexts::Garantievoederlijst)
+    if (list->ForlisteNavn() == guarantyName)
         return true;
     if (list->ErGarantiForliste()) {
         QFile::remove(fileName);

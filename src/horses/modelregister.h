@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "feeds/forliste.h"
 #include "horses/savefolder.h"
 
 namespace havrion {
@@ -87,7 +88,8 @@ public:
     // energy and protein setting, or one that carries the guaranty list's name, is
     // skipped; one marked as guaranty list is deleted. False with the reason in *error
     // when it cannot be read; true otherwise, also when it was skipped.
-    bool LegginnForliste(const QString &fileName, QString *error = nullptr);
+    bool LegginnForliste(const QString &fileName, QString *error = nullptr,
+                         const QString &guarantyName = ForListeTexts::Garantievoederlijst);
 
 signals:
     // Top objects (stables and feed lists) at index of topObjects().
@@ -127,7 +129,10 @@ private:
 // - every sub-folder (not beginning with ".", not containing ".hvr") with its horse file
 //   "<horse>/<horse>.hvr" gives a horse of that name; the horse check of a stable that is
 //   no model stable adds its message to checks; a horse file that cannot be read is left
-//   out with its reason in errors.
+//   out with its reason in errors;
+// - the stable's and each horse's StartChecksum hold what their files hold, so that a
+//   later save can be left out when nothing changed (a stable or horse whose file names
+//   it otherwise, and a horse the check corrected, count as changed).
 // A stable file that cannot be read: nullptr with the reason in *error.
 std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
                                          QStringList *errors, QString *error);

@@ -1,0 +1,62 @@
+#pragma once
+// The feed side of the program start: the process-wide feed collection loaded from its
+// file in the feeds folder, brought up to date from the feed server when the program is
+// online, saved, and the guaranty feed list built from it (every feed of the collection
+// in a fixed order: generic roughages, generic concentrates, generic supplements, then
+// the branded feeds brand by brand).
+
+#include <QString>
+#include <memory>
+
+namespace havrion {
+
+class HttpClient;
+class TForListe;
+
+namespace feedsystemtexts {
+inline const QString CollectionFileName = QStringLiteral("GlobalFeedCollection.xml");
+inline const QString UpdatenVoer = QStringLiteral("Updaten voer van Havrion server");
+inline const QString Compleet = QStringLiteral("Compleet");
+inline const QString GarantieVoeders = QStringLiteral("Garantie voeders");
+inline const QString NotShown = QStringLiteral("Feeds 30.... not shown");
+}  // namespace feedsystemtexts
+
+// What the start hands to the feed-system start, and what it learns from it.
+struct FeedSystemStart {
+    // The web service answered the start-up probe.
+    bool online = false;
+    // The preferences' switch that turns the server update off.
+    bool disableFeedUpdate = false;
+    // The client of the server update (required when online).
+    HttpClient *http = nullptr;
+    qint64 userNumber = 0;
+    // The guaranty feed list's name (by the country in force).
+    QString guarantyName;
+    // The starter collection of this country is given to a feeds folder without a
+    // collection file (0: none).
+    int country = 0;
+
+    // Set when the server update of this start delivered feeds.
+    bool VendrelUpdateDone = false;
+    // Set when the server reported a feed gone: the guaranty list must be rebuilt.
+    bool ForceNewGuarantyFeedlist = false;
+};
+
+// The guaranty feed list's name for a country number.
+QString GuarantyFeedListName(int country);
+
+// Loads, updates and saves the process-wide feed collection (created when missing):
+// the collection file of the feeds folder is read when it is a valid collection file;
+// offline or with updates disabled the collection is neither updated nor written.
+// The report lines go to the collection's ReportList.
+void LoadGlobalFeedCollection(FeedSystemStart &start);
+
+// The collection's feed names (its own order, at most 30, then "Feeds 30.... not shown"),
+// each ended by a line break.
+QString FeedNameListText();
+
+// A new guaranty feed list from the process-wide collection (an empty list without one);
+// the caller owns it.
+std::unique_ptr<TForListe> MakeGarantiforliste(const QString &guarantyName);
+
+}  // namespace havrion

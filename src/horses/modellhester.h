@@ -1,0 +1,47 @@
+#pragma once
+// Model horses: a model stable (an ordinary stable with its model mark set) holds one
+// example horse of each animal category, which a user can study or copy into his own
+// stables. At every start the model horses' dates move forward with the calendar, so that
+// their ages and the stages of pregnancy and lactation stay as they were when they were
+// made.
+
+#include <QString>
+
+namespace havrion {
+
+class ModelRegister;
+class TStall;
+
+namespace modellhestertekster {
+inline const QString ModelPaardenstal = QStringLiteral("Model paardenstal");
+inline const QString Model = QStringLiteral("Model");
+inline const QString Selecteer = QStringLiteral("Selecteer");
+inline const QString GeenModelStal =
+    QStringLiteral("\"%1\" is geen model paardenstal: alleen paarden van een model paardenstal worden hier verwijderd.");
+inline const QString VerwijderModelPaarden = QStringLiteral("Alle paarden van \"%1\" verwijderen?");
+inline const QString ModelRace = QStringLiteral("Varmblodshäst");
+}  // namespace modellhestertekster
+
+// A new model stable "Model paardenstal<n>" (the first number from 1 that no stable of the
+// register uses) with its feed list, taken into the register and saved. nullptr when it
+// could not be saved (it is not kept then; the saving said why).
+TStall *OpprettModellstall(ModelRegister &reg);
+
+// Creates the six model horses (young horse, maintenance, work, pregnant, lactating,
+// breeding) in the selected stable and saves them. When the register holds no model
+// stable, one is created first and the horses go there. Without a stable to put them in,
+// "Selecteer model paardenstal" is shown and nullptr returned; otherwise the stable that
+// received the horses.
+TStall *OpprettModellhester(ModelRegister &reg, TStall *selected);
+
+// Deletes every horse of the selected model stable after the user confirmed it. An
+// ordinary stable keeps its horses (the user is told); without a selected stable the user
+// is asked to select the model stable. True when horses were deleted.
+bool SlettModellhester(TStall *selected);
+
+// Moves the dates of every horse of every model stable by the days from its arrival in
+// the stable (InnPaStall) to today: birth, mating (pregnant) and foaling (lactating)
+// dates, and the arrival itself. Nothing is saved here.
+void KorrigerModellHester(ModelRegister &reg);
+
+}  // namespace havrion

@@ -1,0 +1,213 @@
+#include "horses/startloading.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+
+#include "feeds/feedcollection.h"
+#include "feeds/forliste.h"
+#include "foundation/componenttext.h"
+#include "foundation/preferences.h"
+#include "foundation/progress.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/modellhester.h"
+#include "horses/modelregister.h"
+#include "horses/savefolder.h"
+#include "horses/stall.h"
+
+namespace havrion {
+
+namespace {
+
+QString feedsFolder() { return HasPreferences() ? preferences().FeedsDirectory() : QString(); }
+
+// Writes a feed list that stands alone into its own file (a list read from a ".mix" file
+// goes back there), or its default file when it has none. False after a message.
+bool saveStandaloneList(TForListe &list)
+{
+    const QString own = list.ForListeFilNavn();
+    const QString target = !own.isEmpty() && QFileInfo(own).isFile() ? own : list.GenerateDefaultFileName();
+    try {
+        list.writeToFile(target);
+    } catch (const ComponentTextError &e) {
+        userMessages().error(e.message());
+        return false;
+    }
+    list.StartCheckSum = list.CheckSum();
+    return true;
+}
+
+// Brings a feed of an older nutrient definition up to the current one; true when it was older.
+bool adjustFeed(TFor &feed)
+{
+    if (feed.Versjon() >= CurrentFeedDefinitionVersion)
+        return false;
+    if (feed.IsOpenSourceFeed() || (feed.Fortype() >= 0 && feed.Fortype() <= 4))
+        feed.SetNutrientDefinition(TNutrientAnalyse::Userdefined);
+    feed.SetVersjon(CurrentFeedDefinitionVersion);
+    return true;
+}
+
+// Corrects the list's analyses from the guaranty list. The correction also dates the list
+// as the guaranty list; a list whose feeds it left as they were keeps its own date, so
+// that it is not saved for the date alone.
+void correctFrom(TForListe &list, const TForListe &guaranty)
+{
+    const int before = list.CheckSum();
+    const QDateTime date = list.EndretDato();
+    list.KorrigerAnalyser(guaranty);
+    if (list.CheckSum() == before)
+        list.SetEndretDato(date);
+}
+
+}  // namespace
+
+QString StartLoading::GuarantyFileName() const
+{
+    const QString folder = feedsFolder();
+    return folder.isEmpty() ? QString() : folder + feedSystem.guarantyName + FeedListExtension;
+}
+
+void StartLoading::InitialiserMain2()
+{
+    Errors.clear();
+    LesinnForlistefiler();
+    LesinnStaller();
+    AdjustNutrientDefinitions();
+    KorrigerModellHester(m_reg);
+    BootGuarantyFeedlist();
+    if (!feedSystem.disableFeedUpdate)
+        UpdateAllFeedLists(NyGarantiforlisteFunnet ? Garantiforliste : nullptr);
+}
+
+void StartLoading::LesinnForlistefiler()
+{
+    feedSystem.VendrelUpdateDone = false;
+    LoadGlobalFeedCollection(feedSystem);
+    const QString folder = feedsFolder();
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    for (const QString &pattern : {QStringLiteral("*.hvf"), QStringLiteral("*.mix")}) {
+        const QStringList files = dir.entryList({pattern}, QDir::Files, QDir::Name);
+        for (const QString &file : files) {
+            QString error;
+            if (!m_reg.LegginnForliste(dir.filePath(file), &error, feedSystem.guarantyName))
+                Errors.append(error);
+        }
+    }
+    for (TForListe *list : m_reg.GlobaleForlister())
+        list->StartCheckSum = list->CheckSum();
+}
+
+void StartLoading::LesinnStaller()
+{
+    m_reg.LoadSaveFolder(SaveFolder::active(), &Errors, &Errors);
+}
+
+void StartLoading::AdjustNutrientDefinitions()
+{
+    QList<TForListe *> lists;
+    for (QObject *object : m_reg.topObjects()) {
+        if (auto *list = qobject_cast<TForListe *>(object))
+            lists.append(list);
+        else if (auto *stall = qobject_cast<TStall *>(object))
+            lists.append(stall->ForListe());
+    }
+    if (lists.isEmpty())
+        return;
+    progress().start(startloadingtexts::UpdatenOudeVoederlijsten, int(lists.size()));
+    const int count = int(lists.size());
+    for (int i = 0; i < count; ++i) {
+        TForListe *list = lists.at(i);
+        progress().step(QStringLiteral("%1/%2  %3").arg(i + 1).arg(count).arg(list->ForlisteNavn()));
+        bool changed = false;
+        if (list->ErGarantiForliste()) {
+            for (TFor *feed : list->Liste())
+                feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+        } else {
+            for (TFor *feed : list->Liste())
+                changed = adjustFeed(*feed) || changed;
+            for (TFor *feed : list->Liste())
+                feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+        }
+        if (!changed)
+            continue;
+        if (auto *stall = qobject_cast<TStall *>(list->parent()))
+            stall->LagreStallen();
+        else
+            saveStandaloneList(*list);
+    }
+    progress().finish();
+}
+
+void StartLoading::BootGuarantyFeedlist()
+{
+    const QString file = GuarantyFileName();
+    const TFeedCollection *collection = GlobalFeedCollection();
+    std::unique_ptr<TForListe> list;
+    bool built = false;
+    if (feedSystem.VendrelUpdateDone || feedSystem.ForceNewGuarantyFeedlist) {
+        list = MakeGarantiforliste(feedSystem.guarantyName);
+        built = true;
+        NyGarantiforlisteFunnet = true;
+        feedSystem.VendrelUpdateDone = false;
+        feedSystem.ForceNewGuarantyFeedlist = false;
+    } else {
+        NyGarantiforlisteFunnet = false;
+        if (!file.isEmpty() && QFileInfo(file).isFile()) {
+            list = std::make_unique<TForListe>();
+            try {
+                list->LoadFromFile(file);
+            } catch (const ComponentTextError &e) {
+                // A damaged guaranty file is built again from the collection below.
+                Errors.append(e.message());
+                list.reset();
+            }
+        }
+        if (!list && collection && collection->Count() > 0) {
+            list = MakeGarantiforliste(feedSystem.guarantyName);
+            built = true;
+        }
+    }
+    if (!list)
+        return;
+    if (built && !file.isEmpty()) {
+        try {
+            list->writeToFile(file);
+            list->SetForListeFilNavn(file);
+        } catch (const ComponentTextError &e) {
+            userMessages().error(e.message());
+        }
+    }
+    list->PrepareFeedList();
+    list->StartCheckSum = list->CheckSum();
+    Garantiforliste = m_reg.AddGlobalFeedlist(std::move(list));
+}
+
+void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
+{
+    for (TForListe *list : m_reg.GlobaleForlister()) {
+        if (list == Garantiforliste || list->ErGarantiForliste())
+            continue;
+        if (guaranty)
+            correctFrom(*list, *guaranty);
+        if (list->CheckSum() != list->StartCheckSum)
+            saveStandaloneList(*list);
+    }
+    for (TStall *stall : m_reg.Staller()) {
+        if (guaranty) {
+            correctFrom(*stall->ForListe(), *guaranty);
+            for (THest *horse : stall->Hester())
+                correctFrom(*horse->ForListe(), *guaranty);
+        }
+        if (stall->CheckSum() != stall->StartChecksum)
+            stall->LagreStallen();
+        for (THest *horse : stall->Hester())
+            if (horse->CheckSum() != horse->StartChecksum)
+                horse->LagrehestiStallen();
+    }
+}
+
+}  // namespace havrion

@@ -1,0 +1,76 @@
+#pragma once
+// StartLoading: the start command's work on the user's data, without any window. It
+// starts the feed system, reads the feed-list files of the feeds folder and every stable
+// with its horses of the active save folder into the register, adjusts old nutrient
+// definitions, puts the guaranty feed list first and brings feed lists, stables and
+// horses up to date with it.
+//
+// Saving at start: a stable, horse or feed list is written only when what it stores
+// changed since it was read (its checksum), so a start without changes rewrites no file.
+// A stable, horse or feed-list file that cannot be read stays as it is on disk; its path
+// and the reason go to the start's error list, and the rest loads.
+//
+// The window around it (cursor, progress window, welcome window) belongs to the shell.
+
+#include <QString>
+#include <QStringList>
+
+#include "feeds/initfeedsystem.h"
+
+namespace havrion {
+
+class ModelRegister;
+class TForListe;
+
+namespace startloadingtexts {
+inline const QString UpdatenOudeVoederlijsten = QStringLiteral("Updaten oude voederlijsten");
+}  // namespace startloadingtexts
+
+// The nutrient-definition version of current feeds.
+inline constexpr double CurrentFeedDefinitionVersion = 2.188;
+
+class StartLoading {
+public:
+    explicit StartLoading(ModelRegister &reg) : m_reg(reg) {}
+
+    // The feed-system start's settings (online flag, client, user number, guaranty list
+    // name, country) and what it reports back (VendrelUpdateDone, ForceNewGuarantyFeedlist).
+    FeedSystemStart feedSystem;
+
+    // The start's error list: horses whose data the horse check corrected, and files that
+    // could not be read (path and reason).
+    QStringList Errors;
+    // This start built a new guaranty feed list.
+    bool NyGarantiforlisteFunnet = false;
+    // The guaranty feed list in the register; nullptr when there is none.
+    TForListe *Garantiforliste = nullptr;
+
+    // The whole loading, in order: error list emptied, LesinnForlistefiler, the save
+    // folder, AdjustNutrientDefinitions, KorrigerModellHester, BootGuarantyFeedlist and,
+    // unless feed updates are disabled, UpdateAllFeedLists.
+    void InitialiserMain2();
+
+    // The feed-system start, then every "*.hvf" and every "*.mix" of the feeds folder.
+    void LesinnForlistefiler();
+    // Every stable of the active save folder with its horses.
+    void LesinnStaller();
+    // Feeds older than the current nutrient definitions are brought up to it; lists that
+    // changed are saved (a stable's list with its stable). Reports to progress().
+    void AdjustNutrientDefinitions();
+    // The guaranty feed list: rebuilt and written when the server delivered feeds or a
+    // rebuild is forced; otherwise read from its file (or built when the file is missing
+    // and the collection holds feeds). Put first in the register.
+    void BootGuarantyFeedlist();
+    // With a new guaranty list, the analyses of every feed list, stable list and horse
+    // list are corrected from it; then every list, stable and horse that changed since it
+    // was read is saved.
+    void UpdateAllFeedLists(TForListe *guaranty);
+
+    // "<feeds folder><guaranty name>.hvf".
+    QString GuarantyFileName() const;
+
+private:
+    ModelRegister &m_reg;
+};
+
+}  // namespace havrion

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "feeds/feedcollection.h"
+#include "feeds/forliste.h"
+#include "feeds/initfeedsystem.h"
+#include "feedtestdata.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+class FeedSystemStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        static int run = 0;
+        preferences().ActiveSaveDirectory = test::testRoot() + QStringLiteral("/feedsystem%1/").arg(++run);
+        QDir().mkpath(preferences().ActiveSaveDirectory);
+        setClock(&m_clock);
+        registerFeedListClasses();
+        ResetGlobalFeedCollection();
+    }
+    void TearDown() override
+    {
+        ResetGlobalFeedCollection();
+        setClock(nullptr);
+        DestroyPreferences();
+        QFile::remove(TPreferences::PreferenceFileName());
+    }
+
+    void add(const QString &name, int number, TFeedType type, const QString &brand)
+    {
+        auto feed = test::sampleFeed(name, number);
+        feed->SetFeedType(type);
+        feed->SetBrandName(brand);
+        EnsureGlobalFeedCollection().AddFeed(number, FeedPtr(std::move(feed)));
+    }
+
+    static QStringList names(const TForListe &list)
+    {
+        QStringList result;
+        for (const TFor *feed : list.Liste())
+            result.append(feed->Fornavn());
+        return result;
+    }
+
+    test::ScriptedMessages m_messages;
+    FixedClock m_clock{QDateTime(QDate(2026, 3, 15), QTime(9, 30))};
+};
+
+TEST_F(FeedSystemStartTest, GuarantyListOrdersGenericFeedsFirstThenBrandsByClass)
+{
+    // Collection order (by number) differs from the expected order on purpose.
+    add(QStringLiteral("Zmuesli"), 1, TFeedType::concentrate, QStringLiteral("Zeta"));
+    add(QStringLiteral("Zhooi"), 2, TFeedType::hay, QStringLiteral("Zeta"));
+    add(QStringLiteral("Avit"), 3, TFeedType::vitminmix, QStringLiteral("Alfa"));
+    add(QStringLiteral("Brok"), 4, TFeedType::concentrate, QStringLiteral("Alfa"));
+    add(QStringLiteral("BROK"), 5, TFeedType::hay, QStringLiteral("Alfa"));  // one entry per name, any case
+    add(QStringLiteral("Kuil"), 6, TFeedType::haylage, QStringLiteral("Alfa"));
+    add(QStringLiteral("Mineralen"), 7, TFeedType::vitminmix, GenericBrand);
+    add(QStringLiteral("Haver"), 8, TFeedType::grain, GenericBrand);
+    add(QStringLiteral("Gerst"), 9, TFeedType::grain, GenericBrand);
+    add(QStringLiteral("Hooi"), 10, TFeedType::hay, GenericBrand);
+    add(QStringLiteral("Gras"), 11, TFeedType::pasture, GenericBrand);
+
+    const std::unique_ptr<TForListe> list = MakeGarantiforliste(QStringLiteral("Garantie voeders"));
+    EXPECT_EQ(names(*list), (QStringList{QStringLiteral("Gras"), QStringLiteral("Hooi"), QStringLiteral("Gerst"),
+                                         QStringLiteral("Haver"), QStringLiteral("Mineralen"), QStringLiteral("Kuil"),
+                                         QStringLiteral("Brok"), QStringLiteral("Avit"), QStringLiteral("Zhooi"),
+                                         QStringLiteral("Zmuesli")}));
+    EXPECT_EQ(list->GetFor(6)->Fortype(), 7) << "the kept \"Brok\" is the concentrate the collection holds first";
+    EXPECT_TRUE(list->ErGarantiForliste());
+    EXPECT_EQ(list->ForlisteNavn(), QStringLiteral("Garantie voeders"));
+    EXPECT_EQ(list->GarantiForlisteVersjon(), 11000);
+    EXPECT_EQ(list->EndretDato(), m_clock.now());
+    for (const TFor *feed : list->Liste())
+        EXPECT_EQ(feed->parent(), list.get());
+}
+
+TEST_F(FeedSystemStartTest, WithoutRoughageThereIsNoGenericRoughageBlock)
+{
+    add(QStringLiteral("Haver"), 8, TFeedType::grain, GenericBrand);
+    RoughageOrderList() = QStringList{QStringLiteral("Haver")};  // left over from elsewhere
+    const std::unique_ptr<TForListe> list = MakeGarantiforliste(QStringLiteral("G"));
+    EXPECT_EQ(names(*list), QStringList{QStringLiteral("Haver")});
+}
+
+TEST_F(FeedSystemStartTest, EmptyCollectionGivesAnEmptyMarkedList)
+{
+    const std::unique_ptr<TForListe> list = MakeGarantiforliste(QStringLiteral("G"));
+    EXPECT_EQ(list->AntallFor(), 0);
+    EXPECT_TRUE(list->ErGarantiForliste());
+    EXPECT_EQ(list->GarantiForlisteVersjon(), 11000);
+}
+
+class FeedNameListTextTest : public FeedSystemStartTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FeedNameListTextTest, ShowsAtMostThirtyNames)
+{
+    const int count = GetParam();
+    for (int i = 1; i <= count; ++i)
+        add(QStringLiteral("Feed%1").arg(i, 2, 10, QLatin1Char('0')), i, TFeedType::hay, GenericBrand);
+    const QStringList lines = FeedNameListText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const bool cut = count > 30;
+    EXPECT_EQ(lines.size(), std::min(count, 30) + (cut ? 1 : 0));
+    EXPECT_EQ(lines.contains(QStringLiteral("Feeds 30.... not shown")), cut);
+    EXPECT_EQ(lines.first(), QStringLiteral("Feed01"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FeedNameListTextTest, ::testing::Values(1, 30, 31));
+
+TEST_F(FeedSystemStartTest, OfflineStartLoadsTheCollectionFileWithoutWritingIt)
+{
+    add(QStringLiteral("Hooi"), 10, TFeedType::hay, GenericBrand);
+    const QString file = preferences().FeedsDirectory() + TFeedCollection::CollectionFileName;
+    EnsureGlobalFeedCollection().SetCollFileName(file);
+    ASSERT_TRUE(EnsureGlobalFeedCollection().SaveToFile());
+    const QByteArray before = test::readFileBytes(file);
+    const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    ResetGlobalFeedCollection();
+
+    FeedSystemStart start;
+    start.online = false;
+    LoadGlobalFeedCollection(start);
+    ASSERT_TRUE(GlobalFeedCollection());
+    EXPECT_EQ(GlobalFeedCollection()->Count(), 1);
+    EXPECT_EQ(GlobalFeedCollection()->ReportList,
+              QStringList{QStringLiteral("FeedCollection loaded from local file with 1 feeds")});
+    EXPECT_FALSE(start.VendrelUpdateDone);
+    EXPECT_EQ(test::readFileBytes(file), before);
+    EXPECT_EQ(QFileInfo(file).lastModified(), old);
+}
+
+TEST_F(FeedSystemStartTest, DamagedCollectionFileLeavesAnEmptyCollection)
+{
+    const QString file = preferences().FeedsDirectory() + TFeedCollection::CollectionFileName;
+    ASSERT_TRUE(test::writeFileBytes(file, "not a collection"));
+    FeedSystemStart start;
+    LoadGlobalFeedCollection(start);
+    EXPECT_EQ(GlobalFeedCollection()->Count(), 0);
+    EXPECT_TRUE(GlobalFeedCollection()->ReportList.isEmpty());
+    EXPECT_EQ(test::readFileBytes(file), QByteArray("not a collection"));
+}
+
+TEST(GuarantyFeedListName, FollowsTheCountry)
+{
+    EXPECT_EQ(GuarantyFeedListName(31), QStringLiteral("Garantie voeders"));
+    EXPECT_EQ(GuarantyFeedListName(353), QStringLiteral("UK Ireland Guaranty Feeds"));
+    EXPECT_EQ(GuarantyFeedListName(44), QStringLiteral("UK Ireland Guaranty Feeds"));
+    EXPECT_EQ(GuarantyFeedListName(1), QStringLiteral("Guaranty Feeds"));
+}
+
+}  // namespace
+}  // namespace havrion
