@@ -12,6 +12,7 @@
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/hestfiler.h"
+#include "horses/vekst.h"
 
 namespace havrion {
 namespace {
@@ -129,30 +130,19 @@ void THest::Beregnresultat()
 
 double THest::MaxForTs() const
 {
-    double p = 2.5;
-    if (BrukerBeite()) {
-        p = Kategori == TDyreKategori::Lakterende ? 3.5 : 2.5;
-    } else if (Kategori == TDyreKategori::Ungdyr) {
-        const qint64 age = Fodselsdato.daysTo(clock().today());
-        p = age < 305 ? 3.5 : age <= 548 ? 3.0 : 2.5;
-    } else if (Kategori == TDyreKategori::Lakterende) {
-        p = 3.0;
-    } else if (Kategori == TDyreKategori::Trening) {
-        p = ArbeidsIntensitet == TArbeidsIntensitet::Intens ? 3.0 : 2.5;
-    }
+    const qint64 age = Fodselsdato.daysTo(clock().today());
+    const double p = MaxForTsProsent(BrukerBeite(), Kategori == TDyreKategori::Ungdyr,
+                                     Kategori == TDyreKategori::Lakterende,
+                                     Kategori == TDyreKategori::Trening && ArbeidsIntensitet == TArbeidsIntensitet::Intens,
+                                     age);
     return Vekt() * p / 100;
 }
 
 double THest::MinGrovforTs() const
 {
-    double r = 0.01;
     const bool young = Kategori == TDyreKategori::Ungdyr;
-    if (young) {
-        if (UngDyrTrening > TUngDyrTrening::YoungNoTraining)
-            r = 0.0106;
-        else
-            r = Fodselsdato.daysTo(clock().today()) < 366 ? 0.0146 : 0.012;
-    }
+    const double r = MinGrovforTsFaktor(young, UngDyrTrening > TUngDyrTrening::YoungNoTraining,
+                                        Fodselsdato.daysTo(clock().today()));
     const double vekt = Vekt();
     if (vekt > 0)
         return r * vekt;
@@ -164,33 +154,12 @@ bool THest::BrukerBeite() const
     return TimerBeiting >= 1 && TimerBeiting <= 24 && ForListe()->AntallBeitegrasValgt() > 0;
 }
 
-double THest::EffektivBeitetid() const
-{
-    double hours = 0;
-    for (int h = 1; h <= std::min(TimerBeiting, 24); ++h) {
-        if (h <= 3)
-            hours += 1.0;
-        else if (h <= 6)
-            hours += 0.9;
-        else if (h <= 9)
-            hours += 0.8;
-        else if (h <= 15)
-            hours += 0.7;
-        else if (h <= 22)
-            hours += 0.5;
-    }
-    return hours;
-}
+double THest::EffektivBeitetid() const { return havrion::EffektivBeitetid(TimerBeiting); }
 
 double THest::DMBeiteinntak() const
 {
-    const double e = EffektivBeitetid();
-    const double b = Beiteinntaksfaktor;
-    if (Kategori == TDyreKategori::Lakterende)
-        return Vekt() * 0.002 * b * e;
-    if (e > 8)
-        return Vekt() * b * ((e - 8) * 0.001 + 0.016);
-    return Vekt() * b * 0.002 * e;
+    return havrion::DMBeiteinntak(Kategori == TDyreKategori::Lakterende, Vekt(), Beiteinntaksfaktor,
+                                  EffektivBeitetid());
 }
 
 double THest::BeiteInntak()

@@ -1,5 +1,6 @@
 #include "horses/vekst.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/componenttext.h"
@@ -119,6 +120,54 @@ bool PartusDatoOK(const QDate &partusDato, const QDate &idag)
 int BeregnVoksenAlder(const QDate &fodtDato, const QDate &idag)
 {
     return idag.year() - satt(fodtDato).year();
+}
+
+double EffektivBeitetid(int timerBeiting)
+{
+    double hours = 0;
+    for (int h = 1; h <= std::min(timerBeiting, 22); ++h) {
+        if (h <= 3)
+            hours += 1.0;
+        else if (h <= 6)
+            hours += 0.9;
+        else if (h <= 9)
+            hours += 0.8;
+        else if (h <= 15)
+            hours += 0.7;
+        else
+            hours += 0.5;
+    }
+    return hours;
+}
+
+double DMBeiteinntak(bool lakterende, double vekt, double beitefaktor, double effektivBeitetid)
+{
+    const double e = effektivBeitetid;
+    if (lakterende)
+        return vekt * 0.002 * beitefaktor * e;
+    if (e > 8)
+        return vekt * beitefaktor * ((e - 8) * 0.001 + 0.016);
+    return vekt * beitefaktor * 0.002 * e;
+}
+
+double MaxForTsProsent(bool paBeite, bool ungdyr, bool lakterende, bool intensTrening, qint64 alderDager)
+{
+    if (paBeite)
+        return lakterende ? 3.5 : 2.5;
+    if (ungdyr)
+        return alderDager < 305 ? 3.5 : alderDager < 549 ? 3.0 : 2.5;
+    if (lakterende)
+        return 3.0;
+    return intensTrening ? 3.0 : 2.5;
+}
+
+double MinGrovforTsFaktor(bool ungdyr, bool trener, qint64 alderDager)
+{
+    if (!ungdyr)
+        return 0.01;
+    if (trener)
+        return 0.0106;
+    return alderDager < 366 ? 0.0146 : 0.012;
 }
 
 }  // namespace havrion

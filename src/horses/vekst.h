@@ -70,4 +70,21 @@ bool PartusDatoOK(const QDate &partusDato, const QDate &idag);
 // Age in calendar years: the year of today minus the year of birth.
 int BeregnVoksenAlder(const QDate &fodtDato, const QDate &idag);
 
+// Intake rules shared by both horse models.
+//
+// Hours on pasture a day weighed by how much a horse eats in them: hours 1-3 count 1,
+// 4-6 0.9, 7-9 0.8, 10-15 0.7, 16-22 0.5, later hours nothing; 0 for 0 or fewer hours.
+double EffektivBeitetid(int timerBeiting);
+// Dry matter eaten on pasture a day (kg): 0.002 kg per kg body weight per effective hour,
+// times the pasture factor; for a horse that is not lactating the effective hours beyond
+// 8 count half.
+double DMBeiteinntak(bool lakterende, double vekt, double beitefaktor, double effektivBeitetid);
+// The most dry matter a day as a percentage of body weight: on pasture 3.5 for a lactating
+// mare and 2.5 for the others; otherwise a young horse 3.5 below 305 days, 3.0 below 549
+// days and 2.5 after, a lactating mare 3.0, a horse in intense training 3.0, any other 2.5.
+double MaxForTsProsent(bool paBeite, bool ungdyr, bool lakterende, bool intensTrening, qint64 alderDager);
+// The least roughage dry matter a day per kg body weight: 0.01 for an adult; a young horse
+// 0.0106 when it trains, else 0.0146 below 366 days and 0.012 after.
+double MinGrovforTsFaktor(bool ungdyr, bool trener, qint64 alderDager);
+
 }  // namespace havrion
