@@ -1,0 +1,48 @@
+#pragma once
+// TBreedCollection: breeds under random keys; TBreedRegister: the program's and the user's
+// breeds, one instance for the whole process (BreedRegister()).
+
+#include <QStringList>
+#include <map>
+#include <memory>
+
+#include "horses_xml/breed.h"
+
+namespace havrion {
+
+class TBreedCollection {
+public:
+    // Keeps the breed under a free key from 0 to 999 and returns the key; -1 (the breed is
+    // dropped) when every key is taken.
+    int AddBreed(std::unique_ptr<TBreed> breed);
+    int Count() const { return int(Breeds.size()); }
+    void Clear() { Breeds.clear(); }
+    TBreed *GetBreed(int key) const;
+
+    // Exact match; of several the last in key order; nullptr when none.
+    TBreed *FindByGlobalName(const QString &name) const;
+    TBreed *FindByDisplayName(const QString &name, int country) const;
+    bool HasGlobalName(const QString &name) const { return FindByGlobalName(name) != nullptr; }
+    // Clears the list and adds every global name, sorted (duplicates once).
+    void GetGlobalNameList(QStringList &list) const;
+    // Clears the list and adds every display name for the country, sorted (duplicates once).
+    void GetDisplayNameList(int country, QStringList &list) const;
+    // Appends "<display name>   (<male> kg / <female> kg)" per breed in global-name order.
+    void GetBreedWeightList(int country, QStringList &list) const;
+
+private:
+    std::map<int, std::unique_ptr<TBreed>> Breeds;
+};
+
+struct TBreedRegister {
+    TBreedCollection ProgramBreeds;  // the breeds the program offers
+    TBreedCollection UserBreeds;     // breeds the user defined (global names begin with "_")
+
+    // Refills ProgramBreeds from the national breed table in force; the country's national
+    // name of each breed is its name there.
+    void LoadProgramBreeds(int country);
+};
+
+TBreedRegister &BreedRegister();
+
+}  // namespace havrion

@@ -1,0 +1,401 @@
+#include "horses_xml/horse.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPoint>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/preferences.h"
+#include "foundation/safenames.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses_xml/stable.h"
+#include "horses_xml/xmlmodelio.h"
+
+namespace havrion {
+namespace {
+
+HorseXmlWindowHooks &hooks()
+{
+    static HorseXmlWindowHooks instance;
+    return instance;
+}
+
+// The picture folder of the program (the shared Images folder, with a trailing "/").
+QString imagesFolder()
+{
+    QString dir = TPreferences::Imagesdirectory();
+    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+// The report words by number.
+QString reportWord(int number)
+{
+    switch (number) {
+    case 1:
+        return QStringLiteral("Rantsoen");
+    case 2:
+        return QStringLiteral("Grafiek voor rantsoen");
+    case 3:
+        return QStringLiteral("Behoefte");
+    case 4:
+        return QStringLiteral("Maaltijd menu");
+    case 5:
+        return QStringLiteral("Lich.gewicht");
+    case 6:
+        return QStringLiteral("Behandelingen");
+    case 7:
+        return QStringLiteral("Behandeling ");
+    case 8:
+        return QStringLiteral("Rantsoen in het kort ");
+    case 9:
+        return QStringLiteral("Rantsoen") + QStringLiteral("_Ext");
+    default:
+        return HorseXmlTexts::Other;
+    }
+}
+
+QDate copiedDate(const QDate &date) { return date.isValid() && date != DelphiToDate(0) ? date : QDate(); }
+
+}  // namespace
+
+void SetHorseXmlWindowHooks(HorseXmlWindowHooks h) { hooks() = std::move(h); }
+const HorseXmlWindowHooks &horseXmlWindowHooks() { return hooks(); }
+
+THorse::THorse(QObject *parent) : StreamedObject(parent), m_feedList(std::make_unique<TFeedList>())
+{
+    m_feedList->SetLastUpdated(clock().now());
+}
+
+THorse::THorse(const QString &horseName, QObject *parent) : THorse(parent) { HorseName = horseName; }
+
+THorse::~THorse()
+{
+    if (frmHorseScreen)
+        delete frmHorseScreen.data();
+    if (frmHorseControl)
+        delete frmHorseControl.data();
+}
+
+std::unique_ptr<THorse> THorse::CreateTest()
+{
+    auto horse = std::make_unique<THorse>(QStringLiteral("TestHorse"));
+    horse->HorseOwner = QStringLiteral("TestOwner");
+    horse->HorseContactPerson = QStringLiteral("TestContact");
+    horse->Breed = TBreed::CreateTest();
+    horse->Data = TAnimalData::CreateTest();
+    horse->BodyWeights = TWeights::CreateTest();
+    horse->UserInfo = THorseUserInfo::CreateTest();
+    return horse;
+}
+
+// ---- XML and files ---------------------------------------------------------------------
+
+void THorse::HorseAsXML(QStringList &lines, int indent) const
+{
+    const QString in = SpaceString(indent + 2);
+    lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Horse"));
+    lines << in + XmlElement(QStringLiteral("name"), HorseName);
+    lines << in + XmlElement(QStringLiteral("HorseOwner"), HorseOwner);
+    lines << in + XmlElement(QStringLiteral("HorseContact"), HorseContactPerson);
+    Breed.AsXML(lines, indent + 2);
+    Data.AsXML(lines, indent + 2);
+    BodyWeights.Asxml(lines, indent + 2);
+    m_feedList->AsXML(lines, indent + 2);
+    UserInfo.AsXML(lines, indent + 2);
+    XmlWriteStringList(lines, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
+    lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Horse"));
+}
+
+void THorse::LoadFromXMLNode(const QDomElement &node)
+{
+    if (!XmlHasChildren(node))
+        return;
+    const QString name = XmlChildText(node, QStringLiteral("name"));
+    const QString owner = XmlChildText(node, QStringLiteral("HorseOwner"));
+    const QString contact = XmlChildText(node, QStringLiteral("HorseContact"));
+    TBreed breed = Breed;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("Breed")); !e.isNull())
+        breed.LoadFromXMLNode(e);
+    TAnimalData data = Data;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("AnimalData")); !e.isNull())
+        data.LoadFromXMLNode(e);
+    TWeights weights = BodyWeights;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("BodyWeights")); !e.isNull())
+        weights.LoadFromXMLNode(e);
+    std::unique_ptr<TFeedList> feedList;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("FeedList")); !e.isNull()) {
+        feedList = std::make_unique<TFeedList>();
+        feedList->LoadFromXMLNode(e);
+    }
+    THorseUserInfo info = UserInfo;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("HorseUserInfo")); !e.isNull())
+        info.LoadFromXMLNode(e);
+    QStringList meals = MealHours;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("MealHours")); !e.isNull())
+        XmlReadStringList(e, &meals);
+
+    HorseName = name;
+    HorseOwner = owner;
+    HorseContactPerson = contact;
+    Breed = breed;
+    Data = data;
+    BodyWeights = weights;
+    if (feedList)
+        m_feedList = std::move(feedList);
+    UserInfo = info;
+    MealHours = meals;
+}
+
+bool THorse::Savetofile(const QString &fileName) const
+{
+    QStringList lines;
+    HorseAsXML(lines, 0);
+    const SaveResult saved = SaveXmlLines(fileName, lines);
+    if (!saved)
+        userMessages().error(saved.message());
+    return saved.ok;
+}
+
+std::unique_ptr<THorse> ReadHorseFile(const QString &fileName, QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return std::unique_ptr<THorse>();
+    };
+    QDomDocument document;
+    QString why;
+    if (!ReadXmlDocument(fileName, document, why))
+        return fail(HorseTexts::CannotRead.arg(fileName, why));
+    const QDomElement root = document.documentElement();
+    if (root.isNull())
+        return fail(HorseTexts::NoHorseElement.arg(fileName));
+    if (root.tagName() != QLatin1String("Horse"))
+        return fail(HorseTexts::NotAHorseFile.arg(fileName, root.tagName()));
+    auto horse = std::make_unique<THorse>();
+    try {
+        FileReadScope reading;
+        horse->LoadFromXMLNode(root);
+    } catch (const ConversionError &e) {
+        return fail(HorseTexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
+    }
+    return horse;
+}
+
+bool THorse::LoadFromFile(const QString &fileName)
+{
+    QString error;
+    std::unique_ptr<THorse> read = ReadHorseFile(fileName, &error);
+    if (!read) {
+        userMessages().error(error);
+        return false;
+    }
+    HorseName = read->HorseName;
+    HorseOwner = read->HorseOwner;
+    HorseContactPerson = read->HorseContactPerson;
+    Breed = read->Breed;
+    Data = read->Data;
+    BodyWeights = read->BodyWeights;
+    UserInfo = read->UserInfo;
+    MealHours = read->MealHours;
+    m_feedList = std::move(read->m_feedList);
+    read->m_feedList = std::make_unique<TFeedList>();
+    MarkChanged();
+    return true;
+}
+
+bool THorse::LagreHest()
+{
+    if (!OwnerStablePtr) {
+        userMessages().error(HorseTexts::NoStable.arg(HorseName));
+        return false;
+    }
+    return OwnerStablePtr->LagreStallen();
+}
+
+// ---- Folders and report files ------------------------------------------------------------
+
+QString THorse::HorseDirectory() const
+{
+    if (!OwnerStablePtr || !IsSafeFileName(HorseName))
+        return QString();
+    const QString horses = OwnerStablePtr->StableHorsesDirectory();
+    if (horses.isEmpty())
+        return QString();
+    const QString dir = horses + HorseName + QLatin1Char('/');
+    if (!IsInsideFolder(dir, horses))
+        return QString();
+    if (!QDir().mkpath(dir))
+        return QString();
+    return dir;
+}
+
+QString THorse::HorseInfoFileName(int InfoFileNo) const
+{
+    const QString number = QStringLiteral("%1").arg(InfoFileNo, 2, 10, QLatin1Char('0'));
+    if (InfoFileNo == 0)
+        return number + HorseXmlTexts::Journaal + QLatin1Char('_') + HorseName + QStringLiteral(".rtf");
+    QString date = QLocale().toString(clock().today(), QLocale::ShortFormat);
+    date.remove(QLatin1Char('.'));
+    date.remove(QLatin1Char('/'));
+    return number + reportWord(InfoFileNo) + QLatin1Char('_') + HorseName + QLatin1Char('_') + date +
+           QStringLiteral("_00.htm");
+}
+
+QString THorse::PathHorseInfoFileName(int InfoFileNo) const
+{
+    const QString dir = HorseDirectory();
+    return dir.isEmpty() ? QString() : dir + HorseInfoFileName(InfoFileNo);
+}
+
+QString THorse::ActiveImageFileName() const
+{
+    const QString images = imagesFolder();
+    QString result;
+    switch (Data.HorseImageSource) {
+    case THorseImageSource::hiCaveHorse:
+        result = images + QStringLiteral("cavehorse.jpg");
+        break;
+    case THorseImageSource::hiBreedHorse:
+        if (!Breed.GlobalName.isEmpty()) {
+            const QString path = images + Breed.ImageFileName().toUpper();
+            if (QFileInfo::exists(path))
+                result = path;
+        }
+        break;
+    case THorseImageSource::hiUserHorse:
+        if (!Data.ImageFileName.isEmpty() && QFileInfo::exists(Data.ImageFileName))
+            result = Data.ImageFileName;
+        break;
+    }
+    if (result.isEmpty())
+        result = images + QStringLiteral("cavehorse.jpg");
+    return result;
+}
+
+// ---- Copies, checksum, windows -----------------------------------------------------------
+
+void THorse::GetDataFromTHest(const THest &hest)
+{
+    HorseName = hest.Navn();
+    HorseOwner = hest.EierNavn;
+    HorseContactPerson = hest.KontaktPerson;
+
+    Data.BirthDate = copiedDate(hest.Fodselsdato);
+    Data.MatingDate = copiedDate(hest.ParringsDato);
+    Data.PartusDate = copiedDate(hest.PartusDato);
+    Data.Sex = TSex(int(hest.Kjonn));
+    Data.RegNo = hest.RegNr;
+    Data.FathersName = hest.Father;
+    Data.MothersName = hest.Mother;
+    // The first model has one more member at the end of both types, "not defined": such a
+    // horse becomes a horse in maintenance, resp. light work.
+    Data.AnimalCategory = hest.Kategori == TDyreKategori::Udefinert ? TAnimalCategory::acMaintenance
+                                                                     : TAnimalCategory(int(hest.Kategori));
+    Data.WorkIntensity = hest.ArbeidsIntensitet == TArbeidsIntensitet::Arbudef ? TWorkIntensity::wiLigth
+                                                                                : TWorkIntensity(int(hest.ArbeidsIntensitet));
+    Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(int(hest.UngDyrTrening));
+    Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate(int(hest.OnsketVekstHastighet));
+    Data.LastWeightGain = hest.Sistetilvekst;
+    Data.ExpectedAdultWeight = hest.ForventetVoksenvekt;
+    Data.MatchWeight = hest.MatchVekt;
+    Data.UserDefMaintenanceEnergyFactor = hest.VedlikeholdsTurbo;
+    Data.UserDefWorkFactor = hest.TreningsMengde;
+    Data.BodyConditionFactor = hest.HoldFaktor;
+    Data.ChestGirth = hest.brystmal;
+    Data.UserDefPastureQualityFactor = hest.Beiteinntaksfaktor;
+    Data.HoursOnPasture = hest.TimerBeiting;
+
+    Breed.GlobalName = hest.RaseNavn;
+    Breed.BloodType = TBloodType(int(hest.BlodsType));
+
+    BodyWeights.Clear();
+    for (const TVekt *vekt : hest.VektListe()->Liste())
+        BodyWeights.Add(copiedDate(vekt->date()), vekt->Vekt());
+
+    MealHours = hest.HFTider;
+
+    m_feedList->Clear();
+    m_feedList->FeedListName = HorseXmlTexts::Voederlijst + QLatin1Char(' ') + HorseName;
+    for (const TFor *feed : hest.ForListe()->Liste())
+        m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
+
+    UserInfo.NextShoeing = copiedDate(hest.NesteFotPleie);
+    UserInfo.NextWorming = copiedDate(hest.NesteOrmeKur);
+    UserInfo.NextVaccination = copiedDate(hest.NesteVaksinasjon);
+    UserInfo.FirstRacingDate = copiedDate(hest.StartForbud);
+    UserInfo.slHorseDescription = TextBytesToLines(hest.AvtegnMemo);
+    UserInfo.slHorseCondition = TextBytesToLines(hest.KondisjonMemo);
+    UserInfo.slOwnersHorseInfo = TextBytesToLines(hest.EierOpplysningerMemo);
+    UserInfo.slHorseDiary = TextBytesToLines(hest.DiaryMemo);
+    UserInfo.slShoeing = TextBytesToLines(hest.ShoeingMemo);
+    UserInfo.slTrainingSessions = TextBytesToLines(hest.TreningsMemo);
+    UserInfo.slVetTreatments = TextBytesToLines(hest.VetMemo);
+    UserInfo.slVaccinations = hest.slVaccination;
+    MarkChanged();
+}
+
+int THorse::GetCheckSumNow() const
+{
+    QStringList lines;
+    HorseAsXML(lines, 0);
+    return XmlLinesChecksum(lines);
+}
+
+void THorse::InitfrmHorseScreen()
+{
+    if (!frmHorseScreen) {
+        if (!hooks().createHorseScreen)
+            return;
+        frmHorseScreen = hooks().createHorseScreen(*this);
+        if (!frmHorseScreen)
+            return;
+    }
+    QString caption = HorseName;
+    if (OwnerStablePtr)
+        caption += QStringLiteral("  (") + OwnerStablePtr->StableName() + QLatin1Char(')');
+    frmHorseScreen->setProperty("windowTitle", caption + HorseTexts::CaptionSuffix);
+    frmHorseScreen->setProperty("pos", QPoint(0, 0));
+    ChecksumStart = GetCheckSumNow();
+}
+
+void THorse::ShowViewControlData()
+{
+    if (!frmHorseControl && hooks().createHorseControl)
+        frmHorseControl = hooks().createHorseControl(*this);
+    if (frmHorseControl)
+        frmHorseControl->setProperty("visible", true);
+}
+
+void THorse::SyncToStableMealHours()
+{
+    if (!OwnerStablePtr)
+        return;
+    NumberOfMeals = OwnerStablePtr->NumberOfMeals;
+    MealHours = OwnerStablePtr->MealHours;
+    for (int number : m_feedList->FeedNumbers()) {
+        TFeedInfo *info = m_feedList->GetInfo(number);
+        info->Meals.clear();
+        info->NotYetFed = info->Kilo();
+        for (int i = 0; i < NumberOfMeals; ++i)
+            info->Meals << QStringLiteral("0");
+    }
+    MarkChanged();
+}
+
+void THorse::RegisterNewHorseName(const QString &) { HorseDirectory(); }
+
+void THorse::Horsemail() { userMessages().information(HorseTexts::HorsemailStub); }
+
+void THorse::ResetHorseObjectvalues(bool) { userMessages().information(HorseTexts::ResetStub); }
+
+void THorse::InitHorseFeedList() { userMessages().information(HorseTexts::InitFeedListStub); }
+
+}  // namespace havrion

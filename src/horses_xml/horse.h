@@ -1,0 +1,221 @@
+#pragma once
+// THorse: the horse of the XML model. Its parts are the breed, the animal data, the user's
+// information, the weighings, a keyed feed list and the meal hours; it is stored as the
+// "Horse" element inside its stable's file (TStable), and can be written alone into a
+// horse file as well.
+//
+// The model reaches its windows only through HorseXmlWindowHooks, which the GUI installs;
+// windows are created once and kept in frmHorseScreen and frmHorseControl.
+
+#include <QDomElement>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "feeds/feedlist.h"
+#include "feeds/for.h"
+#include "foundation/componenttext.h"
+#include "foundation/reportblocks.h"
+#include "horses_xml/animaldata.h"
+#include "horses_xml/breed.h"
+#include "horses_xml/horseuserinfo.h"
+#include "horses_xml/weights.h"
+
+class QPainter;
+
+namespace havrion {
+
+class THest;
+class THorse;
+class TStable;
+
+// A node of the main window's tree that carries an object of the XML model.
+class XmlTreeNode {
+public:
+    virtual ~XmlTreeNode() = default;
+    virtual void setNodeText(const QString &text) = 0;
+};
+
+// The windows of the XML model, created by the GUI (owner: the main window) and returned
+// as their QObject; the model sets their "windowTitle" and "pos" properties.
+struct HorseXmlWindowHooks {
+    std::function<QObject *(THorse &horse)> createHorseScreen;   // TfrmHorse
+    std::function<QObject *(THorse &horse)> createHorseControl;  // TfrmViewHorseControl
+    std::function<QObject *(TStable &stable)> createStableInfo;  // TfrmStableInfo
+    // Fills the stable window from its stable (StableToControls).
+    std::function<void(QObject *window, TStable &stable)> stableToControls;
+};
+void SetHorseXmlWindowHooks(HorseXmlWindowHooks hooks);
+const HorseXmlWindowHooks &horseXmlWindowHooks();
+
+// The program's own texts of the XML horse.
+namespace HorseTexts {
+inline const QString LoadFromFileStub = QStringLiteral("THorse.Loadfromfile(FileName: String");
+inline const QString HorsemailStub = QStringLiteral(" frmMail.HorseMail(Self, ') - Not impl 225FixMe");
+inline const QString ResetStub = QStringLiteral("THorse.ResetHorseObjectvalues  - Sjekke bruken - se THEst FixMe225");
+inline const QString InitFeedListStub = QStringLiteral("THorse.InitHorseFeedList");
+inline const QString CaptionSuffix = QStringLiteral("  Ver225");
+inline const QString NotAHorseFile = QStringLiteral("Error in %1\rWrong DocumentElement %2");
+inline const QString NoHorseElement = QStringLiteral("Error in %1\rCould not load Horse xml-file");
+inline const QString CannotRead = QStringLiteral("Error in %1\r%2");
+inline const QString NoStable = QStringLiteral("The horse \"%1\" belongs to no stable: it cannot be saved");
+}  // namespace HorseTexts
+
+class THorse : public StreamedObject {
+    Q_OBJECT
+public:
+    explicit THorse(QObject *parent = nullptr);
+    explicit THorse(const QString &horseName, QObject *parent = nullptr);
+    ~THorse() override;
+    // "TestHorse" of "TestOwner" with the test parts (breed, animal data, weighings, user
+    // information); no meals.
+    static std::unique_ptr<THorse> CreateTest();
+
+    // ---- Stored data ------------------------------------------------------------------------
+    QString HorseName;
+    QString HorseOwner;
+    QString HorseContactPerson;
+    TBreed Breed;
+    TAnimalData Data;
+    TWeights BodyWeights;
+    THorseUserInfo UserInfo;
+    // One line per meal: seconds after midnight ("0" for a meal without a time).
+    QStringList MealHours;
+    TFeedList &FeedList() const { return *m_feedList; }
+
+    // Setters that announce a real change (changed()); a window that writes the fields
+    // directly calls MarkChanged() once.
+    void SetHorseName(const QString &name) { SetStored(*this, HorseName, name); }
+    void SetHorseOwner(const QString &owner) { SetStored(*this, HorseOwner, owner); }
+    void SetHorseContactPerson(const QString &person) { SetStored(*this, HorseContactPerson, person); }
+    void MarkChanged() { NotifyStoredChange(*this); }
+
+    // ---- Not stored --------------------------------------------------------------------------
+    int NumberOfMeals = 0;
+    QStringList StableDiary;
+    std::optional<TWeight> DagensUngdyrVekt;  // today's weight of a young horse
+    bool Nyopprettet = false;
+    int ChecksumStart = 0;
+    XmlTreeNode *HorseOwnerNode = nullptr;  // not owned
+    QPointer<TStable> OwnerStablePtr;
+    QPointer<QObject> frmHorseScreen;
+    QPointer<QObject> frmHorseControl;
+    QImage bmpNutrientGraphics;
+    QString AgentMessage;
+
+    // ---- XML and files ----------------------------------------------------------------------
+    void HorseAsXML(QStringList &lines, int indent) const;
+    void AsXML(QStringList &lines, int indent) const { HorseAsXML(lines, indent); }
+    // Reads a "Horse" element. Everything is read first: a value that does not read throws
+    // ConversionError and leaves the horse as it was. Present parts replace the horse's,
+    // weighings are appended; a missing name, owner or contact reads as empty text.
+    void LoadFromXMLNode(const QDomElement &node);
+    // Writes the horse alone as a horse file (XML declaration and the "Horse" element,
+    // UTF-8 with byte-order mark) through the save helper. False, after a message, when the
+    // file could not be written.
+    bool Savetofile(const QString &fileName) const;
+    // Reads a horse file into this horse (see ReadHorseFile); false after a message.
+    bool LoadFromFile(const QString &fileName);
+    // Saves the horse where it lives: inside its stable's file. False, after a message,
+    // without a stable or when the stable could not be saved.
+    bool LagreHest();
+
+    // ---- Folders and report files -----------------------------------------------------------
+    // <stable's horses folder><HorseName>/, created when missing; empty without a stable,
+    // for a name that cannot be a folder name, or when the folder cannot be created.
+    QString HorseDirectory() const;
+    QString HorseInfoFileName(int InfoFileNo) const;
+    // HorseDirectory + HorseInfoFileName; empty when the horse has no folder.
+    QString PathHorseInfoFileName(int InfoFileNo) const;
+    // The picture shown: the cave horse, the breed's picture or the user's own (see .cpp).
+    QString ActiveImageFileName() const;
+
+    // ---- Copies, checksum, windows ---------------------------------------------------------
+    // Copies a horse of the first model (see .cpp).
+    void GetDataFromTHest(const THest &hest);
+    // A checksum of everything the horse stores (its "Horse" element).
+    int GetCheckSumNow() const;
+    void InitfrmHorseScreen();
+    void ShowViewControlData();
+    // Takes its stable's meals: meal count and hours; each feed's meals are reset.
+    void SyncToStableMealHours();
+    // Makes sure the folder of the current name exists; the new name is not used.
+    void RegisterNewHorseName(const QString &name);
+    void Horsemail();
+    void ResetHorseObjectvalues(bool resetForliste);
+    void InitHorseFeedList();
+
+    // ---- Calculations (horsecalc.cpp) -------------------------------------------------------
+    double TheoreticalBodyWeight(const QDate &actualDate) const;
+    double TheoreticalGain(const QDate &actualDate) const;
+    double GetBirthWeight() const;
+    double CalculateBodyWeight() const;
+    int CalculateChestGirth() const;
+    // Adult: the last weighing (the expected adult weight when there is none); young: today's
+    // weight (SettDagensUngdyrvekt; the growth curve's weight today when it has not run).
+    double BodyWeightNow() const;
+    // The last weighing's weight; 0 when there is none.
+    double LastBodyWeight() const;
+    void SettDagensUngdyrvekt();
+    double MaxDMIntake() const;
+    double MinRoughageDMIntake() const;
+    double PastureDMIntake() const;
+    int AdultAgeInYears(const QDate &birthDate) const;
+    int YoungHorseAgeInMonths() const;
+    int PregnancyMonth() const;
+    int LactationMonth() const;
+    bool IsActiveHorse() const;
+    bool IsOnPasture() const;
+    FeedPtr GetFirstPastureFeed() const;
+    void BeregnBehov() const;
+    QString MealStarchStatus() const { return QString(); }
+
+    // ---- Texts and reports (horsereports.cpp) ---------------------------------------------
+    QString StatusInfo() const;
+    QString AdultTrainingInfo() const;
+    QString BreedInfo() const;
+    QString GrazingInfo() const;
+    void GetHorseDescriptions(QStringList &lines, bool UpdateCurrentInfo) const;
+    void GetHorseFeedingInfo(QStringList &lines) const;
+    QString StatusInfoAsHTML(bool TaMedGrovformelding = false) const;
+    QString WeightDevelopmentGraphicAsHTML() const;
+    // Writes the weight page; the chart picture's path (whether it exists or not), or empty
+    // when the page could not be written.
+    QString WeightDevelopmentGraphicAsHTMLFile() const;
+    QString RequirementsAsHTML() const;
+    ReportResult RequirementsAsHTMLFile() const;
+    QString ForplanAsHTML(bool NutrientErrorTextIncluded) const;
+    QString ForplanExtendedAsHTML(bool NutrientErrorTextIncluded) const;
+    void LagForplanAsHTMLFil() const {}
+    void LagForplanExtendedAsHTMLFil(bool) const {}
+    QString RationSimpleAsHTML() const;
+    ReportResult LagRationSimpleAsHtmlFil() const;
+    // The meal chart as an HTML page.
+    void MealChartAsXML(QStringList &lines) const;
+    ReportResult LagFortavleAsHtmlFil() const;
+    // The meal chart drawn into a picture of the given size; false without meals.
+    bool DrawMealchart(QImage &image) const;
+    // The meal chart on one page of PW x PH pixels (printing); false without meals.
+    bool PaintMealchartPage(QPainter &painter, int PW, int PH) const;
+    void DrawGraphicRationImage();
+    QString TestReport() const;
+    void TestReport(QStringList &lines) const;
+
+private:
+    // The feed numbers in feed-type order, with their feed (entries without a feed left out).
+    QList<int> feedNumbersTypeSorted() const;
+    // One meal's amount as the chart shows it; empty for 0.
+    QString mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals) const;
+
+    std::unique_ptr<TFeedList> m_feedList;
+};
+
+// Reads a horse file: a new horse, or nullptr with the reason in *error (the file, a wrong
+// document element, a value that does not read).
+std::unique_ptr<THorse> ReadHorseFile(const QString &fileName, QString *error = nullptr);
+
+}  // namespace havrion

@@ -1,0 +1,141 @@
+// The calculations of the XML horse: growth curve, weights, girth, intake limits, pasture,
+// ages and states. Where the first horse model has the same rule, its function is used.
+#include <algorithm>
+
+#include "foundation/clock.h"
+#include "foundation/componenttext.h"
+#include "foundation/enproobj.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/vekst.h"
+#include "horses_xml/horse.h"
+
+namespace havrion {
+namespace {
+
+QDate orDayZero(const QDate &date) { return date.isValid() ? date : DelphiToDate(0); }
+
+TBlodsType firstModelBloodType(TBloodType type) { return TBlodsType(int(type)); }
+
+}  // namespace
+
+double THorse::TheoreticalBodyWeight(const QDate &actualDate) const
+{
+    if (Data.AnimalCategory != TAnimalCategory::acYoung)
+        return LastBodyWeight();
+    return TeoretiskVekt(Data.BirthDate, actualDate, Data.ExpectedAdultWeight);
+}
+
+double THorse::TheoreticalGain(const QDate &actualDate) const
+{
+    if (Data.AnimalCategory != TAnimalCategory::acYoung)
+        return 0.0;
+    return TeoretiskTilvekst(Data.BirthDate, actualDate, Data.ExpectedAdultWeight);
+}
+
+double THorse::GetBirthWeight() const
+{
+    const double a = Data.ExpectedAdultWeight;
+    if (VekstkurveIKraft() == Vekstkurve::Fransk)
+        return a > 0 ? 0.1 * a : 50.0;
+    return 0.097 * a;
+}
+
+double THorse::CalculateBodyWeight() const
+{
+    const double months =
+        BrystmalAlderManeder(Data.AnimalCategory == TAnimalCategory::acYoung, Data.BirthDate, clock().today());
+    return KroppsVektFraBrystmal(months, firstModelBloodType(Breed.BloodType), Data.ChestGirth,
+                                 Data.BodyConditionFactor);
+}
+
+int THorse::CalculateChestGirth() const
+{
+    const double months =
+        BrystmalAlderManeder(Data.AnimalCategory == TAnimalCategory::acYoung, Data.BirthDate, clock().today());
+    const int girth =
+        EstimerBrystmal(months, firstModelBloodType(Breed.BloodType), Data.BodyConditionFactor, BodyWeightNow());
+    // No girth up to the largest gives more than the present weight: the largest girth.
+    return girth < 0 ? 358 : std::min(girth, 358);
+}
+
+double THorse::LastBodyWeight() const
+{
+    const TWeight *last = BodyWeights.GetLast();
+    return last ? last->Weight : 0.0;
+}
+
+double THorse::BodyWeightNow() const
+{
+    // As in the first model: a horse without weighings has no weight yet.
+    if (BodyWeights.Count() == 0)
+        return 0.0;
+    if (Data.AnimalCategory == TAnimalCategory::acYoung)
+        return DagensUngdyrVekt ? DagensUngdyrVekt->Weight : TheoreticalBodyWeight(clock().today());
+    return LastBodyWeight();
+}
+
+void THorse::SettDagensUngdyrvekt()
+{
+    const QDate today = clock().today();
+    double weight = TheoreticalBodyWeight(today);
+    if (BodyWeights.Count() >= 2) {
+        const TWeight *last = BodyWeights.GetLast();
+        if (DateToDelphi(orDayZero(last->Date)) >= DateToDelphi(today))
+            weight = last->Weight;
+    }
+    DagensUngdyrVekt = TWeight(today, weight);
+}
+
+double THorse::MaxDMIntake() const
+{
+    const TAnimalCategory c = Data.AnimalCategory;
+    const double p = MaxForTsProsent(
+        IsOnPasture(), c == TAnimalCategory::acYoung, c == TAnimalCategory::acLactating,
+        c == TAnimalCategory::acTraining && Data.WorkIntensity == TWorkIntensity::wiIntense,
+        qint64(AlderIDager(Data.BirthDate, clock().today())));
+    return BodyWeightNow() * p / 100;
+}
+
+double THorse::MinRoughageDMIntake() const
+{
+    const bool young = Data.AnimalCategory == TAnimalCategory::acYoung;
+    const double r =
+        MinGrovforTsFaktor(young, Data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining,
+                           qint64(AlderIDager(Data.BirthDate, clock().today())));
+    const double weight = BodyWeightNow();
+    if (weight > 0)
+        return r * weight;
+    return young ? r * TheoreticalBodyWeight(clock().today()) : r * Data.ExpectedAdultWeight;
+}
+
+double THorse::PastureDMIntake() const
+{
+    return DMBeiteinntak(Data.AnimalCategory == TAnimalCategory::acLactating, BodyWeightNow(),
+                         Data.UserDefPastureQualityFactor, EffectiveGrazingHours(Data.HoursOnPasture));
+}
+
+int THorse::AdultAgeInYears(const QDate &birthDate) const { return BeregnVoksenAlder(birthDate, clock().today()); }
+
+int THorse::YoungHorseAgeInMonths() const { return AgeInMonths(orDayZero(Data.BirthDate)) - 1; }
+int THorse::PregnancyMonth() const { return AgeInMonths(orDayZero(Data.MatingDate)); }
+int THorse::LactationMonth() const { return AgeInMonths(orDayZero(Data.PartusDate)); }
+
+bool THorse::IsActiveHorse() const { return Data.UserDefWorkFactor > 0.1009 && Data.UserDefWorkFactor < 0.102; }
+
+bool THorse::IsOnPasture() const
+{
+    return Data.HoursOnPasture >= 1 && Data.HoursOnPasture <= 24 && FeedList().HasPastureFeed();
+}
+
+FeedPtr THorse::GetFirstPastureFeed() const
+{
+    for (int number : FeedList().FeedNumbers())
+        if (FeedPtr feed = FeedList().GetFeed(number); feed && feed->FeedType() == TFeedType::pasture)
+            return feed;
+    return nullptr;
+}
+
+void THorse::BeregnBehov() const { userMessages().information(HorseXmlTexts::BeregnBehov); }
+
+}  // namespace havrion

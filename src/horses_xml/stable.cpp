@@ -1,0 +1,491 @@
+#include "horses_xml/stable.h"
+
+#include <QDir>
+#include <QPoint>
+
+#include "feeds/feedcollection.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/savefolder.h"
+#include "horses/stall.h"
+#include "horses_xml/xmlmodelio.h"
+
+namespace havrion {
+
+namespace {
+void notImplemented(const char *operation)
+{
+    userMessages().information(QStringLiteral("TStable.%1 not yet implemented").arg(QLatin1String(operation)));
+}
+}  // namespace
+
+QStringList DefaultStableMealHours()
+{
+    return {QStringLiteral("28800"), QStringLiteral("43200"), QStringLiteral("57600"), QStringLiteral("72000")};
+}
+
+TStable::TStable(QObject *parent)
+    : StreamedObject(parent), MealHours(DefaultStableMealHours()), m_feedList(std::make_unique<TFeedList>())
+{
+    m_feedList->OwnerStable = this;
+    m_feedList->IsStableFeedList = true;
+    InitStableFeedList();
+}
+
+TStable::TStable(const QString &stableName, QObject *parent) : TStable(parent)
+{
+    FStableName = stableName;
+    m_feedList->FeedListName = HorseXmlTexts::Voederlijst + QLatin1Char('-') + stableName;
+}
+
+TStable::~TStable()
+{
+    if (frmStableInfo)
+        delete frmStableInfo.data();
+    // The stable owns its horses.
+    const QList<THorse *> horses = HorseCollection.HorsesInOrder();
+    HorseCollection.Clear();
+    for (THorse *horse : horses)
+        if (horse->parent() == this)
+            delete horse;
+}
+
+QByteArray TStable::DiaryRtf() const { return StableDiary.join(QStringLiteral("\r\n")).toUtf8(); }
+
+void TStable::SetDiaryRtf(const QByteArray &rtf)
+{
+    const QStringList lines = TextBytesToLines(rtf);
+    if (lines == StableDiary)
+        return;
+    StableDiary = lines;
+    MarkChanged();
+}
+
+// ---- Horses ------------------------------------------------------------------------------
+
+void TStable::adopt(THorse *horse)
+{
+    if (horse->parent() != this)
+        horse->setParent(this);
+    horse->OwnerStablePtr = this;
+    HorseCollection.AddHorse(horse);
+}
+
+void TStable::AddHorse(THorse *horse)
+{
+    if (!horse)
+        return;
+    adopt(horse);
+    MarkChanged();
+}
+
+QStringList TStable::GetHorseList() const
+{
+    QStringList list;
+    HorseCollection.GetHorseList(list);
+    return list;
+}
+
+QString TStable::GetFirstFreeHorsename(const QString &name) const
+{
+    if (!HasHorse(name))
+        return name;
+    // At most Count() names are taken, so one of the first Count() + 1 numbers is free.
+    for (int n = 1;; ++n)
+        if (!HasHorse(name + QString::number(n)))
+            return name + QString::number(n);
+}
+
+// ---- Checksum, feed list, copies ----------------------------------------------------------
+
+int TStable::GetCheckSumNow() const
+{
+    QStringList lines;
+    StableAsXML(lines, 0);
+    return XmlLinesChecksum(lines);
+}
+
+void TStable::InitStableFeedList()
+{
+    const TFeedCollection *collection = GlobalFeedCollection();
+    if (!collection)
+        return;
+    QStringList numbers;
+    collection->GetFeedIDList(numbers);
+    for (const QString &text : numbers) {
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        if (ok && !m_feedList->HasFeed(number))
+            m_feedList->Add(number, std::make_unique<TFeedInfo>());
+    }
+}
+
+void TStable::GetDataFromTStall(const TStall &stall)
+{
+    FStableName = stall.stallNavn;
+    FStableOwner = stall.StallEier;
+    IsModelHorseStable = stall.ErModellHestStall;
+    MealHours = stall.SFTider;
+    NumberOfMeals = int(MealHours.size());
+    m_feedList->Clear();
+    m_feedList->FeedListName = StableTexts::FeedListPrefix + FStableName;
+    for (const TFor *feed : stall.ForListe()->Liste())
+        m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
+    StableDiary = TextBytesToLines(stall.DiverseOpplysninger);
+    MarkChanged();
+}
+
+// ---- Folders and file ------------------------------------------------------------------------
+
+QString TStable::StallDirNavn() const { return SaveFolder::active().stableFolder(FStableName); }
+
+QString TStable::StableHorsesDirectory() const
+{
+    const QString dir = StallDirNavn();
+    return dir.isEmpty() ? QString() : dir + StableTexts::HorsesFolder + QLatin1Char('/');
+}
+
+bool TStable::LagreStallen()
+{
+    const SaveFolder folder = SaveFolder::active();
+    if (const FolderResult checked = folder.checkStableName(FStableName); !checked) {
+        userMessages().error(StableTexts::BadName.arg(FStableName, checked.error));
+        return false;
+    }
+    const QString dir = StallDirNavn();
+    if (dir.isEmpty() || !folder.createStableFolder(FStableName)) {
+        userMessages().error(StableTexts::FolderNotCreated.arg(FStableName, QDir::toNativeSeparators(dir)));
+        return false;
+    }
+    if (!Savetofile(dir + FStableName + QStringLiteral(".xml")))
+        return false;
+    StartChecksum = GetCheckSumNow();
+    return true;
+}
+
+bool TStable::Savetofile(const QString &fileName) const
+{
+    QStringList lines;
+    StableAsXML(lines, 0);
+    const SaveResult saved = SaveXmlLines(fileName, lines);
+    if (!saved)
+        userMessages().error(saved.message());
+    return saved.ok;
+}
+
+void TStable::StableAsXML(QStringList &lines, int indent) const
+{
+    const QString in = SpaceString(indent + 2);
+    lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Stable"));
+    lines << in + XmlElement(QStringLiteral("StableName"), FStableName);
+    lines << in + XmlElement(QStringLiteral("StableOwner"), FStableOwner);
+    lines << in + XmlElement(QStringLiteral("ModelStable"), BoolToText(IsModelHorseStable));
+    XmlWriteStringList(lines, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
+    XmlWriteStringList(lines, StableDiary, QStringLiteral("StableDiary"), QStringLiteral("Item"), indent + 2);
+    HorseCollection.HorseDictAsXML(lines, indent + 2);
+    if (m_feedList->FeedListName.isEmpty())
+        m_feedList->FeedListName = HorseXmlTexts::Voederlijst + QLatin1Char(' ') + FStableName;
+    m_feedList->FeedListAsXML(lines, indent + 2);
+    lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Stable"));
+}
+
+QString TStable::StableAsXMLString() const
+{
+    QStringList lines;
+    StableAsXML(lines, 2);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void TStable::LoadFromXMLNode(const QDomElement &node)
+{
+    if (!XmlHasChildren(node))
+        return;
+    // Everything is read before anything is taken over.
+    const QString name = XmlChildText(node, QStringLiteral("StableName"));
+    const QString owner = XmlChildText(node, QStringLiteral("StableOwner"));
+    const bool model = XmlTextBool(XmlChildText(node, QStringLiteral("ModelStable")));
+    QStringList meals = MealHours;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("MealHours")); !e.isNull())
+        XmlReadStringList(e, &meals);
+    QStringList diary = StableDiary;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("StableDiary")); !e.isNull())
+        XmlReadStringList(e, &diary);
+    std::unique_ptr<TFeedList> feedList;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("FeedList")); !e.isNull()) {
+        // The stored list replaces the list made at creation: its empty entries would
+        // otherwise hide the stored kilos and prices.
+        feedList = std::make_unique<TFeedList>();
+        feedList->LoadFromXMLNode(e);
+    }
+    THorseCollection read;
+    if (const QDomElement e = node.firstChildElement(QStringLiteral("HorseCollection")); !e.isNull())
+        read.LoadFromXMLNode(e);
+
+    FStableName = name;
+    FStableOwner = owner;
+    IsModelHorseStable = model;
+    MealHours = meals;
+    NumberOfMeals = int(meals.size());
+    StableDiary = diary;
+    if (feedList) {
+        feedList->OwnerStable = this;
+        feedList->IsStableFeedList = true;
+        feedList->FeedListOwnerNode = m_feedList->FeedListOwnerNode;
+        m_feedList = std::move(feedList);
+    }
+    for (THorse *horse : read.HorsesInOrder()) {
+        read.RemoveHorse(read.KeyOf(horse));
+        adopt(horse);
+    }
+}
+
+std::unique_ptr<TStable> ReadStableFile(const QString &fileName, QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return std::unique_ptr<TStable>();
+    };
+    QDomDocument document;
+    QString why;
+    if (!ReadXmlDocument(fileName, document, why))
+        return fail(StableTexts::CannotRead.arg(fileName, why));
+    const QDomElement root = document.documentElement();
+    if (root.isNull())
+        return fail(StableTexts::NoElement.arg(fileName));
+    if (root.tagName() != QLatin1String("Stable"))
+        return fail(StableTexts::WrongElement.arg(fileName, root.tagName()));
+    auto stable = std::make_unique<TStable>();
+    try {
+        FileReadScope reading;
+        stable->LoadFromXMLNode(root);
+    } catch (const ConversionError &e) {
+        return fail(StableTexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
+    }
+    stable->StartChecksum = stable->GetCheckSumNow();
+    return stable;
+}
+
+void TStable::takeOver(TStable &other)
+{
+    const QList<THorse *> old = HorseCollection.HorsesInOrder();
+    HorseCollection.Clear();
+    for (THorse *horse : old)
+        if (horse->parent() == this)
+            delete horse;
+    FStableName = other.FStableName;
+    FStableOwner = other.FStableOwner;
+    IsModelHorseStable = other.IsModelHorseStable;
+    MealHours = other.MealHours;
+    NumberOfMeals = other.NumberOfMeals;
+    StableDiary = other.StableDiary;
+    std::swap(m_feedList, other.m_feedList);
+    m_feedList->OwnerStable = this;
+    m_feedList->FeedListOwnerNode = other.m_feedList->FeedListOwnerNode;
+    other.m_feedList->OwnerStable = &other;
+    for (THorse *horse : other.HorseCollection.HorsesInOrder()) {
+        other.HorseCollection.RemoveHorse(other.HorseCollection.KeyOf(horse));
+        adopt(horse);
+    }
+}
+
+bool TStable::LoadFromFile(const QString &fileName)
+{
+    QString error;
+    std::unique_ptr<TStable> read = ReadStableFile(fileName, &error);
+    if (!read) {
+        userMessages().error(error);
+        return false;
+    }
+    takeOver(*read);
+    StartChecksum = GetCheckSumNow();
+    MarkChanged();
+    return true;
+}
+
+// ---- Tree and window -------------------------------------------------------------------------
+
+void TStable::AddToTree(XmlModelTree &tree, XmlTreeNode *startNode)
+{
+    StableOwnerNode = tree.addStableNode(startNode, FStableName, this);
+    m_feedList->FeedListOwnerNode = tree.addFeedListNode(StableOwnerNode, m_feedList->FeedListName, m_feedList.get());
+    for (const QString &name : GetHorseList()) {
+        THorse *horse = GetHorse(name);
+        horse->HorseOwnerNode = tree.addHorseNode(StableOwnerNode, name, horse);
+    }
+    userMessages().information(HorseXmlTexts::HestirLagtInn);
+}
+
+void TStable::ShowfrmStableInfo()
+{
+    const HorseXmlWindowHooks &h = horseXmlWindowHooks();
+    if (!h.createStableInfo)
+        return;
+    if (frmStableInfo)
+        delete frmStableInfo.data();
+    frmStableInfo = h.createStableInfo(*this);
+    if (!frmStableInfo)
+        return;
+    frmStableInfo->setProperty("pos", QPoint(0, 0));
+    frmStableInfo->setProperty("windowTitle", StableTexts::WindowCaption + FStableName);
+    StartChecksum = GetCheckSumNow();
+    StableToControls();
+}
+
+void TStable::StableToControls()
+{
+    if (!frmStableInfo)
+        return;
+    if (horseXmlWindowHooks().stableToControls)
+        horseXmlWindowHooks().stableToControls(frmStableInfo, *this);
+    frmStableInfo->setProperty("windowTitle", FStableName);
+}
+
+QString TStable::Testreport() const
+{
+    return QStringList{QStringLiteral("Testreport ") + FStableName, QStringLiteral("StableOwner ") + FStableOwner,
+                       QStringLiteral("#Feeds ") + QString::number(m_feedList->Count()),
+                       QStringLiteral("#Mealhours ") + QString::number(MealHours.size()),
+                       QStringLiteral("IsModelhorseStable = ") + BoolToText(IsModelHorseStable),
+                       QStringLiteral("StableDiary: ") + QLatin1Char('\r') + StableDiary.join(QStringLiteral("\r\n"))}
+        .join(QStringLiteral("\r\n"));
+}
+
+// ---- Not built in this model ------------------------------------------------------------
+
+void TStable::BeregnStallensForbehov() { notImplemented("BeregnStallensForbehov"); }
+void TStable::BroadcastForpris(int, double) { notImplemented("BroadcastForpris"); }
+double TStable::DagsForKostnad()
+{
+    notImplemented("DagsForKostnad");
+    return 0;
+}
+QObject *TStable::FeedsUsedByHorses()
+{
+    notImplemented("FeedsUsedByHorses");
+    return nullptr;
+}
+QString TStable::ForBehovASHTML()
+{
+    notImplemented("ForBehovASHTML");
+    return QString();
+}
+QStringList *TStable::GetAsStringList()
+{
+    notImplemented("GetAsStringList");
+    return nullptr;
+}
+QStringList *TStable::Hesteliste()
+{
+    userMessages().information(QStringLiteral("TStable.Hesteliste not yet implemented  - M\u00C5 FIXES i main+uStable"));
+    return new QStringList;
+}
+THorse *TStable::HestFraNavn(const QString &)
+{
+    notImplemented("HestFraNavn");
+    return nullptr;
+}
+QString TStable::HorseRationsAsHTML()
+{
+    notImplemented("HorseRationsAsHTML");
+    return QString();
+}
+QString TStable::HorseTreatmentsAsHTML()
+{
+    notImplemented("HorseTreatmentsAsHTML");
+    return QString();
+}
+bool TStable::ImportHorse(const QString &)
+{
+    notImplemented("ImportHorse");
+    return false;
+}
+void TStable::LagreStallenshester() { notImplemented("LagreStallenshester"); }
+ForListeTreeNode *TStable::Node_StallForliste()
+{
+    notImplemented("Node_StallForliste");
+    return nullptr;
+}
+void TStable::OpprettKopiHest(THorse *) { notImplemented("OpprettKopiHest"); }
+void TStable::OpprettNyHest() { notImplemented("OpprettNyHest"); }
+QString TStable::PathStableInfoFileName(int)
+{
+    userMessages().information(QStringLiteral("TStable. not yet implemented"));
+    return QString();
+}
+void TStable::RegistrerNyttStallNavn(const QString &) { notImplemented("RegistrerNyttStallNavn"); }
+void TStable::SlettHest(const QString &) { notImplemented("SlettHest"); }
+bool TStable::SlettStallensHester()
+{
+    notImplemented("SlettStallensHester");
+    return false;
+}
+bool TStable::SlettStallFiler()
+{
+    notImplemented("SlettStallFiler");
+    return false;
+}
+QString TStable::StableInfoFileName(int)
+{
+    notImplemented("StableMail");
+    return QString();
+}
+void TStable::StableMail() { notImplemented("StableMail"); }
+QString TStable::StableObjectFilename()
+{
+    notImplemented("StableObjectFilename");
+    return QString();
+}
+THorse *TStable::StallensHest(int)
+{
+    notImplemented("StallensHest");
+    return nullptr;
+}
+QString TStable::StallFilPath()
+{
+    notImplemented("StallFilPath");
+    return QString();
+}
+QString TStable::StallForTavleAsHTML()
+{
+    notImplemented("StallForTavleAsHTML");
+    return QString();
+}
+QString TStable::StallInfoAsHTML()
+{
+    notImplemented("StallInfoAsHTML");
+    return QString();
+}
+void TStable::Store_StallInfoFileAsHTML(int) { notImplemented("Store_StallInfoFileAsHTML"); }
+
+// ---- Reaching the model ----------------------------------------------------------------------
+
+std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall)
+{
+    auto stable = std::make_unique<TStable>();
+    stable->GetDataFromTStall(stall);
+    for (const THest *hest : stall.Hester()) {
+        auto horse = std::make_unique<THorse>();
+        horse->GetDataFromTHest(*hest);
+        horse->NumberOfMeals = hest->HestNoMeals;
+        stable->AddHorse(horse.release());
+    }
+    stable->StartChecksum = stable->GetCheckSumNow();
+    return stable;
+}
+
+std::unique_ptr<TStable> ImportStableFile(const QString &fileName, XmlModelTree &tree, XmlTreeNode *startNode)
+{
+    QString error;
+    std::unique_ptr<TStable> stable = ReadStableFile(fileName, &error);
+    if (!stable) {
+        userMessages().error(error);
+        return nullptr;
+    }
+    stable->AddToTree(tree, startNode);
+    return stable;
+}
+
+}  // namespace havrion

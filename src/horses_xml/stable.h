@@ -1,0 +1,192 @@
+#pragma once
+// TStable: the stable of the XML model: name, owner, model-stable mark, meal times, diary,
+// a keyed feed list and its horses. The whole stable, horses included, is one file:
+// <save folder>/<stable>/<stable>.xml (UTF-8 with byte-order mark); the horses' folders lie
+// in <stable folder>/horses/<horse>/. The diary lines hold the stable's notes as rich text
+// (RTF), one stored line per text line of the RTF.
+
+#include <QByteArray>
+#include <QDomElement>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "feeds/feedlist.h"
+#include "foundation/componenttext.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/horsecollection.h"
+
+namespace havrion {
+
+class TStall;
+class ForListeTreeNode;
+
+// The main window's tree as a stable of the XML model fills it.
+class XmlModelTree {
+public:
+    virtual ~XmlModelTree() = default;
+    // A node with the text as the last sibling of startNode (nullptr: at the top level),
+    // carrying the stable.
+    virtual XmlTreeNode *addStableNode(XmlTreeNode *startNode, const QString &text, TStable *stable) = 0;
+    // Child nodes of the stable's node, as its last children.
+    virtual ForListeTreeNode *addFeedListNode(XmlTreeNode *stableNode, const QString &text, TFeedList *list) = 0;
+    virtual XmlTreeNode *addHorseNode(XmlTreeNode *stableNode, const QString &text, THorse *horse) = 0;
+};
+
+// The program's own texts of the XML stable.
+namespace StableTexts {
+inline const QString FolderNotCreated =
+    QStringLiteral("Error: Storage directory for %1 could not be created\rPath: %2\rYou must have rights for writing "
+                   "to the storage directory!");
+inline const QString BadName = QStringLiteral("\"%1\" cannot be the name of a stable: %2");
+inline const QString WrongElement = QStringLiteral("Error in %1\rWrong DocumentElement %2");
+inline const QString NoElement = QStringLiteral("Error in %1\rCould not load Stable xml-file");
+inline const QString CannotRead = QStringLiteral("Error in %1\r%2");
+inline const QString FeedListPrefix = QStringLiteral("FeedList.");
+inline const QString WindowCaption = QStringLiteral("Ver225 TStable.frmStableInfo  ");
+inline const QString HorsesFolder = QStringLiteral("horses");
+}  // namespace StableTexts
+
+// Meal times of a new stable: 08:00, 12:00, 16:00 and 20:00 as seconds after midnight.
+QStringList DefaultStableMealHours();
+
+class TStable : public StreamedObject {
+    Q_OBJECT
+public:
+    // An empty stable with the four default meals and one empty feed-list entry per feed of
+    // the global feed collection.
+    explicit TStable(QObject *parent = nullptr);
+    // The same, named; its feed list "Voederlijst-<name>".
+    explicit TStable(const QString &stableName, QObject *parent = nullptr);
+    // Frees the horses.
+    ~TStable() override;
+
+    // ---- Stored data ------------------------------------------------------------------------
+    QString StableName() const { return FStableName; }
+    void SetStableName(const QString &name) { SetStored(*this, FStableName, name); }
+    QString StableOwner() const { return FStableOwner; }
+    void SetStableOwner(const QString &owner) { SetStored(*this, FStableOwner, owner); }
+    bool IsModelHorseStable = false;
+    int NumberOfMeals = 4;
+    QStringList MealHours;
+    QStringList StableDiary;
+    TFeedList &FeedList() const { return *m_feedList; }
+    void MarkChanged() { NotifyStoredChange(*this); }
+    // The diary as RTF bytes (its lines joined) and back.
+    QByteArray DiaryRtf() const;
+    void SetDiaryRtf(const QByteArray &rtf);
+
+    // ---- Not stored --------------------------------------------------------------------------
+    int StartChecksum = 0;
+    QByteArray StableDiverseOpplysninger;
+    XmlTreeNode *StableOwnerNode = nullptr;  // not owned
+    QPointer<QObject> frmStableInfo;
+    bool frmStallChildAktiv = false;
+
+    // ---- Horses ------------------------------------------------------------------------------
+    // Takes the horse into the stable (it becomes the horse's parent and its OwnerStablePtr).
+    void AddHorse(THorse *horse);
+    int AntallHester() const { return HorseCollection.Count(); }
+    THorse *GetHorse(const QString &horseName) const { return HorseCollection.GetHorse(horseName); }
+    bool HasHorse(const QString &horseName) const { return HorseCollection.HasHorse(horseName); }
+    // The horses' names, sorted.
+    QStringList GetHorseList() const;
+    // The name when no horse has it, else the name + the smallest free number from 1.
+    QString GetFirstFreeHorsename(const QString &name) const;
+    const THorseCollection &Horses() const { return HorseCollection; }
+    THorseCollection &Horses() { return HorseCollection; }
+
+    // ---- Checksum, feed list, copies ----------------------------------------------------
+    // A checksum of everything the stable stores (its file's element, horses included).
+    int GetCheckSumNow() const;
+    // Adds an empty entry for every feed of the global feed collection that is not listed.
+    void InitStableFeedList();
+    // Copies a stable of the first model (not its horses; see CopyStallWithHorses).
+    void GetDataFromTStall(const TStall &stall);
+
+    // ---- Folders and file ------------------------------------------------------------------
+    // <save folder><name>/; empty for a name that cannot be a folder name or no save folder.
+    QString StallDirNavn() const;
+    // <stable folder>horses/; empty as StallDirNavn.
+    QString StableHorsesDirectory() const;
+    // Saves the stable file into the stable folder (created when missing) and takes the start
+    // checksum. False, after a message, for a bad name, a folder that cannot be created or a
+    // file that cannot be written (StartChecksum stays).
+    bool LagreStallen();
+    // Writes the stable file; false, after a message, when it could not be written.
+    bool Savetofile(const QString &fileName) const;
+    // Reads a stable file into this stable (see ReadStableFile): on success the stable holds
+    // the file's content, horses and feed list included; otherwise a message and nothing
+    // changes.
+    bool LoadFromFile(const QString &fileName);
+    // Reads a "Stable" element into this stable (all or nothing); throws ConversionError.
+    void LoadFromXMLNode(const QDomElement &node);
+    void StableAsXML(QStringList &lines, int indent) const;
+    QString StableAsXMLString() const;
+
+    // ---- Tree and window --------------------------------------------------------------------
+    void AddToTree(XmlModelTree &tree, XmlTreeNode *startNode);
+    void ShowfrmStableInfo();
+    void StableToControls();
+    bool StableMealChartEnabled() const { return false; }
+    QString Testreport() const;
+
+    // ---- Operations not built in this model: each shows its message and changes nothing.
+    void BeregnStallensForbehov();
+    void BroadcastForpris(int FeedID, double price);
+    double DagsForKostnad();
+    QObject *FeedsUsedByHorses();
+    QString ForBehovASHTML();
+    QStringList *GetAsStringList();
+    // The caller owns the list.
+    QStringList *Hesteliste();
+    THorse *HestFraNavn(const QString &Hestenavn);
+    QString HorseRationsAsHTML();
+    QString HorseTreatmentsAsHTML();
+    bool ImportHorse(const QString &FileName);
+    void LagreStallenshester();
+    ForListeTreeNode *Node_StallForliste();
+    void OpprettKopiHest(THorse *Orghest);
+    void OpprettNyHest();
+    QString PathStableInfoFileName(int InfoFileNo);
+    void RegistrerNyttStallNavn(const QString &NyttNavn);
+    void SlettHest(const QString &HesteNavn);
+    bool SlettStallensHester();
+    bool SlettStallFiler();
+    QString StableInfoFileName(int InfoFileNo);
+    void StableMail();
+    QString StableObjectFilename();
+    THorse *StallensHest(int Nr);
+    QString StallFilPath();
+    QString StallForTavleAsHTML();
+    QString StallInfoAsHTML();
+    void Store_StallInfoFileAsHTML(int FileNo);
+
+private:
+    // Moves the content of another stable into this one (horses, feed list, values).
+    void takeOver(TStable &other);
+    // Takes the horse in without announcing a change (reading).
+    void adopt(THorse *horse);
+
+    QString FStableName;
+    QString FStableOwner;
+    THorseCollection HorseCollection;
+    std::unique_ptr<TFeedList> m_feedList;
+};
+
+// Reads a stable file: a new stable, or nullptr with the reason in *error: the file cannot
+// be read or is not XML, its document element is not "Stable" ("Error in <file>" + CR +
+// "Wrong DocumentElement <name>"), or a value does not read.
+std::unique_ptr<TStable> ReadStableFile(const QString &fileName, QString *error = nullptr);
+
+// A stable of the XML model made from a stable of the first model: the stable's own data
+// (GetDataFromTStall) and a copy of each of its horses (THorse::GetDataFromTHest), in order.
+std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall);
+
+// Imports a stable file of the XML model into the main tree: read (a message when it cannot
+// be), placed after startNode with its feed list and horses. The tree owns nothing: the
+// stable is returned to the caller, who keeps it alive while its nodes exist.
+std::unique_ptr<TStable> ImportStableFile(const QString &fileName, XmlModelTree &tree, XmlTreeNode *startNode);
+
+}  // namespace havrion

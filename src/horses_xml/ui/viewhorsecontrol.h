@@ -1,0 +1,52 @@
+#pragma once
+// TfrmViewHorseControl: a small window over a horse of the XML model that edits its name and
+// owner through a working copy and writes them back into the horse when it closes.
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+#include "horses_xml/horsecontroldata.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace havrion {
+
+class THorse;
+
+class TfrmViewHorseControl : public QWidget {
+    Q_OBJECT
+public:
+    TfrmViewHorseControl(QWidget *AOwner, THorse *SP);
+
+    QPointer<THorse> HorsePtr;
+    // The working copy; none once it was discarded.
+    std::optional<THorseControlData> HorseControlData;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void edHorseNameChange(const QString &text);
+    void btnCancelClick();
+    void formCloseStep();
+
+    QLabel *lblHorseName;
+    QLineEdit *edHorseName;
+    QLineEdit *edHorseOwner;
+    QPushButton *btnDefineHorse;
+    QPushButton *btnHorsebreed;
+    QPushButton *btnClose;
+    QPushButton *btnCancel;
+};
+
+// Installs the window hooks of the XML model that this folder provides (the control-data
+// window), with the main window as the owner of the windows.
+void InstallHorseXmlWindowHooks(QWidget *mainWindow);
+
+}  // namespace havrion

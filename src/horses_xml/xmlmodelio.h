@@ -1,0 +1,39 @@
+#pragma once
+// What the readers and writers of the XML horse model share: the value forms of dates,
+// reals, integers and Booleans in its files, child look-up, the stored-form checksum and
+// writing or reading a whole file.
+
+#include <QDate>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+
+#include "platform/safesave.h"
+
+namespace havrion {
+
+// "dd/mm/yyyy"; a date that is not set is written as 30/12/1899, the day 0 stands for.
+QString XmlDateText(const QDate &date);
+// Reads "dd/mm/yyyy"; 30/12/1899 reads as a date that is not set. Throws ConversionError.
+QDate XmlTextDate(const QString &text);
+// The shortest text that reads back as the same double, "." as separator.
+QString XmlRealText(double value);
+// An integer; the empty text gives 0. Throws ConversionError for any other non-number.
+int XmlTextInt(const QString &text);
+// "True" and "False" in any case, or a number (0 false). Throws ConversionError otherwise.
+bool XmlTextBool(const QString &text);
+// The text of the first child element of that name; empty when there is none.
+QString XmlChildText(const QDomElement &node, const QString &name);
+// True when the node has at least one child node.
+bool XmlHasChildren(const QDomElement &node);
+// A checksum of stored lines: changes whenever one of them changes.
+int XmlLinesChecksum(const QStringList &lines);
+
+// Writes the XML declaration and the lines, ended by CR LF, as UTF-8 with byte-order mark,
+// through the save helper.
+SaveResult SaveXmlLines(const QString &fileName, const QStringList &lines);
+// Reads and parses a file. False with the reason (file, line and column for bad XML).
+bool ReadXmlDocument(const QString &fileName, QDomDocument &document, QString &error);
+
+}  // namespace havrion

@@ -1,0 +1,478 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <memory>
+
+#include "feeds/feedcollection.h"
+#include "feeds/feedtestdata.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "horses_xml/horsecollection.h"
+#include "horses_xml/stable.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+#include "xmltestsupport.h"
+
+namespace havrion {
+namespace {
+
+// ---- Horse collection ----------------------------------------------------------------------
+
+TEST(HorseCollectionTest, TwoHorsesOfOneNameAreKeptAndListedOnce)
+{
+    THorseCollection collection;
+    THorse a("Twin"), b("Twin"), c("Alpha");
+    const int ka = collection.AddHorse(&a);
+    const int kb = collection.AddHorse(&b);
+    collection.AddHorse(&c);
+    EXPECT_NE(ka, kb);
+    EXPECT_EQ(collection.Count(), 3);
+    EXPECT_TRUE(collection.HasHorse("Twin"));
+    EXPECT_FALSE(collection.HasHorse("twin"));
+    QStringList names{"old"};
+    collection.GetHorseList(names);
+    EXPECT_EQ(names, QStringList({"Alpha", "Twin"}));
+    const THorse *found = collection.GetHorse(QStringLiteral("Twin"));
+    EXPECT_TRUE(found == &a || found == &b);
+    EXPECT_EQ(collection.GetHorseName(ka), "Twin");
+    collection.Clear();
+}
+
+TEST(HorseCollectionTest, RemovingAnAbsentKeyChangesNothingAndRemovalKeepsTheHorse)
+{
+    THorseCollection collection;
+    auto horse = std::make_unique<THorse>("Solo");
+    const int key = collection.AddHorse(horse.get());
+    QSignalSpy removed(&collection, &THorseCollection::horseRemoved);
+    collection.RemoveHorse(key == 0 ? 1 : 0);
+    EXPECT_EQ(collection.Count(), 1);
+    EXPECT_EQ(removed.count(), 0);
+    collection.RemoveHorse(key);
+    EXPECT_EQ(collection.Count(), 0);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(horse->HorseName, "Solo");
+    EXPECT_EQ(collection.GetHorse(key), nullptr);
+    EXPECT_EQ(collection.GetHorseName(key), "");
+}
+
+TEST(HorseCollectionTest, AHorseFreedElsewhereLeavesTheCollection)
+{
+    THorseCollection collection;
+    auto *horse = new THorse("Gone");
+    collection.AddHorse(horse);
+    delete horse;
+    EXPECT_EQ(collection.Count(), 0);
+}
+
+TEST(HorseCollectionTest, WritesAndReadsItsHorses)
+{
+    THorseCollection empty;
+    QStringList lines;
+    empty.HorseDictAsXML(lines, 2);
+    EXPECT_EQ(lines, QStringList({"  <HorseCollection>", "  </HorseCollection>"}));
+
+    THorseCollection collection;
+    THorse a("A"), b("B");
+    a.HorseOwner = "Eier A";
+    collection.AddHorse(&a);
+    collection.AddHorse(&b);
+    lines.clear();
+    collection.HorseDictAsXML(lines, 0);
+    THorseCollection read;
+    read.LoadFromXMLNode(test::parseXml(lines)->root());
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_EQ(read.GetHorse(QStringLiteral("A"))->HorseOwner, "Eier A");
+    EXPECT_NE(read.GetHorse(QStringLiteral("A")), &a);
+    EXPECT_EQ(read.GetHorse(QStringLiteral("A"))->parent(), &read);
+    collection.Clear();
+}
+
+TEST(HorseCollectionTest, CopyIsNotBuilt)
+{
+    test::ScriptedMessages messages;
+    THorseCollection collection;
+    EXPECT_EQ(collection.GetHorseCopy(1), nullptr);
+    EXPECT_EQ(messages.texts("information"), QStringList({"Not Implemented"}));
+}
+
+// ---- Stable ------------------------------------------------------------------------------------
+
+// The global feed collection holds the given feeds while the scope lives.
+class CollectionScope {
+public:
+    CollectionScope(std::initializer_list<std::pair<int, TFeedType>> feeds)
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        collection.Clear();
+        for (const auto &[number, type] : feeds) {
+            std::shared_ptr<TFeed> feed = test::sampleFeed(QStringLiteral("Feed %1").arg(number), number);
+            feed->SetFeedType(type);
+            collection.AddFeed(number, feed);
+        }
+    }
+    ~CollectionScope() { ResetGlobalFeedCollection(); }
+};
+
+QString stableFile(const QString &name, const QStringList &lines)
+{
+    const QString path = test::testRoot() + "/" + name;
+    QString text;
+    for (const QString &line : lines)
+        text += line + "\r\n";
+    EXPECT_TRUE(test::writeFileBytes(path, text.toUtf8()));
+    return path;
+}
+
+const QStringList kStableFixture{
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+    "<Stable>",
+    "  <StableName>Nordstall</StableName>",
+    "  <StableOwner>Kari &amp; Ola</StableOwner>",
+    "  <ModelStable>true</ModelStable>",
+    "  <MealHours>",
+    "    <Item>25200</Item>",
+    "    <Item>43200</Item>",
+    "    <Item>0</Item>",
+    "  </MealHours>",
+    "  <StableDiary>",
+    "    <Item>{\\rtf1\\ansi Notat}</Item>",
+    "  </StableDiary>",
+    "  <HorseCollection>",
+    "    <Horse>",
+    "      <name>Blakken</name>",
+    "      <HorseOwner>Kari</HorseOwner>",
+    "      <HorseContact></HorseContact>",
+    "    </Horse>",
+    "    <Horse>",
+    "      <name>Svarten</name>",
+    "    </Horse>",
+    "  </HorseCollection>",
+    "  <FeedList>",
+    "    <Name>Voederlijst Nordstall</Name>",
+    "    <LastUpdated>01/02/2024/08/00</LastUpdated>",
+    "    <FeedInfo>",
+    "      <FeedID>5</FeedID>",
+    "      <Kilo>2.5</Kilo>",
+    "      <Price>3.75</Price>",
+    "    </FeedInfo>",
+    "  </FeedList>",
+    "</Stable>"};
+
+TEST(StableTest, ANewStableHasFourMealsAndAnEmptyEntryPerKnownFeed)
+{
+    CollectionScope feeds{{5, TFeedType::hay}, {-3, TFeedType::concentrate}};
+    TStable stable("Ny");
+    EXPECT_EQ(stable.NumberOfMeals, 4);
+    EXPECT_EQ(stable.MealHours, QStringList({"28800", "43200", "57600", "72000"}));
+    EXPECT_EQ(stable.FeedList().Count(), 2);
+    EXPECT_TRUE(stable.FeedList().HasFeed(-3));
+    EXPECT_DOUBLE_EQ(stable.FeedList().GetKilo(5), 0);
+    EXPECT_EQ(stable.FeedList().FeedListName, "Voederlijst-Ny");
+}
+
+TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
+{
+    // The new stable's list holds an empty entry for feed 5: the stored kilos must win.
+    CollectionScope feeds{{5, TFeedType::hay}, {6, TFeedType::hay}};
+    QString error;
+    const auto stable = ReadStableFile(stableFile("nord.xml", kStableFixture), &error);
+    ASSERT_TRUE(stable) << error.toStdString();
+    EXPECT_EQ(stable->StableName(), "Nordstall");
+    EXPECT_EQ(stable->StableOwner(), "Kari & Ola");
+    EXPECT_TRUE(stable->IsModelHorseStable);
+    EXPECT_EQ(stable->NumberOfMeals, 3);
+    EXPECT_EQ(stable->StableDiary, QStringList({"{\\rtf1\\ansi Notat}"}));
+    EXPECT_DOUBLE_EQ(stable->FeedList().GetKilo(5), 2.5);
+    EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(5), 3.75);
+    EXPECT_EQ(stable->FeedList().OwnerStable, stable.get());
+    EXPECT_EQ(stable->GetHorseList(), QStringList({"Blakken", "Svarten"}));
+    for (const QString &name : stable->GetHorseList()) {
+        EXPECT_EQ(stable->GetHorse(name)->OwnerStablePtr, stable.get());
+        EXPECT_EQ(stable->GetHorse(name)->parent(), stable.get());
+    }
+    EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
+}
+
+TEST(StableTest, SavedStableReadsBackTheSame)
+{
+    test::ScriptedMessages messages;
+    TStable stable("Sør & <Vest>");
+    stable.SetStableOwner("Eier \"E\"");
+    stable.MealHours = {"28800", "43200", "72000"};
+    stable.StableDiary = {"{\\rtf1 a}", "b"};
+    stable.FeedList().Add(7, std::make_unique<TFeedInfo>(1.5, 2.5));
+    auto *horse = new THorse("Blakken");
+    horse->BodyWeights.Add(QDate(2024, 1, 1), 499.6);
+    stable.AddHorse(horse);
+    const QString file = test::testRoot() + "/sor.xml";
+    ASSERT_TRUE(stable.Savetofile(file));
+    const QByteArray bytes = test::readFileBytes(file);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Stable>\r\n"));
+    const auto read = ReadStableFile(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->NumberOfMeals, 3);
+    EXPECT_EQ(read->StableAsXMLString(), stable.StableAsXMLString());
+    EXPECT_EQ(read->GetCheckSumNow(), stable.GetCheckSumNow());
+    EXPECT_DOUBLE_EQ(read->GetHorse("Blakken")->LastBodyWeight(), 499.6);
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST(StableTest, LoadFromFileReplacesTheContentOnlyWhenTheFileReads)
+{
+    test::ScriptedMessages messages;
+    CollectionScope feeds{};
+    TStable stable("Before");
+    stable.AddHorse(new THorse("Old"));
+    QSignalSpy changed(&stable, &StreamedObject::changed);
+    const QString lower = stableFile("lower.xml", QStringList(kStableFixture).replaceInStrings("Stable>", "stable>"));
+    EXPECT_FALSE(stable.LoadFromFile(lower));
+    EXPECT_EQ(messages.texts("error"), QStringList({"Error in " + lower + "\rWrong DocumentElement stable"}));
+    EXPECT_EQ(stable.StableName(), "Before");
+    EXPECT_TRUE(stable.HasHorse("Old"));
+
+    const QString badBool = stableFile(
+        "bool.xml", QStringList(kStableFixture).replaceInStrings("<ModelStable>true", "<ModelStable>maybe"));
+    EXPECT_FALSE(stable.LoadFromFile(badBool));
+    EXPECT_EQ(stable.StableName(), "Before");
+
+    const QString broken = stableFile("broken.xml", QStringList{"<Stable><StableName>x</Stable>"});
+    EXPECT_FALSE(stable.LoadFromFile(broken));
+    EXPECT_EQ(changed.count(), 0);
+
+    ASSERT_TRUE(stable.LoadFromFile(stableFile("good.xml", kStableFixture)));
+    EXPECT_EQ(stable.StableName(), "Nordstall");
+    EXPECT_FALSE(stable.HasHorse("Old"));
+    EXPECT_EQ(stable.AntallHester(), 2);
+    EXPECT_EQ(stable.GetHorse("Svarten")->OwnerStablePtr, &stable);
+    EXPECT_EQ(stable.FeedList().OwnerStable, &stable);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(StableTest, FirstFreeHorseName)
+{
+    TStable stable("S");
+    EXPECT_EQ(stable.GetFirstFreeHorsename("X"), "X");
+    stable.AddHorse(new THorse("X"));
+    stable.AddHorse(new THorse("X1"));
+    EXPECT_EQ(stable.GetFirstFreeHorsename("X"), "X2");
+    EXPECT_EQ(stable.GetFirstFreeHorsename("X1"), "X11");
+}
+
+TEST(StableTest, ChecksumCoversNameOwnerDiaryAndHorses)
+{
+    TStable stable("S");
+    const int start = stable.GetCheckSumNow();
+    stable.StableDiary << "note";
+    const int withDiary = stable.GetCheckSumNow();
+    EXPECT_NE(withDiary, start);
+    stable.SetStableOwner("Owner");
+    EXPECT_NE(stable.GetCheckSumNow(), withDiary);
+    const int withOwner = stable.GetCheckSumNow();
+    stable.AddHorse(new THorse("H"));
+    EXPECT_NE(stable.GetCheckSumNow(), withOwner);
+    const int withHorse = stable.GetCheckSumNow();
+    stable.GetHorse("H")->BodyWeights.Add(QDate(2024, 1, 1), 400);
+    EXPECT_NE(stable.GetCheckSumNow(), withHorse);
+}
+
+TEST(StableTest, XmlStringAndTestReport)
+{
+    TStable stable("S");
+    EXPECT_TRUE(stable.StableAsXMLString().startsWith("  <Stable>"));
+    stable.FeedList().FeedListName.clear();
+    QStringList lines;
+    stable.StableAsXML(lines, 0);
+    EXPECT_TRUE(lines.contains("    <Name>Voederlijst S</Name>"));
+    EXPECT_TRUE(stable.Testreport().startsWith("Testreport S\r\nStableOwner \r\n#Feeds 0\r\n#Mealhours 4"));
+}
+
+TEST(StableTest, DiaryIsKeptAsRichText)
+{
+    TStable stable("S");
+    QSignalSpy changed(&stable, &StreamedObject::changed);
+    const QByteArray rtf = "{\\rtf1\\ansi\r\n{\\b Vet}\\par\r\n}";
+    stable.SetDiaryRtf(rtf);
+    EXPECT_EQ(stable.StableDiary.size(), 3);
+    EXPECT_EQ(stable.DiaryRtf(), rtf);
+    stable.SetDiaryRtf(rtf);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// ---- Saving into the save folder ---------------------------------------------------------------
+
+class StableSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saveFolder = test::testRoot() + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        QDir().mkpath(saveFolder);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        preferences().ActiveSaveDirectory = saveFolder;
+    }
+    void TearDown() override { DestroyPreferences(); }
+
+    QString saveFolder;
+    test::ScriptedMessages messages;
+};
+
+TEST_F(StableSaveTest, SavesIntoItsFolderAndTakesTheChecksum)
+{
+    TStable stable("Stall A");
+    auto *horse = new THorse("Blakken");
+    stable.AddHorse(horse);
+    ASSERT_TRUE(stable.LagreStallen());
+    EXPECT_TRUE(QFile::exists(saveFolder + "Stall A/Stall A.xml"));
+    EXPECT_EQ(stable.StartChecksum, stable.GetCheckSumNow());
+    EXPECT_EQ(horse->HorseDirectory(), saveFolder + "Stall A/horses/Blakken/");
+    EXPECT_TRUE(QDir(saveFolder + "Stall A/horses/Blakken").exists());
+    EXPECT_EQ(horse->PathHorseInfoFileName(0), saveFolder + "Stall A/horses/Blakken/00Journaal_Blakken.rtf");
+    horse->HorseOwner = "Changed";
+    EXPECT_TRUE(horse->LagreHest());
+    EXPECT_TRUE(ReadStableFile(saveFolder + "Stall A/Stall A.xml")->GetHorse("Blakken")->HorseOwner == "Changed");
+}
+
+TEST_F(StableSaveTest, AFolderThatCannotBeMadeSavesNothing)
+{
+    ASSERT_TRUE(test::writeFileBytes(saveFolder + "Blocked", "a file where the folder should be"));
+    TStable stable("Blocked");
+    stable.StartChecksum = 17;
+    EXPECT_FALSE(stable.LagreStallen());
+    EXPECT_EQ(stable.StartChecksum, 17);
+    ASSERT_EQ(messages.texts("error").size(), 1);
+    EXPECT_TRUE(messages.texts("error").first().startsWith("Error: Storage directory for Blocked could not be created\rPath: "));
+}
+
+TEST_F(StableSaveTest, ANameThatCannotBeAFolderIsRefused)
+{
+    TStable stable("../outside");
+    EXPECT_FALSE(stable.LagreStallen());
+    EXPECT_EQ(messages.texts("error").size(), 1);
+    EXPECT_FALSE(QFile::exists(test::testRoot() + "/outside"));
+    auto *horse = new THorse("../../escape");
+    TStable good("Good");
+    good.AddHorse(horse);
+    EXPECT_EQ(horse->HorseDirectory(), "");
+}
+
+// ---- Copies from the first model and the import --------------------------------------------------
+
+TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
+{
+    TStall stall;
+    stall.stallNavn = "Gammel";
+    stall.StallEier = "Per";
+    stall.ErModellHestStall = true;
+    stall.SFTider = {"25200", "61200"};
+    stall.DiverseOpplysninger = "{\\rtf1 Notat}\r\nlinje";
+    auto *feed = new TFor;
+    feed->SetVendrelID(42);
+    feed->SetTildeltKg(3.25);
+    feed->SetPris(1.75);
+    stall.ForListe()->Add(feed);
+    auto *hest = new THest;
+    hest->SetNavn("Ruth");
+    hest->VektListe()->Add(QDate(2024, 4, 1), 512.5);
+    stall.AddHest(hest);
+
+    TStable only;
+    only.GetDataFromTStall(stall);
+    EXPECT_EQ(only.StableName(), "Gammel");
+    EXPECT_EQ(only.StableOwner(), "Per");
+    EXPECT_TRUE(only.IsModelHorseStable);
+    EXPECT_EQ(only.NumberOfMeals, 2);
+    EXPECT_EQ(only.FeedList().FeedListName, "FeedList.Gammel");
+    EXPECT_EQ(only.FeedList().Count(), 1);
+    EXPECT_DOUBLE_EQ(only.FeedList().GetKilo(42), 3.25);
+    EXPECT_DOUBLE_EQ(only.FeedList().GetPrice(42), 1.75);
+    EXPECT_EQ(only.StableDiary, QStringList({"{\\rtf1 Notat}", "linje"}));
+    EXPECT_EQ(only.AntallHester(), 0);
+
+    const auto copy = CopyStallWithHorses(stall);
+    ASSERT_EQ(copy->AntallHester(), 1);
+    const THorse *horse = copy->GetHorse("Ruth");
+    ASSERT_NE(horse, nullptr);
+    EXPECT_EQ(horse->OwnerStablePtr, copy.get());
+    EXPECT_DOUBLE_EQ(horse->LastBodyWeight(), 512.5);
+    EXPECT_EQ(copy->StartChecksum, copy->GetCheckSumNow());
+}
+
+class RecordingXmlTree : public XmlModelTree {
+public:
+    struct Node : XmlTreeNode, ForListeTreeNode {
+        QString text;
+        QString kind;
+        Node *parentNode = nullptr;
+        void setNodeText(const QString &t) override { text = t; }
+    };
+    XmlTreeNode *addStableNode(XmlTreeNode *, const QString &text, TStable *) override { return add(nullptr, text, "stable"); }
+    ForListeTreeNode *addFeedListNode(XmlTreeNode *stableNode, const QString &text, TFeedList *) override
+    {
+        return add(static_cast<Node *>(stableNode), text, "feedlist");
+    }
+    XmlTreeNode *addHorseNode(XmlTreeNode *stableNode, const QString &text, THorse *) override
+    {
+        return add(static_cast<Node *>(stableNode), text, "horse");
+    }
+    Node *add(Node *parent, const QString &text, const QString &kind)
+    {
+        auto node = std::make_unique<Node>();
+        node->text = text;
+        node->kind = kind;
+        node->parentNode = parent;
+        nodes.push_back(std::move(node));
+        return nodes.back().get();
+    }
+    std::vector<std::unique_ptr<Node>> nodes;
+};
+
+TEST(StableImportTest, ImportsAStableFileIntoTheTree)
+{
+    test::ScriptedMessages messages;
+    CollectionScope feeds{};
+    RecordingXmlTree tree;
+    const auto stable = ImportStableFile(stableFile("import.xml", kStableFixture), tree, nullptr);
+    ASSERT_TRUE(stable);
+    ASSERT_EQ(tree.nodes.size(), 4u);
+    EXPECT_EQ(tree.nodes[0]->text, "Nordstall");
+    EXPECT_EQ(tree.nodes[1]->text, "Voederlijst Nordstall");
+    EXPECT_EQ(tree.nodes[2]->text, "Blakken");
+    EXPECT_EQ(tree.nodes[3]->text, "Svarten");
+    EXPECT_EQ(stable->StableOwnerNode, tree.nodes[0].get());
+    EXPECT_EQ(stable->GetHorse("Svarten")->HorseOwnerNode, tree.nodes[3].get());
+    EXPECT_EQ(stable->FeedList().FeedListOwnerNode, static_cast<ForListeTreeNode *>(tree.nodes[1].get()));
+    EXPECT_EQ(messages.texts("information"), QStringList({"Hester lagt inn"}));
+
+    EXPECT_FALSE(ImportStableFile(test::testRoot() + "/missing.xml", tree, nullptr));
+    EXPECT_EQ(messages.texts("error").size(), 1);
+    EXPECT_EQ(tree.nodes.size(), 4u);
+}
+
+TEST(StableStubTest, StubsShowTheirMessageAndChangeNothing)
+{
+    test::ScriptedMessages messages;
+    TStable stable("S");
+    const int before = stable.GetCheckSumNow();
+    EXPECT_EQ(stable.DagsForKostnad(), 0);
+    EXPECT_FALSE(stable.ImportHorse("x"));
+    std::unique_ptr<QStringList> list(stable.Hesteliste());
+    EXPECT_TRUE(list->isEmpty());
+    EXPECT_EQ(stable.PathStableInfoFileName(1), "");
+    EXPECT_EQ(stable.StableInfoFileName(1), "");
+    EXPECT_EQ(messages.texts("information"),
+              QStringList({"TStable.DagsForKostnad not yet implemented", "TStable.ImportHorse not yet implemented",
+                           QString::fromUtf8("TStable.Hesteliste not yet implemented  - MÅ FIXES i main+uStable"),
+                           "TStable. not yet implemented", "TStable.StableMail not yet implemented"}));
+    EXPECT_EQ(stable.GetCheckSumNow(), before);
+    EXPECT_FALSE(stable.StableMealChartEnabled());
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,45 @@
+#pragma once
+// Small helpers of the XML horse model's tests: parsing a hand-written element and a fixed
+// "today".
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "foundation/clock.h"
+
+namespace havrion::test {
+
+// Keeps the parsed document alive while its element is used.
+struct ParsedXml {
+    QDomDocument document;
+    QDomElement root() const { return document.documentElement(); }
+};
+
+inline std::shared_ptr<ParsedXml> parseXml(const QString &text)
+{
+    auto parsed = std::make_shared<ParsedXml>();
+    const bool ok = bool(parsed->document.setContent(text));
+    EXPECT_TRUE(ok) << text.toStdString();
+    return parsed;
+}
+
+inline std::shared_ptr<ParsedXml> parseXml(const QStringList &lines) { return parseXml(lines.join(QLatin1Char('\n'))); }
+
+// Today is 15 June 2024 while the scope lives.
+class FixedToday {
+public:
+    explicit FixedToday(QDate today = QDate(2024, 6, 15)) : m_clock(QDateTime(today, QTime(10, 0))) { setClock(&m_clock); }
+    ~FixedToday() { setClock(nullptr); }
+    FixedToday(const FixedToday &) = delete;
+    FixedToday &operator=(const FixedToday &) = delete;
+    QDate today() const { return m_clock.now().date(); }
+
+private:
+    FixedClock m_clock;
+};
+
+}  // namespace havrion::test
