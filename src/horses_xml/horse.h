@@ -208,8 +208,8 @@ public:
 private:
     // The feed numbers in feed-type order, with their feed (entries without a feed left out).
     QList<int> feedNumbersTypeSorted() const;
-    // One meal's amount as the chart shows it; empty for 0.
-    QString mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals) const;
+    // One meal's amount as the chart shows it (grams for the gram feed types); empty for 0.
+    QString mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals, bool trimmed) const;
 
     std::unique_ptr<TFeedList> m_feedList;
 };

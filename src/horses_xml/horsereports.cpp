@@ -303,7 +303,7 @@ QString THorse::RationSimpleAsHTML() const
 
 ReportResult THorse::LagRationSimpleAsHtmlFil() const { return WriteReportFile(PathHorseInfoFileName(8), RationSimpleAsHTML()); }
 
-QString THorse::mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals) const
+QString THorse::mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals, bool trimmed) const
 {
     const TFeedInfo *info = FeedList().GetInfo(feedNumber);
     const FeedPtr feed = FeedList().GetFeed(feedNumber);
@@ -312,9 +312,9 @@ QString THorse::mealAmountText(int feedNumber, int meal, int gramWidth, int kilo
     const double kilo = info->TempMealAllocations[size_t(meal)];
     if (kilo == 0)
         return QString();
-    if (IsGramFeedType(feed->FeedType()))
-        return FloatToFixedPadded(gramWidth, 0, kilo * 1000).trimmed();
-    return FloatToFixedPadded(kiloWidth, kiloDecimals, kilo).trimmed();
+    const QString text = IsGramFeedType(feed->FeedType()) ? FloatToFixedPadded(gramWidth, 0, kilo * 1000)
+                                                           : FloatToFixedPadded(kiloWidth, kiloDecimals, kilo);
+    return trimmed ? text.trimmed() : text;
 }
 
 void THorse::MealChartAsXML(QStringList &lines) const
@@ -350,7 +350,7 @@ void THorse::MealChartAsXML(QStringList &lines) const
               << QStringLiteral("<td class=\"For\">") + html(feed->FeedName().left(35).trimmed()) + QStringLiteral("</td>");
         const bool grams = IsGramFeedType(feed->FeedType());
         for (int j = 0; j < NumberOfMeals; ++j) {
-            QString amount = mealAmountText(number, j, 5, 5, 1);
+            QString amount = mealAmountText(number, j, 5, 5, 1, false);
             if (amount.isEmpty())
                 amount = QStringLiteral("&nbsp");
             else if (grams)
@@ -412,7 +412,7 @@ bool THorse::DrawMealchart(QImage &image) const
         if (!feed || feed->FeedType() == TFeedType::pasture)
             continue;
         for (int j = 0; j < columns; ++j)
-            centred(mealAmountText(numbers.at(k), j, 5, 6, 2), j, k + 1);
+            centred(mealAmountText(numbers.at(k), j, 5, 6, 2, true), j, k + 1);
     }
 
     const int hWidth = QFontMetrics(p.font()).horizontalAdvance(QLatin1Char('H'));
@@ -478,7 +478,7 @@ bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
             continue;
         if (feed->FeedType() != TFeedType::pasture)
             for (int j = 0; j < columns; ++j)
-                centred(mealAmountText(numbers.at(k), j, 5, 6, 2), j, k + 1);
+                centred(mealAmountText(numbers.at(k), j, 5, 6, 2, true), j, k + 1);
         const QString label = (IsGramFeedType(feed->FeedType()) ? QStringLiteral("g ") : QStringLiteral("kg ")) + feed->FeedName();
         p.drawText(round(cw * 0.2 + cw * columns), y(0.2 * rh + (k + 1) * rh) + QFontMetrics(p.font()).ascent(), label);
     }

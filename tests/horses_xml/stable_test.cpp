@@ -104,21 +104,7 @@ TEST(HorseCollectionTest, CopyIsNotBuilt)
 
 // ---- Stable ------------------------------------------------------------------------------------
 
-// The global feed collection holds the given feeds while the scope lives.
-class CollectionScope {
-public:
-    CollectionScope(std::initializer_list<std::pair<int, TFeedType>> feeds)
-    {
-        TFeedCollection &collection = EnsureGlobalFeedCollection();
-        collection.Clear();
-        for (const auto &[number, type] : feeds) {
-            std::shared_ptr<TFeed> feed = test::sampleFeed(QStringLiteral("Feed %1").arg(number), number);
-            feed->SetFeedType(type);
-            collection.AddFeed(number, feed);
-        }
-    }
-    ~CollectionScope() { ResetGlobalFeedCollection(); }
-};
+using test::CollectionScope;
 
 QString stableFile(const QString &name, const QStringList &lines)
 {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "feeds/feedcollection.h"
+#include "feeds/feedtestdata.h"
 #include "foundation/clock.h"
 
 namespace havrion::test {
@@ -40,6 +42,24 @@ public:
 
 private:
     FixedClock m_clock;
+};
+
+// The global feed collection holds the given feeds ("Feed <number>") while the scope lives.
+class CollectionScope {
+public:
+    CollectionScope(std::initializer_list<std::pair<int, TFeedType>> feeds)
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        collection.Clear();
+        for (const auto &[number, type] : feeds) {
+            std::shared_ptr<TFeed> feed = sampleFeed(QStringLiteral("Feed %1").arg(number), number);
+            feed->SetFeedType(type);
+            collection.AddFeed(number, feed);
+        }
+    }
+    ~CollectionScope() { ResetGlobalFeedCollection(); }
+    CollectionScope(const CollectionScope &) = delete;
+    CollectionScope &operator=(const CollectionScope &) = delete;
 };
 
 }  // namespace havrion::test

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QObject>
+
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "horses_xml/breeds.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+#include "xmltestsupport.h"
+
+namespace havrion {
+namespace {
+
+using test::CollectionScope;
+
+// A horse with a stable in a save folder of its own, today fixed, English dates.
+class HorseReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        save = test::testRoot() + "/reports_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        QDir().mkpath(save);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        preferences().ActiveSaveDirectory = save;
+        stable = std::make_unique<TStable>("Stall");
+        horse = new THorse("Bella");
+        stable->AddHorse(horse);
+    }
+    void TearDown() override
+    {
+        stable.reset();
+        DestroyPreferences();
+    }
+
+    test::FixedToday today;
+    test::LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    test::ScriptedMessages messages;
+    QString save;
+    std::unique_ptr<TStable> stable;
+    THorse *horse = nullptr;
+};
+
+TEST_F(HorseReportTest, StatusLinesByCategory)
+{
+    horse->Data.AnimalCategory = TAnimalCategory::acYoung;
+    horse->Data.BirthDate = QDate(2023, 5, 1);
+    horse->Data.LastWeightGain = 0.75;
+    horse->Data.ExpectedAdultWeight = 520;
+    EXPECT_EQ(horse->StatusInfo(), "Young Geboren 01/05/2023. Toename 0.75 kg/dag. Verwacht volwassen gewicht 520 kg");
+    horse->Data.AnimalCategory = TAnimalCategory::acLactating;
+    horse->Data.PartusDate = today.today().addDays(-40);
+    EXPECT_EQ(horse->StatusInfo(), "Lactating, 2. maand");
+    horse->Data.AnimalCategory = TAnimalCategory::acTraining;
+    horse->Data.WorkIntensity = TWorkIntensity::wiHard;
+    horse->Data.UserDefWorkFactor = 0.5;
+    EXPECT_EQ(horse->StatusInfo(), "Training. Trainingsintensiteit: Hard (1.50*Maintenance)");
+    horse->Data.UserDefWorkFactor = 0;
+    EXPECT_EQ(horse->AdultTrainingInfo(), "");
+    horse->Data.HoursOnPasture = 6;
+    EXPECT_EQ(horse->GrazingInfo(), "6 Graastijd (uren/dag)");
+    horse->Breed.GlobalName = "Fjord";
+    horse->Breed.BloodType = TBloodType::btColdBlood;
+    EXPECT_EQ(horse->BreedInfo(), "Fjord Coldblood");
+}
+
+TEST_F(HorseReportTest, DescriptionsOfAnActiveMare)
+{
+    horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
+    horse->Data.Sex = TSex::seFemale;
+    horse->Data.BirthDate = QDate(2015, 3, 1);
+    horse->Data.MatingDate = QDate(2024, 2, 1);
+    horse->Data.UserDefWorkFactor = 0.101;
+    horse->BodyWeights.Add(QDate(2024, 6, 1), 512);
+    QStringList lines;
+    horse->GetHorseDescriptions(lines, false);
+    EXPECT_TRUE(lines.first().startsWith("Gegevens over \"Bella\" - "));
+    EXPECT_EQ(lines.at(2), "Pregnant Female - Pregnant");
+    EXPECT_EQ(lines.at(3), "Geboren: 01/03/2015 (9 Jaar)");
+    EXPECT_EQ(lines.at(4), "Lich.gewicht kg:   512");
+    EXPECT_TRUE(lines.at(5).startsWith("Dekdatum "));
+    EXPECT_EQ(lines.last(), "Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
+    QStringList current;
+    horse->GetHorseDescriptions(current, true);
+    EXPECT_EQ(current.size(), lines.size() - 1);
+}
+
+TEST_F(HorseReportTest, MealChartOfTwoFeedsAndThreeMeals)
+{
+    CollectionScope feeds{{11, TFeedType::hay}, {12, TFeedType::vitminmix}, {13, TFeedType::pasture}};
+    horse->NumberOfMeals = 3;
+    horse->MealHours = {"28800", "0", "64800"};
+    auto hay = std::make_unique<TFeedInfo>(6, 1);
+    hay->Meals = {"2", "0", "4"};
+    auto minerals = std::make_unique<TFeedInfo>(0.05, 10);
+    minerals->Meals = {"0.05", "0", "0"};
+    horse->FeedList().Add(11, std::move(hay));
+    horse->FeedList().Add(12, std::move(minerals));
+    horse->FeedList().Add(13, std::make_unique<TFeedInfo>(10, 0));
+    QStringList lines;
+    horse->MealChartAsXML(lines);
+    const QString page = lines.join("\n");
+    EXPECT_EQ(page.count("<tr bgcolor=\"#FFFFFF\" class=\"Head36\">"), 2);
+    EXPECT_TRUE(lines.contains("<th>0800</th>"));
+    EXPECT_TRUE(lines.contains("<th align=\"center\">#2</th>"));
+    EXPECT_TRUE(lines.contains("<th>1800</th>"));
+    EXPECT_TRUE(lines.contains("<td class=\"For\">Feed 11</td>"));
+    EXPECT_TRUE(lines.contains("<td >   4.0</td>"));
+    EXPECT_TRUE(lines.contains("<td >    50g</td>"));
+    EXPECT_TRUE(lines.contains("<td >&nbsp</td>"));
+    EXPECT_FALSE(page.contains("Feed 13"));
+    EXPECT_TRUE(page.contains("<td colspan=4 class=\"Head18\">"));
+
+    QImage chart(800, 600, QImage::Format_RGB32);
+    EXPECT_TRUE(horse->DrawMealchart(chart));
+    horse->NumberOfMeals = 0;
+    EXPECT_FALSE(horse->DrawMealchart(chart));
+
+    const ReportResult written = horse->LagFortavleAsHtmlFil();
+    EXPECT_TRUE(written.ok());
+    EXPECT_TRUE(QFile::exists(save + "Stall/horses/Bella/" + horse->HorseInfoFileName(4)));
+}
+
+TEST_F(HorseReportTest, RationInShortShowsGramsForMinerals)
+{
+    CollectionScope feeds{{11, TFeedType::hay}, {12, TFeedType::vitminmix}};
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->Data.BirthDate = QDate(2010, 1, 1);
+    horse->HorseName = "Bella <&>";
+    horse->FeedList().Add(11, std::make_unique<TFeedInfo>(6.25, 1));
+    horse->FeedList().Add(12, std::make_unique<TFeedInfo>(0.08, 10));
+    const QString page = horse->RationSimpleAsHTML();
+    EXPECT_TRUE(page.contains("<h5>Maintenance. Geboren 2010.</h5>"));
+    EXPECT_TRUE(page.contains("<td class=\"rb right\">6.3</td><td class=\"rc left\">kg</td>"));
+    EXPECT_TRUE(page.contains("<td class=\"rb right\">80</td><td class=\"rc left\">g</td>"));
+    EXPECT_TRUE(page.contains("<h2>Bella &lt;&amp;&gt;</h2>"));
+    EXPECT_EQ(messages.texts("information"), QStringList({"THorse.BeregnBehov"}));
+}
+
+TEST_F(HorseReportTest, WeightPageListsTheWeighingsAndNamesItsPicture)
+{
+    horse->BodyWeights.Add(QDate(2024, 1, 2), 498.6);
+    horse->BodyWeights.Add(QDate(2024, 3, 4), 505);
+    const QString page = horse->WeightDevelopmentGraphicAsHTML();
+    EXPECT_TRUE(page.contains("<td align=\"center\">02/01/2024</td>"));
+    EXPECT_TRUE(page.contains("<td align=\"center\">   499</td>"));
+    EXPECT_TRUE(page.contains("<td>   505 kg</td></tr>"));
+    const QString picture = horse->WeightDevelopmentGraphicAsHTMLFile();
+    EXPECT_EQ(picture, save + "Stall/horses/Bella/Bella_Lich.gewicht.jpg");
+    ASSERT_TRUE(test::writeFileBytes(picture, "jpg"));
+    horse->WeightDevelopmentGraphicAsHTMLFile();
+    const QByteArray written = test::readFileBytes(save + "Stall/horses/Bella/" + horse->HorseInfoFileName(5));
+    EXPECT_TRUE(written.contains(" <img src=\"Bella_Lich.gewicht.jpg\" > </body>"));
+}
+
+TEST_F(HorseReportTest, WindowsOpenThroughTheirHooks)
+{
+    QObject horseWindow, stableWindow;
+    int filled = 0;
+    HorseXmlWindowHooks hooks;
+    hooks.createHorseScreen = [&](THorse &) { return &horseWindow; };
+    hooks.createStableInfo = [&](TStable &) { return &stableWindow; };
+    hooks.stableToControls = [&](QObject *window, TStable &s) {
+        EXPECT_EQ(window, &stableWindow);
+        EXPECT_EQ(&s, stable.get());
+        ++filled;
+    };
+    SetHorseXmlWindowHooks(hooks);
+    horse->InitfrmHorseScreen();
+    EXPECT_EQ(horseWindow.property("windowTitle").toString(), "Bella  (Stall)  Ver225");
+    EXPECT_EQ(horse->ChecksumStart, horse->GetCheckSumNow());
+    stable->ShowfrmStableInfo();
+    EXPECT_EQ(stableWindow.property("windowTitle").toString(), "Stall");
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
+    // The windows are not the model's to free here.
+    horse->frmHorseScreen = nullptr;
+    stable->frmStableInfo = nullptr;
+    SetHorseXmlWindowHooks({});
+}
+
+TEST_F(HorseReportTest, SyncToStableMealHoursResetsTheFeedsMeals)
+{
+    stable->NumberOfMeals = 3;
+    stable->MealHours = {"25200", "43200", "68400"};
+    auto info = std::make_unique<TFeedInfo>(4.5, 1);
+    info->Meals = {"1", "2"};
+    horse->FeedList().Add(5, std::move(info));
+    horse->SyncToStableMealHours();
+    EXPECT_EQ(horse->NumberOfMeals, 3);
+    EXPECT_EQ(horse->MealHours, stable->MealHours);
+    EXPECT_EQ(horse->FeedList().GetInfo(5)->Meals, QStringList({"0", "0", "0"}));
+    EXPECT_DOUBLE_EQ(horse->FeedList().GetInfo(5)->NotYetFed, 4.5);
+}
+
+TEST_F(HorseReportTest, ProgramBreedsComeFromTheNationalTable)
+{
+    TBreedRegister &reg = BreedRegister();
+    reg.LoadProgramBreeds(31);
+    EXPECT_EQ(reg.ProgramBreeds.Count(), int(BreedWeights.size()));
+    if (!BreedWeights.isEmpty()) {
+        const TBreed *breed = reg.ProgramBreeds.FindByGlobalName(BreedWeights.first().BreedName);
+        ASSERT_NE(breed, nullptr);
+        EXPECT_DOUBLE_EQ(breed->MaleWeight, TextToFloat(BreedWeights.first().BreedMaleWeight));
+    }
+    reg.ProgramBreeds.Clear();
+}
+
+}  // namespace
+}  // namespace havrion
