@@ -1,9 +1,14 @@
 #include "horses_xml/breeds.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <vector>
 
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/savefolder.h"
+#include "horses_xml/xmlmodelio.h"
 
 namespace havrion {
 
@@ -71,6 +76,68 @@ void TBreedCollection::GetBreedWeightList(int country, QStringList &list) const
         list.append(QStringLiteral("%1   (%2 kg / %3 kg)")
                         .arg(breed->DisplayName(country), breed->MaleWeightText(), breed->FemaleWeightText()));
     }
+}
+
+void TBreedCollection::AsXML(QStringList &lines, int indent) const
+{
+    lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Breeds"));
+    for (const auto &entry : Breeds)
+        entry.second->AsXML(lines, indent + 2);
+    lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Breeds"));
+}
+
+void TBreedCollection::LoadFromXMLNode(const QDomElement &node)
+{
+    std::vector<std::unique_ptr<TBreed>> read;
+    for (QDomElement e = node.firstChildElement(QStringLiteral("Breed")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Breed")))
+        read.push_back(std::make_unique<TBreed>(e));
+    for (auto &breed : read)
+        AddBreed(std::move(breed));
+}
+
+QString TBreedRegister::UserBreedsFileName()
+{
+    const SaveFolder folder = SaveFolder::active();
+    return folder.isValid() ? folder.root() + QStringLiteral("UserBreeds.xml") : QString();
+}
+
+bool TBreedRegister::SaveUserBreeds(const QString &fileName) const
+{
+    QStringList lines;
+    UserBreeds.AsXML(lines, 0);
+    const SaveResult saved = SaveXmlLines(fileName, lines);
+    if (!saved)
+        userMessages().error(saved.message());
+    return saved.ok;
+}
+
+bool TBreedRegister::LoadUserBreeds(const QString &fileName)
+{
+    if (!QFile::exists(fileName)) {
+        UserBreeds.Clear();
+        return true;
+    }
+    QDomDocument document;
+    QString why;
+    TBreedCollection read;
+    if (ReadXmlDocument(fileName, document, why)) {
+        if (document.documentElement().tagName() != QLatin1String("Breeds")) {
+            why = QStringLiteral("Error in %1\rWrong DocumentElement %2").arg(fileName, document.documentElement().tagName());
+        } else {
+            try {
+                read.LoadFromXMLNode(document.documentElement());
+            } catch (const ConversionError &e) {
+                why = QStringLiteral("Error in %1\r%2").arg(fileName, QString::fromUtf8(e.what()));
+            }
+        }
+    }
+    if (!why.isEmpty()) {
+        userMessages().error(why);
+        return false;
+    }
+    UserBreeds = std::move(read);
+    return true;
 }
 
 void TBreedRegister::LoadProgramBreeds(int country)

@@ -2,6 +2,7 @@
 // TBreedCollection: breeds under random keys; TBreedRegister: the program's and the user's
 // breeds, one instance for the whole process (BreedRegister()).
 
+#include <QDomElement>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -30,6 +31,11 @@ public:
     // Appends "<display name>   (<male> kg / <female> kg)" per breed in global-name order.
     void GetBreedWeightList(int country, QStringList &list) const;
 
+    // The "Breeds" element with one "Breed" element per breed, in key order.
+    void AsXML(QStringList &lines, int indent) const;
+    // Adds the breeds of a "Breeds" element (all or none); throws ConversionError.
+    void LoadFromXMLNode(const QDomElement &node);
+
 private:
     std::map<int, std::unique_ptr<TBreed>> Breeds;
 };
@@ -41,6 +47,14 @@ struct TBreedRegister {
     // Refills ProgramBreeds from the national breed table in force; the country's national
     // name of each breed is its name there.
     void LoadProgramBreeds(int country);
+
+    // The user's breeds are kept between runs in one file of the save folder.
+    static QString UserBreedsFileName();
+    // Writes UserBreeds through the save helper; false, after a message, when it failed.
+    bool SaveUserBreeds(const QString &fileName) const;
+    // Replaces UserBreeds by the file's breeds. A missing file leaves none and is no error;
+    // a file that does not read gives a message and changes nothing (false).
+    bool LoadUserBreeds(const QString &fileName);
 };
 
 TBreedRegister &BreedRegister();

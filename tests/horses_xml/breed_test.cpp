@@ -3,6 +3,8 @@
 #include "foundation/textroutines.h"
 #include "horses_xml/breed.h"
 #include "horses_xml/breeds.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
 #include "xmltestsupport.h"
 
 namespace havrion {
@@ -160,6 +162,42 @@ TEST(StoreDefinedBreedTest, NameRules)
     TBreed other;
     EXPECT_FALSE(StoreDefinedBreed(other, 47, "X", "1300", "480", "Warmblood").isEmpty());
     EXPECT_DOUBLE_EQ(other.MaleWeight, 1300);
+}
+
+}  // namespace
+}  // namespace havrion
+
+namespace havrion {
+namespace {
+
+TEST(UserBreedsTest, AreKeptInTheirFileBetweenRuns)
+{
+    test::ScriptedMessages messages;
+    TBreedRegister reg;
+    auto mine = std::make_unique<TBreed>();
+    ASSERT_TRUE(StoreDefinedBreed(*mine, 47, "Min & <rase>", "600", "550", "Warmblood").isEmpty());
+    reg.UserBreeds.AddBreed(std::move(mine));
+    const QString file = test::testRoot() + "/UserBreeds.xml";
+    ASSERT_TRUE(reg.SaveUserBreeds(file));
+
+    TBreedRegister next;
+    next.UserBreeds.AddBreed(std::make_unique<TBreed>(TBreed::CreateTest()));
+    ASSERT_TRUE(next.LoadUserBreeds(file));
+    ASSERT_EQ(next.UserBreeds.Count(), 1);
+    const TBreed *read = next.UserBreeds.FindByGlobalName("_Min & <rase>");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->DisplayName(47), "Min & <rase>");
+    EXPECT_DOUBLE_EQ(read->FemaleWeight, 550);
+
+    ASSERT_TRUE(test::writeFileBytes(file, "<Breeds><Breed><Name>x</Name><NameAlias><Alias Key=\"1\"/><Alias Key=\"1\"/>"
+                                           "</NameAlias></Breed></Breeds>"));
+    EXPECT_FALSE(next.LoadUserBreeds(file));
+    EXPECT_EQ(next.UserBreeds.Count(), 1);
+    EXPECT_EQ(messages.texts("error").size(), 1);
+
+    EXPECT_TRUE(next.LoadUserBreeds(test::testRoot() + "/none.xml"));
+    EXPECT_EQ(next.UserBreeds.Count(), 0);
+    EXPECT_FALSE(reg.SaveUserBreeds(test::testRoot() + "/no/folder/UserBreeds.xml"));
 }
 
 }  // namespace

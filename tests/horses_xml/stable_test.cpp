@@ -462,3 +462,58 @@ TEST(StableStubTest, StubsShowTheirMessageAndChangeNothing)
 
 }  // namespace
 }  // namespace havrion
+
+namespace havrion {
+namespace {
+
+// Every cut-off or damaged form of a stable file reads as far as it is whole or is refused
+// with a reason; none brings the program down.
+TEST(StableRobustnessTest, DamagedFilesAreRefusedWithAReason)
+{
+    test::CollectionScope feeds{};
+    TStable full("Full <&>");
+    full.SetStableOwner("Owner");
+    auto *horse = new THorse("H");
+    horse->Breed = TBreed::CreateTest();
+    horse->Data = TAnimalData::CreateTest();
+    horse->BodyWeights = TWeights::CreateTest();
+    horse->FeedList().Add(4, std::make_unique<TFeedInfo>(1, 2));
+    full.AddHorse(horse);
+    const QString text = full.StableAsXMLString();
+    const QString path = test::testRoot() + "/damaged.xml";
+    int refused = 0;
+    for (qsizetype cut = 0; cut < text.size(); cut += 7) {
+        ASSERT_TRUE(test::writeFileBytes(path, text.left(cut).toUtf8()));
+        QString error;
+        if (!ReadStableFile(path, &error)) {
+            ++refused;
+            EXPECT_TRUE(error.startsWith("Error in " + path)) << error.toStdString();
+        }
+    }
+    EXPECT_GT(refused, 0);
+    const QStringList damages{"<BirthDate>31/02/2020</BirthDate>", "<Girth>a lot</Girth>",
+                              "<HoursOnPasture>many</HoursOnPasture>", "<Alias Key=\"x\" Value=\"y\" />",
+                              "<Weight Date=\"\" Kg=\"1\" />", "<FeedID>four</FeedID>"};
+    const QStringList targets{"<BirthDate>", "<Girth>", "<HoursOnPasture>", "<Alias ", "<Weight ", "<FeedID>"};
+    for (int i = 0; i < damages.size(); ++i) {
+        QStringList lines = text.split("\r\n");
+        for (QString &line : lines)
+            if (line.trimmed().startsWith(targets.at(i))) {
+                line = damages.at(i);
+                break;
+            }
+        ASSERT_TRUE(test::writeFileBytes(path, lines.join("\r\n").toUtf8()));
+        QString error;
+        const auto read = ReadStableFile(path, &error);
+        if (targets.at(i) == "<Girth>") {
+            // A number that does not read counts as 0, as in every reader of the program.
+            ASSERT_TRUE(read);
+            EXPECT_DOUBLE_EQ(read->GetHorse("H")->Data.ChestGirth, 0);
+        } else {
+            EXPECT_FALSE(read) << damages.at(i).toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace havrion
