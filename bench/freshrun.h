@@ -34,6 +34,8 @@ struct Measured
 {
     double wallMs = 0;
     double cpuMs = 0;
+    // Peak resident memory of the process in MB, when the task reports it.
+    double peakMb = 0;
 };
 
 // Measures from its construction.
@@ -121,7 +123,8 @@ inline Measured runFresh(const std::string &task, const std::vector<std::string>
     char *rest = nullptr;
     Measured m;
     m.wallMs = std::strtod(out.c_str(), &rest);
-    m.cpuMs = std::strtod(rest, nullptr);
+    m.cpuMs = std::strtod(rest, &rest);
+    m.peakMb = std::strtod(rest, nullptr);
     return m;
 }
 
@@ -130,12 +133,14 @@ inline Measured medianOfFreshRuns(const std::string &task, const std::vector<std
 {
     std::vector<double> wall;
     std::vector<double> cpu;
+    double peak = 0;
     for (int i = 0; i < runs; ++i) {
         const Measured m = runFresh(task, args);
         wall.push_back(m.wallMs);
         cpu.push_back(m.cpuMs);
+        peak = std::max(peak, m.peakMb);
     }
-    return {median(wall), median(cpu)};
+    return {median(wall), median(cpu), peak};
 }
 
 inline int benchMain(int argc, char **argv)
@@ -148,7 +153,7 @@ inline int benchMain(int argc, char **argv)
         }
         try {
             const Measured m = it->second(std::vector<std::string>(argv + 3, argv + argc));
-            std::printf("%.6f %.6f\n", m.wallMs, m.cpuMs);
+            std::printf("%.6f %.6f %.3f\n", m.wallMs, m.cpuMs, m.peakMb);
             return 0;
         } catch (const std::exception &e) {
             std::printf("%s\n", e.what());

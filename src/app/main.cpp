@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
         const havrion::ProgramBlock block;
         messages.setParent(&havrion::frmMain());
         havrion::frmMain().show();
+        // The start command loads the user's data once the window is up.
+        QTimer::singleShot(0, &havrion::frmMain(), [] { havrion::frmMain().InitialiserMain2(); });
         rc = QApplication::exec();
         messages.setParent(nullptr);
     }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <memory>
 
 #include "feeds/feedcollection.h"
@@ -34,7 +35,6 @@ bool saveStandaloneList(TForListe &list)
         userMessages().error(e.message());
         return false;
     }
-    list.StartCheckSum = list.CheckSum();
     return true;
 }
 
@@ -49,16 +49,20 @@ bool adjustFeed(TFor &feed)
     return true;
 }
 
-// Corrects the list's analyses from the guaranty list. The correction also dates the list
-// as the guaranty list; a list whose feeds it left as they were keeps its own date, so
-// that it is not saved for the date alone.
-void correctFrom(TForListe &list, const TForListe &guaranty)
+// Corrects the list's analyses from the guaranty list; true when that changed a feed. The
+// correction also dates the list as the guaranty list; a list whose feeds it left as they
+// were keeps its own date, so that it is not saved for the date alone.
+bool correctFrom(TForListe &list, const TForListe &guaranty)
 {
+    if (list.AntallFor() == 0)
+        return false;
     const int before = list.CheckSum();
     const QDateTime date = list.EndretDato();
     list.KorrigerAnalyser(guaranty);
-    if (list.CheckSum() == before)
-        list.SetEndretDato(date);
+    if (list.CheckSum() != before)
+        return true;
+    list.SetEndretDato(date);
+    return false;
 }
 
 }  // namespace
@@ -92,13 +96,14 @@ void StartLoading::LesinnForlistefiler()
     for (const QString &pattern : {QStringLiteral("*.hvf"), QStringLiteral("*.mix")}) {
         const QStringList files = dir.entryList({pattern}, QDir::Files, QDir::Name);
         for (const QString &file : files) {
+            // The guaranty list's own file is read once, by BootGuarantyFeedlist.
+            if (file == feedSystem.guarantyName + FeedListExtension)
+                continue;
             QString error;
             if (!m_reg.LegginnForliste(dir.filePath(file), &error, feedSystem.guarantyName))
                 Errors.append(error);
         }
     }
-    for (TForListe *list : m_reg.GlobaleForlister())
-        list->StartCheckSum = list->CheckSum();
 }
 
 void StartLoading::LesinnStaller()
@@ -122,15 +127,15 @@ void StartLoading::AdjustNutrientDefinitions()
     for (int i = 0; i < count; ++i) {
         TForListe *list = lists.at(i);
         progress().step(QStringLiteral("%1/%2  %3").arg(i + 1).arg(count).arg(list->ForlisteNavn()));
+        // Reading a list synchronised every feed into its embedded feed already; only the
+        // feeds adjusted here need it again.
         bool changed = false;
-        if (list->ErGarantiForliste()) {
+        if (!list->ErGarantiForliste()) {
             for (TFor *feed : list->Liste())
-                feed->SynkTForInnlesteVerdierTilFFeedVerdier();
-        } else {
-            for (TFor *feed : list->Liste())
-                changed = adjustFeed(*feed) || changed;
-            for (TFor *feed : list->Liste())
-                feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+                if (adjustFeed(*feed)) {
+                    feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+                    changed = true;
+                }
         }
         if (!changed)
             continue;
@@ -182,7 +187,6 @@ void StartLoading::BootGuarantyFeedlist()
         }
     }
     list->PrepareFeedList();
-    list->StartCheckSum = list->CheckSum();
     Garantiforliste = m_reg.AddGlobalFeedlist(std::move(list));
 }
 
@@ -191,9 +195,8 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
     for (TForListe *list : m_reg.GlobaleForlister()) {
         if (list == Garantiforliste || list->ErGarantiForliste())
             continue;
-        if (guaranty)
-            correctFrom(*list, *guaranty);
-        if (list->CheckSum() != list->StartCheckSum)
+        // Nothing else changes a list of the feeds folder after AdjustNutrientDefinitions.
+        if (guaranty && correctFrom(*list, *guaranty))
             saveStandaloneList(*list);
     }
     for (TStall *stall : m_reg.Staller()) {
@@ -208,6 +211,17 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
             if (horse->CheckSum() != horse->StartChecksum)
                 horse->LagrehestiStallen();
     }
+}
+
+QString FeedlistInfoText(const TForListe *guaranty)
+{
+    if (!guaranty)
+        return {};
+    const QDateTime changed = guaranty->EndretDato();
+    const QLocale locale = QLocale::system();
+    return guaranty->ForlisteNavn() + QLatin1Char('\n') + startloadingtexts::LaatstGewijzigd + QStringLiteral(":\n") +
+           locale.toString(changed.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(changed.time(), QLocale::LongFormat);
 }
 
 }  // namespace havrion

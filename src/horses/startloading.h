@@ -24,6 +24,7 @@ class TForListe;
 
 namespace startloadingtexts {
 inline const QString UpdatenOudeVoederlijsten = QStringLiteral("Updaten oude voederlijsten");
+inline const QString LaatstGewijzigd = QStringLiteral("Laatst gewijzigd");
 }  // namespace startloadingtexts
 
 // The nutrient-definition version of current feeds.
@@ -72,5 +73,10 @@ public:
 private:
     ModelRegister &m_reg;
 };
+
+// The main window's feed-list information: the guaranty list's name, "Laatst gewijzigd:"
+// and its change date and time (short date, long time of the system's format), on three
+// lines; empty without a guaranty list.
+QString FeedlistInfoText(const TForListe *guaranty);
 
 }  // namespace havrion

@@ -23,8 +23,10 @@
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
+#include "horses/modelregister.h"
 #include "platform/httpclient.h"
 #include "shell/shelltexts.h"
+#include "shell/startcommand.h"
 #include "windows/common/clicklabel.h"
 #include "windows/common/imagelist.h"
 
@@ -67,7 +69,8 @@ QToolButton *addButton(QToolBar *bar, const char *name, int image, QAction **car
 
 }  // namespace
 
-Tmainform::Tmainform(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
+Tmainform::Tmainform(QWidget *parent)
+    : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_register(std::make_unique<ModelRegister>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Havrion"));
@@ -79,6 +82,13 @@ Tmainform::Tmainform(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(
 }
 
 Tmainform::~Tmainform() = default;
+
+void Tmainform::InitialiserMain2()
+{
+    const StartCommandResult started = RunStartCommand(*m_register);
+    lblFeedlistInfo->setText(started.feedlistInfo);
+    lblFeedlistInfo->show();
+}
 
 HttpClient &Tmainform::Vendrelhttp() const { return vendrelHttp(); }
 

@@ -24,6 +24,7 @@ class QWidget;
 namespace havrion {
 
 class HttpClient;
+class ModelRegister;
 class TClickLabel;
 class THest;
 class TOpenSourceController;
@@ -44,6 +45,12 @@ public:
     void SetProgramFunctions();
     // Centres the window on its screen.
     void centreOnScreen();
+
+    // The stables and feed lists of the run, which the tree shows.
+    ModelRegister &Register() const { return *m_register; }
+    // The start command's loading of the user's data into the register (startcommand.h);
+    // fills and shows lblFeedlistInfo.
+    void InitialiserMain2();
 
     // Menus (MenuMain) and their items.
     QMenu *miFile1;
@@ -148,6 +155,7 @@ private:
     void buildNavigation();
 
     QMdiArea *m_mdi;
+    std::unique_ptr<ModelRegister> m_register;
     bool m_created = false;
 };
 

@@ -1,0 +1,189 @@
+// The start's loading of a user's data, in fresh processes as a user meets it: a save
+// folder of n stables of 10 horses each (10 feeds a horse, 20 a stable), 50 feed lists of
+// 200 feeds in the feeds folder, and a collection of 20,000 feeds with its guaranty feed
+// list. Timed: the feed-system start, the feed-list files, the save folder, the nutrient
+// adjustment, the guaranty list and the feed-update pass, into the register. Target for 100
+// stables: under 2 s and a peak memory under 300 MB. The folders go beside the build
+// (HAVRION_BENCH_DIR, default the current folder).
+//
+//   ./startloading_bench                      the table for 10, 100 and 300 stables
+//   ./startloading_bench --fresh prepare <dir> <stables>   a folder for a look at one start
+//   ./startloading_bench --fresh start <dir>               one start over a prepared folder
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include "feedcollection_benchdata.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "freshrun.h"
+#include "horses/hest.h"
+#include "horses/modelregister.h"
+#include "horses/startloading.h"
+#include "horses/stall.h"
+
+namespace havrion {
+namespace {
+
+constexpr int kCountry = 31;
+constexpr int kCollectionFeeds = 20000;
+constexpr int kFeedLists = 50;
+constexpr int kFeedsPerList = 200;
+
+QString benchFolder()
+{
+    const QString chosen = qEnvironmentVariable("HAVRION_BENCH_DIR");
+    return chosen.isEmpty() ? QDir::currentPath() : chosen;
+}
+
+// The program's settings over a save folder; HOME and XDG point inside it, so no real user
+// folder is touched.
+void startProgram(const QString &save)
+{
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, (save + QStringLiteral("/.home")).toLocal8Bit());
+    InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
+    if (!HasPreferences())
+        CreatePreferences();
+    preferences().ActiveSaveDirectory = save + QLatin1Char('/');
+    preferences().GSpraakNr = kCountry;
+    registerStableClasses();
+}
+
+TFor *benchTFor(QObject *owner, int k)
+{
+    auto *feed = new TFor(owner);
+    feed->SetValuesFromTFeed(bench::benchFeed(k).get());
+    feed->SetVersjon(CurrentFeedDefinitionVersion);
+    feed->SetTildeltKg(0.5 + k % 5);
+    feed->SetValgt(k % 2 == 0);
+    return feed;
+}
+
+// Writes the save folder: stables, horses, feed lists and the collection file, then runs one
+// start so that the guaranty list exists and later starts find a settled folder.
+void prepare(const QString &save, int stables)
+{
+    startProgram(save);
+    const QString feeds = preferences().FeedsDirectory();
+    bench::writeCollectionFile(feeds + TFeedCollection::CollectionFileName, kCollectionFeeds);
+    for (int l = 0; l < kFeedLists; ++l) {
+        TForListe list;
+        list.SetForlisteNavn(QStringLiteral("Lijst %1").arg(l));
+        for (int f = 0; f < kFeedsPerList; ++f)
+            list.Add(benchTFor(&list, (l * 397 + f * 13) % kCollectionFeeds));
+        list.writeToFile(list.GenerateDefaultFileName());
+    }
+    for (int s = 0; s < stables; ++s) {
+        TStall stall;
+        stall.stallNavn = QStringLiteral("Stal %1").arg(s, 3, 10, QLatin1Char('0'));
+        for (int f = 0; f < 20; ++f)
+            stall.ForListe()->Add(benchTFor(stall.ForListe(), (s * 31 + f * 7) % kCollectionFeeds));
+        for (int h = 0; h < 10; ++h) {
+            auto *horse = new THest;
+            horse->SetNavn(QStringLiteral("Paard %1").arg(h));
+            horse->VektListe()->Add(QDate(2026, 1, 1), 480 + h);
+            for (int f = 0; f < 10; ++f)
+                horse->ForListe()->Add(benchTFor(horse->ForListe(), (s * 31 + f * 7) % kCollectionFeeds));
+            stall.AddHest(horse);
+        }
+        stall.LagreStallen();
+        stall.LagreStallenshester();
+    }
+    ModelRegister reg;
+    StartLoading loader(reg);
+    loader.feedSystem.guarantyName = GuarantyFeedListName(kCountry);
+    loader.InitialiserMain2();
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+const bench::FreshTask startTask("start", [](const std::vector<std::string> &args) {
+    const QString save = QString::fromStdString(args.at(0));
+    int argc = 1;
+    char name[] = "startloading_bench";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    startProgram(save);
+    const bench::Stopwatch watch;
+    ModelRegister reg;
+    StartLoading loader(reg);
+    loader.feedSystem.guarantyName = GuarantyFeedListName(kCountry);
+    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS")) {
+        // Each step's own time, to stderr.
+        auto step = [](const char *what, const std::function<void()> &run) {
+            const bench::Stopwatch w;
+            run();
+            std::fprintf(stderr, "%-28s %8.1f ms\n", what, w.elapsed().wallMs);
+        };
+        step("feed system and lists", [&] { loader.LesinnForlistefiler(); });
+        step("save folder", [&] { loader.LesinnStaller(); });
+        step("nutrient definitions", [&] { loader.AdjustNutrientDefinitions(); });
+        step("guaranty list", [&] { loader.BootGuarantyFeedlist(); });
+        step("feed updates", [&] { loader.UpdateAllFeedLists(nullptr); });
+    } else {
+        loader.InitialiserMain2();
+    }
+    bench::Measured m = watch.elapsed();
+    if (reg.AntallStallerRegistrert() == 0 || !loader.Garantiforliste || !loader.Errors.isEmpty())
+        throw std::runtime_error("the start did not load the prepared folder");
+    m.peakMb = peakMegabytes();
+    return m;
+});
+
+// Prepares a folder for looking at one start alone: --fresh prepare <dir> <stables>.
+const bench::FreshTask prepareTask("prepare", [](const std::vector<std::string> &args) {
+    int argc = 1;
+    char name[] = "startloading_bench";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const bench::Stopwatch watch;
+    prepare(QString::fromStdString(args.at(0)), std::stoi(args.at(1)));
+    return watch.elapsed();
+});
+
+void BM_StartLoading(benchmark::State &state)
+{
+    const int stables = int(state.range(0));
+    QTemporaryDir dir(benchFolder() + QStringLiteral("/startloading_bench-XXXXXX"));
+    const QString save = dir.path();
+    {
+        // Prepared in a child process, so this one stays as fresh as the timed ones.
+        const pid_t pid = fork();
+        if (pid == 0) {
+            int argc = 1;
+            char name[] = "startloading_bench";
+            char *argv[] = {name, nullptr};
+            QCoreApplication app(argc, argv);
+            prepare(save, stables);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    bench::Measured m;
+    for (auto _ : state) {
+        m = bench::medianOfFreshRuns("start", {save.toStdString()}, 3);
+        state.SetIterationTime(m.wallMs / 1000.0);
+    }
+    state.counters["wall_ms"] = m.wallMs;
+    state.counters["cpu_ms"] = m.cpuMs;
+    state.counters["peak_MB"] = m.peakMb;
+}
+BENCHMARK(BM_StartLoading)->Arg(10)->Arg(100)->Arg(300)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace havrion
+
+HAVRION_BENCH_MAIN()

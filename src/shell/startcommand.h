@@ -1,0 +1,27 @@
+#pragma once
+// The start command's work on the main window (InitialiserMain2): the user's data loaded
+// into the register under the hourglass, with the progress window showing the long steps;
+// the start's error list shown to the user in one message.
+
+#include <QString>
+#include <QStringList>
+
+namespace havrion {
+
+class ModelRegister;
+class TForListe;
+
+struct StartCommandResult {
+    // The start's error list (already shown).
+    QStringList errors;
+    // The guaranty feed list in the register, nullptr when none.
+    TForListe *guaranty = nullptr;
+    // The text of the main window's feed-list information label.
+    QString feedlistInfo;
+};
+
+// Loads feed system, feed lists and save folder into the register with the start state of
+// the run (online flag, user number, guaranty list name) and the preferences in force.
+StartCommandResult RunStartCommand(ModelRegister &reg);
+
+}  // namespace havrion

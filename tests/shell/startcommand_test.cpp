@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include "feeds/feedcollection.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "horses/modelregister.h"
+#include "horses/stall.h"
+#include "shell/mainwindow.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+#include "windows/common/sharedwindows.h"
+
+namespace havrion {
+namespace {
+
+// The main window's start command over a save folder, with the progress window in service.
+class StartCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        static int run = 0;
+        m_save = test::testRoot() + QStringLiteral("/startcommand%1/").arg(++run);
+        QDir().mkpath(m_save);
+        preferences().ActiveSaveDirectory = m_save;
+        setClock(&m_clock);
+        registerStableClasses();
+        ResetGlobalFeedCollection();
+        ResetShellState();
+    }
+    void TearDown() override
+    {
+        ResetGlobalFeedCollection();
+        setClock(nullptr);
+        DestroyPreferences();
+        QFile::remove(TPreferences::PreferenceFileName());
+    }
+
+    test::ScriptedMessages m_messages;
+    FixedClock m_clock{QDateTime(QDate(2026, 3, 15), QTime(9, 30))};
+    QString m_save;
+};
+
+TEST_F(StartCommandTest, FreshStartHasNoStablesAndNoMessage)
+{
+    Tmainform w;
+    const SharedWindows shared(&w);
+    w.InitialiserMain2();
+    EXPECT_EQ(w.Register().AntallStallerRegistrert(), 0);
+    EXPECT_TRUE(m_messages.records.empty()) << m_messages.texts().join(QLatin1Char('\n')).toStdString();
+    // Only the guaranty list of the starter feeds can be there.
+    for (const TForListe *list : w.Register().GlobaleForlister())
+        EXPECT_TRUE(list->ErGarantiForliste());
+    EXPECT_EQ(w.lblFeedlistInfo->text().isEmpty(), w.Register().GlobaleForlister().isEmpty());
+}
+
+TEST_F(StartCommandTest, LoadsTheSaveFolderAndShowsTheErrorListInOneMessage)
+{
+    {
+        TStall stall;
+        stall.stallNavn = QStringLiteral("Oost");
+        stall.OpprettNyHest()->SetNavn(QStringLiteral("Storm"));
+        stall.OpprettNyHest()->SetNavn(QStringLiteral("Bles"));
+        ASSERT_TRUE(stall.LagreStallen());
+        ASSERT_TRUE(stall.LagreStallenshester());
+    }
+    const QString broken = m_save + QStringLiteral("Oost/Bles/Bles.hvr");
+    ASSERT_TRUE(test::writeFileBytes(broken, "object THest\r\n  Navn = \r\n"));
+
+    Tmainform w;
+    const SharedWindows shared(&w);
+    w.InitialiserMain2();
+    EXPECT_EQ(w.Register().LeverHesteNavnListe(QStringLiteral("Oost")), QStringList{QStringLiteral("Storm")});
+    ASSERT_EQ(m_messages.records.size(), 1u);
+    EXPECT_EQ(m_messages.records.front().kind, QStringLiteral("warning"));
+    EXPECT_TRUE(m_messages.records.front().text.contains(QStringLiteral("Bles.hvr")));
+    EXPECT_EQ(test::readFileBytes(broken), QByteArray("object THest\r\n  Navn = \r\n"));
+}
+
+}  // namespace
+}  // namespace havrion
