@@ -3,7 +3,8 @@
 // a keyed feed list and its horses. The whole stable, horses included, is one file:
 // <save folder>/<stable>/<stable>.xml (UTF-8 with byte-order mark); the horses' folders lie
 // in <stable folder>/horses/<horse>/. The diary lines hold the stable's notes as rich text
-// (RTF), one stored line per text line of the RTF.
+// (RTF), one stored line per text line of the RTF (LinesToRichText / RichTextToLines of
+// xmlmodelio.h turn them into a text document and back).
 
 #include <QByteArray>
 #include <QDomElement>

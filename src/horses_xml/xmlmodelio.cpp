@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTextDocument>
 
 #include "foundation/componenttext.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
+#include "platform/rtf.h"
 
 namespace havrion {
 
@@ -50,6 +52,13 @@ QString XmlChildText(const QDomElement &node, const QString &name) { return node
 bool XmlHasChildren(const QDomElement &node) { return !node.isNull() && node.hasChildNodes(); }
 
 int XmlLinesChecksum(const QStringList &lines) { return ChecksumOfBytes(lines.join(QLatin1Char('\n')).toUtf8()); }
+
+void LinesToRichText(const QStringList &lines, QTextDocument &document)
+{
+    readRtf(lines.join(QStringLiteral("\r\n")).toUtf8(), document);
+}
+
+QStringList RichTextToLines(const QTextDocument &document) { return TextBytesToLines(writeRtf(document)); }
 
 SaveResult SaveXmlLines(const QString &fileName, const QStringList &lines)
 {

@@ -11,6 +11,8 @@
 
 #include "platform/safesave.h"
 
+class QTextDocument;
+
 namespace havrion {
 
 // "dd/mm/yyyy"; a date that is not set is written as 30/12/1899, the day 0 stands for.
@@ -29,6 +31,11 @@ QString XmlChildText(const QDomElement &node, const QString &name);
 bool XmlHasChildren(const QDomElement &node);
 // A checksum of stored lines: changes whenever one of them changes.
 int XmlLinesChecksum(const QStringList &lines);
+
+// Notes kept as lines of RTF (the stable diary, the horse's memos): the lines joined are the
+// RTF document. Old notes that are plain text show as plain text.
+void LinesToRichText(const QStringList &lines, QTextDocument &document);
+QStringList RichTextToLines(const QTextDocument &document);
 
 // Writes the XML declaration and the lines, ended by CR LF, as UTF-8 with byte-order mark,
 // through the save helper.

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <memory>
 
 #include "feeds/feedcollection.h"
@@ -16,6 +18,7 @@
 #include "horses/stall.h"
 #include "horses_xml/horsecollection.h"
 #include "horses_xml/stable.h"
+#include "horses_xml/xmlmodelio.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "xmltestsupport.h"
@@ -513,6 +516,42 @@ TEST(StableRobustnessTest, DamagedFilesAreRefusedWithAReason)
             EXPECT_FALSE(read) << damages.at(i).toStdString();
         }
     }
+}
+
+}  // namespace
+}  // namespace havrion
+
+namespace havrion {
+namespace {
+
+TEST(StableDiaryTest, RichTextGoesThroughTheDiaryLines)
+{
+    QTextDocument edited;
+    QTextCursor cursor(&edited);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QString::fromUtf8("Vaksine <i dag> & "));
+    cursor.insertText("hoffslager", bold);
+    cursor.insertBlock();
+    cursor.insertText(QString::fromUtf8("Ørn"));
+
+    TStable stable("S");
+    stable.StableDiary = RichTextToLines(edited);
+    EXPECT_TRUE(stable.StableDiary.first().startsWith("{\\rtf"));
+    const auto read = ReadStableFile([&] {
+        const QString file = test::testRoot() + "/diary.xml";
+        EXPECT_TRUE(stable.Savetofile(file));
+        return file;
+    }());
+    ASSERT_TRUE(read);
+    QTextDocument shown;
+    LinesToRichText(read->StableDiary, shown);
+    EXPECT_EQ(shown.toPlainText(), edited.toPlainText());
+    EXPECT_TRUE(shown.find("hoffslager").charFormat().fontWeight() >= QFont::Bold);
+
+    QTextDocument plain;
+    LinesToRichText({"old plain note", "second line"}, plain);
+    EXPECT_EQ(plain.toPlainText(), "old plain note\nsecond line");
 }
 
 }  // namespace
