@@ -65,6 +65,17 @@ TEST(HorseCollectionTest, RemovingAnAbsentKeyChangesNothingAndRemovalKeepsTheHor
     EXPECT_EQ(collection.GetHorseName(key), "");
 }
 
+TEST(HorseCollectionTest, AFullCollectionRefusesInsteadOfDrawingForever)
+{
+    THorseCollection collection;
+    THorse horse("Many");
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_GE(collection.AddHorse(&horse), 0);
+    EXPECT_EQ(collection.AddHorse(&horse), -1);
+    EXPECT_EQ(collection.Count(), 10000);
+    collection.Clear();
+}
+
 TEST(HorseCollectionTest, AHorseFreedElsewhereLeavesTheCollection)
 {
     THorseCollection collection;
