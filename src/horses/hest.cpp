@@ -162,6 +162,10 @@ QString THest::StallNavn() const
 
 void THest::OpprettfrmHorseInfo()
 {
+    if (HorseWindow *open = frmHestChild()) {
+        open->bringToFront();
+        return;
+    }
     if (!horseWindowHooks().createHorseInfo)
         return;
     HorseWindow *window = horseWindowHooks().createHorseInfo(*this);
@@ -176,6 +180,14 @@ void THest::OpprettfrmHorseInfo()
 }
 
 HorseWindow *THest::frmHestChild() const { return m_windowObject ? m_window : nullptr; }
+
+void THest::frmHestChildClosed(const HorseWindow *window)
+{
+    if (window && window == m_window) {
+        m_window = nullptr;
+        m_windowObject.clear();
+    }
+}
 
 void THest::ControlsToHorse()
 {

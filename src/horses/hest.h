@@ -40,6 +40,8 @@ public:
     virtual void oversett() = 0;
     // Closes and frees the window.
     virtual void closeAndFree() = 0;
+    // Raises the window above the others and activates it.
+    virtual void bringToFront() {}
 };
 
 // The window factory the GUI installs at start.
@@ -139,7 +141,11 @@ public:
     // ---- Window ------------------------------------------------------------------------
     // Creates the horse window through the installed hook, captions it "Navn  (stable)"
     // (the name alone without a stable), places it at 0, 0 and takes the start checksum.
+    // A horse has one window at most: when it is open already, it is only brought to the
+    // front (caption, place and start checksum stay as they are).
     void OpprettfrmHorseInfo();
+    // The window tells that it has closed; the horse forgets it.
+    void frmHestChildClosed(const HorseWindow *window);
     // The open window, nullptr when none.
     HorseWindow *frmHestChild() const;
     bool frmHestChildAktiv() const { return frmHestChild() != nullptr; }

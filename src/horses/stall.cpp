@@ -313,6 +313,49 @@ std::unique_ptr<THest> TStall::TakeHest(THest *horse)
     return std::unique_ptr<THest>(horse);
 }
 
+THest *TStall::ReloadHest(THest *horse)
+{
+    const int index = horse ? int(m_hester.indexOf(horse)) : -1;
+    if (index < 0)
+        return nullptr;
+    const QString dir = horse->Hestedir();
+    if (dir.isEmpty())
+        return nullptr;
+    const QString file = dir + horse->HorseObjectFilename();
+    if (!QFileInfo::exists(file))
+        return nullptr;
+    std::unique_ptr<THest> loaded = LoadHorseFile(file);
+    if (!loaded)
+        return nullptr;
+    // A rename that was not saved goes back with the rest.
+    if (loaded->Navn() != horse->Navn() && !horse->RegistrerNyttNavn(loaded->Navn()))
+        loaded->SetNavn(horse->Navn());
+
+    emit horseAboutToBeRemoved(horse, index);
+    m_hester.removeAt(index);
+    disconnect(horse, &THest::renamed, this, nullptr);
+    if (StallOwnerNode && horse->OwnerNode)
+        StallOwnerNode->deleteNode(horse->OwnerNode);
+    horse->OwnerNode = nullptr;
+    horse->OwnerStallNode = nullptr;
+    horse->setParent(nullptr);
+    emit horseRemoved(horse);
+
+    THest *fresh = loaded.release();
+    emit horseAboutToBeAdded(index);
+    fresh->setParent(this);
+    m_hester.insert(index, fresh);
+    connect(fresh, &THest::renamed, this, [this, fresh] { emit horseRenamed(fresh); });
+    if (StallOwnerNode) {
+        fresh->OwnerStallNode = StallOwnerNode;
+        fresh->OwnerNode = StallOwnerNode->addHorseNode(fresh->Navn(), fresh);
+    }
+    emit horseAdded(fresh, index);
+    fresh->StartChecksum = fresh->CheckSum();
+    delete horse;
+    return fresh;
+}
+
 void TStall::horseDestroyed(THest *horse)
 {
     const int index = int(m_hester.indexOf(horse));

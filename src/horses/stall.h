@@ -198,6 +198,12 @@ public:
     // Takes the horse out of the stable without deleting it: its node goes, the caller owns
     // it. nullptr when the horse is not one of the stable's.
     std::unique_ptr<THest> TakeHest(THest *horse);
+    // Drops the unsaved changes of the horse: reads its file back into a new horse that
+    // takes the old one's place (same index, a new node), gives the folder and file back
+    // their stored name and deletes the old horse. nullptr, with the old horse kept as it
+    // is, when the horse is not the stable's, has no file, or the file cannot be read
+    // (that is reported).
+    THest *ReloadHest(THest *horse);
     // A new horse "Mijn paard" + the first free number, the last of the stable; its window
     // opens. Not saved.
     THest *OpprettNyHest();

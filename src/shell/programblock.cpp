@@ -4,6 +4,7 @@
 
 #include "shell/mainwindow.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/horse/horsewindowmanager.h"
 
 namespace havrion {
 
@@ -27,6 +28,7 @@ ProgramBlock::ProgramBlock()
     g_block = this;
     m_main = std::make_unique<Tmainform>();
     g_main = m_main.get();
+    InstallHorseWindows(m_main->mdiArea());
     m_started = true;
     m_shared = std::make_unique<SharedWindows>(m_main.get());
 }

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QTabWidget>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -24,6 +26,9 @@
 #include "windows/common/imagelist.h"
 #include "windows/common/infochild.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/horse/frmdefyounghorse.h"
+#include "windows/horse/horsewindow.h"
+#include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -75,6 +80,28 @@ QWidget *imageListSheet()
     return label;
 }
 
+// Blesen's horse window, maximised in the main window, on the page of that objectName
+// (its page control's pages above it made current as well).
+QWidget *horseWindowPage(WindowWorld &w, const char *page)
+{
+    QMdiArea *area = w.mainWindow().mdiArea();
+    InstallHorseWindows(area);
+    THest *horse = w.world().horse(QStringLiteral("Blesen"));
+    horse->OpprettfrmHorseInfo();
+    TfrmHorseInfo *window = HorseWindowOf(area, horse);
+    if (!window)
+        return nullptr;
+    w.mainWindow().show();
+    window->parentWidget()->showMaximized();
+    QList<QWidget *> chain;
+    for (QWidget *p = window->findChild<QWidget *>(QLatin1String(page)); p && p != window; p = p->parentWidget())
+        chain.prepend(p);
+    for (QWidget *p : chain)
+        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(p);
+    return window;
+}
+
 const Shot kShots[] = {
     {"Info_Child",
      [](WindowWorld &w) -> QWidget * {
@@ -117,6 +144,25 @@ const Shot kShots[] = {
          return &d;
      }},
     {"ImageList1", [](WindowWorld &) { return imageListSheet(); }},
+    {"frmHorseInfo-tsHesteInformasjon", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteInformasjon"); }},
+    {"frmHorseInfo-tsVekt", [](WindowWorld &w) { return horseWindowPage(w, "tsVekt"); }},
+    {"frmHorseInfo-tsRequirements", [](WindowWorld &w) { return horseWindowPage(w, "tsRequirements"); }},
+    {"frmHorseInfo-tsSelectFeeds", [](WindowWorld &w) { return horseWindowPage(w, "tsSelectFeeds"); }},
+    {"frmHorseInfo-tsAllocateFeed", [](WindowWorld &w) { return horseWindowPage(w, "tsAllocateFeed"); }},
+    {"frmHorseInfo-tsForplan", [](WindowWorld &w) { return horseWindowPage(w, "tsForplan"); }},
+    {"frmHorseInfo-tsNutrientGraphics", [](WindowWorld &w) { return horseWindowPage(w, "tsNutrientGraphics"); }},
+    {"frmHorseInfo-tsMealSheet", [](WindowWorld &w) { return horseWindowPage(w, "tsMealSheet"); }},
+    {"frmHorseInfo-tsHesteOpplysninger", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteOpplysninger"); }},
+    {"frmHorseInfo-tsTreatments", [](WindowWorld &w) { return horseWindowPage(w, "tsTreatments"); }},
+    {"frmDefYoungHorse",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmDefYoungHorse &d = frmDefYoungHorse(&w.mainWindow());
+         d.setWindowTitle(QStringLiteral("Blesen: Definieer Geboortedatum & Verwacht volwassen gewicht"));
+         d.edAdultWeight->setText(QStringLiteral("  550"));
+         d.setDate(clock().today().addMonths(-7));
+         d.show();
+         return &d;
+     }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)

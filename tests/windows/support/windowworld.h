@@ -102,7 +102,7 @@ inline std::unique_ptr<SaveFolderWorld> buildSaveFolder()
         double weight;
     } horses[] = {{"Blesen", 8, 520.0}, {"Tinka", 14, 465.0}};
     for (const auto &h : horses) {
-        auto *horse = new THest(world->stall.get());
+        THest *horse = world->stall->AddHest(new THest);
         horse->SetNavn(QString::fromUtf8(h.name));
         horse->Fodselsdato = clock().today().addYears(-h.years);
         horse->VektListe()->Add(clock().today(), h.weight);

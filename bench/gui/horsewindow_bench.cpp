@@ -1,0 +1,128 @@
+// The horse window's response times (the targets: opening the window of a horse with 20
+// feeds to its first painted page under 150 ms; switching a page, with the recomputation
+// and the report it shows, under 50 ms). Runs offscreen over the window tests' save folder.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "windows/horse/horsewindow.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+QString g_root;
+QString testRoot() { return g_root; }
+}  // namespace havrion::test
+
+namespace havrion {
+
+// The world with Blesen given 20 feeds (every one with kilos).
+struct Bench {
+    QTemporaryDir root;
+    std::unique_ptr<test::WindowWorld> world;
+    THest *horse = nullptr;
+    Bench()
+    {
+        test::g_root = root.path();
+        world = std::make_unique<test::WindowWorld>(root.path());
+        InstallHorseWindows(world->mainWindow().mdiArea());
+        world->mainWindow().resize(1280, 800);
+        world->mainWindow().show();
+        horse = world->world().horse(QStringLiteral("Blesen"));
+        for (int i = horse->ForListe()->AntallFor(); i < 20; ++i) {
+            test::FeedSpec spec = test::kWorldFeeds[i % 3];
+            const QByteArray name = QByteArray(spec.name) + ' ' + QByteArray::number(i);
+            spec.name = name.constData();
+            spec.kg = 0.25 + 0.05 * i;
+            horse->ForListe()->Add(test::makeWorldFeed(spec));
+        }
+        horse->LagrehestiStallen();
+    }
+    ~Bench() { SetHorseWindowHooks({}); }
+
+    TfrmHorseInfo *open()
+    {
+        horse->OpprettfrmHorseInfo();
+        TfrmHorseInfo *w = HorseWindowOf(world->mainWindow().mdiArea(), horse);
+        w->parentWidget()->repaint();
+        return w;
+    }
+    void close(TfrmHorseInfo *w)
+    {
+        horse->StartChecksum = horse->CheckSum();
+        w->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+std::unique_ptr<Bench> g_bench;
+
+Bench &bench()
+{
+    if (!g_bench)
+        g_bench = std::make_unique<Bench>();
+    return *g_bench;
+}
+
+void BM_OpenHorseWindowWith20Feeds(benchmark::State &state)
+{
+    Bench &b = bench();
+    for (auto _ : state) {
+        TfrmHorseInfo *w = b.open();
+        state.PauseTiming();
+        b.close(w);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenHorseWindowWith20Feeds)->Unit(benchmark::kMillisecond);
+
+// Switches between the ration page and the requirements page; each switch recomputes,
+// writes the page's report files and shows one.
+void BM_SwitchPage(benchmark::State &state)
+{
+    Bench &b = bench();
+    TfrmHorseInfo *w = b.open();
+    auto *pcForm = w->findChild<QTabWidget *>(QStringLiteral("pcForm"));
+    auto *pcForing = w->findChild<QTabWidget *>(QStringLiteral("pcForing"));
+    auto *pcHest = w->findChild<QTabWidget *>(QStringLiteral("pcHest"));
+    QWidget *tsForplan = w->findChild<QWidget *>(QStringLiteral("tsForplan"));
+    QWidget *tsRequirements = w->findChild<QWidget *>(QStringLiteral("tsRequirements"));
+    QWidget *tsHest = w->findChild<QWidget *>(QStringLiteral("tsHest"));
+    QWidget *tsFeeds = w->findChild<QWidget *>(QStringLiteral("tsFeedsAndfeeding"));
+    {
+        const QSignalBlocker q1(pcForing), q2(pcHest);
+        pcForing->setCurrentWidget(tsForplan);
+        pcHest->setCurrentWidget(tsRequirements);
+    }
+    bool feeding = false;
+    for (auto _ : state) {
+        feeding = !feeding;
+        pcForm->setCurrentWidget(feeding ? tsFeeds : tsHest);
+        w->parentWidget()->repaint();
+    }
+    b.close(w);
+}
+BENCHMARK(BM_SwitchPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace havrion
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home.path() + QStringLiteral("/Documents")));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    havrion::g_bench.reset();
+    return 0;
+}

@@ -1,0 +1,234 @@
+#include "horses/horsewindowrules.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "feeds/forliste.h"
+#include "foundation/enproobj.h"
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+
+namespace havrion {
+
+namespace T = HorseWindowTexts;
+
+HorseTabVisibility HorseTabsFor(const THest &horse, bool shopMode)
+{
+    HorseTabVisibility v;
+    const TForListe *list = horse.ForListe();
+    const bool hasFeeds = list->AntallFor() > 0;
+    v.FeedsAndfeeding = !horse.Nyopprettet;
+    v.Requirements = !horse.Nyopprettet;
+    v.Trening = horse.Kategori == TDyreKategori::Trening || horse.Kategori == TDyreKategori::Drektig;
+    v.AllocateFeed = hasFeeds;
+    v.Forplan = hasFeeds && list->KiloFormiddelTotalt() > 0;
+    v.NutrientGraphics = v.Forplan;
+    const auto *stall = qobject_cast<const TStall *>(horse.parent());
+    v.MealSheet = v.Forplan && list->AntallBeitegras() < list->AntallFor() && stall && stall->StableMealChartEnabled();
+    v.Shop = shopMode;
+    const TEnergyProteinObj *ep = GlobalEPObject();
+    if (ep && ep->Energiberegning() != TEnergyCalculation::nrc2007)
+        v.ActiveHorse = horse.Kategori != TDyreKategori::Trening && horse.Kategori != TDyreKategori::Udefinert;
+    return v;
+}
+
+HorseNameCheck CheckHorseNameEdit(const THest &horse, const QString &text)
+{
+    HorseNameCheck check;
+    check.name = text;
+    if (text.contains(QStringLiteral("xxx_"))) {
+        check.message = T::FouteNaam + QStringLiteral(". ") + T::Verwijder + QLatin1Char(' ') + QStringLiteral("xxx_");
+        check.refused = true;
+        return check;
+    }
+    if (text.contains(QLatin1Char('.'))) {
+        check.message = QStringLiteral(". ") + LowerFirst(T::Fout);
+        check.name.replace(QLatin1Char('.'), QLatin1Char('-'));
+    }
+    const QString trimmed = check.name.trimmed();
+    if (trimmed.isEmpty()) {
+        check.message = T::FouteNaam;
+        check.refused = true;
+        return check;
+    }
+    if (trimmed != horse.Navn()) {
+        if (const auto *stall = qobject_cast<const TStall *>(horse.parent())) {
+            for (const THest *other : stall->Hester())
+                if (other != &horse && other->Navn() == trimmed) {
+                    check.message = T::PaardBestaatAl;
+                    check.refused = true;
+                    return check;
+                }
+        }
+    }
+    return check;
+}
+
+TKjonn SexForCategory(TDyreKategori category, TKjonn sex)
+{
+    if ((category == TDyreKategori::Drektig || category == TDyreKategori::Lakterende) && sex == TKjonn::Hann)
+        return TKjonn::Hunn;
+    if (category == TDyreKategori::Avlsdyr && sex == TKjonn::Hunn)
+        return TKjonn::Hann;
+    return sex;
+}
+
+TDyreKategori CategoryForSex(TDyreKategori category, TKjonn sex)
+{
+    if ((category == TDyreKategori::Drektig || category == TDyreKategori::Lakterende) && sex == TKjonn::Hann)
+        return TDyreKategori::Vedlikehold;
+    if (category == TDyreKategori::Avlsdyr && sex == TKjonn::Hunn)
+        return TDyreKategori::Vedlikehold;
+    return category;
+}
+
+bool MatingDateInRange(const QDate &date, const QDate &today)
+{
+    return date.isValid() && date >= today.addDays(-375) && date <= today;
+}
+
+bool FoalingDateInRange(const QDate &date, const QDate &today)
+{
+    return date.isValid() && date >= today.addDays(-515) && date <= today;
+}
+
+QString MatingDateMessage(const QDate &today)
+{
+    return T::Dekdatum + QLatin1Char(' ') + T::MoetBinnenInterval + QLatin1Char(' ') + DateToText(today.addDays(-375)) +
+           QStringLiteral(" - ") + DateToText(today);
+}
+
+QString FoalingDateMessage(const QDate &today)
+{
+    return T::Geboortedatum + QLatin1Char(' ') + T::MoetBinnenInterval + QLatin1Char(' ') +
+           DateToText(today.addDays(-515)) + QStringLiteral(" - ") + DateToText(today);
+}
+
+ReproductionView ApplyReproductionData(THest &horse, const QDate &today)
+{
+    ReproductionView v;
+    if (horse.Kategori == TDyreKategori::Drektig) {
+        if (!horse.ParringsDatoOK())
+            horse.ParringsDato = today;
+        v.visible = true;
+        v.mating = true;
+    } else if (horse.Kategori == TDyreKategori::Lakterende) {
+        if (!horse.PartusDatoOK())
+            horse.PartusDato = today;
+        v.visible = true;
+        v.foaling = true;
+        if (!MatingCountsAfterFoaling(horse.PartusDato, horse.ParringsDato))
+            v.newMating = horse.PartusDato.daysTo(today) > 9;
+        else
+            v.mating = true;
+    }
+    return v;
+}
+
+bool MatingCountsAfterFoaling(const QDate &foaling, const QDate &mating)
+{
+    return foaling.isValid() && mating.isValid() && foaling.daysTo(mating) > 9;
+}
+
+bool SetLactatingMatingDate(THest &horse, const QDate &mating)
+{
+    if (MatingCountsAfterFoaling(horse.PartusDato, mating)) {
+        horse.ParringsDato = mating;
+        return true;
+    }
+    horse.ParringsDato = QDate();
+    return false;
+}
+
+void RegisterNewMating(THest &horse, const QDate &today)
+{
+    if (!MatingCountsAfterFoaling(horse.PartusDato, horse.ParringsDato))
+        horse.ParringsDato = today;
+}
+
+void ApplyAdultCategoryDates(THest &horse, const QDate &today)
+{
+    if (horse.Kategori == TDyreKategori::Drektig) {
+        if (!horse.ParringsDatoOK())
+            horse.ParringsDato = today;
+        horse.PartusDato = QDate();
+    } else if (horse.Kategori == TDyreKategori::Lakterende) {
+        if (!horse.PartusDatoOK())
+            horse.PartusDato = today;
+        if (!horse.ParringsDatoOK() || !MatingCountsAfterFoaling(horse.PartusDato, horse.ParringsDato))
+            horse.ParringsDato = QDate();
+        horse.TreningsMengde = 0.0;
+    }
+}
+
+double BirthWeightFactor()
+{
+    const TEnergyProteinObj *ep = GlobalEPObject();
+    return ep && ep->Energiberegning() == TEnergyCalculation::fransk ? 0.1 : 0.097;
+}
+
+QString ExpectedAdultWeightProblem(double kg)
+{
+    if (kg > 1600)
+        return T::FoutGewicht + QStringLiteral(" (max 1600 kg)");
+    if (kg < 50)
+        return T::FoutGewicht + QStringLiteral(" (min 50 kg)");
+    return {};
+}
+
+QString DailyGainProblem(double kg)
+{
+    if (kg > 2.0)
+        return T::Fout + QStringLiteral("! ") + T::TeGroteGroei;
+    return {};
+}
+
+int YoungAgeInMonths(const QDate &birth, const QDate &today) { return AgeInMonths(birth, today) - 1; }
+
+QDate YoungHorseDialogDate(const QDate &picked, const QDate &today)
+{
+    if (picked > today)
+        return today;
+    const QDate earliest = today.addMonths(-36);
+    if (picked < earliest)
+        return earliest.addDays(1);
+    return picked;
+}
+
+QDate YoungBirthDateFromDialog(const QDate &picked, const QDate &today)
+{
+    QDate d = picked.isValid() && picked <= today ? picked : today;
+    if (d < today.addMonths(-36))
+        d = today.addMonths(-36);
+    return d;
+}
+
+QString YoungBirthDateMessage(const QDate &today)
+{
+    return T::JongPaardInterval + QLatin1Char(' ') + DateToText(today.addMonths(-36)) + QStringLiteral(" - ") +
+           DateToText(today);
+}
+
+QString AdultBirthYearMessage(const QString &horseName, const QDate &today)
+{
+    return T::GeboortejaarVoor + QStringLiteral(" \"") + horseName + QStringLiteral("\" ") +
+           LowerFirst(T::MoetBinnenInterval) + QLatin1Char(' ') + QString::number(today.year() - 40) +
+           QStringLiteral(" - ") + QString::number(today.year() - 3);
+}
+
+bool ReadUserNumber(const QString &text, double &value)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+}  // namespace havrion

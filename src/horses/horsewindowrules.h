@@ -1,0 +1,139 @@
+#pragma once
+// The rules the horse window applies: which of its pages are offered, the name edit's
+// checks, the cross-rules of sex and category, the reproduction dates, the young-horse
+// limits and the window's own texts. The window only wires them to its controls.
+
+#include <QDate>
+#include <QString>
+
+#include "horses/animal.h"
+
+namespace havrion {
+
+class THest;
+
+// The window's own texts.
+namespace HorseWindowTexts {
+inline const QString OpslaanBijgewerkt = QStringLiteral("Opslaan bijgewerkte informatie?");
+inline const QString PaardBestaatAl = QStringLiteral("Paard bestaat al. Geef nieuwe naam");
+inline const QString FouteNaam = QStringLiteral("Foute naam");
+inline const QString Verwijder = QStringLiteral("Verwijder");
+inline const QString Fout = QStringLiteral("Fout");
+inline const QString TeJong = QStringLiteral("Het paard is te jong voor de geselecteerde categorie");
+inline const QString TeOud = QStringLiteral("Het paard is te oud voor de geseleceteerde categorie");
+inline const QString GeboortejaarVoor = QStringLiteral("Geboortejaar voor");
+inline const QString MoetBinnenInterval = QStringLiteral("Moet binnen de interval liggen");
+inline const QString JongPaardInterval =
+    QStringLiteral("Geboortedatum voor een jong paard moet binnen de interval liggen");
+inline const QString FoutGewicht = QStringLiteral("Fout gewicht");
+inline const QString TeGroteGroei = QStringLiteral("Te grote dagelijkse groei (max. 2.0 kg)");
+inline const QString Dekdatum = QStringLiteral("Dekdatum");
+inline const QString Geboortedatum = QStringLiteral("Geboortedatum");
+inline const QString ReproductieData = QStringLiteral("Reproductie data");
+inline const QString Jaar = QStringLiteral("Jaar");
+inline const QString Maand = QStringLiteral("maand");
+inline const QString Maanden = QStringLiteral("maanden");
+inline const QString Leeftijd = QStringLiteral("Leeftijd");
+inline const QString Definieer = QStringLiteral("Definieer");
+inline const QString VerwachtVolwassenGewicht = QStringLiteral("Verwacht volwassen gewicht");
+inline const QString NieuwRas = QStringLiteral("Nieuw ras geselecteerd. Pas lichaamsgewicht aan");
+inline const QString OudeWaarden = QStringLiteral("Wilt u de oude waarden veranderen?");
+inline const QString KgDag = QStringLiteral("kg/dag");
+inline const QString Ras = QStringLiteral("Ras");
+inline const QString RasOnbekend =
+    QStringLiteral("Ras onbekend, geef het verwachte lichaamsgewicht aan van het volwassen dier.");
+inline const QString Quarantaine = QStringLiteral("Quarantaine ");
+inline const QString Behandeling = QStringLiteral("Behandeling ");
+inline const QString DubbelklikOmTeTonen = QStringLiteral("Dubbelklik om te tonen");
+inline const QString OngeldigGetal = QStringLiteral("Ongeldig getal");
+inline const QString OnmogelijkBestand = QStringLiteral("Onmogelijk om grafisch bestand te openen");
+inline const QString Paard = QStringLiteral("Paard");
+inline const QString DubbelklikBlauw = QStringLiteral("Dubbelklik de blauwe markering voor selectie");
+inline const QString DubbelklikSelecteren = QStringLiteral("Dubbelklik om te selecteren");
+}  // namespace HorseWindowTexts
+
+// Which pages (tabs) of the horse window are offered, and whether the turned-out mark is.
+struct HorseTabVisibility {
+    bool FeedsAndfeeding = false;  // tsFeedsAndfeeding
+    bool Requirements = false;     // tsRequirements
+    bool Trening = false;          // tsTrening
+    bool ReportSummary = false;    // tsReportSummary: never
+    bool AllocateFeed = false;     // tsAllocateFeed
+    bool Forplan = false;          // tsForplan
+    bool NutrientGraphics = false; // tsNutrientGraphics
+    bool MealSheet = false;        // tsMealSheet
+    bool Optimize = false;         // tsOptimize: never
+    bool Shop = false;             // tsShop
+    bool ActiveHorse = false;      // cbActiveHorse
+};
+// The pages for the horse as it is now, in the energy setting in force; shopMode is the
+// program's shop mode.
+HorseTabVisibility HorseTabsFor(const THest &horse, bool shopMode);
+
+// The name edit's checks before a new name is given to the horse.
+struct HorseNameCheck {
+    QString name;     // the text to use (dots turned into "-")
+    QString message;  // shown to the user; empty when there is nothing to say
+    bool refused = false;  // the name must not be used; the old one stays
+};
+// text: the name edit's text. A name with "xxx_", an empty name or the name of another
+// horse of the stable is refused; dots are replaced by "-" with a message. Whether the
+// name can be a folder name is checked by the rename itself.
+HorseNameCheck CheckHorseNameEdit(const THest &horse, const QString &text);
+
+// Cross-rules of sex and category: a pregnant or lactating horse is a mare, a breeding
+// stallion a stallion; choosing the stallion for a pregnant or lactating mare, or the mare
+// for a breeding stallion, makes the horse a maintenance horse.
+TKjonn SexForCategory(TDyreKategori category, TKjonn sex);
+TDyreKategori CategoryForSex(TDyreKategori category, TKjonn sex);
+
+// Reproduction dates (mating, foaling) against today.
+bool MatingDateInRange(const QDate &date, const QDate &today);   // today - 375 .. today
+bool FoalingDateInRange(const QDate &date, const QDate &today);  // today - 515 .. today
+QString MatingDateMessage(const QDate &today);
+QString FoalingDateMessage(const QDate &today);
+// What the reproduction box shows, after the out-of-range dates of the category were
+// replaced by today (ShowReproductionData of the horse's category).
+struct ReproductionView {
+    bool visible = false;   // grbReproduksjon
+    bool mating = false;    // dtpBedekkingsDato and its labels
+    bool foaling = false;   // dtpPartusDato and its labels
+    bool newMating = false; // btnNewMating
+};
+ReproductionView ApplyReproductionData(THest &horse, const QDate &today);
+// A mating of a lactating mare counts only when it lies more than 9 days after foaling.
+bool MatingCountsAfterFoaling(const QDate &foaling, const QDate &mating);
+// A lactating mare's mating date is taken when it counts; otherwise the mating date is
+// cleared. Returns whether it was taken.
+bool SetLactatingMatingDate(THest &horse, const QDate &mating);
+// The new-mating button: a mating that does not lie after foaling is replaced by today.
+void RegisterNewMating(THest &horse, const QDate &today);
+// The category step's date rules for an adult category (Drektig, Lakterende): mating and
+// foaling dates outside their ranges become today (or none), a lactating mare gets no
+// training.
+void ApplyAdultCategoryDates(THest &horse, const QDate &today);
+
+// Young horse.
+// Birth weight factor: 0.1 under the French energy system, else 0.097.
+double BirthWeightFactor();
+// Expected adult weight 50 .. 1600 kg: the message for a value out of range, or empty.
+QString ExpectedAdultWeightProblem(double kg);
+// Gain of the day at most 2.0 kg: the message, or empty.
+QString DailyGainProblem(double kg);
+// Whole months from the date to today (0 when less than a month ago, at most 35).
+int YoungAgeInMonths(const QDate &birth, const QDate &today);
+// The young-horse dialog's date: a future date becomes today, a date before 36 months ago
+// becomes 36 months ago plus one day.
+QDate YoungHorseDialogDate(const QDate &picked, const QDate &today);
+// The birth date the category step takes from the dialog: at most today and not before
+// 36 months ago.
+QDate YoungBirthDateFromDialog(const QDate &picked, const QDate &today);
+// The message for a young horse's birth date out of range.
+QString YoungBirthDateMessage(const QDate &today);
+// The message for an adult born within the last three years (category step).
+QString AdultBirthYearMessage(const QString &horseName, const QDate &today);
+
+// Reads a number typed by the user (either decimal separator); false when it is none.
+bool ReadUserNumber(const QString &text, double &value);
+
+}  // namespace havrion

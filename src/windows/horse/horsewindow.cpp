@@ -1,0 +1,446 @@
+#include "windows/horse/horsewindow.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+#include "feeds/forliste.h"
+#include "foundation/adresser.h"
+#include "foundation/clock.h"
+#include "foundation/enproobj.h"
+#include "foundation/preferences.h"
+#include "foundation/shopmode.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hestrapporter.h"
+#include "horses/horsewindowrules.h"
+#include "horses/stall.h"
+#include "horses/treatment.h"
+#include "ui_horsewindow.h"
+#include "windows/common/imagelist.h"
+#include "windows/common/reportview.h"
+
+namespace havrion {
+
+namespace T = HorseWindowTexts;
+
+namespace {
+
+// Calls the function on a double click of the watched widget.
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+void setTabShown(QWidget *page, bool visible)
+{
+    // The page sits in the QStackedWidget of its QTabWidget.
+    QWidget *stack = page->parentWidget();
+    auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+    if (!tabs)
+        return;
+    const int index = tabs->indexOf(page);
+    if (index >= 0 && tabs->isTabVisible(index) != visible)
+        tabs->setTabVisible(index, visible);
+}
+
+QTabWidget *tabsOf(QWidget *page)
+{
+    QWidget *stack = page->parentWidget();
+    return stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+}
+
+}  // namespace
+
+TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(new Ui::TfrmHorseInfo), HO(Hp)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmHorseInfo"));
+    setWindowIcon(TImageList::icon(19));
+    ui->btnUpdateHorse->hide();
+    ui->grbBreedHelp->hide();
+    ui->paBodyWeight->hide();
+    ui->shStartForbud->setFixedSize(18, 18);
+    ui->shStartForbud->setStyleSheet(QStringLiteral("background-color: red; border-radius: 9px;"));
+    ui->shStartForbud->installEventFilter(new DoubleClickFilter(this, [this] { shStartForbudDblClick(); }));
+    ui->imgHest->installEventFilter(new DoubleClickFilter(this, [this] { imgHestDblClick(); }));
+
+    // Breed choices from the national breed table.
+    ui->cbbreed->clear();
+    ui->cbBreedWeights->clear();
+    for (const BreedWeightRec &b : BreedWeights) {
+        const QString item = QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight);
+        ui->cbBreedWeights->addItem(item);
+        ui->cbbreed->addItem(item.left(item.indexOf(QLatin1Char('(')) - 1));
+    }
+    ui->cbbreed->setCurrentIndex(-1);
+
+    // Form creation: the opening pages, the shop tab only in shop mode.
+    ui->pcForm->setCurrentWidget(ui->tsHest);
+    ui->pcHest->setCurrentWidget(ui->tsHesteInformasjon);
+    ui->pcForing->setCurrentWidget(ui->tsSelectFeeds);
+    ui->pcNutrientGraph->setCurrentWidget(ui->tsDiethelp);
+    m_lastHestPage = ui->tsHesteInformasjon;
+    setTabShown(ui->tsShop, ShopMode());
+    setTabShown(ui->tsOptimize, false);
+    for (int i = 0; i <= int(TTreatmentType::Own); ++i)
+        ui->cbTreatmenttype->addItem(TreatmentTypeName(i));
+
+    connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onTopPageChanged);
+    connect(ui->pcHest, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onHestPageChanged);
+    connect(ui->pcForing, &QTabWidget::currentChanged, this, [this] { pcForingChange(ui->pcForing); });
+    connect(ui->btnUpdateHorse, &QPushButton::clicked, this, &TfrmHorseInfo::btnUpdateHorseClick);
+    connect(ui->btnClose, &QPushButton::clicked, this, [this] {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
+    connect(ui->btnSave, &QPushButton::clicked, this, [this] {
+        ControlsToHorse();
+        HO->ForListe()->VelgAlle();
+        HO->LagrehestiStallen();
+    });
+    connectDefinitionPage();
+}
+
+TfrmHorseInfo::~TfrmHorseInfo()
+{
+    if (HO && !m_horseGone)
+        HO->frmHestChildClosed(this);
+    delete ui;
+}
+
+void TfrmHorseInfo::setCaption(const QString &caption) { setWindowTitle(caption); }
+
+void TfrmHorseInfo::moveTo(int left, int top)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->move(left, top);
+    else
+        move(left, top);
+}
+
+void TfrmHorseInfo::bringToFront()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->showNormal();
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        showNormal();
+        raise();
+        activateWindow();
+    }
+}
+
+void TfrmHorseInfo::closeAndFree()
+{
+    // The horse is being freed and has taken a fresh checksum: close without a question
+    // and without touching it.
+    m_horseGone = true;
+    HO = nullptr;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->close();
+    } else {
+        setAttribute(Qt::WA_DeleteOnClose);
+        close();
+    }
+}
+
+void TfrmHorseInfo::oversett()
+{
+    ui->btnUpdateHorse->setVisible(!ShopMode());
+    ui->shStartForbud->setToolTip(QString());
+}
+
+void TfrmHorseInfo::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ensureShown();
+}
+
+void TfrmHorseInfo::ensureShown()
+{
+    if (!m_shown && HO) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TfrmHorseInfo::FormShow()
+{
+    oversett();
+    fillChoiceLists();
+    MeldingOmPrisEndret = false;
+    HorseToControls();
+    SetTabVisibility();
+    if (HO->Bilde()->isEmpty())
+        HentBilde();
+    else
+        JusterBilderamme();
+    ui->lbHesteInfo->setVisible(!HO->Nyopprettet);
+    FillHorseInfoList();
+    {
+        const QSignalBlocker quiet(ui->cbHesteeier);
+        const QString owner = ui->cbHesteeier->currentText();
+        ui->cbHesteeier->clear();
+        ui->cbHesteeier->addItems(GlobalAddressBook().NameList());
+        ui->cbHesteeier->setCurrentIndex(-1);
+        ui->cbHesteeier->setEditText(owner);
+    }
+    if (HO->Nyopprettet)
+        ui->eNavn->setFocus();
+    ShowTreatmentDateMode = false;
+    UpdateStartBanMark();
+    ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet);
+    LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation;
+}
+
+void TfrmHorseInfo::SetTabVisibility()
+{
+    const HorseTabVisibility v = HorseTabsFor(*HO, ShopMode());
+    setTabShown(ui->tsFeedsAndfeeding, v.FeedsAndfeeding);
+    setTabShown(ui->tsRequirements, v.Requirements);
+    setTabShown(ui->tsTrening, v.Trening);
+    setTabShown(ui->tsReportSummary, v.ReportSummary);
+    setTabShown(ui->tsAllocateFeed, v.AllocateFeed);
+    setTabShown(ui->tsForplan, v.Forplan);
+    setTabShown(ui->tsNutrientGraphics, v.NutrientGraphics);
+    setTabShown(ui->tsMealSheet, v.MealSheet);
+    setTabShown(ui->tsOptimize, v.Optimize);
+    setTabShown(ui->tsShop, v.Shop);
+    ui->cbActiveHorse->setVisible(v.ActiveHorse);
+}
+
+void TfrmHorseInfo::UpdateStartBanMark()
+{
+    TTreatmentList *list = HO->TreatmentListe();
+    list->SetDominantTreatment();
+    const TTreatmentObj *dominant = list->DominantTreatment_HorseOKToStartDate;
+    ui->shStartForbud->setVisible(dominant != nullptr);
+    if (dominant)
+        ui->shStartForbud->setToolTip(T::Quarantaine + QStringLiteral("  --> ") + DateToText(list->HorseOKToStartDate) +
+                                      QLatin1Char('\r') + T::Behandeling + QStringLiteral(": ") + dominant->Nodetekst() +
+                                      QLatin1Char('\r') + T::DubbelklikOmTeTonen + QLatin1Char(' ') +
+                                      LowerFirst(T::Behandeling));
+}
+
+void TfrmHorseInfo::shStartForbudDblClick()
+{
+    if (ui->pcForm->currentWidget() == ui->tsTreatments)
+        return;
+    showPage(ui->tsTreatments);
+    pcFormChange();
+}
+
+void TfrmHorseInfo::showPage(QWidget *page)
+{
+    if (QTabWidget *tabs = tabsOf(page)) {
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentWidget(page);
+    }
+}
+
+void TfrmHorseInfo::onTopPageChanged(int) { pcFormChange(); }
+
+void TfrmHorseInfo::onHestPageChanged(int)
+{
+    if (m_lastHestPage == ui->tsHesteInformasjon && ui->pcHest->currentWidget() != ui->tsHesteInformasjon)
+        tsHesteInformasjonExit();
+    m_lastHestPage = ui->pcHest->currentWidget();
+    pcHestChange();
+}
+
+void TfrmHorseInfo::pcFormChange()
+{
+    // The feed choice's first entry runs this step from the feeding page step; once is enough.
+    if (m_inFormChange)
+        return;
+    const QScopedValueRollback<bool> guard(m_inFormChange, true);
+    QWidget *page = ui->pcForm->currentWidget();
+    if (page == ui->tsFeedsAndfeeding) {
+        if (!PrepareFeedChoice())
+            return;
+    } else if (page == ui->tsTreatments) {
+        GenerateTreatmentTree();
+    }
+    btnUpdateHorseClick();
+}
+
+void TfrmHorseInfo::pcHestChange()
+{
+    ui->paBodyWeight->hide();
+    FillHorseInfoList();
+    SetTabVisibility();
+    QWidget *page = ui->pcHest->currentWidget();
+    if (page == ui->tsHesteInformasjon) {
+        ui->lbHesteInfo->setVisible(!HO->Nyopprettet);
+        JusterBilderamme();
+        HO->Fodselsdato = ui->dtpFodselsDato->date();
+        const QSignalBlocker quiet(ui->pfAlder);
+        if (HO->Kategori != TDyreKategori::Ungdyr) {
+            ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
+        } else {
+            ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato, clock().today()));
+            HO->SettDagensUngdyrvekt();
+            ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
+            ShowTheoreticalGain();
+        }
+    } else if (page == ui->tsVekt) {
+        HO->Nyopprettet = false;
+        SetTabVisibility();
+        ui->lbHesteInfo->setVisible(true);
+        ui->lblNewHorseStartInfo->hide();
+    } else if (page == ui->tsRequirements) {
+        ControlsToHorse();
+        if (const TEnergyProteinObj *ep = GlobalEPObject())
+            ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
+        const ReportResult written = LagRequirementsAsHTMLFil(*HO);
+        if (written)
+            ui->wbRequirements->showFile(written.path);
+    } else if (page == ui->tsTrening) {
+        HO->Beregnbehov();
+        HO->Beregnresultat();
+        ShowTrainingEnergy();
+    }
+}
+
+void TfrmHorseInfo::pcForingChange(QObject *)
+{
+    if (!HO)
+        return;
+    QWidget *page = ui->pcForing->currentWidget();
+    if (page == ui->tsSelectFeeds) {
+        if (!VistForListe && !m_inFormChange)
+            pcFormChange();
+        if (VistForListe)
+            ui->grbForValg->setTitle(VistForListe->ForlisteNavn());
+    } else if (page == ui->tsAllocateFeed) {
+        if (ui->grbForValg->isVisible())
+            FeedChoiceOk();
+        ControlsToHorse();
+        HO->Beregnbehov();
+        HO->Beregnresultat();
+        FillAllocationPage();
+    } else if (page == ui->tsForplan) {
+        MeldingOmPrisEndret = false;
+        ControlsToHorse();
+        HO->Beregnbehov();
+        HO->Beregnresultat();
+        FillRationTable();
+        if (const TEnergyProteinObj *ep = GlobalEPObject())
+            ui->lblRationCalculation->setText(ep->EPObjectDescriptionString());
+        NutrientErrorTextIncluded = ui->cbNutrientErrorsInPrint->isChecked();
+        HO->LagForplanAsHTMLFil(NutrientErrorTextIncluded);
+        const ReportResult extended = HO->LagForplanExtendedAsHTMLFil(NutrientErrorTextIncluded);
+        const ReportResult simple = HO->LagRationSimpleAsHTMLFil();
+        if (!ShopMode()) {
+            if (extended)
+                ui->wbForplan->showFile(extended.path);
+            ui->btnSimpleRationsheet->setText(QStringLiteral("Rantsoen in het kort "));
+        } else if (simple) {
+            ui->wbForplan->showFile(simple.path);
+        }
+    } else if (page == ui->tsNutrientGraphics) {
+        HO->Beregnbehov();
+        HO->Beregnresultat();
+        FillNutrientGraphics();
+        ui->paNutrientInfo->hide();
+    } else if (page == ui->tsMealSheet) {
+        const auto *stall = qobject_cast<const TStall *>(HO->parent());
+        if (ShopMode() || (stall && stall->StallNoMeals > 0))
+            FillMealSheet();
+    }
+}
+
+void TfrmHorseInfo::btnUpdateHorseClick()
+{
+    if (ui->eForventetVoksenVekt->hasFocus()) {
+        eForventetVoksenVektExit();
+        ui->eDagensTilvekst->setFocus();
+    }
+    ControlsToHorse();
+    SetTabVisibility();
+    FillHorseInfoList();
+    ShowTrainingEnergy();
+    QWidget *page = ui->pcForm->currentWidget();
+    if (page == ui->tsHest)
+        pcHestChange();
+    else if (page == ui->tsFeedsAndfeeding)
+        pcForingChange(ui->btnUpdateHorse);
+    else if (page == ui->tsOpplysninger)
+        FillInformationPage();
+}
+
+void TfrmHorseInfo::closeEvent(QCloseEvent *event)
+{
+    if (m_horseGone || !HO) {
+        event->accept();
+        return;
+    }
+    ControlsToHorse();
+    bool reload = false;
+    if (!ShopMode() && HO->CheckSum() != HO->StartChecksum) {
+        switch (userMessages().question(HO->Navn() + QStringLiteral(": ") + T::OpslaanBijgewerkt, true)) {
+        case UserMessages::Answer::Yes:
+            SaveOnClose();
+            break;
+        case UserMessages::Answer::No:
+            reload = true;
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    // The close step: the horse forgets its window. Dropping the changes reads the horse
+    // back once this window is gone, so nothing of the window or the old horse is used.
+    THest *horse = HO;
+    horse->frmHestChildClosed(this);
+    if (reload) {
+        if (auto *stall = qobject_cast<TStall *>(horse->parent())) {
+            QPointer<THest> old(horse);
+            QPointer<TStall> owner(stall);
+            QTimer::singleShot(0, stall, [old, owner] {
+                if (old && owner)
+                    owner->ReloadHest(old);
+            });
+        }
+    }
+    m_horseGone = true;
+    HO = nullptr;
+    event->accept();
+}
+
+void TfrmHorseInfo::SaveOnClose()
+{
+    if (ui->eNavn->text().trimmed() != HO->Navn())
+        eNavnExit();
+    HO->ForListe()->VelgAlle();
+    HO->LagrehestiStallen();
+    showPage(ui->tsSelectFeeds);
+    pcForingChange(ui->pcForing);
+}
+
+}  // namespace havrion

@@ -1,0 +1,138 @@
+#pragma once
+// TfrmHorseInfo: the horse window, an MDI child in which the user edits one horse and
+// plans its feeding. The horse (HO) keeps the window; the window works on the horse and
+// tells it when it closes. Pages live in their own files: horsewindow.cpp (frame, page
+// dispatch, closing), horsewindow_definition.cpp (the definition page and the two
+// transfer steps), horsewindow_feeding.cpp (the feeding pages' steps).
+
+#include <QPointer>
+#include <QWidget>
+
+#include "horses/hest.h"
+
+namespace Ui {
+class TfrmHorseInfo;
+}
+
+class QLineEdit;
+
+namespace havrion {
+
+class TForListe;
+class TStall;
+
+class TfrmHorseInfo : public QWidget, public HorseWindow {
+    Q_OBJECT
+public:
+    TfrmHorseInfo(QWidget *AOwner, THest *Hp);
+    ~TfrmHorseInfo() override;
+
+    Ui::TfrmHorseInfo *ui;  // the controls, by their objectNames
+
+    // The horse shown; set once.
+    THest *HO;
+
+    // ---- Window state --------------------------------------------------------------
+    TForListe *VistForListe = nullptr;  // the feed list of the feed choice, once entered
+    bool FremmedForliste = false;
+    bool ExitControlstoHorse = false;  // true while HorseToControls fills the controls
+    bool NutrientErrorTextIncluded = false;
+    bool LocalPercentageDeviationInRation = false;
+    bool MeldingOmPrisEndret = false;
+    bool frmRoughagesDone = false;
+    bool ShowTreatmentDateMode = false;
+    QString LokHuskeVektIdag;
+
+    // ---- HorseWindow ---------------------------------------------------------------
+    QObject *windowObject() override { return this; }
+    void setCaption(const QString &caption) override;
+    void moveTo(int left, int top) override;
+    void ControlsToHorse() override;
+    void pcForingChange(QObject *sender) override;
+    void oversett() override;
+    void closeAndFree() override;
+    void bringToFront() override;
+
+    // ---- Frame (horsewindow.cpp) ---------------------------------------------------
+    // Runs the show step once (at the first show, or when the opener asks for it first).
+    void ensureShown();
+    void FormShow();
+    void SetTabVisibility();
+    void UpdateStartBanMark();
+    void shStartForbudDblClick();
+    void pcFormChange();
+    void pcHestChange();
+    void btnUpdateHorseClick();
+    void SaveOnClose();
+    // The page control switched to a page from code, without its change handler.
+    static void showPage(QWidget *page);
+
+    // ---- Definition page (horsewindow_definition.cpp) -------------------------------
+    void HorseToControls();
+    void FillHorseInfoList();
+    void ShowTheoreticalGain();
+    void ShowReproductionData();
+    // The name step, run when editing of eNavn ends; false when the name was refused.
+    bool eNavnExit();
+    void cbHesteeierChange(int index);
+    void btnBreedHelpClick();
+    void cbbreedChange(int index);
+    QString BreedWeightHintText();
+    void rgHestetypeClick();
+    void rgKjonnClick();
+    void dtpFodselsDatoChange(QObject *sender);
+    void pfAlderExit();
+    void eForventetVoksenVektExit();
+    void eVektIdagExit();
+    void eDagensTilvekstExit();
+    void rgOnsketVekstHastighetClick();
+    void dtpBedekkingsDatoExit();
+    void dtpPartusDatoExit();
+    void pfDrektighetsMndExit();
+    void pfLaktasjonsMndExit();
+    void btnNewMatingClick();
+    void cbActiveHorseClick();
+    void HentBilde();
+    void GaltBilde();
+    void JusterBilderamme();
+    void imgHestDblClick();
+    void btnFjernBildeClick();
+    void btnRefreshInfoClick();
+    void tsHesteInformasjonExit();
+
+    // ---- Feeding pages (horsewindow_feeding.cpp) ------------------------------------
+    // Prepares the feed choice when the feeding page is entered; false when the step
+    // ends there (the shop's roughage dialog).
+    bool PrepareFeedChoice();
+    // The feed choice's OK step (when grbForValg is still visible).
+    void FeedChoiceOk();
+    void FillAllocationPage();
+    void FillRationTable();
+    void FillNutrientGraphics();
+    void FillMealSheet();
+    void ShowTrainingEnergy();
+    void GenerateTreatmentTree();
+    void FillInformationPage();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectDefinitionPage();
+    void fillChoiceLists();
+    // A number typed into the edit: false (the edit marked, a message shown) when it is none.
+    bool readNumber(QLineEdit *edit, double &value);
+    void markInvalid(QWidget *control, bool invalid);
+    void onTopPageChanged(int index);
+    void onHestPageChanged(int index);
+    QImage currentPicture() const;
+
+    bool m_shown = false;
+    bool m_horseGone = false;   // the horse is being freed; touch nothing of it
+    bool m_inFormChange = false;
+    QWidget *m_lastHestPage = nullptr;
+    QImage m_picture;
+};
+
+}  // namespace havrion

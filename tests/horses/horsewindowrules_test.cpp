@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "horses/hest.h"
+#include "horses/horsewindowrules.h"
+#include "horses/stall.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+// A stable "Stal A" in a fresh save folder with the horses "Blesen" and "Tinka".
+class HorseWindowRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        static int run = 0;
+        m_save = test::testRoot() + QStringLiteral("/horsewindowrules%1/save/").arg(++run);
+        QDir().mkpath(m_save);
+        preferences().ActiveSaveDirectory = m_save;
+        setClock(&m_clock);
+        registerHorseClasses();
+        m_stall = std::make_unique<TStall>();
+        m_stall->stallNavn = QStringLiteral("Stal A");
+        blesen = m_stall->AddHest(new THest);
+        blesen->SetNavn(QStringLiteral("Blesen"));
+        blesen->Nyopprettet = false;
+        tinka = m_stall->AddHest(new THest);
+        tinka->SetNavn(QStringLiteral("Tinka"));
+    }
+    void TearDown() override
+    {
+        m_stall.reset();
+        SetHorseWindowHooks({});
+        setClock(nullptr);
+        DestroyPreferences();
+    }
+
+    static TFor *feed(int category, double kg)
+    {
+        auto *f = new TFor;
+        f->SetFornavn(QStringLiteral("Voer %1 %2").arg(category).arg(kg));
+        f->SetFortype(category);
+        f->SetTorrStoff(88);
+        f->SetValgt(true);
+        f->SetTildeltKg(kg);
+        return f;
+    }
+
+    test::ScriptedMessages m_messages;
+    test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock m_clock{QDateTime(kToday, QTime(9, 0))};
+    std::unique_ptr<TStall> m_stall;
+    THest *blesen = nullptr;
+    THest *tinka = nullptr;
+    QString m_save;
+};
+
+// ---- Page visibility -------------------------------------------------------------------
+
+struct TabCase {
+    const char *what;
+    bool isNew;
+    std::vector<std::pair<int, double>> feeds;  // category, kg
+    int stableMeals;
+    bool shop;
+    TDyreKategori category;
+    // expected: feeding, requirements, training, allocate, ration, graphics, meal sheet, shop
+    std::array<bool, 8> expected;
+};
+
+class HorseTabsTest : public HorseWindowRulesTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(HorseTabsTest, PagesFollowTheHorse)
+{
+    const TabCase &c = GetParam();
+    blesen->Nyopprettet = c.isNew;
+    blesen->Kategori = c.category;
+    m_stall->StallNoMeals = c.stableMeals;
+    for (const auto &[category, kg] : c.feeds)
+        blesen->ForListe()->Add(feed(category, kg));
+    const HorseTabVisibility v = HorseTabsFor(*blesen, c.shop);
+    const std::array<bool, 8> got{v.FeedsAndfeeding, v.Requirements, v.Trening,   v.AllocateFeed,
+                                  v.Forplan,         v.NutrientGraphics, v.MealSheet, v.Shop};
+    EXPECT_EQ(got, c.expected) << c.what;
+    EXPECT_FALSE(v.Optimize) << c.what;
+    EXPECT_FALSE(v.ReportSummary) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HorseTabsTest,
+    ::testing::Values(
+        TabCase{"new horse", true, {}, 4, false, TDyreKategori::Vedlikehold, {false, false, false, false, false, false, false, false}},
+        TabCase{"no feeds", false, {}, 4, false, TDyreKategori::Vedlikehold, {true, true, false, false, false, false, false, false}},
+        TabCase{"feeds with 0 kg", false, {{1, 0.0}, {8, 0.0}}, 4, false, TDyreKategori::Vedlikehold, {true, true, false, true, false, false, false, false}},
+        TabCase{"hay and oats", false, {{1, 8.0}, {8, 1.5}}, 4, false, TDyreKategori::Vedlikehold, {true, true, false, true, true, true, true, false}},
+        TabCase{"pasture only", false, {{0, 10.0}, {10, 5.0}}, 4, false, TDyreKategori::Vedlikehold, {true, true, false, true, true, true, false, false}},
+        TabCase{"stable without meal times", false, {{1, 8.0}}, 0, false, TDyreKategori::Vedlikehold, {true, true, false, true, true, true, false, false}},
+        TabCase{"training horse", false, {{1, 8.0}}, 4, false, TDyreKategori::Trening, {true, true, true, true, true, true, true, false}},
+        TabCase{"pregnant mare", false, {}, 4, false, TDyreKategori::Drektig, {true, true, true, false, false, false, false, false}},
+        TabCase{"shop mode", false, {{1, 8.0}}, 4, true, TDyreKategori::Vedlikehold, {true, true, false, true, true, true, true, true}}));
+
+// ---- Name --------------------------------------------------------------------------------
+
+TEST_F(HorseWindowRulesTest, NameEditChecks)
+{
+    struct Case {
+        const char *text;
+        bool refused;
+        const char *name;
+        const char *message;
+    } cases[] = {
+        {"Blesen", false, "Blesen", ""},
+        {"Bles", false, "Bles", ""},
+        {"Tinka", true, "Tinka", "Paard bestaat al. Geef nieuwe naam"},
+        {"  Tinka ", true, "  Tinka ", "Paard bestaat al. Geef nieuwe naam"},
+        {"xxx_Bles", true, "xxx_Bles", "Foute naam. Verwijder xxx_"},
+        {"Bles.2", false, "Bles-2", ". fout"},
+        {"   ", true, "   ", "Foute naam"},
+    };
+    for (const Case &c : cases) {
+        const HorseNameCheck check = CheckHorseNameEdit(*blesen, QString::fromUtf8(c.text));
+        EXPECT_EQ(check.refused, c.refused) << c.text;
+        EXPECT_EQ(check.name, QString::fromUtf8(c.name)) << c.text;
+        EXPECT_EQ(check.message, QString::fromUtf8(c.message)) << c.text;
+    }
+}
+
+// ---- Sex and category ----------------------------------------------------------------------
+
+TEST_F(HorseWindowRulesTest, SexAndCategoryCrossRules)
+{
+    using K = TDyreKategori;
+    using S = TKjonn;
+    EXPECT_EQ(SexForCategory(K::Drektig, S::Hann), S::Hunn);
+    EXPECT_EQ(SexForCategory(K::Lakterende, S::Hann), S::Hunn);
+    EXPECT_EQ(SexForCategory(K::Avlsdyr, S::Hunn), S::Hann);
+    EXPECT_EQ(SexForCategory(K::Avlsdyr, S::Hann), S::Hann);
+    EXPECT_EQ(SexForCategory(K::Vedlikehold, S::Hann), S::Hann);
+    EXPECT_EQ(SexForCategory(K::Trening, S::Hunn), S::Hunn);
+
+    EXPECT_EQ(CategoryForSex(K::Drektig, S::Hann), K::Vedlikehold);
+    EXPECT_EQ(CategoryForSex(K::Lakterende, S::Hann), K::Vedlikehold);
+    EXPECT_EQ(CategoryForSex(K::Avlsdyr, S::Hunn), K::Vedlikehold);
+    EXPECT_EQ(CategoryForSex(K::Drektig, S::Hunn), K::Drektig);
+    EXPECT_EQ(CategoryForSex(K::Avlsdyr, S::Hann), K::Avlsdyr);
+    EXPECT_EQ(CategoryForSex(K::Trening, S::Hann), K::Trening);
+}
+
+// ---- Reproduction --------------------------------------------------------------------------
+
+TEST_F(HorseWindowRulesTest, MatingAndFoalingDateLimits)
+{
+    EXPECT_TRUE(MatingDateInRange(kToday, kToday));
+    EXPECT_TRUE(MatingDateInRange(kToday.addDays(-375), kToday));
+    EXPECT_FALSE(MatingDateInRange(kToday.addDays(-376), kToday));
+    EXPECT_FALSE(MatingDateInRange(kToday.addDays(1), kToday));
+    EXPECT_FALSE(MatingDateInRange(QDate(), kToday));
+    EXPECT_TRUE(FoalingDateInRange(kToday.addDays(-515), kToday));
+    EXPECT_FALSE(FoalingDateInRange(kToday.addDays(-516), kToday));
+    EXPECT_FALSE(FoalingDateInRange(kToday.addDays(1), kToday));
+    EXPECT_EQ(MatingDateMessage(kToday), QStringLiteral("Dekdatum Moet binnen de interval liggen 03/12/2025 - 13/12/2026"));
+}
+
+TEST_F(HorseWindowRulesTest, LactatingMareKeepsAMatingOnlyWellAfterFoaling)
+{
+    blesen->Kategori = TDyreKategori::Lakterende;
+    blesen->PartusDato = kToday.addDays(-30);
+
+    for (int days : {0, 8, 9}) {
+        blesen->ParringsDato = kToday;
+        EXPECT_FALSE(SetLactatingMatingDate(*blesen, blesen->PartusDato.addDays(days))) << days;
+        EXPECT_FALSE(blesen->ParringsDato.isValid()) << days;
+    }
+    ReproductionView v = ApplyReproductionData(*blesen, kToday);
+    EXPECT_TRUE(v.foaling);
+    EXPECT_FALSE(v.mating);
+    EXPECT_TRUE(v.newMating);  // 30 days after foaling
+
+    EXPECT_TRUE(SetLactatingMatingDate(*blesen, blesen->PartusDato.addDays(10)));
+    EXPECT_EQ(blesen->ParringsDato, blesen->PartusDato.addDays(10));
+    v = ApplyReproductionData(*blesen, kToday);
+    EXPECT_TRUE(v.mating);
+    EXPECT_FALSE(v.newMating);
+}
+
+TEST_F(HorseWindowRulesTest, NewMatingButtonAppearsTenDaysAfterFoaling)
+{
+    blesen->Kategori = TDyreKategori::Lakterende;
+    for (int days : {0, 9, 10, 11}) {
+        blesen->PartusDato = kToday.addDays(-days);
+        blesen->ParringsDato = QDate();
+        EXPECT_EQ(ApplyReproductionData(*blesen, kToday).newMating, days > 9) << days;
+    }
+    blesen->PartusDato = kToday.addDays(-20);
+    RegisterNewMating(*blesen, kToday);
+    EXPECT_EQ(blesen->ParringsDato, kToday);
+}
+
+TEST_F(HorseWindowRulesTest, ReproductionDatesOutOfRangeBecomeToday)
+{
+    blesen->Kategori = TDyreKategori::Drektig;
+    blesen->ParringsDato = kToday.addYears(-2);
+    const ReproductionView v = ApplyReproductionData(*blesen, kToday);
+    EXPECT_TRUE(v.mating);
+    EXPECT_FALSE(v.foaling);
+    EXPECT_EQ(blesen->ParringsDato, kToday);
+
+    blesen->Kategori = TDyreKategori::Lakterende;
+    blesen->PartusDato = kToday.addYears(-3);
+    blesen->ParringsDato = kToday.addDays(-5);
+    blesen->TreningsMengde = 0.5;
+    ApplyAdultCategoryDates(*blesen, kToday);
+    EXPECT_EQ(blesen->PartusDato, kToday);
+    EXPECT_FALSE(blesen->ParringsDato.isValid());
+    EXPECT_EQ(blesen->TreningsMengde, 0.0);
+}
+
+// ---- Young horse -----------------------------------------------------------------------------
+
+TEST_F(HorseWindowRulesTest, YoungHorseDialogDateLimits)
+{
+    const QDate earliest = kToday.addMonths(-36);
+    EXPECT_EQ(YoungHorseDialogDate(kToday.addDays(3), kToday), kToday);
+    EXPECT_EQ(YoungHorseDialogDate(earliest.addDays(-1), kToday), earliest.addDays(1));
+    EXPECT_EQ(YoungHorseDialogDate(earliest, kToday), earliest);
+    EXPECT_EQ(YoungHorseDialogDate(kToday.addMonths(-5), kToday), kToday.addMonths(-5));
+    EXPECT_EQ(YoungAgeInMonths(kToday.addDays(-20), kToday), 0);
+    EXPECT_EQ(YoungAgeInMonths(kToday.addMonths(-3), kToday), 3);
+    EXPECT_EQ(YoungAgeInMonths(kToday.addYears(-10), kToday), 35);
+    EXPECT_EQ(YoungBirthDateFromDialog(kToday.addDays(2), kToday), kToday);
+    EXPECT_EQ(YoungBirthDateFromDialog(earliest.addDays(-10), kToday), earliest);
+}
+
+TEST_F(HorseWindowRulesTest, ExpectedWeightAndGainLimits)
+{
+    EXPECT_EQ(ExpectedAdultWeightProblem(1601), QStringLiteral("Fout gewicht (max 1600 kg)"));
+    EXPECT_EQ(ExpectedAdultWeightProblem(49), QStringLiteral("Fout gewicht (min 50 kg)"));
+    EXPECT_TRUE(ExpectedAdultWeightProblem(1600).isEmpty());
+    EXPECT_TRUE(ExpectedAdultWeightProblem(50).isEmpty());
+    EXPECT_EQ(DailyGainProblem(2.01), QStringLiteral("Fout! Te grote dagelijkse groei (max. 2.0 kg)"));
+    EXPECT_TRUE(DailyGainProblem(2.0).isEmpty());
+    double v = 0;
+    EXPECT_TRUE(ReadUserNumber(QStringLiteral(" 0,75 "), v));
+    EXPECT_DOUBLE_EQ(v, 0.75);
+    EXPECT_FALSE(ReadUserNumber(QStringLiteral("abc"), v));
+    EXPECT_FALSE(ReadUserNumber(QStringLiteral("nan"), v));
+    EXPECT_FALSE(ReadUserNumber(QString(), v));
+}
+
+// ---- One window per horse; dropping unsaved changes --------------------------------------------
+
+class CountingWindow : public QObject, public HorseWindow {
+public:
+    int raised = 0;
+    QObject *windowObject() override { return this; }
+    void setCaption(const QString &) override {}
+    void moveTo(int, int) override {}
+    void ControlsToHorse() override {}
+    void pcForingChange(QObject *) override {}
+    void oversett() override {}
+    void closeAndFree() override { delete this; }
+    void bringToFront() override { ++raised; }
+};
+
+TEST_F(HorseWindowRulesTest, ASecondOpenRaisesTheOpenWindowAndKeepsItsStartChecksum)
+{
+    int created = 0;
+    CountingWindow *window = nullptr;
+    HorseWindowHooks hooks;
+    hooks.createHorseInfo = [&](THest &) {
+        ++created;
+        window = new CountingWindow;
+        return window;
+    };
+    SetHorseWindowHooks(hooks);
+    blesen->OpprettfrmHorseInfo();
+    const int start = blesen->StartChecksum;
+    blesen->RegNr = QStringLiteral("528003");  // an edit not yet saved
+    blesen->OpprettfrmHorseInfo();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(window->raised, 1);
+    EXPECT_EQ(blesen->StartChecksum, start);
+
+    blesen->frmHestChildClosed(window);
+    EXPECT_FALSE(blesen->frmHestChildAktiv());
+    delete window;
+}
+
+TEST_F(HorseWindowRulesTest, ReloadPutsTheStoredHorseInTheSamePlaceAndUndoesAnUnsavedRename)
+{
+    blesen->RegNr = QStringLiteral("stored");
+    ASSERT_TRUE(blesen->LagrehestiStallen());
+    blesen->RegNr = QStringLiteral("edited");
+    ASSERT_TRUE(blesen->RegistrerNyttNavn(QStringLiteral("Bles")));
+    ASSERT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Bles/Bles.hvr")));
+
+    THest *fresh = m_stall->ReloadHest(blesen);
+    ASSERT_NE(fresh, nullptr);
+    blesen = nullptr;
+    EXPECT_EQ(m_stall->Hester().indexOf(fresh), 0);
+    EXPECT_EQ(m_stall->AntallHester(), 2);
+    EXPECT_EQ(fresh->Navn(), QStringLiteral("Blesen"));
+    EXPECT_EQ(fresh->RegNr, QStringLiteral("stored"));
+    EXPECT_EQ(fresh->parent(), m_stall.get());
+    EXPECT_EQ(fresh->StartChecksum, fresh->CheckSum());
+    EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr")));
+    EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Bles")));
+}
+
+TEST_F(HorseWindowRulesTest, ReloadWithoutAFileKeepsTheChangedHorse)
+{
+    blesen->RegNr = QStringLiteral("edited");
+    EXPECT_EQ(m_stall->ReloadHest(blesen), nullptr);
+    EXPECT_EQ(m_stall->Hester().at(0), blesen);
+    EXPECT_EQ(blesen->RegNr, QStringLiteral("edited"));
+}
+
+}  // namespace
+}  // namespace havrion
