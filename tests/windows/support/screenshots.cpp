@@ -25,10 +25,15 @@
 #include "windows/common/frmprogress.h"
 #include "windows/common/imagelist.h"
 #include "windows/common/infochild.h"
+#include "windows/common/radiogroup.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/horsewindow.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/horse/horsewindow_allocation.h"
+#include "windows/horse/horsewindow_feedchoice.h"
+#include "windows/horse/horsewindow_optimiser.h"
+#include "windows/horse/roughagedialog.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -162,6 +167,26 @@ const Shot kShots[] = {
          d.setDate(clock().today().addMonths(-7));
          d.show();
          return &d;
+     }},
+    {"frmHorseInfo-tsOptimize",
+     [](WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         auto *page = new HorseOptimiserPage(*horse);
+         page->setParent(&w.mainWindow(), Qt::Window);
+         page->resize(1000, 760);
+         page->show();
+         page->fill();
+         return page;
+     }},
+    {"frmRoughages",
+     [](WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         auto *dialog = new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, nullptr);
+         dialog->resize(739, 687);
+         dialog->show();
+         dialog->rgSelectFeedSource->setItemIndex(0);
+         dialog->btnCreateMiniFeedWithoutXMLAnalysis->click();
+         return dialog;
      }},
 };
 

@@ -1,0 +1,331 @@
+// The feed choice of a horse (see forvalg.h).
+
+#include "horses/forvalg.h"
+
+#include <algorithm>
+
+#include "feeds/brands.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/nationaltables.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+
+namespace havrion {
+namespace {
+
+bool isPasture(const TFor &feed) { return IForKlasse(BeiteKategorier, feed.Fortype()); }
+
+// The category a feed type belongs to: weight, the type whose name the node carries, icon.
+struct CategoryOf {
+    int weight;
+    int nameType;
+    int icon;
+};
+
+CategoryOf categoryOf(int type)
+{
+    if (IForKlasse(GrovforKategorier, type))
+        return {0, 6, 35};
+    if (IForKlasse(KraftforKategorier, type))
+        return {1, 7, 36};
+    if (IForKlasse(TilskuddsforKategorier, type))
+        return {2, 9, 37};
+    if (IForKlasse(AnnetforKategorier, type))
+        return {3, 11, 38};
+    // Feeds of no group (type 5) get a category of their own after the four groups.
+    return {4, type, 38};
+}
+
+FeedTreeNode &categoryNode(FeedTreeNode &root, const TFor &feed)
+{
+    const CategoryOf c = categoryOf(feed.Fortype());
+    auto &kids = root.children;
+    auto it = kids.begin();
+    for (; it != kids.end(); ++it) {
+        if (it->groupWeight == c.weight)
+            return *it;
+        if (it->groupWeight > c.weight)
+            break;
+    }
+    FeedTreeNode node;
+    node.kind = FeedTreeNode::Category;
+    node.base = FeedTypeName(c.nameType);
+    node.icon = 35 + std::min(c.weight, 3);
+    node.groupWeight = c.weight;
+    return *kids.insert(it, std::move(node));
+}
+
+FeedTreeNode &brandNode(FeedTreeNode &category, const TFor &feed)
+{
+    const QString name = TBrands::TranslateToNationalBrandName(feed.Brand());
+    auto &kids = category.children;
+    for (FeedTreeNode &b : kids)
+        if (b.base == name)
+            return b;
+    FeedTreeNode node;
+    node.kind = FeedTreeNode::Brand;
+    node.base = name;
+    node.icon = feed.IconNo();
+    if (kids.empty())
+        return kids.emplace_back(std::move(node));
+    if (name == brandwords::GenericFeed)
+        return *kids.insert(kids.begin(), std::move(node));
+    auto it = kids.begin();
+    if (feed.IconNo() == 67) {
+        while (it != kids.end() && it->icon != 67)
+            ++it;
+    } else {
+        while (it != kids.end() && it->base == brandwords::GenericFeed)
+            ++it;
+    }
+    while (it != kids.end() && !(QString::compare(it->base, name, Qt::CaseSensitive) > 0))
+        ++it;
+    return *kids.insert(it, std::move(node));
+}
+
+}  // namespace
+
+QString FeedTreeNode::text() const
+{
+    if (kind == Feed || count <= 0)
+        return base;
+    return base + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}
+
+int FeedTreeNode::stateIcon() const { return kind == Feed && feed && feed->Valgt() ? 1 : -1; }
+
+FeedTreeNode BuildFeedTree(const TForListe &list)
+{
+    FeedTreeNode root;
+    root.kind = FeedTreeNode::Root;
+    root.base = forvalgtekster::Voederlijst;
+    root.icon = 20;
+    for (TFor *feed : list.Liste()) {
+        FeedTreeNode &brand = brandNode(categoryNode(root, *feed), *feed);
+        FeedTreeNode node;
+        node.kind = FeedTreeNode::Feed;
+        node.base = feed->Fornavn();
+        node.icon = feed->IconNo();
+        node.feed = feed;
+        auto &kids = brand.children;
+        auto it = kids.end();
+        if (brand.base == brandwords::GenericFeed) {
+            it = kids.begin();
+            while (it != kids.end() && !(QString::compare(it->base, node.base, Qt::CaseSensitive) > 0))
+                ++it;
+        }
+        kids.insert(it, std::move(node));
+    }
+    CountSelectedFeeds(root);
+    return root;
+}
+
+int CountSelectedFeeds(FeedTreeNode &node)
+{
+    if (node.kind == FeedTreeNode::Feed)
+        return node.count = node.feed && node.feed->Valgt() ? 1 : 0;
+    int n = 0;
+    for (FeedTreeNode &child : node.children)
+        n += CountSelectedFeeds(child);
+    return node.count = n;
+}
+
+// ---- FeedChoice --------------------------------------------------------------------------
+
+FeedChoice::FeedChoice(THest &horse, TStall *stall) : m_horse(horse), m_stall(stall) {}
+
+void FeedChoice::Prepare()
+{
+    TForListe &horseList = *m_horse.ForListe();
+    if (!m_shown) {
+        m_shown = m_stall ? m_stall->ForListe() : nullptr;
+        m_foreign = false;
+        if (m_shown)
+            m_shown->SlettValg();
+    }
+    if (!m_shown)
+        return;
+    for (TFor *feed : m_shown->Liste()) {
+        const TFor *own = horseList.FinnForNodeFraNavn(feed->Fornavn());
+        if (own && own->Valgt())
+            feed->SetValgt(true);
+    }
+    horseList.SlettValg();
+    QStringList missing;
+    for (TFor *feed : horseList.Liste())
+        if (!m_shown->FinnForNodeFraNavn(feed->Fornavn())) {
+            feed->SetValgt(true);
+            missing << feed->Fornavn();
+        }
+    if (!missing.isEmpty()) {
+        QString text;
+        for (const QString &name : missing)
+            text += name + QStringLiteral(", ");
+        text += QStringLiteral("- ") + forvalgtekster::NietOpStallijst + QStringLiteral(". ") +
+                forvalgtekster::Inkluderen + QLatin1Char('?');
+        if (userMessages().question(text, false) == UserMessages::Answer::Yes) {
+            for (TFor *feed : horseList.Liste())
+                if (feed->Valgt())
+                    m_shown->Add(feed->Autokopier(m_shown));
+            if (m_stall && !m_foreign)
+                m_stall->LagreStallen();
+        }
+    }
+    horseList.VelgAlle();
+}
+
+void FeedChoice::ShowListForChoice(TForListe *list, bool foreign)
+{
+    m_shown = list;
+    m_foreign = foreign && list;
+    if (!m_shown)
+        return;
+    m_shown->SlettValg();
+    const TForListe &horseList = *m_horse.ForListe();
+    for (TFor *feed : m_shown->Liste()) {
+        const TFor *own = horseList.FinnForNodeFraNavn(feed->Fornavn());
+        if (own && own->Valgt())
+            feed->SetValgt(true);
+    }
+}
+
+void FeedChoice::Toggle(TFor *shownFeed)
+{
+    if (!shownFeed || !m_shown || !m_shown->Liste().contains(shownFeed))
+        return;
+    TForListe &horseList = *m_horse.ForListe();
+    shownFeed->SetValgt(!shownFeed->Valgt());
+    TFor *own = horseList.FinnForNodeFraNavn(shownFeed->Fornavn());
+    if (shownFeed->Valgt()) {
+        if (!own)
+            horseList.Add(shownFeed->Autokopier(&horseList));
+    } else if (own) {
+        horseList.Remove(own);
+    }
+    horseList.AutoSorter();
+}
+
+void FeedChoice::Reset()
+{
+    if (m_shown)
+        m_shown->SlettValg();
+}
+
+bool FeedChoice::Ok(bool pastureBoxVisible, int pastureHours, bool *askHours)
+{
+    if (askHours)
+        *askHours = false;
+    if (!m_shown)
+        Prepare();
+    TForListe &horseList = *m_horse.ForListe();
+    auto askForHours = [&]() {
+        if (!pastureBoxVisible || pastureHours != 0)
+            return false;
+        const QString text = forvalgtekster::WeidegrasGeselecteerd + QLatin1Char('\r') + forvalgtekster::VoerGraastijdIn;
+        if (userMessages().question(text, false) == UserMessages::Answer::Yes) {
+            if (askHours)
+                *askHours = true;
+            return true;
+        }
+        return false;
+    };
+    if (m_shown) {
+        for (TFor *feed : m_shown->Liste()) {
+            if (!feed->Valgt())
+                continue;
+            TFor *own = horseList.FinnForNodeFraNavn(feed->Fornavn());
+            if (own) {
+                if (isPasture(*own)) {
+                    own->SetTildeltKg(feed->TildeltKg());
+                    if (askForHours())
+                        return false;
+                }
+            } else {
+                TFor *copy = feed->Autokopier(&horseList);
+                copy->SetValgt(true);
+                horseList.Add(copy);
+                if (isPasture(*copy) && askForHours())
+                    return false;
+            }
+        }
+        for (TFor *feed : horseList.Liste())
+            if (!m_shown->FinnForNodeFraNavn(feed->Fornavn()))
+                feed->SetValgt(true);
+        if (!m_foreign) {
+            const QList<TFor *> feeds = horseList.Liste();
+            for (auto it = feeds.crbegin(); it != feeds.crend(); ++it) {
+                const TFor *shown = m_shown->FinnForNodeFraNavn((*it)->Fornavn());
+                if (shown && !shown->Valgt())
+                    horseList.Remove(*it);
+            }
+        }
+    }
+    horseList.AutoSorter();
+    if (horseList.AntallFor() == 0) {
+        userMessages().warning(m_horse.Navn() + QStringLiteral(": ") + forvalgtekster::GeenSelectie + QStringLiteral(" !"));
+        return false;
+    }
+    if (horseList.AntallGrovfor() == 0) {
+        const QString text = forvalgtekster::RuwvoerOntbreekt + QLatin1Char('\r') + m_horse.Navn() + QStringLiteral(": ") +
+                             forvalgtekster::Behoefte + QLatin1Char(' ') + LowerFirst(forvalgtekster::Minstens) +
+                             FloatToFixedPadded(5, 2, m_horse.MinGrovforTs()) + QStringLiteral(" kg ") +
+                             LowerFirst(forvalgtekster::DrogeStof) + QStringLiteral(" /dag") + QLatin1Char('\r') +
+                             QLatin1Char('\r') + forvalgtekster::Selecteer + QLatin1Char(' ') +
+                             LowerFirst(forvalgtekster::Ruwvoer) + QStringLiteral(" ?");
+        if (userMessages().question(text, false) == UserMessages::Answer::Yes)
+            return false;
+    }
+    return true;
+}
+
+void FeedChoice::Close(bool cancel)
+{
+    if (cancel)
+        Reset();
+    m_shown = nullptr;
+    m_foreign = false;
+    m_horse.Beregnbehov();
+}
+
+QStringList FeedChoice::HorseFeedNames() const
+{
+    QStringList names;
+    m_horse.ForListe()->GetFeedNamesAsStringList(names);
+    if (names.isEmpty())
+        names << forvalgtekster::GeenVoeders;
+    return names;
+}
+
+bool FeedChoice::RemoveHorseFeed(int index)
+{
+    TForListe &horseList = *m_horse.ForListe();
+    TFor *feed = horseList.GetFor(index);
+    if (!feed) {
+        userMessages().information(forvalgtekster::SelecteerVoeders);
+        return false;
+    }
+    if (userMessages().question(forvalgtekster::Verwijder + QLatin1Char(' ') + feed->Fornavn(), false) !=
+        UserMessages::Answer::Yes)
+        return false;
+    if (m_shown)
+        if (TFor *shown = m_shown->FinnForNodeFraNavn(feed->Fornavn()))
+            shown->SetValgt(false);
+    horseList.Remove(feed);
+    return true;
+}
+
+bool FeedChoice::ShownHasSelectedPasture() const { return m_shown && m_shown->AntallBeitegrasValgt() > 0; }
+
+QStringList OtherListNames(const std::vector<TForListe *> &lists, const TForListe *stableList)
+{
+    QStringList names;
+    for (const TForListe *list : lists)
+        if (list && list != stableList && !(stableList && list->ForlisteNavn() == stableList->ForlisteNavn()))
+            names << list->ForlisteNavn();
+    return names;
+}
+
+}  // namespace havrion

@@ -1,0 +1,104 @@
+#pragma once
+// The feed choice of a horse: the tree of categories, brands and feeds of the list shown
+// for choosing (the stable's or another list) with the counts of selected feeds, and the
+// steps that move feeds between that list and the horse's own list (toggle, reset, OK and
+// Cancel). Questions go through UserMessages; the window shows the tree and the names.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace havrion {
+
+class TFor;
+class TForListe;
+class THest;
+class TStall;
+
+namespace forvalgtekster {
+inline const QString GeenVoeders = QStringLiteral("Geen voeders geselecteerd");
+inline const QString GeenSelectie = QStringLiteral("Geen selectie");
+inline const QString NietOpStallijst = QStringLiteral("Voeder staat niet op stalvoederlijst");
+inline const QString Inkluderen = QStringLiteral("Inkluderen van voeder?");
+inline const QString RuwvoerOntbreekt = QStringLiteral("Ruwvoer ontbreekt in het rantsoen! ");
+inline const QString Behoefte = QStringLiteral("Behoefte");
+inline const QString Minstens = QStringLiteral("Minstens");
+inline const QString DrogeStof = QStringLiteral("Droge stof");
+inline const QString Selecteer = QStringLiteral("Selecteer");
+inline const QString Ruwvoer = QStringLiteral("Ruwvoer");
+inline const QString WeidegrasGeselecteerd = QStringLiteral("U heeft geselecteerd weidegras als ruwvoer");
+inline const QString VoerGraastijdIn = QStringLiteral("Voer graastijd in");
+inline const QString SelecteerVoeders = QStringLiteral("Selecteer voeder(s)");
+inline const QString Verwijder = QStringLiteral("Verwijder");
+inline const QString Voederlijst = QStringLiteral("Voederlijst");
+}  // namespace forvalgtekster
+
+// A node of the feed tree.
+struct FeedTreeNode {
+    enum Kind { Root, Category, Brand, Feed };
+    Kind kind = Root;
+    QString base;          // the text without the count
+    int count = 0;         // selected feeds below (set by CountSelectedFeeds)
+    int icon = -1;
+    int groupWeight = 0;   // categories: 0 roughage, 1 concentrate, 2 supplements, 3 other, 4 none
+    TFor *feed = nullptr;  // feed nodes: the feed of the shown list
+    std::vector<FeedTreeNode> children;
+
+    // base + " (n)" when n > 0; a feed's name.
+    QString text() const;
+    // Feed nodes: the state icon, 1 when the feed is selected, -1 otherwise.
+    int stateIcon() const;
+};
+
+// The tree of the list: categories in the order roughage, concentrate, supplements, other;
+// the generic brand first with its feeds by name, other brands by name with their feeds in
+// list order; counts set.
+FeedTreeNode BuildFeedTree(const TForListe &list);
+// Sets the counts of the node and everything below it; returns the node's count.
+int CountSelectedFeeds(FeedTreeNode &node);
+
+// A feed choice of one horse; lives while the choice is open.
+class FeedChoice {
+public:
+    // stall may be nullptr (a horse without stable: nothing to choose from it).
+    FeedChoice(THest &horse, TStall *stall);
+
+    THest &horse() const { return m_horse; }
+    TForListe *shownList() const { return m_shown; }
+    bool foreignList() const { return m_foreign; }
+
+    // The preparation on entering the choice: the stable's list shown, horse feeds it lacks
+    // offered to it (Yes adds copies and saves the stable), every horse feed selected.
+    void Prepare();
+    // Shows another list, or the stable's again (foreign false).
+    void ShowListForChoice(TForListe *list, bool foreign);
+    // Toggles a feed of the shown list; the horse's list follows at once.
+    void Toggle(TFor *shownFeed);
+    // Clears the shown list's selections; the horse's list stays.
+    void Reset();
+    // The choice's OK. False when it stays open (no selection, missing roughage kept,
+    // pasture hours asked for: *askHours then true).
+    bool Ok(bool pastureBoxVisible, int pastureHours, bool *askHours = nullptr);
+    // What OK, Cancel and leaving the page do alike (cancel also resets).
+    void Close(bool cancel);
+
+    // The names of the horse's feeds, or the placeholder alone.
+    QStringList HorseFeedNames() const;
+    // Removes horse feed index after the user's OK; false when refused or cancelled.
+    bool RemoveHorseFeed(int index);
+    // True when the shown list has a selected pasture feed (btnBeite enabled).
+    bool ShownHasSelectedPasture() const;
+
+private:
+    THest &m_horse;
+    TStall *m_stall;
+    TForListe *m_shown = nullptr;
+    bool m_foreign = false;
+};
+
+// The feed lists the horse can choose from besides its stable's: every other list but the
+// stable's (compared by name).
+QStringList OtherListNames(const std::vector<TForListe *> &lists, const TForListe *stableList);
+
+}  // namespace havrion

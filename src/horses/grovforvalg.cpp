@@ -1,0 +1,168 @@
+// The roughage start of a horse's ration (see grovforvalg.h).
+
+#include "horses/grovforvalg.h"
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "feeds/labimport.h"
+#include "foundation/nationaltables.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/hestforing.h"
+
+namespace havrion {
+namespace {
+
+bool isRoughage(const TFor &feed) { return IForKlasse(GrovforKategorier, feed.Fortype()); }
+
+QString quality(const QString &kind, const QString &grade)
+{
+    return kind + QStringLiteral(", ") + LowerFirst(grade);
+}
+
+void suggestAmount(const THest &horse, TFor &feed)
+{
+    feed.SetTildeltKg(ForeslaattGrovforMengde(horse.MinGrovforTs(), feed.TorrStoff()));
+}
+
+}  // namespace
+
+RoughageLists FillRoughageLists(const TForListe &list)
+{
+    RoughageLists lists;
+    for (const TFor *feed : list.Liste()) {
+        const int type = feed->Fortype();
+        if (type == 6)
+            (feed->TorrStoff() > 60 ? lists.dry : lists.silages) << feed->Fornavn();
+        else if (type == 10)
+            lists.pastures << feed->Fornavn();
+        else if (type >= 0 && type <= 2)
+            lists.local << feed->Fornavn();
+    }
+    return lists;
+}
+
+RoughageQuality RoughageQualityItem(int item)
+{
+    using namespace grovfortekster;
+    switch (item) {
+    case 0: return {quality(Hooi, HogeKwaliteit), 100, 85, 1};
+    case 1: return {quality(Hooi, GemiddeldeKwaliteit), 101, 85, 1};
+    case 2: return {quality(Hooi, SlechteKwaliteit), 102, 85, 1};
+    case 3: return {Stro, 103, 85, 1};
+    case 4: return {quality(Voordroogkuil, HogeKwaliteit), 104, 65, 1};
+    case 5: return {quality(Voordroogkuil, GemiddeldeKwaliteit), 105, 65, 1};
+    case 6: return {quality(Voordroogkuil, SlechteKwaliteit), 106, 65, 1};
+    default: return {Weidegras, 107, 18, 0};
+    }
+}
+
+bool ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &ticked)
+{
+    const RoughageLists lists = FillRoughageLists(shown);
+    int pastures = 0;
+    for (const QString &name : lists.pastures)
+        pastures += ticked.contains(name) ? 1 : 0;
+    if (pastures >= 2) {
+        userMessages().warning(grovfortekster::TweeWeidegrassen);
+        return false;
+    }
+    const QStringList all = lists.dry + lists.silages + lists.pastures + lists.local;
+    for (const QString &name : all)
+        if (TFor *feed = shown.FinnForNodeFraNavn(name))
+            feed->SetValgt(ticked.contains(name));
+    TForListe &horseList = *horse.ForListe();
+    const QList<TFor *> feeds = horseList.Liste();
+    for (TFor *feed : feeds)
+        if (isRoughage(*feed))
+            horseList.Remove(feed);
+    bool first = true;
+    for (const TFor *feed : shown.Liste()) {
+        if (!feed->Valgt() || !isRoughage(*feed))
+            continue;
+        TFor *copy = feed->Autokopier(&horseList);
+        copy->SetValgt(true);
+        horseList.Add(copy);
+        if (first)
+            suggestAmount(horse, *copy);
+        first = false;
+    }
+    return true;
+}
+
+TFor *AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const OwnRoughageValues &v)
+{
+    if (v.name.trimmed().isEmpty()) {
+        userMessages().information(grovfortekster::Voedernaam + QLatin1Char(' ') + LowerFirst(grovfortekster::Ontbrekende));
+        return nullptr;
+    }
+    const RoughageQuality q = RoughageQualityItem(v.quality);
+    const TFor *tmpl = nullptr;
+    if (guaranty)
+        for (const TFor *feed : guaranty->Liste())
+            if (feed->Fornummer() == q.templateNo)
+                tmpl = feed;
+    if (!tmpl) {
+        userMessages().information(grovfortekster::SjabloonNietGevonden);
+        return nullptr;
+    }
+    TForListe &horseList = *horse.ForListe();
+    TFor *copy = tmpl->Autokopier(&horseList);
+    copy->SetFornavn(v.name.trimmed());
+    copy->SetFornummer(0);
+    copy->SetFortype(v.quality == 7 ? 0 : 1);
+    copy->SetBrand(grovfortekster::MyFeedBrand);
+    horseList.Add(copy);
+    if (v.dryMatter > 0) {
+        copy->KorrigerTilNyttTorrstoff(v.dryMatter);
+        const struct {
+            double value;
+            const char *key;
+        } entered[] = {{v.energy, "Energy"}, {v.protein, "Protein"}, {v.calcium, "Calcium"}, {v.phosphorus, "Phosphorus"}};
+        for (const auto &e : entered)
+            if (e.value > 0)
+                copy->SetNutrientValue(QString::fromLatin1(e.key), e.value * v.dryMatter / 100.0);
+        copy->SetValgt(true);
+        suggestAmount(horse, *copy);
+    }
+    return copy;
+}
+
+QString OwnRoughageAddedMessage(const THest &horse, const TFor &feed)
+{
+    using namespace grovfortekster;
+    return Voeders + QStringLiteral("  \"") + feed.Fornavn() + QStringLiteral("\" ") + LowerFirst(IsToegevoegdAan) +
+           QLatin1Char(' ') + Paard + QLatin1Char(' ') + horse.Navn() + QLatin1Char('.') + LowerFirst(Voederlijst) +
+           QStringLiteral("\r\r") + NutrientSamenstelling + QLatin1Char(' ') + PerKgVoeder + QStringLiteral(":\r") +
+           feed.GetNutrientsInfo(false).join(QLatin1Char('\r'));
+}
+
+TFor *AddOwnRoughageFromFile(THest &horse, const TForListe *guaranty, const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return nullptr;
+    TForListe &horseList = *horse.ForListe();
+    auto *feed = new TFor;
+    // The reader works on the file as it is (a laboratory's own export is converted into a
+    // temporary copy); the user's file is never rewritten.
+    if (!LoadFeedAnalysisFromXML(*feed, fileName)) {
+        delete feed;
+        return nullptr;
+    }
+    const int templateNo = FindTemplateFeedNo(*feed, TTemplateFeedCategory::tfGras);
+    if (templateNo > 0 && guaranty)
+        FillInTemplateNutrients(*feed, guaranty->GetForByFornummer(templateNo));
+    horseList.Add(feed);
+    feed->SetValgt(true);
+    suggestAmount(horse, *feed);
+    return feed;
+}
+
+QString SuggestionMessage(const TFor &feed)
+{
+    return grovfortekster::StelVoor + QLatin1Char(' ') + FloatToFixedText(3, 1, feed.TildeltKg()) +
+           QStringLiteral(" kg ") + feed.Fornavn() + QLatin1Char('\r') + grovfortekster::PasHoeveelhedenAan;
+}
+
+}  // namespace havrion

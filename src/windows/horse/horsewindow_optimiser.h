@@ -1,0 +1,42 @@
+#pragma once
+// The optimiser page of the horse window (tsOptimize): the nutrient table of requirement,
+// limits, ration and optimised ration, the horse's feeds with their amounts, and the
+// least-cost ration of the horse's feeds. The window keeps the page's tab hidden.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace havrion {
+
+class THest;
+
+class HorseOptimiserPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit HorseOptimiserPage(THest &horse, QWidget *parent = nullptr);
+
+    // Fills both tables from the horse.
+    void fill();
+    // Computes the least-cost ration and shows it; the horse's amounts stay.
+    void SimplexClick();
+
+    QTableWidget *otOpt;
+    QTableWidget *otOptRation;
+    QLabel *lblOptimertRasjon;
+    QPushButton *Simplex;
+    QPushButton *Button2;
+    QPushButton *Button3;
+
+private:
+    void fillOpt();
+    void fillRation();
+
+    THest &m_horse;
+    double GrovforTsIRasjonen = 0;
+    double TotalTsIRasjonen = 0;
+};
+
+}  // namespace havrion

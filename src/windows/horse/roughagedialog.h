@@ -1,0 +1,94 @@
+#pragma once
+// The roughage dialog (TfrmRoughages): starts a horse's ration from its roughage, either
+// standard roughages ticked in four check lists or an own roughage (from a template with
+// own values, or from a laboratory analysis file). Modal to its horse window; it keeps its
+// horse and list only through guarded pointers and frees itself when it closes.
+
+#include <QDialog>
+#include <QPointer>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QDoubleSpinBox;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace havrion {
+
+class TForListe;
+class THest;
+class TRadioGroup;
+
+class TfrmRoughages : public QDialog {
+    Q_OBJECT
+public:
+    // horseWindow: the horse's window (the dialog is modal to it); list: the shown feed list;
+    // guaranty: the list of template feeds (may be nullptr); alreadyDone: the window's
+    // frmRoughagesDone.
+    TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse, const TForListe *guaranty,
+                  bool alreadyDone = false);
+
+    // Applies an own roughage from the template (btnOwnFeedOK).
+    void btnOwnFeedOKClick();
+    // Asks for a laboratory analysis file and applies it (btnOwnAnalysedFeed).
+    void btnOwnAnalysedFeedClick();
+    bool horseOnPasture() const { return m_horseOnPasture; }
+
+    QTabWidget *pcRoughages;
+    QWidget *tsSelectFeedSource;
+    QWidget *tsOwnFeeds;
+    QWidget *tsSelectRoughages;
+    TRadioGroup *rgSelectFeedSource;
+    QGroupBox *gbUseMYOwnRoughgage;
+    QGroupBox *gbMyOwnRoughage;
+    QLineEdit *FornavnEdit_NyttFor;
+    TRadioGroup *rgFeedQuality;
+    QGroupBox *gbEgneAnalyser;
+    QDoubleSpinBox *pfDryMatter;
+    QDoubleSpinBox *pfEnergy;
+    QDoubleSpinBox *pfProtein;
+    QDoubleSpinBox *pfCalcium;
+    QDoubleSpinBox *pfFosfor;
+    QPushButton *btnResetOwnFeed;
+    QPushButton *btnOwnFeedOK;
+    QPushButton *btnCreateMiniFeedWithoutXMLAnalysis;
+    QPushButton *btnOwnAnalysedFeed;
+    QGroupBox *gbGuarantyfeeds;
+    QGroupBox *gbLocalFeeds;
+    QListWidget *clDryRoughages;
+    QListWidget *clSilages;
+    QListWidget *clPastures;
+    QListWidget *clOwnRoughages;
+    QPushButton *btnClose;
+
+signals:
+    // frmRoughagesDone is set.
+    void roughagesDone();
+    // The horse window's feeding page is to show the feed choice (empty list) ...
+    void moveToFeedChoice();
+    // ... or the allocation page.
+    void moveToAllocation();
+    // The horse grazes: the window opens its pasture box.
+    void openPasture();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void fillCheckLists();
+    QStringList ticked() const;
+    void resetOwnFeed();
+    void ownFeedDone();
+    void nextStep();
+
+    QPointer<TForListe> m_list;
+    QPointer<THest> m_horse;
+    QPointer<const TForListe> m_guaranty;
+    bool m_done;
+    bool m_horseOnPasture = false;
+};
+
+}  // namespace havrion

@@ -1,0 +1,257 @@
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPieSeries>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "windows/common/radiogroup.h"
+#include "windows/common/spinbuttons.h"
+#include "windows/horse/horsewindow_allocation.h"
+#include "windows/horse/horsewindow_feedchoice.h"
+#include "windows/horse/horsewindow_optimiser.h"
+#include "windows/horse/horsewindow_pasture.h"
+#include "windows/horse/roughagedialog.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+QTreeWidgetItem *findItem(QTreeWidgetItem *item, const QString &text)
+{
+    if (item->text(0) == text)
+        return item;
+    for (int i = 0; i < item->childCount(); ++i)
+        if (QTreeWidgetItem *found = findItem(item->child(i), text))
+            return found;
+    return nullptr;
+}
+
+class HorseFeedPagesTest : public WindowTest {
+protected:
+    // A new horse of 500 kg in the world's stable, without feeds.
+    THest *newHorse()
+    {
+        auto *horse = new THest(world().stall.get());
+        horse->SetNavn(QStringLiteral("Bles"));
+        horse->Fodselsdato = clock().today().addYears(-7);
+        horse->VektListe()->Add(clock().today(), 500.0);
+        return horse;
+    }
+
+    void doubleClick(HorseFeedChoicePage &page, const QString &feed)
+    {
+        QTreeWidgetItem *item = findItem(page.tvFeeds->topLevelItem(0), feed);
+        ASSERT_NE(item, nullptr) << feed.toStdString();
+        emit page.tvFeeds->itemDoubleClicked(item, 0);
+    }
+
+    std::vector<TForListe *> otherLists() { return {world().stall->ForListe(), world().feedList.get()}; }
+};
+
+TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
+{
+    THest *horse = newHorse();
+    HorseFeedChoicePage choice(*horse, world().stall.get(), [this] { return otherLists(); });
+    HorseAllocationPage allocation(*horse);
+    bool accepted = false;
+    QObject::connect(&choice, &HorseFeedChoicePage::choiceAccepted, &allocation, [&] {
+        accepted = true;
+        allocation.fill();
+    });
+    choice.prepare();
+    EXPECT_EQ(choice.lbHestensForliste->item(0)->text(), QStringLiteral("Geen voeders geselecteerd"));
+    EXPECT_EQ(choice.tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst"));
+    doubleClick(choice, QStringLiteral("Weidehooi"));
+    doubleClick(choice, QStringLiteral("Haver"));
+    doubleClick(choice, QStringLiteral("Mineralenmix"));
+    EXPECT_EQ(choice.tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
+    ASSERT_EQ(choice.lbHestensForliste->count(), 3);
+    click(&choice, "btnForvalgOK");
+    ASSERT_TRUE(accepted);
+    EXPECT_FALSE(choice.grbForValg->isVisible());
+
+    // Kilos: typed into the amount cells; the minerals in grams.
+    AllocationModel &model = *allocation.model();
+    ASSERT_EQ(model.rowCount(), 3);
+    const double typed[] = {8, 2, 50};
+    for (int row = 0; row < 3; ++row)
+        ASSERT_TRUE(model.setData(model.index(row, 1), typed[row], Qt::EditRole));
+    TForListe &list = *horse->ForListe();
+    EXPECT_DOUBLE_EQ(list.FinnForNodeFraNavn(QStringLiteral("Mineralenmix"))->TildeltKg(), 0.05);
+    EXPECT_EQ(model.data(model.index(2, 2), Qt::DisplayRole).toString(), QStringLiteral("  g"));
+    EXPECT_TRUE(allocation.gbRationProfile->isVisibleTo(&allocation));
+    EXPECT_FALSE(allocation.lbNutrientRatios->count() == 0);
+
+    const ReportResult report = horse->LagForplanAsHTMLFil(false);
+    ASSERT_TRUE(report.ok()) << report.error.toStdString();
+    const QString html = QString::fromUtf8(readFileBytes(report.path));
+    // 8 x 0.18 + 2 x 0.35 + 0.05 x 2.40 = 2.26 a day.
+    EXPECT_TRUE(html.contains(FloatToFixedPadded(6, 2, 2.26))) << html.left(3000).toStdString();
+    EXPECT_TRUE(html.contains(FloatToFixedPadded(5, 2, 8.0)));
+    EXPECT_TRUE(html.contains(FloatToFixedPadded(5, 0, 50.0)));
+}
+
+TEST_F(HorseFeedPagesTest, TypedGramsAreStoredAsKilosAndShownAsGramsAgain)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    HorseAllocationPage page(*horse);
+    page.show();
+    page.fill();
+    const int row = horse->ForListe()->NodeNr(horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Mineralenmix")));
+    ASSERT_GE(row, 0);
+    const QModelIndex cell = page.model()->index(row, 1);
+    page.otAllocations->setCurrentIndex(cell);
+    page.otAllocations->edit(cell);
+    auto *editor = page.otAllocations->findChild<QDoubleSpinBox *>(QStringLiteral("otAllocationNumField"));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("250"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(horse->ForListe()->GetFor(row)->TildeltKg(), 0.25);
+    EXPECT_EQ(page.model()->data(cell, Qt::DisplayRole).toString(), QLocale().toString(250.0, 'f', 2));
+}
+
+TEST_F(HorseFeedPagesTest, SpinnerStepsTheCurrentFeedAndNeverBelowZero)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    TFor *hay = horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"));
+    hay->SetTildeltKg(0.2);
+    HorseAllocationPage page(*horse);
+    page.show();
+    page.fill();
+    page.otAllocations->setCurrentIndex(page.model()->index(horse->ForListe()->NodeNr(hay), 1));
+    QTest::mouseClick(page.Spinner->downButton(), Qt::LeftButton);
+    EXPECT_EQ(hay->TildeltKg(), 0.0);
+    QTest::mouseClick(page.Spinner->upButton(), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(hay->TildeltKg(), 0.25);
+}
+
+TEST_F(HorseFeedPagesTest, AllocationPageShowsProfileBarAndRatios)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    HorseAllocationPage page(*horse);
+    page.show();
+    page.fill();
+    EXPECT_TRUE(page.gbFeedDMAllocation->isVisible());
+    EXPECT_TRUE(page.lblDMinRation->text().startsWith(QStringLiteral("Opname: ")));
+    ASSERT_NE(page.imgTotalDMAllocation->pixmap().isNull(), true);
+    auto *pie = static_cast<QPieSeries *>(page.FeedCompChart->chart()->series().value(0));
+    ASSERT_NE(pie, nullptr);
+    EXPECT_EQ(pie->count(), 3);
+    EXPECT_EQ(pie->slices().value(0)->label(), QStringLiteral("Ruwvoer"));
+    EXPECT_GT(page.lbNutrientRatios->count(), 0);
+
+    // Nothing fed: the boxes go.
+    for (TFor *f : horse->ForListe()->Liste())
+        f->SetTildeltKg(0);
+    page.fill();
+    EXPECT_FALSE(page.gbRationProfile->isVisible());
+    EXPECT_FALSE(page.gbFeedDMAllocation->isVisible());
+    EXPECT_FALSE(page.lbNutrientRatios->isVisible());
+}
+
+TEST_F(HorseFeedPagesTest, OtherListDeselectKeepsTheHorseFeedStableListRemovesIt)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    HorseFeedChoicePage page(*horse, world().stall.get(), [this] { return otherLists(); });
+    page.show();
+    page.prepare();
+    EXPECT_EQ(page.tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
+    doubleClick(page, QStringLiteral("Haver"));
+    EXPECT_EQ(page.lbHestensForliste->count(), 2);
+    click(&page, "btnCancelForvalg");
+    EXPECT_EQ(horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Haver")), nullptr);
+
+    page.prepare();
+    click(&page, "btnSelectOtherFeedlist");
+    ASSERT_TRUE(page.cbFremmedliste->isVisible());
+    EXPECT_EQ(page.cbFremmedliste->itemText(0), world().feedList->ForlisteNavn());
+}
+
+TEST_F(HorseFeedPagesTest, PastureBoxHoursAndAbundanceGoIntoTheHorse)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    HorsePasturePanel panel(*horse);
+    panel.show();
+    horse->Beiteinntaksfaktor = 0.7;
+    panel.open(false);
+    EXPECT_EQ(panel.rgrBeiteRikelighet->itemIndex(), 1);
+    EXPECT_EQ(panel.lblDMInntak->text(), QStringLiteral("Selecteer weidegras!"));
+    panel.nfBeitetimer->setValue(5);
+    EXPECT_EQ(horse->TimerBeiting, 5);
+    panel.rgrBeiteRikelighet->setItemIndex(2);
+    EXPECT_DOUBLE_EQ(horse->Beiteinntaksfaktor, 0.5);
+    EXPECT_EQ(messages().texts(QStringLiteral("information")).value(0),
+              QStringLiteral("Weidegrassen missen in voederlijst. Begrazing niet toegelaten"));
+}
+
+TEST_F(HorseFeedPagesTest, RoughageDialogIsModalAndFreesItselfWithHayAmount)
+{
+    THest *horse = newHorse();
+    TForListe *list = world().stall->ForListe();
+    auto *hay = new TFor;
+    hay->SetFornavn(QStringLiteral("Hooi standaard"));
+    hay->SetFortype(6);
+    hay->SetTorrStoff(85);
+    list->Add(hay);
+    QWidget horseWindow;
+    horseWindow.show();
+    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, list, horse, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->parentWidget(), &horseWindow);
+    bool toAllocation = false;
+    QObject::connect(dialog, &TfrmRoughages::moveToAllocation, [&] { toAllocation = true; });
+    dialog->show();
+    ASSERT_EQ(dialog->clDryRoughages->count(), 1);
+    dialog->clDryRoughages->item(0)->setCheckState(Qt::Checked);
+    click(dialog, "btnClose");
+    runDeferredDeletes();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(toAllocation);
+    TFor *chosen = horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Hooi standaard"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_DOUBLE_EQ(chosen->TildeltKg(), 6.5);
+    EXPECT_TRUE(messages().texts(QStringLiteral("information")).value(0).startsWith(QStringLiteral("Havrion stelt voor 6")));
+}
+
+TEST_F(HorseFeedPagesTest, RoughageDialogOutlivedByNothingWhenTheHorseGoes)
+{
+    auto horse = std::make_unique<THest>();
+    horse->VektListe()->Add(clock().today(), 500.0);
+    TForListe list;
+    QWidget horseWindow;
+    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, &list, horse.get(), nullptr);
+    dialog->show();
+    horse.reset();
+    dialog->close();  // no horse any more: it just closes
+    runDeferredDeletes();
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(HorseFeedPagesTest, OptimiserPageShowsTheTablesOfTheHorse)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    HorseOptimiserPage page(*horse);
+    page.fill();
+    EXPECT_EQ(page.otOpt->rowCount(), 26);
+    EXPECT_EQ(page.otOpt->item(24, 0)->text(), QStringLiteral("GrovforTsTxt"));
+    EXPECT_EQ(page.otOptRation->rowCount(), horse->ForListe()->AntallFor());
+    const double before = horse->ForListe()->GetFor(0)->TildeltKg();
+    click(&page, "Simplex");
+    EXPECT_DOUBLE_EQ(horse->ForListe()->GetFor(0)->TildeltKg(), before);
+    EXPECT_TRUE(!page.lblOptimertRasjon->text().isEmpty() || !messages().texts(QStringLiteral("information")).isEmpty());
+}
+
+}  // namespace
+}  // namespace havrion::test
