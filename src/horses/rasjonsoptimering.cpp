@@ -3,7 +3,6 @@
 #include "horses/rasjonsoptimering.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -86,23 +85,25 @@ RationOptimum OptimaliserRasjon(THest &horse)
     }
     out.amounts = amounts;
     out.price = price;
-    // The optimised ration from a copy of the list with the optimal amounts.
-    std::unique_ptr<TForListe> copy = horse.ForListe()->AutoKopier(false);
+    // The optimised ration: the problem's contents times the optimal amounts.
+    const QList<TFor *> &feeds = horse.ForListe()->Liste();
+    auto sum = [&](int j) {
+        double total = 0;
+        for (int i = 0; i < problem.f; ++i)
+            total += amounts[size_t(i)] * problem.A[size_t(i) * kAnalysisRowLength + size_t(j)];
+        return total;
+    };
     QString text;
-    for (int i = 0; i < copy->AntallFor(); ++i) {
-        TFor *feed = copy->GetFor(i);
-        feed->SetValgt(true);
-        feed->SetTildeltKg(amounts[size_t(i)]);
-        text += feed->Fornavn() + QStringLiteral("  ") + FloatToFixedPadded(8, 3, amounts[size_t(i)]) +
+    for (int i = 0; i < problem.f; ++i)
+        text += feeds[i]->Fornavn() + QStringLiteral("  ") + FloatToFixedPadded(8, 3, amounts[size_t(i)]) +
                 QStringLiteral(" kg\r");
-    }
     out.text = text;
     for (int j = 0; j < kOptimiserNutrients; ++j)
-        horse.Optimalisert->SetAnalyse(j, copy->GiMengdeStoff(horse.OldAnalysesupport.GetNutrientNameFromIndex(j)));
+        horse.Optimalisert->SetAnalyse(j, sum(j));
     const double phosphorus = horse.Optimalisert->GetAnalyse(4);
     horse.Optimalisert->SetAnalyse(6, phosphorus != 0.0 ? horse.Optimalisert->GetAnalyse(3) / phosphorus : 0.0);
-    out.roughageDM = copy->GiMengdeStoff(QStringLiteral("Roughage_DM"));
-    out.totalDM = copy->GiMengdeStoff(QStringLiteral("Total_DM"));
+    out.roughageDM = sum(kRoughageRow);
+    out.totalDM = sum(kTotalDMRow);
     return out;
 }
 

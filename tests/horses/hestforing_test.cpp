@@ -75,7 +75,7 @@ TEST(AllocationAmounts, SupplementGramsRoundTripThroughTheCell)
 TEST(AllocationAmounts, NegativeOrOversizedOrNonNumbersAreRefused)
 {
     std::unique_ptr<TFor> hay(makeFeed(QStringLiteral("Hooi"), 1, 3));
-    for (double typed : {-0.01, 10000.0, std::nan(""), INFINITY}) {
+    for (double typed : {-0.01, 10000.0, std::nan(""), double(INFINITY)}) {
         EXPECT_FALSE(LagreMengdeFraCelle(*hay, typed)) << typed;
         EXPECT_DOUBLE_EQ(hay->TildeltKg(), 3) << typed;
     }

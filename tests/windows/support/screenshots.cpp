@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
