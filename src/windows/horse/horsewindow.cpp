@@ -25,6 +25,7 @@
 #include "ui_horsewindow.h"
 #include "windows/common/imagelist.h"
 #include "windows/common/reportview.h"
+#include "windows/horse/horsewindow_feedchoice.h"
 
 namespace havrion {
 
@@ -102,6 +103,7 @@ TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(n
     m_lastHestPage = ui->tsHesteInformasjon;
     setTabShown(ui->tsShop, ShopMode());
     setTabShown(ui->tsOptimize, false);
+    plugFeedingPages();
     for (int i = 0; i <= int(TTreatmentType::Own); ++i)
         ui->cbTreatmenttype->addItem(TreatmentTypeName(i));
 
@@ -334,10 +336,8 @@ void TfrmHorseInfo::pcForingChange(QObject *)
     if (page == ui->tsSelectFeeds) {
         if (!VistForListe && !m_inFormChange)
             pcFormChange();
-        if (VistForListe)
-            ui->grbForValg->setTitle(VistForListe->ForlisteNavn());
     } else if (page == ui->tsAllocateFeed) {
-        if (ui->grbForValg->isVisible())
+        if (feedChoicePage()->choiceOpen())
             FeedChoiceOk();
         ControlsToHorse();
         HO->Beregnbehov();

@@ -18,6 +18,9 @@ class QLineEdit;
 
 namespace havrion {
 
+class HorseAllocationPage;
+class HorseFeedChoicePage;
+class HorseOptimiserPage;
 class TForListe;
 class TStall;
 
@@ -113,6 +116,13 @@ public:
     void ShowTrainingEnergy();
     void GenerateTreatmentTree();
     void FillInformationPage();
+    // The feeding pages' own widgets (horsewindow_feedchoice.*, horsewindow_allocation.*,
+    // horsewindow_optimiser.*), put into their pages when the window is made.
+    HorseFeedChoicePage *feedChoicePage() const { return m_feedChoice; }
+    HorseAllocationPage *allocationPage() const { return m_allocation; }
+    HorseOptimiserPage *optimiserPage() const { return m_optimiser; }
+    // Opens the roughage dialog over this window (btnSelectRoughage, the shop's first entry).
+    void OpenRoughageDialog();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -128,6 +138,11 @@ private:
     void onHestPageChanged(int index);
     QImage currentPicture() const;
 
+    void plugFeedingPages();
+
+    HorseFeedChoicePage *m_feedChoice = nullptr;
+    HorseAllocationPage *m_allocation = nullptr;
+    HorseOptimiserPage *m_optimiser = nullptr;
     bool m_shown = false;
     bool m_horseGone = false;   // the horse is being freed; touch nothing of it
     bool m_inFormChange = false;

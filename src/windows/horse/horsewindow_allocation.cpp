@@ -174,7 +174,7 @@ HorseAllocationPage::HorseAllocationPage(THest &horse, QWidget *parent)
     pnlNutrients = new QWidget(this);
     pnlNutrients->setObjectName(QStringLiteral("pnlNutrients"));
     imgNutrients = new QLabel(pnlNutrients);
-    imgNutrients->setObjectName(QStringLiteral("imgNutrients"));
+    imgNutrients->setObjectName(QStringLiteral("imgAllocationNutrients"));
     (new QVBoxLayout(pnlNutrients))->addWidget(imgNutrients);
 
     gbRationProfile = new QGroupBox(this);

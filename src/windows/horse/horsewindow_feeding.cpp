@@ -1,27 +1,119 @@
 // The steps of the horse window's feeding, training, information and treatment pages
-// that the page dispatch calls. The pages' contents are plugged in here as they are built;
-// until then each step leaves its page as it is.
+// that the page dispatch calls. The feed choice, allocation and optimiser pages are widgets
+// of their own, put into their pages here; steps of pages not built yet leave them as
+// they are.
 
 #include "windows/horse/horsewindow.h"
 
+#include <vector>
+
 #include "feeds/forliste.h"
+#include "foundation/shopmode.h"
 #include "horses/stall.h"
+#include "horses/forvalg.h"
+#include "horses/modelregister.h"
+#include "shell/mainwindow.h"
+#include "ui_horsewindow.h"
+#include "windows/horse/horsewindow_allocation.h"
+#include "windows/horse/horsewindow_feedchoice.h"
+#include "windows/horse/horsewindow_optimiser.h"
+#include "windows/horse/horsewindow_pasture.h"
+#include "windows/horse/roughagedialog.h"
 
 namespace havrion {
 
+namespace {
+
+Tmainform *mainFormOf(const QWidget *w)
+{
+    for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto *main = qobject_cast<Tmainform *>(p))
+            return main;
+    return nullptr;
+}
+
+}  // namespace
+
+void TfrmHorseInfo::plugFeedingPages()
+{
+    auto *stall = qobject_cast<TStall *>(HO->parent());
+    m_feedChoice = new HorseFeedChoicePage(*HO, stall, [this] {
+        std::vector<TForListe *> lists;
+        if (Tmainform *main = mainFormOf(this))
+            for (TForListe *list : main->Register().GlobaleForlister())
+                lists.push_back(list);
+        return lists;
+    });
+    ui->lay_tsSelectFeeds->addWidget(m_feedChoice);
+    m_allocation = new HorseAllocationPage(*HO);
+    ui->lay_tsAllocateFeed->addWidget(m_allocation);
+    m_optimiser = new HorseOptimiserPage(*HO);
+    ui->lay_tsOptimize->addWidget(m_optimiser);
+
+    connect(m_feedChoice, &HorseFeedChoicePage::choiceClosed, this, [this] {
+        VistForListe = nullptr;
+        FremmedForliste = false;
+        SetTabVisibility();
+    });
+    connect(m_feedChoice, &HorseFeedChoicePage::choiceAccepted, this, [this] {
+        showPage(ui->tsAllocateFeed);
+        pcForingChange(ui->pcForing);
+    });
+    connect(m_feedChoice, &HorseFeedChoicePage::roughageRequested, this, [this] {
+        frmRoughagesDone = false;
+        OpenRoughageDialog();
+    });
+    connect(m_allocation, &HorseAllocationPage::selectMoreFeeds, this, [this] {
+        showPage(ui->tsSelectFeeds);
+        pcForingChange(ui->pcForing);
+    });
+    connect(m_allocation, &HorseAllocationPage::rationChanged, this, [this] { SetTabVisibility(); });
+}
+
+void TfrmHorseInfo::OpenRoughageDialog()
+{
+    auto *stall = qobject_cast<TStall *>(HO->parent());
+    TForListe *list = VistForListe ? VistForListe : stall ? stall->ForListe() : nullptr;
+    const TForListe *guaranty = nullptr;
+    if (Tmainform *main = mainFormOf(this))
+        for (TForListe *l : main->Register().GlobaleForlister())
+            if (l->ErGarantiForliste() || l->ForlisteNavn() == ForListeTexts::Garantievoederlijst)
+                guaranty = l;
+    auto *dialog = new TfrmRoughages(this, list, HO, guaranty, frmRoughagesDone);
+    connect(dialog, &TfrmRoughages::roughagesDone, this, [this] { frmRoughagesDone = true; });
+    connect(dialog, &TfrmRoughages::moveToFeedChoice, this, [this] {
+        ui->pcForm->setCurrentWidget(ui->tsFeedsAndfeeding);
+        showPage(ui->tsSelectFeeds);
+        pcForingChange(ui->pcForing);
+    });
+    connect(dialog, &TfrmRoughages::moveToAllocation, this, [this] {
+        ui->pcForm->setCurrentWidget(ui->tsFeedsAndfeeding);
+        m_feedChoice->leave();
+        showPage(ui->tsAllocateFeed);
+        pcForingChange(ui->pcForing);
+    });
+    connect(dialog, &TfrmRoughages::openPasture, this, [this] {
+        m_feedChoice->pasturePanel()->open(m_feedChoice->choiceOpen());
+    });
+    dialog->show();
+}
+
 bool TfrmHorseInfo::PrepareFeedChoice()
 {
-    // Until the feed choice is built: the stable's list is the one offered.
-    if (!VistForListe) {
-        const auto *stall = qobject_cast<const TStall *>(HO->parent());
-        VistForListe = stall ? stall->ForListe() : HO->ForListe();
+    if (ShopMode() && !frmRoughagesDone) {
+        OpenRoughageDialog();
+        return false;
     }
+    m_feedChoice->prepare();
+    VistForListe = m_feedChoice->choice().shownList();
+    FremmedForliste = m_feedChoice->choice().foreignList();
+    SetTabVisibility();
     return true;
 }
 
-void TfrmHorseInfo::FeedChoiceOk() {}
+void TfrmHorseInfo::FeedChoiceOk() { m_feedChoice->leave(); }
 
-void TfrmHorseInfo::FillAllocationPage() {}
+void TfrmHorseInfo::FillAllocationPage() { m_allocation->fill(); }
 
 void TfrmHorseInfo::FillRationTable() {}
 

@@ -18,7 +18,11 @@
 #include "horses/stall.h"
 #include "windows/common/radiogroup.h"
 #include "windows/common/spinbuttons.h"
+#include <QMdiArea>
+
+#include "windows/horse/horsewindow.h"
 #include "windows/horse/horsewindow_allocation.h"
+#include "windows/horse/horsewindowmanager.h"
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_optimiser.h"
 #include "windows/horse/horsewindow_pasture.h"
@@ -256,6 +260,35 @@ TEST_F(HorseFeedPagesTest, OptimiserPageShowsTheTablesOfTheHorse)
     click(&page, "Simplex");
     EXPECT_DOUBLE_EQ(horse->ForListe()->GetFor(0)->TildeltKg(), before);
     EXPECT_TRUE(!page.lblOptimertRasjon->text().isEmpty() || !messages().texts(QStringLiteral("information")).isEmpty());
+}
+
+// The pages in the horse window: entering the feeding page opens the choice; OK moves on
+// to a filled allocation page; the optimiser's tab stays hidden.
+TEST_F(HorseFeedPagesTest, HorseWindowRunsTheChoiceIntoTheAllocationPage)
+{
+    InstallHorseWindows(mainWindow().mdiArea());
+    mainWindow().show();
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    horse->OpprettfrmHorseInfo();
+    QCoreApplication::processEvents();
+    TfrmHorseInfo *w = HorseWindowOf(mainWindow().mdiArea(), horse);
+    ASSERT_NE(w, nullptr);
+    auto *pcForm = control<QTabWidget>(w, "pcForm");
+    auto *pcForing = control<QTabWidget>(w, "pcForing");
+    pcForm->setCurrentWidget(control<QWidget>(w, "tsFeedsAndfeeding"));
+    QCoreApplication::processEvents();
+    HorseFeedChoicePage *choice = w->feedChoicePage();
+    ASSERT_TRUE(choice->choiceOpen());
+    EXPECT_EQ(w->VistForListe, world().stall->ForListe());
+    EXPECT_EQ(choice->tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
+    click(choice, "btnForvalgOK");
+    EXPECT_EQ(pcForing->currentWidget(), control<QWidget>(w, "tsAllocateFeed"));
+    EXPECT_EQ(w->VistForListe, nullptr);
+    EXPECT_EQ(w->allocationPage()->model()->rowCount(), 3);
+    EXPECT_TRUE(w->allocationPage()->gbFeedDMAllocation->isVisible());
+    const QWidget *optimise = control<QWidget>(w, "tsOptimize");
+    EXPECT_FALSE(pcForing->isTabVisible(pcForing->indexOf(optimise)));
+    SetHorseWindowHooks({});
 }
 
 }  // namespace
