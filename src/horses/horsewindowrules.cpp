@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "feeds/forliste.h"
+#include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/hesttekster.h"
 #include "horses/stall.h"
 
 namespace havrion {
@@ -215,6 +217,28 @@ QString AdultBirthYearMessage(const QString &horseName, const QDate &today)
     return T::GeboortejaarVoor + QStringLiteral(" \"") + horseName + QStringLiteral("\" ") +
            LowerFirst(T::MoetBinnenInterval) + QLatin1Char(' ') + QString::number(today.year() - 40) +
            QStringLiteral(" - ") + QString::number(today.year() - 3);
+}
+
+RationPriceLine RationPriceText(const THest &horse, int languageNumber)
+{
+    RationPriceLine line;
+    line.text = ByggForPrisStreng(horse);
+    const double price = horse.ForListe()->RasjonsPris();
+    if (price != 0) {
+        const QString currency = CurrencySymbol(languageNumber);
+        line.text += QStringLiteral(".  (") + FloatToFixedPadded(8, 2, price * 7).trimmed() + QLatin1Char(' ') + currency +
+                     QLatin1Char('/') + LowerFirst(T::Week) + QStringLiteral(",  ") +
+                     FloatToFixedPadded(8, 2, price * 30).trimmed() + QLatin1Char(' ') + currency + QLatin1Char('/') +
+                     LowerFirst(T::MaandWoord) + QLatin1Char(')');
+        line.costly = true;
+    }
+    return line;
+}
+
+QString RationStatusText(const THest &horse)
+{
+    return finnStatus(horse) + QLatin1Char('\r') + T::LichGewicht + QLatin1Char(' ') + FloatToFixedPadded(5, 0, horse.Vekt()) +
+           QStringLiteral(" kg");
 }
 
 bool ReadUserNumber(const QString &text, double &value)

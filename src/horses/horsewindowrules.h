@@ -48,6 +48,9 @@ inline const QString DubbelklikOmTeTonen = QStringLiteral("Dubbelklik om te tone
 inline const QString OngeldigGetal = QStringLiteral("Ongeldig getal");
 inline const QString OnmogelijkBestand = QStringLiteral("Onmogelijk om grafisch bestand te openen");
 inline const QString Paard = QStringLiteral("Paard");
+inline const QString Week = QStringLiteral("Week");
+inline const QString MaandWoord = QStringLiteral("maand");
+inline const QString LichGewicht = QStringLiteral("Lich.gewicht");
 inline const QString DubbelklikBlauw = QStringLiteral("Dubbelklik de blauwe markering voor selectie");
 inline const QString DubbelklikSelecteren = QStringLiteral("Dubbelklik om te selecteren");
 }  // namespace HorseWindowTexts
@@ -132,6 +135,16 @@ QDate YoungBirthDateFromDialog(const QDate &picked, const QDate &today);
 QString YoungBirthDateMessage(const QDate &today);
 // The message for an adult born within the last three years (category step).
 QString AdultBirthYearMessage(const QString &horseName, const QDate &today);
+
+// The ration page's price line: the feed prices of the ration, and when the ration costs
+// anything its costs per week and per month (then shown in red).
+struct RationPriceLine {
+    QString text;
+    bool costly = false;
+};
+RationPriceLine RationPriceText(const THest &horse, int languageNumber);
+// The ration page's status line: the status, a carriage return and the body weight.
+QString RationStatusText(const THest &horse);
 
 // Reads a number typed by the user (either decimal separator); false when it is none.
 bool ReadUserNumber(const QString &text, double &value);

@@ -9,6 +9,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
+#include "horses/hesttekster.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
 #include "support/localescope.h"
@@ -259,6 +260,20 @@ TEST_F(HorseWindowRulesTest, ExpectedWeightAndGainLimits)
     EXPECT_FALSE(ReadUserNumber(QStringLiteral("abc"), v));
     EXPECT_FALSE(ReadUserNumber(QStringLiteral("nan"), v));
     EXPECT_FALSE(ReadUserNumber(QString(), v));
+}
+
+TEST_F(HorseWindowRulesTest, RationPriceLineAddsWeekAndMonthOnlyForARationThatCosts)
+{
+    TFor *hay = feed(1, 8.0);
+    blesen->ForListe()->Add(hay);
+    const RationPriceLine free = RationPriceText(*blesen, 31);
+    EXPECT_FALSE(free.costly);
+    EXPECT_FALSE(free.text.contains(QStringLiteral("/week")));
+    hay->SetPris(0.25);  // 2 a day
+    const RationPriceLine costly = RationPriceText(*blesen, 31);
+    EXPECT_TRUE(costly.costly);
+    EXPECT_TRUE(costly.text.endsWith(QStringLiteral(".  (14,00 €/week,  60,00 €/maand)"))) << costly.text.toStdString();
+    EXPECT_TRUE(costly.text.startsWith(ByggForPrisStreng(*blesen)));
 }
 
 // ---- One window per horse; dropping unsaved changes --------------------------------------------

@@ -348,6 +348,10 @@ void TfrmHorseInfo::pcForingChange(QObject *)
         ControlsToHorse();
         HO->Beregnbehov();
         HO->Beregnresultat();
+        const RationPriceLine price = RationPriceText(*HO, preferences().GSpraakNr);
+        ui->navnlabel->setText(price.text);
+        ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());
+        ui->TilstandsLabel->setText(RationStatusText(*HO).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         FillRationTable();
         if (const TEnergyProteinObj *ep = GlobalEPObject())
             ui->lblRationCalculation->setText(ep->EPObjectDescriptionString());

@@ -93,6 +93,7 @@ QWidget *horseWindowPage(WindowWorld &w, const char *page)
     QMdiArea *area = w.mainWindow().mdiArea();
     InstallHorseWindows(area);
     THest *horse = w.world().horse(QStringLiteral("Blesen"));
+    horse->Nyopprettet = false;  // a horse of the save folder, not one just made
     horse->OpprettfrmHorseInfo();
     TfrmHorseInfo *window = HorseWindowOf(area, horse);
     if (!window)
