@@ -25,6 +25,7 @@
 #include "ui_horsewindow.h"
 #include "windows/common/dlgbildehest.h"
 #include "windows/common/radiogroup.h"
+#include "windows/common/infochild.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/horsewindow.h"
@@ -116,7 +117,13 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->btnVelgBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::imgHestDblClick));
     connect(ui->btnFjernBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnFjernBildeClick));
     connect(ui->btnRefreshInfo, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnRefreshInfoClick));
-    ui->eForventetVoksenVekt->setValidator(nullptr);
+    connect(ui->btnOppdrettsHelp, &QPushButton::clicked, this, [] {
+        VisHelpScreenURL(T::Voedingsintensiteit,
+                         preferences().VendrelArticlesURL(QStringLiteral("70-programhelp/354-breedingintensity")));
+    });
+    connect(ui->btnYoungHorseHelp, &QPushButton::clicked, this, [] {
+        VisHelpScreenURL(T::Gewichtshelp, preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
+    });
 }
 
 void TfrmHorseInfo::fillChoiceLists()
