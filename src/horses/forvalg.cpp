@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "feeds/brands.h"
+#include "feeds/feed.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
@@ -60,7 +61,9 @@ FeedTreeNode &categoryNode(FeedTreeNode &root, const TFor &feed)
 
 FeedTreeNode &brandNode(FeedTreeNode &category, const TFor &feed)
 {
-    const QString name = TBrands::TranslateToNationalBrandName(feed.Brand());
+    // A feed without a brand is shown with the generic feeds.
+    const QString brand = feed.Brand().isEmpty() ? GenericBrand : feed.Brand();
+    const QString name = TBrands::TranslateToNationalBrandName(brand);
     auto &kids = category.children;
     for (FeedTreeNode &b : kids)
         if (b.base == name)

@@ -100,6 +100,14 @@ TEST_F(FeedTreeTest, GenericBrandFirstWithFeedsByNameOthersInListOrder)
     EXPECT_EQ(texts(category.children[2].children), (QStringList{QStringLiteral("Z-brok"), QStringLiteral("A-brok")}));
 }
 
+TEST_F(FeedTreeTest, FeedWithoutBrandGoesWithTheGenericFeeds)
+{
+    list.Add(makeFeed(QStringLiteral("Hooi"), 6));
+    const FeedTreeNode root = BuildFeedTree(list);
+    ASSERT_EQ(root.children[0].children.size(), 1u);
+    EXPECT_EQ(root.children[0].children[0].text(), QStringLiteral("ALGEMEEN VOEDER"));
+}
+
 // A horse in a stable; the stable's list holds hay, oats and minerals.
 class FeedChoiceTest : public ::testing::Test {
 protected:
