@@ -4,6 +4,8 @@
 
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/programstart.h"
+#include "foundation/shellstate.h"
 #include "foundation/webservice.h"
 
 #include "shell/mainwindow.h"
@@ -28,21 +30,32 @@ int main(int argc, char *argv[])
         havrion::setUserMessages(nullptr);
         return 1;
     }
-    havrion::CreatePreferences();
+    // The user of this installation, towards the web service.
+    const havrion::UserIdentity user = havrion::ReadUserIdentity(havrion::UserIdentityFileName());
+    havrion::shellState().userNumber = user.number;
+    havrion::shellState().userName = user.name;
     // The transfer timeout, deadline and reply size limits of the web-service settings.
     havrion::ApplyWebServiceSettings(havrion::vendrelHttp());
 
     int rc = 0;
+    bool started = false;
     {
+        // The main window's creation reads the override file and creates the preferences.
         const havrion::ProgramBlock block;
-        messages.setParent(&havrion::frmMain());
-        havrion::frmMain().show();
-        // The start command loads the user's data once the window is up.
-        QTimer::singleShot(0, &havrion::frmMain(), [] { havrion::frmMain().InitialiserMain2(); });
-        rc = QApplication::exec();
-        messages.setParent(nullptr);
+        started = block.started();
+        if (started) {
+            messages.setParent(&havrion::frmMain());
+            havrion::frmMain().show();
+            // The start command loads the user's data once the window is up.
+            QTimer::singleShot(0, &havrion::frmMain(), [] { havrion::frmMain().InitialiserMain2(); });
+            rc = QApplication::exec();
+            messages.setParent(nullptr);
+        }
     }
-    havrion::DestroyPreferences();  // writes the preferences file
+    if (started)
+        havrion::DestroyPreferences();  // writes the preferences file
+    else
+        havrion::DiscardPreferences();  // a start that ended early writes nothing
     havrion::setUserMessages(nullptr);
     return rc;
 }

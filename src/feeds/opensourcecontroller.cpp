@@ -51,19 +51,46 @@ void TOpenSourceController::LoadFromLocalFile(const QString &fileName)
         userMessages().warning(fileName + QStringLiteral("Not Found"));
         return;
     }
-    if (lines.size() == 1) {
-        const QString one = lines.first();
-        QStringList entries;
-        qsizetype start = 0;
-        for (qsizetype i = 1; i <= one.size(); ++i) {
-            if (i == one.size() || one.at(i) == QLatin1Char('[')) {
-                entries.append(one.mid(start, i - start));
-                start = i;
-            }
+    OpenSourceList = splitEntries(lines);
+}
+
+QStringList TOpenSourceController::splitEntries(const QStringList &lines)
+{
+    if (lines.size() != 1)
+        return lines;
+    const QString one = lines.first();
+    QStringList entries;
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= one.size(); ++i) {
+        if (i == one.size() || one.at(i) == QLatin1Char('[')) {
+            entries.append(one.mid(start, i - start));
+            start = i;
         }
-        lines = entries;
     }
-    OpenSourceList = lines;
+    return entries;
+}
+
+bool TOpenSourceController::CheckIndexText(const QByteArray &bytes, QString *why)
+{
+    auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (bytes.contains('\0'))
+        return refuse(QStringLiteral("not a text file"));
+    QStringList lines = TextBytesToLines(bytes);
+    lines.removeIf([](const QString &l) { return l.trimmed().isEmpty(); });
+    if (lines.isEmpty())
+        return refuse(QStringLiteral("empty"));
+    for (const QString &entry : splitEntries(lines)) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return refuse(QStringLiteral("no country in: ") + entry);
+        if (!readDate(entry.mid(eq + 1)))
+            return refuse(QStringLiteral("no date in: ") + entry);
+    }
+    return true;
 }
 
 bool TOpenSourceController::SaveToFile(const QString &fileName) const

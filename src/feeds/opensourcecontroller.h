@@ -33,6 +33,11 @@ public:
     // Writes the list as UTF-8 text; false (with a message) when that failed.
     bool SaveToFile(const QString &fileName) const;
 
+    // Checks a downloaded index before it may replace the local one: text lines (one line
+    // may hold entries run together), each entry a country text, "=" and a date that reads
+    // as dd/mm/yyyy. Sets `why` when it refuses.
+    static bool CheckIndexText(const QByteArray &bytes, QString *why);
+
     // Today is on or after the country's start date.
     bool IsOpenSourceAvailable(int countryId) const;
     // The country's start date (the date of the open-source list's latest release).
@@ -41,6 +46,7 @@ public:
     static QString OpenSourceFeedListFileName(int countryId);
 
 private:
+    static QStringList splitEntries(const QStringList &lines);
     QDate startDate(int countryId) const;
 
     QDate m_defaultStartDate;

@@ -460,4 +460,11 @@ void DestroyPreferences()
     g_preferences = nullptr;
 }
 
+void DiscardPreferences()
+{
+    if (g_preferences)
+        g_preferences->m_writeOnDestroy = false;
+    DestroyPreferences();
+}
+
 }  // namespace havrion

@@ -196,6 +196,7 @@ private:
 
     bool m_writeOnDestroy = false;
     friend TPreferences *CreatePreferences(QObject *owner);
+    friend void DiscardPreferences();
 };
 
 // Makes the class known to the component text reader.
@@ -214,5 +215,7 @@ bool HasPreferences();
 const TPreferences &preferencesOrDefaults();
 // Destroys the instance, which writes the preferences file.
 void DestroyPreferences();
+// Destroys the instance without writing the file (a start that ended before it finished).
+void DiscardPreferences();
 
 }  // namespace havrion

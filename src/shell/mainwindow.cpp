@@ -19,12 +19,14 @@
 #include <QVBoxLayout>
 
 #include "feeds/opensourcecontroller.h"
+#include "foundation/programstart.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
 #include "horses/modelregister.h"
 #include "platform/httpclient.h"
+#include "shell/mainwindow_starthooks.h"
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
 #include "windows/common/clicklabel.h"
@@ -81,7 +83,6 @@ Tmainform::Tmainform(QWidget *parent)
     Oversett();
 }
 
-Tmainform::~Tmainform() = default;
 
 void Tmainform::InitialiserMain2()
 {

@@ -25,7 +25,9 @@ namespace havrion {
 
 class HttpClient;
 class ModelRegister;
+class ProgramStart;
 class TClickLabel;
+class TfrmGlobalConfig;
 class THest;
 class TOpenSourceController;
 
@@ -38,6 +40,17 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
     // The one HTTP client of the program.
     HttpClient &Vendrelhttp() const;
+
+    // The start steps (see ProgramStart), then Oversett and the guaranty list's name, which
+    // run whatever a step met. False when the program must end (no energy and protein
+    // list, or the partner-firm user chose to stop). Runs once.
+    bool FormCreate();
+    // The open-source index, names and buttons; again after an open-source download.
+    void InitializeOpenSourceHandling();
+    void SetGuarantyFeedListName();
+    void SetOpenSourceForListeNavn();
+    // The global configuration window, created on first use.
+    TfrmGlobalConfig &globalConfigWindow();
 
     // Translates captions and hints, then SetProgramFunctions.
     void Oversett();
@@ -141,6 +154,8 @@ public:
     bool VendrelUpdateDone = false;        // the feed download delivered feeds
     bool ForceNewGuarantyFeedlist = false;  // the guaranty feed list must be rebuilt
     std::unique_ptr<TOpenSourceController> OpenSourceController;
+    // The start's verdict for the open-source download command: a newer list is there.
+    bool OpenSourceDownloadAllowed = false;
 
 signals:
     // The main window's empty area was clicked (hides the splash).
@@ -154,9 +169,12 @@ private:
     void buildToolBar();
     void buildNavigation();
 
+    class StartHooks;
     QMdiArea *m_mdi;
     std::unique_ptr<ModelRegister> m_register;
-    bool m_created = false;
+    std::unique_ptr<StartHooks> m_hooks;
+    std::unique_ptr<ProgramStart> m_start;
+    TfrmGlobalConfig *m_globalConfig = nullptr;
 };
 
 // The older name of the main window.

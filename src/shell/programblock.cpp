@@ -28,6 +28,9 @@ ProgramBlock::ProgramBlock()
     g_block = this;
     m_main = std::make_unique<Tmainform>();
     g_main = m_main.get();
+    // The main window's creation runs the start; when it ends the program, nothing more is made.
+    if (!m_main->FormCreate())
+        return;
     InstallHorseWindows(m_main->mdiArea());
     m_started = true;
     m_shared = std::make_unique<SharedWindows>(m_main.get());

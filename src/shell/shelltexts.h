@@ -77,21 +77,7 @@ inline constexpr const char *Extra = "Extra";
 inline constexpr const char *Versie = "Versie";
 inline constexpr const char *ProgrammaVersie = "Programma versie";
 inline constexpr const char *RelevanteInformatie = "Relevante informatie - ";
-// The new-version label; the server's version text follows after a blank.
-inline constexpr const char *NieuweVersieBeschikbaar = "Een nieuwe versie van Havrion is beschikbaar op de website:";
 inline constexpr const char *FeedServerCaption = "Havrion   *** FEEDS SERVER: ";
-
-// Start messages.
-inline constexpr const char *Offline = "Havrion kon internet niet te bereiken. U zult offline te werken!";
-inline constexpr const char *Fout = "Fout";
-inline constexpr const char *BestandNietGevonden = "Bestand niet gevonden";
-inline constexpr const char *AvsluttesStartOpNieuw = "Havrion avsluttes. Start på nytt";
-inline constexpr const char *VessholmUser = "Vessholm user: ";
-inline constexpr const char *VessholmChoice =
-    "Du kan vælge \"NRC2007\" eller \"Dansk norm\" til energi- og protein beregning";
-inline constexpr const char *SistValgteDu = "Sist valgte du ";
-inline constexpr const char *FortsaetSamme = ". Fortsæt på samme måde?";
-inline constexpr const char *DuVilNuKore = "Du vil nu køre ";
 
 // Splash.
 inline constexpr const char *Start = "Start";

@@ -1,0 +1,442 @@
+#include "foundation/programstart.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+
+#include "feeds/brands.h"
+#include "feeds/opensourcecontroller.h"
+#include "foundation/adresser.h"
+#include "foundation/componenttext.h"
+#include "foundation/enproobj.h"
+#include "foundation/epcalculations.h"
+#include "foundation/nationaltables.h"
+#include "foundation/nutrientorganizer.h"
+#include "foundation/preferences.h"
+#include "foundation/proxyparams.h"
+#include "foundation/shellstate.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/webaddresses.h"
+#include "foundation/webservice.h"
+#include "platform/httpclient.h"
+#include "platform/inifile.h"
+
+namespace havrion {
+
+namespace sw = startwords;
+
+namespace {
+
+QString t(const char *text) { return QString::fromUtf8(text); }
+
+QStringList linesOf(const QString &fileName)
+{
+    QStringList lines;
+    if (QFileInfo(fileName).isFile())
+        LoadTextLines(fileName, lines);
+    return lines;
+}
+
+}  // namespace
+
+// ---- Rules ------------------------------------------------------------------------
+
+QString GuarantyFeedListName(int country)
+{
+    switch (country) {
+    case 31: return QStringLiteral("Garantie voeders");
+    case 33: return QStringLiteral("Aliments certifiés");
+    case 34: return QStringLiteral("Alimentos garantizada");
+    case 44:
+    case 353: return QStringLiteral("UK Ireland Guaranty Feeds");
+    case 45: return QStringLiteral("Danmarkslisten");
+    case 46: return QStringLiteral("Sverigelistan");
+    case 47: return QStringLiteral("Norgeslisten");
+    case 49: return QStringLiteral("Deutsche Futtermittel");
+    case 358: return QStringLiteral("Rehut");
+    default: return QStringLiteral("Guaranty Feeds");
+    }
+}
+
+std::optional<QString> ReadRootFolderOverride(const QString &overrideFile)
+{
+    QFile file(overrideFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QDomDocument doc;
+    if (!doc.setContent(&file))
+        return std::nullopt;
+    const QDomElement root = doc.documentElement().firstChildElement(QStringLiteral("RootFolder"));
+    if (root.isNull())
+        return std::nullopt;
+    const QString text = root.text().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+QString AbsoluteRootFolder(const QString &rootFolder, const QString &baseFolder)
+{
+    QString folder = rootFolder;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString absolute = QDir::cleanPath(QDir(baseFolder).absoluteFilePath(folder));
+    return absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
+}
+
+bool IsVessholmUserIn(const QStringList &lines, qint64 userNumber)
+{
+    const QString number = QString::number(userNumber);
+    for (const QString &line : lines)
+        if (line.trimmed() == number)
+            return true;
+    return false;
+}
+
+bool UserOverridesListedIn(const QStringList &lines, qint64 userNumber)
+{
+    if (userNumber == 0)
+        return false;
+    const QString number = QString::number(userNumber);
+    for (const QString &line : lines)
+        if (line.contains(number))
+            return true;
+    return false;
+}
+
+VersionVerdict CheckVersionFile(const QString &versionFile, int country, bool newVersionBefore)
+{
+    VersionVerdict verdict{newVersionBefore, VersionOfCountry(versionFile, country)};
+    if (verdict.versionText.isEmpty())
+        return verdict;
+    bool ok = false;
+    const double version = QLocale::c().toDouble(verdict.versionText, &ok);
+    if (!ok) {
+        verdict.versionText.clear();
+        return verdict;
+    }
+    // Compared in thousandths, so "2.35" is never above 2.35 by rounding.
+    verdict.newVersion = qRound64(version * 1000) > qRound64(ShellState::ProgramVersion * 1000);
+    return verdict;
+}
+
+QString NewVersionCaption(const QString &versionText)
+{
+    return t(sw::NieuweVersieBeschikbaar) + QLatin1Char(' ') + versionText;
+}
+
+QString EPSystemDisplayName(const QString &lastGlobalEPObjectName)
+{
+    return lastGlobalEPObjectName == QStringLiteral("45 Danmark NRC") ? QStringLiteral("NRC2007")
+                                                                      : QStringLiteral("Dansk norm");
+}
+
+QString OtherVessholmSetting(const QString &lastGlobalEPObjectName)
+{
+    return lastGlobalEPObjectName.contains(QStringLiteral("NRC")) ? QStringLiteral("45 Danmark")
+                                                                  : QStringLiteral("45 Danmark NRC");
+}
+
+QStringList LanguageBoxEntries()
+{
+    return {QStringLiteral("DAN"), QStringLiteral("ENG"), QStringLiteral("NOR"), QStringLiteral("SVE"),
+            QStringLiteral("NLD")};
+}
+
+int LanguageBoxIndex(const QLocale &locale)
+{
+    return int(LanguageBoxEntries().indexOf(LanguageAbbreviation(locale)));
+}
+
+void ApplyNrcWorkNames(bool nrc2007)
+{
+    if (!nrc2007)
+        return;
+    if (WorkNames.size() > 2)
+        WorkNames[2] = QStringLiteral("Heavy");
+    if (WorkNames.size() > 3)
+        WorkNames[3] = QStringLiteral("Very heavy");
+}
+
+UserIdentity ReadUserIdentity(const QString &iniFile)
+{
+    const IniFile ini(iniFile);
+    UserIdentity id;
+    bool ok = false;
+    const qint64 number = ini.readString(QStringLiteral("User"), QStringLiteral("Number")).trimmed().toLongLong(&ok);
+    if (ok && number > 0)
+        id.number = number;
+    id.name = ini.readString(QStringLiteral("User"), QStringLiteral("Name")).trimmed();
+    return id;
+}
+
+QString UserIdentityFileName() { return TPreferences::AppDataFolder() + QStringLiteral("havrionuser.ini"); }
+
+// ---- The start --------------------------------------------------------------------
+
+ProgramStart::ProgramStart(StartWindow &window, HttpClient &http, TOpenSourceController &controller)
+    : m_window(window), m_http(http), m_controller(controller)
+{
+}
+
+ProgramStart::~ProgramStart()
+{
+    if (m_list && GlobalEPList() == m_list.get())
+        SetGlobalEPList(nullptr);
+}
+
+QString ProgramStart::overrideFile() const
+{
+    return m_overrideFile.isEmpty() ? QDir(TPreferences::ProgramFolder()).filePath(t(OverrideFileName))
+                                    : m_overrideFile;
+}
+
+std::unique_ptr<TEnProList> ProgramStart::TakeSettingsList() { return std::move(m_list); }
+
+template <typename F>
+void ProgramStart::guarded(F &&step)
+{
+    try {
+        step();
+    } catch (const ComponentTextError &e) {
+        userMessages().error(e.message());
+    } catch (const std::exception &e) {
+        userMessages().error(QString::fromUtf8(e.what()));
+    }
+}
+
+bool ProgramStart::Run()
+{
+    ShellState &state = shellState();
+    // The relocated data folder decides where the preferences file lies.
+    state.rootFolder.clear();
+    const std::optional<QString> root = ReadRootFolderOverride(overrideFile());
+    state.rootFolderOverridden = root.has_value();
+    if (root)
+        state.rootFolder = AbsoluteRootFolder(*root, QFileInfo(overrideFile()).absolutePath());
+    if (state.rootFolderOverridden) {
+        QDir().mkpath(state.rootFolder);
+        TPreferences::SetRootFolder(state.rootFolder);
+    }
+    if (!HasPreferences())
+        CreatePreferences();
+    TPreferences &prefs = preferences();
+    SetServerChoiceFromSavedRoot(prefs.ServerRootURL);
+    if (state.rootFolderOverridden)
+        applyRootFolderOverride();
+    if (!prefs.FileExistedAtStart)
+        UseExtraNutrient.fill(true);
+
+    if (IsVessholmUserIn(linesOf(TPreferences::UserMyDocumentsFolder() + t(VessholmUsersFileName)),
+                         state.userNumber) &&
+        !askVessholmEPSystem())
+        return false;
+    if (!loadSettings())
+        return false;
+    chooseSettingInForce();
+    SetUserEPCalculation(CountryEPCalculation(prefs.GSpraakNr));
+    loadAddressBook();
+    m_window.FillLanguageBox(LanguageBoxEntries(), LanguageBoxIndex(QLocale()));
+    guarded([this] { loadBrands(); });
+    guarded([this] {
+        LoadUserProxySettings();
+        ApplyProxySettings(m_http);
+    });
+    probe();
+    // Each request below is guarded on its own: one that fails leaves its local file as it
+    // was and the start goes on.
+    guarded([this] { refreshNutrientOrganizer(); });
+    if (state.online) {
+        guarded([this] { InitializeOpenSourceHandling(); });
+        guarded([this] { fetchCatalogue(); });
+        guarded([this] { checkVersion(); });
+        guarded([this] { refreshBrands(); });
+    } else {
+        // Offline the names are set for the run; the open-source commands stay hidden.
+        SetOpenSourceForListeNavn();
+        m_window.SetOpenSourceButtons(false, false);
+    }
+    const TEnergyProteinObj *setting = GlobalEPObject();
+    ApplyNrcWorkNames(setting && setting->Energiberegning() == TEnergyCalculation::nrc2007);
+    SetGuarantyFeedListName();
+    return true;
+}
+
+void ProgramStart::applyRootFolderOverride()
+{
+    preferences().ActiveSaveDirectory = shellState().rootFolder + QStringLiteral("save/");
+    QDir().mkpath(preferences().ActiveSaveDirectory);
+}
+
+bool ProgramStart::askVessholmEPSystem()
+{
+    TPreferences &prefs = preferences();
+    const ShellState &state = shellState();
+    const QString first = t(sw::VessholmUser) + QString::number(state.userNumber) + QLatin1Char(' ') + state.userName +
+                          QStringLiteral("\r\n\r\n") + t(sw::VessholmChoice) + QStringLiteral("\r\n\r\n") +
+                          t(sw::SistValgteDu) + QLatin1Char('"') + EPSystemDisplayName(prefs.LastGlobalEPObjectName) +
+                          QLatin1Char('"') + t(sw::FortsaetSamme);
+    QString chosen = prefs.LastGlobalEPObjectName;
+    const bool switched = userMessages().question(first, false) == UserMessages::Answer::No;
+    if (switched)
+        chosen = OtherVessholmSetting(chosen);
+    // The choice takes effect only once it is confirmed, so ending here changes nothing.
+    if (userMessages().question(t(sw::DuVilNuKore) + EPSystemDisplayName(chosen), false) !=
+        UserMessages::Answer::Yes) {
+        userMessages().information(t(sw::AvsluttesStartOpNieuw));
+        return false;
+    }
+    if (switched) {
+        prefs.LastGlobalEPObjectName = chosen;
+        SetGuarantyFeedListName();
+        QFile::remove(prefs.FeedsDirectory() + shellState().guarantyFeedListName + QStringLiteral(".hvf"));
+    }
+    return true;
+}
+
+bool ProgramStart::loadSettings()
+{
+    registerEnergyProteinClasses();
+    m_list = std::make_unique<TEnProList>();
+    SetGlobalEPList(m_list.get());
+    const QString path = TPreferences::EnergyProteinListPath();
+    if (!QFileInfo(path).isFile()) {
+        userMessages().error(t(sw::Fout) + QStringLiteral(": ") + t(sw::BestandNietGevonden) + QLatin1Char(' ') + path);
+        return false;
+    }
+    try {
+        m_list->LoadFromFile(path);
+    } catch (const ComponentTextError &e) {
+        userMessages().error(t(sw::Fout) + QStringLiteral(": ") + e.message());
+        return false;
+    }
+    return true;
+}
+
+void ProgramStart::chooseSettingInForce()
+{
+    TPreferences &prefs = preferences();
+    const bool named = m_list->LeverObjektFraNavn(prefs.LastGlobalEPObjectName) != nullptr;
+    PutSettingInForce(ChooseSettingInForce(*m_list, prefs.LastGlobalEPObjectName, prefs.GSpraakNr,
+                                           QFileInfo(NationalIniPath).fileName()),
+                      prefs.GSpraakNr);
+    if (named && shellState().userNumber != 0)
+        overridePreferences();
+}
+
+void ProgramStart::overridePreferences()
+{
+    QString overrides = TPreferences::UserMyDocumentsFolder() + t(UserOverridesFileName);
+    if (!QFileInfo(overrides).isFile())
+        overrides = TPreferences::ResourcesDirectory() + t(UserOverridesFileName);
+    if (!UserOverridesListedIn(linesOf(overrides), shellState().userNumber))
+        return;
+    const std::optional<GlobalConfigChoice> choice =
+        m_window.ShowGlobalConfig(*m_list, preferences().DisableFeedUpdateFromVendrel);
+    if (choice)
+        ApplyGlobalConfigChoice(*choice, *m_list);
+}
+
+void ProgramStart::loadAddressBook()
+{
+    const QString file = preferences().ActiveSaveDirectory + QStringLiteral("HorseOwners.txt");
+    TAdresser &book = GlobalAddressBook();
+    book.setFileName(file);
+    if (QFileInfo(file).isFile())
+        book.LoadAdressesfromFile(file);
+}
+
+void ProgramStart::loadBrands()
+{
+    TBrands &brands = GlobalBrands();
+    brands.SetTempDirectory(preferences().TempDirectory());
+    if (QFileInfo(brands.CollFilePath()).isFile())
+        brands.LoadFromXMLFile();
+}
+
+void ProgramStart::probe()
+{
+    ShellState &state = shellState();
+    state.online = ProbeWebService(m_http);
+    if (!state.online)
+        userMessages().warning(t(sw::Offline));
+}
+
+void ProgramStart::refreshNutrientOrganizer()
+{
+    const QString resources = TPreferences::ResourcesDirectory();
+    if (shellState().online) {
+        const HttpReply reply = m_http.get(preferences().Vendrel_havrion_data_resourceURL(t(NutrientOrganizerFileName)));
+        if (!reply.ok)
+            userMessages().warning(reply.error);
+        else if (!reply.body.trimmed().isEmpty())
+            AcceptNutrientOrganizerDownload(reply.body, resources + t(NutrientOrganizerFileName));
+    }
+    LoadNutrientOrganizerAtStart(GlobalNutrientOrganizer(), resources, preferences().GSpraakNr);
+}
+
+void ProgramStart::InitializeOpenSourceHandling()
+{
+    SetOpenSourceForListeNavn();
+    ShellState &state = shellState();
+    TPreferences &prefs = preferences();
+    const int country = prefs.GSpraakNr;
+    state.openSourceAvailable = false;
+    const QString index = TPreferences::ResourcesDirectory() + TOpenSourceController::FileName();
+    if (state.online) {
+        QString error;
+        const HttpReply reply = m_http.get(prefs.Vendrel_havrion_data_resourceURL(TOpenSourceController::FileName()));
+        if (!reply.ok)
+            userMessages().warning(reply.error);
+        else if (!reply.body.trimmed().isEmpty() && TOpenSourceController::CheckIndexText(reply.body, &error))
+            SaveTextAsUTF8(index, QString::fromUtf8(reply.body));
+    }
+    if (QFileInfo(index).isFile())
+        m_controller.LoadFromLocalFile(index);
+    state.openSourceAvailable = m_controller.IsOpenSourceAvailable(country);
+    if (state.openSourceAvailable &&
+        !QFileInfo(prefs.FeedsDirectory() + TOpenSourceController::OpenSourceFeedListFileName(country)).isFile())
+        prefs.OpenSourceLastDownloadDate = QDate();  // never downloaded
+    const QDate last = prefs.OpenSourceLastDownloadDate;
+    m_window.SetOpenSourceButtons(state.openSourceAvailable,
+                                  state.openSourceAvailable &&
+                                      (!last.isValid() || m_controller.LastFeedListUpdate(country) >= last));
+}
+
+void ProgramStart::fetchCatalogue()
+{
+    QString error;
+    if (!SaveFeedCompanyAnalyses(m_http, preferences().TempDirectory(), &error) && !error.isEmpty())
+        userMessages().warning(error);
+}
+
+void ProgramStart::checkVersion()
+{
+    ShellState &state = shellState();
+    const HttpReply reply = FetchVersionFile(m_http);
+    if (!reply.ok) {
+        userMessages().warning(reply.error);
+    } else {
+        const VersionVerdict verdict = CheckVersionFile(reply.text(), preferences().GSpraakNr, state.newVersion);
+        state.newVersion = verdict.newVersion;
+        state.serverVersionText = verdict.versionText;
+    }
+    m_window.SetNewVersionLabel(NewVersionCaption(state.serverVersionText), state.newVersion);
+}
+
+void ProgramStart::refreshBrands() { GlobalBrands().RefreshFromVendrel(m_http); }
+
+void ProgramStart::SetGuarantyFeedListName()
+{
+    shellState().guarantyFeedListName = GuarantyFeedListName(preferences().GSpraakNr);
+}
+
+void ProgramStart::SetOpenSourceForListeNavn()
+{
+    ShellState &state = shellState();
+    state.openSourceListName = OpenSourceForListeNavn(preferences().GSpraakNr);
+    state.openSourceFileName = state.openSourceListName + QStringLiteral(".hvf");
+}
+
+}  // namespace havrion

@@ -1,0 +1,161 @@
+#pragma once
+// The program's start as the main window's creation runs it: the relocated data folder,
+// the preferences, the partner-firm question, the energy and protein setting in force,
+// the address book, the brands, the proxy, the probe of the web service with the offline
+// decision, the nutrient vocabulary, the open-source index, the producer catalogue, the
+// version file and the brand list. The rules it applies are free functions below, so
+// they can be checked one by one; ProgramStart runs them in order and asks the main
+// window, through StartWindow, only for what a window shows.
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "foundation/globalconfig.h"
+
+namespace havrion {
+
+// The start's own texts.
+namespace startwords {
+inline constexpr const char *Offline = "Havrion kon internet niet te bereiken. U zult offline te werken!";
+inline constexpr const char *Fout = "Fout";
+inline constexpr const char *BestandNietGevonden = "Bestand niet gevonden";
+inline constexpr const char *AvsluttesStartOpNieuw = "Havrion avsluttes. Start på nytt";
+inline constexpr const char *VessholmUser = "Vessholm user: ";
+inline constexpr const char *VessholmChoice =
+    "Du kan vælge \"NRC2007\" eller \"Dansk norm\" til energi- og protein beregning";
+inline constexpr const char *SistValgteDu = "Sist valgte du ";
+inline constexpr const char *FortsaetSamme = ". Fortsæt på samme måde?";
+inline constexpr const char *DuVilNuKore = "Du vil nu køre ";
+// The new-version label; the server's version text follows after a blank.
+inline constexpr const char *NieuweVersieBeschikbaar = "Een nieuwe versie van Havrion is beschikbaar op de website:";
+}  // namespace startwords
+
+class HttpClient;
+class TEnProList;
+class TOpenSourceController;
+
+// ---- Rules ------------------------------------------------------------------------
+
+// The guaranty feed list's name of a country ("Guaranty Feeds" for a country without one).
+QString GuarantyFeedListName(int country);
+
+// The override file next to the program.
+inline constexpr const char *OverrideFileName = "havrionoverrides.xml";
+// The trimmed text of the element RootFolder below the document element; nothing when the
+// file is absent, is not XML, has no such element or the text is empty.
+std::optional<QString> ReadRootFolderOverride(const QString &overrideFile);
+// The root folder as an absolute, clean path ending in "/": a relative folder is taken
+// from `baseFolder` (the folder of the override file).
+QString AbsoluteRootFolder(const QString &rootFolder, const QString &baseFolder);
+
+// The special-user lists (one entry a line).
+inline constexpr const char *VessholmUsersFileName = "VessholmUsers.txt";
+inline constexpr const char *UserOverridesFileName = "UserOverrides.txt";
+// A partner-firm user: a line (blanks around it aside) is the user number exactly.
+bool IsVessholmUserIn(const QStringList &lines, qint64 userNumber);
+// Listed for the global configuration: a line contains the user number's decimal text.
+// User number 0 is never listed.
+bool UserOverridesListedIn(const QStringList &lines, qint64 userNumber);
+
+// The version file's verdict for a country: the version text of its entry (cleared when
+// it is not a number read with "." as separator) and the new-version flag (true exactly
+// when the number is above this program's version; kept as it was for a text that is no
+// number or when the country has no entry).
+struct VersionVerdict {
+    bool newVersion = false;
+    QString versionText;
+};
+VersionVerdict CheckVersionFile(const QString &versionFile, int country, bool newVersionBefore);
+// The new-version label's caption for the version text.
+QString NewVersionCaption(const QString &versionText);
+
+// The partner firm's two systems: "NRC2007" when the last setting is "45 Danmark NRC",
+// otherwise "Dansk norm"; and the other setting's name when the user switches.
+QString EPSystemDisplayName(const QString &lastGlobalEPObjectName);
+QString OtherVessholmSetting(const QString &lastGlobalEPObjectName);
+
+// The language box: its entries, and the entry of the system's language (-1: none).
+QStringList LanguageBoxEntries();
+int LanguageBoxIndex(const QLocale &locale);
+
+// Under the NRC 2007 energy system the third and fourth work intensities are named
+// "Heavy" and "Very heavy"; a shorter national table is left as it is.
+void ApplyNrcWorkNames(bool nrc2007);
+
+// The user of this installation: the number towards the web service (0: none) and the
+// name, from "[User] Number=" and "Name=" of the file; an absent file or a number that is
+// not a positive whole number gives 0.
+struct UserIdentity {
+    qint64 number = 0;
+    QString name;
+};
+UserIdentity ReadUserIdentity(const QString &iniFile);
+// "havrionuser.ini" in the program's settings folder.
+QString UserIdentityFileName();
+
+// ---- The start --------------------------------------------------------------------
+
+// What the start asks of the main window.
+class StartWindow {
+public:
+    virtual ~StartWindow() = default;
+    // The global configuration window for a listed user; nothing on Cancel.
+    virtual std::optional<GlobalConfigChoice> ShowGlobalConfig(const TEnProList &list, bool disableFeedUpdates) = 0;
+    virtual void FillLanguageBox(const QStringList &entries, int selected) = 0;
+    // The new-version label: its caption and whether it shows.
+    virtual void SetNewVersionLabel(const QString &caption, bool visible) = 0;
+    // The open-source button and the download command.
+    virtual void SetOpenSourceButtons(bool visible, bool downloadEnabled) = 0;
+};
+
+class ProgramStart {
+public:
+    ProgramStart(StartWindow &window, HttpClient &http, TOpenSourceController &controller);
+    ~ProgramStart();
+
+    // The steps in order; false when the program must end (no energy and protein list,
+    // or the partner-firm user chose to stop). Preferences are created here when none
+    // exist yet. The list of settings is kept by this object (SettingsList).
+    bool Run();
+
+    // The override file read by Run; the program's folder holds it unless set here.
+    void setOverrideFile(const QString &path) { m_overrideFile = path; }
+    QString overrideFile() const;
+
+    // The steps that other commands run again.
+    void InitializeOpenSourceHandling();
+    void SetGuarantyFeedListName();
+    void SetOpenSourceForListeNavn();
+
+    // The list of named settings (owned here; the program-wide pointer points at it).
+    TEnProList *SettingsList() const { return m_list.get(); }
+    std::unique_ptr<TEnProList> TakeSettingsList();
+
+private:
+    void applyRootFolderOverride();
+    bool askVessholmEPSystem();
+    bool loadSettings();
+    void chooseSettingInForce();
+    void overridePreferences();
+    void loadAddressBook();
+    void loadBrands();
+    void probe();
+    void refreshNutrientOrganizer();
+    void fetchCatalogue();
+    void checkVersion();
+    void refreshBrands();
+    // Runs one guarded step: an error it throws is shown and the start goes on.
+    template <typename F>
+    void guarded(F &&step);
+
+    StartWindow &m_window;
+    HttpClient &m_http;
+    TOpenSourceController &m_controller;
+    std::unique_ptr<TEnProList> m_list;
+    QString m_overrideFile;
+};
+
+}  // namespace havrion

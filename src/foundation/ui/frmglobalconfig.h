@@ -1,0 +1,54 @@
+#pragma once
+// The global configuration window: for the work session the user chooses the country,
+// the energy and protein setting of that country, the feed server and whether feed
+// updates from the server are switched off. It only collects the choices; the caller
+// applies them (ApplyGlobalConfigChoice).
+
+#include <QDialog>
+
+#include "foundation/globalconfig.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace havrion {
+
+class TEnProList;
+class TRadioGroup;
+
+class TfrmGlobalConfig : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmGlobalConfig(QWidget *parent = nullptr);
+
+    // Fills the countries with the current country chosen, sets the check box and shows
+    // the window modally; true when it closed with OK.
+    bool ShowGlobalConfig(const TEnProList &list, bool disableFeedUpdates);
+    // The choices as they stand.
+    GlobalConfigChoice choice() const;
+
+    int SelectedCountry = 0;
+    QString SelectedEPObjectNavn;
+
+    QLabel *Label1;
+    QLabel *lblUserName;
+    QLabel *imgConsultantLogo;
+    TRadioGroup *rgCountry;
+    TRadioGroup *rgEPSystems;
+    QComboBox *cbFeedServer;
+    QCheckBox *chbDisableFeedUpdatesFromServer;
+    QPushButton *btnOK;
+    QPushButton *btnCancel;
+
+private:
+    void rgCountryClick(int index);
+    void rgEPSystemsClick(int index);
+    void FillEPSystems();
+    void btnOKClick();
+
+    const TEnProList *m_list = nullptr;
+};
+
+}  // namespace havrion

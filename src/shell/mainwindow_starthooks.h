@@ -1,0 +1,50 @@
+#pragma once
+// What the program start asks of the main window (inside the shell only).
+
+#include <QAction>
+#include <QComboBox>
+#include <optional>
+
+#include "foundation/programstart.h"
+#include "foundation/ui/frmglobalconfig.h"
+#include "shell/mainwindow.h"
+#include "windows/common/clicklabel.h"
+
+namespace havrion {
+
+class Tmainform::StartHooks final : public StartWindow {
+public:
+    explicit StartHooks(Tmainform &w) : m_w(w) {}
+
+    std::optional<GlobalConfigChoice> ShowGlobalConfig(const TEnProList &list, bool disableFeedUpdates) override
+    {
+        TfrmGlobalConfig &config = m_w.globalConfigWindow();
+        config.cbFeedServer->setCurrentIndex(0);
+        config.cbFeedServer->hide();
+        if (!config.ShowGlobalConfig(list, disableFeedUpdates))
+            return std::nullopt;
+        return config.choice();
+    }
+    void FillLanguageBox(const QStringList &entries, int selected) override
+    {
+        m_w.cbLanguage->clear();
+        m_w.cbLanguage->addItems(entries);
+        m_w.cbLanguage->setCurrentIndex(selected);
+    }
+    void SetNewVersionLabel(const QString &caption, bool visible) override
+    {
+        m_w.lblGetNewVersion->setText(caption);
+        m_w.lblGetNewVersion->setVisible(visible);
+    }
+    void SetOpenSourceButtons(bool visible, bool downloadEnabled) override
+    {
+        m_w.actOpenSource->setVisible(visible);
+        m_w.OpenSourceDownloadAllowed = visible && downloadEnabled;
+        // The download command itself enables the item from that flag once it is wired.
+    }
+
+private:
+    Tmainform &m_w;
+};
+
+}  // namespace havrion

@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "feeds/brands.h"
+#include "feeds/opensourcecontroller.h"
+#include "foundation/adresser.h"
+#include "foundation/clock.h"
+#include "foundation/enproobj.h"
+#include "foundation/nationaltables.h"
+#include "foundation/nutrientorganizer.h"
+#include "foundation/preferences.h"
+#include "foundation/programstart.h"
+#include "foundation/shellstate.h"
+#include "foundation/webaddresses.h"
+#include "platform/httpclient.h"
+#include "support/fakewebservice.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+// ---- Rules ------------------------------------------------------------------------
+
+struct GuarantyCase {
+    int country;
+    const char *name;
+};
+
+class GuarantyName : public ::testing::TestWithParam<GuarantyCase> {};
+
+TEST_P(GuarantyName, ByCountry)
+{
+    EXPECT_EQ(GuarantyFeedListName(GetParam().country), QString::fromUtf8(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, GuarantyName,
+                         ::testing::Values(GuarantyCase{31, "Garantie voeders"}, GuarantyCase{33, "Aliments certifiés"},
+                                           GuarantyCase{34, "Alimentos garantizada"},
+                                           GuarantyCase{44, "UK Ireland Guaranty Feeds"},
+                                           GuarantyCase{353, "UK Ireland Guaranty Feeds"},
+                                           GuarantyCase{45, "Danmarkslisten"}, GuarantyCase{46, "Sverigelistan"},
+                                           GuarantyCase{47, "Norgeslisten"}, GuarantyCase{49, "Deutsche Futtermittel"},
+                                           GuarantyCase{358, "Rehut"}, GuarantyCase{1, "Guaranty Feeds"},
+                                           GuarantyCase{0, "Guaranty Feeds"}));
+
+struct OverrideCase {
+    const char *label;
+    const char *content;  // nullptr: no file
+    const char *root;     // nullptr: no override
+};
+
+class OverrideFile : public ::testing::TestWithParam<OverrideCase> {};
+
+TEST_P(OverrideFile, GivesTheTrimmedRootFolderOrNothing)
+{
+    const OverrideCase &c = GetParam();
+    const QString file = test::testRoot() + QStringLiteral("/override_%1.xml").arg(QLatin1String(c.label));
+    QFile::remove(file);
+    if (c.content) {
+        ASSERT_TRUE(test::writeFileBytes(file, c.content));
+    }
+    const std::optional<QString> root = ReadRootFolderOverride(file);
+    if (c.root) {
+        ASSERT_TRUE(root.has_value());
+        EXPECT_EQ(*root, QString::fromUtf8(c.root));
+    } else {
+        EXPECT_FALSE(root.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OverrideFile,
+    ::testing::Values(OverrideCase{"absent", nullptr, nullptr},
+                      OverrideCase{"empty_element", "<Overrides><RootFolder></RootFolder></Overrides>", nullptr},
+                      OverrideCase{"blank_element", "<Overrides><RootFolder>  \n </RootFolder></Overrides>", nullptr},
+                      OverrideCase{"no_element", "<Overrides><Other>x</Other></Overrides>", nullptr},
+                      OverrideCase{"not_xml", "RootFolder=/data", nullptr},
+                      OverrideCase{"deeper_element", "<O><A><RootFolder>/x</RootFolder></A></O>", nullptr},
+                      OverrideCase{"absolute", "<O><RootFolder> /srv/havrion </RootFolder></O>", "/srv/havrion"},
+                      OverrideCase{"relative", "<O><RootFolder>data\\here</RootFolder></O>", "data\\here"}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST(OverrideFolder, ARelativeRootIsTakenFromTheOverrideFilesFolder)
+{
+    EXPECT_EQ(AbsoluteRootFolder(QStringLiteral("data\\here"), QStringLiteral("/opt/havrion/bin")),
+              QStringLiteral("/opt/havrion/bin/data/here/"));
+    EXPECT_EQ(AbsoluteRootFolder(QStringLiteral("../shared/"), QStringLiteral("/opt/havrion/bin")),
+              QStringLiteral("/opt/havrion/shared/"));
+    EXPECT_EQ(AbsoluteRootFolder(QStringLiteral("/srv/havrion"), QStringLiteral("/opt")), QStringLiteral("/srv/havrion/"));
+}
+
+struct UserListCase {
+    const char *line;
+    qint64 user;
+    bool vessholm;  // the line is the number exactly
+    bool listed;    // the line holds the number
+};
+
+class SpecialUserLists : public ::testing::TestWithParam<UserListCase> {};
+
+TEST_P(SpecialUserLists, ExactLineForPartnerUsersSubstringForOverrides)
+{
+    const UserListCase &c = GetParam();
+    const QStringList lines{QStringLiteral("999999"), QString::fromUtf8(c.line)};
+    EXPECT_EQ(IsVessholmUserIn(lines, c.user), c.vessholm) << c.line << " " << c.user;
+    EXPECT_EQ(UserOverridesListedIn(lines, c.user), c.listed) << c.line << " " << c.user;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SpecialUserLists,
+                         ::testing::Values(UserListCase{"12", 12, true, true}, UserListCase{"4123", 12, false, true},
+                                           UserListCase{" 12 ", 12, true, true}, UserListCase{"123", 12, false, true},
+                                           UserListCase{"13", 12, false, false}, UserListCase{"", 12, false, false},
+                                           UserListCase{"0", 0, true, false}));
+
+struct VersionCase {
+    const char *file;
+    int country;
+    bool before;
+    bool newVersion;
+    const char *text;
+};
+
+class VersionFile : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(VersionFile, VerdictOfTheCountry)
+{
+    const VersionCase &c = GetParam();
+    const VersionVerdict v = CheckVersionFile(QString::fromUtf8(c.file), c.country, c.before);
+    EXPECT_EQ(v.newVersion, c.newVersion) << c.file << " " << c.country;
+    EXPECT_EQ(v.versionText, QString::fromUtf8(c.text)) << c.file << " " << c.country;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, VersionFile,
+    ::testing::Values(VersionCase{"*31=2.40*", 31, false, true, "2.40"}, VersionCase{"*31=2.40*", 47, false, false, ""},
+                      VersionCase{"*31=2.40*47=2.36*", 47, false, true, "2.36"},
+                      VersionCase{"*31=2.35*", 31, false, false, "2.35"}, VersionCase{"*31=2.34*", 31, false, false, "2.34"},
+                      VersionCase{"*31= 2.50 *", 31, false, true, "2.50"},
+                      // Not a number: the text is cleared and the flag keeps its value.
+                      VersionCase{"*31=new*", 31, false, false, ""}, VersionCase{"*31=new*", 31, true, true, ""},
+                      VersionCase{"*31=2,40*", 31, false, false, ""}, VersionCase{"*31=*", 31, false, false, ""},
+                      // The key must be the whole number: 1 is not found inside 31.
+                      VersionCase{"*31=2.40*", 1, false, false, ""},
+                      VersionCase{"*44=3.00*353=2.10*", 353, false, false, "2.10"},
+                      VersionCase{"garbage without stars", 31, false, false, ""}));
+
+TEST(VessholmSystems, DisplayNameAndTheOtherSetting)
+{
+    EXPECT_EQ(EPSystemDisplayName(QStringLiteral("45 Danmark NRC")), QStringLiteral("NRC2007"));
+    EXPECT_EQ(EPSystemDisplayName(QStringLiteral("45 Danmark")), QStringLiteral("Dansk norm"));
+    EXPECT_EQ(EPSystemDisplayName(QString()), QStringLiteral("Dansk norm"));
+    EXPECT_EQ(OtherVessholmSetting(QStringLiteral("45 Danmark NRC")), QStringLiteral("45 Danmark"));
+    EXPECT_EQ(OtherVessholmSetting(QStringLiteral("45 Danmark")), QStringLiteral("45 Danmark NRC"));
+}
+
+TEST(NrcWorkNames, ThirdAndFourthRenamedAndAShortTableLeftAlone)
+{
+    const QStringList saved = WorkNames;
+    WorkNames = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
+    ApplyNrcWorkNames(false);
+    EXPECT_EQ(WorkNames[2], QStringLiteral("c"));
+    ApplyNrcWorkNames(true);
+    EXPECT_EQ(WorkNames, (QStringList{"a", "b", "Heavy", "Very heavy", "e"}));
+    WorkNames = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    ApplyNrcWorkNames(true);
+    EXPECT_EQ(WorkNames, (QStringList{"a", "b", "Heavy"}));
+    WorkNames.clear();
+    ApplyNrcWorkNames(true);
+    EXPECT_TRUE(WorkNames.isEmpty());
+    WorkNames = saved;
+}
+
+TEST(UserIdentityFile, NumberAndNameOrNone)
+{
+    const QString file = test::testRoot() + QStringLiteral("/havrionuser_test.ini");
+    QFile::remove(file);
+    EXPECT_EQ(ReadUserIdentity(file).number, 0);
+    ASSERT_TRUE(test::writeFileBytes(file, "[User]\r\nNumber=4123\r\nName=Anne Jansen\r\n"));
+    EXPECT_EQ(ReadUserIdentity(file).number, 4123);
+    EXPECT_EQ(ReadUserIdentity(file).name, QStringLiteral("Anne Jansen"));
+    for (const char *bad : {"-5", "12ab", "", "99999999999999999999"}) {
+        ASSERT_TRUE(test::writeFileBytes(file, QByteArray("[User]\nNumber=") + bad + "\n"));
+        EXPECT_EQ(ReadUserIdentity(file).number, 0) << bad;
+    }
+}
+
+TEST(LanguageBox, SystemLanguageOrNone)
+{
+    EXPECT_EQ(LanguageBoxEntries(), (QStringList{"DAN", "ENG", "NOR", "SVE", "NLD"}));
+    EXPECT_EQ(LanguageBoxIndex(QLocale(QStringLiteral("nl_NL"))), 4);
+    EXPECT_EQ(LanguageBoxIndex(QLocale(QStringLiteral("da_DK"))), 0);
+    EXPECT_EQ(LanguageBoxIndex(QLocale(QStringLiteral("de_DE"))), -1);
+}
+
+// ---- The whole start against the stand-in web service ------------------------------
+
+// Records what the start asks of the main window.
+class RecordingWindow final : public StartWindow {
+public:
+    std::optional<GlobalConfigChoice> ShowGlobalConfig(const TEnProList &, bool) override
+    {
+        ++configShown;
+        return configAnswer;
+    }
+    void FillLanguageBox(const QStringList &entries, int selected) override
+    {
+        languages = entries;
+        language = selected;
+    }
+    void SetNewVersionLabel(const QString &caption, bool visible) override
+    {
+        versionCaption = caption;
+        versionShown = visible;
+    }
+    void SetOpenSourceButtons(bool visible, bool downloadEnabled) override
+    {
+        openSourceShown = visible;
+        openSourceDownload = downloadEnabled;
+        ++openSourceCalls;
+    }
+
+    std::optional<GlobalConfigChoice> configAnswer;
+    int configShown = 0;
+    QStringList languages;
+    int language = -2;
+    QString versionCaption;
+    bool versionShown = false;
+    bool openSourceShown = false;
+    bool openSourceDownload = false;
+    int openSourceCalls = 0;
+};
+
+const char kResources[] = "/res/havrion_data/resources/";
+
+class ProgramStartRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        if (HasPreferences())
+            DiscardPreferences();
+        QFile::remove(TPreferences::PreferenceFileName());
+        ResetShellState();
+        setClock(&m_clock);
+        m_vocabulary = test::readFileBytes(TPreferences::ResourcesDirectory() + QStringLiteral("NutrientOrganizer.xml"));
+        ASSERT_FALSE(m_vocabulary.isEmpty());
+        QFile::remove(TPreferences::ResourcesDirectory() + TOpenSourceController::FileName());
+        web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses><Company/></FeedAnalyses>"});
+        web.setReply(QString::fromLatin1(kResources) + QStringLiteral("NutrientOrganizer.xml"), {200, m_vocabulary});
+        web.setReply(QString::fromLatin1(kResources) + QStringLiteral("opensource.txt"),
+                     {200, "[31] Nederland=01/05/2014[47] Norge=01/01/2030"});
+        web.setReply(QStringLiteral("/res/general/havrionversion.txt"), {200, "*31=2.40*47=2.36*"});
+        web.setReply(QStringLiteral("/feedcompany/brandlist/"),
+                     {200, "<companylist><company name=\"M\"><brand id=\"12\" name=\"Oatline\"/></company></companylist>"});
+        start.setOverrideFile(test::testRoot() + QStringLiteral("/no_override_here.xml"));
+    }
+    void TearDown() override
+    {
+        // The vocabulary of the data tree as it was.
+        test::writeFileBytes(TPreferences::ResourcesDirectory() + QStringLiteral("NutrientOrganizer.xml"), m_vocabulary);
+        if (HasPreferences())
+            DiscardPreferences();
+        TPreferences::SetRootFolder(QString());
+        SetGlobalEPObject(nullptr);
+        SetUserEPCalculation(nullptr);
+        GlobalNutrientOrganizer().Clear();
+        GlobalBrands().Clear();
+        ResetShellState();
+        setClock(nullptr);
+    }
+    QStringList paths() const
+    {
+        QStringList p;
+        for (const auto &r : web.requests())
+            p << r.path;
+        return p;
+    }
+
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
+    QByteArray m_vocabulary;
+    test::FakeWebService web;
+    test::UseFakeWebService use{web};
+    test::ScriptedMessages messages;
+    HttpClient http;
+    RecordingWindow window;
+    TOpenSourceController controller;
+    ProgramStart start{window, http, controller};
+};
+
+TEST_F(ProgramStartRun, OnlineFetchesEverythingInOrderAndDecidesTheStartState)
+{
+    ASSERT_TRUE(start.Run());
+    const ShellState &s = shellState();
+    EXPECT_TRUE(s.online);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(paths(), (QStringList{"/feedanalysis/getall/", QString::fromLatin1(kResources) + "NutrientOrganizer.xml",
+                                    QString::fromLatin1(kResources) + "opensource.txt", "/feedanalysis/getall/",
+                                    "/res/general/havrionversion.txt", "/feedcompany/brandlist/"}));
+    // Country 31: the server's 2.40 is newer.
+    EXPECT_TRUE(s.newVersion);
+    EXPECT_EQ(s.serverVersionText, QStringLiteral("2.40"));
+    EXPECT_TRUE(window.versionShown);
+    EXPECT_TRUE(window.versionCaption.endsWith(QStringLiteral(" 2.40")));
+    // The open-source index was saved and read: available for 31 since 2014.
+    EXPECT_TRUE(s.openSourceAvailable);
+    EXPECT_TRUE(window.openSourceShown);
+    EXPECT_TRUE(window.openSourceDownload);
+    EXPECT_EQ(controller.OpenSourceList.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(TPreferences::ResourcesDirectory() + QStringLiteral("opensource.txt")));
+    EXPECT_EQ(s.openSourceListName, QStringLiteral("OpenSource31"));
+    EXPECT_EQ(s.openSourceFileName, QStringLiteral("OpenSource31.hvf"));
+    EXPECT_TRUE(QFileInfo::exists(preferences().TempDirectory() + QStringLiteral("FeedCompanyAnalyses.xml")));
+    EXPECT_EQ(GlobalBrands().GetBrandName(12), QStringLiteral("Oatline"));
+    EXPECT_EQ(s.guarantyFeedListName, QStringLiteral("Garantie voeders"));
+    ASSERT_NE(GlobalEPObject(), nullptr);
+    EXPECT_NE(GlobalEPList(), nullptr);
+    EXPECT_NE(UserEPCalculation(), nullptr);
+    EXPECT_TRUE(GlobalNutrientOrganizer().HasNutrientElement(QStringLiteral("Energy")));
+    EXPECT_EQ(window.languages.size(), 5);
+    // A first run switches the extra nutrients on.
+    EXPECT_FALSE(preferences().FileExistedAtStart);
+    for (bool on : UseExtraNutrient)
+        EXPECT_TRUE(on);
+    EXPECT_EQ(GlobalAddressBook().fileName(), preferences().ActiveSaveDirectory + QStringLiteral("HorseOwners.txt"));
+}
+
+TEST_F(ProgramStartRun, OfflineGivesOneMessageAndNoFurtherRequest)
+{
+    WebServiceSettings s = webServiceSettings();
+    s.productionRoot = QStringLiteral("http://127.0.0.1:%1/").arg(test::FakeWebService::closedPort());
+    setWebServiceSettings(s);
+    SetServerChoice(ProductionServer);
+    ASSERT_TRUE(start.Run());
+    EXPECT_FALSE(shellState().online);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")});
+    // The resource server is the stand-in: nothing was asked of it.
+    EXPECT_TRUE(web.requests().isEmpty());
+    EXPECT_FALSE(shellState().newVersion);
+    EXPECT_FALSE(window.versionShown);
+    EXPECT_FALSE(window.openSourceShown);
+    EXPECT_EQ(shellState().openSourceListName, QStringLiteral("OpenSource31"));
+    // The shipped vocabulary is loaded all the same, and the guaranty name is set.
+    EXPECT_TRUE(GlobalNutrientOrganizer().HasNutrientElement(QStringLiteral("Energy")));
+    EXPECT_EQ(shellState().guarantyFeedListName, QStringLiteral("Garantie voeders"));
+    ASSERT_NE(GlobalEPObject(), nullptr);
+}
+
+// A request that fails after the probe answered does not skip the rest of the start, and a
+// reply that does not check out leaves the local file as it was.
+TEST_F(ProgramStartRun, ARequestFailingAfterTheProbeSkipsNothingElse)
+{
+    web.setReply(QString::fromLatin1(kResources) + QStringLiteral("NutrientOrganizer.xml"),
+                 {200, "<html><body>Server busy</body></html>"});
+    web.setReply(QString::fromLatin1(kResources) + QStringLiteral("opensource.txt"), {500, "oops"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(shellState().online);
+    EXPECT_EQ(test::readFileBytes(TPreferences::ResourcesDirectory() + QStringLiteral("NutrientOrganizer.xml")),
+              m_vocabulary);
+    EXPECT_TRUE(GlobalNutrientOrganizer().HasNutrientElement(QStringLiteral("Energy")));
+    EXPECT_FALSE(QFileInfo::exists(TPreferences::ResourcesDirectory() + QStringLiteral("opensource.txt")));
+    // One message, for the failed index request; the steps after it ran.
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("opensource.txt")));
+    EXPECT_TRUE(paths().contains(QStringLiteral("/res/general/havrionversion.txt")));
+    EXPECT_TRUE(paths().contains(QStringLiteral("/feedcompany/brandlist/")));
+    EXPECT_TRUE(shellState().newVersion);
+    EXPECT_TRUE(window.versionShown);
+    EXPECT_FALSE(window.openSourceShown);
+    EXPECT_EQ(shellState().guarantyFeedListName, QStringLiteral("Garantie voeders"));
+}
+
+TEST_F(ProgramStartRun, AVersionFileFailureLeavesTheLabelHiddenAndTheBrandsStillCome)
+{
+    web.setReply(QStringLiteral("/res/general/havrionversion.txt"), {404, "not here"});
+    ASSERT_TRUE(start.Run());
+    EXPECT_FALSE(shellState().newVersion);
+    EXPECT_FALSE(window.versionShown);
+    EXPECT_EQ(GlobalBrands().GetBrandName(12), QStringLiteral("Oatline"));
+}
+
+TEST_F(ProgramStartRun, AMissingEnergyProteinListEndsTheStartBeforeAnyRequest)
+{
+    const QString list = TPreferences::EnergyProteinListPath();
+    const QByteArray saved = test::readFileBytes(list);
+    ASSERT_TRUE(QFile::remove(list));
+    const bool ran = start.Run();
+    test::writeFileBytes(list, saved);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Fout: Bestand niet gevonden ") + list});
+    EXPECT_TRUE(web.requests().isEmpty());
+}
+
+TEST_F(ProgramStartRun, TheOverrideFileRelocatesTheUserData)
+{
+    const QString overrideFile = test::testRoot() + QStringLiteral("/prog/havrionoverrides.xml");
+    QDir().mkpath(QFileInfo(overrideFile).path());
+    ASSERT_TRUE(test::writeFileBytes(overrideFile, "<Overrides><RootFolder>../relocated/data</RootFolder></Overrides>"));
+    start.setOverrideFile(overrideFile);
+    ASSERT_TRUE(start.Run());
+    const QString root = QDir::cleanPath(test::testRoot() + QStringLiteral("/relocated/data")) + QLatin1Char('/');
+    EXPECT_TRUE(shellState().rootFolderOverridden);
+    EXPECT_EQ(shellState().rootFolder, root);
+    EXPECT_TRUE(QFileInfo(root).isDir());
+    EXPECT_EQ(preferences().ActiveSaveDirectory, root + QStringLiteral("save/"));
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("save/")).isDir());
+    EXPECT_EQ(TPreferences::PreferenceFileName(), root + QStringLiteral("havrion.pref"));
+}
+
+class VessholmStart : public ProgramStartRun {
+protected:
+    void SetUp() override
+    {
+        ProgramStartRun::SetUp();
+        shellState().userNumber = 4242;
+        shellState().userName = QStringLiteral("Mette");
+        m_users = TPreferences::UserMyDocumentsFolder() + QStringLiteral("VessholmUsers.txt");
+        QDir().mkpath(TPreferences::UserMyDocumentsFolder());
+        ASSERT_TRUE(test::writeFileBytes(m_users, "17\r\n4242\r\n"));
+    }
+    void TearDown() override
+    {
+        QFile::remove(m_users);
+        ProgramStartRun::TearDown();
+    }
+    QString m_users;
+};
+
+// Ending at the second question ends cleanly: nothing changed, nothing deleted, no request.
+TEST_F(VessholmStart, StoppingAtTheSecondQuestionChangesNothing)
+{
+    CreatePreferences();
+    preferences().LastGlobalEPObjectName = QStringLiteral("45 Danmark NRC");
+    const QString guaranty = preferences().FeedsDirectory() + QStringLiteral("Garantie voeders.hvf");
+    ASSERT_TRUE(test::writeFileBytes(guaranty, "object"));
+    messages.answers = {UserMessages::Answer::No, UserMessages::Answer::No};
+    EXPECT_FALSE(start.Run());
+    ASSERT_EQ(messages.texts().size(), 3);
+    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("Vessholm user: 4242 Mette\r\n\r\n")));
+    EXPECT_TRUE(messages.texts()[0].endsWith(QStringLiteral("Sist valgte du \"NRC2007\". Fortsæt på samme måde?")));
+    EXPECT_EQ(messages.texts()[1], QStringLiteral("Du vil nu køre Dansk norm"));
+    EXPECT_EQ(messages.texts()[2], QStringLiteral("Havrion avsluttes. Start på nytt"));
+    EXPECT_EQ(preferences().LastGlobalEPObjectName, QStringLiteral("45 Danmark NRC"));
+    EXPECT_TRUE(QFileInfo::exists(guaranty));
+    EXPECT_TRUE(web.requests().isEmpty());
+    QFile::remove(guaranty);
+}
+
+TEST_F(VessholmStart, SwitchingDeletesTheGuarantyListAndGoesOn)
+{
+    CreatePreferences();
+    preferences().LastGlobalEPObjectName = QStringLiteral("45 Danmark");
+    const QString guaranty = preferences().FeedsDirectory() + QStringLiteral("Garantie voeders.hvf");
+    ASSERT_TRUE(test::writeFileBytes(guaranty, "object"));
+    messages.answers = {UserMessages::Answer::No, UserMessages::Answer::Yes};
+    EXPECT_TRUE(start.Run());
+    EXPECT_EQ(messages.texts()[1], QStringLiteral("Du vil nu køre NRC2007"));
+    EXPECT_EQ(preferences().LastGlobalEPObjectName, QStringLiteral("45 Danmark NRC"));
+    EXPECT_FALSE(QFileInfo::exists(guaranty));
+}
+
+TEST_F(VessholmStart, AUserNotOnTheListIsNotAsked)
+{
+    shellState().userNumber = 424;  // only part of a line
+    EXPECT_TRUE(start.Run());
+    for (const QString &text : messages.texts())
+        EXPECT_FALSE(text.startsWith(QStringLiteral("Vessholm"))) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include "foundation/enproobj.h"
+#include "foundation/epcalculations.h"
+#include "foundation/globalconfig.h"
+#include "foundation/nationaltables.h"
+#include "foundation/nutrientorganizer.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "foundation/ui/frmglobalconfig.h"
+#include "foundation/webaddresses.h"
+#include "shell/mainwindow.h"
+#include "support/fakewebservice.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+#include "windows/common/clicklabel.h"
+#include "windows/common/radiogroup.h"
+
+namespace havrion {
+namespace {
+
+TEnergyProteinObj *setting(const char *name, int country)
+{
+    auto *s = new TEnergyProteinObj;
+    s->SetNavn(QString::fromUtf8(name));
+    s->SetCountryNo(country);
+    return s;
+}
+
+class GlobalConfigWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        if (!HasPreferences())
+            CreatePreferences();
+        preferences().GSpraakNr = 31;
+    }
+    void TearDown() override { DiscardPreferences(); }
+
+    // Shows the window; `act` runs while it is open, then the window is left as it is.
+    bool show(const std::function<void()> &act)
+    {
+        QTimer::singleShot(0, &window, [&] {
+            act();
+            if (window.isVisible())
+                window.reject();
+        });
+        return window.ShowGlobalConfig(list, false);
+    }
+
+    test::ScriptedMessages messages;
+    TEnProList list;
+    TfrmGlobalConfig window;
+};
+
+TEST_F(GlobalConfigWindow, ACountryWithOneSettingChoosesItWithoutAClick)
+{
+    list.Add(setting("Dutch", 31));
+    list.Add(setting("Norsk", 47));
+    const bool ok = show([&] { window.btnOK->click(); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(window.SelectedCountry, 31);
+    EXPECT_EQ(window.SelectedEPObjectNavn, QStringLiteral("Dutch"));
+    EXPECT_EQ(window.rgEPSystems->itemIndex(), 0);
+}
+
+TEST_F(GlobalConfigWindow, ACountryWithoutSettingsIsToldAndGivesNoName)
+{
+    list.Add(setting("Norsk", 47));
+    const bool ok = show([&] { window.btnOK->click(); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("No energy/protein system avalable for selected country")});
+    EXPECT_TRUE(window.rgEPSystems->isHidden());
+    EXPECT_TRUE(window.SelectedEPObjectNavn.isEmpty());
+}
+
+// The chosen item names every setting whose name it contains; the last in list order wins.
+TEST_F(GlobalConfigWindow, ChoosingBetweenSettingsWhoseNamesContainEachOther)
+{
+    list.Add(setting("Dutch", 31));
+    list.Add(setting("Dutch 2", 31));
+    show([&] {
+        EXPECT_EQ(window.rgEPSystems->itemIndex(), -1);
+        window.btnOK->click();  // none chosen: told, stays open
+        EXPECT_TRUE(window.isVisible());
+        window.rgEPSystems->button(0)->click();
+        EXPECT_EQ(window.SelectedEPObjectNavn, QStringLiteral("Dutch"));
+        window.rgEPSystems->button(1)->click();
+        EXPECT_EQ(window.SelectedEPObjectNavn, QStringLiteral("Dutch 2"));
+        window.btnOK->click();
+    });
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Select energy/protein system, or quit by pressing Cancel")});
+    TEnProList reversed;
+    reversed.Add(setting("Dutch 2", 31));
+    reversed.Add(setting("Dutch", 31));
+    EXPECT_EQ(EPObjectNameOfItem(reversed, reversed.Liste()[0]->EPObjectShortDescriptionString()),
+              QStringLiteral("Dutch"));
+}
+
+TEST_F(GlobalConfigWindow, OkAppliesTheChoiceAndAnEmptyNameKeepsTheSettingInForce)
+{
+    list.Add(setting("Dutch", 31));
+    list.Add(setting("Norsk", 47));
+    PutSettingInForce(std::unique_ptr<TEnergyProteinObj>(list.Liste()[0]->AutoKopier(nullptr)), 31);
+    ApplyGlobalConfigChoice({47, QStringLiteral("Norsk"), 1, true}, list);
+    EXPECT_EQ(preferences().GSpraakNr, 47);
+    EXPECT_EQ(GlobalEPObject()->Navn(), QStringLiteral("Norsk"));
+    EXPECT_EQ(ServerChoice(), DevelopmentServer);
+    EXPECT_TRUE(preferences().DisableFeedUpdateFromVendrel);
+    ApplyGlobalConfigChoice({31, QString(), 0, false}, list);
+    EXPECT_EQ(GlobalEPObject()->Navn(), QStringLiteral("Norsk"));
+    EXPECT_EQ(ServerChoice(), ProductionServer);
+    SetGlobalEPObject(nullptr);
+}
+
+TEST_F(GlobalConfigWindow, CancelGivesFalse)
+{
+    list.Add(setting("Dutch", 31));
+    EXPECT_FALSE(show([&] { window.btnCancel->click(); }));
+}
+
+// The main window's creation, offline, with real widgets.
+class MainWindowStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        if (HasPreferences())
+            DiscardPreferences();
+        QFile::remove(TPreferences::PreferenceFileName());
+        ResetShellState();
+        WebServiceSettings s = webServiceSettings();
+        s.productionRoot = QStringLiteral("http://127.0.0.1:%1/").arg(test::FakeWebService::closedPort());
+        setWebServiceSettings(s);
+        SetServerChoice(ProductionServer);
+    }
+    void TearDown() override
+    {
+        DiscardPreferences();
+        SetGlobalEPObject(nullptr);
+        SetUserEPCalculation(nullptr);
+        GlobalNutrientOrganizer().Clear();
+        ResetShellState();
+    }
+
+    test::LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    test::FakeWebService web;
+    test::UseFakeWebService use{web};
+    test::ScriptedMessages messages;
+};
+
+TEST_F(MainWindowStart, OfflineStartShowsOneMessageAndAnIdleWindow)
+{
+    Tmainform w;
+    ASSERT_TRUE(w.FormCreate());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")});
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Havrion"));
+    EXPECT_EQ(w.cbLanguage->count(), 5);
+    EXPECT_EQ(w.cbLanguage->currentText(), QStringLiteral("NLD"));
+    EXPECT_FALSE(w.cbLanguage->isEnabled());
+    w.show();
+    EXPECT_FALSE(w.lblGetNewVersion->isVisible());
+    EXPECT_FALSE(w.actOpenSource->isVisible());
+    EXPECT_EQ(w.lblHavrionVersion->text(), QStringLiteral("Programma versie:\n2.35"));
+    EXPECT_NE(w.OpenSourceController, nullptr);
+    EXPECT_EQ(shellState().guarantyFeedListName, QStringLiteral("Garantie voeders"));
+}
+
+TEST_F(MainWindowStart, OnlineStartShowsTheNewVersionLabel)
+{
+    WebServiceSettings s = webServiceSettings();
+    s.productionRoot = web.rootUrl();
+    setWebServiceSettings(s);
+    web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>"});
+    web.setReply(QStringLiteral("/res/general/havrionversion.txt"), {200, "*31=2.40*"});
+    web.setReply(QStringLiteral("/res/havrion_data/resources/opensource.txt"), {200, "[31] Nederland=01/05/2014"});
+    Tmainform w;
+    ASSERT_TRUE(w.FormCreate());
+    w.show();
+    EXPECT_TRUE(w.lblGetNewVersion->isVisible());
+    EXPECT_TRUE(w.lblGetNewVersion->text().endsWith(QStringLiteral(" 2.40")));
+    EXPECT_TRUE(w.actOpenSource->isVisible());
+    EXPECT_TRUE(w.OpenSourceDownloadAllowed);
+    QFile::remove(TPreferences::ResourcesDirectory() + QStringLiteral("opensource.txt"));
+}
+
+// A user listed in the user-overrides file gets the global configuration window; its OK
+// puts the chosen country's setting in force.
+TEST_F(MainWindowStart, AListedUserChoosesTheSessionsCountryAndSetting)
+{
+    shellState().userNumber = 12;
+    const QString overrides = TPreferences::UserMyDocumentsFolder() + QStringLiteral("UserOverrides.txt");
+    ASSERT_TRUE(test::writeFileBytes(overrides, "4123\r\n"));
+    CreatePreferences();
+    TEnProList shipped;
+    shipped.LoadFromFile(TPreferences::EnergyProteinListPath());
+    ASSERT_GT(shipped.AntallObjekter(), 0);
+    preferences().LastGlobalEPObjectName = shipped.Liste()[0]->Navn();
+    Tmainform w;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        TfrmGlobalConfig &c = w.globalConfigWindow();
+        shown = c.isVisible();
+        EXPECT_TRUE(c.cbFeedServer->isHidden());
+        c.btnCancel->click();
+    });
+    ASSERT_TRUE(w.FormCreate());
+    QFile::remove(overrides);
+    EXPECT_TRUE(shown);
+    ASSERT_NE(GlobalEPObject(), nullptr);
+    EXPECT_EQ(GlobalEPObject()->Navn(), shipped.Liste()[0]->Navn());
+}
+
+}  // namespace
+}  // namespace havrion
