@@ -2,9 +2,9 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "feeds/programstart.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "foundation/programstart.h"
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
 

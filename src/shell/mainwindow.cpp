@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "feeds/opensourcecontroller.h"
-#include "foundation/programstart.h"
+#include "feeds/programstart.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"

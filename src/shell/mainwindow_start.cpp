@@ -8,7 +8,7 @@
 
 #include "feeds/opensourcecontroller.h"
 #include "foundation/enproobj.h"
-#include "foundation/programstart.h"
+#include "feeds/programstart.h"
 #include "foundation/ui/frmglobalconfig.h"
 #include "platform/httpclient.h"
 #include "shell/mainwindow.h"

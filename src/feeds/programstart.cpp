@@ -1,4 +1,4 @@
-#include "foundation/programstart.h"
+#include "feeds/programstart.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "feeds/brands.h"
+#include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"
 #include "foundation/adresser.h"
 #include "foundation/componenttext.h"
@@ -42,23 +43,6 @@ QStringList linesOf(const QString &fileName)
 }  // namespace
 
 // ---- Rules ------------------------------------------------------------------------
-
-QString GuarantyFeedListName(int country)
-{
-    switch (country) {
-    case 31: return QStringLiteral("Garantie voeders");
-    case 33: return QStringLiteral("Aliments certifiés");
-    case 34: return QStringLiteral("Alimentos garantizada");
-    case 44:
-    case 353: return QStringLiteral("UK Ireland Guaranty Feeds");
-    case 45: return QStringLiteral("Danmarkslisten");
-    case 46: return QStringLiteral("Sverigelistan");
-    case 47: return QStringLiteral("Norgeslisten");
-    case 49: return QStringLiteral("Deutsche Futtermittel");
-    case 358: return QStringLiteral("Rehut");
-    default: return QStringLiteral("Guaranty Feeds");
-    }
-}
 
 std::optional<QString> ReadRootFolderOverride(const QString &overrideFile)
 {
@@ -373,6 +357,7 @@ void ProgramStart::refreshNutrientOrganizer()
         else if (!reply.body.trimmed().isEmpty())
             AcceptNutrientOrganizerDownload(reply.body, resources + t(NutrientOrganizerFileName));
     }
+    GlobalNutrientOrganizer().Clear();  // a fresh load, never on top of an earlier one
     LoadNutrientOrganizerAtStart(GlobalNutrientOrganizer(), resources, preferences().GSpraakNr);
 }
 

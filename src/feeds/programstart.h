@@ -39,9 +39,6 @@ class TOpenSourceController;
 
 // ---- Rules ------------------------------------------------------------------------
 
-// The guaranty feed list's name of a country ("Guaranty Feeds" for a country without one).
-QString GuarantyFeedListName(int country);
-
 // The override file next to the program.
 inline constexpr const char *OverrideFileName = "havrionoverrides.xml";
 // The trimmed text of the element RootFolder below the document element; nothing when the

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "feeds/brands.h"
+#include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
@@ -12,7 +13,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
-#include "foundation/programstart.h"
+#include "feeds/programstart.h"
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
 #include "platform/httpclient.h"
