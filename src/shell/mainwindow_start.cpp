@@ -8,6 +8,7 @@
 
 #include "feeds/opensourcecontroller.h"
 #include "foundation/enproobj.h"
+#include "horses/modelregister.h"
 #include "feeds/programstart.h"
 #include "foundation/ui/frmglobalconfig.h"
 #include "platform/httpclient.h"
