@@ -351,8 +351,13 @@ void TForListe::GenerateGenericRoughageOrderList() const
 void TForListe::LoadFromFile(const QString &fileName)
 {
     registerFeedListClasses();
-    const QByteArray text = ReadComponentFile(fileName);
+    LoadFromText(ReadComponentFile(fileName), fileName);
+    m_filNavn = fileName;
+}
 
+void TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
+{
+    registerFeedListClasses();
     {
         FileReadScope reading;
         // The file is read into a scratch list that starts as a copy of this one's
@@ -372,7 +377,6 @@ void TForListe::LoadFromFile(const QString &fileName)
         if (ForListeOwner *eier = listOwner())
             eier->forListeLoaded(this);
     }
-    m_filNavn = fileName;
 }
 
 void TForListe::writeToFile(const QString &fileName)
@@ -610,6 +614,12 @@ void TForListe::OpprettfrmForListeChild()
     const auto &create = forListeWindowHooks().createForListeInfo;
     if (!create)
         return;
+    // A list has one window: opening it again only brings that window forward, and the
+    // changes made in it stay to be asked about.
+    if (frmForListeChild()) {
+        create(*this);
+        return;
+    }
     ForListeWindow *window = create(*this);
     m_window = window;
     m_windowObject = window ? window->windowObject() : nullptr;

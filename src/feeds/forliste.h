@@ -90,7 +90,8 @@ public:
 
 // The window factories the GUI installs at start.
 struct ForListeWindowHooks {
-    // Creates the feed-list window for the list (owner: the main window).
+    // Creates the feed-list window for the list (owner: the main window). Called again for
+    // a list whose window is open, it brings that window forward and returns it.
     std::function<ForListeWindow *(TForListe &list)> createForListeInfo;
     // Creates the feed-mixing window for the list, keeps it in its process-wide variable
     // and places it at top 1, left 1.
@@ -240,6 +241,9 @@ public:
     // only when the whole file has been read; on any error it is left as it was and
     // ComponentTextError (naming the file and line) is thrown.
     void LoadFromFile(const QString &fileName);
+    // The same from a list's component text form (sourceName names it in errors); the
+    // file name the list keeps does not change.
+    void LoadFromText(const QByteArray &text, const QString &sourceName);
     // Version 2.35, the EPString regenerated, the list with its feeds written (QSaveFile).
     // Throws ComponentTextError.
     void writeToFile(const QString &fileName);

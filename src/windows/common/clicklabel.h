@@ -10,6 +10,8 @@ class TClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TClickLabel(const QString &text = QString(), QWidget *parent = nullptr);
+    // As Designer forms create it.
+    explicit TClickLabel(QWidget *parent) : TClickLabel(QString(), parent) {}
 
 signals:
     void clicked();

@@ -19,7 +19,9 @@ void TEnterGrid::moveDown()
     const QModelIndex current = currentIndex();
     if (!current.isValid() || !model())
         return;
-    const int row = current.row() + 1;
+    int row = current.row() + 1;
+    if (m_wrap && row >= model()->rowCount(current.parent()))
+        row = 0;
     if (row < model()->rowCount(current.parent()))
         setCurrentIndex(model()->index(row, current.column(), current.parent()));
 }

@@ -12,8 +12,10 @@ class TEnterGrid : public QTableView {
 public:
     explicit TEnterGrid(QWidget *parent = nullptr);
 
-    // Moves the current cell one row down (stays on the last row).
+    // Moves the current cell one row down (stays on the last row, or goes back to the
+    // first row when wrapping is on).
     void moveDown();
+    void setWrapToFirstRow(bool wrap) { m_wrap = wrap; }
 
 signals:
     // A cell's edit was stored in the model.
@@ -23,6 +25,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void commitData(QWidget *editor) override;
+
+private:
+    bool m_wrap = false;
 };
 
 }  // namespace havrion

@@ -12,7 +12,11 @@
 #include <QMdiArea>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cstdio>
@@ -35,6 +39,7 @@
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_optimiser.h"
 #include "windows/horse/roughagedialog.h"
+#include "windows/feedlist/forlistewindows.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -109,6 +114,38 @@ QWidget *horseWindowPage(WindowWorld &w, const char *page)
     return window;
 }
 
+// The feed-list window over the world's loose list, maximised in the main window, on the
+// page of that objectName.
+QWidget *feedListPage(WindowWorld &w, const char *page)
+{
+    static QPointer<ForListeWindows> windows;
+    if (!windows)
+        windows = new ForListeWindows(w.mainWindow().mdiArea(), nullptr, &w.mainWindow());
+    w.mainWindow().show();
+    TForListeInfo *window = windows->open(*w.world().feedList);
+    ForListeWindows::subWindowOf(window)->showMaximized();
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"));
+    const QString name = QLatin1String(page);
+    if (name == QLatin1String("tsFeedEdit")) {
+        tree->expandAll();
+        tree->setCurrentItem(tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        window->tvFeedsDblClick();
+    } else if (name == QLatin1String("tsInfo")) {
+        tree->expandAll();
+        if (!window->OFL()->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
+            window->tvFeedsClick(tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    } else {
+        QWidget *target = window->findChild<QWidget *>(name);
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            if (tabs->indexOf(target) >= 0) {
+                if (auto *outer = qobject_cast<QTabWidget *>(tabs->parentWidget()->parentWidget()->parentWidget()))
+                    outer->setCurrentWidget(tabs->parentWidget()->parentWidget());
+                tabs->setCurrentWidget(target);
+            }
+    }
+    return window;
+}
+
 const Shot kShots[] = {
     {"Info_Child",
      [](WindowWorld &w) -> QWidget * {
@@ -150,6 +187,11 @@ const Shot kShots[] = {
          d.show();
          return &d;
      }},
+    {"TForListeInfo-tsInfo", [](WindowWorld &w) { return feedListPage(w, "tsInfo"); }},
+    {"TForListeInfo-tsFeedEdit", [](WindowWorld &w) { return feedListPage(w, "tsFeedEdit"); }},
+    {"TForListeInfo-tsNewFeed", [](WindowWorld &w) { return feedListPage(w, "tsNewFeed"); }},
+    {"TForListeInfo-tsFeedPrices", [](WindowWorld &w) { return feedListPage(w, "tsFeedPrices"); }},
+    {"TForListeInfo-tsRekkeFolge", [](WindowWorld &w) { return feedListPage(w, "tsRekkeFolge"); }},
     {"ImageList1", [](WindowWorld &) { return imageListSheet(); }},
     {"frmHorseInfo-tsHesteInformasjon", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteInformasjon"); }},
     {"frmHorseInfo-tsVekt", [](WindowWorld &w) { return horseWindowPage(w, "tsVekt"); }},

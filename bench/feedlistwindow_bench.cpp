@@ -1,0 +1,131 @@
+// The feed-list window over a guaranty list of 2,000 feeds: opening it to a painted feed
+// tree (target under 200 ms) and one selection click in the tree with the counts
+// rewritten and the tree repainted (target under 16 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "feeds/feed.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/nationaltables.h"
+#include "foundation/nutrientorganizer.h"
+#include "foundation/preferences.h"
+#include "horses/hest.h"
+#include "windows/feedlist/forlistewindows.h"
+
+namespace havrion {
+namespace {
+
+struct World {
+    QTemporaryDir dir;
+    QMdiArea *area = nullptr;
+    std::unique_ptr<ForListeWindows> windows;
+    std::unique_ptr<TForListe> list;
+
+    World()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "feedlistwindow_bench";
+        static char *argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+        InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
+        CreatePreferences();
+        preferences().ActiveSaveDirectory = dir.path() + QLatin1Char('/');
+        GlobalNutrientOrganizer().LoadfromXMLFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/NutrientOrganizer.xml"));
+        registerHorseClasses();
+        area = new QMdiArea;
+        area->resize(1280, 900);
+        area->show();
+        windows = std::make_unique<ForListeWindows>(area);
+        list = guarantyList(2000);
+    }
+    ~World()
+    {
+        windows.reset();
+        delete area;
+    }
+
+    // Feeds of every category over 40 brands, the generic brand and the own feeds, with
+    // a few analyses each.
+    static std::unique_ptr<TForListe> guarantyList(int count)
+    {
+        auto list = std::make_unique<TForListe>();
+        list->SetForlisteNavn(QStringLiteral("Garantie"));
+        list->SetErGarantiForliste(true);
+        const int categories[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
+        for (int i = 0; i < count; ++i) {
+            auto *feed = new TFor;
+            feed->SetFornavn(QStringLiteral("Voer %1").arg(count - i, 4, 10, QLatin1Char('0')));
+            feed->SetFortype(categories[i % 10]);
+            feed->SetBrand(i % 7 == 0 ? GenericBrand : i % 11 == 0 ? MyFeedBrand : QStringLiteral("Merk %1").arg(i % 40));
+            feed->SetKanIkkeEndres(i % 3 == 0);
+            feed->SetKommersieltFor(i % 3 == 0 || i % 5 == 0);
+            feed->SetTorrStoff(85 + i % 10);
+            feed->SetNutrientValue(QStringLiteral("Energy"), 2.0 + (i % 13) * 0.1);
+            feed->SetNutrientValue(QStringLiteral("Protein"), 80 + i % 50);
+            list->Add(feed);
+        }
+        return list;
+    }
+
+    static void paint(TForListeInfo *window)
+    {
+        QApplication::processEvents();
+        window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"))->viewport()->repaint();
+    }
+};
+
+World &world()
+{
+    static World w;
+    return w;
+}
+
+void closeWindow(TForListe &list)
+{
+    if (TForListeInfo *w = ForListeWindows::windowOf(list)) {
+        list.StartCheckSum = list.CheckSum();
+        ForListeWindows::subWindowOf(w)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void BM_OpenGuarantyListToPaintedTree(benchmark::State &state)
+{
+    World &w = world();
+    for (auto _ : state) {
+        TForListeInfo *window = w.windows->open(*w.list);
+        World::paint(window);
+        state.PauseTiming();
+        closeWindow(*w.list);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+void BM_SelectionClick(benchmark::State &state)
+{
+    World &w = world();
+    TForListeInfo *window = w.windows->open(*w.list);
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"));
+    World::paint(window);
+    QTreeWidgetItem *feed = tree->findItems(QStringLiteral("Voer 1000"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    for (QTreeWidgetItem *p = feed ? feed->parent() : nullptr; p; p = p->parent())
+        p->setExpanded(true);
+    for (auto _ : state) {
+        window->tvFeedsClick(feed);
+        World::paint(window);
+    }
+    closeWindow(*w.list);
+}
+BENCHMARK(BM_SelectionClick)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace havrion

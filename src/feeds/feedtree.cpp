@@ -1,0 +1,167 @@
+#include "feeds/feedtree.h"
+
+#include "feeds/brands.h"
+#include "feeds/feed.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+
+namespace havrion {
+
+int FeedGroupOrder(int category)
+{
+    if (category < 0 || category >= AntallForkategorier)
+        return 4;
+    if (IForKlasse(GrovforKategorier, category))
+        return 0;
+    if (IForKlasse(KraftforKategorier, category))
+        return 1;
+    if (IForKlasse(TilskuddsforKategorier, category))
+        return 2;
+    if (IForKlasse(AnnetforKategorier, category))
+        return 3;
+    return 4;
+}
+
+int FeedGroupImage(int category)
+{
+    static const int images[] = {FeedTreeImages::Roughage, FeedTreeImages::Concentrate, FeedTreeImages::Vitamins,
+                                 FeedTreeImages::Fourth, FeedTreeImages::Roughage};
+    return images[FeedGroupOrder(category)];
+}
+
+FeedListTreeBuilder::FeedListTreeBuilder(const QString &listName, const QStringList &roughageOrder)
+{
+    m_root.kind = FeedListTreeNode::List;
+    m_root.text = listName;
+    m_root.image = FeedTreeImages::List;
+    m_roughageOrder.reserve(roughageOrder.size());
+    // The first place of a name counts, as a search from the front would find it.
+    for (int i = int(roughageOrder.size()) - 1; i >= 0; --i)
+        m_roughageOrder.insert(roughageOrder[i], i);
+}
+
+int FeedListTreeBuilder::roughagePosition(const QString &name) const { return m_roughageOrder.value(name, -1); }
+
+FeedListTreeNode &FeedListTreeBuilder::categoryNode(const TFor &feed)
+{
+    const int order = FeedGroupOrder(feed.Fortype());
+    auto &children = m_root.children;
+    auto it = children.begin();
+    while (it != children.end() && it->groupOrder < order)
+        ++it;
+    if (it != children.end() && it->groupOrder == order)
+        return *it;
+    FeedListTreeNode node;
+    node.kind = FeedListTreeNode::Category;
+    node.text = feed.GetFeedCategoryName();
+    node.groupOrder = order;
+    return *children.insert(it, std::move(node));
+}
+
+FeedListTreeNode &FeedListTreeBuilder::brandNode(FeedListTreeNode &category, const TFor &feed)
+{
+    const QString text = TBrands::TranslateToNationalBrandName(feed.Brand());
+    auto &children = category.children;
+    for (FeedListTreeNode &child : children)
+        if (child.text == text)
+            return child;
+
+    const QString own = TBrands::TranslateToNationalBrandName(MyFeedBrand);
+    const QString generic = TBrands::TranslateToNationalBrandName(GenericBrand);
+    FeedListTreeNode node;
+    node.kind = FeedListTreeNode::Brand;
+    node.text = text;
+    auto it = children.end();
+    if (children.empty()) {
+        it = children.end();
+    } else if (text == own) {
+        it = children.begin();
+    } else if (text == generic) {
+        it = children.begin();
+        if (it->text == own)
+            ++it;
+    } else {
+        it = children.begin();
+        while (it != children.end() && (it->text == own || it->text == generic))
+            ++it;
+        if (feed.IconNo() == FeedTreeImages::OpenSource) {
+            while (it != children.end() && it->image != FeedTreeImages::OpenSource)
+                ++it;
+        }
+        while (it != children.end() && it->text <= text)
+            ++it;
+    }
+    return *children.insert(it, std::move(node));
+}
+
+void FeedListTreeBuilder::addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand, TFor *feed)
+{
+    FeedListTreeNode node;
+    node.kind = FeedListTreeNode::Feed;
+    node.text = feed->Fornavn();
+    node.image = feed->IconNo();
+    node.feed = feed;
+    auto &children = brand.children;
+    auto it = children.begin();
+    const bool byRoughageOrder = category.groupOrder == 0
+                                 && brand.text == TBrands::TranslateToNationalBrandName(GenericBrand);
+    if (byRoughageOrder) {
+        const int p = roughagePosition(node.text);
+        if (!children.empty() && roughagePosition(children.front().text) < p) {
+            ++it;
+            while (it != children.end() && roughagePosition(it->text) < p)
+                ++it;
+        }
+    } else {
+        while (it != children.end() && it->text < node.text)
+            ++it;
+    }
+    children.insert(it, std::move(node));
+}
+
+void FeedListTreeBuilder::place(TFor *feed)
+{
+    if (!feed)
+        return;
+    FeedListTreeNode &category = categoryNode(*feed);
+    category.image = FeedGroupImage(feed->Fortype());
+    FeedListTreeNode &brand = brandNode(category, *feed);
+    brand.image = feed->IconNo();
+    addFeedNode(category, brand, feed);
+}
+
+FeedListTreeNode BuildFeedListTree(const TForListe &list)
+{
+    list.GenerateGenericRoughageOrderList();
+    FeedListTreeBuilder builder(list.ForlisteNavn(), RoughageOrderList());
+    for (TFor *feed : list.Liste())
+        builder.place(feed);
+    return builder.takeRoot();
+}
+
+QString CountedNodeText(const QString &text, int selected)
+{
+    QString result = text;
+    const int bracket = int(result.indexOf(QLatin1Char('(')));
+    if (bracket >= 0)
+        result.truncate(qMax(0, bracket - 1));
+    if (selected > 0)
+        result += QStringLiteral(" (%1)").arg(selected);
+    return result;
+}
+
+QString FeedStatusText(const TFor &feed)
+{
+    const int icon = feed.IconNo();
+    if (icon >= 22 && icon <= 25)
+        return ForTexts::CommercieelVoeder + QStringLiteral(" - ") + ForTexts::MagNietVeranderdWorden;
+    if (icon >= 26 && icon <= 29)
+        return ForTexts::AlgemeenVoeder + QStringLiteral(" - ") + ForTexts::MagNietVeranderdWorden;
+    if (icon >= 30 && icon <= 33)
+        return ForTexts::MijnVoeder;
+    if (icon == 34 || icon == 46)
+        return ForTexts::VeranderingNietToegestaan;
+    return QString();
+}
+
+}  // namespace havrion

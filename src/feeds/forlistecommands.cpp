@@ -1,0 +1,231 @@
+#include "feeds/forlistecommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/programversion.h"
+#include "foundation/safenames.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+
+namespace havrion {
+
+namespace T = ForListeCommandTexts;
+
+namespace {
+QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+}  // namespace
+
+QString ProposedSaveAsName(const QString &feedsFolder)
+{
+    const QString stem = T::Mijn + T::Voederlijst;
+    const QDir folder(feedsFolder);
+    for (int n = 1;; ++n) {
+        const QString name = stem + QString::number(n);
+        if (!QFileInfo::exists(folder.filePath(name + FeedListExtension)))
+            return name;
+    }
+}
+
+bool ResolveSaveAsTarget(const QString &chosen, SaveAsTarget &target, QString *why)
+{
+    QString file = chosen;
+    if (!file.endsWith(FeedListExtension, Qt::CaseInsensitive))
+        file += FeedListExtension;
+    QString name = QFileInfo(file).fileName();
+    name.chop(FeedListExtension.size());
+    if (!IsSafeFileName(name, why))
+        return false;
+    target.fileName = file;
+    target.listName = name;
+    return true;
+}
+
+std::unique_ptr<TForListe> MakeSaveAsCopy(const TForListe &list, const QString &listName)
+{
+    std::unique_ptr<TForListe> copy = list.AutoKopier(false);
+    copy->SetForlisteNavn(listName);
+    copy->SetVersjon(ProgramVersion);
+    copy->SetErGarantiForliste(false);
+    copy->SetGarantiForlisteVersjon(0);
+    copy->SetEndretDato(clock().now());
+    copy->SetVersjonstekst(QLocale().toString(clock().today(), QLocale::ShortFormat));
+    return copy;
+}
+
+bool TakeEnergyProteinSetting(TForListe &list, const TEnergiRec &setting)
+{
+    if (list.IdenticalEPCalculation(setting))
+        return false;
+    const TEnergiRec old = list.EnergiRecord();
+    list.SetEnergiRecordData(setting);
+    list.SetEPString(list.GenerateEPString());
+    for (TFor *feed : list.Liste())
+        list.SynkForEP(*feed, old);
+    return true;
+}
+
+ForListePages OfferedPages(const TForListe &list, bool newFeedInEditor)
+{
+    ForListePages pages;
+    const bool hasFeeds = list.AntallFor() > 0;
+    const bool guaranty = list.ErGarantiForliste();
+    pages.pricesTab = !guaranty && hasFeeds;
+    pages.priceField = !guaranty;
+    pages.changePricesInHorses = !guaranty;
+    pages.brandListTab = hasFeeds;
+    pages.selectedFeeds = list.AntallValgteFor();
+    pages.feedsTab = pages.selectedFeeds > 0;
+    pages.selectionCommands = pages.feedsTab;
+    pages.feedEditTab = pages.feedsTab || newFeedInEditor;
+    pages.newFeedButton = list.ForListeType != ForListeTyp::MixForliste && !guaranty;
+    return pages;
+}
+
+QString SelectedFeedsCaption(int selected)
+{
+    return QString::number(selected) + QStringLiteral(" Geselecteerde voeders");
+}
+
+QString SelectedFeedNamesText(const TForListe &list)
+{
+    QString text;
+    for (const TFor *feed : list.Liste())
+        if (feed->Valgt())
+            text += QLatin1Char(' ') + feed->Fornavn() + QLatin1Char(',');
+    return text;
+}
+
+int RemoveSelectedFeeds(TForListe &list)
+{
+    int removed = 0;
+    for (int i = list.AntallFor() - 1; i >= 0; --i) {
+        TFor *feed = list.GetFor(i);
+        if (feed && feed->Valgt()) {
+            list.Remove(feed);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+QList<int> ShownNutrientRows()
+{
+    QList<int> rows;
+    for (int i = 0; i < int(UseNutrientInRation.size()); ++i)
+        if (UseNutrientInRation[i])
+            rows << i;
+    return rows;
+}
+
+TNutrientAnalyse ShownNutrientSource(const TFor &feed, int index)
+{
+    if (!IForKlasse(EgetforKategorier, feed.Fortype()) && !feed.IsOpenSourceFeed())
+        return TNutrientAnalyse::Analysed;
+    return feed.GetNutrAn(index);
+}
+
+QString AnalysisHeading(const TFor &feed)
+{
+    QString heading = QStringLiteral("N\u00fctrient");
+    if (IForKlasse(EgetforKategorier, feed.Fortype()) && feed.HasLockedNutrients() && feed.Versjon() > 2.187)
+        heading += QStringLiteral(" *");
+    return heading;
+}
+
+bool FeedEditorChanged(const TFor &original, const TFor &edited)
+{
+    return !original.ErIdentiskMed(edited) || original.Fortype() != edited.Fortype()
+           || original.KarotenRikt() != edited.KarotenRikt() || original.UserText() != edited.UserText();
+}
+
+namespace {
+void tellAdded(const TForListe &list, const QString &name)
+{
+    userMessages().information(T::NieuwVoeder + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') + T::IsToegevoegdAan
+                               + QLatin1Char(' ') + LowerFirst(T::Voederlijst) + QLatin1Char(' ') + list.ForlisteNavn()
+                               + QLatin1Char('!'));
+}
+
+bool refuseDuplicate(const TForListe &list, const QString &name)
+{
+    if (!list.FinnForNodeFraNavn(name))
+        return false;
+    userMessages().warning(T::Voedernaam + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') + T::StaatAlInDeVoederlijst
+                           + QStringLiteral(". ") + T::GeefNieuweNaamAan + QLatin1Char('!'));
+    return true;
+}
+
+TFor *appendCopy(TForListe &list, const TFor &edited)
+{
+    TFor *copy = edited.Autokopier(&list);
+    list.Add(copy);
+    return copy;
+}
+}  // namespace
+
+FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor **stored)
+{
+    if (stored)
+        *stored = nullptr;
+    const QString name = edited.Fornavn();
+    if (name.trimmed().isEmpty()) {
+        userMessages().information(T::Voedernaam + QLatin1Char(' ') + LowerFirst(T::Ontbrekende));
+        return FeedStoreResult::KeepOpen;
+    }
+    edited.SynkTForAnalyserFraFFeedVerdier();
+    edited.SetVersjon(list.Versjon());
+    edited.SetLastUpDated(clock().now());
+
+    TFor *result = nullptr;
+    if (!shown) {
+        if (refuseDuplicate(list, name))
+            return FeedStoreResult::KeepOpen;
+        result = appendCopy(list, edited);
+        tellAdded(list, name);
+    } else {
+        if (!list.Liste().contains(shown) || !FeedEditorChanged(*shown, edited))
+            return FeedStoreResult::Unchanged;
+        const QString oldName = shown->Fornavn();
+        if (name == oldName) {
+            list.Remove(shown);
+            result = appendCopy(list, edited);
+        } else {
+            const QString yes = quoted(TranslateButtonWord(QStringLiteral("Yes"), ButtonYes));
+            const QString no = quoted(TranslateButtonWord(QStringLiteral("No"), ButtonNo));
+            const QString question = T::VoederS + QLatin1Char(' ') + quoted(name) + QStringLiteral(": ")
+                                     + T::DeNaamIsVerandert + QStringLiteral("!\n\n") + T::KlikOp + QLatin1Char(' ')
+                                     + yes + QLatin1Char(' ') + T::HuidigeNaam + QLatin1Char('\n') + T::KlikOp
+                                     + QLatin1Char(' ') + no + QLatin1Char(' ') + T::OorspronkelijkeNaam
+                                     + QStringLiteral(" (") + oldName + QLatin1Char(')');
+            switch (userMessages().question(question, true)) {
+            case UserMessages::Answer::Yes:
+                // The new name joins the list beside the old feed: it must not be taken.
+                if (refuseDuplicate(list, name))
+                    return FeedStoreResult::KeepOpen;
+                result = appendCopy(list, edited);
+                tellAdded(list, name);
+                break;
+            case UserMessages::Answer::No:
+                userMessages().information(quoted(name) + QLatin1Char(' ') + LowerFirst(T::OpgeslagenAls)
+                                           + QLatin1Char(' ') + quoted(oldName));
+                edited.SetFornavn(oldName);
+                list.Remove(shown);
+                result = appendCopy(list, edited);
+                break;
+            default:
+                return FeedStoreResult::KeepOpen;
+            }
+        }
+    }
+    if (stored)
+        *stored = result;
+    return FeedStoreResult::Stored;
+}
+
+}  // namespace havrion

@@ -1,0 +1,113 @@
+#pragma once
+// The rules behind the feed-list window's commands: the save-as name and file, the
+// list's energy and protein setting, which pages the window offers, the selection
+// delete and the feed editor's store step. The window only collects the user's input
+// and calls these.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "foundation/enproobj.h"
+#include "foundation/nationaltables.h"
+
+namespace havrion {
+
+class TFor;
+class TForListe;
+
+namespace ForListeCommandTexts {
+inline const QString Mijn = QStringLiteral("Mijn");
+inline const QString Voederlijst = QStringLiteral("Voederlijst");
+inline const QString GeenSelectie = QStringLiteral("Geen selectie");
+inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
+inline const QString VoederS = QStringLiteral("Voeder(s)");
+inline const QString Voedernaam = QStringLiteral("Voedernaam");
+inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
+inline const QString StaatAlInDeVoederlijst = QStringLiteral("staat al in de voederlijst");
+inline const QString GeefNieuweNaamAan = QStringLiteral("Geef nieuwe naam aan");
+inline const QString NieuwVoeder = QStringLiteral("Nieuw voeder");
+inline const QString IsToegevoegdAan = QStringLiteral("is toegevoegd aan");
+inline const QString DeNaamIsVerandert = QStringLiteral("De naam is verandert");
+inline const QString KlikOp = QStringLiteral("Klik op");
+inline const QString HuidigeNaam = QStringLiteral("om het voer op te slaan met behulp van zijn huidige naam");
+inline const QString OorspronkelijkeNaam =
+    QStringLiteral("om het voer op te slaan met behulp van de oorspronkelijke naam");
+inline const QString OpgeslagenAls = QStringLiteral("Opgeslagen als");
+inline const QString Ja = QStringLiteral("Ja");
+inline const QString Nee = QStringLiteral("Nee");
+}  // namespace ForListeCommandTexts
+
+// ---- Save as --------------------------------------------------------------------------
+// "Mijn" + "Voederlijst" + n for the first n from 1 whose ".hvf" file the folder lacks.
+QString ProposedSaveAsName(const QString &feedsFolder);
+
+struct SaveAsTarget {
+    QString fileName;  // the chosen file, ".hvf" appended when it has no such ending
+    QString listName;  // the file's name without folder and without the ".hvf" ending
+};
+// The file and list name of a chosen save-as file. The whole name before ".hvf" is the
+// list's name ("Zomer.2026.hvf" gives "Zomer.2026"). A name that cannot be a file name
+// is refused: false with the reason in *why.
+bool ResolveSaveAsTarget(const QString &chosen, SaveAsTarget &target, QString *why = nullptr);
+// A copy of the list with all its feeds under the new name, marked as an ordinary list
+// of this program version changed now; the caller owns it.
+std::unique_ptr<TForListe> MakeSaveAsCopy(const TForListe &list, const QString &listName);
+
+// ---- Energy and protein setting ---------------------------------------------------------
+// Makes the setting the list's and converts every feed once from the old setting into it
+// (list order). False and nothing changed when the list already has that setting.
+bool TakeEnergyProteinSetting(TForListe &list, const TEnergiRec &setting);
+
+// ---- Pages ------------------------------------------------------------------------------
+struct ForListePages {
+    bool pricesTab = false;           // tsFeedPrices
+    bool priceField = false;          // PrisFelt enabled
+    bool changePricesInHorses = false;// cbChangeFeedPricesInHorses checked
+    bool brandListTab = false;        // tsRekkeFolge
+    bool feedsTab = false;            // tsFeeds (selected feeds exist)
+    bool feedEditTab = false;         // tsFeedEdit
+    bool selectionCommands = false;   // btnSlettValgte, btnVisValgte, miEndreViseFor
+    bool newFeedButton = false;       // btnNewFeed
+    int selectedFeeds = 0;
+};
+// What the window offers for the list: the guaranty list never gets the prices page (nor
+// an editable price), a list without feeds gets neither the prices nor the brand-list
+// page; the feed pages need selected feeds (the editor page also a new feed in it); new
+// feeds are offered for every list but a mix list and the guaranty list.
+ForListePages OfferedPages(const TForListe &list, bool newFeedInEditor);
+// "<n> Geselecteerde voeders".
+QString SelectedFeedsCaption(int selected);
+
+// ---- Selection delete ---------------------------------------------------------------------
+// " name," for every selected feed in list order.
+QString SelectedFeedNamesText(const TForListe &list);
+// Removes every selected feed (from the last to the first); the number removed.
+int RemoveSelectedFeeds(TForListe &list);
+
+// ---- Analysis grid ----------------------------------------------------------------------
+// The analysis indices of the main nutrients the preferences show, ascending: one grid
+// row each.
+QList<int> ShownNutrientRows();
+// The source a grid row is coloured by: an own feed (categories 0 to 4) or an open-source
+// feed shows its analysis's source flag, any other feed counts as analysed.
+TNutrientAnalyse ShownNutrientSource(const TFor &feed, int index);
+// The grid heading "N\u00fctrient", with " *" for an own feed of version 2.187 or later
+// whose nutrients are locked.
+QString AnalysisHeading(const TFor &feed);
+
+// ---- Feed editor ----------------------------------------------------------------------------
+// True when the edited copy stores anything the original does not: name, price, brand,
+// dry matter, analysis, and also category, carotene flag and properties text.
+bool FeedEditorChanged(const TFor &original, const TFor &edited);
+
+enum class FeedStoreResult { Stored, Unchanged, KeepOpen };
+// The editor's OK after the controls were copied into `edited`: checks the name, then adds
+// a new feed (shown == nullptr) or replaces / adds beside the shown list feed, asking the
+// user through UserMessages as the window's texts say. KeepOpen: the editor stays open
+// (empty name, a name the list already has, Cancel). `stored` receives the list's feed that
+// now holds the edit (nullptr when nothing was stored).
+FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor **stored = nullptr);
+
+}  // namespace havrion

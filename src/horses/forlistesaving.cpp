@@ -1,0 +1,64 @@
+#include "horses/forlistesaving.h"
+
+#include <QFileInfo>
+
+#include "feeds/forliste.h"
+#include "foundation/componenttext.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+
+namespace havrion {
+
+ForListeEier ForListeEierAv(const TForListe &list)
+{
+    QObject *owner = list.parent();
+    if (qobject_cast<TStall *>(owner))
+        return ForListeEier::Stable;
+    if (qobject_cast<THest *>(owner))
+        return ForListeEier::Horse;
+    return ForListeEier::MainWindow;
+}
+
+bool LagreForliste(TForListe &list, const QString &fileName)
+{
+    switch (ForListeEierAv(list)) {
+    case ForListeEier::Stable:
+        return qobject_cast<TStall *>(list.parent())->LagreStallen();
+    case ForListeEier::Horse:
+        return qobject_cast<THest *>(list.parent())->LagrehestiStallen();
+    case ForListeEier::MainWindow:
+        break;
+    }
+    const QString file = fileName.isEmpty() ? list.GenerateDefaultFileName() : fileName;
+    try {
+        list.writeToFile(file);
+    } catch (const ComponentTextError &e) {
+        userMessages().error(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+QByteArray ForListeSnapshot(const TForListe &list) { return WriteComponentToText(list); }
+
+bool ForkastEndringer(TForListe &list, const QByteArray &snapshot)
+{
+    try {
+        if (ForListeEierAv(list) == ForListeEier::MainWindow) {
+            const QString file = list.ForListeFilNavn();
+            if (!file.isEmpty() && QFileInfo(file).isFile())
+                list.LoadFromFile(file);
+        } else if (!snapshot.isEmpty()) {
+            list.LoadFromText(snapshot, list.ForlisteNavn());
+        }
+    } catch (const ComponentTextError &e) {
+        userMessages().error(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (list.OwnerNode)
+        list.OwnerNode->setNodeText(list.NodeText());
+    return true;
+}
+
+}  // namespace havrion

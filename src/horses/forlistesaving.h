@@ -1,0 +1,31 @@
+#pragma once
+// Where a feed list is saved and how its unsaved changes are discarded: a stable's list
+// with its stable, a horse's list with its horse, any other list as its own file in the
+// feeds folder. The feed-list window's save, close question and selection delete use
+// these.
+
+#include <QByteArray>
+#include <QString>
+
+namespace havrion {
+
+class TForListe;
+
+enum class ForListeEier { MainWindow, Stable, Horse };
+ForListeEier ForListeEierAv(const TForListe &list);
+
+// Saves the list where it belongs; a loose list goes to fileName, or to its default file
+// (feeds folder + name + ".hvf") when fileName is empty. False after a message when it
+// could not be written (a name that cannot be a file name included).
+bool LagreForliste(TForListe &list, const QString &fileName = QString());
+
+// The list as it stands now, to restore later (see ForkastEndringer).
+QByteArray ForListeSnapshot(const TForListe &list);
+
+// Discards the changes made to the list, in the same object: a loose list is read back
+// from its file when the file exists (else it stays as it is); a stable's or horse's list
+// is set back to the snapshot taken when its window opened or it was last saved. False
+// after a message when the file could not be read (the list is then unchanged).
+bool ForkastEndringer(TForListe &list, const QByteArray &snapshot);
+
+}  // namespace havrion

@@ -1,0 +1,466 @@
+#include "windows/feedlist/forlisteinfo.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <utility>
+
+#include "feeds/for.h"
+#include "feeds/forlistecommands.h"
+#include "foundation/countries.h"
+#include "foundation/enproobj.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/forlistesaving.h"
+#include "ui_forlisteinfo.h"
+#include "windows/common/imagelist.h"
+#include "windows/common/infochild.h"
+#include "windows/feedlist/forlisteinfotexts.h"
+
+namespace havrion {
+
+namespace T = ForListeInfoTexts;
+
+namespace {
+constexpr int kMixListIcon = 43;
+constexpr int kFeedListIcon = 20;
+}  // namespace
+
+TForListeInfo::TForListeInfo(QWidget *owner, TForListe &list, ForListeInfoServices services)
+    : QMainWindow(owner), ui(std::make_unique<Ui::TForListeInfo>()), m_list(&list), m_services(std::move(services))
+{
+    ui->setupUi(this);
+    setWindowIcon(TImageList::icon(list.ForListeType == ForListeTyp::MixForliste ? kMixListIcon : kFeedListIcon));
+    // Every window starts the program-wide roughage order afresh.
+    RoughageOrderList().clear();
+    setupGrids();
+    connectFrame();
+    connectTree();
+    connectEditor();
+
+    // FormCreate.
+    {
+        const QSignalBlocker blockForm(ui->pcForm);
+        const QSignalBlocker blockList(ui->pcFeedlist);
+        ui->pcForm->setCurrentWidget(ui->tsFeedlist);
+        ui->pcFeedlist->setCurrentWidget(ui->tsInfo);
+    }
+    Oversett();
+    saveSnapshot();
+}
+
+TForListeInfo::~TForListeInfo() = default;
+
+void TForListeInfo::connectFrame()
+{
+    connect(ui->pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });
+    connect(ui->pcFeedlist, &QTabWidget::currentChanged, this, [this] { pcFeedlistChange(); });
+    connect(ui->btnReset, &QPushButton::clicked, this, [this] { pcFeedlistChange(); });
+    connect(ui->btnClose, &QPushButton::clicked, this, [this] {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
+    connect(ui->btnNewFeed, &QPushButton::clicked, this, [this] {
+        {
+            const QSignalBlocker block(ui->pcForm);
+            ui->pcForm->setCurrentWidget(ui->tsNewFeed);
+        }
+        pcFormChange();
+    });
+    connect(ui->miForlisteInfo, &QAction::triggered, this, [this] { showPage(ui->tsInfo); });
+    connect(ui->miKopierFor, &QAction::triggered, this, [this] { showPage(ui->tsCopyFeeds); });
+    connect(ui->miRedigersekvens, &QAction::triggered, this, [this] { showPage(ui->tsRekkeFolge); });
+    connect(ui->miSammenlignfor, &QAction::triggered, this, [this] { showPage(ui->tsCompareFeeds); });
+    connect(ui->miNyttFor, &QAction::triggered, this, [this] { showPage(ui->tsNewFeed); });
+    connect(ui->miEndreViseFor, &QAction::triggered, this, [this] { tvFeedsDblClick(); });
+    connect(ui->miSaveList, &QAction::triggered, this, [this] { miSaveListClick(); });
+    connect(ui->miSaveListAs, &QAction::triggered, this, [this] { miSaveListAsClick(); });
+    connect(ui->miDeleteFeedList, &QAction::triggered, this, [this] { miDeleteFeedListClick(); });
+    connect(ui->miNyListe, &QAction::triggered, this, [this] {
+        if (m_services.newFeedlist)
+            m_services.newFeedlist();
+    });
+    connect(ui->lbEPListe, &QListWidget::itemDoubleClicked, this, [this] { lbEPListeDblClick(); });
+    connect(ui->btnShowEPEdit, &QPushButton::clicked, this, [this] {
+        const int index = ui->lbEPListe->currentRow();
+        if (index >= 0 && m_services.editEPSetting)
+            m_services.editEPSetting(index);
+    });
+    for (QAbstractButton *help : {static_cast<QAbstractButton *>(ui->btn_Forliste_tsInfo_help),
+                                  static_cast<QAbstractButton *>(ui->btn_Forliste_tsFeedEdit_help),
+                                  static_cast<QAbstractButton *>(ui->btn_Forliste_tsNewFeed_help),
+                                  static_cast<QAbstractButton *>(ui->btn_Forliste_tsFeedPrices_help),
+                                  static_cast<QAbstractButton *>(ui->btnOwnAnalysedFeed_Help)})
+        connect(help, &QAbstractButton::clicked, this, [this, help] { helpClick(help); });
+    connect(ui->btnAvbryt, &QPushButton::clicked, this, [this] {
+        showPage(ui->tsFeedlist);
+        ui->ForNavnEdit->clear();
+        for (QPushButton *b : {ui->btnFeedTemplate, ui->btnOwnAnalysedFeedXML, ui->btnCreateFeedWithMissingAnalysis})
+            b->setEnabled(true);
+    });
+}
+
+void TForListeInfo::showPage(QWidget *page)
+{
+    const QSignalBlocker blockForm(ui->pcForm);
+    const QSignalBlocker blockList(ui->pcFeedlist);
+    if (ui->pcFeedlist->indexOf(page) >= 0) {
+        ui->pcForm->setCurrentWidget(ui->tsFeedlist);
+        ui->pcFeedlist->setCurrentWidget(page);
+    } else if (ui->pcFeed->indexOf(page) >= 0) {
+        ui->pcForm->setCurrentWidget(ui->tsFeeds);
+        ui->pcFeed->setCurrentWidget(page);
+    } else {
+        ui->pcForm->setCurrentWidget(page);
+    }
+}
+
+void TForListeInfo::setCaption(const QString &caption) { setWindowTitle(caption); }
+
+bool TForListeInfo::showsFeedEditor() const
+{
+    return ui->pcForm->currentWidget() == ui->tsFeeds && ui->pcFeed->currentWidget() == ui->tsFeedEdit;
+}
+
+void TForListeInfo::saveSnapshot()
+{
+    if (m_list)
+        m_snapshot = ForListeSnapshot(*m_list);
+}
+
+// ---- Captions ------------------------------------------------------------------------------
+
+void TForListeInfo::Oversett()
+{
+    const QString name = m_list ? m_list->ForlisteNavn() : QString();
+    ui->miFeedlist->setTitle(name);
+    ui->miForlisteInfo->setText(T::Informatie + QStringLiteral(", ") + T::Voederkosten);
+    ui->miSammenlignfor->setText(T::VergelijkNutrienten);
+    ui->miFeeds->setTitle(UpperFirst(T::VoederS));
+    ui->miEndreViseFor->setText(T::EditVoederanalyse);
+    ui->miNyttFor->setText(T::MaakNieuwVoeder);
+    ui->miFeedCalculator->setText(T::Maak + QLatin1Char(' ') + LowerFirst(T::Voedermix));
+    ui->miFeedCalculator->setIcon(TImageList::icon(kMixListIcon));
+    ui->miKopierFor->setText(T::KopieerVoeder);
+    ui->miEditBrands->setText(T::Selecteer + QLatin1Char(' ') + LowerFirst(T::Merken));
+    ui->miRedigersekvens->setText(T::BewerkVolgorde);
+    ui->miForpriser->setText(UpperFirst(T::Voederkosten));
+    ui->miSaveList->setText(T::Opslaan + QLatin1Char(' ') + T::Voederlijst);
+    ui->miSaveListAs->setText(T::Opslaan + QLatin1Char(' ') + T::Voederlijst + QLatin1Char(' ') + T::Als);
+    ui->miDeleteFeedList->setText(T::Verwijder + QLatin1Char(' ') + LowerFirst(T::Voederlijst));
+    // A stable's or horse's list goes with its owner, never on its own.
+    ui->miDeleteFeedList->setEnabled(m_list && ForListeEierAv(*m_list) == ForListeEier::MainWindow);
+    ui->miNyListe->setText(T::MaakNieuweVoerlijst);
+
+    ui->btnClose->setText(T::Sluiten);
+    ui->btnNewFeed->setText(T::NieuwVoeder);
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedlist), T::Voederlijst);
+    ui->pcFeedlist->setTabText(ui->pcFeedlist->indexOf(ui->tsInfo), T::Informatie);
+    ui->btnNullstill->setText(T::Reset);
+    ui->btnVisValgte->setText(T::ToonGeselecteerde);
+    ui->btnSlettValgte->setText(T::VerwijderSelectie);
+    ui->btnSlettBrand->setText(T::VerwijderMerk);
+    ui->tvFeeds->setToolTip(T::KlikVoorSelectie + QStringLiteral(" - ") + T::DubbelklikNutrient);
+    ui->grbGlobalInfo->setTitle(T::AvailableCalculationObjects);
+    ui->lbEPListe->setToolTip(T::DubbelklikOmTeSelecteren);
+    ui->btnShowEPEdit->setText(T::EditCalculationObject);
+    ui->grbSymbolHelp->setTitle(T::HelpSymbool);
+    const struct {
+        QLabel *image;
+        QLabel *label;
+        int number;
+        const QString &text;
+    } legend[] = {{ui->imgGaranti, ui->lblgaranti, 24, T::LblGaranti},
+                  {ui->imgOwnFeed, ui->lblOwnFeed, 32, T::LblOwnFeed},
+                  {ui->imgGeneric, ui->lblGeneric, 28, T::LblGeneric},
+                  {ui->imgOpenSource, ui->lblOpenSource, 67, T::LblOpenSource},
+                  {ui->imgEmptyFeed, ui->lblEmptyFeed, 46, T::LblEmptyFeed}};
+    for (const auto &entry : legend) {
+        entry.image->setPixmap(TImageList::pixmap(entry.number, 16));
+        entry.label->setText(entry.text);
+    }
+
+    ui->pcFeedlist->setTabText(ui->pcFeedlist->indexOf(ui->tsCopyFeeds), T::KopieerVoeder);
+    ui->pcFeedlist->setTabText(ui->pcFeedlist->indexOf(ui->tsRekkeFolge),
+                               QStringLiteral("Maak nieuwe voedermerkenlijst"));
+    ui->pcFeedlist->setTabText(ui->pcFeedlist->indexOf(ui->tsCompareFeeds),
+                               QLatin1Char(' ') + T::VergelijkNutrienten + QLatin1Char(' '));
+    ui->btnReset->setText(T::Reset);
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeeds), T::WerkMet + QLatin1Char(' ') + T::VoederS);
+    ui->pcFeed->setTabText(ui->pcFeed->indexOf(ui->tsFeedEdit), T::EditVoederanalyse);
+    ui->lblBrandName->setText(T::MerkLbl);
+    ui->btnPrintFeed->setText(T::Print);
+    ui->btnOKFeedEditor->setText(T::AccepterenVoeder);
+    ui->btnCancelFeedEditor->setText(T::Annuleer);
+    ui->lblFeedProperties->setText(T::AanbevolenGebruik);
+    ui->ForPrisLbl->setText(T::Voederkosten + QLatin1Char(' ') + CurrencySymbol(preferences().GSpraakNr) + QStringLiteral("/kg"));
+    ui->btnEmail_Feedanalysis->setToolTip(T::Email + QLatin1Char(' ') + LowerFirst(T::NutrientSamenstelling));
+    ui->lblDCAB->setText(T::KAB);
+    ui->btn_Forliste_tsFeedEdit_help->setToolTip(T::KleurcoderingHelp);
+    ui->lblColorCodes->setText(T::KleurCodes);
+    QString explanation = T::KleurUitleg;
+    ui->lblFeedColorsExplanation->setText(explanation.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ui->cbTransferFeedUpdateToStableHorses->setText(T::TransferToHorses);
+    ui->gbReadMore->setTitle(T::LeesMeer);
+    ui->rgTorrstoff->setTitle(T::NutrientSamenstelling);
+    {
+        const bool regnOm = std::exchange(m_regnOm, false);
+        ui->rgTorrstoff->setItems({T::PerKgVoeder, T::PerKgDrogeStof});
+        ui->rgTorrstoff->setItemIndex(0);
+        m_regnOm = regnOm;
+    }
+    ui->grbTorrstoff->setTitle(T::GeefEigenWaarde);
+    ui->lblDryMatter->setText(T::ProcentDrogeStof);
+    ui->gbFeedProperties->setTitle(T::VoederHoeveelheden);
+    ui->lblLockedFeed->setText(T::CommercieelVoeder);
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsNewFeed), T::MaakNieuwVoeder);
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedMix), T::WerkMet + QLatin1Char(' ') + T::Voedermix);
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsDownloadAnalysis), QStringLiteral("Download extern voeder"));
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedPrices), UpperFirst(T::Voederkosten));
+    ui->cbChangeFeedPricesInHorses->setText(T::VerandertNaarAlle);
+
+    if (GlobalEPList()) {
+        ui->lbEPListe->clear();
+        ui->lbEPListe->addItems(GlobalEPList()->LeverEPObjektNavneliste());
+    }
+    ShowListInfo();
+    SetProgramFunctions();
+}
+
+void TForListeInfo::ShowListInfo()
+{
+    if (!m_list)
+        return;
+    ui->grbForlisteinfo->setTitle(m_list->ForlisteNavn());
+    ui->lblForlisteinfo->setText(m_list->InfoStreng());
+    ui->lblAntallFor->setText(T::AantalVoeders + QString::number(m_list->AntallFor()));
+}
+
+void TForListeInfo::SetProgramFunctions()
+{
+    if (!m_list)
+        return;
+    for (QAction *item : {ui->miNyListe, ui->miSaveListAs, ui->miSammenlignfor})
+        item->setEnabled(true);
+    ui->miFeeds->setEnabled(true);
+    for (QWidget *page : {ui->tsCopyFeeds, ui->tsCompareFeeds})
+        ui->pcFeedlist->setTabVisible(ui->pcFeedlist->indexOf(page), true);
+    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsNewFeed), true);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             ui->grbGlobalInfo, ui->grbSymbolHelp, ui->gbMakeBrandslist, ui->btnSlettBrand, ui->btnFeedMix,
+             ui->edBrandName, ui->lblBrandName, ui->lblDCAB, ui->otExtraNutrients, ui->btnEmail_Feedanalysis}) {
+        control->setVisible(true);
+        control->setEnabled(true);
+    }
+    ui->otAnalysis->setEnabled(true);
+    ui->btnPrintFeed->setEnabled(true);
+    const ForListePages pages = OfferedPages(*m_list, m_bestiller == ui->tsNewFeed);
+    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedPrices), pages.pricesTab);
+    ui->PrisFelt->setEnabled(pages.priceField);
+    if (pages.changePricesInHorses)
+        ui->cbChangeFeedPricesInHorses->setChecked(true);
+    ui->pcFeedlist->setTabVisible(ui->pcFeedlist->indexOf(ui->tsRekkeFolge), pages.brandListTab);
+    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis), false);
+}
+
+// ---- Life cycle ------------------------------------------------------------------------------
+
+void TForListeInfo::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
+}
+
+void TForListeInfo::FormShow()
+{
+    if (!m_list)
+        return;
+    m_rows = ShownNutrientRows();
+    setupGrids();
+    const TFor *first = m_list->GetFor(0);
+    ui->otExtraNutrients->setVisible(first && first->GetAnatallAnalyser() > 24);
+    // A horse's selection is its ration: the window leaves it as it is.
+    if (ForListeEierAv(*m_list) != ForListeEier::Horse)
+        m_list->SlettValg();
+    ui->btnVisValgte->setEnabled(false);
+    UpdatePageVisibility();
+    if (m_list->ForListeType == ForListeTyp::Enkeltforliste) {
+        showPage(ui->tsInfo);
+        pcFormChange();
+    }
+    const bool stable = ForListeEierAv(*m_list) == ForListeEier::Stable;
+    ui->cbTransferFeedUpdateToStableHorses->setVisible(stable);
+    ui->cbTransferFeedUpdateToStableHorses->setChecked(stable);
+}
+
+void TForListeInfo::FormActivate()
+{
+    if (!m_list)
+        return;
+    if (GlobalEPList()) {
+        ui->lbEPListe->clear();
+        ui->lbEPListe->addItems(GlobalEPList()->LeverEPObjektNavneliste());
+    }
+    ui->btnNewFeed->setVisible(OfferedPages(*m_list, false).newFeedButton);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->resize(815, 680);
+    else
+        resize(815, 680);
+}
+
+void TForListeInfo::pcFormChange()
+{
+    QWidget *page = ui->pcForm->currentWidget();
+    if (page == ui->tsFeedlist) {
+        Generate_tvFeeds();
+    } else if (page == ui->tsNewFeed) {
+        ui->btnInfoReady->setEnabled(false);
+        ui->gbDefineFeedWithMissingAnalyses->setVisible(false);
+        for (QPushButton *b : {ui->btnFeedTemplate, ui->btnOwnAnalysedFeedXML, ui->btnCreateFeedWithMissingAnalysis})
+            b->setEnabled(true);
+    } else if (page == ui->tsFeeds) {
+        if (!m_editFor)
+            tvFeedsDblClick();
+    }
+}
+
+void TForListeInfo::pcFeedlistChange()
+{
+    if (ui->pcFeedlist->currentWidget() == ui->tsInfo) {
+        UpdatePageVisibility();
+        Generate_tvFeeds();
+        ShowListInfo();
+    }
+}
+
+bool TForListeInfo::FormCloseQuery()
+{
+    if (!m_list || m_list->CheckSum() == m_list->StartCheckSum)
+        return true;
+    const auto answer =
+        userMessages().question(m_list->ForlisteNavn() + QStringLiteral(": ") + T::OpslaanBijgewerkt, true);
+    switch (answer) {
+    case UserMessages::Answer::Yes:
+        m_list->ControlsToForliste();
+        // A list that could not be written keeps its window, so nothing is lost.
+        return LagreForliste(*m_list, m_list->ForListeFilNavn());
+    case UserMessages::Answer::No:
+        ForkastEndringer(*m_list, m_snapshot);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForListeInfo::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- List commands ----------------------------------------------------------------------------
+
+void TForListeInfo::miSaveListClick()
+{
+    if (!m_list)
+        return;
+    m_list->ControlsToForliste();
+    if (LagreForliste(*m_list)) {
+        m_list->StartCheckSum = m_list->CheckSum();
+        saveSnapshot();
+    }
+}
+
+void TForListeInfo::miSaveListAsClick()
+{
+    if (!m_list)
+        return;
+    const QString folder = preferences().FeedsDirectory();
+    const QString proposed = QDir(folder).filePath(ProposedSaveAsName(folder));
+    const QString chosen = userMessages().saveFileName(T::SaveAsTitle, proposed, T::SaveAsFilter);
+    if (chosen.isEmpty())
+        return;
+    SaveAsTarget target;
+    QString why;
+    if (!ResolveSaveAsTarget(chosen, target, &why)) {
+        userMessages().error(QStringLiteral("\"%1\": %2").arg(chosen, why));
+        return;
+    }
+    std::unique_ptr<TForListe> copy = MakeSaveAsCopy(*m_list, target.listName);
+    try {
+        copy->writeToFile(target.fileName);
+    } catch (const ComponentTextError &e) {
+        userMessages().error(e.message());
+        return;
+    }
+    copy->SetForListeFilNavn(target.fileName);
+    if (userMessages().question(T::ToonNieuweVoederlijst, false) == UserMessages::Answer::Yes
+        && m_services.addGlobalFeedlist)
+        m_services.addGlobalFeedlist(std::move(copy));
+}
+
+void TForListeInfo::miDeleteFeedListClick()
+{
+    if (!m_list || ForListeEierAv(*m_list) != ForListeEier::MainWindow)
+        return;
+    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + m_list->ForlisteNavn(), false)
+        == UserMessages::Answer::Yes
+        && m_services.deleteFeedlist)
+        m_services.deleteFeedlist(*m_list);
+}
+
+void TForListeInfo::lbEPListeDblClick()
+{
+    const int index = ui->lbEPListe->currentRow();
+    TEnProList *settings = GlobalEPList();
+    if (!m_list || index < 0 || !settings)
+        return;
+    const TEnergyProteinObj *setting = settings->GetEPObj(index);
+    if (!setting || m_list->IdenticalEPCalculation(setting->EnergiRec()))
+        return;
+    const QString question = T::EPDiffer + QString::number(preferences().GSpraakNr) + QLatin1Char('\r')
+                             + T::EPRecalculate;
+    if (userMessages().question(question, false) != UserMessages::Answer::Yes)
+        return;
+    TakeEnergyProteinSetting(*m_list, setting->EnergiRec());
+    ShowListInfo();
+}
+
+void TForListeInfo::helpClick(QObject *button)
+{
+    QString topic;
+    QString path;
+    if (button == ui->btn_Forliste_tsInfo_help) {
+        topic = T::Voederlijst;
+        path = QStringLiteral("/feed-lists");
+    } else if (button == ui->btn_Forliste_tsFeedEdit_help) {
+        topic = T::VoederS;
+        path = m_editFor && m_editFor->Fortype() >= 0 && m_editFor->Fortype() <= 4
+                   ? QStringLiteral("/feed-lists/nutritioncolors")
+                   : QStringLiteral("/feed-lists/change-feed");
+    } else if (button == ui->btn_Forliste_tsNewFeed_help) {
+        topic = T::NieuwVoeder;
+        path = QStringLiteral("/feed-lists/template-feeds");
+    } else if (button == ui->btn_Forliste_tsFeedPrices_help) {
+        topic = T::Voederkosten;
+        path = QStringLiteral("/feed-lists/feedprices");
+    } else {
+        topic = QStringLiteral(
+            "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)");
+        path = QStringLiteral("/feed-lists/importfeedanalysis");
+    }
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->showNormal();
+    VisHelpScreenURL(T::Help + QStringLiteral(": ") + topic, preferences().LocalInfofilePath() + path);
+}
+
+}  // namespace havrion

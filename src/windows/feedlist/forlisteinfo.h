@@ -1,0 +1,137 @@
+#pragma once
+// TForListeInfo: the feed-list window, an MDI child over one TForListe. It shows the list's
+// information page with the feed tree, and the feed editor with the analysis grids; the
+// list commands of its menu save, save as and delete the list. The rules it follows live
+// in feeds/feedtree.h, feeds/forlistecommands.h and horses/forlistesaving.h.
+//
+// The window is split over files by page: forlisteinfo.cpp (frame, life cycle, list
+// commands), forlisteinfo_tree.cpp (feed tree and selection), forlisteinfo_editor.cpp
+// (feed editor and analysis grids).
+
+#include <QByteArray>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "feeds/forliste.h"
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class TForListeInfo;
+}
+
+namespace havrion {
+
+class AnalysisGridModel;
+class ModelRegister;
+class TFor;
+
+// What the window asks of the program around it; each may be left empty.
+struct ForListeInfoServices {
+    // Takes a saved-as copy into the main tree.
+    std::function<void(std::unique_ptr<TForListe>)> addGlobalFeedlist;
+    // Deletes the list with its files and tree node (the window is closed first).
+    std::function<void(TForListe &)> deleteFeedlist;
+    // The main window's new-feed-list command.
+    std::function<void()> newFeedlist;
+    // Opens the preferences on the energy and protein setting of that index.
+    std::function<void(int)> editEPSetting;
+};
+
+class TForListeInfo : public QMainWindow, public ForListeWindow {
+    Q_OBJECT
+public:
+    TForListeInfo(QWidget *owner, TForListe &list, ForListeInfoServices services = {});
+    ~TForListeInfo() override;
+
+    // ---- ForListeWindow -------------------------------------------------------------------
+    QObject *windowObject() override { return this; }
+    void setCaption(const QString &caption) override;
+    bool showsFeedEditor() const override;
+    void ControlsToFeed() override;
+
+    TForListe *OFL() const { return m_list; }
+    TFor *EditFor() const { return m_editFor.get(); }
+    TFor *VistFor() const { return m_vistFor; }
+    bool FullEditeringTillatt() const { return m_fullEditing; }
+    const QList<int> &NutrientInRowNo() const { return m_rows; }
+
+    // ---- Frame (forlisteinfo.cpp) ---------------------------------------------------------
+    void Oversett();
+    void ShowListInfo();
+    void SetProgramFunctions();
+    void FormShow();
+    void FormActivate();
+    void pcFormChange();
+    void pcFeedlistChange();
+    void miSaveListClick();
+    void miSaveListAsClick();
+    void miDeleteFeedListClick();
+    void lbEPListeDblClick();
+    void helpClick(QObject *button);
+    // The close question; true when the window may close.
+    bool FormCloseQuery();
+
+    // ---- Feed tree (forlisteinfo_tree.cpp) ---------------------------------------------------
+    void Generate_tvFeeds();
+    // Number of selected feeds at and below the item; rewrites the counts of the group items.
+    int NoSelectedChildren(QTreeWidgetItem *item);
+    QTreeWidgetItem *FindFeedNodeByName(const QString &name) const;
+    void tvFeedsClick(QTreeWidgetItem *item);
+    void tvFeedsDblClick();
+    void btnNullstillClick();
+    void btnSlettValgteClick();
+    void btnSlettBrandClick();
+
+    // ---- Feed editor (forlisteinfo_editor.cpp) -----------------------------------------------
+    void UpdatePageVisibility();
+    void FeedToControls();
+    void ShowDCABText(const TFor &feed);
+    void rgTorrstoffClick(int index);
+    void btnOKFeedEditorClick();
+    void btnCancelFeedEditorClick();
+    void btnPrintFeedClick();
+    void btnEmailFeedanalysisClick();
+    void lblFeedURLClick();
+    // Opens the list's feed in the editor (the tree's double click).
+    void openFeedInEditor(TFor *feed);
+    // Opens a new feed (owned by the editor) in the editor.
+    void openNewFeedInEditor(std::unique_ptr<TFor> feed);
+    // A grid edit was stored: the DCAB label and the grid follow.
+    void analysisStored();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void connectFrame();
+    void connectTree();
+    void connectEditor();
+    void setupGrids();
+    void leaveEditor();
+    void saveSnapshot();
+    void showPage(QWidget *page);
+
+    std::unique_ptr<Ui::TForListeInfo> ui;
+    QPointer<TForListe> m_list;
+    ForListeInfoServices m_services;
+    QByteArray m_snapshot;
+    bool m_shownOnce = false;
+
+    // Feed editor state.
+    std::unique_ptr<TFor> m_editFor;
+    QPointer<TFor> m_vistFor;
+    QWidget *m_bestiller = nullptr;  // tsInfo, tsNewFeed or nullptr
+    bool m_fullEditing = false;
+    bool m_regnOm = true;
+    QList<int> m_rows;
+    AnalysisGridModel *m_analysisModel = nullptr;
+    AnalysisGridModel *m_extraModel = nullptr;
+    QTreeWidgetItem *m_root = nullptr;
+};
+
+}  // namespace havrion

@@ -1,0 +1,496 @@
+// The feed editor of the feed-list window: the fields of one feed, its analysis in two
+// grids, and OK, Cancel, print and mail; also the window's page refresh.
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPalette>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+
+#include "feeds/brands.h"
+#include "feeds/feed.h"
+#include "feeds/for.h"
+#include "feeds/forlistecommands.h"
+#include "feeds/forrapporter.h"
+#include "foundation/countries.h"
+#include "foundation/enproobj.h"
+#include "foundation/mailsending.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/safenames.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/forlistesaving.h"
+#include "horses/stall.h"
+#include "ui_forlisteinfo.h"
+#include "windows/common/imagelist.h"
+#include "windows/common/infochild.h"
+#include "windows/feedlist/forlisteinfo.h"
+#include "windows/feedlist/forlisteinfotexts.h"
+
+namespace havrion {
+
+namespace T = ForListeInfoTexts;
+
+// The two analysis grids over the editor's feed: nutrient name, value, unit.
+class AnalysisGridModel : public QAbstractTableModel {
+public:
+    AnalysisGridModel(TForListeInfo *window, bool extra) : QAbstractTableModel(window), m_window(window), m_extra(extra)
+    {
+    }
+
+    void refresh()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (parent.isValid())
+            return 0;
+        return m_extra ? kExtraNutrientCount : int(m_window->NutrientInRowNo().size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 3; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        const TFor *feed = m_window->EditFor();
+        if (!feed)
+            return QVariant();
+        switch (section) {
+        case 0:
+            return m_extra ? T::Nutrient : AnalysisHeading(*feed);
+        case 2:
+            return T::Eenheid;
+        default:
+            return QString();
+        }
+    }
+
+    // The analysis index of a row.
+    int analysisIndex(int row) const
+    {
+        return m_extra ? kStandardNutrientCount + row : m_window->NutrientInRowNo().value(row, -1);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const TFor *feed = m_window->EditFor();
+        const int i = analysisIndex(index.row());
+        if (!feed || i < 0)
+            return QVariant();
+        if (role == Qt::BackgroundRole) {
+            if (index.column() == 2)
+                return QVariant();
+            const TNutrientAnalyse source = ShownNutrientSource(*feed, i);
+            if (index.column() == 0)
+                return source == TNutrientAnalyse::Analysed ? QColor(Qt::white)
+                                                            : QApplication::palette().color(QPalette::Button);
+            switch (source) {
+            case TNutrientAnalyse::Analysed:
+                return QColor(173, 255, 47);
+            case TNutrientAnalyse::Templated:
+                return QColor(Qt::yellow);
+            case TNutrientAnalyse::Userdefined:
+                return QColor(255, 160, 122);
+            }
+            return QVariant();
+        }
+        if (role == Qt::TextAlignmentRole && index.column() == 1)
+            return int(Qt::AlignCenter);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        switch (index.column()) {
+        case 0:
+            if (m_extra)
+                return ExtraNutrientName(preferences().GSpraakNr, index.row());
+            if (i == 1 && m_window->OFL())
+                return m_window->OFL()->ProteinInfoStreng();
+            return NationalNutrientName(i);
+        case 1: {
+            const double value = feed->GetNutrientValue(feed->OldAnalyseSupport().GetNutrientNameFromIndex(i));
+            return role == Qt::EditRole ? QVariant(value) : QVariant(QString::number(value, 'f', 2));
+        }
+        case 2:
+            if (m_extra) {
+                static const char *units[] = {"mg", "g", "g", "g", "g", "g", "g", "g", "mg"};
+                return QString::fromLatin1(units[index.row()]);
+            }
+            return NationalNutrientUnit(i);
+        }
+        return QVariant();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled;
+        if (index.column() == 1) {
+            f |= Qt::ItemIsSelectable;
+            if (m_window->EditFor())
+                f |= Qt::ItemIsEditable;
+        }
+        return f;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        TFor *feed = m_window->EditFor();
+        const int i = analysisIndex(index.row());
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!feed || i < 0 || index.column() != 1 || role != Qt::EditRole || !ok)
+            return false;
+        const QString key = feed->OldAnalyseSupport().GetNutrientNameFromIndex(i);
+        if (m_extra) {
+            feed->SetNutrientValue(key, number);
+        } else {
+            feed->Analyser()->SetAnalyse(i, number);
+            feed->SetNutrAn(i, TNutrientAnalyse::Userdefined);
+            feed->SetNutrientValue(key, number);
+            feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+        }
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 2));
+        m_window->analysisStored();
+        return true;
+    }
+
+private:
+    TForListeInfo *m_window;
+    bool m_extra;
+};
+
+void TForListeInfo::setupGrids()
+{
+    if (!m_analysisModel) {
+        m_analysisModel = new AnalysisGridModel(this, false);
+        m_extraModel = new AnalysisGridModel(this, true);
+        ui->otAnalysis->setModel(m_analysisModel);
+        ui->otExtraNutrients->setModel(m_extraModel);
+        for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients}) {
+            grid->setWrapToFirstRow(true);
+            grid->setColumnWidth(0, 134);
+            grid->setColumnWidth(1, 64);
+            grid->setColumnWidth(2, 46);
+            // Only the value column takes the cursor.
+            connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    [this, grid](const QModelIndex &current) {
+                        if (!current.isValid() || current.column() == 1)
+                            return;
+                        TEnterGrid *target = current.column() == 0 ? ui->otAnalysis : grid;
+                        if (current.row() < target->model()->rowCount())
+                            target->setCurrentIndex(target->model()->index(current.row(), 1));
+                    });
+        }
+    }
+    m_analysisModel->refresh();
+    m_extraModel->refresh();
+    // The main grid shows every row without scrolling.
+    QTableView *grid = ui->otAnalysis;
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + rowHeight * int(m_rows.size()) + 8);
+}
+
+void TForListeInfo::connectEditor()
+{
+    connect(ui->rgTorrstoff, &TRadioGroup::itemIndexChanged, this, [this](int index) { rgTorrstoffClick(index); });
+    connect(ui->btnOKFeedEditor, &QPushButton::clicked, this, [this] { btnOKFeedEditorClick(); });
+    connect(ui->btnCancelFeedEditor, &QPushButton::clicked, this, [this] { btnCancelFeedEditorClick(); });
+    connect(ui->btnPrintFeed, &QPushButton::clicked, this, [this] { btnPrintFeedClick(); });
+    connect(ui->btnEmail_Feedanalysis, &QToolButton::clicked, this, [this] { btnEmailFeedanalysisClick(); });
+    connect(ui->lblFeedURL, &TClickLabel::clicked, this, [this] { lblFeedURLClick(); });
+    connect(ui->lblDCAB, &TClickLabel::clicked, this, [] {
+        VisHelpScreenURL(T::KAB, preferences().VendrelNationalResourceURL(QString::number(preferences().GSpraakNr)
+                                                                          + QStringLiteral("extranutrients.html#DCAB")));
+    });
+    connect(ui->lblDryMatter, &TClickLabel::doubleClicked, this, [this] {
+        userMessages().information(T::KorbekPrivat);
+        m_fullEditing = true;
+    });
+    connect(ui->DMFelt, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (m_editFor)
+            m_editFor->SetTorrStoff(ui->DMFelt->value());
+    });
+    connect(ui->PrisFelt, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (m_editFor && !ui->PrisFelt->hasFocus())
+            m_editFor->SetPris(ui->PrisFelt->value());
+    });
+    connect(ui->ForTypeBox, &QComboBox::activated, this, [this](int index) {
+        if (!m_editFor)
+            return;
+        m_editFor->SetFortype(index);
+        ui->imgKommersiellWarning->setPixmap(TImageList::pixmap(m_editFor->IconNo(), 32));
+        ui->lblLockedFeed->setText(m_editFor->EndringsCaption());
+        m_analysisModel->refresh();
+        m_extraModel->refresh();
+    });
+    // Leaving the grids hands the grid values to the feed's nutrients; leaving the editor
+    // page takes the fields into the feed under edit.
+    for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients})
+        connect(grid, &TEnterGrid::cellStored, this, [this] {
+            if (m_editFor)
+                m_editFor->SynkTForAnalyserFraFFeedVerdier();
+        });
+    connect(ui->pcForm, &QTabWidget::currentChanged, this, [this] {
+        if (m_editFor && ui->pcForm->currentWidget() != ui->tsFeeds)
+            ControlsToFeed();
+    });
+}
+
+void TForListeInfo::UpdatePageVisibility()
+{
+    if (!m_list)
+        return;
+    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedMix), false);
+    SetProgramFunctions();
+    const ForListePages pages = OfferedPages(*m_list, m_bestiller == ui->tsNewFeed);
+    {
+        const QSignalBlocker block(ui->pcForm);
+        ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeeds), pages.feedEditTab);
+        ui->pcFeed->setTabVisible(ui->pcFeed->indexOf(ui->tsFeedEdit), pages.feedEditTab);
+    }
+    ui->btnSlettValgte->setEnabled(pages.selectionCommands);
+    ui->btnVisValgte->setEnabled(pages.selectionCommands);
+    ui->miEndreViseFor->setEnabled(pages.selectionCommands);
+    ui->gbFeeds->setTitle(SelectedFeedsCaption(pages.selectedFeeds));
+    if (m_root)
+        NoSelectedChildren(m_root);
+}
+
+void TForListeInfo::openFeedInEditor(TFor *feed)
+{
+    if (!m_list || !feed)
+        return;
+    m_vistFor = feed;
+    m_editFor.reset(feed->Autokopier(nullptr));
+    m_bestiller = ui->tsInfo;
+    feed->SetValgt(true);
+    UpdatePageVisibility();
+    showPage(ui->tsFeedEdit);
+    FeedToControls();
+}
+
+void TForListeInfo::openNewFeedInEditor(std::unique_ptr<TFor> feed)
+{
+    m_vistFor = nullptr;
+    m_editFor = std::move(feed);
+    m_bestiller = ui->tsNewFeed;
+    UpdatePageVisibility();
+    showPage(ui->tsFeedEdit);
+    FeedToControls();
+}
+
+void TForListeInfo::FeedToControls()
+{
+    if (!m_editFor) {
+        userMessages().information(T::GeenSelectie);
+        return;
+    }
+    TFor &feed = *m_editFor;
+    ui->ForTypeBox->clear();
+    for (int category = 0; category < AntallForkategorier; ++category)
+        ui->ForTypeBox->addItem(FeedTypeName(category));
+    {
+        const bool regnOm = std::exchange(m_regnOm, false);
+        ui->rgTorrstoff->setItemIndex(0);
+        m_regnOm = regnOm;
+    }
+    m_regnOm = true;
+    ui->DMFelt->setEnabled(false);
+    ui->ForTypeBox->setCurrentIndex(feed.Fortype());
+    ui->ForNavnEdit->setText(feed.Fornavn());
+    ui->meFeedProperties->setPlainText(feed.UserText());
+    ui->meFeedProperties->setReadOnly(feed.KommersieltFor() && feed.KanIkkeEndres());
+    ui->DMFelt->setValue(feed.TorrStoff());
+    ui->PrisFelt->setValue(feed.Pris());
+    QString url = feed.Brand();
+    if (feed.Brand() == GenericBrand)
+        url = TBrands::TranslateToNationalBrandName(GenericBrand);
+    else if (feed.Brand() == MyFeedBrand)
+        url = feed.FeedUrl().isEmpty() ? T::MijnVoeders : feed.FeedUrl();
+    ui->lblFeedURL->setText(url);
+    ui->lblFeedURL->setToolTip(T::DubbelklikOmTeSelecteren);
+    ui->chbKarotenRikt->setChecked(feed.KarotenRikt());
+    ui->edBrandName->setText(feed.Brand());
+    ui->ForTypeBox->setEnabled(!feed.KanIkkeEndres() && feed.Brand() == GenericBrand);
+    ui->ForNavnEdit->setEnabled(!feed.KanIkkeEndres());
+    ui->imgKommersiellWarning->setPixmap(TImageList::pixmap(feed.IconNo(), 32));
+    ui->lblLockedFeed->setText(feed.EndringsCaption());
+    ShowDCABText(feed);
+    m_analysisModel->refresh();
+    m_extraModel->refresh();
+    if (m_list) {
+        ui->lblEnergi->setText(EnergyRecordDescription(m_list->EnergiRecord()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        ui->lblProtein->setText(m_list->ProteinInfoStreng());
+    }
+    ui->lblOrigin->setText(T::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));
+    if (m_fullEditing)
+        ui->DMFelt->setEnabled(true);
+    ui->otAnalysis->setFocus();
+}
+
+void TForListeInfo::ShowDCABText(const TFor &feed)
+{
+    const QString value = feed.DCABInFeed();
+    if (value == T::KanNietBerekend)
+        ui->lblDCAB->setText(T::KAB + QStringLiteral(": ") + value);
+    else
+        ui->lblDCAB->setText(T::KAB + QStringLiteral(": ") + value + QStringLiteral(" mEkv/kg ") + LowerFirst(T::DrogeStof));
+}
+
+void TForListeInfo::analysisStored()
+{
+    if (m_editFor)
+        ShowDCABText(*m_editFor);
+}
+
+void TForListeInfo::rgTorrstoffClick(int index)
+{
+    if (!m_regnOm || !m_editFor)
+        return;
+    if (index == 0) {
+        m_editFor->TSTilPrKilo();
+        ui->DMFelt->setEnabled(false);
+    } else if (index == 1) {
+        m_editFor->PrKiloTilTs();
+        const bool enable = m_fullEditing || IForKlasse(EgetforKategorier, m_editFor->Fortype())
+                            || !m_editFor->KanIkkeEndres();
+        ui->DMFelt->setEnabled(enable);
+        if (enable)
+            ui->DMFelt->setFocus();
+    }
+    m_analysisModel->refresh();
+    m_extraModel->refresh();
+}
+
+void TForListeInfo::ControlsToFeed()
+{
+    if (!m_editFor)
+        return;
+    TForEditorValues values;
+    values.name = ui->ForNavnEdit->text();
+    values.userText = ui->meFeedProperties->toPlainText();
+    values.dryMatter = ui->DMFelt->value();
+    values.showsPerKgDryMatter = ui->rgTorrstoff->itemIndex() == 1;
+    values.price = ui->PrisFelt->value();
+    values.category = ui->ForTypeBox->currentIndex();
+    values.carotenRich = ui->chbKarotenRikt->isChecked();
+    values.brand = ui->edBrandName->text();
+    m_editFor->TakeEditorValues(values);
+    if (values.showsPerKgDryMatter) {
+        const bool regnOm = std::exchange(m_regnOm, false);
+        ui->rgTorrstoff->setItemIndex(0);
+        m_regnOm = regnOm;
+    }
+}
+
+void TForListeInfo::leaveEditor()
+{
+    m_bestiller = nullptr;
+    if (m_list && ForListeEierAv(*m_list) != ForListeEier::Horse)
+        m_list->SlettValg();
+    UpdatePageVisibility();
+    showPage(ui->tsInfo);
+}
+
+void TForListeInfo::btnOKFeedEditorClick()
+{
+    if (!m_list || !m_editFor)
+        return;
+    // A value still in a grid's editor is stored first (the editor stores it as it loses
+    // the focus).
+    ui->btnOKFeedEditor->setFocus();
+    ControlsToFeed();
+    const bool newFeed = m_bestiller == ui->tsNewFeed;
+    TFor *stored = nullptr;
+    FeedStoreResult result = FeedStoreResult::Unchanged;
+    if (newFeed || m_vistFor)
+        result = StoreEditedFeed(*m_list, newFeed ? nullptr : m_vistFor.data(), *m_editFor, &stored);
+    if (result == FeedStoreResult::KeepOpen) {
+        ui->ForNavnEdit->setFocus();
+        return;
+    }
+    if (result == FeedStoreResult::Stored && !newFeed && ui->cbTransferFeedUpdateToStableHorses->isChecked()) {
+        if (auto *stall = qobject_cast<TStall *>(m_list->parent()))
+            stall->UpdateHorsesFeedlists(stored);
+    }
+    m_editFor.reset();
+    m_vistFor = nullptr;
+    ShowListInfo();
+    // The tree's items may name a feed the list no longer holds.
+    Generate_tvFeeds();
+    leaveEditor();
+}
+
+void TForListeInfo::btnCancelFeedEditorClick()
+{
+    if (!m_list)
+        return;
+    if (m_bestiller == ui->tsNewFeed && m_editFor) {
+        const QString question = T::Voederlijst + QLatin1Char(' ') + m_list->ForlisteNavn() + QStringLiteral(":\n")
+                                 + T::Verwijder + QLatin1Char(' ') + m_editFor->Fornavn() + QStringLiteral(" ?");
+        if (userMessages().question(question, true) != UserMessages::Answer::Yes)
+            return;
+    }
+    m_editFor.reset();
+    m_vistFor = nullptr;
+    leaveEditor();
+}
+
+void TForListeInfo::btnPrintFeedClick()
+{
+    ControlsToFeed();
+    if (m_editFor)
+        VisHTMLText(GetAnalyserCompleteAsHTML(*m_editFor), m_editFor->Fornavn(), 0, false);
+}
+
+void TForListeInfo::btnEmailFeedanalysisClick()
+{
+    ControlsToFeed();
+    if (!m_editFor)
+        return;
+    // The feed's name names the attachment; a name that cannot be a file name gets a plain one.
+    QString fileStem = m_editFor->Fornavn();
+    if (!IsSafeFileName(fileStem))
+        fileStem = QStringLiteral("voeder");
+    const QString folder = preferences().TempDirectory();
+    const QString file = QDir(folder).filePath(fileStem + QStringLiteral(".htm"));
+    if (!IsInsideFolder(file, folder))
+        return;
+    QString error;
+    const QString text = GetAnalyserCompleteAsHTML(*m_editFor) + ReportHeaderBlock(false);
+    if (!SaveTextAsUTF8(file, text, &error)) {
+        userMessages().error(error);
+        return;
+    }
+    SendMapi_RapWareMail(m_editFor->Fornavn() + QStringLiteral(": ") + T::NutrientSamenstelling, QString(), {file}, {});
+    QFile::remove(file);
+}
+
+void TForListeInfo::lblFeedURLClick()
+{
+    if (!m_editFor)
+        return;
+    const QString label = ui->lblFeedURL->text();
+    const QString web = preferences().NationalWebPage();
+    if (label == TBrands::TranslateToNationalBrandName(GenericBrand)) {
+        VisHelpScreenURL(label, web + QStringLiteral("news/genericfeeds"));
+    } else if (label == T::MijnVoeders) {
+        VisHelpScreenURL(T::MijnVoeders, web + QStringLiteral("news/myfeeds"));
+    } else if (m_editFor->Brand() != MyFeedBrand && !m_editFor->FeedUrl().isEmpty()) {
+        VisHelpScreenURL(m_editFor->Fornavn(), m_editFor->FeedUrl());
+    } else if (m_editFor->KommersieltFor() && m_editFor->KanIkkeEndres()) {
+        userMessages().information(QStringLiteral("URL ") + LowerFirst(T::Ontbrekende) + QLatin1Char('/')
+                                   + LowerFirst(T::NietGevonden));
+    } else {
+        userMessages().information(T::NietBetaaldVoeder + QStringLiteral(". ") + T::WebpaginaNietGetoond);
+    }
+}
+
+}  // namespace havrion

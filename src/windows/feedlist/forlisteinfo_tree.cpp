@@ -1,0 +1,234 @@
+// The feed tree of the feed-list window's information page and the selection commands.
+
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "feeds/brands.h"
+#include "feeds/feed.h"
+#include "feeds/feedtree.h"
+#include "feeds/for.h"
+#include "feeds/forlistecommands.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/forlistesaving.h"
+#include "ui_forlisteinfo.h"
+#include "windows/common/imagelist.h"
+#include "windows/feedlist/forlisteinfo.h"
+#include "windows/feedlist/forlisteinfotexts.h"
+
+namespace havrion {
+
+namespace T = ForListeInfoTexts;
+
+namespace {
+
+constexpr int FeedRole = Qt::UserRole;         // the TFor of a feed item
+constexpr int StateImageRole = Qt::UserRole + 1;  // 39 for a selected feed, else 0
+
+TFor *feedOf(const QTreeWidgetItem *item)
+{
+    return item ? reinterpret_cast<TFor *>(item->data(0, FeedRole).value<quintptr>()) : nullptr;
+}
+
+// Draws a feed item's state image in front of its picture.
+class StateImageDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.data(StateImageRole).toInt() == 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const int side = option.rect.height();
+        TImageList::stateIcon(1).paint(painter, QRect(option.rect.left(), option.rect.top(), side, side));
+        QStyleOptionViewItem rest = option;
+        rest.rect.setLeft(option.rect.left() + side);
+        QStyledItemDelegate::paint(painter, rest, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rwidth() += size.height();
+        return size;
+    }
+};
+
+QTreeWidgetItem *makeItem(const FeedListTreeNode &node)
+{
+    auto *item = new QTreeWidgetItem(QStringList{node.text});
+    item->setIcon(0, TImageList::icon(node.image));
+    if (node.feed) {
+        item->setData(0, FeedRole, QVariant::fromValue(reinterpret_cast<quintptr>(node.feed)));
+        item->setData(0, StateImageRole, node.feed->Valgt() ? FeedTreeImages::Selected : 0);
+    }
+    QList<QTreeWidgetItem *> children;
+    children.reserve(int(node.children.size()));
+    for (const FeedListTreeNode &child : node.children)
+        children << makeItem(child);
+    item->addChildren(children);
+    return item;
+}
+
+}  // namespace
+
+void TForListeInfo::connectTree()
+{
+    ui->tvFeeds->setItemDelegate(new StateImageDelegate(ui->tvFeeds));
+    connect(ui->tvFeeds, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { tvFeedsClick(item); });
+    connect(ui->tvFeeds, &QTreeWidget::itemDoubleClicked, this, [this] { tvFeedsDblClick(); });
+    connect(ui->tvFeeds, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem *item) { ui->tvFeeds->setCurrentItem(item); });
+    connect(ui->tvFeeds, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem *item) { ui->tvFeeds->setCurrentItem(item); });
+    connect(ui->btnNullstill, &QPushButton::clicked, this, [this] { btnNullstillClick(); });
+    connect(ui->btnVisValgte, &QPushButton::clicked, this, [this] { tvFeedsDblClick(); });
+    connect(ui->btnSlettValgte, &QPushButton::clicked, this, [this] { btnSlettValgteClick(); });
+    connect(ui->btnSlettBrand, &QPushButton::clicked, this, [this] { btnSlettBrandClick(); });
+}
+
+void TForListeInfo::Generate_tvFeeds()
+{
+    QTreeWidget *tree = ui->tvFeeds;
+    const QSignalBlocker block(tree);
+    tree->setUpdatesEnabled(false);
+    tree->clear();
+    m_root = nullptr;
+    if (m_list) {
+        m_root = makeItem(BuildFeedListTree(*m_list));
+        tree->addTopLevelItem(m_root);
+        m_root->setExpanded(true);
+        NoSelectedChildren(m_root);
+    }
+    tree->setUpdatesEnabled(true);
+}
+
+int TForListeInfo::NoSelectedChildren(QTreeWidgetItem *item)
+{
+    if (!item)
+        return 0;
+    if (TFor *feed = feedOf(item))
+        return feed->Valgt() ? 1 : 0;
+    int sum = 0;
+    for (int i = 0; i < item->childCount(); ++i)
+        sum += NoSelectedChildren(item->child(i));
+    const QString text = CountedNodeText(item->text(0), sum);
+    if (text != item->text(0))
+        item->setText(0, text);
+    return sum;
+}
+
+QTreeWidgetItem *TForListeInfo::FindFeedNodeByName(const QString &name) const
+{
+    QTreeWidgetItem *found = nullptr;
+    for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it)
+        if ((*it)->text(0) == name)
+            found = *it;
+    return found;
+}
+
+void TForListeInfo::tvFeedsClick(QTreeWidgetItem *item)
+{
+    if (!m_list || !item)
+        return;
+    if (TFor *feed = feedOf(item)) {
+        feed->SetValgt(!feed->Valgt());
+        item->setData(0, StateImageRole, feed->Valgt() ? FeedTreeImages::Selected : 0);
+        const bool any = m_list->AntallValgteFor() > 0;
+        ui->btnSlettValgte->setEnabled(any);
+        ui->btnVisValgte->setEnabled(any);
+        if (any)
+            UpdatePageVisibility();
+        NoSelectedChildren(m_root);
+        ui->btnSlettBrand->setVisible(false);
+        return;
+    }
+    if (item == m_root)
+        return;
+    QStringList brands;
+    m_list->GetBrandsAsStringList(brands);
+    if (!brands.contains(item->text(0))) {
+        for (int i = 0; i < m_root->childCount(); ++i) {
+            QTreeWidgetItem *group = m_root->child(i);
+            group->setExpanded(group == item);
+        }
+        ui->tvFeeds->setCurrentItem(item);
+    } else {
+        ui->btnSlettBrand->setVisible(true);
+    }
+}
+
+void TForListeInfo::tvFeedsDblClick()
+{
+    if (!m_list)
+        return;
+    QTreeWidgetItem *item = ui->tvFeeds->currentItem();
+    TFor *feed = feedOf(item);
+    if (!feed)
+        return;
+    if (!m_list->FinnForNodeFraNavn(item->text(0)) || !m_list->Liste().contains(feed)) {
+        userMessages().information(T::VoederS + QLatin1Char(' ') + LowerFirst(T::NietGevonden));
+        return;
+    }
+    openFeedInEditor(feed);
+}
+
+void TForListeInfo::btnNullstillClick()
+{
+    if (!m_list)
+        return;
+    m_list->SlettValg();
+    for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it)
+        if (feedOf(*it))
+            (*it)->setData(0, StateImageRole, 0);
+    ui->btnVisValgte->setEnabled(false);
+    ui->btnSlettBrand->setVisible(false);
+    UpdatePageVisibility();
+}
+
+void TForListeInfo::btnSlettValgteClick()
+{
+    if (!m_list)
+        return;
+    if (m_list->AntallValgteFor() == 0) {
+        userMessages().information(T::GeenSelectie);
+        return;
+    }
+    const auto answer =
+        userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + SelectedFeedNamesText(*m_list), true);
+    // Only a confirmed delete changes the list, so only then is it written.
+    if (answer == UserMessages::Answer::Yes) {
+        RemoveSelectedFeeds(*m_list);
+        LagreForliste(*m_list);
+    }
+    ShowListInfo();
+    SetProgramFunctions();
+    Generate_tvFeeds();
+    UpdatePageVisibility();
+}
+
+void TForListeInfo::btnSlettBrandClick()
+{
+    QTreeWidgetItem *item = ui->tvFeeds->currentItem();
+    if (!m_list || !item)
+        return;
+    const QString shown = item->text(0);
+    const QString brand = TBrands::TranslateToNationalBrandName(GenericBrand) == shown ? GenericBrand : shown;
+    m_list->SlettValg();
+    m_list->SelectBrandedFeeds(brand);
+    const QString question = shown + QStringLiteral(": ") + QString::number(m_list->AntallValgteFor()) + QLatin1Char(' ')
+                             + LowerFirst(T::VoederS) + QStringLiteral(".   ") + T::Verwijder + QLatin1Char('?');
+    if (userMessages().question(question, true) == UserMessages::Answer::Yes) {
+        RemoveSelectedFeeds(*m_list);
+        Generate_tvFeeds();
+        ShowListInfo();
+    } else {
+        Generate_tvFeeds();
+    }
+    ui->btnSlettBrand->setVisible(false);
+}
+
+}  // namespace havrion

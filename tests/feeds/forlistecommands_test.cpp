@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "feeds/forlistecommands.h"
+#include "feeds/forlisteep.h"
+#include "forlistefixture.h"
+
+namespace havrion {
+namespace {
+
+using Answer = UserMessages::Answer;
+
+class ForListeCommands : public test::ForListeFixture {
+protected:
+    std::unique_ptr<TForListe> threeFeeds()
+    {
+        return listOf({{"Hooi", 1, 85, 8, false, {{0, 1.7}, {1, 25.5}, {7, 0.4}}},
+                       {"Brok", 3, 88, 1, true, {{0, 2.6}, {1, 88}, {7, 2.0}}},
+                       {"Mineraal", 4, 95, 0.1, true, {{7, 80}}}});
+    }
+};
+
+TEST_F(ForListeCommands, SaveAsProposesTheFirstFreeNumber)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(ProposedSaveAsName(dir.path()), QStringLiteral("MijnVoederlijst1"));
+    QFile one(QDir(dir.path()).filePath(QStringLiteral("MijnVoederlijst1.hvf")));
+    ASSERT_TRUE(one.open(QIODevice::WriteOnly));
+    one.close();
+    EXPECT_EQ(ProposedSaveAsName(dir.path()), QStringLiteral("MijnVoederlijst2"));
+}
+
+TEST_F(ForListeCommands, SaveAsFileAndListName)
+{
+    struct Case {
+        const char *chosen;
+        bool ok;
+        const char *file;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"/v/Zomer", true, "/v/Zomer.hvf", "Zomer"},
+        {"/v/Zomer.hvf", true, "/v/Zomer.hvf", "Zomer"},
+        {"/v/Zomer.2026.hvf", true, "/v/Zomer.2026.hvf", "Zomer.2026"},
+        {"/v/Zomer.2026", true, "/v/Zomer.2026.hvf", "Zomer.2026"},
+        {"/v/Zomer.HVF", true, "/v/Zomer.HVF", "Zomer"},
+        {"/v/.hvf", false, "", ""},
+        {"/v/.verborgen", false, "", ""},
+    };
+    for (const Case &c : cases) {
+        SaveAsTarget target;
+        QString why;
+        EXPECT_EQ(ResolveSaveAsTarget(QString::fromUtf8(c.chosen), target, &why), c.ok) << c.chosen;
+        if (c.ok) {
+            EXPECT_EQ(target.fileName, QString::fromUtf8(c.file)) << c.chosen;
+            EXPECT_EQ(target.listName, QString::fromUtf8(c.name)) << c.chosen;
+        } else {
+            EXPECT_FALSE(why.isEmpty()) << c.chosen;
+        }
+    }
+}
+
+TEST_F(ForListeCommands, SaveAsCopyIsAnOrdinaryListOfThisVersion)
+{
+    auto list = threeFeeds();
+    list->SetErGarantiForliste(true);
+    list->SetGarantiForlisteVersjon(7);
+    list->SetVersjon(2.1);
+    auto copy = MakeSaveAsCopy(*list, QStringLiteral("Kopie"));
+    EXPECT_EQ(copy->ForlisteNavn(), QStringLiteral("Kopie"));
+    EXPECT_FALSE(copy->ErGarantiForliste());
+    EXPECT_EQ(copy->GarantiForlisteVersjon(), 0);
+    EXPECT_DOUBLE_EQ(copy->Versjon(), 2.35);
+    EXPECT_EQ(copy->EndretDato(), fixed.now());
+    EXPECT_EQ(names(*copy), names(*list));
+    EXPECT_NE(copy->GetFor(0), list->GetFor(0));
+    EXPECT_TRUE(list->ErGarantiForliste());
+}
+
+TEST_F(ForListeCommands, SettingAlreadyInForceChangesNothing)
+{
+    auto list = threeFeeds();
+    const int before = list->CheckSum();
+    EXPECT_FALSE(TakeEnergyProteinSetting(*list, list->EnergiRecord()));
+    EXPECT_EQ(list->CheckSum(), before);
+}
+
+TEST_F(ForListeCommands, AnotherSettingConvertsEveryFeedOnce)
+{
+    const TEnergiRec from{TEnergyCalculation::nrc2007, TEnergyBasis::DE, TEnergyUnit::MCal, 1.0,
+                          TProteinCalculationSystem::CP};
+    const TEnergiRec to{TEnergyCalculation::dutch, TEnergyBasis::NE, TEnergyUnit::MJ, 1.0,
+                        TProteinCalculationSystem::DCP};
+    auto list = threeFeeds();
+    list->SetEnergiRecordData(from);
+    auto reference = threeFeeds();
+    reference->SetEnergiRecordData(from);
+    ASSERT_TRUE(reference->SynkroniserEnergiBeregninger(to, to.ProteinBeregning));
+
+    ASSERT_TRUE(TakeEnergyProteinSetting(*list, to));
+    EXPECT_TRUE(list->IdenticalEPCalculation(to));
+    EXPECT_EQ(list->EPString(), list->GenerateEPString());
+    for (int i = 0; i < list->AntallFor(); ++i)
+        for (const char *nutrient : {"Energy", "Protein"})
+            EXPECT_NEAR(list->GetFor(i)->GetNutrientValue(QLatin1String(nutrient)),
+                        reference->GetFor(i)->GetNutrientValue(QLatin1String(nutrient)), 1e-9)
+                << i << nutrient;
+    // A second choice of the same setting converts nothing more.
+    const double energy = list->GetFor(1)->GetNutrientValue(QStringLiteral("Energy"));
+    EXPECT_NE(energy, 2.6);
+    EXPECT_FALSE(TakeEnergyProteinSetting(*list, to));
+    EXPECT_EQ(list->GetFor(1)->GetNutrientValue(QStringLiteral("Energy")), energy);
+}
+
+TEST_F(ForListeCommands, PagesOffered)
+{
+    struct Case {
+        const char *what;
+        bool feeds, guaranty, selected, mix;
+        bool prices, priceField, brandList, feedsTab, newFeed;
+    };
+    const Case cases[] = {
+        {"ordinary list", true, false, false, false, true, true, true, false, true},
+        {"guaranty list", true, true, false, false, false, false, true, false, false},
+        {"empty list", false, false, false, false, false, true, false, false, true},
+        {"empty guaranty list", false, true, false, false, false, false, false, false, false},
+        {"selected feeds", true, false, true, false, true, true, true, true, true},
+        {"mix list", true, false, false, true, true, true, true, false, false},
+    };
+    for (const Case &c : cases) {
+        auto list = c.feeds ? threeFeeds() : std::make_unique<TForListe>();
+        if (!c.selected)
+            list->SlettValg();
+        list->SetErGarantiForliste(c.guaranty);
+        if (c.mix)
+            list->ForListeType = ForListeTyp::MixForliste;
+        const ForListePages pages = OfferedPages(*list, false);
+        EXPECT_EQ(pages.pricesTab, c.prices) << c.what;
+        EXPECT_EQ(pages.priceField, c.priceField) << c.what;
+        EXPECT_EQ(pages.brandListTab, c.brandList) << c.what;
+        EXPECT_EQ(pages.feedsTab, c.feedsTab) << c.what;
+        EXPECT_EQ(pages.feedEditTab, c.feedsTab) << c.what;
+        EXPECT_EQ(pages.selectionCommands, c.feedsTab) << c.what;
+        EXPECT_EQ(pages.newFeedButton, c.newFeed) << c.what;
+        EXPECT_TRUE(OfferedPages(*list, true).feedEditTab) << c.what;
+    }
+    EXPECT_EQ(SelectedFeedsCaption(2), QStringLiteral("2 Geselecteerde voeders"));
+}
+
+TEST_F(ForListeCommands, SelectedFeedsAreNamedAndRemovedInListOrder)
+{
+    auto list = threeFeeds();
+    EXPECT_EQ(SelectedFeedNamesText(*list), QStringLiteral(" Brok, Mineraal,"));
+    EXPECT_EQ(RemoveSelectedFeeds(*list), 2);
+    EXPECT_EQ(names(*list), QStringList{QStringLiteral("Hooi")});
+    EXPECT_EQ(RemoveSelectedFeeds(*list), 0);
+}
+
+// The editor's copy of the list's first feed.
+class FeedEditorStore : public ForListeCommands {
+protected:
+    void SetUp() override
+    {
+        ForListeCommands::SetUp();
+        reset();
+    }
+    void reset()
+    {
+        list = threeFeeds();
+        shown = list->GetFor(0);
+        edit.reset(shown->Autokopier(nullptr));
+    }
+    std::unique_ptr<TForListe> list;
+    TFor *shown = nullptr;
+    std::unique_ptr<TFor> edit;
+};
+
+TEST_F(FeedEditorStore, UnchangedCopyStoresNothing)
+{
+    const int before = list->CheckSum();
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::Unchanged);
+    EXPECT_EQ(list->CheckSum(), before);
+    EXPECT_EQ(list->GetFor(0), shown);
+}
+
+TEST_F(FeedEditorStore, CategoryCaroteneAndPropertiesTextChangesAreStored)
+{
+    struct Case {
+        const char *what;
+        void (*change)(TFor &);
+        bool (*check)(const TFor &);
+    };
+    const Case cases[] = {
+        {"category", [](TFor &f) { f.SetFortype(2); }, [](const TFor &f) { return f.Fortype() == 2; }},
+        {"carotene", [](TFor &f) { f.SetKarotenRikt(!f.KarotenRikt()); }, [](const TFor &f) { return f.KarotenRikt(); }},
+        {"properties", [](TFor &f) { f.SetUserText(QStringLiteral("Goed hooi")); },
+         [](const TFor &f) { return f.UserText() == QStringLiteral("Goed hooi"); }},
+    };
+    for (const Case &c : cases) {
+        reset();
+        c.change(*edit);
+        TFor *stored = nullptr;
+        EXPECT_EQ(StoreEditedFeed(*list, shown, *edit, &stored), FeedStoreResult::Stored) << c.what;
+        ASSERT_NE(stored, nullptr) << c.what;
+        EXPECT_TRUE(c.check(*list->FinnForNodeFraNavn(QStringLiteral("Hooi")))) << c.what;
+        EXPECT_EQ(list->AntallFor(), 3) << c.what;
+    }
+}
+
+TEST_F(FeedEditorStore, RenameYesKeepsBothFeeds)
+{
+    edit->SetFornavn(QStringLiteral("Hooi 2026"));
+    messages.answers = {Answer::Yes};
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::Stored);
+    EXPECT_EQ(names(*list), (QStringList{"Hooi", "Brok", "Mineraal", "Hooi 2026"}));
+    EXPECT_TRUE(messages.texts(QStringLiteral("question")).at(0).startsWith(
+        QStringLiteral("Voeder(s) \"Hooi 2026\": De naam is verandert!\n\nKlik op \"")));
+    EXPECT_EQ(messages.texts(QStringLiteral("information")).at(0),
+              QStringLiteral("Nieuw voeder \"Hooi 2026\" is toegevoegd aan voederlijst Voederlijst!"));
+}
+
+TEST_F(FeedEditorStore, RenameYesToANameTheListHasKeepsTheEditorOpen)
+{
+    edit->SetFornavn(QStringLiteral("Brok"));
+    messages.answers = {Answer::Yes};
+    const int before = list->CheckSum();
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::KeepOpen);
+    EXPECT_EQ(list->CheckSum(), before);
+    EXPECT_EQ(messages.texts(QStringLiteral("warning")).size(), 1);
+}
+
+TEST_F(FeedEditorStore, RenameNoStoresUnderTheOldName)
+{
+    edit->SetFornavn(QStringLiteral("Ander hooi"));
+    edit->SetPris(0.5);
+    messages.answers = {Answer::No};
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::Stored);
+    EXPECT_EQ(names(*list), (QStringList{"Brok", "Mineraal", "Hooi"}));
+    EXPECT_DOUBLE_EQ(list->GetFor(2)->Pris(), 0.5);
+    EXPECT_EQ(messages.texts(QStringLiteral("information")).at(0),
+              QStringLiteral("\"Ander hooi\" opgeslagen als \"Hooi\""));
+}
+
+TEST_F(FeedEditorStore, RenameCancelKeepsTheEditorOpen)
+{
+    edit->SetFornavn(QStringLiteral("Ander hooi"));
+    messages.answers = {Answer::Cancel};
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::KeepOpen);
+    EXPECT_EQ(names(*list), (QStringList{"Hooi", "Brok", "Mineraal"}));
+}
+
+TEST_F(FeedEditorStore, EmptyNameKeepsTheEditorOpen)
+{
+    edit->SetFornavn(QStringLiteral("  "));
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::KeepOpen);
+    EXPECT_EQ(messages.texts().at(0), QStringLiteral("Voedernaam ontbrekende "));
+}
+
+TEST_F(FeedEditorStore, NewFeedIsAddedUnlessTheNameIsTaken)
+{
+    TFor fresh(list.get());
+    fresh.SetFornavn(QStringLiteral("Brok"));
+    fresh.SetPris(9.0);
+    EXPECT_EQ(StoreEditedFeed(*list, nullptr, fresh), FeedStoreResult::KeepOpen);
+    EXPECT_DOUBLE_EQ(list->FinnForNodeFraNavn(QStringLiteral("Brok"))->Pris(), 0.0);
+    fresh.SetFornavn(QStringLiteral("Luzerne"));
+    EXPECT_EQ(StoreEditedFeed(*list, nullptr, fresh), FeedStoreResult::Stored);
+    EXPECT_EQ(list->AntallFor(), 4);
+    EXPECT_NE(list->GetFor(3), &fresh);
+}
+
+}  // namespace
+}  // namespace havrion
+
+namespace havrion {
+namespace {
+
+TEST(ForListeAnalysisGrid, HiddenNutrientsShortenTheGrid)
+{
+    const auto saved = UseNutrientInRation;
+    UseNutrientInRation.fill(true);
+    EXPECT_EQ(ShownNutrientRows().size(), 24);
+    UseNutrientInRation[2] = false;
+    UseNutrientInRation[23] = false;
+    const QList<int> rows = ShownNutrientRows();
+    EXPECT_EQ(rows.size(), 22);
+    EXPECT_EQ(rows.mid(0, 3), (QList<int>{0, 1, 3}));
+    EXPECT_EQ(rows.last(), 22);
+    UseNutrientInRation = saved;
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "feeds/forlistecommands.h"
+#include "foundation/preferences.h"
+#include "horses/modelregister.h"
+#include "windows/common/entergrid.h"
+#include "windows/common/radiogroup.h"
+#include "windows/feedlist/forlistewindows.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion {
+namespace {
+
+using Answer = UserMessages::Answer;
+
+// A tree node that remembers the text it was given.
+struct RecordingNode : ForListeTreeNode {
+    QString text;
+    void setNodeText(const QString &t) override { text = t; }
+};
+
+class ForListeInfoTest : public test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // The loose list as the program has it: its analyses written and read from its file.
+        for (TFor *feed : loose().Liste())
+            feed->SynkTForAnalyserFraFFeedVerdier();
+        loose().writeToFile(feedsFile(QStringLiteral("Winterrantsoen")));
+        loose().LoadFromFile(feedsFile(QStringLiteral("Winterrantsoen")));
+        ASSERT_DOUBLE_EQ(loose().GetFor(0)->GetNutrientValue(QStringLiteral("Energy")), 0.42);
+        m_windows = std::make_unique<ForListeWindows>(mainWindow().mdiArea(), &m_models);
+        mainWindow().resize(1200, 900);
+        mainWindow().show();
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList()) {
+            if (auto *w = qobject_cast<TForListeInfo *>(sub->widget()); w && w->OFL())
+                w->OFL()->StartCheckSum = w->OFL()->CheckSum();
+            sub->close();
+        }
+        test::runDeferredDeletes();
+        m_windows.reset();
+        m_models.Clear();
+        WindowTest::TearDown();
+    }
+
+    TForListe &loose() { return *world().feedList; }
+    TForListeInfo *open(TForListe &list)
+    {
+        TForListeInfo *w = m_windows->open(list);
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    // Closes the window's MDI child; true when it closed.
+    bool closeWindow(TForListeInfo *w)
+    {
+        QMdiSubWindow *sub = ForListeWindows::subWindowOf(w);
+        const bool closed = sub->close();
+        test::runDeferredDeletes();
+        return closed;
+    }
+    static QString feedsFile(const QString &name) { return preferences().FeedsDirectory() + name + QStringLiteral(".hvf"); }
+    static QTreeWidgetItem *item(TForListeInfo *w, const QString &text)
+    {
+        const auto found = test::control<QTreeWidget>(w, "tvFeeds")->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.last();
+    }
+    static void clickFeed(TForListeInfo *w, const QString &name)
+    {
+        QTreeWidget *tree = test::control<QTreeWidget>(w, "tvFeeds");
+        QTreeWidgetItem *it = item(w, name);
+        ASSERT_NE(it, nullptr) << name.toStdString();
+        for (QTreeWidgetItem *p = it->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        tree->scrollToItem(it);
+        tree->setCurrentItem(it);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(it).center());
+    }
+    static void openFeed(TForListeInfo *w, const QString &name)
+    {
+        QTreeWidget *tree = test::control<QTreeWidget>(w, "tvFeeds");
+        QTreeWidgetItem *it = item(w, name);
+        ASSERT_NE(it, nullptr);
+        for (QTreeWidgetItem *p = it->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        tree->setCurrentItem(it);
+        ASSERT_EQ(tree->currentItem(), it);
+        w->tvFeedsDblClick();
+    }
+
+    ModelRegister m_models;
+    std::unique_ptr<ForListeWindows> m_windows;
+};
+
+// ---- Frame and close question ---------------------------------------------------------------
+
+TEST_F(ForListeInfoTest, OpensOnceAsAnMdiChildWithTheListsCaption)
+{
+    TForListeInfo *w = open(loose());
+    EXPECT_EQ(open(loose()), w);
+    EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Winterrantsoen"));
+    EXPECT_EQ(loose().frmForListeChild(), w);
+    // Activation gives the window its designed size.
+    ForListeWindows::subWindowOf(w)->resize(400, 300);
+    w->FormActivate();
+    EXPECT_EQ(ForListeWindows::subWindowOf(w)->size(), QSize(815, 680));
+}
+
+TEST_F(ForListeInfoTest, ClosingAnUnchangedListAsksNothing)
+{
+    TForListeInfo *w = open(loose());
+    EXPECT_TRUE(closeWindow(w));
+    EXPECT_TRUE(messages().records.empty());
+    EXPECT_EQ(loose().frmForListeChild(), nullptr);
+}
+
+TEST_F(ForListeInfoTest, ChangesOpenedAgainAreStillAskedAbout)
+{
+    TForListeInfo *w = open(loose());
+    loose().GetFor(0)->SetPris(9.5);
+    open(loose());
+    messages().answers = {Answer::Cancel};
+    EXPECT_FALSE(closeWindow(w));
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("Winterrantsoen: Opslaan bijgewerkte informatie?")});
+    EXPECT_DOUBLE_EQ(loose().GetFor(0)->Pris(), 9.5);
+    EXPECT_EQ(loose().frmForListeChild(), w);
+}
+
+TEST_F(ForListeInfoTest, CloseYesWritesTheListFile)
+{
+    TForListeInfo *w = open(loose());
+    loose().GetFor(0)->SetPris(9.5);
+    messages().answers = {Answer::Yes};
+    EXPECT_TRUE(closeWindow(w));
+    TForListe back;
+    back.LoadFromFile(feedsFile(QStringLiteral("Winterrantsoen")));
+    EXPECT_DOUBLE_EQ(back.GetFor(0)->Pris(), 9.5);
+}
+
+TEST_F(ForListeInfoTest, CloseNoRestoresTheFileIntoTheSameListUnderTheSameNode)
+{
+    RecordingNode node;
+    loose().OwnerNode = &node;
+    TForListeInfo *w = open(loose());
+    TFor *first = loose().GetFor(0);
+    first->SetPris(9.5);
+    loose().SetForlisteNavn(QStringLiteral("Anders"));
+    messages().answers = {Answer::No};
+    EXPECT_TRUE(closeWindow(w));
+    EXPECT_EQ(loose().ForlisteNavn(), QStringLiteral("Winterrantsoen"));
+    EXPECT_DOUBLE_EQ(loose().GetFor(0)->Pris(), 0.18);
+    EXPECT_EQ(node.text, QStringLiteral("Winterrantsoen"));
+    loose().OwnerNode = nullptr;
+}
+
+TEST_F(ForListeInfoTest, AHorsesListIsSavedWithItsHorseAndRestoredInPlace)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    TForListe *list = horse->ForListe();
+    const QStringList feedsBefore = QDir(preferences().FeedsDirectory()).entryList(QDir::Files);
+    const QString horseFile = horse->Hestedir() + horse->HorseObjectFilename();
+    ASSERT_TRUE(QFile::exists(horseFile));
+
+    TForListeInfo *w = open(*list);
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Blesen")));
+    // Opening the horse's list keeps its ration's feed choice.
+    EXPECT_EQ(list->AntallValgteFor(), 3);
+    list->GetFor(0)->SetPris(7.25);
+    messages().answers = {Answer::Yes};
+    EXPECT_TRUE(closeWindow(w));
+    QFile file(horseFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("7.25"));
+    EXPECT_EQ(QDir(preferences().FeedsDirectory()).entryList(QDir::Files), feedsBefore);
+
+    w = open(*list);
+    list->GetFor(0)->SetPris(1.5);
+    messages().answers = {Answer::No};
+    EXPECT_TRUE(closeWindow(w));
+    EXPECT_EQ(horse->ForListe(), list);
+    EXPECT_DOUBLE_EQ(list->GetFor(0)->Pris(), 7.25);
+    EXPECT_EQ(QDir(preferences().FeedsDirectory()).entryList(QDir::Files), feedsBefore);
+}
+
+// ---- List commands ----------------------------------------------------------------------------
+
+TEST_F(ForListeInfoTest, SaveAsProposesAFreeNameAndKeepsATwoPointName)
+{
+    TForListeInfo *w = open(loose());
+    messages().fileNames = {preferences().FeedsDirectory() + QStringLiteral("Zomer.2026")};
+    messages().answers = {Answer::Yes};
+    w->miSaveListAsClick();
+    ASSERT_EQ(messages().texts(QStringLiteral("save")).size(), 1);
+    EXPECT_TRUE(messages().records.front().folder.endsWith(QStringLiteral("/MijnVoederlijst1")));
+    TForListe back;
+    back.LoadFromFile(feedsFile(QStringLiteral("Zomer.2026")));
+    EXPECT_EQ(back.ForlisteNavn(), QStringLiteral("Zomer.2026"));
+    EXPECT_EQ(back.AntallFor(), 3);
+    // Yes put the copy into the main tree; the window stays on its own list.
+    ASSERT_EQ(m_models.GlobaleForlister().size(), 1);
+    EXPECT_EQ(m_models.GlobaleForlister().front()->ForlisteNavn(), QStringLiteral("Zomer.2026"));
+    EXPECT_EQ(w->OFL(), &loose());
+}
+
+TEST_F(ForListeInfoTest, SaveAsRefusesANameThatCannotBeAFileName)
+{
+    TForListeInfo *w = open(loose());
+    const QStringList before = QDir(preferences().FeedsDirectory()).entryList(QDir::Files);
+    messages().fileNames = {preferences().FeedsDirectory() + QStringLiteral(".hvf")};
+    w->miSaveListAsClick();
+    EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_EQ(QDir(preferences().FeedsDirectory()).entryList(QDir::Files), before);
+}
+
+TEST_F(ForListeInfoTest, ChoosingASettingConvertsOnlyWhenItDiffers)
+{
+    TEnProList settings;
+    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    SetGlobalEPList(&settings);
+    TForListeInfo *w = open(loose());
+    QListWidget *choices = test::control<QListWidget>(w, "lbEPListe");
+    ASSERT_EQ(choices->count(), settings.AntallObjekter());
+    int same = -1, other = -1;
+    for (int i = 0; i < settings.AntallObjekter(); ++i)
+        (loose().IdenticalEPCalculation(settings.GetEPObj(i)->EnergiRec()) ? same : other) = i;
+    ASSERT_GE(same, 0);
+    ASSERT_GE(other, 0);
+    const int before = loose().CheckSum();
+    choices->setCurrentRow(same);
+    w->lbEPListeDblClick();
+    EXPECT_TRUE(messages().records.empty());
+    EXPECT_EQ(loose().CheckSum(), before);
+
+    auto reference = loose().AutoKopier(false);
+    ASSERT_TRUE(TakeEnergyProteinSetting(*reference, settings.GetEPObj(other)->EnergiRec()));
+    choices->setCurrentRow(other);
+    messages().answers = {Answer::Yes};
+    w->lbEPListeDblClick();
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+    EXPECT_TRUE(loose().IdenticalEPCalculation(settings.GetEPObj(other)->EnergiRec()));
+    for (int i = 0; i < loose().AntallFor(); ++i)
+        EXPECT_DOUBLE_EQ(loose().GetFor(i)->GetNutrientValue(QStringLiteral("Energy")),
+                         reference->GetFor(i)->GetNutrientValue(QStringLiteral("Energy")));
+    SetGlobalEPList(nullptr);
+}
+
+TEST_F(ForListeInfoTest, PagesOfferedByTheList)
+{
+    auto tabVisible = [](TForListeInfo *w, const char *tabs, const char *page) {
+        auto *tab = test::control<QTabWidget>(w, tabs);
+        return tab->isTabVisible(tab->indexOf(test::control<QWidget>(w, page)));
+    };
+    TForListeInfo *w = open(loose());
+    EXPECT_TRUE(tabVisible(w, "pcForm", "tsFeedPrices"));
+    EXPECT_TRUE(tabVisible(w, "pcFeedlist", "tsRekkeFolge"));
+    EXPECT_FALSE(tabVisible(w, "pcForm", "tsFeeds"));
+
+    TForListe guaranty;
+    guaranty.SetForlisteNavn(QStringLiteral("Garantie"));
+    guaranty.SetErGarantiForliste(true);
+    guaranty.Add(test::makeWorldFeed(test::kWorldFeeds[0]));
+    TForListeInfo *g = open(guaranty);
+    EXPECT_FALSE(tabVisible(g, "pcForm", "tsFeedPrices"));
+    EXPECT_FALSE(test::control<QDoubleSpinBox>(g, "PrisFelt")->isEnabled());
+    EXPECT_FALSE(test::control<QPushButton>(g, "btnNewFeed")->isVisible());
+
+    TForListe empty;
+    empty.SetForlisteNavn(QStringLiteral("Leeg"));
+    TForListeInfo *e = open(empty);
+    EXPECT_FALSE(tabVisible(e, "pcForm", "tsFeedPrices"));
+    EXPECT_FALSE(tabVisible(e, "pcFeedlist", "tsRekkeFolge"));
+}
+
+// ---- Feed tree -------------------------------------------------------------------------------
+
+TEST_F(ForListeInfoTest, TreeShowsGroupsAndCountsOfTheSelection)
+{
+    TForListeInfo *w = open(loose());
+    QTreeWidget *tree = test::control<QTreeWidget>(w, "tvFeeds");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("Winterrantsoen"));
+    ASSERT_EQ(root->childCount(), 3);
+    EXPECT_EQ(loose().AntallValgteFor(), 0);
+
+    clickFeed(w, QStringLiteral("Haver"));
+    EXPECT_TRUE(loose().FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt());
+    EXPECT_EQ(root->text(0), QStringLiteral("Winterrantsoen (1)"));
+    QTreeWidgetItem *haver = item(w, QStringLiteral("Haver"));
+    EXPECT_TRUE(haver->parent()->text(0).endsWith(QStringLiteral(" (1)")));
+    EXPECT_TRUE(haver->parent()->parent()->text(0).endsWith(QStringLiteral(" (1)")));
+    EXPECT_EQ(test::control<QGroupBox>(w, "gbFeeds")->title(), QStringLiteral("1 Geselecteerde voeders"));
+    EXPECT_TRUE(test::control<QPushButton>(w, "btnSlettValgte")->isEnabled());
+
+    clickFeed(w, QStringLiteral("Haver"));
+    EXPECT_EQ(root->text(0), QStringLiteral("Winterrantsoen"));
+    EXPECT_EQ(loose().AntallValgteFor(), 0);
+}
+
+TEST_F(ForListeInfoTest, DeleteSelectionWritesTheFileOnlyWhenConfirmed)
+{
+    TForListeInfo *w = open(loose());
+    const QString file = feedsFile(QStringLiteral("Winterrantsoen"));
+    QFile::remove(file);
+    clickFeed(w, QStringLiteral("Haver"));
+    messages().answers = {Answer::Cancel};
+    w->btnSlettValgteClick();
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("Bevestig verwijdering  Haver,")});
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(loose().AntallFor(), 3);
+
+    messages().answers = {Answer::Yes};
+    w->btnSlettValgteClick();
+    EXPECT_EQ(loose().AntallFor(), 2);
+    TForListe back;
+    back.LoadFromFile(file);
+    EXPECT_EQ(back.AntallFor(), 2);
+}
+
+// ---- Feed editor -------------------------------------------------------------------------------
+
+TEST_F(ForListeInfoTest, DoubleClickOpensTheFeedEditorOnACopy)
+{
+    TForListeInfo *w = open(loose());
+    openFeed(w, QStringLiteral("Weidehooi"));
+    ASSERT_NE(w->EditFor(), nullptr);
+    EXPECT_NE(w->EditFor(), w->VistFor());
+    EXPECT_TRUE(w->showsFeedEditor());
+    EXPECT_EQ(test::control<QLineEdit>(w, "ForNavnEdit")->text(), QStringLiteral("Weidehooi"));
+    EXPECT_DOUBLE_EQ(test::control<QDoubleSpinBox>(w, "DMFelt")->value(), 86.0);
+    EXPECT_EQ(test::control<QComboBox>(w, "ForTypeBox")->currentIndex(), 1);
+    auto *grid = test::control<TEnterGrid>(w, "otAnalysis");
+    EXPECT_EQ(grid->model()->rowCount(), int(ShownNutrientRows().size()));
+    // Enter on the last row goes back to the first.
+    const int last = grid->model()->rowCount() - 1;
+    grid->setCurrentIndex(grid->model()->index(last, 1));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(grid->currentIndex().column(), 1);
+}
+
+TEST_F(ForListeInfoTest, OkStoresChangesOfCategoryCaroteneAndPropertiesText)
+{
+    TForListeInfo *w = open(loose());
+    openFeed(w, QStringLiteral("Weidehooi"));
+    test::control<QComboBox>(w, "ForTypeBox")->setCurrentIndex(2);
+    test::control<QCheckBox>(w, "chbKarotenRikt")->setChecked(true);
+    test::control<QPlainTextEdit>(w, "meFeedProperties")->setPlainText(QStringLiteral("Fijn hooi"));
+    test::click(w, "btnOKFeedEditor");
+    const TFor *stored = loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->Fortype(), 2);
+    EXPECT_TRUE(stored->KarotenRikt());
+    EXPECT_EQ(stored->UserText(), QStringLiteral("Fijn hooi"));
+    EXPECT_EQ(w->EditFor(), nullptr);
+    EXPECT_FALSE(w->showsFeedEditor());
+}
+
+TEST_F(ForListeInfoTest, DryMatterViewWithDryMatterZeroChangesNoValue)
+{
+    loose().GetFor(0)->SetTorrStoff(0.0);
+    TForListeInfo *w = open(loose());
+    openFeed(w, QStringLiteral("Weidehooi"));
+    const double energy = w->EditFor()->GetNutrientValue(QStringLiteral("Energy"));
+    auto *view = test::control<TRadioGroup>(w, "rgTorrstoff");
+    view->setItemIndex(1);
+    EXPECT_DOUBLE_EQ(w->EditFor()->GetNutrientValue(QStringLiteral("Energy")), energy);
+    view->setItemIndex(0);
+    EXPECT_DOUBLE_EQ(w->EditFor()->GetNutrientValue(QStringLiteral("Energy")), energy);
+}
+
+TEST_F(ForListeInfoTest, OkInTheDryMatterViewStoresPerKgValuesWithTheNewDryMatter)
+{
+    TForListeInfo *w = open(loose());
+    openFeed(w, QStringLiteral("Weidehooi"));
+    const double perKgDM = 0.42 * 100 / 86.0;
+    test::control<TRadioGroup>(w, "rgTorrstoff")->setItemIndex(1);
+    EXPECT_NEAR(w->EditFor()->GetNutrientValue(QStringLiteral("Energy")), perKgDM, 1e-9);
+    test::control<QDoubleSpinBox>(w, "DMFelt")->setValue(90.0);
+    test::click(w, "btnOKFeedEditor");
+    const TFor *stored = loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"));
+    EXPECT_DOUBLE_EQ(stored->TorrStoff(), 90.0);
+    EXPECT_NEAR(stored->GetNutrientValue(QStringLiteral("Energy")), perKgDM * 0.9, 1e-9);
+}
+
+}  // namespace
+}  // namespace havrion
