@@ -29,6 +29,7 @@
 #include "shell/mainwindow_starthooks.h"
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
+#include "windows/feedlist/forlistewindows.h"
 #include "windows/common/clicklabel.h"
 #include "windows/common/imagelist.h"
 
@@ -81,6 +82,9 @@ Tmainform::Tmainform(QWidget *parent)
     buildNavigation();
     resize(1024, 720);
     Oversett();
+    // A feed list opened from the tree shows its window as a child of this window.
+    auto *feedListWindows = new ForListeWindows(m_mdi, m_register.get(), this);
+    feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
 }
 
 
