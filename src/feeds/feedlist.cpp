@@ -411,7 +411,7 @@ QString TFeedList::RationPriceInfo() const
     const double price = RationPrice();
     if (price <= 0)
         return feedlistwords::FeedCost + QLatin1Char(' ') + feedlistwords::NotCalculated;
-    const int country = HasPreferences() ? preferences().GSpraakNr : iniGSpraaknr;
+    const int country = HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr;
     return feedlistwords::FeedCost + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() + QLatin1Char(' ') +
            CurrencySymbol(country) + feedlistwords::PerDay;
 }

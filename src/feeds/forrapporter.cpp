@@ -48,7 +48,7 @@ QString centerCell(const QString &content)
     return QStringLiteral("<td Align=\"center\">") + content + QStringLiteral("</td>");
 }
 
-int country() { return HasPreferences() ? preferences().GSpraakNr : iniGSpraaknr; }
+int country() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
 
 QString today() { return QLocale::system().toString(clock().today(), QLocale::ShortFormat); }
 
@@ -61,7 +61,7 @@ QString displayName(const char *name) { return XmlEscape(GlobalNutrientOrganizer
 
 QString extraName(int number) { return XmlEscape(ExtraNutrientName(country(), number)); }
 
-bool showInRation(int index) { return index >= 0 && index < int(UseNutrientInRation.size()) && UseNutrientInRation[index]; }
+bool showInRation(int index) { return index >= 0 && index < int(nationalTables().UseNutrientInRation.size()) && nationalTables().UseNutrientInRation[index]; }
 
 // Page head, caption with the feed's name and today's date, and the colour legend.
 QString feedPageStart(const TFor &feed)
@@ -141,7 +141,7 @@ QString GetAnalyserCompleteAsHTML(const TFor &feed)
 
     // Fibre, starch, fat and sugar.
     for (int k = 1; k <= 4; ++k) {
-        if (!UseExtraNutrient[k])
+        if (!nationalTables().UseExtraNutrient[k])
             continue;
         const int index = FirstExtraNutrient + k;
         const QString colour = FontColor(feed, index);
@@ -211,7 +211,7 @@ QString GetFeedMixAnalysisAsHTML(const TForListe &list)
                 + centerCell(perKgUnit(i)) + HtmlRowEnd();
     html += Separator3;
     for (int k = 0; k < ExtraNutrientCount; ++k) {
-        if (!UseExtraNutrient[k])
+        if (!nationalTables().UseExtraNutrient[k])
             continue;
         html += RowBegin + leftCell(extraName(k))
                 + centerCell(FloatToFixedPadded(
@@ -225,7 +225,7 @@ QString GetFeedMixRecipeAsHTML(const TForListe &list)
 {
     const double total = list.KiloFormiddelTotalt();
     QString html = TagCaptionLine(list.ForlisteNavn(), today()) + QStringLiteral("<br>") + words::FeedCost
-                   + FloatToFixedPadded(8, CurrencyDecimals, list.RasjonsPris()) + XmlEscape(CurrencySymbol(country()))
+                   + FloatToFixedPadded(8, nationalTables().CurrencyDecimals, list.RasjonsPris()) + XmlEscape(CurrencySymbol(country()))
                    + QStringLiteral("/kg") + QStringLiteral("<br>") + QStringLiteral("<hr>");
     html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"40%\" align=\"left\">")
             + words::FeedMix + FloatToFixedPadded(7, 2, total) + QStringLiteral(" kg") + QStringLiteral("</th>")

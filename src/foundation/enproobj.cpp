@@ -139,9 +139,9 @@ QString TEnergyProteinObj::GenerateEPString() const { return havrion::GenerateEP
 
 void TEnergyProteinObj::SettEnergiEnhet(int countryNo) const
 {
-    if (NationalNutrients.isEmpty())
+    if (nationalTables().NationalNutrients.isEmpty())
         return;
-    NationalNutrients[0].WeightUnit = unitName(IntEnergiRec.EnergiEnhet, countryNo, NutrientTableFeedUnits);
+    nationalTables().NationalNutrients[0].WeightUnit = unitName(IntEnergiRec.EnergiEnhet, countryNo, NutrientTableFeedUnits);
 }
 
 double TEnergyProteinObj::TranslateEnergy(double value, TEnergyBasis basis, TEnergyUnit unit, double factor) const
@@ -402,8 +402,8 @@ void PutSettingInForce(std::unique_ptr<TEnergyProteinObj> setting, int countryNo
     if (!inForce)
         return;
     inForce->SettEnergiEnhet(countryNo);
-    if (NationalNutrients.size() > 1)
-        NationalNutrients[1].Name = ProteinCalculationText(inForce->ProteinBeregning());
+    if (nationalTables().NationalNutrients.size() > 1)
+        nationalTables().NationalNutrients[1].Name = ProteinCalculationText(inForce->ProteinBeregning());
 }
 
 TEnProList *GlobalEPList() { return g_globalEPList.data(); }

@@ -24,18 +24,18 @@ const QStringList kEPObjectDefinitionTexts{QStringLiteral("Default"), QStringLit
 QStringList energyUnitTexts()
 {
     QStringList texts = kEnergyUnitTexts;
-    for (int i = 0; i < texts.size() && i < int(EnergyUnitTexts.size()); ++i)
-        if (!EnergyUnitTexts[i].isEmpty())
-            texts[i] = EnergyUnitTexts[i];
+    for (int i = 0; i < texts.size() && i < int(nationalTables().EnergyUnitTexts.size()); ++i)
+        if (!nationalTables().EnergyUnitTexts[i].isEmpty())
+            texts[i] = nationalTables().EnergyUnitTexts[i];
     return texts;
 }
 
 QStringList proteinTexts()
 {
     QStringList texts = kProteinTypeNames;
-    for (int i = 0; i < texts.size() && i < ProteinTypeNames.size(); ++i)
-        if (!ProteinTypeNames.at(i).isEmpty())
-            texts[i] = ProteinTypeNames.at(i);
+    for (int i = 0; i < texts.size() && i < nationalTables().ProteinTypeNames.size(); ++i)
+        if (!nationalTables().ProteinTypeNames.at(i).isEmpty())
+            texts[i] = nationalTables().ProteinTypeNames.at(i);
     return texts;
 }
 

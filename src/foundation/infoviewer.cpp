@@ -84,8 +84,8 @@ QString BreedPictureFile(const QString &imagesFolder, int breedIndex)
     QString folder = imagesFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    if (breedIndex >= 0 && breedIndex < BreedWeights.size()) {
-        const QString name = BreedWeights[breedIndex].BreedImageFileName;
+    if (breedIndex >= 0 && breedIndex < nationalTables().BreedWeights.size()) {
+        const QString name = nationalTables().BreedWeights[breedIndex].BreedImageFileName;
         const bool plainName = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
                                !name.contains(QLatin1Char('\\')) && !name.startsWith(QLatin1Char('.'));
         if (plainName) {

@@ -12,33 +12,11 @@
 
 namespace havrion {
 
-std::array<QString, 12> Fortypenavn;
-int iniGSpraaknr = 0;
-QString iniGuarantyfeedfile;
-int CurrencyDecimals = 0;
-QVector<BreedWeightRec> BreedWeights;
-QStringList CategoryNames;
-QStringList WorkNames;
-QStringList YoungTrainingNames;
-QVector<NutrientRec> NationalNutrients;
-QStringList BloodTypeNames;
-QStringList SexTypeNames;
-QStringList ConditionTypeNames;
-QStringList ProteinTypeNames{QStringLiteral("CP"), QStringLiteral("DCP")};
-QStringList AdressTypeNames;
-int AdressTypeCount = 0;
-QVector<FeedCompanyRec> FeedCompanyList;
-QStringList CountryCodeList;
-std::array<QString, 3> EnergyUnitTexts{QStringLiteral("MCal"), QStringLiteral("MJ"), QStringLiteral("MJ")};
-
-std::array<double, 30> MinIntakeDivisors{};
-std::array<double, kStandardNutrientCount> MaxIntakeFactors{};
-std::array<bool, kStandardNutrientCount> UseNutrientInRation{};
-std::array<bool, kStandardNutrientCount> UseNutrientColumn{};
-std::array<bool, kExtraNutrientCount> UseExtraNutrient{};
-
-QString NationalIniPath;
-QString LocaleIniPath;
+NationalTables &nationalTables()
+{
+    static NationalTables tables;
+    return tables;
+}
 
 namespace {
 
@@ -123,7 +101,7 @@ void readBreeds(const IniFile &ini)
 {
     const QString section = QStringLiteral("Breeds");
     const int count = ini.readInteger(section, QStringLiteral("NumberOfBreeds"), 1);
-    BreedWeights.clear();
+    nationalTables().BreedWeights.clear();
     if (count <= 0)
         return;
     // Sorted names without regard to case; an equal name is kept once.
@@ -136,13 +114,13 @@ void readBreeds(const IniFile &ini)
         if (pos == sorted.end() || pos->compare(name, Qt::CaseInsensitive) != 0)
             sorted.insert(pos, name);
     }
-    BreedWeights.resize(count);
+    nationalTables().BreedWeights.resize(count);
     for (int i = 0; i < count; ++i) {
         const QString name = ini.readString(section, QStringLiteral("Breed%1Name").arg(i));
         const auto pos = std::lower_bound(sorted.cbegin(), sorted.cend(), name, [](const QString &a, const QString &b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
-        BreedWeightRec &rec = BreedWeights[int(pos - sorted.cbegin())];
+        BreedWeightRec &rec = nationalTables().BreedWeights[int(pos - sorted.cbegin())];
         rec.BreedName = name;
         rec.BreedMaleWeight = ini.readString(section, QStringLiteral("Breed%1MaleWeight").arg(i));
         rec.BreedFemaleWeight = ini.readString(section, QStringLiteral("Breed%1FemaleWeight").arg(i));
@@ -155,13 +133,13 @@ void readNutrients(const IniFile &ini)
 {
     const QString section = QStringLiteral("Nutrient");
     const int count = ini.readInteger(section, QStringLiteral("NumberOfNutrients"), 1);
-    NationalNutrients.clear();
+    nationalTables().NationalNutrients.clear();
     for (int i = 0; i < count; ++i) {
         NutrientRec rec;
         rec.Name = ini.readString(section, QStringLiteral("Nutrient%1Name").arg(i));
         rec.WeightUnit = ini.readString(section, QStringLiteral("Nutrient%1WeightUnit").arg(i));
         rec.Precision = ini.readInteger(section, QStringLiteral("Nutrient%1Precision").arg(i), 2);
-        NationalNutrients.append(rec);
+        nationalTables().NationalNutrients.append(rec);
     }
 }
 
@@ -169,14 +147,14 @@ void readFeedCompanies(const IniFile &ini)
 {
     const QString section = QStringLiteral("FeedCompanies");
     const int count = ini.readInteger(section, QStringLiteral("NumberOfFeedCompanies"), 1);
-    FeedCompanyList.clear();
+    nationalTables().FeedCompanyList.clear();
     for (int i = 0; i < count; ++i) {
         FeedCompanyRec rec;
         rec.CompanyName = ini.readString(section, QStringLiteral("Company%1Name").arg(i));
         rec.CompanyLogoFile = ini.readString(section, QStringLiteral("Company%1LogoFile").arg(i));
         rec.Companyweb = ini.readString(section, QStringLiteral("Company%1web").arg(i));
         rec.CompanyBrands = ini.readString(section, QStringLiteral("Company%1Brands").arg(i));
-        FeedCompanyList.append(rec);
+        nationalTables().FeedCompanyList.append(rec);
     }
 }
 
@@ -194,37 +172,39 @@ QString feedUnitText(int country)
 
 void resetTables()
 {
-    Fortypenavn.fill(QString());
-    iniGSpraaknr = 0;
-    iniGuarantyfeedfile.clear();
-    CurrencyDecimals = 0;
-    BreedWeights.clear();
-    CategoryNames.clear();
-    WorkNames.clear();
-    YoungTrainingNames.clear();
-    NationalNutrients.clear();
-    BloodTypeNames.clear();
-    SexTypeNames.clear();
-    ConditionTypeNames.clear();
-    ProteinTypeNames = QStringList{QStringLiteral("CP"), QStringLiteral("DCP")};
-    AdressTypeNames.clear();
-    AdressTypeCount = 0;
-    FeedCompanyList.clear();
-    CountryCodeList.clear();
+    nationalTables().Fortypenavn.fill(QString());
+    nationalTables().iniGSpraaknr = 0;
+    nationalTables().iniGuarantyfeedfile.clear();
+    nationalTables().CurrencyDecimals = 0;
+    nationalTables().BreedWeights.clear();
+    nationalTables().CategoryNames.clear();
+    nationalTables().WorkNames.clear();
+    nationalTables().YoungTrainingNames.clear();
+    nationalTables().NationalNutrients.clear();
+    nationalTables().BloodTypeNames.clear();
+    nationalTables().SexTypeNames.clear();
+    nationalTables().ConditionTypeNames.clear();
+    nationalTables().ProteinTypeNames = QStringList{QStringLiteral("CP"), QStringLiteral("DCP")};
+    nationalTables().AdressTypeNames.clear();
+    nationalTables().AdressTypeCount = 0;
+    nationalTables().FeedCompanyList.clear();
+    nationalTables().CountryCodeList.clear();
 }
 
 void fillFixedTables()
 {
-    MinIntakeDivisors = {1.0, 1.0, 1.0, 1.2, 1.2, 1.25, 1.19, 1.25, 1.25, 1.3, 1.25, 1.3, 1.3, 1.3, 1.15,
+    nationalTables().MinIntakeDivisors = {1.0, 1.0, 1.0, 1.2, 1.2, 1.25, 1.19, 1.25, 1.25, 1.3, 1.25, 1.3, 1.3, 1.3, 1.15,
                          1.3, 1.3, 1.2, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    MaxIntakeFactors = {1.15, 2.0,   10.0,   4.0,    6.0,   3.0,   1.81,   4.0,    250.0,  130.0, 200.0,  150.0,
+    nationalTables().MaxIntakeFactors = {1.15, 2.0,   10.0,   4.0,    6.0,   3.0,   1.81,   4.0,    250.0,  130.0, 200.0,  150.0,
                         0.325, 2.0,  2.0,    10000.0, 1500.0, 500.0, 2000.0, 1000.0, 1000.0, 1000.0, 1000.0, 1000.0};
-    UseNutrientInRation.fill(true);
-    UseNutrientColumn.fill(true);
-    UseExtraNutrient.fill(false);
+    nationalTables().UseNutrientInRation.fill(true);
+    nationalTables().UseNutrientColumn.fill(true);
+    nationalTables().UseExtraNutrient.fill(false);
 }
 
 }  // namespace
+
+void ResetNationalTables() { resetTables(); }
 
 QString ExtraNutrientName(int country, int number)
 {
@@ -242,34 +222,34 @@ QString ExtraNutrientName(int country, int number)
 
 QString FeedTypeName(int category)
 {
-    if (category >= 0 && category < int(Fortypenavn.size()) && !Fortypenavn[size_t(category)].isEmpty())
-        return Fortypenavn[size_t(category)];
+    if (category >= 0 && category < int(nationalTables().Fortypenavn.size()) && !nationalTables().Fortypenavn[size_t(category)].isEmpty())
+        return nationalTables().Fortypenavn[size_t(category)];
     return nameAt({}, category, kFeedTypeNames);
 }
 
-QString CategoryName(int index) { return nameAt(CategoryNames, index, kCategoryNames); }
-QString WorkName(int index) { return nameAt(WorkNames, index, kWorkNames); }
-QString YoungTrainingName(int index) { return nameAt(YoungTrainingNames, index, kYoungTrainingNames); }
-QString BloodTypeName(int index) { return nameAt(BloodTypeNames, index, kBloodTypeNames); }
-QString SexTypeName(int index) { return nameAt(SexTypeNames, index, kSexTypeNames); }
-QString ConditionTypeName(int index) { return nameAt(ConditionTypeNames, index, kConditionTypeNames); }
-QString AdressTypeName(int index) { return nameAt(AdressTypeNames, index, kAdressTypeNames); }
+QString CategoryName(int index) { return nameAt(nationalTables().CategoryNames, index, kCategoryNames); }
+QString WorkName(int index) { return nameAt(nationalTables().WorkNames, index, kWorkNames); }
+QString YoungTrainingName(int index) { return nameAt(nationalTables().YoungTrainingNames, index, kYoungTrainingNames); }
+QString BloodTypeName(int index) { return nameAt(nationalTables().BloodTypeNames, index, kBloodTypeNames); }
+QString SexTypeName(int index) { return nameAt(nationalTables().SexTypeNames, index, kSexTypeNames); }
+QString ConditionTypeName(int index) { return nameAt(nationalTables().ConditionTypeNames, index, kConditionTypeNames); }
+QString AdressTypeName(int index) { return nameAt(nationalTables().AdressTypeNames, index, kAdressTypeNames); }
 
 QString NationalNutrientName(int index)
 {
-    if (index >= 0 && index < NationalNutrients.size())
-        return NationalNutrients[index].Name;
+    if (index >= 0 && index < nationalTables().NationalNutrients.size())
+        return nationalTables().NationalNutrients[index].Name;
     return nameAt({}, index, kNutrientNames);
 }
 
 QString NationalNutrientUnit(int index)
 {
-    return index >= 0 && index < NationalNutrients.size() ? NationalNutrients[index].WeightUnit : QString();
+    return index >= 0 && index < nationalTables().NationalNutrients.size() ? nationalTables().NationalNutrients[index].WeightUnit : QString();
 }
 
 int NationalNutrientPrecision(int index)
 {
-    return index >= 0 && index < NationalNutrients.size() ? NationalNutrients[index].Precision : 2;
+    return index >= 0 && index < nationalTables().NationalNutrients.size() ? nationalTables().NationalNutrients[index].Precision : 2;
 }
 
 QString LanguageAbbreviation(const QLocale &locale)
@@ -346,45 +326,45 @@ void LoadNationalTables(const QString &nationalIniPath, const QString &localeIni
 {
     resetTables();
     fillFixedTables();
-    NationalIniPath = nationalIniPath;
-    LocaleIniPath = localeIniPath;
+    nationalTables().NationalIniPath = nationalIniPath;
+    nationalTables().LocaleIniPath = localeIniPath;
 
     const IniFile ini(ExistingPathIgnoringCase(nationalIniPath));
-    for (int i = 0; i < int(Fortypenavn.size()); ++i)
-        Fortypenavn[size_t(i)] = ini.readString(QStringLiteral("FeedType_Names"), QStringLiteral("Fortypenavn%1").arg(i));
+    for (int i = 0; i < int(nationalTables().Fortypenavn.size()); ++i)
+        nationalTables().Fortypenavn[size_t(i)] = ini.readString(QStringLiteral("FeedType_Names"), QStringLiteral("Fortypenavn%1").arg(i));
     const QString energy = QStringLiteral("EnergyRecord");
-    iniGSpraaknr = ini.readInteger(energy, QStringLiteral("GSpraaknr"), 47);
-    iniGuarantyfeedfile = ini.readString(energy, QStringLiteral("Guarantyfeedfile"));
-    CurrencyDecimals = ini.readInteger(energy, QStringLiteral("CurrencyDecimals"), 2);
+    nationalTables().iniGSpraaknr = ini.readInteger(energy, QStringLiteral("GSpraaknr"), 47);
+    nationalTables().iniGuarantyfeedfile = ini.readString(energy, QStringLiteral("Guarantyfeedfile"));
+    nationalTables().CurrencyDecimals = ini.readInteger(energy, QStringLiteral("CurrencyDecimals"), 2);
 
     readBreeds(ini);
-    CategoryNames = readNames(ini, "Categories", "NumberOfCategories", "Category%1Name");
-    WorkNames = readNames(ini, "WorkNames", "NumberOfNames", "WorkName%1");
-    YoungTrainingNames = readNames(ini, "YoungTrainingNames", "NumberOfNames", "YoungTraining%1Name");
+    nationalTables().CategoryNames = readNames(ini, "Categories", "NumberOfCategories", "Category%1Name");
+    nationalTables().WorkNames = readNames(ini, "WorkNames", "NumberOfNames", "WorkName%1");
+    nationalTables().YoungTrainingNames = readNames(ini, "YoungTrainingNames", "NumberOfNames", "YoungTraining%1Name");
     readNutrients(ini);
-    BloodTypeNames = readNames(ini, "BloodTypeNames", "NumberOfNames", "BloodTypeName%1");
-    SexTypeNames = readNames(ini, "SexTypeNames", "NumberOfNames", "SexTypeName%1");
-    ConditionTypeNames = readNames(ini, "ConditionTypeNames", "NumberOfNames", "ConditionTypeName%1");
+    nationalTables().BloodTypeNames = readNames(ini, "BloodTypeNames", "NumberOfNames", "BloodTypeName%1");
+    nationalTables().SexTypeNames = readNames(ini, "SexTypeNames", "NumberOfNames", "SexTypeName%1");
+    nationalTables().ConditionTypeNames = readNames(ini, "ConditionTypeNames", "NumberOfNames", "ConditionTypeName%1");
     // The file may rename the two protein-system texts; a missing name keeps the built-in one.
     const int proteinCount = ini.readInteger("ProteinTypeNames", "NumberOfNames", 1);
-    for (int i = 0; i < proteinCount && i < ProteinTypeNames.size(); ++i)
-        ProteinTypeNames[i] = ini.readString("ProteinTypeNames", QStringLiteral("ProteinTypeName%1").arg(i), ProteinTypeNames[i]);
-    AdressTypeNames = readNames(ini, "AdressTypeNames", "NumberOfNames", "AdressTypeName%1");
-    AdressTypeCount = int(AdressTypeNames.size());
+    for (int i = 0; i < proteinCount && i < nationalTables().ProteinTypeNames.size(); ++i)
+        nationalTables().ProteinTypeNames[i] = ini.readString("ProteinTypeNames", QStringLiteral("ProteinTypeName%1").arg(i), nationalTables().ProteinTypeNames[i]);
+    nationalTables().AdressTypeNames = readNames(ini, "AdressTypeNames", "NumberOfNames", "AdressTypeName%1");
+    nationalTables().AdressTypeCount = int(nationalTables().AdressTypeNames.size());
     readFeedCompanies(ini);
 
     if (!localeIniPath.isEmpty() && localeIniPath != nationalIniPath) {
         const QString localeFile = ExistingPathIgnoringCase(localeIniPath);
         if (!localeFile.isEmpty()) {
             const IniFile local(localeFile);
-            iniGuarantyfeedfile = local.readString(energy, QStringLiteral("Guarantyfeedfile"));
-            CurrencyDecimals = local.readInteger(energy, QStringLiteral("CurrencyDecimals"), 2);
+            nationalTables().iniGuarantyfeedfile = local.readString(energy, QStringLiteral("Guarantyfeedfile"));
+            nationalTables().CurrencyDecimals = local.readInteger(energy, QStringLiteral("CurrencyDecimals"), 2);
             readFeedCompanies(local);
         }
     }
 
-    EnergyUnitTexts[2] = feedUnitText(iniGSpraaknr);
-    CountryCodeList = QStringList{
+    nationalTables().EnergyUnitTexts[2] = feedUnitText(nationalTables().iniGSpraaknr);
+    nationalTables().CountryCodeList = QStringList{
         "1 Canada, USA", "31 Netherlands", "32 Belgium",    "33 France",  "39 Italy",
         "44 United Kingdom", "45 Danmark", "46 Sverige",     "47 Norge",   "49 Deutschland",
         "61 Australia",  "353 Ireland",    "358 Finland",    "00 Unknown"};

@@ -62,34 +62,50 @@ struct NutrientRec {
 constexpr int kStandardNutrientCount = 24;
 constexpr int kExtraNutrientCount = 9;
 
-// Tables of the national INI file (empty or 0 until InitNationalTables).
-extern std::array<QString, 12> Fortypenavn;
-extern int iniGSpraaknr;
-extern QString iniGuarantyfeedfile;
-extern int CurrencyDecimals;
-extern QVector<BreedWeightRec> BreedWeights;  // alphabetical by breed name
-extern QStringList CategoryNames;             // index = TDyreKategori
-extern QStringList WorkNames;                 // index = TArbeidsIntensitet
-extern QStringList YoungTrainingNames;        // index = TUngDyrTrening
-extern QVector<NutrientRec> NationalNutrients;  // index = old analysis index
-extern QStringList BloodTypeNames;            // index = TBlodsType
-extern QStringList SexTypeNames;              // index = TKjonn
-extern QStringList ConditionTypeNames;        // fat, normal, thin
-extern QStringList ProteinTypeNames;          // protein-system texts, "CP" and "DCP" until the file renames them
-extern QStringList AdressTypeNames;           // index = TAdrKategori
-extern int AdressTypeCount;
-extern QVector<FeedCompanyRec> FeedCompanyList;
-extern QStringList CountryCodeList;
-// Energy-unit display texts: "MCal", "MJ" and the feed-unit text of the country.
-extern std::array<QString, 3> EnergyUnitTexts;
+// The tables of the national INI file (empty or 0 until InitNationalTables), the fixed
+// per-nutrient tables and the display flags: one object for the whole program.
+struct NationalTables {
+    std::array<QString, 12> Fortypenavn;
+    int iniGSpraaknr = 0;
+    QString iniGuarantyfeedfile;
+    int CurrencyDecimals = 0;
+    QVector<BreedWeightRec> BreedWeights;  // alphabetical by breed name
+    QStringList CategoryNames;             // index = TDyreKategori
+    QStringList WorkNames;                 // index = TArbeidsIntensitet
+    QStringList YoungTrainingNames;        // index = TUngDyrTrening
+    QVector<NutrientRec> NationalNutrients;  // index = old analysis index
+    QStringList BloodTypeNames;            // index = TBlodsType
+    QStringList SexTypeNames;              // index = TKjonn
+    QStringList ConditionTypeNames;        // fat, normal, thin
+    // Protein-system texts, "CP" and "DCP" until the file renames them.
+    QStringList ProteinTypeNames{QStringLiteral("CP"), QStringLiteral("DCP")};
+    QStringList AdressTypeNames;           // index = TAdrKategori
+    int AdressTypeCount = 0;
+    QVector<FeedCompanyRec> FeedCompanyList;
+    QStringList CountryCodeList;
+    // Energy-unit display texts: "MCal", "MJ" and the feed-unit text of the country.
+    std::array<QString, 3> EnergyUnitTexts{QStringLiteral("MCal"), QStringLiteral("MJ"), QStringLiteral("MJ")};
 
-// Fixed per-nutrient tables (index = old analysis index).
-extern std::array<double, 30> MinIntakeDivisors;
-extern std::array<double, kStandardNutrientCount> MaxIntakeFactors;
-// Display flags; the preferences store and restore them.
-extern std::array<bool, kStandardNutrientCount> UseNutrientInRation;
-extern std::array<bool, kStandardNutrientCount> UseNutrientColumn;
-extern std::array<bool, kExtraNutrientCount> UseExtraNutrient;
+    // Fixed per-nutrient tables (index = old analysis index).
+    std::array<double, 30> MinIntakeDivisors{};
+    std::array<double, kStandardNutrientCount> MaxIntakeFactors{};
+    // Display flags; the preferences store and restore them.
+    std::array<bool, kStandardNutrientCount> UseNutrientInRation{};
+    std::array<bool, kStandardNutrientCount> UseNutrientColumn{};
+    std::array<bool, kExtraNutrientCount> UseExtraNutrient{};
+
+    // Path of the national INI file and of the locale's own INI file (empty when the
+    // locale's language is unknown), as chosen by the last InitNationalTables.
+    QString NationalIniPath;
+    QString LocaleIniPath;
+};
+
+// The national tables in force.
+NationalTables &nationalTables();
+
+// Empties the tables read from the national files (the state before InitNationalTables);
+// the fixed tables and display flags stay as they are.
+void ResetNationalTables();
 
 // National name of extra nutrient 0 to 8 for a country; countries without a
 // column of their own use the English one. Another number gives the empty text.
@@ -120,11 +136,6 @@ QString NationalIniFileName(const QLocale &locale);
 // The telephone code of the locale's territory when it is one of the countries
 // the program knows, otherwise 0 (no home country).
 int HomeCountryOfLocale(const QLocale &locale);
-
-// Path of the national INI file and of the locale's own INI file (empty when
-// the locale's language is unknown), as chosen by the last InitNationalTables.
-extern QString NationalIniPath;
-extern QString LocaleIniPath;
 
 // Resets every table to its state before start-up and fills them from the
 // national file (and, when it differs as text and exists, the guaranty file,

@@ -115,7 +115,7 @@ void TPreferences::SetDefaults()
     FirmaInfoTekst.clear();
     HostEmailAdress.clear();
     HostSMPTAdress.clear();
-    GarantiForlisteFilnavn = iniGuarantyfeedfile;
+    GarantiForlisteFilnavn = nationalTables().iniGuarantyfeedfile;
     UseNutrientsList.clear();
     UseExtraNutrientsList.clear();
     UseNutrientColumnList.clear();
@@ -145,7 +145,7 @@ void TPreferences::SetDefaults()
     DisableFeedUpdateFromVendrel = false;
     LoadLogoInReportsFromServer = false;
 
-    GSpraakNr = iniGSpraaknr;
+    GSpraakNr = nationalTables().iniGSpraaknr;
     GSpraak.clear();
     DatoMaske = QLocale::system().dateFormat(QLocale::LongFormat);
     Produksjonsdato.clear();
@@ -164,9 +164,9 @@ void TPreferences::SetDefaults()
 
 void TPreferences::SetDefaultNutrients()
 {
-    UseNutrientInRation.fill(true);
-    UseNutrientColumn.fill(true);
-    UseExtraNutrient.fill(false);
+    nationalTables().UseNutrientInRation.fill(true);
+    nationalTables().UseNutrientColumn.fill(true);
+    nationalTables().UseExtraNutrient.fill(false);
 }
 
 void TPreferences::rebuildNutrientLists()
@@ -176,19 +176,19 @@ void TPreferences::rebuildNutrientLists()
     UseExtraNutrientsList.clear();
     for (int i = 0; i < kStandardNutrientCount; ++i) {
         const QString name = NationalNutrientName(i) + QLatin1Char(':');
-        UseNutrientsList.append(name + boolText(UseNutrientInRation[size_t(i)]));
-        UseNutrientColumnList.append(name + boolText(UseNutrientColumn[size_t(i)]));
+        UseNutrientsList.append(name + boolText(nationalTables().UseNutrientInRation[size_t(i)]));
+        UseNutrientColumnList.append(name + boolText(nationalTables().UseNutrientColumn[size_t(i)]));
     }
     for (int i = 0; i < kExtraNutrientCount; ++i)
         UseExtraNutrientsList.append(ExtraNutrientName(GSpraakNr, i) + QLatin1Char(':') +
-                                     boolText(UseExtraNutrient[size_t(i)]));
+                                     boolText(nationalTables().UseExtraNutrient[size_t(i)]));
 }
 
 void TPreferences::setNutrientFlagsFromLists()
 {
-    flagsFromList(UseNutrientsList, UseNutrientInRation);
-    flagsFromList(UseExtraNutrientsList, UseExtraNutrient);
-    flagsFromList(UseNutrientColumnList, UseNutrientColumn);
+    flagsFromList(UseNutrientsList, nationalTables().UseNutrientInRation);
+    flagsFromList(UseExtraNutrientsList, nationalTables().UseExtraNutrient);
+    flagsFromList(UseNutrientColumnList, nationalTables().UseNutrientColumn);
 }
 
 void TPreferences::WriteToFile(const QString &fileName)

@@ -712,7 +712,7 @@ void BeregnBehov(const BehovHest &h, const RasjonsProtein &r, const BehovOppsett
         BeregnNRCUttrykk(h, *o.Liste, t);
     BeregnVedlikeholdOgArbeid(h, t);
     beregnvitbehov(h, t);
-    Beregnopt(h, o.Land, o.Optimum ? *o.Optimum : MinIntakeDivisors, t);
+    Beregnopt(h, o.Land, o.Optimum ? *o.Optimum : nationalTables().MinIntakeDivisors, t);
 
     switch (ep.EnergiBeregning) {
     case TEnergyCalculation::fransk:

@@ -170,7 +170,7 @@ struct BehovOppsett {
     const TBehovsListe *Liste = nullptr;   // requirement expressions (none: no expressions)
     const TEnergyProteinObj *EP = nullptr; // setting in force (none: NRC 2007 DE MCal CP)
     int Land = 0;                          // country number in force
-    const std::array<double, 30> *Optimum = &MinIntakeDivisors;
+    const std::array<double, 30> *Optimum = &nationalTables().MinIntakeDivisors;
 };
 
 // The requirement of the horse into t. Nothing is done for a weight of 0.

@@ -122,7 +122,7 @@ void THest::Beregnopt()
 {
     const int land = HasPreferences() ? preferences().GSpraakNr : 0;
     kjorSteg(*this, [land](const BehovHest &h, BehovTilstand &t) {
-        havrion::Beregnopt(h, land, MinIntakeDivisors, t);
+        havrion::Beregnopt(h, land, nationalTables().MinIntakeDivisors, t);
     });
 }
 

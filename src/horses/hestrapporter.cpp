@@ -43,7 +43,7 @@ const QString AanmaakDatum = QStringLiteral("Aanmaak Datum");
 const QString Datum = QStringLiteral("Datum");
 }  // namespace words
 
-QString categoryName(const THest &h) { return CategoryNames.value(int(h.Kategori)); }
+QString categoryName(const THest &h) { return nationalTables().CategoryNames.value(int(h.Kategori)); }
 
 // The system's short date, with the time when it is not midnight.
 QString dateTimeText(const QDateTime &moment)
@@ -116,9 +116,9 @@ QString VoksentreningStreng(const THest &hest)
 {
     if (hest.ArbeidsIntensitet == TArbeidsIntensitet::Arbudef)
         return {};
-    return words::Trainingsintensiteit + QStringLiteral(": ") + WorkNames.value(int(hest.ArbeidsIntensitet)) +
+    return words::Trainingsintensiteit + QStringLiteral(": ") + nationalTables().WorkNames.value(int(hest.ArbeidsIntensitet)) +
            QStringLiteral(" (") + FloatToFixedPadded(4, 2, hest.TreningsMengde + 1) + QLatin1Char('*') +
-           CategoryNames.value(1) + QLatin1Char(')');
+           nationalTables().CategoryNames.value(1) + QLatin1Char(')');
 }
 
 QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
@@ -139,7 +139,7 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
     switch (hest.Kategori) {
     case TDyreKategori::Ungdyr:
         t = words::Geboortedatum + QLatin1Char(' ') + dateTimeText(hest.Fodselsdato.startOfDay()) + QStringLiteral("<br>") +
-            XmlEscape(YoungTrainingNames.value(int(hest.UngDyrTrening))) + QStringLiteral("<br>") + words::Toename +
+            XmlEscape(nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening))) + QStringLiteral("<br>") + words::Toename +
             FloatToFixedPadded(7, 2, hest.Sistetilvekst) + QStringLiteral(" kg") + words::PerDag + QStringLiteral("<br>") +
             words::VerwachtGewicht + FloatToFixedPadded(5, 0, hest.ForventetVoksenvekt) + QStringLiteral(" kg");
         if (hest.OnsketVekstHastighet == TWeightGainRate::Fast)
@@ -209,7 +209,7 @@ QString RequirementsAsHTML(THest &hest)
     const int b = hest.Behov->count() - 1;
     const int c = (b + 1) / 2;  // b / 2 rounded up
     auto nutrientRow = [&](const RequirementTable &table, int i) {
-        const NutrientRec rec = NationalNutrients.value(i);
+        const NutrientRec rec = nationalTables().NationalNutrients.value(i);
         table.row(html, rec.Name, rec.WeightUnit, FloatToFixedText(i <= 1 ? 3 : 2, 1, hest.Behov->GetAnalyse(i)));
     };
     const RequirementTable left{false}, right{true};

@@ -107,8 +107,8 @@ RationReportData THest::RationReportValues()
     d.changedDateTimeText = shortDateTime(list.EndretDato());
     d.changedDateText = shortDate(list.EndretDato().date());
     d.todayText = shortDate(clock().today());
-    d.useInRation = UseNutrientInRation;
-    d.useExtra = UseExtraNutrient;
+    d.useInRation = nationalTables().UseNutrientInRation;
+    d.useExtra = nationalTables().UseExtraNutrient;
     d.showPercentageDeviation = prefs.ShowPercentageDeviationInRation;
     d.helpUrlBase = prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr) +
                                                      QStringLiteral("extranutrients.html"));
@@ -168,7 +168,7 @@ void THest::DrawGraphicRationImage()
         v.behov[k] = Behov->GetAnalyse(i);
         v.resultat[k] = Resultat->GetAnalyse(i);
         v.avvik[k] = Avvik[k];
-        v.shown[k] = UseNutrientColumn[k];
+        v.shown[k] = nationalTables().UseNutrientColumn[k];
         v.names[k] = NationalNutrientName(i);
     }
     v.potassiumName = GlobalNutrientOrganizer().GetName(QStringLiteral("Potassium"));

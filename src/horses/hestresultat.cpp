@@ -24,11 +24,11 @@ bool isPasture(const TFor &feed) { return feed.Fortype() == 0 || feed.Fortype() 
 // The optimum factor of a nutrient; a missing or zero factor counts as none (1.0).
 double optimumFactor(int i)
 {
-    const double d = i >= 0 && i < int(MinIntakeDivisors.size()) ? MinIntakeDivisors[size_t(i)] : 1.0;
+    const double d = i >= 0 && i < int(nationalTables().MinIntakeDivisors.size()) ? nationalTables().MinIntakeDivisors[size_t(i)] : 1.0;
     return d == 0.0 ? 1.0 : d;
 }
 
-double maxFactor(int i) { return i >= 0 && i < int(MaxIntakeFactors.size()) ? MaxIntakeFactors[size_t(i)] : 0.0; }
+double maxFactor(int i) { return i >= 0 && i < int(nationalTables().MaxIntakeFactors.size()) ? nationalTables().MaxIntakeFactors[size_t(i)] : 0.0; }
 
 bool underNrc2007()
 {

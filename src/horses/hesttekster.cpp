@@ -43,11 +43,11 @@ const QString Voedingsspecialist = QStringLiteral("Voedingsspecialist");
 
 QString longDate(const QDate &date) { return QLocale().toString(date, QLocale::LongFormat); }
 
-QString categoryName(const THest &h) { return CategoryNames.value(int(h.Kategori)); }
+QString categoryName(const THest &h) { return nationalTables().CategoryNames.value(int(h.Kategori)); }
 
 QString sexText(const THest &h)
 {
-    const QString full = SexTypeNames.value(int(h.Kjonn));
+    const QString full = nationalTables().SexTypeNames.value(int(h.Kjonn));
     switch (h.Kategori) {
     case TDyreKategori::Drektig:
     case TDyreKategori::Lakterende:
@@ -154,7 +154,7 @@ void LeverHesteInfoStrenger(const THest &hest, QStringList &AList, bool Endrings
         if (!EndringsMelding)
             AList << words::Geboren + QLatin1Char(' ') + longDate(hest.Fodselsdato) + QStringLiteral(" (") + age +
                          QLatin1Char(')');
-        QString training = YoungTrainingNames.value(int(hest.UngDyrTrening));
+        QString training = nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening));
         if (hest.UngDyrTrening == TUngDyrTrening::YoungNoTraining && active)
             training += QStringLiteral(", ") + LowerFirst(words::ActiefPaard);
         AList << training;
@@ -203,7 +203,7 @@ void LeverHesteForStrenger(THest &hest, QStringList *aList)
         if (requirement <= 0)
             continue;
         const double amount = feeds->GiMengdeStoff(QString::fromLatin1(n.name));
-        const NutrientRec rec = NationalNutrients.value(n.index);
+        const NutrientRec rec = nationalTables().NationalNutrients.value(n.index);
         *aList << rec.Name + QLatin1Char(' ') + FloatToFixedPadded(8, 1, amount).trimmed() + QLatin1Char(' ') +
                       rec.WeightUnit + QStringLiteral(" (") +
                       FloatToFixedPadded(4, 0, amount * 100 / requirement).trimmed() + QStringLiteral("%)");

@@ -76,13 +76,13 @@ void visit(TreatmentNode &node, F &&f)
         visit(child, f);
 }
 
-QString money(int width, double value) { return FloatToFixedPadded(width, CurrencyDecimals, value); }
+QString money(int width, double value) { return FloatToFixedPadded(width, nationalTables().CurrencyDecimals, value); }
 
 QString currency() { return XmlEscape(CurrencySymbol(ReportCountry())); }
 
 }  // namespace
 
-int ReportCountry() { return HasPreferences() ? preferences().GSpraakNr : iniGSpraaknr; }
+int ReportCountry() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
 
 QString HorseReportHeaderBlock()
 {

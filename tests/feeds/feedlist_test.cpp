@@ -82,10 +82,10 @@ TEST_F(KeyedFeedList, TotalsSkipEntriesWithoutAFeed)
     EXPECT_TRUE(list.IsFeedNameDuplicated(QStringLiteral("oats")));
     EXPECT_FALSE(list.IsFeedNameDuplicated(QStringLiteral("Oats")));
 
-    const int saved = iniGSpraaknr;
-    iniGSpraaknr = 31;
+    const int saved = nationalTables().iniGSpraaknr;
+    nationalTables().iniGSpraaknr = 31;
     EXPECT_EQ(list.RationPriceInfo(), QStringLiteral("Voederkosten 18.00 \u20ac/dag"));
-    iniGSpraaknr = saved;
+    nationalTables().iniGSpraaknr = saved;
 
     list.SetPrice(1, 3);
     list.SetPrice(50, 3);  // not listed: nothing

@@ -17,16 +17,16 @@ namespace {
 // Keeps the display flags of the nutrients and restores them afterwards.
 class FlagsScope {
 public:
-    FlagsScope() : m_ration(UseNutrientInRation), m_extra(UseExtraNutrient) {}
+    FlagsScope() : m_ration(nationalTables().UseNutrientInRation), m_extra(nationalTables().UseExtraNutrient) {}
     ~FlagsScope()
     {
-        UseNutrientInRation = m_ration;
-        UseExtraNutrient = m_extra;
+        nationalTables().UseNutrientInRation = m_ration;
+        nationalTables().UseExtraNutrient = m_extra;
     }
 
 private:
-    decltype(UseNutrientInRation) m_ration;
-    decltype(UseExtraNutrient) m_extra;
+    decltype(nationalTables().UseNutrientInRation) m_ration;
+    decltype(nationalTables().UseExtraNutrient) m_extra;
 };
 
 class ForRapporter : public test::ForListeFixture {
@@ -35,8 +35,8 @@ protected:
     {
         ForListeFixture::SetUp();
         preferences().GSpraakNr = 31;
-        UseNutrientInRation.fill(true);
-        UseExtraNutrient.fill(false);
+        nationalTables().UseNutrientInRation.fill(true);
+        nationalTables().UseExtraNutrient.fill(false);
     }
 
     // The caption's date is the system's short date of the fixed day.
@@ -68,9 +68,9 @@ TEST_F(ForRapporter, GoldenRecipeAndAnalysisOfATwoFeedMix)
     mix->SetForBlanding(true);
     mix->GetFor(0)->SetPris(0.5);
     mix->GetFor(1)->SetPris(0.2);
-    UseExtraNutrient[1] = true;
-    UseExtraNutrient[2] = true;
-    UseExtraNutrient[4] = true;
+    nationalTables().UseExtraNutrient[1] = true;
+    nationalTables().UseExtraNutrient[2] = true;
+    nationalTables().UseExtraNutrient[4] = true;
 
     const QString recipe = GetFeedMixRecipeAsHTML(*mix);
     const QString analysis = GetFeedMixAnalysisAsHTML(*mix);
@@ -110,8 +110,8 @@ TEST_F(ForRapporter, ShortAnalysisPage)
     EXPECT_TRUE(html.contains(QStringLiteral("Laboratoriumanalyse")));
 
     // Only the nutrients shown in the ration; sodium off takes potassium and chlorine along.
-    UseNutrientInRation.fill(false);
-    UseNutrientInRation[0] = true;
+    nationalTables().UseNutrientInRation.fill(false);
+    nationalTables().UseNutrientInRation[0] = true;
     EXPECT_EQ(count(GetAnalyserAsHTML(*feed), QStringLiteral("<tr bgcolor=\"#FFFFFF\">")), 2);
 }
 
@@ -135,7 +135,7 @@ TEST_F(ForRapporter, ValueColoursFollowTheSourceOfOwnFeeds)
 
 TEST_F(ForRapporter, CompleteAnalysisPage)
 {
-    UseExtraNutrient[1] = true;  // fibre
+    nationalTables().UseExtraNutrient[1] = true;  // fibre
     const auto feed = hay();
     const QString html = GetAnalyserCompleteAsHTML(*feed);
     const QString black = QStringLiteral("<font color=\"black\">");

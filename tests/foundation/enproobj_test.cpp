@@ -77,11 +77,11 @@ TEST(EnergyProteinObj, GenerateEPStringWritesThePointWhateverTheLocale)
         }
     }
     // The national feed-unit and protein texts do not enter the key text.
-    const auto savedUnits = EnergyUnitTexts;
-    EnergyUnitTexts[2] = QStringLiteral("FEh");
+    const auto savedUnits = nationalTables().EnergyUnitTexts;
+    nationalTables().EnergyUnitTexts[2] = QStringLiteral("FEh");
     std::unique_ptr<TEnergyProteinObj> norway(makeSetting("n", 47, S::fransk, B::NE, U::fe, 1.0, P::DCP));
     EXPECT_EQ(norway->GenerateEPString(), QStringLiteral("EURO_NE_FU_1.00_DCP"));
-    EnergyUnitTexts = savedUnits;
+    nationalTables().EnergyUnitTexts = savedUnits;
 }
 
 TEST(EnergyProteinObj, TranslateEnergy)
@@ -142,8 +142,8 @@ TEST(EnergyProteinObj, FactorsOfZeroOrBelowAreRefused)
 
 TEST(EnergyProteinObj, Descriptions)
 {
-    const QVector<NutrientRec> savedNutrients = NationalNutrients;
-    NationalNutrients = {NutrientRec{QStringLiteral("Energie"), QStringLiteral("FEh"), 2}};
+    const QVector<NutrientRec> savedNutrients = nationalTables().NationalNutrients;
+    nationalTables().NationalNutrients = {NutrientRec{QStringLiteral("Energie"), QStringLiteral("FEh"), 2}};
     std::unique_ptr<TEnergyProteinObj> norway(makeSetting("47 Norge", 47, S::fransk, B::NE, U::fe, 0.85, P::DCP));
     EXPECT_EQ(norway->TestskrivEPObject(),
               QStringLiteral("47 Norge\rSysteem voor energieberekening: EURO\r"
@@ -165,12 +165,12 @@ TEST(EnergyProteinObj, Descriptions)
         std::unique_ptr<TEnergyProteinObj> s(makeSetting("s", country, S::fransk, B::ME, U::fe, 1.0, P::DCP));
         EXPECT_TRUE(s->EPObjectShortDescriptionString().contains(QStringLiteral(",     %1 metabole").arg(unit)));
     }
-    NationalNutrients = savedNutrients;
+    nationalTables().NationalNutrients = savedNutrients;
 }
 
 TEST(EnergyProteinObj, PutSettingInForceSetsTheNutrientUnitsAndProteinName)
 {
-    const QVector<NutrientRec> savedNutrients = NationalNutrients;
+    const QVector<NutrientRec> savedNutrients = nationalTables().NationalNutrients;
     struct Case {
         int country;
         U unit;
@@ -184,20 +184,20 @@ TEST(EnergyProteinObj, PutSettingInForceSetsTheNutrientUnitsAndProteinName)
         {1, U::MCal, P::CP, "MCal", "CP"},
     };
     for (const Case &c : cases) {
-        NationalNutrients = {NutrientRec{QStringLiteral("Energie"), QString(), 2},
+        nationalTables().NationalNutrients = {NutrientRec{QStringLiteral("Energie"), QString(), 2},
                              NutrientRec{QStringLiteral("Eiwit"), QStringLiteral("g"), 0}};
         PutSettingInForce(std::unique_ptr<TEnergyProteinObj>(makeSetting("s", 47, S::fransk, B::NE, c.unit, 1, c.protein)),
                           c.country);
         ASSERT_NE(GlobalEPObject(), nullptr);
-        EXPECT_EQ(NationalNutrients[0].WeightUnit, QString::fromLatin1(c.weightUnit)) << c.country;
-        EXPECT_EQ(NationalNutrients[1].Name, QString::fromLatin1(c.proteinName));
+        EXPECT_EQ(nationalTables().NationalNutrients[0].WeightUnit, QString::fromLatin1(c.weightUnit)) << c.country;
+        EXPECT_EQ(nationalTables().NationalNutrients[1].Name, QString::fromLatin1(c.proteinName));
     }
     // An empty nutrient table is left alone.
-    NationalNutrients.clear();
+    nationalTables().NationalNutrients.clear();
     PutSettingInForce(std::unique_ptr<TEnergyProteinObj>(makeSetting("s", 47, S::fransk, B::NE, U::fe, 1, P::DCP)), 47);
-    EXPECT_TRUE(NationalNutrients.isEmpty());
+    EXPECT_TRUE(nationalTables().NationalNutrients.isEmpty());
     SetGlobalEPObject(nullptr);
-    NationalNutrients = savedNutrients;
+    nationalTables().NationalNutrients = savedNutrients;
 }
 
 class EnProListTest : public ::testing::Test {

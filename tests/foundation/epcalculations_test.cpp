@@ -29,15 +29,15 @@ constexpr std::array<std::pair<B, U>, 9> kRecords{{{B::DE, U::MCal},
 class NationalEPTexts {
 public:
     NationalEPTexts(const QString &feedUnit, const QStringList &proteins)
-        : m_units(EnergyUnitTexts), m_proteins(ProteinTypeNames)
+        : m_units(nationalTables().EnergyUnitTexts), m_proteins(nationalTables().ProteinTypeNames)
     {
-        EnergyUnitTexts = {QStringLiteral("MCal"), QStringLiteral("MJ"), feedUnit};
-        ProteinTypeNames = proteins;
+        nationalTables().EnergyUnitTexts = {QStringLiteral("MCal"), QStringLiteral("MJ"), feedUnit};
+        nationalTables().ProteinTypeNames = proteins;
     }
     ~NationalEPTexts()
     {
-        EnergyUnitTexts = m_units;
-        ProteinTypeNames = m_proteins;
+        nationalTables().EnergyUnitTexts = m_units;
+        nationalTables().ProteinTypeNames = m_proteins;
     }
 
 private:

@@ -124,20 +124,20 @@ class BreedPictureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_saved = BreedWeights;
+        m_saved = nationalTables().BreedWeights;
         m_folder = test::testRoot() + QStringLiteral("/images%1/").arg(++s_run);
         QDir().mkpath(m_folder);
-        BreedWeights.clear();
+        nationalTables().BreedWeights.clear();
         for (const char *file : {"Kwpn.JPG", "missing.jpg", "../outside.jpg"}) {
             BreedWeightRec rec;
             rec.BreedName = QString::fromLatin1(file);
             rec.BreedImageFileName = QString::fromLatin1(file).toLower();
-            BreedWeights.append(rec);
+            nationalTables().BreedWeights.append(rec);
         }
         ASSERT_TRUE(test::writeFileBytes(m_folder + QStringLiteral("Kwpn.JPG"), "x"));
         ASSERT_TRUE(test::writeFileBytes(m_folder + QStringLiteral("../outside.jpg"), "x"));
     }
-    void TearDown() override { BreedWeights = m_saved; }
+    void TearDown() override { nationalTables().BreedWeights = m_saved; }
 
     QVector<BreedWeightRec> m_saved;
     QString m_folder;

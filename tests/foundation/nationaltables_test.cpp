@@ -50,35 +50,35 @@ TEST_F(NationalTablesTest, ReadsEveryTableOfTheNationalFile)
         "[FeedCompanies]\r\nNumberOfFeedCompanies=1\r\nCompany0Name=Voer BV\r\nCompany0web=http://voer.example\r\n");
     LoadNationalTables(path, QString());
 
-    EXPECT_EQ(Fortypenavn[0], "Eigen weidegras");
-    EXPECT_EQ(Fortypenavn[11], "Overige voeders");
-    EXPECT_EQ(iniGSpraaknr, 31);
-    EXPECT_EQ(iniGuarantyfeedfile, "Garantievoer");
-    ASSERT_EQ(BreedWeights.size(), 3);
-    EXPECT_EQ(BreedWeights[0].BreedName, "Arabian");
-    EXPECT_EQ(BreedWeights[0].BreedBloodType, TBlodsType::FullBlood);
-    EXPECT_EQ(BreedWeights[1].BreedName, "fjord");
-    EXPECT_EQ(BreedWeights[1].BreedBloodType, TBlodsType::ColdBlood);
-    EXPECT_EQ(BreedWeights[2].BreedName, "Shetland");
-    EXPECT_EQ(BreedWeights[2].BreedBloodType, TBlodsType::WarmBlood);
-    EXPECT_EQ(BreedWeights[2].BreedFemaleWeight, "180");
-    EXPECT_EQ(BreedWeights[2].BreedImageFileName, "shet.jpg");
-    EXPECT_EQ(CategoryNames, (QStringList{"Jong paard", "Onderhoud"}));
-    EXPECT_TRUE(WorkNames.isEmpty());
-    EXPECT_EQ(SexTypeNames, QStringList{QString()});  // missing section: count 1, empty text
-    ASSERT_EQ(NationalNutrients.size(), 24);
-    EXPECT_EQ(NationalNutrients[0].WeightUnit, "EWpa");
-    EXPECT_EQ(NationalNutrients[0].Precision, 1);
-    EXPECT_EQ(NationalNutrients[5].Precision, 2);
-    EXPECT_EQ(NationalNutrients[6].Precision, 2);
-    EXPECT_EQ(ProteinTypeNames, (QStringList{"RE", "DCP"}));
-    EXPECT_EQ(AdressTypeCount, 2);
-    ASSERT_EQ(FeedCompanyList.size(), 1);
-    EXPECT_EQ(FeedCompanyList[0].Companyweb, "http://voer.example");
-    EXPECT_EQ(EnergyUnitTexts[2], "EWep");
-    ASSERT_EQ(CountryCodeList.size(), 14);
-    EXPECT_EQ(CountryCodeList.first(), "1 Canada, USA");
-    EXPECT_EQ(CountryCodeList.last(), "00 Unknown");
+    EXPECT_EQ(nationalTables().Fortypenavn[0], "Eigen weidegras");
+    EXPECT_EQ(nationalTables().Fortypenavn[11], "Overige voeders");
+    EXPECT_EQ(nationalTables().iniGSpraaknr, 31);
+    EXPECT_EQ(nationalTables().iniGuarantyfeedfile, "Garantievoer");
+    ASSERT_EQ(nationalTables().BreedWeights.size(), 3);
+    EXPECT_EQ(nationalTables().BreedWeights[0].BreedName, "Arabian");
+    EXPECT_EQ(nationalTables().BreedWeights[0].BreedBloodType, TBlodsType::FullBlood);
+    EXPECT_EQ(nationalTables().BreedWeights[1].BreedName, "fjord");
+    EXPECT_EQ(nationalTables().BreedWeights[1].BreedBloodType, TBlodsType::ColdBlood);
+    EXPECT_EQ(nationalTables().BreedWeights[2].BreedName, "Shetland");
+    EXPECT_EQ(nationalTables().BreedWeights[2].BreedBloodType, TBlodsType::WarmBlood);
+    EXPECT_EQ(nationalTables().BreedWeights[2].BreedFemaleWeight, "180");
+    EXPECT_EQ(nationalTables().BreedWeights[2].BreedImageFileName, "shet.jpg");
+    EXPECT_EQ(nationalTables().CategoryNames, (QStringList{"Jong paard", "Onderhoud"}));
+    EXPECT_TRUE(nationalTables().WorkNames.isEmpty());
+    EXPECT_EQ(nationalTables().SexTypeNames, QStringList{QString()});  // missing section: count 1, empty text
+    ASSERT_EQ(nationalTables().NationalNutrients.size(), 24);
+    EXPECT_EQ(nationalTables().NationalNutrients[0].WeightUnit, "EWpa");
+    EXPECT_EQ(nationalTables().NationalNutrients[0].Precision, 1);
+    EXPECT_EQ(nationalTables().NationalNutrients[5].Precision, 2);
+    EXPECT_EQ(nationalTables().NationalNutrients[6].Precision, 2);
+    EXPECT_EQ(nationalTables().ProteinTypeNames, (QStringList{"RE", "DCP"}));
+    EXPECT_EQ(nationalTables().AdressTypeCount, 2);
+    ASSERT_EQ(nationalTables().FeedCompanyList.size(), 1);
+    EXPECT_EQ(nationalTables().FeedCompanyList[0].Companyweb, "http://voer.example");
+    EXPECT_EQ(nationalTables().EnergyUnitTexts[2], "EWep");
+    ASSERT_EQ(nationalTables().CountryCodeList.size(), 14);
+    EXPECT_EQ(nationalTables().CountryCodeList.first(), "1 Canada, USA");
+    EXPECT_EQ(nationalTables().CountryCodeList.last(), "00 Unknown");
 }
 
 TEST_F(NationalTablesTest, DuplicateBreedNamesShareOneEntry)
@@ -86,26 +86,26 @@ TEST_F(NationalTablesTest, DuplicateBreedNamesShareOneEntry)
     const QString path = write("nld.ini",
         "[Breeds]\nNumberOfBreeds=2\nBreed0Name=Fjord\nBreed0MaleWeight=1\nBreed1Name=FJORD\nBreed1MaleWeight=2\n");
     LoadNationalTables(path, QString());
-    ASSERT_EQ(BreedWeights.size(), 2);
-    EXPECT_EQ(BreedWeights[0].BreedName, "FJORD");
-    EXPECT_EQ(BreedWeights[0].BreedMaleWeight, "2");
-    EXPECT_TRUE(BreedWeights[1].BreedName.isEmpty());
+    ASSERT_EQ(nationalTables().BreedWeights.size(), 2);
+    EXPECT_EQ(nationalTables().BreedWeights[0].BreedName, "FJORD");
+    EXPECT_EQ(nationalTables().BreedWeights[0].BreedMaleWeight, "2");
+    EXPECT_TRUE(nationalTables().BreedWeights[1].BreedName.isEmpty());
 }
 
 TEST_F(NationalTablesTest, MissingFileGivesDefaults)
 {
     LoadNationalTables(folder + "none.ini", QString());
-    EXPECT_EQ(iniGSpraaknr, 47);
-    EXPECT_EQ(CurrencyDecimals, 2);
-    EXPECT_EQ(BreedWeights.size(), 1);
-    EXPECT_EQ(NationalNutrients.size(), 1);
-    EXPECT_EQ(NationalNutrients[0].Precision, 2);
-    EXPECT_EQ(EnergyUnitTexts[2], "FEh");
-    EXPECT_EQ(MinIntakeDivisors[6], 1.19);
-    EXPECT_EQ(MinIntakeDivisors[29], 0.0);
-    EXPECT_EQ(MaxIntakeFactors[12], 0.325);
-    EXPECT_TRUE(UseNutrientInRation[23] && UseNutrientColumn[0]);
-    EXPECT_FALSE(UseExtraNutrient[0]);
+    EXPECT_EQ(nationalTables().iniGSpraaknr, 47);
+    EXPECT_EQ(nationalTables().CurrencyDecimals, 2);
+    EXPECT_EQ(nationalTables().BreedWeights.size(), 1);
+    EXPECT_EQ(nationalTables().NationalNutrients.size(), 1);
+    EXPECT_EQ(nationalTables().NationalNutrients[0].Precision, 2);
+    EXPECT_EQ(nationalTables().EnergyUnitTexts[2], "FEh");
+    EXPECT_EQ(nationalTables().MinIntakeDivisors[6], 1.19);
+    EXPECT_EQ(nationalTables().MinIntakeDivisors[29], 0.0);
+    EXPECT_EQ(nationalTables().MaxIntakeFactors[12], 0.325);
+    EXPECT_TRUE(nationalTables().UseNutrientInRation[23] && nationalTables().UseNutrientColumn[0]);
+    EXPECT_FALSE(nationalTables().UseExtraNutrient[0]);
 }
 
 TEST_F(NationalTablesTest, LocaleFileOverridesGuarantyCurrencyAndCompanies)
@@ -115,16 +115,16 @@ TEST_F(NationalTablesTest, LocaleFileOverridesGuarantyCurrencyAndCompanies)
         "[FeedCompanies]\nNumberOfFeedCompanies=2\nCompany0Name=A\nCompany1Name=B\n");
     write("ENG.ini", "[energyrecord]\nGuarantyfeedfile=uk\n[FeedCompanies]\nCompany0Name=C\n");
     LoadNationalTables(national, folder + "ENG.ini");
-    EXPECT_EQ(iniGSpraaknr, 31);
-    EXPECT_EQ(iniGuarantyfeedfile, "uk");
-    EXPECT_EQ(CurrencyDecimals, 2);
-    ASSERT_EQ(FeedCompanyList.size(), 1);
-    EXPECT_EQ(FeedCompanyList[0].CompanyName, "C");
+    EXPECT_EQ(nationalTables().iniGSpraaknr, 31);
+    EXPECT_EQ(nationalTables().iniGuarantyfeedfile, "uk");
+    EXPECT_EQ(nationalTables().CurrencyDecimals, 2);
+    ASSERT_EQ(nationalTables().FeedCompanyList.size(), 1);
+    EXPECT_EQ(nationalTables().FeedCompanyList[0].CompanyName, "C");
 
     // The same file named in upper case: read twice, nothing changes.
     LoadNationalTables(national, folder + "NLD.ini");
-    EXPECT_EQ(iniGuarantyfeedfile, "nl");
-    EXPECT_EQ(FeedCompanyList.size(), 2);
+    EXPECT_EQ(nationalTables().iniGuarantyfeedfile, "nl");
+    EXPECT_EQ(nationalTables().FeedCompanyList.size(), 2);
 }
 
 TEST_F(NationalTablesTest, IndexPastTheEndFallsBackToTheGlobalName)
@@ -187,14 +187,14 @@ TEST_F(NationalTablesTest, MissingNationalFileRefusesTheStart)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.startsWith("Havrion could not find the expected initialisation file " + folder + "nld.ini\r"));
     EXPECT_TRUE(result.message.endsWith("\r\rHavrion will now terminate"));
-    EXPECT_EQ(iniGSpraaknr, 47);  // the tables hold their defaults
+    EXPECT_EQ(nationalTables().iniGSpraaknr, 47);  // the tables hold their defaults
 
     write("nld.ini", "[EnergyRecord]\nGSpraaknr=31\n");
     const NationalTablesResult found = InitNationalTables(folder, QLocale(QStringLiteral("nl_NL")));
     EXPECT_TRUE(found.ok);
-    EXPECT_EQ(iniGSpraaknr, 31);
-    EXPECT_EQ(NationalIniPath, folder + "nld.ini");
-    EXPECT_EQ(LocaleIniPath, folder + "NLD.ini");
+    EXPECT_EQ(nationalTables().iniGSpraaknr, 31);
+    EXPECT_EQ(nationalTables().NationalIniPath, folder + "nld.ini");
+    EXPECT_EQ(nationalTables().LocaleIniPath, folder + "NLD.ini");
 }
 
 TEST(NationalStart, ShippedFilesLetTheProgramStartOnTheSupportedLocales)
@@ -202,10 +202,10 @@ TEST(NationalStart, ShippedFilesLetTheProgramStartOnTheSupportedLocales)
     for (const char *name : {"C", "en_US", "en_GB", "nl_NL"}) {
         const NationalTablesResult result = StartNationalTables(QLocale(QString::fromLatin1(name)));
         EXPECT_TRUE(result.ok) << name << ": " << result.message.toStdString();
-        EXPECT_GE(BreedWeights.size(), 25) << name;
-        EXPECT_EQ(NationalNutrients.size(), 24) << name;
-        EXPECT_GE(CategoryNames.size(), 7) << name;
-        for (const BreedWeightRec &breed : BreedWeights)
+        EXPECT_GE(nationalTables().BreedWeights.size(), 25) << name;
+        EXPECT_EQ(nationalTables().NationalNutrients.size(), 24) << name;
+        EXPECT_GE(nationalTables().CategoryNames.size(), 7) << name;
+        for (const BreedWeightRec &breed : nationalTables().BreedWeights)
             EXPECT_GT(breed.BreedFemaleWeight.toInt(), 0) << name << " " << breed.BreedName.toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(dataFolderPath() + "Resources/nld.ini"));
@@ -245,20 +245,20 @@ TEST(NationalStart, DataFilesThatCouldNotBePlacedAreShown)
     const QStringList warnings = messages.texts(QStringLiteral("warning"));
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.first().contains(otherHome + QStringLiteral("/havrion/Feeds"))) << warnings.first().toStdString();
-    EXPECT_EQ(iniGSpraaknr, 31);  // the rest of the tree is there
+    EXPECT_EQ(nationalTables().iniGSpraaknr, 31);  // the rest of the tree is there
 }
 
 TEST(NationalStart, DutchFileCarriesTheDutchTexts)
 {
     ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-    EXPECT_EQ(iniGSpraaknr, 31);
-    EXPECT_EQ(EnergyUnitTexts[2], "EWep");
-    EXPECT_EQ(CategoryNames[1], "Onderhoud");
-    const auto andalusian = std::find_if(BreedWeights.cbegin(), BreedWeights.cend(),
+    EXPECT_EQ(nationalTables().iniGSpraaknr, 31);
+    EXPECT_EQ(nationalTables().EnergyUnitTexts[2], "EWep");
+    EXPECT_EQ(nationalTables().CategoryNames[1], "Onderhoud");
+    const auto andalusian = std::find_if(nationalTables().BreedWeights.cbegin(), nationalTables().BreedWeights.cend(),
                                          [](const BreedWeightRec &b) { return b.BreedName.startsWith("Andalusi"); });
-    ASSERT_NE(andalusian, BreedWeights.cend());
+    ASSERT_NE(andalusian, nationalTables().BreedWeights.cend());
     EXPECT_EQ(andalusian->BreedName, QString::fromUtf8("Andalusiër (PRE)"));
-    EXPECT_EQ(AdressTypeCount, 11);
+    EXPECT_EQ(nationalTables().AdressTypeCount, 11);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST_F(PreferencesTest, FirstRunHasTheDefaults)
     EXPECT_EQ(p.GSpraakNr, 31);
     EXPECT_EQ(p.GarantiForlisteFilnavn, "Garantie voeders.hvf");
     for (int i = 0; i < kStandardNutrientCount; ++i)
-        EXPECT_TRUE(UseNutrientInRation[size_t(i)] && UseNutrientColumn[size_t(i)]) << i;
-    for (bool extra : UseExtraNutrient)
+        EXPECT_TRUE(nationalTables().UseNutrientInRation[size_t(i)] && nationalTables().UseNutrientColumn[size_t(i)]) << i;
+    for (bool extra : nationalTables().UseExtraNutrient)
         EXPECT_FALSE(extra);
     // The register comes from the national file: six lines, one a treatment type.
     ASSERT_EQ(p.TreatmentRegister.size(), 6);
@@ -90,10 +90,10 @@ TEST_F(PreferencesTest, RoundTripKeepsEveryPublishedProperty)
         ASSERT_TRUE(prop.write(&written, value)) << prop.name();
         ASSERT_NE(prop.read(&written), TPreferences().property(prop.name())) << prop.name();
     }
-    UseNutrientInRation.fill(false);
-    UseNutrientInRation[4] = true;
-    UseNutrientColumn[23] = false;
-    UseExtraNutrient[8] = true;
+    nationalTables().UseNutrientInRation.fill(false);
+    nationalTables().UseNutrientInRation[4] = true;
+    nationalTables().UseNutrientColumn[23] = false;
+    nationalTables().UseExtraNutrient[8] = true;
     const QString file = QDir(test::testRoot()).filePath("round.pref");
     written.WriteToFile(file);
 
@@ -108,11 +108,11 @@ TEST_F(PreferencesTest, RoundTripKeepsEveryPublishedProperty)
     EXPECT_EQ(read.UseNutrientsList.size(), 24);
     EXPECT_EQ(read.UseNutrientsList[0], "Energie:False");
     EXPECT_EQ(read.UseExtraNutrientsList[2], "Zetmel:False");
-    EXPECT_FALSE(UseNutrientInRation[0]);
-    EXPECT_TRUE(UseNutrientInRation[4]);
-    EXPECT_FALSE(UseNutrientColumn[23]);
-    EXPECT_TRUE(UseExtraNutrient[8]);
-    EXPECT_FALSE(UseExtraNutrient[7]);
+    EXPECT_FALSE(nationalTables().UseNutrientInRation[0]);
+    EXPECT_TRUE(nationalTables().UseNutrientInRation[4]);
+    EXPECT_FALSE(nationalTables().UseNutrientColumn[23]);
+    EXPECT_TRUE(nationalTables().UseExtraNutrient[8]);
+    EXPECT_FALSE(nationalTables().UseExtraNutrient[7]);
 }
 
 TEST_F(PreferencesTest, StoredListsSetTheNutrientFlags)
@@ -126,11 +126,11 @@ TEST_F(PreferencesTest, StoredListsSetTheNutrientFlags)
     TPreferences &p = *CreatePreferences();
     EXPECT_TRUE(p.FileExistedAtStart);
     EXPECT_EQ(p.MainFormHeight, 700);
-    EXPECT_FALSE(UseNutrientInRation[0]);
-    EXPECT_FALSE(UseNutrientInRation[1]);  // no "True" anywhere counts as off
-    EXPECT_TRUE(UseNutrientInRation[2]);
-    EXPECT_TRUE(UseNutrientInRation[3]);   // beyond the stored lines: the default
-    EXPECT_TRUE(UseExtraNutrient[0]);
+    EXPECT_FALSE(nationalTables().UseNutrientInRation[0]);
+    EXPECT_FALSE(nationalTables().UseNutrientInRation[1]);  // no "True" anywhere counts as off
+    EXPECT_TRUE(nationalTables().UseNutrientInRation[2]);
+    EXPECT_TRUE(nationalTables().UseNutrientInRation[3]);   // beyond the stored lines: the default
+    EXPECT_TRUE(nationalTables().UseExtraNutrient[0]);
     EXPECT_TRUE(messages.records.empty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(PreferencesTest, UnreadableFileLeavesDefaultsAndIsKeptAside)
 
 TEST_F(PreferencesTest, MissingTreatmentRegisterWarnsAndGivesSixEmptyLines)
 {
-    iniGSpraaknr = 99;
+    nationalTables().iniGSpraaknr = 99;
     TPreferences &p = *CreatePreferences();
     EXPECT_EQ(p.TreatmentRegister, QStringList(6, "%#"));
     const QStringList warnings = messages.texts("warning");

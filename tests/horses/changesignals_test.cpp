@@ -42,6 +42,7 @@ protected:
     {
         setClock(nullptr);
         DestroyPreferences();
+        ResetNationalTables();
         // Later tests start from the default preferences.
         QFile::remove(TPreferences::PreferenceFileName());
     }

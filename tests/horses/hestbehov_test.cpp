@@ -38,14 +38,14 @@ protected:
         les->NutrientNo = 17;
         les->Behovsstrenger = QStringList(7, QStringLiteral("bw + mop * 1000 + euro"));
         GlobalBehovsListe().Setbehov(17, les);
-        m_optimum = MinIntakeDivisors;
-        MinIntakeDivisors.fill(1.0);
+        m_optimum = nationalTables().MinIntakeDivisors;
+        nationalTables().MinIntakeDivisors.fill(1.0);
         SetGlobalEPObject(nullptr);
     }
     void TearDown() override
     {
         GlobalBehovsListe().clear();
-        MinIntakeDivisors = m_optimum;
+        nationalTables().MinIntakeDivisors = m_optimum;
         SetGlobalEPObject(nullptr);
         setClock(nullptr);
     }

@@ -76,7 +76,7 @@ TEST_F(HestRapporterTest, StatusInformationByCategory)
          QStringLiteral("<br>Paard is te mager. Energiebehoefte is toegenomen     5%")},
         {"lactating, mated after foaling", TDyreKategori::Lakterende, TArbeidsIntensitet::Arbudef, 0, 0,
          QDate(2026, 1, 20), QDate(2025, 12, 1),
-         XmlEscape(CategoryNames.value(int(TDyreKategori::Lakterende))) +
+         XmlEscape(nationalTables().CategoryNames.value(int(TDyreKategori::Lakterende))) +
              QStringLiteral("  4. maand. - 2 aantal maanden drachtig")},
     };
     for (const Case &c : cases) {
@@ -97,8 +97,8 @@ TEST_F(HestRapporterTest, TrainingTextGoesIntoTheStatus)
     m_horse->ArbeidsIntensitet = TArbeidsIntensitet::Moderat;
     m_horse->TreningsMengde = 0.35;
     const QString text = VoksentreningStreng(*m_horse);
-    EXPECT_EQ(text, QStringLiteral("Trainingsintensiteit: ") + WorkNames.value(1) + QStringLiteral(" (1,35*") +
-                        CategoryNames.value(1) + QLatin1Char(')'));
+    EXPECT_EQ(text, QStringLiteral("Trainingsintensiteit: ") + nationalTables().WorkNames.value(1) + QStringLiteral(" (1,35*") +
+                        nationalTables().CategoryNames.value(1) + QLatin1Char(')'));
     EXPECT_EQ(information(FinnStatusAsHTML(*m_horse, false)), XmlEscape(text) + QLatin1Char('.'));
 }
 

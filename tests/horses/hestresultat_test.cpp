@@ -33,7 +33,7 @@ protected:
         for (int i = 0; i < 24; ++i) {
             const double behov = i == 0 ? 20 : 10;
             h.Behov->SetAnalyse(i, behov);
-            h.NRC->SetAnalyse(i, behov / (MinIntakeDivisors[size_t(i)] == 0 ? 1 : MinIntakeDivisors[size_t(i)]));
+            h.NRC->SetAnalyse(i, behov / (nationalTables().MinIntakeDivisors[size_t(i)] == 0 ? 1 : nationalTables().MinIntakeDivisors[size_t(i)]));
         }
     }
     void TearDown() override
@@ -119,7 +119,7 @@ TEST_F(HestResultatTest, LimitsFollowTheRulesPerNutrient)
     EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(1), 10 * 0.85);                 // no optimum factor
     EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(3), 10 * 3.2);                  // calcium
     EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(3), 10 / 1.2);                  // the NRC value
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(9), dm * MaxIntakeFactors[9]);  // per kg dry matter
+    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(9), dm * nationalTables().MaxIntakeFactors[9]);  // per kg dry matter
     EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(16), 500 * 44.0);               // vitamin D
     EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(22), 10000);
     EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(22), 0);
@@ -131,8 +131,8 @@ TEST_F(HestResultatTest, LimitsFollowTheRulesPerNutrient)
     h.Kategori = K::Trening;
     h.TreningsMengde = 0.5;
     h.Beregnresultat();
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(7), h.NRC->GetAnalyse(7) * MaxIntakeFactors[7] / 1.7);
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(1), 10 * MaxIntakeFactors[1]);
+    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(7), h.NRC->GetAnalyse(7) * nationalTables().MaxIntakeFactors[7] / 1.7);
+    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(1), 10 * nationalTables().MaxIntakeFactors[1]);
     h.Kategori = K::Ungdyr;
     h.UngDyrTrening = TUngDyrTrening::YoungSlightTraining;
     h.Beregnresultat();
@@ -198,7 +198,7 @@ TEST_F(HestResultatTest, IronCountsRoughageAtHalfAndOnlyAnExcess)
 
 TEST_F(HestResultatTest, VitaminAOnlyShortageCountsAndPastureClearsAAndD)
 {
-    const double minA = 10 / MinIntakeDivisors[15];
+    const double minA = 10 / nationalTables().MinIntakeDivisors[15];
     addFeed(3, 1.0, {{"Vitamin_A", 1e9}, {"Vitamin_D", 1e9}});
     h.Beregnresultat();
     EXPECT_FALSE(h.Avvik[15]);

@@ -17,11 +17,11 @@ class HestTeksterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_saved = {CategoryNames, WorkNames, YoungTrainingNames, SexTypeNames};
-        CategoryNames = {"Jong", "Onderhoud", "Training", "Drachtig", "Lacterend", "Dekhengst", "Overig"};
-        WorkNames = {"Licht", "Matig", "Zwaar", "Intensief", "Geen"};
-        YoungTrainingNames = {"Geen training", "Lichte training", "Matige training", "Zware training"};
-        SexTypeNames = {"Hengst", "Merrie, drachtig of niet", "Ruin"};
+        m_saved = {nationalTables().CategoryNames, nationalTables().WorkNames, nationalTables().YoungTrainingNames, nationalTables().SexTypeNames};
+        nationalTables().CategoryNames = {"Jong", "Onderhoud", "Training", "Drachtig", "Lacterend", "Dekhengst", "Overig"};
+        nationalTables().WorkNames = {"Licht", "Matig", "Zwaar", "Intensief", "Geen"};
+        nationalTables().YoungTrainingNames = {"Geen training", "Lichte training", "Matige training", "Zware training"};
+        nationalTables().SexTypeNames = {"Hengst", "Merrie, drachtig of niet", "Ruin"};
         setClock(&m_clock);
         registerHorseClasses();
         m_horse.SetNavn(QStringLiteral("Blesen"));
@@ -30,10 +30,10 @@ protected:
     }
     void TearDown() override
     {
-        CategoryNames = m_saved[0];
-        WorkNames = m_saved[1];
-        YoungTrainingNames = m_saved[2];
-        SexTypeNames = m_saved[3];
+        nationalTables().CategoryNames = m_saved[0];
+        nationalTables().WorkNames = m_saved[1];
+        nationalTables().YoungTrainingNames = m_saved[2];
+        nationalTables().SexTypeNames = m_saved[3];
         setClock(nullptr);
     }
 

@@ -110,7 +110,7 @@ void TdlgBilde_Hest::oversett()
 void TdlgBilde_Hest::fillBreeds()
 {
     lbHorseImage->clear();
-    for (const BreedWeightRec &breed : BreedWeights)
+    for (const BreedWeightRec &breed : nationalTables().BreedWeights)
         lbHorseImage->addItem(breed.BreedName);
 }
 

@@ -182,9 +182,9 @@ TEST_F(PictureDialogTest, CaptionsAndTheCurrentPictureInProportion)
     EXPECT_EQ(control<QLabel>(&d, "lblBreedPicture")->text(), QStringLiteral("Selecteer een nieuwe foto"));
     EXPECT_EQ(control<QListWidget>(&d, "lbHorseImage")->toolTip(), QStringLiteral("Dubbelklik om te selecteren"));
     EXPECT_EQ(control<QPushButton>(&d, "btnAvbryt")->text(), QStringLiteral("Annuleer"));
-    EXPECT_EQ(d.lbHorseImage->count(), BreedWeights.size());
+    EXPECT_EQ(d.lbHorseImage->count(), nationalTables().BreedWeights.size());
     ASSERT_GT(d.lbHorseImage->count(), 0);
-    EXPECT_EQ(d.lbHorseImage->item(0)->text(), BreedWeights[0].BreedName);
+    EXPECT_EQ(d.lbHorseImage->item(0)->text(), nationalTables().BreedWeights[0].BreedName);
     auto *panel = control<QFrame>(&d, "Panel1");
     EXPECT_EQ(panel->height(), 169);
     EXPECT_EQ(panel->width(), 225);

@@ -176,7 +176,7 @@ private:
         } catch (const std::exception &) {
             m_ok = false;
         }
-        PutSettingInForce(ChooseSettingInForce(list, QString(), country, QFileInfo(NationalIniPath).fileName()), country);
+        PutSettingInForce(ChooseSettingInForce(list, QString(), country, QFileInfo(nationalTables().NationalIniPath).fileName()), country);
         RegisterBehovsListeClasses();
         LoadGlobalBehovsListe(TPreferences::Behovslistefilnavn());
     }
