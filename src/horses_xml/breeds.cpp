@@ -143,7 +143,7 @@ bool TBreedRegister::LoadUserBreeds(const QString &fileName)
 void TBreedRegister::LoadProgramBreeds(int country)
 {
     ProgramBreeds.Clear();
-    for (const BreedWeightRec &rec : BreedWeights) {
+    for (const BreedWeightRec &rec : nationalTables().BreedWeights) {
         auto breed = std::make_unique<TBreed>();
         breed->GlobalName = rec.BreedName;
         breed->MaleWeight = TextToFloat(rec.BreedMaleWeight);
