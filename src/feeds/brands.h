@@ -9,6 +9,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -16,9 +17,9 @@ class HttpClient;
 
 // Words of the brand unit (this build's language resources).
 namespace brandwords {
-inline const QString MyFeed = QStringLiteral("Mijn voeder");
-inline const QString MyFeeds = QStringLiteral("Mijn voeders");
-inline const QString GenericFeed = QStringLiteral("ALGEMEEN VOEDER");
+inline const QString MyFeed = QString(sharedtexts::MijnVoeder);
+inline const QString MyFeeds = QString(sharedtexts::MijnVoeders);
+inline const QString GenericFeed = QString(sharedtexts::AlgemeenVoeder);
 }  // namespace brandwords
 
 class TBrand {

@@ -20,6 +20,7 @@
 #include "foundation/feedconstants.h"
 #include "foundation/nutrient.h"
 #include "foundation/nutrientorganizer.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -27,7 +28,7 @@ class XmlScanner;
 
 // Words of the feed unit (this build's language resources).
 namespace feedwords {
-inline const QString CannotBeCalculated = QStringLiteral("Kan niet berekend worden");
+inline const QString CannotBeCalculated = QString(sharedtexts::KanNietBerekendWorden);
 inline const QString Nutrient = QStringLiteral("N\u00fctrient");
 inline const QString PerKgFeed = QStringLiteral("per kg voeder");
 inline const QString PerKgDM = QStringLiteral("per kg droge stof");

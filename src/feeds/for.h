@@ -27,6 +27,7 @@
 #include "foundation/feedconstants.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
+#include "foundation/sharedtexts.h"
 
 class QDomElement;
 
@@ -49,14 +50,14 @@ inline constexpr bool IForKlasse(TForKlasse set, int category) { return InFeedCl
 
 // The program's own texts of feeds (language resources as this build has them).
 namespace ForTexts {
-inline const QString AlgemeenVoeder = QStringLiteral("ALGEMEEN VOEDER");
-inline const QString MijnVoeders = QStringLiteral("Mijn voeders");
-inline const QString MijnVoeder = QStringLiteral("Mijn voeder");
+inline const QString AlgemeenVoeder = QString(sharedtexts::AlgemeenVoeder);
+inline const QString MijnVoeders = QString(sharedtexts::MijnVoeders);
+inline const QString MijnVoeder = QString(sharedtexts::MijnVoeder);
 inline const QString CommercieelVoeder = QStringLiteral("Commercieel voeder");
 inline const QString MagNietVeranderdWorden = QStringLiteral("mag niet veranderd worden");
 inline const QString VeranderingNietToegestaan =
     QStringLiteral("Verandering van voedersamenstelling is niet toegestaan");
-inline const QString KanNietBerekendWorden = QStringLiteral("Kan niet berekend worden");
+inline const QString KanNietBerekendWorden = QString(sharedtexts::KanNietBerekendWorden);
 inline const QString DrogeStof = QStringLiteral("Droge stof");
 }  // namespace ForTexts
 

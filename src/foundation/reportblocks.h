@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "foundation/htmlfragments.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -23,7 +24,7 @@ class TPreferences;
 // Words of the report pieces (this build's language resources).
 namespace reportwords {
 inline constexpr QLatin1StringView ProductName{"Havrion"};
-inline constexpr QLatin1StringView Ration{"Rantsoen"};
+inline constexpr QLatin1StringView Ration{sharedtexts::Rantsoen};
 inline constexpr QLatin1StringView NutritionSpecialist{"Voedingsspecialist"};
 inline constexpr QLatin1StringView MobileNumber{"Mobiel nr"};
 inline constexpr QLatin1StringView Email{"Email"};

@@ -16,6 +16,7 @@
 #include "horses/hest.h"
 #include "horses/savefolder.h"
 #include "platform/safesave.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -25,11 +26,11 @@ QString hestfiltekster::ReportTitle(int n)
 {
     switch (n) {
     case 0: return Journaal;
-    case 1: return QStringLiteral("Rantsoen");
+    case 1: return QString(sharedtexts::Rantsoen);
     case 2: return QStringLiteral("Grafiek voor rantsoen");
     case 3: return QStringLiteral("Behoefte");
     case 4: return QStringLiteral("Maaltijd menu");
-    case 5: return QStringLiteral("Lich.gewicht");
+    case 5: return QString(sharedtexts::LichGewicht);
     case 6: return QStringLiteral("Behandelingen");
     case 7: return QStringLiteral("Behandeling ");
     case 8: return QStringLiteral("Rantsoen in het kort ");

@@ -5,6 +5,7 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QVector>
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -16,7 +17,7 @@ inline constexpr QLatin1StringView Voedering{"Voedering"};
 inline constexpr QLatin1StringView Voeders{"Voeder(s)"};
 inline constexpr QLatin1StringView HoeveelheidInKg{"Hoeveelheid in kg als niet anders wordt aangegeven"};
 inline constexpr QLatin1StringView Voedingsspecialist{"Voedingsspecialist"};
-inline constexpr QLatin1StringView Rantsoen{"Rantsoen"};
+inline constexpr QLatin1StringView Rantsoen{sharedtexts::Rantsoen};
 // The picture drawn for a horse without a picture file (images folder).
 inline constexpr QLatin1StringView DefaultHorsePicture{"cavehorse.jpg"};
 // The logo drawn in the footer of the printed chart (resources folder).

@@ -12,6 +12,7 @@
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/treatmentreport.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 namespace words {
 const QString Trainingsintensiteit = QStringLiteral("Trainingsintensiteit");
 const QString PaardenType = QStringLiteral("Paarden type");
-const QString Lichgewicht = QStringLiteral("Lich.gewicht");
+const QString Lichgewicht = QString(sharedtexts::LichGewicht);
 const QString MeerInformatie = QStringLiteral("Meer informatie");
 const QString Geboortedatum = QStringLiteral("Geboortedatum");
 const QString Toename = QStringLiteral("Toename");

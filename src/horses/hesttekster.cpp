@@ -11,6 +11,7 @@
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
 #include "horses/treatmentreport.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -30,12 +31,12 @@ const QString Quarantaine = QStringLiteral("Quarantaine ");
 const QString Dagen = QStringLiteral("Dagen");
 const QString Jaar = QStringLiteral("Jaar");
 const QString ActiefPaard = QStringLiteral("Actief paard");
-const QString Lichgewicht = QStringLiteral("Lich.gewicht");
+const QString Lichgewicht = QString(sharedtexts::LichGewicht);
 const QString Snel = QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
 const QString Actief = QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
 const QString Dekdatum = QStringLiteral("Dekdatum");
 const QString Geboortedatum = QStringLiteral("Geboortedatum");
-const QString Rantsoen = QStringLiteral("Rantsoen");
+const QString Rantsoen = QString(sharedtexts::Rantsoen);
 const QString Levert = QStringLiteral("Energie-en eiwit leveren");
 const QString ConsultantAdvies = QStringLiteral("Consultants voederadvies ");
 const QString Voedingsspecialist = QStringLiteral("Voedingsspecialist");

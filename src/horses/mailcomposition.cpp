@@ -22,6 +22,7 @@
 #include "horses/stall.h"
 #include "horses/treatment.h"
 #include "horses/treatmentreport.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -30,7 +31,7 @@ const QList<HorseMailReport> &HorseMailReports()
     static const QList<HorseMailReport> reports{
         {QStringLiteral("Journaal"), QStringLiteral("00"), 0},
         {QStringLiteral("Rantsoen in het kort "), QStringLiteral("08"), 8},
-        {QStringLiteral("Rantsoen"), QStringLiteral("01"), 9},
+        {QString(sharedtexts::Rantsoen), QStringLiteral("01"), 9},
         {QStringLiteral("Grafiek voor rantsoen"), QStringLiteral("02"), 2},
         {QStringLiteral("Behoefte"), QStringLiteral("03"), 3},
         {QStringLiteral("Maaltijd menu"), QStringLiteral("04"), 4},

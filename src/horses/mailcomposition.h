@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -31,7 +32,7 @@ inline const QString NullStill = QStringLiteral("Reset");
 inline const QString Close = QStringLiteral("Sluiten");
 inline const QString MailCaption = QStringLiteral("Mail: ");
 inline const QString Subject = QStringLiteral("Havrion Mail:");
-inline const QString LichGewicht = QStringLiteral("Lich.gewicht");
+inline const QString LichGewicht = QString(sharedtexts::LichGewicht);
 }  // namespace MailTexts
 
 // One horse report of the mail: its text, the code that a passed-in attachment's file

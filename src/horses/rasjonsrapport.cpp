@@ -5,6 +5,7 @@
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "horses/rasjonsgrafikk.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -329,7 +330,7 @@ QString ForplanExtendedAsHTML(const RationReportData &d, bool NutrientErrorTextI
 
 namespace {
 
-const QString kBodyWeight = QStringLiteral("Lich.gewicht");
+const QString kBodyWeight = QString(sharedtexts::LichGewicht);
 const QString kContentOk = QStringLiteral("Inhoud OK");
 const QString kRatio = QStringLiteral("Verhouding");
 

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "horses/animal.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -23,7 +24,7 @@ namespace havrion {
 namespace rationreportwords {
 inline const QString FeedCost = QStringLiteral("Voederkosten");
 inline const QString PerDay = QStringLiteral("/dag");
-inline const QString Ration = QStringLiteral("Rantsoen");
+inline const QString Ration = QString(sharedtexts::Rantsoen);
 inline const QString FeedsAndConditions = QStringLiteral("Voeders en voorwaarden in rantsoen");
 inline const QString TooLittleSalt = QStringLiteral("Te weinig zout in het rantsoen. Geef zout.");
 inline const QString DataAbout = QStringLiteral("Gegevens over");

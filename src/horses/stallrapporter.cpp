@@ -16,6 +16,7 @@
 #include "horses/hesttekster.h"
 #include "horses/stall.h"
 #include "horses/savefolder.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -31,8 +32,8 @@ inline constexpr QLatin1StringView OverzichtPaarden{"Overzicht paarden"};
 inline constexpr QLatin1StringView Eigenaar{"Eigenaar"};
 inline constexpr QLatin1StringView InformatieEigenaar{"Informatie eigenaar"};
 inline constexpr QLatin1StringView Geboren{"Geboren"};
-inline constexpr QLatin1StringView LichGewicht{"Lich.gewicht"};
-inline constexpr QLatin1StringView Rantsoen{"Rantsoen"};
+inline constexpr QLatin1StringView LichGewicht{sharedtexts::LichGewicht};
+inline constexpr QLatin1StringView Rantsoen{sharedtexts::Rantsoen};
 inline constexpr QLatin1StringView Voederkosten{"Voederkosten"};
 inline constexpr QLatin1StringView NietBerekend{"niet berekend"};
 inline constexpr QLatin1StringView Voedernaam{"Voedernaam"};

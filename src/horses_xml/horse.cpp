@@ -15,6 +15,7 @@
 #include "horses/hest.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/xmlmodelio.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -39,7 +40,7 @@ QString reportWord(int number)
 {
     switch (number) {
     case 1:
-        return QStringLiteral("Rantsoen");
+        return QString(sharedtexts::Rantsoen);
     case 2:
         return QStringLiteral("Grafiek voor rantsoen");
     case 3:
@@ -47,7 +48,7 @@ QString reportWord(int number)
     case 4:
         return QStringLiteral("Maaltijd menu");
     case 5:
-        return QStringLiteral("Lich.gewicht");
+        return QString(sharedtexts::LichGewicht);
     case 6:
         return QStringLiteral("Behandelingen");
     case 7:
@@ -55,7 +56,7 @@ QString reportWord(int number)
     case 8:
         return QStringLiteral("Rantsoen in het kort ");
     case 9:
-        return QStringLiteral("Rantsoen") + QStringLiteral("_Ext");
+        return QString(sharedtexts::Rantsoen) + QStringLiteral("_Ext");
     default:
         return HorseXmlTexts::Other;
     }

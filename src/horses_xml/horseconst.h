@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "foundation/feedconstants.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -97,14 +98,14 @@ inline const QString Dagen = QStringLiteral("Dagen");
 inline const QString Jaar = QStringLiteral("Jaar");
 inline const QString ArbeidsOfTraining = QStringLiteral("Arbeids- of trainingsintensiteit");
 inline const QString ActiefPaard = QStringLiteral("Actief paard");
-inline const QString LichGewicht = QStringLiteral("Lich.gewicht");
+inline const QString LichGewicht = QString(sharedtexts::LichGewicht);
 inline const QString SnelleToename =
     QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
 inline const QString Dekdatum = QStringLiteral("Dekdatum");
 inline const QString Geboortedatum = QStringLiteral("Geboortedatum");
 inline const QString HogerActiviteit =
     QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
-inline const QString Rantsoen = QStringLiteral("Rantsoen");
+inline const QString Rantsoen = QString(sharedtexts::Rantsoen);
 inline const QString EnergieEiwit = QStringLiteral("Energie-en eiwit leveren");
 inline const QString PaardenType = QStringLiteral("Paarden type");
 inline const QString CurveLichaamsgewicht = QStringLiteral("Curve voor lichaamsgewicht");
