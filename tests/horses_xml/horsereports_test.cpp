@@ -205,11 +205,11 @@ TEST_F(HorseReportTest, ProgramBreedsComeFromTheNationalTable)
 {
     TBreedRegister &reg = BreedRegister();
     reg.LoadProgramBreeds(31);
-    EXPECT_EQ(reg.ProgramBreeds.Count(), int(BreedWeights.size()));
-    if (!BreedWeights.isEmpty()) {
-        const TBreed *breed = reg.ProgramBreeds.FindByGlobalName(BreedWeights.first().BreedName);
+    EXPECT_EQ(reg.ProgramBreeds.Count(), int(nationalTables().BreedWeights.size()));
+    if (!nationalTables().BreedWeights.isEmpty()) {
+        const TBreed *breed = reg.ProgramBreeds.FindByGlobalName(nationalTables().BreedWeights.first().BreedName);
         ASSERT_NE(breed, nullptr);
-        EXPECT_DOUBLE_EQ(breed->MaleWeight, TextToFloat(BreedWeights.first().BreedMaleWeight));
+        EXPECT_DOUBLE_EQ(breed->MaleWeight, TextToFloat(nationalTables().BreedWeights.first().BreedMaleWeight));
     }
     reg.ProgramBreeds.Clear();
 }

@@ -88,7 +88,7 @@ TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(n
     // Breed choices from the national breed table.
     ui->cbbreed->clear();
     ui->cbBreedWeights->clear();
-    for (const BreedWeightRec &b : BreedWeights) {
+    for (const BreedWeightRec &b : nationalTables().BreedWeights) {
         const QString item = QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight);
         ui->cbBreedWeights->addItem(item);
         ui->cbbreed->addItem(item.left(item.indexOf(QLatin1Char('(')) - 1));

@@ -43,8 +43,8 @@ bool isReproduction(TDyreKategori k) { return k == TDyreKategori::Drektig || k =
 // The breed table entry of a name (the last one of that name), -1 when none.
 int breedIndexOf(const QString &name)
 {
-    for (int i = int(BreedWeights.size()) - 1; i >= 0; --i)
-        if (BreedWeights.at(i).BreedName == name)
+    for (int i = int(nationalTables().BreedWeights.size()) - 1; i >= 0; --i)
+        if (nationalTables().BreedWeights.at(i).BreedName == name)
             return i;
     return -1;
 }
@@ -129,10 +129,10 @@ void TfrmHorseInfo::connectDefinitionPage()
 void TfrmHorseInfo::fillChoiceLists()
 {
     const auto firstOf = [](const QStringList &names, int n) { return names.mid(0, n); };
-    ui->rgHestetype->setItems(firstOf(CategoryNames, 6));
-    ui->rgblodstype->setItems(firstOf(BloodTypeNames, 3));
-    ui->rgKjonn->setItems(firstOf(SexTypeNames, 2));
-    ui->rgYoungTraining->setItems(firstOf(YoungTrainingNames, 4));
+    ui->rgHestetype->setItems(firstOf(nationalTables().CategoryNames, 6));
+    ui->rgblodstype->setItems(firstOf(nationalTables().BloodTypeNames, 3));
+    ui->rgKjonn->setItems(firstOf(nationalTables().SexTypeNames, 2));
+    ui->rgYoungTraining->setItems(firstOf(nationalTables().YoungTrainingNames, 4));
     ui->rgOnsketVekstHastighet->setItems({QStringLiteral("Normal"), QStringLiteral("Rask")});
 }
 
@@ -355,12 +355,12 @@ void TfrmHorseInfo::btnBreedHelpClick()
 void TfrmHorseInfo::cbbreedChange(int index)
 {
     ui->lblRase->setText(T::Ras);
-    if (index < 0 || index >= BreedWeights.size())
+    if (index < 0 || index >= nationalTables().BreedWeights.size())
         return;
     const QString chosen = ui->cbbreed->itemText(index).trimmed();
     if (ui->edRase->text() == chosen)
         return;
-    const BreedWeightRec &breed = BreedWeights.at(index);
+    const BreedWeightRec &breed = nationalTables().BreedWeights.at(index);
     ui->edRase->setText(chosen);
     HO->RaseNavn = chosen;
     HO->BlodsType = breed.BreedBloodType;
@@ -410,12 +410,12 @@ void TfrmHorseInfo::cbbreedChange(int index)
 QString TfrmHorseInfo::BreedWeightHintText()
 {
     const int entry = !HO->RaseNavn.isEmpty() ? breedIndexOf(HO->RaseNavn) : ui->cbbreed->currentIndex();
-    if (entry < 0 || entry >= BreedWeights.size()) {
+    if (entry < 0 || entry >= nationalTables().BreedWeights.size()) {
         if (!HO->RaseNavn.isEmpty())
             return HO->Navn() + QStringLiteral(": ") + FloatToFixedText(15, 0, HO->ForventetVoksenvekt) + QStringLiteral(" kg");
         return HO->Navn() + QStringLiteral(": ") + T::RasOnbekend;
     }
-    const BreedWeightRec &e = BreedWeights.at(entry);
+    const BreedWeightRec &e = nationalTables().BreedWeights.at(entry);
     HO->RaseNavn = e.BreedName;
     double female = 0, male = 0;
     ReadUserNumber(e.BreedFemaleWeight, female);
@@ -442,12 +442,12 @@ void TfrmHorseInfo::rgHestetypeClick()
     ui->grbReproduksjon->setVisible(isReproduction(HO->Kategori));
     // Expected adult weight from the chosen breed.
     const int breed = ui->cbbreed->currentIndex();
-    if (breed < 0 || breed >= BreedWeights.size()) {
+    if (breed < 0 || breed >= nationalTables().BreedWeights.size()) {
         if (HO->Kategori != TDyreKategori::Ungdyr || HO->ForventetVoksenvekt == 0)
             HO->ForventetVoksenvekt = 500;
     } else {
         double w = 0;
-        const BreedWeightRec &e = BreedWeights.at(breed);
+        const BreedWeightRec &e = nationalTables().BreedWeights.at(breed);
         HO->ForventetVoksenvekt =
             ReadUserNumber(HO->Kjonn == TKjonn::Hann ? e.BreedMaleWeight : e.BreedFemaleWeight, w) ? w : 500;
     }
