@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -32,7 +33,7 @@ inline const QString KrachtvoerFrans = QStringLiteral("A. concentré composé,")
 inline const QString VitaminenMineralen = QStringLiteral("Vitaminen en mineralen");
 inline const QString DsControle = QStringLiteral("Ds-controle: Droge Stof in rantsoen (kg/100 kg LG)");
 inline const QString Opname = QStringLiteral("Opname");
-inline const QString LichGewicht = QStringLiteral("Lich.gewicht");
+inline const QString LichGewicht = QString(sharedtexts::LichGewicht);
 inline const QString Totaal = QStringLiteral("Totaal");
 inline const QString Status = QStringLiteral("Status");
 inline const QString Advies = QStringLiteral("Advies");

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "horses/animal.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -52,7 +53,7 @@ inline const QString Week = QStringLiteral("Week");
 inline const QString Voedingsintensiteit = QStringLiteral("Voedingsintensiteit");
 inline const QString Gewichtshelp = QStringLiteral("Gewichtshelp");
 inline const QString MaandWoord = QStringLiteral("maand");
-inline const QString LichGewicht = QStringLiteral("Lich.gewicht");
+inline const QString LichGewicht = QString(sharedtexts::LichGewicht);
 inline const QString DubbelklikBlauw = QStringLiteral("Dubbelklik de blauwe markering voor selectie");
 inline const QString DubbelklikSelecteren = QStringLiteral("Dubbelklik om te selecteren");
 }  // namespace HorseWindowTexts

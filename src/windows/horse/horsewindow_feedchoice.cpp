@@ -24,6 +24,7 @@
 #include "windows/common/imagelist.h"
 #include "windows/common/infochild.h"
 #include "windows/horse/horsewindow_pasture.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -157,7 +158,7 @@ HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
                     continue;
                 for (int b = 0; b < root->child(c)->childCount(); ++b) {
                     QTreeWidgetItem *brand = root->child(c)->child(b);
-                    if (nodeOf(brand) && nodeOf(brand)->base == QStringLiteral("ALGEMEEN VOEDER") && brand->childCount() > 0) {
+                    if (nodeOf(brand) && nodeOf(brand)->base == QString(sharedtexts::AlgemeenVoeder) && brand->childCount() > 0) {
                         tvFeeds->setCurrentItem(brand->child(0));
                         return;
                     }

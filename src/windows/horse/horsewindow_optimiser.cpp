@@ -17,6 +17,7 @@
 #include "horses/hest.h"
 #include "horses/hestforing.h"
 #include "horses/rasjonsoptimering.h"
+#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -38,7 +39,7 @@ HorseOptimiserPage::HorseOptimiserPage(THest &horse, QWidget *parent) : QWidget(
     otOpt = new QTableWidget(kOptimiserConstraints, 6, this);
     otOpt->setObjectName(QStringLiteral("otOpt"));
     otOpt->setHorizontalHeaderLabels({QStringLiteral("Nütrient"), QStringLiteral("Behoefte"), QStringLiteral("Minimum "),
-                                      QStringLiteral("Maximum "), QStringLiteral("Rantsoen"),
+                                      QStringLiteral("Maximum "), QString(sharedtexts::Rantsoen),
                                       QStringLiteral("Geoptimaliseerd ")});
     otOpt->verticalHeader()->hide();
     otOptRation = new QTableWidget(0, 3, this);
