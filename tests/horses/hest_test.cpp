@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "foundation/clock.h"
+#include "foundation/nationaltables.h"
 #include "horses/hest.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -20,6 +21,8 @@ protected:
     {
         setClock(&m_clock);
         registerHorseClasses();
+        // These horses are made before any national tables are read (country 0).
+        ResetNationalTables();
         m_dir = test::testRoot() + QStringLiteral("/hest_test");
         QDir().mkpath(m_dir);
     }
