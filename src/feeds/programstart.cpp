@@ -137,10 +137,10 @@ void ApplyNrcWorkNames(bool nrc2007)
 {
     if (!nrc2007)
         return;
-    if (WorkNames.size() > 2)
-        WorkNames[2] = QStringLiteral("Heavy");
-    if (WorkNames.size() > 3)
-        WorkNames[3] = QStringLiteral("Very heavy");
+    if (nationalTables().WorkNames.size() > 2)
+        nationalTables().WorkNames[2] = QStringLiteral("Heavy");
+    if (nationalTables().WorkNames.size() > 3)
+        nationalTables().WorkNames[3] = QStringLiteral("Very heavy");
 }
 
 UserIdentity ReadUserIdentity(const QString &iniFile)
@@ -210,7 +210,7 @@ bool ProgramStart::Run()
     if (state.rootFolderOverridden)
         applyRootFolderOverride();
     if (!prefs.FileExistedAtStart)
-        UseExtraNutrient.fill(true);
+        nationalTables().UseExtraNutrient.fill(true);
 
     if (IsVessholmUserIn(linesOf(TPreferences::UserMyDocumentsFolder() + t(VessholmUsersFileName)),
                          state.userNumber) &&
@@ -303,7 +303,7 @@ void ProgramStart::chooseSettingInForce()
     TPreferences &prefs = preferences();
     const bool named = m_list->LeverObjektFraNavn(prefs.LastGlobalEPObjectName) != nullptr;
     PutSettingInForce(ChooseSettingInForce(*m_list, prefs.LastGlobalEPObjectName, prefs.GSpraakNr,
-                                           QFileInfo(NationalIniPath).fileName()),
+                                           QFileInfo(nationalTables().NationalIniPath).fileName()),
                       prefs.GSpraakNr);
     if (named && shellState().userNumber != 0)
         overridePreferences();

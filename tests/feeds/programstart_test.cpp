@@ -160,19 +160,19 @@ TEST(VessholmSystems, DisplayNameAndTheOtherSetting)
 
 TEST(NrcWorkNames, ThirdAndFourthRenamedAndAShortTableLeftAlone)
 {
-    const QStringList saved = WorkNames;
-    WorkNames = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
+    const QStringList saved = nationalTables().WorkNames;
+    nationalTables().WorkNames = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
     ApplyNrcWorkNames(false);
-    EXPECT_EQ(WorkNames[2], QStringLiteral("c"));
+    EXPECT_EQ(nationalTables().WorkNames[2], QStringLiteral("c"));
     ApplyNrcWorkNames(true);
-    EXPECT_EQ(WorkNames, (QStringList{"a", "b", "Heavy", "Very heavy", "e"}));
-    WorkNames = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    EXPECT_EQ(nationalTables().WorkNames, (QStringList{"a", "b", "Heavy", "Very heavy", "e"}));
+    nationalTables().WorkNames = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     ApplyNrcWorkNames(true);
-    EXPECT_EQ(WorkNames, (QStringList{"a", "b", "Heavy"}));
-    WorkNames.clear();
+    EXPECT_EQ(nationalTables().WorkNames, (QStringList{"a", "b", "Heavy"}));
+    nationalTables().WorkNames.clear();
     ApplyNrcWorkNames(true);
-    EXPECT_TRUE(WorkNames.isEmpty());
-    WorkNames = saved;
+    EXPECT_TRUE(nationalTables().WorkNames.isEmpty());
+    nationalTables().WorkNames = saved;
 }
 
 TEST(UserIdentityFile, NumberAndNameOrNone)
@@ -324,7 +324,7 @@ TEST_F(ProgramStartRun, OnlineFetchesEverythingInOrderAndDecidesTheStartState)
     EXPECT_EQ(window.languages.size(), 5);
     // A first run switches the extra nutrients on.
     EXPECT_FALSE(preferences().FileExistedAtStart);
-    for (bool on : UseExtraNutrient)
+    for (bool on : nationalTables().UseExtraNutrient)
         EXPECT_TRUE(on);
     EXPECT_EQ(GlobalAddressBook().fileName(), preferences().ActiveSaveDirectory + QStringLiteral("HorseOwners.txt"));
 }
