@@ -117,8 +117,8 @@ int RemoveSelectedFeeds(TForListe &list)
 QList<int> ShownNutrientRows()
 {
     QList<int> rows;
-    for (int i = 0; i < int(UseNutrientInRation.size()); ++i)
-        if (UseNutrientInRation[i])
+    for (int i = 0; i < int(nationalTables().UseNutrientInRation.size()); ++i)
+        if (nationalTables().UseNutrientInRation[i])
             rows << i;
     return rows;
 }

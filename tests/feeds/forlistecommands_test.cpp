@@ -281,16 +281,16 @@ namespace {
 
 TEST(ForListeAnalysisGrid, HiddenNutrientsShortenTheGrid)
 {
-    const auto saved = UseNutrientInRation;
-    UseNutrientInRation.fill(true);
+    const auto saved = nationalTables().UseNutrientInRation;
+    nationalTables().UseNutrientInRation.fill(true);
     EXPECT_EQ(ShownNutrientRows().size(), 24);
-    UseNutrientInRation[2] = false;
-    UseNutrientInRation[23] = false;
+    nationalTables().UseNutrientInRation[2] = false;
+    nationalTables().UseNutrientInRation[23] = false;
     const QList<int> rows = ShownNutrientRows();
     EXPECT_EQ(rows.size(), 22);
     EXPECT_EQ(rows.mid(0, 3), (QList<int>{0, 1, 3}));
     EXPECT_EQ(rows.last(), 22);
-    UseNutrientInRation = saved;
+    nationalTables().UseNutrientInRation = saved;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The feed-list window's own texts (the language resources as this build has them).
 
 #include <QString>
+#include "foundation/sharedtexts.h"
 
 namespace havrion::ForListeInfoTexts {
 inline const QString Informatie = QStringLiteral("Informatie");
@@ -77,7 +78,7 @@ inline const QString LandVanOorsprong = QStringLiteral("Land van oorsprong");
 inline const QString Nutrient = QStringLiteral("N\u00fctrient");
 inline const QString Eenheid = QStringLiteral("Eenheid");
 inline const QString DrogeStof = QStringLiteral("Droge stof");
-inline const QString KanNietBerekend = QStringLiteral("Kan niet berekend worden");
+inline const QString KanNietBerekend{sharedtexts::KanNietBerekendWorden};
 inline const QString Verwijder2 = QStringLiteral("Verwijder");
 inline const QString MijnVoeders = QStringLiteral("Mijn voeders");
 inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
