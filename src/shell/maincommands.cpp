@@ -1,7 +1,9 @@
 #include "shell/maincommands.h"
 
 #include <QMdiArea>
+#include <QAction>
 #include <QMdiSubWindow>
+#include <QToolButton>
 
 #include "feeds/forliste.h"
 #include "foundation/enproobj.h"
@@ -10,12 +12,16 @@
 #include "foundation/ui/frmservers.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
+#include "foundation/shellstate.h"
 #include "horses/hest.h"
+#include "horses/modellhester.h"
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
 #include "horses/stall.h"
+#include "shell/mainwindow.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
+#include "windows/common/clicklabel.h"
 #include "windows/common/infochild.h"
 
 namespace havrion {
@@ -68,6 +74,67 @@ MainCommands::MainCommands(ModelRegister &reg, MainTree &tree, QMdiArea &mdi, QO
 {
     tree.setSaveOpenWindows([this] { btnSaveOpenWindowsDataClick(); });
     connect(&tree, &MainTree::programFunctionsChanged, this, &MainCommands::programFunctionsChanged);
+}
+
+// ---- The main window's controls ------------------------------------------------------------------
+
+void MainCommands::wire(Tmainform &form)
+{
+    auto on = [this](QAction *action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+        action->setEnabled(true);
+    };
+    auto onButton = [this](QToolButton *button, auto handler) {
+        connect(button, &QToolButton::clicked, this, handler);
+        button->setEnabled(true);
+    };
+    on(form.miMainNewStable, [this] { miMainNewStableClick(); });
+    onButton(form.btnNewStable, [this] { miMainNewStableClick(); });
+    on(form.miMainNewFeedlist, [this] { miMainNewFeedlistClick(); });
+    on(form.miNewFeedMix, [this] { miNewFeedMixClick(); });
+    on(form.miSaveStableAndHorses, [this] { miSaveStableAndHorsesClick(); });
+    on(form.miMainDeleteStable, [this] { miMainDeleteStableClick(); });
+    connect(form.btnNewHorse, &QToolButton::clicked, this, [this] { miOpprettHestClick(); });
+    onButton(form.btnSaveOpenWindowsData, [this] { btnSaveOpenWindowsDataClick(); });
+
+    on(form.miDisableFeedUpdateFromVendrel, [this] { miDisableFeedUpdateFromVendrelClick(); });
+    connect(form.lblResetFeedDownload, &TClickLabel::clicked, this, [this] { miDisableFeedUpdateFromVendrelClick(); });
+    connect(this, &MainCommands::feedUpdateSwitched, &form, [&form] {
+        form.miDisableFeedUpdateFromVendrel->setText(FeedUpdateMenuCaption());
+        form.lblResetFeedDownload->setVisible(HasPreferences() && preferences().DisableFeedUpdateFromVendrel);
+    });
+    on(form.miShowEPObject, [this] { miShowEPObjectClick(); });
+    on(form.miHavrionServer, [this, &form] { miHavrionServerClick(&form); });
+
+    on(form.miEnkElepost, [this] { miEnkElepostClick(); });
+    connect(form.miEpoststalloghester, &QAction::triggered, this, [this] { miEpoststalloghesterClick(); });
+
+    on(form.miAbout, [this] { miAboutClick(Page::About); });
+    on(form.miStartInformation, [this] { miAboutClick(Page::StartInformation); });
+    on(form.miNorms, [this] { miAboutClick(Page::Norms); });
+    on(form.miDigestion, [this] { miAboutClick(Page::Digestion); });
+    onButton(form.btnStartHelp, [this] { miAboutClick(Page::StartInformation); });
+    connect(form.miUpdate, &QAction::triggered, this, [this, &form] { showNewVersionArticle(form.miUpdate->text()); });
+    connect(form.lblGetNewVersion, &TClickLabel::clicked, this,
+            [this, &form] { showNewVersionArticle(form.miUpdate->text()); });
+    onButton(form.btnMyPage, [this] { btnMyPageClick(shellState().userNumber); });
+    on(form.miOpenSourceInfo, [this] { miOpenSourceInfoClick(); });
+    connect(form.lblCurrentInfopage, &TClickLabel::clicked, this,
+            [this, &form] { lblCurrentInfopageClick(form.lblCurrentInfopage->text()); });
+
+    on(form.miOpprettModellStall, [this] { miOpprettModellStallClick(); });
+    on(form.miOpprettModellhester, [this] { miOpprettModellhesterClick(); });
+    on(form.miSlettModellhester, [this] { miSlettModellhesterClick(); });
+
+    connect(this, &MainCommands::programFunctionsChanged, &form, &Tmainform::SetProgramFunctions);
+}
+
+void MainCommands::SetProgramFunctions(Tmainform &form) const
+{
+    form.btnNewHorse->setEnabled(m_reg.AntallStallerRegistrert() > 0);
+    form.miUpdate->setEnabled(shellState().newVersion);
+    // The mail windows of a stable or horse come through their hooks.
+    form.miEpoststalloghester->setEnabled(bool(horseWindowHooks().horseMail) || bool(stallWindowHooks().stableMail));
 }
 
 // ---- File ---------------------------------------------------------------------------------------
@@ -160,6 +227,34 @@ void MainCommands::btnSaveOpenWindowsDataClick()
                 CloseFeedListWindow(*list);
         }
     }
+}
+
+// ---- Model horses ----------------------------------------------------------------------------
+
+void MainCommands::miOpprettModellStallClick()
+{
+    if (TStall *stall = OpprettModellstall(m_reg))
+        m_tree.selectObject(stall);
+    emit programFunctionsChanged();
+}
+
+void MainCommands::miOpprettModellhesterClick()
+{
+    QObject *selected = m_tree.selectedObject();
+    auto *stall = qobject_cast<TStall *>(selected);
+    if (!stall && qobject_cast<THest *>(selected))
+        stall = qobject_cast<TStall *>(selected->parent());
+    if (TStall *filled = OpprettModellhester(m_reg, stall)) {
+        m_tree.expand(m_tree.registerModel()->indexOf(filled));
+        m_tree.selectObject(filled);
+    }
+    emit programFunctionsChanged();
+}
+
+void MainCommands::miSlettModellhesterClick()
+{
+    SlettModellhester(qobject_cast<TStall *>(m_tree.selectedObject()));
+    emit programFunctionsChanged();
 }
 
 // ---- Configurations -------------------------------------------------------------------------------

@@ -17,6 +17,7 @@ namespace havrion {
 
 class MainTree;
 class ModelRegister;
+class Tmainform;
 
 // The texts of the main window's own commands.
 namespace MainCommandTexts {
@@ -40,6 +41,12 @@ public:
 
     MainCommands(ModelRegister &reg, MainTree &tree, QMdiArea &mdi, QObject *parent = nullptr);
 
+    // Connects the main window's menus, buttons and labels to the commands. Commands whose
+    // window is not part of the program stay disabled.
+    void wire(Tmainform &form);
+    // The commands' part of the main window's SetProgramFunctions.
+    void SetProgramFunctions(Tmainform &form) const;
+
     // ---- File -------------------------------------------------------------------------------------
     void miMainNewStableClick();
     void miMainNewFeedlistClick();
@@ -50,6 +57,11 @@ public:
     void miOpprettHestClick();
     // Saves and closes every horse, stable and feed-list window, the last first.
     void btnSaveOpenWindowsDataClick();
+
+    // ---- Model horses ----------------------------------------------------------------------------
+    void miOpprettModellStallClick();
+    void miOpprettModellhesterClick();
+    void miSlettModellhesterClick();
 
     // ---- Configurations ------------------------------------------------------------------------------
     // Inverts the feed update at start and tells the new state.

@@ -57,7 +57,7 @@ QString textOf(const QObject *object)
 }  // namespace
 
 RegisterTreeModel::RegisterTreeModel(ModelRegister &reg, QObject *parent)
-    : QAbstractItemModel(parent), m_reg(reg), m_dragToken(QUuid::createUuid().toByteArray())
+    : QAbstractItemModel(parent), m_reg(reg), m_regAlive(&reg), m_dragToken(QUuid::createUuid().toByteArray())
 {
     connect(&reg, &ModelRegister::topObjectAboutToBeAdded, this,
             [this](int index) { beginInsertRows(QModelIndex(), index, index); });
@@ -97,6 +97,8 @@ RegisterTreeModel::RegisterTreeModel(ModelRegister &reg, QObject *parent)
 
 RegisterTreeModel::~RegisterTreeModel()
 {
+    if (!m_regAlive)
+        return;
     disconnect(&m_reg, nullptr, this, nullptr);
     for (QObject *object : m_reg.topObjects())
         unlinkTop(object);

@@ -85,6 +85,7 @@ private:
     QModelIndex stableIndex(const TStall *stall) const;
 
     ModelRegister &m_reg;
+    QPointer<ModelRegister> m_regAlive;
     std::unordered_map<const QObject *, std::unique_ptr<Link>> m_links;
     mutable QPointer<THest> m_dragHorse;
     QByteArray m_dragToken;

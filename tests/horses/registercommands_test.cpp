@@ -87,6 +87,54 @@ protected:
     ModelRegister m_reg;
 };
 
+// ---- Tree queries on awkward trees -------------------------------------------------------------
+
+TEST_F(RegisterCommandsTest, TreeQueriesOnSameNamedStablesAndAListNamedLikeAStable)
+{
+    TStall *first = addStable(QStringLiteral("Oost"), {QStringLiteral("Bles"), QStringLiteral("Storm")});
+    auto second = std::make_unique<TStall>();
+    second->stallNavn = QStringLiteral("Oost");
+    TStall *last = m_reg.AddStall(std::move(second));
+    for (const char *name : {"Storm", "Vos", "Vos"}) {
+        auto *horse = new THest;
+        horse->SetNavn(QString::fromUtf8(name));
+        last->AddHest(horse);
+    }
+    TStall *west = addStable(QStringLiteral("West"), {QStringLiteral("Merrie")});
+
+    EXPECT_EQ(m_reg.LeverStallNode(QStringLiteral("Oost")), first);
+    EXPECT_EQ(m_reg.LeverHesteNavnListe(QStringLiteral("Oost")), (QStringList{QStringLiteral("Bles"), QStringLiteral("Storm")}));
+    EXPECT_EQ(m_reg.LeverAntallHester_prStall(QStringLiteral("Oost")), 2);
+    // The horse query takes the last node of the name, and its last horse of the name.
+    EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("Oost"), QStringLiteral("Storm")), last->Hester().at(0));
+    EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("Oost"), QStringLiteral("Vos")), last->Hester().at(2));
+    EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("Oost"), QStringLiteral("Bles")), nullptr);
+    EXPECT_EQ(m_reg.LeverStallNavneListe(),
+              (QStringList{QStringLiteral("Oost"), QStringLiteral("Oost"), QStringLiteral("West")}));
+
+    // A list named like a stable: the first node of the name in tree order is found. The list
+    // comes last here (the tree does not begin with a list), so the stable is found, and the
+    // horse query, which takes the last node of the name, finds no stable there.
+    auto list = std::make_unique<TForListe>();
+    list->SetForlisteNavn(QStringLiteral("West"));
+    TForListe *westList = m_reg.AddGlobalFeedlist(std::move(list));
+    EXPECT_EQ(m_reg.topObjects().last(), westList);
+    EXPECT_EQ(m_reg.LeverForlisteNode(QStringLiteral("West")), west);
+    EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("West"), QStringLiteral("Merrie")), nullptr);
+    EXPECT_EQ(m_reg.LeverStallNode(QStringLiteral("West")), west);
+
+    // With the list first in the tree, the list is found.
+    ModelRegister other;
+    auto early = std::make_unique<TForListe>();
+    early->SetForlisteNavn(QStringLiteral("West"));
+    TForListe *earlyList = other.AddGlobalFeedlist(std::move(early));
+    auto stable = std::make_unique<TStall>();
+    stable->stallNavn = QStringLiteral("West");
+    TStall *otherWest = other.AddStall(std::move(stable));
+    EXPECT_EQ(other.LeverForlisteNode(QStringLiteral("West")), earlyList);
+    EXPECT_EQ(other.LeverStallNode(QStringLiteral("West")), otherWest);
+}
+
 // ---- Names of new objects ---------------------------------------------------------------------
 
 struct StableNameCase {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QAction>
 #include <QMdiArea>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -11,6 +13,8 @@
 #include "horses/registercommands.h"
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
+#include "shell/mainwindow.h"
+#include "windows/common/clicklabel.h"
 #include "shell/registertreemodel.h"
 #include "shell/support/standinwindows.h"
 #include "windows/support/windowworld.h"
@@ -134,6 +138,34 @@ TEST_F(MainCommandsTest, TheFeedUpdateSwitchPressedTwiceShowsBothMessagesInTurn)
               (QStringList{QStringLiteral("Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start"),
                            QStringLiteral("Normale voeder updates bij volgende programma start")}));
     EXPECT_EQ(FeedUpdateMenuCaption(), first);
+}
+
+TEST_F(MainCommandsTest, TheMainWindowsMenusAndButtonsReachTheCommands)
+{
+    Tmainform &form = mainWindow();
+    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), 0);
+    EXPECT_FALSE(form.btnNewHorse->isEnabled());
+    form.btnNewStable->click();
+    EXPECT_EQ(form.Register().LeverStallNavneListe(), QStringList{QStringLiteral("Mijn stal1")});
+    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), 1);
+    EXPECT_TRUE(form.btnNewHorse->isEnabled());
+    form.btnNewHorse->click();
+    EXPECT_EQ(form.Register().LeverAntallHester_prStall(QStringLiteral("Mijn stal1")), 1);
+
+    const QString first = form.miDisableFeedUpdateFromVendrel->text();
+    form.miDisableFeedUpdateFromVendrel->trigger();
+    EXPECT_EQ(form.miDisableFeedUpdateFromVendrel->text(),
+              QStringLiteral("Zet voederupdate aan bij opstart Havrion (aanbevolen)"));
+    EXPECT_TRUE(form.lblResetFeedDownload->isVisibleTo(&form));
+    form.miDisableFeedUpdateFromVendrel->trigger();
+    EXPECT_EQ(form.miDisableFeedUpdateFromVendrel->text(), first);
+    EXPECT_FALSE(form.lblResetFeedDownload->isVisibleTo(&form));
+
+    form.tvAll->selectObject(form.Register().LeverStallNode(QStringLiteral("Mijn stal1")));
+    messages().answers = {Answer::Yes};
+    form.miMainDeleteStable->trigger();
+    EXPECT_EQ(form.Register().AntallStallerRegistrert(), 0);
+    EXPECT_FALSE(form.btnNewHorse->isEnabled());
 }
 
 }  // namespace
