@@ -97,6 +97,7 @@ void Tmainform::InitialiserMain2()
     const StartCommandResult started = RunStartCommand(*m_register);
     lblFeedlistInfo->setText(started.feedlistInfo);
     lblFeedlistInfo->show();
+    SetProgramFunctions();
 }
 
 HttpClient &Tmainform::Vendrelhttp() const { return vendrelHttp(); }
