@@ -241,6 +241,70 @@ FolderResult SaveFolder::renameHorse(const QString &stall, const QString &oldNam
     return FolderResult::success();
 }
 
+FolderResult SaveFolder::checkHorseTarget(const QString &toStall, const QString &newName,
+                                          const QStringList &siblings, QString *target) const
+{
+    QString why;
+    if (!IsSafeFileName(newName, &why))
+        return FolderResult::failure(H::BadName + why);
+    if (siblings.contains(newName))
+        return FolderResult::failure(H::RenameTargetExists + newName);
+    if (m_root.isEmpty())
+        return FolderResult::success();
+    if (FolderResult check = checkHorseName(toStall, newName); !check)
+        return check;
+    *target = horseFolder(toStall, newName);
+    if (entryExists(*target))
+        return FolderResult::failure(H::RenameTargetExists + withoutSlash(*target));
+    return FolderResult::success();
+}
+
+FolderResult SaveFolder::moveHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
+                                   const QString &newName, const QStringList &siblings) const
+{
+    QString newFolder;
+    if (FolderResult check = checkHorseTarget(toStall, newName, siblings, &newFolder); !check)
+        return check;
+    const QString oldFolder = horseFolder(fromStall, oldName);
+    if (newFolder.isEmpty() || oldFolder.isEmpty() || !QFileInfo(oldFolder).isDir())
+        return FolderResult::success();
+    if (FolderResult created = createStableFolder(toStall); !created)
+        return created;
+    const QString oldFile = oldFolder + oldName + H::HorseFileExtension;
+    const QString newFile = oldFolder + newName + H::HorseFileExtension;
+    if (newName != oldName && QFileInfo(oldFile).isFile() && entryExists(newFile))
+        return FolderResult::failure(H::RenameTargetExists + newFile);
+    QString failed;
+    if (!moveFileAndFolder(newName != oldName ? oldFile : QString(), newFile, oldFolder, newFolder, &failed))
+        return FolderResult::failure(H::RenameFailed + withoutSlash(failed));
+    return FolderResult::success();
+}
+
+FolderResult SaveFolder::copyHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
+                                   const QString &newName, const QStringList &siblings) const
+{
+    QString newFolder;
+    if (FolderResult check = checkHorseTarget(toStall, newName, siblings, &newFolder); !check)
+        return check;
+    const QString oldFolder = horseFolder(fromStall, oldName);
+    if (newFolder.isEmpty() || oldFolder.isEmpty() || !QFileInfo(oldFolder).isDir())
+        return FolderResult::success();
+    if (FolderResult created = createHorseFolder(toStall, newName); !created)
+        return created;
+    const QFileInfoList entries = QDir(oldFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        const QString name = entry.fileName() == oldName + H::HorseFileExtension ? newName + H::HorseFileExtension
+                                                                                 : entry.fileName();
+        if (!QFile::copy(entry.absoluteFilePath(), newFolder + name)) {
+            QDir(withoutSlash(newFolder)).removeRecursively();
+            return FolderResult::failure(H::RenameFailed + entry.absoluteFilePath());
+        }
+    }
+    return FolderResult::success();
+}
+
 FolderResult SaveFolder::removeStableFolder(const QString &stall) const
 {
     const QString folder = stableFolder(stall);

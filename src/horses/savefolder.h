@@ -77,6 +77,19 @@ public:
     FolderResult renameHorse(const QString &stall, const QString &oldName, const QString &newName,
                              const QStringList &siblings) const;
 
+    // Moves a horse's folder into another stable's folder under newName: the horse file
+    // "<oldName>.hvr" takes the new name, then the folder moves. Refused when the new name
+    // cannot be used, is one of siblings (the target stable's horses), or a folder or link
+    // of that name is in the target stable's folder already: nothing is ever overwritten.
+    // A horse without a folder only has its names checked.
+    FolderResult moveHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
+                           const QString &newName, const QStringList &siblings) const;
+    // The same checks, but the plain files of the horse folder (not those beginning with
+    // ".") are copied into a new folder and the old folder stays as it is; the horse file
+    // is copied under the new name. A copy that fails leaves no new folder behind.
+    FolderResult copyHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
+                           const QString &newName, const QStringList &siblings) const;
+
     // Deletes the plain files of the stable folder (not those beginning with ".") and the
     // folder; sub-folders stay, and so does the folder then. Success when it is gone or
     // never was.
@@ -87,6 +100,10 @@ public:
     FolderResult removeHorseFolder(const QString &stall, const QString &horse) const;
 
 private:
+    // The checks of moveHorse and copyHorse; the target folder in *target.
+    FolderResult checkHorseTarget(const QString &toStall, const QString &newName, const QStringList &siblings,
+                                  QString *target) const;
+
     QString m_root;
 };
 

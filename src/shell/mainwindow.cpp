@@ -27,6 +27,8 @@
 #include "horses/modelregister.h"
 #include "platform/httpclient.h"
 #include "shell/mainwindow_starthooks.h"
+#include "shell/maincommands.h"
+#include "shell/maintree.h"
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
 #include "windows/feedlist/forlistewindows.h"
@@ -80,6 +82,8 @@ Tmainform::Tmainform(QWidget *parent)
     buildMenus();
     buildToolBar();
     buildNavigation();
+    m_commands = new MainCommands(*m_register, *tvAll, *m_mdi, this);
+    m_commands->wire(*this);
     resize(1024, 720);
     Oversett();
     // A feed list opened from the tree shows its window as a child of this window.
@@ -93,6 +97,7 @@ void Tmainform::InitialiserMain2()
     const StartCommandResult started = RunStartCommand(*m_register);
     lblFeedlistInfo->setText(started.feedlistInfo);
     lblFeedlistInfo->show();
+    SetProgramFunctions();
 }
 
 HttpClient &Tmainform::Vendrelhttp() const { return vendrelHttp(); }
@@ -229,9 +234,8 @@ void Tmainform::buildNavigation()
     page->addStretch(1);
     pcNavigate->addTab(tsVersion, QString());
     nav->addWidget(pcNavigate);
-    tvAll = new QTreeView(grbNavigate);
-    tvAll->setObjectName(QStringLiteral("tvAll"));
-    tvAll->setHeaderHidden(true);
+    tvAll = new MainTree(*m_register, grbNavigate);
+    tvAll->setMdiArea(m_mdi);
     nav->addWidget(tvAll, 1);
     splitter->addWidget(grbNavigate);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
@@ -333,6 +337,8 @@ void Tmainform::SetProgramFunctions()
     miUpdate->setEnabled(false);  // the update article's viewer command is not part of the program yet
     const bool shop = shellState().shopMode;
     actShopKeeper->setVisible(shop);
+    if (m_commands)
+        m_commands->SetProgramFunctions(*this);
 }
 
 void Tmainform::centreOnScreen()

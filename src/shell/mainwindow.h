@@ -24,6 +24,8 @@ class QWidget;
 namespace havrion {
 
 class HttpClient;
+class MainCommands;
+class MainTree;
 class ModelRegister;
 class ProgramStart;
 class TClickLabel;
@@ -145,8 +147,9 @@ public:
     TClickLabel *lblCurrentInfopage;
     TClickLabel *lblShowWelcomepage;
     TClickLabel *lblResetFeedDownload;
-    // The register tree; its model comes with the tree's own code.
-    QTreeView *tvAll;
+    // The register tree over Register(); the commands of the menus and buttons.
+    MainTree *tvAll;
+    MainCommands &Commands() const { return *m_commands; }
 
     // Fields of the window.
     THest *DragHorse = nullptr;             // the horse being dragged in the tree
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<StartHooks> m_hooks;
     std::unique_ptr<ProgramStart> m_start;
     TfrmGlobalConfig *m_globalConfig = nullptr;
+    MainCommands *m_commands = nullptr;
 };
 
 // The older name of the main window.

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "shell/maintree.h"
 #include "shell/mainwindow.h"
 
 namespace havrion {
@@ -36,16 +37,21 @@ TEST(MainWindow, HasTheMenusInOrderTheToolBarAndTheTree)
         EXPECT_NE(w.findChild<QToolButton *>(QLatin1String(name)), nullptr) << name;
     auto *tree = w.findChild<QTreeView *>(QStringLiteral("tvAll"));
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(tree, w.tvAll);
+    EXPECT_EQ(tree, static_cast<QTreeView *>(w.tvAll));
 }
 
-// Commands whose window is not part of the program are disabled, never silent.
+// Commands whose window is not part of the program are disabled, never silent; those
+// whose work is there are enabled (a new horse needs a stable).
 TEST(MainWindow, CommandsWithoutTheirWindowAreDisabledAndExitCloses)
 {
     Tmainform w;
-    for (QAction *a : {w.miMainNewStable, w.miBackupData, w.miContacts, w.miAbout, w.miOpprettModellStall})
+    for (QAction *a : {w.miBackupData, w.miContacts, w.miImportStable, w.miCompanyDefinition})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_FALSE(w.btnNewStable->isEnabled());
+    for (QAction *a : {w.miMainNewStable, w.miMainNewFeedlist, w.miNewFeedMix, w.miAbout, w.miOpprettModellStall,
+                       w.miDisableFeedUpdateFromVendrel})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(w.btnNewStable->isEnabled());
+    EXPECT_FALSE(w.btnNewHorse->isEnabled());
     w.show();
     ASSERT_TRUE(w.isVisible());
     ASSERT_TRUE(w.FileExitItem->isEnabled());

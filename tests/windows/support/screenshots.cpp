@@ -24,6 +24,9 @@
 
 #include "foundation/preferences.h"
 #include "horses/hest.h"
+#include "horses/modelregister.h"
+#include "shell/maintree.h"
+#include "shell/mainwindow.h"
 #include "windows/common/dlgbildehest.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/frmmemo.h"
@@ -146,6 +149,21 @@ QWidget *feedListPage(WindowWorld &w, const char *page)
     return window;
 }
 
+// The main window with the world's save folder and feed list in its tree, a horse selected.
+QWidget *mainWindowWithTree(WindowWorld &w)
+{
+    Tmainform &form = w.mainWindow();
+    ModelRegister &reg = form.Register();
+    if (reg.topObjects().isEmpty()) {
+        reg.LegginnForliste(w.world().feedList->GenerateDefaultFileName());
+        reg.LoadSaveFolder(SaveFolder(w.saveFolder()));
+    }
+    form.tvAll->expandAll();
+    form.tvAll->selectObject(reg.LeverHesteNode_prStall(QStringLiteral("Stal A"), QStringLiteral("Tinka")));
+    form.SetProgramFunctions();
+    return &form;
+}
+
 const Shot kShots[] = {
     {"Info_Child",
      [](WindowWorld &w) -> QWidget * {
@@ -232,6 +250,7 @@ const Shot kShots[] = {
          dialog->btnCreateMiniFeedWithoutXMLAnalysis->click();
          return dialog;
      }},
+    {"frmMain-tvAll", [](WindowWorld &w) { return mainWindowWithTree(w); }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)

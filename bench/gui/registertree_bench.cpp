@@ -1,0 +1,126 @@
+// The main window's tree over a register of 100 stables with 10 horses each (1,000
+// horses) and 50 feed lists, shown offscreen: expanding the whole tree, filtering it by a
+// horse's name, and a rename and a move of one horse, which touch their rows only (the
+// target: under 50 ms each).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSortFilterProxyModel>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "feeds/forliste.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "horses/modelregister.h"
+#include "horses/registercommands.h"
+#include "horses/stall.h"
+#include "shell/maintree.h"
+#include "shell/registertreemodel.h"
+
+namespace havrion {
+namespace {
+
+struct Register {
+    ModelRegister reg;
+    Register()
+    {
+        for (int l = 0; l < 50; ++l) {
+            auto list = std::make_unique<TForListe>();
+            list->SetForlisteNavn(QStringLiteral("Voerlijst %1").arg(l));
+            reg.AddGlobalFeedlist(std::move(list));
+        }
+        for (int s = 0; s < 100; ++s) {
+            auto stall = std::make_unique<TStall>();
+            stall->stallNavn = QStringLiteral("Stal %1").arg(s, 3, 10, QLatin1Char('0'));
+            TStall *added = reg.AddStall(std::move(stall));
+            for (int h = 0; h < 10; ++h) {
+                auto *horse = new THest;
+                horse->SetNavn(QStringLiteral("Paard %1-%2").arg(s).arg(h));
+                added->AddHest(horse);
+            }
+        }
+    }
+};
+
+void BM_ExpandAll(benchmark::State &state)
+{
+    Register r;
+    MainTree tree(r.reg);
+    tree.resize(300, 800);
+    tree.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        tree.collapseAll();
+        QApplication::processEvents();
+        tree.expandAll();
+        tree.scrollToBottom();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ExpandAll)->Unit(benchmark::kMillisecond);
+
+void BM_FilterByHorseName(benchmark::State &state)
+{
+    Register r;
+    RegisterTreeModel model(r.reg);
+    QSortFilterProxyModel filter;
+    filter.setRecursiveFilteringEnabled(true);
+    filter.setSourceModel(&model);
+    QTreeView view;
+    view.setModel(&filter);
+    view.resize(300, 800);
+    view.show();
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        filter.setFilterFixedString(QStringLiteral("Paard %1-").arg(i++ % 100));
+        view.expandAll();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(filter.rowCount());
+    }
+}
+BENCHMARK(BM_FilterByHorseName)->Unit(benchmark::kMillisecond);
+
+void BM_RenameAndMoveOneHorse(benchmark::State &state)
+{
+    Register r;
+    MainTree tree(r.reg);
+    tree.resize(300, 800);
+    tree.show();
+    tree.expandAll();
+    QApplication::processEvents();
+    const QList<TStall *> stables = r.reg.Staller();
+    THest *horse = stables.first()->Hester().first();
+    int i = 0;
+    for (auto _ : state) {
+        horse->SetNavn(QStringLiteral("Zwerver %1").arg(i));
+        MoveHorseToStable(*horse, *stables.at(1 + i % 99));
+        ++i;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RenameAndMoveOneHorse)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace havrion
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    QApplication app(argc, argv);
+    havrion::StartNationalTables(QLocale(QStringLiteral("nl_NL")));
+    havrion::CreatePreferences();
+    // No save folder: the moves touch no files, only the tree.
+    havrion::preferences().ActiveSaveDirectory.clear();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    havrion::DestroyPreferences();
+    return 0;
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The commands of the main window's tree and menus that change the register: new stable,
+// new feed list, new mix list, moving a horse to another stable, saving and deleting
+// stables, horses and feed lists, and the feed-update switch. The windows only wire these
+// to their menus and buttons; questions go through UserMessages.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace havrion {
+
+class ModelRegister;
+class SaveFolder;
+class TForListe;
+class THest;
+class TStall;
+
+// The program's own texts of these commands.
+namespace RegisterTexts {
+inline const QString MijnStal = QStringLiteral("Mijn stal");
+inline const QString EigenVoedermix = QStringLiteral("Eigen voedermix");
+inline const QString Nieuwe = QStringLiteral("Nieuwe");
+inline const QString Voederlijst = QStringLiteral("Voederlijst");
+inline const QString Voedermix = QStringLiteral("Voedermix");
+inline const QString NaamVoederlijst = QStringLiteral("Naam voederlijst");
+inline const QString Eigenaar = QStringLiteral("Eigenaar");
+inline const QString BestaatAl = QStringLiteral("bestaat al! Opgeslagen waarden veranderen?");
+inline const QString GeefNieuweNaam = QStringLiteral("Geef nieuwe naam aan");
+inline const QString PaardBestaatAl = QStringLiteral("Paard bestaat al. Geef nieuwe naam");
+inline const QString Garantievoederlijst = QStringLiteral("Garantievoederlijst");
+inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
+inline const QString KopieerVoer = QStringLiteral("Kopieer voer van bestaande voederlijsten");
+inline const QString Fout = QStringLiteral("Fout");
+inline const QString VerwijderenVan = QStringLiteral("Verwijderen van");
+inline const QString Verwijder = QStringLiteral("Verwijder");
+inline const QString Directory = QStringLiteral("Directory");
+inline const QString Handmatig = QStringLiteral("Handmatig ");
+inline const QString FeedUpdateOn = QStringLiteral("Zet voederupdate aan bij opstart Havrion (aanbevolen)");
+inline const QString FeedUpdateOff = QStringLiteral("Snelle start: Zet voeder update uit bij opstart Havrion");
+inline const QString FeedUpdateNowOff =
+    QStringLiteral("Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start");
+inline const QString FeedUpdateNowOn = QStringLiteral("Normale voeder updates bij volgende programma start");
+inline const QString BadFeedListName = QStringLiteral("\"%1\" cannot be the name of a feed list: %2");
+inline const QString FeedListExists = QStringLiteral("A feed list \"%1\" exists already: %2");
+inline const QString FeedListInTree = QStringLiteral("A feed list \"%1\" exists already");
+inline const QString BestandNietGevonden = QStringLiteral("Bestand niet gevonden");
+inline const QString CreeerStal = QStringLiteral("Creeer een nieuwe stal alvorens verder te gaan!");
+inline const QString SelecteerStal = QStringLiteral("Selecteer een stal door te klikken op een stal pictogram");
+inline const QString NotAStable = QStringLiteral("\"%1\" is no stable");
+}  // namespace RegisterTexts
+
+// ---- Names --------------------------------------------------------------------------------------
+// "Mijn stal" followed by the first number from 1 that no stable of the register has as its
+// name and no folder of the save folder uses (a folder left there belongs to a stable as well:
+// a new stable of that name would write into it).
+QString NewStableName(const ModelRegister &reg, const SaveFolder &folder);
+// "Eigen voedermix" followed by the first number from 1 not among the names.
+QString ProposedMixListName(const QStringList &feedListNames);
+// The same with a test of its own for a taken name.
+QString ProposedMixListName(const std::function<bool(const QString &)> &taken);
+// Empty when a new top feed list may take the name; else why not: a name that cannot be a
+// file name, a list of the tree of that name, or a file of that name in the feeds folder
+// (a new list never overwrites one).
+QString CheckNewFeedListName(const ModelRegister &reg, const TForListe &list);
+
+// ---- The stable a command works on ----------------------------------------------------------------
+// The stable of the new-horse and save-stable commands: with no stable "Creeer een nieuwe
+// stal alvorens verder te gaan!"; with exactly one, that one; with several, the selected
+// object must be a stable, else "Selecteer een stal door te klikken op een stal pictogram".
+// With needsSelection (save) nothing selected gives the second message before anything
+// else. nullptr, with the message in *message, when there is no stable to work on.
+TStall *StableForCommand(const ModelRegister &reg, QObject *selected, bool needsSelection, QString *message);
+
+// ---- New objects ----------------------------------------------------------------------------------
+// A new stable of NewStableName as the last top object, with the list "Voederlijst_" + its
+// name. Its feeds come from the guaranty list's file (the guaranty mark cleared) and then,
+// when openSource is given, copies of its feeds; without a guaranty list or its file the
+// list stays empty and the user is told. Nothing is written.
+TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource = nullptr);
+// Asks the name ("Nieuwe Voederlijst", "Naam voederlijst"); an empty answer or Cancel ends
+// the command. A usable name gives a new list with the file "<feeds folder>/<name>.hvf",
+// written and added to the tree; a name that is refused is told and nothing is made.
+TForListe *NewFeedListCommand(ModelRegister &reg);
+// Proposes ProposedMixListName and asks the owner's name for it until it is not among the
+// tree's feed lists; Cancel or an empty answer ends the command. A name that cannot be a
+// file name is told. The new mix list joins the tree unsaved.
+TForListe *NewMixListCommand(ModelRegister &reg);
+
+// ---- Moving a horse ---------------------------------------------------------------------------------
+enum class HorseMove { Moved, SameStable, Cancelled, Failed };
+// Moves the horse, with its folder, to the target stable as its last horse. A name taken
+// in the target (by a horse or a folder) is asked again ("Geef nieuwe naam aan") until a
+// usable free one is given; Cancel ends the move with nothing changed. A horse of a model
+// stable whose file is in the old folder is copied instead: the model horse stays. The
+// horse is saved in its new stable. A failure is told and leaves everything as it was.
+HorseMove MoveHorseToStable(THest &horse, TStall &target);
+// True when a horse can be dropped on the object: a stable.
+bool CanDropHorseOn(const THest *horse, const QObject *target);
+
+// ---- Saving ---------------------------------------------------------------------------------------
+// The stable with its horses; false when something could not be written (told).
+bool SaveStableWithHorses(TStall &stall);
+// The values of the list's window first; then its stable is saved, or, when no stable owns
+// it, the list is written to its default file in the feeds folder.
+bool SaveFeedList(TForListe &list);
+// The steps of saving an open window: its controls into the object, the object saved, the
+// start checksum taken, the window closed (the feed list's window is closed by its caller).
+bool SaveHorseAndCloseWindow(THest &horse);
+bool SaveStableAndCloseWindow(TStall &stall);
+bool SaveFeedListFromWindow(TForListe &list);
+
+// ---- Mail ------------------------------------------------------------------------------------------
+// The object's file as the one attachment of a mail without subject, text or recipient: a
+// horse's or stable's file in its folder; a feed list written first (a stable's to the
+// temporary folder, another to its default file). A missing file is told instead.
+bool MailObjectFile(QObject *object);
+
+// ---- Deleting -------------------------------------------------------------------------------------
+// Each closes the object's window without asking, deletes the object's files (only inside
+// its own folder) and frees the object; a failed file deletion is told.
+void DeleteStable(ModelRegister &reg, TStall &stall);
+void DeleteHorse(THest &horse);
+// The list's window must be closed by the caller first.
+void DeleteFeedList(ModelRegister &reg, TForListe &list);
+
+// ---- Feed updates at start -------------------------------------------------------------------------
+// The caption of the feed-update switch for the preferences in force.
+QString FeedUpdateMenuCaption();
+// Inverts DisableFeedUpdateFromVendrel and returns the message that tells the new state.
+QString ToggleFeedUpdateAtStart();
+
+}  // namespace havrion

@@ -1,0 +1,349 @@
+#include "shell/maincommands.h"
+
+#include <QMdiArea>
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+#include "feeds/forliste.h"
+#include "foundation/enproobj.h"
+#include "foundation/mailsending.h"
+#include "foundation/preferences.h"
+#include "foundation/ui/frmservers.h"
+#include "foundation/usermessages.h"
+#include "foundation/webaddresses.h"
+#include "foundation/shellstate.h"
+#include "horses/hest.h"
+#include "horses/modellhester.h"
+#include "horses/modelregister.h"
+#include "horses/registercommands.h"
+#include "horses/stall.h"
+#include "shell/mainwindow.h"
+#include "shell/maintree.h"
+#include "shell/registertreemodel.h"
+#include "windows/common/clicklabel.h"
+#include "windows/common/infochild.h"
+
+namespace havrion {
+
+namespace T = MainCommandTexts;
+
+namespace {
+
+// True when the window object is the MDI window or lies inside it.
+bool inside(QObject *windowObject, const QMdiSubWindow *sub)
+{
+    if (windowObject == sub)
+        return true;
+    auto *widget = qobject_cast<QWidget *>(windowObject);
+    return widget && sub->isAncestorOf(widget);
+}
+
+// The object whose window the MDI window is (a horse, stable or feed list); nullptr for
+// other windows.
+QObject *ownerOfWindow(const ModelRegister &reg, const QMdiSubWindow *sub)
+{
+    auto listOf = [sub](TForListe *list) -> QObject * {
+        ForListeWindow *window = list->frmForListeChild();
+        return window && inside(window->windowObject(), sub) ? list : nullptr;
+    };
+    for (QObject *top : reg.topObjects()) {
+        if (auto *list = qobject_cast<TForListe *>(top)) {
+            if (QObject *found = listOf(list))
+                return found;
+            continue;
+        }
+        auto *stall = qobject_cast<TStall *>(top);
+        if (!stall)
+            continue;
+        if (StallWindow *window = stall->frmStallChild(); window && inside(window->windowObject(), sub))
+            return stall;
+        if (QObject *found = listOf(stall->ForListe()))
+            return found;
+        for (THest *horse : stall->Hester())
+            if (HorseWindow *window = horse->frmHestChild(); window && inside(window->windowObject(), sub))
+                return horse;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MainCommands::MainCommands(ModelRegister &reg, MainTree &tree, QMdiArea &mdi, QObject *parent)
+    : QObject(parent), m_reg(reg), m_tree(tree), m_mdi(&mdi)
+{
+    tree.setSaveOpenWindows([this] { btnSaveOpenWindowsDataClick(); });
+    connect(&tree, &MainTree::programFunctionsChanged, this, &MainCommands::programFunctionsChanged);
+}
+
+// ---- The main window's controls ------------------------------------------------------------------
+
+void MainCommands::wire(Tmainform &form)
+{
+    auto on = [this](QAction *action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+        action->setEnabled(true);
+    };
+    auto onButton = [this](QToolButton *button, auto handler) {
+        connect(button, &QToolButton::clicked, this, handler);
+        button->setEnabled(true);
+    };
+    on(form.miMainNewStable, [this] { miMainNewStableClick(); });
+    onButton(form.btnNewStable, [this] { miMainNewStableClick(); });
+    on(form.miMainNewFeedlist, [this] { miMainNewFeedlistClick(); });
+    on(form.miNewFeedMix, [this] { miNewFeedMixClick(); });
+    on(form.miSaveStableAndHorses, [this] { miSaveStableAndHorsesClick(); });
+    on(form.miMainDeleteStable, [this] { miMainDeleteStableClick(); });
+    connect(form.btnNewHorse, &QToolButton::clicked, this, [this] { miOpprettHestClick(); });
+    onButton(form.btnSaveOpenWindowsData, [this] { btnSaveOpenWindowsDataClick(); });
+
+    on(form.miDisableFeedUpdateFromVendrel, [this] { miDisableFeedUpdateFromVendrelClick(); });
+    connect(form.lblResetFeedDownload, &TClickLabel::clicked, this, [this] { miDisableFeedUpdateFromVendrelClick(); });
+    connect(this, &MainCommands::feedUpdateSwitched, &form, [&form] {
+        form.miDisableFeedUpdateFromVendrel->setText(FeedUpdateMenuCaption());
+        form.lblResetFeedDownload->setVisible(HasPreferences() && preferences().DisableFeedUpdateFromVendrel);
+    });
+    on(form.miShowEPObject, [this] { miShowEPObjectClick(); });
+    on(form.miHavrionServer, [this, &form] { miHavrionServerClick(&form); });
+
+    on(form.miEnkElepost, [this] { miEnkElepostClick(); });
+    connect(form.miEpoststalloghester, &QAction::triggered, this, [this] { miEpoststalloghesterClick(); });
+
+    on(form.miAbout, [this] { miAboutClick(Page::About); });
+    on(form.miStartInformation, [this] { miAboutClick(Page::StartInformation); });
+    on(form.miNorms, [this] { miAboutClick(Page::Norms); });
+    on(form.miDigestion, [this] { miAboutClick(Page::Digestion); });
+    onButton(form.btnStartHelp, [this] { miAboutClick(Page::StartInformation); });
+    connect(form.miUpdate, &QAction::triggered, this, [this, &form] { showNewVersionArticle(form.miUpdate->text()); });
+    connect(form.lblGetNewVersion, &TClickLabel::clicked, this,
+            [this, &form] { showNewVersionArticle(form.miUpdate->text()); });
+    onButton(form.btnMyPage, [this] { btnMyPageClick(shellState().userNumber); });
+    on(form.miOpenSourceInfo, [this] { miOpenSourceInfoClick(); });
+    connect(form.lblCurrentInfopage, &TClickLabel::clicked, this,
+            [this, &form] { lblCurrentInfopageClick(form.lblCurrentInfopage->text()); });
+
+    on(form.miOpprettModellStall, [this] { miOpprettModellStallClick(); });
+    on(form.miOpprettModellhester, [this] { miOpprettModellhesterClick(); });
+    on(form.miSlettModellhester, [this] { miSlettModellhesterClick(); });
+
+    connect(this, &MainCommands::programFunctionsChanged, &form, &Tmainform::SetProgramFunctions);
+}
+
+void MainCommands::SetProgramFunctions(Tmainform &form) const
+{
+    form.btnNewHorse->setEnabled(m_reg.AntallStallerRegistrert() > 0);
+    form.miUpdate->setEnabled(shellState().newVersion);
+    // The mail windows of a stable or horse come through their hooks.
+    form.miEpoststalloghester->setEnabled(bool(horseWindowHooks().horseMail) || bool(stallWindowHooks().stableMail));
+}
+
+// ---- File ---------------------------------------------------------------------------------------
+
+void MainCommands::miMainNewStableClick()
+{
+    TStall *stall = CreateNewStable(m_reg);
+    if (!stall)
+        return;
+    m_tree.selectObject(stall);
+    m_tree.registerModel()->UpdatetvAllIcons();
+    m_tree.OpenNode(m_tree.registerModel()->indexOf(stall));
+    emit programFunctionsChanged();
+}
+
+void MainCommands::miOpprettHestClick()
+{
+    QString message;
+    TStall *stall = StableForCommand(m_reg, m_tree.selectedObject(), false, &message);
+    if (!stall) {
+        userMessages().information(message);
+        return;
+    }
+    m_tree.selectObject(stall);
+    THest *horse = stall->OpprettNyHest();
+    m_tree.expand(m_tree.registerModel()->indexOf(stall));
+    m_tree.selectObject(horse);
+    m_tree.registerModel()->UpdatetvAllIcons();
+    emit programFunctionsChanged();
+}
+
+void MainCommands::miMainNewFeedlistClick()
+{
+    if (TForListe *list = NewFeedListCommand(m_reg)) {
+        m_tree.selectObject(list);
+        m_tree.registerModel()->UpdatetvAllIcons();
+    }
+}
+
+void MainCommands::miNewFeedMixClick()
+{
+    if (TForListe *list = NewMixListCommand(m_reg)) {
+        m_tree.selectObject(list);
+        m_tree.OpenNode(m_tree.registerModel()->indexOf(list));
+    }
+}
+
+void MainCommands::miSaveStableAndHorsesClick()
+{
+    QString message;
+    TStall *stall = StableForCommand(m_reg, m_tree.selectedObject(), true, &message);
+    if (!stall) {
+        userMessages().information(message);
+        return;
+    }
+    m_tree.selectObject(stall);
+    SaveStableWithHorses(*stall);
+}
+
+void MainCommands::miMainDeleteStableClick()
+{
+    auto *stall = qobject_cast<TStall *>(m_tree.selectedObject());
+    if (!stall) {
+        userMessages().information(RegisterTexts::SelecteerStal);
+        return;
+    }
+    if (userMessages().question(stall->stallNavn + QStringLiteral(": ") + T::WiltUVerwijderen, false) !=
+        UserMessages::Answer::Yes)
+        return;
+    m_tree.DeleteStableByNode(m_tree.registerModel()->indexOf(stall));
+    emit programFunctionsChanged();
+}
+
+void MainCommands::btnSaveOpenWindowsDataClick()
+{
+    if (!m_mdi)
+        return;
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    QList<QPointer<QMdiSubWindow>> guarded(windows.cbegin(), windows.cend());
+    for (auto it = guarded.crbegin(); it != guarded.crend(); ++it) {
+        if (!*it)
+            continue;
+        QObject *owner = ownerOfWindow(m_reg, *it);
+        if (auto *horse = qobject_cast<THest *>(owner)) {
+            SaveHorseAndCloseWindow(*horse);
+        } else if (auto *stall = qobject_cast<TStall *>(owner)) {
+            SaveStableAndCloseWindow(*stall);
+        } else if (auto *list = qobject_cast<TForListe *>(owner)) {
+            if (SaveFeedListFromWindow(*list))
+                CloseFeedListWindow(*list);
+        }
+    }
+}
+
+// ---- Model horses ----------------------------------------------------------------------------
+
+void MainCommands::miOpprettModellStallClick()
+{
+    if (TStall *stall = OpprettModellstall(m_reg))
+        m_tree.selectObject(stall);
+    emit programFunctionsChanged();
+}
+
+void MainCommands::miOpprettModellhesterClick()
+{
+    QObject *selected = m_tree.selectedObject();
+    auto *stall = qobject_cast<TStall *>(selected);
+    if (!stall && qobject_cast<THest *>(selected))
+        stall = qobject_cast<TStall *>(selected->parent());
+    if (TStall *filled = OpprettModellhester(m_reg, stall)) {
+        m_tree.expand(m_tree.registerModel()->indexOf(filled));
+        m_tree.selectObject(filled);
+    }
+    emit programFunctionsChanged();
+}
+
+void MainCommands::miSlettModellhesterClick()
+{
+    SlettModellhester(qobject_cast<TStall *>(m_tree.selectedObject()));
+    emit programFunctionsChanged();
+}
+
+// ---- Configurations -------------------------------------------------------------------------------
+
+void MainCommands::miDisableFeedUpdateFromVendrelClick()
+{
+    const QString message = ToggleFeedUpdateAtStart();
+    emit feedUpdateSwitched();
+    if (!message.isEmpty())
+        userMessages().information(message);
+}
+
+void MainCommands::miShowEPObjectClick()
+{
+    if (const TEnergyProteinObj *setting = GlobalEPObject())
+        userMessages().information(setting->TestskrivEPObject());
+}
+
+void MainCommands::miHavrionServerClick(QWidget *owner)
+{
+    TfrmServers dialog(owner);
+    dialog.exec();
+}
+
+// ---- Mail and windows --------------------------------------------------------------------------------
+
+void MainCommands::miEnkElepostClick() { SendMapi_RapWareMail(QString(), QString(), QStringList(), QStringList()); }
+
+void MainCommands::miEpoststalloghesterClick()
+{
+    QObject *selected = m_tree.selectedObject();
+    if (auto *horse = qobject_cast<THest *>(selected))
+        horse->HorseMail();
+    else if (auto *stall = qobject_cast<TStall *>(selected))
+        stall->StableMail();
+    else if (!selected)
+        userMessages().information(RegisterTexts::SelecteerStal);
+}
+
+void MainCommands::miCascadeWindowsClick()
+{
+    if (m_mdi)
+        m_mdi->cascadeSubWindows();
+}
+
+// ---- Web pages ---------------------------------------------------------------------------------------
+
+void MainCommands::miAboutClick(Page page)
+{
+    if (!HasPreferences())
+        return;
+    const TPreferences &prefs = preferences();
+    switch (page) {
+    case Page::About:
+        VisHelpScreenURL(T::Betreft, prefs.AboutFilePath());
+        break;
+    case Page::Norms:
+        VisHelpScreenURL(T::Normen, prefs.NormsFilePath());
+        break;
+    case Page::StartInformation:
+        VisHelpScreenURL(T::StartInformatie, prefs.LocalInfofilePath());
+        break;
+    case Page::Digestion:
+        VisHelpScreenURL(T::Vertering, prefs.DigestionFilePath());
+        break;
+    }
+}
+
+void MainCommands::showNewVersionArticle(const QString &caption)
+{
+    if (!HasPreferences())
+        return;
+    // The update address first; the article is the page that stays.
+    VisHelpScreenURL(caption, preferences().VendrelArticlesURL(T::NewVersionArticle));
+}
+
+void MainCommands::btnMyPageClick(qint64 userNumber) { VisHelpScreenURL(T::MijnPagina, MyPageURL(userNumber)); }
+
+void MainCommands::miOpenSourceInfoClick()
+{
+    if (HasPreferences())
+        VisHelpScreenURL(T::Help + QStringLiteral(": ") + T::OpenSource,
+                         preferences().NationalWebPage() + T::OpenSourcePage);
+}
+
+void MainCommands::lblCurrentInfopageClick(const QString &caption)
+{
+    if (HasPreferences())
+        VisHelpScreenURL(caption, preferences().TopicOfTheMonthURL());
+}
+
+}  // namespace havrion

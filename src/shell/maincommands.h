@@ -1,0 +1,97 @@
+#pragma once
+// MainCommands: the handlers of the main window's menus, tool-bar buttons and labels
+// whose work lies in the main window itself: new stable, horse, feed list and mix list,
+// saving and deleting a stable, saving the open windows, the feed-update switch, the
+// mail commands, the web pages and the small dialogs that exist. The rules are the
+// register commands' (horses/registercommands.h); this only wires them to the tree and
+// the MDI area.
+
+#include <QObject>
+#include <QMdiArea>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace havrion {
+
+class MainTree;
+class ModelRegister;
+class Tmainform;
+
+// The texts of the main window's own commands.
+namespace MainCommandTexts {
+inline const QString WiltUVerwijderen = QStringLiteral("Wilt u de gegevens over stal en paarden verwijderen?");
+inline const QString MijnPagina = QStringLiteral("Mijn pagina");
+inline const QString Help = QStringLiteral("Help");
+inline const QString OpenSource = QStringLiteral("OpenSource");
+inline const QString OpenSourcePage = QStringLiteral("manual/feed-lists/opensource-feeds");
+inline const QString Betreft = QStringLiteral("Betreft");
+inline const QString Normen = QStringLiteral("Normen");
+inline const QString StartInformatie = QStringLiteral("Informatie om op te beginnen");
+inline const QString Vertering = QStringLiteral("Vertering en metabolisme");
+inline const QString NewVersionArticle = QStringLiteral("70-programhelp/324-newversion");
+}  // namespace MainCommandTexts
+
+class MainCommands : public QObject {
+    Q_OBJECT
+public:
+    // The web pages of miAboutClick.
+    enum class Page { About, Norms, StartInformation, Digestion };
+
+    MainCommands(ModelRegister &reg, MainTree &tree, QMdiArea &mdi, QObject *parent = nullptr);
+
+    // Connects the main window's menus, buttons and labels to the commands. Commands whose
+    // window is not part of the program stay disabled.
+    void wire(Tmainform &form);
+    // The commands' part of the main window's SetProgramFunctions.
+    void SetProgramFunctions(Tmainform &form) const;
+
+    // ---- File -------------------------------------------------------------------------------------
+    void miMainNewStableClick();
+    void miMainNewFeedlistClick();
+    void miNewFeedMixClick();
+    void miSaveStableAndHorsesClick();
+    void miMainDeleteStableClick();
+    // The tool bar's new horse.
+    void miOpprettHestClick();
+    // Saves and closes every horse, stable and feed-list window, the last first.
+    void btnSaveOpenWindowsDataClick();
+
+    // ---- Model horses ----------------------------------------------------------------------------
+    void miOpprettModellStallClick();
+    void miOpprettModellhesterClick();
+    void miSlettModellhesterClick();
+
+    // ---- Configurations ------------------------------------------------------------------------------
+    // Inverts the feed update at start and tells the new state.
+    void miDisableFeedUpdateFromVendrelClick();
+    void miShowEPObjectClick();
+    void miHavrionServerClick(QWidget *owner);
+
+    // ---- Mail and windows ----------------------------------------------------------------------------
+    void miEnkElepostClick();
+    void miEpoststalloghesterClick();
+    void miCascadeWindowsClick();
+
+    // ---- Web pages -----------------------------------------------------------------------------------
+    void miAboutClick(Page page);
+    // The new-version article (File > update, lblGetNewVersion); the caption is miUpdate's.
+    void showNewVersionArticle(const QString &caption);
+    void btnMyPageClick(qint64 userNumber);
+    void miOpenSourceInfoClick();
+    void lblCurrentInfopageClick(const QString &caption);
+
+signals:
+    // The commands' state may have changed (a stable came or went): SetProgramFunctions.
+    void programFunctionsChanged();
+    // The feed-update switch changed (its caption and lblResetFeedDownload follow).
+    void feedUpdateSwitched();
+
+private:
+    ModelRegister &m_reg;
+    MainTree &m_tree;
+    QPointer<QMdiArea> m_mdi;
+};
+
+}  // namespace havrion

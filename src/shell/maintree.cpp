@@ -1,0 +1,323 @@
+#include "shell/maintree.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "feeds/forliste.h"
+#include "foundation/preferences.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/modelregister.h"
+#include "horses/registercommands.h"
+#include "horses/stall.h"
+#include "shell/registertreemodel.h"
+#include "windows/common/imagelist.h"
+
+namespace havrion {
+
+namespace T = MainTreeTexts;
+
+namespace {
+
+const QChar blank(QLatin1Char(' '));
+
+// The MDI frame of a window, or the window itself.
+QWidget *frameOf(QObject *windowObject)
+{
+    auto *widget = qobject_cast<QWidget *>(windowObject);
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow *>(w))
+            return w;
+    return widget;
+}
+
+bool isMixList(const TForListe *list) { return list && list->ForListeType == ForListeTyp::MixForliste; }
+
+}  // namespace
+
+void CloseFeedListWindow(TForListe &list)
+{
+    ForListeWindow *window = list.frmForListeChild();
+    if (!window)
+        return;
+    list.StartCheckSum = list.CheckSum();
+    QObject *object = window->windowObject();
+    if (QWidget *frame = frameOf(object))
+        delete frame;
+    else
+        delete object;
+}
+
+MainTree::MainTree(ModelRegister &reg, QWidget *parent)
+    : QTreeView(parent), m_model(new RegisterTreeModel(reg, this)), m_popup(new QMenu(this))
+{
+    setObjectName(QStringLiteral("tvAll"));
+    setModel(m_model);
+    header()->hide();
+    setUniformRowHeights(true);
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+
+    m_popup->setObjectName(QStringLiteral("pop_tvAll"));
+    m_popShowItem = addPopupItem("popShowItem", &MainTree::popShowItemClick);
+    m_popSaveItem = addPopupItem("popSaveItem", &MainTree::popSaveItemClick);
+    m_popDeleteItem = addPopupItem("popDeleteItem", &MainTree::popDeleteItemClick);
+    m_popEmailItem = addPopupItem("popEmailItem", &MainTree::popEmailItemClick);
+    m_popCopyHorse = addPopupItem("popCopyHorse", &MainTree::popCopyHorseClick);
+    m_popReadObject = addPopupItem("popReadObject", &MainTree::popReadObjectClick);
+
+    connect(this, &QAbstractItemView::doubleClicked, this, &MainTree::OpenNode);
+    connect(m_model, &RegisterTreeModel::selectRequested, this, [this](const QModelIndex &index) {
+        if (!index.isValid())
+            return;
+        setCurrentIndex(index);
+        scrollTo(index);
+    });
+}
+
+MainTree::~MainTree() = default;
+
+QAction *MainTree::addPopupItem(const char *name, void (MainTree::*handler)())
+{
+    QAction *action = m_popup->addAction(QString());
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+QObject *MainTree::selectedObject() const { return m_model->objectAt(currentIndex()); }
+
+void MainTree::selectObject(const QObject *object)
+{
+    const QModelIndex index = m_model->indexOf(object);
+    if (index.isValid()) {
+        setCurrentIndex(index);
+        scrollTo(index);
+    }
+}
+
+// ---- Opening a node -----------------------------------------------------------------------------
+
+bool MainTree::canOpen(const QObject *object)
+{
+    if (const auto *stall = qobject_cast<const TStall *>(object))
+        return stall->frmStallChildAktiv() || bool(stallWindowHooks().createStallinfo);
+    if (const auto *horse = qobject_cast<const THest *>(object))
+        return horse->frmHestChildAktiv() || bool(horseWindowHooks().createHorseInfo);
+    if (const auto *list = qobject_cast<const TForListe *>(object)) {
+        if (isMixList(list))
+            return bool(forListeWindowHooks().createFeedCalcChild);
+        return list->frmForListeChild() || bool(forListeWindowHooks().createForListeInfo);
+    }
+    return false;
+}
+
+void MainTree::showWindow(QObject *windowObject)
+{
+    QWidget *frame = frameOf(windowObject);
+    if (!frame)
+        return;
+    frame->showNormal();
+    frame->raise();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame); sub && m_mdi)
+        m_mdi->setActiveSubWindow(sub);
+}
+
+void MainTree::cascade()
+{
+    if (m_mdi)
+        m_mdi->cascadeSubWindows();
+}
+
+void MainTree::OpenNode(const QModelIndex &index)
+{
+    QObject *object = m_model->objectAt(index);
+    if (auto *stall = qobject_cast<TStall *>(object)) {
+        if (!stall->frmStallChildAktiv())
+            stall->OpprettfrmStallChild();
+        if (StallWindow *window = stall->frmStallChild())
+            showWindow(window->windowObject());
+    } else if (auto *list = qobject_cast<TForListe *>(object)) {
+        if (isMixList(list)) {
+            list->OpprettfrmFeedCalc_Child();
+            return;
+        }
+        if (!list->frmForListeChild())
+            list->OpprettfrmForListeChild();
+        if (ForListeWindow *window = list->frmForListeChild()) {
+            showWindow(window->windowObject());
+            cascade();
+        }
+    } else if (auto *horse = qobject_cast<THest *>(object)) {
+        if (!horse->frmHestChildAktiv())
+            horse->OpprettfrmHorseInfo();
+        if (HorseWindow *window = horse->frmHestChild()) {
+            showWindow(window->windowObject());
+            cascade();
+        }
+    }
+}
+
+// ---- Deleting -----------------------------------------------------------------------------------
+
+void MainTree::DeleteStableByNode(const QModelIndex &index)
+{
+    auto *stall = qobject_cast<TStall *>(m_model->objectAt(index));
+    if (!stall)
+        return;
+    CloseFeedListWindow(*stall->ForListe());
+    DeleteStable(m_model->reg(), *stall);
+}
+
+void MainTree::DeleteFeedlistByNode(const QModelIndex &index)
+{
+    auto *list = qobject_cast<TForListe *>(m_model->objectAt(index));
+    if (!list || list->parent() != &m_model->reg())
+        return;
+    CloseFeedListWindow(*list);
+    DeleteFeedList(m_model->reg(), *list);
+}
+
+void MainTree::DeleteHorseByNode(const QModelIndex &index)
+{
+    if (auto *horse = qobject_cast<THest *>(m_model->objectAt(index)))
+        DeleteHorse(*horse);
+}
+
+// ---- Popup menu ---------------------------------------------------------------------------------
+
+void MainTree::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid())
+        setCurrentIndex(index);
+    if (!selectedObject())
+        return;
+    pop_tvAllPopup();
+    m_popup->exec(event->globalPos());
+}
+
+void MainTree::pop_tvAllPopup()
+{
+    QObject *object = selectedObject();
+    for (QAction *action : m_popup->actions())
+        action->setVisible(object != nullptr);
+    if (!object)
+        return;
+    m_popCopyHorse->setVisible(false);
+    const QString name = m_model->indexOf(object).data().toString();
+    const QString mail = QStringLiteral(" (") + T::Email + QLatin1Char(')');
+    m_popDeleteItem->setText(T::Verwijder + blank + name);
+    m_popSaveItem->setText(T::Opslaan + blank + name);
+    m_popShowItem->setText(T::Toon + blank + name);
+    m_popShowItem->setIcon(TImageList::icon(RegisterTreeModel::imageIndex(object)));
+    m_popShowItem->setEnabled(canOpen(object));
+    if (qobject_cast<TStall *>(object)) {
+        m_popEmailItem->setText(T::Exporteer + blank + name + mail);
+        m_popReadObject->setText(T::ImporteerPaard + blank + name);
+        m_popReadObject->setIcon(TImageList::icon(19));
+        m_popShowItem->setIcon(TImageList::icon(18));
+    } else if (qobject_cast<THest *>(object)) {
+        m_popEmailItem->setText(T::ExporteerPaard + blank + name + mail);
+        m_popCopyHorse->setText(T::KopieVanPaard + blank + name);
+        m_popCopyHorse->setVisible(true);
+        m_popReadObject->setVisible(false);
+        m_popShowItem->setIcon(TImageList::icon(19));
+    } else if (auto *list = qobject_cast<TForListe *>(object)) {
+        m_popEmailItem->setText(T::Exporteer + blank + name + mail);
+        m_popDeleteItem->setVisible(!qobject_cast<TStall *>(list->parent()));
+        m_popShowItem->setIcon(TImageList::icon(20));
+        m_popReadObject->setVisible(false);
+    }
+}
+
+void MainTree::popShowItemClick() { OpenNode(currentIndex()); }
+
+void MainTree::popSaveItemClick()
+{
+    QObject *object = selectedObject();
+    if (auto *stall = qobject_cast<TStall *>(object))
+        SaveStableWithHorses(*stall);
+    else if (auto *horse = qobject_cast<THest *>(object))
+        horse->LagrehestiStallen();
+    else if (auto *list = qobject_cast<TForListe *>(object))
+        SaveFeedList(*list);
+}
+
+void MainTree::popDeleteItemClick()
+{
+    const QModelIndex index = currentIndex();
+    QObject *object = m_model->objectAt(index);
+    const QString name = index.data().toString();
+    const auto yes = UserMessages::Answer::Yes;
+    if (qobject_cast<TStall *>(object)) {
+        if (userMessages().question(T::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes) {
+            DeleteStableByNode(index);
+            emit programFunctionsChanged();
+        }
+    } else if (auto *horse = qobject_cast<THest *>(object)) {
+        if (userMessages().question(T::BevestigVerwijdering + blank + name, false) == yes) {
+            const TStall *stall = qobject_cast<TStall *>(horse->parent());
+            DeleteHorseByNode(index);
+            expandRecursively(m_model->indexOf(stall));
+        }
+    } else if (auto *list = qobject_cast<TForListe *>(object); list && list->parent() == &m_model->reg()) {
+        if (list->ErGarantiForliste()) {
+            userMessages().warning(T::Garantievoederlijst + QLatin1Char('\n') + T::Verwijder + blank + T::Fout);
+            return;
+        }
+        if (userMessages().question(T::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes)
+            DeleteFeedlistByNode(index);
+    }
+}
+
+void MainTree::popEmailItemClick()
+{
+    QObject *object = selectedObject();
+    if (!object)
+        return;
+    if (m_saveOpenWindows)
+        m_saveOpenWindows();
+    MailObjectFile(object);
+}
+
+void MainTree::popCopyHorseClick()
+{
+    auto *horse = qobject_cast<THest *>(selectedObject());
+    if (!horse)
+        return;
+    if (auto *stall = qobject_cast<TStall *>(horse->parent()))
+        stall->OpprettKopiHest(*horse);
+}
+
+void MainTree::popReadObjectClick()
+{
+    auto *stall = qobject_cast<TStall *>(selectedObject());
+    if (!stall)
+        return;
+    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
+    const QString file = userMessages().openFileName(T::SelecteerPaardBestand, folder, T::HorseFilter);
+    if (file.isEmpty())
+        return;
+    if (!stall->ImportHorse(file))
+        userMessages().information(T::PaardNietGevonden);
+}
+
+// ---- Dragging -----------------------------------------------------------------------------------
+
+void MainTree::startDrag(Qt::DropActions supportedActions)
+{
+    QTreeView::startDrag(supportedActions);
+    m_model->endDrag();
+}
+
+}  // namespace havrion

@@ -1,0 +1,107 @@
+#pragma once
+// MainTree: the tree tvAll of the main window over the register, with its popup menu
+// pop_tvAll. A double click opens the node's window through the object's window hooks;
+// F2 renames (checked by the object's own rename); a horse dragged onto another stable
+// moves there with its files; the popup shows, saves, deletes, mails, copies and imports.
+// The work itself is the register commands' (horses/registercommands.h).
+
+#include <QMdiArea>
+#include <QPointer>
+#include <QString>
+#include <QTreeView>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace havrion {
+
+class ModelRegister;
+class RegisterTreeModel;
+class TForListe;
+
+// The texts of the tree's popup menu and questions.
+namespace MainTreeTexts {
+inline const QString Exporteer = QStringLiteral("Exporteer");
+inline const QString ExporteerPaard = QStringLiteral("Exporteer paard");
+inline const QString Email = QStringLiteral("Email");
+inline const QString Verwijder = QStringLiteral("Verwijder");
+inline const QString Opslaan = QStringLiteral("Opslaan");
+inline const QString Toon = QStringLiteral("Toon");
+inline const QString ImporteerPaard = QStringLiteral("Importeer paard naar stal");
+inline const QString KopieVanPaard = QStringLiteral("Maak een kopie van het paard");
+inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
+inline const QString Garantievoederlijst = QStringLiteral("Garantievoederlijst");
+inline const QString Fout = QStringLiteral("fout");
+inline const QString SelecteerPaardBestand = QStringLiteral("Selecteer bestand met paardennaam");
+inline const QString HorseFilter = QStringLiteral("Horse files (*.hvr)|*.hvr");
+inline const QString PaardNietGevonden = QStringLiteral("Paard niet gevonden. Definieer nieuw paard!");
+}  // namespace MainTreeTexts
+
+class MainTree : public QTreeView {
+    Q_OBJECT
+public:
+    explicit MainTree(ModelRegister &reg, QWidget *parent = nullptr);
+    ~MainTree() override;
+
+    RegisterTreeModel *registerModel() const { return m_model; }
+    // The MDI area whose windows the tree opens and cascades.
+    void setMdiArea(QMdiArea *mdi) { m_mdi = mdi; }
+    // The main window's save-open-windows command, run before a mail of an object.
+    void setSaveOpenWindows(std::function<void()> save) { m_saveOpenWindows = std::move(save); }
+
+    // The object of the selected node; nullptr when none.
+    QObject *selectedObject() const;
+    void selectObject(const QObject *object);
+    // True when the object's window can be opened (its window hook is installed, or it
+    // has a window already).
+    static bool canOpen(const QObject *object);
+
+    // tvAllDblClick: opens the window of the node.
+    void OpenNode(const QModelIndex &index);
+    // Each closes the object's windows without asking and deletes it with its files;
+    // nothing for an invalid index or a node of another kind.
+    void DeleteStableByNode(const QModelIndex &index);
+    void DeleteFeedlistByNode(const QModelIndex &index);
+    void DeleteHorseByNode(const QModelIndex &index);
+
+    // The popup menu pop_tvAll, prepared for the selected node by pop_tvAllPopup.
+    QMenu *popupMenu() const { return m_popup; }
+    void pop_tvAllPopup();
+    void popShowItemClick();
+    void popSaveItemClick();
+    void popDeleteItemClick();
+    void popEmailItemClick();
+    void popCopyHorseClick();
+    void popReadObjectClick();
+
+signals:
+    // A stable came or went: the main window's commands are refreshed (SetProgramFunctions).
+    void programFunctionsChanged();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    QAction *addPopupItem(const char *name, void (MainTree::*handler)());
+    void showWindow(QObject *windowObject);
+    void cascade();
+
+    RegisterTreeModel *m_model;
+    QPointer<QMdiArea> m_mdi;
+    std::function<void()> m_saveOpenWindows;
+    QMenu *m_popup;
+    QAction *m_popShowItem;
+    QAction *m_popSaveItem;
+    QAction *m_popDeleteItem;
+    QAction *m_popEmailItem;
+    QAction *m_popCopyHorse;
+    QAction *m_popReadObject;
+};
+
+// Closes the window of a feed list without its save question (the list's start checksum
+// is taken first); nothing when it has none.
+void CloseFeedListWindow(TForListe &list);
+
+}  // namespace havrion

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QAction>
+#include <QMdiArea>
+#include <QToolButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
+#include <memory>
+
+#include "horses/modelregister.h"
+#include "horses/registercommands.h"
+#include "shell/maincommands.h"
+#include "shell/maintree.h"
+#include "shell/mainwindow.h"
+#include "windows/common/clicklabel.h"
+#include "shell/registertreemodel.h"
+#include "shell/support/standinwindows.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+using Answer = UserMessages::Answer;
+
+// The world's save folder in a register, the tree and an MDI area with stand-in windows.
+class MainCommandsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_reg.LoadSaveFolder(SaveFolder(m_env->saveFolder()));
+        m_tree = new MainTree(m_reg, &m_frame);
+        m_mdi = new QMdiArea(&m_frame);
+        m_tree->setMdiArea(m_mdi);
+        m_commands = std::make_unique<MainCommands>(m_reg, *m_tree, *m_mdi);
+        m_hooks = std::make_unique<WindowHooksScope>(m_mdi);
+        m_frame.resize(700, 500);
+        m_frame.show();
+    }
+    void TearDown() override
+    {
+        m_hooks.reset();
+        m_commands.reset();
+        m_reg.Clear();
+        runDeferredDeletes();
+        WindowTest::TearDown();
+    }
+    TStall *stal() const { return m_reg.LeverStallNode(QStringLiteral("Stal A")); }
+
+    ModelRegister m_reg;
+    QSplitter m_frame;
+    MainTree *m_tree = nullptr;
+    QMdiArea *m_mdi = nullptr;
+    std::unique_ptr<MainCommands> m_commands;
+    std::unique_ptr<WindowHooksScope> m_hooks;
+};
+
+TEST_F(MainCommandsTest, SavingTheOpenWindowsSavesAChangedHorseAndItsWindowClosesWithoutAsking)
+{
+    THest *tinka = stal()->HestObjektFraNavn(QStringLiteral("Tinka"));
+    m_tree->OpenNode(m_tree->registerModel()->indexOf(tinka));
+    m_tree->OpenNode(m_tree->registerModel()->indexOf(stal()));
+    auto *window = dynamic_cast<StandInHorseWindow *>(tinka->frmHestChild());
+    ASSERT_TRUE(window);
+    window->edit()->setText(QStringLiteral("Vos met bles"));
+    ASSERT_EQ(m_mdi->subWindowList().size(), 2);
+
+    m_commands->btnSaveOpenWindowsDataClick();
+    runDeferredDeletes();
+    EXPECT_TRUE(m_mdi->subWindowList().isEmpty());
+    EXPECT_FALSE(tinka->frmHestChildAktiv());
+    EXPECT_FALSE(stal()->frmStallChildAktiv());
+    // Nothing is left for closing to ask about, and the file holds the change.
+    EXPECT_EQ(tinka->StartChecksum, tinka->CheckSum());
+    EXPECT_EQ(stal()->StartChecksum, stal()->CheckSum());
+    QString why;
+    auto stored = LoadHorseFile(m_env->saveFolder() + QStringLiteral("Stal A/Tinka/Tinka.hvr"), &why);
+    ASSERT_TRUE(stored) << why.toStdString();
+    EXPECT_EQ(stored->Description, QStringLiteral("Vos met bles"));
+    EXPECT_TRUE(messages().records.empty());
+}
+
+TEST_F(MainCommandsTest, ANewStableIsNamedFreelyAddedToTheTreeAndOpened)
+{
+    m_commands->miMainNewStableClick();
+    TStall *nieuw = m_reg.LeverStallNode(QStringLiteral("Mijn stal1"));
+    ASSERT_TRUE(nieuw);
+    EXPECT_EQ(m_tree->selectedObject(), nieuw);
+    EXPECT_TRUE(nieuw->frmStallChildAktiv());
+    m_commands->miMainNewStableClick();
+    EXPECT_TRUE(m_reg.LeverStallNode(QStringLiteral("Mijn stal2")));
+    EXPECT_EQ(m_reg.AntallStallerRegistrert(), 3);
+}
+
+TEST_F(MainCommandsTest, ANewHorseNeedsAStableAndGoesIntoTheSelectedOne)
+{
+    m_commands->miOpprettHestClick();  // one stable: that one
+    EXPECT_EQ(stal()->Hesteliste().last(), QStringLiteral("Mijn paard1"));
+    EXPECT_EQ(m_tree->selectedObject(), stal()->Hester().last());
+
+    m_commands->miMainNewStableClick();
+    m_tree->selectObject(stal()->Hester().first());
+    m_commands->miOpprettHestClick();
+    EXPECT_EQ(messages().texts(QStringLiteral("information")).last(),
+              QStringLiteral("Selecteer een stal door te klikken op een stal pictogram"));
+    m_tree->selectObject(m_reg.LeverStallNode(QStringLiteral("Mijn stal1")));
+    m_commands->miOpprettHestClick();
+    EXPECT_EQ(m_reg.LeverStallNode(QStringLiteral("Mijn stal1"))->AntallHester(), 1);
+}
+
+TEST_F(MainCommandsTest, DeletingTheSelectedStableAsksWithItsName)
+{
+    m_commands->miMainDeleteStableClick();
+    EXPECT_EQ(messages().texts(QStringLiteral("information")),
+              QStringList{QStringLiteral("Selecteer een stal door te klikken op een stal pictogram")});
+    m_tree->selectObject(stal());
+    messages().answers = {Answer::No};
+    m_commands->miMainDeleteStableClick();
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("Stal A: Wilt u de gegevens over stal en paarden verwijderen?")});
+    ASSERT_TRUE(stal());
+    messages().answers = {Answer::Yes};
+    m_commands->miMainDeleteStableClick();
+    EXPECT_EQ(stal(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(m_env->saveFolder() + QStringLiteral("Stal A")));
+}
+
+TEST_F(MainCommandsTest, TheFeedUpdateSwitchPressedTwiceShowsBothMessagesInTurn)
+{
+    QSignalSpy switched(m_commands.get(), &MainCommands::feedUpdateSwitched);
+    const QString first = FeedUpdateMenuCaption();
+    m_commands->miDisableFeedUpdateFromVendrelClick();
+    m_commands->miDisableFeedUpdateFromVendrelClick();
+    EXPECT_EQ(switched.count(), 2);
+    EXPECT_EQ(messages().texts(QStringLiteral("information")),
+              (QStringList{QStringLiteral("Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start"),
+                           QStringLiteral("Normale voeder updates bij volgende programma start")}));
+    EXPECT_EQ(FeedUpdateMenuCaption(), first);
+}
+
+TEST_F(MainCommandsTest, TheMainWindowsMenusAndButtonsReachTheCommands)
+{
+    Tmainform &form = mainWindow();
+    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), 0);
+    EXPECT_FALSE(form.btnNewHorse->isEnabled());
+    form.btnNewStable->click();
+    EXPECT_EQ(form.Register().LeverStallNavneListe(), QStringList{QStringLiteral("Mijn stal1")});
+    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), 1);
+    EXPECT_TRUE(form.btnNewHorse->isEnabled());
+    form.btnNewHorse->click();
+    EXPECT_EQ(form.Register().LeverAntallHester_prStall(QStringLiteral("Mijn stal1")), 1);
+
+    const QString first = form.miDisableFeedUpdateFromVendrel->text();
+    form.miDisableFeedUpdateFromVendrel->trigger();
+    EXPECT_EQ(form.miDisableFeedUpdateFromVendrel->text(),
+              QStringLiteral("Zet voederupdate aan bij opstart Havrion (aanbevolen)"));
+    EXPECT_TRUE(form.lblResetFeedDownload->isVisibleTo(&form));
+    form.miDisableFeedUpdateFromVendrel->trigger();
+    EXPECT_EQ(form.miDisableFeedUpdateFromVendrel->text(), first);
+    EXPECT_FALSE(form.lblResetFeedDownload->isVisibleTo(&form));
+
+    form.tvAll->selectObject(form.Register().LeverStallNode(QStringLiteral("Mijn stal1")));
+    messages().answers = {Answer::Yes};
+    form.miMainDeleteStable->trigger();
+    EXPECT_EQ(form.Register().AntallStallerRegistrert(), 0);
+    EXPECT_FALSE(form.btnNewHorse->isEnabled());
+}
+
+}  // namespace
+}  // namespace havrion::test
