@@ -12,6 +12,7 @@
 #include "feeds/brands.h"
 #include "feeds/xmlscanner.h"
 #include "foundation/clock.h"
+#include "foundation/componenttext.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
@@ -105,6 +106,7 @@ public:
         return full() ? -1 : add(QString::fromLatin1(raw.data(), raw.size()));
     }
     bool asciiIs(int key, QByteArrayView raw) const { return m_ascii[size_t(key)] == raw; }
+    size_t size() const { return m_names.size(); }
     const QString &name(int key) const { return m_names[size_t(key)]; }
     // The keys in the order of their names.
     const std::vector<int> &sorted() const
@@ -257,7 +259,8 @@ FeedElementData FeedElementData::fromNode(const QDomElement &feedNode)
 TFeed::TFeed(const TNutrientOrganizer *organizer)
     : m_organizer(organizer ? organizer : &GlobalNutrientOrganizer()),
       m_updatedDate(1899, 12, 30),
-      m_updatedTime(0, 0)
+      m_updatedTime(0, 0),
+      m_updatedOther(ZeroDateTime())
 {
 }
 
@@ -283,8 +286,12 @@ void TFeed::forEachNutrient(Feed &feed, F f)
 
 void TFeed::setSlot(int key, TNutrient nutrient)
 {
-    if (size_t(key) >= m_slots.size())
+    if (size_t(key) >= m_slots.size()) {
+        // room for every key the table holds now, not one more slot each time
+        if (m_slots.capacity() <= size_t(key))
+            m_slots.reserve(std::max(size_t(key) + 1, keyTable().size()));
         m_slots.resize(size_t(key) + 1);
+    }
     m_slots[size_t(key)] = std::move(nutrient);
     if (!m_present[size_t(key)]) {
         m_present.set(size_t(key));
@@ -369,15 +376,37 @@ double TFeed::NutrientValue(const QString &key) const
 
 QDateTime TFeed::LastUpDated() const
 {
-    return m_updatedLocal ? QDateTime(m_updatedDate, m_updatedTime) : m_updatedOther;
+    return m_updatedMade ? m_updatedOther : QDateTime(m_updatedDate, m_updatedTime);
+}
+
+bool TFeed::LastUpDatedUnset() const
+{
+    if (!m_updatedLocal)
+        return !m_updatedOther.isValid() || DateTimeToDelphi(m_updatedOther) == 0;
+    if (!m_updatedDate.isValid())
+        return true;
+    // a date without a valid time is that date at midnight
+    if (m_updatedDate == QDate(1899, 12, 30) && (!m_updatedTime.isValid() || m_updatedTime == QTime(0, 0)))
+        return true;
+    return !(m_updatedMade ? m_updatedOther : QDateTime(m_updatedDate, m_updatedTime)).isValid();
+}
+
+bool TFeed::LastUpDatedEquals(const QDateTime &v) const
+{
+    // Two valid local date-times are the same moment exactly when their dates and times are
+    // equal; a valid one equals no invalid one.
+    if (m_updatedLocal && v.isValid() && v.timeSpec() == Qt::LocalTime)
+        return m_updatedDate == v.date() && (m_updatedTime.isValid() ? m_updatedTime : QTime(0, 0)) == v.time();
+    return LastUpDated() == v;
 }
 
 void TFeed::SetLastUpDated(const QDateTime &v)
 {
     m_updatedLocal = v.isValid() && v.timeSpec() == Qt::LocalTime;
+    m_updatedMade = true;
     m_updatedDate = m_updatedLocal ? v.date() : QDate();
     m_updatedTime = m_updatedLocal ? v.time() : QTime();
-    m_updatedOther = m_updatedLocal ? QDateTime() : v;
+    m_updatedOther = v;
 }
 
 QString TFeed::updatedText() const
@@ -407,6 +436,7 @@ std::unique_ptr<TFeed> TFeed::GetFeedCopy() const
     copy->m_updatedTime = m_updatedTime;
     copy->m_updatedOther = m_updatedOther;
     copy->m_updatedLocal = m_updatedLocal;
+    copy->m_updatedMade = m_updatedMade;
     copy->intVendrelID = intVendrelID;
     copy->BrandID = BrandID;
     copy->m_slots = m_slots;
@@ -826,6 +856,7 @@ bool FeedElementReader::read(XmlScanner &reader, TFeed &feed)
         feed.m_updatedDate = updatedDate;
         feed.m_updatedTime = updatedTime;
         feed.m_updatedOther = QDateTime();
+        feed.m_updatedMade = false;
     } else {
         const QString &updated = texts[fUpdated];
         feed.SetLastUpDated(updated.trimmed().isEmpty() ? ZeroDateTime() : TextToDateTime(updated));

@@ -151,6 +151,11 @@ public:
     void SetFeedUrl(const QString &v) { intFeedUrl = v; }
     QDateTime LastUpDated() const;
     void SetLastUpDated(const QDateTime &v);
+    // LastUpDated() is no valid moment or the zero date (1899-12-30 00:00), and
+    // LastUpDated() == v: answered from the stored date and time where they tell,
+    // without the time-zone lookup a local QDateTime costs.
+    bool LastUpDatedUnset() const;
+    bool LastUpDatedEquals(const QDateTime &v) const;
     int VendrelID() const { return intVendrelID; }
     void SetVendrelID(int v) { intVendrelID = v; }
     const TNutrientOrganizer &NutrientOrganizer() const { return *m_organizer; }
@@ -186,12 +191,15 @@ private:
     bool intCarotenRich = false;
     QString intUserText;
     QString intFeedUrl;
-    // The update time as the stored texts hold it: a local date and time, made a QDateTime
-    // only when asked for (local time is costly to work out); any other kind as it was given.
+    // The update time: for a local one its date and time, which answer most questions
+    // without working out local time (costly); m_updatedOther holds the date-time as it was
+    // given, of any kind, unless a local date and time were read from a file, where it is
+    // made only when asked for (m_updatedMade false).
     QDate m_updatedDate;
     QTime m_updatedTime;
     QDateTime m_updatedOther;
     bool m_updatedLocal = true;
+    bool m_updatedMade = true;
     int intVendrelID = 0;
 };
 

@@ -267,7 +267,7 @@ void TFor::SetFeedUrl(const QString &value)
 QDateTime TFor::LastUpDated() const { return FFeed->LastUpDated(); }
 void TFor::SetLastUpDated(const QDateTime &value)
 {
-    if (FFeed->LastUpDated() == value)
+    if (FFeed->LastUpDatedEquals(value))
         return;
     FFeed->SetLastUpDated(value);
     NotifyStoredChange(*this);

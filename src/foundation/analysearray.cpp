@@ -43,10 +43,14 @@ void TAnalyseArray::WriteAnalyser(QIODevice &stream) const { stream.write(WriteA
 
 QByteArray TAnalyseArray::WriteAnalyser() const
 {
-    QString text;
-    for (double value : m_values)
-        text += FloatToFixedPadded(10, 3, value) + QStringLiteral("\r\n");
-    return toWindows1252(text);
+    const QByteArray separator = decimalSeparatorText();
+    QByteArray bytes;
+    bytes.reserve(m_values.size() * 14);
+    for (double value : m_values) {
+        AppendFixedPadded(bytes, 10, 3, value, separator);
+        bytes += "\r\n";
+    }
+    return bytes;
 }
 
 void TAnalyseArray::ReadAnalyser(QIODevice &stream) { ReadAnalyser(stream.readAll()); }

@@ -1,11 +1,49 @@
 #include "foundation/clock.h"
 
+#include <algorithm>
+
 namespace havrion {
 namespace {
+
+constexpr qint64 kMsecsPerDay = 86400000;
+// Time zones change their offset from UTC on whole quarter hours of UTC.
+constexpr qint64 kQuarterHour = 15 * 60 * 1000;
+// How long a looked-up offset is used; a change of the system's zone shows after this.
+constexpr qint64 kOffsetKept = 1000;
 
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+
+    // A local date-time asks the C library for the zone, which looks at the zone file
+    // each time; the offset is kept for a moment instead, per thread.
+    LocalMoment localNow() const override
+    {
+        struct Offset {
+            qint64 from = 0;
+            qint64 until = 0;  // the offset holds for UTC milliseconds in [from, until)
+            qint64 msecs = 0;
+        };
+        thread_local Offset offset;
+        const qint64 utc = QDateTime::currentMSecsSinceEpoch();
+        if (utc < offset.from || utc >= offset.until) {
+            const QDateTime local = QDateTime::currentDateTime();
+            const qint64 at = local.toMSecsSinceEpoch();
+            offset.msecs = qint64(local.offsetFromUtc()) * 1000;
+            offset.from = at;
+            offset.until = std::min(at + kOffsetKept, (at / kQuarterHour + 1) * kQuarterHour);
+            if (utc < offset.from || utc >= offset.until)  // the clock moved while asking
+                return {local.date(), local.time().msecsSinceStartOfDay()};
+        }
+        const qint64 local = utc + offset.msecs;
+        qint64 days = local / kMsecsPerDay;
+        qint64 rest = local % kMsecsPerDay;
+        if (rest < 0) {
+            rest += kMsecsPerDay;
+            --days;
+        }
+        return {QDate(1970, 1, 1).addDays(days), int(rest)};
+    }
 };
 
 const SystemClock g_system;

@@ -6,11 +6,24 @@
 
 namespace havrion {
 
+// The local date and the milliseconds since its local midnight.
+struct LocalMoment {
+    QDate date;
+    int msecsSinceStartOfDay = 0;
+};
+
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    QDate today() const { return now().date(); }
+    // The local date and time of day of now(); the system clock answers it without asking
+    // the time zone again each time, for calculations that read the clock per horse.
+    virtual LocalMoment localNow() const
+    {
+        const QDateTime moment = now();
+        return {moment.date(), moment.time().msecsSinceStartOfDay()};
+    }
+    QDate today() const { return localNow().date; }
 };
 
 // The clock in force (the system clock unless another is installed).

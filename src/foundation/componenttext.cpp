@@ -268,9 +268,12 @@ void appendBinary(QByteArray &out, const QByteArray &data, int indent)
             appendIndent(out, indent + 2);
         }
         const qsizetype n = qMin<qsizetype>(remaining, kBytesPerLine);
+        const qsizetype at = out.size();
+        out.resize(at + 2 * n);
+        char *hex = out.data() + at;
         for (qsizetype i = 0; i < n; ++i) {
-            out += kHex[p[i] >> 4];
-            out += kHex[p[i] & 15];
+            *hex++ = kHex[p[i] >> 4];
+            *hex++ = kHex[p[i] & 15];
         }
         p += n;
         remaining -= n;

@@ -12,7 +12,8 @@ namespace {
 
 QString created(const QString &folder)
 {
-    if (!folder.isEmpty())
+    // made only when it is not there: making a path tries every folder of it
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
         QDir().mkpath(folder);
     return folder;
 }

@@ -243,8 +243,11 @@ ReportResult WriteReportFile(const QString &fileName, const QString &html)
 {
     if (fileName.isEmpty())
         return ReportNotWritten(QStringLiteral("The report could not be written: it has no folder"));
-    // A report goes into its object's folder, which a new object does not have yet.
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    // A report goes into its object's folder, which a new object does not have yet (made
+    // only then: making a path tries every folder of it).
+    const QFileInfo file(fileName);
+    if (!QFileInfo(file.absolutePath()).isDir())
+        QDir().mkpath(file.absolutePath());
     const SaveResult saved = SaveFileBytes(fileName, ReportFileBytes(html), SaveKind::Regenerated);
     if (!saved)
         return ReportNotWritten(QStringLiteral("The report could not be written to %1: %2")

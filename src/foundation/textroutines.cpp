@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "foundation/clock.h"
@@ -193,6 +194,99 @@ QString FloatToFixedPadded(int width, int decimals, double value)
 QString FloatToFixedText(int precision, int decimals, double value)
 {
     return fixedNotation(precision, decimals, value);
+}
+
+QByteArray decimalSeparatorText() { return toWindows1252(decimalSeparator()); }
+
+void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, const QByteArray &separator)
+{
+    // The steps of fixedNotation and PadLeftToWidth on bytes: the same digits, the same
+    // rounding of halves away from zero, the same cut and padding.
+    char text[400];  // sign, 309 integer digits, separator, 18 decimals
+    qsizetype n = 0;
+    auto put = [&](char c) {
+        if (n < qsizetype(sizeof text))
+            text[n++] = c;
+    };
+    if (std::isnan(value) || std::isinf(value)) {
+        const char *word = std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
+        while (*word)
+            put(*word++);
+    } else {
+        const int precision = std::clamp(width, 1, 18);
+        decimals = std::clamp(decimals, 0, 18);
+        // significant digits: value = 0.d1d2d3... * 10^intDigits
+        char digits[32] = {'0'};
+        int count = 1;
+        int intDigits = 1;
+        if (value != 0.0) {
+            char buf[64];
+            const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+            const char *e = std::find(buf, res.ptr, 'e');
+            count = 0;
+            for (const char *c = buf; c < e; ++c)
+                if (*c != '.')
+                    digits[count++] = *c;
+            int exponent = 0;
+            std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
+            intDigits = exponent + 1;
+            while (count > 1 && digits[count - 1] == '0')
+                --count;
+            const int keep = std::min(precision, intDigits + decimals);
+            if (keep < count) {
+                if (keep < 0) {
+                    digits[0] = '0';
+                    count = 1;
+                } else {
+                    const bool up = digits[keep] >= '5';
+                    count = keep;
+                    if (up) {
+                        int i = keep - 1;
+                        while (i >= 0 && digits[i] == '9')
+                            digits[i--] = '0';
+                        if (i >= 0) {
+                            ++digits[i];
+                        } else {
+                            std::memmove(digits + 1, digits, size_t(count));
+                            digits[0] = '1';
+                            ++count;
+                            ++intDigits;
+                        }
+                    }
+                    while (count > 0 && digits[count - 1] == '0')
+                        --count;
+                    if (count == 0) {
+                        digits[0] = '0';
+                        count = 1;
+                    }
+                }
+            }
+        }
+        const bool zero = count == 1 && digits[0] == '0';
+        if (zero)
+            intDigits = 1;
+        auto digitAt = [&](int i) { return i >= 0 && i < count ? digits[i] : '0'; };
+        if (value < 0 && !zero)
+            put('-');
+        if (intDigits <= 0) {
+            put('0');
+        } else {
+            for (int i = 0; i < intDigits; ++i)
+                put(digitAt(i));
+        }
+        if (intDigits <= precision && decimals > 0) {
+            for (char c : separator)
+                put(c);
+            for (int i = 0; i < decimals; ++i)
+                put(digitAt(intDigits + i));
+        }
+    }
+    if (n >= width) {
+        out.append(text, std::max(width, 0));
+    } else {
+        out.append(width + 1 - n, ' ');
+        out.append(text, n);
+    }
 }
 
 bool TryTextToFloat(const QString &text, double &value)

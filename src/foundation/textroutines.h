@@ -29,6 +29,14 @@ public:
 // decimal separator (QLocale()).
 QString FloatToFixedPadded(int width, int decimals, double value);
 
+// FloatToFixedPadded in Windows-1252 bytes appended to out, with `separator` (the text of
+// the decimal separator, as decimalSeparatorText() gives it) for the decimal separator.
+// For writers of many numbers: the separator is looked up once, no text is made per value.
+void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, const QByteArray &separator);
+
+// The regional decimal separator (QLocale()) in Windows-1252 bytes.
+QByteArray decimalSeparatorText();
+
 // A text shorter than the width is left-padded with blanks to width + 1
 // characters; a text of the width or longer is cut to its first `width` characters.
 QString PadLeftToWidth(const QString &text, int width);

@@ -643,11 +643,11 @@ void BeregnNRCUttrykk(const BehovHest &h, const TBehovsListe &liste, BehovTilsta
 {
     const int kategori = int(BrukteKategori(h));
     const BehovKilde kilde(h, t.Behov);
+    TUttrykk uttrykk;  // one evaluator for all: each evaluation starts afresh
     for (int i = 0; i < liste.AntallBehovsobjekter(); ++i) {
         const TBehovsobj *obj = liste.GetBehov(i);
         if (!obj || obj->NutrientNo < 0 || obj->NutrientNo >= OldAnalysisCount)
             continue;
-        TUttrykk uttrykk;
         uttrykk.Nutrient = obj->NutrientNo;
         uttrykk.settinn(obj->Uttrykk(kategori));
         bool ok = true;

@@ -60,17 +60,17 @@ BehovHest THest::BehovGrunnlag() const
     h.BlodsType = BlodsType;
     h.OnsketVekstHastighet = OnsketVekstHastighet;
     // The clock is asked once: every date of the calculation counts from the same moment.
-    const QDateTime now = clock().now();
-    const QDate today = now.date();
+    const LocalMoment now = clock().localNow();
+    const QDate today = now.date;
     h.ManedAlder = ManedAlder(today);
     h.DrektighetsManed = DrektighetsManed(today);
     h.LaktasjonsManed = LaktasjonsManed(today);
     h.ForventetVoksenvekt = ForventetVoksenvekt;
     h.Sistetilvekst = Sistetilvekst;
-    h.TeoretiskTilvekstIdag = TeoretiskTilvekst(now.date());
-    h.AlderDager = AlderIDager(Fodselsdato, now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
+    h.TeoretiskTilvekstIdag = TeoretiskTilvekst(today);
+    h.AlderDager = AlderIDager(Fodselsdato, today) + now.msecsSinceStartOfDay / 86400000.0;
     // An empty foaling date counts as day 0 of the date numbers, as a stored 0 does.
-    h.DagerEtterPartus = int(AlderIDager(PartusDato, now.date()));
+    h.DagerEtterPartus = int(AlderIDager(PartusDato, today));
     h.TreningsSessions = slTreningsSessions;
     return h;
 }

@@ -8,7 +8,13 @@
 
 namespace havrion {
 
-void TUttrykk::settinn(const QString &uttr) { input = uttr + QLatin1Char(';'); }
+void TUttrykk::settinn(const QString &uttr)
+{
+    // keeps the buffer of an earlier expression
+    input.truncate(0);
+    input.append(uttr);
+    input.append(QLatin1Char(';'));
+}
 
 void TUttrykk::error(const QString &message)
 {

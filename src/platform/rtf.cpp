@@ -98,6 +98,24 @@ private:
     std::map<int, QStringDecoder> m_decoders;
 };
 
+// Appends Windows-1252 bytes to the text, decoded as fromWindows1252 does, without a string
+// of their own.
+void appendWindows1252(QString &text, const QByteArray &bytes)
+{
+    const qsizetype start = text.size();
+    text.resize(start + bytes.size());
+    QChar *out = text.data() + start;
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u < 0x80 || u > 0x9F) {
+            *out++ = QChar(char16_t(u));
+        } else {
+            const char one[1] = {b};
+            *out++ = fromWindows1252(QByteArray::fromRawData(one, 1)).at(0);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Control words
 
@@ -183,6 +201,7 @@ struct ParaProps {
     int rightIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    bool operator==(const ParaProps &) const = default;
 };
 
 enum class Destination { Text, FontTable, ColourTable, Skip };
@@ -299,7 +318,7 @@ private:
             // the common case: straight into the waiting run, without a string of its own
             m_runProps = m_state.chars;
             const qsizetype start = m_run.size();
-            m_run += fromWindows1252(m_bytes);
+            appendWindows1252(m_run, m_bytes);
             m_bytes.truncate(0);
             if (std::any_of(m_run.cbegin() + start, m_run.cend(), isNoText))
                 m_run.removeIf(isNoText);
@@ -319,7 +338,7 @@ private:
         return (u < 0x20 && u != u'\t') || u == 0x2029 || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1;
     }
 
-    void appendText(const QString &text)
+    void appendText(QStringView text)
     {
         switch (m_state.destination) {
         case Destination::Text:
@@ -349,9 +368,10 @@ private:
             return;
         if (QChar::requiresSurrogates(c)) {
             const QChar pair[2] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
-            appendText(QString(pair, 2));
+            appendText(QStringView(pair, 2));
         } else {
-            appendText(QString(QChar(char16_t(c))));
+            const QChar one = QChar(char16_t(c));
+            appendText(QStringView(&one, 1));
         }
     }
 
@@ -399,7 +419,17 @@ private:
         return m_colours[size_t(index)];
     }
 
-    static QTextBlockFormat blockFormat(const ParaProps &p)
+    // The format of a paragraph; the last one made is kept, as paragraphs mostly repeat it.
+    const QTextBlockFormat &blockFormat(const ParaProps &p)
+    {
+        if (!(p == m_lastParaProps)) {
+            m_lastParaProps = p;
+            m_lastBlockFormat = makeBlockFormat(p);
+        }
+        return m_lastBlockFormat;
+    }
+
+    static QTextBlockFormat makeBlockFormat(const ParaProps &p)
     {
         QTextBlockFormat f;
         switch (p.align) {
@@ -438,7 +468,19 @@ private:
         if (!m_paragraphPending)
             return;
         m_paragraphPending = false;
-        m_cursor.insertBlock(QTextBlockFormat(), charFormat(m_state.chars));
+        // The paragraph starts with the properties in force now; the ones in force at its
+        // end are set then, when they differ.
+        m_cursor.insertBlock(blockFormat(m_state.para), charFormat(m_state.chars));
+        m_blockProps = m_state.para;
+    }
+
+    // Gives the current paragraph the paragraph properties in force.
+    void setParagraphFormat()
+    {
+        if (m_state.para == m_blockProps)
+            return;
+        m_cursor.setBlockFormat(blockFormat(m_state.para));
+        m_blockProps = m_state.para;
     }
 
     void endParagraph()
@@ -446,7 +488,7 @@ private:
         flushBytes();
         flushRun();
         startPendingParagraph();
-        m_cursor.setBlockFormat(blockFormat(m_state.para));
+        setParagraphFormat();
         m_paragraphPending = true;
     }
 
@@ -455,7 +497,7 @@ private:
         flushBytes();
         flushRun();
         if (!m_paragraphPending)
-            m_cursor.setBlockFormat(blockFormat(m_state.para));
+            setParagraphFormat();
         m_cursor.endEditBlock();
     }
 
@@ -711,6 +753,9 @@ private:
     CharProps m_runProps;
     int m_skip = 0;  // fallback characters of "\uN" still to skip
     bool m_paragraphPending = false;
+    ParaProps m_blockProps;  // the properties the current paragraph was given; a new document's first has none
+    ParaProps m_lastParaProps;
+    QTextBlockFormat m_lastBlockFormat;
 
     int m_codePage = 1252;
     int m_defaultFont = -1;

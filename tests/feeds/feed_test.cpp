@@ -6,6 +6,7 @@
 
 #include "feeds/brands.h"
 #include "feeds/feed.h"
+#include "foundation/componenttext.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/textroutines.h"
 #include "feedtestdata.h"
@@ -421,4 +422,34 @@ TEST(Feed, NutrientsOfAnyNameKeepTheirValuesAndTheOrderOfTheirNames)
     TFeed read;
     ASSERT_NO_THROW(read.LoadFeedFromXMLNode(doc.documentElement()));
     EXPECT_EQ(read.FeedAsXMLString(), xml);
+}
+
+// The update time's quick answers (unset, equal to a moment) agree with the date-time they
+// stand for: the zero date with and without a time, a date without a time, other kinds of
+// time and invalid ones.
+TEST(FeedUpdated, QuickAnswersAgreeWithTheDateTime)
+{
+    const QDateTime moments[] = {
+        QDateTime(),
+        ZeroDateTime(),
+        QDateTime(QDate(1899, 12, 30), QTime(0, 0, 1)),
+        QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(1899, 12, 29), QTime(23, 59)),
+        QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
+        QDateTime(QDate(2024, 3, 5), QTime(14, 7), Qt::UTC),
+        QDateTime(QDate(2024, 3, 5), QTime(14, 7), Qt::OffsetFromUTC, 3600),
+        QDateTime(QDate(2024, 3, 5), QTime()),
+        QDateTime(QDate(2024, 3, 5), QTime(0, 0)),
+    };
+    for (const QDateTime &stored : moments) {
+        TFeed feed;
+        feed.SetLastUpDated(stored);
+        const QDateTime held = feed.LastUpDated();
+        const std::string name = stored.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_EQ(feed.LastUpDatedUnset(), !held.isValid() || DateTimeToDelphi(held) == 0) << name;
+        for (const QDateTime &other : moments)
+            EXPECT_EQ(feed.LastUpDatedEquals(other), held == other)
+                << name << " and " << other.toString(Qt::ISODateWithMs).toStdString();
+    }
+    EXPECT_TRUE(TFeed().LastUpDatedUnset());
 }

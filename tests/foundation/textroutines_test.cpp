@@ -8,6 +8,10 @@
 #include <QImage>
 #include <QLocale>
 #include <QMimeData>
+#include <cmath>
+#include <vector>
+#include <limits>
+#include <random>
 
 #include "foundation/clock.h"
 #include "foundation/textroutines.h"
@@ -92,6 +96,39 @@ TEST(TextRoutines, FixedNotationFollowsPrecisionDecimalsAndLocale)
     EXPECT_EQ(FloatToFixedText(5, 2, 3.14159), QStringLiteral("3,14"));
     EXPECT_EQ(FloatToFixedPadded(9, 2, -1234.5678), QStringLiteral("  -1234,57"));
     EXPECT_EQ(FloatToFixedText(3, 1, 1234.5), QStringLiteral("1230"));
+}
+
+// The byte form for writers of many numbers gives exactly the bytes of the text form, in
+// both decimal separators, over widths, decimals and values where rounding, cutting and
+// padding change: halves, carries into a new digit, tiny and huge values, signed zeros.
+TEST(TextRoutines, FixedPaddedBytesEqualTheTextForm)
+{
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.0005, -0.0005, 0.00049999, 0.125, -0.125,
+                                  1.0, -1.0, 2.5, 9.9995, 99.9995, 999.9995, 9999.9995, 123.456, -1234.5678,
+                                  0.1, 0.2, 0.3, 1e-300, -1e-300, 5e-324, 1e20, -1e20, 1e300, 1.7976931348623157e308,
+                                  -1.7976931348623157e308, 123456789.123, 9999999999.9, 0.045, 0.0449999, 1.005,
+                                  std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(27);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-8, 12);
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (int i = 0; i < 500; ++i)  // values on a grid of thousandths, as analyses hold
+        values.push_back(double(std::uniform_int_distribution<int>(-2000000, 2000000)(random)) / 1000.0);
+
+    for (const QLocale &locale : {kPoint, kComma}) {
+        LocaleScope scope(locale);
+        const QByteArray separator = decimalSeparatorText();
+        for (int width : {0, 1, 2, 5, 10, 15, 18, 20})
+            for (int decimals : {0, 1, 2, 3, 6, 18})
+                for (double v : values) {
+                    QByteArray bytes = "x";
+                    AppendFixedPadded(bytes, width, decimals, v, separator);
+                    ASSERT_EQ(bytes, "x" + FloatToFixedPadded(width, decimals, v).toLatin1())
+                        << width << " " << decimals << " " << v;
+                }
+    }
 }
 
 TEST(TextRoutines, TextToFloatIsStrictAndAcceptsEitherSeparator)

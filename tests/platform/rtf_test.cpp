@@ -265,6 +265,26 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // Broken RTF and plain text
 
+// A paragraph takes the paragraph properties in force at its "\par", whether they were
+// given before its text, within it or after it, empty paragraphs included; a "\pard"
+// returns the next one to the defaults.
+TEST(RtfReader, ParagraphsTakeThePropertiesInForceAtTheirEnd)
+{
+    QTextDocument document;
+    read(R"({\rtf1 \qc\li1440 centred\par still centred\ql left at the end\par )"
+         R"(\pard\par \qr\fi-720 right\par\pard plain\par\qj\par \li720 last\par})",
+         document);
+    EXPECT_EQ(paragraphs(document),
+              QStringList({"centred", "still centredleft at the end", "", "right", "plain", "", "last"}));
+    const ParagraphLook looks[] = {
+        {0, Qt::AlignHCenter, 0, 96}, {1, Qt::AlignLeft, 0, 96},     {2, Qt::AlignLeft, 0, 0},
+        {3, Qt::AlignRight, -48, 0},  {4, Qt::AlignLeft, 0, 0},      {5, Qt::AlignJustify, 0, 0},
+        {6, Qt::AlignJustify, 0, 48},
+    };
+    for (const ParagraphLook &look : looks)
+        expectParagraph(document, look);
+}
+
 TEST(RtfReader, BrokenRtfIsReadAsFarAsItGoes)
 {
     struct Case { QByteArray rtf; QString text; };
