@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QLocale>
-#include <QTimer>
 
 #include "feeds/programstart.h"
 #include "foundation/nationaltables.h"
@@ -8,6 +7,7 @@
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
 
+#include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
 #include "shell/messageboxes.h"
 #include "shell/programblock.h"
@@ -45,9 +45,11 @@ int main(int argc, char *argv[])
         started = block.started();
         if (started) {
             messages.setParent(&havrion::frmMain());
-            havrion::frmMain().show();
-            // The start command loads the user's data once the window is up.
-            QTimer::singleShot(0, &havrion::frmMain(), [] { havrion::frmMain().InitialiserMain2(); });
+            // The splash shows first; its Start shows the main window and runs the start
+            // command, its Sluiten ends the program.
+            havrion::TfrmSplash &splash = havrion::frmSplash();
+            QObject::connect(&splash, &havrion::TfrmSplash::closeRequested, &app, &QApplication::quit);
+            splash.show();
             rc = QApplication::exec();
             messages.setParent(nullptr);
         }

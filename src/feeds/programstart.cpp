@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include "feeds/brands.h"
 #include "feeds/initfeedsystem.h"
@@ -156,6 +157,20 @@ UserIdentity ReadUserIdentity(const QString &iniFile)
 }
 
 QString UserIdentityFileName() { return TPreferences::AppDataFolder() + QStringLiteral("havrionuser.ini"); }
+
+QString SplashPictureFileName(const QDate &today)
+{
+    return QStringLiteral("%1_%2splash.jpg").arg(today.year(), 4, 10, QLatin1Char('0')).arg(today.month(), 2, 10, QLatin1Char('0'));
+}
+
+bool PictureReply(const QByteArray &body, QString *why)
+{
+    if (!QImage::fromData(body).isNull())
+        return true;
+    if (why)
+        *why = QStringLiteral("not a picture");
+    return false;
+}
 
 // ---- The start --------------------------------------------------------------------
 

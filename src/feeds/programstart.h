@@ -7,6 +7,7 @@
 // they can be checked one by one; ProgramStart runs them in order and asks the main
 // window, through StartWindow, only for what a window shows.
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -92,6 +93,11 @@ struct UserIdentity {
 UserIdentity ReadUserIdentity(const QString &iniFile);
 // "havrionuser.ini" in the program's settings folder.
 QString UserIdentityFileName();
+
+// The splash picture of the month: "<year>_<month>splash.jpg", the month with two digits.
+QString SplashPictureFileName(const QDate &today);
+// Accepts a reply that decodes as a picture (the splash picture download).
+bool PictureReply(const QByteArray &body, QString *why);
 
 // ---- The start --------------------------------------------------------------------
 

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "shell/frmbackupchoice.h"
+#include "shell/frmhavriondownload.h"
+#include "shell/frmsplash.h"
+#include "shell/frmtestxml.h"
 #include "shell/mainwindow.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/horsewindowmanager.h"
@@ -12,6 +16,14 @@ namespace {
 
 ProgramBlock *g_block = nullptr;
 Tmainform *g_main = nullptr;
+// The windows of the run after the main window, owned by it (hidden until used).
+struct RunWindows {
+    TfrmSplash *splash = nullptr;
+    TfrmBackupChoice *backupChoice = nullptr;
+    TfrmHavrionDownload *download = nullptr;
+    TfrmTestXML *testXml = nullptr;
+};
+RunWindows g_windows;
 
 template <typename T>
 T &existing(T *window)
@@ -33,12 +45,19 @@ ProgramBlock::ProgramBlock()
         return;
     InstallHorseWindows(m_main->mdiArea());
     m_started = true;
+    // The splash second, then the others in the program's order; the windows of later
+    // parts of the program join here as they are built.
+    g_windows.splash = new TfrmSplash(m_main.get(), m_main.get());
     m_shared = std::make_unique<SharedWindows>(m_main.get());
+    g_windows.backupChoice = new TfrmBackupChoice(m_main.get());
+    g_windows.download = new TfrmHavrionDownload(m_main.get());
+    g_windows.testXml = new TfrmTestXML(m_main.get());
 }
 
 ProgramBlock::~ProgramBlock()
 {
     m_shared.reset();
+    g_windows = RunWindows();  // freed with the main window
     g_main = nullptr;
     m_main.reset();
     g_block = nullptr;
@@ -46,5 +65,9 @@ ProgramBlock::~ProgramBlock()
 
 bool HasProgramBlock() { return g_block != nullptr; }
 Tmainform &frmMain() { return existing(g_main); }
+TfrmSplash &frmSplash() { return existing(g_windows.splash); }
+TfrmBackupChoice &frmBackupChoice() { return existing(g_windows.backupChoice); }
+TfrmHavrionDownload &frmHavrionDownload() { return existing(g_windows.download); }
+TfrmTestXML &frmTestXML() { return existing(g_windows.testXml); }
 
 }  // namespace havrion

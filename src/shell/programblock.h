@@ -11,6 +11,10 @@ class QWidget;
 namespace havrion {
 
 class SharedWindows;
+class TfrmBackupChoice;
+class TfrmHavrionDownload;
+class TfrmSplash;
+class TfrmTestXML;
 class Tmainform;
 
 class ProgramBlock {
@@ -34,5 +38,9 @@ private:
 bool HasProgramBlock();
 // The windows of the block; only while it exists.
 Tmainform &frmMain();
+TfrmSplash &frmSplash();
+TfrmBackupChoice &frmBackupChoice();
+TfrmHavrionDownload &frmHavrionDownload();
+TfrmTestXML &frmTestXML();
 
 }  // namespace havrion

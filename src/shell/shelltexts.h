@@ -79,6 +79,21 @@ inline constexpr const char *ProgrammaVersie = "Programma versie";
 inline constexpr const char *RelevanteInformatie = "Relevante informatie - ";
 inline constexpr const char *FeedServerCaption = "Havrion   *** FEEDS SERVER: ";
 
+// Backup choice.
+inline constexpr const char *BackupVanStalEnPaarden = "Backup van stal en paarden";
+inline constexpr const char *Standaard = "Standaard";
+inline constexpr const char *Directory = "Directory";
+inline constexpr const char *GebruikerSelectie = "Gebruiker selectie";
+inline constexpr const char *Annuleer = "Annuleer";
+
+// New-version notice.
+inline constexpr const char *NieuweVersieNuBeschikbaar = "Een nieuwe versie van Havrion is nu beschikbaar";
+inline constexpr const char *UVersie = "U versie";
+inline constexpr const char *KlikYesOmTeBeeindigen =
+    "Klik op \"Yes\" om deze Havrion-sessie beëindigen. Vervolgens installeer de nieuwste versie";
+inline constexpr const char *KlikCancelOmVerderTeGaan = "Klik op \"Cancel\" om verder te gaan met Havrion";
+inline constexpr const char *Ja = "Ja ";
+
 // Splash.
 inline constexpr const char *Start = "Start";
 

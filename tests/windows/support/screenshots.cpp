@@ -43,6 +43,7 @@
 #include "windows/horse/horsewindow_optimiser.h"
 #include "windows/horse/roughagedialog.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "shell/frmsplash.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -211,6 +212,17 @@ const Shot kShots[] = {
     {"TForListeInfo-tsFeedPrices", [](WindowWorld &w) { return feedListPage(w, "tsFeedPrices"); }},
     {"TForListeInfo-tsRekkeFolge", [](WindowWorld &w) { return feedListPage(w, "tsRekkeFolge"); }},
     {"ImageList1", [](WindowWorld &) { return imageListSheet(); }},
+    {"frmSplash",
+     [](WindowWorld &w) -> QWidget * {
+         auto *splash = new TfrmSplash(&w.mainWindow(), &w.mainWindow());
+         splash->show();
+         return splash;
+     }},
+    {"frmMain",
+     [](WindowWorld &w) -> QWidget * {
+         w.mainWindow().show();
+         return &w.mainWindow();
+     }},
     {"frmHorseInfo-tsHesteInformasjon", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteInformasjon"); }},
     {"frmHorseInfo-tsVekt", [](WindowWorld &w) { return horseWindowPage(w, "tsVekt"); }},
     {"frmHorseInfo-tsRequirements", [](WindowWorld &w) { return horseWindowPage(w, "tsRequirements"); }},

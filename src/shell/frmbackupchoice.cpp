@@ -1,0 +1,52 @@
+#include "shell/frmbackupchoice.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "shell/shelltexts.h"
+#include "windows/common/radiogroup.h"
+
+namespace havrion {
+
+TfrmBackupChoice::TfrmBackupChoice(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBackupChoice"));
+    setModal(true);
+    rgBackupOptions = new TRadioGroup(this);
+    rgBackupOptions->setObjectName(QStringLiteral("rgBackupOptions"));
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(rgBackupOptions);
+    layout->addLayout(buttons);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Oversett();
+}
+
+void TfrmBackupChoice::Oversett()
+{
+    namespace w = shellwords;
+    setWindowTitle(QString::fromUtf8(w::BackupData));
+    rgBackupOptions->setTitle(QString::fromUtf8(w::BackupVanStalEnPaarden));
+    const QString folder = LowerFirst(QString::fromUtf8(w::Directory));
+    const int chosen = rgBackupOptions->itemIndex();
+    rgBackupOptions->setItems(
+        {QString::fromUtf8(w::Standaard) + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
+             (HasPreferences() ? preferences().DefaultBackupDirectory() : QString()) + QStringLiteral(" )"),
+         QString::fromUtf8(w::GebruikerSelectie) + QLatin1Char(' ') + folder});
+    rgBackupOptions->setItemIndex(chosen < 0 ? 0 : chosen);
+    btnCancel->setText(QString::fromUtf8(w::Annuleer));
+}
+
+}  // namespace havrion

@@ -1,0 +1,200 @@
+#include "shell/frmsplash.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "feeds/programstart.h"
+#include "foundation/clock.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "foundation/webservice.h"
+#include "shell/mainwindow.h"
+#include "shell/shelltexts.h"
+#include "windows/common/clicklabel.h"
+#include "windows/common/imagelist.h"
+#include "windows/common/infochild.h"
+
+namespace havrion {
+
+namespace {
+
+constexpr int kWidth = 805;
+constexpr int kHeight = 584;
+
+TClickLabel *clickLabel(QWidget *parent, const char *name)
+{
+    auto *l = new TClickLabel(QString(), parent);
+    l->setObjectName(QLatin1String(name));
+    l->setStyleSheet(QStringLiteral("color: white; font-size: 18pt; font-weight: bold; background: transparent"));
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+void centre(QWidget *w)
+{
+    const QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    w->move(area.left() + area.width() / 2 - w->width() / 2, area.top() + area.height() / 2 - w->height() / 2);
+}
+
+}  // namespace
+
+TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window), m_main(mainForm)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setFixedSize(kWidth, kHeight);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(rect());
+    imgSplash = new QLabel(Panel1);
+    imgSplash->setObjectName(QStringLiteral("imgSplash"));
+    imgSplash->setGeometry(Panel1->rect());
+    imgSplash->setScaledContents(true);
+    lblUserName = new QLabel(Panel1);
+    lblUserName->setObjectName(QStringLiteral("lblUserName"));
+    lblUserName->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    lblUserName->setGeometry(24, kHeight - 40, 400, 24);
+    lblStart = clickLabel(Panel1, "lblStart");
+    lblHjelp = clickLabel(Panel1, "lblHjelp");
+    lblClose = clickLabel(Panel1, "lblClose");
+    // The clickable labels stand at three quarters of the width.
+    const int left = qRound(kWidth * 0.75);
+    lblStart->setGeometry(left, 300, kWidth - left - 10, 36);
+    lblHjelp->setGeometry(left, 345, kWidth - left - 10, 36);
+    lblClose->setGeometry(left, 390, kWidth - left - 10, 36);
+    lblConsultantName = new QLabel(Panel1);
+    lblConsultantName->setObjectName(QStringLiteral("lblConsultantName"));
+    lblConsultantName->hide();
+    imgSplash46 = new QLabel(Panel1);
+    imgSplash46->setObjectName(QStringLiteral("imgSplash46"));
+    imgSplash45 = new QLabel(Panel1);
+    imgSplash45->setObjectName(QStringLiteral("imgSplash45"));
+    imgSplash46->hide();
+    imgSplash45->hide();
+    connect(lblStart, &TClickLabel::clicked, this, &TfrmSplash::lblStartClick);
+    connect(lblStart, &TClickLabel::doubleClicked, this, &TfrmSplash::lblStartClick);
+    connect(lblHjelp, &TClickLabel::clicked, this, &TfrmSplash::lblHjelpClick);
+    connect(lblHjelp, &TClickLabel::doubleClicked, this, &TfrmSplash::lblHjelpClick);
+    connect(lblClose, &TClickLabel::clicked, this, &TfrmSplash::closeRequested);
+    connect(lblClose, &TClickLabel::doubleClicked, this, &TfrmSplash::closeRequested);
+    if (m_main)
+        connect(m_main, &Tmainform::FormClick, this, &QWidget::hide);
+    centre(this);
+    LoadSplashPicture();
+    Oversett();
+}
+
+QPixmap TfrmSplash::drawnSplash(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(0x2e, 0x5c, 0x3a));
+    sky.setColorAt(1, QColor(0x8a, 0xb8, 0x6a));
+    p.fillRect(image.rect(), sky);
+    // A meadow and a horse from the program's own pictures.
+    p.setBrush(QColor(0x6f, 0x9a, 0x4f));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(-size.width() * 0.2, size.height() * 0.68, size.width() * 1.4, size.height() * 0.7));
+    TImageList::icon(19).paint(&p, QRect(size.width() / 10, size.height() / 4, size.height() / 2, size.height() / 2));
+    QFont title(QStringLiteral("Sans Serif"));
+    title.setPixelSize(size.height() / 7);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, size.height() / 14, size.width(), size.height() / 5), Qt::AlignHCenter | Qt::AlignVCenter,
+               QStringLiteral("Havrion"));
+    QFont line = title;
+    line.setPixelSize(size.height() / 30);
+    line.setBold(false);
+    p.setFont(line);
+    p.drawText(QRect(0, size.height() / 14 + size.height() / 5, size.width(), size.height() / 18), Qt::AlignHCenter,
+               QString::fromUtf8(shellwords::Versie) + QLatin1Char(' ') + ShellState::ProgramVersionText());
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+bool TfrmSplash::LoadSplashPicture()
+{
+    const QString file = TPreferences::Imagesdirectory() + SplashPictureFileName(clock().today());
+    QPixmap picture;
+    auto load = [&] { return QFileInfo(file).size() > 0 && picture.load(file); };
+    bool loaded = load();
+    if (!loaded && shellState().online && HasPreferences()) {
+        // Only a picture that decodes replaces the local file; a failure is not told.
+        DownloadToFile(m_main ? m_main->Vendrelhttp() : vendrelHttp(),
+                       preferences().VendrelGeneralResourceURL(SplashPictureFileName(clock().today())), file,
+                       PictureReply, nullptr);
+        loaded = load();
+    }
+    m_pictureLoaded = loaded;
+    imgSplash->setPixmap(loaded ? picture : drawnSplash(size()));
+    return loaded;
+}
+
+void TfrmSplash::Oversett()
+{
+    lblStart->setText(QString::fromUtf8(shellwords::Start));
+    lblHjelp->setText(QString::fromUtf8(shellwords::Help));
+    lblClose->setText(QString::fromUtf8(shellwords::Sluiten));
+}
+
+void TfrmSplash::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    lblUserName->setText(shellState().userName);
+    Oversett();
+    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    imgSplash45->setVisible(country == 45 && imgSplash45->pixmap().isNull() == false);
+    imgSplash46->setVisible(country == 46 && imgSplash46->pixmap().isNull() == false);
+    if (m_main) {
+        m_main->resize(width() - 10, height() - 50);
+        m_main->move(pos());
+    }
+}
+
+void TfrmSplash::StartMainForm()
+{
+    if (!m_main)
+        return;
+    m_main->show();
+    if (HasPreferences()) {
+        const TPreferences &prefs = preferences();
+        if (prefs.MainFormHeight > 0 && prefs.MainFormWidth > 0)
+            m_main->resize(prefs.MainFormWidth, prefs.MainFormHeight);
+        m_main->centreOnScreen();
+        if (prefs.MainFormWindowState == TPreferences::wsMaximized)
+            m_main->showMaximized();
+        else if (prefs.MainFormWindowState == TPreferences::wsMinimized)
+            m_main->showMinimized();
+    } else {
+        m_main->showMaximized();
+    }
+    m_main->Oversett();
+    m_main->InitialiserMain2();
+}
+
+void TfrmSplash::lblStartClick()
+{
+    hide();
+    StartMainForm();
+}
+
+void TfrmSplash::lblHjelpClick()
+{
+    hide();
+    StartMainForm();
+    if (HasPreferences())
+        VisHelpScreenURL(QStringLiteral("Starthelp Havrion"), preferences().LocalInfofilePath());
+}
+
+}  // namespace havrion

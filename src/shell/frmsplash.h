@@ -1,0 +1,54 @@
+#pragma once
+// The splash: the first window the user sees. It shows the month's picture from the
+// images folder (fetched from the resource server when online and missing), or a plain
+// picture the program draws itself, and starts the main window from its Start label.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace havrion {
+
+class TClickLabel;
+class Tmainform;
+
+class TfrmSplash : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmSplash(Tmainform *mainForm, QWidget *parent = nullptr);
+
+    // The month's picture, or the drawn one; true when the month's picture was loaded.
+    bool LoadSplashPicture();
+    // The picture the program draws when the month has none.
+    static QPixmap drawnSplash(const QSize &size);
+    void Oversett();
+    // Shows the main window with the stored size and state, translates it and runs the
+    // start command.
+    void StartMainForm();
+
+    QWidget *Panel1;
+    QLabel *imgSplash;
+    QLabel *lblUserName;
+    TClickLabel *lblStart;
+    TClickLabel *lblHjelp;
+    TClickLabel *lblClose;
+    QLabel *lblConsultantName;
+    QLabel *imgSplash46;
+    QLabel *imgSplash45;
+
+signals:
+    // lblClose: the program ends.
+    void closeRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void lblStartClick();
+    void lblHjelpClick();
+
+    Tmainform *m_main;
+    bool m_pictureLoaded = false;
+};
+
+}  // namespace havrion

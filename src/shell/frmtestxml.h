@@ -1,0 +1,25 @@
+#pragma once
+// A developer's window: shows the XML files of a horse and a stable written to the
+// temporary folder ("AHorse.xml", "AStable.xml").
+
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace havrion {
+
+class TfrmTestXML : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmTestXML(QWidget *parent = nullptr);
+    // Shows the file of the temporary folder as text (an absent file shows nothing).
+    void showTempFile(const QString &name);
+
+    QTextBrowser *wb;
+    QPushButton *btnLoadHorseXMLFile;
+    QPushButton *btnLoadStableXML;
+    QPushButton *btnClose;
+};
+
+}  // namespace havrion

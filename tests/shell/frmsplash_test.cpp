@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+#include "feeds/programstart.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "foundation/webaddresses.h"
+#include "shell/frmbackupchoice.h"
+#include "shell/frmhavriondownload.h"
+#include "shell/frmsplash.h"
+#include "shell/mainwindow.h"
+#include "support/fakewebservice.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+#include "windows/common/clicklabel.h"
+#include "windows/common/radiogroup.h"
+
+namespace havrion {
+namespace {
+
+TEST(SplashPictureName, YearAndTwoDigitMonth)
+{
+    EXPECT_EQ(SplashPictureFileName(QDate(2024, 3, 31)), QStringLiteral("2024_03splash.jpg"));
+    EXPECT_EQ(SplashPictureFileName(QDate(2026, 12, 1)), QStringLiteral("2026_12splash.jpg"));
+}
+
+class SplashTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        if (!HasPreferences())
+            CreatePreferences();
+        ResetShellState();
+        setClock(&m_clock);
+        m_file = TPreferences::Imagesdirectory() + QStringLiteral("2026_12splash.jpg");
+        QFile::remove(m_file);
+        web.setReply(QStringLiteral("/res/general/2026_12splash.jpg"), {200, "<html>no picture</html>"});
+    }
+    void TearDown() override
+    {
+        QFile::remove(m_file);
+        ResetShellState();
+        setClock(nullptr);
+        DiscardPreferences();
+    }
+
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
+    QString m_file;
+    test::FakeWebService web;
+    test::UseFakeWebService use{web};
+    test::ScriptedMessages messages;
+    Tmainform main;
+};
+
+TEST_F(SplashTest, OfflineWithoutThePictureDrawsOneAndMakesNoFile)
+{
+    TfrmSplash splash(&main);
+    EXPECT_FALSE(splash.LoadSplashPicture());
+    EXPECT_FALSE(splash.imgSplash->pixmap().isNull());
+    EXPECT_FALSE(QFileInfo::exists(m_file));
+    EXPECT_TRUE(web.requests().isEmpty());
+    EXPECT_EQ(splash.size(), QSize(805, 584));
+    EXPECT_EQ(splash.lblStart->text(), QStringLiteral("Start"));
+    EXPECT_EQ(splash.lblStart->x(), 604);  // three quarters of the width
+}
+
+// A reply that is no picture is not kept: the next start asks again.
+TEST_F(SplashTest, OnlineADownloadThatIsNoPictureLeavesNoFile)
+{
+    shellState().online = true;
+    TfrmSplash splash(&main);
+    EXPECT_FALSE(splash.LoadSplashPicture());
+    EXPECT_FALSE(web.requests().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_file));
+}
+
+TEST_F(SplashTest, OnlineThePicturesDownloadIsShown)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString source = test::testRoot() + QStringLiteral("/splashsource.jpg");
+    ASSERT_TRUE(picture.save(source, "JPEG"));
+    web.setReply(QStringLiteral("/res/general/2026_12splash.jpg"), {200, test::readFileBytes(source), 0, "image/jpeg"});
+    shellState().online = true;
+    TfrmSplash splash(&main);
+    EXPECT_TRUE(splash.LoadSplashPicture());
+    EXPECT_TRUE(QFileInfo(m_file).size() > 0);
+    EXPECT_EQ(splash.imgSplash->pixmap().size(), QSize(40, 30));
+}
+
+TEST_F(SplashTest, StartHidesTheSplashAndShowsTheMainWindow)
+{
+    TfrmSplash splash(&main);
+    splash.show();
+    splash.lblStart->clicked();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(main.isVisible());
+    main.close();
+}
+
+TEST_F(SplashTest, SmallShellWindowsTexts)
+{
+    TfrmBackupChoice backup;
+    EXPECT_EQ(backup.windowTitle(), QStringLiteral("Backup data"));
+    EXPECT_EQ(backup.rgBackupOptions->items().value(1), QStringLiteral("Gebruiker selectie directory"));
+    EXPECT_TRUE(backup.rgBackupOptions->items().value(0).startsWith(QStringLiteral("Standaard directory ( ")));
+    shellState().serverVersionText = QStringLiteral("2.40");
+    TfrmHavrionDownload notice;
+    notice.Oversett();
+    EXPECT_EQ(notice.windowTitle(), QStringLiteral("Een nieuwe versie van Havrion is nu beschikbaar (Versie: 2.40)"));
+    EXPECT_TRUE(notice.Label1->text().contains(QStringLiteral("U versie 2.35")));
+    EXPECT_TRUE(TfrmHavrionDownload::DownloadPageURL().endsWith(QStringLiteral("/nl/program/download/latest-version")));
+}
+
+}  // namespace
+}  // namespace havrion
