@@ -372,6 +372,15 @@ QDateTime TFeed::LastUpDated() const
     return m_updatedLocal ? QDateTime(m_updatedDate, m_updatedTime) : m_updatedOther;
 }
 
+bool TFeed::HasLastUpDated() const
+{
+    if (!m_updatedLocal || !m_updatedDate.isValid() || !m_updatedTime.isValid()) {
+        const QDateTime updated = LastUpDated();
+        return updated.isValid() && !(updated.date() == QDate(1899, 12, 30) && updated.time() == QTime(0, 0));
+    }
+    return !(m_updatedDate == QDate(1899, 12, 30) && m_updatedTime == QTime(0, 0));
+}
+
 void TFeed::SetLastUpDated(const QDateTime &v)
 {
     m_updatedLocal = v.isValid() && v.timeSpec() == Qt::LocalTime;

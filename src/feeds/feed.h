@@ -150,6 +150,9 @@ public:
     void SetFeedUrl(const QString &v) { intFeedUrl = v; }
     QDateTime LastUpDated() const;
     void SetLastUpDated(const QDateTime &v);
+    // A valid last-update moment other than the zero moment (30/12/1899 00:00); tells it
+    // without building a local date-time, which costs a time-zone look-up.
+    bool HasLastUpDated() const;
     int VendrelID() const { return intVendrelID; }
     void SetVendrelID(int v) { intVendrelID = v; }
     const TNutrientOrganizer &NutrientOrganizer() const { return *m_organizer; }

@@ -265,6 +265,7 @@ void TFor::SetFeedUrl(const QString &value)
     NotifyStoredChange(*this);
 }
 QDateTime TFor::LastUpDated() const { return FFeed->LastUpDated(); }
+bool TFor::HasLastUpDated() const { return FFeed->HasLastUpDated(); }
 void TFor::SetLastUpDated(const QDateTime &value)
 {
     if (FFeed->LastUpDated() == value)

@@ -188,6 +188,8 @@ public:
     void SetFeedUrl(const QString &value);
     QDateTime LastUpDated() const;
     void SetLastUpDated(const QDateTime &value);
+    // See TFeed::HasLastUpDated.
+    bool HasLastUpDated() const;
     int VendrelID() const { return intVendrelid; }
     void SetVendrelID(int value) { SetStored(*this, intVendrelid, value); }
 

@@ -452,7 +452,7 @@ void TForListe::SynkAlleTForTilVer3()
     for (TFor *feed : std::as_const(m_liste)) {
         feed->SetVersjon(ProgramVersion);
         feed->SynkTForInnlesteVerdierTilFFeedVerdier();
-        if (!feed->LastUpDated().isValid() || DateTimeToDelphi(feed->LastUpDated()) == 0)
+        if (!feed->HasLastUpDated())
             feed->SetLastUpDated(m_endretDato);
     }
 }
