@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "feeds/forliste.h"
+#include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
 #include "horses/hest.h"
@@ -43,6 +44,30 @@ bool sameSetting(TForListe &list, const QString &epString)
     if (!text.isEmpty())
         list.SetEPPropertiesFromEPString();
     return !inForce || list.IdenticalEPCalculation(inForce->EnergiRec());
+}
+
+// GetEPStringFromForlisteFile without reading the whole file into blocks: the first
+// "EPString = '...'" property line is the first feed-list block's (no other class has
+// that property). A value that is not one plain quoted text goes to the full reader.
+QString epStringOfFile(const QString &fileName)
+{
+    const QByteArray text = ReadComponentFile(fileName);
+    const QByteArray name = "EPString = ";
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        const QByteArray line = text.sliced(at, end - at).trimmed();
+        at = end + 1;
+        if (!line.startsWith(name))
+            continue;
+        const QByteArray value = line.sliced(name.size());
+        const bool plain = value.size() >= 2 && value.startsWith('\'') && value.endsWith('\'') &&
+                           value.count('\'') == 2 &&
+                           std::all_of(value.cbegin(), value.cend(), [](char c) { return uchar(c) < 0x80; });
+        return plain ? QString::fromLatin1(value.sliced(1, value.size() - 2)) : GetEPStringFromForlisteFile(fileName);
+    }
+    return {};
 }
 
 }  // namespace
@@ -289,7 +314,7 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     QString epString;
     try {
         stall->LoadFromFile(file);
-        epString = GetEPStringFromForlisteFile(file);
+        epString = epStringOfFile(file);
     } catch (const ComponentTextError &e) {
         if (error)
             *error = e.message();
@@ -346,7 +371,7 @@ bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, con
     QString epString;
     auto list = std::make_unique<TForListe>();
     try {
-        epString = GetEPStringFromForlisteFile(fileName);
+        epString = epStringOfFile(fileName);
         const TEnergyProteinObj *inForce = GlobalEPObject();
         if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString()))
             return true;
