@@ -35,6 +35,8 @@
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_optimiser.h"
 #include "windows/horse/roughagedialog.h"
+#include "windows/horse/horsewindow_ration.h"
+#include "windows/mail/frmmail.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -107,6 +109,22 @@ QWidget *horseWindowPage(WindowWorld &w, const char *page)
         if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
             tabs->setCurrentWidget(p);
     return window;
+}
+
+// The ration page of Blesen in a window of its own: 0 the complete report, 1 the short
+// report, 2 the extra-nutrients page followed from the complete report.
+QWidget *rationPage(WindowWorld &w, int view)
+{
+    auto *page = new THorseRationPage(*w.world().horse(QStringLiteral("Blesen")), &w.mainWindow());
+    page->setWindowFlag(Qt::Window);
+    page->resize(1100, 640);
+    page->show();
+    page->enterPage();
+    if (view == 1)
+        page->btnSimpleRationsheetClick();
+    if (view == 2)
+        page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
+    return page;
 }
 
 const Shot kShots[] = {
@@ -189,6 +207,14 @@ const Shot kShots[] = {
          dialog->rgSelectFeedSource->setItemIndex(0);
          dialog->btnCreateMiniFeedWithoutXMLAnalysis->click();
          return dialog;
+     }},
+    {"tsForplan-complete", [](WindowWorld &w) { return rationPage(w, 0); }},
+    {"tsForplan-short", [](WindowWorld &w) { return rationPage(w, 1); }},
+    {"tsForplan-back", [](WindowWorld &w) { return rationPage(w, 2); }},
+    {"frmMail",
+     [](WindowWorld &w) -> QWidget * {
+         w.world().horse(QStringLiteral("Blesen"))->HorseMail();
+         return &frmMail();
      }},
 };
 
