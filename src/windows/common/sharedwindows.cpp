@@ -8,6 +8,8 @@
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/infochild.h"
+#include "windows/mail/frmmail.h"
+#include "horses/hest.h"
 
 namespace havrion {
 namespace {
@@ -17,6 +19,7 @@ struct Windows {
     QPointer<TfrmEdit> edit;
     QPointer<TfrmMemo> memo;
     QPointer<TdlgBilde_Hest> picture;
+    QPointer<TfrmMail> mail;
 };
 
 Windows *g_windows = nullptr;
@@ -38,6 +41,13 @@ SharedWindows::SharedWindows(QWidget *mainWindow)
     g_windows->edit = new TfrmEdit(mainWindow);
     g_windows->memo = new TfrmMemo(mainWindow);
     g_windows->picture = new TdlgBilde_Hest(mainWindow);
+    g_windows->mail = new TfrmMail(mainWindow);
+    HorseWindowHooks hooks = horseWindowHooks();
+    hooks.horseMail = [](THest &horse, const QString &attachFile) {
+        if (g_windows && g_windows->mail)
+            g_windows->mail->Horsemail(&horse, attachFile);
+    };
+    SetHorseWindowHooks(hooks);
     setProgress(g_windows->progress);
     SetViewerOwner(mainWindow);
 }
@@ -50,6 +60,10 @@ SharedWindows::~SharedWindows()
     delete g_windows->edit.data();
     delete g_windows->memo.data();
     delete g_windows->picture.data();
+    delete g_windows->mail.data();
+    HorseWindowHooks hooks = horseWindowHooks();
+    hooks.horseMail = nullptr;
+    SetHorseWindowHooks(hooks);
     delete g_windows;
     g_windows = nullptr;
 }
@@ -59,5 +73,6 @@ TfrmProgress &frmProgress() { return existing(g_windows ? g_windows->progress : 
 TfrmEdit &frmEdit() { return existing(g_windows ? g_windows->edit : QPointer<TfrmEdit>()); }
 TfrmMemo &frmMemo() { return existing(g_windows ? g_windows->memo : QPointer<TfrmMemo>()); }
 TdlgBilde_Hest &dlgBilde_Hest() { return existing(g_windows ? g_windows->picture : QPointer<TdlgBilde_Hest>()); }
+TfrmMail &frmMail() { return existing(g_windows ? g_windows->mail : QPointer<TfrmMail>()); }
 
 }  // namespace havrion

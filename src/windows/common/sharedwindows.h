@@ -8,6 +8,7 @@ class QWidget;
 
 namespace havrion {
 
+class TfrmMail;
 class TdlgBilde_Hest;
 class TfrmEdit;
 class TfrmMemo;
@@ -31,5 +32,7 @@ TfrmProgress &frmProgress();
 TfrmEdit &frmEdit();
 TfrmMemo &frmMemo();
 TdlgBilde_Hest &dlgBilde_Hest();
+// The mail window; it also answers the horses' mail command (HorseWindowHooks::horseMail).
+TfrmMail &frmMail();
 
 }  // namespace havrion

@@ -11,6 +11,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "foundation/shopmode.h"
+#include "windows/common/imagelist.h"
+
 namespace havrion {
 
 namespace {
@@ -47,6 +50,7 @@ TfrmMail::TfrmMail(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmMail"));
     setWindowTitle(MailTexts::Caption);
+    setWindowIcon(TImageList::icon(47));
 
     pages = named(new QTabWidget(this), "pages");
     tsHorseMail = named(new QWidget, "tsHorseMail");
@@ -139,6 +143,7 @@ void TfrmMail::fromControls()
 
 void TfrmMail::Horsemail(THest *Hest, const QString &AttachFile)
 {
+    setShopMode(ShopMode());
     show();
     m_composer.Horsemail(Hest, AttachFile);
     pages->setCurrentWidget(tsHorseMail);
@@ -147,6 +152,7 @@ void TfrmMail::Horsemail(THest *Hest, const QString &AttachFile)
 
 void TfrmMail::Stablemail(TStall *Stall, const QString &AttachFile)
 {
+    setShopMode(ShopMode());
     show();
     m_composer.Stablemail(Stall, AttachFile);
     pages->setCurrentWidget(tsHorseMail);

@@ -44,6 +44,8 @@
 #include "windows/horse/roughagedialog.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "shell/frmsplash.h"
+#include "windows/horse/horsewindow_ration.h"
+#include "windows/mail/frmmail.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -163,6 +165,20 @@ QWidget *mainWindowWithTree(WindowWorld &w)
     form.tvAll->selectObject(reg.LeverHesteNode_prStall(QStringLiteral("Stal A"), QStringLiteral("Tinka")));
     form.SetProgramFunctions();
     return &form;
+// The ration page of Blesen in a window of its own: 0 the complete report, 1 the short
+// report, 2 the extra-nutrients page followed from the complete report.
+QWidget *rationPage(WindowWorld &w, int view)
+{
+    auto *page = new THorseRationPage(*w.world().horse(QStringLiteral("Blesen")), &w.mainWindow());
+    page->setWindowFlag(Qt::Window);
+    page->resize(1100, 640);
+    page->show();
+    page->enterPage();
+    if (view == 1)
+        page->btnSimpleRationsheetClick();
+    if (view == 2)
+        page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
+    return page;
 }
 
 const Shot kShots[] = {
@@ -263,6 +279,14 @@ const Shot kShots[] = {
          return dialog;
      }},
     {"frmMain-tvAll", [](WindowWorld &w) { return mainWindowWithTree(w); }},
+    {"tsForplan-complete", [](WindowWorld &w) { return rationPage(w, 0); }},
+    {"tsForplan-short", [](WindowWorld &w) { return rationPage(w, 1); }},
+    {"tsForplan-back", [](WindowWorld &w) { return rationPage(w, 2); }},
+    {"frmMail",
+     [](WindowWorld &w) -> QWidget * {
+         w.world().horse(QStringLiteral("Blesen"))->HorseMail();
+         return &frmMail();
+     }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)

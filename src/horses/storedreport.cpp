@@ -1,0 +1,108 @@
+#include "horses/storedreport.h"
+
+#include "foundation/reportblocks.h"
+#include "foundation/safenames.h"
+#include "foundation/textroutines.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace havrion {
+
+namespace {
+const QChar CR = QLatin1Char('\r');
+}
+
+QString StoredReportName(const QString &baseName, const QString &description)
+{
+    const int cut = baseName.indexOf(QStringLiteral("_00"));
+    return (cut < 0 ? baseName : baseName.left(cut)) + QLatin1Char('_') + description
+           + QStringLiteral(".htm");
+}
+
+bool IsValidReportDescription(const QString &description, QString *why)
+{
+    auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (description.trimmed().isEmpty())
+        return refuse(QStringLiteral("Beschrijving") + QLatin1Char(' ') + QStringLiteral("Ontbrekende "));
+    if (description.contains(QLatin1Char('/')) || description.contains(QLatin1Char('\\')))
+        return refuse(QStringLiteral("A description may not contain \"/\" or \"\\\"."));
+    if (description.contains(QStringLiteral("..")))
+        return refuse(QStringLiteral("A description may not contain \"..\"."));
+    QString reason;
+    if (!IsSafeFileName(StoredReportName(QStringLiteral("x"), description), &reason))
+        return refuse(reason);
+    return true;
+}
+
+QString StoreDescriptionCaption()
+{
+    return LowerFirst(QStringLiteral("Bestand") + QLatin1Char(' ') + QStringLiteral("Beschrijving"));
+}
+
+QString StoreDescriptionExplanation(const QString &baseName)
+{
+    return QStringLiteral("Havrion zal bestandsnaam automatisch genereren") + CR + QLatin1Char('"')
+           + baseName + QLatin1Char('"') + CR
+           + QStringLiteral("U moet de naam van het bestand wijzigen als u meer dan een bestand aanmaakt op dezelfde dag.")
+           + CR
+           + QStringLiteral("Geef een korte beschrijvende tekst ter vervanging van de \"00\" i de bestandsnaam");
+}
+
+QString StoreOverwriteQuestion(const QString &fullPath)
+{
+    return QStringLiteral("Bestand naam") + QLatin1Char(' ')
+           + LowerFirst(QStringLiteral("bestaat al! Opgeslagen waarden veranderen?")) + QLatin1Char('?')
+           + CR + CR + fullPath + CR + CR + QStringLiteral("Overschrijven?") + QStringLiteral("= Yes")
+           + CR + QStringLiteral("Annuleer") + QStringLiteral(" = Cancel") + CR
+           + QStringLiteral("Nieuwe naam") + QStringLiteral(" = Retry");
+}
+
+StoredReportResult StoreReportWithDescription(const QString &html, const QString &baseName,
+                                              const QString &folder, ReportStorePrompts &prompts)
+{
+    StoredReportResult result;
+    if (folder.isEmpty()) {
+        prompts.tell(QStringLiteral("The horse has no folder to store the report in."));
+        return result;
+    }
+    for (;;) {
+        QString description;
+        if (!prompts.askDescription(StoreDescriptionCaption(), StoreDescriptionExplanation(baseName),
+                                    description)) {
+            result.cancelled = true;
+            return result;
+        }
+        QString why;
+        if (!IsValidReportDescription(description, &why)) {
+            prompts.tell(why);
+            continue;
+        }
+        const QString path = QDir(folder).filePath(StoredReportName(baseName, description));
+        if (QFileInfo::exists(path)) {
+            const ReportStorePrompts::Overwrite answer = prompts.askOverwrite(StoreOverwriteQuestion(path));
+            if (answer == ReportStorePrompts::Overwrite::Cancel) {
+                result.cancelled = true;
+                return result;
+            }
+            if (answer == ReportStorePrompts::Overwrite::Retry)
+                continue;
+        }
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(ReportFileBytes(html + QLatin1Char('\n'))) < 0
+            || !file.commit()) {
+            prompts.tell(QStringLiteral("Het bestand kon niet worden opgeslagen: ") + path
+                         + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+            return result;
+        }
+        result.path = path;
+        return result;
+    }
+}
+
+}  // namespace havrion

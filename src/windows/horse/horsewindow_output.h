@@ -1,0 +1,49 @@
+#pragma once
+// The output commands of the horse window's pages (print, clipboard, store, mail) and the
+// dialogs the store asks through. Which report each command takes is decided in
+// horses/rationview.h; this file only reaches the printer, the clipboard, the files and
+// the mail window.
+
+#include <QString>
+
+#include "horses/storedreport.h"
+
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace havrion {
+
+class THest;
+
+// The store's questions as the window asks them: the shared one-line dialog for the
+// description, a box with Yes, Cancel and Retry for the overwrite question, UserMessages
+// for what went wrong.
+class THorseStorePrompts final : public ReportStorePrompts {
+public:
+    explicit THorseStorePrompts(QWidget *parent) : m_parent(parent) {}
+    bool askDescription(const QString &caption, const QString &explanation, QString &description) override;
+    Overwrite askOverwrite(const QString &question) override;
+    void tell(const QString &message) override;
+
+private:
+    QWidget *m_parent;
+};
+
+// A page's HTML with its letters encoded, on the clipboard as HTML.
+void CopyHorseReportToClipboard(const QString &html);
+// Stores a report's HTML (letters encoded) under a description in the horse's folder.
+StoredReportResult StoreHorseReport(THest &horse, int reportNo, const QString &html, ReportStorePrompts &prompts);
+// Opens the mail window for the horse with the file attached (nothing when no mail
+// window is installed or the file is empty).
+void MailHorseReport(THest &horse, const QString &file);
+// Prints a document on the printer; the print dialog first when asked. False when the
+// dialog was cancelled.
+bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *parent, bool askUser);
+
+// Requirement page: clipboard, store and mail of report 3.
+void CopyRequirementsToClipboard(THest &horse);
+StoredReportResult StoreRequirements(THest &horse, ReportStorePrompts &prompts);
+void MailRequirements(THest &horse);
+
+}  // namespace havrion

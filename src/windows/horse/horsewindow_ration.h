@@ -1,0 +1,94 @@
+#pragma once
+// The ration page of the horse window: the ration table with kilos and prices, the
+// nutrient lines coloured by the deviation flags, the ration report in a browser with its
+// short/complete switch, the consultant's advice, the percent/text toggle, the
+// nutrient-error choice, and the page's print, clipboard, store and mail buttons.
+
+#include <QWidget>
+
+#include "horses/rationview.h"
+#include "horses/storedreport.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPrinter;
+class QPushButton;
+class QTableWidget;
+class QUrl;
+
+namespace havrion {
+
+class THest;
+class TReportView;
+
+class THorseRationPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit THorseRationPage(THest &horse, QWidget *parent = nullptr);
+
+    // Shop mode: the page shows the short report on entry and hides clipboard and store.
+    void setShopMode(bool shop);
+    // The page entry step: computes requirement and ration, fills table and nutrient
+    // lines, writes reports 1, 9 and 8 and shows 9 (8 in shop mode).
+    void enterPage();
+    void BuildNutrientLines();
+    const QStringList &Nutrientstrenger() const { return m_nutrientLines; }
+
+    RationViewState viewState() const;
+    // The report file the browser shows (its local path), empty for any other page.
+    QString shownFile() const;
+
+    void btnSimpleRationsheetClick();
+    void browserReached(const QUrl &url);
+    void btnAddRationCommentsClick();
+    void btnClearClick();
+    void btnToggleText_PercentageClick();
+    void cbNutrientErrorsInPrintClick();
+    // A price typed into row 1.. of the table.
+    void priceEdited(int row, double price);
+    // Leaving the table: the price notice, once after edits.
+    void leaveRationTable();
+
+    // Output commands: print the page shown (the dialog first when askUser), copy,
+    // store, mail.
+    bool btnPrint_RationClick(QPrinter *printer, bool askUser);
+    void btnClipCopy_RationClick();
+    StoredReportResult btnStore_RationClick(ReportStorePrompts *prompts = nullptr);
+    void btnEmail_RationClick();
+
+    QTableWidget *otRation;
+    QListWidget *vlbGetNutrientInfo;
+    TReportView *wbForplan;
+    QLabel *lblPrice;
+    QPushButton *btnSimpleRationsheet;
+    QPushButton *btnAddRationComments;
+    QPushButton *btnClear;
+    QPushButton *btnToggleText_Percentage;
+    QCheckBox *cbNutrientErrorsInPrint;
+    QPushButton *btnPrint_Ration;
+    QPushButton *btnClipCopy_Ration;
+    QPushButton *btnStore_Ration;
+    QPushButton *btnEmail_Ration;
+
+    bool NutrientErrorTextIncluded = false;
+    bool MeldingOmPrisEndret = false;
+    bool LocalPercentageDeviationInRation = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillTable();
+    void colourNutrientLines();
+    void showReport(int reportNo);
+    void setViewState(RationViewState state);
+    bool switchVisible() const;
+
+    THest &m_horse;
+    bool m_shop = false;
+    bool m_filling = false;
+    QStringList m_nutrientLines;
+};
+
+}  // namespace havrion

@@ -1,0 +1,65 @@
+#pragma once
+// The shop page of the horse window, on which a shop customer describes the horse before
+// its ration is planned, and the layout shop mode imposes on the horse window.
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace havrion {
+
+class THest;
+
+class THorseShopPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit THorseShopPage(THest &horse, QWidget *parent = nullptr);
+
+    // Sets every text and fills sex and breed choices (part of the window's translation).
+    void oversett();
+    // Checks the page and takes it into the horse; false (with a message and the focus on
+    // the offending control) when a name, the owner or the birth date is not right.
+    bool btnShopContinueClick();
+
+    QLabel *lblWelcome;
+    QGroupBox *grbInitShop;
+    QLineEdit *edShopHorseName;
+    QLineEdit *edShopHorseOwner;
+    QDateTimeEdit *dtpShopHorseBirthdate;
+    QGroupBox *rgShopHorseSelectSex;
+    QRadioButton *rbStallion;
+    QRadioButton *rbMare;
+    QComboBox *cbShopHorseSelectBreed;
+    QGroupBox *gbCustomerdata;
+    QLineEdit *edOwnEmail;
+    QCheckBox *cbIncludeHorseData;
+    QCheckBox *cbReceiveFutureMailOffers;
+    QPushButton *btnShopContinue;
+
+signals:
+    // The horse was taken from the page: the window hides this page and shows the horse.
+    void continued();
+
+private:
+    THest &m_horse;
+    QLabel *lblShopHorseName;
+    QLabel *lblShopHorseOwner;
+    QLabel *lblShopHorseBirthDate;
+    QLabel *lblShopHorseBreed;
+    QLabel *lblOwnEmail;
+};
+
+// Shop mode's layout of a horse window: hides the controls a shop customer does not use
+// (found by their object names; a missing one is skipped), the information page's tab and
+// the horse menu; shows the roughage choice and the report switch; disables the stable's
+// feeding hours.
+void ApplyShopLayout(QWidget *window);
+
+}  // namespace havrion
