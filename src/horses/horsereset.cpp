@@ -10,7 +10,7 @@ namespace havrion {
 namespace {
 QString maintenanceName()
 {
-    const QString name = CategoryNames.value(1);
+    const QString name = nationalTables().CategoryNames.value(1);
     return name.toLower();
 }
 }  // namespace

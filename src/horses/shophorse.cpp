@@ -63,14 +63,14 @@ ShopEntryFault ApplyShopHorseEntry(THest &horse, const ShopHorseEntry &entry, co
         horse.Kategori = TDyreKategori::Ungdyr;
     horse.RaseNavn = entry.breedName;
     horse.Kjonn = entry.sexIndex == 0 ? TKjonn::Hann : TKjonn::Hunn;
-    const bool knownBreed = entry.breedIndex >= 0 && entry.breedIndex < BreedWeights.size();
+    const bool knownBreed = entry.breedIndex >= 0 && entry.breedIndex < nationalTables().BreedWeights.size();
     if (knownBreed)
-        horse.BlodsType = BreedWeights.at(entry.breedIndex).BreedBloodType;
+        horse.BlodsType = nationalTables().BreedWeights.at(entry.breedIndex).BreedBloodType;
     if (horse.VektListe())
         horse.VektListe()->Clear();
     if (!knownBreed)
         return ShopEntryFault::None;
-    const BreedWeightRec &breed = BreedWeights.at(entry.breedIndex);
+    const BreedWeightRec &breed = nationalTables().BreedWeights.at(entry.breedIndex);
     const double sexWeight = weightText(entry.sexIndex == 0 ? breed.BreedMaleWeight : breed.BreedFemaleWeight);
     if (horse.Kategori == TDyreKategori::Ungdyr) {
         horse.ForventetVoksenvekt = sexWeight;

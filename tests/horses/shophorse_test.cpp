@@ -48,13 +48,13 @@ protected:
     void SetUp() override
     {
         registerHorseClasses();
-        m_saved = BreedWeights;
-        BreedWeights = {BreedWeightRec{QStringLiteral("Fjord"), QStringLiteral("480"), QStringLiteral("450"),
+        m_saved = nationalTables().BreedWeights;
+        nationalTables().BreedWeights = {BreedWeightRec{QStringLiteral("Fjord"), QStringLiteral("480"), QStringLiteral("450"),
                                        TBlodsType::ColdBlood, QString()},
                         BreedWeightRec{QStringLiteral("Volbloed"), QStringLiteral("520"), QStringLiteral("490,5"),
                                        TBlodsType::FullBlood, QString()}};
     }
-    void TearDown() override { BreedWeights = m_saved; }
+    void TearDown() override { nationalTables().BreedWeights = m_saved; }
 
     static ShopHorseEntry entry(int daysOld, int sex, int breed)
     {
@@ -64,7 +64,7 @@ protected:
         e.birth = daysBack(daysOld);
         e.sexIndex = sex;
         e.breedIndex = breed;
-        e.breedName = BreedWeights.value(breed).BreedName;
+        e.breedName = nationalTables().BreedWeights.value(breed).BreedName;
         return e;
     }
 

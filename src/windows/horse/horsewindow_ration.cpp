@@ -275,7 +275,7 @@ void THorseRationPage::fillTable()
 void THorseRationPage::BuildNutrientLines()
 {
     m_nutrientLines.clear();
-    for (int index : RationNutrientIndexes(UseNutrientInRation)) {
+    for (int index : RationNutrientIndexes(nationalTables().UseNutrientInRation)) {
         QString line = NationalNutrientName(index) + QStringLiteral("  ");
         const double requirement = m_horse.Behov ? m_horse.Behov->GetAnalyse(index) : 0.0;
         const double result = m_horse.Resultat ? m_horse.Resultat->GetAnalyse(index) : 0.0;
@@ -289,7 +289,7 @@ void THorseRationPage::BuildNutrientLines()
 
 void THorseRationPage::colourNutrientLines()
 {
-    const QList<int> indexes = RationNutrientIndexes(UseNutrientInRation);
+    const QList<int> indexes = RationNutrientIndexes(nationalTables().UseNutrientInRation);
     for (int row = 0; row < vlbGetNutrientInfo->count() && row < indexes.size(); ++row) {
         QListWidgetItem *item = vlbGetNutrientInfo->item(row);
         item->setBackground(Qt::white);

@@ -96,12 +96,12 @@ void THorseShopPage::oversett()
     lblShopHorseOwner->setText(QStringLiteral("Eigenaar paard"));
     lblShopHorseBirthDate->setText(QStringLiteral("Geboortedatum"));
     rgShopHorseSelectSex->setTitle(QStringLiteral("Geslacht"));
-    rbStallion->setText(SexTypeNames.value(0));
-    rbMare->setText(SexTypeNames.value(1));
+    rbStallion->setText(nationalTables().SexTypeNames.value(0));
+    rbMare->setText(nationalTables().SexTypeNames.value(1));
     rbMare->setChecked(true);
     lblShopHorseBreed->setText(QStringLiteral("Selecteer") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Ras")));
     cbShopHorseSelectBreed->clear();
-    for (const BreedWeightRec &breed : BreedWeights)
+    for (const BreedWeightRec &breed : nationalTables().BreedWeights)
         cbShopHorseSelectBreed->addItem(breed.BreedName);
     cbShopHorseSelectBreed->setCurrentIndex(cbShopHorseSelectBreed->count() > 0 ? 0 : -1);
     cbReceiveFutureMailOffers->setText(QStringLiteral("Ik accepteer om informatie via email te ontvangen over voeders. "));
