@@ -165,6 +165,8 @@ QWidget *mainWindowWithTree(WindowWorld &w)
     form.tvAll->selectObject(reg.LeverHesteNode_prStall(QStringLiteral("Stal A"), QStringLiteral("Tinka")));
     form.SetProgramFunctions();
     return &form;
+}
+
 // The ration page of Blesen in a window of its own: 0 the complete report, 1 the short
 // report, 2 the extra-nutrients page followed from the complete report.
 QWidget *rationPage(WindowWorld &w, int view)
