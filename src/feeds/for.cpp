@@ -315,6 +315,10 @@ void TFor::SetNutrientValue(const QString &name, double value)
     } else {
         FFeed->AddNutrient(key, TNutrient(key, value, source));
     }
+    // The analysis array is what copies and files are made from: keep it in step, so a
+    // value set here is never lost by a copy taken before the next save.
+    if (index >= 0 && index < IntAnalyser->count())
+        IntAnalyser->SetAnalyse(index, value);
 }
 
 TNutrientAnalyse TFor::GetNutrAn(int index) const

@@ -293,6 +293,18 @@ TEST(For, AutokopierCopiesTheStoredFieldsAndSynchronises)
     EXPECT_FALSE(copy->ErIdentiskMed(*feed));
 }
 
+TEST(For, AutokopierKeepsValuesSetThroughTheEmbeddedFeed)
+{
+    auto feed = sampleFor();
+    feed->SetNutrientValue(QStringLiteral("Protein"), 123);
+    feed->SetNutrientValue(QStringLiteral("Calcium"), 7.5);
+    expectInStep(*feed);
+    std::unique_ptr<TFor> copy(feed->Autokopier(nullptr));
+    EXPECT_DOUBLE_EQ(copy->GetNutrientValue(QStringLiteral("Protein")), 123);
+    EXPECT_DOUBLE_EQ(copy->GetNutrientValue(QStringLiteral("Calcium")), 7.5);
+    expectInStep(*copy);
+}
+
 TEST(For, StoredFormRoundTripsAndKeepsTheViewsInStep)
 {
     registerForClasses();
