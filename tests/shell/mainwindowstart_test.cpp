@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -199,6 +200,8 @@ TEST_F(MainWindowStart, AListedUserChoosesTheSessionsCountryAndSetting)
 {
     shellState().userNumber = 12;
     const QString overrides = TPreferences::UserMyDocumentsFolder() + QStringLiteral("UserOverrides.txt");
+    // The documents folder exists only once an earlier test in the process has made it.
+    ASSERT_TRUE(QDir().mkpath(TPreferences::UserMyDocumentsFolder()));
     ASSERT_TRUE(test::writeFileBytes(overrides, "4123\r\n"));
     CreatePreferences();
     TEnProList shipped;
