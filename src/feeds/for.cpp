@@ -6,6 +6,7 @@
 
 #include "feeds/brands.h"
 #include "feeds/feed.h"
+#include "feeds/feedtree.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
 #include "foundation/htmlfragments.h"
@@ -42,15 +43,8 @@ bool validCategory(int category) { return category >= 0 && category < AntallFork
 // The class of a category: 0 roughage, 1 concentrate, 2 supplement, 3 other, -1 none (5).
 int classOf(int category)
 {
-    if (IForKlasse(GrovforKategorier, category))
-        return 0;
-    if (IForKlasse(KraftforKategorier, category))
-        return 1;
-    if (IForKlasse(TilskuddsforKategorier, category))
-        return 2;
-    if (IForKlasse(AnnetforKategorier, category))
-        return 3;
-    return -1;
+    const int group = FeedGroupOrder(category);
+    return group == 4 ? -1 : group;
 }
 
 QChar flagChar(TNutrientAnalyse value) { return QLatin1Char(char('0' + int(value))); }
