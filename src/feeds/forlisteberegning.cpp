@@ -358,9 +358,10 @@ QString TForListe::GiEForNavnStreng(int /*index*/) const
 
 void TForListe::AutoSorter()
 {
-    static constexpr std::array<TForKlasse, 5> groups = {feedClassOf({0, 10}), feedClassOf({1, 2, 6}),
+    // Pasture, the other roughages, concentrates, grains, supplements.
+    static constexpr std::array<TForKlasse, 5> groups = {BeiteKategorier, feedClassOf({1, 2, 6}),
                                                          feedClassOf({3, 7}), feedClassOf({8}),
-                                                         feedClassOf({4, 9})};
+                                                         TilskuddsforKategorier};
     QList<TFor *> sorted;
     sorted.reserve(m_liste.size());
     TForKlasse placed = 0;

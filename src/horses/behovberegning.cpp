@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "feeds/for.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/usermessages.h"
 #include "horses/behovsliste.h"
@@ -94,7 +95,7 @@ double melkeProtein(const BehovHest &h)
 }
 
 // Feed categories counted as roughage.
-bool erGrovfor(int fortype) { return fortype == 0 || fortype == 1 || fortype == 2 || fortype == 6 || fortype == 10; }
+bool erGrovfor(int fortype) { return IForKlasse(GrovforKategorier, fortype); }
 
 // The energy multiplier with the activity of the French, Dutch and GfE systems.
 double multiplikator(const BehovHest &h, bool medAktivitet)

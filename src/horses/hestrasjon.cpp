@@ -33,7 +33,7 @@ constexpr int kForplanExtendedFile = 9;
 const char *const kAmountKeys[] = {"Fibre",  "Starch",    "Sugar",    "Fat",    "Biotin",      "Vitamin_C",
                                    "Sodium", "Potassium", "Chlor",    "Sulphur", "Roughage_DM", "Total_DM"};
 
-bool isSupplement(const TFor &feed) { return feed.Fortype() == 4 || feed.Fortype() == 9; }
+bool isSupplement(const TFor &feed) { return IForKlasse(TilskuddsforKategorier, feed.Fortype()); }
 
 QString shortDate(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
 QString shortDateTime(const QDateTime &dateTime) { return QLocale().toString(dateTime, QLocale::ShortFormat); }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFlagCount = 24;
 
-bool isPasture(const TFor &feed) { return feed.Fortype() == 0 || feed.Fortype() == 10; }
+bool isPasture(const TFor &feed) { return IForKlasse(BeiteKategorier, feed.Fortype()); }
 
 // The optimum factor of a nutrient; a missing or zero factor counts as none (1.0).
 double optimumFactor(int i)

@@ -43,7 +43,7 @@ bool adjustFeed(TFor &feed)
 {
     if (feed.Versjon() >= CurrentFeedDefinitionVersion)
         return false;
-    if (feed.IsOpenSourceFeed() || (feed.Fortype() >= 0 && feed.Fortype() <= 4))
+    if (feed.IsOpenSourceFeed() || IForKlasse(EgetforKategorier, feed.Fortype()))
         feed.SetNutrientDefinition(TNutrientAnalyse::Userdefined);
     feed.SetVersjon(CurrentFeedDefinitionVersion);
     return true;

@@ -252,7 +252,7 @@ void THorseRationPage::fillTable()
         if (!feed)
             continue;
         const int category = feed->Fortype();
-        const QString amount = (category == 4 || category == 9)
+        const QString amount = IForKlasse(TilskuddsforKategorier, category)
                                    ? FloatToFixedPadded(5, 1, feed->TildeltKg() * 1000.0) + QStringLiteral("  g")
                                    : FloatToFixedPadded(5, 1, feed->TildeltKg()) + QStringLiteral(" kg");
         auto *name = new QTableWidgetItem(amount + QStringLiteral("  ") + feed->Fornavn());
