@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QUrl>
 
+#include "feeds/brands.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
@@ -68,6 +70,14 @@ bool TakeEnergyProteinSetting(TForListe &list, const TEnergiRec &setting)
     for (TFor *feed : list.Liste())
         list.SynkForEP(*feed, old);
     return true;
+}
+
+QString EPSettingSummary(const TEnProList &settings, int index)
+{
+    const TEnergyProteinObj *setting = index >= 0 ? settings.GetEPObj(index) : nullptr;
+    if (!setting)
+        return QString();
+    return setting->TestskrivEPObject();
 }
 
 ForListePages OfferedPages(const TForListe &list, bool newFeedInEditor)
@@ -226,6 +236,71 @@ FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor
     if (stored)
         *stored = result;
     return FeedStoreResult::Stored;
+}
+
+// ---- The feed's web page ------------------------------------------------------------------------
+
+QString FeedUrlLabel(const TFor &feed)
+{
+    if (feed.Brand() == GenericBrand)
+        return TBrands::TranslateToNationalBrandName(GenericBrand);
+    if (feed.Brand() == MyFeedBrand)
+        return feed.FeedUrl().isEmpty() ? ForTexts::MijnVoeders : feed.FeedUrl();
+    return feed.Brand();
+}
+
+QString FindFeedCompanyWeb(const QVector<FeedCompanyRec> &companies, const QString &brand)
+{
+    const QString wanted = brand.trimmed().toUpper();
+    if (wanted.isEmpty())
+        return QString();
+    for (const FeedCompanyRec &company : companies)
+        if (company.CompanyBrands.toUpper().contains(wanted))
+            return company.Companyweb.trimmed();
+    return QString();
+}
+
+bool IsWebPageAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+FeedWebPage FeedWebPageFor(const TFor &feed, const QString &nationalWebPage, const QVector<FeedCompanyRec> &companies)
+{
+    FeedWebPage page;
+    const QString label = FeedUrlLabel(feed);
+    const QString feedUrl = feed.FeedUrl().trimmed();
+    if (label == TBrands::TranslateToNationalBrandName(GenericBrand)) {
+        page.caption = label;
+        page.address = nationalWebPage + QStringLiteral("news/genericfeeds");
+    } else if (label == ForTexts::MijnVoeders) {
+        page.caption = ForTexts::MijnVoeders;
+        page.address = nationalWebPage + QStringLiteral("news/myfeeds");
+    } else if (feed.Brand() != MyFeedBrand && IsWebPageAddress(feedUrl)) {
+        page.caption = feed.Fornavn();
+        page.address = feedUrl;
+    } else if (feed.KommersieltFor() && feed.KanIkkeEndres()) {
+        // An own address that is no web page counts as none: the company's page is opened.
+        if (IsWebPageAddress(feedUrl)) {
+            page.caption = feed.Fornavn();
+            page.address = feedUrl;
+        } else {
+            page.address = FindFeedCompanyWeb(companies, label);
+            page.caption = page.address;
+        }
+    } else {
+        page.message = T::NietBetaaldVoeder + QStringLiteral(". ") + T::WebpaginaNietGetoond;
+        return page;
+    }
+    if (!IsWebPageAddress(page.address)) {
+        page = FeedWebPage();
+        page.message = QStringLiteral("URL ") + LowerFirst(T::Ontbrekende) + QLatin1Char('/') + LowerFirst(T::NietGevonden);
+    }
+    return page;
 }
 
 }  // namespace havrion

@@ -37,6 +37,9 @@ inline const QString OorspronkelijkeNaam =
 inline const QString OpgeslagenAls = QStringLiteral("Opgeslagen als");
 inline const QString Ja = QStringLiteral("Ja");
 inline const QString Nee = QStringLiteral("Nee");
+inline const QString NietGevonden = QStringLiteral("Niet gevonden");
+inline const QString NietBetaaldVoeder = QStringLiteral("Niet betaald voeder");
+inline const QString WebpaginaNietGetoond = QStringLiteral("Webpagina niet getoond");
 }  // namespace ForListeCommandTexts
 
 // ---- Save as --------------------------------------------------------------------------
@@ -59,6 +62,9 @@ std::unique_ptr<TForListe> MakeSaveAsCopy(const TForListe &list, const QString &
 // Makes the setting the list's and converts every feed once from the old setting into it
 // (list order). False and nothing changed when the list already has that setting.
 bool TakeEnergyProteinSetting(TForListe &list, const TEnergiRec &setting);
+// The setting at that index of the list, to be read: its name, energy system, unit, factor
+// and protein system, one a line ("\r" between lines). Empty for an index the list lacks.
+QString EPSettingSummary(const TEnProList &settings, int index);
 
 // ---- Pages ------------------------------------------------------------------------------
 struct ForListePages {
@@ -109,5 +115,29 @@ enum class FeedStoreResult { Stored, Unchanged, KeepOpen };
 // (empty name, a name the list already has, Cancel). `stored` receives the list's feed that
 // now holds the edit (nullptr when nothing was stored).
 FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor **stored = nullptr);
+
+// ---- The feed's web page ------------------------------------------------------------------------
+// The editor's web-page label of a feed: its brand, "ALGEMEEN VOEDER" for the generic brand,
+// and for an own feed its web address, or "Mijn voeders" when it has none.
+QString FeedUrlLabel(const TFor &feed);
+// The web address of the first company in the table whose brand list, in upper case,
+// contains the brand text in upper case; empty when none does (an empty brand matches none).
+QString FindFeedCompanyWeb(const QVector<FeedCompanyRec> &companies, const QString &brand);
+// True for an absolute http or https address with a host: the only addresses the web-page
+// label hands to the web browser.
+bool IsWebPageAddress(const QString &address);
+
+struct FeedWebPage {
+    QString caption;  // caption of the page; empty when a message is shown instead
+    QString address;  // the http or https address to open; empty when a message is shown
+    QString message;  // what the user is told instead of a page
+    bool opensPage() const { return !address.isEmpty(); }
+};
+// What a click on the label of FeedUrlLabel opens: the program's page on generic feeds or on
+// own feeds, the feed's own web page, or, for a locked commercial feed without one, the web
+// page of the feed company that sells its brand. An address that is not a web page counts as
+// missing; an unpaid feed gets no page.
+FeedWebPage FeedWebPageFor(const TFor &feed, const QString &nationalWebPage,
+                           const QVector<FeedCompanyRec> &companies);
 
 }  // namespace havrion

@@ -293,5 +293,134 @@ TEST(ForListeAnalysisGrid, HiddenNutrientsShortenTheGrid)
     nationalTables().UseNutrientInRation = saved;
 }
 
+// ---- The feed's web page ------------------------------------------------------------------
+
+const QVector<FeedCompanyRec> &companies()
+{
+    static const QVector<FeedCompanyRec> table{
+        {QStringLiteral("Havens"), QString(), QStringLiteral("https://www.havens.nl"), QStringLiteral("Havens, Havens Pro")},
+        {QStringLiteral("Dodson"), QString(), QStringLiteral("https://www.dodson.example"),
+         QStringLiteral("DODSON & HORRELL, D&H")},
+        {QStringLiteral("Local"), QString(), QStringLiteral("file:///etc/passwd"), QStringLiteral("LOCALMILL")},
+        {QStringLiteral("Second"), QString(), QStringLiteral("http://second.example"), QStringLiteral("HAVENS PRO")},
+    };
+    return table;
+}
+
+TEST(FeedCompanyTable, FirstCompanyWhoseBrandListContainsTheBrandIgnoringCase)
+{
+    struct Case {
+        const char *brand;
+        const char *web;
+    } cases[] = {
+        {"HAVENS", "https://www.havens.nl"},
+        {"havens pro", "https://www.havens.nl"},  // the first company in table order
+        {"d&h", "https://www.dodson.example"},
+        {"Horrell", "https://www.dodson.example"},
+        {"LOCALMILL", "file:///etc/passwd"},  // the table's text; whether it opens is decided later
+        {"Unknown", ""},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FindFeedCompanyWeb(companies(), QString::fromUtf8(c.brand)), QString::fromUtf8(c.web)) << c.brand;
+    EXPECT_EQ(FindFeedCompanyWeb({}, QStringLiteral("HAVENS")), QString());
+}
+
+TEST(FeedWebPageAddress, OnlyHttpAndHttpsAddressesWithAHost)
+{
+    for (const char *yes : {"http://www.havrion.nl/nl/news/myfeeds", "https://www.havens.nl", " HTTPS://x.example/a "})
+        EXPECT_TRUE(IsWebPageAddress(QString::fromUtf8(yes))) << yes;
+    for (const char *no : {"", "news/myfeeds", "www.havens.nl", "file:///etc/passwd", "/etc/passwd",
+                           "mailto:info@havens.nl", "javascript:alert(1)", "http://", "ftp://x.example/a",
+                           "C:\\feeds\\page.htm"})
+        EXPECT_FALSE(IsWebPageAddress(QString::fromUtf8(no))) << no;
+}
+
+struct WebPageCase {
+    const char *what;
+    const char *brand;
+    const char *feedUrl;
+    bool commercial;
+    bool locked;
+    const char *label;
+    const char *caption;  // empty: a message instead of a page
+    const char *address;
+    const char *message;
+};
+
+class FeedWebPageRule : public ::testing::TestWithParam<WebPageCase> {};
+
+TEST_P(FeedWebPageRule, LabelAndWhatAClickOpens)
+{
+    const WebPageCase &c = GetParam();
+    TFor feed;
+    feed.SetFornavn(QStringLiteral("Brok"));
+    feed.SetBrand(QString::fromUtf8(c.brand));
+    feed.SetFeedUrl(QString::fromUtf8(c.feedUrl));
+    feed.SetKommersieltFor(c.commercial);
+    feed.SetKanIkkeEndres(c.locked);
+    EXPECT_EQ(FeedUrlLabel(feed), QString::fromUtf8(c.label));
+    const FeedWebPage page = FeedWebPageFor(feed, QStringLiteral("http://www.havrion.nl/nl/"), companies());
+    EXPECT_EQ(page.caption, QString::fromUtf8(c.caption));
+    EXPECT_EQ(page.address, QString::fromUtf8(c.address));
+    EXPECT_EQ(page.message, QString::fromUtf8(c.message));
+    EXPECT_EQ(page.opensPage(), page.message.isEmpty());
+}
+
+const char kMissing[] = "URL ontbrekende /niet gevonden";
+const char kUnpaid[] = "Niet betaald voeder. Webpagina niet getoond";
+
+const WebPageCase kWebPageCases[] = {
+    {"Generic", "GENERIC", "", false, false, "ALGEMEEN VOEDER", "ALGEMEEN VOEDER",
+     "http://www.havrion.nl/nl/news/genericfeeds", ""},
+    {"OwnWithoutAddress", "MYFEED", "", false, false, "Mijn voeders", "Mijn voeders",
+     "http://www.havrion.nl/nl/news/myfeeds", ""},
+    // An own feed shows its address, but the program opens no page of an unpaid feed.
+    {"OwnWithAddress", "MYFEED", "https://mine.example", false, false, "https://mine.example", "", "", kUnpaid},
+    {"BrandWithPage", "HAVENS", "https://www.havens.nl/brok", false, false, "HAVENS", "Brok",
+     "https://www.havens.nl/brok", ""},
+    {"LockedWithoutPageFindsItsCompany", "Havens", "", true, true, "Havens", "https://www.havens.nl",
+     "https://www.havens.nl", ""},
+    {"LockedCompanyByAnyOfItsBrands", "D&H", "", true, true, "D&H", "https://www.dodson.example",
+     "https://www.dodson.example", ""},
+    {"LockedOfNoCompany", "NOBODY", "", true, true, "NOBODY", "", "", kMissing},
+    {"LockedCompanyWithoutWebPage", "LOCALMILL", "", true, true, "LOCALMILL", "", "", kMissing},
+    {"LockedLocalAddressCountsAsNone", "HAVENS", "file:///etc/passwd", true, true, "HAVENS",
+     "https://www.havens.nl", "https://www.havens.nl", ""},
+    {"CommercialNotLocked", "HAVENS", "", true, false, "HAVENS", "", "", kUnpaid},
+    {"LocalAddressOfAnUnlockedFeed", "HAVENS", "/etc/passwd", false, false, "HAVENS", "", "", kUnpaid},
+    {"MailAddressIsNoPage", "HAVENS", "mailto:x@havens.nl", false, false, "HAVENS", "", "", kUnpaid},
+};
+
+INSTANTIATE_TEST_SUITE_P(Feeds, FeedWebPageRule, ::testing::ValuesIn(kWebPageCases),
+                         [](const ::testing::TestParamInfo<WebPageCase> &info) { return std::string(info.param.what); });
+
+TEST(EPSettingSummary, NamesTheChosenSettingAndNothingForAnIndexTheListLacks)
+{
+    TEnProList settings;
+    for (auto [name, unit] : {std::pair{"NRC MCal", TEnergyUnit::MCal}, std::pair{"Eigen MJ", TEnergyUnit::MJ}}) {
+        auto *setting = new TEnergyProteinObj;
+        setting->SetNavn(QString::fromUtf8(name));
+        setting->SetEnergiEnhet(unit);
+        settings.Add(setting);
+    }
+    const QString second = EPSettingSummary(settings, 1);
+    EXPECT_TRUE(second.startsWith(QStringLiteral("Eigen MJ\r"))) << second.toStdString();
+    EXPECT_EQ(second, settings.GetEPObj(1)->TestskrivEPObject());
+    EXPECT_NE(second, EPSettingSummary(settings, 0));
+    EXPECT_EQ(EPSettingSummary(settings, -1), QString());
+    EXPECT_EQ(EPSettingSummary(settings, 2), QString());
+}
+
+TEST(FeedWebPageNational, APageThatIsNoWebAddressIsMissing)
+{
+    TFor feed;
+    feed.SetBrand(GenericBrand);
+    const FeedWebPage page = FeedWebPageFor(feed, QString(), companies());
+    EXPECT_FALSE(page.opensPage());
+    EXPECT_EQ(page.message, QString::fromUtf8(kMissing));
+}
+
 }  // namespace
 }  // namespace havrion

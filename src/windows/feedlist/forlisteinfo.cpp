@@ -85,11 +85,7 @@ void TForListeInfo::connectFrame()
             m_services.newFeedlist();
     });
     connect(ui->lbEPListe, &QListWidget::itemDoubleClicked, this, [this] { lbEPListeDblClick(); });
-    connect(ui->btnShowEPEdit, &QPushButton::clicked, this, [this] {
-        const int index = ui->lbEPListe->currentRow();
-        if (index >= 0 && m_services.editEPSetting)
-            m_services.editEPSetting(index);
-    });
+    connect(ui->btnShowEPEdit, &QPushButton::clicked, this, [this] { btnShowEPEditClick(); });
     for (QAbstractButton *help : {static_cast<QAbstractButton *>(ui->btn_Forliste_tsInfo_help),
                                   static_cast<QAbstractButton *>(ui->btn_Forliste_tsFeedEdit_help),
                                   static_cast<QAbstractButton *>(ui->btn_Forliste_tsNewFeed_help),
@@ -418,6 +414,23 @@ void TForListeInfo::miDeleteFeedListClick()
         m_services.deleteFeedlist(*m_list);
 }
 
+void TForListeInfo::btnShowEPEditClick()
+{
+    const int index = ui->lbEPListe->currentRow();
+    if (index < 0)
+        return;
+    if (m_services.editEPSetting) {
+        m_services.editEPSetting(index);
+        return;
+    }
+    // Without a settings editor in the program the chosen setting is shown to be read.
+    if (GlobalEPList()) {
+        const QString summary = EPSettingSummary(*GlobalEPList(), index);
+        if (!summary.isEmpty())
+            userMessages().information(summary);
+    }
+}
+
 void TForListeInfo::lbEPListeDblClick()
 {
     const int index = ui->lbEPListe->currentRow();
@@ -444,7 +457,7 @@ void TForListeInfo::helpClick(QObject *button)
         path = QStringLiteral("/feed-lists");
     } else if (button == ui->btn_Forliste_tsFeedEdit_help) {
         topic = T::VoederS;
-        path = m_editFor && m_editFor->Fortype() >= 0 && m_editFor->Fortype() <= 4
+        path = m_editFor && IForKlasse(EgetforKategorier, m_editFor->Fortype())
                    ? QStringLiteral("/feed-lists/nutritioncolors")
                    : QStringLiteral("/feed-lists/change-feed");
     } else if (button == ui->btn_Forliste_tsNewFeed_help) {

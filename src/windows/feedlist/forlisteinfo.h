@@ -37,7 +37,8 @@ struct ForListeInfoServices {
     std::function<void(TForListe &)> deleteFeedlist;
     // The main window's new-feed-list command.
     std::function<void()> newFeedlist;
-    // Opens the preferences on the energy and protein setting of that index.
+    // Opens the preferences on the energy and protein setting of that index; left empty,
+    // the window shows the setting read-only.
     std::function<void(int)> editEPSetting;
 };
 
@@ -71,6 +72,9 @@ public:
     void miSaveListAsClick();
     void miDeleteFeedListClick();
     void lbEPListeDblClick();
+    // Opens the chosen energy and protein setting in the program's settings editor, or,
+    // when the program has none, shows it to be read.
+    void btnShowEPEditClick();
     void helpClick(QObject *button);
     // The close question; true when the window may close.
     bool FormCloseQuery();

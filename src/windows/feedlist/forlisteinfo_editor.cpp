@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
 
-#include "feeds/brands.h"
 #include "feeds/feed.h"
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
@@ -309,12 +308,7 @@ void TForListeInfo::FeedToControls()
     ui->meFeedProperties->setReadOnly(feed.KommersieltFor() && feed.KanIkkeEndres());
     ui->DMFelt->setValue(feed.TorrStoff());
     ui->PrisFelt->setValue(feed.Pris());
-    QString url = feed.Brand();
-    if (feed.Brand() == GenericBrand)
-        url = TBrands::TranslateToNationalBrandName(GenericBrand);
-    else if (feed.Brand() == MyFeedBrand)
-        url = feed.FeedUrl().isEmpty() ? T::MijnVoeders : feed.FeedUrl();
-    ui->lblFeedURL->setText(url);
+    ui->lblFeedURL->setText(FeedUrlLabel(feed));
     ui->lblFeedURL->setToolTip(T::DubbelklikOmTeSelecteren);
     ui->chbKarotenRikt->setChecked(feed.KarotenRikt());
     ui->edBrandName->setText(feed.Brand());
@@ -477,20 +471,12 @@ void TForListeInfo::lblFeedURLClick()
 {
     if (!m_editFor)
         return;
-    const QString label = ui->lblFeedURL->text();
-    const QString web = preferences().NationalWebPage();
-    if (label == TBrands::TranslateToNationalBrandName(GenericBrand)) {
-        VisHelpScreenURL(label, web + QStringLiteral("news/genericfeeds"));
-    } else if (label == T::MijnVoeders) {
-        VisHelpScreenURL(T::MijnVoeders, web + QStringLiteral("news/myfeeds"));
-    } else if (m_editFor->Brand() != MyFeedBrand && !m_editFor->FeedUrl().isEmpty()) {
-        VisHelpScreenURL(m_editFor->Fornavn(), m_editFor->FeedUrl());
-    } else if (m_editFor->KommersieltFor() && m_editFor->KanIkkeEndres()) {
-        userMessages().information(QStringLiteral("URL ") + LowerFirst(T::Ontbrekende) + QLatin1Char('/')
-                                   + LowerFirst(T::NietGevonden));
-    } else {
-        userMessages().information(T::NietBetaaldVoeder + QStringLiteral(". ") + T::WebpaginaNietGetoond);
-    }
+    const FeedWebPage page =
+        FeedWebPageFor(*m_editFor, preferences().NationalWebPage(), nationalTables().FeedCompanyList);
+    if (page.opensPage())
+        VisHelpScreenURL(page.caption, page.address);  // a web page: the desktop's browser opens it
+    else
+        userMessages().information(page.message);
 }
 
 }  // namespace havrion

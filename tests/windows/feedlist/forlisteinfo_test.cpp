@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include "feeds/forlistecommands.h"
 #include "foundation/preferences.h"
 #include "horses/modelregister.h"
+#include "windows/common/clicklabel.h"
 #include "windows/common/entergrid.h"
 #include "windows/common/radiogroup.h"
 #include "windows/feedlist/forlistewindows.h"
@@ -27,6 +30,26 @@ namespace havrion {
 namespace {
 
 using Answer = UserMessages::Answer;
+
+// Records the addresses handed to the desktop's web browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 // A tree node that remembers the text it was given.
 struct RecordingNode : ForListeTreeNode {
@@ -404,5 +427,76 @@ TEST_F(ForListeInfoTest, OkInTheDryMatterViewStoresPerKgValuesWithTheNewDryMatte
     EXPECT_NEAR(stored->GetNutrientValue(QStringLiteral("Energy")), perKgDM * 0.9, 1e-9);
 }
 
+TEST_F(ForListeInfoTest, WebPageLabelOfALockedFeedOpensItsCompanysPageInTheBrowser)
+{
+    const auto savedCompanies = nationalTables().FeedCompanyList;
+    nationalTables().FeedCompanyList = {
+        {QStringLiteral("Havens"), QString(), QStringLiteral("https://www.havens.nl"), QStringLiteral("HAVENS, HAVENS PRO")}};
+    TFor *feed = loose().GetFor(0);
+    feed->SetBrand(QStringLiteral("HAVENS"));
+    feed->SetKommersieltFor(true);
+    feed->SetKanIkkeEndres(true);
+    TForListeInfo *w = open(loose());
+    openFeed(w, feed->Fornavn());
+    auto *label = test::control<TClickLabel>(w, "lblFeedURL");
+    EXPECT_EQ(label->text(), QStringLiteral("HAVENS"));
+    UrlRecorder browser;
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.havens.nl"))}));
+    EXPECT_TRUE(messages().records.empty());
+    nationalTables().FeedCompanyList = savedCompanies;
+}
+
+TEST_F(ForListeInfoTest, WebPageLabelOpensNoAddressThatIsNotAWebPage)
+{
+    TFor *feed = loose().GetFor(0);
+    feed->SetBrand(QStringLiteral("HAVENS"));
+    feed->SetFeedUrl(QStringLiteral("file:///etc/passwd"));
+    TForListeInfo *w = open(loose());
+    openFeed(w, feed->Fornavn());
+    UrlRecorder browser;
+    const int viewers = int(QApplication::topLevelWidgets().size());
+    QTest::mouseClick(test::control<TClickLabel>(w, "lblFeedURL"), Qt::LeftButton);
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_EQ(int(QApplication::topLevelWidgets().size()), viewers);
+    EXPECT_EQ(messages().texts(QStringLiteral("information")),
+              QStringList{QStringLiteral("Niet betaald voeder. Webpagina niet getoond")});
+}
+
+TEST_F(ForListeInfoTest, EditCalculationObjectShowsTheChosenSettingWithoutASettingsEditor)
+{
+    TEnProList settings;
+    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    ASSERT_GE(settings.AntallObjekter(), 2);
+    SetGlobalEPList(&settings);
+    TForListeInfo *w = open(loose());
+    w->FormActivate();
+    // Nothing chosen: nothing happens.
+    test::control<QListWidget>(w, "lbEPListe")->setCurrentRow(-1);
+    test::click(w, "btnShowEPEdit");
+    EXPECT_TRUE(messages().records.empty());
+    test::control<QListWidget>(w, "lbEPListe")->setCurrentRow(1);
+    const int before = loose().CheckSum();
+    test::click(w, "btnShowEPEdit");
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{EPSettingSummary(settings, 1)});
+    EXPECT_EQ(loose().CheckSum(), before);
+    EXPECT_TRUE(w->isVisible());
+
+    // With an editor installed the button hands it the chosen index instead.
+    int asked = -1;
+    m_windows->setEditEPSetting([&asked](int index) { asked = index; });
+    TForListe other;
+    other.SetForlisteNavn(QStringLiteral("Zomer"));
+    TForListeInfo *second = open(other);
+    second->FormActivate();
+    test::control<QListWidget>(second, "lbEPListe")->setCurrentRow(0);
+    test::click(second, "btnShowEPEdit");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(messages().texts(QStringLiteral("information")).size(), 1);
+    SetGlobalEPList(nullptr);
+}
+
 }  // namespace
 }  // namespace havrion
+
+#include "forlisteinfo_test.moc"
