@@ -80,10 +80,6 @@ inline const QString Eenheid = QStringLiteral("Eenheid");
 inline const QString DrogeStof = QStringLiteral("Droge stof");
 inline const QString KanNietBerekend{sharedtexts::KanNietBerekendWorden};
 inline const QString Verwijder2 = QStringLiteral("Verwijder");
-inline const QString MijnVoeders = QStringLiteral("Mijn voeders");
-inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
-inline const QString NietBetaaldVoeder = QStringLiteral("Niet betaald voeder");
-inline const QString WebpaginaNietGetoond = QStringLiteral("Webpagina niet getoond");
 inline const QString KorbekPrivat = QStringLiteral("Korbek Software privat. Du kan n\u00e5 rette kjemisk innhold i f\u00f4ret");
 inline const QString VerandertNaarAlle = QStringLiteral("Verander voederprijzen voor alle paarden");
 }  // namespace havrion::ForListeInfoTexts
