@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -461,6 +462,41 @@ TEST_F(ForListeInfoTest, WebPageLabelOpensNoAddressThatIsNotAWebPage)
     EXPECT_EQ(int(QApplication::topLevelWidgets().size()), viewers);
     EXPECT_EQ(messages().texts(QStringLiteral("information")),
               QStringList{QStringLiteral("Niet betaald voeder. Webpagina niet getoond")});
+}
+
+TEST_F(ForListeInfoTest, DcabLabelFollowsTheGridEdits)
+{
+    TForListeInfo *w = open(loose());
+    openFeed(w, QStringLiteral("Weidehooi"));
+    auto *label = test::control<QLabel>(w, "lblDCAB");
+    // No chlorine and no sulphur yet.
+    EXPECT_EQ(label->text(), QStringLiteral("Kation-Anion Balans (KAB): Kan niet berekend worden"));
+    QAbstractItemModel *extra = test::control<TEnterGrid>(w, "otExtraNutrients")->model();
+    ASSERT_TRUE(extra->setData(extra->index(6, 1), 4.0, Qt::EditRole));  // chlorine
+    EXPECT_EQ(label->text(), QStringLiteral("Kation-Anion Balans (KAB): Kan niet berekend worden"));
+    ASSERT_TRUE(extra->setData(extra->index(7, 1), 1.5, Qt::EditRole));  // sulphur
+    EXPECT_EQ(label->text(),
+              QStringLiteral("Kation-Anion Balans (KAB): ") + w->EditFor()->DCABInFeed() + QStringLiteral(" mEkv/kg droge stof"));
+    EXPECT_NE(w->EditFor()->DCABInFeed(), QStringLiteral("Kan niet berekend worden"));
+    // The list's feed is not touched before OK.
+    EXPECT_EQ(loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->DCABInFeed(),
+              QStringLiteral("Kan niet berekend worden"));
+}
+
+TEST_F(ForListeInfoTest, FeedEditorHelpExplainsTheColoursOfOwnFeedsOnly)
+{
+    TForListeInfo *w = open(loose());
+    UrlRecorder browser;
+    openFeed(w, QStringLiteral("Weidehooi"));  // an own feed
+    test::click(w, "btn_Forliste_tsFeedEdit_help");
+    test::click(w, "btnCancelFeedEditor");
+    openFeed(w, QStringLiteral("Haver"));  // grains: no own feed
+    test::click(w, "btn_Forliste_tsFeedEdit_help");
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_TRUE(browser.opened[0].path().endsWith(QStringLiteral("/feed-lists/nutritioncolors")))
+        << browser.opened[0].toString().toStdString();
+    EXPECT_TRUE(browser.opened[1].path().endsWith(QStringLiteral("/feed-lists/change-feed")))
+        << browser.opened[1].toString().toStdString();
 }
 
 TEST_F(ForListeInfoTest, EditCalculationObjectShowsTheChosenSettingWithoutASettingsEditor)
