@@ -223,6 +223,8 @@ public:
     Reader(const QByteArray &bytes, QTextDocument &document)
         : m_p(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_cursor(&document)
     {
+        m_text.reserve(bytes.size());  // every character of the text takes at least one byte
+        m_blocks.push_back(Block{0, ParaProps{}, QTextCharFormat()});
     }
 
     RtfReadResult read()
@@ -451,36 +453,98 @@ private:
         return f;
     }
 
-    // Puts the waiting text into the document.
+    // The document is built at the end in few steps: the whole text goes in at once (a
+    // text document grows its buffers once instead of once a run), then the runs and
+    // paragraphs that differ from the most common format get theirs. Until then the
+    // text, its runs and its paragraphs are gathered here.
+
+    // Puts the waiting text into the document's text.
     void flushRun()
     {
         if (m_run.isEmpty())
             return;
         startPendingParagraph();
-        m_cursor.insertText(m_run, charFormat(m_runProps));
+        m_runs.push_back(Run{m_text.size(), m_run.size(), charFormat(m_runProps)});
+        m_text += m_run;
         m_run.truncate(0);  // keeps its buffer for the next run
     }
 
     // A "\par" ends its paragraph; the next one is only made when anything follows,
-    // so that the mark ending the last paragraph adds no empty paragraph.
+    // so that the mark ending the last paragraph adds no empty paragraph. A new
+    // paragraph keeps the character format in force when it starts (an empty line keeps
+    // its size and font).
     void startPendingParagraph()
     {
         if (!m_paragraphPending)
             return;
         m_paragraphPending = false;
-        // The paragraph starts with the properties in force now; the ones in force at its
-        // end are set then, when they differ.
-        m_cursor.insertBlock(blockFormat(m_state.para), charFormat(m_state.chars));
-        m_blockProps = m_state.para;
+        m_text += QChar(QChar::ParagraphSeparator);
+        m_blocks.push_back(Block{m_text.size(), m_state.para, charFormat(m_state.chars)});
     }
 
     // Gives the current paragraph the paragraph properties in force.
-    void setParagraphFormat()
+    void setParagraphFormat() { m_blocks.back().para = m_state.para; }
+
+    // The format most runs and paragraphs have: the text goes in with it.
+    QTextCharFormat commonFormat() const
     {
-        if (m_state.para == m_blockProps)
-            return;
-        m_cursor.setBlockFormat(blockFormat(m_state.para));
-        m_blockProps = m_state.para;
+        std::vector<std::pair<QTextCharFormat, qsizetype>> counts;
+        auto count = [&counts](const QTextCharFormat &f) {
+            for (auto &[format, n] : counts)
+                if (format == f) {
+                    ++n;
+                    return;
+                }
+            if (counts.size() < 16)  // the first few formats are enough to find it
+                counts.emplace_back(f, 1);
+        };
+        for (const Run &run : m_runs)
+            count(run.format);
+        for (size_t b = 1; b < m_blocks.size(); ++b)
+            count(m_blocks[b].chars);
+        if (counts.empty())
+            return QTextCharFormat();
+        return std::max_element(counts.begin(), counts.end(),
+                                [](const auto &a, const auto &b) { return a.second < b.second; })
+            ->first;
+    }
+
+    void buildDocument()
+    {
+        const QTextCharFormat common = commonFormat();
+        if (!m_text.isEmpty())
+            m_cursor.insertText(m_text, common);
+        QTextCursor cursor(m_cursor.document());
+        auto select = [&cursor](qsizetype from, qsizetype to) {
+            cursor.setPosition(int(from));
+            cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+        };
+        for (const Run &run : m_runs)
+            if (!(run.format == common)) {
+                select(run.start, run.start + run.length);
+                cursor.setCharFormat(run.format);
+            }
+        // paragraphs in stretches of the same format, one change a stretch
+        for (size_t b = 1; b < m_blocks.size();) {
+            size_t e = b + 1;
+            while (e < m_blocks.size() && m_blocks[e].chars == m_blocks[b].chars)
+                ++e;
+            if (!(m_blocks[b].chars == common)) {
+                select(m_blocks[b].start, m_blocks[e - 1].start);
+                cursor.setBlockCharFormat(m_blocks[b].chars);
+            }
+            b = e;
+        }
+        for (size_t b = 0; b < m_blocks.size();) {
+            size_t e = b + 1;
+            while (e < m_blocks.size() && m_blocks[e].para == m_blocks[b].para)
+                ++e;
+            if (!(m_blocks[b].para == ParaProps{})) {
+                select(m_blocks[b].start, m_blocks[e - 1].start);
+                cursor.setBlockFormat(blockFormat(m_blocks[b].para));
+            }
+            b = e;
+        }
     }
 
     void endParagraph()
@@ -498,6 +562,7 @@ private:
         flushRun();
         if (!m_paragraphPending)
             setParagraphFormat();
+        buildDocument();
         m_cursor.endEditBlock();
     }
 
@@ -753,7 +818,21 @@ private:
     CharProps m_runProps;
     int m_skip = 0;  // fallback characters of "\uN" still to skip
     bool m_paragraphPending = false;
-    ParaProps m_blockProps;  // the properties the current paragraph was given; a new document's first has none
+
+    // the document's text, paragraphs separated by U+2029, with its runs and paragraphs
+    struct Run {
+        qsizetype start;
+        qsizetype length;
+        QTextCharFormat format;
+    };
+    struct Block {
+        qsizetype start;  // position of its first character
+        ParaProps para;   // the paragraph properties in force at its end
+        QTextCharFormat chars;  // its own character format (not for the first)
+    };
+    QString m_text;
+    std::vector<Run> m_runs;
+    std::vector<Block> m_blocks;
     ParaProps m_lastParaProps;
     QTextBlockFormat m_lastBlockFormat;
 
