@@ -608,11 +608,13 @@ private:
         if (m_state.destination == Destination::FontTable && !m_entryName.trimmed().isEmpty())
             commitFont();
         m_skip = 0;
-        if (m_stack.empty())
-            return true;  // a stray "}": nothing follows the document
+        // The document's own group (or a stray "}") ends the document; the properties in
+        // force inside it stay for its last paragraph, which may have no "\par".
+        if (m_stack.size() <= 1)
+            return true;
         m_state = m_stack.back();
         m_stack.pop_back();
-        return m_stack.empty();
+        return false;
     }
 
     // ---- control words and symbols

@@ -263,6 +263,119 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"({\rtf1\foo12 a\bar-7 b{\qux c}})", "abc"}));
 
 // ---------------------------------------------------------------------------
+// Formats at their borders
+
+namespace {
+
+// The flags of a character format: b i u s, R for a foreground colour, H for a highlight
+// and "@size" when the size is not 12 points.
+QString flags(const QTextCharFormat &f)
+{
+    QString out;
+    if (f.fontWeight() >= QFont::Bold)
+        out += u'b';
+    if (f.fontItalic())
+        out += u'i';
+    if (f.fontUnderline())
+        out += u'u';
+    if (f.fontStrikeOut())
+        out += u's';
+    if (colourOf(f, QTextFormat::ForegroundBrush).isValid())
+        out += u'R';
+    if (colourOf(f, QTextFormat::BackgroundBrush).isValid())
+        out += u'H';
+    if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() != 12)
+        out += u'@' + QString::number(f.fontPointSize());
+    return out;
+}
+
+// The document as "plain<flags>formatted</>", paragraphs separated by "|"; an empty
+// paragraph shows the flags of its own character format as "(flags)". Characters with
+// the same flags are one stretch however the document splits them.
+QString describe(const QTextDocument &document)
+{
+    QStringList blocks;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty()) {
+            const QString f = flags(b.charFormat());
+            blocks << (f.isEmpty() ? QString() : u'(' + f + u')');
+            continue;
+        }
+        QString out;
+        QString open;  // flags of the stretch being written
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QString f = flags(it.fragment().charFormat());
+            if (f != open) {
+                if (!open.isEmpty())
+                    out += QLatin1String("</>");
+                if (!f.isEmpty())
+                    out += u'<' + f + u'>';
+                open = f;
+            }
+            out += it.fragment().text();
+        }
+        if (!open.isEmpty())
+            out += QLatin1String("</>");
+        blocks << out;
+    }
+    return blocks.join(u'|');
+}
+
+}  // namespace
+
+class RtfReaderFormats : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RtfReaderFormats, EveryCharacterHasItsFormat)
+{
+    QTextDocument document;
+    read(QByteArray(GetParam().rtf), document);
+    EXPECT_EQ(describe(document), u8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Borders, RtfReaderFormats,
+    ::testing::Values(
+        // a format for one run, at the start, in the middle and at the end
+        TextCase{R"({\rtf1 a{\b b}c})", "a<b>b</>c"},
+        TextCase{R"({\rtf1{\i x}y{\i z}})", "<i>x</>y<i>z</>"},
+        TextCase{R"({\rtf1{\colortbl;\red255\green0\blue0;}a\cf1 b\highlight1 c\cf0\highlight0 d})",
+                 "a<R>b</><RH>c</>d"},
+        // formats changing at and across paragraph ends
+        TextCase{R"({\rtf1\b a\b0 b\par c\b d\par\i e})", "<b>a</>b|c<b>d</>|<bi>e</>"},
+        TextCase{R"({\rtf1\ul a\par b\ulnone c})", "<u>a</>|<u>b</>c"},
+        TextCase{R"({\rtf1 a\par{\strike b\par}c})", "a|<s>b</>|c"},
+        // most of the text in another format than the default
+        TextCase{R"({\rtf1\b\fs40 a\par b\par c\fs20 d})", "<b@20>a</>|<b@20>b</>|<b@20>c</><b@10>d</>"},
+        TextCase{R"({\rtf1\i a\par\i0 b\par\i c\par d})", "<i>a</>|b|<i>c</>|<i>d</>"},
+        // empty paragraphs keep the size in force when they start
+        TextCase{R"({\rtf1\fs40 a\par\par\fs20\par\fs30\par b})", "<@20>a</>|(@20)|(@10)|(@15)|<@15>b</>"},
+        TextCase{R"({\rtf1\par\b\par a})", "|(b)|<b>a</>"},
+        // Unicode with its fallback at a format border
+        TextCase{R"({\rtf1\uc1 a\b\u8364?\b0 b})", "a<b>\u20AC</>b"},
+        TextCase{R"({\rtf1 a{\i\uc2\u8364\'80\'80}x})", "a<i>\u20AC</>x"},
+        TextCase{R"({\rtf1{\ul\u8364?}\u8364?{\ul\u8364?}})", "<u>\u20AC</>\u20AC<u>\u20AC</>"},
+        // empty groups change nothing
+        TextCase{R"({\rtf1 a{}b{\b}c{{}}d{\i}})", "abcd"},
+        TextCase{R"({\rtf1 a{\par}b{}\par{}})", "a|b"},
+        TextCase{R"({\rtf1{}{\b}})", ""}));
+
+// Paragraph properties in stretches: each paragraph keeps its own where a stretch of equal
+// ones starts and ends, the last one also when no "\\par" ends it.
+TEST(RtfReader, ParagraphStretchesKeepTheirBorders)
+{
+    QTextDocument document;
+    read(R"({\rtf1\qc a\par b\par\pard c\par\qc d\par\li720 e\par f\par\pard\par\qr g})", document);
+    EXPECT_EQ(paragraphs(document), QStringList({"a", "b", "c", "d", "e", "f", "", "g"}));
+    const ParagraphLook looks[] = {
+        {0, Qt::AlignHCenter, 0, 0},  {1, Qt::AlignHCenter, 0, 0},  {2, Qt::AlignLeft, 0, 0},
+        {3, Qt::AlignHCenter, 0, 0},  {4, Qt::AlignHCenter, 0, 48}, {5, Qt::AlignHCenter, 0, 48},
+        {6, Qt::AlignLeft, 0, 0},     {7, Qt::AlignRight, 0, 0},
+    };
+    for (const ParagraphLook &look : looks)
+        expectParagraph(document, look);
+}
+
+// ---------------------------------------------------------------------------
 // Broken RTF and plain text
 
 // A paragraph takes the paragraph properties in force at its "\par", whether they were
