@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
+#include <sys/resource.h>
+
 #include "platform/rtf.h"
 
 namespace {
@@ -77,6 +79,9 @@ QByteArray busyDiary(qsizetype bytes)
 void read(benchmark::State &state, const QByteArray &rtf)
 {
     ensureApplication();
+    // Fresh memory is costly on a virtual machine: the page faults a read takes are counted.
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state) {
         QTextDocument document;
         const RtfReadResult result = readRtf(rtf, document);
@@ -85,6 +90,9 @@ void read(benchmark::State &state, const QByteArray &rtf)
             state.SkipWithError("the diary was not read");
     }
     state.SetBytesProcessed(state.iterations() * rtf.size());
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    state.counters["faults_per_read"] = double(after.ru_minflt - before.ru_minflt) / double(state.iterations());
 }
 
 void BM_ReadDiary1MB(benchmark::State &state) { read(state, diary(1024 * 1024)); }

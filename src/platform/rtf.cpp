@@ -218,14 +218,57 @@ struct FontEntry {
     int codePage = 0;
 };
 
+// The document's text as a read gathers it, paragraphs separated by U+2029, with its runs
+// and paragraphs.
+struct Run {
+    qsizetype start;
+    qsizetype length;
+    QTextCharFormat format;
+};
+struct Block {
+    qsizetype start;        // position of its first character
+    ParaProps para;         // the paragraph properties in force at its end
+    QTextCharFormat chars;  // its own character format (not for the first)
+};
+struct Gathered {
+    QString text;
+    std::vector<Run> runs;
+    std::vector<Block> blocks;
+};
+
+// Reads in a thread gather into the same buffers: fresh memory is costly (a page fault
+// for every page first written), and notes and diaries are read one after another.
+// Buffers grown past this many characters are given back after their read.
+constexpr qsizetype kKeptGatheredChars = 2 * 1024 * 1024;
+
+Gathered &gatheredBuffers()
+{
+    thread_local Gathered buffers;
+    return buffers;
+}
+
 class Reader {
 public:
     Reader(const QByteArray &bytes, QTextDocument &document)
-        : m_p(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_cursor(&document)
+        : m_p(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_cursor(&document),
+          m_gathered(gatheredBuffers()), m_text(m_gathered.text), m_runs(m_gathered.runs),
+          m_blocks(m_gathered.blocks)
     {
+        clearGathered();
         m_text.reserve(bytes.size());  // every character of the text takes at least one byte
         m_blocks.push_back(Block{0, ParaProps{}, QTextCharFormat()});
     }
+
+    ~Reader()
+    {
+        if (m_text.capacity() > kKeptGatheredChars)
+            m_gathered = Gathered();
+        else
+            clearGathered();
+    }
+
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
 
     RtfReadResult read()
     {
@@ -259,6 +302,13 @@ public:
     }
 
 private:
+    void clearGathered()
+    {
+        m_text.truncate(0);  // keeps the buffers
+        m_runs.clear();
+        m_blocks.clear();
+    }
+
     // ---- text
 
     int codePage() const
@@ -821,20 +871,10 @@ private:
     int m_skip = 0;  // fallback characters of "\uN" still to skip
     bool m_paragraphPending = false;
 
-    // the document's text, paragraphs separated by U+2029, with its runs and paragraphs
-    struct Run {
-        qsizetype start;
-        qsizetype length;
-        QTextCharFormat format;
-    };
-    struct Block {
-        qsizetype start;  // position of its first character
-        ParaProps para;   // the paragraph properties in force at its end
-        QTextCharFormat chars;  // its own character format (not for the first)
-    };
-    QString m_text;
-    std::vector<Run> m_runs;
-    std::vector<Block> m_blocks;
+    Gathered &m_gathered;
+    QString &m_text;
+    std::vector<Run> &m_runs;
+    std::vector<Block> &m_blocks;
     ParaProps m_lastParaProps;
     QTextBlockFormat m_lastBlockFormat;
 

@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"({\rtf1{}{\b}})", ""}));
 
 // Paragraph properties in stretches: each paragraph keeps its own where a stretch of equal
-// ones starts and ends, the last one also when no "\\par" ends it.
+// ones starts and ends, the last one also when no "\par" ends it.
 TEST(RtfReader, ParagraphStretchesKeepTheirBorders)
 {
     QTextDocument document;
