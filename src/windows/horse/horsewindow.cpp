@@ -101,6 +101,7 @@ TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(n
     ui->pcForing->setCurrentWidget(ui->tsSelectFeeds);
     ui->pcNutrientGraph->setCurrentWidget(ui->tsDiethelp);
     m_lastHestPage = ui->tsHesteInformasjon;
+    m_lastForingPage = ui->tsSelectFeeds;
     setTabShown(ui->tsShop, ShopMode());
     setTabShown(ui->tsOptimize, false);
     plugFeedingPages();
@@ -264,7 +265,19 @@ void TfrmHorseInfo::showPage(QWidget *page)
     }
 }
 
-void TfrmHorseInfo::onTopPageChanged(int) { pcFormChange(); }
+void TfrmHorseInfo::onTopPageChanged(int)
+{
+    // Leaving the feeding page while the feed choice is in view leaves the choice too.
+    if (ui->pcForm->currentWidget() != ui->tsFeedsAndfeeding && ui->pcForing->currentWidget() == ui->tsSelectFeeds)
+        CloseFeedChoiceOnLeave();
+    pcFormChange();
+}
+
+void TfrmHorseInfo::CloseFeedChoiceOnLeave()
+{
+    if (m_feedChoice && m_feedChoice->choiceOpen())
+        m_feedChoice->leave();
+}
 
 void TfrmHorseInfo::onHestPageChanged(int)
 {
@@ -333,6 +346,12 @@ void TfrmHorseInfo::pcForingChange(QObject *)
     if (!HO)
         return;
     QWidget *page = ui->pcForing->currentWidget();
+    // Leaving the feed choice for any page but the allocation page (which closes it in its
+    // own fill step) closes it as Cancel does, keeping the selections.
+    const bool leftChoice = m_lastForingPage == ui->tsSelectFeeds && page != ui->tsSelectFeeds;
+    m_lastForingPage = page;
+    if (leftChoice && page != ui->tsAllocateFeed)
+        CloseFeedChoiceOnLeave();
     if (page == ui->tsSelectFeeds) {
         if (!VistForListe && !m_inFormChange)
             pcFormChange();

@@ -109,6 +109,9 @@ public:
     bool PrepareFeedChoice();
     // The feed choice's OK step (when grbForValg is still visible).
     void FeedChoiceOk();
+    // The focus left the feed-choice page: an open choice closes as after Cancel, but the
+    // tree's selections stay.
+    void CloseFeedChoiceOnLeave();
     void FillAllocationPage();
     void FillRationTable();
     void FillNutrientGraphics();
@@ -147,6 +150,7 @@ private:
     bool m_horseGone = false;   // the horse is being freed; touch nothing of it
     bool m_inFormChange = false;
     QWidget *m_lastHestPage = nullptr;
+    QWidget *m_lastForingPage = nullptr;  // the feeding sub-page of the last page step
     QImage m_picture;
 };
 

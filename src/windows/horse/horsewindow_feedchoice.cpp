@@ -187,7 +187,9 @@ HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
 
 HorseFeedChoicePage::~HorseFeedChoicePage() = default;
 
-bool HorseFeedChoicePage::choiceOpen() const { return m_choice->shownList() && grbForValg->isVisible(); }
+// Open while a list is shown and the choice box is not hidden, whether or not the page is
+// on screen (the window asks when its page has just been left).
+bool HorseFeedChoicePage::choiceOpen() const { return m_choice->shownList() && grbForValg->isVisibleTo(this); }
 
 void HorseFeedChoicePage::prepare()
 {

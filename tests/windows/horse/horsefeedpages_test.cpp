@@ -15,6 +15,7 @@
 #include "feeds/forliste.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/forvalg.h"
 #include "horses/stall.h"
 #include "windows/common/radiogroup.h"
 #include "windows/common/spinbuttons.h"
@@ -288,6 +289,62 @@ TEST_F(HorseFeedPagesTest, HorseWindowRunsTheChoiceIntoTheAllocationPage)
     EXPECT_TRUE(w->allocationPage()->gbFeedDMAllocation->isVisible());
     const QWidget *optimise = control<QWidget>(w, "tsOptimize");
     EXPECT_FALSE(pcForing->isTabVisible(pcForing->indexOf(optimise)));
+    SetHorseWindowHooks({});
+}
+
+// Leaving the feed choice for another sub-page or another top page closes it as Cancel
+// does, except that the shown list keeps its selections; the toggles stay in the horse.
+TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
+{
+    InstallHorseWindows(mainWindow().mdiArea());
+    mainWindow().show();
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    horse->OpprettfrmHorseInfo();
+    QCoreApplication::processEvents();
+    TfrmHorseInfo *w = HorseWindowOf(mainWindow().mdiArea(), horse);
+    ASSERT_NE(w, nullptr);
+    auto *pcForm = control<QTabWidget>(w, "pcForm");
+    auto *pcForing = control<QTabWidget>(w, "pcForing");
+    TForListe *stable = world().stall->ForListe();
+    struct Leave {
+        const char *page;
+        bool topPage;
+    };
+    for (const Leave leave : {Leave{"tsMealSheet", false}, Leave{"tsAllocateFeed", false}, Leave{"tsForplan", false},
+                              Leave{"tsHest", true}}) {
+        SCOPED_TRACE(leave.page);
+        pcForm->setCurrentWidget(control<QWidget>(w, "tsFeedsAndfeeding"));
+        pcForing->setCurrentWidget(control<QWidget>(w, "tsSelectFeeds"));
+        QCoreApplication::processEvents();
+        HorseFeedChoicePage *choice = w->feedChoicePage();
+        ASSERT_TRUE(choice->choiceOpen());
+        ASSERT_EQ(w->VistForListe, stable);
+        ASSERT_EQ(choice->choice().shownList(), stable);
+        const int before = horse->ForListe()->AntallFor();
+        doubleClick(*choice, QStringLiteral("Haver"));
+        const bool haverChosen = horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Haver")) != nullptr;
+        const int selected = stable->AntallValgteFor();
+        ASSERT_NE(horse->ForListe()->AntallFor(), before);
+
+        if (leave.topPage)
+            pcForm->setCurrentWidget(control<QWidget>(w, leave.page));
+        else
+            pcForing->setCurrentWidget(control<QWidget>(w, leave.page));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(choice->choiceOpen());
+        EXPECT_EQ(choice->choice().shownList(), nullptr);
+        EXPECT_EQ(w->VistForListe, nullptr);
+        EXPECT_FALSE(choice->grbForValg->isVisibleTo(choice));
+        EXPECT_FALSE(choice->cbFremmedliste->isVisibleTo(choice));
+        EXPECT_EQ(stable->AntallValgteFor(), selected);
+        EXPECT_EQ(horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Haver")) != nullptr, haverChosen);
+    }
+    // Back on the choice page, the choice opens again.
+    pcForm->setCurrentWidget(control<QWidget>(w, "tsFeedsAndfeeding"));
+    pcForing->setCurrentWidget(control<QWidget>(w, "tsSelectFeeds"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->feedChoicePage()->choiceOpen());
+    EXPECT_EQ(w->VistForListe, stable);
     SetHorseWindowHooks({});
 }
 
