@@ -276,6 +276,75 @@ QStringList NutrientRatioLines(const THest &horse)
     return lines;
 }
 
+// ---- Training energy bar ------------------------------------------------------------------
+
+TrainingEnergyBar BeregnTrainingEnergyBar(double requirement, double rationEnergy, double roughageDM,
+                                          double totalDM, double trainingAmount)
+{
+    TrainingEnergyBar b;
+    b.roughageShare = safeDiv(roughageDM * 100.0, totalDM);
+    // The training amount as its track bar holds it (whole hundredths).
+    const double factor = std::round(trainingAmount * 100.0) / 100.0 + 1.0;
+    b.label = foringtekster::Behoefte + QStringLiteral(": ") + QString::number(factor, 'f', 2) +
+              QStringLiteral(" * ") + CategoryName(1);
+    b.hint = foringtekster::Groen + QStringLiteral(": ") + foringtekster::Ruwvoer + QStringLiteral(" (") +
+             FloatToFixedPadded(4, 1, b.roughageShare) + QStringLiteral("%), ") + foringtekster::Geel +
+             QStringLiteral(": ") + foringtekster::Krachtvoer;
+    if (!(requirement > 0))
+        return b;
+    b.drawn = true;
+    const double coverage = safeDiv(rationEnergy, requirement);
+    if (coverage < 1.26) {
+        b.greenTo = coverage * b.roughageShare;
+        b.yellowTo = coverage * 100.0;
+    } else {
+        b.over = true;
+        b.yellowTo = 126.0;
+    }
+    return b;
+}
+
+TrainingEnergyBar BeregnTrainingEnergyBar(const THest &horse)
+{
+    const TForListe &list = *horse.ForListe();
+    return BeregnTrainingEnergyBar(horse.Behov->GetAnalyse(0), horse.Resultat->GetAnalyse(0),
+                                   list.GiMengdeStoff(QStringLiteral("Roughage_DM")),
+                                   list.GiMengdeStoff(QStringLiteral("Total_DM")), horse.TreningsMengde);
+}
+
+void DrawTrainingEnergyBar(QImage &image, const TrainingEnergyBar &b, int lineBottom)
+{
+    if (image.isNull())
+        return;
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QFont font = p.font();
+    font.setPointSize(8);
+    p.setFont(font);
+    const QFontMetrics fm(font);
+    const double s = image.width() / 125.0;
+    auto x = [s](double percent) { return int(std::lround(percent * s)); };
+    const int full = x(100.0);
+    p.setPen(Qt::red);
+    p.drawText(full - 5 - fm.horizontalAdvance(b.label), 2 + fm.ascent(), b.label);
+    const int barY = 12 + fm.height();
+    if (b.drawn) {
+        if (b.over) {
+            p.fillRect(QRect(0, barY, x(126.0), 20), Qt::red);
+        } else {
+            const int green = x(b.greenTo);
+            if (green > 0)
+                p.fillRect(QRect(0, barY, green, 20), Qt::darkGreen);
+            const int yellowFrom = std::max(0, green - 1);
+            const int yellowTo = x(b.yellowTo);
+            if (yellowTo > yellowFrom)
+                p.fillRect(QRect(yellowFrom, barY, yellowTo - yellowFrom, 20), Qt::yellow);
+        }
+    }
+    p.setPen(QPen(Qt::red, 2));
+    p.drawLine(full, 0, full, lineBottom);
+}
+
 // ---- Pasture ----------------------------------------------------------------------------------
 
 double BeiteFaktorForValg(int item)

@@ -40,6 +40,9 @@ inline const QString Advies = QStringLiteral("Advies");
 inline const QString Verhouding = QStringLiteral("Verhouding");
 inline const QString DrogeStof = QStringLiteral("Droge stof");
 inline const QString SelecteerWeidegras = QStringLiteral("Selecteer weidegras!");
+inline const QString Behoefte = QStringLiteral("Behoefte");
+inline const QString Groen = QStringLiteral("Groen ");
+inline const QString Geel = QStringLiteral("Geel ");
 }  // namespace foringtekster
 
 // ---- Amounts in the allocation table ---------------------------------------------------
@@ -124,6 +127,28 @@ void DrawDMAllocation(QImage &image, const DMAllocation &check, int lineBottom);
 // The ratio lines of the ration result (protein/energy, Ca/P, Ca/nutrient 5 and the three
 // lines over nutrient 9 when their divisor is above 0).
 QStringList NutrientRatioLines(const THest &horse);
+
+// ---- Training energy bar ------------------------------------------------------------------
+
+// The energy coverage of the training page: the ration's energy against the requirement in
+// per cent, split into the roughage's share (green) and the rest (yellow).
+struct TrainingEnergyBar {
+    bool drawn = false;        // a requirement above 0: otherwise the picture stays empty
+    double roughageShare = 0;  // q: roughage dry matter in % of the total (0 without dry matter)
+    double greenTo = 0;        // % of the requirement: ration energy x q / requirement
+    double yellowTo = 0;       // % of the requirement: ration energy x 100 / requirement
+    bool over = false;         // 126 % or more: one red bar to 126 %
+    QString label;             // "Behoefte: 1.50 * <maintenance>"
+    QString hint;              // the legend of the colours
+};
+// From the energy requirement and the ration's energy, the ration's roughage and total dry
+// matter (kg) and the training amount (multiple of maintenance added for work).
+TrainingEnergyBar BeregnTrainingEnergyBar(double requirement, double rationEnergy, double roughageDM,
+                                          double totalDM, double trainingAmount);
+TrainingEnergyBar BeregnTrainingEnergyBar(const THest &horse);
+// Draws the bar (white first; p per cent lies at p x width / 125 pixels) with the red line
+// at 100 %, which runs to lineBottom pixels.
+void DrawTrainingEnergyBar(QImage &image, const TrainingEnergyBar &bar, int lineBottom);
 
 // ---- Pasture ----------------------------------------------------------------------------------
 

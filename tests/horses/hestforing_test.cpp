@@ -290,6 +290,79 @@ TEST_F(HestForingTest, RatioLinesOnlyForDivisorsAboveZero)
 
 // ---- Pasture -------------------------------------------------------------------------------
 
+// ---- Training energy bar --------------------------------------------------------------------
+
+struct EnergyBarCase {
+    double requirement, energy, roughageDM, totalDM;
+    bool drawn, over;
+    double share, greenTo, yellowTo;
+};
+
+class TrainingEnergyBars : public ::testing::TestWithParam<EnergyBarCase> {};
+
+TEST_P(TrainingEnergyBars, CoverageSplitIntoRoughageAndTheRest)
+{
+    const EnergyBarCase &c = GetParam();
+    const TrainingEnergyBar b = BeregnTrainingEnergyBar(c.requirement, c.energy, c.roughageDM, c.totalDM, 0.5);
+    EXPECT_EQ(b.drawn, c.drawn);
+    EXPECT_EQ(b.over, c.over);
+    EXPECT_DOUBLE_EQ(b.roughageShare, c.share);
+    EXPECT_DOUBLE_EQ(b.greenTo, c.greenTo);
+    EXPECT_DOUBLE_EQ(b.yellowTo, c.yellowTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coverage, TrainingEnergyBars,
+    ::testing::Values(EnergyBarCase{100, 100, 6, 8, true, false, 75, 75, 100},   // all covered
+                      EnergyBarCase{100, 50, 4, 8, true, false, 50, 25, 50},     // half covered
+                      EnergyBarCase{100, 125, 8, 8, true, false, 100, 125, 125}, // just below the limit
+                      EnergyBarCase{100, 126, 4, 8, true, true, 50, 0, 126},     // one red bar
+                      EnergyBarCase{100, 80, 0, 0, true, false, 0, 0, 80},       // no dry matter: no roughage
+                      EnergyBarCase{0, 80, 4, 8, false, false, 50, 0, 0}));      // no requirement: empty
+
+TEST(TrainingEnergyBar, DrawnGreenThenYellowUpToTheCoverageAndTheLineAt100)
+{
+    QImage image(500, 50, QImage::Format_RGB32);
+    // 100 % lies at 400 pixels; the roughage gives half of it.
+    DrawTrainingEnergyBar(image, BeregnTrainingEnergyBar(100, 100, 4, 8, 0), 50);
+    auto colourIn = [&image](int x, const QColor &colour) {
+        for (int y = 0; y < image.height(); ++y)
+            if (QColor(image.pixel(x, y)) == colour)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(colourIn(100, QColor(Qt::darkGreen)));
+    EXPECT_FALSE(colourIn(100, QColor(Qt::yellow)));
+    EXPECT_TRUE(colourIn(300, QColor(Qt::yellow)));
+    EXPECT_FALSE(colourIn(300, QColor(Qt::darkGreen)));
+    EXPECT_TRUE(colourIn(400, QColor(Qt::red)));
+    EXPECT_FALSE(colourIn(450, QColor(Qt::yellow)));
+
+    // Nothing required: no bar, only the line.
+    DrawTrainingEnergyBar(image, BeregnTrainingEnergyBar(0, 100, 4, 8, 0), 50);
+    EXPECT_FALSE(colourIn(100, QColor(Qt::darkGreen)));
+    EXPECT_FALSE(colourIn(300, QColor(Qt::yellow)));
+}
+
+TEST_F(HestForingTest, TrainingEnergyBarOfTheHorseWithItsLabelAndLegend)
+{
+    add(QStringLiteral("Hooi"), 6, 8, 85);
+    add(QStringLiteral("Haver"), 7, 2, 88);
+    add(QStringLiteral("Oud hooi"), 6, 3, 85, false);  // not selected: not in the ration
+    h.TreningsMengde = 0.5;
+    h.Behov->SetAnalyse(0, 80);
+    h.Resultat->SetAnalyse(0, 60);
+    const TrainingEnergyBar b = BeregnTrainingEnergyBar(h);
+    ASSERT_TRUE(b.drawn);
+    const double share = 8 * 0.85 * 100 / (8 * 0.85 + 2 * 0.88);
+    EXPECT_NEAR(b.roughageShare, share, 1e-9);
+    EXPECT_NEAR(b.greenTo, 0.75 * share, 1e-9);
+    EXPECT_DOUBLE_EQ(b.yellowTo, 75.0);
+    EXPECT_EQ(b.label, QStringLiteral("Behoefte: 1.50 * ") + CategoryName(1));
+    EXPECT_TRUE(b.hint.startsWith(QStringLiteral("Groen : Ruwvoer (")));
+    EXPECT_TRUE(b.hint.endsWith(QStringLiteral("%), Geel : Krachtvoer")));
+}
+
 TEST(PastureRules, AbundanceItemsAndFactors)
 {
     EXPECT_EQ(BeiteValgForFaktor(1.0), 0);

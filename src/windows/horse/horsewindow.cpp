@@ -26,6 +26,7 @@
 #include "windows/common/imagelist.h"
 #include "windows/common/reportview.h"
 #include "windows/horse/horsewindow_feedchoice.h"
+#include "windows/horse/horsewindow_trainingfeeds.h"
 
 namespace havrion {
 
@@ -335,6 +336,7 @@ void TfrmHorseInfo::pcHestChange()
         if (written)
             ui->wbRequirements->showFile(written.path);
     } else if (page == ui->tsTrening) {
+        m_trainingFeeds->fill();
         HO->Beregnbehov();
         HO->Beregnresultat();
         ShowTrainingEnergy();

@@ -21,6 +21,7 @@ namespace havrion {
 class HorseAllocationPage;
 class HorseFeedChoicePage;
 class HorseOptimiserPage;
+class HorseTrainingFeeds;
 class TForListe;
 class TStall;
 
@@ -124,6 +125,8 @@ public:
     HorseFeedChoicePage *feedChoicePage() const { return m_feedChoice; }
     HorseAllocationPage *allocationPage() const { return m_allocation; }
     HorseOptimiserPage *optimiserPage() const { return m_optimiser; }
+    // The feed table and energy picture of the training page.
+    HorseTrainingFeeds *trainingFeeds() const { return m_trainingFeeds; }
     // Opens the roughage dialog over this window (btnSelectRoughage, the shop's first entry).
     void OpenRoughageDialog();
 
@@ -146,6 +149,7 @@ private:
     HorseFeedChoicePage *m_feedChoice = nullptr;
     HorseAllocationPage *m_allocation = nullptr;
     HorseOptimiserPage *m_optimiser = nullptr;
+    HorseTrainingFeeds *m_trainingFeeds = nullptr;
     bool m_shown = false;
     bool m_horseGone = false;   // the horse is being freed; touch nothing of it
     bool m_inFormChange = false;

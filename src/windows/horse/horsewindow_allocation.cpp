@@ -30,26 +30,29 @@
 namespace havrion {
 namespace {
 
-// The amount cell: "####.##", never below 0.
-class AmountDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *editor = new QDoubleSpinBox(parent);
-        editor->setObjectName(QStringLiteral("otAllocationNumField"));
-        editor->setRange(0, 9999.99);
-        editor->setDecimals(2);
-        editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        editor->setAlignment(Qt::AlignCenter);
-        return editor;
-    }
-};
-
 constexpr int kDMBarWidth = 400;
 constexpr int kDMBarHeight = 44;
 
 }  // namespace
+
+// ---- AllocationAmountDelegate -------------------------------------------------------------
+
+AllocationAmountDelegate::AllocationAmountDelegate(const QString &editorName, QObject *parent)
+    : QStyledItemDelegate(parent), m_editorName(editorName)
+{
+}
+
+QWidget *AllocationAmountDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                                const QModelIndex &) const
+{
+    auto *editor = new QDoubleSpinBox(parent);
+    editor->setObjectName(m_editorName);
+    editor->setRange(0, 9999.99);
+    editor->setDecimals(2);
+    editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    editor->setAlignment(Qt::AlignCenter);
+    return editor;
+}
 
 // ---- AllocationGrid -------------------------------------------------------------------
 
@@ -162,7 +165,8 @@ HorseAllocationPage::HorseAllocationPage(THest &horse, QWidget *parent)
     otAllocations = new AllocationGrid(this);
     otAllocations->setObjectName(QStringLiteral("otAllocations"));
     otAllocations->setModel(m_model);
-    otAllocations->setItemDelegateForColumn(1, new AmountDelegate(otAllocations));
+    otAllocations->setItemDelegateForColumn(
+        1, new AllocationAmountDelegate(QStringLiteral("otAllocationNumField"), otAllocations));
     otAllocations->verticalHeader()->hide();
     otAllocations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     otAllocations->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QImage>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "windows/common/entergrid.h"
@@ -44,6 +45,16 @@ signals:
 
 private:
     THest &m_horse;
+};
+
+// The amount cell: "####.##", never below 0; its editor is named after the table's field.
+class AllocationAmountDelegate : public QStyledItemDelegate {
+public:
+    AllocationAmountDelegate(const QString &editorName, QObject *parent);
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override;
+
+private:
+    QString m_editorName;
 };
 
 // The amount grid: Enter on the last row goes back to the first; an open edit can be

@@ -18,6 +18,7 @@
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_optimiser.h"
 #include "windows/horse/horsewindow_pasture.h"
+#include "windows/horse/horsewindow_trainingfeeds.h"
 #include "windows/horse/roughagedialog.h"
 
 namespace havrion {
@@ -49,6 +50,8 @@ void TfrmHorseInfo::plugFeedingPages()
     ui->lay_tsAllocateFeed->addWidget(m_allocation);
     m_optimiser = new HorseOptimiserPage(*HO);
     ui->lay_tsOptimize->addWidget(m_optimiser);
+    m_trainingFeeds = new HorseTrainingFeeds(*HO);
+    ui->lay_tsTrening->insertWidget(ui->lay_tsTrening->indexOf(ui->lbTreningsProgram), m_trainingFeeds);
 
     connect(m_feedChoice, &HorseFeedChoicePage::choiceClosed, this, [this] {
         VistForListe = nullptr;
@@ -68,6 +71,16 @@ void TfrmHorseInfo::plugFeedingPages()
         pcForingChange(ui->pcForing);
     });
     connect(m_allocation, &HorseAllocationPage::rationChanged, this, [this] { SetTabVisibility(); });
+    // An amount typed on the training page runs the allocation page's steps, then the
+    // training page's own refresh.
+    connect(m_trainingFeeds, &HorseTrainingFeeds::amountStored, this, [this](int row) {
+        m_allocation->amountEdited(row);
+        ShowTrainingEnergy();
+    });
+    connect(m_trainingFeeds, &HorseTrainingFeeds::amountStepped, this, [this] {
+        SetTabVisibility();
+        ShowTrainingEnergy();
+    });
 }
 
 void TfrmHorseInfo::OpenRoughageDialog()
@@ -121,7 +134,11 @@ void TfrmHorseInfo::FillNutrientGraphics() {}
 
 void TfrmHorseInfo::FillMealSheet() {}
 
-void TfrmHorseInfo::ShowTrainingEnergy() {}
+void TfrmHorseInfo::ShowTrainingEnergy()
+{
+    if (m_trainingFeeds)
+        m_trainingFeeds->drawTrainingEnergyBar();
+}
 
 void TfrmHorseInfo::GenerateTreatmentTree() {}
 

@@ -16,6 +16,7 @@
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/forvalg.h"
+#include "horses/hestforing.h"
 #include "horses/stall.h"
 #include "windows/common/radiogroup.h"
 #include "windows/common/spinbuttons.h"
@@ -27,6 +28,7 @@
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_optimiser.h"
 #include "windows/horse/horsewindow_pasture.h"
+#include "windows/horse/horsewindow_trainingfeeds.h"
 #include "windows/horse/roughagedialog.h"
 #include "windows/support/windowworld.h"
 
@@ -345,6 +347,78 @@ TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->feedChoicePage()->choiceOpen());
     EXPECT_EQ(w->VistForListe, stable);
+    SetHorseWindowHooks({});
+}
+
+// The training page's feed table: Enter stores the typed amount and moves down (from the
+// last row back to the first); the energy picture and the ration follow every edit.
+TEST_F(HorseFeedPagesTest, TrainingTableEnterStoresMovesDownAndRedrawsTheEnergyBar)
+{
+    InstallHorseWindows(mainWindow().mdiArea());
+    mainWindow().show();
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    horse->Kategori = TDyreKategori::Trening;
+    horse->TreningsMengde = 0.5;
+    horse->OpprettfrmHorseInfo();
+    QCoreApplication::processEvents();
+    TfrmHorseInfo *w = HorseWindowOf(mainWindow().mdiArea(), horse);
+    ASSERT_NE(w, nullptr);
+    auto *pcHest = control<QTabWidget>(w, "pcHest");
+    pcHest->setCurrentWidget(control<QWidget>(w, "tsTrening"));
+    ASSERT_EQ(pcHest->currentWidget(), control<QWidget>(w, "tsTrening"));
+    HorseTrainingFeeds *training = w->trainingFeeds();
+    AllocationGrid *grid = training->otAllocations2;
+    ASSERT_EQ(grid, control<AllocationGrid>(w, "otAllocations2"));
+    ASSERT_EQ(training->model()->rowCount(), 3);
+    EXPECT_TRUE(grid->isVisibleTo(w));
+
+    auto shownBar = [&] { return training->imgTraining->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto currentBar = [&] {
+        QImage image(training->imgTraining->size(), QImage::Format_RGB32);
+        DrawTrainingEnergyBar(image, BeregnTrainingEnergyBar(*horse), image.height());
+        return image;
+    };
+    ASSERT_FALSE(training->imgTraining->pixmap().isNull());
+    EXPECT_EQ(shownBar(), currentBar());
+    const QImage before = shownBar();
+
+    auto typeAndEnter = [&](int row, const QString &text) {
+        const QModelIndex cell = training->model()->index(row, 1);
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto *editor = qobject_cast<QDoubleSpinBox *>(grid->indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->objectName(), QStringLiteral("otallocationsNumField2"));
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate stores the value from a queued call
+    };
+    TForListe &list = *horse->ForListe();
+    typeAndEnter(0, QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(list.GetFor(0)->TildeltKg(), 2.0);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid->currentIndex().column(), 1);
+    // The ration was recomputed and both pages show it.
+    EXPECT_NE(shownBar(), before);
+    EXPECT_EQ(shownBar(), currentBar());
+    EXPECT_EQ(w->allocationPage()->lblDMinRation->text(),
+              BeregnDMAllocation(*horse).text.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+
+    // Grams for the minerals on the last row; Enter goes back to the first row.
+    typeAndEnter(2, QStringLiteral("250"));
+    EXPECT_DOUBLE_EQ(list.GetFor(2)->TildeltKg(), 0.25);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(shownBar(), currentBar());
+
+    // A spinner step redraws the picture too.
+    grid->setCurrentIndex(training->model()->index(0, 1));
+    const QImage beforeStep = shownBar();
+    QTest::mouseClick(training->Spinner2->upButton(), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(list.GetFor(0)->TildeltKg(), 2.25);
+    EXPECT_NE(shownBar(), beforeStep);
+    EXPECT_EQ(shownBar(), currentBar());
     SetHorseWindowHooks({});
 }
 
