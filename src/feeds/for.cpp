@@ -310,8 +310,9 @@ void TFor::SetNutrientValue(const QString &name, double value)
         FFeed->AddNutrient(key, TNutrient(key, value, source));
     }
     // The analysis array is what copies and files are made from: keep it in step, so a
-    // value set here is never lost by a copy taken before the next save.
-    if (index >= 0 && index < IntAnalyser->count())
+    // value set here is never lost by a copy taken before the next save. A new feed's
+    // array is short; it grows to the nutrient's index.
+    if (index >= 0)
         IntAnalyser->SetAnalyse(index, value);
 }
 

@@ -305,6 +305,24 @@ TEST(For, AutokopierKeepsValuesSetThroughTheEmbeddedFeed)
     expectInStep(*copy);
 }
 
+// A new feed's analysis array holds only energy and protein: values of later nutrients
+// set through the embedded feed must still reach it, or a copy loses them.
+TEST(For, AutokopierOfANewFeedKeepsEveryValueSetThroughTheEmbeddedFeed)
+{
+    TFor feed;
+    ASSERT_LT(feed.Analyser()->count(), 5);
+    feed.SetNutrientValue(QStringLiteral("Calcium"), 3.5);
+    feed.SetNutrientValue(QStringLiteral("Phosphorus"), 2.2);
+    feed.SetNutrientValue(QStringLiteral("Selenium"), 0.4);
+    expectInStep(feed);
+    std::unique_ptr<TFor> copy(feed.Autokopier(nullptr));
+    EXPECT_DOUBLE_EQ(copy->GetNutrientValue(QStringLiteral("Calcium")), 3.5);
+    EXPECT_DOUBLE_EQ(copy->GetNutrientValue(QStringLiteral("Phosphorus")), 2.2);
+    EXPECT_DOUBLE_EQ(copy->GetNutrientValue(QStringLiteral("Selenium")), 0.4);
+    EXPECT_DOUBLE_EQ(copy->Analyser()->GetAnalyse(4), 2.2);
+    expectInStep(*copy);
+}
+
 TEST(For, StoredFormRoundTripsAndKeepsTheViewsInStep)
 {
     registerForClasses();

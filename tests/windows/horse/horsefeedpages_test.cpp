@@ -100,6 +100,19 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
     EXPECT_DOUBLE_EQ(list.FinnForNodeFraNavn(QStringLiteral("Mineralenmix"))->TildeltKg(), 0.05);
     EXPECT_EQ(model.data(model.index(2, 2), Qt::DisplayRole).toString(), QStringLiteral("  g"));
     EXPECT_TRUE(allocation.gbRationProfile->isVisibleTo(&allocation));
+    // The chosen feeds are copies of the stable's feeds with their analyses, so the ratios
+    // of the ration show: protein/energy first, then Ca/P of the three feeds.
+    ASSERT_TRUE(allocation.lbNutrientRatios->isVisibleTo(&allocation));
+    QStringList ratios;
+    for (int i = 0; i < allocation.lbNutrientRatios->count(); ++i)
+        ratios << allocation.lbNutrientRatios->item(i)->text();
+    ASSERT_GE(ratios.size(), 2) << ratios.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(allocation.lbNutrientRatios->item(0)->text().startsWith(NationalNutrientName(1) + QLatin1Char('/') +
+                                                                        NationalNutrientName(0)));
+    const QString caP = allocation.lbNutrientRatios->item(1)->text();
+    EXPECT_TRUE(caP.startsWith(NationalNutrientName(3) + QLatin1Char('/') + NationalNutrientName(4))) << caP.toStdString();
+    // Ca 8 x 3.5 + 2 x 0.9 + 0.05 x 120 against P 8 x 2.2 + 2 x 3.4 + 0.05 x 60, per kg dry matter.
+    EXPECT_TRUE(caP.endsWith(FloatToFixedPadded(6, 2, 1.31))) << caP.toStdString();
 
     const ReportResult report = horse->LagForplanAsHTMLFil(false);
     ASSERT_TRUE(report.ok()) << report.error.toStdString();
