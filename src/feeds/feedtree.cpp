@@ -30,9 +30,15 @@ int FeedGroupImage(int category)
 }
 
 FeedListTreeBuilder::FeedListTreeBuilder(const QString &listName, const QStringList &roughageOrder)
+    : FeedListTreeBuilder(FeedTreeRules{listName}, roughageOrder)
+{
+}
+
+FeedListTreeBuilder::FeedListTreeBuilder(const FeedTreeRules &rules, const QStringList &roughageOrder)
+    : m_rules(rules)
 {
     m_root.kind = FeedListTreeNode::List;
-    m_root.text = listName;
+    m_root.text = rules.rootText;
     m_root.image = FeedTreeImages::List;
     m_roughageOrder.reserve(roughageOrder.size());
     // The first place of a name counts, as a search from the front would find it.
@@ -60,29 +66,32 @@ FeedListTreeNode &FeedListTreeBuilder::categoryNode(const TFor &feed)
 
 FeedListTreeNode &FeedListTreeBuilder::brandNode(FeedListTreeNode &category, const TFor &feed)
 {
-    const QString text = TBrands::TranslateToNationalBrandName(feed.Brand());
+    const QString brand = m_rules.blankBrandIsGeneric && feed.Brand().isEmpty() ? GenericBrand : feed.Brand();
+    const QString text = TBrands::TranslateToNationalBrandName(brand);
     auto &children = category.children;
     for (FeedListTreeNode &child : children)
         if (child.text == text)
             return child;
 
-    const QString own = TBrands::TranslateToNationalBrandName(MyFeedBrand);
+    // Without own-feeds rule no node counts as the own feeds' node.
+    const QString own = m_rules.ownBrandFirst ? TBrands::TranslateToNationalBrandName(MyFeedBrand) : QString();
     const QString generic = TBrands::TranslateToNationalBrandName(GenericBrand);
     FeedListTreeNode node;
     node.kind = FeedListTreeNode::Brand;
     node.text = text;
+    node.image = feed.IconNo();
     auto it = children.end();
     if (children.empty()) {
         it = children.end();
-    } else if (text == own) {
+    } else if (m_rules.ownBrandFirst && text == own) {
         it = children.begin();
     } else if (text == generic) {
         it = children.begin();
-        if (it->text == own)
+        if (m_rules.ownBrandFirst && it->text == own)
             ++it;
     } else {
         it = children.begin();
-        while (it != children.end() && (it->text == own || it->text == generic))
+        while (it != children.end() && ((m_rules.ownBrandFirst && it->text == own) || it->text == generic))
             ++it;
         if (feed.IconNo() == FeedTreeImages::OpenSource) {
             while (it != children.end() && it->image != FeedTreeImages::OpenSource)
@@ -103,17 +112,22 @@ void FeedListTreeBuilder::addFeedNode(FeedListTreeNode &category, FeedListTreeNo
     node.feed = feed;
     auto &children = brand.children;
     auto it = children.begin();
-    const bool byRoughageOrder = category.groupOrder == 0
-                                 && brand.text == TBrands::TranslateToNationalBrandName(GenericBrand);
-    if (byRoughageOrder) {
+    const bool generic = brand.text == TBrands::TranslateToNationalBrandName(GenericBrand);
+    const bool byRoughageOrder = m_rules.genericRoughageOrder && category.groupOrder == 0 && generic;
+    if (!byRoughageOrder && !generic && !m_rules.brandFeedsByName) {
+        it = children.end();
+    } else if (byRoughageOrder) {
         const int p = roughagePosition(node.text);
         if (!children.empty() && roughagePosition(children.front().text) < p) {
             ++it;
             while (it != children.end() && roughagePosition(it->text) < p)
                 ++it;
         }
-    } else {
+    } else if (m_rules.feedBeforeNamesake) {
         while (it != children.end() && it->text < node.text)
+            ++it;
+    } else {
+        while (it != children.end() && it->text <= node.text)
             ++it;
     }
     children.insert(it, std::move(node));
@@ -126,7 +140,8 @@ void FeedListTreeBuilder::place(TFor *feed)
     FeedListTreeNode &category = categoryNode(*feed);
     category.image = FeedGroupImage(feed->Fortype());
     FeedListTreeNode &brand = brandNode(category, *feed);
-    brand.image = feed->IconNo();
+    if (m_rules.brandImageOfLastFeed)
+        brand.image = feed->IconNo();
     addFeedNode(category, brand, feed);
 }
 
@@ -139,15 +154,26 @@ FeedListTreeNode BuildFeedListTree(const TForListe &list)
     return builder.takeRoot();
 }
 
+FeedListTreeNode BuildFeedTreeByRules(const TForListe &list, const FeedTreeRules &rules)
+{
+    FeedListTreeBuilder builder(rules, QStringList());
+    for (TFor *feed : list.Liste())
+        builder.place(feed);
+    return builder.takeRoot();
+}
+
+QString NodeTextWithCount(const QString &base, int selected)
+{
+    return selected > 0 ? base + QStringLiteral(" (%1)").arg(selected) : base;
+}
+
 QString CountedNodeText(const QString &text, int selected)
 {
     QString result = text;
     const int bracket = int(result.indexOf(QLatin1Char('(')));
     if (bracket >= 0)
         result.truncate(qMax(0, bracket - 1));
-    if (selected > 0)
-        result += QStringLiteral(" (%1)").arg(selected);
-    return result;
+    return NodeTextWithCount(result, selected);
 }
 
 QString FeedStatusText(const TFor &feed)

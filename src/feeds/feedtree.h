@@ -1,13 +1,15 @@
 #pragma once
-// The feed tree of the feed-list windows: a list's feeds grouped list -> category group ->
-// brand -> feed, with the placing rules every feed tree of the program shares. The tree
-// is plain data; a window turns it into its own tree items.
+// The feed trees of the program (the feed-list windows and the horse's feed choice): a
+// list's feeds grouped list -> category group -> brand -> feed, with the placing rules
+// every feed tree shares. The tree is plain data; a window turns it into its own items.
 //
 // Order: category groups roughage, concentrate, vitamins and minerals, the fourth group,
-// then the feeds in no group; under a category the own feeds first, the generic brand
-// next, then the other brands by character codes (an open-source brand among the
-// open-source brands); under the generic roughages the roughage order list decides,
-// elsewhere the feed names by character codes.
+// then the feeds in no group (no text); under a category the own feeds first (where the
+// tree's rules say so), the generic brand next, then the other brands by character codes
+// (an open-source brand among the open-source brands); under the generic roughages the
+// roughage order list decides (where the rules say so), elsewhere the feed names by
+// character codes or, where the rules say so, the list order. FeedTreeRules holds the
+// points in which the trees differ.
 
 #include <QHash>
 #include <QString>
@@ -30,6 +32,18 @@ inline constexpr int Selected = 39;  // state image of a selected feed
 inline constexpr int OpenSource = 67;
 }  // namespace FeedTreeImages
 
+// Where the feed trees of the program differ; the defaults are the feed-list window's.
+struct FeedTreeRules {
+    QString rootText;                   // the list's name in the feed-list window
+    bool ownBrandFirst = true;          // the own feeds' brand first, the generic one after it
+    bool blankBrandIsGeneric = false;   // a feed without brand goes under the generic brand
+    bool brandImageOfLastFeed = true;   // the brand node shows the feed placed last (else first)
+    bool genericRoughageOrder = true;   // generic roughages follow the roughage order list
+    bool brandFeedsByName = true;       // every brand's feeds by name (else only the generic
+                                        // brand's, the others in list order)
+    bool feedBeforeNamesake = true;     // a feed goes before a feed of the same name (else after)
+};
+
 struct FeedListTreeNode {
     enum Kind { List, Category, Brand, Feed };
     Kind kind = List;
@@ -50,6 +64,7 @@ class FeedListTreeBuilder {
 public:
     // roughageOrder: the generic roughage order list (names, best first).
     explicit FeedListTreeBuilder(const QString &listName, const QStringList &roughageOrder);
+    FeedListTreeBuilder(const FeedTreeRules &rules, const QStringList &roughageOrder);
     // Places one feed (a feed node whose data is the feed).
     void place(TFor *feed);
     const FeedListTreeNode &root() const { return m_root; }
@@ -61,6 +76,7 @@ private:
     void addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand, TFor *feed);
     int roughagePosition(const QString &name) const;
 
+    FeedTreeRules m_rules;
     FeedListTreeNode m_root;
     QHash<QString, int> m_roughageOrder;
 };
@@ -69,6 +85,12 @@ private:
 // order list from the list first.
 FeedListTreeNode BuildFeedListTree(const TForListe &list);
 
+// A tree of the list's feeds in list order by the given rules (no roughage order list:
+// generic roughages then go by name).
+FeedListTreeNode BuildFeedTreeByRules(const TForListe &list, const FeedTreeRules &rules);
+
+// A group node's text: base + " (n)" when n > 0, the base alone otherwise.
+QString NodeTextWithCount(const QString &base, int selected);
 // A group node's text with its count: an earlier count is cut away from the character
 // before the first "(" on, then " (n)" is appended when n > 0.
 QString CountedNodeText(const QString &text, int selected);

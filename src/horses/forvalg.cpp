@@ -6,6 +6,7 @@
 
 #include "feeds/brands.h"
 #include "feeds/feed.h"
+#include "feeds/feedtree.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
@@ -19,109 +20,50 @@ namespace {
 
 bool isPasture(const TFor &feed) { return IForKlasse(BeiteKategorier, feed.Fortype()); }
 
-// The category a feed type belongs to: weight, the type whose name the node carries, icon.
-struct CategoryOf {
-    int weight;
-    int nameType;
-    int icon;
-};
-
-CategoryOf categoryOf(int type)
+// The horse's choice tree as the tree rules of the feeds give it: the own feeds' brand
+// sorts among the other brands, a feed without brand stands with the generic feeds, a
+// brand node shows the feed that made it, and only the generic feeds go by name.
+FeedTreeRules choiceTreeRules()
 {
-    if (IForKlasse(GrovforKategorier, type))
-        return {0, 6, 35};
-    if (IForKlasse(KraftforKategorier, type))
-        return {1, 7, 36};
-    if (IForKlasse(TilskuddsforKategorier, type))
-        return {2, 9, 37};
-    if (IForKlasse(AnnetforKategorier, type))
-        return {3, 11, 38};
-    // Feeds of no group (type 5) get a category of their own after the four groups.
-    return {4, type, 38};
+    FeedTreeRules rules;
+    rules.rootText = forvalgtekster::Voederlijst;
+    rules.ownBrandFirst = false;
+    rules.blankBrandIsGeneric = true;
+    rules.brandImageOfLastFeed = false;
+    rules.genericRoughageOrder = false;
+    rules.brandFeedsByName = false;
+    rules.feedBeforeNamesake = false;
+    return rules;
 }
 
-FeedTreeNode &categoryNode(FeedTreeNode &root, const TFor &feed)
+FeedTreeNode choiceNode(FeedListTreeNode &&from)
 {
-    const CategoryOf c = categoryOf(feed.Fortype());
-    auto &kids = root.children;
-    auto it = kids.begin();
-    for (; it != kids.end(); ++it) {
-        if (it->groupWeight == c.weight)
-            return *it;
-        if (it->groupWeight > c.weight)
-            break;
-    }
+    static const FeedTreeNode::Kind kinds[] = {FeedTreeNode::Root, FeedTreeNode::Category, FeedTreeNode::Brand,
+                                               FeedTreeNode::Feed};
     FeedTreeNode node;
-    node.kind = FeedTreeNode::Category;
-    node.base = FeedTypeName(c.nameType);
-    node.icon = 35 + std::min(c.weight, 3);
-    node.groupWeight = c.weight;
-    return *kids.insert(it, std::move(node));
-}
-
-FeedTreeNode &brandNode(FeedTreeNode &category, const TFor &feed)
-{
-    // A feed without a brand is shown with the generic feeds.
-    const QString brand = feed.Brand().isEmpty() ? GenericBrand : feed.Brand();
-    const QString name = TBrands::TranslateToNationalBrandName(brand);
-    auto &kids = category.children;
-    for (FeedTreeNode &b : kids)
-        if (b.base == name)
-            return b;
-    FeedTreeNode node;
-    node.kind = FeedTreeNode::Brand;
-    node.base = name;
-    node.icon = feed.IconNo();
-    if (kids.empty())
-        return kids.emplace_back(std::move(node));
-    if (name == brandwords::GenericFeed)
-        return *kids.insert(kids.begin(), std::move(node));
-    auto it = kids.begin();
-    if (feed.IconNo() == 67) {
-        while (it != kids.end() && it->icon != 67)
-            ++it;
-    } else {
-        while (it != kids.end() && it->base == brandwords::GenericFeed)
-            ++it;
-    }
-    while (it != kids.end() && !(QString::compare(it->base, name, Qt::CaseSensitive) > 0))
-        ++it;
-    return *kids.insert(it, std::move(node));
+    node.kind = kinds[from.kind];
+    node.base = std::move(from.text);
+    node.icon = from.image;
+    node.groupWeight = from.kind == FeedListTreeNode::Category ? from.groupOrder : 0;
+    node.feed = from.feed;
+    node.children.reserve(from.children.size());
+    for (FeedListTreeNode &child : from.children)
+        node.children.push_back(choiceNode(std::move(child)));
+    return node;
 }
 
 }  // namespace
 
 QString FeedTreeNode::text() const
 {
-    if (kind == Feed || count <= 0)
-        return base;
-    return base + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+    return kind == Feed ? base : NodeTextWithCount(base, count);
 }
 
 int FeedTreeNode::stateIcon() const { return kind == Feed && feed && feed->Valgt() ? 1 : -1; }
 
 FeedTreeNode BuildFeedTree(const TForListe &list)
 {
-    FeedTreeNode root;
-    root.kind = FeedTreeNode::Root;
-    root.base = forvalgtekster::Voederlijst;
-    root.icon = 20;
-    for (TFor *feed : list.Liste()) {
-        FeedTreeNode &brand = brandNode(categoryNode(root, *feed), *feed);
-        FeedTreeNode node;
-        node.kind = FeedTreeNode::Feed;
-        node.base = feed->Fornavn();
-        node.icon = feed->IconNo();
-        node.feed = feed;
-        auto &kids = brand.children;
-        auto it = kids.end();
-        if (brand.base == brandwords::GenericFeed) {
-            it = kids.begin();
-            while (it != kids.end() && !(QString::compare(it->base, node.base, Qt::CaseSensitive) > 0))
-                ++it;
-        }
-        kids.insert(it, std::move(node));
-    }
+    FeedTreeNode root = choiceNode(BuildFeedTreeByRules(list, choiceTreeRules()));
     CountSelectedFeeds(root);
     return root;
 }

@@ -120,6 +120,62 @@ TEST_F(FeedTreeTest, BrandNodeTakesTheIconOfItsLastFeed)
     EXPECT_EQ(brand.children.at(0).image, list.GetFor(0)->IconNo());
 }
 
+// The two trees of the program place the same list by one set of rules and differ only
+// where their rules say so: the own brand, a feed without brand, the feeds of a brand and
+// the brand's picture.
+TEST_F(FeedTreeTest, RulesDecideOwnBrandBlankBrandFeedOrderAndBrandImage)
+{
+    TForListe list;
+    TFor *z = feed(list, "z", 7, QStringLiteral("Merk"));
+    TFor *a = feed(list, "a", 7, QStringLiteral("Merk"), true);
+    feed(list, "Eigen", 7, MyFeedBrand);
+    feed(list, "Los", 7, QString());
+    feed(list, "G", 7, GenericBrand);
+
+    FeedTreeRules listRules;
+    listRules.rootText = list.ForlisteNavn();
+    const FeedListTreeNode byList = BuildFeedTreeByRules(list, listRules);
+    ASSERT_EQ(byList.children.size(), 1u);
+    const FeedListTreeNode &listCategory = byList.children[0];
+    EXPECT_EQ(texts(listCategory), (QStringList{"Mijn voeder", "ALGEMEEN VOEDER", "", "Merk"}));
+    EXPECT_EQ(texts(listCategory.children[3]), (QStringList{"a", "z"}));
+    EXPECT_EQ(listCategory.children[3].image, a->IconNo());
+
+    FeedTreeRules choice;
+    choice.rootText = QStringLiteral("Voederlijst");
+    choice.ownBrandFirst = false;
+    choice.blankBrandIsGeneric = true;
+    choice.brandImageOfLastFeed = false;
+    choice.genericRoughageOrder = false;
+    choice.brandFeedsByName = false;
+    choice.feedBeforeNamesake = false;
+    const FeedListTreeNode byChoice = BuildFeedTreeByRules(list, choice);
+    EXPECT_EQ(byChoice.text, QStringLiteral("Voederlijst"));
+    ASSERT_EQ(byChoice.children.size(), 1u);
+    const FeedListTreeNode &choiceCategory = byChoice.children[0];
+    EXPECT_EQ(texts(choiceCategory), (QStringList{"ALGEMEEN VOEDER", "Merk", "Mijn voeder"}));
+    EXPECT_EQ(texts(choiceCategory.children[0]), (QStringList{"G", "Los"}));
+    EXPECT_EQ(texts(choiceCategory.children[1]), (QStringList{"z", "a"}));
+    EXPECT_EQ(choiceCategory.children[1].image, z->IconNo());
+    EXPECT_NE(z->IconNo(), a->IconNo());
+}
+
+TEST_F(FeedTreeTest, NamesakesGoBeforeOrAfterByTheRules)
+{
+    TForListe list;
+    TFor *first = feed(list, "Hooi", 1, GenericBrand);
+    TFor *second = feed(list, "Hooi", 1, GenericBrand);
+    for (const bool before : {true, false}) {
+        FeedTreeRules rules;
+        rules.genericRoughageOrder = false;
+        rules.feedBeforeNamesake = before;
+        const FeedListTreeNode root = BuildFeedTreeByRules(list, rules);
+        const FeedListTreeNode &generic = root.children.at(0).children.at(0);
+        ASSERT_EQ(generic.children.size(), 2u);
+        EXPECT_EQ(generic.children[0].feed, before ? second : first) << before;
+    }
+}
+
 TEST(FeedTreeCounts, CountsAreRewrittenFromTheBlankBeforeTheFirstBracket)
 {
     struct Case {

@@ -100,6 +100,21 @@ TEST_F(FeedTreeTest, GenericBrandFirstWithFeedsByNameOthersInListOrder)
     EXPECT_EQ(texts(category.children[2].children), (QStringList{QStringLiteral("Z-brok"), QStringLiteral("A-brok")}));
 }
 
+// A feed of no group gets a category of its own after the four groups, without a text of
+// its own (the count still shows).
+TEST_F(FeedTreeTest, FeedOfNoGroupStandsLastWithoutCategoryText)
+{
+    list.Add(makeFeed(QStringLiteral("Wortel"), 5, QStringLiteral("Merk"), true));
+    list.Add(makeFeed(QStringLiteral("Hooi"), 6));
+    const FeedTreeNode root = BuildFeedTree(list);
+    ASSERT_EQ(root.children.size(), 2u);
+    EXPECT_EQ(root.children[0].text(), FeedTypeName(6));
+    EXPECT_EQ(root.children[1].base, QString());
+    EXPECT_EQ(root.children[1].text(), QStringLiteral(" (1)"));
+    EXPECT_EQ(root.children[1].groupWeight, 4);
+    EXPECT_EQ(root.children[1].children.at(0).text(), QStringLiteral("Merk (1)"));
+}
+
 TEST_F(FeedTreeTest, FeedWithoutBrandGoesWithTheGenericFeeds)
 {
     list.Add(makeFeed(QStringLiteral("Hooi"), 6));
