@@ -9,13 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "feeds/for.h"
-#include "feeds/forliste.h"
-#include "foundation/nationaltables.h"
-#include "foundation/preferences.h"
-#include "foundation/vekt.h"
-#include "horses/behovsliste.h"
-#include "horses/hest.h"
+#include "rationworld.h"
 #include "windows/horse/horsewindow_allocation.h"
 
 namespace havrion {
@@ -33,32 +27,9 @@ struct AllocationBench {
         static char name[] = "allocation_bench";
         static char *argv[] = {name, nullptr};
         static QApplication app(argc, argv);
-        InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
-        CreatePreferences();
-        preferences().ActiveSaveDirectory = dir.path() + QLatin1Char('/');
-        registerHorseClasses();
-        RegisterBehovsListeClasses();
-        GlobalBehovsListe().clear();
-        GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/behovsliste.txt"));
-        stall.setProperty("stallNavn", QStringLiteral("Stal"));
-        horse = new THest(&stall);
-        horse->SetNavn(QStringLiteral("Bench"));
-        horse->VektListe()->Add(QDate::currentDate(), 520);
-        horse->Fodselsdato = QDate::currentDate().addYears(-9);
-        const char *nutrients[] = {"Energy", "Protein", "Calcium", "Phosphorus", "Magnesium", "Sodium",
-                                   "Potassium", "Chlor", "Fibre", "Starch", "Sugar", "Fat"};
-        for (int f = 0; f < 20; ++f) {
-            auto *feed = new TFor;
-            feed->SetFornavn(QStringLiteral("Voer %1").arg(f));
-            feed->SetFortype(f < 6 ? 1 : f < 14 ? 3 : 9);
-            feed->SetTorrStoff(88);
-            for (int n = 0; n < 12; ++n)
-                feed->SetNutrientValue(QLatin1String(nutrients[n]), 1.0 + n + f);
-            feed->SetValgt(true);
-            feed->SetTildeltKg(f < 6 ? 1.5 : f < 14 ? 0.3 : 0.02);
-            feed->SetPris(0.3 + f * 0.1);
-            horse->ForListe()->Add(feed);
-        }
+        bench::InitRationWorld(dir.path());
+        // 6 roughages, 8 concentrates, 6 supplements.
+        horse = bench::MakeBenchHorse(stall, {{6, 1, 1.5}, {8, 3, 0.3}, {6, 9, 0.02}});
         page = std::make_unique<HorseAllocationPage>(*horse);
         page->resize(1000, 700);
         page->show();

@@ -10,13 +10,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "feeds/for.h"
-#include "feeds/forliste.h"
-#include "foundation/nationaltables.h"
-#include "foundation/preferences.h"
-#include "foundation/vekt.h"
-#include "horses/behovsliste.h"
-#include "horses/hest.h"
+#include "rationworld.h"
 
 namespace havrion {
 namespace {
@@ -38,32 +32,9 @@ struct RationBench {
         static char name[] = "rasjonsrapport_bench";
         static char *argv[] = {name, nullptr};
         static QGuiApplication app(argc, argv);  // fonts for the graphic
-        InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
-        CreatePreferences();
-        preferences().ActiveSaveDirectory = dir.path() + QLatin1Char('/');
-        registerHorseClasses();
-        RegisterBehovsListeClasses();
-        GlobalBehovsListe().clear();
-        GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/behovsliste.txt"));
-        stall.setProperty("stallNavn", QStringLiteral("Stal"));
-        horse = new THest(&stall);
-        horse->SetNavn(QStringLiteral("Bench"));
-        horse->VektListe()->Add(QDate::currentDate(), 520);
-        horse->Fodselsdato = QDate::currentDate().addYears(-9);
-        const char *nutrients[] = {"Energy", "Protein", "Calcium", "Phosphorus", "Magnesium", "Sodium",
-                                   "Potassium", "Chlor", "Fibre", "Starch", "Sugar", "Fat"};
-        for (int f = 0; f < 10; ++f) {
-            auto *feed = new TFor;
-            feed->SetFornavn(QStringLiteral("Voer %1").arg(f));
-            feed->SetFortype(f < 3 ? 1 : f < 7 ? 3 : 4);
-            feed->SetTorrStoff(88);
-            for (int n = 0; n < 12; ++n)
-                feed->SetNutrientValue(QLatin1String(nutrients[n]), 1.0 + n + f);
-            feed->SetValgt(true);
-            feed->SetTildeltKg(f < 3 ? 3.0 : f < 7 ? 0.5 : 0.05);
-            feed->SetPris(0.3 + f * 0.1);
-            horse->ForListe()->Add(feed);
-        }
+        bench::InitRationWorld(dir.path());
+        // 3 roughages, 4 concentrates, 3 supplements.
+        horse = bench::MakeBenchHorse(stall, {{3, 1, 3.0}, {4, 3, 0.5}, {3, 4, 0.05}});
     }
     ~RationBench() { delete horse; }
 };
