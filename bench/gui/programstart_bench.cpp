@@ -1,0 +1,205 @@
+// The program's start as a user meets it, offscreen and offline (the web service refuses
+// the connection), with an empty save folder: from the start of a fresh process to an idle,
+// shown main window: the national tables, the main block with the main window's start
+// steps, the splash, its Start (the main window shown, the start command run) and the
+// event loop with nothing left to do. Beside it, in the same run, a bare Qt main window
+// with an MDI area, made the same way (same program, same libraries, shown, idle). Targets:
+// under 250 ms and at most 1.5 times the bare window.
+//
+// Wall time counts from the moment the parent spawns the process (steady clock, shared by
+// both processes); CPU time is the process's own from its first instruction.
+//
+//   ./programstart_bench                  the two starts, median of fresh runs each
+//   ./programstart_bench --fresh havrion <home> <spawn-ns>   one start (prints ms)
+//   HAVRION_BENCH_STEPS=1 ./programstart_bench --fresh havrion <home> 0   each step's time to stderr
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "../freshrun.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "foundation/webaddresses.h"
+#include "foundation/webservice.h"
+#include "platform/httpclient.h"
+#include "shell/frmsplash.h"
+#include "shell/mainwindow.h"
+#include "shell/programblock.h"
+#include "windows/common/clicklabel.h"
+#include "support/scriptedmessages.h"
+
+namespace havrion {
+namespace {
+
+constexpr int kRuns = 7;
+
+// The process's own HOME and XDG folders, so that no real user folder is touched.
+void useHome(const QString &home)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
+}
+
+double millisecondsSinceSpawn(const std::string &spawnNs)
+{
+    const long long spawned = std::stoll(spawnNs);
+    if (spawned == 0)
+        return 0;
+    const long long now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    return double(now - spawned) / 1e6;
+}
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+// Runs the event loop until it is about to wait for new events: the window is idle.
+void runUntilIdle()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit, Qt::DirectConnection);
+    QTimer::singleShot(0, &loop, [] {});  // one pass at least
+    loop.exec();
+}
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+void step(const char *what, const bench::Stopwatch &since)
+{
+    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
+        std::fprintf(stderr, "%-32s %8.1f ms\n", what, since.elapsed().wallMs);
+}
+
+// One start of the program, as its main does it, to an idle main window.
+const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> &args) {
+    useHome(QString::fromStdString(args.at(0)));
+    const bench::Stopwatch watch;
+    int argc = 1;
+    char name[] = "havrion";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("havrion"));
+    QApplication::setApplicationVersion(QStringLiteral("2.35"));
+    step("application", watch);
+    test::ScriptedMessages messages;  // the offline message is recorded, not shown
+    if (!StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok)
+        throw std::runtime_error("no national tables");
+    step("national tables", watch);
+    WebServiceSettings web = webServiceSettings();
+    web.productionRoot = QStringLiteral("http://127.0.0.1:%1/").arg(closedPort());
+    setWebServiceSettings(web);
+    SetServerChoice(ProductionServer);
+    ApplyWebServiceSettings(vendrelHttp());
+    bench::Measured m;
+    {
+        const ProgramBlock block;
+        if (!block.started())
+            throw std::runtime_error("the start ended the program");
+        step("main block", watch);
+        TfrmSplash &splash = frmSplash();
+        splash.show();
+        step("splash shown", watch);
+        emit splash.lblStart->clicked();  // the user's Start
+        step("main window started", watch);
+        runUntilIdle();
+        step("idle", watch);
+        if (!frmMain().isVisible())
+            throw std::runtime_error("the main window is not shown");
+        m.wallMs = millisecondsSinceSpawn(args.at(1));
+        m.cpuMs = processCpuMs();
+    }
+    DestroyPreferences();
+    return m;
+});
+
+// The peer: a bare main window with an MDI area, shown, to idle.
+const bench::FreshTask bareTask("bare", [](const std::vector<std::string> &args) {
+    useHome(QString::fromStdString(args.at(0)));
+    int argc = 1;
+    char name[] = "bare";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setCentralWidget(new QMdiArea);
+    window.resize(795, 534);
+    window.show();
+    runUntilIdle();
+    if (!window.isVisible())
+        throw std::runtime_error("the window is not shown");
+    bench::Measured m;
+    m.wallMs = millisecondsSinceSpawn(args.at(1));
+    m.cpuMs = processCpuMs();
+    return m;
+});
+
+std::string nowNs()
+{
+    return std::to_string(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+// The median of fresh runs, each timed from its spawn.
+bench::Measured medianFromSpawn(const std::string &task, const std::string &home)
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int i = 0; i < kRuns; ++i) {
+        const bench::Measured m = bench::runFresh(task, {home, nowNs()});
+        wall.push_back(m.wallMs);
+        cpu.push_back(m.cpuMs);
+    }
+    return {bench::median(wall), bench::median(cpu), 0};
+}
+
+void BM_Start(benchmark::State &state, const std::string &task)
+{
+    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
+    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::tempPath()) +
+                       QStringLiteral("/programstart_bench-XXXXXX"));
+    // A first start seeds the data folder and writes the preferences, as on any machine
+    // after the program's first run; the timed starts follow it.
+    bench::runFresh(task, {home.path().toStdString(), "0"});
+    bench::Measured m;
+    for (auto _ : state) {
+        m = medianFromSpawn(task, home.path().toStdString());
+        state.SetIterationTime(m.wallMs / 1000.0);
+    }
+    state.counters["wall_ms"] = m.wallMs;
+    state.counters["cpu_ms"] = m.cpuMs;
+}
+BENCHMARK_CAPTURE(BM_Start, havrion, std::string("havrion"))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Start, bare_main_window, std::string("bare"))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace havrion
+
+HAVRION_BENCH_MAIN()
