@@ -8,6 +8,7 @@
 #include "foundation/textroutines.h"
 #include "shell/shelltexts.h"
 #include "windows/common/radiogroup.h"
+#include "windows/common/windowplacement.h"
 
 namespace havrion {
 
@@ -47,6 +48,12 @@ void TfrmBackupChoice::Oversett()
          QString::fromUtf8(w::GebruikerSelectie) + QLatin1Char(' ') + folder});
     rgBackupOptions->setItemIndex(chosen < 0 ? 0 : chosen);
     btnCancel->setText(QString::fromUtf8(w::Annuleer));
+}
+
+void TfrmBackupChoice::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnOwner(this, parentWidget());
 }
 
 }  // namespace havrion

@@ -19,6 +19,10 @@ public:
     TRadioGroup *rgBackupOptions;  // 0: default backup folder, 1: a folder the user picks
     QPushButton *btnOK;
     QPushButton *btnCancel;
+
+protected:
+    // Centred on its owner, the main window.
+    void showEvent(QShowEvent *event) override;
 };
 
 }  // namespace havrion

@@ -12,6 +12,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
 #include "shell/shelltexts.h"
+#include "windows/common/windowplacement.h"
 
 namespace havrion {
 
@@ -71,6 +72,7 @@ void TfrmHavrionDownload::showEvent(QShowEvent *event)
 {
     Oversett();
     QDialog::showEvent(event);
+    CentreOnScreen(this);
 }
 
 }  // namespace havrion

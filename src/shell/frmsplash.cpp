@@ -18,6 +18,7 @@
 #include "windows/common/clicklabel.h"
 #include "windows/common/imagelist.h"
 #include "windows/common/infochild.h"
+#include "windows/common/windowplacement.h"
 
 namespace havrion {
 
@@ -33,15 +34,6 @@ TClickLabel *clickLabel(QWidget *parent, const char *name)
     l->setStyleSheet(QStringLiteral("color: white; font-size: 18pt; font-weight: bold; background: transparent"));
     l->setCursor(Qt::PointingHandCursor);
     return l;
-}
-
-void centre(QWidget *w)
-{
-    const QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    w->move(area.left() + area.width() / 2 - w->width() / 2, area.top() + area.height() / 2 - w->height() / 2);
 }
 
 }  // namespace
@@ -87,7 +79,7 @@ TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
     connect(lblClose, &TClickLabel::doubleClicked, this, &TfrmSplash::closeRequested);
     if (m_main)
         connect(m_main, &Tmainform::FormClick, this, &QWidget::hide);
-    centre(this);
+    CentreOnScreen(this);
     LoadSplashPicture();
     Oversett();
 }

@@ -34,6 +34,7 @@
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/common/clicklabel.h"
 #include "windows/common/imagelist.h"
+#include "windows/common/windowplacement.h"
 
 namespace havrion {
 
@@ -341,14 +342,7 @@ void Tmainform::SetProgramFunctions()
         m_commands->SetProgramFunctions(*this);
 }
 
-void Tmainform::centreOnScreen()
-{
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    move(area.left() + area.width() / 2 - width() / 2, area.top() + area.height() / 2 - height() / 2);
-}
+void Tmainform::centreOnScreen() { CentreOnScreen(this); }
 
 void Tmainform::mousePressEvent(QMouseEvent *event)
 {

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "feeds/programstart.h"
 #include "foundation/clock.h"
@@ -118,6 +120,31 @@ TEST_F(SplashTest, SmallShellWindowsTexts)
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Een nieuwe versie van Havrion is nu beschikbaar (Versie: 2.40)"));
     EXPECT_TRUE(notice.Label1->text().contains(QStringLiteral("U versie 2.35")));
     EXPECT_TRUE(TfrmHavrionDownload::DownloadPageURL().endsWith(QStringLiteral("/nl/program/download/latest-version")));
+}
+
+// The main window and the download notice stand in the middle of the screen, the backup
+// choice in the middle of the main window.
+TEST_F(SplashTest, WindowsAreCentredWhenShown)
+{
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    auto expectCentre = [](const QWidget &w, const QPoint &centre) {
+        EXPECT_LE((w.frameGeometry().center() - centre).manhattanLength(), 2) << w.objectName().toStdString();
+    };
+    main.resize(600, 400);
+    main.move(0, 0);
+    main.show();
+    main.centreOnScreen();
+    expectCentre(main, screenCentre);
+    main.move(20, 10);
+    TfrmBackupChoice backup(&main);
+    backup.show();
+    expectCentre(backup, main.frameGeometry().center());
+    TfrmHavrionDownload notice(&main);
+    notice.show();
+    expectCentre(notice, screenCentre);
+    notice.close();
+    backup.close();
+    main.close();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/desktopshell.h"
 #include "platform/knownfolders.h"
 #include "windows/common/reportview.h"
+#include "windows/common/windowplacement.h"
 
 namespace havrion {
 namespace {
@@ -29,16 +30,6 @@ QPointer<QWidget> g_owner;
 QString tempDirectory()
 {
     return HasPreferences() ? preferences().TempDirectory() : tempFolder();
-}
-
-void centreOnScreen(QWidget *w)
-{
-    QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = w->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    w->move(frame.topLeft());
 }
 
 bool isWebAddress(const QString &address)
@@ -170,7 +161,7 @@ TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, 
     viewer->setPrevNextVisible(showPrevNext);
     if (!caption.isEmpty())
         viewer->setWindowTitle(caption);
-    centreOnScreen(viewer);
+    CentreOnScreen(viewer);
     viewer->show();
     viewer->navigate(page.path, true);
     return viewer;
@@ -186,7 +177,7 @@ TInfo_Child *VisHTMLFile(const QString &caption, const QString &path)
     }
     auto *viewer = new TInfo_Child(g_owner);
     viewer->setWindowTitle(caption);
-    centreOnScreen(viewer);
+    CentreOnScreen(viewer);
     viewer->show();
     viewer->navigate(local);
     return viewer;
@@ -213,7 +204,7 @@ TInfo_Child *VisHelpScreenURL(const QString &caption, const QString &address)
     viewer->setWindowTitle(caption);
     const QString national = HasPreferences() ? preferences().NationalWebPage() : QString();
     viewer->resize(HelpViewerWidth(address, national), viewer->height());
-    centreOnScreen(viewer);
+    CentreOnScreen(viewer);
     viewer->show();
     viewer->navigate(local);
     return viewer;

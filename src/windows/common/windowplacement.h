@@ -1,0 +1,19 @@
+#pragma once
+// Where a window stands when it is shown: centred on its screen, or centred on the window
+// that owns it (a dialog over the main window). The frame counts, so the whole window,
+// title bar included, sits in the middle; a window larger than the area keeps its top-left
+// corner inside it.
+
+class QWidget;
+
+namespace havrion {
+
+// Centres the window on the available area of its screen (the primary screen when it has
+// none yet).
+void CentreOnScreen(QWidget *window);
+
+// Centres the window on the window of `owner`; on the screen when there is no owner or the
+// owner is not shown.
+void CentreOnOwner(QWidget *window, const QWidget *owner);
+
+}  // namespace havrion
