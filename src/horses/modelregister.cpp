@@ -49,9 +49,8 @@ bool sameSetting(TForListe &list, const QString &epString)
 // GetEPStringFromForlisteFile without reading the whole file into blocks: the first
 // "EPString = '...'" property line is the first feed-list block's (no other class has
 // that property). A value that is not one plain quoted text goes to the full reader.
-QString epStringOfFile(const QString &fileName)
+QString epStringOfText(const QByteArray &text, const QString &fileName)
 {
-    const QByteArray text = ReadComponentFile(fileName);
     const QByteArray name = "EPString = ";
     for (qsizetype at = 0; at < text.size();) {
         qsizetype end = text.indexOf('\n', at);
@@ -69,6 +68,8 @@ QString epStringOfFile(const QString &fileName)
     }
     return {};
 }
+
+QString epStringOfFile(const QString &fileName) { return epStringOfText(ReadComponentFile(fileName), fileName); }
 
 }  // namespace
 
@@ -341,14 +342,20 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
                 errors->append(why);
             continue;
         }
-        horse->StartChecksum = horse->CheckSum();
+        // A horse that reading changes (its folder's name, the horse check) starts with no
+        // checksum, so the start saves it; the others with the checksum of what was read.
+        bool changed = horse->Navn() != name;
         horse->SetNavn(name);
         THest *added = stall->AddHest(horse.release());
         if (!stall->ErModellHestStall) {
             const QString check = added->KontrollerKategoridata();
-            if (!check.isEmpty() && checks)
-                checks->append(check);
+            if (!check.isEmpty()) {
+                changed = true;
+                if (checks)
+                    checks->append(check);
+            }
         }
+        added->StartChecksum = changed ? 0 : added->CheckSum();
     }
     stall->StartChecksum = renamed ? 0 : stall->CheckSum();
     return stall;
@@ -371,11 +378,14 @@ bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, con
     QString epString;
     auto list = std::make_unique<TForListe>();
     try {
-        epString = epStringOfFile(fileName);
+        // The file is read once, for its energy and protein text and for the list.
+        const QByteArray text = ReadComponentFile(fileName);
+        epString = epStringOfText(text, fileName);
         const TEnergyProteinObj *inForce = GlobalEPObject();
         if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString()))
             return true;
-        list->LoadFromFile(fileName);
+        list->LoadFromText(text, fileName);
+        list->SetForListeFilNavn(fileName);
     } catch (const ComponentTextError &e) {
         if (error)
             *error = e.message();

@@ -73,7 +73,25 @@ TStall::~TStall()
 
 // ---- Streaming ---------------------------------------------------------------------------
 
-QList<StreamedObject *> TStall::streamedChildren() const { return {m_forListe}; }
+namespace {
+// The stable whose own block alone is being written (for its checksum), while an
+// OwnBlockOnly lives.
+const TStall *g_ownBlockOnly = nullptr;
+struct OwnBlockOnly {
+    explicit OwnBlockOnly(const TStall *stall) : outer(g_ownBlockOnly) { g_ownBlockOnly = stall; }
+    ~OwnBlockOnly() { g_ownBlockOnly = outer; }
+    OwnBlockOnly(const OwnBlockOnly &) = delete;
+    OwnBlockOnly &operator=(const OwnBlockOnly &) = delete;
+    const TStall *outer;
+};
+}  // namespace
+
+QList<StreamedObject *> TStall::streamedChildren() const
+{
+    if (this == g_ownBlockOnly)
+        return {};
+    return {m_forListe};
+}
 
 void TStall::defineProperties(ComponentFiler &filer)
 {
@@ -180,9 +198,12 @@ int TStall::CheckSum() const
 {
     // The stable's own block without the feed list, whose checksum leaves out the date
     // of its last change.
-    ComponentBlock block = ParseComponentText(WriteComponentToText(*this), stallNavn);
-    block.children.clear();
-    quint32 sum = quint32(ChecksumOfBytes(WriteComponentBlock(block)));
+    QByteArray own;
+    {
+        const OwnBlockOnly ownBlock(this);
+        own = WriteComponentToText(*this);
+    }
+    quint32 sum = quint32(ChecksumOfBytes(own));
     sum += quint32(m_forListe->CheckSum());
     sum += quint32(AntallHester());
     return int(sum);

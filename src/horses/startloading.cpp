@@ -199,17 +199,19 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
         if (guaranty && correctFrom(*list, *guaranty))
             saveStandaloneList(*list);
     }
+    // Only what a start step can have changed is compared with what was read: a stable or
+    // horse that reading changed (it starts with no checksum), a list the guaranty list
+    // corrected, and the horses of a model stable, whose dates KorrigerModellHester moves.
     for (TStall *stall : m_reg.Staller()) {
-        if (guaranty) {
-            correctFrom(*stall->ForListe(), *guaranty);
-            for (THest *horse : stall->Hester())
-                correctFrom(*horse->ForListe(), *guaranty);
-        }
-        if (stall->CheckSum() != stall->StartChecksum)
+        const bool stableCorrected = guaranty && correctFrom(*stall->ForListe(), *guaranty);
+        if ((stableCorrected || stall->StartChecksum == 0) && stall->CheckSum() != stall->StartChecksum)
             stall->LagreStallen();
-        for (THest *horse : stall->Hester())
-            if (horse->CheckSum() != horse->StartChecksum)
+        for (THest *horse : stall->Hester()) {
+            const bool horseCorrected = guaranty && correctFrom(*horse->ForListe(), *guaranty);
+            const bool mayHaveChanged = horseCorrected || horse->StartChecksum == 0 || stall->ErModellHestStall;
+            if (mayHaveChanged && horse->CheckSum() != horse->StartChecksum)
                 horse->LagrehestiStallen();
+        }
     }
 }
 
