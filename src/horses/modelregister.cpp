@@ -373,10 +373,23 @@ void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks
     }
 }
 
-bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, const QString &guarantyName)
+bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, const QString &guarantyName,
+                                    const QString &openSourceFileName)
 {
     QString epString;
     auto list = std::make_unique<TForListe>();
+    if (!openSourceFileName.isEmpty() && QFileInfo(fileName).fileName() == openSourceFileName) {
+        // The country's open-source list is the maker's, whatever setting it was saved under.
+        try {
+            list->LoadFromFile(fileName);
+        } catch (const ComponentTextError &e) {
+            if (error)
+                *error = e.message();
+            return false;
+        }
+        m_openSource = AddGlobalFeedlist(std::move(list));
+        return true;
+    }
     try {
         // The file is read once, for its energy and protein text and for the list.
         const QByteArray text = ReadComponentFile(fileName);
@@ -399,6 +412,11 @@ bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, con
     }
     AddGlobalFeedlist(std::move(list));
     return true;
+}
+
+TForListe *ModelRegister::OpenSourceForliste() const
+{
+    return m_openSource && m_top.contains(m_openSource.data()) ? m_openSource.data() : nullptr;
 }
 
 }  // namespace havrion

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -88,8 +89,14 @@ public:
     // energy and protein setting, or one that carries the guaranty list's name, is
     // skipped; one marked as guaranty list is deleted. False with the reason in *error
     // when it cannot be read; true otherwise, also when it was skipped.
+    // The file named openSourceFileName (the country's open-source list file) is read
+    // whatever its setting and becomes the tree's open-source feed list.
     bool LegginnForliste(const QString &fileName, QString *error = nullptr,
-                         const QString &guarantyName = ForListeTexts::Garantievoederlijst);
+                         const QString &guarantyName = ForListeTexts::Garantievoederlijst,
+                         const QString &openSourceFileName = QString());
+    // The open-source feed list read by LegginnForliste while it is in the tree; nullptr
+    // otherwise.
+    TForListe *OpenSourceForliste() const;
 
 signals:
     // Top objects (stables and feed lists) at index of topObjects().
@@ -119,6 +126,7 @@ private:
     QList<Node> nodes() const;
 
     QList<QObject *> m_top;
+    QPointer<TForListe> m_openSource;
 };
 
 // Reads the stable of the save folder's entry with its horses into a new stable, without

@@ -100,7 +100,7 @@ void StartLoading::LesinnForlistefiler()
             if (file == feedSystem.guarantyName + FeedListExtension)
                 continue;
             QString error;
-            if (!m_reg.LegginnForliste(dir.filePath(file), &error, feedSystem.guarantyName))
+            if (!m_reg.LegginnForliste(dir.filePath(file), &error, feedSystem.guarantyName, openSourceFileName))
                 Errors.append(error);
         }
     }

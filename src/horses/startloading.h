@@ -38,6 +38,10 @@ public:
     // name, country) and what it reports back (VendrelUpdateDone, ForceNewGuarantyFeedlist).
     FeedSystemStart feedSystem;
 
+    // The country's open-source list file name ("OpenSource" + country + ".hvf"); that file
+    // of the feeds folder is read as the open-source feed list.
+    QString openSourceFileName;
+
     // The start's error list: horses whose data the horse check corrected, and files that
     // could not be read (path and reason).
     QStringList Errors;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "feeds/opensourcecontroller.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/usermessages.h"
@@ -27,6 +28,9 @@ StartCommandResult RunStartCommand(ModelRegister &reg)
     loader.feedSystem.guarantyName =
         state.guarantyFeedListName.isEmpty() ? GuarantyFeedListName(country) : state.guarantyFeedListName;
     loader.feedSystem.country = country;
+    loader.openSourceFileName = state.openSourceFileName.isEmpty()
+                                    ? TOpenSourceController::OpenSourceFeedListFileName(country)
+                                    : state.openSourceFileName;
     loader.InitialiserMain2();
 
     QApplication::restoreOverrideCursor();

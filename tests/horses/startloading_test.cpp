@@ -11,6 +11,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
+#include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/behovsliste.h"
@@ -291,6 +292,52 @@ TEST_F(StartLoadingTest, GuarantyListIsBuiltOnceFromTheCollectionAndPutFirst)
     EXPECT_EQ(reg->Navneliste_GlobaleForlister(),
               (QStringList{QStringLiteral("Garantie voeders"), QStringLiteral("Winter")}));
     EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
+}
+
+// The country's open-source list is read whatever setting it was saved under and is known
+// as the open-source list; another file of that setting stays out of the tree, and without
+// the open-source name the open-source file is an ordinary one.
+TEST_F(StartLoadingTest, TheOpenSourceListIsReadWhateverItsSettingAndKnownAsSuch)
+{
+    SetGlobalEPObject(std::make_unique<TEnergyProteinObj>());
+    // A list file kept under another energy and protein setting.
+    auto writeForeign = [&](const QString &name) {
+        TForListe list;
+        list.SetForlisteNavn(name);
+        const QString file = m_feeds + name + FeedListExtension;
+        list.writeToFile(file);
+        QByteArray text = test::readFileBytes(file);
+        const qsizetype at = text.indexOf("EPString = '");
+        ASSERT_GE(at, 0);
+        const qsizetype end = text.indexOf('\r', at);
+        text.replace(at, end - at, "EPString = 'NRC2007_OTHER_1.5'");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text);
+    };
+    writeForeign(QStringLiteral("OpenSource31"));
+    writeForeign(QStringLiteral("Buitenland"));
+    writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
+    ASSERT_FALSE(EPStringsAreIdentical(QStringLiteral("NRC2007_OTHER_1.5"), GlobalEPObject()->GenerateEPString()));
+    {
+        auto reg = std::make_unique<ModelRegister>();
+        StartLoading loader(*reg);
+        loader.feedSystem.guarantyName = QStringLiteral("Garantie voeders");
+        loader.openSourceFileName = QStringLiteral("OpenSource31.hvf");
+        loader.InitialiserMain2();
+        EXPECT_EQ(reg->Navneliste_GlobaleForlister(),
+                  (QStringList{QStringLiteral("OpenSource31"), QStringLiteral("Winter")}));
+        ASSERT_NE(reg->OpenSourceForliste(), nullptr);
+        EXPECT_EQ(reg->OpenSourceForliste()->ForlisteNavn(), QStringLiteral("OpenSource31"));
+        // Taken out of the tree, it is no longer the tree's open-source list.
+        const std::unique_ptr<TForListe> taken = reg->TakeForliste(reg->OpenSourceForliste());
+        EXPECT_EQ(reg->OpenSourceForliste(), nullptr);
+    }
+    const auto reg = start();
+    EXPECT_EQ(reg->Navneliste_GlobaleForlister(), QStringList{QStringLiteral("Winter")});
+    EXPECT_EQ(reg->OpenSourceForliste(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(m_feeds + QStringLiteral("OpenSource31.hvf")));
+    SetGlobalEPObject(nullptr);
 }
 
 TEST_F(StartLoadingTest, ForcedRebuildCorrectsListsAndSavesOnlyWhatChanged)
