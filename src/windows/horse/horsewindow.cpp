@@ -27,6 +27,8 @@
 #include "windows/common/reportview.h"
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_trainingfeeds.h"
+#include "windows/horse/horsewindow_ration.h"
+#include "windows/horse/horsewindow_shop.h"
 
 namespace havrion {
 
@@ -125,6 +127,7 @@ TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(n
         HO->LagrehestiStallen();
     });
     connectDefinitionPage();
+    connectOutputCommands();
 }
 
 TfrmHorseInfo::~TfrmHorseInfo()
@@ -196,7 +199,7 @@ void TfrmHorseInfo::FormShow()
 {
     oversett();
     fillChoiceLists();
-    MeldingOmPrisEndret = false;
+    m_ration->MeldingOmPrisEndret = false;
     HorseToControls();
     SetTabVisibility();
     if (HO->Bilde()->isEmpty())
@@ -218,7 +221,9 @@ void TfrmHorseInfo::FormShow()
     ShowTreatmentDateMode = false;
     UpdateStartBanMark();
     ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet);
-    LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation;
+    m_ration->LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation;
+    if (ShopMode())
+        ApplyShopLayout(this);
 }
 
 void TfrmHorseInfo::SetTabVisibility()
@@ -365,28 +370,7 @@ void TfrmHorseInfo::pcForingChange(QObject *)
         HO->Beregnresultat();
         FillAllocationPage();
     } else if (page == ui->tsForplan) {
-        MeldingOmPrisEndret = false;
-        ControlsToHorse();
-        HO->Beregnbehov();
-        HO->Beregnresultat();
-        const RationPriceLine price = RationPriceText(*HO, preferences().GSpraakNr);
-        ui->navnlabel->setText(price.text);
-        ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());
-        ui->TilstandsLabel->setText(RationStatusText(*HO).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        FillRationTable();
-        if (const TEnergyProteinObj *ep = GlobalEPObject())
-            ui->lblRationCalculation->setText(ep->EPObjectDescriptionString());
-        NutrientErrorTextIncluded = ui->cbNutrientErrorsInPrint->isChecked();
-        HO->LagForplanAsHTMLFil(NutrientErrorTextIncluded);
-        const ReportResult extended = HO->LagForplanExtendedAsHTMLFil(NutrientErrorTextIncluded);
-        const ReportResult simple = HO->LagRationSimpleAsHTMLFil();
-        if (!ShopMode()) {
-            if (extended)
-                ui->wbForplan->showFile(extended.path);
-            ui->btnSimpleRationsheet->setText(QStringLiteral("Rantsoen in het kort "));
-        } else if (simple) {
-            ui->wbForplan->showFile(simple.path);
-        }
+        enterRationPage();
     } else if (page == ui->tsNutrientGraphics) {
         HO->Beregnbehov();
         HO->Beregnresultat();

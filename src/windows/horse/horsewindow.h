@@ -22,6 +22,7 @@ class HorseAllocationPage;
 class HorseFeedChoicePage;
 class HorseOptimiserPage;
 class HorseTrainingFeeds;
+class THorseRationPage;
 class TForListe;
 class TStall;
 
@@ -40,9 +41,8 @@ public:
     TForListe *VistForListe = nullptr;  // the feed list of the feed choice, once entered
     bool FremmedForliste = false;
     bool ExitControlstoHorse = false;  // true while HorseToControls fills the controls
-    bool NutrientErrorTextIncluded = false;
-    bool LocalPercentageDeviationInRation = false;
-    bool MeldingOmPrisEndret = false;
+    // The ration page's own state (NutrientErrorTextIncluded, MeldingOmPrisEndret,
+    // LocalPercentageDeviationInRation) lives in rationPage().
     bool frmRoughagesDone = false;
     bool ShowTreatmentDateMode = false;
     QString LokHuskeVektIdag;
@@ -114,7 +114,6 @@ public:
     // tree's selections stay.
     void CloseFeedChoiceOnLeave();
     void FillAllocationPage();
-    void FillRationTable();
     void FillNutrientGraphics();
     void FillMealSheet();
     void ShowTrainingEnergy();
@@ -127,6 +126,7 @@ public:
     HorseOptimiserPage *optimiserPage() const { return m_optimiser; }
     // The feed table and energy picture of the training page.
     HorseTrainingFeeds *trainingFeeds() const { return m_trainingFeeds; }
+    THorseRationPage *rationPage() const { return m_ration; }
     // Opens the roughage dialog over this window (btnSelectRoughage, the shop's first entry).
     void OpenRoughageDialog();
 
@@ -145,11 +145,17 @@ private:
     QImage currentPicture() const;
 
     void plugFeedingPages();
+    // The output buttons of the requirement page (the ration page has its own).
+    void connectOutputCommands();
+    // The ration page entry: the horse from the controls, the page's step, the frame's
+    // price, status and calculation labels.
+    void enterRationPage();
 
     HorseFeedChoicePage *m_feedChoice = nullptr;
     HorseAllocationPage *m_allocation = nullptr;
     HorseOptimiserPage *m_optimiser = nullptr;
     HorseTrainingFeeds *m_trainingFeeds = nullptr;
+    THorseRationPage *m_ration = nullptr;
     bool m_shown = false;
     bool m_horseGone = false;   // the horse is being freed; touch nothing of it
     bool m_inFormChange = false;

@@ -19,6 +19,7 @@
 #include "windows/horse/horsewindow_optimiser.h"
 #include "windows/horse/horsewindow_pasture.h"
 #include "windows/horse/horsewindow_trainingfeeds.h"
+#include "windows/horse/horsewindow_ration.h"
 #include "windows/horse/roughagedialog.h"
 
 namespace havrion {
@@ -52,6 +53,10 @@ void TfrmHorseInfo::plugFeedingPages()
     ui->lay_tsOptimize->addWidget(m_optimiser);
     m_trainingFeeds = new HorseTrainingFeeds(*HO);
     ui->lay_tsTrening->insertWidget(ui->lay_tsTrening->indexOf(ui->lbTreningsProgram), m_trainingFeeds);
+    m_ration = new THorseRationPage(*HO);
+    m_ration->lblPrice->hide();  // the frame's price line above says it in full
+    m_ration->setEntryStep([this] { enterRationPage(); });
+    ui->lay_tsForplan->addWidget(m_ration, 1);
 
     connect(m_feedChoice, &HorseFeedChoicePage::choiceClosed, this, [this] {
         VistForListe = nullptr;
@@ -127,8 +132,6 @@ bool TfrmHorseInfo::PrepareFeedChoice()
 void TfrmHorseInfo::FeedChoiceOk() { m_feedChoice->leave(); }
 
 void TfrmHorseInfo::FillAllocationPage() { m_allocation->fill(); }
-
-void TfrmHorseInfo::FillRationTable() {}
 
 void TfrmHorseInfo::FillNutrientGraphics() {}
 

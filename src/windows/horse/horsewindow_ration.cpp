@@ -369,7 +369,10 @@ void THorseRationPage::priceEdited(int row, double price)
     feed->SetPris(price);
     const int current = otRation->currentRow();
     const int column = otRation->currentColumn();
-    enterPage();
+    if (m_entryStep)
+        m_entryStep();
+    else
+        enterPage();
     MeldingOmPrisEndret = true;
     if (current >= 0)
         otRation->setCurrentCell(current, column);

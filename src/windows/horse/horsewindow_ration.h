@@ -5,6 +5,7 @@
 // nutrient-error choice, and the page's print, clipboard, store and mail buttons.
 
 #include <QWidget>
+#include <functional>
 
 #include "horses/rationview.h"
 #include "horses/storedreport.h"
@@ -29,6 +30,9 @@ public:
 
     // Shop mode: the page shows the short report on entry and hides clipboard and store.
     void setShopMode(bool shop);
+    // The step a price edit runs again (the window's whole ration page entry); the
+    // page's own enterPage() when none is set.
+    void setEntryStep(std::function<void()> step) { m_entryStep = std::move(step); }
     // The page entry step: computes requirement and ration, fills table and nutrient
     // lines, writes reports 1, 9 and 8 and shows 9 (8 in shop mode).
     void enterPage();
@@ -88,6 +92,7 @@ private:
     THest &m_horse;
     bool m_shop = false;
     bool m_filling = false;
+    std::function<void()> m_entryStep;
     QStringList m_nutrientLines;
 };
 

@@ -1,0 +1,59 @@
+// The horse window's ration page entry and the output buttons of its requirement page.
+// The ration page itself (table, nutrient lines, report switch and its own output
+// buttons) is THorseRationPage, put into tsForplan when the window is made.
+
+#include "windows/horse/horsewindow.h"
+
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "foundation/enproobj.h"
+#include "foundation/preferences.h"
+#include "foundation/shopmode.h"
+#include "horses/horsewindowrules.h"
+#include "ui_horsewindow.h"
+#include "windows/common/reportview.h"
+#include "windows/horse/horsewindow_output.h"
+#include "windows/horse/horsewindow_ration.h"
+
+namespace havrion {
+
+void TfrmHorseInfo::enterRationPage()
+{
+    ControlsToHorse();
+    m_ration->setShopMode(ShopMode());
+    // Computes requirement and ration, fills the table and the nutrient lines, writes
+    // reports 1, 9 and 8 and shows 9 (8 in shop mode).
+    m_ration->enterPage();
+    const RationPriceLine price = RationPriceText(*HO, preferencesOrDefaults().GSpraakNr);
+    ui->navnlabel->setText(price.text);
+    ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());
+    ui->TilstandsLabel->setText(RationStatusText(*HO).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    if (const TEnergyProteinObj *ep = GlobalEPObject())
+        ui->lblRationCalculation->setText(ep->EPObjectDescriptionString());
+}
+
+void TfrmHorseInfo::connectOutputCommands()
+{
+    connect(ui->btnPrint_Requirement, &QPushButton::clicked, this, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintHorseDocument(ui->wbRequirements->browser()->document(), &printer, this, true);
+    });
+    connect(ui->btnClipCopy_Requirement, &QPushButton::clicked, this, [this] {
+        if (HO)
+            CopyRequirementsToClipboard(*HO);
+    });
+    connect(ui->btnStore_Requirement, &QPushButton::clicked, this, [this] {
+        if (!HO)
+            return;
+        THorseStorePrompts prompts(this);
+        StoreRequirements(*HO, prompts);
+    });
+    connect(ui->btnEmail_Requirement, &QPushButton::clicked, this, [this] {
+        if (HO)
+            MailRequirements(*HO);
+    });
+}
+
+}  // namespace havrion

@@ -1,0 +1,224 @@
+// The ration page and the output buttons as the horse window shows them: driven through
+// the window, with its real dialogs answered.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/shopmode.h"
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "horses/hestrapporter.h"
+#include "horses/horsewindowrules.h"
+#include "horses/storedreport.h"
+#include "support/modalanswer.h"
+#include "windows/common/reportview.h"
+#include "windows/common/sharedwindows.h"
+#include "windows/horse/horsewindow.h"
+#include "windows/horse/horsewindow_ration.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/mail/frmmail.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion {
+namespace {
+
+using test::click;
+using test::control;
+
+class HorseOutputTest : public test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        InstallHorseWindows(mainWindow().mdiArea());
+        mainWindow().show();
+        m_horse = world().horse(QStringLiteral("Blesen"));
+        ASSERT_NE(m_horse, nullptr);
+    }
+    void TearDown() override
+    {
+        SetShopMode(false);
+        WindowTest::TearDown();
+    }
+    void open()
+    {
+        m_horse->OpprettfrmHorseInfo();
+        QCoreApplication::processEvents();
+        m_window = HorseWindowOf(mainWindow().mdiArea(), m_horse);
+        ASSERT_NE(m_window, nullptr);
+    }
+    void openRationPage()
+    {
+        open();
+        control<QTabWidget>(m_window, "pcForm")->setCurrentWidget(control<QWidget>(m_window, "tsFeedsAndfeeding"));
+        control<QTabWidget>(m_window, "pcForing")->setCurrentWidget(control<QWidget>(m_window, "tsForplan"));
+    }
+    void openRequirementPage()
+    {
+        open();
+        control<QTabWidget>(m_window, "pcHest")->setCurrentWidget(control<QWidget>(m_window, "tsRequirements"));
+    }
+    QString shown() const
+    {
+        return QFileInfo(control<TReportView>(m_window, "wbForplan")->source().toLocalFile()).canonicalFilePath();
+    }
+    QString report(int no) const { return QFileInfo(m_horse->PathHorseInfoFileName(no)).canonicalFilePath(); }
+    QString storedPath(int no, const QString &description) const
+    {
+        return QDir(m_horse->Hestedir()).filePath(StoredReportName(m_horse->HorseInfoFileName(no), description));
+    }
+    static QString clipboardHtml()
+    {
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        return data && data->hasHtml() ? data->html() : QString();
+    }
+    static QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A stored report as it is written: the letters encoded, one line.
+    static QByteArray stored(const QString &html) { return ReportFileBytes(EncodeHtmlLetters(html) + QLatin1Char('\n')); }
+    // Types the description into the store's dialog and presses OK.
+    static void answerDescription(const QString &description)
+    {
+        test::answerNextModal(
+            [description](QWidget *dialog) {
+                QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("edText")), description);
+                click(dialog, "btnOK");
+            },
+            QStringLiteral("frmEdit"));
+    }
+
+    THest *m_horse = nullptr;
+    TfrmHorseInfo *m_window = nullptr;
+};
+
+TEST_F(HorseOutputTest, RationPageOfTheWindowHoldsTheTableAndTheSwitch)
+{
+    openRationPage();
+    THorseRationPage *page = m_window->rationPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->otRation->rowCount(), m_horse->ForListe()->AntallFor() + 1);
+    EXPECT_FALSE(page->Nutrientstrenger().isEmpty());
+    EXPECT_EQ(control<QPushButton>(m_window, "btnSimpleRationsheet")->text(), QStringLiteral("Rantsoen in het kort "));
+    // One of each by name: the window has no second copy of the page's controls.
+    for (const char *name : {"wbForplan", "btnSimpleRationsheet", "cbNutrientErrorsInPrint", "btnPrint_Ration",
+                             "btnClipCopy_Ration", "btnStore_Ration", "btnEmail_Ration"})
+        EXPECT_EQ(m_window->findChildren<QWidget *>(QLatin1String(name)).size(), 1) << name;
+}
+
+TEST_F(HorseOutputTest, SwitchShowsEightNineEight)
+{
+    openRationPage();
+    ASSERT_EQ(shown(), report(9));
+    QStringList seen;
+    for (int i = 0; i < 3; ++i) {
+        click(m_window, "btnSimpleRationsheet");
+        seen << shown();
+    }
+    EXPECT_EQ(seen, (QStringList{report(8), report(9), report(8)}));
+    // Entering the page again shows the complete report and offers the short one.
+    control<QTabWidget>(m_window, "pcForing")->setCurrentWidget(control<QWidget>(m_window, "tsAllocateFeed"));
+    control<QTabWidget>(m_window, "pcForing")->setCurrentWidget(control<QWidget>(m_window, "tsForplan"));
+    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(control<QPushButton>(m_window, "btnSimpleRationsheet")->text(), QStringLiteral("Rantsoen in het kort "));
+}
+
+TEST_F(HorseOutputTest, PriceEditRunsTheWindowsEntryAgainSoThePriceLineFollows)
+{
+    openRationPage();
+    const QString before = control<QLabel>(m_window, "navnlabel")->text();
+    m_window->rationPage()->priceEdited(1, 123.45);
+    const QString after = control<QLabel>(m_window, "navnlabel")->text();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, RationPriceText(*m_horse, preferencesOrDefaults().GSpraakNr).text);
+    EXPECT_TRUE(m_window->rationPage()->MeldingOmPrisEndret);
+}
+
+TEST_F(HorseOutputTest, StoreAsksForADescriptionAndWritesTheShownReport)
+{
+    openRationPage();
+    click(m_window, "btnSimpleRationsheet");  // the short report shown
+    const QString path = storedPath(horsereport::RationShort, QStringLiteral("voor dierenarts"));
+    answerDescription(QStringLiteral("voor dierenarts"));
+    click(m_window, "btnStore_Ration");
+    ASSERT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    EXPECT_EQ(read(path), stored(m_horse->RationSimpleAsHTML()));
+
+    // The same description again: the overwrite question; Cancel keeps the file.
+    QFile::remove(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("first");
+    file.close();
+    answerDescription(QStringLiteral("voor dierenarts"));
+    test::answerNextModal([](QWidget *box) { qobject_cast<QMessageBox *>(box)->button(QMessageBox::Cancel)->click(); },
+                          QStringLiteral("overwriteQuestion"));
+    click(m_window, "btnStore_Ration");
+    EXPECT_EQ(read(path), QByteArray("first"));
+}
+
+TEST_F(HorseOutputTest, RationCopyAndMailTakeTheReportOfTheView)
+{
+    openRationPage();
+    click(m_window, "btnClipCopy_Ration");
+    EXPECT_EQ(clipboardHtml(),
+              EncodeHtmlLetters(m_horse->ForplanExtendedAsHTML(m_window->rationPage()->NutrientErrorTextIncluded)));
+    click(m_window, "btnEmail_Ration");
+    EXPECT_TRUE(frmMail().isVisible());
+    EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(1)));
+}
+
+TEST_F(HorseOutputTest, RequirementButtonsCopyStoreAndMailReportThree)
+{
+    openRequirementPage();
+    EXPECT_TRUE(control<QPushButton>(m_window, "btnPrint_Requirement")->isVisible());
+    click(m_window, "btnClipCopy_Requirement");
+    EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(RequirementsAsHTML(*m_horse)));
+
+    const QString path = storedPath(horsereport::Requirements, QStringLiteral("voor dierenarts"));
+    answerDescription(QStringLiteral("voor dierenarts"));
+    click(m_window, "btnStore_Requirement");
+    EXPECT_EQ(read(path), stored(RequirementsAsHTML(*m_horse)));
+
+    QFile::remove(m_horse->PathHorseInfoFileName(3));
+    click(m_window, "btnEmail_Requirement");
+    EXPECT_TRUE(QFileInfo::exists(m_horse->PathHorseInfoFileName(3)));
+    EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(3)));
+}
+
+TEST_F(HorseOutputTest, ShopModeHidesCopyAndStoreButKeepsTheSwitchAndTheRationMail)
+{
+    SetShopMode(true);
+    openRationPage();
+    EXPECT_EQ(shown(), report(8));
+    for (const char *name : {"btnClipCopy_Ration", "btnStore_Ration", "btnClipCopy_Requirement", "btnStore_Requirement",
+                             "btnEmail_Requirement"})
+        EXPECT_TRUE(control<QWidget>(m_window, name)->isHidden()) << name;
+    for (const char *name : {"btnSimpleRationsheet", "btnEmail_Ration", "btnPrint_Ration"})
+        EXPECT_FALSE(control<QWidget>(m_window, name)->isHidden()) << name;
+}
+
+}  // namespace
+}  // namespace havrion
