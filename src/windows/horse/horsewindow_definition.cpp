@@ -2,6 +2,8 @@
 // window (HorseToControls, ControlsToHorse).
 
 #include <QBuffer>
+#include <QEvent>
+#include <functional>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
@@ -35,6 +37,23 @@ namespace havrion {
 namespace T = HorseWindowTexts;
 
 namespace {
+
+// Calls the function whenever the watched widget gets the focus.
+class FocusInFilter : public QObject {
+public:
+    FocusInFilter(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_action();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 QDate today() { return clock().today(); }
 
@@ -103,6 +122,10 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->pfAlder, &QSpinBox::editingFinished, this, step(&TfrmHorseInfo::pfAlderExit));
     connect(ui->eForventetVoksenVekt, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eForventetVoksenVektExit));
     connect(ui->eVektIdag, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eVektIdagExit));
+    // Today's weight is compared with the text it had when the edit got the focus; Enter
+    // goes on to the daily gain.
+    ui->eVektIdag->installEventFilter(new FocusInFilter(this, [this] { LokHuskeVektIdag = ui->eVektIdag->text(); }));
+    connect(ui->eVektIdag, &QLineEdit::returnPressed, this, [this] { ui->eDagensTilvekst->setFocus(); });
     connect(ui->eDagensTilvekst, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eDagensTilvekstExit));
     connect(ui->rgOnsketVekstHastighet, &TRadioGroup::itemIndexChanged, this,
             step(&TfrmHorseInfo::rgOnsketVekstHastighetClick));

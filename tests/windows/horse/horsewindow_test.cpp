@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 
 #include "feeds/for.h"
 #include "foundation/shopmode.h"
+#include "foundation/componenttext.h"
+#include "foundation/vekt.h"
 #include "horses/horsewindowrules.h"
 #include "support/modalanswer.h"
 #include "windows/common/clicklabel.h"
@@ -444,6 +447,43 @@ TEST_F(HorseWindowTest, ANumberThatIsNoneLeavesTheHorseUnchangedAndMarksTheField
     enterText(find<QLineEdit>(w, "eDagensTilvekst"), QStringLiteral("2,5"));
     EXPECT_EQ(messages().texts(QStringLiteral("warning")),
               QStringList{QStringLiteral("Fout! Te grote dagelijkse groei (max. 2.0 kg)")});
+}
+
+TEST_F(HorseWindowTest, TodaysWeightIsComparedWithTheTextItHadWhenTheEditGotTheFocus)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    test::answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); },
+                          QStringLiteral("frmDefYoungHorse"));
+    find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
+    QApplication::setActiveWindow(&mainWindow());  // the focus back from the dialog
+    const QDate today = test::windowWorldNow().date();
+    auto *edit = find<QLineEdit>(w, "eVektIdag");
+    auto todaysWeighing = [h, today]() -> double {
+        TVekt *last = h->VektListe()->GetLast();
+        return last && last->date() == today ? last->Vekt() : -1.0;
+    };
+
+    enterText(edit, QStringLiteral("260"));
+    EXPECT_EQ(todaysWeighing(), 260.0);
+    EXPECT_TRUE(find<QLineEdit>(w, "eDagensTilvekst")->hasFocus());
+
+    // Today's weighing goes again; the page shows the theoretical weight once more.
+    h->VektListe()->DeleteByDate(DateToDelphi(today));
+    find<QTabWidget>(w, "pcHest")->setCurrentWidget(find<QWidget>(w, "tsVekt"));
+    find<QTabWidget>(w, "pcHest")->setCurrentWidget(find<QWidget>(w, "tsHesteInformasjon"));
+    ASSERT_NE(edit->text().trimmed(), QStringLiteral("260"));
+    ASSERT_EQ(todaysWeighing(), -1.0);
+
+    // The same number as the last time typed: it differs from what the edit showed.
+    enterText(edit, QStringLiteral("260"));
+    EXPECT_EQ(todaysWeighing(), 260.0);
+
+    // Entering and leaving without a change adds nothing.
+    const int weighings = h->VektListe()->count();
+    edit->setFocus();
+    find<QLineEdit>(w, "eDagensTilvekst")->setFocus();
+    EXPECT_EQ(h->VektListe()->count(), weighings);
 }
 
 // ---- Young-horse dialog -----------------------------------------------------------------------------
