@@ -20,8 +20,6 @@ namespace havrion {
 
 namespace {
 
-int g_fileReads = 0;
-
 // Per category: the feed-type text, the embedded feed's type, the default dry matter
 // (0: the category keeps its dry matter).
 struct CategoryInfo {
@@ -128,10 +126,6 @@ bool originEnergyRecord(int origin, TEnergyRecord &record)
 }
 
 }  // namespace
-
-bool FileReadInProgress() { return g_fileReads > 0; }
-FileReadScope::FileReadScope() { ++g_fileReads; }
-FileReadScope::~FileReadScope() { --g_fileReads; }
 
 // ---- Construction, copy and files ----------------------------------------------------------
 

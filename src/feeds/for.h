@@ -28,6 +28,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/sharedtexts.h"
+#include "foundation/storedchange.h"
 
 class QDomElement;
 
@@ -60,34 +61,6 @@ inline const QString VeranderingNietToegestaan =
 inline const QString KanNietBerekendWorden = QString(sharedtexts::KanNietBerekendWorden);
 inline const QString DrogeStof = QStringLiteral("Droge stof");
 }  // namespace ForTexts
-
-// True while a feed list, stable or horse file is being read. Set only through
-// FileReadScope, so a read that fails part-way never leaves it set.
-bool FileReadInProgress();
-class FileReadScope {
-public:
-    FileReadScope();
-    ~FileReadScope();
-    FileReadScope(const FileReadScope &) = delete;
-    FileReadScope &operator=(const FileReadScope &) = delete;
-};
-
-// Emits the object's changed() unless a file is being read.
-inline void NotifyStoredChange(StreamedObject &object)
-{
-    if (!FileReadInProgress())
-        emit object.changed();
-}
-// Stores the value; a real change is announced (NotifyStoredChange). True when it changed.
-template <class T>
-bool SetStored(StreamedObject &object, T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    NotifyStoredChange(object);
-    return true;
-}
 
 // What the feed editor of the feed-list window hands to its feed (TakeEditorValues).
 struct TForEditorValues {

@@ -85,7 +85,7 @@ TForListe::~TForListe()
 
 ForListeOwner *TForListe::listOwner() const { return dynamic_cast<ForListeOwner *>(parent()); }
 
-ForListeWindow *TForListe::frmForListeChild() const { return m_windowObject ? m_window : nullptr; }
+ForListeWindow *TForListe::frmForListeChild() const { return m_window.get(); }
 
 void TForListe::Clear()
 {
@@ -621,8 +621,7 @@ void TForListe::OpprettfrmForListeChild()
         return;
     }
     ForListeWindow *window = create(*this);
-    m_window = window;
-    m_windowObject = window ? window->windowObject() : nullptr;
+    m_window.set(window, window ? window->windowObject() : nullptr);
     QString prefix;
     const ForListeOwner *eier = listOwner();
     if (eier && eier->forListeOwnerKind() == ForListeOwner::Horse)

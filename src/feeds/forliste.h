@@ -390,8 +390,7 @@ private:
 
     QList<TFor *> m_liste;
     std::unique_ptr<TFeedList> m_feedList;
-    QPointer<QObject> m_windowObject;
-    ForListeWindow *m_window = nullptr;
+    WindowLink<ForListeWindow> m_window;
 };
 
 // The process-wide roughage order: generic roughage names, best first.

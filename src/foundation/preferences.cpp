@@ -13,6 +13,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/reportblocks.h"
+#include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
@@ -159,7 +160,7 @@ void TPreferences::SetDefaults()
     rgrNutrientsHuskItemIndex = 0;
     slComments.clear();
     slNames.clear();
-    SetDefaultNutrients();
+    SetDefaultNutrients();  // announces the change, once
 }
 
 void TPreferences::SetDefaultNutrients()
@@ -167,6 +168,7 @@ void TPreferences::SetDefaultNutrients()
     nationalTables().UseNutrientInRation.fill(true);
     nationalTables().UseNutrientColumn.fill(true);
     nationalTables().UseExtraNutrient.fill(false);
+    NotifyStoredChange(*this);
 }
 
 void TPreferences::rebuildNutrientLists()
@@ -209,6 +211,7 @@ void TPreferences::WriteToFile(const QString &fileName)
 
 void TPreferences::Loadfromfile(const QString &fileName)
 {
+    const FileReadScope reading;
     LoadComponentFromFile(*this, fileName);
     setNutrientFlagsFromLists();
 }

@@ -4,6 +4,10 @@
 // number, and the functions that name every folder, file and web address that
 // depends on them. Exactly one instance exists while the program runs; it is
 // created by CreatePreferences at start and written to its file when destroyed.
+//
+// Windows change a stored setting through SetStored (foundation/storedchange.h), so
+// changed() tells every open window once; SetDefaults and SetDefaultNutrients announce
+// themselves, and reading the file announces nothing.
 
 #include <QDate>
 #include <QString>

@@ -34,8 +34,7 @@ THest::~THest()
 {
     if (HorseWindow *window = frmHestChild()) {
         StartChecksum = CheckSum();
-        m_window = nullptr;
-        m_windowObject.clear();
+        m_window.clear();
         window->closeAndFree();
     }
     if (auto *stall = qobject_cast<TStall *>(parent()))
@@ -171,22 +170,19 @@ void THest::OpprettfrmHorseInfo()
     HorseWindow *window = horseWindowHooks().createHorseInfo(*this);
     if (!window)
         return;
-    m_window = window;
-    m_windowObject = window->windowObject();
+    m_window.set(window, window->windowObject());
     const QString stall = StallNavn();
     window->setCaption(stall.isEmpty() ? Navn() : Navn() + QStringLiteral("  (") + stall + QLatin1Char(')'));
     window->moveTo(0, 0);
     StartChecksum = CheckSum();
 }
 
-HorseWindow *THest::frmHestChild() const { return m_windowObject ? m_window : nullptr; }
+HorseWindow *THest::frmHestChild() const { return m_window.get(); }
 
 void THest::frmHestChildClosed(const HorseWindow *window)
 {
-    if (window && window == m_window) {
-        m_window = nullptr;
-        m_windowObject.clear();
-    }
+    if (m_window.holds(window))
+        m_window.clear();
 }
 
 void THest::ControlsToHorse()

@@ -334,8 +334,7 @@ private:
     // The names of the other horses of the horse's stable.
     QStringList siblingNames() const;
 
-    QPointer<QObject> m_windowObject;
-    HorseWindow *m_window = nullptr;
+    WindowLink<HorseWindow> m_window;
 };
 
 // Reads a horse file into a new horse (no owner). On failure returns nullptr and, when

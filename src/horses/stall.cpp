@@ -63,8 +63,7 @@ TStall::~TStall()
     StallOwnerNode = nullptr;
     if (StallWindow *window = frmStallChild()) {
         StartChecksum = CheckSum();
-        m_window = nullptr;
-        m_windowObject.clear();
+        m_window.clear();
         window->closeAndFree();
     }
     // The horses go before the stable's own parts; none of them asks the stable anything.
@@ -219,15 +218,14 @@ void TStall::OpprettfrmStallChild()
     StallWindow *window = create(*this);
     if (!window)
         return;
-    m_window = window;
-    m_windowObject = window->windowObject();
+    m_window.set(window, window->windowObject());
     window->moveTo(0, 0);
     window->setCaption(stallNavn);
     StartChecksum = CheckSum();
     StallToControls();
 }
 
-StallWindow *TStall::frmStallChild() const { return m_windowObject ? m_window : nullptr; }
+StallWindow *TStall::frmStallChild() const { return m_window.get(); }
 
 void TStall::StallToControls()
 {

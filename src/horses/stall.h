@@ -325,8 +325,7 @@ private:
 
     TForListe *m_forListe;
     QList<THest *> m_hester;
-    QPointer<QObject> m_windowObject;
-    StallWindow *m_window = nullptr;
+    WindowLink<StallWindow> m_window;
 };
 
 // The energy and protein text (EPString) of the first feed-list block of a feed-list,

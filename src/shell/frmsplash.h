@@ -3,6 +3,7 @@
 // images folder (fetched from the resource server when online and missing), or a plain
 // picture the program draws itself, and starts the main window from its Start label.
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -47,7 +48,7 @@ private:
     void lblStartClick();
     void lblHjelpClick();
 
-    Tmainform *m_main;
+    QPointer<Tmainform> m_main;
     bool m_pictureLoaded = false;
 };
 

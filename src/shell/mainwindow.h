@@ -8,6 +8,7 @@
 // window is not part of the program yet stay disabled.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class QAction;
@@ -177,7 +178,7 @@ private:
     std::unique_ptr<ModelRegister> m_register;
     std::unique_ptr<StartHooks> m_hooks;
     std::unique_ptr<ProgramStart> m_start;
-    TfrmGlobalConfig *m_globalConfig = nullptr;
+    QPointer<TfrmGlobalConfig> m_globalConfig;
     MainCommands *m_commands = nullptr;
 };
 

@@ -151,5 +151,52 @@ TEST_F(ChangeSignalsTest, AddressBookEditsEmitOnce)
     EXPECT_EQ(spy.count(), 3);
 }
 
+TEST_F(ChangeSignalsTest, PreferencesAnnounceStoredChangesButNotReading)
+{
+    TPreferences &prefs = preferences();
+    QSignalSpy spy(&prefs, &StreamedObject::changed);
+    EXPECT_TRUE(SetStored(prefs, prefs.ShopName, QStringLiteral("De Hoefijzer")));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_FALSE(SetStored(prefs, prefs.ShopName, QStringLiteral("De Hoefijzer")));
+    EXPECT_TRUE(SetStored(prefs, prefs.ForwardReportingDays, 14));
+    EXPECT_EQ(spy.count(), 2);
+    prefs.SetDefaultNutrients();
+    EXPECT_EQ(spy.count(), 3);
+    prefs.SetDefaults();
+    EXPECT_EQ(spy.count(), 4);
+
+    SetStored(prefs, prefs.ShopName, QStringLiteral("De Hoefijzer"));
+    const QString file = m_save + QStringLiteral("prefs.pref");
+    prefs.WriteToFile(file);
+    const int before = int(spy.count());
+    TPreferences read;
+    QSignalSpy readSpy(&read, &StreamedObject::changed);
+    read.Loadfromfile(file);
+    EXPECT_EQ(read.ShopName, QStringLiteral("De Hoefijzer"));
+    EXPECT_EQ(readSpy.count(), 0);
+    EXPECT_EQ(spy.count(), before);
+}
+
+TEST(WindowLinkTest, LetsGoWhenTheWindowsObjectIsDestroyed)
+{
+    struct Window {};
+    Window window;
+    WindowLink<Window> link;
+    EXPECT_EQ(link.get(), nullptr);
+    auto *object = new QObject;
+    link.set(&window, object);
+    EXPECT_EQ(link.get(), &window);
+    EXPECT_TRUE(link.holds(&window));
+    delete object;
+    EXPECT_EQ(link.get(), nullptr);
+    EXPECT_TRUE(link.holds(&window));  // frmHestChildClosed can still match it
+    link.clear();
+    EXPECT_FALSE(link.holds(&window));
+    // A window without an object to watch is never linked.
+    link.set(&window, nullptr);
+    EXPECT_EQ(link.get(), nullptr);
+    EXPECT_FALSE(link.holds(&window));
+}
+
 }  // namespace
 }  // namespace havrion

@@ -318,7 +318,7 @@ void TfrmHorseInfo::pcHestChange()
     if (page == ui->tsHesteInformasjon) {
         ui->lbHesteInfo->setVisible(!HO->Nyopprettet);
         JusterBilderamme();
-        HO->Fodselsdato = ui->dtpFodselsDato->date();
+        SetStored(*HO, HO->Fodselsdato, ui->dtpFodselsDato->date());
         const QSignalBlocker quiet(ui->pfAlder);
         if (HO->Kategori != TDyreKategori::Ungdyr) {
             ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
@@ -329,7 +329,7 @@ void TfrmHorseInfo::pcHestChange()
             ShowTheoreticalGain();
         }
     } else if (page == ui->tsVekt) {
-        HO->Nyopprettet = false;
+        SetStored(*HO, HO->Nyopprettet, false);
         SetTabVisibility();
         ui->lbHesteInfo->setVisible(true);
         ui->lblNewHorseStartInfo->hide();

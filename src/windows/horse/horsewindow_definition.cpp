@@ -113,7 +113,7 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->rgKjonn, &TRadioGroup::itemIndexChanged, this, step(&TfrmHorseInfo::rgKjonnClick));
     connect(ui->rgblodstype, &TRadioGroup::itemIndexChanged, this, [this](int index) {
         if (HO && !ExitControlstoHorse && index >= 0)
-            HO->BlodsType = TBlodsType(index);
+            SetStored(*HO, HO->BlodsType, TBlodsType(index));
     });
     connect(ui->dtpFodselsDato, &QDateEdit::editingFinished, this, [this] {
         if (HO && !ExitControlstoHorse)
@@ -232,55 +232,55 @@ void TfrmHorseInfo::ControlsToHorse()
 {
     if (ExitControlstoHorse || !HO)
         return;
-    HO->EierNavn = ui->cbHesteeier->currentText();
+    SetStored(*HO, HO->EierNavn, ui->cbHesteeier->currentText());
     // A name still being typed is applied through the name step (checked, with the
     // folder and files renamed once).
     if (ui->eNavn->text().trimmed() != HO->Navn())
         eNavnExit();
-    HO->RaseNavn = ui->edRase->text();
-    HO->Fodselsdato = ui->dtpFodselsDato->date();
+    SetStored(*HO, HO->RaseNavn, ui->edRase->text());
+    SetStored(*HO, HO->Fodselsdato, ui->dtpFodselsDato->date());
     if (ui->rgblodstype->itemIndex() >= 0)
-        HO->BlodsType = TBlodsType(ui->rgblodstype->itemIndex());
+        SetStored(*HO, HO->BlodsType, TBlodsType(ui->rgblodstype->itemIndex()));
     if (ui->rgHestetype->itemIndex() >= 0)
-        HO->Kategori = TDyreKategori(ui->rgHestetype->itemIndex());
+        SetStored(*HO, HO->Kategori, TDyreKategori(ui->rgHestetype->itemIndex()));
     // The box offers stallion and mare or gelding; a gelding keeps its sex unless the
     // user chose the other item.
     if (ui->rgKjonn->itemIndex() >= 0 && ui->rgKjonn->itemIndex() != qMin(int(HO->Kjonn), 1))
-        HO->Kjonn = TKjonn(ui->rgKjonn->itemIndex());
-    HO->RegNr = ui->edUELN->text();
-    HO->Father = ui->eFar->text();
-    HO->Mother = ui->eMor->text();
-    HO->InnPaStall = ui->dtpInnPaStall->date();
+        SetStored(*HO, HO->Kjonn, TKjonn(ui->rgKjonn->itemIndex()));
+    SetStored(*HO, HO->RegNr, ui->edUELN->text());
+    SetStored(*HO, HO->Father, ui->eFar->text());
+    SetStored(*HO, HO->Mother, ui->eMor->text());
+    SetStored(*HO, HO->InnPaStall, ui->dtpInnPaStall->date());
     if (HO->Kategori == TDyreKategori::Ungdyr) {
         double value = 0;
         // Only a weight the user changed: the edit shows the stored one rounded.
         const QString adult = ui->eForventetVoksenVekt->text().trimmed();
         if (!adult.isEmpty() && adult != FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt).trimmed() &&
             ReadUserNumber(adult, value) && ExpectedAdultWeightProblem(value).isEmpty())
-            HO->ForventetVoksenvekt = value;
+            SetStored(*HO, HO->ForventetVoksenvekt, value);
         if (!ui->nfChestGirth->text().trimmed().isEmpty() && ReadUserNumber(ui->nfChestGirth->text(), value))
-            HO->brystmal = int(value);
+            SetStored(*HO, HO->brystmal, int(value));
         if (ui->rgYoungTraining->itemIndex() >= 0)
-            HO->UngDyrTrening = TUngDyrTrening(ui->rgYoungTraining->itemIndex());
+            SetStored(*HO, HO->UngDyrTrening, TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
         if (ui->rgOnsketVekstHastighet->itemIndex() >= 0)
-            HO->OnsketVekstHastighet = TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex());
-        HO->Fodselsvekt = HO->ForventetVoksenvekt * BirthWeightFactor();
+            SetStored(*HO, HO->OnsketVekstHastighet, TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
+        SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
         if (HO->Fodselsdato < today().addMonths(-36))
-            HO->Fodselsdato = today().addMonths(-36).addDays(1);
+            SetStored(*HO, HO->Fodselsdato, today().addMonths(-36).addDays(1));
     }
     if (HO->Kategori == TDyreKategori::Drektig)
-        HO->ParringsDato = ui->dtpBedekkingsDato->date();
+        SetStored(*HO, HO->ParringsDato, ui->dtpBedekkingsDato->date());
     else if (HO->Kategori == TDyreKategori::Lakterende)
-        HO->PartusDato = ui->dtpPartusDato->date();
+        SetStored(*HO, HO->PartusDato, ui->dtpPartusDato->date());
     switch (HO->Kategori) {
     case TDyreKategori::Vedlikehold:
     case TDyreKategori::Drektig:
     case TDyreKategori::Lakterende:
     case TDyreKategori::Avlsdyr:
         if (ui->cbActiveHorse->isChecked() && HO->TreningsMengde < UtegangTreningsMengde)
-            HO->TreningsMengde = UtegangTreningsMengde;
+            SetStored(*HO, HO->TreningsMengde, UtegangTreningsMengde);
         else if (!ui->cbActiveHorse->isChecked() && HO->Utegang())
-            HO->TreningsMengde = 0;
+            SetStored(*HO, HO->TreningsMengde, 0);
         if (HO->Kategori == TDyreKategori::Drektig && HO->TreningsMengde == UtegangTreningsMengde) {
             const QSignalBlocker quiet(ui->tbTreningsMengde);
             ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde * 100));
@@ -291,12 +291,12 @@ void TfrmHorseInfo::ControlsToHorse()
     }
     if ((HO->Kategori == TDyreKategori::Trening || HO->Kategori == TDyreKategori::Drektig) &&
         HO->TreningsMengde != UtegangTreningsMengde) {
-        HO->TreningsMengde = ui->tbTreningsMengde->value() / 100.0;
+        SetStored(*HO, HO->TreningsMengde, ui->tbTreningsMengde->value() / 100.0);
         const QSignalBlocker quiet(ui->cbActiveHorse);
         ui->cbActiveHorse->setChecked(false);
     }
     if (HO->Kategori == TDyreKategori::Ungdyr && HO->UngDyrTrening == TUngDyrTrening::YoungNoTraining)
-        HO->TreningsMengde = ui->cbActiveHorse->isChecked() ? UtegangTreningsMengde : 0.0;
+        SetStored(*HO, HO->TreningsMengde, ui->cbActiveHorse->isChecked() ? UtegangTreningsMengde : 0.0);
     HO->Beregnbehov();
     HO->Beregnresultat();
     FillHorseInfoList();
@@ -358,7 +358,7 @@ void TfrmHorseInfo::cbHesteeierChange(int index)
         return;
     const TAdrRec rec = TAdresser::StringToAdrRec(lines.at(index));
     ui->cbHesteeier->setEditText(rec.navn);
-    HO->KontaktPerson = rec.Kontaktperson;
+    SetStored(*HO, HO->KontaktPerson, rec.Kontaktperson);
 }
 
 // ---- Breed -----------------------------------------------------------------------------
@@ -385,13 +385,13 @@ void TfrmHorseInfo::cbbreedChange(int index)
         return;
     const BreedWeightRec &breed = nationalTables().BreedWeights.at(index);
     ui->edRase->setText(chosen);
-    HO->RaseNavn = chosen;
-    HO->BlodsType = breed.BreedBloodType;
+    SetStored(*HO, HO->RaseNavn, chosen);
+    SetStored(*HO, HO->BlodsType, breed.BreedBloodType);
     if (ui->cbBrukRasebilde->isChecked()) {
         QString file = TPreferences::Imagesdirectory() + breed.BreedImageFileName;
         if (!QFileInfo::exists(file))
             file = TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg");
-        HO->Bildefilnavn = file;
+        SetStored(*HO, HO->Bildefilnavn, file);
         const QByteArray jpeg = jpegOfFile(file);
         if (!jpeg.isEmpty()) {
             HO->Bilde()->Jpeg = jpeg;
@@ -406,7 +406,7 @@ void TfrmHorseInfo::cbbreedChange(int index)
     double w = 0;
     const QString text = ui->rgKjonn->itemIndex() != 0 ? breed.BreedFemaleWeight : breed.BreedMaleWeight;
     if (ReadUserNumber(text, w)) {
-        HO->ForventetVoksenvekt = w;
+        SetStored(*HO, HO->ForventetVoksenvekt, w);
         TVektListe *weights = HO->VektListe();
         if (weights->count() > 0) {
             if (userMessages().question(T::NieuwRas + QLatin1Char('?'), false) == UserMessages::Answer::Yes) {
@@ -418,7 +418,7 @@ void TfrmHorseInfo::cbbreedChange(int index)
                     HO->SettDagensUngdyrvekt();
                     ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, w));
                     ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
-                    HO->Sistetilvekst = HO->TeoretiskTilvekst(today());
+                    SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
                     ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst));
                 }
             }
@@ -439,7 +439,7 @@ QString TfrmHorseInfo::BreedWeightHintText()
         return HO->Navn() + QStringLiteral(": ") + T::RasOnbekend;
     }
     const BreedWeightRec &e = nationalTables().BreedWeights.at(entry);
-    HO->RaseNavn = e.BreedName;
+    SetStored(*HO, HO->RaseNavn, e.BreedName);
     double female = 0, male = 0;
     ReadUserNumber(e.BreedFemaleWeight, female);
     ReadUserNumber(e.BreedMaleWeight, male);
@@ -461,13 +461,13 @@ void TfrmHorseInfo::rgHestetypeClick()
 {
     if (ui->rgHestetype->itemIndex() < 0)
         return;
-    HO->Kategori = TDyreKategori(ui->rgHestetype->itemIndex());
+    SetStored(*HO, HO->Kategori, TDyreKategori(ui->rgHestetype->itemIndex()));
     ui->grbReproduksjon->setVisible(isReproduction(HO->Kategori));
     // Expected adult weight from the chosen breed.
     const int breed = ui->cbbreed->currentIndex();
     if (breed < 0 || breed >= nationalTables().BreedWeights.size()) {
         if (HO->Kategori != TDyreKategori::Ungdyr || HO->ForventetVoksenvekt == 0)
-            HO->ForventetVoksenvekt = 500;
+            SetStored(*HO, HO->ForventetVoksenvekt, 500);
     } else {
         double w = 0;
         const BreedWeightRec &e = nationalTables().BreedWeights.at(breed);
@@ -477,14 +477,14 @@ void TfrmHorseInfo::rgHestetypeClick()
     if (HO->Kategori != TDyreKategori::Ungdyr) {
         if (!HO->VoksenHestAlderOK()) {
             userMessages().warning(AdultBirthYearMessage(HO->Navn(), today()));
-            HO->Fodselsdato = today().addDays(-1825);
+            SetStored(*HO, HO->Fodselsdato, today().addDays(-1825));
             ui->dtpFodselsDato->setDate(HO->Fodselsdato);
             dtpFodselsDatoChange(ui->rgHestetype);
             ui->dtpFodselsDato->setFocus();
         }
         const TKjonn sex = SexForCategory(HO->Kategori, HO->Kjonn);
         if (sex != HO->Kjonn) {
-            HO->Kjonn = sex;
+            SetStored(*HO, HO->Kjonn, sex);
             const QSignalBlocker quiet(ui->rgKjonn);
             ui->rgKjonn->setItemIndex(int(sex));
         }
@@ -495,20 +495,20 @@ void TfrmHorseInfo::rgHestetypeClick()
             const QSignalBlocker quiet(ui->tbTreningsMengde);
             ui->tbTreningsMengde->setValue(0);
         } else if (HO->Kategori == TDyreKategori::Trening && HO->TreningsMengde == 0) {
-            HO->TreningsMengde = 0.01;
-            HO->ArbeidsIntensitet = TArbeidsIntensitet::Lett;
+            SetStored(*HO, HO->TreningsMengde, 0.01);
+            SetStored(*HO, HO->ArbeidsIntensitet, TArbeidsIntensitet::Lett);
         }
         ui->lblAge->setText(T::Jaar);
         ui->grbUnghest->hide();
-        HO->UnghestDefinert = false;
+        SetStored(*HO, HO->UnghestDefinert, false);
     } else {
         ui->lblAge->setText(T::Maand);
         TVektListe *weights = HO->VektListe();
         if (!HO->UngHestAlderOK()) {
             if (!HO->UnghestDefinert)
                 userMessages().warning(HO->Navn() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
-            HO->Fodselsvekt = HO->ForventetVoksenvekt * BirthWeightFactor();
-            HO->Fodselsdato = today().addMonths(-6);
+            SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
+            SetStored(*HO, HO->Fodselsdato, today().addMonths(-6));
             if (weights->count() == 0)
                 weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
             else
@@ -522,17 +522,17 @@ void TfrmHorseInfo::rgHestetypeClick()
             dialog.edAdultWeight->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt));
             dialog.setDate(HO->Fodselsdato);
             if (dialog.exec() == QDialog::Accepted) {
-                HO->Fodselsdato = YoungBirthDateFromDialog(dialog.date(), today());
+                SetStored(*HO, HO->Fodselsdato, YoungBirthDateFromDialog(dialog.date(), today()));
                 double w = 0;
                 if (ReadUserNumber(dialog.edAdultWeight->text(), w))
-                    HO->ForventetVoksenvekt = w;
+                    SetStored(*HO, HO->ForventetVoksenvekt, w);
             }
             ui->dtpFodselsDato->show();
             ui->dtpFodselsDato->setDate(HO->Fodselsdato);
             dtpFodselsDatoChange(ui->dtpFodselsDato);
             ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt));
             ui->pfAlder->show();
-            HO->Fodselsvekt = HO->ForventetVoksenvekt * BirthWeightFactor();
+            SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
             if (weights->count() == 0)
                 weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
             else
@@ -541,14 +541,14 @@ void TfrmHorseInfo::rgHestetypeClick()
         }
         if (weights->count() == 0) {
             if (HO->ForventetVoksenvekt == 0)
-                HO->ForventetVoksenvekt = 500;
-            HO->Fodselsvekt = HO->ForventetVoksenvekt * BirthWeightFactor();
+                SetStored(*HO, HO->ForventetVoksenvekt, 500);
+            SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
             weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
             HO->SettDagensUngdyrvekt();
         }
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
         if (HO->Sistetilvekst == 0)
-            HO->Sistetilvekst = HO->TeoretiskTilvekst(today());
+            SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
         ui->eForventetVoksenVekt->setToolTip(BreedWeightHintText());
         {
             const QSignalBlocker q1(ui->rgOnsketVekstHastighet);
@@ -560,7 +560,7 @@ void TfrmHorseInfo::rgHestetypeClick()
         if (HO->UnghestDefinert) {
             ui->eVektIdag->setFocus();
         } else {
-            HO->UnghestDefinert = true;
+            SetStored(*HO, HO->UnghestDefinert, true);
             ShowTheoreticalGain();
             ui->eDagensTilvekst->setFocus();
         }
@@ -573,10 +573,10 @@ void TfrmHorseInfo::rgKjonnClick()
 {
     if (ui->rgKjonn->itemIndex() < 0)
         return;
-    HO->Kjonn = TKjonn(ui->rgKjonn->itemIndex());
+    SetStored(*HO, HO->Kjonn, TKjonn(ui->rgKjonn->itemIndex()));
     const TDyreKategori category = CategoryForSex(HO->Kategori, HO->Kjonn);
     if (category != HO->Kategori) {
-        HO->Kategori = category;
+        SetStored(*HO, HO->Kategori, category);
         const QSignalBlocker quiet(ui->rgHestetype);
         ui->rgHestetype->setItemIndex(int(category));
         ui->grbReproduksjon->setVisible(false);
@@ -600,7 +600,7 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
     }
     if (HO->Kategori != TDyreKategori::Ungdyr) {
         if (picked.daysTo(today()) >= 1095) {
-            HO->Fodselsdato = picked;
+            SetStored(*HO, HO->Fodselsdato, picked);
             const QSignalBlocker quiet(ui->pfAlder);
             ui->pfAlder->setValue(HO->BeregnVoksenAlder(HO->Fodselsdato));
             FillHorseInfoList();
@@ -615,12 +615,12 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
         reset();
         return;
     }
-    HO->Fodselsdato = picked;
+    SetStored(*HO, HO->Fodselsdato, picked);
     if (sender == ui->dtpFodselsDato) {
         const QSignalBlocker quiet(ui->pfAlder);
         ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato, today()));
     } else if (sender == ui->pfAlder) {
-        HO->Fodselsdato = today().addDays(-qRound(ui->pfAlder->value() * 30.5));
+        SetStored(*HO, HO->Fodselsdato, today().addDays(-qRound(ui->pfAlder->value() * 30.5)));
     }
     TVektListe *weights = HO->VektListe();
     if (weights->count() > 0) {
@@ -636,7 +636,7 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
             last->setVekt(qBound(first->Vekt(), now, qMax(first->Vekt(), HO->ForventetVoksenvekt)));
         }
         ui->eVektIdag->setText(FloatToFixedPadded(6, 0, now));
-        HO->Sistetilvekst = HO->TeoretiskTilvekst(today());
+        SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
         ui->eDagensTilvekst->setText(QString::number(HO->Sistetilvekst, 'f', 2));
         ShowTheoreticalGain();
     }
@@ -690,7 +690,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
         return;
     }
     const double old = HO->ForventetVoksenvekt;
-    HO->ForventetVoksenvekt = value;
+    SetStored(*HO, HO->ForventetVoksenvekt, value);
     const bool changed = value != old;
     if (HO->Nyopprettet) {
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
@@ -702,7 +702,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
     if (!changed)
         return;
     if (userMessages().question(T::OudeWaarden, false) == UserMessages::Answer::Yes) {
-        HO->Fodselsvekt = HO->ForventetVoksenvekt * BirthWeightFactor();
+        SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
         TVektListe *weights = HO->VektListe();
         if (weights->count() == 0)
             weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
@@ -717,7 +717,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
         eDagensTilvekstExit();
     } else {
         ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, old));
-        HO->ForventetVoksenvekt = old;
+        SetStored(*HO, HO->ForventetVoksenvekt, old);
     }
 }
 
@@ -758,16 +758,16 @@ void TfrmHorseInfo::eDagensTilvekstExit()
         ui->eDagensTilvekst->setFocus();
         return;
     }
-    HO->Sistetilvekst = value;
+    SetStored(*HO, HO->Sistetilvekst, value);
     btnRefreshInfoClick();
 }
 
 void TfrmHorseInfo::rgOnsketVekstHastighetClick()
 {
     if (ui->rgOnsketVekstHastighet->itemIndex() >= 0)
-        HO->OnsketVekstHastighet = TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex());
+        SetStored(*HO, HO->OnsketVekstHastighet, TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
     if (ui->rgYoungTraining->itemIndex() >= 0)
-        HO->UngDyrTrening = TUngDyrTrening(ui->rgYoungTraining->itemIndex());
+        SetStored(*HO, HO->UngDyrTrening, TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
     HO->Beregnbehov();
     FillHorseInfoList();
 }
@@ -813,7 +813,7 @@ void TfrmHorseInfo::dtpBedekkingsDatoExit()
             ui->dtpBedekkingsDato->setDate(picked);
             ui->dtpBedekkingsDato->setFocus();
         }
-        HO->ParringsDato = picked;
+        SetStored(*HO, HO->ParringsDato, picked);
         ui->pfDrektighetsMnd->setValue(HO->DrektighetsManed());
     } else if (HO->Kategori == TDyreKategori::Lakterende) {
         if (SetLactatingMatingDate(*HO, picked))
@@ -834,7 +834,7 @@ void TfrmHorseInfo::dtpPartusDatoExit()
         ui->dtpPartusDato->setDate(picked);
         ui->dtpPartusDato->setFocus();
     }
-    HO->PartusDato = picked;
+    SetStored(*HO, HO->PartusDato, picked);
     ui->pfLaktasjonsMnd->setValue(HO->LaktasjonsManed());
     ShowReproductionData();
 }
@@ -873,14 +873,17 @@ QImage TfrmHorseInfo::currentPicture() const { return m_picture; }
 
 void TfrmHorseInfo::HentBilde()
 {
-    if (!QFileInfo::exists(HO->Bildefilnavn))
-        HO->Bildefilnavn = TPreferences::Imagesdirectory() + HO->RaseNavn + QStringLiteral(".jpg");
-    if (!HO->RaseNavn.isEmpty() && QFileInfo::exists(HO->Bildefilnavn)) {
-        QImage image(HO->Bildefilnavn);
+    // The horse keeps the file it ends up showing; the breed's picture is only tried.
+    QString file = HO->Bildefilnavn;
+    if (!QFileInfo::exists(file))
+        file = TPreferences::Imagesdirectory() + HO->RaseNavn + QStringLiteral(".jpg");
+    if (!HO->RaseNavn.isEmpty() && QFileInfo::exists(file)) {
+        QImage image(file);
         if (image.isNull()) {
             userMessages().warning(T::OnmogelijkBestand);
             GaltBilde();
         } else {
+            SetStored(*HO, HO->Bildefilnavn, file);
             m_picture = image;
         }
     } else {
@@ -893,10 +896,10 @@ void TfrmHorseInfo::GaltBilde()
 {
     const QString fallback = TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg");
     if (QFileInfo::exists(fallback)) {
-        HO->Bildefilnavn = fallback;
+        SetStored(*HO, HO->Bildefilnavn, fallback);
         m_picture = QImage(fallback);
     } else {
-        HO->Bildefilnavn.clear();
+        SetStored(*HO, HO->Bildefilnavn, QString());
         m_picture = QImage();
     }
 }
@@ -932,7 +935,7 @@ void TfrmHorseInfo::imgHestDblClick()
     dialog.fillBreeds();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    HO->Bildefilnavn = dialog.edFileName->text();
+    SetStored(*HO, HO->Bildefilnavn, dialog.edFileName->text());
     HentBilde();
     HO->Bilde()->Jpeg = jpegOfFile(HO->Bildefilnavn);
     JusterBilderamme();

@@ -54,13 +54,13 @@ HorsePasturePanel::HorsePasturePanel(THest &horse, QWidget *parent) : QGroupBox(
     connect(nfBeitetimer, &QSpinBox::valueChanged, this, [this](int value) {
         if (m_filling)
             return;
-        m_horse.TimerBeiting = value;
+        SetStored(m_horse, m_horse.TimerBeiting, value);
         showPastureIntake();
     });
     connect(rgrBeiteRikelighet, &TRadioGroup::itemIndexChanged, this, [this](int item) {
         if (m_filling || item < 0)
             return;
-        m_horse.Beiteinntaksfaktor = BeiteFaktorForValg(item);
+        SetStored(m_horse, m_horse.Beiteinntaksfaktor, BeiteFaktorForValg(item));
         showPastureIntake();
     });
     connect(btnBeitehjelp, &QToolButton::clicked, this, [] {

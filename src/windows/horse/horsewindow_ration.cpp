@@ -340,7 +340,7 @@ void THorseRationPage::btnToggleText_PercentageClick()
 {
     LocalPercentageDeviationInRation = !LocalPercentageDeviationInRation;
     if (HasPreferences())
-        preferences().ShowPercentageDeviationInRation = LocalPercentageDeviationInRation;
+        SetStored(preferences(), preferences().ShowPercentageDeviationInRation, LocalPercentageDeviationInRation);
     m_horse.LagForplanExtendedAsHTMLFil(false);
     showReport(horsereport::RationExtended);
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -239,6 +240,28 @@ TEST_F(HorseWindowTest, CancelKeepsTheWindowAndTheEdits)
     EXPECT_EQ(mdi()->subWindowList().size(), 1);
     EXPECT_EQ(h->RegNr, QStringLiteral("528003"));
     EXPECT_EQ(h->frmHestChild(), w);
+}
+
+TEST_F(HorseWindowTest, AnEditAnnouncesTheHorseChangeOnceAndOpeningAnnouncesNothing)
+{
+    THest *h = horse("Blesen");
+    QSignalSpy spy(h, &StreamedObject::changed);
+    TfrmHorseInfo *w = open(h);
+    find<QTabWidget>(w, "pcHest")->setCurrentWidget(find(w, "tsHesteInformasjon"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 0);
+    // Text fields reach the horse in the window's one flush step, each change once.
+    enterText(find<QLineEdit>(w, "edUELN"), QStringLiteral("528003"));
+    enterText(find<QLineEdit>(w, "eFar"), QStringLiteral("Vigo"));
+    w->ControlsToHorse();
+    EXPECT_EQ(spy.count(), 2);
+    w->ControlsToHorse();
+    EXPECT_EQ(spy.count(), 2);
+    // A choice the window applies at once announces itself at once.
+    find<TRadioGroup>(w, "rgblodstype")->setItemIndex(h->BlodsType == TBlodsType::ColdBlood ? 2 : 0);
+    EXPECT_EQ(spy.count(), 3);
+    messages().answers.push_back(UserMessages::Answer::No);
+    close(w);
 }
 
 TEST_F(HorseWindowTest, YesSavesTheHorse)
