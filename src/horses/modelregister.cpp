@@ -71,6 +71,10 @@ QString epStringOfText(const QByteArray &text, const QString &fileName)
 
 QString epStringOfFile(const QString &fileName) { return epStringOfText(ReadComponentFile(fileName), fileName); }
 
+// The StartChecksum of a stable or horse that the start does not compare (any value but 0,
+// which marks one that reading changed).
+constexpr int NotComparedAtStart = 1;
+
 }  // namespace
 
 ModelRegister::ModelRegister(QObject *parent) : QObject(parent) {}
@@ -342,8 +346,10 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
                 errors->append(why);
             continue;
         }
-        // A horse that reading changes (its folder's name, the horse check) starts with no
-        // checksum, so the start saves it; the others with the checksum of what was read.
+        // The start compares no horse of an ordinary stable: one that reading changes (its
+        // folder's name, the horse check) gets 0, so the start saves it, the others wait for
+        // their window, which takes the checksum when it opens. A model horse, whose dates the
+        // start moves, gets the checksum of what was read.
         bool changed = horse->Navn() != name;
         horse->SetNavn(name);
         THest *added = stall->AddHest(horse.release());
@@ -355,9 +361,10 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
                     checks->append(check);
             }
         }
-        added->StartChecksum = changed ? 0 : added->CheckSum();
+        added->StartChecksum = changed ? 0 : stall->ErModellHestStall ? added->CheckSum() : NotComparedAtStart;
     }
-    stall->StartChecksum = renamed ? 0 : stall->CheckSum();
+    // Likewise a stable that reading renamed gets 0; its window takes the checksum.
+    stall->StartChecksum = renamed ? 0 : NotComparedAtStart;
     return stall;
 }
 

@@ -199,17 +199,17 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
         if (guaranty && correctFrom(*list, *guaranty))
             saveStandaloneList(*list);
     }
-    // Only what a start step can have changed is compared with what was read: a stable or
-    // horse that reading changed (it starts with no checksum), a list the guaranty list
-    // corrected, and the horses of a model stable, whose dates KorrigerModellHester moves.
+    // Saved is what a start step changed: a stable or horse that reading changed (its
+    // StartChecksum is 0), one whose list the guaranty list corrected, and a horse of a model
+    // stable whose dates KorrigerModellHester moved (compared with what was read).
     for (TStall *stall : m_reg.Staller()) {
         const bool stableCorrected = guaranty && correctFrom(*stall->ForListe(), *guaranty);
-        if ((stableCorrected || stall->StartChecksum == 0) && stall->CheckSum() != stall->StartChecksum)
+        if (stableCorrected || stall->StartChecksum == 0)
             stall->LagreStallen();
         for (THest *horse : stall->Hester()) {
             const bool horseCorrected = guaranty && correctFrom(*horse->ForListe(), *guaranty);
-            const bool mayHaveChanged = horseCorrected || horse->StartChecksum == 0 || stall->ErModellHestStall;
-            if (mayHaveChanged && horse->CheckSum() != horse->StartChecksum)
+            if (horseCorrected || horse->StartChecksum == 0 ||
+                (stall->ErModellHestStall && horse->CheckSum() != horse->StartChecksum))
                 horse->LagrehestiStallen();
         }
     }
