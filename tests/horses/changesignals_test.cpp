@@ -12,6 +12,7 @@
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "support/dutchsavefolder.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -22,13 +23,8 @@ class ChangeSignalsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-        CreatePreferences();
-        static int run = 0;
-        m_save = test::testRoot() + QStringLiteral("/emitted%1/save/").arg(++run);
-        QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
-        setClock(&m_clock);
+        m_save = test::StartDutchSaveFolder(QStringLiteral("emitted"), m_clock);
+        ASSERT_FALSE(m_save.isEmpty());
         registerStableClasses();
         m_stall.stallNavn = QStringLiteral("Oost");
         m_horse = m_stall.OpprettNyHest();

@@ -13,6 +13,7 @@
 #include "foundation/preferences.h"
 #include "horses/mailcomposition.h"
 #include "horses/stall.h"
+#include "support/dutchsavefolder.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/stabletree.h"
@@ -27,13 +28,8 @@ class MailComposerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-        CreatePreferences();
-        static int run = 0;
-        m_save = test::testRoot() + QStringLiteral("/mailcomposer%1/save/").arg(++run);
-        QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
-        setClock(&m_clock);
+        m_save = test::StartDutchSaveFolder(QStringLiteral("mailcomposer"), m_clock);
+        ASSERT_FALSE(m_save.isEmpty());
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
         m_stall->stallNavn = QStringLiteral("Stal A");

@@ -14,6 +14,7 @@
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
 #include "horses/stall.h"
+#include "support/dutchsavefolder.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -27,14 +28,9 @@ class RegisterCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-        CreatePreferences();
-        static int run = 0;
-        m_save = test::testRoot() + QStringLiteral("/registercommands%1/save/").arg(++run);
-        QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
+        m_save = test::StartDutchSaveFolder(QStringLiteral("registercommands"), m_clock);
+        ASSERT_FALSE(m_save.isEmpty());
         m_feeds = preferences().FeedsDirectory();
-        setClock(&m_clock);
         registerStableClasses();
     }
     void TearDown() override

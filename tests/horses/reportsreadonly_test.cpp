@@ -19,6 +19,7 @@
 #include "horses/stall.h"
 #include "horses/treatment.h"
 #include "horses/treatmentreport.h"
+#include "support/dutchsavefolder.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -66,13 +67,7 @@ class ReportsReadOnlyFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-        CreatePreferences();
-        static int run = 0;
-        const QString save = test::testRoot() + QStringLiteral("/reportsreadonly%1/save/").arg(++run);
-        QDir().mkpath(save);
-        preferences().ActiveSaveDirectory = save;
-        setClock(&m_clock);
+        ASSERT_FALSE(test::StartDutchSaveFolder(QStringLiteral("reportsreadonly"), m_clock).isEmpty());
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
         m_stall->stallNavn = QStringLiteral("Stal A");

@@ -14,6 +14,7 @@
 #include "horses/hesttekster.h"
 #include "horses/stall.h"
 #include "horses/treatment.h"
+#include "support/dutchsavefolder.h"
 #include "support/horseinstable.h"
 #include "support/localescope.h"
 #include "support/qtprinters.h"
@@ -31,18 +32,12 @@ class StallRapporterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
         // Default preferences: the header block of the pages reads them.
-        QFile::remove(TPreferences::PreferenceFileName());
-        CreatePreferences();
-        static int run = 0;
-        m_save = test::testRoot() + QStringLiteral("/stallrapport%1/save/").arg(++run);
-        QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
+        m_save = test::StartDutchSaveFolder(QStringLiteral("stallrapport"), m_clock);
+        ASSERT_FALSE(m_save.isEmpty());
         preferences().GSpraakNr = 31;
         preferences().KonsulentNavn = QStringLiteral("Anna");
         preferences().FirmaInfoTekst = QStringLiteral("Stal & Co");
-        setClock(&m_clock);
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
         m_stall->stallNavn = QStringLiteral("Stal A");

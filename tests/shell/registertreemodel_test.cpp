@@ -15,6 +15,7 @@
 #include "horses/modelregister.h"
 #include "horses/stall.h"
 #include "shell/registertreemodel.h"
+#include "support/dutchsavefolder.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -26,13 +27,8 @@ class RegisterTreeModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-        CreatePreferences();
-        static int run = 0;
-        m_save = test::testRoot() + QStringLiteral("/treemodel%1/save/").arg(++run);
-        QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
-        setClock(&m_clock);
+        m_save = test::StartDutchSaveFolder(QStringLiteral("treemodel"), m_clock);
+        ASSERT_FALSE(m_save.isEmpty());
         registerStableClasses();
         m_model = std::make_unique<RegisterTreeModel>(m_reg);
         m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),

@@ -15,6 +15,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/stall.h"
+#include "support/dutchsavefolder.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/stabletree.h"
@@ -29,13 +30,7 @@ class FrmMailTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
-        CreatePreferences();
-        static int run = 0;
-        const QString save = test::testRoot() + QStringLiteral("/frmmail%1/save/").arg(++run);
-        QDir().mkpath(save);
-        preferences().ActiveSaveDirectory = save;
-        setClock(&m_clock);
+        ASSERT_FALSE(test::StartDutchSaveFolder(QStringLiteral("frmmail"), m_clock).isEmpty());
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
         m_stall->stallNavn = QStringLiteral("Stal A");
