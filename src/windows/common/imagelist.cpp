@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <functional>
 
 namespace havrion {
@@ -44,6 +45,23 @@ void whiteRing(QPainter &p)
     p.drawEllipse(QRectF(5, 5, 6, 6));
 }
 
+// A closed outline through the points, in order.
+QPainterPath closedPath(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
+// Draws the path with the pen and fills it with the brush; both stay set on the painter.
+void drawShape(QPainter &p, const QPainterPath &path, const QPen &pen, const QBrush &brush)
+{
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.drawPath(path);
+}
+
 void pencil(QPainter &p)
 {
     p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
@@ -60,23 +78,13 @@ void star(QPainter &p, QPointF centre, qreal r)
         i ? path.lineTo(pt) : path.moveTo(pt);
     }
     path.closeSubpath();
-    p.setPen(QPen(QColor(0x9a, 0x6a, 0x00), 0.6));
-    p.setBrush(QColor(0xff, 0xd0, 0x2a));
-    p.drawPath(path);
+    drawShape(p, path, QPen(QColor(0x9a, 0x6a, 0x00), 0.6), QColor(0xff, 0xd0, 0x2a));
 }
 
 void barn(QPainter &p)
 {
-    QPainterPath house;
-    house.moveTo(1.5, 7);
-    house.lineTo(8, 1.5);
-    house.lineTo(14.5, 7);
-    house.lineTo(14.5, 14.5);
-    house.lineTo(1.5, 14.5);
-    house.closeSubpath();
-    p.setPen(QPen(QColor(0x5a, 0x1e, 0x10), 1));
-    p.setBrush(QColor(0xb0, 0x3a, 0x2e));
-    p.drawPath(house);
+    const QPainterPath house = closedPath({{1.5, 7}, {8, 1.5}, {14.5, 7}, {14.5, 14.5}, {1.5, 14.5}});
+    drawShape(p, house, QPen(QColor(0x5a, 0x1e, 0x10), 1), QColor(0xb0, 0x3a, 0x2e));
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(QColor(0x6b, 0x25, 0x1a));
     p.drawRect(QRectF(5.5, 8.5, 5, 6));
@@ -126,16 +134,8 @@ void clipboard(QPainter &p, const QColor &frame)
 
 void page(QPainter &p)
 {
-    QPainterPath sheet;
-    sheet.moveTo(3, 1.5);
-    sheet.lineTo(10, 1.5);
-    sheet.lineTo(13, 4.5);
-    sheet.lineTo(13, 14.5);
-    sheet.lineTo(3, 14.5);
-    sheet.closeSubpath();
-    p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
-    p.setBrush(Qt::white);
-    p.drawPath(sheet);
+    const QPainterPath sheet = closedPath({{3, 1.5}, {10, 1.5}, {13, 4.5}, {13, 14.5}, {3, 14.5}});
+    drawShape(p, sheet, QPen(QColor(0x55, 0x55, 0x55), 1), Qt::white);
     p.drawLine(QPointF(10, 1.5), QPointF(10, 4.5));
     p.drawLine(QPointF(10, 4.5), QPointF(13, 4.5));
     p.setPen(QPen(QColor(0x2f, 0x6f, 0xc0), 1));
@@ -145,17 +145,8 @@ void page(QPainter &p)
 
 void folder(QPainter &p, const QColor &c)
 {
-    QPainterPath f;
-    f.moveTo(1.5, 4);
-    f.lineTo(6, 4);
-    f.lineTo(7.5, 5.5);
-    f.lineTo(14.5, 5.5);
-    f.lineTo(14.5, 13.5);
-    f.lineTo(1.5, 13.5);
-    f.closeSubpath();
-    p.setPen(QPen(c.darker(150), 1));
-    p.setBrush(c.lighter(115));
-    p.drawPath(f);
+    const QPainterPath f = closedPath({{1.5, 4}, {6, 4}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13.5}, {1.5, 13.5}});
+    drawShape(p, f, QPen(c.darker(150), 1), c.lighter(115));
 }
 
 void dot(QPainter &p, const QColor &c)
@@ -201,21 +192,9 @@ void openSource(QPainter &p)
 
 void factory(QPainter &p)
 {
-    QPainterPath f;
-    f.moveTo(1.5, 14.5);
-    f.lineTo(1.5, 7);
-    f.lineTo(5, 9);
-    f.lineTo(5, 7);
-    f.lineTo(8.5, 9);
-    f.lineTo(8.5, 3);
-    f.lineTo(11, 3);
-    f.lineTo(11, 9);
-    f.lineTo(14.5, 9);
-    f.lineTo(14.5, 14.5);
-    f.closeSubpath();
-    p.setPen(QPen(kOutline, 1));
-    p.setBrush(QColor(0x8a, 0x8f, 0x99));
-    p.drawPath(f);
+    const QPainterPath f = closedPath(
+        {{1.5, 14.5}, {1.5, 7}, {5, 9}, {5, 7}, {8.5, 9}, {8.5, 3}, {11, 3}, {11, 9}, {14.5, 9}, {14.5, 14.5}});
+    drawShape(p, f, QPen(kOutline, 1), QColor(0x8a, 0x8f, 0x99));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0xe0, 0x70));
     p.drawRect(QRectF(3, 11, 2, 2));
@@ -245,26 +224,10 @@ void globe(QPainter &p)
 
 void flask(QPainter &p)
 {
-    QPainterPath f;
-    f.moveTo(6, 1.5);
-    f.lineTo(10, 1.5);
-    f.lineTo(10, 6);
-    f.lineTo(14, 14.5);
-    f.lineTo(2, 14.5);
-    f.lineTo(6, 6);
-    f.closeSubpath();
-    p.setPen(QPen(kOutline, 1));
-    p.setBrush(QColor(0xee, 0xf4, 0xfa));
-    p.drawPath(f);
-    QPainterPath liquid;
-    liquid.moveTo(4.2, 10);
-    liquid.lineTo(11.8, 10);
-    liquid.lineTo(13.6, 14);
-    liquid.lineTo(2.4, 14);
-    liquid.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x4c, 0x9a, 0x2a));
-    p.drawPath(liquid);
+    const QPainterPath f = closedPath({{6, 1.5}, {10, 1.5}, {10, 6}, {14, 14.5}, {2, 14.5}, {6, 6}});
+    drawShape(p, f, QPen(kOutline, 1), QColor(0xee, 0xf4, 0xfa));
+    const QPainterPath liquid = closedPath({{4.2, 10}, {11.8, 10}, {13.6, 14}, {2.4, 14}});
+    drawShape(p, liquid, Qt::NoPen, QColor(0x4c, 0x9a, 0x2a));
 }
 
 void redCross(QPainter &p)
