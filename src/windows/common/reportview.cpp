@@ -70,6 +70,13 @@ TReportView::TReportView(QWidget *parent, bool buttons) : QWidget(parent), m_bro
     layout->addWidget(m_browser, 1);
 }
 
+void TReportView::setButtonsShown(bool shown)
+{
+    for (QToolButton *b : {m_btnPrint, m_btnCopy, m_btnStore})
+        if (b)
+            b->setVisible(shown);
+}
+
 bool TReportView::showFile(const QString &path)
 {
     const QUrl url = path.startsWith(QLatin1String("file:")) ? QUrl(path) : QUrl::fromLocalFile(path);

@@ -20,6 +20,9 @@ public:
     explicit TReportView(QWidget *parent = nullptr, bool buttons = true);
 
     QTextBrowser *browser() const { return m_browser; }
+    // Shows or hides the view's own buttons (a view made in a form whose page carries
+    // the commands itself).
+    void setButtonsShown(bool shown);
 
     // Shows a local file (a path or a file: URL). False when it cannot be read.
     bool showFile(const QString &path);

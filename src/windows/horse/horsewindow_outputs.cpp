@@ -36,6 +36,7 @@ void TfrmHorseInfo::enterRationPage()
 
 void TfrmHorseInfo::connectOutputCommands()
 {
+    ui->wbRequirements->setButtonsShown(false);  // the page's own row below does it
     connect(ui->btnPrint_Requirement, &QPushButton::clicked, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
         PrintHorseDocument(ui->wbRequirements->browser()->document(), &printer, this, true);

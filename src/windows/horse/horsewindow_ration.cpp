@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -113,14 +114,19 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent) : QWidget(pare
     btnEmail_Ration = named(new QPushButton(QStringLiteral("Email"), this), "btnEmail_Ration");
     btnEmail_Ration->setToolTip(QStringLiteral("Email") + QLatin1Char(' ') + ration);
 
+    // The table keeps room for its three columns (and a scroll bar); the nutrient list
+    // below it takes the same width.
+    otRation->setMinimumWidth(228 + 65 + 79 + 2 * otRation->frameWidth()
+                              + otRation->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    otRation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vlbGetNutrientInfo->setMinimumWidth(otRation->minimumWidth());
     auto *left = new QVBoxLayout;
     left->addWidget(otRation, 2);
     left->addWidget(lblPrice);
     left->addWidget(vlbGetNutrientInfo, 3);
     auto *commands = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(btnSimpleRationsheet), static_cast<QWidget *>(btnAddRationComments),
-                       static_cast<QWidget *>(btnClear), static_cast<QWidget *>(btnToggleText_Percentage),
-                       static_cast<QWidget *>(cbNutrientErrorsInPrint)})
+                       static_cast<QWidget *>(btnClear), static_cast<QWidget *>(btnToggleText_Percentage)})
         commands->addWidget(w);
     commands->addStretch(1);
     auto *output = new QHBoxLayout;
@@ -129,6 +135,7 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent) : QWidget(pare
     output->addStretch(1);
     auto *right = new QVBoxLayout;
     right->addLayout(commands);
+    right->addWidget(cbNutrientErrorsInPrint);
     right->addWidget(wbForplan, 1);
     right->addLayout(output);
     auto *layout = new QHBoxLayout(this);

@@ -194,6 +194,9 @@ TEST_F(HorseOutputTest, RequirementButtonsCopyStoreAndMailReportThree)
 {
     openRequirementPage();
     EXPECT_TRUE(control<QPushButton>(m_window, "btnPrint_Requirement")->isVisible());
+    // The page's row is the only print command on it.
+    const auto *ownPrint = control<TReportView>(m_window, "wbRequirements")->findChild<QWidget *>(QStringLiteral("btnPrint"));
+    EXPECT_TRUE(ownPrint && ownPrint->isHidden());
     click(m_window, "btnClipCopy_Requirement");
     EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(RequirementsAsHTML(*m_horse)));
 

@@ -167,20 +167,19 @@ QWidget *mainWindowWithTree(WindowWorld &w)
     return &form;
 }
 
-// The ration page of Blesen in a window of its own: 0 the complete report, 1 the short
-// report, 2 the extra-nutrients page followed from the complete report.
+// The ration page of Blesen's horse window: 0 the complete report, 1 the short report,
+// 2 the extra-nutrients page followed from the complete report.
 QWidget *rationPage(WindowWorld &w, int view)
 {
-    auto *page = new THorseRationPage(*w.world().horse(QStringLiteral("Blesen")), &w.mainWindow());
-    page->setWindowFlag(Qt::Window);
-    page->resize(1100, 640);
-    page->show();
-    page->enterPage();
+    auto *window = qobject_cast<TfrmHorseInfo *>(horseWindowPage(w, "tsForplan"));
+    if (!window || !window->rationPage())
+        return window;
+    THorseRationPage *page = window->rationPage();
     if (view == 1)
         page->btnSimpleRationsheetClick();
     if (view == 2)
         page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
-    return page;
+    return window;
 }
 
 const Shot kShots[] = {
