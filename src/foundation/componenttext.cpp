@@ -1419,10 +1419,15 @@ const std::vector<WriteStep> &writePlan(const QMetaObject *mo)
     return cache.insert(mo, std::move(plan)).value();
 }
 
+// Text written to a file goes out in pieces of about this size, after whole objects.
+constexpr qsizetype kWrittenPieceBytes = 64 * 1024;
+
 class Writer
 {
 public:
     QByteArray out;
+    // When set, the text goes out in pieces through it and only the last one stays in out.
+    const SavePieceWriter *pieces = nullptr;
 
     void writeObject(const StreamedObject &object, int indent)
     {
@@ -1434,6 +1439,10 @@ public:
         appendIndent(out, indent);
         out += "end";
         out += kCrLf;
+        if (pieces && out.size() >= kWrittenPieceBytes) {
+            (*pieces)(out);  // a failed write shows in the save's result
+            out.truncate(0);  // keeps the buffer for the next piece
+        }
     }
 
 private:
@@ -1999,8 +2008,18 @@ std::unique_ptr<StreamedObject> ComponentFromText(const QByteArray &text, const 
 
 void WriteComponentToFile(const StreamedObject &object, const QString &fileName)
 {
-    const QByteArray text = WriteComponentToText(object);
-    const SaveResult saved = SaveFileBytes(fileName, text, SaveKind::UserData);
+    // written in pieces: a large list is never whole in memory, and its text takes no
+    // fresh memory beyond one piece
+    const SaveResult saved = SaveFileInPieces(
+        fileName,
+        [&object](const SavePieceWriter &write) {
+            Writer w;
+            w.out.reserve(kWrittenPieceBytes + 4096);
+            w.pieces = &write;
+            w.writeObject(object, 0);
+            write(w.out);
+        },
+        SaveKind::UserData);
     if (!saved.opened)
         throw ComponentTextError(ComponentTextError::FileOpen,
                                  QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, saved.reason),

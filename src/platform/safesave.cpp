@@ -76,7 +76,8 @@ SaveResult succeeded(const QString &fileName)
     return result;
 }
 
-SaveResult saveUserData(const QString &fileName, const QByteArray &bytes, QFileDevice::Permissions permissions)
+SaveResult saveUserData(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
+                        QFileDevice::Permissions permissions)
 {
     QSaveFile file(fileName);
     // Unbuffered: every write reaches the system at once, so a full disk is seen at the
@@ -89,16 +90,28 @@ SaveResult saveUserData(const QString &fileName, const QByteArray &bytes, QFileD
         file.cancelWriting();
         return failed(fileName, reasonOf(file, errnum));
     }
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        errno = 0;
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            const int errnum = errno;
-            file.cancelWriting();
-            return failed(fileName, reasonOf(file, errnum));
+    bool writeFailed = false;
+    int writeErrno = 0;
+    const SavePieceWriter write = [&](QByteArrayView piece) {
+        if (writeFailed)
+            return false;
+        qsizetype done = 0;
+        while (done < piece.size()) {
+            errno = 0;
+            const qint64 written = file.write(piece.data() + done, piece.size() - done);
+            if (written <= 0) {
+                writeFailed = true;
+                writeErrno = errno;
+                return false;
+            }
+            done += qsizetype(written);
         }
-        done += qsizetype(written);
+        return true;
+    };
+    produce(write);
+    if (writeFailed) {
+        file.cancelWriting();
+        return failed(fileName, reasonOf(file, writeErrno));
     }
     errno = 0;
     if (!file.commit())
@@ -183,8 +196,25 @@ SaveResult SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveK
 {
     if (fileName.isEmpty())
         return failed(fileName, QStringLiteral("No file name"), false);
-    return kind == SaveKind::UserData ? saveUserData(fileName, bytes, permissions)
-                                      : saveRegenerated(fileName, bytes, permissions);
+    if (kind == SaveKind::Regenerated)
+        return saveRegenerated(fileName, bytes, permissions);
+    return saveUserData(
+        fileName, [&bytes](const SavePieceWriter &write) { write(bytes); }, permissions);
+}
+
+SaveResult SaveFileInPieces(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
+                            SaveKind kind, QFileDevice::Permissions permissions)
+{
+    if (fileName.isEmpty())
+        return failed(fileName, QStringLiteral("No file name"), false);
+    if (kind == SaveKind::UserData)
+        return saveUserData(fileName, produce, permissions);
+    QByteArray bytes;
+    produce([&bytes](QByteArrayView piece) {
+        bytes += piece;
+        return true;
+    });
+    return saveRegenerated(fileName, bytes, permissions);
 }
 
 }  // namespace havrion

@@ -16,6 +16,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
+
 namespace havrion {
 
 enum class SaveKind {
@@ -38,6 +40,16 @@ struct SaveResult {
 // before anything is written into it (and so on the file that replaces the old one).
 SaveResult SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveKind kind = SaveKind::UserData,
                          QFileDevice::Permissions permissions = {});
+
+// Writes one piece of a file's contents; false when it could not be written.
+using SavePieceWriter = std::function<bool(QByteArrayView piece)>;
+
+// SaveFileBytes for contents made piece by piece, so that a large file is never whole in
+// memory: produce hands every piece to the writer it is given, in order. When a piece
+// cannot be written the writer returns false for it and every later one, and the old
+// file stays.
+SaveResult SaveFileInPieces(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
+                            SaveKind kind = SaveKind::UserData, QFileDevice::Permissions permissions = {});
 
 // The system's reason for an errno value, in plain words.
 QString SystemErrorText(int errnum);

@@ -693,6 +693,50 @@ TEST_F(ComponentText, FilesAreWrittenAndLoaded)
     }
 }
 
+// A list of many objects goes to its file in pieces: the file holds exactly the text,
+// and a write refused in a later piece keeps the old file.
+TEST_F(ComponentText, LargeListsAreWrittenInPieces)
+{
+    const QString dir = test::testRoot() + QStringLiteral("/tmp/pieces");
+    QDir().mkpath(dir);
+    const QString fileName = dir + QStringLiteral("/big.hvf");
+    TTestList list;
+    list.m_navn = QStringLiteral("Groot");
+    for (int i = 0; i < 3000; ++i) {
+        auto *feed = new TTestFeed(&list);
+        feed->m_navn = QStringLiteral("Voer %1 \u00e9\u00e9n").arg(i);
+        feed->m_nr = i;
+        feed->m_analyser = QByteArray(40, char(i));
+    }
+    const QByteArray text = WriteComponentToText(list);
+    ASSERT_GT(text.size(), 4 * 64 * 1024);
+    WriteComponentToFile(list, fileName);
+    QFile written(fileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == text);
+    written.close();
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(text.size() / 2);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    list.m_navn = QStringLiteral("Anders");
+    bool threw = false;
+    try {
+        WriteComponentToFile(list, fileName);
+    } catch (const ComponentTextError &e) {
+        threw = e.kind() == ComponentTextError::FileWrite;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(threw);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == text);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("big.hvf")});
+}
+
 TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
 {
     const QString dir = test::testRoot() + QStringLiteral("/tmp/failed");

@@ -117,6 +117,64 @@ TEST_P(SafeSaveTest, AFileSizeLimitKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("horse.txt")});
 }
 
+// Contents made piece by piece: the pieces in order, empty ones included; a piece the
+// system refuses fails the save, later pieces are refused too, and the old file stays.
+TEST_P(SafeSaveTest, PiecesGoInOrderAndARefusedOneKeepsTheOldFile)
+{
+    const QString path = m_dir + QStringLiteral("list.hvf");
+    writePlain(path, "old");
+    const SaveResult result = SaveFileInPieces(
+        path,
+        [](const SavePieceWriter &write) {
+            EXPECT_TRUE(write("object "));
+            EXPECT_TRUE(write(""));
+            EXPECT_TRUE(write("TForListe\r\nend\r\n"));
+        },
+        GetParam());
+    ASSERT_TRUE(result.ok) << result.message().toStdString();
+    EXPECT_EQ(readAll(path), QByteArray("object TForListe\r\nend\r\n"));
+
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16384, 16384};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int accepted = 0;
+        const SaveResult limited = SaveFileInPieces(
+            path,
+            [&accepted](const SavePieceWriter &write) {
+                for (int i = 0; i < 20; ++i)
+                    accepted += write(QByteArray(4096, 'b')) ? 1 : 0;
+            },
+            GetParam());
+        const QByteArray report = (limited.ok ? QByteArray("ok") : limited.reason.toUtf8()) + ' ' +
+                                  QByteArray::number(accepted);
+        [[maybe_unused]] const ssize_t sent = ::write(channel[1], report.constData(), size_t(report.size()));
+        ::close(channel[1]);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, qsizetype(got));
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    // a user's data file is written as it comes and stops at the limit; a regenerated one
+    // is written whole at the end
+    EXPECT_EQ(report, GetParam() == SaveKind::UserData ? QByteArray("File too large 4")
+                                                       : QByteArray("File too large 20"));
+    EXPECT_EQ(readAll(path), QByteArray("object TForListe\r\nend\r\n"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("list.hvf")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SafeSaveTest, ::testing::Values(SaveKind::UserData, SaveKind::Regenerated),
                          [](const ::testing::TestParamInfo<SaveKind> &info) {
                              return info.param == SaveKind::UserData ? "UserData" : "Regenerated";
