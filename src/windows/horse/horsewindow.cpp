@@ -121,13 +121,10 @@ TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(n
         else
             close();
     });
-    connect(ui->btnSave, &QPushButton::clicked, this, [this] {
-        ControlsToHorse();
-        HO->ForListe()->VelgAlle();
-        HO->LagrehestiStallen();
-    });
+    connect(ui->btnSave, &QPushButton::clicked, this, &TfrmHorseInfo::miSaveHorseClick);
     connectDefinitionPage();
     connectOutputCommands();
+    buildMenu();
 }
 
 TfrmHorseInfo::~TfrmHorseInfo()

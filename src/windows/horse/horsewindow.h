@@ -9,12 +9,15 @@
 #include <QWidget>
 
 #include "horses/hest.h"
+#include "horses/horsereset.h"
 
 namespace Ui {
 class TfrmHorseInfo;
 }
 
+class QAction;
 class QLineEdit;
+class QMenuBar;
 
 namespace havrion {
 
@@ -70,6 +73,17 @@ public:
     void SaveOnClose();
     // The page control switched to a page from code, without its change handler.
     static void showPage(QWidget *page);
+
+    // ---- Menu (horsewindow_menubar.cpp) ---------------------------------------------
+    QMenuBar *MenuHorse = nullptr;
+    QAction *miHorse = nullptr;
+    QAction *miResetFeedAmounts = nullptr;
+    QAction *miResetFeedChoices = nullptr;
+    void EnableResetItems();
+    // A reset item: asked first; then the page the reset leads to.
+    void miResetHorseClick(HorseReset reset);
+    // The refresh, then the horse saved with its new start checksum, and said so.
+    void miSaveHorseClick();
 
     // ---- Definition page (horsewindow_definition.cpp) -------------------------------
     void HorseToControls();
@@ -147,6 +161,7 @@ private:
     void plugFeedingPages();
     // The output buttons of the requirement page (the ration page has its own).
     void connectOutputCommands();
+    void buildMenu();
     // The ration page entry: the horse from the controls, the page's step, the frame's
     // price, status and calculation labels.
     void enterRationPage();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include "foundation/reportblocks.h"
 #include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
 #include "horses/horsewindowrules.h"
@@ -221,6 +223,58 @@ TEST_F(HorseOutputTest, ShopModeHidesCopyAndStoreButKeepsTheSwitchAndTheRationMa
         EXPECT_TRUE(control<QWidget>(m_window, name)->isHidden()) << name;
     for (const char *name : {"btnSimpleRationsheet", "btnEmail_Ration", "btnPrint_Ration"})
         EXPECT_FALSE(control<QWidget>(m_window, name)->isHidden()) << name;
+}
+
+// ---- The window's menu ------------------------------------------------------------------------------
+
+TEST_F(HorseOutputTest, MenuShowsTheRationAndTheAmountsWithTheirPageSteps)
+{
+    open();
+    for (int n : {1, 8, 9})
+        QFile::remove(m_horse->PathHorseInfoFileName(n));
+    control<QAction>(m_window, "miShowDiet")->trigger();
+    EXPECT_EQ(control<QTabWidget>(m_window, "pcForm")->currentWidget(), control<QWidget>(m_window, "tsFeedsAndfeeding"));
+    EXPECT_EQ(control<QTabWidget>(m_window, "pcForing")->currentWidget(), control<QWidget>(m_window, "tsForplan"));
+    EXPECT_EQ(shown(), report(9));
+
+    control<QAction>(m_window, "miHorseDefinition")->trigger();
+    EXPECT_EQ(control<QTabWidget>(m_window, "pcForm")->currentWidget(), control<QWidget>(m_window, "tsHest"));
+    EXPECT_EQ(control<QTabWidget>(m_window, "pcHest")->currentWidget(), control<QWidget>(m_window, "tsHesteInformasjon"));
+}
+
+TEST_F(HorseOutputTest, ResetOfTheAmountsIsAskedLeadsToTheAmountsAndThenIsDisabled)
+{
+    open();
+    QAction *amounts = control<QAction>(m_window, "miResetFeedAmounts");
+    EXPECT_TRUE(amounts->isEnabled());
+    messages().answers = {UserMessages::Answer::No};
+    amounts->trigger();
+    EXPECT_GT(m_horse->ForListe()->KiloFormiddelTotalt(), 0.0);
+    EXPECT_EQ(control<QTabWidget>(m_window, "pcForm")->currentWidget(), control<QWidget>(m_window, "tsHest"));
+
+    messages().answers = {UserMessages::Answer::Yes};
+    amounts->trigger();
+    EXPECT_DOUBLE_EQ(m_horse->ForListe()->KiloFormiddelTotalt(), 0.0);
+    EXPECT_EQ(control<QTabWidget>(m_window, "pcForing")->currentWidget(), control<QWidget>(m_window, "tsAllocateFeed"));
+    EXPECT_FALSE(amounts->isEnabled());
+    EXPECT_TRUE(control<QAction>(m_window, "miResetFeedChoices")->isEnabled());
+}
+
+TEST_F(HorseOutputTest, SaveFromTheMenuAndTheButtonTakesTheChecksumAndSaysSo)
+{
+    open();
+    control<QLineEdit>(m_window, "edUELN")->setText(QStringLiteral("528003"));  // taken by the refresh
+    click(m_window, "btnSave");
+    EXPECT_EQ(m_horse->RegNr, QStringLiteral("528003"));
+    EXPECT_EQ(m_horse->CheckSum(), m_horse->StartChecksum);
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{QStringLiteral("Blesen opgeslagen")});
+}
+
+TEST_F(HorseOutputTest, ShopModeHidesTheHorseMenu)
+{
+    SetShopMode(true);
+    open();
+    EXPECT_FALSE(control<QAction>(m_window, "miHorse")->isVisible());
 }
 
 }  // namespace
