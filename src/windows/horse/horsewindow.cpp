@@ -125,7 +125,10 @@ TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(n
     connectDefinitionPage();
     connectOutputCommands();
     buildMenu();
+    plugShopPage();
 }
+
+void TfrmHorseInfo::setTabShownOf(QWidget *page, bool shown) { setTabShown(page, shown); }
 
 TfrmHorseInfo::~TfrmHorseInfo()
 {
@@ -174,6 +177,8 @@ void TfrmHorseInfo::closeAndFree()
 
 void TfrmHorseInfo::oversett()
 {
+    if (m_shop)
+        m_shop->oversett();
     ui->btnUpdateHorse->setVisible(!ShopMode());
     ui->shStartForbud->setToolTip(QString());
 }
@@ -235,7 +240,6 @@ void TfrmHorseInfo::SetTabVisibility()
     setTabShown(ui->tsNutrientGraphics, v.NutrientGraphics);
     setTabShown(ui->tsMealSheet, v.MealSheet);
     setTabShown(ui->tsOptimize, v.Optimize);
-    setTabShown(ui->tsShop, v.Shop);
     ui->cbActiveHorse->setVisible(v.ActiveHorse);
 }
 

@@ -24,6 +24,7 @@ namespace havrion {
 class HorseAllocationPage;
 class HorseFeedChoicePage;
 class HorseOptimiserPage;
+class THorseShopPage;
 class HorseTrainingFeeds;
 class THorseRationPage;
 class TForListe;
@@ -141,6 +142,7 @@ public:
     // The feed table and energy picture of the training page.
     HorseTrainingFeeds *trainingFeeds() const { return m_trainingFeeds; }
     THorseRationPage *rationPage() const { return m_ration; }
+    THorseShopPage *shopPage() const { return m_shop; }
     // Opens the roughage dialog over this window (btnSelectRoughage, the shop's first entry).
     void OpenRoughageDialog();
 
@@ -162,6 +164,10 @@ private:
     // The output buttons of the requirement page (the ration page has its own).
     void connectOutputCommands();
     void buildMenu();
+    // The shop page (horsewindow_shop.*) with its help button and its way on.
+    void plugShopPage();
+    // Shows or hides a page's tab in its page control.
+    static void setTabShownOf(QWidget *page, bool shown);
     // The ration page entry: the horse from the controls, the page's step, the frame's
     // price, status and calculation labels.
     void enterRationPage();
@@ -171,6 +177,7 @@ private:
     HorseOptimiserPage *m_optimiser = nullptr;
     HorseTrainingFeeds *m_trainingFeeds = nullptr;
     THorseRationPage *m_ration = nullptr;
+    THorseShopPage *m_shop = nullptr;
     bool m_shown = false;
     bool m_horseGone = false;   // the horse is being freed; touch nothing of it
     bool m_inFormChange = false;

@@ -16,6 +16,8 @@
 #include "windows/common/reportview.h"
 #include "windows/horse/horsewindow_output.h"
 #include "windows/horse/horsewindow_ration.h"
+#include "windows/horse/horsewindow_shop.h"
+#include "windows/common/infochild.h"
 
 namespace havrion {
 
@@ -54,6 +56,29 @@ void TfrmHorseInfo::connectOutputCommands()
     connect(ui->btnEmail_Requirement, &QPushButton::clicked, this, [this] {
         if (HO)
             MailRequirements(*HO);
+    });
+}
+
+void TfrmHorseInfo::plugShopPage()
+{
+    m_shop = new THorseShopPage(*HO);
+    m_shop->setObjectName(QStringLiteral("paShop"));  // the tab page itself is tsShop
+    ui->lay_tsShop->insertWidget(0, m_shop, 1);
+    ui->wbShopInfo->setButtonsShown(false);
+    connect(ui->btnShopHelp, &QPushButton::clicked, this, [] {
+        VisHelpScreenURL(QStringLiteral("Help") + QStringLiteral(": ") + QStringLiteral("Klant modus"),
+                         preferencesOrDefaults().VendrelArticlesURL(QStringLiteral("70-programhelp/335-shopcustomer")));
+    });
+    // The customer has described the horse: on to the horse's own pages.
+    connect(m_shop, &THorseShopPage::continued, this, [this] {
+        if (!HO)
+            return;
+        setTabShownOf(ui->tsShop, false);
+        SetTabVisibility();
+        setTabShownOf(ui->tsHest, true);
+        ui->pcForm->setCurrentWidget(ui->tsHest);
+        ui->eNavn->setFocus();
+        HorseToControls();
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/horsewindow.h"
 #include "windows/horse/horsewindow_ration.h"
+#include "windows/horse/horsewindow_shop.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/mail/frmmail.h"
 #include "windows/support/windowworld.h"
@@ -275,6 +277,29 @@ TEST_F(HorseOutputTest, ShopModeHidesTheHorseMenu)
     SetShopMode(true);
     open();
     EXPECT_FALSE(control<QAction>(m_window, "miHorse")->isVisible());
+}
+
+TEST_F(HorseOutputTest, ShopPageTakesTheHorseAndGoesOnToTheHorsePages)
+{
+    SetShopMode(true);
+    open();
+    auto *tabs = control<QTabWidget>(m_window, "pcForm");
+    QWidget *shopTab = control<QWidget>(m_window, "tsShop");
+    ASSERT_TRUE(tabs->isTabVisible(tabs->indexOf(shopTab)));
+    THorseShopPage *shop = m_window->shopPage();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(control<QLabel>(shop, "lblShopHorseName")->text(), QStringLiteral("Naam van het paard "));
+    shop->edShopHorseName->setText(QStringLiteral("Storm"));
+    shop->edShopHorseOwner->setText(QStringLiteral("Jansen"));
+    shop->dtpShopHorseBirthdate->setDateTime(test::windowWorldNow().addDays(-2000));
+    click(shop, "btnShopContinue");
+    EXPECT_EQ(m_horse->Navn(), QStringLiteral("Storm"));
+    EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(shopTab)));
+    EXPECT_EQ(tabs->currentWidget(), control<QWidget>(m_window, "tsHest"));
+    EXPECT_EQ(control<QLineEdit>(m_window, "eNavn")->text(), QStringLiteral("Storm"));
+    // A later refresh keeps the shop tab away.
+    m_window->SetTabVisibility();
+    EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(shopTab)));
 }
 
 }  // namespace
