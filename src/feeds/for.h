@@ -115,7 +115,12 @@ public:
 
     // ---- Published properties --------------------------------------------------
     QString Fornavn() const { return IntFornavn; }
-    void SetFornavn(const QString &value) { SetStored(*this, IntFornavn, value); }
+    // The embedded feed carries the same name (reports and the horse's lists read it there).
+    void SetFornavn(const QString &value)
+    {
+        SetStored(*this, IntFornavn, value);
+        FFeed->SetFeedName(value);
+    }
     int Fornummer() const { return IntFornummer; }
     void SetFornummer(int value) { SetStored(*this, IntFornummer, value); }
     double Pris() const { return IntPris; }

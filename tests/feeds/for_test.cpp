@@ -305,6 +305,20 @@ TEST(For, AutokopierKeepsValuesSetThroughTheEmbeddedFeed)
     expectInStep(*copy);
 }
 
+// The horse's information list and the reports name a feed by its embedded feed: a new
+// name must reach it at once, not only at the next read of the file.
+TEST(For, ANewNameReachesTheEmbeddedFeed)
+{
+    TFor feed;
+    feed.SetFornavn(QStringLiteral("Weidehooi"));
+    EXPECT_EQ(feed.Feed().FeedName(), QStringLiteral("Weidehooi"));
+    auto edited = sampleFor();
+    edited->SetFornavn(QStringLiteral("Haver geplet"));
+    EXPECT_EQ(edited->Feed().FeedName(), QStringLiteral("Haver geplet"));
+    std::unique_ptr<TFor> copy(edited->Autokopier(nullptr));
+    EXPECT_EQ(copy->Feed().FeedName(), QStringLiteral("Haver geplet"));
+}
+
 // A new feed's analysis array holds only energy and protein: values of later nutrients
 // set through the embedded feed must still reach it, or a copy loses them.
 TEST(For, AutokopierOfANewFeedKeepsEveryValueSetThroughTheEmbeddedFeed)
