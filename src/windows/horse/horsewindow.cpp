@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QAction>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -179,6 +180,41 @@ void TfrmHorseInfo::oversett()
 {
     if (m_shop)
         m_shop->oversett();
+    // The frame, the page tabs and the requirement page's output hints.
+    ui->btnClose->setText(QStringLiteral("Sluiten"));
+    ui->btnUpdateHorse->setText(QStringLiteral("Update"));
+    ui->btnSave->setText(QStringLiteral("Opslaan"));
+    const QString feeds = QStringLiteral("Voeder(s)");
+    const std::pair<QWidget *, QString> tabs[] = {
+        {ui->tsHest, QStringLiteral("Paard")},
+        {ui->tsHesteInformasjon, QStringLiteral("Informatie")},
+        {ui->tsVekt, QStringLiteral("Lich.gewicht")},
+        {ui->tsTrening, QStringLiteral("Arbeids- of trainingsintensiteit")},
+        {ui->tsRequirements, QStringLiteral("Behoefte")},
+        {ui->tsFeedsAndfeeding, UpperFirst(QStringLiteral("Voeders en voeding van het paard"))},
+        {ui->tsSelectFeeds, QStringLiteral("Selecteer") + QLatin1Char(' ') + feeds},
+        {ui->tsAllocateFeed, QStringLiteral("Verstrek hoeveelheden")},
+        {ui->tsForplan, QStringLiteral("Rantsoen")},
+        {ui->tsNutrientGraphics, QStringLiteral("Rantsoen analyse en -help")},
+        {ui->tsDiethelp, QStringLiteral("Informatie over rantsoen")},
+        {ui->tsForplanSoyler, QStringLiteral("Behoefte en nütrient hoeveelheid in het rantsoen")},
+        {ui->tsNutrientContribution, QStringLiteral("Bijdrage van voeders aan nütrient samenstelling")},
+        {ui->tsMealSheet, QStringLiteral("Maaltijd menu")},
+        {ui->tsOpplysninger, QStringLiteral("Informatie")},
+        {ui->tsHesteOpplysninger, QStringLiteral("Gegevens over")},
+        {ui->tsTreatments, QStringLiteral("Behandelingen")},
+        {ui->tsShop, QStringLiteral("Shop")},
+    };
+    for (const auto &[page, caption] : tabs)
+        if (QTabWidget *pages = tabsOf(page))
+            pages->setTabText(pages->indexOf(page), caption);
+    ui->btnEmail_Requirement->setToolTip(QStringLiteral("Email"));
+    ui->btnPrint_Requirement->setToolTip(QStringLiteral("Print"));
+    ui->btnClipCopy_Requirement->setToolTip(QStringLiteral("Kopieer grafische pagina naar clipbord"));
+    ui->btnStore_Requirement->setToolTip(QStringLiteral("Opslaan"));
+    if (miHorse && HO)
+        miHorse->setText(HO->Navn());
+    EnableResetItems();
     ui->btnUpdateHorse->setVisible(!ShopMode());
     ui->shStartForbud->setToolTip(QString());
 }

@@ -302,5 +302,19 @@ TEST_F(HorseOutputTest, ShopPageTakesTheHorseAndGoesOnToTheHorsePages)
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(shopTab)));
 }
 
+TEST_F(HorseOutputTest, TranslationSetsTheTabsAndTheRequirementHints)
+{
+    open();
+    auto *form = control<QTabWidget>(m_window, "pcForm");
+    EXPECT_EQ(form->tabText(form->indexOf(control<QWidget>(m_window, "tsFeedsAndfeeding"))),
+              QStringLiteral("Voeders en voeding van het paard"));
+    auto *feeding = control<QTabWidget>(m_window, "pcForing");
+    EXPECT_EQ(feeding->tabText(feeding->indexOf(control<QWidget>(m_window, "tsSelectFeeds"))),
+              QStringLiteral("Selecteer Voeder(s)"));
+    EXPECT_EQ(control<QPushButton>(m_window, "btnClipCopy_Requirement")->toolTip(),
+              QStringLiteral("Kopieer grafische pagina naar clipbord"));
+    EXPECT_EQ(control<QPushButton>(m_window, "btnUpdateHorse")->text(), QStringLiteral("Update"));
+}
+
 }  // namespace
 }  // namespace havrion
