@@ -84,6 +84,7 @@ public:
     // A reset item: asked first; then the page the reset leads to.
     void miResetHorseClick(HorseReset reset);
     // The refresh, then the horse saved with its new start checksum, and said so.
+    void miDeleteHorseClick();
     void miSaveHorseClick();
 
     // ---- Definition page (horsewindow_definition.cpp) -------------------------------

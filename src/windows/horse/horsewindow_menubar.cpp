@@ -15,6 +15,7 @@
 #include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "horses/horsereset.h"
+#include "horses/registercommands.h"
 #include "ui_horsewindow.h"
 #include "windows/horse/horsewindow_menu.h"
 #include "windows/horse/horsewindow_ration.h"
@@ -102,6 +103,8 @@ void TfrmHorseInfo::buildMenu()
         if (HO)
             HO->HorseMail();
     });
+    connect(item(horse, "miDeleteHorse", QStringLiteral("Verwijder") + QLatin1Char(' ') + QStringLiteral("Paard")),
+            &QAction::triggered, this, &TfrmHorseInfo::miDeleteHorseClick);
     EnableResetItems();
 }
 
@@ -134,6 +137,15 @@ void TfrmHorseInfo::miResetHorseClick(HorseReset reset)
         pcForingChange(ui->pcForing);
     }
     EnableResetItems();
+}
+
+// Asked first. The horse goes with its files; freeing it closes this window without a
+// question, and the tree drops its node as the stable lets go of the horse.
+void TfrmHorseInfo::miDeleteHorseClick()
+{
+    if (!HO || !ConfirmHorseDelete(*HO))
+        return;
+    DeleteHorse(*HO);
 }
 
 void TfrmHorseInfo::miSaveHorseClick()

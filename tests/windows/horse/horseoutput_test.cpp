@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMimeData>
@@ -270,6 +271,34 @@ TEST_F(HorseOutputTest, SaveFromTheMenuAndTheButtonTakesTheChecksumAndSaysSo)
     EXPECT_EQ(m_horse->RegNr, QStringLiteral("528003"));
     EXPECT_EQ(m_horse->CheckSum(), m_horse->StartChecksum);
     EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{QStringLiteral("Blesen opgeslagen")});
+}
+
+TEST_F(HorseOutputTest, DeleteIsAskedAndTakesTheHorseWithItsFilesAndItsWindow)
+{
+    open();
+    click(m_window, "btnSave");
+    const QString folder = m_horse->Hestedir();
+    ASSERT_TRUE(QFileInfo::exists(folder));
+    QAction *remove = control<QAction>(m_window, "miDeleteHorse");
+
+    messages().records.clear();
+    messages().answers = {UserMessages::Answer::No};
+    remove->trigger();
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{QStringLiteral("Bevestig verwijdering Blesen")});
+    EXPECT_TRUE(world().stall->Hester().contains(m_horse));
+
+    const QPointer<THest> horse = m_horse;
+    messages().answers = {UserMessages::Answer::Yes};
+    remove->trigger();
+    QCoreApplication::processEvents();
+    test::runDeferredDeletes();
+    EXPECT_TRUE(horse.isNull());
+    EXPECT_EQ(world().stall->Hester().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(mainWindow().mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 2);  // the window closed without asking
+    world().horses.removeAll(m_horse);  // the pointer only, so nothing reaches the freed horse
+    m_horse = nullptr;
 }
 
 TEST_F(HorseOutputTest, ShopModeHidesTheHorseMenu)
