@@ -20,10 +20,12 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hestrapporter.h"
+#include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
 #include "horses/treatment.h"
 #include "ui_horsewindow.h"
+#include "windows/common/controlcaption.h"
 #include "windows/common/imagelist.h"
 #include "windows/common/reportview.h"
 #include "windows/horse/horsewindow_feedchoice.h"
@@ -180,10 +182,16 @@ void TfrmHorseInfo::oversett()
 {
     if (m_shop)
         m_shop->oversett();
-    // The frame, the page tabs and the requirement page's output hints.
-    ui->btnClose->setText(QStringLiteral("Sluiten"));
-    ui->btnUpdateHorse->setText(QStringLiteral("Update"));
-    ui->btnSave->setText(QStringLiteral("Opslaan"));
+    // Every control's caption and hint; a control the window does not have is passed over.
+    if (HO)
+        for (const HorseControlText &text : HorseWindowControlTexts(*HO))
+            for (QWidget *control : findChildren<QWidget *>(text.control)) {
+                if (text.caption)
+                    SetControlCaption(control, *text.caption);
+                if (text.hint)
+                    control->setToolTip(*text.hint);
+            }
+    // The page tabs.
     const QString feeds = QStringLiteral("Voeder(s)");
     const std::pair<QWidget *, QString> tabs[] = {
         {ui->tsHest, QStringLiteral("Paard")},
@@ -208,10 +216,6 @@ void TfrmHorseInfo::oversett()
     for (const auto &[page, caption] : tabs)
         if (QTabWidget *pages = tabsOf(page))
             pages->setTabText(pages->indexOf(page), caption);
-    ui->btnEmail_Requirement->setToolTip(QStringLiteral("Email"));
-    ui->btnPrint_Requirement->setToolTip(QStringLiteral("Print"));
-    ui->btnClipCopy_Requirement->setToolTip(QStringLiteral("Kopieer grafische pagina naar clipbord"));
-    ui->btnStore_Requirement->setToolTip(QStringLiteral("Opslaan"));
     if (miHorse && HO)
         miHorse->setText(HO->Navn());
     EnableResetItems();

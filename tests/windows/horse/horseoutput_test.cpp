@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -343,6 +345,12 @@ TEST_F(HorseOutputTest, TranslationSetsTheTabsAndTheRequirementHints)
     EXPECT_EQ(control<QPushButton>(m_window, "btnClipCopy_Requirement")->toolTip(),
               QStringLiteral("Kopieer grafische pagina naar clipbord"));
     EXPECT_EQ(control<QPushButton>(m_window, "btnUpdateHorse")->text(), QStringLiteral("Update"));
+    // Controls of the pages built in code take their texts too.
+    EXPECT_EQ(control<QPushButton>(m_window, "btnForvalgOK")->text(), QStringLiteral("Selectie OK"));
+    EXPECT_EQ(control<QPushButton>(m_window, "btnForvalgOK")->toolTip(), QStringLiteral("Klik wanneer selectie gereed is"));
+    EXPECT_EQ(control<QCheckBox>(m_window, "cbNutrientErrorsInPrint")->text(),
+              QStringLiteral("Rapport met informatie over nütrient tekort of overschot"));
+    EXPECT_EQ(control<QGroupBox>(m_window, "rgblodstype")->title(), QStringLiteral(" Bloedtype "));
 }
 
 }  // namespace
