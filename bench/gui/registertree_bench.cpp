@@ -93,6 +93,10 @@ void BM_RenameAndMoveOneHorse(benchmark::State &state)
     QApplication::processEvents();
     const QList<TStall *> stables = r.reg.Staller();
     THest *horse = stables.first()->Hester().first();
+    // Neither the rename nor the move may rebuild the tree.
+    int resets = 0;
+    QObject::connect(tree.model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    QObject::connect(tree.model(), &QAbstractItemModel::layoutChanged, [&resets] { ++resets; });
     int i = 0;
     for (auto _ : state) {
         horse->SetNavn(QStringLiteral("Zwerver %1").arg(i));
@@ -100,6 +104,9 @@ void BM_RenameAndMoveOneHorse(benchmark::State &state)
         ++i;
         QApplication::processEvents();
     }
+    state.counters["resets"] = resets;
+    if (resets > 0)
+        state.SkipWithError("the tree was rebuilt");
 }
 BENCHMARK(BM_RenameAndMoveOneHorse)->Unit(benchmark::kMillisecond);
 
