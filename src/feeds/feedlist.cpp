@@ -54,6 +54,8 @@ TFeedClass typesOfClass(int feedClass)
 
 void SetFeedListWindowHook(FeedListWindowHook hook) { windowHook() = std::move(hook); }
 
+bool HasFeedListWindowHook() { return bool(windowHook()); }
+
 // ---- TFeedInfo ---------------------------------------------------------------------
 
 void TFeedInfo::ClearValues()

@@ -190,5 +190,6 @@ private:
 // at the top left, captioned WindowCaption()) and returns it.
 using FeedListWindowHook = std::function<QObject *(TFeedList &)>;
 void SetFeedListWindowHook(FeedListWindowHook hook);
+bool HasFeedListWindowHook();
 
 }  // namespace havrion

@@ -76,7 +76,7 @@ TStall *OpprettModellstall(ModelRegister &reg)
     const QString name = M::ModelPaardenstal + QString::number(n);
     auto stall = std::make_unique<TStall>();
     stall->stallNavn = name;
-    stall->ForListe()->SetForlisteNavn(ForListeTexts::Voederlijst + QLatin1Char('_') + name);
+    stall->ForListe()->SetForlisteNavn(StableFeedListName(name));
     stall->ErModellHestStall = true;
     TStall *added = reg.AddStall(std::move(stall));
     if (!added->LagreStallen()) {

@@ -12,6 +12,7 @@
 #include "foundation/epcalculations.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "horses_xml/stable.h"
 
 namespace havrion {
 
@@ -25,6 +26,12 @@ QString textOf(const QObject *object)
         return list->NodeText();
     if (const auto *horse = qobject_cast<const THest *>(object))
         return horse->Navn();
+    if (const auto *stable = qobject_cast<const TStable *>(object))
+        return stable->StableName();
+    if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
+        return rows->list().FeedListName;
+    if (const auto *horse = qobject_cast<const THorse *>(object))
+        return horse->HorseName;
     return {};
 }
 
@@ -76,6 +83,21 @@ QString epStringOfFile(const QString &fileName) { return epStringOfText(ReadComp
 constexpr int NotComparedAtStart = 1;
 
 }  // namespace
+
+XmlStableRows::XmlStableRows(TStable &stable) : QObject(&stable)
+{
+    for (const QString &name : stable.GetHorseList())
+        if (THorse *horse = stable.GetHorse(name); horse && !m_horses.contains(horse))
+            m_horses.append(horse);
+    // Horses of one name: the collection holds them all, so every one gets its row.
+    for (THorse *horse : stable.Horses().HorsesInOrder())
+        if (!m_horses.contains(horse))
+            m_horses.append(horse);
+}
+
+TStable &XmlStableRows::stable() const { return *static_cast<TStable *>(parent()); }
+
+TFeedList &XmlStableRows::list() const { return stable().FeedList(); }
 
 ModelRegister::ModelRegister(QObject *parent) : QObject(parent) {}
 
@@ -162,6 +184,45 @@ QObject *ModelRegister::takeTop(QObject *object)
     return object;
 }
 
+TStable *ModelRegister::AddXmlStable(std::unique_ptr<TStable> stable)
+{
+    if (!stable)
+        return nullptr;
+    TStable *added = stable.release();
+    auto *rows = new XmlStableRows(*added);
+    insertTop(int(m_top.size()), added);
+    connect(added, &StreamedObject::changed, this, [this, added] { emit xmlObjectChanged(added); });
+    for (THorse *horse : rows->horses())
+        connect(horse, &StreamedObject::changed, this, [this, horse] { emit xmlObjectChanged(horse); });
+    return added;
+}
+
+XmlStableRows *ModelRegister::xmlRowsOf(const TStable *stable) const
+{
+    if (!stable || stable->parent() != this)
+        return nullptr;
+    return stable->findChild<XmlStableRows *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QList<TStable *> ModelRegister::XmlStables() const
+{
+    QList<TStable *> stables;
+    for (QObject *object : m_top)
+        if (auto *stable = qobject_cast<TStable *>(object))
+            stables.append(stable);
+    return stables;
+}
+
+std::unique_ptr<TStable> ModelRegister::TakeXmlStable(TStable *stable)
+{
+    if (!qobject_cast<TStable *>(takeTop(stable)))
+        return nullptr;
+    for (THorse *horse : stable->Horses().HorsesInOrder())
+        disconnect(horse, nullptr, this, nullptr);
+    delete stable->findChild<XmlStableRows *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::unique_ptr<TStable>(stable);
+}
+
 std::unique_ptr<TStall> ModelRegister::TakeStall(TStall *stall)
 {
     return std::unique_ptr<TStall>(static_cast<TStall *>(takeTop(stall)));
@@ -189,6 +250,10 @@ QList<ModelRegister::Node> ModelRegister::nodes() const
             all.append({stall->ForListe()->NodeText(), stall->ForListe(), object});
             for (THest *horse : stall->Hester())
                 all.append({horse->Navn(), horse, object});
+        } else if (const XmlStableRows *rows = xmlRowsOf(qobject_cast<const TStable *>(object))) {
+            all.append({textOf(rows), const_cast<XmlStableRows *>(rows), object});
+            for (THorse *horse : rows->horses())
+                all.append({horse->HorseName, horse, object});
         }
     }
     return all;
@@ -286,8 +351,22 @@ QStringList ModelRegister::Navneliste_AlleForlister() const
 QStringList ModelRegister::Navneliste_GlobaleForlister() const
 {
     QStringList names;
-    for (const TForListe *list : GlobaleForlister())
-        names.append(list->NodeText());
+    for (const Node &node : nodes()) {
+        if (const auto *list = qobject_cast<const TForListe *>(node.object); list && !node.parent)
+            names.append(node.text);
+        else if (const auto *rows = qobject_cast<const XmlStableRows *>(node.object);
+                 rows && !rows->list().IsGuarantyFeedList)
+            names.append(node.text);
+    }
+    return names;
+}
+
+QStringList ModelRegister::GetAllFeedListNames() const
+{
+    QStringList names;
+    for (const Node &node : nodes())
+        if (qobject_cast<const XmlStableRows *>(node.object))
+            names.append(node.text);
     return names;
 }
 
@@ -328,7 +407,7 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     const bool renamed = stall->stallNavn != entry;
     stall->stallNavn = entry;
     TForListe *list = stall->ForListe();
-    list->SetForlisteNavn(ForListeTexts::Voederlijst + QLatin1Char('_') + entry);
+    list->SetForlisteNavn(StableFeedListName(entry));
     if (!sameSetting(*list, epString))
         return nullptr;
 

@@ -22,9 +22,27 @@
 
 namespace havrion {
 
+class TFeedList;
 class TForListe;
 class THest;
+class THorse;
+class TStable;
 class TStall;
+
+// The node of an XML stable's own feed list. The list is no QObject, so the stable's rows
+// carry this small child of the stable instead; it also keeps the order of the stable's
+// horse rows (the order of its horse list when it came into the register).
+class XmlStableRows : public QObject {
+    Q_OBJECT
+public:
+    explicit XmlStableRows(TStable &stable);
+    TStable &stable() const;
+    TFeedList &list() const;
+    const QList<THorse *> &horses() const { return m_horses; }
+
+private:
+    QList<THorse *> m_horses;
+};
 
 class ModelRegister : public QObject {
     Q_OBJECT
@@ -45,9 +63,16 @@ public:
     // goes before the first top object that is no feed list when the tree begins with at
     // least one feed list and holds another object after that run, else it goes last.
     TForListe *AddGlobalFeedlist(std::unique_ptr<TForListe> list);
+    // Takes a stable of the XML model as the last top object, with its feed list and its
+    // horses (in the order of its horse list) as its rows; returns it.
+    TStable *AddXmlStable(std::unique_ptr<TStable> stable);
+    // The rows of an XML stable of the register; nullptr for anything else.
+    XmlStableRows *xmlRowsOf(const TStable *stable) const;
+    QList<TStable *> XmlStables() const;
     // Hands a top object back to the caller (nullptr when it is not one of the register's).
     std::unique_ptr<TStall> TakeStall(TStall *stall);
     std::unique_ptr<TForListe> TakeForliste(TForListe *list);
+    std::unique_ptr<TStable> TakeXmlStable(TStable *stable);
     // Frees every stable and list.
     void Clear();
 
@@ -74,8 +99,11 @@ public:
     QStringList LeverHesterPrEier(const QString &eier) const;
     // The names of every feed list of the tree that no horse owns (top and stable lists).
     QStringList Navneliste_AlleForlister() const;
-    // The names of the top feed lists.
+    // The names of the top feed lists and of the XML model's lists that are no guaranty
+    // lists.
     QStringList Navneliste_GlobaleForlister() const;
+    // The names of the XML model's feed lists.
+    QStringList GetAllFeedListNames() const;
     bool ModellStallFinnes() const;
     // True when the list is one of the tree's (a top list or a stable's list).
     bool FeedListInTree(const TForListe *list) const;
@@ -112,6 +140,8 @@ signals:
     void horseAboutToBeRemoved(TStall *stall, THest *horse, int index);
     void horseRemoved(TStall *stall, THest *horse);
     void horseRenamed(TStall *stall, THest *horse);
+    // A stored value of an XML stable or of one of its horses changed (its text may have).
+    void xmlObjectChanged(QObject *object);
 
 private:
     void insertTop(int index, QObject *object);

@@ -1,6 +1,7 @@
 #include "horses/registercommands.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
+#include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
@@ -116,7 +118,7 @@ TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource)
 {
     auto stall = std::make_unique<TStall>();
     stall->stallNavn = NewStableName(reg, SaveFolder::active());
-    const QString listName = T::Voederlijst + QLatin1Char('_') + stall->stallNavn;
+    const QString listName = StableFeedListName(stall->stallNavn);
     TForListe *list = stall->ForListe();
     list->SetForlisteNavn(listName);
 
@@ -409,6 +411,35 @@ void DeleteFeedList(ModelRegister &reg, TForListe &list)
     const QString name = list.ForlisteNavn();
     if (!list.SlettForlisteFiler())
         userMessages().error(T::Fout + blank + T::VerwijderenVan + blank + name);
+    reg.TakeForliste(&list).reset();
+}
+
+TForListe *OpenSourceFeedList(const ModelRegister &reg)
+{
+    const QString name = shellState().openSourceListName;
+    if (name.isEmpty())
+        return nullptr;
+    for (TForListe *list : reg.GlobaleForlister())
+        if (list->ForlisteNavn() == name)
+            return list;
+    return nullptr;
+}
+
+QString OpenSourceDeleteQuestion(const TForListe &list)
+{
+    return T::OpenSource + blank + T::voederlijst + QLatin1Char('!') + QLatin1Char('\n') + T::BevestigVerwijdering +
+           QStringLiteral(": ") + list.NodeText();
+}
+
+void DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list)
+{
+    const QString name = list.ForlisteNavn();
+    const QString fileName = shellState().openSourceFileName;
+    if (HasPreferences() && !fileName.isEmpty()) {
+        const QString file = preferences().FeedsDirectory() + fileName;
+        if (QFileInfo(file).isFile() && !QFile::remove(file))
+            userMessages().error(T::Fout + blank + T::VerwijderenVan + blank + name);
+    }
     reg.TakeForliste(&list).reset();
 }
 

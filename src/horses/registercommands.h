@@ -49,6 +49,9 @@ inline const QString BestandNietGevonden = QStringLiteral("Bestand niet gevonden
 inline const QString CreeerStal = QStringLiteral("Creeer een nieuwe stal alvorens verder te gaan!");
 inline const QString SelecteerStal = QStringLiteral("Selecteer een stal door te klikken op een stal pictogram");
 inline const QString NotAStable = QStringLiteral("\"%1\" is no stable");
+inline const QString OpenSource = QStringLiteral("OpenSource");
+inline const QString voederlijst = QStringLiteral("voederlijst");
+inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
 }  // namespace RegisterTexts
 
 // ---- Names --------------------------------------------------------------------------------------
@@ -124,6 +127,16 @@ void DeleteStable(ModelRegister &reg, TStall &stall);
 void DeleteHorse(THest &horse);
 // The list's window must be closed by the caller first.
 void DeleteFeedList(ModelRegister &reg, TForListe &list);
+// The open-source feed list of the tree: the top list named as the country's open-source
+// list; nullptr when there is none.
+TForListe *OpenSourceFeedList(const ModelRegister &reg);
+// The question before the open-source list is deleted: "OpenSource voederlijst!" and, on
+// the next line, "Bevestig verwijdering: " + its name.
+QString OpenSourceDeleteQuestion(const TForListe &list);
+// Deletes the open-source feed list: its file in the feeds folder (the country's
+// open-source file) when present, then the list, out of the tree. A file that stays is
+// told. The caller closes the list's window first and runs the open-source handling after.
+void DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list);
 
 // ---- Feed updates at start -------------------------------------------------------------------------
 // The caption of the feed-update switch for the preferences in force.

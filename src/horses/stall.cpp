@@ -36,9 +36,9 @@ QString epStringOf(const ComponentBlock &block)
     return {};
 }
 
-QString feedListName(const QString &stallNavn) { return ForListeTexts::Voederlijst + QLatin1Char('-') + stallNavn; }
-
 }  // namespace
+
+QString StableFeedListName(const QString &stallNavn) { return ForListeTexts::Voederlijst + QLatin1Char('_') + stallNavn; }
 
 void SetStallWindowHooks(StallWindowHooks hooks) { hooksInForce() = std::move(hooks); }
 const StallWindowHooks &stallWindowHooks() { return hooksInForce(); }
@@ -54,7 +54,7 @@ TStall::TStall(QObject *owner)
     : StreamedObject(owner), stallNavn(StallTexts::NyStall), SFTider(DefaultStallMealTimes()), m_forListe(nullptr)
 {
     m_forListe = new TForListe(this);
-    m_forListe->SetForlisteNavn(feedListName(stallNavn));
+    m_forListe->SetForlisteNavn(StableFeedListName(stallNavn));
 }
 
 TStall::~TStall()
@@ -182,7 +182,7 @@ bool TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
         return false;
     }
     stallNavn = NyttNavn;
-    m_forListe->SetForlisteNavn(feedListName(NyttNavn));
+    m_forListe->SetForlisteNavn(StableFeedListName(NyttNavn));
     if (StallOwnerNode) {
         StallOwnerNode->setNodeText(NyttNavn);
         if (m_forListe->OwnerNode)

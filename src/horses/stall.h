@@ -66,6 +66,11 @@ inline const QString NotAHorseFile =
 // midnight.
 QStringList DefaultStallMealTimes();
 
+// The name of a stable's own feed list: "Voederlijst_" + the stable's name. One form for a
+// new, a loaded, an imported and a renamed stable (stored lists of the older form
+// "Voederlijst-" + name still load; the loader gives them this name).
+QString StableFeedListName(const QString &stallNavn);
+
 // The stable's node in the main tree, with what the stable asks of the tree; the main
 // window's tree implements it (tests use a recording one). The first child of a stable's
 // node is its feed-list node, the horse nodes follow it. The stable keeps its horses
@@ -123,7 +128,7 @@ class TStall : public StreamedObject, public ForListeOwner {
     Q_PROPERTY(bool ErModellHestStall MEMBER ErModellHestStall)
 public:
     // "Ny Stall", 4 meals at the default times, no owner, no notes, not a model stable;
-    // the feed list "Voederlijst-Ny Stall" in the setting in force.
+    // the feed list "Voederlijst_Ny Stall" in the setting in force.
     Q_INVOKABLE explicit TStall(QObject *owner = nullptr);
     // Closes an open stable window (without the save question), frees the horses and the
     // feed list.

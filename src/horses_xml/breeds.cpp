@@ -8,6 +8,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/savefolder.h"
+#include "horses_xml/horse.h"
 #include "horses_xml/xmlmodelio.h"
 
 namespace havrion {
@@ -158,6 +159,22 @@ TBreedRegister &BreedRegister()
 {
     static TBreedRegister instance;
     return instance;
+}
+
+bool TakeUserBreed(const TBreed &defined, THorse &horse)
+{
+    TBreedCollection &user = BreedRegister().UserBreeds;
+    if (TBreed *known = user.FindByGlobalName(defined.GlobalName)) {
+        known->SetBreedValues(defined);
+    } else {
+        auto copy = std::make_unique<TBreed>();
+        copy->SetBreedValues(defined);
+        user.AddBreed(std::move(copy));
+    }
+    horse.Breed.SetBreedValues(defined);
+    horse.MarkChanged();
+    const QString file = TBreedRegister::UserBreedsFileName();
+    return file.isEmpty() || BreedRegister().SaveUserBreeds(file);
 }
 
 }  // namespace havrion

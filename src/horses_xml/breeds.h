@@ -59,4 +59,12 @@ struct TBreedRegister {
 
 TBreedRegister &BreedRegister();
 
+class THorse;
+
+// A breed the user defined (TfrmDefineBreed) for a horse: the user breed of the same global
+// name takes its values, or a copy joins the user breeds; the horse's breed takes them too,
+// and the user breeds are written to their file when there is a save folder. False, after
+// a message, when that file could not be written (the breeds stay in memory).
+bool TakeUserBreed(const TBreed &defined, THorse &horse);
+
 }  // namespace havrion

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QToolButton>
 
 #include "feeds/forliste.h"
@@ -18,6 +19,7 @@
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
 #include "horses/stall.h"
+#include "horses_xml/stable.h"
 #include "shell/mainwindow.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
@@ -96,6 +98,11 @@ void MainCommands::wire(Tmainform &form)
     on(form.miMainDeleteStable, [this] { miMainDeleteStableClick(); });
     connect(form.btnNewHorse, &QToolButton::clicked, this, [this] { miOpprettHestClick(); });
     onButton(form.btnSaveOpenWindowsData, [this] { btnSaveOpenWindowsDataClick(); });
+    // The XML model's stable import sits beside the stable import of the File menu.
+    auto *importXml = new QAction(T::ImporteerXmlStal, form.miFile1);
+    importXml->setObjectName(QStringLiteral("miImportXmlStable"));
+    form.miFile1->insertAction(form.miImportFeedlist, importXml);
+    on(importXml, [this] { miImportXmlStableClick(); });
 
     on(form.miDisableFeedUpdateFromVendrel, [this] { miDisableFeedUpdateFromVendrelClick(); });
     connect(form.lblResetFeedDownload, &TClickLabel::clicked, this, [this] { miDisableFeedUpdateFromVendrelClick(); });
@@ -127,6 +134,7 @@ void MainCommands::wire(Tmainform &form)
     on(form.miSlettModellhester, [this] { miSlettModellhesterClick(); });
 
     connect(this, &MainCommands::programFunctionsChanged, &form, &Tmainform::SetProgramFunctions);
+    m_tree.setOpenSourceRemoved([&form] { form.InitializeOpenSourceHandling(); });
 }
 
 void MainCommands::SetProgramFunctions(Tmainform &form) const
@@ -227,6 +235,26 @@ void MainCommands::btnSaveOpenWindowsDataClick()
                 CloseFeedListWindow(*list);
         }
     }
+}
+
+void MainCommands::miImportXmlStableClick()
+{
+    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
+    const QString file = userMessages().openFileName(T::SelecteerStalBestand, folder, T::XmlStableFilter);
+    if (file.isEmpty())
+        return;
+    std::unique_ptr<TStable> stable = ImportStableFile(file, *m_tree.registerModel(), nullptr);
+    if (!stable)
+        return;
+    TStable *imported = stable.get();
+    // Its tree node made the register its owner.
+    if (imported->parent() == &m_reg)
+        (void)stable.release();
+    else
+        return;
+    m_tree.selectObject(imported);
+    m_tree.expand(m_tree.currentIndex());
+    emit programFunctionsChanged();
 }
 
 // ---- Model horses ----------------------------------------------------------------------------

@@ -31,6 +31,9 @@ inline const QString Normen = QStringLiteral("Normen");
 inline const QString StartInformatie = QStringLiteral("Informatie om op te beginnen");
 inline const QString Vertering = QStringLiteral("Vertering en metabolisme");
 inline const QString NewVersionArticle = QStringLiteral("70-programhelp/324-newversion");
+inline const QString ImporteerXmlStal = QStringLiteral("Importeer een XML-stal van bestand");
+inline const QString SelecteerStalBestand = QStringLiteral("Selecteer bestand met stal data");
+inline const QString XmlStableFilter = QStringLiteral("Stable files (*.xml)|*.xml");
 }  // namespace MainCommandTexts
 
 class MainCommands : public QObject {
@@ -57,6 +60,9 @@ public:
     void miOpprettHestClick();
     // Saves and closes every horse, stable and feed-list window, the last first.
     void btnSaveOpenWindowsDataClick();
+    // File > import XML stable (miImportXmlStable): a stable file of the XML model goes into
+    // the tree with its feed list and horses; the stable node is selected.
+    void miImportXmlStableClick();
 
     // ---- Model horses ----------------------------------------------------------------------------
     void miOpprettModellStallClick();

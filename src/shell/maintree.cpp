@@ -13,6 +13,12 @@
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
 #include "horses/stall.h"
+#include "horses_xml/breeds.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/horseconst.h"
+#include "horses_xml/stable.h"
+#include "horses_xml/ui/definebreed.h"
+#include "foundation/countries.h"
 #include "shell/registertreemodel.h"
 #include "windows/common/imagelist.h"
 
@@ -74,6 +80,7 @@ MainTree::MainTree(ModelRegister &reg, QWidget *parent)
     m_popEmailItem = addPopupItem("popEmailItem", &MainTree::popEmailItemClick);
     m_popCopyHorse = addPopupItem("popCopyHorse", &MainTree::popCopyHorseClick);
     m_popReadObject = addPopupItem("popReadObject", &MainTree::popReadObjectClick);
+    m_popDefineBreed = addPopupItem("popDefineBreed", &MainTree::popDefineBreedClick);
 
     connect(this, &QAbstractItemView::doubleClicked, this, &MainTree::OpenNode);
     connect(m_model, &RegisterTreeModel::selectRequested, this, [this](const QModelIndex &index) {
@@ -118,6 +125,16 @@ bool MainTree::canOpen(const QObject *object)
             return bool(forListeWindowHooks().createFeedCalcChild);
         return list->frmForListeChild() || bool(forListeWindowHooks().createForListeInfo);
     }
+    // The XML model: its windows come through its own hooks; a horse without its horse
+    // window opens its control-data window.
+    const HorseXmlWindowHooks &xml = horseXmlWindowHooks();
+    if (const auto *stable = qobject_cast<const TStable *>(object))
+        return stable->frmStableInfo || bool(xml.createStableInfo);
+    if (const auto *horse = qobject_cast<const THorse *>(object))
+        return horse->frmHorseScreen || horse->frmHorseControl || bool(xml.createHorseScreen) ||
+               bool(xml.createHorseControl);
+    if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
+        return rows->list().FeedListInfo || HasFeedListWindowHook();
     return false;
 }
 
@@ -163,6 +180,33 @@ void MainTree::OpenNode(const QModelIndex &index)
         if (HorseWindow *window = horse->frmHestChild()) {
             showWindow(window->windowObject());
             cascade();
+        }
+    } else if (auto *stable = qobject_cast<TStable *>(object)) {
+        if (!stable->frmStableInfo)
+            stable->ShowfrmStableInfo();
+        if (stable->frmStableInfo) {
+            stable->StableToControls();
+            showWindow(stable->frmStableInfo);
+        }
+    } else if (auto *rows = qobject_cast<XmlStableRows *>(object)) {
+        TFeedList &list = rows->list();
+        if (!list.FeedListInfo)
+            list.ShowfrmFeedListInfo();
+        if (list.FeedListInfo) {
+            showWindow(list.FeedListInfo);
+            cascade();
+        }
+    } else if (auto *xmlHorse = qobject_cast<THorse *>(object)) {
+        if (horseXmlWindowHooks().createHorseScreen || xmlHorse->frmHorseScreen) {
+            xmlHorse->InitfrmHorseScreen();
+            if (xmlHorse->frmHorseScreen) {
+                showWindow(xmlHorse->frmHorseScreen);
+                cascade();
+            }
+        } else {
+            xmlHorse->ShowViewControlData();
+            if (xmlHorse->frmHorseControl)
+                showWindow(xmlHorse->frmHorseControl);
         }
     }
 }
@@ -214,6 +258,7 @@ void MainTree::pop_tvAllPopup()
     if (!object)
         return;
     m_popCopyHorse->setVisible(false);
+    m_popDefineBreed->setVisible(false);
     const QString name = m_model->indexOf(object).data().toString();
     const QString mail = QStringLiteral(" (") + T::Email + QLatin1Char(')');
     m_popDeleteItem->setText(T::Verwijder + blank + name);
@@ -237,6 +282,16 @@ void MainTree::pop_tvAllPopup()
         m_popDeleteItem->setVisible(!qobject_cast<TStall *>(list->parent()));
         m_popShowItem->setIcon(TImageList::icon(20));
         m_popReadObject->setVisible(false);
+    } else {
+        // The XML model: shown and saved; its stable keeps its files (its own delete, mail
+        // and import are not built).
+        m_popDeleteItem->setVisible(false);
+        m_popEmailItem->setVisible(false);
+        m_popReadObject->setVisible(false);
+        if (qobject_cast<THorse *>(object)) {
+            m_popDefineBreed->setText(HorseXmlTexts::GeefAfstamming + blank + name);
+            m_popDefineBreed->setVisible(true);
+        }
     }
 }
 
@@ -251,6 +306,12 @@ void MainTree::popSaveItemClick()
         horse->LagrehestiStallen();
     else if (auto *list = qobject_cast<TForListe *>(object))
         SaveFeedList(*list);
+    else if (auto *stable = qobject_cast<TStable *>(object))
+        stable->LagreStallen();
+    else if (auto *xmlHorse = qobject_cast<THorse *>(object))
+        xmlHorse->LagreHest();
+    else if (auto *rows = qobject_cast<XmlStableRows *>(object))
+        rows->stable().LagreStallen();
 }
 
 void MainTree::popDeleteItemClick()
@@ -273,6 +334,15 @@ void MainTree::popDeleteItemClick()
     } else if (auto *list = qobject_cast<TForListe *>(object); list && list->parent() == &m_model->reg()) {
         if (list->ErGarantiForliste()) {
             userMessages().warning(T::Garantievoederlijst + QLatin1Char('\n') + T::Verwijder + blank + T::Fout);
+            return;
+        }
+        if (list == OpenSourceFeedList(m_model->reg())) {
+            if (userMessages().question(OpenSourceDeleteQuestion(*list), false) != yes)
+                return;
+            CloseFeedListWindow(*list);
+            DeleteOpenSourceFeedList(m_model->reg(), *list);
+            if (m_openSourceRemoved)
+                m_openSourceRemoved();
             return;
         }
         if (userMessages().question(T::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes)
@@ -310,6 +380,22 @@ void MainTree::popReadObjectClick()
         return;
     if (!stall->ImportHorse(file))
         userMessages().information(T::PaardNietGevonden);
+}
+
+void MainTree::popDefineBreedClick()
+{
+    auto *horse = qobject_cast<THorse *>(selectedObject());
+    if (!horse)
+        return;
+    // The user's own breed of the horse is edited; any other starts a new one.
+    TBreed breed;
+    if (horse->Breed.GlobalName.startsWith(QLatin1Char('_')))
+        breed.SetBreedValues(horse->Breed);
+    TfrmDefineBreed dialog(window());
+    dialog.Breed = &breed;
+    dialog.ActiveCountry = HomeCountry();
+    if (dialog.exec() == QDialog::Accepted)
+        TakeUserBreed(breed, *horse);
 }
 
 // ---- Dragging -----------------------------------------------------------------------------------

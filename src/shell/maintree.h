@@ -49,6 +49,8 @@ public:
     void setMdiArea(QMdiArea *mdi) { m_mdi = mdi; }
     // The main window's save-open-windows command, run before a mail of an object.
     void setSaveOpenWindows(std::function<void()> save) { m_saveOpenWindows = std::move(save); }
+    // The main window's open-source handling, run after the open-source list was deleted.
+    void setOpenSourceRemoved(std::function<void()> removed) { m_openSourceRemoved = std::move(removed); }
 
     // The object of the selected node; nullptr when none.
     QObject *selectedObject() const;
@@ -74,6 +76,8 @@ public:
     void popEmailItemClick();
     void popCopyHorseClick();
     void popReadObjectClick();
+    // A horse of the XML model: the breed dialog for a breed of the user's own.
+    void popDefineBreedClick();
 
 signals:
     // A stable came or went: the main window's commands are refreshed (SetProgramFunctions).
@@ -91,6 +95,7 @@ private:
     RegisterTreeModel *m_model;
     QPointer<QMdiArea> m_mdi;
     std::function<void()> m_saveOpenWindows;
+    std::function<void()> m_openSourceRemoved;
     QMenu *m_popup;
     QAction *m_popShowItem;
     QAction *m_popSaveItem;
@@ -98,6 +103,7 @@ private:
     QAction *m_popEmailItem;
     QAction *m_popCopyHorse;
     QAction *m_popReadObject;
+    QAction *m_popDefineBreed;
 };
 
 // Closes the window of a feed list without its save question (the list's start checksum

@@ -8,6 +8,7 @@
 #include "shell/frmtestxml.h"
 #include "shell/mainwindow.h"
 #include "windows/common/sharedwindows.h"
+#include "horses_xml/ui/viewhorsecontrol.h"
 #include "windows/horse/horsewindowmanager.h"
 
 namespace havrion {
@@ -44,6 +45,7 @@ ProgramBlock::ProgramBlock()
     if (!m_main->FormCreate())
         return;
     InstallHorseWindows(m_main->mdiArea());
+    InstallHorseXmlWindowHooks(m_main.get());
     m_started = true;
     // The splash second, then the others in the program's order; the windows of later
     // parts of the program join here as they are built.

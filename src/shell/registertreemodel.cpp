@@ -9,6 +9,7 @@
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
 #include "horses/stall.h"
+#include "horses_xml/stable.h"
 #include "windows/common/imagelist.h"
 
 namespace havrion {
@@ -16,7 +17,7 @@ namespace havrion {
 const char *const RegisterTreeModel::HorseMimeType = "application/x-havrion-horse";
 
 // The node of one object, as the object sees its node in the tree.
-class RegisterTreeModel::Link final : public StableTree {
+class RegisterTreeModel::Link final : public StableTree, public XmlTreeNode {
 public:
     Link(RegisterTreeModel &model, QObject *object) : m_model(model), m_object(object) {}
 
@@ -51,6 +52,12 @@ QString textOf(const QObject *object)
         return list->NodeText();
     if (const auto *horse = qobject_cast<const THest *>(object))
         return horse->Navn();
+    if (const auto *stable = qobject_cast<const TStable *>(object))
+        return stable->StableName();
+    if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
+        return rows->list().FeedListName;
+    if (const auto *horse = qobject_cast<const THorse *>(object))
+        return horse->HorseName;
     return {};
 }
 
@@ -91,6 +98,7 @@ RegisterTreeModel::RegisterTreeModel(ModelRegister &reg, QObject *parent)
         dropLink(horse);
     });
     connect(&reg, &ModelRegister::horseRenamed, this, [this](TStall *, THest *horse) { textChanged(horse); });
+    connect(&reg, &ModelRegister::xmlObjectChanged, this, [this](QObject *object) { textChanged(object); });
     for (QObject *object : reg.topObjects())
         linkTop(object);
 }
@@ -139,6 +147,13 @@ void RegisterTreeModel::linkTop(QObject *object)
             linkHorse(stall, horse);
     } else if (auto *list = qobject_cast<TForListe *>(object)) {
         list->OwnerNode = linkOf(list);
+    } else if (auto *stable = qobject_cast<TStable *>(object)) {
+        stable->StableOwnerNode = linkOf(stable);
+        if (XmlStableRows *rows = m_reg.xmlRowsOf(stable)) {
+            rows->list().FeedListOwnerNode = linkOf(rows);
+            for (THorse *horse : rows->horses())
+                horse->HorseOwnerNode = linkOf(horse);
+        }
     }
 }
 
@@ -155,8 +170,43 @@ void RegisterTreeModel::unlinkTop(QObject *object)
         stall->StallOwnerNode = nullptr;
     } else if (auto *list = qobject_cast<TForListe *>(object)) {
         list->OwnerNode = nullptr;
+    } else if (auto *stable = qobject_cast<TStable *>(object)) {
+        if (XmlStableRows *rows = m_reg.xmlRowsOf(stable)) {
+            for (THorse *horse : rows->horses()) {
+                horse->HorseOwnerNode = nullptr;
+                dropLink(horse);
+            }
+            rows->list().FeedListOwnerNode = nullptr;
+            dropLink(rows);
+        }
+        stable->StableOwnerNode = nullptr;
     }
     dropLink(object);
+}
+
+// ---- Stables of the XML model -----------------------------------------------------------------
+
+XmlTreeNode *RegisterTreeModel::addStableNode(XmlTreeNode *, const QString &, TStable *stable)
+{
+    if (!stable)
+        return nullptr;
+    // Placed after the last top node; the register takes the stable.
+    if (stable->parent() != &m_reg)
+        m_reg.AddXmlStable(std::unique_ptr<TStable>(stable));
+    return linkOf(stable);
+}
+
+ForListeTreeNode *RegisterTreeModel::addFeedListNode(XmlTreeNode *, const QString &, TFeedList *list)
+{
+    if (!list || !list->OwnerStable)
+        return nullptr;
+    XmlStableRows *rows = m_reg.xmlRowsOf(list->OwnerStable);
+    return rows ? linkOf(rows) : nullptr;
+}
+
+XmlTreeNode *RegisterTreeModel::addHorseNode(XmlTreeNode *, const QString &, THorse *horse)
+{
+    return horse && indexOf(horse).isValid() ? linkOf(horse) : nullptr;
 }
 
 void RegisterTreeModel::textChanged(const QObject *object)
@@ -202,6 +252,12 @@ QModelIndex RegisterTreeModel::indexOf(const QObject *object) const
         const int row = int(m_reg.topObjects().indexOf(mutableObject));
         return row < 0 ? QModelIndex() : createIndex(row, 0, mutableObject);
     }
+    if (const XmlStableRows *rows = m_reg.xmlRowsOf(qobject_cast<const TStable *>(object->parent()))) {
+        if (object == rows)
+            return createIndex(0, 0, mutableObject);
+        const int row = int(rows->horses().indexOf(qobject_cast<THorse *>(mutableObject)));
+        return row < 0 ? QModelIndex() : createIndex(row + 1, 0, mutableObject);
+    }
     const auto *stall = qobject_cast<const TStall *>(object->parent());
     if (!stall || stall->parent() != &m_reg)
         return {};
@@ -217,8 +273,15 @@ QModelIndex RegisterTreeModel::index(int row, int column, const QModelIndex &par
         return {};
     if (!parent.isValid())
         return row < m_reg.topObjects().size() ? createIndex(row, 0, m_reg.topObjects().at(row)) : QModelIndex();
+    if (parent.column() != 0)
+        return {};
+    if (const XmlStableRows *rows = m_reg.xmlRowsOf(qobject_cast<const TStable *>(objectAt(parent)))) {
+        if (row == 0)
+            return createIndex(0, 0, const_cast<XmlStableRows *>(rows));
+        return row - 1 < rows->horses().size() ? createIndex(row, 0, rows->horses().at(row - 1)) : QModelIndex();
+    }
     const auto *stall = qobject_cast<const TStall *>(objectAt(parent));
-    if (!stall || parent.column() != 0)
+    if (!stall)
         return {};
     if (row == 0)
         return createIndex(0, 0, stall->ForListe());
@@ -230,8 +293,11 @@ QModelIndex RegisterTreeModel::parent(const QModelIndex &child) const
     const QObject *object = objectAt(child);
     if (!object || object->parent() == &m_reg)
         return {};
-    const auto *stall = qobject_cast<const TStall *>(object->parent());
-    return stall ? stableIndex(stall) : QModelIndex();
+    QObject *owner = object->parent();
+    if (!owner || owner->parent() != &m_reg)
+        return {};
+    const int row = int(m_reg.topObjects().indexOf(owner));
+    return row < 0 ? QModelIndex() : createIndex(row, 0, owner);
 }
 
 int RegisterTreeModel::rowCount(const QModelIndex &parent) const
@@ -240,8 +306,12 @@ int RegisterTreeModel::rowCount(const QModelIndex &parent) const
         return int(m_reg.topObjects().size());
     if (parent.column() != 0)
         return 0;
-    const auto *stall = qobject_cast<const TStall *>(objectAt(parent));
-    return stall ? 1 + stall->AntallHester() : 0;
+    const QObject *object = objectAt(parent);
+    if (const auto *stall = qobject_cast<const TStall *>(object))
+        return 1 + stall->AntallHester();
+    if (const XmlStableRows *rows = m_reg.xmlRowsOf(qobject_cast<const TStable *>(object)))
+        return 1 + int(rows->horses().size());
+    return 0;
 }
 
 int RegisterTreeModel::columnCount(const QModelIndex &) const { return 1; }
@@ -256,6 +326,12 @@ int RegisterTreeModel::imageIndex(const QObject *object)
     }
     if (const auto *list = qobject_cast<const TForListe *>(object))
         return list->ForListeType == ForListeTyp::MixForliste ? 43 : 20;
+    if (const auto *stable = qobject_cast<const TStable *>(object))
+        return stable->IsModelHorseStable ? 40 : 18;
+    if (const auto *horse = qobject_cast<const THorse *>(object))
+        return horse->OwnerStablePtr && horse->OwnerStablePtr->IsModelHorseStable ? 41 : 19;
+    if (qobject_cast<const XmlStableRows *>(object))
+        return 20;
     return -1;
 }
 

@@ -14,6 +14,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "horses_xml/stable.h"
+
 namespace havrion {
 
 class HestTreeNode;
@@ -21,7 +23,7 @@ class ModelRegister;
 class THest;
 class TStall;
 
-class RegisterTreeModel : public QAbstractItemModel {
+class RegisterTreeModel : public QAbstractItemModel, public XmlModelTree {
     Q_OBJECT
 public:
     // The image-list number of a row (Qt::UserRole + 1).
@@ -66,6 +68,13 @@ public:
 
     // Tells the views that every picture may have changed (UpdatetvAllIcons).
     void UpdatetvAllIcons();
+
+    // The tree as a stable of the XML model fills it (TStable::AddToTree): the stable goes
+    // into the register as its last top object (the register owns it from then on, so the
+    // caller lets go of it once it is there); its feed list and horses are its rows.
+    XmlTreeNode *addStableNode(XmlTreeNode *startNode, const QString &text, TStable *stable) override;
+    ForListeTreeNode *addFeedListNode(XmlTreeNode *stableNode, const QString &text, TFeedList *list) override;
+    XmlTreeNode *addHorseNode(XmlTreeNode *stableNode, const QString &text, THorse *horse) override;
 
 signals:
     // The model asks the view to select the row (a new horse, a copy).

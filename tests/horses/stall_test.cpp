@@ -10,6 +10,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "horses/modelregister.h"
 #include "horses/stall.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
@@ -154,7 +155,7 @@ TEST_F(StallTest, NewStableWritesTheGoldenFile)
 {
     test::LocaleScope c(QLocale::c());
     TStall stall;
-    EXPECT_EQ(stall.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst-Ny Stall"));
+    EXPECT_EQ(stall.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Ny Stall"));
     EXPECT_TRUE(stall.StableMealChartEnabled());
     ASSERT_TRUE(stall.LagreStallen());
     EXPECT_EQ(stall.StallFilPath(), m_save + QStringLiteral("Ny Stall/Ny Stall.hvs"));
@@ -206,7 +207,7 @@ TEST_F(StallTest, RoundTripKeepsStableFeedsAndHorses)
     EXPECT_EQ(namesBack, names);
     EXPECT_EQ(back.ForListe()->EPString(), stall.ForListe()->GenerateEPString());
     // The list keeps the name it was created with; the loader's tree gives it the stable's.
-    EXPECT_EQ(back.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst-Ny Stall"));
+    EXPECT_EQ(back.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Ny Stall"));
     EXPECT_EQ(back.ForListe()->AntallFor(), 2);
 
     // A horse file read back gives the same horse.
@@ -568,6 +569,37 @@ TEST_F(StallTest, ChangedFeedReachesTheHorsesThatHaveIt)
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Ny Stall/") + b->Navn()));
 }
 
+TEST_F(StallTest, NewLoadedAndRenamedStablesNameTheirFeedListAlike)
+{
+    EXPECT_EQ(StableFeedListName(QStringLiteral("Weide")), QStringLiteral("Voederlijst_Weide"));
+    TStall created;
+    EXPECT_EQ(created.ForListe()->ForlisteNavn(), StableFeedListName(created.stallNavn));
+
+    // A stable stored with its list in the older form "Voederlijst-" + name still loads,
+    // with its feeds, and its list takes the one form.
+    {
+        TStall old;
+        old.stallNavn = QStringLiteral("Oud");
+        old.ForListe()->SetForlisteNavn(QStringLiteral("Voederlijst-Oud"));
+        addFeed(*old.ForListe(), QStringLiteral("Hooi"), 8);
+        ASSERT_TRUE(old.LagreStallen());
+    }
+    QStringList checks, errors;
+    QString error;
+    std::unique_ptr<TStall> loaded = LoadStableFolder(SaveFolder(m_save), QStringLiteral("Oud"), &checks, &errors, &error);
+    ASSERT_TRUE(loaded) << error.toStdString();
+    EXPECT_EQ(loaded->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Oud"));
+    EXPECT_EQ(loaded->ForListe()->AntallFor(), 1);
+
+    // Renamed, it is named as a stable of the new name loaded from its folder.
+    ASSERT_TRUE(loaded->RegistrerNyttStallNavn(QStringLiteral("Nieuw")));
+    EXPECT_EQ(loaded->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Nieuw"));
+    ASSERT_TRUE(loaded->LagreStallen());
+    std::unique_ptr<TStall> again = LoadStableFolder(SaveFolder(m_save), QStringLiteral("Nieuw"), &checks, &errors, &error);
+    ASSERT_TRUE(again) << error.toStdString();
+    EXPECT_EQ(again->ForListe()->ForlisteNavn(), loaded->ForListe()->ForlisteNavn());
+}
+
 TEST_F(StallTest, RenameMovesFileAndFolderOrChangesNothing)
 {
     TStall stall;
@@ -579,8 +611,8 @@ TEST_F(StallTest, RenameMovesFileAndFolderOrChangesNothing)
     ASSERT_TRUE(stall.RegistrerNyttStallNavn(QStringLiteral("Weide")));
     EXPECT_EQ(stall.stallNavn, QStringLiteral("Weide"));
     EXPECT_EQ(tree.text, QStringLiteral("Weide"));
-    EXPECT_EQ(stall.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst-Weide"));
-    EXPECT_EQ(tree.listNode.text, QStringLiteral("Voederlijst-Weide"));
+    EXPECT_EQ(stall.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Weide"));
+    EXPECT_EQ(tree.listNode.text, QStringLiteral("Voederlijst_Weide"));
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Weide/Weide.hvs")));
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Weide/Mijn paard1/Mijn paard1.hvr")));
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Ny Stall")));
@@ -594,7 +626,7 @@ TEST_F(StallTest, RenameMovesFileAndFolderOrChangesNothing)
         EXPECT_EQ(m_messages.records.size(), before + 1);
         EXPECT_EQ(stall.stallNavn, QStringLiteral("Weide"));
         EXPECT_EQ(tree.text, QStringLiteral("Weide"));
-        EXPECT_EQ(stall.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst-Weide"));
+        EXPECT_EQ(stall.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Weide"));
         EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Weide/Weide.hvs")));
     }
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Bezet/Weide.hvs")));

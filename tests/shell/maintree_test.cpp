@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <memory>
 
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
 #include "shell/maintree.h"
@@ -196,6 +199,47 @@ TEST_F(MainTreeTest, TheGuarantyListIsNotDeletedAndAnotherListGoesWithItsFile)
               QStringList{QStringLiteral("Bevestig verwijdering: Winterrantsoen")});
     EXPECT_EQ(m_reg.GlobaleForlister(), QList<TForListe *>{kept});
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(MainTreeTest, TheOpenSourceListGoesWithItsDownloadedFileAfterItsOwnQuestion)
+{
+    ShellState &state = shellState();
+    const ShellState before = state;
+    const std::shared_ptr<void> restore(nullptr, [&state, before](void *) { state = before; });
+    state.openSourceListName = QStringLiteral("OpenSource31");
+    state.openSourceFileName = QStringLiteral("OpenSource31.hvf");
+    const QString file = preferences().FeedsDirectory() + state.openSourceFileName;
+    {
+        QFile downloaded(file);
+        ASSERT_TRUE(downloaded.open(QIODevice::WriteOnly));
+        downloaded.write("downloaded list");
+    }
+    auto open = std::make_unique<TForListe>();
+    open->SetForlisteNavn(state.openSourceListName);
+    TForListe *list = m_reg.AddGlobalFeedlist(std::move(open));
+    ASSERT_EQ(OpenSourceFeedList(m_reg), list);
+    int handled = 0;
+    m_tree->setOpenSourceRemoved([&handled] { ++handled; });
+
+    // No: the list, its node and its file stay.
+    m_tree->selectObject(list);
+    messages().answers = {Answer::No};
+    m_tree->popDeleteItemClick();
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("OpenSource voederlijst!\nBevestig verwijdering: OpenSource31")});
+    EXPECT_EQ(OpenSourceFeedList(m_reg), list);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(handled, 0);
+
+    // Yes: the file in the feeds folder, the list and its node go; the open-source
+    // handling runs again.
+    const int rows = m_tree->registerModel()->rowCount();
+    messages().answers = {Answer::Yes};
+    m_tree->popDeleteItemClick();
+    EXPECT_EQ(OpenSourceFeedList(m_reg), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(m_tree->registerModel()->rowCount(), rows - 1);
+    EXPECT_EQ(handled, 1);
 }
 
 TEST_F(MainTreeTest, DeletingAStableTakesItsHorsesAndFilesAndRefreshesTheCommands)
