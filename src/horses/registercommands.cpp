@@ -416,6 +416,8 @@ void DeleteFeedList(ModelRegister &reg, TForListe &list)
 
 TForListe *OpenSourceFeedList(const ModelRegister &reg)
 {
+    if (TForListe *known = reg.OpenSourceForliste())
+        return known;
     const QString name = shellState().openSourceListName;
     if (name.isEmpty())
         return nullptr;

@@ -127,8 +127,8 @@ void DeleteStable(ModelRegister &reg, TStall &stall);
 void DeleteHorse(THest &horse);
 // The list's window must be closed by the caller first.
 void DeleteFeedList(ModelRegister &reg, TForListe &list);
-// The open-source feed list of the tree: the top list named as the country's open-source
-// list; nullptr when there is none.
+// The open-source feed list of the tree: the one the start read as such, else the top list
+// named as the country's open-source list; nullptr when there is none.
 TForListe *OpenSourceFeedList(const ModelRegister &reg);
 // The question before the open-source list is deleted: "OpenSource voederlijst!" and, on
 // the next line, "Bevestig verwijdering: " + its name.
