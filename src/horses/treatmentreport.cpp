@@ -220,4 +220,35 @@ QString ReportTreatmentObjectAsHTML(const TTreatmentObj &t)
     return html + QStringLiteral("<br>") + HorseReportHeaderBlock() + HtmlDocumentEnd();
 }
 
+
+QString ShownTreatmentPage()
+{
+    QStringList lines;
+    if (!LoadTextLines(preferences().TempTreatmentHTMLFile(), lines))
+        return {};
+    return lines.join(QString());
+}
+
+TreatmentOutput TreatmentStoreOutput(const THest &horse, bool oneTreatmentShown)
+{
+    if (oneTreatmentShown)
+        return {7, ShownTreatmentPage()};
+    const TTreatmentList *list = horse.TreatmentListe();
+    return {6, list ? TreatmentReport(*list) : QString()};
+}
+
+ReportResult LagTreatmentMailFil(THest &horse, bool oneTreatmentShown)
+{
+    if (!oneTreatmentShown) {
+        if (!horse.TreatmentListe())
+            return ReportNotWritten(QStringLiteral("The treatment report was not written: the horse has no list"));
+        return LagTreatmentreportAsHTMLFil(*horse.TreatmentListe());
+    }
+    const QString path = horse.PathHorseInfoFileName(7);
+    if (path.isEmpty())
+        return ReportNotWritten(
+            QStringLiteral("The treatment page was not written: the horse %1 has no folder").arg(horse.Navn()));
+    return WriteReportFile(path, EncodeHtmlLetters(ShownTreatmentPage()) + QStringLiteral("\r\n"));
+}
+
 }  // namespace havrion

@@ -51,6 +51,22 @@ QString TreatmentReport(const TTreatmentList &list);
 // be written gives one message (see ReportResult).
 ReportResult LagTreatmentreportAsHTMLFil(const TTreatmentList &list);
 
+// The treatment page's outputs. The page shows either the whole list report or one
+// treatment, both through the temporary treatment page (TPreferences::TempTreatmentHTMLFile).
+// The shown page: the temporary file's lines joined without separators; empty when it
+// cannot be read.
+QString ShownTreatmentPage();
+// What storing takes: report 7 with the shown page when one treatment is shown, else
+// report 6 with the whole list report.
+struct TreatmentOutput {
+    int reportNo = 6;
+    QString html;
+};
+TreatmentOutput TreatmentStoreOutput(const THest &horse, bool oneTreatmentShown);
+// Writes the file mailing attaches: report 7 with the shown page (letters encoded, one
+// line) when one treatment is shown, else the list report into report 6.
+ReportResult LagTreatmentMailFil(THest &horse, bool oneTreatmentShown);
+
 // The horse owning the list, or nullptr.
 THest *OwnerHorse(const TTreatmentList &list);
 

@@ -5,8 +5,10 @@
 #include <vector>
 #include <stdexcept>
 
+#include "foundation/preferences.h"
 #include "horses/treatmentreport.h"
 #include "support/horseinstable.h"
+#include "support/testenv.h"
 
 namespace havrion {
 namespace {
@@ -111,6 +113,33 @@ TEST_F(TreatmentReportTest, GoldenListReportAndFile)
     TTreatmentList alone;
     EXPECT_FALSE(LagTreatmentreportAsHTMLFil(alone));
     EXPECT_TRUE(TreatmentReport(alone).contains(QStringLiteral(">Paard<")));
+}
+
+// The page's outputs take the shown treatment (the temporary page, lines joined) or the
+// whole list report, by what the page shows.
+TEST_F(TreatmentReportTest, OutputsTakeTheShownTreatmentOrTheListReport)
+{
+    add(TTreatmentType::Worm, QStringLiteral("Pasta"), 3);
+    ASSERT_TRUE(test::writeFileBytes(preferences().TempTreatmentHTMLFile(), "<p>Pasta\r\n f\xf8r</p>\r\n"));
+
+    const TreatmentOutput list = TreatmentStoreOutput(*m_horse, false);
+    EXPECT_EQ(list.reportNo, 6);
+    EXPECT_EQ(list.html, TreatmentReport(*this->list()));
+    const TreatmentOutput one = TreatmentStoreOutput(*m_horse, true);
+    EXPECT_EQ(one.reportNo, 7);
+    EXPECT_EQ(one.html, QStringLiteral("<p>Pasta f\u00f8r</p>"));
+
+    const ReportResult mailedOne = LagTreatmentMailFil(*m_horse, true);
+    ASSERT_TRUE(mailedOne);
+    EXPECT_EQ(mailedOne.path, m_horse->PathHorseInfoFileName(7));
+    EXPECT_EQ(test::readFileBytes(mailedOne.path), QByteArray("<p>Pasta f&oslash;r</p>\r\n"));
+    const ReportResult mailedList = LagTreatmentMailFil(*m_horse, false);
+    ASSERT_TRUE(mailedList);
+    EXPECT_EQ(mailedList.path, m_horse->PathHorseInfoFileName(6));
+
+    // Without a shown page there is nothing to take, and nothing fails.
+    QFile::remove(preferences().TempTreatmentHTMLFile());
+    EXPECT_EQ(TreatmentStoreOutput(*m_horse, true).html, QString());
 }
 
 // The list page's order and dates worked out here from the treatments: the ones not done

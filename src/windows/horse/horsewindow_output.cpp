@@ -11,6 +11,7 @@
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
+#include "horses/treatmentreport.h"
 #include "horses/rationview.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/sharedwindows.h"
@@ -86,6 +87,28 @@ StoredReportResult StoreRequirements(THest &horse, ReportStorePrompts &prompts)
 void MailRequirements(THest &horse)
 {
     const ReportResult written = LagRequirementsAsHTMLFil(horse);
+    if (written)
+        MailHorseReport(horse, written.path);
+}
+
+void CopyTreatmentsToClipboard() { CopyHorseReportToClipboard(ShownTreatmentPage()); }
+
+StoredReportResult StoreTreatments(THest &horse, bool oneTreatmentShown, ReportStorePrompts &prompts)
+{
+    const TreatmentOutput output = TreatmentStoreOutput(horse, oneTreatmentShown);
+    return StoreHorseReport(horse, output.reportNo, output.html, prompts);
+}
+
+void MailTreatments(THest &horse, bool oneTreatmentShown)
+{
+    const ReportResult written = LagTreatmentMailFil(horse, oneTreatmentShown);
+    if (written)
+        MailHorseReport(horse, written.path);
+}
+
+void MailWeighings(THest &horse)
+{
+    const ReportResult written = LagVektUtviklingAsHTMLFil(horse);
     if (written)
         MailHorseReport(horse, written.path);
 }

@@ -46,4 +46,12 @@ void CopyRequirementsToClipboard(THest &horse);
 StoredReportResult StoreRequirements(THest &horse, ReportStorePrompts &prompts);
 void MailRequirements(THest &horse);
 
+// Treatment page: the shown page to the clipboard; store and mail of report 7 (one
+// treatment shown) or 6 (the list report).
+void CopyTreatmentsToClipboard();
+StoredReportResult StoreTreatments(THest &horse, bool oneTreatmentShown, ReportStorePrompts &prompts);
+void MailTreatments(THest &horse, bool oneTreatmentShown);
+// Weighings page: mail of the weight development report (report 5).
+void MailWeighings(THest &horse);
+
 }  // namespace havrion

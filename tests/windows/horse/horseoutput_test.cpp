@@ -39,6 +39,7 @@
 #include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/horsewindow.h"
+#include "windows/horse/horsewindow_output.h"
 #include "windows/horse/horsewindow_ration.h"
 #include "windows/horse/horsewindow_shop.h"
 #include "windows/horse/horsewindowmanager.h"
@@ -216,6 +217,28 @@ TEST_F(HorseOutputTest, RequirementButtonsCopyStoreAndMailReportThree)
     click(m_window, "btnEmail_Requirement");
     EXPECT_TRUE(QFileInfo::exists(m_horse->PathHorseInfoFileName(3)));
     EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(3)));
+}
+
+// The treatment and weighing pages' outputs, for when those pages are in the window.
+TEST_F(HorseOutputTest, TreatmentAndWeighingOutputsAttachTheirReports)
+{
+    ASSERT_TRUE(test::writeFileBytes(preferences().TempTreatmentHTMLFile(), "<p>Pasta</p>\r\n"));
+    CopyTreatmentsToClipboard();
+    EXPECT_EQ(clipboardHtml(), QStringLiteral("<p>Pasta</p>"));
+    MailTreatments(*m_horse, true);
+    EXPECT_EQ(read(m_horse->PathHorseInfoFileName(7)), QByteArray("<p>Pasta</p>\r\n"));
+    EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(7)));
+    MailTreatments(*m_horse, false);
+    EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(6)));
+    MailWeighings(*m_horse);
+    EXPECT_TRUE(QFileInfo::exists(m_horse->PathHorseInfoFileName(5)));
+    EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(5)));
+
+    const QString path = storedPath(7, QStringLiteral("ontworming"));
+    answerDescription(QStringLiteral("ontworming"));
+    THorseStorePrompts prompts(&mainWindow());
+    EXPECT_EQ(StoreTreatments(*m_horse, true, prompts).path, path);
+    EXPECT_EQ(read(path), stored(QStringLiteral("<p>Pasta</p>")));
 }
 
 TEST_F(HorseOutputTest, ShopModeHidesCopyAndStoreButKeepsTheSwitchAndTheRationMail)
