@@ -14,11 +14,18 @@ const QString CR = QStringLiteral("\r");
 
 QString s(const char *text) { return QString::fromUtf8(text); }
 
-HorseControlText caption(const char *control, const QString &text) { return {s(control), text, std::nullopt}; }
-HorseControlText hint(const char *control, const QString &text) { return {s(control), std::nullopt, text}; }
-HorseControlText both(const char *control, const QString &text, const QString &tip) { return {s(control), text, tip}; }
+HorseControlText caption(const char *control, const QString &text) { return {s(control), text, std::nullopt, {}}; }
+HorseControlText hint(const char *control, const QString &text) { return {s(control), std::nullopt, text, {}}; }
+HorseControlText both(const char *control, const QString &text, const QString &tip) { return {s(control), text, tip, {}}; }
+HorseControlText withItems(HorseControlText text, const QStringList &items)
+{
+    text.items = items;
+    return text;
+}
 
 }  // namespace
+
+QStringList HorseGrowthRateItems() { return {s("Normaal"), s("Hoog")}; }
 
 QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
 {
@@ -68,12 +75,14 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
           << caption("lbsTeoretiskTilvekst", s("Theoretisch") + blank + LowerFirst(s("Toename")))
           << caption("lblSisteTilvekst", horse.ForrigeTilvekstStreng)
           << caption("lblDagensTilvekst", s("Huidige uitkomst"))
-          << both("rgOnsketVekstHastighet", s("Beoogde winst"),
-                  s("Gebruik een snelle gewichtstoename voor volbloeden, dravers en rijpaarden welke vroeg in de "
-                    "competitie komen"))
-          << both("rgYoungTraining", intensity,
-                  energyNeed + s(": ") + youngTraining1 + s(" +20%, ") + youngTraining2 + s(" +40%, ") +
-                      youngTraining3 + s(" +60%"))
+          << withItems(both("rgOnsketVekstHastighet", s("Beoogde winst"),
+                            s("Gebruik een snelle gewichtstoename voor volbloeden, dravers en rijpaarden welke vroeg "
+                              "in de competitie komen")),
+                       HorseGrowthRateItems())
+          << withItems(both("rgYoungTraining", intensity,
+                            energyNeed + s(": ") + youngTraining1 + s(" +20%, ") + youngTraining2 + s(" +40%, ") +
+                                youngTraining3 + s(" +60%")),
+                       tables.YoungTrainingNames)
           << both("cbActiveHorse", s("Actief paard"), s("Energiebehoefte toegenomen met 10%"))
           << caption("grbUnghest", s("Data over het jonge paard"))
           << hint("btnBreedHelp", s("Klik voor help") + s(": ") + s("Selecteer ras en foto"))
@@ -110,7 +119,8 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
           << caption("gbAdjustGrazing", s("Informatie over begrazing"))
           << caption("btnSelectfromStableFeedlist", s("Selecteer uit eigen voederlijst stal"))
           << caption("btnSelectOtherFeedlist", s("Selecteer uit andere voederlijsten"))
-          << caption("rgrBeiteRikelighet", s("Hoeveelheid gras in weide"))
+          << withItems(caption("rgrBeiteRikelighet", s("Hoeveelheid gras in weide")),
+                       {s("Voldoende"), s("Gemiddeld"), s("Weinig")})
           << caption("lblSelectedFeeds", s("Geselecteerde voeders"))
           << hint("lbHestensForliste", s("Dubbelklik om te tonen") + blank + LowerFirst(s("Nütrient samenstelling")) +
                                            s(". ") + s("Rechterklik") + blank + LowerFirst(feeds) + blank +

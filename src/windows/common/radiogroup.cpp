@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace havrion {
 
@@ -33,6 +34,19 @@ void TRadioGroup::setItems(const QStringList &items)
         m_buttons.append(b);
     }
     relayout();
+}
+
+void TRadioGroup::replaceItemTexts(const QStringList &items)
+{
+    if (items.size() == m_buttons.size()) {
+        for (int i = 0; i < items.size(); ++i)
+            m_buttons[i]->setText(items[i]);
+        return;
+    }
+    const int index = m_index;
+    const QSignalBlocker quiet(this);
+    setItems(items);
+    setItemIndex(index < items.size() ? index : -1);
 }
 
 QStringList TRadioGroup::items() const

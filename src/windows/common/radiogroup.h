@@ -19,6 +19,9 @@ public:
 
     // Replaces the items (none chosen afterwards, without a change signal).
     void setItems(const QStringList &items);
+    // New texts for the items. The chosen item stays chosen and nothing is signalled; a
+    // different number of texts makes new items with the same index chosen where it exists.
+    void replaceItemTexts(const QStringList &items);
     QStringList items() const;
     // Items are laid out in this many columns (filled column by column).
     void setColumns(int columns);

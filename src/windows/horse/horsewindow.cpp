@@ -27,6 +27,7 @@
 #include "ui_horsewindow.h"
 #include "windows/common/controlcaption.h"
 #include "windows/common/imagelist.h"
+#include "windows/common/radiogroup.h"
 #include "windows/common/reportview.h"
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_trainingfeeds.h"
@@ -190,6 +191,8 @@ void TfrmHorseInfo::oversett()
                     SetControlCaption(control, *text.caption);
                 if (text.hint)
                     control->setToolTip(*text.hint);
+                if (auto *group = qobject_cast<TRadioGroup *>(control); group && text.items)
+                    group->replaceItemTexts(*text.items);
             }
     // The page tabs.
     const QString feeds = QStringLiteral("Voeder(s)");

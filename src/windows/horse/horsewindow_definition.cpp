@@ -22,6 +22,7 @@
 #include "foundation/usermessages.h"
 #include "foundation/vekt.h"
 #include "horses/hesttekster.h"
+#include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
 #include "ui_horsewindow.h"
@@ -156,7 +157,7 @@ void TfrmHorseInfo::fillChoiceLists()
     ui->rgblodstype->setItems(firstOf(nationalTables().BloodTypeNames, 3));
     ui->rgKjonn->setItems(firstOf(nationalTables().SexTypeNames, 2));
     ui->rgYoungTraining->setItems(firstOf(nationalTables().YoungTrainingNames, 4));
-    ui->rgOnsketVekstHastighet->setItems({QStringLiteral("Normal"), QStringLiteral("Rask")});
+    ui->rgOnsketVekstHastighet->setItems(HorseGrowthRateItems());
 }
 
 void TfrmHorseInfo::markInvalid(QWidget *control, bool invalid)

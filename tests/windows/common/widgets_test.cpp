@@ -84,6 +84,24 @@ TEST(RadioGroup, ValueSetByCodeRunsTheHandlerOnce)
     EXPECT_EQ(handled.size(), 3);
 }
 
+TEST(RadioGroup, NewItemTextsKeepTheChosenItemQuietly)
+{
+    TRadioGroup group;
+    group.setItems({QStringLiteral("Normal"), QStringLiteral("Rask")});
+    group.setItemIndex(1);
+    QList<int> handled;
+    QObject::connect(&group, &TRadioGroup::itemIndexChanged, [&handled](int i) { handled.append(i); });
+    group.replaceItemTexts({QStringLiteral("Normaal"), QStringLiteral("Hoog")});
+    EXPECT_EQ(group.items(), (QStringList{QStringLiteral("Normaal"), QStringLiteral("Hoog")}));
+    EXPECT_EQ(group.itemIndex(), 1);
+    // Another number of items: the index stays where it exists.
+    group.replaceItemTexts({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    EXPECT_EQ(group.count(), 3);
+    EXPECT_EQ(group.itemIndex(), 1);
+    EXPECT_TRUE(group.button(1)->isChecked());
+    EXPECT_TRUE(handled.isEmpty());
+}
+
 TEST(SpinButtons, TwoRepeatingButtons)
 {
     TSpinButtons spin;

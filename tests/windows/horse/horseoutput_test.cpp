@@ -38,6 +38,7 @@
 #include "support/modalanswer.h"
 #include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/common/radiogroup.h"
 #include "windows/horse/horsewindow.h"
 #include "windows/horse/horsewindow_output.h"
 #include "windows/horse/horsewindow_ration.h"
@@ -374,6 +375,10 @@ TEST_F(HorseOutputTest, TranslationSetsTheTabsAndTheRequirementHints)
     EXPECT_EQ(control<QCheckBox>(m_window, "cbNutrientErrorsInPrint")->text(),
               QStringLiteral("Rapport met informatie over nütrient tekort of overschot"));
     EXPECT_EQ(control<QGroupBox>(m_window, "rgblodstype")->title(), QStringLiteral(" Bloedtype "));
+    EXPECT_EQ(control<TRadioGroup>(m_window, "rgrBeiteRikelighet")->items(),
+              (QStringList{QStringLiteral("Voldoende"), QStringLiteral("Gemiddeld"), QStringLiteral("Weinig")}));
+    EXPECT_EQ(control<TRadioGroup>(m_window, "rgOnsketVekstHastighet")->items(),
+              (QStringList{QStringLiteral("Normaal"), QStringLiteral("Hoog")}));
 }
 
 }  // namespace
