@@ -18,8 +18,7 @@
 
 namespace havrion {
 
-class TBenchFeed : public StreamedObject
-{
+class TBenchFeed : public StreamedObject {
     Q_OBJECT
 public:
     enum Kind { fkGrovfor, fkKraftfor, fkTilskudd };
@@ -112,8 +111,7 @@ public:
     Kind m_ForType = fkGrovfor;
 };
 
-class TBenchList : public StreamedObject
-{
+class TBenchList : public StreamedObject {
     Q_OBJECT
     Q_PROPERTY(QString ListeNavn MEMBER m_navn)
 public:
@@ -276,7 +274,10 @@ void readJson(TBenchList &list, const QByteArray &bytes)
         setFromJson(*new TBenchFeed(&list), feed.toObject());
 }
 
-void readText(TBenchList &list, const QByteArray &bytes) { ReadComponentFromText(list, bytes, QStringLiteral("bench")); }
+void readText(TBenchList &list, const QByteArray &bytes)
+{
+    ReadComponentFromText(list, bytes, QStringLiteral("bench"));
+}
 
 QByteArray fileBytes(const std::string &path)
 {
@@ -287,8 +288,7 @@ QByteArray fileBytes(const std::string &path)
 }
 
 // One file of each form; both readers must make the same objects.
-struct Files
-{
+struct Files {
     QTemporaryDir folder;
     std::string text = folder.filePath(QStringLiteral("list.hvf")).toStdString();
     std::string json = folder.filePath(QStringLiteral("list.json")).toStdString();

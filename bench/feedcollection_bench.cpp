@@ -77,8 +77,7 @@ double peerLoadMs(const QString &path)
         return -1;
     QByteArray decoded = QByteArray::fromBase64(file.readAll());
     pugi::xml_document document;
-    if (!document.load_buffer_inplace(decoded.data(), size_t(decoded.size()), pugi::parse_default,
-                                      pugi::encoding_utf8))
+    if (!document.load_buffer_inplace(decoded.data(), size_t(decoded.size()), pugi::parse_default, pugi::encoding_utf8))
         return -1;
     const double ms = msSince(start);
     benchmark::DoNotOptimize(document.first_child().first_child());

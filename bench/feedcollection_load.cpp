@@ -47,8 +47,8 @@ void report(std::chrono::steady_clock::time_point start, double cpuStart, long b
 {
     const auto end = std::chrono::steady_clock::now();
     std::printf("ms=%.2f cpu_ms=%.2f maxrss_kb=%ld base_kb=%ld items=%ld\n",
-                std::chrono::duration<double, std::milli>(end - start).count(), cpuMs() - cpuStart, maxRssKb(),
-                baseKb, items);
+                std::chrono::duration<double, std::milli>(end - start).count(), cpuMs() - cpuStart, maxRssKb(), baseKb,
+                items);
 }
 
 void dropFromCache(const char *path)
@@ -93,7 +93,8 @@ int main(int argc, char **argv)
         return 1;
     QByteArray decoded = QByteArray::fromBase64(file.readAll());
     pugi::xml_document document;
-    if (document.load_buffer_inplace(decoded.data(), size_t(decoded.size()), pugi::parse_default, pugi::encoding_utf8)) {
+    if (document.load_buffer_inplace(decoded.data(), size_t(decoded.size()), pugi::parse_default,
+                                     pugi::encoding_utf8)) {
         items = 0;
         for (pugi::xml_node feed = document.first_child().first_child(); feed; feed = feed.next_sibling())
             ++items;

@@ -64,7 +64,9 @@ struct World {
             auto *feed = new TFor;
             feed->SetFornavn(QStringLiteral("Voer %1").arg(count - i, 4, 10, QLatin1Char('0')));
             feed->SetFortype(categories[i % 10]);
-            feed->SetBrand(i % 7 == 0 ? GenericBrand : i % 11 == 0 ? MyFeedBrand : QStringLiteral("Merk %1").arg(i % 40));
+            feed->SetBrand(i % 7 == 0    ? GenericBrand
+                           : i % 11 == 0 ? MyFeedBrand
+                                         : QStringLiteral("Merk %1").arg(i % 40));
             feed->SetKanIkkeEndres(i % 3 == 0);
             feed->SetKommersieltFor(i % 3 == 0 || i % 5 == 0);
             feed->SetTorrStoff(85 + i % 10);
@@ -116,7 +118,8 @@ void BM_SelectionClick(benchmark::State &state)
     TForListeInfo *window = w.windows->open(*w.list);
     auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"));
     World::paint(window);
-    QTreeWidgetItem *feed = tree->findItems(QStringLiteral("Voer 1000"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QTreeWidgetItem *feed =
+        tree->findItems(QStringLiteral("Voer 1000"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
     for (QTreeWidgetItem *p = feed ? feed->parent() : nullptr; p; p = p->parent())
         p->setExpanded(true);
     for (auto _ : state) {

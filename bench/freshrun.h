@@ -9,8 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
-#include <time.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,8 +30,7 @@ namespace havrion::bench {
 
 // What a task measured itself: wall-clock and CPU milliseconds (on a busy machine the wall
 // clock also counts the time other processes had the processor).
-struct Measured
-{
+struct Measured {
     double wallMs = 0;
     double cpuMs = 0;
     // Peak resident memory of the process in MB, when the task reports it.
@@ -39,8 +38,7 @@ struct Measured
 };
 
 // Measures from its construction.
-class Stopwatch
-{
+class Stopwatch {
 public:
     Stopwatch() : m_wall(std::chrono::steady_clock::now()), m_cpu(cpuNow()) {}
     Measured elapsed() const
@@ -69,8 +67,7 @@ inline std::map<std::string, FreshTaskFunction> &freshTasks()
     return tasks;
 }
 
-struct FreshTask
-{
+struct FreshTask {
     FreshTask(const char *name, FreshTaskFunction task) { freshTasks()[name] = std::move(task); }
 };
 
@@ -170,5 +167,5 @@ inline int benchMain(int argc, char **argv)
 
 }  // namespace havrion::bench
 
-#define HAVRION_BENCH_MAIN() \
+#define HAVRION_BENCH_MAIN()                                                                                           \
     int main(int argc, char **argv) { return havrion::bench::benchMain(argc, argv); }

@@ -55,8 +55,8 @@ inline THest *MakeBenchHorse(QObject &stall, const BenchRation &ration)
     horse->SetNavn(QStringLiteral("Bench"));
     horse->VektListe()->Add(QDate::currentDate(), 520);
     horse->Fodselsdato = QDate::currentDate().addYears(-9);
-    const char *nutrients[] = {"Energy", "Protein", "Calcium", "Phosphorus", "Magnesium", "Sodium",
-                               "Potassium", "Chlor", "Fibre", "Starch", "Sugar", "Fat"};
+    const char *nutrients[] = {"Energy",    "Protein", "Calcium", "Phosphorus", "Magnesium", "Sodium",
+                               "Potassium", "Chlor",   "Fibre",   "Starch",     "Sugar",     "Fat"};
     int f = 0;
     for (const BenchRation::Group &group : {ration.roughage, ration.concentrate, ration.supplement})
         for (int i = 0; i < group.feeds; ++i, ++f) {

@@ -37,10 +37,7 @@ QByteArray header()
            "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n";
 }
 
-QByteArray date(int day)
-{
-    return QByteArray::number(day % 28 + 1) + "-" + QByteArray::number(day % 12 + 1) + "-2026";
-}
+QByteArray date(int day) { return QByteArray::number(day % 28 + 1) + "-" + QByteArray::number(day % 12 + 1) + "-2026"; }
 
 QByteArray diary(qsizetype bytes)
 {
@@ -52,7 +49,8 @@ QByteArray diary(qsizetype bytes)
                "Hij liep h\\'e9\\'e9l soepel en was na afloop snel droog.\\par\r\n";
         rtf += "Middag op de weide met Bella; de hoeven nagekeken, links voor iets warm maar niet "
                "kreupel. Smid komt volgende week, kosten \\'80 85,00 voor vier ijzers \\u8470? 12.\\par\r\n";
-        rtf += "Rantsoen " + date(day) + "\\line Hooi 6,0 kg\\line Haver 1,5 kg\\line Lijnzaad 0,2 kg"
+        rtf += "Rantsoen " + date(day) +
+               "\\line Hooi 6,0 kg\\line Haver 1,5 kg\\line Lijnzaad 0,2 kg"
                "\\line Energie en eiwit voldoende\\par\r\n";
         if (day % 5 == 0)
             rtf += "\\cf1 Let op:\\cf0  ontworming over twee weken, dan \\ul twee dagen\\ulnone  binnen.\\par\r\n";
@@ -64,8 +62,8 @@ QByteArray busyDiary(qsizetype bytes)
 {
     QByteArray rtf = header();
     for (int day = 0; rtf.size() < bytes; ++day) {
-        rtf += "\\pard\\sa200\\sl276\\slmult1\\b\\f0\\fs22 Dag " + QByteArray::number(day) + " \\endash  " +
-               date(day) + "\\b0\\par\r\n";
+        rtf += "\\pard\\sa200\\sl276\\slmult1\\b\\f0\\fs22 Dag " + QByteArray::number(day) + " \\endash  " + date(day) +
+               "\\b0\\par\r\n";
         rtf += "Blesen kreeg \\i hooi\\i0  6 kg, \\i haver\\i0  1,5 kg en \\i lijnzaad\\i0  0,2 kg. "
                "Gewicht 540 kg, conditie goed; h\\'e9\\'e9l rustig op de weide, \\'80 12,50 voor de smid.\\par\r\n";
         rtf += "\\cf1 Let op:\\cf0  na de ontworming twee dagen binnen houden \\u8470? " + QByteArray::number(day) +

@@ -75,8 +75,8 @@ void checkOptimum(benchmark::State &state, const RationProblem &p)
     double price = 0;
     MinimerRasjonsPris(p, status, amounts, price);
     const test::Outcome reference = test::glpkSolve(p);
-    if (status != SimplexOptimum || reference.status != SimplexOptimum
-        || std::fabs(price - reference.price) > 1e-6 * std::max(1.0, std::fabs(price)))
+    if (status != SimplexOptimum || reference.status != SimplexOptimum ||
+        std::fabs(price - reference.price) > 1e-6 * std::max(1.0, std::fabs(price)))
         state.SkipWithError("the optimiser and GLPK disagree on the benchmark problem");
     state.counters["rows"] = RationRowCount(p);
 }

@@ -25,8 +25,8 @@
 #include "freshrun.h"
 #include "horses/hest.h"
 #include "horses/modelregister.h"
-#include "horses/startloading.h"
 #include "horses/stall.h"
+#include "horses/startloading.h"
 
 namespace havrion {
 namespace {

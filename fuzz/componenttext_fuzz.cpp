@@ -12,8 +12,7 @@
 
 namespace havrion {
 
-class TFuzzFont : public StreamedObject
-{
+class TFuzzFont : public StreamedObject {
     Q_OBJECT
     Q_PROPERTY(QString Name MEMBER m_name)
     Q_PROPERTY(QStringList Lines MEMBER m_lines)
@@ -29,8 +28,7 @@ public:
     QByteArray m_data;
 };
 
-class TFuzzObject : public StreamedObject
-{
+class TFuzzObject : public StreamedObject {
     Q_OBJECT
 public:
     enum Kind { kA, kB, kC };

@@ -1,6 +1,6 @@
 // Fuzz target for the XML reader of the feed collection: any input must read or stop with
-// an error, never crash, and read the same handed over in pieces as whole; what loads as a collection writes back into text that loads again,
-// and after one pass (which settles number forms and line ends) to the same text.
+// an error, never crash, and read the same handed over in pieces as whole; what loads as a collection writes back into
+// text that loads again, and after one pass (which settles number forms and line ends) to the same text.
 
 #include <algorithm>
 #include <cstdio>
@@ -51,7 +51,8 @@ public:
     explicit PieceSource(const QByteArray &bytes) : m_bytes(bytes) {}
     qsizetype read(char *buffer, qsizetype capacity) override
     {
-        const qsizetype piece = m_bytes.isEmpty() ? 1 : 1 + (static_cast<unsigned char>(m_bytes[m_at % m_bytes.size()]) % 13);
+        const qsizetype piece =
+            m_bytes.isEmpty() ? 1 : 1 + (static_cast<unsigned char>(m_bytes[m_at % m_bytes.size()]) % 13);
         const qsizetype n = std::min({piece, capacity, m_bytes.size() - m_at});
         memcpy(buffer, m_bytes.constData() + m_at, size_t(n));
         m_at += n;

@@ -4,11 +4,11 @@
 // (a bare "Feed" document is wrapped into the server's reply form first). Nothing may
 // crash; what the download stores must save into a collection text that loads again.
 
+#include "componentfiles.h"
 #include "feeds/feedcollection.h"
 #include "feeds/vendrelfeedupdate.h"
 #include "foundation/vendrelfeedio.h"
 #include "foundation/webservice.h"
-#include "componentfiles.h"
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"
 

@@ -34,8 +34,8 @@
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
 #include "shell/programblock.h"
-#include "windows/common/clicklabel.h"
 #include "support/scriptedmessages.h"
+#include "windows/common/clicklabel.h"
 
 namespace havrion {
 namespace {
@@ -193,7 +193,10 @@ void BM_Start(benchmark::State &state, const std::string &task)
     state.counters["wall_ms"] = m.wallMs;
     state.counters["cpu_ms"] = m.cpuMs;
 }
-BENCHMARK_CAPTURE(BM_Start, havrion, std::string("havrion"))->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Start, havrion, std::string("havrion"))
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Start, bare_main_window, std::string("bare"))
     ->Iterations(1)
     ->UseManualTime()

@@ -71,14 +71,15 @@ void TBrand::ReadFromXMLNode(const QDomElement &node)
 QString TBrand::AsXML(int indent) const
 {
     const QString crlf = QStringLiteral("\r\n");
-    QString text = SpaceString(indent) + XmlOpenTag(kBrand) + XmlAttribute(QStringLiteral("id"), QString::number(BrandID)) +
+    QString text = SpaceString(indent) + XmlOpenTag(kBrand) +
+                   XmlAttribute(QStringLiteral("id"), QString::number(BrandID)) +
                    XmlAttribute(QStringLiteral("name"), Name) +
                    XmlAttribute(QStringLiteral("member_brand"), BoolToText(GuarantyBrand)) + XmlTagClose() + crlf;
     text += SpaceString(indent + 2) + XmlStartTag(QStringLiteral("country_list")) + crlf;
     for (const auto &[country, url] : FBrandCountryURLs)
         text += SpaceString(indent + 4) + XmlOpenTag(QStringLiteral("country")) +
-                XmlAttribute(QStringLiteral("id"), QString::number(country)) + XmlAttribute(QStringLiteral("url"), url) +
-                XmlEmptyTagClose() + crlf;
+                XmlAttribute(QStringLiteral("id"), QString::number(country)) +
+                XmlAttribute(QStringLiteral("url"), url) + XmlEmptyTagClose() + crlf;
     text += SpaceString(indent + 2) + XmlEndTag(QStringLiteral("country_list")) + crlf;
     text += SpaceString(indent) + XmlEndTag(kBrand) + crlf;
     return text;
@@ -192,10 +193,7 @@ bool parseCompanyList(const QByteArray &xml, TBrands &into, QString *error)
 
 }  // namespace
 
-bool TBrands::LoadFromVendrelXML(const QByteArray &xml, QString *error)
-{
-    return parseCompanyList(xml, *this, error);
-}
+bool TBrands::LoadFromVendrelXML(const QByteArray &xml, QString *error) { return parseCompanyList(xml, *this, error); }
 
 void TBrands::LoadFromVendrelXMLFile()
 {

@@ -3,13 +3,13 @@
 // addresses per country. One process-wide collection, a cache of the server's list
 // ("VendrelFeedBrands.xml") saved as "BrandsCollection.xml" in the temporary folder.
 
+#include "foundation/sharedtexts.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QDomElement>
 #include <QString>
 #include <map>
 #include <memory>
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 

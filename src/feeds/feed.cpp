@@ -2,8 +2,8 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QLocale>
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -68,10 +68,7 @@ std::optional<double> plainDecimal(QByteArrayView raw)
     return value;
 }
 
-QString element(const char *name, const QString &value)
-{
-    return XmlElement(QString::fromLatin1(name), value);
-}
+QString element(const char *name, const QString &value) { return XmlElement(QString::fromLatin1(name), value); }
 
 bool isAsciiName(QByteArrayView raw)
 {
@@ -220,8 +217,7 @@ int XmlTextToInt(const QString &text, const QString &elementName)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw ConversionError(
-            QStringLiteral("'%1' is not a valid integer value (element %2)").arg(text, elementName));
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value (element %2)").arg(text, elementName));
     return value;
 }
 
@@ -257,12 +253,9 @@ FeedElementData FeedElementData::fromNode(const QDomElement &feedNode)
 // ---- TFeed: contents ---------------------------------------------------------------
 
 TFeed::TFeed(const TNutrientOrganizer *organizer)
-    : m_organizer(organizer ? organizer : &GlobalNutrientOrganizer()),
-      m_updatedDate(1899, 12, 30),
-      m_updatedTime(0, 0),
+    : m_organizer(organizer ? organizer : &GlobalNutrientOrganizer()), m_updatedDate(1899, 12, 30), m_updatedTime(0, 0),
       m_updatedOther(ZeroDateTime())
-{
-}
+{}
 
 template <class Feed, class F>
 void TFeed::forEachNutrient(Feed &feed, F f)
@@ -343,10 +336,7 @@ void TFeed::RemoveNutrient(const QString &key)
     }
 }
 
-const TNutrient *TFeed::GetNutrient(const QString &key) const
-{
-    return const_cast<TFeed *>(this)->GetNutrient(key);
-}
+const TNutrient *TFeed::GetNutrient(const QString &key) const { return const_cast<TFeed *>(this)->GetNutrient(key); }
 
 TNutrient *TFeed::GetNutrient(const QString &key)
 {
@@ -519,12 +509,9 @@ int TFeed::FeedIcon() const
 {
     const int row = std::min(FeedClassOfType(intFeedType), 3);  // 0 roughage .. 3 diet and medicinal
     switch (intFeedSource) {
-    case TFeedSource::guaranty:
-        return (intBrandName == GenericBrand ? 26 : 22) + row;
-    case TFeedSource::publicsource:
-        return 26 + row;
-    case TFeedSource::ownersource:
-        return 30 + row;
+    case TFeedSource::guaranty: return (intBrandName == GenericBrand ? 26 : 22) + row;
+    case TFeedSource::publicsource: return 26 + row;
+    case TFeedSource::ownersource: return 30 + row;
     }
     return 26 + row;
 }
@@ -536,12 +523,9 @@ QString TFeed::GetNutrientFontColor(const QString &key) const
     if (intFeedSource != TFeedSource::ownersource || !n)
         return black;
     switch (n->NutrientSource()) {
-    case TNutrientSource::nsTemplated:
-        return QStringLiteral("<font color=\"grey\">");
-    case TNutrientSource::nsUserdefined:
-        return QStringLiteral("<font color=\"green\">");
-    case TNutrientSource::nsAnalysed:
-        break;
+    case TNutrientSource::nsTemplated: return QStringLiteral("<font color=\"grey\">");
+    case TNutrientSource::nsUserdefined: return QStringLiteral("<font color=\"green\">");
+    case TNutrientSource::nsAnalysed: break;
     }
     return black;
 }
@@ -680,7 +664,7 @@ enum FeedField {
 };
 
 constexpr QByteArrayView FeedFieldNames[FeedFieldCount] = {
-    "FeedName",  "Brand",       "BrandID",  "FeedSource", "FeedTemplate", "FeedType", "Origin",
+    "FeedName",  "Brand",       "BrandID",  "FeedSource", "FeedTemplate", "FeedType",  "Origin",
     "DryMatter", "CarotenRich", "UserText", "FeedURL",    "Updated",      "VendrelID", "Nutrients"};
 
 // The field of a child name; the children usually come in the order of the last feed.
@@ -827,8 +811,7 @@ bool FeedElementReader::read(XmlScanner &reader, TFeed &feed)
             plain[field] = true;
             continue;
         }
-        default:
-            break;
+        default: break;
         }
         texts[field] = reader.decode(raw);
     }
@@ -836,8 +819,7 @@ bool FeedElementReader::read(XmlScanner &reader, TFeed &feed)
         return false;
 
     const auto integer = [&](int field) {
-        return plain[field] ? ints[field]
-                            : XmlTextToInt(texts[field], QString::fromLatin1(FeedFieldNames[field]));
+        return plain[field] ? ints[field] : XmlTextToInt(texts[field], QString::fromLatin1(FeedFieldNames[field]));
     };
     feed.intFeedName = texts[fFeedName];
     feed.intBrandName = texts[fBrand];
@@ -939,8 +921,8 @@ QString TFeed::report(bool complete) const
         html += cell + color + GetNutrientValueText(key) + QStringLiteral("</td>");
         if (complete) {
             if (intDryMatter > 0)
-                html += cell + color + FloatToFixedPadded(8, known ? m_organizer->GetDec(key) : 2,
-                                                          GetNutrientDMValue(key)) +
+                html += cell + color +
+                        FloatToFixedPadded(8, known ? m_organizer->GetDec(key) : 2, GetNutrientDMValue(key)) +
                         QStringLiteral("</td>");
             else
                 html += emptyCell;

@@ -176,8 +176,8 @@ private:
     void setSlot(int key, TNutrient nutrient);
     QString updatedText() const;
 
-    std::vector<TNutrient> m_slots;             // at the name's key in the nutrient key table
-    std::bitset<NutrientKeyLimit> m_present;    // the slots that hold a nutrient
+    std::vector<TNutrient> m_slots;                               // at the name's key in the nutrient key table
+    std::bitset<NutrientKeyLimit> m_present;                      // the slots that hold a nutrient
     std::vector<std::pair<QString, TNutrient>> m_otherNutrients;  // names outside the table, sorted
     int m_nutrientCount = 0;
     const TNutrientOrganizer *m_organizer;
@@ -214,8 +214,8 @@ public:
 
 private:
     struct ReadNutrient {
-        int key;           // in the nutrient key table, or -1
-        QString name;      // when the table does not hold it
+        int key;       // in the nutrient key table, or -1
+        QString name;  // when the table does not hold it
         double value;
         TNutrientSource source;
     };

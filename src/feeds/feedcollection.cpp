@@ -9,10 +9,10 @@
 
 #include "feeds/feedfiles.h"
 #include "feeds/xmlscanner.h"
+#include "foundation/directories.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
-#include "foundation/directories.h"
 #include "platform/codepage.h"
 #include "platform/knownfolders.h"
 
@@ -331,7 +331,9 @@ bool readCollection(XmlScanner &reader, TFeedCollection &collection, const QStri
             if (!feeds.read(reader, *feed))
                 break;
         } catch (const ConversionError &e) {
-            userMessages().error(errorIn + QStringLiteral("Feed at line %1: %2").arg(reader.lineNumberAt(start)).arg(QString::fromUtf8(e.what())));
+            userMessages().error(
+                errorIn +
+                QStringLiteral("Feed at line %1: %2").arg(reader.lineNumberAt(start)).arg(QString::fromUtf8(e.what())));
             return false;
         }
         reader.keepFrom(-1);
@@ -339,7 +341,8 @@ bool readCollection(XmlScanner &reader, TFeedCollection &collection, const QStri
         collection.AddFeed(number, std::move(feed));
     }
     if (reader.hasError()) {
-        userMessages().error(errorIn + QStringLiteral("%1 (line %2)").arg(reader.errorString()).arg(reader.lineNumber()));
+        userMessages().error(errorIn +
+                             QStringLiteral("%1 (line %2)").arg(reader.errorString()).arg(reader.lineNumber()));
         return false;
     }
     return true;
@@ -410,8 +413,8 @@ bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country)
     const QString target = QDir(feedsFolder).filePath(TFeedCollection::CollectionFileName);
     if (QFile::exists(target))
         return true;
-    const QString starter = findFileIgnoringCase(
-        dataFolder(), kFeedsFolderName + QStringLiteral("/%1/").arg(country) + TFeedCollection::CollectionFileName);
+    const QString starter = findFileIgnoringCase(dataFolder(), kFeedsFolderName + QStringLiteral("/%1/").arg(country) +
+                                                                   TFeedCollection::CollectionFileName);
     if (starter.isEmpty() || !QDir().mkpath(feedsFolder))
         return false;
     return QFile::copy(starter, target);

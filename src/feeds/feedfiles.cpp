@@ -1,7 +1,6 @@
 #include "feeds/feedfiles.h"
 #include "platform/safesave.h"
 
-
 namespace havrion {
 
 bool WriteWholeFile(const QString &fileName, const QByteArray &bytes, QString *error)

@@ -6,8 +6,8 @@
 
 #include "feeds/brands.h"
 #include "feeds/feedfiles.h"
-#include "foundation/componenttext.h"
 #include "foundation/clock.h"
+#include "foundation/componenttext.h"
 #include "foundation/countries.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/nationaltables.h"
@@ -240,7 +240,8 @@ double TFeedList::TotalKiloFeed() const
 double TFeedList::TotalKiloDM() const
 {
     double sum = 0;
-    forEachWithFeed([&](int, const TFeedInfo &info, const TFeed &feed) { sum += info.Kilo() * feed.DryMatter() / 100.0; });
+    forEachWithFeed(
+        [&](int, const TFeedInfo &info, const TFeed &feed) { sum += info.Kilo() * feed.DryMatter() / 100.0; });
     return sum;
 }
 
@@ -266,7 +267,8 @@ bool TFeedList::HasPastureFeed() const { return GetFeedCount(TFeedType::pasture)
 int TFeedList::GetFeedCount(TFeedClass types) const
 {
     int count = 0;
-    forEachWithFeed([&](int, const TFeedInfo &, const TFeed &feed) { count += InFeedClass(types, int(feed.FeedType())); });
+    forEachWithFeed(
+        [&](int, const TFeedInfo &, const TFeed &feed) { count += InFeedClass(types, int(feed.FeedType())); });
     return count;
 }
 
@@ -323,7 +325,8 @@ int TFeedList::SelectedCount() const
 int TFeedList::SelectedCount(TFeedType type) const
 {
     int count = 0;
-    forEachWithFeed([&](int, const TFeedInfo &info, const TFeed &feed) { count += info.Selected() && feed.FeedType() == type; });
+    forEachWithFeed(
+        [&](int, const TFeedInfo &info, const TFeed &feed) { count += info.Selected() && feed.FeedType() == type; });
     return count;
 }
 
@@ -383,7 +386,8 @@ void TFeedList::GetFeedNamesTypeSortedAsStringList(QStringList &list) const
 void TFeedList::GetFeedIDsTypeSortedAsStringList(QStringList &list) const
 {
     std::vector<std::pair<QString, int>> byName;
-    forEachWithFeed([&](int number, const TFeedInfo &, const TFeed &feed) { byName.emplace_back(feed.FeedName(), number); });
+    forEachWithFeed(
+        [&](int number, const TFeedInfo &, const TFeed &feed) { byName.emplace_back(feed.FeedName(), number); });
     std::stable_sort(byName.begin(), byName.end(),
                      [](const auto &a, const auto &b) { return lessIgnoringCase(a.first, b.first); });
     for (const auto &entry : byName)
@@ -460,7 +464,8 @@ QString TFeedList::FileText() const
     QString text = XMLHeaderLine + XmlLineEnd();
     text += XmlStartTag(QStringLiteral("FeedList")) + XmlLineEnd();
     text += QStringLiteral("  ") + XmlElement(QStringLiteral("Name"), FeedListName) + XmlLineEnd();
-    text += QStringLiteral("  ") + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated)) + XmlLineEnd();
+    text +=
+        QStringLiteral("  ") + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated)) + XmlLineEnd();
     for (const auto &[number, info] : FeedListFeedDict)
         info->SaveToStream(text, 2, number);
     text += XmlEndTag(QStringLiteral("FeedList"));

@@ -31,11 +31,9 @@ int FeedGroupImage(int category)
 
 FeedListTreeBuilder::FeedListTreeBuilder(const QString &listName, const QStringList &roughageOrder)
     : FeedListTreeBuilder(FeedTreeRules{listName}, roughageOrder)
-{
-}
+{}
 
-FeedListTreeBuilder::FeedListTreeBuilder(const FeedTreeRules &rules, const QStringList &roughageOrder)
-    : m_rules(rules)
+FeedListTreeBuilder::FeedListTreeBuilder(const FeedTreeRules &rules, const QStringList &roughageOrder) : m_rules(rules)
 {
     m_root.kind = FeedListTreeNode::List;
     m_root.text = rules.rootText;

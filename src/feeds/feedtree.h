@@ -34,14 +34,14 @@ inline constexpr int OpenSource = 67;
 
 // Where the feed trees of the program differ; the defaults are the feed-list window's.
 struct FeedTreeRules {
-    QString rootText;                   // the list's name in the feed-list window
-    bool ownBrandFirst = true;          // the own feeds' brand first, the generic one after it
-    bool blankBrandIsGeneric = false;   // a feed without brand goes under the generic brand
-    bool brandImageOfLastFeed = true;   // the brand node shows the feed placed last (else first)
-    bool genericRoughageOrder = true;   // generic roughages follow the roughage order list
-    bool brandFeedsByName = true;       // every brand's feeds by name (else only the generic
-                                        // brand's, the others in list order)
-    bool feedBeforeNamesake = true;     // a feed goes before a feed of the same name (else after)
+    QString rootText;                  // the list's name in the feed-list window
+    bool ownBrandFirst = true;         // the own feeds' brand first, the generic one after it
+    bool blankBrandIsGeneric = false;  // a feed without brand goes under the generic brand
+    bool brandImageOfLastFeed = true;  // the brand node shows the feed placed last (else first)
+    bool genericRoughageOrder = true;  // generic roughages follow the roughage order list
+    bool brandFeedsByName = true;      // every brand's feeds by name (else only the generic
+                                       // brand's, the others in list order)
+    bool feedBeforeNamesake = true;    // a feed goes before a feed of the same name (else after)
 };
 
 struct FeedListTreeNode {
@@ -49,8 +49,8 @@ struct FeedListTreeNode {
     Kind kind = List;
     QString text;
     int image = 0;
-    int groupOrder = -1;      // category nodes: 0 to 3 by group, 4 for no group
-    TFor *feed = nullptr;     // feed nodes
+    int groupOrder = -1;   // category nodes: 0 to 3 by group, 4 for no group
+    TFor *feed = nullptr;  // feed nodes
     std::vector<FeedListTreeNode> children;
 };
 

@@ -28,12 +28,18 @@ struct CategoryInfo {
     double defaultDryMatter;
 };
 const CategoryInfo kCategories[AntallForkategorier] = {
-    {"Pasture", TFeedType::pasture, 0},          {"Hay", TFeedType::hay, 85},
-    {"Haylage", TFeedType::haylage, 35},         {"Concentrate", TFeedType::concentrate, 90},
-    {"Vitamin/Mineral", TFeedType::vitminmix, 93}, {"FeedMix/TMR", TFeedType::feedmix_tmr, 50},
-    {"Hay", TFeedType::hay, 0},                  {"Concentrate", TFeedType::concentrate, 0},
-    {"Grain", TFeedType::grain, 0},              {"Vitamin/Mineral", TFeedType::vitminmix, 0},
-    {"Pasture", TFeedType::pasture, 15},         {"", TFeedType::feedmix_tmr, 0},
+    {"Pasture", TFeedType::pasture, 0},
+    {"Hay", TFeedType::hay, 85},
+    {"Haylage", TFeedType::haylage, 35},
+    {"Concentrate", TFeedType::concentrate, 90},
+    {"Vitamin/Mineral", TFeedType::vitminmix, 93},
+    {"FeedMix/TMR", TFeedType::feedmix_tmr, 50},
+    {"Hay", TFeedType::hay, 0},
+    {"Concentrate", TFeedType::concentrate, 0},
+    {"Grain", TFeedType::grain, 0},
+    {"Vitamin/Mineral", TFeedType::vitminmix, 0},
+    {"Pasture", TFeedType::pasture, 15},
+    {"", TFeedType::feedmix_tmr, 0},
 };
 
 bool validCategory(int category) { return category >= 0 && category < AntallForkategorier; }
@@ -59,24 +65,18 @@ TNutrientAnalyse flagOf(QChar c)
 TNutrientSource sourceOfFlag(TNutrientAnalyse flag)
 {
     switch (flag) {
-    case TNutrientAnalyse::Templated:
-        return TNutrientSource::nsTemplated;
-    case TNutrientAnalyse::Userdefined:
-        return TNutrientSource::nsUserdefined;
-    default:
-        return TNutrientSource::nsAnalysed;
+    case TNutrientAnalyse::Templated: return TNutrientSource::nsTemplated;
+    case TNutrientAnalyse::Userdefined: return TNutrientSource::nsUserdefined;
+    default: return TNutrientSource::nsAnalysed;
     }
 }
 
 TNutrientAnalyse flagOfSource(TNutrientSource source)
 {
     switch (source) {
-    case TNutrientSource::nsTemplated:
-        return TNutrientAnalyse::Templated;
-    case TNutrientSource::nsUserdefined:
-        return TNutrientAnalyse::Userdefined;
-    default:
-        return TNutrientAnalyse::Analysed;
+    case TNutrientSource::nsTemplated: return TNutrientAnalyse::Templated;
+    case TNutrientSource::nsUserdefined: return TNutrientAnalyse::Userdefined;
+    default: return TNutrientAnalyse::Analysed;
     }
 }
 
@@ -100,28 +100,17 @@ bool originEnergyRecord(int origin, TEnergyRecord &record)
     using B = TEnergyBasis;
     using U = TEnergyUnit;
     switch (origin) {
-    case 1:
-        record = {C::nrc2007, B::DE, U::MCal, 1.0};
-        return true;
+    case 1: record = {C::nrc2007, B::DE, U::MCal, 1.0}; return true;
     case 31:
     case 33:
     case 45:
-    case 47:
-        record = {C::fransk, B::NE, U::fe, 1.0};
-        return true;
+    case 47: record = {C::fransk, B::NE, U::fe, 1.0}; return true;
     case 34:
-    case 44:
-        record = {C::nrc2007, B::DE, U::MJ, 1.0};
-        return true;
+    case 44: record = {C::nrc2007, B::DE, U::MJ, 1.0}; return true;
     case 46:
-    case 358:
-        record = {C::fransk, B::ME, U::MJ, 1.0};
-        return true;
-    case 49:
-        record = {C::fransk, B::DE, U::MJ, 1.0};
-        return true;
-    default:
-        return false;  // no conversion for other countries
+    case 358: record = {C::fransk, B::ME, U::MJ, 1.0}; return true;
+    case 49: record = {C::fransk, B::DE, U::MJ, 1.0}; return true;
+    default: return false;  // no conversion for other countries
     }
 }
 
@@ -130,10 +119,8 @@ bool originEnergyRecord(int origin, TEnergyRecord &record)
 // ---- Construction, copy and files ----------------------------------------------------------
 
 TFor::TFor(QObject *owner)
-    : StreamedObject(owner),
-      intNutrientAnalysisString(OldAnalysisCount, QLatin1Char('0')),
-      IntAnalyser(new TAnalyseArray(this)),
-      FFeed(std::make_unique<TFeed>(&GlobalNutrientOrganizer()))
+    : StreamedObject(owner), intNutrientAnalysisString(OldAnalysisCount, QLatin1Char('0')),
+      IntAnalyser(new TAnalyseArray(this)), FFeed(std::make_unique<TFeed>(&GlobalNutrientOrganizer()))
 {
     FFeed->SetDryMatter(85);
     // The embedded feed describes a new own hay, as the fields do.
@@ -266,12 +253,9 @@ bool TFor::CannotbeChanged() const { return FFeed->FeedSource() == TFeedSource::
 bool TFor::CommercialFor() const
 {
     switch (FFeed->FeedSource()) {
-    case TFeedSource::publicsource:
-        return true;
-    case TFeedSource::guaranty:
-        return Brand() != ForTexts::AlgemeenVoeder;
-    default:
-        return false;
+    case TFeedSource::publicsource: return true;
+    case TFeedSource::guaranty: return Brand() != ForTexts::AlgemeenVoeder;
+    default: return false;
     }
 }
 
@@ -332,10 +316,7 @@ void TFor::setFlagAt(int index, TNutrientAnalyse value)
         intNutrientAnalysisString[index] = flagChar(value);
 }
 
-void TFor::SetNutrientDefinition(TNutrientAnalyse value)
-{
-    intNutrientAnalysisString.fill(flagChar(value));
-}
+void TFor::SetNutrientDefinition(TNutrientAnalyse value) { intNutrientAnalysisString.fill(flagChar(value)); }
 
 void TFor::SetCalciumPhosphorNutrientAnalysisDefinition()
 {
@@ -431,8 +412,8 @@ QString TFor::DCABInFeed() const
 
 bool TFor::ErIdentiskMed(const TFor &other) const
 {
-    if (IntFornavn != other.IntFornavn || IntPris != other.IntPris || Brand() != other.Brand()
-        || TorrStoff() != other.TorrStoff())
+    if (IntFornavn != other.IntFornavn || IntPris != other.IntPris || Brand() != other.Brand() ||
+        TorrStoff() != other.TorrStoff())
         return false;
     for (int i = 0; i < IntAnalyser->count(); ++i)
         if (IntAnalyser->GetAnalyse(i) != other.IntAnalyser->GetAnalyse(i))
@@ -516,14 +497,10 @@ QString TFor::GetBrandText() const
 TFeedSortOrder TFor::CategorySortOrder() const
 {
     switch (classOf(IntFortype)) {
-    case 0:
-        return TFeedSortOrder::GrovForSortorder;
-    case 1:
-        return TFeedSortOrder::KraftForSortorder;
-    case 2:
-        return TFeedSortOrder::TilskuddsforSortOrder;
-    default:
-        return TFeedSortOrder::annetforSortorder;
+    case 0: return TFeedSortOrder::GrovForSortorder;
+    case 1: return TFeedSortOrder::KraftForSortorder;
+    case 2: return TFeedSortOrder::TilskuddsforSortOrder;
+    default: return TFeedSortOrder::annetforSortorder;
     }
 }
 
@@ -679,25 +656,14 @@ void TFor::SetValuesFromTFeed(const TFeed *source)
     // 2. Category from the type.
     const bool garanti = source->FeedSource() == TFeedSource::guaranty;
     switch (source->FeedType()) {
-    case TFeedType::pasture:
-        IntFortype = garanti ? 10 : 0;
-        break;
-    case TFeedType::haylage:
-        IntFortype = garanti ? 6 : 2;
-        break;
+    case TFeedType::pasture: IntFortype = garanti ? 10 : 0; break;
+    case TFeedType::haylage: IntFortype = garanti ? 6 : 2; break;
     case TFeedType::hay:
-    case TFeedType::roots:
-        IntFortype = garanti ? 6 : 1;
-        break;
+    case TFeedType::roots: IntFortype = garanti ? 6 : 1; break;
     case TFeedType::concentrate:
-    case TFeedType::grain:
-        IntFortype = garanti ? 7 : 3;
-        break;
-    case TFeedType::vitminmix:
-        IntFortype = garanti ? 9 : 4;
-        break;
-    default:
-        break;
+    case TFeedType::grain: IntFortype = garanti ? 7 : 3; break;
+    case TFeedType::vitminmix: IntFortype = garanti ? 9 : 4; break;
+    default: break;
     }
     // 3. Number and descriptive fields.
     IntFornummer = TemplatePictureNumber(source->FeedTemplate());
@@ -725,12 +691,11 @@ void TFor::SetValuesFromTFeed(const TFeed *source)
             if (name == QLatin1String("Energy") && convertEnergy) {
                 if (source->Origin() == 49 && IForKlasse(GrovforKategorier, IntFortype))
                     value *= 1.25;
-                value = TEnergyProteinCalculation::EnergyValue(value, source->FeedType(), origin,
-                                                               inForce->EnergyRecord());
+                value =
+                    TEnergyProteinCalculation::EnergyValue(value, source->FeedType(), origin, inForce->EnergyRecord());
             } else if (name == QLatin1String("Protein") && inForce) {
-                value = TEnergyProteinCalculation::ProteinValue(value, source->FeedType(),
-                                                                source->GetProteinCalculationSystem(),
-                                                                inForce->ProteinBeregning());
+                value = TEnergyProteinCalculation::ProteinValue(
+                    value, source->FeedType(), source->GetProteinCalculationSystem(), inForce->ProteinBeregning());
             }
             nutrient = TNutrient(name, value, from->NutrientSource());
         }
@@ -860,8 +825,8 @@ QString TFor::GetAsStringWithAllocation() const
 QStringList TFor::GetNutrientsInfo(bool includeZeroValues) const
 {
     QStringList lines{QString()};
-    lines << ForTexts::DrogeStof + QStringLiteral(": ")
-                 + (FloatToFixedPadded(6, 1, TorrStoff()) + QStringLiteral(" %")).trimmed();
+    lines << ForTexts::DrogeStof + QStringLiteral(": ") +
+                 (FloatToFixedPadded(6, 1, TorrStoff()) + QStringLiteral(" %")).trimmed();
     for (int i = 0; i < OldAnalysisCount; ++i) {
         if (i == CalciumPhosphorusIndex)
             continue;
@@ -872,39 +837,38 @@ QStringList TFor::GetNutrientsInfo(bool includeZeroValues) const
         if (value == 0 && !includeZeroValues)
             continue;
         if (i == 0)
-            lines << NationalNutrientName(0) + QStringLiteral(": ") + FloatToFixedText(6, 2, value)
-                         + QStringLiteral(" FU");
+            lines << NationalNutrientName(0) + QStringLiteral(": ") + FloatToFixedText(6, 2, value) +
+                         QStringLiteral(" FU");
         else
-            lines << GlobalNutrientOrganizer().GetName(name) + QStringLiteral(": ") + FloatToFixedText(6, 2, value)
-                         + QLatin1Char(' ') + FFeed->GetNutrientUnitText(name);
+            lines << GlobalNutrientOrganizer().GetName(name) + QStringLiteral(": ") + FloatToFixedText(6, 2, value) +
+                         QLatin1Char(' ') + FFeed->GetNutrientUnitText(name);
     }
     return lines;
 }
 
 QString TFor::ReportTest() const
 {
-    return QStringList{IntFornavn, Brand(), QStringLiteral("Fortype = ") + QString::number(IntFortype),
+    return QStringList{IntFornavn,
+                       Brand(),
+                       QStringLiteral("Fortype = ") + QString::number(IntFortype),
                        QStringLiteral("Kanikkeendres = ") + BoolToText(IntKanIkkeEndres),
                        QStringLiteral("KommersieltFor = ") + BoolToText(IntKommersieltFor),
-                       QStringLiteral("Energi = ") + QString::number(IntAnalyser->GetAnalyse(0))
-                           + QStringLiteral("   Protein = ") + QString::number(IntAnalyser->GetAnalyse(1))
-                           + QStringLiteral("  TS = ") + QString::number(TorrStoff()),
+                       QStringLiteral("Energi = ") + QString::number(IntAnalyser->GetAnalyse(0)) +
+                           QStringLiteral("   Protein = ") + QString::number(IntAnalyser->GetAnalyse(1)) +
+                           QStringLiteral("  TS = ") + QString::number(TorrStoff()),
                        QString::number(FFeed->NutrientValue(QStringLiteral("Energy")))}
         .join(QLatin1Char('\r'));
 }
 
 void TFor::ReportKontrollStreng(const QString &text) const
 {
-    userMessages().information(text + QLatin1Char('\r') + QStringLiteral("Ny kontrolstreng->")
-                               + intNutrientAnalysisString + QStringLiteral("<-"));
+    userMessages().information(text + QLatin1Char('\r') + QStringLiteral("Ny kontrolstreng->") +
+                               intNutrientAnalysisString + QStringLiteral("<-"));
 }
 
 void TFor::PrintAnalyser() const { userMessages().information(QStringLiteral("TFor.Printanalyser")); }
 
-int TFor::CheckSum() const
-{
-    return ChecksumOfBytes(WriteComponentToText(*this) + FormatComponentReal(Ufordelt));
-}
+int TFor::CheckSum() const { return ChecksumOfBytes(WriteComponentToText(*this) + FormatComponentReal(Ufordelt)); }
 
 void registerForClasses()
 {

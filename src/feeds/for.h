@@ -66,7 +66,7 @@ inline const QString DrogeStof = QStringLiteral("Droge stof");
 struct TForEditorValues {
     QString name;
     QString userText;
-    double dryMatter = 0.0;  // percent
+    double dryMatter = 0.0;            // percent
     bool showsPerKgDryMatter = false;  // the editor shows values per kilo of dry matter
     double price = 0.0;
     int category = 1;
@@ -184,9 +184,9 @@ public:
 
     bool Endret = false;
     std::array<double, 10> IntForFordeling{};  // working copy of the kilos per meal 0..9
-    double Ufordelt = 0.0;                      // kilos not yet split over meals
+    double Ufordelt = 0.0;                     // kilos not yet split over meals
     int StartCheckSum = 0;
-    QString Documentation;                      // import log of a laboratory analysis
+    QString Documentation;  // import log of a laboratory analysis
 
     // ---- Analysis access (global nutrient names) ---------------------------------
     // "CalciumPhosporus": calcium / phosphorus of the embedded feed (0 without

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMetaProperty>
+#include <QSet>
 #include <algorithm>
 #include <map>
-#include <QSet>
 
 #include "feeds/feedlist.h"
 #include "foundation/clock.h"
@@ -171,10 +171,7 @@ void TForListe::loaded()
 
 // ---- Access and navigation ------------------------------------------------------------
 
-TFor *TForListe::GetFor(int index) const
-{
-    return index >= 0 && index < m_liste.size() ? m_liste.at(index) : nullptr;
-}
+TFor *TForListe::GetFor(int index) const { return index >= 0 && index < m_liste.size() ? m_liste.at(index) : nullptr; }
 
 void TForListe::SetFor(int index, TFor *feed)
 {
@@ -382,10 +379,10 @@ void TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
 void TForListe::writeToFile(const QString &fileName)
 {
     if (fileName.isEmpty())
-        throw ComponentTextError(ComponentTextError::FileOpen,
-                                 QStringLiteral("The feed list \"%1\" cannot be saved: its name cannot be a file name")
-                                     .arg(m_navn),
-                                 fileName);
+        throw ComponentTextError(
+            ComponentTextError::FileOpen,
+            QStringLiteral("The feed list \"%1\" cannot be saved: its name cannot be a file name").arg(m_navn),
+            fileName);
     m_versjon = ProgramVersion;
     m_epString = GenerateEPString();
     WriteComponentToFile(*this, fileName);
@@ -418,18 +415,19 @@ bool TForListe::RegistrerNyttNavn(const QString &newName)
     // Another list's file under the new name would be overwritten by the next save. A
     // different spelling of this list's own file on a case-insensitive disk is no other list.
     const bool ownFile = !oldFile.isEmpty() && QFileInfo(oldFile).isFile();
-    if (!newFile.isEmpty() && QFileInfo::exists(newFile)
-        && (!ownFile || QFileInfo(newFile).canonicalFilePath() != QFileInfo(oldFile).canonicalFilePath())) {
+    if (!newFile.isEmpty() && QFileInfo::exists(newFile) &&
+        (!ownFile || QFileInfo(newFile).canonicalFilePath() != QFileInfo(oldFile).canonicalFilePath())) {
         userMessages().error(
             QStringLiteral("A feed list named \"%1\" already exists (%2); the list keeps its name \"%3\".")
                 .arg(newName, newFile, oldName));
         return false;
     }
     // Only the list's own file in the feeds folder is moved; the name changes only when it moved.
-    if (ownFile && !newFile.isEmpty() && oldFile != newFile && IsInsideFolder(oldFile, feedsFolder())
-        && !QFile::rename(oldFile, newFile)) {
-        userMessages().error(QStringLiteral("The feed list \"%1\" could not be renamed to \"%2\": %3 could not be moved.")
-                                 .arg(oldName, newName, oldFile));
+    if (ownFile && !newFile.isEmpty() && oldFile != newFile && IsInsideFolder(oldFile, feedsFolder()) &&
+        !QFile::rename(oldFile, newFile)) {
+        userMessages().error(
+            QStringLiteral("The feed list \"%1\" could not be renamed to \"%2\": %3 could not be moved.")
+                .arg(oldName, newName, oldFile));
         return false;
     }
     m_navn = newName;
@@ -445,8 +443,8 @@ bool TForListe::SlettForlisteFiler()
         return true;
     // The list deletes only its own file inside the feeds folder, whatever a file says.
     const QString suffix = QFileInfo(m_filNavn).suffix().toLower();
-    if (!IsInsideFolder(m_filNavn, feedsFolder()) || !QFileInfo(m_filNavn).isFile()
-        || (QLatin1Char('.') + suffix != FeedListExtension && QLatin1Char('.') + suffix != MixListExtension))
+    if (!IsInsideFolder(m_filNavn, feedsFolder()) || !QFileInfo(m_filNavn).isFile() ||
+        (QLatin1Char('.') + suffix != FeedListExtension && QLatin1Char('.') + suffix != MixListExtension))
         return false;
     return QFile::remove(m_filNavn);
 }
@@ -512,9 +510,9 @@ void TForListe::SetEPPropertiesFromEPString()
 
 QString TForListe::InfoStreng() const
 {
-    return ForListeTexts::LaatstGewijzigd + QStringLiteral(": ")
-           + QLocale().toString(m_endretDato, QLocale::ShortFormat) + QLatin1Char('\r')
-           + EnergyRecordDescription(m_ep) + QLatin1Char('\r') + ProteinInfoStreng();
+    return ForListeTexts::LaatstGewijzigd + QStringLiteral(": ") +
+           QLocale().toString(m_endretDato, QLocale::ShortFormat) + QLatin1Char('\r') + EnergyRecordDescription(m_ep) +
+           QLatin1Char('\r') + ProteinInfoStreng();
 }
 
 QString TForListe::ProteinInfoStreng() const
@@ -570,8 +568,8 @@ std::unique_ptr<TForListe> TForListe::NewMixListFrom(const TForListe &source)
     mix->ForListeType = ForListeTyp::MixForliste;
     mix->m_forBlanding = true;
     mix->m_forblandingstype = 11;
-    mix->m_navn = source.m_navn.contains(ForListeTexts::MixPrefix) ? source.m_navn
-                                                                   : ForListeTexts::MixPrefix + source.m_navn;
+    mix->m_navn =
+        source.m_navn.contains(ForListeTexts::MixPrefix) ? source.m_navn : ForListeTexts::MixPrefix + source.m_navn;
     if (source.ForListeType == ForListeTyp::MixForliste)
         for (const TFor *feed : source.m_liste)
             mix->Add(feed->Autokopier(mix.get()));

@@ -306,14 +306,14 @@ public:
     // Sum over selected roughage of value * kilos; "Roughage_DM" and "Total_DM" give a
     // message and 0.
     double GiMengdeStoffIGrovfor(const QString &name) const;
-    double GiMengdeKraftfor() const;       // kilos of dry matter of selected concentrates
-    double GiMengdeTilskuddsFor() const;   // kilos of dry matter of selected supplements
-    double SaltInnhold() const;            // salt from sodium
+    double GiMengdeKraftfor() const;      // kilos of dry matter of selected concentrates
+    double GiMengdeTilskuddsFor() const;  // kilos of dry matter of selected supplements
+    double SaltInnhold() const;           // salt from sodium
     double RasjonsPris() const;
     double KiloFormiddelTotalt() const;
     double GetTrueVitA() const;
     double GetTrueIron() const;
-    double BlandingsTorrstoff() const;     // percent; 100 for an empty mixture
+    double BlandingsTorrstoff() const;  // percent; 100 for an empty mixture
     double InnholdPrKilo(const QString &name) const;
     // For a mix list a new feed owned by the list (not added to it) describing the
     // mixture; nullptr for another list.

@@ -5,9 +5,9 @@
 #include <QSet>
 #include <cmath>
 
-#include "feeds/forlisteberegning.h"
 #include "feeds/feed.h"
 #include "feeds/forliste.h"
+#include "feeds/forlisteberegning.h"
 #include "foundation/usermessages.h"
 
 namespace havrion {
@@ -97,8 +97,8 @@ double TForListe::GiMengdeStoff(const QString &name) const
 double TForListe::GiMengdeStoffIGrovfor(const QString &name) const
 {
     if (name == RoughageDM || name == TotalDM) {
-        userMessages().information(QStringLiteral("Could not calculate nutrient ") + name + QStringLiteral(" in ")
-                                   + m_navn);
+        userMessages().information(QStringLiteral("Could not calculate nutrient ") + name + QStringLiteral(" in ") +
+                                   m_navn);
         return 0.0;
     }
     return sumOver(
@@ -139,8 +139,7 @@ double TForListe::KiloFormiddelTotalt() const
 double TForListe::GetTrueVitA() const
 {
     return sumOver(
-        m_liste,
-        [](const TFor &f) { return inClass(f, KraftforKategorier) || inClass(f, TilskuddsforKategorier); },
+        m_liste, [](const TFor &f) { return inClass(f, KraftforKategorier) || inClass(f, TilskuddsforKategorier); },
         [](const TFor &f) { return f.GetNutrientValue(QStringLiteral("Vitamin_A")) * f.TildeltKg(); });
 }
 
@@ -160,8 +159,8 @@ double TForListe::BlandingsTorrstoff() const
     if (total == 0)
         return 100.0;
     return sumOver(
-               m_liste, [](const TFor &) { return true; }, [](const TFor &f) { return f.TorrstoffMengde(); })
-           * 100.0 / total;
+               m_liste, [](const TFor &) { return true; }, [](const TFor &f) { return f.TorrstoffMengde(); }) *
+           100.0 / total;
 }
 
 double TForListe::InnholdPrKilo(const QString &name) const
@@ -174,8 +173,8 @@ double TForListe::InnholdPrKilo(const QString &name) const
         if (!(phosphorus > 0))
             return 0.0;
         return sumOver(m_liste, all,
-                       [](const TFor &f) { return f.GetNutrientValue(QStringLiteral("Calcium")) * f.TildeltKg(); })
-               / phosphorus;
+                       [](const TFor &f) { return f.GetNutrientValue(QStringLiteral("Calcium")) * f.TildeltKg(); }) /
+               phosphorus;
     }
     const double total = KiloFormiddelTotalt();
     if (total == 0)
@@ -359,9 +358,8 @@ QString TForListe::GiEForNavnStreng(int /*index*/) const
 void TForListe::AutoSorter()
 {
     // Pasture, the other roughages, concentrates, grains, supplements.
-    static constexpr std::array<TForKlasse, 5> groups = {BeiteKategorier, feedClassOf({1, 2, 6}),
-                                                         feedClassOf({3, 7}), feedClassOf({8}),
-                                                         TilskuddsforKategorier};
+    static constexpr std::array<TForKlasse, 5> groups = {BeiteKategorier, feedClassOf({1, 2, 6}), feedClassOf({3, 7}),
+                                                         feedClassOf({8}), TilskuddsforKategorier};
     QList<TFor *> sorted;
     sorted.reserve(m_liste.size());
     TForKlasse placed = 0;

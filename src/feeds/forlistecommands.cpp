@@ -150,24 +150,24 @@ QString AnalysisHeading(const TFor &feed)
 
 bool FeedEditorChanged(const TFor &original, const TFor &edited)
 {
-    return !original.ErIdentiskMed(edited) || original.Fortype() != edited.Fortype()
-           || original.KarotenRikt() != edited.KarotenRikt() || original.UserText() != edited.UserText();
+    return !original.ErIdentiskMed(edited) || original.Fortype() != edited.Fortype() ||
+           original.KarotenRikt() != edited.KarotenRikt() || original.UserText() != edited.UserText();
 }
 
 namespace {
 void tellAdded(const TForListe &list, const QString &name)
 {
-    userMessages().information(T::NieuwVoeder + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') + T::IsToegevoegdAan
-                               + QLatin1Char(' ') + LowerFirst(T::Voederlijst) + QLatin1Char(' ') + list.ForlisteNavn()
-                               + QLatin1Char('!'));
+    userMessages().information(T::NieuwVoeder + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
+                               T::IsToegevoegdAan + QLatin1Char(' ') + LowerFirst(T::Voederlijst) + QLatin1Char(' ') +
+                               list.ForlisteNavn() + QLatin1Char('!'));
 }
 
 bool refuseDuplicate(const TForListe &list, const QString &name)
 {
     if (!list.FinnForNodeFraNavn(name))
         return false;
-    userMessages().warning(T::Voedernaam + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') + T::StaatAlInDeVoederlijst
-                           + QStringLiteral(". ") + T::GeefNieuweNaamAan + QLatin1Char('!'));
+    userMessages().warning(T::Voedernaam + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
+                           T::StaatAlInDeVoederlijst + QStringLiteral(". ") + T::GeefNieuweNaamAan + QLatin1Char('!'));
     return true;
 }
 
@@ -208,11 +208,11 @@ FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor
         } else {
             const QString yes = quoted(TranslateButtonWord(QStringLiteral("Yes"), ButtonYes));
             const QString no = quoted(TranslateButtonWord(QStringLiteral("No"), ButtonNo));
-            const QString question = T::VoederS + QLatin1Char(' ') + quoted(name) + QStringLiteral(": ")
-                                     + T::DeNaamIsVerandert + QStringLiteral("!\n\n") + T::KlikOp + QLatin1Char(' ')
-                                     + yes + QLatin1Char(' ') + T::HuidigeNaam + QLatin1Char('\n') + T::KlikOp
-                                     + QLatin1Char(' ') + no + QLatin1Char(' ') + T::OorspronkelijkeNaam
-                                     + QStringLiteral(" (") + oldName + QLatin1Char(')');
+            const QString question = T::VoederS + QLatin1Char(' ') + quoted(name) + QStringLiteral(": ") +
+                                     T::DeNaamIsVerandert + QStringLiteral("!\n\n") + T::KlikOp + QLatin1Char(' ') +
+                                     yes + QLatin1Char(' ') + T::HuidigeNaam + QLatin1Char('\n') + T::KlikOp +
+                                     QLatin1Char(' ') + no + QLatin1Char(' ') + T::OorspronkelijkeNaam +
+                                     QStringLiteral(" (") + oldName + QLatin1Char(')');
             switch (userMessages().question(question, true)) {
             case UserMessages::Answer::Yes:
                 // The new name joins the list beside the old feed: it must not be taken.
@@ -222,14 +222,13 @@ FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor
                 tellAdded(list, name);
                 break;
             case UserMessages::Answer::No:
-                userMessages().information(quoted(name) + QLatin1Char(' ') + LowerFirst(T::OpgeslagenAls)
-                                           + QLatin1Char(' ') + quoted(oldName));
+                userMessages().information(quoted(name) + QLatin1Char(' ') + LowerFirst(T::OpgeslagenAls) +
+                                           QLatin1Char(' ') + quoted(oldName));
                 edited.SetFornavn(oldName);
                 list.Remove(shown);
                 result = appendCopy(list, edited);
                 break;
-            default:
-                return FeedStoreResult::KeepOpen;
+            default: return FeedStoreResult::KeepOpen;
             }
         }
     }
@@ -298,7 +297,8 @@ FeedWebPage FeedWebPageFor(const TFor &feed, const QString &nationalWebPage, con
     }
     if (!IsWebPageAddress(page.address)) {
         page = FeedWebPage();
-        page.message = QStringLiteral("URL ") + LowerFirst(T::Ontbrekende) + QLatin1Char('/') + LowerFirst(T::NietGevonden);
+        page.message =
+            QStringLiteral("URL ") + LowerFirst(T::Ontbrekende) + QLatin1Char('/') + LowerFirst(T::NietGevonden);
     }
     return page;
 }

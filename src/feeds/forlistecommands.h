@@ -68,14 +68,14 @@ QString EPSettingSummary(const TEnProList &settings, int index);
 
 // ---- Pages ------------------------------------------------------------------------------
 struct ForListePages {
-    bool pricesTab = false;           // tsFeedPrices
-    bool priceField = false;          // PrisFelt enabled
-    bool changePricesInHorses = false;// cbChangeFeedPricesInHorses checked
-    bool brandListTab = false;        // tsRekkeFolge
-    bool feedsTab = false;            // tsFeeds (selected feeds exist)
-    bool feedEditTab = false;         // tsFeedEdit
-    bool selectionCommands = false;   // btnSlettValgte, btnVisValgte, miEndreViseFor
-    bool newFeedButton = false;       // btnNewFeed
+    bool pricesTab = false;             // tsFeedPrices
+    bool priceField = false;            // PrisFelt enabled
+    bool changePricesInHorses = false;  // cbChangeFeedPricesInHorses checked
+    bool brandListTab = false;          // tsRekkeFolge
+    bool feedsTab = false;              // tsFeeds (selected feeds exist)
+    bool feedEditTab = false;           // tsFeedEdit
+    bool selectionCommands = false;     // btnSlettValgte, btnVisValgte, miEndreViseFor
+    bool newFeedButton = false;         // btnNewFeed
     int selectedFeeds = 0;
 };
 // What the window offers for the list: the guaranty list never gets the prices page (nor
@@ -137,7 +137,6 @@ struct FeedWebPage {
 // own feeds, the feed's own web page, or, for a locked commercial feed without one, the web
 // page of the feed company that sells its brand. An address that is not a web page counts as
 // missing; an unpaid feed gets no page.
-FeedWebPage FeedWebPageFor(const TFor &feed, const QString &nationalWebPage,
-                           const QVector<FeedCompanyRec> &companies);
+FeedWebPage FeedWebPageFor(const TFor &feed, const QString &nationalWebPage, const QVector<FeedCompanyRec> &companies);
 
 }  // namespace havrion

@@ -20,10 +20,8 @@ bool isFrenchOrDutch(TEnergyCalculation system)
 double toMJ(double energy, const TEnergiRec &rec)
 {
     switch (rec.EnergiEnhet) {
-    case TEnergyUnit::MCal:
-        return energy * MJPerMCal;
-    case TEnergyUnit::MJ:
-        return energy;
+    case TEnergyUnit::MCal: return energy * MJPerMCal;
+    case TEnergyUnit::MJ: return energy;
     case TEnergyUnit::fe:
         energy *= ByggKonstant(rec.EnergiBasis);
         return rec.EnergiFaktor != 0 ? energy / rec.EnergiFaktor : energy;
@@ -34,12 +32,9 @@ double toMJ(double energy, const TEnergiRec &rec)
 double fromMJ(double mj, const TEnergiRec &rec)
 {
     switch (rec.EnergiEnhet) {
-    case TEnergyUnit::MCal:
-        return mj * (1.0 / MJPerMCal);
-    case TEnergyUnit::MJ:
-        return mj;
-    case TEnergyUnit::fe:
-        return mj / ByggKonstant(rec.EnergiBasis) * rec.EnergiFaktor;
+    case TEnergyUnit::MCal: return mj * (1.0 / MJPerMCal);
+    case TEnergyUnit::MJ: return mj;
+    case TEnergyUnit::fe: return mj / ByggKonstant(rec.EnergiBasis) * rec.EnergiFaktor;
     }
     return mj;
 }
@@ -48,22 +43,16 @@ double toME(double e, TEnergyBasis basis, TForkategorier category)
 {
     if (IForKlasse(GrovforKategorier, category)) {
         switch (basis) {
-        case TEnergyBasis::DE:
-            return category == OwnHaylage ? 0.8636 * e - 0.5889 : 0.8569 * e - 0.1757;
-        case TEnergyBasis::NE:
-            return 1.542 * e + 0.328 - 0.024 * e * e;
-        case TEnergyBasis::ME:
-            return e;
+        case TEnergyBasis::DE: return category == OwnHaylage ? 0.8636 * e - 0.5889 : 0.8569 * e - 0.1757;
+        case TEnergyBasis::NE: return 1.542 * e + 0.328 - 0.024 * e * e;
+        case TEnergyBasis::ME: return e;
         }
         return e;
     }
     switch (basis) {
-    case TEnergyBasis::DE:
-        return 0.9 * e;
-    case TEnergyBasis::NE:
-        return 1.27 * e;
-    case TEnergyBasis::ME:
-        return e;
+    case TEnergyBasis::DE: return 0.9 * e;
+    case TEnergyBasis::NE: return 1.27 * e;
+    case TEnergyBasis::ME: return e;
     }
     return e;
 }
@@ -72,22 +61,16 @@ double fromME(double me, TEnergyBasis basis, TForkategorier category)
 {
     if (IForKlasse(GrovforKategorier, category)) {
         switch (basis) {
-        case TEnergyBasis::DE:
-            return category == OwnHaylage ? 1.158 * me + 0.682 : 1.167 * me + 0.205;
-        case TEnergyBasis::NE:
-            return 0.59 * me - 0.051 + 0.0121 * me * me;
-        case TEnergyBasis::ME:
-            return me;
+        case TEnergyBasis::DE: return category == OwnHaylage ? 1.158 * me + 0.682 : 1.167 * me + 0.205;
+        case TEnergyBasis::NE: return 0.59 * me - 0.051 + 0.0121 * me * me;
+        case TEnergyBasis::ME: return me;
         }
         return me;
     }
     switch (basis) {
-    case TEnergyBasis::DE:
-        return me * (1.0 / 0.9);
-    case TEnergyBasis::NE:
-        return me * (1.0 / 1.27);
-    case TEnergyBasis::ME:
-        return me;
+    case TEnergyBasis::DE: return me * (1.0 / 0.9);
+    case TEnergyBasis::NE: return me * (1.0 / 1.27);
+    case TEnergyBasis::ME: return me;
     }
     return me;
 }
@@ -100,27 +83,23 @@ double GiByggEnergi(const TEnergiRec &rec)
 {
     const double barley = ByggKonstant(rec.EnergiBasis);
     switch (rec.EnergiEnhet) {
-    case TEnergyUnit::MCal:
-        return barley / 3.5 * rec.EnergiFaktor;
-    case TEnergyUnit::fe:
-        return rec.EnergiFaktor * 1.0;
-    case TEnergyUnit::MJ:
-        return barley;
+    case TEnergyUnit::MCal: return barley / 3.5 * rec.EnergiFaktor;
+    case TEnergyUnit::fe: return rec.EnergiFaktor * 1.0;
+    case TEnergyUnit::MJ: return barley;
     }
     return barley;
 }
 
 bool IdenticalEPCalculation(const TEnergiRec &a, const TEnergiRec &b)
 {
-    return a.EnergiBeregning == b.EnergiBeregning && a.EnergiBasis == b.EnergiBasis
-           && a.EnergiEnhet == b.EnergiEnhet && a.EnergiFaktor == b.EnergiFaktor
-           && a.ProteinBeregning == b.ProteinBeregning;
+    return a.EnergiBeregning == b.EnergiBeregning && a.EnergiBasis == b.EnergiBasis && a.EnergiEnhet == b.EnergiEnhet &&
+           a.EnergiFaktor == b.EnergiFaktor && a.ProteinBeregning == b.ProteinBeregning;
 }
 
 double EnergySystemFactors::forCategory(TForkategorier category) const
 {
     return IForKlasse(KraftforKategorier, category) || IForKlasse(TilskuddsforKategorier, category) ? Concentrate
-                                                                                                   : Roughage;
+                                                                                                    : Roughage;
 }
 
 EnergySystemFactors EnergySystemConversionFactors(TEnergyCalculation own, TEnergyCalculation foreign)
@@ -195,8 +174,8 @@ bool TForListe::SynkroniserEnergiBeregninger(const TEnergiRec &rec, TProteinCalc
     // A factor of 0 would turn every energy into 0; it cannot name a setting.
     if (!IsValidEnergyFactor(rec.EnergiFaktor))
         return false;
-    if (m_ep.EnergiEnhet == rec.EnergiEnhet && m_ep.EnergiBasis == rec.EnergiBasis
-        && m_ep.EnergiFaktor == rec.EnergiFaktor && GiProteinsystem() == protein)
+    if (m_ep.EnergiEnhet == rec.EnergiEnhet && m_ep.EnergiBasis == rec.EnergiBasis &&
+        m_ep.EnergiFaktor == rec.EnergiFaktor && GiProteinsystem() == protein)
         return true;
     SetEnergySystemConversionFactors(rec);
     const EnergySystemFactors factors{Roughage_EnergySystemConversionFactor, Concentrate_EnergySystemConversionFactor};

@@ -42,7 +42,10 @@ constexpr int LastStandardIndex = 23;
 constexpr int BiotinIndex = 24;
 constexpr int VitaminCIndex = 32;
 
-QString leftCell(const QString &content) { return QStringLiteral("<td Align=\"left\">") + content + QStringLiteral("</td>"); }
+QString leftCell(const QString &content)
+{
+    return QStringLiteral("<td Align=\"left\">") + content + QStringLiteral("</td>");
+}
 QString centerCell(const QString &content)
 {
     return QStringLiteral("<td Align=\"center\">") + content + QStringLiteral("</td>");
@@ -61,7 +64,11 @@ QString displayName(const char *name) { return XmlEscape(GlobalNutrientOrganizer
 
 QString extraName(int number) { return XmlEscape(ExtraNutrientName(country(), number)); }
 
-bool showInRation(int index) { return index >= 0 && index < int(nationalTables().UseNutrientInRation.size()) && nationalTables().UseNutrientInRation[index]; }
+bool showInRation(int index)
+{
+    return index >= 0 && index < int(nationalTables().UseNutrientInRation.size()) &&
+           nationalTables().UseNutrientInRation[index];
+}
 
 // Page head, caption with the feed's name and today's date, and the colour legend.
 QString feedPageStart(const TFor &feed)
@@ -83,12 +90,9 @@ QString FontColor(const TFor &feed, int index)
 {
     if (IForKlasse(EgetforKategorier, feed.Fortype())) {
         switch (feed.GetNutrAn(index)) {
-        case TNutrientAnalyse::Analysed:
-            break;
-        case TNutrientAnalyse::Templated:
-            return QStringLiteral("<font color=\"grey\">");
-        case TNutrientAnalyse::Userdefined:
-            return QStringLiteral("<font color=\"green\">");
+        case TNutrientAnalyse::Analysed: break;
+        case TNutrientAnalyse::Templated: return QStringLiteral("<font color=\"grey\">");
+        case TNutrientAnalyse::Userdefined: return QStringLiteral("<font color=\"green\">");
         }
     }
     return QStringLiteral("<font color=\"black\">");
@@ -97,29 +101,29 @@ QString FontColor(const TFor &feed, int index)
 QString SourceLegendAsHTML(const TFor &feed)
 {
     return IForKlasse(EgetforKategorier, feed.Fortype()) ? AnalysisSourceLegendHtml(TFeedSource::ownersource)
-                                                          : QString();
+                                                         : QString();
 }
 
 QString GetAnalyserAsHTML(const TFor &feed)
 {
     const TAnalyseArray &values = *feed.Analyser();
     QString html = feedPageStart(feed);
-    html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">")
-            + words::Nutrient + QStringLiteral("</th>") + QStringLiteral("<th width=\"20%\" align=\"center\"> </th>")
-            + QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
+    html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">") +
+            words::Nutrient + QStringLiteral("</th>") + QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") +
+            QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
     html += dryMatterRow(feed, 1);
     for (int i = 0; i <= LastStandardIndex; ++i) {
         if (!showInRation(i))
             continue;
         const QString colour = FontColor(feed, i);
-        html += RowBegin + leftCell(colour + nationalName(i))
-                + centerCell(colour + FloatToFixedText(3, valueDecimals(i), values.GetAnalyse(i)))
-                + (i == CalciumPhosphorusIndex ? EmptyCell : centerCell(colour + perKgUnit(i))) + HtmlRowEnd();
+        html += RowBegin + leftCell(colour + nationalName(i)) +
+                centerCell(colour + FloatToFixedText(3, valueDecimals(i), values.GetAnalyse(i))) +
+                (i == CalciumPhosphorusIndex ? EmptyCell : centerCell(colour + perKgUnit(i))) + HtmlRowEnd();
         if (i == SodiumIndex)
             for (const char *name : {"Potassium", "Chlor"})
-                html += RowBegin + leftCell(colour + displayName(name))
-                        + centerCell(colour + FloatToFixedText(3, 2, feed.GetNutrientValue(QLatin1String(name))))
-                        + centerCell(colour + QStringLiteral("g/kg")) + HtmlRowEnd();
+                html += RowBegin + leftCell(colour + displayName(name)) +
+                        centerCell(colour + FloatToFixedText(3, 2, feed.GetNutrientValue(QLatin1String(name)))) +
+                        centerCell(colour + QStringLiteral("g/kg")) + HtmlRowEnd();
     }
     return html + HtmlTableEnd();
 }
@@ -131,11 +135,11 @@ QString GetAnalyserCompleteAsHTML(const TFor &feed)
     const auto perDM = [dm](double value) { return value * 100.0 / dm; };
 
     QString html = feedPageStart(feed);
-    html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"55%\" align=\"left\">")
-            + words::Nutrient + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">")
-            + words::PerKgFeed + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">")
-            + words::PerKgDryMatter + QStringLiteral("</th>")
-            + QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
+    html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"55%\" align=\"left\">") +
+            words::Nutrient + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">") +
+            words::PerKgFeed + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">") +
+            words::PerKgDryMatter + QStringLiteral("</th>") +
+            QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
     html += dryMatterRow(feed, 2);
     html += Separator4;
 
@@ -146,9 +150,9 @@ QString GetAnalyserCompleteAsHTML(const TFor &feed)
         const int index = FirstExtraNutrient + k;
         const QString colour = FontColor(feed, index);
         const double value = values.GetAnalyse(index);
-        html += RowBegin + leftCell(colour + extraName(k)) + centerCell(colour + FloatToFixedText(3, 0, value))
-                + (dm > 0 ? centerCell(colour + FloatToFixedPadded(8, 0, perDM(value))) : EmptyCell)
-                + centerCell(colour + QStringLiteral("g/kg")) + HtmlRowEnd();
+        html += RowBegin + leftCell(colour + extraName(k)) + centerCell(colour + FloatToFixedText(3, 0, value)) +
+                (dm > 0 ? centerCell(colour + FloatToFixedPadded(8, 0, perDM(value))) : EmptyCell) +
+                centerCell(colour + QStringLiteral("g/kg")) + HtmlRowEnd();
     }
     html += Separator4;
 
@@ -160,26 +164,27 @@ QString GetAnalyserCompleteAsHTML(const TFor &feed)
         const double value = values.GetAnalyse(i);
         QString perDMCell = EmptyCell;
         if (dm > 0)
-            perDMCell = centerCell(colour
-                                   + (i == CalciumPhosphorusIndex ? FloatToFixedText(2, decimals, value)
-                                                                  : FloatToFixedText(3, decimals, perDM(value))));
-        html += RowBegin + leftCell(colour + nationalName(i))
-                + centerCell(colour + FloatToFixedText(3, decimals, value)) + perDMCell
-                + (i == CalciumPhosphorusIndex ? EmptyCell : centerCell(colour + perKgUnit(i))) + HtmlRowEnd();
+            perDMCell =
+                centerCell(colour + (i == CalciumPhosphorusIndex ? FloatToFixedText(2, decimals, value)
+                                                                 : FloatToFixedText(3, decimals, perDM(value))));
+        html += RowBegin + leftCell(colour + nationalName(i)) +
+                centerCell(colour + FloatToFixedText(3, decimals, value)) + perDMCell +
+                (i == CalciumPhosphorusIndex ? EmptyCell : centerCell(colour + perKgUnit(i))) + HtmlRowEnd();
         if (i == SodiumIndex)
             for (const char *name : {"Potassium", "Chlor"}) {
                 const double v = feed.GetNutrientValue(QLatin1String(name));
-                html += RowBegin + leftCell(colour + displayName(name)) + centerCell(colour + FloatToFixedText(3, 2, v))
-                        + (dm > 0 ? centerCell(colour + FloatToFixedPadded(8, 1, perDM(v))) : EmptyCell)
-                        + centerCell(colour + QStringLiteral("g/kg")) + HtmlRowEnd();
+                html += RowBegin + leftCell(colour + displayName(name)) +
+                        centerCell(colour + FloatToFixedText(3, 2, v)) +
+                        (dm > 0 ? centerCell(colour + FloatToFixedPadded(8, 1, perDM(v))) : EmptyCell) +
+                        centerCell(colour + QStringLiteral("g/kg")) + HtmlRowEnd();
             }
         if (i == LastStandardIndex)
             for (const auto &[number, index] : {std::pair{0, BiotinIndex}, std::pair{8, VitaminCIndex}}) {
                 const double v = values.GetAnalyse(index);
-                html += QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td Align=\"left\">") + colour + extraName(number)
-                        + QStringLiteral("</td>") + centerCell(colour + FloatToFixedText(3, 1, v))
-                        + (dm > 0 ? centerCell(colour + FloatToFixedText(3, 1, perDM(v))) : EmptyCell)
-                        + centerCell(colour + QStringLiteral("mg/kg")) + HtmlRowEnd();
+                html += QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td Align=\"left\">") + colour + extraName(number) +
+                        QStringLiteral("</td>") + centerCell(colour + FloatToFixedText(3, 1, v)) +
+                        (dm > 0 ? centerCell(colour + FloatToFixedText(3, 1, perDM(v))) : EmptyCell) +
+                        centerCell(colour + QStringLiteral("mg/kg")) + HtmlRowEnd();
             }
     }
     return html + HtmlTableEnd();
@@ -188,35 +193,35 @@ QString GetAnalyserCompleteAsHTML(const TFor &feed)
 QString GetFeedPricesAsHTML(const TForListe &list)
 {
     QString html = QString(HTMLPageHead) + TagCaptionLine(list.ForlisteNavn(), today());
-    html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">")
-            + words::FeedName + QStringLiteral("</th>") + QStringLiteral("<th width=\"40%\" align=\"center\">")
-            + XmlEscape(CurrencySymbol(country())) + QStringLiteral("/kg") + QStringLiteral("</th>") + HtmlRowEnd();
+    html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">") +
+            words::FeedName + QStringLiteral("</th>") + QStringLiteral("<th width=\"40%\" align=\"center\">") +
+            XmlEscape(CurrencySymbol(country())) + QStringLiteral("/kg") + QStringLiteral("</th>") + HtmlRowEnd();
     for (const TFor *feed : list.Liste())
-        html += RowBegin + leftCell(XmlEscape(feed->Fornavn())) + centerCell(FloatToFixedPadded(8, 2, feed->Pris()))
-                + HtmlRowEnd();
+        html += RowBegin + leftCell(XmlEscape(feed->Fornavn())) + centerCell(FloatToFixedPadded(8, 2, feed->Pris())) +
+                HtmlRowEnd();
     return html + HtmlTableEnd();
 }
 
 QString GetFeedMixAnalysisAsHTML(const TForListe &list)
 {
-    QString html = HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">")
-                   + words::Nutrient + QStringLiteral("</th>")
-                   + QStringLiteral("<th width=\"20%\" align=\"center\"> </th>")
-                   + QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
-    html += RowBegin + leftCell(words::DryMatter) + centerCell(FloatToFixedPadded(8, 2, list.BlandingsTorrstoff()))
-            + QStringLiteral("<td Align=\"center\">%</td>") + HtmlRowEnd();
+    QString html = HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">") +
+                   words::Nutrient + QStringLiteral("</th>") +
+                   QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") +
+                   QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
+    html += RowBegin + leftCell(words::DryMatter) + centerCell(FloatToFixedPadded(8, 2, list.BlandingsTorrstoff())) +
+            QStringLiteral("<td Align=\"center\">%</td>") + HtmlRowEnd();
     for (int i = 0; i <= LastStandardIndex; ++i)
-        html += RowBegin + leftCell(nationalName(i))
-                + centerCell(FloatToFixedPadded(8, 2, list.InnholdPrKilo(QLatin1String(OldAnalysisNames[i]))))
-                + centerCell(perKgUnit(i)) + HtmlRowEnd();
+        html += RowBegin + leftCell(nationalName(i)) +
+                centerCell(FloatToFixedPadded(8, 2, list.InnholdPrKilo(QLatin1String(OldAnalysisNames[i])))) +
+                centerCell(perKgUnit(i)) + HtmlRowEnd();
     html += Separator3;
     for (int k = 0; k < ExtraNutrientCount; ++k) {
         if (!nationalTables().UseExtraNutrient[k])
             continue;
-        html += RowBegin + leftCell(extraName(k))
-                + centerCell(FloatToFixedPadded(
-                    8, 2, list.InnholdPrKilo(QLatin1String(OldAnalysisNames[FirstExtraNutrient + k]))))
-                + QStringLiteral("<td Align=\"center\">g/kg</td>") + HtmlRowEnd();
+        html += RowBegin + leftCell(extraName(k)) +
+                centerCell(FloatToFixedPadded(
+                    8, 2, list.InnholdPrKilo(QLatin1String(OldAnalysisNames[FirstExtraNutrient + k])))) +
+                QStringLiteral("<td Align=\"center\">g/kg</td>") + HtmlRowEnd();
     }
     return html + Separator3 + HtmlTableEnd();
 }
@@ -224,19 +229,20 @@ QString GetFeedMixAnalysisAsHTML(const TForListe &list)
 QString GetFeedMixRecipeAsHTML(const TForListe &list)
 {
     const double total = list.KiloFormiddelTotalt();
-    QString html = TagCaptionLine(list.ForlisteNavn(), today()) + QStringLiteral("<br>") + words::FeedCost
-                   + FloatToFixedPadded(8, nationalTables().CurrencyDecimals, list.RasjonsPris()) + XmlEscape(CurrencySymbol(country()))
-                   + QStringLiteral("/kg") + QStringLiteral("<br>") + QStringLiteral("<hr>");
-    html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"40%\" align=\"left\">")
-            + words::FeedMix + FloatToFixedPadded(7, 2, total) + QStringLiteral(" kg") + QStringLiteral("</th>")
-            + QStringLiteral("<th width=\"15%\" align=\"center\">%</th>")
-            + QStringLiteral("<th width=\"15%\" align=\"center\">kg</th>") + HtmlRowEnd();
+    QString html = TagCaptionLine(list.ForlisteNavn(), today()) + QStringLiteral("<br>") + words::FeedCost +
+                   FloatToFixedPadded(8, nationalTables().CurrencyDecimals, list.RasjonsPris()) +
+                   XmlEscape(CurrencySymbol(country())) + QStringLiteral("/kg") + QStringLiteral("<br>") +
+                   QStringLiteral("<hr>");
+    html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"40%\" align=\"left\">") +
+            words::FeedMix + FloatToFixedPadded(7, 2, total) + QStringLiteral(" kg") + QStringLiteral("</th>") +
+            QStringLiteral("<th width=\"15%\" align=\"center\">%</th>") +
+            QStringLiteral("<th width=\"15%\" align=\"center\">kg</th>") + HtmlRowEnd();
     for (const TFor *feed : list.Liste()) {
         if (!(feed->TildeltKg() > 0))
             continue;
-        html += RowBegin + leftCell(XmlEscape(feed->Fornavn()))
-                + centerCell(FloatToFixedPadded(8, 2, total != 0 ? feed->TildeltKg() * 100.0 / total : 0.0))
-                + centerCell(FloatToFixedPadded(8, 2, feed->TildeltKg())) + HtmlRowEnd();
+        html += RowBegin + leftCell(XmlEscape(feed->Fornavn())) +
+                centerCell(FloatToFixedPadded(8, 2, total != 0 ? feed->TildeltKg() * 100.0 / total : 0.0)) +
+                centerCell(FloatToFixedPadded(8, 2, feed->TildeltKg())) + HtmlRowEnd();
     }
     return html + HtmlTableEnd();
 }
@@ -269,8 +275,8 @@ QString GetFornummerinfo(const TForListe &list)
     lines << list.ForlisteNavn() << numbered;
     const int listed = int(lines.size());
     lines << QStringLiteral("#Totalfeeds in list = ") + QString::number(list.AntallFor());
-    lines << QStringLiteral("Number of feeds with fornummer <> 0 ")
-                 + (listed > MaxListed ? QStringLiteral("> 21") : QStringLiteral("= ") + QString::number(listed - 1));
+    lines << QStringLiteral("Number of feeds with fornummer <> 0 ") +
+                 (listed > MaxListed ? QStringLiteral("> 21") : QStringLiteral("= ") + QString::number(listed - 1));
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -281,9 +287,9 @@ QString ReportTemplatefeeds(const TForListe &list)
         if (feed->Fornummer() == 0)
             continue;
         const TFeedTemplate feedTemplate = feed->Feed().FeedTemplate();
-        lines << feed->Feed().FeedName() + QStringLiteral("  FeedTemplate = ") + FeedTemplateToText(feedTemplate)
-                     + QStringLiteral("  FFeed-Fornummer = ") + QString::number(TemplatePictureNumber(feedTemplate))
-                     + QStringLiteral("  TFor-Fornummer = ") + QString::number(feed->Fornummer());
+        lines << feed->Feed().FeedName() + QStringLiteral("  FeedTemplate = ") + FeedTemplateToText(feedTemplate) +
+                     QStringLiteral("  FFeed-Fornummer = ") + QString::number(TemplatePictureNumber(feedTemplate)) +
+                     QStringLiteral("  TFor-Fornummer = ") + QString::number(feed->Fornummer());
     }
     return lines.join(QStringLiteral("\r\n"));
 }

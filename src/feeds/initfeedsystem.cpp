@@ -20,10 +20,7 @@ namespace T = feedsystemtexts;
 
 namespace {
 
-bool lessIgnoringCase(const QString &a, const QString &b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
+bool lessIgnoringCase(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 
 // Each name once, compared without regard to case (the first spelling met is kept),
 // sorted without regard to case.
@@ -99,8 +96,9 @@ void LoadGlobalFeedCollection(FeedSystemStart &start)
                     QString::number(collection.Count()) + QLatin1Char(' ') + T::GarantieVoeders);
     progress().finish();
 
-    collection.ReportList.append(QStringLiteral("FeedCollection has %1 feeds AFTER VendrelUPDATE").arg(collection.Count()) +
-                                 QLatin1Char('\r') + FeedNameListText());
+    collection.ReportList.append(
+        QStringLiteral("FeedCollection has %1 feeds AFTER VendrelUPDATE").arg(collection.Count()) + QLatin1Char('\r') +
+        FeedNameListText());
     // A collection whose file could not be read is never saved over that file (the
     // collection refuses and says so).
     collection.SaveToFile();

@@ -18,10 +18,7 @@ namespace {
 const QChar CR = QLatin1Char('\r');
 constexpr int LysineIndex = 2;
 
-QString indexName(int index)
-{
-    return QString::fromLatin1(OldAnalysisNames[size_t(index)]);
-}
+QString indexName(int index) { return QString::fromLatin1(OldAnalysisNames[size_t(index)]); }
 
 TProteinCalculationSystem proteinSystemInForce()
 {
@@ -73,9 +70,9 @@ void ApplyLabAnalysis(TFor &feed, const TLabAnalysis &a)
                   CR + labwords::Date + QStringLiteral(": ") + DateToText(a.date) + CR;
     if (!a.hygieneText.isEmpty())
         doc += a.hygieneText + CR + CR;
-    doc += labwords::FeedName + QStringLiteral(": ") + a.feedName + CR + labwords::FeedTypeWord +
-           QStringLiteral(": ") + FeedTypeName(a.category) + CR + labwords::Brand + QStringLiteral(": ") +
-           feed.GetBrandText() + CR + labwords::Description + QStringLiteral(": ") + feed.UserText();
+    doc += labwords::FeedName + QStringLiteral(": ") + a.feedName + CR + labwords::FeedTypeWord + QStringLiteral(": ") +
+           FeedTypeName(a.category) + CR + labwords::Brand + QStringLiteral(": ") + feed.GetBrandText() + CR +
+           labwords::Description + QStringLiteral(": ") + feed.UserText();
     feed.Documentation = doc;
 
     feed.SetCalciumPhosphorNutrientAnalysisDefinition();

@@ -121,7 +121,10 @@ QDate TOpenSourceController::startDate(int countryId) const
     return readDate(dateText).value_or(m_defaultStartDate);
 }
 
-bool TOpenSourceController::IsOpenSourceAvailable(int countryId) const { return clock().today() >= startDate(countryId); }
+bool TOpenSourceController::IsOpenSourceAvailable(int countryId) const
+{
+    return clock().today() >= startDate(countryId);
+}
 
 QDate TOpenSourceController::LastFeedListUpdate(int countryId) const { return startDate(countryId); }
 

@@ -129,10 +129,7 @@ QStringList LanguageBoxEntries()
             QStringLiteral("NLD")};
 }
 
-int LanguageBoxIndex(const QLocale &locale)
-{
-    return int(LanguageBoxEntries().indexOf(LanguageAbbreviation(locale)));
-}
+int LanguageBoxIndex(const QLocale &locale) { return int(LanguageBoxEntries().indexOf(LanguageAbbreviation(locale))); }
 
 void ApplyNrcWorkNames(bool nrc2007)
 {
@@ -160,7 +157,9 @@ QString UserIdentityFileName() { return TPreferences::AppDataFolder() + QStringL
 
 QString SplashPictureFileName(const QDate &today)
 {
-    return QStringLiteral("%1_%2splash.jpg").arg(today.year(), 4, 10, QLatin1Char('0')).arg(today.month(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1_%2splash.jpg")
+        .arg(today.year(), 4, 10, QLatin1Char('0'))
+        .arg(today.month(), 2, 10, QLatin1Char('0'));
 }
 
 bool PictureReply(const QByteArray &body, QString *why)
@@ -176,8 +175,7 @@ bool PictureReply(const QByteArray &body, QString *why)
 
 ProgramStart::ProgramStart(StartWindow &window, HttpClient &http, TOpenSourceController &controller)
     : m_window(window), m_http(http), m_controller(controller)
-{
-}
+{}
 
 ProgramStart::~ProgramStart()
 {
@@ -227,8 +225,7 @@ bool ProgramStart::Run()
     if (!prefs.FileExistedAtStart)
         nationalTables().UseExtraNutrient.fill(true);
 
-    if (IsVessholmUserIn(linesOf(TPreferences::UserMyDocumentsFolder() + t(VessholmUsersFileName)),
-                         state.userNumber) &&
+    if (IsVessholmUserIn(linesOf(TPreferences::UserMyDocumentsFolder() + t(VessholmUsersFileName)), state.userNumber) &&
         !askVessholmEPSystem())
         return false;
     if (!loadSettings())
@@ -281,8 +278,7 @@ bool ProgramStart::askVessholmEPSystem()
     if (switched)
         chosen = OtherVessholmSetting(chosen);
     // The choice takes effect only once it is confirmed, so ending here changes nothing.
-    if (userMessages().question(t(sw::DuVilNuKore) + EPSystemDisplayName(chosen), false) !=
-        UserMessages::Answer::Yes) {
+    if (userMessages().question(t(sw::DuVilNuKore) + EPSystemDisplayName(chosen), false) != UserMessages::Answer::Yes) {
         userMessages().information(t(sw::AvsluttesStartOpNieuw));
         return false;
     }
@@ -366,7 +362,8 @@ void ProgramStart::refreshNutrientOrganizer()
 {
     const QString resources = TPreferences::ResourcesDirectory();
     if (shellState().online) {
-        const HttpReply reply = m_http.get(preferences().Vendrel_havrion_data_resourceURL(t(NutrientOrganizerFileName)));
+        const HttpReply reply =
+            m_http.get(preferences().Vendrel_havrion_data_resourceURL(t(NutrientOrganizerFileName)));
         if (!reply.ok)
             userMessages().warning(reply.error);
         else if (!reply.body.trimmed().isEmpty())

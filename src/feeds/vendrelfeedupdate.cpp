@@ -103,22 +103,13 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
 // ---- The update --------------------------------------------------------------------
 
 TVendrelFeedUpdate::TVendrelFeedUpdate(TFeedCollection &collection, HttpClient &http, qint64 userNumber)
-    : TempDirectory(HasPreferences() ? preferences().TempDirectory() : UserTempFolder()),
-      m_collection(collection),
-      m_http(http),
-      m_userNumber(userNumber)
-{
-}
+    : TempDirectory(HasPreferences() ? preferences().TempDirectory() : UserTempFolder()), m_collection(collection),
+      m_http(http), m_userNumber(userNumber)
+{}
 
-QString TVendrelFeedUpdate::FeedListFileName() const
-{
-    return TempDirectory + QStringLiteral("VendrelFeedlist.xml");
-}
+QString TVendrelFeedUpdate::FeedListFileName() const { return TempDirectory + QStringLiteral("VendrelFeedlist.xml"); }
 
-QString TVendrelFeedUpdate::FeedOrderFileName() const
-{
-    return TempDirectory + QStringLiteral("FeedOrderList.txt");
-}
+QString TVendrelFeedUpdate::FeedOrderFileName() const { return TempDirectory + QStringLiteral("FeedOrderList.txt"); }
 
 void TVendrelFeedUpdate::DownloadAuthorizedVendrelFeeds()
 {
@@ -170,8 +161,8 @@ bool TVendrelFeedUpdate::MakeFeedOrdersFromVendrel()
 
 void TVendrelFeedUpdate::processFeedOrderEntry(const QDomElement &entry)
 {
-    const int number = serverNumber(entry.firstChildElement(QStringLiteral("vendrel_id")).text(),
-                                    QStringLiteral("vendrel_id"));
+    const int number =
+        serverNumber(entry.firstChildElement(QStringLiteral("vendrel_id")).text(), QStringLiteral("vendrel_id"));
     const QString timeText = entry.firstChildElement(QStringLiteral("time")).text();
     const QDateTime time = DecodeServerDateTime(timeText);
     const int status = serverNumber(entry.firstChildElement(QStringLiteral("status")).attribute(QStringLiteral("code")),
@@ -214,7 +205,8 @@ void TVendrelFeedUpdate::GetAndStoreVendrelFeedsForUser()
 
         const HttpReply reply = FetchOrderedFeed(m_http, m_userNumber, numberText);
         if (!reply.ok && !(reply.status > 0 && reply.status < 400)) {
-            Errors << QStringLiteral("Error encountered during GET: Could not download feed %1, VendrelID = %2, for User %3")
+            Errors << QStringLiteral(
+                          "Error encountered during GET: Could not download feed %1, VendrelID = %2, for User %3")
                               .arg(i)
                               .arg(numberText)
                               .arg(m_userNumber) +

@@ -15,10 +15,7 @@ bool isNameStart(unsigned char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
 }
 
-bool isNameChar(unsigned char c)
-{
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
+bool isNameChar(unsigned char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 bool isAscii(QByteArrayView raw)
 {
@@ -46,7 +43,7 @@ const char *find(const char *from, const char *end, const char *literal)
 namespace {
 
 constexpr qsizetype kWindow = qsizetype(1) << 20;  // first window of a source
-constexpr qsizetype kLookAhead = 9;                 // "<![CDATA["
+constexpr qsizetype kLookAhead = 9;                // "<![CDATA["
 
 qint64 countLineEnds(const char *p, const char *end)
 {

@@ -115,20 +115,20 @@ private:
     QByteArrayView topOpen() const;
     size_t openCount() const { return m_openStarts.size(); }
 
-    QByteArray m_bytes;        // the whole document
+    QByteArray m_bytes;          // the whole document
     std::vector<char> m_window;  // or the window of a source
     const char *m_data;
     qsizetype m_size;
     qsizetype m_pos = 0;
-    qsizetype m_base = 0;        // position in the document of m_data[0]
-    qint64 m_baseLines = 0;      // line ends before m_data[0]
+    qsizetype m_base = 0;    // position in the document of m_data[0]
+    qint64 m_baseLines = 0;  // line ends before m_data[0]
     qsizetype m_keep = -1;
     XmlSource *m_source = nullptr;
     bool m_sourceDone = true;
     Encoding m_encoding;
-    std::string m_openNames;            // names of the open elements, one after the other
-    std::vector<size_t> m_openStarts;   // where each begins
-    bool m_pendingEnd = false;          // the current start element closed itself
+    std::string m_openNames;           // names of the open elements, one after the other
+    std::vector<size_t> m_openStarts;  // where each begins
+    bool m_pendingEnd = false;         // the current start element closed itself
     bool m_rootDone = false;
     QByteArrayView m_name;
     std::vector<Attribute> m_attributes;

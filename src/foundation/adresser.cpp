@@ -17,9 +17,8 @@ const QChar Separator = QLatin1Char('%');
 // The ten text fields in line order.
 QList<QString TAdrRec::*> lineFields()
 {
-    return {&TAdrRec::navn,   &TAdrRec::Gate,         &TAdrRec::Post,          &TAdrRec::Land,
-            &TAdrRec::Tel,    &TAdrRec::epost,        &TAdrRec::webadr,        &TAdrRec::mobiltelefon,
-            &TAdrRec::Kontaktperson, &TAdrRec::Kommentar};
+    return {&TAdrRec::navn,  &TAdrRec::Gate,   &TAdrRec::Post,         &TAdrRec::Land,          &TAdrRec::Tel,
+            &TAdrRec::epost, &TAdrRec::webadr, &TAdrRec::mobiltelefon, &TAdrRec::Kontaktperson, &TAdrRec::Kommentar};
 }
 
 bool representableInWindows1252(const QString &text)
@@ -166,8 +165,7 @@ int TAdresser::GetAdresseNr(const QString &name, TAdrKategori category) const
 {
     for (int i = 0; i < count(); ++i) {
         const TAdrRec record = StringToAdrRec(IntAdresser[i]);
-        if (record.navn == name &&
-            (category == TAdrKategori::UnSpecified || record.AdressatKategori == category))
+        if (record.navn == name && (category == TAdrKategori::UnSpecified || record.AdressatKategori == category))
             return i;
     }
     return -1;
@@ -217,9 +215,8 @@ bool TAdresser::writeToFile(const QString &fileName)
     QString text;
     for (const QString &line : IntAdresser)
         text += line + QStringLiteral("\r\n");
-    const QByteArray bytes = representableInWindows1252(text)
-                                 ? toWindows1252(text)
-                                 : QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    const QByteArray bytes =
+        representableInWindows1252(text) ? toWindows1252(text) : QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     const SaveResult saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
     if (!saved) {
         userMessages().error(QStringLiteral("The address book could not be saved to %1: %2")

@@ -78,8 +78,8 @@ public:
     void DeleteRecord(int index);
 
     // Look-ups; names compare exactly and case-sensitively.
-    QString GetName(int index) const;  // empty outside the list
-    QString GetEmail(const QString &name) const;  // of the first address with that name
+    QString GetName(int index) const;                   // empty outside the list
+    QString GetEmail(const QString &name) const;        // of the first address with that name
     TAdrKategori GetAdressatKategori(int index) const;  // UnSpecified outside the list
     // Index of the first address with that name and category (UnSpecified: any); -1 when none.
     int GetAdresseNr(const QString &name, TAdrKategori category) const;

@@ -21,10 +21,7 @@ TAnalyseArray *TAnalyseArray::Autokopier(QObject *owner) const
     return copy;
 }
 
-double TAnalyseArray::GetAnalyse(int index) const
-{
-    return index >= 0 && index < count() ? m_values.at(index) : 0.0;
-}
+double TAnalyseArray::GetAnalyse(int index) const { return index >= 0 && index < count() ? m_values.at(index) : 0.0; }
 
 void TAnalyseArray::SetAnalyse(int index, double value)
 {

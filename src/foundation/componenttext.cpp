@@ -6,10 +6,10 @@
 
 #include <charconv>
 #include <climits>
-#include <limits>
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -19,9 +19,9 @@ namespace havrion {
 
 namespace {
 
-constexpr int kLineLength = 64;      // characters of a string per line
-constexpr int kBytesPerLine = 32;    // bytes of binary data per line
-constexpr int kMaxDepth = 200;       // nesting of blocks, lists and items
+constexpr int kLineLength = 64;    // characters of a string per line
+constexpr int kBytesPerLine = 32;  // bytes of binary data per line
+constexpr int kMaxDepth = 200;     // nesting of blocks, lists and items
 constexpr int kMaxSubObjectDepth = 16;
 
 const QByteArray kCrLf("\r\n");
@@ -39,16 +39,15 @@ QString fileSuffix(const QString &fileName, int line, bool withLine)
 // Errors
 
 ComponentTextError::ComponentTextError(Kind kind, const QString &reason, const QString &fileName, int line)
-    : std::runtime_error((reason + fileSuffix(fileName, line, kind == ReadError || kind == ClassNotFound)).toStdString()),
+    : std::runtime_error(
+          (reason + fileSuffix(fileName, line, kind == ReadError || kind == ClassNotFound)).toStdString()),
       m_kind(kind), m_reason(reason), m_fileName(fileName), m_line(line)
-{
-}
+{}
 
 namespace {
 
 // A read error before the object and property names are known; the reader adds them.
-struct PropertyValueError : std::runtime_error
-{
+struct PropertyValueError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -213,10 +212,7 @@ namespace {
 
 inline bool plainChar(char16_t c) { return c >= 32 && c <= 127 && c != u'\''; }
 
-void appendIndent(QByteArray &out, int indent)
-{
-    out.append(indent, ' ');
-}
+void appendIndent(QByteArray &out, int indent) { out.append(indent, ' '); }
 
 void appendString(QByteArray &out, const QString &value, int indent)
 {
@@ -296,18 +292,10 @@ void appendProperty(QByteArray &out, const QByteArray &name, const ComponentValu
 void appendValue(QByteArray &out, const ComponentValue &value, int indent)
 {
     switch (value.type) {
-    case ComponentValue::Integer:
-        out += QByteArray::number(value.integer);
-        break;
-    case ComponentValue::Real:
-        out += FormatComponentReal(value.real);
-        break;
-    case ComponentValue::Identifier:
-        out += value.bytes;
-        break;
-    case ComponentValue::String:
-        appendString(out, value.string, indent);
-        break;
+    case ComponentValue::Integer: out += QByteArray::number(value.integer); break;
+    case ComponentValue::Real: out += FormatComponentReal(value.real); break;
+    case ComponentValue::Identifier: out += value.bytes; break;
+    case ComponentValue::String: appendString(out, value.string, indent); break;
     case ComponentValue::List:
         out += '(';
         for (const ComponentValue &item : value.list) {
@@ -348,9 +336,7 @@ void appendValue(QByteArray &out, const ComponentValue &value, int indent)
         }
         out += '>';
         break;
-    case ComponentValue::Binary:
-        appendBinary(out, value.bytes, indent);
-        break;
+    case ComponentValue::Binary: appendBinary(out, value.bytes, indent); break;
     }
 }
 
@@ -463,10 +449,10 @@ void replaceLoneSurrogates(QString &text)
 
 // Windows-1252 for the bytes 0x80..0x9F; the other bytes are Latin-1. Used only for raw
 // non-ASCII bytes inside quotes, which this program never writes but older files may hold.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 inline char16_t byteToChar(unsigned char b)
 {
@@ -496,8 +482,7 @@ bool sameText(QByteArrayView a, const char *b)
 }
 
 // A number token: an integer or a real with its marker.
-struct NumberToken
-{
+struct NumberToken {
     ComponentValue::Type type = ComponentValue::Integer;
     qint64 integer = 0;
     double real = 0;
@@ -506,8 +491,7 @@ struct NumberToken
 
 // A property value as the parser hands it to a sink: numbers and identifiers as they stand
 // in the text (an identifier is a view into it), a string decoded, the other forms built.
-struct ParsedValue
-{
+struct ParsedValue {
     ComponentValue::Type type = ComponentValue::Integer;
     int line = 0;
     qint64 integer = 0;
@@ -515,7 +499,7 @@ struct ParsedValue
     char realSuffix = 0;
     QByteArrayView identifier;
     QString string;
-    ComponentValue full;   // List, Set, Collection and Binary
+    ComponentValue full;  // List, Set, Collection and Binary
 
     bool isFull() const
     {
@@ -548,21 +532,14 @@ struct ParsedValue
         v.type = type;
         v.line = line;
         switch (type) {
-        case ComponentValue::Integer:
-            v.integer = integer;
-            break;
+        case ComponentValue::Integer: v.integer = integer; break;
         case ComponentValue::Real:
             v.real = real;
             v.realSuffix = realSuffix;
             break;
-        case ComponentValue::Identifier:
-            v.bytes = identifier.toByteArray();
-            break;
-        case ComponentValue::String:
-            v.string = std::move(string);
-            break;
-        default:
-            break;
+        case ComponentValue::Identifier: v.bytes = identifier.toByteArray(); break;
+        case ComponentValue::String: v.string = std::move(string); break;
+        default: break;
         }
         return v;
     }
@@ -573,8 +550,7 @@ struct ParsedValue
 //   endBlock().
 // A syntax error throws ComponentTextError (ParserError) at once.
 template <class Sink>
-class Parser
-{
+class Parser {
 public:
     Parser(const QByteArray &text, const QString &sourceName, Sink &sink)
         : m_p(text.constData()), m_end(text.constData() + text.size()), m_source(sourceName), m_sink(sink)
@@ -598,8 +574,8 @@ private:
     int m_line = 1;
     QString m_source;
     Sink &m_sink;
-    std::string m_name;     // the property name being read
-    ParsedValue m_value;    // the property value being read
+    std::string m_name;   // the property name being read
+    ParsedValue m_value;  // the property value being read
 
     [[noreturn]] void fail(const QString &reason) const
     {
@@ -759,7 +735,7 @@ private:
     {
         skipBlanks();
         prop.line = m_line;
-        std::string name;   // not m_name: the block's property is still being read
+        std::string name;  // not m_name: the block's property is still being read
         parsePropertyName(name);
         prop.name = QByteArray(name.data(), qsizetype(name.size()));
         parseValue(prop.value, depth);
@@ -1091,8 +1067,7 @@ private:
 };
 
 // Builds the parse tree.
-class TreeSink
-{
+class TreeSink {
 public:
     ComponentBlock root;
 
@@ -1212,10 +1187,7 @@ bool StreamedObject::isDefault(const QByteArray &) const { return false; }
 
 namespace {
 
-bool isSubObjectProperty(const QMetaProperty &p)
-{
-    return p.metaType().flags().testFlag(QMetaType::PointerToQObject);
-}
+bool isSubObjectProperty(const QMetaProperty &p) { return p.metaType().flags().testFlag(QMetaType::PointerToQObject); }
 
 }  // namespace
 
@@ -1240,8 +1212,7 @@ QByteArray StreamedObject::componentClassName() const { return ComponentRegistry
 
 namespace {
 
-struct RegistryEntry
-{
+struct RegistryEntry {
     const QMetaObject *metaObject;
     ComponentRegistry::Factory factory;
 };
@@ -1326,7 +1297,8 @@ bool isIdentifierName(const QString &name)
         return false;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name.at(i).unicode();
-        if (c >= 128 || !(i == 0 ? isIdentStart(static_cast<unsigned char>(c)) : isIdentChar(static_cast<unsigned char>(c))))
+        if (c >= 128 ||
+            !(i == 0 ? isIdentStart(static_cast<unsigned char>(c)) : isIdentChar(static_cast<unsigned char>(c))))
             return false;
     }
     return true;
@@ -1342,46 +1314,35 @@ ValueKind valueKind(const QMetaProperty &p)
     if (p.isEnumType())
         return ValueKind::Enum;
     switch (p.metaType().id()) {
-    case QMetaType::Bool:
-        return ValueKind::Bool;
+    case QMetaType::Bool: return ValueKind::Bool;
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::Long:
     case QMetaType::LongLong:
-    case QMetaType::SChar:
-        return ValueKind::Signed;
+    case QMetaType::SChar: return ValueKind::Signed;
     case QMetaType::UInt:
     case QMetaType::UShort:
     case QMetaType::ULong:
     case QMetaType::ULongLong:
-    case QMetaType::UChar:
-        return ValueKind::Unsigned;
+    case QMetaType::UChar: return ValueKind::Unsigned;
     case QMetaType::Double:
-    case QMetaType::Float:
-        return ValueKind::Real;
-    case QMetaType::QDate:
-        return ValueKind::Date;
-    case QMetaType::QDateTime:
-        return ValueKind::DateTime;
-    case QMetaType::QString:
-        return ValueKind::String;
-    case QMetaType::QStringList:
-        return ValueKind::StringList;
-    case QMetaType::QByteArray:
-        return ValueKind::Bytes;
-    default:
-        return ValueKind::Skip;  // types the form has no value for are not stored
+    case QMetaType::Float: return ValueKind::Real;
+    case QMetaType::QDate: return ValueKind::Date;
+    case QMetaType::QDateTime: return ValueKind::DateTime;
+    case QMetaType::QString: return ValueKind::String;
+    case QMetaType::QStringList: return ValueKind::StringList;
+    case QMetaType::QByteArray: return ValueKind::Bytes;
+    default: return ValueKind::Skip;  // types the form has no value for are not stored
     }
 }
 
 // How the writer treats each property of a class, worked out once per class.
-struct WriteStep
-{
+struct WriteStep {
     ValueKind kind = ValueKind::Skip;
     QMetaProperty property;
     QByteArray name;
     bool hasDefault = false;
-    QByteArray defaultText;   // Q_CLASSINFO("Default:Name", ...)
+    QByteArray defaultText;  // Q_CLASSINFO("Default:Name", ...)
 };
 
 ValueKind writeKind(const QMetaProperty &p)
@@ -1422,8 +1383,7 @@ const std::vector<WriteStep> &writePlan(const QMetaObject *mo)
 // Text written to a file goes out in pieces of about this size, after whole objects.
 constexpr qsizetype kWrittenPieceBytes = 64 * 1024;
 
-class Writer
-{
+class Writer {
 public:
     QByteArray out;
     // When set, the text goes out in pieces through it and only the last one stays in out.
@@ -1440,7 +1400,7 @@ public:
         out += "end";
         out += kCrLf;
         if (pieces && out.size() >= kWrittenPieceBytes) {
-            (*pieces)(out);  // a failed write shows in the save's result
+            (*pieces)(out);   // a failed write shows in the save's result
             out.truncate(0);  // keeps the buffer for the next piece
         }
     }
@@ -1497,9 +1457,7 @@ private:
         case ValueKind::Bool:
             writeText(prefix, step, v.toBool() ? QByteArrayLiteral("True") : QByteArrayLiteral("False"), indent);
             return;
-        case ValueKind::Signed:
-            writeText(prefix, step, QByteArray::number(v.toLongLong()), indent);
-            return;
+        case ValueKind::Signed: writeText(prefix, step, QByteArray::number(v.toLongLong()), indent); return;
         case ValueKind::Unsigned:
             // 64-bit values above the signed range go as their two's complement, which the
             // reader takes back for unsigned 64-bit properties.
@@ -1547,8 +1505,7 @@ private:
             return;
         }
         case ValueKind::Skip:
-        case ValueKind::SubObject:
-            return;
+        case ValueKind::SubObject: return;
         }
     }
 };
@@ -1569,23 +1526,21 @@ QByteArray WriteComponentToText(const StreamedObject &object)
 namespace {
 
 // How the reader treats a property of a class, worked out once per class.
-struct ReadStep
-{
+struct ReadStep {
     QMetaProperty property;
     QByteArray name;
     ValueKind kind = ValueKind::Skip;
     int typeId = 0;
     bool isObjectName = false;
     bool isFlag = false;
-    bool shadowed = false;   // a later property (of a subclass) has the same name
-    std::vector<std::pair<QByteArray, int>> enumKeys;   // the enumeration's keys in order
+    bool shadowed = false;                             // a later property (of a subclass) has the same name
+    std::vector<std::pair<QByteArray, int>> enumKeys;  // the enumeration's keys in order
 };
 
 // The properties of a class by name, so that a file of many objects does not search the
 // meta object property by property. Files list the properties in declaration order, so
 // the search starts after the property found last.
-struct ClassIndex
-{
+struct ClassIndex {
     std::vector<ReadStep> steps;
     QHash<QByteArray, int> byName;
 
@@ -1682,8 +1637,7 @@ QString checkedClassError(const StreamedObject &into, QByteArrayView className)
 // unknown class, a property that does not exist or cannot take its value, a callback
 // that throws) ends the reading but not the parsing: an error of the text itself found
 // later in the file is reported before it, and the objects keep what was read.
-class ObjectSink
-{
+class ObjectSink {
 public:
     // Reads into an existing object, or (into == nullptr) creates the object the text names.
     ObjectSink(StreamedObject *into, const QString &source) : m_into(into), m_source(source) {}
@@ -1771,8 +1725,7 @@ public:
 
 private:
     // The declared properties of the objects of one block (the object and its sub-objects).
-    struct Defined
-    {
+    struct Defined {
         std::vector<std::pair<QObject *, std::unique_ptr<ComponentFiler>>> filers;
         const ComponentFiler &of(StreamedObject &object)
         {
@@ -1786,8 +1739,7 @@ private:
         }
     };
 
-    struct Frame
-    {
+    struct Frame {
         StreamedObject *object = nullptr;
         const ClassIndex *index = nullptr;
         int hint = 0;
@@ -1810,15 +1762,15 @@ private:
     {
         const QString objectName =
             root.objectName().isEmpty() ? QString::fromLatin1(root.componentClassName()) : root.objectName();
-        throw ComponentTextError(ComponentTextError::ReadError,
-                                 QStringLiteral("Error reading %1.%2: %3")
-                                     .arg(objectName, QString::fromLatin1(name), reason),
-                                 m_source, line);
+        throw ComponentTextError(
+            ComponentTextError::ReadError,
+            QStringLiteral("Error reading %1.%2: %3").arg(objectName, QString::fromLatin1(name), reason), m_source,
+            line);
     }
 
     // False when the path names no property.
-    bool applyPath(StreamedObject &object, const ClassIndex *index, int *hint, QByteArrayView path,
-                   ParsedValue &value, Defined &defined, int depth)
+    bool applyPath(StreamedObject &object, const ClassIndex *index, int *hint, QByteArrayView path, ParsedValue &value,
+                   Defined &defined, int depth)
     {
         // A property the class declares itself, under its full (possibly dotted) name.
         const ComponentFiler &filer = defined.of(object);
@@ -1908,9 +1860,7 @@ private:
                 throw PropertyValueError(kInvalidValue);
             break;
         case ValueKind::Signed:
-        case ValueKind::Unsigned:
-            v = integerVariant(step.typeId, value);
-            break;
+        case ValueKind::Unsigned: v = integerVariant(step.typeId, value); break;
         case ValueKind::Real:
             if (!value.toReal(&d))
                 throw PropertyValueError(kInvalidValue);
@@ -1948,8 +1898,7 @@ private:
             v = QVariant(std::move(value.full.bytes));
             break;
         case ValueKind::Skip:
-        case ValueKind::SubObject:
-            throw PropertyValueError(kInvalidValue);
+        case ValueKind::SubObject: throw PropertyValueError(kInvalidValue);
         }
         if (!p.isWritable() || !p.write(&object, std::move(v)))
             throw PropertyValueError(kInvalidValue);
@@ -1960,24 +1909,18 @@ private:
         constexpr qint64 kMin = std::numeric_limits<qint64>::min();
         constexpr qint64 kMax = std::numeric_limits<qint64>::max();
         switch (typeId) {
-        case QMetaType::Int:
-            return QVariant(int(integerIn(value, INT_MIN, INT_MAX)));
-        case QMetaType::Short:
-            return QVariant(short(integerIn(value, SHRT_MIN, SHRT_MAX)));
+        case QMetaType::Int: return QVariant(int(integerIn(value, INT_MIN, INT_MAX)));
+        case QMetaType::Short: return QVariant(short(integerIn(value, SHRT_MIN, SHRT_MAX)));
         case QMetaType::SChar:
             return QVariant::fromValue(static_cast<signed char>(integerIn(value, SCHAR_MIN, SCHAR_MAX)));
-        case QMetaType::UChar:
-            return QVariant::fromValue(static_cast<uchar>(integerIn(value, 0, UCHAR_MAX)));
-        case QMetaType::UShort:
-            return QVariant(ushort(integerIn(value, 0, USHRT_MAX)));
-        case QMetaType::UInt:
-            return QVariant(uint(integerIn(value, 0, UINT_MAX)));
+        case QMetaType::UChar: return QVariant::fromValue(static_cast<uchar>(integerIn(value, 0, UCHAR_MAX)));
+        case QMetaType::UShort: return QVariant(ushort(integerIn(value, 0, USHRT_MAX)));
+        case QMetaType::UInt: return QVariant(uint(integerIn(value, 0, UINT_MAX)));
         case QMetaType::ULong:
         case QMetaType::ULongLong:
             // Negative numbers are the two's complement the writer uses above the signed range.
             return QVariant(quint64(integerIn(value, kMin, kMax)));
-        default:
-            return QVariant(integerIn(value, kMin, kMax));
+        default: return QVariant(integerIn(value, kMin, kMax));
         }
     }
 
@@ -2022,12 +1965,10 @@ void WriteComponentToFile(const StreamedObject &object, const QString &fileName)
         SaveKind::UserData);
     if (!saved.opened)
         throw ComponentTextError(ComponentTextError::FileOpen,
-                                 QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, saved.reason),
-                                 fileName);
+                                 QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, saved.reason), fileName);
     if (!saved)
         throw ComponentTextError(ComponentTextError::FileWrite,
-                                 QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, saved.reason),
-                                 fileName);
+                                 QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, saved.reason), fileName);
 }
 
 QByteArray ReadComponentFile(const QString &fileName)

@@ -63,8 +63,7 @@ namespace havrion {
 
 // A failure to read or write a component text file. what() is the full message (the
 // reason, the file and, for parser errors, the line); reason() is the message alone.
-class ComponentTextError : public std::runtime_error
-{
+class ComponentTextError : public std::runtime_error {
 public:
     enum Kind {
         ReadError,      // "Error reading Object.Property: reason"
@@ -93,19 +92,18 @@ struct ComponentProperty;
 struct ComponentItem;
 
 // One value of the parse tree.
-struct ComponentValue
-{
+struct ComponentValue {
     enum Type { Integer, Real, Identifier, String, List, Set, Collection, Binary };
 
     Type type = Integer;
     int line = 0;
     qint64 integer = 0;
-    double real = 0;        // for 'c' (currency) values already divided by 10000
-    char realSuffix = 0;    // 0, 's', 'c' or 'd' as the text marked the real
-    QByteArray bytes;       // Identifier: the identifier; Binary: the data
-    QString string;         // String
-    std::vector<ComponentValue> list;   // List: the items; Set: Identifier members
-    std::vector<ComponentItem> items;   // Collection
+    double real = 0;                   // for 'c' (currency) values already divided by 10000
+    char realSuffix = 0;               // 0, 's', 'c' or 'd' as the text marked the real
+    QByteArray bytes;                  // Identifier: the identifier; Binary: the data
+    QString string;                    // String
+    std::vector<ComponentValue> list;  // List: the items; Set: Identifier members
+    std::vector<ComponentItem> items;  // Collection
 
     static ComponentValue fromInteger(qint64 v);
     static ComponentValue fromReal(double v);
@@ -123,24 +121,21 @@ struct ComponentValue
     bool toReal(double *out) const;
 };
 
-struct ComponentProperty
-{
-    QByteArray name;   // possibly a dotted path
+struct ComponentProperty {
+    QByteArray name;  // possibly a dotted path
     ComponentValue value;
     int line = 0;
 };
 
-struct ComponentItem
-{
+struct ComponentItem {
     std::vector<ComponentProperty> properties;
-    int order = -1;    // "item [n]"; -1 when not given
+    int order = -1;  // "item [n]"; -1 when not given
 };
 
 // One object block of the parse tree.
-struct ComponentBlock
-{
-    QByteArray keyword = "object";   // object, inherited or inline
-    QString name;                    // empty for the unnamed objects of this program
+struct ComponentBlock {
+    QByteArray keyword = "object";  // object, inherited or inline
+    QString name;                   // empty for the unnamed objects of this program
     QByteArray className;
     int line = 0;
     std::vector<ComponentProperty> properties;
@@ -161,8 +156,7 @@ QByteArray WriteComponentBlock(const ComponentBlock &block);
 // the object's block (for a sub-object: at its first dotted line) and hands each value to
 // the reader function of its name. A reader function may throw (any std::exception): the
 // message becomes the reason of a read error naming the object and the property.
-class ComponentFiler
-{
+class ComponentFiler {
 public:
     using ValueReader = std::function<void(const ComponentValue &)>;
     using ValueWriter = std::function<ComponentValue()>;
@@ -182,8 +176,7 @@ public:
     void defineStringListProperty(const QByteArray &name, std::function<void(const QStringList &)> reader,
                                   std::function<QStringList()> writer, bool hasData);
 
-    struct Entry
-    {
+    struct Entry {
         QByteArray name;
         ValueReader reader;
         ValueWriter writer;
@@ -198,8 +191,7 @@ private:
 };
 
 // The base of every class stored in the component text form.
-class StreamedObject : public QObject
-{
+class StreamedObject : public QObject {
     Q_OBJECT
 public:
     explicit StreamedObject(QObject *parent = nullptr);
@@ -230,8 +222,7 @@ signals:
 };
 
 // The classes the reader can create, by component class name.
-class ComponentRegistry
-{
+class ComponentRegistry {
 public:
     using Factory = std::function<StreamedObject *(QObject *parent)>;
 

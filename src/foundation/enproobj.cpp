@@ -23,12 +23,9 @@ constexpr FeedUnitNames DescriptionFeedUnits{"EWpa", "UFC", "Fe", "FeH", "FU"};
 QString unitName(TEnergyUnit unit, int country, const FeedUnitNames &feedUnits)
 {
     switch (unit) {
-    case TEnergyUnit::MCal:
-        return QStringLiteral("MCal");
-    case TEnergyUnit::MJ:
-        return QStringLiteral("MJ");
-    case TEnergyUnit::fe:
-        break;
+    case TEnergyUnit::MCal: return QStringLiteral("MCal");
+    case TEnergyUnit::MJ: return QStringLiteral("MJ");
+    case TEnergyUnit::fe: break;
     }
     static constexpr int countries[] = {31, 33, 45, 47};
     for (int i = 0; i < 4; ++i)
@@ -46,9 +43,9 @@ QString descriptionUnit(TEnergyUnit unit)
 // The unit and basis line shared by TestskrivEPObject and EnergyRecordDescription.
 QString unitLine(const TEnergiRec &rec)
 {
-    return EPTexts::EnergyUnit + QStringLiteral(":   ") + descriptionUnit(rec.EnergiEnhet) + QStringLiteral(" ( ")
-           + EnergyBasisText(rec.EnergiBasis) + QStringLiteral(", ") + EnergyBasisLanguageName(rec.EnergiBasis)
-           + QLatin1Char(')');
+    return EPTexts::EnergyUnit + QStringLiteral(":   ") + descriptionUnit(rec.EnergiEnhet) + QStringLiteral(" ( ") +
+           EnergyBasisText(rec.EnergiBasis) + QStringLiteral(", ") + EnergyBasisLanguageName(rec.EnergiBasis) +
+           QLatin1Char(')');
 }
 
 QString systemLine(const TEnergiRec &rec)
@@ -56,19 +53,19 @@ QString systemLine(const TEnergiRec &rec)
     return EPTexts::SystemForEnergyCalculation + QStringLiteral(": ") + EnergyCalculationText(rec.EnergiBeregning);
 }
 
-QString factorLine(double factor) { return QStringLiteral(" (*") + FloatToFixedPadded(7, 2, factor) + QLatin1Char(')'); }
+QString factorLine(double factor)
+{
+    return QStringLiteral(" (*") + FloatToFixedPadded(7, 2, factor) + QLatin1Char(')');
+}
 
 }  // namespace
 
 QString EnergyBasisLanguageName(TEnergyBasis basis)
 {
     switch (basis) {
-    case TEnergyBasis::DE:
-        return EPTexts::DigestibleEnergy;
-    case TEnergyBasis::ME:
-        return EPTexts::MetabolisableEnergy;
-    case TEnergyBasis::NE:
-        return EPTexts::NetEnergy;
+    case TEnergyBasis::DE: return EPTexts::DigestibleEnergy;
+    case TEnergyBasis::ME: return EPTexts::MetabolisableEnergy;
+    case TEnergyBasis::NE: return EPTexts::NetEnergy;
     }
     return QString();
 }
@@ -141,7 +138,8 @@ void TEnergyProteinObj::SettEnergiEnhet(int countryNo) const
 {
     if (nationalTables().NationalNutrients.isEmpty())
         return;
-    nationalTables().NationalNutrients[0].WeightUnit = unitName(IntEnergiRec.EnergiEnhet, countryNo, NutrientTableFeedUnits);
+    nationalTables().NationalNutrients[0].WeightUnit =
+        unitName(IntEnergiRec.EnergiEnhet, countryNo, NutrientTableFeedUnits);
 }
 
 double TEnergyProteinObj::TranslateEnergy(double value, TEnergyBasis basis, TEnergyUnit unit, double factor) const
@@ -212,21 +210,21 @@ QString TEnergyProteinObj::TestskrivEPObject() const
 
 QString TEnergyProteinObj::EPObjectDescriptionString() const
 {
-    return EPTexts::SystemForEnergyCalculation + QStringLiteral(": ")
-           + EnergyCalculationText(IntEnergiRec.EnergiBeregning) + QStringLiteral(",  ") + EPTexts::EnergyUnit
-           + QStringLiteral(": ") + descriptionUnit(IntEnergiRec.EnergiEnhet) + QStringLiteral(" (")
-           + EnergyBasisText(IntEnergiRec.EnergiBasis) + QStringLiteral(", ")
-           + EnergyBasisLanguageName(IntEnergiRec.EnergiBasis) + QStringLiteral("). ")
-           + ProteinCalculationText(IntEnergiRec.ProteinBeregning);
+    return EPTexts::SystemForEnergyCalculation + QStringLiteral(": ") +
+           EnergyCalculationText(IntEnergiRec.EnergiBeregning) + QStringLiteral(",  ") + EPTexts::EnergyUnit +
+           QStringLiteral(": ") + descriptionUnit(IntEnergiRec.EnergiEnhet) + QStringLiteral(" (") +
+           EnergyBasisText(IntEnergiRec.EnergiBasis) + QStringLiteral(", ") +
+           EnergyBasisLanguageName(IntEnergiRec.EnergiBasis) + QStringLiteral("). ") +
+           ProteinCalculationText(IntEnergiRec.ProteinBeregning);
 }
 
 QString TEnergyProteinObj::EPObjectShortDescriptionString() const
 {
     const QString unit = unitName(IntEnergiRec.EnergiEnhet, IntCountryNo, DescriptionFeedUnits);
-    return IntNavn + QStringLiteral(": ") + EnergyCalculationText(IntEnergiRec.EnergiBeregning)
-           + QStringLiteral(",     ") + unit + QLatin1Char(' ') + EnergyBasisLanguageName(IntEnergiRec.EnergiBasis)
-           + QStringLiteral(" (") + EnergyBasisText(IntEnergiRec.EnergiBasis) + QStringLiteral("). ")
-           + ProteinCalculationText(IntEnergiRec.ProteinBeregning);
+    return IntNavn + QStringLiteral(": ") + EnergyCalculationText(IntEnergiRec.EnergiBeregning) +
+           QStringLiteral(",     ") + unit + QLatin1Char(' ') + EnergyBasisLanguageName(IntEnergiRec.EnergiBasis) +
+           QStringLiteral(" (") + EnergyBasisText(IntEnergiRec.EnergiBasis) + QStringLiteral("). ") +
+           ProteinCalculationText(IntEnergiRec.ProteinBeregning);
 }
 
 void TEnergyProteinObj::LoadFromFile(const QString &fileName)

@@ -67,8 +67,7 @@ Forage forageKind(TFeedType type)
 double toME(double x, TEnergyBasis from, Forage forage)
 {
     switch (from) {
-    case TEnergyBasis::ME:
-        return x;
+    case TEnergyBasis::ME: return x;
     case TEnergyBasis::DE:
         if (forage == Forage::Haylage)
             return 0.8636 * x - 0.5889;
@@ -86,8 +85,7 @@ double toME(double x, TEnergyBasis from, Forage forage)
 double fromME(double x, TEnergyBasis to, Forage forage)
 {
     switch (to) {
-    case TEnergyBasis::ME:
-        return x;
+    case TEnergyBasis::ME: return x;
     case TEnergyBasis::DE:
         if (forage == Forage::Haylage)
             return 1.158 * x + 0.682;
@@ -109,10 +107,7 @@ QString xmlLine(int indent, const QString &name, const QString &value)
     return SpaceString(indent) + XmlElement(name, value) + kCrLf;
 }
 
-QString childText(const QDomElement &node, const QString &name)
-{
-    return node.firstChildElement(name).text();
-}
+QString childText(const QDomElement &node, const QString &name) { return node.firstChildElement(name).text(); }
 
 struct CountryDefault {
     int country;
@@ -166,12 +161,9 @@ bool IsValidEnergyFactor(double factor) { return std::isfinite(factor) && factor
 double FeedUnitMJ(TEnergyBasis basis)
 {
     switch (basis) {
-    case TEnergyBasis::DE:
-        return 12.5;
-    case TEnergyBasis::ME:
-        return 11.7;
-    case TEnergyBasis::NE:
-        return 9.414;
+    case TEnergyBasis::DE: return 12.5;
+    case TEnergyBasis::ME: return 11.7;
+    case TEnergyBasis::NE: return 9.414;
     }
     return 12.5;
 }
@@ -183,10 +175,8 @@ bool IsForageFeedType(TFeedType type)
     case TFeedType::haylage:
     case TFeedType::hay:
     case TFeedType::roots:
-    case TFeedType::feedmix_tmr:
-        return true;
-    default:
-        return false;
+    case TFeedType::feedmix_tmr: return true;
+    default: return false;
     }
 }
 
@@ -207,12 +197,8 @@ bool EPStringsAreIdentical(const QString &epString1, const QString &epString2)
 TEnergyProteinCalculation::TEnergyProteinCalculation(int origin, TEnergyCalculation ecSystem, TEnergyBasis eBasis,
                                                      TEnergyUnit eUnit, double eFactor,
                                                      TProteinCalculationSystem pcSystem)
-    : EnergyCalculationSystem(ecSystem),
-      EnergyBasis(eBasis),
-      EnergyUnit(eUnit),
-      EnergyFactor(eFactor),
-      ProteinCalculationSystem(pcSystem),
-      Country(origin),
+    : EnergyCalculationSystem(ecSystem), EnergyBasis(eBasis), EnergyUnit(eUnit), EnergyFactor(eFactor),
+      ProteinCalculationSystem(pcSystem), Country(origin),
       Name(TEnergyProteinCalculations::GetDefaultEPObjectName(origin))
 {
     if (!IsValidEnergyFactor(eFactor))
@@ -243,7 +229,8 @@ void TEnergyProteinCalculation::LoadFromXMLNode(const QDomElement &epNode)
     const double factor = TextToFloat(childText(epNode, QStringLiteral("EnergyFactor")));
     if (IsValidEnergyFactor(factor))
         EnergyFactor = factor;
-    ProteinCalculationSystem = ProteinCalculationFromText(childText(epNode, QStringLiteral("ProteinCalculationSystem")));
+    ProteinCalculationSystem =
+        ProteinCalculationFromText(childText(epNode, QStringLiteral("ProteinCalculationSystem")));
 }
 
 QString TEnergyProteinCalculation::AsXML(int indent) const
@@ -295,12 +282,9 @@ QString TEnergyProteinCalculation::GetCountryDefaultDisplayName(int country)
 double TEnergyProteinCalculation::ConversionFactorToMJ(TEnergyUnit originEnergyUnit, TEnergyBasis originEnergyBasis)
 {
     switch (originEnergyUnit) {
-    case TEnergyUnit::MCal:
-        return MJPerMCal;
-    case TEnergyUnit::MJ:
-        return 1.0;
-    case TEnergyUnit::fe:
-        return FeedUnitMJ(originEnergyBasis);
+    case TEnergyUnit::MCal: return MJPerMCal;
+    case TEnergyUnit::MJ: return 1.0;
+    case TEnergyUnit::fe: return FeedUnitMJ(originEnergyBasis);
     }
     return 1.0;
 }
@@ -308,8 +292,8 @@ double TEnergyProteinCalculation::ConversionFactorToMJ(TEnergyUnit originEnergyU
 double TEnergyProteinCalculation::EnergyValue(double originFeedValue, TFeedType originFeedType,
                                               const TEnergyRecord &originERecord, const TEnergyRecord &userERecord)
 {
-    if (originERecord.ECSystem == userERecord.ECSystem && originERecord.EBasis == userERecord.EBasis
-        && originERecord.EUnit == userERecord.EUnit)
+    if (originERecord.ECSystem == userERecord.ECSystem && originERecord.EBasis == userERecord.EBasis &&
+        originERecord.EUnit == userERecord.EUnit)
         return originFeedValue;
 
     double x = originFeedValue * ConversionFactorToMJ(originERecord.EUnit, originERecord.EBasis);
@@ -321,14 +305,9 @@ double TEnergyProteinCalculation::EnergyValue(double originFeedValue, TFeedType 
         x = fromME(x, userERecord.EBasis, forage);
     }
     switch (userERecord.EUnit) {
-    case TEnergyUnit::MJ:
-        break;
-    case TEnergyUnit::MCal:
-        x /= MJPerMCal;
-        break;
-    case TEnergyUnit::fe:
-        x /= FeedUnitMJ(userERecord.EBasis);
-        break;
+    case TEnergyUnit::MJ: break;
+    case TEnergyUnit::MCal: x /= MJPerMCal; break;
+    case TEnergyUnit::fe: x /= FeedUnitMJ(userERecord.EBasis); break;
     }
     return x;
 }
@@ -479,8 +458,8 @@ void TEnergyProteinCalculations::LoadFromXMLFile(const QString &fileName)
 
 void TEnergyProteinCalculations::LoadFromXMLNode(const QDomElement &epCalculationsNode)
 {
-    for (QDomElement node = epCalculationsNode.firstChildElement(QStringLiteral("EPCalculationObject"));
-         !node.isNull(); node = node.nextSiblingElement(QStringLiteral("EPCalculationObject"))) {
+    for (QDomElement node = epCalculationsNode.firstChildElement(QStringLiteral("EPCalculationObject")); !node.isNull();
+         node = node.nextSiblingElement(QStringLiteral("EPCalculationObject"))) {
         auto object = std::make_unique<TEnergyProteinCalculation>(node);
         const QString key = object->Name;
         if (!HasEPObject(key))

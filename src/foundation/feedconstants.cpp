@@ -6,14 +6,20 @@ namespace havrion {
 namespace {
 
 const std::array<const char *, 3> SourceTexts = {"Guaranty", "Publicsource", "Ownersource"};
-const std::array<const char *, 10> TypeTexts = {"Pasture",         "Haylage",   "Hay",     "Roots",
-                                                "Concentrate",     "Grain",     "Vitamin/Mineral",
-                                                "Digestive",       "Medical",   "FeedMix/TMR"};
-const std::array<const char *, 12> TemplateTexts = {
-    "TemplateFeed_NotTemplate",       "TemplateFeed_HayEarlyCut",        "TemplateFeed_HayMediumCut",
-    "TemplateFeed_HayLateCut",        "TemplateFeed_Straw",              "TemplateFeed_HaylageEarlyCut",
-    "TemplateFeed_HaylageMediumCut",  "TemplateFeed_HaylageLateCut",     "TemplateFeed_Pasture",
-    "TemplateFeed_HayCloverEarlyCut", "TemplateFeed_HayCloverMediumCut", "TemplateFeed_AlfAlfa"};
+const std::array<const char *, 10> TypeTexts = {"Pasture", "Haylage",         "Hay",       "Roots",   "Concentrate",
+                                                "Grain",   "Vitamin/Mineral", "Digestive", "Medical", "FeedMix/TMR"};
+const std::array<const char *, 12> TemplateTexts = {"TemplateFeed_NotTemplate",
+                                                    "TemplateFeed_HayEarlyCut",
+                                                    "TemplateFeed_HayMediumCut",
+                                                    "TemplateFeed_HayLateCut",
+                                                    "TemplateFeed_Straw",
+                                                    "TemplateFeed_HaylageEarlyCut",
+                                                    "TemplateFeed_HaylageMediumCut",
+                                                    "TemplateFeed_HaylageLateCut",
+                                                    "TemplateFeed_Pasture",
+                                                    "TemplateFeed_HayCloverEarlyCut",
+                                                    "TemplateFeed_HayCloverMediumCut",
+                                                    "TemplateFeed_AlfAlfa"};
 
 template <typename Enum, std::size_t N>
 QString textOf(const std::array<const char *, N> &texts, Enum value)
@@ -88,11 +94,11 @@ QString AnalysisSourceLegendHtml(TFeedSource source)
     if (source != TFeedSource::ownersource)
         return {};
     using namespace FeedConstTexts;
-    return QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" size=\"1\" color=\"black\" face=\"bold\">")
-           + Black + QStringLiteral(": ") + LaboratoryAnalysis + QStringLiteral(".<Br>")
-           + QStringLiteral("<font color=\"grey\">") + Grey + QStringLiteral(": ") + TemplateValue
-           + QStringLiteral(".<BR>") + QStringLiteral("<font color=\"green\">") + Green + QStringLiteral(": ")
-           + UserOrMissing + QStringLiteral("</font>") + QStringLiteral("<br><br>");
+    return QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" size=\"1\" color=\"black\" face=\"bold\">") +
+           Black + QStringLiteral(": ") + LaboratoryAnalysis + QStringLiteral(".<Br>") +
+           QStringLiteral("<font color=\"grey\">") + Grey + QStringLiteral(": ") + TemplateValue +
+           QStringLiteral(".<BR>") + QStringLiteral("<font color=\"green\">") + Green + QStringLiteral(": ") +
+           UserOrMissing + QStringLiteral("</font>") + QStringLiteral("<br><br>");
 }
 
 }  // namespace havrion

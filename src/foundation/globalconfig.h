@@ -13,7 +13,7 @@ class TEnProList;
 // What the window hands back on OK.
 struct GlobalConfigChoice {
     int country = 0;
-    QString epObjectName;  // empty: no setting chosen, the setting in force stays
+    QString epObjectName;     // empty: no setting chosen, the setting in force stays
     int feedServerIndex = 0;  // 0 "Vendrel (Default)", 1 "Devel (Testing)"
     bool disableFeedUpdates = false;
 };

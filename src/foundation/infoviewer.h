@@ -24,8 +24,7 @@ bool IsTestPageAddress(const QString &address);
 QString LinkNotDevelopedMessage(const QString &address);
 // Width of a help viewer: 1000 when the address contains the national web site's
 // address (a non-empty one), else the designed width.
-int HelpViewerWidth(const QString &address, const QString &nationalWebPage,
-                    int designedWidth = kViewerDesignedWidth);
+int HelpViewerWidth(const QString &address, const QString &nationalWebPage, int designedWidth = kViewerDesignedWidth);
 
 // The HTML of one viewer, written to a file of its own in the temporary folder in the
 // report files' code page, followed by a line break. Each call makes a new file, so a

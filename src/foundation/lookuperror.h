@@ -9,8 +9,7 @@ namespace havrion {
 
 class LookupError : public std::runtime_error {
 public:
-    explicit LookupError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit LookupError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     QString message() const { return m_message; }
 
 private:

@@ -20,8 +20,8 @@ MailTransportResult handOverToMailProgram(const MailMessage &message)
         return {false, QStringLiteral("%1 not found").arg(kMailProgram)};
     // Is a mail program registered for mailto: addresses?
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                              QStringLiteral("x-scheme-handler/mailto")});
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
     if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit ||
         query.readAllStandardOutput().trimmed().isEmpty()) {
         if (query.state() != QProcess::NotRunning) {
@@ -53,17 +53,11 @@ QStringList &tempFiles()
     return files;
 }
 
-void removeAtExit()
-{
-    RemoveTemporaryMailFiles();
-}
+void removeAtExit() { RemoveTemporaryMailFiles(); }
 
 }  // namespace
 
-void SetMailTransport(MailTransport transport)
-{
-    transportSlot() = std::move(transport);
-}
+void SetMailTransport(MailTransport transport) { transportSlot() = std::move(transport); }
 
 bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QStringList &AttachmentFiles,
                           const QStringList &RecepientEMail)

@@ -23,23 +23,25 @@ namespace {
 const QString kProductWebHost = QStringLiteral("www.havrion.example");
 
 // Global (English) names, used where a national table has no entry.
-const QStringList kFeedTypeNames{
-    "Own pasture", "Own hay", "Own haylage", "Own concentrate", "Own supplement", "Feed mix",
-    "Roughage", "Concentrates", "Grain", "Supplements", "Pasture", "Other feeds"};
-const QStringList kCategoryNames{"Young horse", "Maintenance", "Work", "Pregnant mare",
+const QStringList kFeedTypeNames{"Own pasture",    "Own hay",     "Own haylage", "Own concentrate",
+                                 "Own supplement", "Feed mix",    "Roughage",    "Concentrates",
+                                 "Grain",          "Supplements", "Pasture",     "Other feeds"};
+const QStringList kCategoryNames{"Young horse",    "Maintenance",       "Work",     "Pregnant mare",
                                  "Lactating mare", "Breeding stallion", "Undefined"};
 const QStringList kWorkNames{"Light", "Moderate", "Hard", "Intense"};
 const QStringList kYoungTrainingNames{"No training", "Light training", "Moderate training", "Intense training"};
 const QStringList kBloodTypeNames{"Coldblood", "Warmblood", "Thoroughbred"};
 const QStringList kSexTypeNames{"Stallion", "Mare", "Gelding"};
 const QStringList kConditionTypeNames{"Fat", "Normal", "Thin"};
-const QStringList kAdressTypeNames{"Unspecified", "Horse owner", "Stable owner", "Trainer", "Vet", "Farrier",
-                                   "Feed retailer", "Equipment", "Consultant", "My category 1", "My category 2"};
+const QStringList kAdressTypeNames{"Unspecified", "Horse owner",   "Stable owner",  "Trainer",
+                                   "Vet",         "Farrier",       "Feed retailer", "Equipment",
+                                   "Consultant",  "My category 1", "My category 2"};
 const QStringList kNutrientNames{
-    "Energy", "Protein", "Lysine", "Calcium", "Phosphorus", "Magnesium", "CalciumPhosporus", "Sodium",
-    "Iron", "Copper", "Manganese", "Zinc", "Selenium", "Cobalt", "Iodine", "Vitamin_A", "Vitamin_D",
-    "Vitamin_E", "Vitamin_B1", "Vitamin_B2", "Vitamin_B6", "Vitamin_B12", "Niacin", "Folic_acid",
-    "Biotin", "Fibre", "Starch", "Fat", "Sugar", "Potassium", "Chlor", "Sulphur", "Vitamin_C"};
+    "Energy",      "Protein",   "Lysine",     "Calcium",   "Phosphorus", "Magnesium",  "CalciumPhosporus",
+    "Sodium",      "Iron",      "Copper",     "Manganese", "Zinc",       "Selenium",   "Cobalt",
+    "Iodine",      "Vitamin_A", "Vitamin_D",  "Vitamin_E", "Vitamin_B1", "Vitamin_B2", "Vitamin_B6",
+    "Vitamin_B12", "Niacin",    "Folic_acid", "Biotin",    "Fibre",      "Starch",     "Fat",
+    "Sugar",       "Potassium", "Chlor",      "Sulphur",   "Vitamin_C"};
 
 struct ExtraNames {
     int country;
@@ -193,10 +195,12 @@ void resetTables()
 
 void fillFixedTables()
 {
-    nationalTables().MinIntakeDivisors = {1.0, 1.0, 1.0, 1.2, 1.2, 1.25, 1.19, 1.25, 1.25, 1.3, 1.25, 1.3, 1.3, 1.3, 1.15,
-                         1.3, 1.3, 1.2, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    nationalTables().MaxIntakeFactors = {1.15, 2.0,   10.0,   4.0,    6.0,   3.0,   1.81,   4.0,    250.0,  130.0, 200.0,  150.0,
-                        0.325, 2.0,  2.0,    10000.0, 1500.0, 500.0, 2000.0, 1000.0, 1000.0, 1000.0, 1000.0, 1000.0};
+    nationalTables().MinIntakeDivisors = {1.0,  1.0, 1.0, 1.2, 1.2,  1.25, 1.19, 1.25, 1.25, 1.3,
+                                          1.25, 1.3, 1.3, 1.3, 1.15, 1.3,  1.3,  1.2,  1.0,  1.0,
+                                          1.0,  1.0, 1.0, 1.0, 0.0,  0.0,  0.0,  0.0,  0.0,  0.0};
+    nationalTables().MaxIntakeFactors = {1.15,   2.0,   10.0,   4.0,    6.0,    3.0,    1.81,   4.0,
+                                         250.0,  130.0, 200.0,  150.0,  0.325,  2.0,    2.0,    10000.0,
+                                         1500.0, 500.0, 2000.0, 1000.0, 1000.0, 1000.0, 1000.0, 1000.0};
     nationalTables().UseNutrientInRation.fill(true);
     nationalTables().UseNutrientColumn.fill(true);
     nationalTables().UseExtraNutrient.fill(false);
@@ -222,7 +226,8 @@ QString ExtraNutrientName(int country, int number)
 
 QString FeedTypeName(int category)
 {
-    if (category >= 0 && category < int(nationalTables().Fortypenavn.size()) && !nationalTables().Fortypenavn[size_t(category)].isEmpty())
+    if (category >= 0 && category < int(nationalTables().Fortypenavn.size()) &&
+        !nationalTables().Fortypenavn[size_t(category)].isEmpty())
         return nationalTables().Fortypenavn[size_t(category)];
     return nameAt({}, category, kFeedTypeNames);
 }
@@ -244,12 +249,16 @@ QString NationalNutrientName(int index)
 
 QString NationalNutrientUnit(int index)
 {
-    return index >= 0 && index < nationalTables().NationalNutrients.size() ? nationalTables().NationalNutrients[index].WeightUnit : QString();
+    return index >= 0 && index < nationalTables().NationalNutrients.size()
+               ? nationalTables().NationalNutrients[index].WeightUnit
+               : QString();
 }
 
 int NationalNutrientPrecision(int index)
 {
-    return index >= 0 && index < nationalTables().NationalNutrients.size() ? nationalTables().NationalNutrients[index].Precision : 2;
+    return index >= 0 && index < nationalTables().NationalNutrients.size()
+               ? nationalTables().NationalNutrients[index].Precision
+               : 2;
 }
 
 QString LanguageAbbreviation(const QLocale &locale)
@@ -289,7 +298,8 @@ QString LanguageAbbreviation(const QLocale &locale)
         {QLocale::Icelandic, QLocale::AnyTerritory, "ISL"},
     };
     for (const Entry &e : table)
-        if (e.language == locale.language() && (e.territory == QLocale::AnyTerritory || e.territory == locale.territory()))
+        if (e.language == locale.language() &&
+            (e.territory == QLocale::AnyTerritory || e.territory == locale.territory()))
             return QString::fromLatin1(e.abbreviation);
     return QString();
 }
@@ -331,7 +341,8 @@ void LoadNationalTables(const QString &nationalIniPath, const QString &localeIni
 
     const IniFile ini(ExistingPathIgnoringCase(nationalIniPath));
     for (int i = 0; i < int(nationalTables().Fortypenavn.size()); ++i)
-        nationalTables().Fortypenavn[size_t(i)] = ini.readString(QStringLiteral("FeedType_Names"), QStringLiteral("Fortypenavn%1").arg(i));
+        nationalTables().Fortypenavn[size_t(i)] =
+            ini.readString(QStringLiteral("FeedType_Names"), QStringLiteral("Fortypenavn%1").arg(i));
     const QString energy = QStringLiteral("EnergyRecord");
     nationalTables().iniGSpraaknr = ini.readInteger(energy, QStringLiteral("GSpraaknr"), 47);
     nationalTables().iniGuarantyfeedfile = ini.readString(energy, QStringLiteral("Guarantyfeedfile"));
@@ -348,7 +359,8 @@ void LoadNationalTables(const QString &nationalIniPath, const QString &localeIni
     // The file may rename the two protein-system texts; a missing name keeps the built-in one.
     const int proteinCount = ini.readInteger("ProteinTypeNames", "NumberOfNames", 1);
     for (int i = 0; i < proteinCount && i < nationalTables().ProteinTypeNames.size(); ++i)
-        nationalTables().ProteinTypeNames[i] = ini.readString("ProteinTypeNames", QStringLiteral("ProteinTypeName%1").arg(i), nationalTables().ProteinTypeNames[i]);
+        nationalTables().ProteinTypeNames[i] = ini.readString(
+            "ProteinTypeNames", QStringLiteral("ProteinTypeName%1").arg(i), nationalTables().ProteinTypeNames[i]);
     nationalTables().AdressTypeNames = readNames(ini, "AdressTypeNames", "NumberOfNames", "AdressTypeName%1");
     nationalTables().AdressTypeCount = int(nationalTables().AdressTypeNames.size());
     readFeedCompanies(ini);
@@ -364,10 +376,10 @@ void LoadNationalTables(const QString &nationalIniPath, const QString &localeIni
     }
 
     nationalTables().EnergyUnitTexts[2] = feedUnitText(nationalTables().iniGSpraaknr);
-    nationalTables().CountryCodeList = QStringList{
-        "1 Canada, USA", "31 Netherlands", "32 Belgium",    "33 France",  "39 Italy",
-        "44 United Kingdom", "45 Danmark", "46 Sverige",     "47 Norge",   "49 Deutschland",
-        "61 Australia",  "353 Ireland",    "358 Finland",    "00 Unknown"};
+    nationalTables().CountryCodeList =
+        QStringList{"1 Canada, USA",     "31 Netherlands", "32 Belgium",  "33 France", "39 Italy",
+                    "44 United Kingdom", "45 Danmark",     "46 Sverige",  "47 Norge",  "49 Deutschland",
+                    "61 Australia",      "353 Ireland",    "358 Finland", "00 Unknown"};
 }
 
 QString MissingNationalFileMessage(const QString &path)
@@ -375,7 +387,8 @@ QString MissingNationalFileMessage(const QString &path)
     return QStringLiteral("Havrion could not find the expected initialisation file ") + path + QLatin1Char('\r') +
            QStringLiteral("Please check that you have downloaded and installed the language version you planned") +
            QLatin1Char('\r') + QStringLiteral("For help use our web pages ") + kProductWebHost +
-           QStringLiteral(". You can also email us.") + QStringLiteral("\r\r") + QStringLiteral("Havrion will now terminate");
+           QStringLiteral(". You can also email us.") + QStringLiteral("\r\r") +
+           QStringLiteral("Havrion will now terminate");
 }
 
 NationalTablesResult InitNationalTables(const QString &resourcesDirectory, const QLocale &locale)

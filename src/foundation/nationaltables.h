@@ -54,9 +54,9 @@ struct FeedCompanyRec {
 };
 
 struct NutrientRec {
-    QString Name;        // national display name
+    QString Name;  // national display name
     QString WeightUnit;
-    int Precision = 2;   // decimals shown
+    int Precision = 2;  // decimals shown
 };
 
 constexpr int kStandardNutrientCount = 24;
@@ -69,17 +69,17 @@ struct NationalTables {
     int iniGSpraaknr = 0;
     QString iniGuarantyfeedfile;
     int CurrencyDecimals = 0;
-    QVector<BreedWeightRec> BreedWeights;  // alphabetical by breed name
-    QStringList CategoryNames;             // index = TDyreKategori
-    QStringList WorkNames;                 // index = TArbeidsIntensitet
-    QStringList YoungTrainingNames;        // index = TUngDyrTrening
+    QVector<BreedWeightRec> BreedWeights;    // alphabetical by breed name
+    QStringList CategoryNames;               // index = TDyreKategori
+    QStringList WorkNames;                   // index = TArbeidsIntensitet
+    QStringList YoungTrainingNames;          // index = TUngDyrTrening
     QVector<NutrientRec> NationalNutrients;  // index = old analysis index
-    QStringList BloodTypeNames;            // index = TBlodsType
-    QStringList SexTypeNames;              // index = TKjonn
-    QStringList ConditionTypeNames;        // fat, normal, thin
+    QStringList BloodTypeNames;              // index = TBlodsType
+    QStringList SexTypeNames;                // index = TKjonn
+    QStringList ConditionTypeNames;          // fat, normal, thin
     // Protein-system texts, "CP" and "DCP" until the file renames them.
     QStringList ProteinTypeNames{QStringLiteral("CP"), QStringLiteral("DCP")};
-    QStringList AdressTypeNames;           // index = TAdrKategori
+    QStringList AdressTypeNames;  // index = TAdrKategori
     int AdressTypeCount = 0;
     QVector<FeedCompanyRec> FeedCompanyList;
     QStringList CountryCodeList;

@@ -29,8 +29,7 @@ TNutrientSource NutrientSourceFromText(const QString &text)
 
 TNutrient::TNutrient(QString name, double value, TNutrientSource source)
     : m_name(std::move(name)), m_value(value), m_source(source)
-{
-}
+{}
 
 std::unique_ptr<TNutrient> TNutrient::CreatefromXMLNode(const QDomElement &node)
 {
@@ -50,9 +49,9 @@ QString TNutrient::valueText() const { return FloatToFixedPadded(15, 3, m_value)
 
 QString TNutrient::NutrientAsXML() const
 {
-    return XmlOpenTag(QStringLiteral("Nutrient")) + XmlAttribute(QStringLiteral("Name"), m_name)
-           + XmlAttribute(QStringLiteral("Value"), valueText())
-           + XmlAttribute(QStringLiteral("Source"), NutrientSourceText(m_source)).chopped(1) + XmlEmptyTagClose();
+    return XmlOpenTag(QStringLiteral("Nutrient")) + XmlAttribute(QStringLiteral("Name"), m_name) +
+           XmlAttribute(QStringLiteral("Value"), valueText()) +
+           XmlAttribute(QStringLiteral("Source"), NutrientSourceText(m_source)).chopped(1) + XmlEmptyTagClose();
 }
 
 void TNutrient::NutrientAsTHavrionXMLObjectXML(QStringList &lines, int indent) const

@@ -83,8 +83,7 @@ void notValid(const QString &fileName, const QString &kind, const QString &reaso
 
 TNutrientElement::TNutrientElement(QString baseName, QString units, int decimals)
     : intBaseName(std::move(baseName)), intUnits(std::move(units)), intDec(decimals)
-{
-}
+{}
 
 std::unique_ptr<TNutrientElement> TNutrientElement::CreatefromXMLNode(const QDomElement &node)
 {
@@ -95,9 +94,9 @@ std::unique_ptr<TNutrientElement> TNutrientElement::CreatefromXMLNode(const QDom
 
 QString TNutrientElement::GetNutrientElementAsXML() const
 {
-    return QStringLiteral("<NutrientElement ") + attr(QStringLiteral("Name"), intBaseName) + QLatin1Char(' ')
-           + attr(QStringLiteral("Unit"), intUnits) + QLatin1Char(' ')
-           + attr(QStringLiteral("Decimals"), QString::number(intDec)) + QStringLiteral("/>");
+    return QStringLiteral("<NutrientElement ") + attr(QStringLiteral("Name"), intBaseName) + QLatin1Char(' ') +
+           attr(QStringLiteral("Unit"), intUnits) + QLatin1Char(' ') +
+           attr(QStringLiteral("Decimals"), QString::number(intDec)) + QStringLiteral("/>");
 }
 
 // ---------------------------------------------------------------- TNutrientInfo
@@ -137,8 +136,8 @@ void TNutrientInfo::LoadNutrientElementsFromXMLFile(const QString &fileName)
     QString reason;
     const bool read = readDocument(fileName, document, reason);
     const QDomElement root = document.documentElement();
-    if (!read || root.tagName() != QStringLiteral("NutrientInfo")
-        || root.firstChildElement(QStringLiteral("NutrientElement")).isNull()) {
+    if (!read || root.tagName() != QStringLiteral("NutrientInfo") ||
+        root.firstChildElement(QStringLiteral("NutrientElement")).isNull()) {
         notValid(fileName, QStringLiteral("NutrientElement"), reason);
         return;
     }
@@ -253,11 +252,11 @@ void TNutrientInfo::GetNutrientInfoAsXML(QStringList &lines, int indent) const
     lines << SpaceString(indent) + QStringLiteral("</NutrientInfo>");
     lines << SpaceString(indent) + QStringLiteral("<NutrientNames>");
     for (const auto &[code, table] : CountryNutrientNames) {
-        lines << SpaceString(indent + 2) + QStringLiteral("<Country ")
-                     + attr(QStringLiteral("CountryCode"), QString::number(code)) + QLatin1Char('>');
+        lines << SpaceString(indent + 2) + QStringLiteral("<Country ") +
+                     attr(QStringLiteral("CountryCode"), QString::number(code)) + QLatin1Char('>');
         for (const auto &[global, national] : table.order)
-            lines << SpaceString(indent + 4) + QStringLiteral("<Name ") + attr(QStringLiteral("Global"), global)
-                         + QLatin1Char(' ') + attr(QStringLiteral("Value"), national) + QStringLiteral("/>");
+            lines << SpaceString(indent + 4) + QStringLiteral("<Name ") + attr(QStringLiteral("Global"), global) +
+                         QLatin1Char(' ') + attr(QStringLiteral("Value"), national) + QStringLiteral("/>");
         lines << SpaceString(indent + 2) + QStringLiteral("</Country>");
         lines << QString();
     }
@@ -304,13 +303,13 @@ void TNutrientGroup::GetNutrientSequence(QStringList &list) const
 
 void TNutrientGroup::GetNutrientGroupAsXML(QStringList &lines, int indent) const
 {
-    lines << SpaceString(indent) + QStringLiteral("<NutrientGroup ") + attr(QStringLiteral("Name"), intGroupName)
-                 + QLatin1Char('>');
+    lines << SpaceString(indent) + QStringLiteral("<NutrientGroup ") + attr(QStringLiteral("Name"), intGroupName) +
+                 QLatin1Char('>');
     for (int position = 0; position < count(); ++position) {
         auto it = NutrientSequence.find(position);
         if (it != NutrientSequence.end())
-            lines << SpaceString(indent + 2) + QStringLiteral("<Nutrient ") + attr(QStringLiteral("Value"), it->second)
-                         + QStringLiteral("/>");
+            lines << SpaceString(indent + 2) + QStringLiteral("<Nutrient ") +
+                         attr(QStringLiteral("Value"), it->second) + QStringLiteral("/>");
     }
     lines << SpaceString(indent) + QStringLiteral("</NutrientGroup>");
 }
@@ -353,8 +352,8 @@ void TNutrientSchema::GetNutrientSequence(QStringList &list) const
 
 void TNutrientSchema::GetNutrientSchemaAsXML(QStringList &lines, int indent) const
 {
-    lines << SpaceString(indent) + QStringLiteral("<NutrientSchema ") + attr(QStringLiteral("Name"), FSchemaName)
-                 + QLatin1Char('>');
+    lines << SpaceString(indent) + QStringLiteral("<NutrientSchema ") + attr(QStringLiteral("Name"), FSchemaName) +
+                 QLatin1Char('>');
     for (int number = 0; number < count(); ++number)
         if (const TNutrientGroup *group = GetNutrientGroup(number))
             group->GetNutrientGroupAsXML(lines, indent + 2);
@@ -569,9 +568,9 @@ bool LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &
 {
     const QString path = QDir(resourcesFolder).filePath(QLatin1String(NutrientOrganizerFileName));
     if (!QFileInfo::exists(path)) {
-        userMessages().error(QStringLiteral("Please Install file ") + QDir(resourcesFolder).path() + QLatin1Char('/')
-                             + QLatin1String(NutrientOrganizerFileName) + QLatin1Char('\n')
-                             + QStringLiteral("This is a very unlikely error. Contact Havrion to get help"));
+        userMessages().error(QStringLiteral("Please Install file ") + QDir(resourcesFolder).path() + QLatin1Char('/') +
+                             QLatin1String(NutrientOrganizerFileName) + QLatin1Char('\n') +
+                             QStringLiteral("This is a very unlikely error. Contact Havrion to get help"));
         return false;
     }
     bool loaded = false;

@@ -3,11 +3,11 @@
 namespace havrion {
 
 const std::array<const char *, OldAnalysisCount> OldAnalysisNames = {
-    "Energy",     "Protein",     "Lysine",     "Calcium",    "Phosphorus", "Magnesium",  "CalciumPhosporus",
-    "Sodium",     "Iron",        "Copper",     "Manganese",  "Zinc",       "Selenium",   "Cobalt",
-    "Iodine",     "Vitamin_A",   "Vitamin_D",  "Vitamin_E",  "Vitamin_B1", "Vitamin_B2", "Vitamin_B6",
-    "Vitamin_B12", "Niacin",     "Folic_acid", "Biotin",     "Fibre",      "Starch",     "Fat",
-    "Sugar",      "Potassium",   "Chlor",      "Sulphur",    "Vitamin_C"};
+    "Energy",      "Protein",   "Lysine",     "Calcium",   "Phosphorus", "Magnesium",  "CalciumPhosporus",
+    "Sodium",      "Iron",      "Copper",     "Manganese", "Zinc",       "Selenium",   "Cobalt",
+    "Iodine",      "Vitamin_A", "Vitamin_D",  "Vitamin_E", "Vitamin_B1", "Vitamin_B2", "Vitamin_B6",
+    "Vitamin_B12", "Niacin",    "Folic_acid", "Biotin",    "Fibre",      "Starch",     "Fat",
+    "Sugar",       "Potassium", "Chlor",      "Sulphur",   "Vitamin_C"};
 
 namespace {
 

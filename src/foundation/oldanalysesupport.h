@@ -11,7 +11,7 @@
 
 namespace havrion {
 
-inline constexpr int OldAnalysisCount = 33;     // indices 0..32
+inline constexpr int OldAnalysisCount = 33;       // indices 0..32
 inline constexpr int StandardNutrientCount = 24;  // indices 0..23
 inline constexpr int ExtraNutrientCount = 9;      // indices 24..32, extra numbers 0..8
 inline constexpr int FirstExtraNutrient = 24;

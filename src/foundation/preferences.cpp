@@ -61,15 +61,9 @@ QString special(QStandardPaths::StandardLocation location, const QString &produc
 }
 
 // Rounds halves to the even number.
-int roundHalfEven(double value)
-{
-    return int(std::nearbyint(value));
-}
+int roundHalfEven(double value) { return int(std::nearbyint(value)); }
 
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 template <size_t N>
 void flagsFromList(const QStringList &lines, std::array<bool, N> &flags)
@@ -89,10 +83,7 @@ QString asideName(const QString &fileName)
 
 }  // namespace
 
-TPreferences::TPreferences(QObject *owner) : StreamedObject(owner)
-{
-    SetDefaults();
-}
+TPreferences::TPreferences(QObject *owner) : StreamedObject(owner) { SetDefaults(); }
 
 TPreferences::~TPreferences()
 {
@@ -235,8 +226,8 @@ void TPreferences::loadTreatmentRegister()
 
 void TPreferences::GetTreatmentNames(int treatmentType, QStringList &names, QStringList &comments) const
 {
-    QString rest = treatmentType >= 0 && treatmentType < TreatmentRegister.size() ? TreatmentRegister[treatmentType]
-                                                                                    : QString();
+    QString rest =
+        treatmentType >= 0 && treatmentType < TreatmentRegister.size() ? TreatmentRegister[treatmentType] : QString();
     for (;;) {
         const qsizetype hash = rest.indexOf(QLatin1Char('#'));
         const QString entry = hash < 0 ? QString() : rest.left(hash);
@@ -267,40 +258,22 @@ QString TPreferences::UserMyDocumentsFolder()
     return documents.isEmpty() ? QString() : documents + kProductFolder;
 }
 
-QString TPreferences::CommonAppDataFolder()
-{
-    return dataFolderPath();
-}
+QString TPreferences::CommonAppDataFolder() { return dataFolderPath(); }
 
-QString TPreferences::CommonDocumentsFolder()
-{
-    return CommonDataFolder();
-}
+QString TPreferences::CommonDocumentsFolder() { return CommonDataFolder(); }
 
-QString TPreferences::ProgramFolder()
-{
-    return programFolder();
-}
+QString TPreferences::ProgramFolder() { return programFolder(); }
 
-void TPreferences::SetRootFolder(const QString &folder)
-{
-    g_rootFolder = withSlash(folder);
-}
+void TPreferences::SetRootFolder(const QString &folder) { g_rootFolder = withSlash(folder); }
 
-QString TPreferences::RootFolder()
-{
-    return g_rootFolder.isEmpty() ? UserMyDocumentsFolder() : g_rootFolder;
-}
+QString TPreferences::RootFolder() { return g_rootFolder.isEmpty() ? UserMyDocumentsFolder() : g_rootFolder; }
 
 QString TPreferences::DefaultSaveDirectory() const
 {
     return created(RootFolder() + kSaveFolderName + QLatin1Char('/'));
 }
 
-QString TPreferences::TempDirectory() const
-{
-    return created(RootFolder() + QStringLiteral("temp/"));
-}
+QString TPreferences::TempDirectory() const { return created(RootFolder() + QStringLiteral("temp/")); }
 
 QString TPreferences::DefaultBackupDirectory() const
 {
@@ -385,7 +358,10 @@ QString TPreferences::VendrelArticlesURL(const QString &articlePath) const
 }
 
 QString TPreferences::URLUpdate() const { return havrion::URLUpdate(LanguageCodeOfCountry(GSpraakNr)); }
-QString TPreferences::JoomlaTreatmentInfo() const { return havrion::JoomlaTreatmentInfo(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::JoomlaTreatmentInfo() const
+{
+    return havrion::JoomlaTreatmentInfo(LanguageCodeOfCountry(GSpraakNr));
+}
 QString TPreferences::LocalInfofilePath() const { return havrion::LocalInfofilePath(LanguageCodeOfCountry(GSpraakNr)); }
 QString TPreferences::AboutFilePath() const { return havrion::AboutFilePath(LanguageCodeOfCountry(GSpraakNr)); }
 QString TPreferences::NormsFilePath() const { return havrion::NormsFilePath(LanguageCodeOfCountry(GSpraakNr)); }
@@ -396,7 +372,10 @@ QString TPreferences::ProgramfunctionFilePath() const
     return havrion::ProgramfunctionFilePath(LanguageCodeOfCountry(GSpraakNr));
 }
 
-QString TPreferences::TopicOfTheMonthURL() const { return havrion::TopicOfTheMonthURL(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::TopicOfTheMonthURL() const
+{
+    return havrion::TopicOfTheMonthURL(LanguageCodeOfCountry(GSpraakNr));
+}
 
 void TPreferences::SetMainWindowGeometrySource(std::function<bool(WindowGeometry &)> source)
 {
@@ -405,10 +384,7 @@ void TPreferences::SetMainWindowGeometrySource(std::function<bool(WindowGeometry
 
 // ---- The process-wide instance -------------------------------------------------
 
-void registerPreferencesClasses()
-{
-    ComponentRegistry::registerClass<TPreferences>();
-}
+void registerPreferencesClasses() { ComponentRegistry::registerClass<TPreferences>(); }
 
 TPreferences *CreatePreferences(QObject *owner)
 {
@@ -427,8 +403,8 @@ TPreferences *CreatePreferences(QObject *owner)
             prefs->SetDefaults();
             const QString aside = asideName(fileName);
             const bool kept = QFile::rename(fileName, aside);
-            userMessages().warning(kUnreadablePreferences + QLatin1Char('\r') + error.message() +
-                                   QLatin1Char('\r') + kDefaultsInForce + (kept ? aside : fileName));
+            userMessages().warning(kUnreadablePreferences + QLatin1Char('\r') + error.message() + QLatin1Char('\r') +
+                                   kDefaultsInForce + (kept ? aside : fileName));
         }
     }
     if (prefs->ActiveSaveDirectory.isEmpty())
@@ -444,10 +420,7 @@ TPreferences &preferences()
     return *g_preferences;
 }
 
-bool HasPreferences()
-{
-    return g_preferences != nullptr;
-}
+bool HasPreferences() { return g_preferences != nullptr; }
 
 const TPreferences &preferencesOrDefaults()
 {

@@ -35,8 +35,7 @@ QString decodeSettingsFile(const QByteArray &bytes)
 
 TProxyParams::TProxyParams(const QString &APassword, int APort, const QString &AServer, const QString &AUserName)
     : FServerName(AServer), FPort(APort), FUsername(AUserName), FPassword(APassword)
-{
-}
+{}
 
 std::unique_ptr<TProxyParams> TProxyParams::CreateFromFile(const QString &XmlFilename, QString *error)
 {
@@ -112,9 +111,11 @@ QString TProxyParams::GetSettings() const
         lines << QStringLiteral("Proxy Password = ********  [Password if Proxy requires authentication]");
     else
         lines << QStringLiteral("Password not set  [Password if Proxy requires authentication]");
-    lines << QStringLiteral("Proxy port   = ") + QString::number(FPort) + QStringLiteral("  [Port the HTTP Proxy listens on]");
+    lines << QStringLiteral("Proxy port   = ") + QString::number(FPort) +
+                 QStringLiteral("  [Port the HTTP Proxy listens on]");
     lines << QStringLiteral("Proxy server = ") + FServerName + QStringLiteral("  [DNS name of the Proxy server]");
-    lines << QStringLiteral("Proxy username = ") + FUsername + QStringLiteral("[Username if Proxy requires authentication]");
+    lines << QStringLiteral("Proxy username = ") + FUsername +
+                 QStringLiteral("[Username if Proxy requires authentication]");
     return lines.join(kCrLf);
 }
 
@@ -149,10 +150,10 @@ void LoadUserProxySettings()
         SetUserProxyParams(nullptr);
         return;
     }
-    const QString question = QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:\n\n")
-                             + params->GetSettings()
-                             + QStringLiteral("\n\nClick \"Yes\" to use these settings. Click \"No\" to use default settings\n"
-                                              "You can change Proxy settings later from the Havrion preference screen");
+    const QString question =
+        QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:\n\n") + params->GetSettings() +
+        QStringLiteral("\n\nClick \"Yes\" to use these settings. Click \"No\" to use default settings\n"
+                       "You can change Proxy settings later from the Havrion preference screen");
     if (userMessages().question(question, false) == UserMessages::Answer::Yes)
         SetUserProxyParams(std::move(params));
     else

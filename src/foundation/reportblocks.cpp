@@ -38,8 +38,8 @@ QString consultantCells(const ReportHeaderData &data)
         const QString address = data.LoadLogoInReportsFromServer
                                     ? data.logosAddress + fileNamePart(data.KonsulentLogoFilNavn)
                                     : data.KonsulentLogoFilNavn;
-        logoText = QStringLiteral("<img src=\"") + XmlEscape(address) +
-                   QStringLiteral("\" width=\"170\" height=\"40\"><br>");
+        logoText =
+            QStringLiteral("<img src=\"") + XmlEscape(address) + QStringLiteral("\" width=\"170\" height=\"40\"><br>");
     }
     QString cells = programLogoCell(data, QLatin1StringView("</font>"), QLatin1StringView("</TD>")) +
                     QStringLiteral("<td align=\"center\" Width=\"50%\"><Font size=\"1\">") + logoText;
@@ -61,7 +61,8 @@ QString shopCells(const ReportHeaderData &data)
     QString logoText;
     const int width = LogoWidthForHeight(data.KonsulentLogoFilNavn, 40, data.Imagesdirectory, data.Logosdirectory);
     if (width >= 1)
-        logoText = QStringLiteral("<img src=\"") + XmlEscape(data.logosAddress + fileNamePart(data.KonsulentLogoFilNavn)) +
+        logoText = QStringLiteral("<img src=\"") +
+                   XmlEscape(data.logosAddress + fileNamePart(data.KonsulentLogoFilNavn)) +
                    QStringLiteral("\" width=\"") + QString::number(width) + QStringLiteral("\" height=\"40\"><br>");
     return QStringLiteral("<td align=\"center\" Width=\"50%\">") + logoText + reportwords::Consultant +
            QStringLiteral(": ") + XmlEscape(data.ShopAdvisorName) +

@@ -127,7 +127,9 @@ bool strictToDouble(const QString &text, double &value)
     bool negative = false;
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
         negative = text.at(i++) == QLatin1Char('-');
-    auto isDigit = [&](qsizetype k) { return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9'); };
+    auto isDigit = [&](qsizetype k) {
+        return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9');
+    };
     int mantissaDigits = 0;
     while (isDigit(i)) {
         s.push_back(char(text.at(i++).unicode()));
@@ -163,8 +165,7 @@ bool strictToDouble(const QString &text, double &value)
         // Too small gives 0; too large does not convert.
         const auto e = s.find('e');
         double mantissa = 0;
-        if (e == std::string::npos ||
-            std::from_chars(s.data(), s.data() + e, mantissa).ec != std::errc())
+        if (e == std::string::npos || std::from_chars(s.data(), s.data() + e, mantissa).ec != std::errc())
             return false;
         const long exponent = std::strtol(s.c_str() + e + 1, nullptr, 10);
         if (std::log10(mantissa) + double(exponent) > 0)
@@ -355,9 +356,18 @@ QString TranslateButtonWord(const QString &text, int selector)
     QString english;
     QString national;
     switch (selector) {
-    case ButtonCancel: english = QStringLiteral("Cancel"); national = w.cancel; break;
-    case ButtonYes: english = QStringLiteral("Yes"); national = w.yes; break;
-    case ButtonNo: english = QStringLiteral("No"); national = w.no; break;
+    case ButtonCancel:
+        english = QStringLiteral("Cancel");
+        national = w.cancel;
+        break;
+    case ButtonYes:
+        english = QStringLiteral("Yes");
+        national = w.yes;
+        break;
+    case ButtonNo:
+        english = QStringLiteral("No");
+        national = w.no;
+        break;
     default: return text;
     }
     // The first occurrence that stands as a word of its own ("No" in "Not" is no button word).
@@ -401,10 +411,7 @@ QString NextCopyName(const QString &name, const QString &marker)
     return name + IncrementTrailingDigit(marker);
 }
 
-QString CloseScreenCaption()
-{
-    return languageWords().close + QLatin1Char(' ') + LowerFirst(languageWords().screen);
-}
+QString CloseScreenCaption() { return languageWords().close + QLatin1Char(' ') + LowerFirst(languageWords().screen); }
 
 int CurrentYear() { return clock().today().year(); }
 
@@ -505,10 +512,7 @@ QDateTime TextToDateTime(const QString &text)
 
 QString BoolToText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
-bool TextToBool(const QString &text)
-{
-    return text.trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
-}
+bool TextToBool(const QString &text) { return text.trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0; }
 
 // ---- XML and HTML text builders ------------------------------------------------
 
@@ -550,8 +554,8 @@ QString XmlEmptyTagClose() { return QStringLiteral("/>"); }
 
 QString XmlLineEnd() { return QStringLiteral(" \r"); }
 
-void XmlWriteStringList(QStringList &lines, const QStringList &items, const QString &outerName,
-                        const QString &itemName, int indent)
+void XmlWriteStringList(QStringList &lines, const QStringList &items, const QString &outerName, const QString &itemName,
+                        int indent)
 {
     lines.append(SpaceString(indent) + XmlStartTag(outerName));
     const QString inner = SpaceString(indent + 2);
@@ -712,16 +716,14 @@ QString joinLines(const QStringList &lines)
 QByteArray encodeText(const QString &text, TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Utf8:
-        return kUtf8Bom + text.toUtf8();
+    case TextEncoding::Utf8: return kUtf8Bom + text.toUtf8();
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
         const bool le = encoding == TextEncoding::Utf16LE;
         QStringEncoder encode(le ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
         return QByteArray(le ? "\xFF\xFE" : "\xFE\xFF", 2) + QByteArray(encode(text));
     }
-    case TextEncoding::Windows1252:
-        break;
+    case TextEncoding::Windows1252: break;
     }
     return toWindows1252(text);
 }
@@ -821,8 +823,8 @@ QByteArray ClipboardHtmlText(const QString &fragment)
     const QByteArray body = fragment.toUtf8() + "\r\n";
     auto header = [](int width, qsizetype start, qsizetype end) {
         auto digits = [width](qsizetype n) { return QByteArray::number(n).rightJustified(width, '0'); };
-        return "Version:0.9\r\nStartHTML:-1\r\nEndHTML:-1\r\nStartFragment:" + digits(start) + "\r\nEndFragment:" +
-               digits(end) + "\r\n";
+        return "Version:0.9\r\nStartHTML:-1\r\nEndHTML:-1\r\nStartFragment:" + digits(start) +
+               "\r\nEndFragment:" + digits(end) + "\r\n";
     };
     int width = 6;
     qsizetype limit = 1000000;

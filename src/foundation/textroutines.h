@@ -12,8 +12,6 @@
 #include <QStringList>
 #include <stdexcept>
 
-
-
 namespace havrion {
 
 // A text that does not convert (dates, date-times).
@@ -137,8 +135,8 @@ QString XmlEmptyTagClose();
 QString XmlLineEnd();
 // Appends: indent blanks and the outer start tag; per item (indent + 2) blanks
 // and an item element; indent blanks and the outer end tag.
-void XmlWriteStringList(QStringList &lines, const QStringList &items, const QString &outerName,
-                        const QString &itemName, int indent);
+void XmlWriteStringList(QStringList &lines, const QStringList &items, const QString &outerName, const QString &itemName,
+                        int indent);
 // Clears the list and adds the text of every element or text child of the node,
 // in document order. Nothing happens when list is null.
 void XmlReadStringList(const QDomNode &node, QStringList *list);

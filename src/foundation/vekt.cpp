@@ -167,8 +167,8 @@ QByteArray TVektListe::WriteVekter() const
 {
     QString text;
     for (const TVekt *v : Intliste)
-        text += v->date().toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char('x')
-                + FloatToFixedPadded(6, 0, v->Vekt()) + QStringLiteral("\r\n");
+        text += v->date().toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char('x') +
+                FloatToFixedPadded(6, 0, v->Vekt()) + QStringLiteral("\r\n");
     return toWindows1252(text);
 }
 

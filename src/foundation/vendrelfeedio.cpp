@@ -22,10 +22,7 @@ int digitsToInt(const QString &digits, const QString &whole)
 
 }  // namespace
 
-QString DecodeBase64Text(const QString &text)
-{
-    return fromWindows1252(QByteArray::fromBase64(text.toLatin1()));
-}
+QString DecodeBase64Text(const QString &text) { return fromWindows1252(QByteArray::fromBase64(text.toLatin1())); }
 
 QString EncodeBase64Text(const QString &text)
 {

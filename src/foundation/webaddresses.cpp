@@ -9,8 +9,8 @@
 
 #include "foundation/directories.h"
 #include "foundation/usermessages.h"
-#include "platform/knownfolders.h"
 #include "platform/inifile.h"
+#include "platform/knownfolders.h"
 
 namespace havrion {
 namespace {
@@ -108,14 +108,16 @@ bool LoadWebServiceSettings(const QString &fileName, WebServiceSettings &setting
             if (seconds > 0 && seconds <= 3600)
                 settings.timeoutSeconds = seconds;
             else
-                faults << QStringLiteral("[%1] TimeoutSeconds must be a number of seconds from 1 to 3600").arg(kTransfer);
+                faults
+                    << QStringLiteral("[%1] TimeoutSeconds must be a number of seconds from 1 to 3600").arg(kTransfer);
         }
         if (ini.valueExists(kTransfer, QStringLiteral("DeadlineSeconds"))) {
             const int seconds = ini.readInteger(kTransfer, QStringLiteral("DeadlineSeconds"), 0);
             if (seconds > 0 && seconds <= 86400)
                 settings.deadlineSeconds = seconds;
             else
-                faults << QStringLiteral("[%1] DeadlineSeconds must be a number of seconds from 1 to 86400").arg(kTransfer);
+                faults << QStringLiteral("[%1] DeadlineSeconds must be a number of seconds from 1 to 86400")
+                              .arg(kTransfer);
         }
         const auto limit = [&](const QString &key, int &target) {
             if (!ini.valueExists(kTransfer, key))
@@ -138,7 +140,8 @@ bool LoadWebServiceSettings(const QString &fileName, WebServiceSettings &setting
     if (faults.isEmpty())
         return true;
     if (error)
-        *error = QStringLiteral("Web service settings %1: %2").arg(QDir::toNativeSeparators(fileName), faults.join(QStringLiteral("; ")));
+        *error = QStringLiteral("Web service settings %1: %2")
+                     .arg(QDir::toNativeSeparators(fileName), faults.join(QStringLiteral("; ")));
     return false;
 }
 
@@ -166,7 +169,10 @@ void setWebServiceSettings(const WebServiceSettings &settings) { g_settings = se
 
 quint8 ServerChoice() { return g_serverChoice; }
 
-void SetServerChoice(quint8 choice) { g_serverChoice = choice <= quint8(UserSelectedServer) ? choice : quint8(ProductionServer); }
+void SetServerChoice(quint8 choice)
+{
+    g_serverChoice = choice <= quint8(UserSelectedServer) ? choice : quint8(ProductionServer);
+}
 
 QString UserServerRootURL() { return g_userServerRoot; }
 
@@ -256,7 +262,10 @@ QString Get_URL_DownloadVendrelFeed(qint64 userNumber, const QString &feedNumber
 
 QString BrandListURL() { return GetActiveServerURL() + QStringLiteral("feedcompany/brandlist/"); }
 
-QString MyPageURL(qint64 userNumber) { return numberAndTokenAddress(QStringLiteral("my_page/"), userNumber, QString()); }
+QString MyPageURL(qint64 userNumber)
+{
+    return numberAndTokenAddress(QStringLiteral("my_page/"), userNumber, QString());
+}
 
 QString VendrelGeneralResourceURL(const QString &file)
 {
@@ -294,13 +303,19 @@ QString VendrelArticlesURL(const QString &lang, const QString &articlePath)
     return NationalWebPage(lang) + QStringLiteral("links/") + articlePath;
 }
 QString URLUpdate(const QString &lang) { return VendrelArticlesURL(lang, QStringLiteral("324-new-version")); }
-QString JoomlaTreatmentInfo(const QString &lang) { return NationalWebPage(lang) + QStringLiteral("manual/treatments/"); }
+QString JoomlaTreatmentInfo(const QString &lang)
+{
+    return NationalWebPage(lang) + QStringLiteral("manual/treatments/");
+}
 QString LocalInfofilePath(const QString &lang) { return sitePage(lang, QStringLiteral("/manual")); }
 QString AboutFilePath(const QString &lang) { return sitePage(lang, QStringLiteral("/about")); }
 QString NormsFilePath(const QString &lang) { return sitePage(lang, QStringLiteral("/articles/norms/")); }
 QString DigestionFilePath(const QString &lang) { return sitePage(lang, QStringLiteral("/articles/digestion/")); }
 QString ProgramfunctionFilePath(const QString &lang) { return sitePage(lang, QStringLiteral("/program/versions/")); }
-QString TopicOfTheMonthURL(const QString &lang) { return sitePage(lang, QStringLiteral("/articles/topic-of-the-month")); }
+QString TopicOfTheMonthURL(const QString &lang)
+{
+    return sitePage(lang, QStringLiteral("/articles/topic-of-the-month"));
+}
 
 bool UserNumberFitsToken(qint64 userNumber) { return number(userNumber).size() <= MaxTokenNumberLength; }
 
@@ -319,7 +334,8 @@ QString ScrambleText(const QString &text, const QString &key)
     const qsizetype n = text.size();
     std::vector<quint16> c(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i)
-        c[size_t(i)] = quint16(text[i].unicode() ^ s.table[int(i % WebServiceSettings::TableSize)] ^ key[i % key.size()].unicode());
+        c[size_t(i)] = quint16(text[i].unicode() ^ s.table[int(i % WebServiceSettings::TableSize)] ^
+                               key[i % key.size()].unicode());
     for (qsizetype i = 1; i < n; ++i)
         c[size_t(i)] ^= c[size_t(i - 1)];
     QString out;

@@ -20,11 +20,11 @@ struct WebServiceSettings {
     QString cloudName;
     QString resourceRoot;
     QString webRoot;
-    QString key23;             // scrambles tokens of kinds 2 and 3
-    QString key4;              // scrambles tokens of kind 4
-    QList<quint16> table;      // 40 numbers
-    QString alphabet;          // 16 different characters
-    int timeoutSeconds = 20;   // transfer timeout of the HTTP client
+    QString key23;              // scrambles tokens of kinds 2 and 3
+    QString key4;               // scrambles tokens of kind 4
+    QList<quint16> table;       // 40 numbers
+    QString alphabet;           // 16 different characters
+    int timeoutSeconds = 20;    // transfer timeout of the HTTP client
     int deadlineSeconds = 300;  // longest time one request may take
     // Largest replies in kilobytes: one feed, a list (orders, catalogue, brands, files), a picture.
     int maxFeedReplyKB = 8 * 1024;

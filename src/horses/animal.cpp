@@ -44,18 +44,10 @@ void TBilde::defineProperties(ComponentFiler &filer)
 // ---------------------------------------------------------------- TAnimal
 
 TAnimal::TAnimal(QObject *owner)
-    : StreamedObject(owner),
-      Behov(new TAnalyseArray(this)),
-      NRC(new TAnalyseArray(this)),
-      Resultat(new TAnalyseArray(this)),
-      Balanse(new TAnalyseArray(this)),
-      Maxinntak(new TAnalyseArray(this)),
-      Mininntak(new TAnalyseArray(this)),
-      Optimalisert(new TAnalyseArray(this)),
-      DagensUngdyrVekt(new TVekt(this)),
-      m_bilde(new TBilde(this)),
-      m_forListe(new TForListe(this)),
-      m_vektListe(new TVektListe(this)),
+    : StreamedObject(owner), Behov(new TAnalyseArray(this)), NRC(new TAnalyseArray(this)),
+      Resultat(new TAnalyseArray(this)), Balanse(new TAnalyseArray(this)), Maxinntak(new TAnalyseArray(this)),
+      Mininntak(new TAnalyseArray(this)), Optimalisert(new TAnalyseArray(this)), DagensUngdyrVekt(new TVekt(this)),
+      m_bilde(new TBilde(this)), m_forListe(new TForListe(this)), m_vektListe(new TVektListe(this)),
       m_treatmentListe(new TTreatmentList(this))
 {
     const QDate today = clock().today();

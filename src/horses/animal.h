@@ -157,14 +157,14 @@ public:
     TTreatmentList *TreatmentListe() const { return m_treatmentListe; }
 
     // ---- Memos and care lists (declared binary properties) ----------------------
-    QByteArray AvtegnMemo;             // markings (rich text)
-    QByteArray KondisjonMemo;          // condition (rich text)
-    QByteArray EierOpplysningerMemo;   // owner information (rich text)
-    QByteArray VetMemo;                // veterinary notes (rich text)
+    QByteArray AvtegnMemo;            // markings (rich text)
+    QByteArray KondisjonMemo;         // condition (rich text)
+    QByteArray EierOpplysningerMemo;  // owner information (rich text)
+    QByteArray VetMemo;               // veterinary notes (rich text)
     QByteArray WormingMemo;
     QByteArray ShoeingMemo;
-    QByteArray DiaryMemo;              // the diary (rich text)
-    QByteArray TreningsMemo;           // not stored
+    QByteArray DiaryMemo;     // the diary (rich text)
+    QByteArray TreningsMemo;  // not stored
     QStringList slVaccination;
     QStringList slWorming;
     QStringList slShoeing;

@@ -20,14 +20,10 @@ double pow075(double w) { return w > 0 ? std::exp(0.75 * std::log(w)) : 0.0; }
 double ungTreningsFaktor(TUngDyrTrening t)
 {
     switch (t) {
-    case TUngDyrTrening::YoungSlightTraining:
-        return 0.25;
-    case TUngDyrTrening::YoungMediumTraining:
-        return 0.5;
-    case TUngDyrTrening::YoungMaxTraining:
-        return 0.75;
-    case TUngDyrTrening::YoungNoTraining:
-        break;
+    case TUngDyrTrening::YoungSlightTraining: return 0.25;
+    case TUngDyrTrening::YoungMediumTraining: return 0.5;
+    case TUngDyrTrening::YoungMaxTraining: return 0.75;
+    case TUngDyrTrening::YoungNoTraining: break;
     }
     return 0.0;
 }
@@ -59,16 +55,11 @@ double ungProteinFaktor(int m)
 double fosterProtein(const BehovHest &h)
 {
     switch (h.DrektighetsManed) {
-    case 8:
-        return h.Vekt * 0.12;
-    case 9:
-        return h.Vekt * 0.25;
-    case 10:
-        return h.Vekt * 0.33;
-    case 11:
-        return h.Vekt * 0.5;
-    default:
-        return 0.0;
+    case 8: return h.Vekt * 0.12;
+    case 9: return h.Vekt * 0.25;
+    case 10: return h.Vekt * 0.33;
+    case 11: return h.Vekt * 0.5;
+    default: return 0.0;
     }
 }
 
@@ -106,11 +97,8 @@ double multiplikator(const BehovHest &h, bool medAktivitet)
         case K::Vedlikehold:
         case K::Drektig:
         case K::Lakterende:
-        case K::Avlsdyr:
-            x += h.Utegang() ? 0.1 : h.TreningsMengde;
-            break;
-        default:
-            break;
+        case K::Avlsdyr: x += h.Utegang() ? 0.1 : h.TreningsMengde; break;
+        default: break;
         }
     }
     return x;
@@ -135,8 +123,8 @@ void setAt(std::vector<double> &v, int i, double value)
     v[size_t(i)] = value;
 }
 
-const QString VedlikeholdsUttrykk = QStringLiteral(
-    "if maintlevel = min then bw*0.0303 else if maintlevel=average then bw*0.0333 else bw*0.0363");
+const QString VedlikeholdsUttrykk =
+    QStringLiteral("if maintlevel = min then bw*0.0303 else if maintlevel=average then bw*0.0333 else bw*0.0363");
 
 }  // namespace
 
@@ -173,11 +161,8 @@ double Sweatloss(const BehovHest &h)
         case TUngDyrTrening::YoungMaxTraining: s = 0.02; break;
         }
         break;
-    case K::Avlsdyr:
-        s = 0.0025;
-        break;
-    default:
-        break;
+    case K::Avlsdyr: s = 0.0025; break;
+    default: break;
     }
     return h.Vekt * s;
 }
@@ -218,12 +203,9 @@ TMaintLevel_NRC2007 Maintenancelevel_NRC2007(const BehovHest &h)
     if (h.Kjonn == TKjonn::Hann)
         return TMaintLevel_NRC2007::elevated;
     switch (h.BlodsType) {
-    case TBlodsType::ColdBlood:
-        return TMaintLevel_NRC2007::min;
-    case TBlodsType::WarmBlood:
-        return TMaintLevel_NRC2007::average;
-    case TBlodsType::FullBlood:
-        return TMaintLevel_NRC2007::elevated;
+    case TBlodsType::ColdBlood: return TMaintLevel_NRC2007::min;
+    case TBlodsType::WarmBlood: return TMaintLevel_NRC2007::average;
+    case TBlodsType::FullBlood: return TMaintLevel_NRC2007::elevated;
     }
     return TMaintLevel_NRC2007::average;
 }
@@ -233,14 +215,10 @@ double DMIntake_NRC2007(const BehovHest &h)
     double r = 0;
     switch (h.Kategori) {
     case K::Ungdyr:
-    case K::Lakterende:
-        r = 0.025;
-        break;
+    case K::Lakterende: r = 0.025; break;
     case K::Vedlikehold:
     case K::Drektig:
-    case K::Avlsdyr:
-        r = 0.02;
-        break;
+    case K::Avlsdyr: r = 0.02; break;
     case K::Trening:
         switch (h.ArbeidsIntensitet) {
         case TArbeidsIntensitet::Lett: r = 0.02; break;
@@ -248,9 +226,7 @@ double DMIntake_NRC2007(const BehovHest &h)
         default: r = 0.025; break;
         }
         break;
-    case K::Udefinert:
-        r = 0;
-        break;
+    case K::Udefinert: r = 0; break;
     }
     return h.Vekt * r;
 }
@@ -357,9 +333,7 @@ bool BeregnFranskEnergi(const BehovHest &h, EnergiFelt &e)
     const int m = h.ManedAlder;
     switch (h.Kategori) {
     case K::Vedlikehold:
-    case K::Avlsdyr:
-        totalerAv(0);
-        break;
+    case K::Avlsdyr: totalerAv(0); break;
     case K::Ungdyr: {
         double g = (1350 + 67.94 * m - 1.093 * m * m) * h.Sistetilvekst * 2250 / 1000;
         const double c = m < 7 ? 0.047 : m < 13 ? 0.044 : 0.042;
@@ -375,9 +349,7 @@ bool BeregnFranskEnergi(const BehovHest &h, EnergiFelt &e)
         e.DigestibleEnergyBehov = e.NetEnergyBehov * 1.667;
         break;
     }
-    case K::Trening:
-        totalerAv(h.TreningsMengde);
-        break;
+    case K::Trening: totalerAv(h.TreningsMengde); break;
     case K::Drektig: {
         const int p = h.DrektighetsManed;
         totalerAv(p < 8 ? 0.0 : p <= 9 ? 0.15 : p == 10 ? 0.25 : 0.3);
@@ -391,8 +363,7 @@ bool BeregnFranskEnergi(const BehovHest &h, EnergiFelt &e)
         e.NetEnergyBehov = e.NetVedlikehold + 84 * w75 * k;
         break;
     }
-    case K::Udefinert:
-        break;
+    case K::Udefinert: break;
     }
     return true;
 }
@@ -408,19 +379,12 @@ void BeregnFranskProtein(const BehovHest &h, BehovTilstand &t)
         protein = 0.004185 * e.MetabolisableEnergyBehov * ungProteinFaktor(h.ManedAlder);
         lysinAndel = h.ManedAlder < 5 ? 0.06 : 0.054;
         break;
-    case K::Drektig:
-        protein = vedlikehold + fosterProtein(h) + h.TreningsMengde * vedlikehold;
-        break;
-    case K::Lakterende:
-        protein = vedlikehold + melkeProtein(h);
-        break;
+    case K::Drektig: protein = vedlikehold + fosterProtein(h) + h.TreningsMengde * vedlikehold; break;
+    case K::Lakterende: protein = vedlikehold + melkeProtein(h); break;
     case K::Vedlikehold:
     case K::Trening:
-    case K::Avlsdyr:
-        protein = e.MetabolisableEnergyBehov * 6 * 0.004185;
-        break;
-    case K::Udefinert:
-        return;
+    case K::Avlsdyr: protein = e.MetabolisableEnergyBehov * 6 * 0.004185; break;
+    case K::Udefinert: return;
     }
     t.setBehov(1, protein);
     t.setBehov(2, protein * lysinAndel);
@@ -470,11 +434,17 @@ void BeregnDutchEnergiProteinbehov(const BehovHest &h, BehovTilstand &t)
         if (p >= 8) {
             double g = 0.3, en = 5.355, r = 426;
             if (p == 8) {
-                g = 0.1; en = 4.184; r = 296;
+                g = 0.1;
+                en = 4.184;
+                r = 296;
             } else if (p == 9) {
-                g = 0.18; en = 4.602; r = 360;
+                g = 0.18;
+                en = 4.602;
+                r = 360;
             } else if (p == 10) {
-                g = 0.23; en = 4.937; r = 360;
+                g = 0.23;
+                en = 4.937;
+                r = 360;
             }
             const double tf = (w * 0.02 + b0) * g / 30.5;
             ef = tf * en * 3 / 8.93;
@@ -485,18 +455,23 @@ void BeregnDutchEnergiProteinbehov(const BehovHest &h, BehovTilstand &t)
         const int l = h.LaktasjonsManed;
         double y = 2.0, q = 1.99, r = 40;
         if (l < 2) {
-            y = w >= 200 ? 2.5 : 3.0; q = 2.41; r = 50;
+            y = w >= 200 ? 2.5 : 3.0;
+            q = 2.41;
+            r = 50;
         } else if (l <= 3) {
-            y = w >= 200 ? 3.0 : 3.5; q = 2.09; r = 44;
+            y = w >= 200 ? 3.0 : 3.5;
+            q = 2.09;
+            r = 44;
         } else if (l <= 5) {
-            y = w >= 200 ? 2.5 : 3.0; q = 1.99; r = 40;
+            y = w >= 200 ? 2.5 : 3.0;
+            q = 1.99;
+            r = 40;
         }
         el = w * 0.01 * y * q * 1.25 / 8.93;
         pl = w * 0.01 * y * r;
         break;
     }
-    default:
-        break;
+    default: break;
     }
 
     if (h.Kategori == K::Trening || (h.Kategori == K::Drektig && p < 8 && tm > 0)) {
@@ -566,8 +541,7 @@ void BeregnGfE2014EnergiProtein(const BehovHest &h, BehovTilstand &t)
         settProtein(e.MetabolisableEnergyBehov * ungProteinFaktor(h.ManedAlder), h.ManedAlder < 5 ? 0.06 : 0.054);
         break;
     }
-    case K::Udefinert:
-        break;
+    case K::Udefinert: break;
     }
 }
 
@@ -576,12 +550,9 @@ void BeregnGfE2014EnergiProtein(const BehovHest &h, BehovTilstand &t)
 double EnergiIEnhet(double mj, const TEnergiRec &ep)
 {
     switch (ep.EnergiEnhet) {
-    case TEnergyUnit::MCal:
-        return mj / MJPerMCal;
-    case TEnergyUnit::MJ:
-        return mj;
-    case TEnergyUnit::fe:
-        return mj / FeedUnitMJ(ep.EnergiBasis) * ep.EnergiFaktor;
+    case TEnergyUnit::MCal: return mj / MJPerMCal;
+    case TEnergyUnit::MJ: return mj;
+    case TEnergyUnit::fe: return mj / FeedUnitMJ(ep.EnergiBasis) * ep.EnergiFaktor;
     }
     return mj;
 }
@@ -606,12 +577,8 @@ double Energibehov(double x, const BehovTilstand &t, const TEnergiRec &ep)
         else if (ep.EnergiBasis == TEnergyBasis::NE)
             v *= 0.6;
         break;
-    case TEnergyCalculation::fransk:
-        v = (x * vedlikehold + total) * 0.004185;
-        break;
-    case TEnergyCalculation::dutch:
-        v = (x * vedlikehold + total) * 9.414;
-        break;
+    case TEnergyCalculation::fransk: v = (x * vedlikehold + total) * 0.004185; break;
+    case TEnergyCalculation::dutch: v = (x * vedlikehold + total) * 9.414; break;
     case TEnergyCalculation::gfe2014:
         // MJ ME, on the setting's basis.
         v = e.MetabolisableEnergyBehov;
@@ -628,8 +595,8 @@ double FranskFordoyelighet(const RasjonsProtein &r)
 {
     double sum = 0;
     for (const RasjonsFor &f : r.ValgteFor) {
-        const double d = erGrovfor(f.Fortype) ? f.TildeltKg * (f.Protein * 0.955 - 36.69)
-                                              : f.TildeltKg * (f.Protein * 0.95 - 25.67);
+        const double d =
+            erGrovfor(f.Fortype) ? f.TildeltKg * (f.Protein * 0.955 - 36.69) : f.TildeltKg * (f.Protein * 0.95 - 25.67);
         if (d > 0)
             sum += d;
     }
@@ -716,18 +683,13 @@ void BeregnBehov(const BehovHest &h, const RasjonsProtein &r, const BehovOppsett
     Beregnopt(h, o.Land, o.Optimum ? *o.Optimum : nationalTables().MinIntakeDivisors, t);
 
     switch (ep.EnergiBeregning) {
-    case TEnergyCalculation::fransk:
-        BeregnFranskEnergi(h, t.Energi);
-        break;
-    case TEnergyCalculation::dutch:
-        BeregnDutchEnergiProteinbehov(h, t);
-        break;
+    case TEnergyCalculation::fransk: BeregnFranskEnergi(h, t.Energi); break;
+    case TEnergyCalculation::dutch: BeregnDutchEnergiProteinbehov(h, t); break;
     case TEnergyCalculation::gfe2014:
         BeregnGfE2014EnergiProtein(h, t);
         t.setBehov(0, Energibehov(0, t, ep));
         return;
-    case TEnergyCalculation::nrc2007:
-        break;
+    case TEnergyCalculation::nrc2007: break;
     }
 
     const bool medAktivitet =
@@ -750,8 +712,7 @@ void BeregnBehov(const BehovHest &h, const RasjonsProtein &r, const BehovOppsett
     case TEnergyCalculation::dutch:
         e.NetVedlikehold = epObj.TranslateEnergy(e.NetVedlikehold, TEnergyBasis::NE, TEnergyUnit::fe, 1.0);
         break;
-    case TEnergyCalculation::gfe2014:
-        break;
+    case TEnergyCalculation::gfe2014: break;
     }
 }
 

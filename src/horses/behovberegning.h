@@ -167,9 +167,9 @@ double FranskFordoyelighet(const RasjonsProtein &r);
 // ---- The whole calculation ------------------------------------------------------------
 
 struct BehovOppsett {
-    const TBehovsListe *Liste = nullptr;   // requirement expressions (none: no expressions)
-    const TEnergyProteinObj *EP = nullptr; // setting in force (none: NRC 2007 DE MCal CP)
-    int Land = 0;                          // country number in force
+    const TBehovsListe *Liste = nullptr;    // requirement expressions (none: no expressions)
+    const TEnergyProteinObj *EP = nullptr;  // setting in force (none: NRC 2007 DE MCal CP)
+    int Land = 0;                           // country number in force
     const std::array<double, 30> *Optimum = &nationalTables().MinIntakeDivisors;
 };
 

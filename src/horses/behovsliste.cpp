@@ -18,8 +18,7 @@ void TBehovsobj::writeToFile(const QString &fileName) const { WriteComponentToFi
 
 TBehovsListe::TBehovsListe(QObject *parent)
     : StreamedObject(parent), BehovslisteNavn(QStringLiteral("Test-liste")), EndretDato(clock().today())
-{
-}
+{}
 
 TBehovsobj *TBehovsListe::GetBehov(int index) const
 {

@@ -23,12 +23,9 @@ ForListeEier ForListeEierAv(const TForListe &list)
 bool LagreForliste(TForListe &list, const QString &fileName)
 {
     switch (ForListeEierAv(list)) {
-    case ForListeEier::Stable:
-        return qobject_cast<TStall *>(list.parent())->LagreStallen();
-    case ForListeEier::Horse:
-        return qobject_cast<THest *>(list.parent())->LagrehestiStallen();
-    case ForListeEier::MainWindow:
-        break;
+    case ForListeEier::Stable: return qobject_cast<TStall *>(list.parent())->LagreStallen();
+    case ForListeEier::Horse: return qobject_cast<THest *>(list.parent())->LagrehestiStallen();
+    case ForListeEier::MainWindow: break;
     }
     const QString file = fileName.isEmpty() ? list.GenerateDefaultFileName() : fileName;
     try {

@@ -54,10 +54,7 @@ FeedTreeNode choiceNode(FeedListTreeNode &&from)
 
 }  // namespace
 
-QString FeedTreeNode::text() const
-{
-    return kind == Feed ? base : NodeTextWithCount(base, count);
-}
+QString FeedTreeNode::text() const { return kind == Feed ? base : NodeTextWithCount(base, count); }
 
 int FeedTreeNode::stateIcon() const { return kind == Feed && feed && feed->Valgt() ? 1 : -1; }
 
@@ -169,7 +166,8 @@ bool FeedChoice::Ok(bool pastureBoxVisible, int pastureHours, bool *askHours)
     auto askForHours = [&]() {
         if (!pastureBoxVisible || pastureHours != 0)
             return false;
-        const QString text = forvalgtekster::WeidegrasGeselecteerd + QLatin1Char('\r') + forvalgtekster::VoerGraastijdIn;
+        const QString text =
+            forvalgtekster::WeidegrasGeselecteerd + QLatin1Char('\r') + forvalgtekster::VoerGraastijdIn;
         if (userMessages().question(text, false) == UserMessages::Answer::Yes) {
             if (askHours)
                 *askHours = true;
@@ -210,15 +208,16 @@ bool FeedChoice::Ok(bool pastureBoxVisible, int pastureHours, bool *askHours)
     }
     horseList.AutoSorter();
     if (horseList.AntallFor() == 0) {
-        userMessages().warning(m_horse.Navn() + QStringLiteral(": ") + forvalgtekster::GeenSelectie + QStringLiteral(" !"));
+        userMessages().warning(m_horse.Navn() + QStringLiteral(": ") + forvalgtekster::GeenSelectie +
+                               QStringLiteral(" !"));
         return false;
     }
     if (horseList.AntallGrovfor() == 0) {
-        const QString text = forvalgtekster::RuwvoerOntbreekt + QLatin1Char('\r') + m_horse.Navn() + QStringLiteral(": ") +
-                             forvalgtekster::Behoefte + QLatin1Char(' ') + LowerFirst(forvalgtekster::Minstens) +
-                             FloatToFixedPadded(5, 2, m_horse.MinGrovforTs()) + QStringLiteral(" kg ") +
-                             LowerFirst(forvalgtekster::DrogeStof) + QStringLiteral(" /dag") + QLatin1Char('\r') +
-                             QLatin1Char('\r') + forvalgtekster::Selecteer + QLatin1Char(' ') +
+        const QString text = forvalgtekster::RuwvoerOntbreekt + QLatin1Char('\r') + m_horse.Navn() +
+                             QStringLiteral(": ") + forvalgtekster::Behoefte + QLatin1Char(' ') +
+                             LowerFirst(forvalgtekster::Minstens) + FloatToFixedPadded(5, 2, m_horse.MinGrovforTs()) +
+                             QStringLiteral(" kg ") + LowerFirst(forvalgtekster::DrogeStof) + QStringLiteral(" /dag") +
+                             QLatin1Char('\r') + QLatin1Char('\r') + forvalgtekster::Selecteer + QLatin1Char(' ') +
                              LowerFirst(forvalgtekster::Ruwvoer) + QStringLiteral(" ?");
         if (userMessages().question(text, false) == UserMessages::Answer::Yes)
             return false;

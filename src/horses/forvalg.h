@@ -38,8 +38,8 @@ inline const QString Voederlijst = QStringLiteral("Voederlijst");
 struct FeedTreeNode {
     enum Kind { Root, Category, Brand, Feed };
     Kind kind = Root;
-    QString base;          // the text without the count
-    int count = 0;         // selected feeds below (set by CountSelectedFeeds)
+    QString base;   // the text without the count
+    int count = 0;  // selected feeds below (set by CountSelectedFeeds)
     int icon = -1;
     int groupWeight = 0;   // categories: 0 roughage, 1 concentrate, 2 supplements, 3 other, 4 none
     TFor *feed = nullptr;  // feed nodes: the feed of the shown list

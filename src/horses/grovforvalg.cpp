@@ -16,10 +16,7 @@ namespace {
 
 bool isRoughage(const TFor &feed) { return IForKlasse(GrovforKategorier, feed.Fortype()); }
 
-QString quality(const QString &kind, const QString &grade)
-{
-    return kind + QStringLiteral(", ") + LowerFirst(grade);
-}
+QString quality(const QString &kind, const QString &grade) { return kind + QStringLiteral(", ") + LowerFirst(grade); }
 
 void suggestAmount(const THest &horse, TFor &feed)
 {
@@ -94,7 +91,8 @@ bool ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &tick
 TFor *AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const OwnRoughageValues &v)
 {
     if (v.name.trimmed().isEmpty()) {
-        userMessages().information(grovfortekster::Voedernaam + QLatin1Char(' ') + LowerFirst(grovfortekster::Ontbrekende));
+        userMessages().information(grovfortekster::Voedernaam + QLatin1Char(' ') +
+                                   LowerFirst(grovfortekster::Ontbrekende));
         return nullptr;
     }
     const RoughageQuality q = RoughageQualityItem(v.quality);
@@ -119,7 +117,8 @@ TFor *AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const 
         const struct {
             double value;
             const char *key;
-        } entered[] = {{v.energy, "Energy"}, {v.protein, "Protein"}, {v.calcium, "Calcium"}, {v.phosphorus, "Phosphorus"}};
+        } entered[] = {
+            {v.energy, "Energy"}, {v.protein, "Protein"}, {v.calcium, "Calcium"}, {v.phosphorus, "Phosphorus"}};
         for (const auto &e : entered)
             if (e.value > 0)
                 copy->SetNutrientValue(QString::fromLatin1(e.key), e.value * v.dryMatter / 100.0);

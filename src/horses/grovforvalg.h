@@ -22,7 +22,8 @@ inline const QString HogeKwaliteit = QStringLiteral("Hoge kwaliteit");
 inline const QString GemiddeldeKwaliteit = QStringLiteral("Gemiddelde kwaliteit");
 inline const QString SlechteKwaliteit = QStringLiteral("Slechte kwaliteit");
 inline const QString Weidegras = QStringLiteral("Weidegras");
-inline const QString TweeWeidegrassen = QStringLiteral("NB! Voor een grazend paard kan alleen en weidegras worden geselecteerd");
+inline const QString TweeWeidegrassen =
+    QStringLiteral("NB! Voor een grazend paard kan alleen en weidegras worden geselecteerd");
 inline const QString IsHetPaardInDeWei =
     QStringLiteral("U heeft gekozen voor weidegras als het rantsoen. Is het paard in de wei? ");
 inline const QString Voedernaam = QStringLiteral("Voedernaam");

@@ -197,7 +197,6 @@ void THest::pcForingChange(QObject *sender)
         window->pcForingChange(sender);
 }
 
-
 std::unique_ptr<THest> LoadHorseFile(const QString &fileName, QString *error)
 {
     auto horse = std::make_unique<THest>();

@@ -84,13 +84,13 @@ public:
     ~THest() override;
 
     // ---- Published properties --------------------------------------------------
-    int brystmal = 0;   // chest girth, cm
-    int stangmal = 0;   // height at withers, cm
+    int brystmal = 0;  // chest girth, cm
+    int stangmal = 0;  // height at withers, cm
     TBlodsType BlodsType = TBlodsType::WarmBlood;
     double ForPris = 0.0;
     uchar AntallForingstider = 0;
     double Beiteinntaksfaktor = 1.0;
-    int TimerBeiting = 0;   // hours on pasture per day
+    int TimerBeiting = 0;  // hours on pasture per day
     QDate InnPaStall;
     QDate UtFraStall;
     TWeightGainRate OnsketVekstHastighet = TWeightGainRate::Normal;

@@ -3,10 +3,10 @@
 
 #include <QDateTime>
 
-#include "foundation/clock.h"
-#include "foundation/enproobj.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/enproobj.h"
 #include "foundation/preferences.h"
 #include "horses/behovberegning.h"
 #include "horses/behovsliste.h"
@@ -87,13 +87,13 @@ void kjorSteg(THest &hest, Steg steg)
     BehovTilstand t;
     t.NRC = lesArray(*hest.NRC);
     t.Behov = lesArray(*hest.Behov);
-    double *felt[] = {&hest.DigestibleVedlikehold,  &hest.MetabolisableVedlikehold, &hest.NetVedlikehold,
+    double *felt[] = {&hest.DigestibleVedlikehold, &hest.MetabolisableVedlikehold, &hest.NetVedlikehold,
                       &hest.DigestibleEnergyBehov, &hest.MetabolisableEnergyBehov, &hest.NetEnergyBehov};
     t.Energi = {*felt[0], *felt[1], *felt[2], *felt[3], *felt[4], *felt[5]};
     steg(h, t);
     skrivArray(*hest.NRC, t.NRC);
     skrivArray(*hest.Behov, t.Behov);
-    const double ut[] = {t.Energi.DigestibleVedlikehold,  t.Energi.MetabolisableVedlikehold, t.Energi.NetVedlikehold,
+    const double ut[] = {t.Energi.DigestibleVedlikehold, t.Energi.MetabolisableVedlikehold, t.Energi.NetVedlikehold,
                          t.Energi.DigestibleEnergyBehov, t.Energi.MetabolisableEnergyBehov, t.Energi.NetEnergyBehov};
     for (int i = 0; i < 6; ++i)
         *felt[i] = ut[i];

@@ -11,12 +11,12 @@
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/savefolder.h"
 #include "platform/safesave.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -122,7 +122,8 @@ ReportResult THest::WriteDiaryFile() const
     // A copy of the stored notes, written again whenever it is shown.
     const SaveResult saved = SaveFileBytes(path, DiaryMemo, SaveKind::Regenerated);
     if (!saved)
-        return ReportNotWritten(T::DiaryNotWritten + QDir::toNativeSeparators(path) + QStringLiteral(": ") + saved.reason);
+        return ReportNotWritten(T::DiaryNotWritten + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                                saved.reason);
     ReportResult result;
     result.path = path;
     return result;

@@ -17,8 +17,7 @@ inline const QString CannotSave2 = QStringLiteral(" in normal stable directory. 
 inline const QString FolderNotCreated1 = QStringLiteral("Error: Storage directory for ");
 inline const QString FolderNotCreated2 = QStringLiteral(" could not be created");
 inline const QString FolderNotCreatedPath = QStringLiteral("Path: ");
-inline const QString FolderNotCreatedRights =
-    QStringLiteral("Check your rights for writing to the storage directory!");
+inline const QString FolderNotCreatedRights = QStringLiteral("Check your rights for writing to the storage directory!");
 inline const QString FolderNotCreatedAdmin =
     QStringLiteral("Try to use the \"Run as Administrator\" option when starting Havrion");
 inline const QString NoStable = QStringLiteral("The horse belongs to no stable: ");
@@ -29,8 +28,8 @@ inline const QString DeleteFailed = QStringLiteral("Cannot delete the folder: ")
 inline const QString DiaryNotWritten = QStringLiteral("Cannot write the diary file: ");
 
 // Category check.
-inline const QString TooOld = QStringLiteral(
-    "Paard te oud voor de geselecteerde categorie. Automatisch tot onderhoud herdefinieerd");
+inline const QString TooOld =
+    QStringLiteral("Paard te oud voor de geselecteerde categorie. Automatisch tot onderhoud herdefinieerd");
 inline const QString PregnancyTooLong = QStringLiteral("Te lange dracht! Pas aan; onderhoud is geselecteerd");
 inline const QString LactationTooLong = QStringLiteral("Te lange lactatie periode! Onderhoud is geselecteerd");
 

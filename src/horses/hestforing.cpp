@@ -48,15 +48,9 @@ QString fixedTrimmed(int width, int decimals, double value)
 
 bool MengdeIGram(const TFor &feed) { return isSupplement(feed); }
 
-double MengdeICelle(const TFor &feed)
-{
-    return MengdeIGram(feed) ? feed.TildeltKg() * 1000.0 : feed.TildeltKg();
-}
+double MengdeICelle(const TFor &feed) { return MengdeIGram(feed) ? feed.TildeltKg() * 1000.0 : feed.TildeltKg(); }
 
-QString MengdeEnhet(const TFor &feed)
-{
-    return MengdeIGram(feed) ? QStringLiteral("  g") : QStringLiteral(" kg");
-}
+QString MengdeEnhet(const TFor &feed) { return MengdeIGram(feed) ? QStringLiteral("  g") : QStringLiteral(" kg"); }
 
 bool LagreMengdeFraCelle(TFor &feed, double typed)
 {
@@ -112,8 +106,8 @@ QString RoughageVerdict(double roughageDM, double minRoughage, double maxIntake,
     return text;
 }
 
-std::vector<DietPieSlice> DietPieSlices(double totalDM, double roughageDM, double concentrateDM,
-                                        double supplementDM, int language)
+std::vector<DietPieSlice> DietPieSlices(double totalDM, double roughageDM, double concentrateDM, double supplementDM,
+                                        int language)
 {
     std::vector<DietPieSlice> slices;
     if (!(totalDM > 0))
@@ -121,8 +115,8 @@ std::vector<DietPieSlice> DietPieSlices(double totalDM, double roughageDM, doubl
     slices.push_back({foringtekster::Ruwvoer, roughageDM * 100.0 / totalDM, QColor(Qt::darkGreen)});
     const double concentrate = concentrateDM * 100.0 / totalDM;
     if (concentrate > 0.1) {
-        const QString first = language == 33 ? foringtekster::KrachtvoerFrans
-                                             : foringtekster::Krachtvoer + QLatin1Char(',');
+        const QString first =
+            language == 33 ? foringtekster::KrachtvoerFrans : foringtekster::Krachtvoer + QLatin1Char(',');
         slices.push_back({first + QLatin1Char('\r') + foringtekster::Graan, concentrate, QColor(Qt::yellow)});
     }
     const double supplement = supplementDM * 100.0 / totalDM;
@@ -165,8 +159,7 @@ std::vector<DMBarSegment> DMBarSegments(double v, double m)
     return {{0, v, c}};
 }
 
-DMAllocation BeregnDMAllocation(double totalDM, double roughageDM, double weight, double maxIntake,
-                                double minRoughage)
+DMAllocation BeregnDMAllocation(double totalDM, double roughageDM, double weight, double maxIntake, double minRoughage)
 {
     DMAllocation d;
     d.totalDM = totalDM;
@@ -278,15 +271,15 @@ QStringList NutrientRatioLines(const THest &horse)
 
 // ---- Training energy bar ------------------------------------------------------------------
 
-TrainingEnergyBar BeregnTrainingEnergyBar(double requirement, double rationEnergy, double roughageDM,
-                                          double totalDM, double trainingAmount)
+TrainingEnergyBar BeregnTrainingEnergyBar(double requirement, double rationEnergy, double roughageDM, double totalDM,
+                                          double trainingAmount)
 {
     TrainingEnergyBar b;
     b.roughageShare = safeDiv(roughageDM * 100.0, totalDM);
     // The training amount as its track bar holds it (whole hundredths).
     const double factor = std::round(trainingAmount * 100.0) / 100.0 + 1.0;
-    b.label = foringtekster::Behoefte + QStringLiteral(": ") + QString::number(factor, 'f', 2) +
-              QStringLiteral(" * ") + CategoryName(1);
+    b.label = foringtekster::Behoefte + QStringLiteral(": ") + QString::number(factor, 'f', 2) + QStringLiteral(" * ") +
+              CategoryName(1);
     b.hint = foringtekster::Groen + QStringLiteral(": ") + foringtekster::Ruwvoer + QStringLiteral(" (") +
              FloatToFixedPadded(4, 1, b.roughageShare) + QStringLiteral("%), ") + foringtekster::Geel +
              QStringLiteral(": ") + foringtekster::Krachtvoer;
@@ -369,8 +362,8 @@ PastureIntake ShowPastureIntake(const THest &horse, TForListe *shownList)
 {
     PastureIntake out;
     const double intake = horse.DMBeiteinntak();
-    out.dmText = foringtekster::DrogeStof + QStringLiteral(": ") + FloatToFixedPadded(5, 2, intake) +
-                 QStringLiteral(" kg");
+    out.dmText =
+        foringtekster::DrogeStof + QStringLiteral(": ") + FloatToFixedPadded(5, 2, intake) + QStringLiteral(" kg");
     TFor *pasture = nullptr;
     if (shownList)
         for (TFor *feed : shownList->Liste())

@@ -4,12 +4,12 @@
 // roughage verdict, diet pie), the dry-matter check with its bar, the nutrient ratios, and
 // the pasture intake and its adjustment. The windows only show what these return.
 
+#include "foundation/sharedtexts.h"
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -87,8 +87,8 @@ struct RationProfile {
 // The verdict on roughage dry matter R against the horse's minimum and maximum.
 QString RoughageVerdict(double roughageDM, double minRoughage, double maxIntake, bool *warning = nullptr);
 // The pie's slices from the dry matter of the ration parts (kg); none for a total of 0.
-std::vector<DietPieSlice> DietPieSlices(double totalDM, double roughageDM, double concentrateDM,
-                                        double supplementDM, int languageNo);
+std::vector<DietPieSlice> DietPieSlices(double totalDM, double roughageDM, double concentrateDM, double supplementDM,
+                                        int languageNo);
 // The profile of the horse's ration as it stands (no recalculation).
 RationProfile BeregnRationProfile(const THest &horse);
 
@@ -101,22 +101,21 @@ struct DMBarSegment {
 };
 
 struct DMAllocation {
-    double v = 0;            // kg dry matter per 100 kg body weight
-    double m = 0;            // maximum intake per 100 kg body weight
-    double r = 0;            // minimum roughage dry matter, kg
-    double totalDM = 0;      // kg
-    double roughageDM = 0;   // kg
+    double v = 0;           // kg dry matter per 100 kg body weight
+    double m = 0;           // maximum intake per 100 kg body weight
+    double r = 0;           // minimum roughage dry matter, kg
+    double totalDM = 0;     // kg
+    double roughageDM = 0;  // kg
     QString status;
     QString advice;
-    QString text;            // the three lines of the label
+    QString text;  // the three lines of the label
     std::vector<DMBarSegment> bar;
 };
 // The bar: green up to m and red beyond when v > m; otherwise one bar, red below 1,
 // yellow between 1 and 1.5, green at exactly 1 and from 1.5 on.
 std::vector<DMBarSegment> DMBarSegments(double v, double m);
 // The check from the ration's figures; a weight of 0 or less gives v = m = 0.
-DMAllocation BeregnDMAllocation(double totalDM, double roughageDM, double weight, double maxIntake,
-                                double minRoughage);
+DMAllocation BeregnDMAllocation(double totalDM, double roughageDM, double weight, double maxIntake, double minRoughage);
 DMAllocation BeregnDMAllocation(const THest &horse);
 // Draws the bar with its scale into the picture (white first); scale lines run to
 // lineBottom pixels.
@@ -143,8 +142,8 @@ struct TrainingEnergyBar {
 };
 // From the energy requirement and the ration's energy, the ration's roughage and total dry
 // matter (kg) and the training amount (multiple of maintenance added for work).
-TrainingEnergyBar BeregnTrainingEnergyBar(double requirement, double rationEnergy, double roughageDM,
-                                          double totalDM, double trainingAmount);
+TrainingEnergyBar BeregnTrainingEnergyBar(double requirement, double rationEnergy, double roughageDM, double totalDM,
+                                          double trainingAmount);
 TrainingEnergyBar BeregnTrainingEnergyBar(const THest &horse);
 // Draws the bar (white first; p per cent lies at p x width / 125 pixels) with the red line
 // at 100 %, which runs to lineBottom pixels.

@@ -83,8 +83,8 @@ void drawPictureAtRight(QPainter &p, const QImage &picture, int top, int right, 
 // The layout shared by the screen and the printed chart.
 struct ChartLayout {
     int W = 0, H = 0;
-    double r = 0.0;   // row height, fraction of the height
-    double s = 0.0;   // column width, fraction of the width
+    double r = 0.0;  // row height, fraction of the height
+    double s = 0.0;  // column width, fraction of the width
     int rows = 0, cols = 0;
     int x(double fx) const { return rnd(W * fx); }
     int y(double fy) const { return rnd(H * (0.25 + fy)); }
@@ -104,10 +104,7 @@ QString MealTimeText(const QString &line)
     return QTime(0, 0).addSecs(ok ? seconds : 0).toString(QStringLiteral("HHmm"));
 }
 
-QString MealTimeTextOrEmpty(const QString &line)
-{
-    return line == QLatin1String("0") ? QString() : MealTimeText(line);
-}
+QString MealTimeTextOrEmpty(const QString &line) { return line == QLatin1String("0") ? QString() : MealTimeText(line); }
 
 QVector<double> MealAmounts(const TFor &feed, int meals)
 {
@@ -160,15 +157,15 @@ QString THest::MealHours() const
 QString THest::ForTavleAsHTML(bool shopMode)
 {
     QString h;
-    AddHtmlLine(h, QStringLiteral(
-                       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">"
-                       "<style type=\"text/css\"><!--table {border: 1px solid #000000; background-color:#FFFFFF;}"
-                       "th{font-family:Arial; font-size:10points; }td{ font-family:Arial; font-size:36points;}"
-                       ".Head18{font-family:Arial; font-size:18pt; font-weight:bold;}"
-                       ".Head36{font-family:Arial;font-size:30pt;font-weight:bold;text-align:center;}"
-                       ".Time{font-family:Arial; font-size:24pt; font-weight:bold; text-align: center; "
-                       "padding-left:0px;}.For{font-family:Arial; font-size:24pt; font-weight: bold; text-align: "
-                       "left; padding-left:2px;}--></style></head><body bgcolor=\"#FFFFFF\">"));
+    AddHtmlLine(
+        h, QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">"
+                          "<style type=\"text/css\"><!--table {border: 1px solid #000000; background-color:#FFFFFF;}"
+                          "th{font-family:Arial; font-size:10points; }td{ font-family:Arial; font-size:36points;}"
+                          ".Head18{font-family:Arial; font-size:18pt; font-weight:bold;}"
+                          ".Head36{font-family:Arial;font-size:30pt;font-weight:bold;text-align:center;}"
+                          ".Time{font-family:Arial; font-size:24pt; font-weight:bold; text-align: center; "
+                          "padding-left:0px;}.For{font-family:Arial; font-size:24pt; font-weight: bold; text-align: "
+                          "left; padding-left:2px;}--></style></head><body bgcolor=\"#FFFFFF\">"));
     AddHtmlLine(h, QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"));
     AddHtmlLine(h, QStringLiteral("<tr>"));
     AddHtmlLine(h, QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + XmlEscape(Navn()) +
@@ -215,7 +212,8 @@ ReportResult THest::LagForTavleAsHTMLFil(bool shopMode)
 {
     const QString path = PathHorseInfoFileName(4);
     if (path.isEmpty())
-        return ReportNotWritten(QStringLiteral("The feeding board was not written: the horse %1 has no folder").arg(Navn()));
+        return ReportNotWritten(
+            QStringLiteral("The feeding board was not written: the horse %1 has no folder").arg(Navn()));
     return WriteReportFile(path, ForTavleAsHTML(shopMode) + QStringLiteral("\r\n"));
 }
 
@@ -237,8 +235,8 @@ bool loadHorsePicture(const QString &pictureFile, QImage &picture)
 
 // Time row and feed rows, as fractions of the layout; colWidthPx/colLeft give the
 // pixel columns.
-void drawChartTexts(QPainter &p, const ChartLayout &L, const QStringList &times, TForListe &list,
-                    int timeFont, int feedFont, const std::function<int(int)> &colLeft, int colWidth, int labelX)
+void drawChartTexts(QPainter &p, const ChartLayout &L, const QStringList &times, TForListe &list, int timeFont,
+                    int feedFont, const std::function<int(int)> &colLeft, int colWidth, int labelX)
 {
     const auto centred = [&](int col, int top, const QString &text) {
         if (!text.isEmpty())
@@ -305,8 +303,9 @@ bool THest::DrawMealchart(QImage &Image) const
         p.drawLine(L.x(j * L.s), L.y(0), L.x(j * L.s), L.y(0.65));
 
     const int fontHeight = rnd(L.H * 0.6 * L.r);
-    drawChartTexts(p, L, HFTider, *ForListe(), fontHeight, fontHeight,
-                   [&](int j) { return L.x(j * L.s); }, L.x(L.s), L.x(0.2 * L.s + L.cols * L.s));
+    drawChartTexts(
+        p, L, HFTider, *ForListe(), fontHeight, fontHeight, [&](int j) { return L.x(j * L.s); }, L.x(L.s),
+        L.x(0.2 * L.s + L.cols * L.s));
 
     drawNamePlate(p, L.W, L.H, 10, Navn());
 
@@ -354,8 +353,9 @@ bool THest::PaintMealchartPage(QPainter &p, int PW, int PH) const
         p.drawLine(j * s, L.y(0), j * s, L.y(0.65));
 
     const int timeFont = L.cols < 5 ? rnd(PH * 0.5 * L.r) : rnd(L.r * PH * 0.4);
-    drawChartTexts(p, L, HFTider, *ForListe(), timeFont, rnd(PH * 0.4 * L.r), [&](int j) { return j * s; }, s,
-                   rnd(0.2 * s + L.cols * s));
+    drawChartTexts(
+        p, L, HFTider, *ForListe(), timeFont, rnd(PH * 0.4 * L.r), [&](int j) { return j * s; }, s,
+        rnd(0.2 * s + L.cols * s));
 
     drawNamePlate(p, PW, PH, 50, Navn());
 

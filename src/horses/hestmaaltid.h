@@ -2,10 +2,10 @@
 // The meal plan of a horse: time texts, the kilos of a feed per meal, and the
 // words of the meal chart and the feeding board.
 
+#include "foundation/sharedtexts.h"
 #include <QLatin1StringView>
 #include <QString>
 #include <QVector>
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 

@@ -9,10 +9,10 @@
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
 #include "foundation/reportblocks.h"
+#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/treatmentreport.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -27,7 +27,8 @@ const QString Geboortedatum = QStringLiteral("Geboortedatum");
 const QString Toename = QStringLiteral("Toename");
 const QString PerDag = QStringLiteral("/dag");
 const QString VerwachtGewicht = QStringLiteral("Verwacht volwassen gewicht");
-const QString Snel = QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
+const QString Snel =
+    QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
 const QString Actief = QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
 const QString Maand = QStringLiteral("maand");
 const QString MaandenDrachtig = QStringLiteral("Aantal maanden drachtig");
@@ -67,7 +68,8 @@ ReportResult writeHorseReport(const THest &hest, int number, const QString &html
 {
     const QString path = hest.PathHorseInfoFileName(number);
     if (path.isEmpty())
-        return ReportNotWritten(QStringLiteral("The report was not written: the horse %1 has no folder").arg(hest.Navn()));
+        return ReportNotWritten(
+            QStringLiteral("The report was not written: the horse %1 has no folder").arg(hest.Navn()));
     return WriteReportFile(path, html);
 }
 
@@ -78,15 +80,15 @@ QString nutrientDisplayName(const QString &name)
 }
 
 // One side of the requirements page: the opening, the header row and the rows.
-struct RequirementTable
-{
+struct RequirementTable {
     bool right;
 
     QString begin() const
     {
-        return QStringLiteral("<table table align=\"%1\" width=\"47%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"
-                              "<tr><td bgcolor=\"#000066\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" "
-                              "cellpadding=\"3\">")
+        return QStringLiteral(
+                   "<table table align=\"%1\" width=\"47%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">"
+                   "<tr><td bgcolor=\"#000066\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" "
+                   "cellpadding=\"3\">")
             .arg(right ? QStringLiteral("right") : QStringLiteral("left"));
     }
     void header(QString &html) const
@@ -94,9 +96,12 @@ struct RequirementTable
         const QString font = right ? QStringLiteral("<b><font face=\"Arial\" size=\"2\">")
                                    : QStringLiteral("<b><font face=\"Arial\" size =\"2\">");
         AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">"));
-        AddHtmlLine(html, QStringLiteral("<td width=\"60%\" align=\"left\">") + font + words::Nutrient + QStringLiteral("</td>"));
-        AddHtmlLine(html, QStringLiteral("<td width=\"15%\" align=\"center\">") + font + words::Eenheid + QStringLiteral("</td>"));
-        AddHtmlLine(html, QStringLiteral("<td width=\"25%\" align=\"center\">") + font + words::Behoefte + QStringLiteral("</td>"));
+        AddHtmlLine(html, QStringLiteral("<td width=\"60%\" align=\"left\">") + font + words::Nutrient +
+                              QStringLiteral("</td>"));
+        AddHtmlLine(html, QStringLiteral("<td width=\"15%\" align=\"center\">") + font + words::Eenheid +
+                              QStringLiteral("</td>"));
+        AddHtmlLine(html, QStringLiteral("<td width=\"25%\" align=\"center\">") + font + words::Behoefte +
+                              QStringLiteral("</td>"));
         AddHtmlLine(html, QStringLiteral("</tr>"));
     }
     void row(QString &html, const QString &name, const QString &unit, const QString &value) const
@@ -117,8 +122,9 @@ QString VoksentreningStreng(const THest &hest)
 {
     if (hest.ArbeidsIntensitet == TArbeidsIntensitet::Arbudef)
         return {};
-    return words::Trainingsintensiteit + QStringLiteral(": ") + nationalTables().WorkNames.value(int(hest.ArbeidsIntensitet)) +
-           QStringLiteral(" (") + FloatToFixedPadded(4, 2, hest.TreningsMengde + 1) + QLatin1Char('*') +
+    return words::Trainingsintensiteit + QStringLiteral(": ") +
+           nationalTables().WorkNames.value(int(hest.ArbeidsIntensitet)) + QStringLiteral(" (") +
+           FloatToFixedPadded(4, 2, hest.TreningsMengde + 1) + QLatin1Char('*') +
            nationalTables().CategoryNames.value(1) + QLatin1Char(')');
 }
 
@@ -127,8 +133,10 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
     const QString category = categoryName(hest);
     QString html;
     AddHtmlLine(html, HtmlTableBegin() + HtmlHeaderRowBegin());
-    AddHtmlLine(html, QStringLiteral("<th width=\"30%\" align=\"left\">") + words::PaardenType + QStringLiteral("</th>"));
-    AddHtmlLine(html, QStringLiteral("<th width=\"70%\" align=\"left\">") + XmlEscape(category) + QStringLiteral("</th>"));
+    AddHtmlLine(html,
+                QStringLiteral("<th width=\"30%\" align=\"left\">") + words::PaardenType + QStringLiteral("</th>"));
+    AddHtmlLine(html,
+                QStringLiteral("<th width=\"70%\" align=\"left\">") + XmlEscape(category) + QStringLiteral("</th>"));
     AddHtmlLine(html, HtmlRowEnd());
     AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + words::Lichgewicht + QStringLiteral("</td>"));
     AddHtmlLine(html, QStringLiteral("<td>") + FloatToFixedPadded(5, 0, hest.Vekt()) + QStringLiteral(" kg</td></tr>"));
@@ -139,29 +147,28 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
     QString t;
     switch (hest.Kategori) {
     case TDyreKategori::Ungdyr:
-        t = words::Geboortedatum + QLatin1Char(' ') + dateTimeText(hest.Fodselsdato.startOfDay()) + QStringLiteral("<br>") +
-            XmlEscape(nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening))) + QStringLiteral("<br>") + words::Toename +
-            FloatToFixedPadded(7, 2, hest.Sistetilvekst) + QStringLiteral(" kg") + words::PerDag + QStringLiteral("<br>") +
-            words::VerwachtGewicht + FloatToFixedPadded(5, 0, hest.ForventetVoksenvekt) + QStringLiteral(" kg");
+        t = words::Geboortedatum + QLatin1Char(' ') + dateTimeText(hest.Fodselsdato.startOfDay()) +
+            QStringLiteral("<br>") + XmlEscape(nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening))) +
+            QStringLiteral("<br>") + words::Toename + FloatToFixedPadded(7, 2, hest.Sistetilvekst) +
+            QStringLiteral(" kg") + words::PerDag + QStringLiteral("<br>") + words::VerwachtGewicht +
+            FloatToFixedPadded(5, 0, hest.ForventetVoksenvekt) + QStringLiteral(" kg");
         if (hest.OnsketVekstHastighet == TWeightGainRate::Fast)
             t += QStringLiteral("<br>") + words::Snel;
         if (hest.UngDyrTrening == TUngDyrTrening::YoungNoTraining && active)
             t += QStringLiteral("<br>") + words::Actief;
         break;
-    case TDyreKategori::Trening:
-        t = XmlEscape(VoksentreningStreng(hest)) + QLatin1Char('.');
-        break;
+    case TDyreKategori::Trening: t = XmlEscape(VoksentreningStreng(hest)) + QLatin1Char('.'); break;
     case TDyreKategori::Drektig:
         t = XmlEscape(category) + QStringLiteral("  ,  %1. ").arg(hest.DrektighetsManed()) + words::Maand +
             QStringLiteral(" -  ") + XmlEscape(VoksentreningStreng(hest));
         break;
     case TDyreKategori::Lakterende:
-        t = XmlEscape(category) + QStringLiteral("  %1. ").arg(hest.LaktasjonsManed()) + words::Maand + QLatin1Char('.');
+        t = XmlEscape(category) + QStringLiteral("  %1. ").arg(hest.LaktasjonsManed()) + words::Maand +
+            QLatin1Char('.');
         if (hest.ParringsDato > hest.PartusDato)
             t += QStringLiteral(" - %1 ").arg(hest.DrektighetsManed()) + LowerFirst(words::MaandenDrachtig);
         break;
-    default:
-        break;
+    default: break;
     }
     switch (hest.Kategori) {
     case TDyreKategori::Vedlikehold:
@@ -171,17 +178,16 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
         if (active)
             t += (hest.Kategori == TDyreKategori::Vedlikehold ? QString() : QStringLiteral("<br>")) + words::Actief;
         break;
-    default:
-        break;
+    default: break;
     }
     if (hest.BrukerBeite())
         t += QStringLiteral(" - ") + XmlEscape(hest.GiBeiteInfo());
     if (hest.VedlikeholdsTurbo < 0)
-        t += QStringLiteral("<br>") + words::TeVet + QLatin1Char(' ') + FloatToFixedPadded(4, 0, -100 * hest.VedlikeholdsTurbo) +
-             QLatin1Char('%');
+        t += QStringLiteral("<br>") + words::TeVet + QLatin1Char(' ') +
+             FloatToFixedPadded(4, 0, -100 * hest.VedlikeholdsTurbo) + QLatin1Char('%');
     else if (hest.VedlikeholdsTurbo > 0)
-        t += QStringLiteral("<br>") + words::TeMager + QLatin1Char(' ') + FloatToFixedPadded(4, 0, 100 * hest.VedlikeholdsTurbo) +
-             QLatin1Char('%');
+        t += QStringLiteral("<br>") + words::TeMager + QLatin1Char(' ') +
+             FloatToFixedPadded(4, 0, 100 * hest.VedlikeholdsTurbo) + QLatin1Char('%');
     if (taMedGrovformelding && hest.ForListe()) {
         const double roughage = hest.ForListe()->GiMengdeStoff(QStringLiteral("Roughage_DM"));
         if (roughage > 0) {
@@ -203,7 +209,8 @@ QString RequirementsAsHTML(THest &hest)
     hest.Beregnbehov();
     QString html;
     AddHtmlLine(html, HtmlHeadWithStyle());
-    AddHtmlLine(html, HtmlTitleBarWithRule(words::Behoefte + QLatin1Char(' ') + ShortDate(clock().today()), hest.Navn()));
+    AddHtmlLine(html,
+                HtmlTitleBarWithRule(words::Behoefte + QLatin1Char(' ') + ShortDate(clock().today()), hest.Navn()));
     AddHtmlLine(html, FinnStatusAsHTML(hest, false));
     AddHtmlLine(html, QStringLiteral("<br>"));
 
@@ -247,12 +254,14 @@ QString VektUtviklingAsHTML(const THest &hest)
     AddHtmlLine(html, QStringLiteral("<br>"));
     AddHtmlLine(html, FinnStatusAsHTML(hest, false));
     AddHtmlLine(html, QStringLiteral("<br><br>"));
-    AddHtmlLine(html, QStringLiteral("<table table width=\"40%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
-                                     "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" "
-                                     "cellpadding=\"3\">"));
+    AddHtmlLine(html,
+                QStringLiteral("<table table width=\"40%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+                               "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" "
+                               "cellpadding=\"3\">"));
     AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">"));
     AddHtmlLine(html, QStringLiteral("<th width=\"50%\" align=\"center\">") + words::Datum + QStringLiteral("</th>"));
-    AddHtmlLine(html, QStringLiteral("<th width=\"50%\" align=\"center\">") + words::Lichgewicht + QStringLiteral("</th>"));
+    AddHtmlLine(html,
+                QStringLiteral("<th width=\"50%\" align=\"center\">") + words::Lichgewicht + QStringLiteral("</th>"));
     AddHtmlLine(html, HtmlRowEnd());
     if (const TVektListe *weighings = hest.VektListe()) {
         for (const TVekt *v : weighings->Liste()) {

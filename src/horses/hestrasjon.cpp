@@ -30,8 +30,8 @@ constexpr int kGraphicFile = 2;
 constexpr int kRationSimpleFile = 8;
 constexpr int kForplanExtendedFile = 9;
 
-const char *const kAmountKeys[] = {"Fibre",  "Starch",    "Sugar",    "Fat",    "Biotin",      "Vitamin_C",
-                                   "Sodium", "Potassium", "Chlor",    "Sulphur", "Roughage_DM", "Total_DM"};
+const char *const kAmountKeys[] = {"Fibre",  "Starch",    "Sugar", "Fat",     "Biotin",      "Vitamin_C",
+                                   "Sodium", "Potassium", "Chlor", "Sulphur", "Roughage_DM", "Total_DM"};
 
 bool isSupplement(const TFor &feed) { return IForKlasse(TilskuddsforKategorier, feed.Fortype()); }
 
@@ -45,27 +45,25 @@ QString simpleStatus(const THest &h)
     if (h.Kategori == TDyreKategori::Ungdyr) {
         t += QStringLiteral("Geboortedatum") + QLatin1Char(' ') + shortDate(h.Fodselsdato) + QStringLiteral(".  ") +
              YoungTrainingName(int(h.UngDyrTrening));
-        t += h.OnsketVekstHastighet == TWeightGainRate::Fast
-                 ? QStringLiteral(", Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen")
-                 : QStringLiteral(". ");
+        t +=
+            h.OnsketVekstHastighet == TWeightGainRate::Fast
+                ? QStringLiteral(", Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen")
+                : QStringLiteral(". ");
         if (h.UngDyrTrening == TUngDyrTrening::YoungNoTraining && h.Utegang())
             t += QStringLiteral(", Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
         return t;
     }
     t += QStringLiteral("Geboren") + QLatin1Char(' ') + QString::number(h.Fodselsdato.year());
     switch (h.Kategori) {
-    case TDyreKategori::Vedlikehold:
-        return t + QLatin1Char('.');
-    case TDyreKategori::Trening:
-        return t + QStringLiteral(", ") + LowerFirst(VoksentreningStreng(h));
+    case TDyreKategori::Vedlikehold: return t + QLatin1Char('.');
+    case TDyreKategori::Trening: return t + QStringLiteral(", ") + LowerFirst(VoksentreningStreng(h));
     case TDyreKategori::Drektig:
         return t + QStringLiteral(", ") + LowerFirst(QStringLiteral("Dekdatum")) + QLatin1Char(' ') +
                shortDate(h.ParringsDato);
     case TDyreKategori::Lakterende:
         return t + QStringLiteral(", ") + LowerFirst(QStringLiteral("Geboortedatum")) + QLatin1Char(' ') +
                shortDate(h.PartusDato);
-    default:
-        return t + QStringLiteral(", ");
+    default: return t + QStringLiteral(", ");
     }
 }
 
@@ -110,8 +108,8 @@ RationReportData THest::RationReportValues()
     d.useInRation = nationalTables().UseNutrientInRation;
     d.useExtra = nationalTables().UseExtraNutrient;
     d.showPercentageDeviation = prefs.ShowPercentageDeviationInRation;
-    d.helpUrlBase = prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr) +
-                                                     QStringLiteral("extranutrients.html"));
+    d.helpUrlBase =
+        prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr) + QStringLiteral("extranutrients.html"));
     d.headerBlock = ReportHeaderBlock(false);
     d.consultantMessageHtml = ConsultantRationMessage(AgentMessage);
     d.statusHtml = FinnStatusAsHTML(*this, true);
@@ -131,8 +129,9 @@ QString THest::RationIngredientsInfoHTML() { return havrion::RationIngredientsIn
 double THest::DCABBalance()
 {
     const TForListe &list = *ForListe();
-    return havrion::DCABBalance(list.GiMengdeStoff(QStringLiteral("Sodium")), list.GiMengdeStoff(QStringLiteral("Potassium")),
-                                list.GiMengdeStoff(QStringLiteral("Chlor")), list.GiMengdeStoff(QStringLiteral("Sulphur")));
+    return havrion::DCABBalance(
+        list.GiMengdeStoff(QStringLiteral("Sodium")), list.GiMengdeStoff(QStringLiteral("Potassium")),
+        list.GiMengdeStoff(QStringLiteral("Chlor")), list.GiMengdeStoff(QStringLiteral("Sulphur")));
 }
 QString THest::ForplanAsHTML(bool NutrientErrorTextIncluded)
 {
@@ -146,7 +145,8 @@ QString THest::RationSimpleAsHTML() { return havrion::RationSimpleAsHTML(RationR
 
 ReportResult THest::LagForplanAsHTMLFil(bool NutrientErrorTextIncluded)
 {
-    return WriteReportFile(PathHorseInfoFileName(kForplanFile), ForplanAsHTML(NutrientErrorTextIncluded) + QStringLiteral("\r\n"));
+    return WriteReportFile(PathHorseInfoFileName(kForplanFile),
+                           ForplanAsHTML(NutrientErrorTextIncluded) + QStringLiteral("\r\n"));
 }
 ReportResult THest::LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded)
 {

@@ -24,11 +24,17 @@ bool isPasture(const TFor &feed) { return IForKlasse(BeiteKategorier, feed.Forty
 // The optimum factor of a nutrient; a missing or zero factor counts as none (1.0).
 double optimumFactor(int i)
 {
-    const double d = i >= 0 && i < int(nationalTables().MinIntakeDivisors.size()) ? nationalTables().MinIntakeDivisors[size_t(i)] : 1.0;
+    const double d = i >= 0 && i < int(nationalTables().MinIntakeDivisors.size())
+                         ? nationalTables().MinIntakeDivisors[size_t(i)]
+                         : 1.0;
     return d == 0.0 ? 1.0 : d;
 }
 
-double maxFactor(int i) { return i >= 0 && i < int(nationalTables().MaxIntakeFactors.size()) ? nationalTables().MaxIntakeFactors[size_t(i)] : 0.0; }
+double maxFactor(int i)
+{
+    return i >= 0 && i < int(nationalTables().MaxIntakeFactors.size()) ? nationalTables().MaxIntakeFactors[size_t(i)]
+                                                                       : 0.0;
+}
 
 bool underNrc2007()
 {
@@ -123,26 +129,25 @@ void THest::Beregnresultat()
         Avvik[21] = false;
     // Iron of roughage is taken up at half; only an excess counts. The ration is the
     // selected feeds, as for every other nutrient.
-    const double trueIron = ration.GiMengdeStoff(QStringLiteral("Iron")) -
-                            0.5 * ration.GiMengdeStoffIGrovfor(QStringLiteral("Iron"));
+    const double trueIron =
+        ration.GiMengdeStoff(QStringLiteral("Iron")) - 0.5 * ration.GiMengdeStoffIGrovfor(QStringLiteral("Iron"));
     Avvik[8] = trueIron > Maxinntak->GetAnalyse(8);
 }
 
 double THest::MaxForTs() const
 {
     const qint64 age = Fodselsdato.daysTo(clock().today());
-    const double p = MaxForTsProsent(BrukerBeite(), Kategori == TDyreKategori::Ungdyr,
-                                     Kategori == TDyreKategori::Lakterende,
-                                     Kategori == TDyreKategori::Trening && ArbeidsIntensitet == TArbeidsIntensitet::Intens,
-                                     age);
+    const double p =
+        MaxForTsProsent(BrukerBeite(), Kategori == TDyreKategori::Ungdyr, Kategori == TDyreKategori::Lakterende,
+                        Kategori == TDyreKategori::Trening && ArbeidsIntensitet == TArbeidsIntensitet::Intens, age);
     return Vekt() * p / 100;
 }
 
 double THest::MinGrovforTs() const
 {
     const bool young = Kategori == TDyreKategori::Ungdyr;
-    const double r = MinGrovforTsFaktor(young, UngDyrTrening > TUngDyrTrening::YoungNoTraining,
-                                        Fodselsdato.daysTo(clock().today()));
+    const double r =
+        MinGrovforTsFaktor(young, UngDyrTrening > TUngDyrTrening::YoungNoTraining, Fodselsdato.daysTo(clock().today()));
     const double vekt = Vekt();
     if (vekt > 0)
         return r * vekt;

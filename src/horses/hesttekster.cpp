@@ -7,11 +7,11 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
 #include "horses/treatmentreport.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -32,7 +32,8 @@ const QString Dagen = QStringLiteral("Dagen");
 const QString Jaar = QStringLiteral("Jaar");
 const QString ActiefPaard = QStringLiteral("Actief paard");
 const QString Lichgewicht = QString(sharedtexts::LichGewicht);
-const QString Snel = QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
+const QString Snel =
+    QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
 const QString Actief = QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
 const QString Dekdatum = QStringLiteral("Dekdatum");
 const QString Geboortedatum = QStringLiteral("Geboortedatum");
@@ -51,13 +52,10 @@ QString sexText(const THest &h)
     const QString full = nationalTables().SexTypeNames.value(int(h.Kjonn));
     switch (h.Kategori) {
     case TDyreKategori::Drektig:
-    case TDyreKategori::Lakterende:
-        return h.Kjonn == TKjonn::Hann ? full : full.section(QLatin1Char(','), 0, 0);
+    case TDyreKategori::Lakterende: return h.Kjonn == TKjonn::Hann ? full : full.section(QLatin1Char(','), 0, 0);
     case TDyreKategori::Avlsdyr:
-    case TDyreKategori::Udefinert:
-        return {};
-    default:
-        return full;
+    case TDyreKategori::Udefinert: return {};
+    default: return full;
     }
 }
 
@@ -122,15 +120,12 @@ QString finnStatus(const THest &hest)
                QStringLiteral(". ") + words::Toename + QLatin1Char(' ') + locale.toString(hest.Sistetilvekst, 'f', 2) +
                QLatin1Char(' ') + words::KgDag + QStringLiteral(". ") + words::Verwacht + QLatin1Char(' ') +
                locale.toString(hest.ForventetVoksenvekt, 'f', 0) + QStringLiteral(" kg");
-    case TDyreKategori::Trening:
-        return cat + QStringLiteral(". ") + VoksentreningStreng(hest);
+    case TDyreKategori::Trening: return cat + QStringLiteral(". ") + VoksentreningStreng(hest);
     case TDyreKategori::Drektig:
         return cat + QStringLiteral(" ,  %1. ").arg(hest.DrektighetsManed()) + words::Maand + QLatin1Char(' ') +
                VoksentreningStreng(hest);
-    case TDyreKategori::Lakterende:
-        return cat + QStringLiteral(", %1. ").arg(hest.LaktasjonsManed()) + words::Maand;
-    default:
-        return cat;
+    case TDyreKategori::Lakterende: return cat + QStringLiteral(", %1. ").arg(hest.LaktasjonsManed()) + words::Maand;
+    default: return cat;
     }
 }
 
@@ -222,7 +217,8 @@ QString ConsultantRationMessage(const QString &AgentMessage)
     AddHtmlLine(html, QStringLiteral("<th width=\"100%\" align=\"left\">") + words::Voedingsspecialist +
                           QStringLiteral(": ") + XmlEscape(consultant) + QStringLiteral("</th>"));
     AddHtmlLine(html, HtmlRowEnd());
-    AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + XmlEscape(AgentMessage) + QStringLiteral("</td></tr>"));
+    AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + XmlEscape(AgentMessage) +
+                          QStringLiteral("</td></tr>"));
     AddHtmlLine(html, HtmlTableEnd());
     return html;
 }

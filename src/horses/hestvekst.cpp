@@ -36,8 +36,8 @@ void THest::OppdaterUnghestEtterLasting()
         return;
     const QString dato = QStringLiteral(" (") + DateToText(EndretDato) + QLatin1Char(')');
     if (Sistetilvekst != 0) {
-        ForrigeTilvekstStreng = VekstTexts::LaatsteGewichtstoename + FloatToFixedPadded(5, 2, Sistetilvekst)
-                                + QLatin1Char(' ') + VekstTexts::KgPerDag + dato;
+        ForrigeTilvekstStreng = VekstTexts::LaatsteGewichtstoename + FloatToFixedPadded(5, 2, Sistetilvekst) +
+                                QLatin1Char(' ') + VekstTexts::KgPerDag + dato;
         Sistetilvekst = TeoretiskTilvekst(clock().today());
     } else {
         ForrigeTilvekstStreng = VekstTexts::LaatsteGewichtstoename + QStringLiteral(" *") + dato;
@@ -46,15 +46,13 @@ void THest::OppdaterUnghestEtterLasting()
 
 double THest::BeregnKroppsVekt() const
 {
-    const double maneder =
-        BrystmalAlderManeder(Kategori == TDyreKategori::Ungdyr, Fodselsdato, clock().today());
+    const double maneder = BrystmalAlderManeder(Kategori == TDyreKategori::Ungdyr, Fodselsdato, clock().today());
     return KroppsVektFraBrystmal(maneder, BlodsType, brystmal, HoldFaktor);
 }
 
 int THest::EstimerBrystmal(double LVekt) const
 {
-    const double maneder =
-        BrystmalAlderManeder(Kategori == TDyreKategori::Ungdyr, Fodselsdato, clock().today());
+    const double maneder = BrystmalAlderManeder(Kategori == TDyreKategori::Ungdyr, Fodselsdato, clock().today());
     return havrion::EstimerBrystmal(maneder, BlodsType, HoldFaktor, LVekt);
 }
 

@@ -28,23 +28,21 @@ HorseResetItems EnabledHorseResetItems(const THest &horse)
 QString HorseResetCaption(HorseReset reset)
 {
     switch (reset) {
-    case HorseReset::FeedAmounts:
-        return QStringLiteral("Hoeveelheid voedsel");
-    case HorseReset::FeedChoices:
-        return QStringLiteral("Geselecteerde voeders");
+    case HorseReset::FeedAmounts: return QStringLiteral("Hoeveelheid voedsel");
+    case HorseReset::FeedChoices: return QStringLiteral("Geselecteerde voeders");
     case HorseReset::HorseToDefault:
         return QStringLiteral("Paard") + QStringLiteral(" ( --> ") + maintenanceName() + QLatin1Char(')');
     case HorseReset::HorseAndFeedsToDefault:
-        return UpperFirst(QStringLiteral("Voeder(s)")) + QStringLiteral(" + ") + QStringLiteral("Paard")
-               + QStringLiteral(" ( --> ") + maintenanceName() + QLatin1Char(')');
+        return UpperFirst(QStringLiteral("Voeder(s)")) + QStringLiteral(" + ") + QStringLiteral("Paard") +
+               QStringLiteral(" ( --> ") + maintenanceName() + QLatin1Char(')');
     }
     return QString();
 }
 
 QString HorseResetQuestion(HorseReset reset, const QString &horseName)
 {
-    return QStringLiteral("Reset waarden") + QStringLiteral(": ") + HorseResetCaption(reset) + QLatin1Char(' ')
-           + QLatin1Char('"') + horseName + QStringLiteral("\" ?");
+    return QStringLiteral("Reset waarden") + QStringLiteral(": ") + HorseResetCaption(reset) + QLatin1Char(' ') +
+           QLatin1Char('"') + horseName + QStringLiteral("\" ?");
 }
 
 QString HorseDeleteQuestion(const QString &horseName)
@@ -63,12 +61,8 @@ void ApplyHorseReset(THest &horse, HorseReset reset)
         if (horse.ForListe())
             horse.ForListe()->Clear();
         break;
-    case HorseReset::HorseToDefault:
-        horse.ResetHorseObjectvalues(false);
-        break;
-    case HorseReset::HorseAndFeedsToDefault:
-        horse.ResetHorseObjectvalues(true);
-        break;
+    case HorseReset::HorseToDefault: horse.ResetHorseObjectvalues(false); break;
+    case HorseReset::HorseAndFeedsToDefault: horse.ResetHorseObjectvalues(true); break;
     }
 }
 

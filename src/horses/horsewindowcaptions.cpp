@@ -16,7 +16,10 @@ QString s(const char *text) { return QString::fromUtf8(text); }
 
 HorseControlText caption(const char *control, const QString &text) { return {s(control), text, std::nullopt, {}}; }
 HorseControlText hint(const char *control, const QString &text) { return {s(control), std::nullopt, text, {}}; }
-HorseControlText both(const char *control, const QString &text, const QString &tip) { return {s(control), text, tip, {}}; }
+HorseControlText both(const char *control, const QString &text, const QString &tip)
+{
+    return {s(control), text, tip, {}};
+}
 HorseControlText withItems(HorseControlText text, const QStringList &items)
 {
     text.items = items;
@@ -69,9 +72,8 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
           << caption("lblDagensVekt", s("Lich.gewicht")) << caption("lblFodselsDato", s("Geboortedatum"))
           << caption("lblBedekkingsDato", s("Dekdatum")) << caption("lblPartusDato", s("Geboortedatum"))
           << caption("cbBrukRasebilde", s("Gebruik standaard foto van ras"))
-          << hint("btnRegistrer", s("Enter en bewaar informatie over eigenaar"))
-          << caption("rgKjonn", s("Geslacht")) << caption("rgHestetype", s("Paarden type"))
-          << hint("btnYoungHorseHelp", s("Bereken gewicht"))
+          << hint("btnRegistrer", s("Enter en bewaar informatie over eigenaar")) << caption("rgKjonn", s("Geslacht"))
+          << caption("rgHestetype", s("Paarden type")) << hint("btnYoungHorseHelp", s("Bereken gewicht"))
           << caption("lbsTeoretiskTilvekst", s("Theoretisch") + blank + LowerFirst(s("Toename")))
           << caption("lblSisteTilvekst", horse.ForrigeTilvekstStreng)
           << caption("lblDagensTilvekst", s("Huidige uitkomst"))
@@ -104,15 +106,17 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
           << hint("btnWeighthelp", s("Schat gewicht van borstomvang")) << caption("gbWeightHelp", s("Gewichtshelp"))
           << caption("btnCalculate", s("Bereken gewicht")) << caption("btnEstimate", s("Schat borstomvang"))
           << caption("lblChestGirth", s("Borstomvang")) << caption("lblCondition", s("Conditie"))
-          << caption("btnShowWeightHelp", s("Gewichtshelp")) << caption("btnVisVektRapport", s("Toon rapport"))
+          << caption("btnShowWeightHelp", s("Gewichtshelp"))
+          << caption("btnVisVektRapport", s("Toon rapport"))
           // Training and requirement pages.
           << caption("lblRoughage", s("Ruwvoer")) << caption("lblConcentrate", s("Krachtvoer"))
-          << caption("lblAdvarselTreningDrektig",
-                     s("Paard is in de laatste 3 maanden van de dracht") + CR +
-                         s("Intensiteit van de oefeningen dient verminderd te worden!") + s("  (max 1.25 * ") +
-                         tables.CategoryNames.value(1).toLower() + QLatin1Char(')'))
+          << caption("lblAdvarselTreningDrektig", s("Paard is in de laatste 3 maanden van de dracht") + CR +
+                                                      s("Intensiteit van de oefeningen dient verminderd te worden!") +
+                                                      s("  (max 1.25 * ") + tables.CategoryNames.value(1).toLower() +
+                                                      QLatin1Char(')'))
           << hint("btnEmail_Requirement", s("Email")) << hint("btnPrint_Requirement", s("Print"))
-          << hint("btnClipCopy_Requirement", copyPage) << hint("btnStore_Requirement", s("Opslaan"))
+          << hint("btnClipCopy_Requirement", copyPage)
+          << hint("btnStore_Requirement", s("Opslaan"))
           // Feeding page and feed choice.
           << caption("btnBeite", s("Paard in de wei")) << hint("btnBeitehjelp", s("Informatie over begrazing"))
           << caption("lblTimerBeiting", s("Graastijd (uren/dag)"))
@@ -158,8 +162,7 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
           << caption("btnPrintMealChart", s("Print")) << caption("btnNullstill", s("Reset"))
           << caption("btnFordelLikt", s("Gelijkmatig verdelen")) << caption("btnGiResten", s("Geef de rest"))
           << caption("btnShowWB", s("Toon") + blank + LowerFirst(s("Maaltijd menu")))
-          << hint("OvcSpinner1", s("Klik voor wijzigen gegevens"))
-          << caption("gbMealTimes", s("Voedertijden in stal"))
+          << hint("OvcSpinner1", s("Klik voor wijzigen gegevens")) << caption("gbMealTimes", s("Voedertijden in stal"))
           << caption("gbFeedDistribution", UpperFirst(s("Voedertijden en hoeveelheden")))
           << caption("btnStableFeedingHours", s("Verander voeder tijden"))
           << hint("btnHelp_Starch", s("Help") + s(": ") + ExtraNutrientName(preferences().GSpraakNr, 2))
@@ -168,15 +171,16 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
           << caption("lblKondisjon", s("Conditie")) << caption("lblEierInfo", s("Informatie eigenaar"))
           << caption("lblFar", s("Vader")) << caption("lblMor", s("Moeder")) << caption("lblDairy", s("Journaal"))
           << caption("btnAddHorseInfo", s("Paard")) << caption("btnAddRation", s("Rantsoen"))
-          << caption("btnClearDiary", s("Clear")) << hint("btnPrintDiary", s("Print") + blank + LowerFirst(s("Journaal")))
+          << caption("btnClearDiary", s("Clear"))
+          << hint("btnPrintDiary", s("Print") + blank + LowerFirst(s("Journaal")))
           << hint("btnColor", s("Tekst ") + LowerFirst(s("Kleur ")))
           << caption("lblRegNrUELN",
                      s("Reg. no.") + CR + s("(") + s("Universeele paarden identificatienummer ") + s(")"))
           << hint("UnderlineButton", s("Onderstrepen")) << hint("BoldButton", s("Vet Schrift"))
           << hint("ItalicButton", s("Cursief"))
           // Treatments page.
-          << hint("btnNewTreatment", s("Nieuwe behandeling"))
-          << caption("lblTreatmentType", s("Behandelingstype ")) << caption("lblTreatmentName", treatment)
+          << hint("btnNewTreatment", s("Nieuwe behandeling")) << caption("lblTreatmentType", s("Behandelingstype "))
+          << caption("lblTreatmentName", treatment)
           << hint("btnUsertreatmentName", s("Naam toevoegen van de behandeling "))
           << hint("btnSymbolHelp", s("Help-Symbool"))
           << both("btnEditTreatments", QString(), s("Edit behandeling infomatie"))

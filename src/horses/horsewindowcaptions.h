@@ -13,9 +13,9 @@ namespace havrion {
 class THest;
 
 struct HorseControlText {
-    QString control;                 // the control's object name
-    std::optional<QString> caption;  // caption, text or group title
-    std::optional<QString> hint;     // tool tip
+    QString control;                   // the control's object name
+    std::optional<QString> caption;    // caption, text or group title
+    std::optional<QString> hint;       // tool tip
     std::optional<QStringList> items;  // the texts of a radio group's items
 };
 

@@ -226,8 +226,8 @@ RationPriceLine RationPriceText(const THest &horse, int languageNumber)
     const double price = horse.ForListe()->RasjonsPris();
     if (price != 0) {
         const QString currency = CurrencySymbol(languageNumber);
-        line.text += QStringLiteral(".  (") + FloatToFixedPadded(8, 2, price * 7).trimmed() + QLatin1Char(' ') + currency +
-                     QLatin1Char('/') + LowerFirst(T::Week) + QStringLiteral(",  ") +
+        line.text += QStringLiteral(".  (") + FloatToFixedPadded(8, 2, price * 7).trimmed() + QLatin1Char(' ') +
+                     currency + QLatin1Char('/') + LowerFirst(T::Week) + QStringLiteral(",  ") +
                      FloatToFixedPadded(8, 2, price * 30).trimmed() + QLatin1Char(' ') + currency + QLatin1Char('/') +
                      LowerFirst(T::MaandWoord) + QLatin1Char(')');
         line.costly = true;
@@ -237,8 +237,8 @@ RationPriceLine RationPriceText(const THest &horse, int languageNumber)
 
 QString RationStatusText(const THest &horse)
 {
-    return finnStatus(horse) + QLatin1Char('\r') + T::LichGewicht + QLatin1Char(' ') + FloatToFixedPadded(5, 0, horse.Vekt()) +
-           QStringLiteral(" kg");
+    return finnStatus(horse) + QLatin1Char('\r') + T::LichGewicht + QLatin1Char(' ') +
+           FloatToFixedPadded(5, 0, horse.Vekt()) + QStringLiteral(" kg");
 }
 
 bool ReadUserNumber(const QString &text, double &value)

@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QString>
 
-#include "horses/animal.h"
 #include "foundation/sharedtexts.h"
+#include "horses/animal.h"
 
 namespace havrion {
 
@@ -60,17 +60,17 @@ inline const QString DubbelklikSelecteren = QStringLiteral("Dubbelklik om te sel
 
 // Which pages (tabs) of the horse window are offered, and whether the turned-out mark is.
 struct HorseTabVisibility {
-    bool FeedsAndfeeding = false;  // tsFeedsAndfeeding
-    bool Requirements = false;     // tsRequirements
-    bool Trening = false;          // tsTrening
-    bool ReportSummary = false;    // tsReportSummary: never
-    bool AllocateFeed = false;     // tsAllocateFeed
-    bool Forplan = false;          // tsForplan
-    bool NutrientGraphics = false; // tsNutrientGraphics
-    bool MealSheet = false;        // tsMealSheet
-    bool Optimize = false;         // tsOptimize: never
-    bool Shop = false;             // tsShop
-    bool ActiveHorse = false;      // cbActiveHorse
+    bool FeedsAndfeeding = false;   // tsFeedsAndfeeding
+    bool Requirements = false;      // tsRequirements
+    bool Trening = false;           // tsTrening
+    bool ReportSummary = false;     // tsReportSummary: never
+    bool AllocateFeed = false;      // tsAllocateFeed
+    bool Forplan = false;           // tsForplan
+    bool NutrientGraphics = false;  // tsNutrientGraphics
+    bool MealSheet = false;         // tsMealSheet
+    bool Optimize = false;          // tsOptimize: never
+    bool Shop = false;              // tsShop
+    bool ActiveHorse = false;       // cbActiveHorse
 };
 // The pages for the horse as it is now, in the energy setting in force; shopMode is the
 // program's shop mode.
@@ -78,8 +78,8 @@ HorseTabVisibility HorseTabsFor(const THest &horse, bool shopMode);
 
 // The name edit's checks before a new name is given to the horse.
 struct HorseNameCheck {
-    QString name;     // the text to use (dots turned into "-")
-    QString message;  // shown to the user; empty when there is nothing to say
+    QString name;          // the text to use (dots turned into "-")
+    QString message;       // shown to the user; empty when there is nothing to say
     bool refused = false;  // the name must not be used; the old one stays
 };
 // text: the name edit's text. A name with "xxx_", an empty name or the name of another
@@ -101,10 +101,10 @@ QString FoalingDateMessage(const QDate &today);
 // What the reproduction box shows, after the out-of-range dates of the category were
 // replaced by today (ShowReproductionData of the horse's category).
 struct ReproductionView {
-    bool visible = false;   // grbReproduksjon
-    bool mating = false;    // dtpBedekkingsDato and its labels
-    bool foaling = false;   // dtpPartusDato and its labels
-    bool newMating = false; // btnNewMating
+    bool visible = false;    // grbReproduksjon
+    bool mating = false;     // dtpBedekkingsDato and its labels
+    bool foaling = false;    // dtpPartusDato and its labels
+    bool newMating = false;  // btnNewMating
 };
 ReproductionView ApplyReproductionData(THest &horse, const QDate &today);
 // A mating of a lactating mare counts only when it lies more than 9 days after foaling.

@@ -15,6 +15,7 @@
 #include "foundation/directories.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
+#include "foundation/sharedtexts.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "horses/hest.h"
@@ -22,7 +23,6 @@
 #include "horses/stall.h"
 #include "horses/treatment.h"
 #include "horses/treatmentreport.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -43,10 +43,9 @@ const QList<HorseMailReport> &HorseMailReports()
 
 const QStringList &StableMailReports()
 {
-    static const QStringList reports{QStringLiteral("Overzicht paarden"), QStringLiteral("Voeder hoeveelheid"),
-                                     QStringLiteral("Maaltijd menu"),
-                                     QStringLiteral("Samenvatting van paardenrantsoenen"),
-                                     QStringLiteral("Behandelingen")};
+    static const QStringList reports{
+        QStringLiteral("Overzicht paarden"), QStringLiteral("Voeder hoeveelheid"), QStringLiteral("Maaltijd menu"),
+        QStringLiteral("Samenvatting van paardenrantsoenen"), QStringLiteral("Behandelingen")};
     return reports;
 }
 
@@ -149,10 +148,7 @@ MailReportCopy RewriteImagesForMail(const QString &reportFile, const QString &ta
     return copy;
 }
 
-QString ResourceServerHost()
-{
-    return QUrl(webServiceSettings().resourceRoot).host().toLower();
-}
+QString ResourceServerHost() { return QUrl(webServiceSettings().resourceRoot).host().toLower(); }
 
 void TMailComposer::AddAttachment(const QString &path)
 {
@@ -234,17 +230,16 @@ void TMailComposer::attachReport(const QString &path, const QStringList &allowed
 {
     if (m_mailFolder.isEmpty()) {
         static int counter = 0;
-        const QString name = QStringLiteral("mail-%1-%2")
-                                 .arg(QDateTime::currentMSecsSinceEpoch())
-                                 .arg(++counter);
+        const QString name = QStringLiteral("mail-%1-%2").arg(QDateTime::currentMSecsSinceEpoch()).arg(++counter);
         const QString folder = UserTempFolder() + name + QLatin1Char('/');
         if (QDir().mkpath(folder)) {
             m_mailFolder = folder;
             RegisterTemporaryMailFile(folder);
         }
     }
-    const MailReportCopy copy =
-        m_mailFolder.isEmpty() ? MailReportCopy{} : RewriteImagesForMail(path, m_mailFolder, allowed, ResourceServerHost());
+    const MailReportCopy copy = m_mailFolder.isEmpty()
+                                    ? MailReportCopy{}
+                                    : RewriteImagesForMail(path, m_mailFolder, allowed, ResourceServerHost());
     if (copy.file.isEmpty()) {
         AddAttachment(path);
         return;
@@ -350,8 +345,8 @@ ComposedMail TMailComposer::Compose()
                 if (!path.isEmpty() && QFileInfo::exists(path))
                     attachReport(path, allowed);
                 if (item == WeightReportItem && !horseFolder.isEmpty())
-                    extraAttachment = horseFolder + hest->Navn() + QLatin1Char('_') + MailTexts::LichGewicht +
-                                      QStringLiteral(".jpg");
+                    extraAttachment =
+                        horseFolder + hest->Navn() + QLatin1Char('_') + MailTexts::LichGewicht + QStringLiteral(".jpg");
                 if (!extraAttachment.isEmpty())
                     AddAttachment(extraAttachment);
             }

@@ -3,10 +3,10 @@
 // horses go into a mail, which files are attached, who receives it, and the report
 // copies whose images are rewritten for mail.
 
+#include "foundation/sharedtexts.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -50,10 +50,10 @@ inline constexpr int WeightReportItem = 6;
 
 // The choices of the mail window: checked items of its three lists, its four boxes.
 struct MailChoices {
-    QList<int> stableReports;    // checked stable report items
+    QList<int> stableReports;  // checked stable report items
     bool includeStableObjectFile = false;
-    QList<int> horses;           // checked positions of the horses list
-    QList<int> horseReports;     // checked horse report items
+    QList<int> horses;        // checked positions of the horses list
+    QList<int> horseReports;  // checked horse report items
     bool includeHorseObjectFile = false;
     bool includeTodaysRations = false;
     bool stableOwner = false;
@@ -70,8 +70,8 @@ struct ComposedMail {
 
 // The result of rewriting a report's images for mail.
 struct MailReportCopy {
-    QString file;          // the rewritten copy (empty when the report could not be read or written)
-    QStringList images;    // image files to attach
+    QString file;        // the rewritten copy (empty when the report could not be read or written)
+    QStringList images;  // image files to attach
 };
 
 // Copies the report into targetFolder under its own file name with each image tag

@@ -44,23 +44,16 @@ void fillModelHorse(THest &horse, TDyreKategori category)
         horse.VektListe()->Add(today, horse.TeoretiskVekt(today));
         horse.SettDagensUngdyrvekt();
         return;
-    default:
-        horse.VektListe()->Add(today, 500.0);
-        break;
+    default: horse.VektListe()->Add(today, 500.0); break;
     }
     switch (category) {
     case TDyreKategori::Trening:
         horse.TreningsMengde = 0.5;
         horse.SettTreningsKategori();
         break;
-    case TDyreKategori::Drektig:
-        horse.ParringsDato = today.addMonths(-6);
-        break;
-    case TDyreKategori::Lakterende:
-        horse.PartusDato = today.addMonths(-6);
-        break;
-    default:
-        break;
+    case TDyreKategori::Drektig: horse.ParringsDato = today.addMonths(-6); break;
+    case TDyreKategori::Lakterende: horse.PartusDato = today.addMonths(-6); break;
+    default: break;
     }
 }
 
@@ -94,9 +87,8 @@ TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
         userMessages().information(M::Selecteer + QLatin1Char(' ') + LowerFirst(M::ModelPaardenstal));
         return nullptr;
     }
-    const TDyreKategori categories[] = {TDyreKategori::Ungdyr,   TDyreKategori::Vedlikehold,
-                                        TDyreKategori::Trening,  TDyreKategori::Drektig,
-                                        TDyreKategori::Lakterende, TDyreKategori::Avlsdyr};
+    const TDyreKategori categories[] = {TDyreKategori::Ungdyr,  TDyreKategori::Vedlikehold, TDyreKategori::Trening,
+                                        TDyreKategori::Drektig, TDyreKategori::Lakterende,  TDyreKategori::Avlsdyr};
     for (const TDyreKategori category : categories) {
         auto horse = std::make_unique<THest>();
         horse->SetNavn(freeHorseName(*selected, CategoryName(int(category))));
@@ -120,8 +112,7 @@ bool SlettModellhester(TStall *selected)
         userMessages().information(M::GeenModelStal.arg(selected->stallNavn));
         return false;
     }
-    if (userMessages().question(M::VerwijderModelPaarden.arg(selected->stallNavn), false) !=
-        UserMessages::Answer::Yes)
+    if (userMessages().question(M::VerwijderModelPaarden.arg(selected->stallNavn), false) != UserMessages::Answer::Yes)
         return false;
     selected->SlettStallensHester();
     return true;

@@ -16,8 +16,8 @@ namespace modellhestertekster {
 inline const QString ModelPaardenstal = QStringLiteral("Model paardenstal");
 inline const QString Model = QStringLiteral("Model");
 inline const QString Selecteer = QStringLiteral("Selecteer");
-inline const QString GeenModelStal =
-    QStringLiteral("\"%1\" is geen model paardenstal: alleen paarden van een model paardenstal worden hier verwijderd.");
+inline const QString GeenModelStal = QStringLiteral(
+    "\"%1\" is geen model paardenstal: alleen paarden van een model paardenstal worden hier verwijderd.");
 inline const QString VerwijderModelPaarden = QStringLiteral("Alle paarden van \"%1\" verwijderen?");
 inline const QString ModelRace = QStringLiteral("Varmblodshäst");
 }  // namespace modellhestertekster

@@ -411,7 +411,8 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     if (!sameSetting(*list, epString))
         return nullptr;
 
-    const QStringList horses = QDir(folder.stableFolder(entry)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList horses =
+        QDir(folder.stableFolder(entry)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : horses) {
         if (name.startsWith(QLatin1Char('.')) || name.contains(QStringLiteral(".hvr")))
             continue;

@@ -43,12 +43,9 @@ int RationBarEnd(int x0, int barWidth, int percent)
 QColor RationBarColour(RationBarKind kind)
 {
     switch (kind) {
-    case BarBelow:
-        return QColor(0xFF, 0x00, 0x00);
-    case BarAbove:
-        return QColor(0xFF, 0xFF, 0x00);
-    case BarOptimal:
-        break;
+    case BarBelow: return QColor(0xFF, 0x00, 0x00);
+    case BarAbove: return QColor(0xFF, 0xFF, 0x00);
+    case BarOptimal: break;
     }
     return QColor(0x00, 0x80, 0x00);
 }
@@ -126,8 +123,7 @@ void outlinedRect(QPainter &p, int x1, int y1, int x2, int y2, const QColor &fil
 
 RationGraphicGeometry DrawRationGraphic(QImage &image, const std::vector<RationGraphicRow> &rows)
 {
-    if (image.size() != QSize(kRationGraphicWidth, kRationGraphicHeight) ||
-        image.format() != QImage::Format_RGB32)
+    if (image.size() != QSize(kRationGraphicWidth, kRationGraphicHeight) || image.format() != QImage::Format_RGB32)
         image = QImage(kRationGraphicWidth, kRationGraphicHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
 
@@ -144,9 +140,7 @@ RationGraphicGeometry DrawRationGraphic(QImage &image, const std::vector<RationG
     const RationGraphicGeometry g = RationGraphicLayout(fm.height(), nameWidth, int(rows.size()));
     const int h = g.textHeight;
     const int w = g.barWidth;
-    auto textAt = [&p, &fm](int x, int top, const QString &text) {
-        p.drawText(x, top + fm.ascent(), text);
-    };
+    auto textAt = [&p, &fm](int x, int top, const QString &text) { p.drawText(x, top + fm.ascent(), text); };
 
     // Legend.
     const int legendX[3] = {g.x0, g.x0 + w / 3, g.x0 + RoundHalfEven(0.67 * w)};
@@ -285,14 +279,12 @@ bool SaveImageAsJpeg(const QImage &image, const QString &fileName, QString *erro
     return saved.ok;
 }
 
-QString RationGraphicPageHtml(const QString &horseName, const QString &dateTimeText,
-                              const QString &allocationTable, const QString &imagePath,
-                              const QString &headerBlock)
+QString RationGraphicPageHtml(const QString &horseName, const QString &dateTimeText, const QString &allocationTable,
+                              const QString &imagePath, const QString &headerBlock)
 {
     QString page;
     AddHtmlLine(page, HtmlHeadWithStyle());
-    AddHtmlLine(page, HtmlTitleBarWithRule(rationgraphicwords::PageTitle + QLatin1Char(' ') + dateTimeText,
-                                           horseName));
+    AddHtmlLine(page, HtmlTitleBarWithRule(rationgraphicwords::PageTitle + QLatin1Char(' ') + dateTimeText, horseName));
     AddHtmlLine(page, QStringLiteral("<br>"));
     AddHtmlLine(page, allocationTable);
     AddHtmlLine(page, QStringLiteral("<br>"));

@@ -59,8 +59,8 @@ struct RationGraphicValues {
     std::array<QString, 24> names;  // national display names
     QString potassiumName;
     QString chlorName;
-    double nrcPotassium = 0.0;  // NRC [29]
-    double nrcChlor = 0.0;      // NRC [30]
+    double nrcPotassium = 0.0;     // NRC [29]
+    double nrcChlor = 0.0;         // NRC [30]
     double amountPotassium = 0.0;  // grams a day in the ration
     double amountChlor = 0.0;
 };
@@ -71,15 +71,15 @@ std::vector<RationGraphicRow> RationGraphicRows(const RationGraphicValues &value
 
 // The layout of a chart for the given rows and text height.
 struct RationGraphicGeometry {
-    int textHeight = 0;   // h
-    int nameWidth = 0;    // N
-    int x0 = 0;           // bars start
-    int right = 0;        // R
-    int barWidth = 0;     // w
-    int rowHeight = 0;    // rnd(1.2 h)
+    int textHeight = 0;  // h
+    int nameWidth = 0;   // N
+    int x0 = 0;          // bars start
+    int right = 0;       // R
+    int barWidth = 0;    // w
+    int rowHeight = 0;   // rnd(1.2 h)
     int firstRowY = 0;
-    int axisY = 0;        // yA
-    int bottomY = 0;      // yB
+    int axisY = 0;    // yA
+    int bottomY = 0;  // yB
     // The y of row k (from 0).
     int rowY(int k) const { return firstRowY + k * rowHeight; }
 };
@@ -98,8 +98,7 @@ bool SaveImageAsJpeg(const QImage &image, const QString &fileName, QString *erro
 // allocation table, the picture (left out when imagePath is empty) and the header block.
 // horseName, dateTimeText and imagePath are data (escaped here); allocationTable and
 // headerBlock are markup.
-QString RationGraphicPageHtml(const QString &horseName, const QString &dateTimeText,
-                              const QString &allocationTable, const QString &imagePath,
-                              const QString &headerBlock);
+QString RationGraphicPageHtml(const QString &horseName, const QString &dateTimeText, const QString &allocationTable,
+                              const QString &imagePath, const QString &headerBlock);
 
 }  // namespace havrion

@@ -13,8 +13,8 @@
 namespace havrion {
 namespace {
 
-constexpr int kRoughageRow = kOptimiserNutrients;      // 24
-constexpr int kTotalDMRow = kOptimiserNutrients + 1;   // 25
+constexpr int kRoughageRow = kOptimiserNutrients;     // 24
+constexpr int kTotalDMRow = kOptimiserNutrients + 1;  // 25
 
 bool isRoughage(const TFor &feed) { return IForKlasse(GrovforKategorier, feed.Fortype()); }
 

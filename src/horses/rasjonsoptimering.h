@@ -24,11 +24,11 @@ RationProblem BuildRationProblem(const THest &horse);
 
 struct RationOptimum {
     int status = SimplexInfeasible;
-    QString text;                   // the result text, or the failure's text
-    std::vector<double> amounts;    // kilos per feed, in list order
+    QString text;                 // the result text, or the failure's text
+    std::vector<double> amounts;  // kilos per feed, in list order
     double price = 0;
-    double roughageDM = 0;          // GrovforTsIRasjonen
-    double totalDM = 0;             // TotalTsIRasjonen
+    double roughageDM = 0;  // GrovforTsIRasjonen
+    double totalDM = 0;     // TotalTsIRasjonen
 };
 // Solves the problem; on success the horse's Optimalisert holds the optimised ration per
 // nutrient (nutrient 6 as nutrient 3 / nutrient 4).

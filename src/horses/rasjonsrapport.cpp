@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "foundation/reportblocks.h"
+#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/rasjonsgrafikk.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -46,7 +46,10 @@ QString cellAttributes(bool red)
            (red ? QStringLiteral("\"red\"") : QStringLiteral("\"black\"")) + QLatin1Char('>');
 }
 
-QString cell(const QString &o, const QString &text) { return QStringLiteral("<td") + o + text + QStringLiteral("</td>"); }
+QString cell(const QString &o, const QString &text)
+{
+    return QStringLiteral("<td") + o + text + QStringLiteral("</td>");
+}
 
 const QString kEmptyLastCell = QStringLiteral("<td>&nbsp;</td></tr>");
 
@@ -63,7 +66,10 @@ QStringList nutrientRowLines(const RationReportData &d, int i)
             QStringLiteral("<td Align=\"left\"><font color=") +
                 (red ? QStringLiteral("\"red\"") : QStringLiteral("\"black\"")) + QLatin1Char('>') +
                 esc(d.names[size_t(i)]) + (red ? QStringLiteral("*") : QString()) + QStringLiteral("</td>"),
-            cell(o, esc(d.units[size_t(i)])), cell(o, r), cell(o, in), cell(o, balance)};
+            cell(o, esc(d.units[size_t(i)])),
+            cell(o, r),
+            cell(o, in),
+            cell(o, balance)};
 }
 
 QString percentageCell(const QString &o, double requirement, double intake)
@@ -163,13 +169,15 @@ QString FeedAllocationTableHTML(const RationReportData &d)
           << QStringLiteral("<th width=\"30%\" align=\"center\">") + FeedCost + QStringLiteral("/kg</th>")
           << HtmlRowEnd();
     for (const RationFeedLine &feed : d.feeds) {
-        lines << QStringLiteral("<tr bgcolor=#FFFFFF>") << QStringLiteral("<td>") + esc(feed.name) + QStringLiteral("</td>");
+        lines << QStringLiteral("<tr bgcolor=#FFFFFF>")
+              << QStringLiteral("<td>") + esc(feed.name) + QStringLiteral("</td>");
         if (feed.supplement) {
             lines << QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(5, 0, feed.kg * 1000.0) +
                          QStringLiteral("</td>")
                   << QStringLiteral("<td align=\"center\"> g </td>");
         } else {
-            lines << QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(5, 2, feed.kg) + QStringLiteral("</td>")
+            lines << QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(5, 2, feed.kg) +
+                         QStringLiteral("</td>")
                   << QStringLiteral("<td align=\"center\"> kg </td>");
         }
         lines << QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(6, 2, feed.pricePerKg) +
@@ -212,7 +220,11 @@ QString InsertNutrientLineInForplanTable(const RationReportData &d, const QStrin
     else if (!IsExtended || d.showPercentageDeviation)
         row += QStringLiteral("<td") + o + FloatToFixedText(2, 0, a / r * 100.0) + QStringLiteral("</td></tr>");
     else
-        row += QStringLiteral("<td") + o + (!red ? Ok : balance > 0.0 ? TooMuch : TooLittle) + QStringLiteral("</td></tr>");
+        row += QStringLiteral("<td") + o +
+               (!red            ? Ok
+                : balance > 0.0 ? TooMuch
+                                : TooLittle) +
+               QStringLiteral("</td></tr>");
     return row;
 }
 
@@ -352,8 +364,7 @@ QString commentCell(CommentStyle style, const QString &text)
         return QStringLiteral("<td align=\"left\" ><font color=\"red\">") + text + QStringLiteral("</td>");
     case CommentStyle::BlackShortfall:
         return QStringLiteral("<td align=\"left\" ><font color=\"black\">") + text + QStringLiteral("</td>");
-    case CommentStyle::Black:
-        break;
+    case CommentStyle::Black: break;
     }
     return QStringLiteral("<td align=\"left\">") + text + QStringLiteral("</td>");
 }
@@ -362,10 +373,10 @@ QString gramsAmount(double grams) { return QString::number(RoundHalfEven(grams /
 
 QString fibreComment(const RationReportData &d, double fibre)
 {
-    const double limit = (d.kategori == TDyreKategori::Vedlikehold ||
-                          (d.kategori == TDyreKategori::Drektig && d.pregnancyMonth <= 8))
-                             ? 3.5
-                             : 4.0;
+    const double limit =
+        (d.kategori == TDyreKategori::Vedlikehold || (d.kategori == TDyreKategori::Drektig && d.pregnancyMonth <= 8))
+            ? 3.5
+            : 4.0;
     const double roughagePerKg = perKg(d, d.roughageFibre);
     const double totalPerKg = perKg(d, fibre);
     const QString suffix = QStringLiteral(" g/kg ") + LowerFirst(kBodyWeight) + QStringLiteral(").<BR>");
@@ -408,10 +419,11 @@ QString starchComment(const RationReportData &d, double starch)
                 QLatin1Char(' ') + mealAdvice);
     const QString level =
         starchPerKg >= 3.0 ? QStringLiteral("Een hoog gehalte van") : QStringLiteral("Een gemiddeld gehalte van");
-    return commentCell(CommentStyle::Black,
-                       level + QLatin1Char(' ') + note +
-                           QStringLiteral("De hoeveelheid zetmeel is binnen de geadviseerde norm (<5g/kg lich.gewicht)") +
-                           QLatin1Char(' ') + mealAdvice);
+    return commentCell(
+        CommentStyle::Black,
+        level + QLatin1Char(' ') + note +
+            QStringLiteral("De hoeveelheid zetmeel is binnen de geadviseerde norm (<5g/kg lich.gewicht)") +
+            QLatin1Char(' ') + mealAdvice);
 }
 
 QString fatComment(const RationReportData &d, double fat)
@@ -451,13 +463,15 @@ QString ratioLine(const RationReportData &d)
     if (res[0] > 0.0)
         q += esc(d.names[1]) + QLatin1Char('/') + LowerFirst(QStringLiteral("Energie")) + QStringLiteral(" = ") +
              FloatToFixedText(3, 1, res[1] / res[0]) + QStringLiteral(" g/") + esc(d.units[0]) + QStringLiteral("<br>");
-    const QString caP = esc(d.names[6]) + QLatin1Char(' ') + kRatio + QStringLiteral(" = ") +
-                        FloatToFixedText(2, 1, d.balanse[6]);
+    const QString caP =
+        esc(d.names[6]) + QLatin1Char(' ') + kRatio + QStringLiteral(" = ") + FloatToFixedText(2, 1, d.balanse[6]);
     if (d.avvik[6]) {
         const QString advice =
             res[6] < 1.2
-                ? QStringLiteral("Tussen 1.2 and 1.8 is optimaal. Geef meer Calcium. houd Fosfor tussen normale waarden")
-                : QStringLiteral("Tussen 1.2 en 1.8 is optimaal. Geef minder Calcium. Houd Fosfor tussen normale waarden");
+                ? QStringLiteral(
+                      "Tussen 1.2 and 1.8 is optimaal. Geef meer Calcium. houd Fosfor tussen normale waarden")
+                : QStringLiteral(
+                      "Tussen 1.2 en 1.8 is optimaal. Geef minder Calcium. Houd Fosfor tussen normale waarden");
         q += QStringLiteral("<font color=\"red\">") + caP + QStringLiteral(" -  ") + advice +
              QStringLiteral("<font color=\"black\">") + QStringLiteral("<br>");
     } else {
@@ -491,8 +505,7 @@ QString RationIngredientsInfoHTML(const RationReportData &d)
 {
     LineList lines;
     lines << HtmlTitleBar(QStringLiteral("Rantsoen componenten"), QStringLiteral(" ")) << HtmlTableBegin()
-          << HtmlHeaderRowBegin()
-          << QStringLiteral("<th width=\"22%\" colspan=\"2\" align=\"left\">Bestanddeel</th>")
+          << HtmlHeaderRowBegin() << QStringLiteral("<th width=\"22%\" colspan=\"2\" align=\"left\">Bestanddeel</th>")
           << QStringLiteral("<th width=\"67%\" align=\"left\">Opmerkingen</th>")
           << QStringLiteral("<th width=\"11%\" align=\"left\">Help</th>") << HtmlRowEnd();
     struct Extra {
@@ -500,8 +513,8 @@ QString RationIngredientsInfoHTML(const RationReportData &d)
         const char *key;
         const char *anchor;
     };
-    static const Extra extras[] = {{1, "Fibre", "#fiber"},  {2, "Starch", "#Starch"}, {4, "Sugar", "#Sugar"},
-                                   {3, "Fat", "#fat"},      {0, "Biotin", "#biotin"}, {8, "Vitamin_C", "#VitaminC"}};
+    static const Extra extras[] = {{1, "Fibre", "#fiber"}, {2, "Starch", "#Starch"}, {4, "Sugar", "#Sugar"},
+                                   {3, "Fat", "#fat"},     {0, "Biotin", "#biotin"}, {8, "Vitamin_C", "#VitaminC"}};
     for (const Extra &e : extras) {
         if (!d.useExtra[size_t(e.number)])
             continue;
@@ -515,12 +528,8 @@ QString RationIngredientsInfoHTML(const RationReportData &d)
                      (mg ? FloatToFixedPadded(5, 0, value) + QStringLiteral(" mg") : gramsAmount(value)) +
                      QStringLiteral("</td>");
         switch (e.number) {
-        case 1:
-            lines << fibreComment(d, value);
-            break;
-        case 2:
-            lines << starchComment(d, value);
-            break;
+        case 1: lines << fibreComment(d, value); break;
+        case 2: lines << starchComment(d, value); break;
         case 4:
             lines << commentCell(CommentStyle::Black,
                                  kContentOk + QLatin1Char(' ') + perKgNote(d, value, QStringLiteral("g")) +
@@ -528,9 +537,7 @@ QString RationIngredientsInfoHTML(const RationReportData &d)
                                                     "dien je het suikeraabod te beperken bij paarden die gevoelig zijn "
                                                     "voor hoefbevangenheid, insulineresistentie"));
             break;
-        case 3:
-            lines << fatComment(d, value);
-            break;
+        case 3: lines << fatComment(d, value); break;
         case 0:
             lines << vitaminComment(value, QStringLiteral("Het paard verkrijgt normaliter voldoende Biotine vanuit de "
                                                           "dikke darm bacterien. Het is nog steeds gewoongoed om "
@@ -561,14 +568,16 @@ QString RationSimpleAsHTML(const RationReportData &d)
                    esc(d.horseName) + QStringLiteral("</h2></td>") + QStringLiteral("</tr><tr>") +
                    QStringLiteral("<td colspan=\"3\" class=\"konklusjon\"><h5>") + esc(d.simpleStatusText) +
                    QStringLiteral("</h5></td>") + QStringLiteral("</tr>") + QStringLiteral("</table>");
-    page += QStringLiteral("<br><h3>") + Ration + QLatin1Char(' ') + esc(d.changedDateText) + QStringLiteral("</h3><hr>") +
+    page += QStringLiteral("<br><h3>") + Ration + QLatin1Char(' ') + esc(d.changedDateText) +
+            QStringLiteral("</h3><hr>") +
             QStringLiteral("<table id=\"rasjon\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
                            "style=\"width:450px;max-width:450px !important;border:solid 0px #cccccc;padding:10px; "
                            "margin-bottom: 0px;\">");
     for (const RationFeedLine &feed : d.feeds) {
         const QString amount = feed.supplement ? trimmedPadded(4, 0, feed.kg * 1000.0) : trimmedPadded(5, 1, feed.kg);
-        page += QStringLiteral("<tr><td class=\"ra left\">") + esc(feed.name) + QStringLiteral("</td><td class=\"rb right\">") +
-                amount + QStringLiteral("</td><td class=\"rc left\">") +
+        page += QStringLiteral("<tr><td class=\"ra left\">") + esc(feed.name) +
+                QStringLiteral("</td><td class=\"rb right\">") + amount +
+                QStringLiteral("</td><td class=\"rc left\">") +
                 (feed.supplement ? QStringLiteral("g") : QStringLiteral("kg")) + QStringLiteral("</td></tr>");
     }
     page += QStringLiteral("</table>");
@@ -576,8 +585,9 @@ QString RationSimpleAsHTML(const RationReportData &d)
     QString c;
     if (d.avvik[7] && d.balanse[7] < 0.0)
         c += TooLittleSalt + QStringLiteral(" - ");
-    c += esc(d.names[6]) + QLatin1Char(' ') + LowerFirst(kRatio) + QLatin1Char(' ') + FloatToFixedPadded(3, 1, d.balanse[6]) +
-         (d.avvik[6] ? QStringLiteral("*") : QString()) + QStringLiteral(" - ");
+    c += esc(d.names[6]) + QLatin1Char(' ') + LowerFirst(kRatio) + QLatin1Char(' ') +
+         FloatToFixedPadded(3, 1, d.balanse[6]) + (d.avvik[6] ? QStringLiteral("*") : QString()) +
+         QStringLiteral(" - ");
     if (d.resultat[0] > 0.0)
         c += esc(d.names[1]) + QLatin1Char(' ') + FloatToFixedPadded(6, 2, d.resultat[1] / d.resultat[0]) +
              QStringLiteral(" g/") + esc(d.units[0]) + QStringLiteral(" -  ");
@@ -588,12 +598,14 @@ QString RationSimpleAsHTML(const RationReportData &d)
             QStringLiteral("<tr><td colspan=\"3\" class=\"konklusjon\"><h6>") + c +
             QStringLiteral("</h6></td></tr></table>") + QStringLiteral("</br>");
 
-    page += QStringLiteral("<h3>") + RequirementOf + QLatin1Char(' ') + LowerFirst(Nutrients) + QStringLiteral("</h3><hr>") +
+    page += QStringLiteral("<h3>") + RequirementOf + QLatin1Char(' ') + LowerFirst(Nutrients) +
+            QStringLiteral("</h3><hr>") +
             QStringLiteral("<table id=\"naering\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
                            "style=\"max-width:1000px;width:100%;border:solid 0px #CCCCCC;padding:20px;\">") +
             QStringLiteral("<tr><th class=\"na left\">") + QStringLiteral(" </th>") +
             QStringLiteral("<th class=\"nb right\">") + Requirement + QStringLiteral("</th><th class=\"nc right\">") +
-            Intake + QStringLiteral("</th><th class=\"nd right\">") + QStringLiteral("%") + QStringLiteral("</th></tr>");
+            Intake + QStringLiteral("</th><th class=\"nd right\">") + QStringLiteral("%") +
+            QStringLiteral("</th></tr>");
     for (int i : {0, 1, 3, 4, 5, 7, 8, 9, 11, 12, 15, 16, 17}) {
         const double behov = d.behov[size_t(i)];
         const double res = d.resultat[size_t(i)];

@@ -15,8 +15,8 @@
 #include <QStringList>
 #include <array>
 
-#include "horses/animal.h"
 #include "foundation/sharedtexts.h"
+#include "horses/animal.h"
 
 namespace havrion {
 
@@ -45,7 +45,7 @@ inline const QString Ok = QStringLiteral("OK");
 // One feed of the ration as the allocation tables show it.
 struct RationFeedLine {
     QString name;
-    double kg = 0.0;          // allotted kg a day
+    double kg = 0.0;  // allotted kg a day
     double pricePerKg = 0.0;
     bool supplement = false;  // category 4 or 9: shown in grams
 };
@@ -91,8 +91,8 @@ struct RationReportData {
     QString helpUrlBase;  // address of the extra-nutrient help page
 
     // Pieces made elsewhere (markup).
-    QString statusHtml;          // the status table with the roughage message
-    QString headerBlock;         // the report header block
+    QString statusHtml;             // the status table with the roughage message
+    QString headerBlock;            // the report header block
     QString consultantMessageHtml;  // empty when the horse has no consultant message
     // Status line of the ration in short (data).
     QString simpleStatusText;
@@ -108,8 +108,7 @@ double DCABBalance(const RationReportData &d);
 QString FeedAllocationTableHTML(const RationReportData &d);
 QString NutrientAmountsTableAsHtml(const RationReportData &d);
 // The row of "Potassium" or "Chlor"; empty for any other name.
-QString InsertNutrientLineInForplanTable(const RationReportData &d, const QString &NutrientName,
-                                         bool IsExtended);
+QString InsertNutrientLineInForplanTable(const RationReportData &d, const QString &NutrientName, bool IsExtended);
 QString RationIngredientsInfoHTML(const RationReportData &d);
 // The comment of the help file under the key ("-" or "+" and the national name).
 QString NutrientHelpComment(const QStringList &lines, const QString &key);

@@ -9,20 +9,18 @@ namespace havrion {
 QString RationViewCaption(RationViewState state)
 {
     switch (state) {
-    case RationViewState::ShortOffered:
-        return QStringLiteral("Rantsoen in het kort ");
+    case RationViewState::ShortOffered: return QStringLiteral("Rantsoen in het kort ");
     case RationViewState::CompleteOffered:
         return QStringLiteral("Compleet") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Rantsoen"));
-    case RationViewState::BackOffered:
-        return QStringLiteral("Terug");
+    case RationViewState::BackOffered: return QStringLiteral("Terug");
     }
     return QString();
 }
 
 bool RationViewFromCaption(const QString &caption, RationViewState *state)
 {
-    for (RationViewState s : {RationViewState::ShortOffered, RationViewState::CompleteOffered,
-                              RationViewState::BackOffered}) {
+    for (RationViewState s :
+         {RationViewState::ShortOffered, RationViewState::CompleteOffered, RationViewState::BackOffered}) {
         if (caption == RationViewCaption(s)) {
             if (state)
                 *state = s;
@@ -34,49 +32,41 @@ bool RationViewFromCaption(const QString &caption, RationViewState *state)
 
 RationViewState RationViewAfterClick(RationViewState state)
 {
-    return state == RationViewState::ShortOffered ? RationViewState::CompleteOffered
-                                                  : RationViewState::ShortOffered;
+    return state == RationViewState::ShortOffered ? RationViewState::CompleteOffered : RationViewState::ShortOffered;
 }
 
 int RationViewShownReport(RationViewState state)
 {
     switch (state) {
-    case RationViewState::ShortOffered:
-        return horsereport::RationExtended;
-    case RationViewState::CompleteOffered:
-        return horsereport::RationShort;
-    case RationViewState::BackOffered:
-        return 0;
+    case RationViewState::ShortOffered: return horsereport::RationExtended;
+    case RationViewState::CompleteOffered: return horsereport::RationShort;
+    case RationViewState::BackOffered: return 0;
     }
     return 0;
 }
 
 RationViewState RationViewAfterNavigation(RationViewState state, const QString &address)
 {
-    return address.contains(QStringLiteral("extranutrients.html")) ? RationViewState::BackOffered
-                                                                    : state;
+    return address.contains(QStringLiteral("extranutrients.html")) ? RationViewState::BackOffered : state;
 }
 
 int RationClipboardReport(RationViewState state, bool switchVisible)
 {
     if (!switchVisible)
         return 0;
-    return state == RationViewState::ShortOffered ? horsereport::RationExtended
-                                                  : horsereport::RationShort;
+    return state == RationViewState::ShortOffered ? horsereport::RationExtended : horsereport::RationShort;
 }
 
 int RationStoreReport(RationViewState state)
 {
-    return state == RationViewState::CompleteOffered ? horsereport::RationShort
-                                                     : horsereport::RationExtended;
+    return state == RationViewState::CompleteOffered ? horsereport::RationShort : horsereport::RationExtended;
 }
 
 int RationMailReport(RationViewState state, bool switchVisible)
 {
     if (!switchVisible)
         return 0;
-    return state == RationViewState::ShortOffered ? horsereport::RationSheet
-                                                  : horsereport::RationShort;
+    return state == RationViewState::ShortOffered ? horsereport::RationSheet : horsereport::RationShort;
 }
 
 int TreatmentOutputReport(bool oneTreatmentShown)
@@ -97,8 +87,7 @@ QString NutrientShareText(double result, double requirement)
 {
     if (requirement == 0.0 || !std::isfinite(result) || !std::isfinite(requirement))
         return QString();
-    return QLatin1Char('(') + FloatToFixedText(2, 0, result * 100.0 / requirement).trimmed()
-           + QStringLiteral("%)");
+    return QLatin1Char('(') + FloatToFixedText(2, 0, result * 100.0 / requirement).trimmed() + QStringLiteral("%)");
 }
 
 }  // namespace havrion

@@ -201,10 +201,7 @@ TForListe *NewMixListCommand(ModelRegister &reg)
 
 // ---- Moving a horse ---------------------------------------------------------------------------------
 
-bool CanDropHorseOn(const THest *horse, const QObject *target)
-{
-    return horse && qobject_cast<const TStall *>(target);
-}
+bool CanDropHorseOn(const THest *horse, const QObject *target) { return horse && qobject_cast<const TStall *>(target); }
 
 HorseMove MoveHorseToStable(THest &horse, TStall &target)
 {

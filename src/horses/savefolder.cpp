@@ -71,10 +71,7 @@ SaveFolder::SaveFolder(const QString &root)
         m_root += QLatin1Char('/');
 }
 
-SaveFolder SaveFolder::active()
-{
-    return SaveFolder(HasPreferences() ? preferences().ActiveSaveDirectory : QString());
-}
+SaveFolder SaveFolder::active() { return SaveFolder(HasPreferences() ? preferences().ActiveSaveDirectory : QString()); }
 
 // ---- Paths -----------------------------------------------------------------------------------
 
@@ -158,8 +155,8 @@ FolderResult SaveFolder::createStableFolder(const QString &stall) const
     const QString folder = stableFolder(stall);
     if (!QDir().mkpath(folder))
         return FolderResult::failure(StallTexts::FolderNotCreated1 + stall + StallTexts::FolderNotCreated2 +
-                                     QLatin1Char('\r') + StallTexts::FolderNotCreatedPath + folder +
-                                     QLatin1Char('\r') + StallTexts::FolderNotCreatedRights);
+                                     QLatin1Char('\r') + StallTexts::FolderNotCreatedPath + folder + QLatin1Char('\r') +
+                                     StallTexts::FolderNotCreatedRights);
     return FolderResult::success();
 }
 
@@ -177,8 +174,7 @@ FolderResult SaveFolder::createHorseFolder(const QString &stall, const QString &
     return FolderResult::success();
 }
 
-FolderResult SaveFolder::renameStable(const QString &oldName, const QString &newName,
-                                      const QStringList &siblings) const
+FolderResult SaveFolder::renameStable(const QString &oldName, const QString &newName, const QStringList &siblings) const
 {
     if (newName == oldName)
         return FolderResult::success();
@@ -196,8 +192,8 @@ FolderResult SaveFolder::renameStable(const QString &oldName, const QString &new
     const bool hasFolder = !oldFolder.isEmpty() && entryExists(oldFolder);
     if (entryExists(newFolder)) {
         // A different spelling of the same name on a case-insensitive disk is the same folder.
-        const bool sameFolder = hasFolder && QFileInfo(newFolder).canonicalFilePath() ==
-                                                 QFileInfo(oldFolder).canonicalFilePath();
+        const bool sameFolder =
+            hasFolder && QFileInfo(newFolder).canonicalFilePath() == QFileInfo(oldFolder).canonicalFilePath();
         if (!sameFolder)
             return FolderResult::failure(StallTexts::RenameTargetExists.arg(newName, newFolder));
     }
@@ -241,8 +237,8 @@ FolderResult SaveFolder::renameHorse(const QString &stall, const QString &oldNam
     return FolderResult::success();
 }
 
-FolderResult SaveFolder::checkHorseTarget(const QString &toStall, const QString &newName,
-                                          const QStringList &siblings, QString *target) const
+FolderResult SaveFolder::checkHorseTarget(const QString &toStall, const QString &newName, const QStringList &siblings,
+                                          QString *target) const
 {
     QString why;
     if (!IsSafeFileName(newName, &why))
@@ -295,8 +291,8 @@ FolderResult SaveFolder::copyHorse(const QString &fromStall, const QString &oldN
     for (const QFileInfo &entry : entries) {
         if (entry.fileName().startsWith(QLatin1Char('.')))
             continue;
-        const QString name = entry.fileName() == oldName + H::HorseFileExtension ? newName + H::HorseFileExtension
-                                                                                 : entry.fileName();
+        const QString name =
+            entry.fileName() == oldName + H::HorseFileExtension ? newName + H::HorseFileExtension : entry.fileName();
         if (!QFile::copy(entry.absoluteFilePath(), newFolder + name)) {
             QDir(withoutSlash(newFolder)).removeRecursively();
             return FolderResult::failure(H::RenameFailed + entry.absoluteFilePath());
@@ -313,8 +309,7 @@ FolderResult SaveFolder::removeStableFolder(const QString &stall) const
     QDir dir(folder);
     if (!dir.exists())
         return FolderResult::success();
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries)
         if (!entry.fileName().startsWith(QLatin1Char('.')))
             QFile::remove(entry.absoluteFilePath());
@@ -336,8 +331,8 @@ FolderResult SaveFolder::removeHorseFolder(const QString &stall, const QString &
         return FolderResult::success();
     if (!folderInfo.isDir() || folderInfo.isSymLink())
         return FolderResult::failure(H::DeleteFailed + folderPath);
-    const QFileInfoList entries = QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                                 QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     // The folder can only be removed when it holds nothing but files the deletion takes;
     // otherwise nothing is deleted at all.
     for (const QFileInfo &entry : entries) {

@@ -7,10 +7,7 @@
 namespace havrion {
 
 namespace {
-QDateTime midnight(const QDate &day)
-{
-    return QDateTime(day, QTime(0, 0));
-}
+QDateTime midnight(const QDate &day) { return QDateTime(day, QTime(0, 0)); }
 
 double weightText(const QString &text)
 {
@@ -35,8 +32,7 @@ bool ShopHorseIsYoung(const QDateTime &birth, const QDate &today)
 QString ShopEntryFaultText(ShopEntryFault fault)
 {
     switch (fault) {
-    case ShopEntryFault::None:
-        return QString();
+    case ShopEntryFault::None: return QString();
     case ShopEntryFault::MissingName:
         return QStringLiteral("Naam van het paard ") + QLatin1Char(' ') + QStringLiteral("Ontbrekende ");
     case ShopEntryFault::MissingOwner:

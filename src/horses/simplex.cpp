@@ -56,8 +56,8 @@ QString malformedReason(const RationProblem &p)
         return QStringLiteral("analysis matrix of %1 values for %2 feeds").arg(p.A.size()).arg(p.f);
     if (p.NutMin.size() < s || p.NutMax.size() < s || p.Low.size() < s || p.High.size() < s || p.Ref.size() < s)
         return QStringLiteral("nutrient bounds for fewer than %1 nutrients").arg(p.s);
-    if (p.FeedMin.size() < f || p.FeedMax.size() < f || p.ShareMin.size() < f || p.ShareMax.size() < f
-        || p.Price.size() < f)
+    if (p.FeedMin.size() < f || p.FeedMax.size() < f || p.ShareMin.size() < f || p.ShareMax.size() < f ||
+        p.Price.size() < f)
         return QStringLiteral("feed bounds or prices for fewer than %1 feeds").arg(p.f);
     for (int j = 0; j < p.s; ++j) {
         if (p.Ref[j] < 0 || p.Ref[j] > kAnalysisRowLength)
@@ -84,7 +84,8 @@ QString feedsPrintout(const RationProblem &p)
 
 QString boundsLine(double a, double b, double c, double d)
 {
-    return FloatToFixedPadded(18, 3, a) + FloatToFixedPadded(18, 3, b) + FloatToFixedPadded(18, 3, c) + FloatToFixedPadded(18, 3, d) + CR;
+    return FloatToFixedPadded(18, 3, a) + FloatToFixedPadded(18, 3, b) + FloatToFixedPadded(18, 3, c) +
+           FloatToFixedPadded(18, 3, d) + CR;
 }
 
 QString nutrientsPrintout(const RationProblem &p)
@@ -191,14 +192,10 @@ int buildTableau(const RationProblem &p, SimplexTableau &T, int m)
 // ---- Tableau ---------------------------------------------------------------------------
 
 SimplexTableau::SimplexTableau(int m, int n)
-    : m_rows(std::max(m, 0)),
-      m_columns(std::max(n, 0)),
-      m_stride(m_columns + 2),
-      m_cells(size_t(m_rows + 3) * size_t(m_stride), 0.0),
-      m_rowNames(size_t(m_rows + 3), 0),
+    : m_rows(std::max(m, 0)), m_columns(std::max(n, 0)), m_stride(m_columns + 2),
+      m_cells(size_t(m_rows + 3) * size_t(m_stride), 0.0), m_rowNames(size_t(m_rows + 3), 0),
       m_columnNames(size_t(m_columns + 2), 0)
-{
-}
+{}
 
 void SimplexTableau::exchange(int r, int d, int k, int m)
 {
@@ -424,8 +421,8 @@ void MinimerRasjonsPris(const RationProblem &problem, int &Status, std::vector<d
     SimplexTableau T(m, n);
     const int built = buildTableau(problem, T, m);
     if (printouts) {
-        qCDebug(lcSimplex).noquote() << QStringLiteral("Test av antall ligninger fra opt2010. Feil hvis k <> ant") + CR
-                + QStringLiteral("k = %1  ant = %2").arg(built).arg(m);
+        qCDebug(lcSimplex).noquote() << QStringLiteral("Test av antall ligninger fra opt2010. Feil hvis k <> ant") +
+                                            CR + QStringLiteral("k = %1  ant = %2").arg(built).arg(m);
     }
 
     std::vector<double> c(size_t(n) + 1, 0.0);
@@ -453,12 +450,9 @@ void MinimerRasjonsPris(const RationProblem &problem, int &Status, std::vector<d
 QString SimplexStatusText(int Status)
 {
     switch (Status) {
-    case SimplexInfeasible:
-        return kInfeasibleText;
-    case SimplexUnbounded:
-        return kUnboundedText;
-    default:
-        return {};
+    case SimplexInfeasible: return kInfeasibleText;
+    case SimplexUnbounded: return kUnboundedText;
+    default: return {};
     }
 }
 

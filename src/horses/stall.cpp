@@ -38,7 +38,10 @@ QString epStringOf(const ComponentBlock &block)
 
 }  // namespace
 
-QString StableFeedListName(const QString &stallNavn) { return ForListeTexts::Voederlijst + QLatin1Char('_') + stallNavn; }
+QString StableFeedListName(const QString &stallNavn)
+{
+    return ForListeTexts::Voederlijst + QLatin1Char('_') + stallNavn;
+}
 
 void SetStallWindowHooks(StallWindowHooks hooks) { hooksInForce() = std::move(hooks); }
 const StallWindowHooks &stallWindowHooks() { return hooksInForce(); }
@@ -444,8 +447,8 @@ bool TStall::ImportHorse(const QString &FileName)
     {
         QFile file(FileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            userMessages().error(
-                QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(FileName), file.errorString()));
+            userMessages().error(QStringLiteral("Cannot open file \"%1\". %2")
+                                     .arg(QDir::toNativeSeparators(FileName), file.errorString()));
             return false;
         }
         if (!file.readLine().contains("THest")) {
@@ -518,8 +521,8 @@ void TStall::SlettHest(const QString &HesteNavn)
     if (horse->SlettHesteFiler())
         removeHorse(horse);
     else
-        userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan + QLatin1Char(' ')
-                             + HesteNavn);
+        userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan + QLatin1Char(' ') +
+                             HesteNavn);
 }
 
 void TStall::SlettStallensHester()
@@ -527,8 +530,8 @@ void TStall::SlettStallensHester()
     while (!m_hester.isEmpty()) {
         THest *horse = m_hester.last();
         if (!horse->SlettHesteFiler())
-            userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan + QLatin1Char(' ')
-                                 + horse->Navn());
+            userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan +
+                                 QLatin1Char(' ') + horse->Navn());
         removeHorse(horse);
     }
 }

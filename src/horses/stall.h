@@ -266,8 +266,8 @@ public:
     // that the list lacks, in order of first appearance.
     struct ForbehovLinje {
         const TFor *feed = nullptr;  // the stable's feed, or the first horse feed of the name
-        bool valgt = false;          // a stable feed some horse eats; a new one as its first horse's choice, or eaten twice
-        double kg = 0.0;             // kilos a day over all horses
+        bool valgt = false;  // a stable feed some horse eats; a new one as its first horse's choice, or eaten twice
+        double kg = 0.0;     // kilos a day over all horses
     };
     std::vector<ForbehovLinje> StallensForbehov() const;
 

@@ -11,12 +11,12 @@
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/hestmaaltid.h"
 #include "horses/hesttekster.h"
-#include "horses/stall.h"
 #include "horses/savefolder.h"
-#include "foundation/sharedtexts.h"
+#include "horses/stall.h"
 
 namespace havrion {
 
@@ -91,7 +91,8 @@ QString amountCell(const TFor &feed, double kg, int kgDecimals)
     if (IsSupplementFeed(feed))
         return QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(4, 0, kg * 1000.0) +
                QStringLiteral(" g </td>");
-    return QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(5, kgDecimals, kg) + QStringLiteral(" kg </td>");
+    return QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(5, kgDecimals, kg) +
+           QStringLiteral(" kg </td>");
 }
 
 const QString NoAmountCell = QStringLiteral("<td align=\"center\">-</td>");
@@ -266,8 +267,7 @@ QString TStall::StallForTavleAsHTML() const
 
 QString TStall::HorseRationsAsHTML() const
 {
-    QString h =
-        pageStart(QString(stallwords::Samenvatting), stallNavn, createdLine(), QStringLiteral("<br>"));
+    QString h = pageStart(QString(stallwords::Samenvatting), stallNavn, createdLine(), QStringLiteral("<br>"));
     const QList<THest *> horses = horsesOf(*this);
     if (horses.isEmpty())
         return h;
@@ -333,8 +333,8 @@ QString TStall::StableInfoFileName(int InfoFileNo) const
     QString date = shortDate(clock().today());
     date.remove(QLatin1Char('.'));
     date.remove(QLatin1Char('/'));
-    return QStringLiteral("%1").arg(InfoFileNo + 30, 2, 10, QLatin1Char('0')) + title + QLatin1Char('_') +
-           stallNavn + QLatin1Char('_') + date + QStringLiteral(".htm");
+    return QStringLiteral("%1").arg(InfoFileNo + 30, 2, 10, QLatin1Char('0')) + title + QLatin1Char('_') + stallNavn +
+           QLatin1Char('_') + date + QStringLiteral(".htm");
 }
 
 QString TStall::PathStableInfoFileName(int InfoFileNo) const

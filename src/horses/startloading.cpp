@@ -106,10 +106,7 @@ void StartLoading::LesinnForlistefiler()
     }
 }
 
-void StartLoading::LesinnStaller()
-{
-    m_reg.LoadSaveFolder(SaveFolder::active(), &Errors, &Errors);
-}
+void StartLoading::LesinnStaller() { m_reg.LoadSaveFolder(SaveFolder::active(), &Errors, &Errors); }
 
 void StartLoading::AdjustNutrientDefinitions()
 {

@@ -17,8 +17,7 @@ const QChar CR = QLatin1Char('\r');
 QString StoredReportName(const QString &baseName, const QString &description)
 {
     const int cut = baseName.indexOf(QStringLiteral("_00"));
-    return (cut < 0 ? baseName : baseName.left(cut)) + QLatin1Char('_') + description
-           + QStringLiteral(".htm");
+    return (cut < 0 ? baseName : baseName.left(cut)) + QLatin1Char('_') + description + QStringLiteral(".htm");
 }
 
 bool IsValidReportDescription(const QString &description, QString *why)
@@ -47,24 +46,24 @@ QString StoreDescriptionCaption()
 
 QString StoreDescriptionExplanation(const QString &baseName)
 {
-    return QStringLiteral("Havrion zal bestandsnaam automatisch genereren") + CR + QLatin1Char('"')
-           + baseName + QLatin1Char('"') + CR
-           + QStringLiteral("U moet de naam van het bestand wijzigen als u meer dan een bestand aanmaakt op dezelfde dag.")
-           + CR
-           + QStringLiteral("Geef een korte beschrijvende tekst ter vervanging van de \"00\" i de bestandsnaam");
+    return QStringLiteral("Havrion zal bestandsnaam automatisch genereren") + CR + QLatin1Char('"') + baseName +
+           QLatin1Char('"') + CR +
+           QStringLiteral(
+               "U moet de naam van het bestand wijzigen als u meer dan een bestand aanmaakt op dezelfde dag.") +
+           CR + QStringLiteral("Geef een korte beschrijvende tekst ter vervanging van de \"00\" i de bestandsnaam");
 }
 
 QString StoreOverwriteQuestion(const QString &fullPath)
 {
-    return QStringLiteral("Bestand naam") + QLatin1Char(' ')
-           + LowerFirst(QStringLiteral("bestaat al! Opgeslagen waarden veranderen?")) + QLatin1Char('?')
-           + CR + CR + fullPath + CR + CR + QStringLiteral("Overschrijven?") + QStringLiteral("= Yes")
-           + CR + QStringLiteral("Annuleer") + QStringLiteral(" = Cancel") + CR
-           + QStringLiteral("Nieuwe naam") + QStringLiteral(" = Retry");
+    return QStringLiteral("Bestand naam") + QLatin1Char(' ') +
+           LowerFirst(QStringLiteral("bestaat al! Opgeslagen waarden veranderen?")) + QLatin1Char('?') + CR + CR +
+           fullPath + CR + CR + QStringLiteral("Overschrijven?") + QStringLiteral("= Yes") + CR +
+           QStringLiteral("Annuleer") + QStringLiteral(" = Cancel") + CR + QStringLiteral("Nieuwe naam") +
+           QStringLiteral(" = Retry");
 }
 
-StoredReportResult StoreReportWithDescription(const QString &html, const QString &baseName,
-                                              const QString &folder, ReportStorePrompts &prompts)
+StoredReportResult StoreReportWithDescription(const QString &html, const QString &baseName, const QString &folder,
+                                              ReportStorePrompts &prompts)
 {
     StoredReportResult result;
     if (folder.isEmpty()) {
@@ -73,8 +72,7 @@ StoredReportResult StoreReportWithDescription(const QString &html, const QString
     }
     for (;;) {
         QString description;
-        if (!prompts.askDescription(StoreDescriptionCaption(), StoreDescriptionExplanation(baseName),
-                                    description)) {
+        if (!prompts.askDescription(StoreDescriptionCaption(), StoreDescriptionExplanation(baseName), description)) {
             result.cancelled = true;
             return result;
         }
@@ -94,10 +92,10 @@ StoredReportResult StoreReportWithDescription(const QString &html, const QString
                 continue;
         }
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(ReportFileBytes(html + QLatin1Char('\n'))) < 0
-            || !file.commit()) {
-            prompts.tell(QStringLiteral("Het bestand kon niet worden opgeslagen: ") + path
-                         + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+        if (!file.open(QIODevice::WriteOnly) || file.write(ReportFileBytes(html + QLatin1Char('\n'))) < 0 ||
+            !file.commit()) {
+            prompts.tell(QStringLiteral("Het bestand kon niet worden opgeslagen: ") + path + QStringLiteral(" (") +
+                         file.errorString() + QLatin1Char(')'));
             return result;
         }
         result.path = path;

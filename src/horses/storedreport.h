@@ -15,8 +15,7 @@ public:
 
     virtual ~ReportStorePrompts() = default;
     // The description; false when the dialog was cancelled.
-    virtual bool askDescription(const QString &caption, const QString &explanation,
-                                QString &description) = 0;
+    virtual bool askDescription(const QString &caption, const QString &explanation, QString &description) = 0;
     // Whether an existing file is replaced, the store cancelled, or another name asked.
     virtual Overwrite askOverwrite(const QString &question) = 0;
     // A refused description or a failed write.
@@ -36,14 +35,14 @@ QString StoreDescriptionExplanation(const QString &baseName);
 QString StoreOverwriteQuestion(const QString &fullPath);
 
 struct StoredReportResult {
-    QString path;       // the file written; empty when nothing was written
+    QString path;  // the file written; empty when nothing was written
     bool cancelled = false;
 };
 
 // Asks for a description and writes html as one line into folder + the stored name,
 // asking again on a refused description or when the user wants another name. A write
 // that fails is told with its path, and nothing more is asked.
-StoredReportResult StoreReportWithDescription(const QString &html, const QString &baseName,
-                                              const QString &folder, ReportStorePrompts &prompts);
+StoredReportResult StoreReportWithDescription(const QString &html, const QString &baseName, const QString &folder,
+                                              ReportStorePrompts &prompts);
 
 }  // namespace havrion

@@ -7,16 +7,15 @@
 namespace havrion {
 namespace {
 
-struct TypeInfo
-{
+struct TypeInfo {
     const char *name;
     int image;
 };
 
 // Display names (language resources as this build has them) and tree images, by ordinal.
 constexpr TypeInfo kTypes[] = {
-    {"Behandeling dierenarts", 59}, {"Ontwormen ", 60}, {"Vaccinatie ", 62},
-    {"Beslaan", 61},                {"Reproductie", 65}, {"Mijn medische behandeling ", 63},
+    {"Behandeling dierenarts", 59},     {"Ontwormen ", 60}, {"Vaccinatie ", 62}, {"Beslaan", 61}, {"Reproductie", 65},
+    {"Mijn medische behandeling ", 63},
 };
 constexpr int kTypeCount = int(std::size(kTypes));
 
@@ -42,12 +41,8 @@ int ComponentTextCheckSum(const StreamedObject &object)
 // ---------------------------------------------------------------- TTreatmentObj
 
 TTreatmentObj::TTreatmentObj(QObject *owner)
-    : StreamedObject(owner),
-      PlannedDate(clock().today()),
-      DoneDate(InitialDonedate()),
-      OKToStartDate(clock().today())
-{
-}
+    : StreamedObject(owner), PlannedDate(clock().today()), DoneDate(InitialDonedate()), OKToStartDate(clock().today())
+{}
 
 QDate TTreatmentObj::InitialDonedate() { return clock().today().addDays(5000); }
 

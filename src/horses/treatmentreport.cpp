@@ -146,7 +146,8 @@ QString ReportTreatmentLineAsHTML(const TTreatmentObj &t)
         }
         line = QStringLiteral("<tr><td bgcolor=\"%1\">").arg(colour) + ShortDate(t.PlannedDate) + kCellEnd + kCR;
     }
-    for (const QString &cell : {XmlEscape(typeName(t)), XmlEscape(t.TreatmentName), money(5, t.Cost), XmlEscape(t.Notes)})
+    for (const QString &cell :
+         {XmlEscape(typeName(t)), XmlEscape(t.TreatmentName), money(5, t.Cost), XmlEscape(t.Notes)})
         line += kWhiteCell + cell + kCellEnd;
     return line + QStringLiteral("</tr>");
 }
@@ -219,7 +220,6 @@ QString ReportTreatmentObjectAsHTML(const TTreatmentObj &t)
     }
     return html + QStringLiteral("<br>") + HorseReportHeaderBlock() + HtmlDocumentEnd();
 }
-
 
 QString ShownTreatmentPage()
 {

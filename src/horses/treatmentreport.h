@@ -18,8 +18,7 @@ enum class TVisningstype { PerHorse, PerTreatment, PerDate, PerStartForbud };
 
 // One node of a treatment tree. image -1: no image. treatment: the treatment the node
 // stands for, or nullptr for the root and the type nodes.
-struct TreatmentNode
-{
+struct TreatmentNode {
     QString text;
     int image = -1;
     TTreatmentObj *treatment = nullptr;

@@ -18,8 +18,7 @@ QString withVaccine(const char *text, int vaccine)
     return line + VaccineName(vaccine);
 }
 
-struct PlannedVaccination
-{
+struct PlannedVaccination {
     int day;
     int vaccine;
 };
@@ -68,13 +67,14 @@ QStringList TTreatmentSystemObj::StableSchedule(int treatSelect, int stablestatu
               << withVaccine("5) 630d  - 21m ", 1) << withVaccine("6) 810d  - 27m ", 1)
               << withVaccine("7) 1000d - 33m ", 1);
         lines << QString() << adult;
-        lines << QStringLiteral("1) ") + m + QStringLiteral(" 2010") << QStringLiteral("2) ") + m + QStringLiteral(" 2012")
-              << QStringLiteral("3) ") + m + QStringLiteral(" 2013") << QStringLiteral("4) ") + m + QStringLiteral(" 2014")
-              << more;
+        lines << QStringLiteral("1) ") + m + QStringLiteral(" 2010")
+              << QStringLiteral("2) ") + m + QStringLiteral(" 2012")
+              << QStringLiteral("3) ") + m + QStringLiteral(" 2013")
+              << QStringLiteral("4) ") + m + QStringLiteral(" 2014") << more;
     } else if (s == 2) {
         lines << QStringLiteral("Skjema for vaksinasjon Unghest:");
-        lines << withVaccine("1) 56d -  8u ", 2) << withVaccine("2) 85d - 14u ", 2)
-              << withVaccine("4) 450d  - 15m ", 2) << withVaccine("7) 1000d - 33m ", 2);
+        lines << withVaccine("1) 56d -  8u ", 2) << withVaccine("2) 85d - 14u ", 2) << withVaccine("4) 450d  - 15m ", 2)
+              << withVaccine("7) 1000d - 33m ", 2);
         lines << QString() << adult << withVaccine("1) Nov 2010", 2) << withVaccine("3) Nov 2013", 2) << more;
     }
     if (herpes) {
@@ -102,8 +102,13 @@ void TTreatmentSystemObj::GenerateHorsetreatments(TAnimal &hest, int /*treatSele
     if (hest.Kategori == TDyreKategori::Ungdyr) {
         const bool wellVaccinated = stablestatus != 0;
         const PlannedVaccination young[] = {
-            {wellVaccinated ? 56 : 48, 0}, {wellVaccinated ? 85 : 78, 0}, {270, 1}, {450, 0},
-            {630, 1},                      {810, 0},                      {1000, 1},
+            {wellVaccinated ? 56 : 48, 0},
+            {wellVaccinated ? 85 : 78, 0},
+            {270, 1},
+            {450, 0},
+            {630, 1},
+            {810, 0},
+            {1000, 1},
         };
         for (const PlannedVaccination &v : young)
             add(hest.Fodselsdato.addDays(v.day), v.vaccine);

@@ -38,8 +38,7 @@ public:
     // them on days counted from its birth date, any other horse on 1 November of five
     // years from this year (next year in December). Existing treatments are not looked
     // at. Nothing for a type other than Vacc.
-    void GenerateHorsetreatments(TAnimal &hest, int treatSelect, int stablestatus,
-                                 const QString &adultMonth) const;
+    void GenerateHorsetreatments(TAnimal &hest, int treatSelect, int stablestatus, const QString &adultMonth) const;
 };
 
 }  // namespace havrion

@@ -23,8 +23,8 @@ void TUttrykk::error(const QString &message)
         return;
     const int position = m_pos + 1;
     m_feilmelding = message;
-    m_feiltekst = QStringLiteral("Error: ") + message + QStringLiteral(", Pos = ") + QString::number(position)
-                  + QLatin1Char('\r') + input.left(position) + QStringLiteral("[error in preceeding symbols]");
+    m_feiltekst = QStringLiteral("Error: ") + message + QStringLiteral(", Pos = ") + QString::number(position) +
+                  QLatin1Char('\r') + input.left(position) + QStringLiteral("[error in preceeding symbols]");
     if (!m_silent && !m_shown) {
         m_shown = true;
         userMessages().error(m_feiltekst);
@@ -42,7 +42,10 @@ double TUttrykk::checked(double value)
     return value;
 }
 
-static bool isAsciiLetter(QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')); }
+static bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
 static bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 namespace {
@@ -50,8 +53,45 @@ namespace {
 // The names of the language. Every expression of the requirement list is read afresh for
 // every horse, so a name is compared only with the names of its first letter.
 enum class Navn {
-    bw, mop, mol, moage, yhtrained, ti, light, moderate, hard, intense, adg, milk, sweat, fetus, maintlevel, min,
-    average, elevated, er, cp, euro, ln, sqrt, e, If, Then, Else, lt, le, gt, ge, eq, ne, exp, And, Or, Not, True, False
+    bw,
+    mop,
+    mol,
+    moage,
+    yhtrained,
+    ti,
+    light,
+    moderate,
+    hard,
+    intense,
+    adg,
+    milk,
+    sweat,
+    fetus,
+    maintlevel,
+    min,
+    average,
+    elevated,
+    er,
+    cp,
+    euro,
+    ln,
+    sqrt,
+    e,
+    If,
+    Then,
+    Else,
+    lt,
+    le,
+    gt,
+    ge,
+    eq,
+    ne,
+    exp,
+    And,
+    Or,
+    Not,
+    True,
+    False
 };
 
 struct NavnRad {
@@ -60,15 +100,45 @@ struct NavnRad {
 };
 
 const NavnRad navneTabell[] = {
-    {"bw", Navn::bw}, {"mop", Navn::mop}, {"mol", Navn::mol}, {"moage", Navn::moage},
-    {"yhtrained", Navn::yhtrained}, {"ti", Navn::ti}, {"light", Navn::light}, {"moderate", Navn::moderate},
-    {"hard", Navn::hard}, {"intense", Navn::intense}, {"adg", Navn::adg}, {"milk", Navn::milk},
-    {"sweat", Navn::sweat}, {"fetus", Navn::fetus}, {"maintlevel", Navn::maintlevel}, {"min", Navn::min},
-    {"average", Navn::average}, {"elevated", Navn::elevated}, {"er", Navn::er}, {"cp", Navn::cp},
-    {"euro", Navn::euro}, {"ln", Navn::ln}, {"sqrt", Navn::sqrt}, {"e", Navn::e}, {"if", Navn::If},
-    {"then", Navn::Then}, {"else", Navn::Else}, {"lt", Navn::lt}, {"le", Navn::le}, {"gt", Navn::gt},
-    {"ge", Navn::ge}, {"eq", Navn::eq}, {"ne", Navn::ne}, {"exp", Navn::exp}, {"and", Navn::And},
-    {"or", Navn::Or}, {"not", Navn::Not}, {"true", Navn::True}, {"false", Navn::False},
+    {"bw", Navn::bw},
+    {"mop", Navn::mop},
+    {"mol", Navn::mol},
+    {"moage", Navn::moage},
+    {"yhtrained", Navn::yhtrained},
+    {"ti", Navn::ti},
+    {"light", Navn::light},
+    {"moderate", Navn::moderate},
+    {"hard", Navn::hard},
+    {"intense", Navn::intense},
+    {"adg", Navn::adg},
+    {"milk", Navn::milk},
+    {"sweat", Navn::sweat},
+    {"fetus", Navn::fetus},
+    {"maintlevel", Navn::maintlevel},
+    {"min", Navn::min},
+    {"average", Navn::average},
+    {"elevated", Navn::elevated},
+    {"er", Navn::er},
+    {"cp", Navn::cp},
+    {"euro", Navn::euro},
+    {"ln", Navn::ln},
+    {"sqrt", Navn::sqrt},
+    {"e", Navn::e},
+    {"if", Navn::If},
+    {"then", Navn::Then},
+    {"else", Navn::Else},
+    {"lt", Navn::lt},
+    {"le", Navn::le},
+    {"gt", Navn::gt},
+    {"ge", Navn::ge},
+    {"eq", Navn::eq},
+    {"ne", Navn::ne},
+    {"exp", Navn::exp},
+    {"and", Navn::And},
+    {"or", Navn::Or},
+    {"not", Navn::Not},
+    {"true", Navn::True},
+    {"false", Navn::False},
 };
 
 const NavnRad *finnNavn(QStringView name)
@@ -111,7 +181,10 @@ void TUttrykk::lookUpName(QStringView name)
     case Navn::mop: number(h.DrektighetsManed()); break;
     case Navn::mol: number(h.LaktasjonsManed()); break;
     case Navn::moage: number(h.ManedAlder() == 0 ? 1 : h.ManedAlder()); break;
-    case Navn::yhtrained: m_sym = Sym::Boolean; m_bool = h.UngDyrTrent(); break;
+    case Navn::yhtrained:
+        m_sym = Sym::Boolean;
+        m_bool = h.UngDyrTrent();
+        break;
     case Navn::ti: number(h.Treningsintensitet()); break;
     case Navn::light: number(0); break;
     case Navn::moderate: number(1); break;
@@ -144,8 +217,14 @@ void TUttrykk::lookUpName(QStringView name)
     case Navn::And: m_sym = Sym::And; break;
     case Navn::Or: m_sym = Sym::Or; break;
     case Navn::Not: m_sym = Sym::Not; break;
-    case Navn::True: m_sym = Sym::Boolean; m_bool = true; break;
-    case Navn::False: m_sym = Sym::Boolean; m_bool = false; break;
+    case Navn::True:
+        m_sym = Sym::Boolean;
+        m_bool = true;
+        break;
+    case Navn::False:
+        m_sym = Sym::Boolean;
+        m_bool = false;
+        break;
     }
 }
 
@@ -182,20 +261,30 @@ void TUttrykk::next()
         case '(': m_sym = Sym::Open; return;
         case ')': m_sym = Sym::Close; return;
         case ',': m_sym = Sym::Comma; return;
-        case '=': m_sym = Sym::Relation; m_rel = Rel::Eq; return;
+        case '=':
+            m_sym = Sym::Relation;
+            m_rel = Rel::Eq;
+            return;
         case '<':
             m_sym = Sym::Relation;
-            if (after == QLatin1Char('=')) { ++m_pos; m_rel = Rel::Le; }
-            else if (after == QLatin1Char('>')) { ++m_pos; m_rel = Rel::Ne; }
-            else m_rel = Rel::Lt;
+            if (after == QLatin1Char('=')) {
+                ++m_pos;
+                m_rel = Rel::Le;
+            } else if (after == QLatin1Char('>')) {
+                ++m_pos;
+                m_rel = Rel::Ne;
+            } else
+                m_rel = Rel::Lt;
             return;
         case '>':
             m_sym = Sym::Relation;
-            if (after == QLatin1Char('=')) { ++m_pos; m_rel = Rel::Ge; }
-            else m_rel = Rel::Gt;
+            if (after == QLatin1Char('=')) {
+                ++m_pos;
+                m_rel = Rel::Ge;
+            } else
+                m_rel = Rel::Gt;
             return;
-        default:
-            break;
+        default: break;
         }
         if (isAsciiDigit(c)) {
             const int start = m_pos - 1;
@@ -443,9 +532,7 @@ TUttrykk::Value TUttrykk::primary()
         }
         return v;
     }
-    default:
-        error(QStringLiteral("Operand missing or misplaced"));
-        return v;
+    default: error(QStringLiteral("Operand missing or misplaced")); return v;
     }
 }
 

@@ -11,18 +11,18 @@ namespace havrion {
 class UttrykkKilde {
 public:
     virtual ~UttrykkKilde() = default;
-    virtual double Vekt() const = 0;                     // bw
-    virtual int DrektighetsManed() const = 0;            // mop
-    virtual int LaktasjonsManed() const = 0;             // mol
-    virtual int ManedAlder() const = 0;                  // moage (0 reads as 1)
-    virtual bool UngDyrTrent() const = 0;                // yhtrained
-    virtual int Treningsintensitet() const = 0;          // ti
-    virtual double TeoretiskTilvekstIdag() const = 0;    // adg
-    virtual double MilkProduction() const = 0;           // milk
-    virtual double Sweatloss() const = 0;                // sweat
-    virtual double FetalDemands(int nutrient) const = 0; // fetus
-    virtual int Maintenancelevel_NRC2007() const = 0;    // maintlevel
-    virtual double Behov(int index) const = 0;           // er, cp, euro
+    virtual double Vekt() const = 0;                      // bw
+    virtual int DrektighetsManed() const = 0;             // mop
+    virtual int LaktasjonsManed() const = 0;              // mol
+    virtual int ManedAlder() const = 0;                   // moage (0 reads as 1)
+    virtual bool UngDyrTrent() const = 0;                 // yhtrained
+    virtual int Treningsintensitet() const = 0;           // ti
+    virtual double TeoretiskTilvekstIdag() const = 0;     // adg
+    virtual double MilkProduction() const = 0;            // milk
+    virtual double Sweatloss() const = 0;                 // sweat
+    virtual double FetalDemands(int nutrient) const = 0;  // fetus
+    virtual int Maintenancelevel_NRC2007() const = 0;     // maintlevel
+    virtual double Behov(int index) const = 0;            // er, cp, euro
 };
 
 // Plain values for the names, for the editor's test horse and for tests.
@@ -76,8 +76,26 @@ public:
 
 private:
     enum class Sym {
-        Plus, Minus, Times, Divide, Power, End, Open, Close, Comma, Relation,
-        Number, Boolean, Ln, Sqrt, Not, If, Then, Else, And, Or
+        Plus,
+        Minus,
+        Times,
+        Divide,
+        Power,
+        End,
+        Open,
+        Close,
+        Comma,
+        Relation,
+        Number,
+        Boolean,
+        Ln,
+        Sqrt,
+        Not,
+        If,
+        Then,
+        Else,
+        And,
+        Or
     };
     enum class Rel { Lt, Le, Ne, Gt, Ge, Eq };
     struct Value {
@@ -102,7 +120,7 @@ private:
     bool *m_vellykket = nullptr;
     bool m_silent = true;
     bool m_shown = false;
-    int m_pos = 0;  // 0-based index of the next character to read
+    int m_pos = 0;    // 0-based index of the next character to read
     int m_depth = 0;  // nesting of expressions (parentheses, arguments, if-parts)
     Sym m_sym = Sym::End;
     Rel m_rel = Rel::Eq;

@@ -81,7 +81,8 @@ double KroppsVektFraBrystmal(double manedAlder, TBlodsType blodsType, double bry
     if (m < 15)
         vekt = blodsType == TBlodsType::ColdBlood ? kaldblodFormel(m, g) : varmblodFormel(m, g);
     else if (m < 18)
-        vekt = ((blodsType == TBlodsType::WarmBlood ? varmblodFormel(m, g) : kaldblodFormel(m, g)) + voksenFormel(g)) / 2;
+        vekt =
+            ((blodsType == TBlodsType::WarmBlood ? varmblodFormel(m, g) : kaldblodFormel(m, g)) + voksenFormel(g)) / 2;
     else
         vekt = voksenFormel(g);
     return vekt * holdFaktor;
@@ -95,15 +96,9 @@ int EstimerBrystmal(double manedAlder, TBlodsType blodsType, double holdFaktor, 
     return g >= kStorsteBrystmal ? -1 : g - 1;
 }
 
-bool UngHestAlderOK(const QDate &fodselsdato, const QDate &idag)
-{
-    return satt(fodselsdato) > idag.addMonths(-36);
-}
+bool UngHestAlderOK(const QDate &fodselsdato, const QDate &idag) { return satt(fodselsdato) > idag.addMonths(-36); }
 
-bool VoksenHestAlderOK(const QDate &fodselsdato, const QDate &idag)
-{
-    return satt(fodselsdato) < idag.addMonths(-36);
-}
+bool VoksenHestAlderOK(const QDate &fodselsdato, const QDate &idag) { return satt(fodselsdato) < idag.addMonths(-36); }
 
 bool ParringsDatoOK(const QDate &parringsDato, const QDate &idag)
 {
@@ -117,10 +112,7 @@ bool PartusDatoOK(const QDate &partusDato, const QDate &idag)
     return dato > idag.addMonths(-17) && dato <= idag;
 }
 
-int BeregnVoksenAlder(const QDate &fodtDato, const QDate &idag)
-{
-    return idag.year() - satt(fodtDato).year();
-}
+int BeregnVoksenAlder(const QDate &fodtDato, const QDate &idag) { return idag.year() - satt(fodtDato).year(); }
 
 double EffektivBeitetid(int timerBeiting)
 {

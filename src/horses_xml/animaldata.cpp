@@ -101,9 +101,9 @@ void TAnimalData::TestReport(QStringList &lines) const
     lines << QString() << QStringLiteral("TestReport TAnimalData")
           << QStringLiteral("BirthDate = ") + XmlDateText(BirthDate)
           << QStringLiteral("MatingDate = ") + XmlDateText(MatingDate)
-          << QStringLiteral("PartusDate = ") + XmlDateText(PartusDate)
-          << QStringLiteral("Sex = ") + SexText(Sex) << QStringLiteral("RegNo = ") + RegNo
-          << QStringLiteral("FathersName = ") + FathersName << QStringLiteral("MothersName = ") + MothersName
+          << QStringLiteral("PartusDate = ") + XmlDateText(PartusDate) << QStringLiteral("Sex = ") + SexText(Sex)
+          << QStringLiteral("RegNo = ") + RegNo << QStringLiteral("FathersName = ") + FathersName
+          << QStringLiteral("MothersName = ") + MothersName
           << QStringLiteral("AnimalCategory = ") + AnimalCategoryText(AnimalCategory)
           << QStringLiteral("WorkIntensity = ") + WorkIntensityText(WorkIntensity)
           << QStringLiteral("YoungHorseWorkIntensity = ") + YoungHorseWorkIntensityText(YoungHorseWorkIntensity)

@@ -124,7 +124,8 @@ bool TBreedRegister::LoadUserBreeds(const QString &fileName)
     TBreedCollection read;
     if (ReadXmlDocument(fileName, document, why)) {
         if (document.documentElement().tagName() != QLatin1String("Breeds")) {
-            why = QStringLiteral("Error in %1\rWrong DocumentElement %2").arg(fileName, document.documentElement().tagName());
+            why = QStringLiteral("Error in %1\rWrong DocumentElement %2")
+                      .arg(fileName, document.documentElement().tagName());
         } else {
             try {
                 read.LoadFromXMLNode(document.documentElement());

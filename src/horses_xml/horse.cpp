@@ -10,12 +10,12 @@
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
+#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/xmlmodelio.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -39,26 +39,16 @@ QString imagesFolder()
 QString reportWord(int number)
 {
     switch (number) {
-    case 1:
-        return QString(sharedtexts::Rantsoen);
-    case 2:
-        return QStringLiteral("Grafiek voor rantsoen");
-    case 3:
-        return QStringLiteral("Behoefte");
-    case 4:
-        return QStringLiteral("Maaltijd menu");
-    case 5:
-        return QString(sharedtexts::LichGewicht);
-    case 6:
-        return QStringLiteral("Behandelingen");
-    case 7:
-        return QStringLiteral("Behandeling ");
-    case 8:
-        return QStringLiteral("Rantsoen in het kort ");
-    case 9:
-        return QString(sharedtexts::Rantsoen) + QStringLiteral("_Ext");
-    default:
-        return HorseXmlTexts::Other;
+    case 1: return QString(sharedtexts::Rantsoen);
+    case 2: return QStringLiteral("Grafiek voor rantsoen");
+    case 3: return QStringLiteral("Behoefte");
+    case 4: return QStringLiteral("Maaltijd menu");
+    case 5: return QString(sharedtexts::LichGewicht);
+    case 6: return QStringLiteral("Behandelingen");
+    case 7: return QStringLiteral("Behandeling ");
+    case 8: return QStringLiteral("Rantsoen in het kort ");
+    case 9: return QString(sharedtexts::Rantsoen) + QStringLiteral("_Ext");
+    default: return HorseXmlTexts::Other;
     }
 }
 
@@ -261,9 +251,7 @@ QString THorse::ActiveImageFileName() const
     const QString images = imagesFolder();
     QString result;
     switch (Data.HorseImageSource) {
-    case THorseImageSource::hiCaveHorse:
-        result = images + QStringLiteral("cavehorse.jpg");
-        break;
+    case THorseImageSource::hiCaveHorse: result = images + QStringLiteral("cavehorse.jpg"); break;
     case THorseImageSource::hiBreedHorse:
         if (!Breed.GlobalName.isEmpty()) {
             const QString path = images + Breed.ImageFileName().toUpper();
@@ -299,9 +287,10 @@ void THorse::GetDataFromTHest(const THest &hest)
     // The first model has one more member at the end of both types, "not defined": such a
     // horse becomes a horse in maintenance, resp. light work.
     Data.AnimalCategory = hest.Kategori == TDyreKategori::Udefinert ? TAnimalCategory::acMaintenance
-                                                                     : TAnimalCategory(int(hest.Kategori));
-    Data.WorkIntensity = hest.ArbeidsIntensitet == TArbeidsIntensitet::Arbudef ? TWorkIntensity::wiLigth
-                                                                                : TWorkIntensity(int(hest.ArbeidsIntensitet));
+                                                                    : TAnimalCategory(int(hest.Kategori));
+    Data.WorkIntensity = hest.ArbeidsIntensitet == TArbeidsIntensitet::Arbudef
+                             ? TWorkIntensity::wiLigth
+                             : TWorkIntensity(int(hest.ArbeidsIntensitet));
     Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(int(hest.UngDyrTrening));
     Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate(int(hest.OnsketVekstHastighet));
     Data.LastWeightGain = hest.Sistetilvekst;

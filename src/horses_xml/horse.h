@@ -209,7 +209,8 @@ private:
     // The feed numbers in feed-type order, with their feed (entries without a feed left out).
     QList<int> feedNumbersTypeSorted() const;
     // One meal's amount as the chart shows it (grams for the gram feed types); empty for 0.
-    QString mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals, bool trimmed) const;
+    QString mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals,
+                           bool trimmed) const;
 
     std::unique_ptr<TFeedList> m_feedList;
 };

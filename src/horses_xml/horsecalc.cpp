@@ -90,10 +90,10 @@ void THorse::SettDagensUngdyrvekt()
 double THorse::MaxDMIntake() const
 {
     const TAnimalCategory c = Data.AnimalCategory;
-    const double p = MaxForTsProsent(
-        IsOnPasture(), c == TAnimalCategory::acYoung, c == TAnimalCategory::acLactating,
-        c == TAnimalCategory::acTraining && Data.WorkIntensity == TWorkIntensity::wiIntense,
-        qint64(AlderIDager(Data.BirthDate, clock().today())));
+    const double p =
+        MaxForTsProsent(IsOnPasture(), c == TAnimalCategory::acYoung, c == TAnimalCategory::acLactating,
+                        c == TAnimalCategory::acTraining && Data.WorkIntensity == TWorkIntensity::wiIntense,
+                        qint64(AlderIDager(Data.BirthDate, clock().today())));
     return BodyWeightNow() * p / 100;
 }
 

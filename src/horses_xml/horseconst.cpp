@@ -10,8 +10,8 @@ namespace {
 
 const std::array<QString, 3> kBloodTypes{QStringLiteral("Coldblood"), QStringLiteral("Warmblood"),
                                          QStringLiteral("Fullblood")};
-const std::array<QString, 6> kCategories{QStringLiteral("Young"),    QStringLiteral("Maintenance"),
-                                         QStringLiteral("Training"), QStringLiteral("Pregnant"),
+const std::array<QString, 6> kCategories{QStringLiteral("Young"),     QStringLiteral("Maintenance"),
+                                         QStringLiteral("Training"),  QStringLiteral("Pregnant"),
                                          QStringLiteral("Lactating"), QStringLiteral("Stallion")};
 const std::array<QString, 4> kWork{QStringLiteral("Ligth"), QStringLiteral("Moderate"), QStringLiteral("Hard"),
                                    QStringLiteral("Intense")};
@@ -77,16 +77,11 @@ bool IsValidHorseDate(int kind, const QDate &date) { return IsValidHorseDate(kin
 bool IsValidHorseDate(int kind, const QDate &date, const QDate &today)
 {
     switch (kind) {
-    case 0:
-        return UngHestAlderOK(date, today);
-    case 1:
-        return VoksenHestAlderOK(date, today);
-    case 2:
-        return ParringsDatoOK(date, today);
-    case 3:
-        return PartusDatoOK(date, today);
-    default:
-        return false;
+    case 0: return UngHestAlderOK(date, today);
+    case 1: return VoksenHestAlderOK(date, today);
+    case 2: return ParringsDatoOK(date, today);
+    case 3: return PartusDatoOK(date, today);
+    default: return false;
     }
 }
 

@@ -22,8 +22,14 @@ namespace T = HorseXmlTexts;
 
 namespace {
 
-QString shortDate(const QDate &date) { return QLocale().toString(date.isValid() ? date : DelphiToDate(0), QLocale::ShortFormat); }
-QString longDate(const QDate &date) { return QLocale().toString(date.isValid() ? date : DelphiToDate(0), QLocale::LongFormat); }
+QString shortDate(const QDate &date)
+{
+    return QLocale().toString(date.isValid() ? date : DelphiToDate(0), QLocale::ShortFormat);
+}
+QString longDate(const QDate &date)
+{
+    return QLocale().toString(date.isValid() ? date : DelphiToDate(0), QLocale::LongFormat);
+}
 QString html(const QString &text) { return text.toHtmlEscaped(); }
 
 // A meal time line (seconds after midnight) as "hhmm"; empty for "0" or a missing line.
@@ -50,8 +56,8 @@ QString THorse::AdultTrainingInfo() const
 {
     if (Data.UserDefWorkFactor == 0)
         return QString();
-    return T::Trainingsintensiteit + QStringLiteral(": ") + WorkIntensityText(Data.WorkIntensity) + QStringLiteral(" (") +
-           FloatToFixedPadded(4, 2, Data.UserDefWorkFactor + 1) + QLatin1Char('*') +
+    return T::Trainingsintensiteit + QStringLiteral(": ") + WorkIntensityText(Data.WorkIntensity) +
+           QStringLiteral(" (") + FloatToFixedPadded(4, 2, Data.UserDefWorkFactor + 1) + QLatin1Char('*') +
            AnimalCategoryText(TAnimalCategory::acMaintenance) + QLatin1Char(')');
 }
 
@@ -72,17 +78,16 @@ QString THorse::StatusInfo() const
     switch (Data.AnimalCategory) {
     case TAnimalCategory::acYoung:
         return QStringLiteral("%1 %2 %3. %4 %5 %6. %7 %8 kg")
-            .arg(category, T::Geboren, shortDate(Data.BirthDate), T::Toename, locale.toString(Data.LastWeightGain, 'f', 2),
-                 T::KgPerDag, T::VerwachtVolwassenGewicht, locale.toString(Data.ExpectedAdultWeight, 'f', 0));
-    case TAnimalCategory::acTraining:
-        return category + QStringLiteral(". ") + AdultTrainingInfo();
+            .arg(category, T::Geboren, shortDate(Data.BirthDate), T::Toename,
+                 locale.toString(Data.LastWeightGain, 'f', 2), T::KgPerDag, T::VerwachtVolwassenGewicht,
+                 locale.toString(Data.ExpectedAdultWeight, 'f', 0));
+    case TAnimalCategory::acTraining: return category + QStringLiteral(". ") + AdultTrainingInfo();
     case TAnimalCategory::acPregnant:
         return QStringLiteral("%1 %2 %3. %4 %5")
             .arg(category, QStringLiteral(", "), QString::number(PregnancyMonth()), T::Maand, AdultTrainingInfo());
     case TAnimalCategory::acLactating:
         return QStringLiteral("%1, %2. %3").arg(category, QString::number(LactationMonth()), T::Maand);
-    default:
-        return category;
+    default: return category;
     }
 }
 
@@ -106,8 +111,10 @@ void THorse::GetHorseDescriptions(QStringList &lines, bool UpdateCurrentInfo) co
         else
             age = QString::number(AdultAgeInYears(Data.BirthDate)) + QLatin1Char(' ') + T::Jaar;
         if (!UpdateCurrentInfo)
-            lines << T::Geboren + QLatin1Char(' ') + longDate(Data.BirthDate) + QStringLiteral(" (") + age + QLatin1Char(')');
-        QString work = YoungHorseWorkIntensityText(Data.YoungHorseWorkIntensity) + QLatin1Char(' ') + T::ArbeidsOfTraining;
+            lines << T::Geboren + QLatin1Char(' ') + longDate(Data.BirthDate) + QStringLiteral(" (") + age +
+                         QLatin1Char(')');
+        QString work =
+            YoungHorseWorkIntensityText(Data.YoungHorseWorkIntensity) + QLatin1Char(' ') + T::ArbeidsOfTraining;
         if (Data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && IsActiveHorse())
             work += QStringLiteral(", ") + LowerFirst(T::ActiefPaard);
         lines << work;
@@ -182,16 +189,19 @@ QString THorse::WeightDevelopmentGraphicAsHTML() const
           << QStringLiteral("<font face=\"Arial\" size =\"2\"><b>") + T::AanmaakDatum + QLatin1Char(' ') +
                  shortDate(clock().today()) + QStringLiteral("</b>")
           << QStringLiteral("<br>") << StatusInfoAsHTML() << QStringLiteral("<br><br>")
-          << QStringLiteral("<table table width=\"40%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
-                            "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")
+          << QStringLiteral(
+                 "<table table width=\"40%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+                 "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")
           << QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">")
           << QStringLiteral("<th width=\"50%\" align=\"center\">") + T::Datum + QStringLiteral("</th>")
-          << QStringLiteral("<th width=\"50%\" align=\"center\">") + T::LichGewicht + QStringLiteral("</th>") << HtmlRowEnd();
+          << QStringLiteral("<th width=\"50%\" align=\"center\">") + T::LichGewicht + QStringLiteral("</th>")
+          << HtmlRowEnd();
     for (int i = 0; i < BodyWeights.Count(); ++i) {
         const TWeight *w = BodyWeights.GetWeight(i);
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">")
               << QStringLiteral("<td align=\"center\">") + shortDate(w->Date) + QStringLiteral("</td>")
-              << QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(5, 0, w->Weight) + QStringLiteral("</td>");
+              << QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(5, 0, w->Weight) +
+                     QStringLiteral("</td>");
     }
     lines << HtmlTableEnd() << QStringLiteral("<br><br>") << QStringLiteral("</body></html>");
     return lines.join(QStringLiteral("\r\n"));
@@ -243,7 +253,8 @@ QString THorse::ForplanAsHTML(bool) const
 
 QString THorse::ForplanExtendedAsHTML(bool) const
 {
-    return emptyReportPage(T::Rantsoen + QStringLiteral(" ForplanExtendedAsHTML ") + shortDate(clock().today()), HorseName);
+    return emptyReportPage(T::Rantsoen + QStringLiteral(" ForplanExtendedAsHTML ") + shortDate(clock().today()),
+                           HorseName);
 }
 
 QString THorse::RationSimpleAsHTML() const
@@ -252,7 +263,8 @@ QString THorse::RationSimpleAsHTML() const
     const TAnimalCategory c = Data.AnimalCategory;
     QString conclusion = AnimalCategoryText(c) + QStringLiteral(". ");
     if (c != TAnimalCategory::acYoung) {
-        conclusion += T::Geboren + QLatin1Char(' ') + QString::number((Data.BirthDate.isValid() ? Data.BirthDate : DelphiToDate(0)).year());
+        conclusion += T::Geboren + QLatin1Char(' ') +
+                      QString::number((Data.BirthDate.isValid() ? Data.BirthDate : DelphiToDate(0)).year());
         if (c == TAnimalCategory::acMaintenance) {
             conclusion += QLatin1Char('.');
         } else {
@@ -267,8 +279,9 @@ QString THorse::RationSimpleAsHTML() const
     } else {
         conclusion += T::Geboortedatum + QLatin1Char(' ') + shortDate(Data.BirthDate) + QStringLiteral(".  ") +
                       YoungHorseWorkIntensityText(Data.YoungHorseWorkIntensity);
-        conclusion += Data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast ? QStringLiteral(", ") + T::SnelleToename
-                                                                                         : QStringLiteral(". ");
+        conclusion += Data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast
+                          ? QStringLiteral(", ") + T::SnelleToename
+                          : QStringLiteral(". ");
         if (Data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && IsActiveHorse())
             conclusion += QStringLiteral("<, >") + T::HogerActiviteit;
     }
@@ -294,16 +307,21 @@ QString THorse::RationSimpleAsHTML() const
         const QString amount =
             grams ? FloatToFixedPadded(4, 0, kilo * 1000).trimmed() : FloatToFixedPadded(5, 1, kilo).trimmed();
         page += QStringLiteral("<tr><td class=\"ra left\">") + html(feed->FeedName()) +
-                QStringLiteral("</td><td class=\"rb right\">") + amount + QStringLiteral("</td><td class=\"rc left\">") +
-                (grams ? QStringLiteral("g") : QStringLiteral("kg")) + QStringLiteral("</td></tr>");
+                QStringLiteral("</td><td class=\"rb right\">") + amount +
+                QStringLiteral("</td><td class=\"rc left\">") + (grams ? QStringLiteral("g") : QStringLiteral("kg")) +
+                QStringLiteral("</td></tr>");
     }
     page += QStringLiteral("</table>") + QStringLiteral("</body></html>");
     return page;
 }
 
-ReportResult THorse::LagRationSimpleAsHtmlFil() const { return WriteReportFile(PathHorseInfoFileName(8), RationSimpleAsHTML()); }
+ReportResult THorse::LagRationSimpleAsHtmlFil() const
+{
+    return WriteReportFile(PathHorseInfoFileName(8), RationSimpleAsHTML());
+}
 
-QString THorse::mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals, bool trimmed) const
+QString THorse::mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals,
+                               bool trimmed) const
 {
     const TFeedInfo *info = FeedList().GetInfo(feedNumber);
     const FeedPtr feed = FeedList().GetFeed(feedNumber);
@@ -313,7 +331,7 @@ QString THorse::mealAmountText(int feedNumber, int meal, int gramWidth, int kilo
     if (kilo == 0)
         return QString();
     const QString text = IsGramFeedType(feed->FeedType()) ? FloatToFixedPadded(gramWidth, 0, kilo * 1000)
-                                                           : FloatToFixedPadded(kiloWidth, kiloDecimals, kilo);
+                                                          : FloatToFixedPadded(kiloWidth, kiloDecimals, kilo);
     return trimmed ? text.trimmed() : text;
 }
 
@@ -327,9 +345,12 @@ void THorse::MealChartAsXML(QStringList &lines) const
         "family:Arial; font-size:24pt; font-weight:bold; text-align: center; padding-left:0px;}.For{font-family:Arial; "
         "font-size:24pt; font-weight: bold; text-align: left; padding-left:2px;}--></style></head><body "
         "bgcolor=\"#FFFFFF\">");
-    lines << QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">") << QStringLiteral("<tr>")
-          << QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + html(HorseName) + QStringLiteral("</span></td>")
-          << QStringLiteral("<td align=\"right\" class=\"Head18\">") + shortDate(clock().today()) + QStringLiteral("</td>")
+    lines << QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">")
+          << QStringLiteral("<tr>")
+          << QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + html(HorseName) +
+                 QStringLiteral("</span></td>")
+          << QStringLiteral("<td align=\"right\" class=\"Head18\">") + shortDate(clock().today()) +
+                 QStringLiteral("</td>")
           << QStringLiteral("</tr>") << QStringLiteral("<tr><td colspan=\"2\"><hr size=\"2\" noshade></td></tr>")
           << QStringLiteral("</table>");
     lines << HtmlTableBegin() << QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\" class=\"Time\">")
@@ -347,7 +368,8 @@ void THorse::MealChartAsXML(QStringList &lines) const
         if (!feed || feed->FeedType() == TFeedType::pasture)
             continue;
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\" class=\"Head36\">")
-              << QStringLiteral("<td class=\"For\">") + html(feed->FeedName().left(35).trimmed()) + QStringLiteral("</td>");
+              << QStringLiteral("<td class=\"For\">") + html(feed->FeedName().left(35).trimmed()) +
+                     QStringLiteral("</td>");
         const bool grams = IsGramFeedType(feed->FeedType());
         for (int j = 0; j < NumberOfMeals; ++j) {
             QString amount = mealAmountText(number, j, 5, 5, 1, false);
@@ -419,7 +441,8 @@ bool THorse::DrawMealchart(QImage &image) const
     p.drawRoundedRect(QRect(0, 0, width, round(height * 0.2)), 10, 10, Qt::AbsoluteSize);
     font.setPixelSize(std::max(1, round(height * 0.2 * 0.5)));
     p.setFont(font);
-    p.drawText(hWidth, round(height * 0.2 / 2 - QFontMetrics(font).height() / 2.0) + QFontMetrics(font).ascent(), HorseName);
+    p.drawText(hWidth, round(height * 0.2 / 2 - QFontMetrics(font).height() / 2.0) + QFontMetrics(font).ascent(),
+               HorseName);
     p.drawRoundedRect(QRect(0, round(height - height * 0.08), width, round(height * 0.08)), 10, 10, Qt::AbsoluteSize);
     font.setPixelSize(std::max(1, round(height * 0.08 * 0.6)));
     p.setFont(font);
@@ -479,14 +502,16 @@ bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
         if (feed->FeedType() != TFeedType::pasture)
             for (int j = 0; j < columns; ++j)
                 centred(mealAmountText(numbers.at(k), j, 5, 6, 2, true), j, k + 1);
-        const QString label = (IsGramFeedType(feed->FeedType()) ? QStringLiteral("g ") : QStringLiteral("kg ")) + feed->FeedName();
+        const QString label =
+            (IsGramFeedType(feed->FeedType()) ? QStringLiteral("g ") : QStringLiteral("kg ")) + feed->FeedName();
         p.drawText(round(cw * 0.2 + cw * columns), y(0.2 * rh + (k + 1) * rh) + QFontMetrics(p.font()).ascent(), label);
     }
     const int hWidth = QFontMetrics(p.font()).horizontalAdvance(QLatin1Char('H'));
     p.drawRoundedRect(QRect(0, 0, PW, round(PH * 0.2)), 50, 50, Qt::AbsoluteSize);
     font.setPixelSize(std::max(1, round(PH * 0.2 * 0.5)));
     p.setFont(font);
-    p.drawText(hWidth, round(0.2 * PH / 2 - QFontMetrics(font).height() / 2.0) + QFontMetrics(font).ascent(), HorseName);
+    p.drawText(hWidth, round(0.2 * PH / 2 - QFontMetrics(font).height() / 2.0) + QFontMetrics(font).ascent(),
+               HorseName);
     p.drawRoundedRect(QRect(0, round(PH - PH * 0.08), PW, round(PH * 0.08)), 50, 50, Qt::AbsoluteSize);
     font.setPixelSize(std::max(1, round(0.08 * PH * 0.4)));
     p.setFont(font);

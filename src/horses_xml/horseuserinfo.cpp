@@ -77,11 +77,13 @@ void THorseUserInfo::LoadFromXMLNode(const QDomElement &node)
 
 QString THorseUserInfo::TestReport() const
 {
-    QStringList lines{QStringLiteral("TestReport THorseUserInfo"), QString(),
+    QStringList lines{QStringLiteral("TestReport THorseUserInfo"),
+                      QString(),
                       QStringLiteral("NextShoeing = ") + XmlDateText(NextShoeing),
                       QStringLiteral("NextWorming = ") + XmlDateText(NextWorming),
                       QStringLiteral("NextVaccination = ") + XmlDateText(NextVaccination),
-                      QStringLiteral("FirstRacingDate = ") + XmlDateText(FirstRacingDate), QString()};
+                      QStringLiteral("FirstRacingDate = ") + XmlDateText(FirstRacingDate),
+                      QString()};
     for (const auto &[name, list] : listsOf(*this))
         if (QLatin1String(name) != QLatin1String("TrainingSessions"))
             lines << QLatin1String(name) + QStringLiteral(" = ") + list->join(QStringLiteral("\r\n"));

@@ -345,7 +345,8 @@ void TStable::StableToControls()
 
 QString TStable::Testreport() const
 {
-    return QStringList{QStringLiteral("Testreport ") + FStableName, QStringLiteral("StableOwner ") + FStableOwner,
+    return QStringList{QStringLiteral("Testreport ") + FStableName,
+                       QStringLiteral("StableOwner ") + FStableOwner,
                        QStringLiteral("#Feeds ") + QString::number(m_feedList->Count()),
                        QStringLiteral("#Mealhours ") + QString::number(MealHours.size()),
                        QStringLiteral("IsModelhorseStable = ") + BoolToText(IsModelHorseStable),
@@ -379,7 +380,8 @@ QStringList *TStable::GetAsStringList()
 }
 QStringList *TStable::Hesteliste()
 {
-    userMessages().information(QStringLiteral("TStable.Hesteliste not yet implemented  - M\u00C5 FIXES i main+uStable"));
+    userMessages().information(
+        QStringLiteral("TStable.Hesteliste not yet implemented  - M\u00C5 FIXES i main+uStable"));
     return new QStringList;
 }
 THorse *TStable::HestFraNavn(const QString &)

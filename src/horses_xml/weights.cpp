@@ -88,7 +88,8 @@ double dayNumber(const QDate &date) { return DateToDelphi(date.isValid() ? date 
 void TWeights::InsertByDate(std::unique_ptr<TWeight> weight)
 {
     const double day = dayNumber(weight->Date);
-    const auto at = std::find_if(FList.begin(), FList.end(), [day](const auto &w) { return dayNumber(w->Date) >= day; });
+    const auto at =
+        std::find_if(FList.begin(), FList.end(), [day](const auto &w) { return dayNumber(w->Date) >= day; });
     FList.insert(at, std::move(weight));
 }
 

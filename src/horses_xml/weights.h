@@ -16,7 +16,7 @@ public:
     TWeight() = default;
     TWeight(const QDate &date, double weight) : Date(date), Weight(weight) {}
 
-    QDate Date;          // not set: an invalid date (stored as 30/12/1899)
+    QDate Date;           // not set: an invalid date (stored as 30/12/1899)
     double Weight = 0.0;  // kg
 
     // One empty "Weight" element with the attributes Date and Kg at indent + 2; the weight

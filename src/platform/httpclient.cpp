@@ -21,7 +21,10 @@ HttpClient::HttpClient(QObject *parent) : QObject(parent), m_manager(new QNetwor
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::setTimeout(int milliseconds) { m_timeoutMs = milliseconds > 0 ? milliseconds : DefaultTimeoutSeconds * 1000; }
+void HttpClient::setTimeout(int milliseconds)
+{
+    m_timeoutMs = milliseconds > 0 ? milliseconds : DefaultTimeoutSeconds * 1000;
+}
 
 void HttpClient::setDeadline(int milliseconds)
 {
@@ -105,8 +108,9 @@ HttpReply HttpClient::postForm(const QString &url, const QList<HttpFormField> &f
         for (const HttpFormField &field : fields) {
             QHttpPart part;
             if (!field.fileName.isEmpty())
-                part.setHeader(QNetworkRequest::ContentTypeHeader,
-                               field.contentType.isEmpty() ? QByteArray("application/octet-stream") : field.contentType);
+                part.setHeader(QNetworkRequest::ContentTypeHeader, field.contentType.isEmpty()
+                                                                       ? QByteArray("application/octet-stream")
+                                                                       : field.contentType);
             part.setRawHeader("Content-Disposition", formDisposition(field));
             part.setBody(field.value);
             multi->append(part);
@@ -123,8 +127,8 @@ HttpReply HttpClient::run(const QString &url, HttpReplyKind kind,
     HttpReply result;
     const QUrl address(url, QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
-    if (url.isEmpty() || !address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || address.host().isEmpty()) {
+    if (url.isEmpty() || !address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        address.host().isEmpty()) {
         result.error = QStringLiteral("Not a valid web address: \"%1\"").arg(url);
         return result;
     }
@@ -184,11 +188,13 @@ HttpReply HttpClient::run(const QString &url, HttpReplyKind kind,
     if (result.tooLarge) {
         result.error = QStringLiteral("The reply from %1 is larger than %2 bytes and was not used").arg(url).arg(limit);
     } else if (pastDeadline) {
-        result.error = QStringLiteral("No complete answer from %1 within %2 seconds").arg(url).arg((m_deadlineMs + 999) / 1000);
+        result.error =
+            QStringLiteral("No complete answer from %1 within %2 seconds").arg(url).arg((m_deadlineMs + 999) / 1000);
     } else if (result.timedOut) {
         result.error = QStringLiteral("No answer from %1 within %2 seconds").arg(url).arg((m_timeoutMs + 999) / 1000);
     } else if (result.status >= 400) {
-        result.error = QStringLiteral("The server answered %1 %2 for %3").arg(result.status).arg(reason, url).simplified();
+        result.error =
+            QStringLiteral("The server answered %1 %2 for %3").arg(result.status).arg(reason, url).simplified();
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = QStringLiteral("Could not reach %1: %2").arg(url, reply->errorString());
     } else if (result.status == 0) {

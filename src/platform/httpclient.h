@@ -33,7 +33,7 @@ struct HttpProxySettings {
 struct HttpFormField {
     QString name;
     QByteArray value;
-    QString fileName;      // empty: a plain form field
+    QString fileName;        // empty: a plain form field
     QByteArray contentType;  // for files; empty gives application/octet-stream
 
     static HttpFormField text(const QString &name, const QString &value)
@@ -52,9 +52,9 @@ enum class HttpReplyKind { Feed, List, Picture };
 
 struct HttpReply {
     bool ok = false;
-    int status = 0;       // HTTP status, 0 when no reply came
-    QByteArray body;      // the reply body (also kept for error statuses; empty when too large)
-    QString error;        // text for the user when !ok
+    int status = 0;         // HTTP status, 0 when no reply came
+    QByteArray body;        // the reply body (also kept for error statuses; empty when too large)
+    QString error;          // text for the user when !ok
     bool timedOut = false;  // the transfer timeout or the deadline ended the request
     bool tooLarge = false;  // the reply went beyond the size limit of its kind
 

@@ -9,15 +9,9 @@ namespace havrion {
 
 namespace {
 
-QString foldKey(const QString &name)
-{
-    return name.toCaseFolded();
-}
+QString foldKey(const QString &name) { return name.toCaseFolded(); }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 QString trimBlanks(QStringView text)
 {
@@ -139,10 +133,7 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
     return ok ? value : defaultValue;
 }
 
-bool IniFile::sectionExists(const QString &section) const
-{
-    return findSection(section) != nullptr;
-}
+bool IniFile::sectionExists(const QString &section) const { return findSection(section) != nullptr; }
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {

@@ -28,10 +28,7 @@ bool isFolder(const QString &path) { return !path.isEmpty() && QFileInfo(path).i
 
 }  // namespace
 
-QString documentsFolder()
-{
-    return withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-}
+QString documentsFolder() { return withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)); }
 
 QString dataSourceFolder()
 {
@@ -201,7 +198,8 @@ int seedFolder(const QString &from, const QString &to, bool *complete, QStringLi
 
 QString dataFolderPath()
 {
-    return withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + QStringLiteral("havrion/");
+    return withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
+           QStringLiteral("havrion/");
 }
 
 namespace {
@@ -261,7 +259,8 @@ QString findFileIgnoringCase(const QString &folder, const QString &name)
             continue;
         }
         QString found;
-        const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        const QStringList entries =
+            QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &entry : entries) {
             if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                 found = entry;

@@ -11,8 +11,8 @@ namespace havrion {
 struct MailMessage {
     QString Subject;
     QString Body;
-    QStringList Recipients;    // plain addresses, "name@host"
-    QStringList Attachments;   // file paths
+    QStringList Recipients;   // plain addresses, "name@host"
+    QStringList Attachments;  // file paths
 };
 
 // The program that receives the mail.

@@ -122,55 +122,188 @@ void appendWindows1252(QString &text, const QByteArray &bytes)
 enum class Word {
     Unknown,
     // document and destinations
-    Ansi, Mac, Pc, Pca, Ansicpg, Deff, Fonttbl, Colortbl, SkipDestination, Bin,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    Ansicpg,
+    Deff,
+    Fonttbl,
+    Colortbl,
+    SkipDestination,
+    Bin,
     // fonts and colours in their tables
-    Fcharset, Red, Green, Blue,
+    Fcharset,
+    Red,
+    Green,
+    Blue,
     // characters
-    Uc, U, Par, Line, Tab, Cell, Row, Emdash, Endash, Emspace, Enspace, Qmspace, Bullet,
-    Lquote, Rquote, Ldblquote, Rdblquote, Zwj, Zwnj, Ltrmark, Rtlmark,
+    Uc,
+    U,
+    Par,
+    Line,
+    Tab,
+    Cell,
+    Row,
+    Emdash,
+    Endash,
+    Emspace,
+    Enspace,
+    Qmspace,
+    Bullet,
+    Lquote,
+    Rquote,
+    Ldblquote,
+    Rdblquote,
+    Zwj,
+    Zwnj,
+    Ltrmark,
+    Rtlmark,
     // paragraph formats
-    Pard, Ql, Qc, Qr, Qj, Fi, Li, Ri, Sb, Sa,
+    Pard,
+    Ql,
+    Qc,
+    Qr,
+    Qj,
+    Fi,
+    Li,
+    Ri,
+    Sb,
+    Sa,
     // character formats
-    Plain, B, I, Ul, Ulnone, Strike, F, Fs, Cf, Highlight, Super, Sub, Nosupersub, Hidden,
+    Plain,
+    B,
+    I,
+    Ul,
+    Ulnone,
+    Strike,
+    F,
+    Fs,
+    Cf,
+    Highlight,
+    Super,
+    Sub,
+    Nosupersub,
+    Hidden,
 };
 
 const std::unordered_map<std::string_view, Word> &wordTable()
 {
     static const std::unordered_map<std::string_view, Word> table = [] {
         std::unordered_map<std::string_view, Word> t = {
-            {"ansi", Word::Ansi}, {"mac", Word::Mac}, {"pc", Word::Pc}, {"pca", Word::Pca},
-            {"ansicpg", Word::Ansicpg}, {"deff", Word::Deff}, {"fonttbl", Word::Fonttbl},
-            {"colortbl", Word::Colortbl}, {"bin", Word::Bin},
-            {"fcharset", Word::Fcharset}, {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue},
-            {"uc", Word::Uc}, {"u", Word::U}, {"par", Word::Par}, {"sect", Word::Par}, {"page", Word::Par},
-            {"line", Word::Line}, {"lbr", Word::Line}, {"tab", Word::Tab}, {"cell", Word::Cell},
-            {"nestcell", Word::Cell}, {"row", Word::Row}, {"nestrow", Word::Row},
-            {"emdash", Word::Emdash}, {"endash", Word::Endash}, {"emspace", Word::Emspace},
-            {"enspace", Word::Enspace}, {"qmspace", Word::Qmspace}, {"bullet", Word::Bullet},
-            {"lquote", Word::Lquote}, {"rquote", Word::Rquote}, {"ldblquote", Word::Ldblquote},
-            {"rdblquote", Word::Rdblquote}, {"zwj", Word::Zwj}, {"zwnj", Word::Zwnj},
-            {"ltrmark", Word::Ltrmark}, {"rtlmark", Word::Rtlmark},
-            {"pard", Word::Pard}, {"ql", Word::Ql}, {"qc", Word::Qc}, {"qr", Word::Qr}, {"qj", Word::Qj},
-            {"qd", Word::Qj}, {"fi", Word::Fi}, {"li", Word::Li}, {"lin", Word::Li}, {"ri", Word::Ri},
-            {"rin", Word::Ri}, {"sb", Word::Sb}, {"sa", Word::Sa},
-            {"plain", Word::Plain}, {"b", Word::B}, {"i", Word::I}, {"ulnone", Word::Ulnone},
-            {"strike", Word::Strike}, {"striked", Word::Strike}, {"f", Word::F}, {"fs", Word::Fs},
-            {"cf", Word::Cf}, {"highlight", Word::Highlight}, {"cb", Word::Highlight},
-            {"chcbpat", Word::Highlight}, {"super", Word::Super}, {"sub", Word::Sub},
-            {"nosupersub", Word::Nosupersub}, {"v", Word::Hidden},
+            {"ansi", Word::Ansi},
+            {"mac", Word::Mac},
+            {"pc", Word::Pc},
+            {"pca", Word::Pca},
+            {"ansicpg", Word::Ansicpg},
+            {"deff", Word::Deff},
+            {"fonttbl", Word::Fonttbl},
+            {"colortbl", Word::Colortbl},
+            {"bin", Word::Bin},
+            {"fcharset", Word::Fcharset},
+            {"red", Word::Red},
+            {"green", Word::Green},
+            {"blue", Word::Blue},
+            {"uc", Word::Uc},
+            {"u", Word::U},
+            {"par", Word::Par},
+            {"sect", Word::Par},
+            {"page", Word::Par},
+            {"line", Word::Line},
+            {"lbr", Word::Line},
+            {"tab", Word::Tab},
+            {"cell", Word::Cell},
+            {"nestcell", Word::Cell},
+            {"row", Word::Row},
+            {"nestrow", Word::Row},
+            {"emdash", Word::Emdash},
+            {"endash", Word::Endash},
+            {"emspace", Word::Emspace},
+            {"enspace", Word::Enspace},
+            {"qmspace", Word::Qmspace},
+            {"bullet", Word::Bullet},
+            {"lquote", Word::Lquote},
+            {"rquote", Word::Rquote},
+            {"ldblquote", Word::Ldblquote},
+            {"rdblquote", Word::Rdblquote},
+            {"zwj", Word::Zwj},
+            {"zwnj", Word::Zwnj},
+            {"ltrmark", Word::Ltrmark},
+            {"rtlmark", Word::Rtlmark},
+            {"pard", Word::Pard},
+            {"ql", Word::Ql},
+            {"qc", Word::Qc},
+            {"qr", Word::Qr},
+            {"qj", Word::Qj},
+            {"qd", Word::Qj},
+            {"fi", Word::Fi},
+            {"li", Word::Li},
+            {"lin", Word::Li},
+            {"ri", Word::Ri},
+            {"rin", Word::Ri},
+            {"sb", Word::Sb},
+            {"sa", Word::Sa},
+            {"plain", Word::Plain},
+            {"b", Word::B},
+            {"i", Word::I},
+            {"ulnone", Word::Ulnone},
+            {"strike", Word::Strike},
+            {"striked", Word::Strike},
+            {"f", Word::F},
+            {"fs", Word::Fs},
+            {"cf", Word::Cf},
+            {"highlight", Word::Highlight},
+            {"cb", Word::Highlight},
+            {"chcbpat", Word::Highlight},
+            {"super", Word::Super},
+            {"sub", Word::Sub},
+            {"nosupersub", Word::Nosupersub},
+            {"v", Word::Hidden},
         };
         // every kind of underline reads as underline
-        for (std::string_view w : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash",
-                                   "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash",
-                                   "ululdbwave", "ulw", "ulwave"})
+        for (std::string_view w :
+             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
+              "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
             t.emplace(w, Word::Ul);
         // groups whose content is no text of the document
-        for (std::string_view w : {"stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf",
-                                   "footer", "footerl", "footerr", "footerf", "footnote", "fldinst", "xe", "tc",
-                                   "txe", "rxe", "listtable", "listoverridetable", "revtbl", "filetbl",
-                                   "pgdsctbl", "nonshppict", "shprslt", "themedata", "colorschememapping",
-                                   "latentstyles", "datastore", "xmlnsdecls", "generator", "rsidtbl", "objdata",
-                                   "template", "docvar", "userprops", "do", "bkmkstart", "bkmkend"})
+        for (std::string_view w : {"stylesheet",
+                                   "info",
+                                   "pict",
+                                   "header",
+                                   "headerl",
+                                   "headerr",
+                                   "headerf",
+                                   "footer",
+                                   "footerl",
+                                   "footerr",
+                                   "footerf",
+                                   "footnote",
+                                   "fldinst",
+                                   "xe",
+                                   "tc",
+                                   "txe",
+                                   "rxe",
+                                   "listtable",
+                                   "listoverridetable",
+                                   "revtbl",
+                                   "filetbl",
+                                   "pgdsctbl",
+                                   "nonshppict",
+                                   "shprslt",
+                                   "themedata",
+                                   "colorschememapping",
+                                   "latentstyles",
+                                   "datastore",
+                                   "xmlnsdecls",
+                                   "generator",
+                                   "rsidtbl",
+                                   "objdata",
+                                   "template",
+                                   "docvar",
+                                   "userprops",
+                                   "do",
+                                   "bkmkstart",
+                                   "bkmkend"})
             t.emplace(w, Word::SkipDestination);
         return t;
     }();
@@ -251,8 +384,7 @@ class Reader {
 public:
     Reader(const QByteArray &bytes, QTextDocument &document)
         : m_p(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_cursor(&document),
-          m_gathered(gatheredBuffers()), m_text(m_gathered.text), m_runs(m_gathered.runs),
-          m_blocks(m_gathered.blocks)
+          m_gathered(gatheredBuffers()), m_text(m_gathered.text), m_runs(m_gathered.runs), m_blocks(m_gathered.blocks)
     {
         clearGathered();
         m_text.reserve(bytes.size());  // every character of the text takes at least one byte
@@ -327,8 +459,8 @@ private:
     void textRun()
     {
         const char *start = m_p;
-        const bool table = m_state.destination == Destination::FontTable ||
-                           m_state.destination == Destination::ColourTable;
+        const bool table =
+            m_state.destination == Destination::FontTable || m_state.destination == Destination::ColourTable;
         while (m_p < m_end) {
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '\\' || c == '{' || c == '}' || c < 0x20 || (table && c == ';'))
@@ -401,11 +533,8 @@ private:
             m_runProps = m_state.chars;
             m_run += text;
             break;
-        case Destination::FontTable:
-            m_entryName += text;
-            break;
-        default:
-            break;
+        case Destination::FontTable: m_entryName += text; break;
+        default: break;
         }
     }
 
@@ -691,29 +820,32 @@ private:
         if (m_state.destination == Destination::Skip)
             return;
         switch (c) {
-        case '\\': case '{': case '}':
-            textBytes(&c, 1);
-            break;
+        case '\\':
+        case '{':
+        case '}': textBytes(&c, 1); break;
         case '~': appendChar(0x00A0); break;
         case '-': appendChar(0x00AD); break;
         case '_': appendChar(0x2011); break;
-        case '\r': case '\n':
+        case '\r':
+        case '\n':
             if (m_skip > 0)
                 --m_skip;
             else
                 endParagraph();
             break;
-        default:
-            break;  // "\|", "\:" and unknown symbols
+        default: break;  // "\|", "\:" and unknown symbols
         }
     }
 
     void hexByte()
     {
         auto hex = [](char h) {
-            if (h >= '0' && h <= '9') return h - '0';
-            if (h >= 'a' && h <= 'f') return h - 'a' + 10;
-            if (h >= 'A' && h <= 'F') return h - 'A' + 10;
+            if (h >= '0' && h <= '9')
+                return h - '0';
+            if (h >= 'a' && h <= 'f')
+                return h - 'a' + 10;
+            if (h >= 'A' && h <= 'F')
+                return h - 'A' + 10;
             return -1;
         };
         if (m_end - m_p < 2)
@@ -786,17 +918,38 @@ private:
         case Word::Mac: m_codePage = 10000; break;
         case Word::Pc: m_codePage = 437; break;
         case Word::Pca: m_codePage = 850; break;
-        case Word::Ansicpg: if (hasParam && param > 0) m_codePage = param; break;
-        case Word::Deff: if (hasParam) m_defaultFont = param; break;
+        case Word::Ansicpg:
+            if (hasParam && param > 0)
+                m_codePage = param;
+            break;
+        case Word::Deff:
+            if (hasParam)
+                m_defaultFont = param;
+            break;
         case Word::Fonttbl: m_state.destination = Destination::FontTable; break;
         case Word::Colortbl: m_state.destination = Destination::ColourTable; break;
         case Word::SkipDestination: m_state.destination = Destination::Skip; break;
         case Word::Bin: break;
-        case Word::Fcharset: if (m_state.destination == Destination::FontTable) m_entryCharset = param; break;
-        case Word::Red: m_red = std::clamp(param, 0, 255); m_colourGiven = true; break;
-        case Word::Green: m_green = std::clamp(param, 0, 255); m_colourGiven = true; break;
-        case Word::Blue: m_blue = std::clamp(param, 0, 255); m_colourGiven = true; break;
-        case Word::Uc: if (hasParam) m_state.uc = std::clamp(param, 0, 255); break;
+        case Word::Fcharset:
+            if (m_state.destination == Destination::FontTable)
+                m_entryCharset = param;
+            break;
+        case Word::Red:
+            m_red = std::clamp(param, 0, 255);
+            m_colourGiven = true;
+            break;
+        case Word::Green:
+            m_green = std::clamp(param, 0, 255);
+            m_colourGiven = true;
+            break;
+        case Word::Blue:
+            m_blue = std::clamp(param, 0, 255);
+            m_colourGiven = true;
+            break;
+        case Word::Uc:
+            if (hasParam)
+                m_state.uc = std::clamp(param, 0, 255);
+            break;
         case Word::U:
             if (hasParam && param >= -32768 && param <= 0x10FFFF) {
                 const char32_t c = char32_t(param < 0 ? param + 65536 : param);
@@ -807,7 +960,8 @@ private:
         case Word::Par: endParagraph(); break;
         case Word::Row: endParagraph(); break;
         case Word::Line: appendChar(0x2028); break;
-        case Word::Tab: case Word::Cell: appendChar('\t'); break;
+        case Word::Tab:
+        case Word::Cell: appendChar('\t'); break;
         case Word::Emdash: appendChar(0x2014); break;
         case Word::Endash: appendChar(0x2013); break;
         case Word::Emspace: appendChar(0x2003); break;
@@ -925,7 +1079,7 @@ public:
     {
         const QFont font = document.defaultFont();
         m_defaultFamily = font.family();
-        m_defaultPoints = font.pointSizeF() > 0 ? font.pointSizeF()
+        m_defaultPoints = font.pointSizeF() > 0  ? font.pointSizeF()
                           : font.pixelSize() > 0 ? font.pixelSize() * 0.75
                                                  : 12.0;
         fontIndex(m_defaultFamily);
@@ -981,8 +1135,8 @@ public:
         if (!m_colours.isEmpty()) {
             out += "\r\n{\\colortbl ;";
             for (const QColor &c : std::as_const(m_colours))
-                out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) +
-                       "\\blue" + QByteArray::number(c.blue()) + ";";
+                out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+                       QByteArray::number(c.blue()) + ";";
             out += "}";
         }
         out += "\r\n\\viewkind4\r\n";
@@ -1082,7 +1236,10 @@ private:
             controlWord("highlight", p.highlight);
     }
 
-    static int twips(double pixels) { return std::clamp(int(std::lround(pixels * kTwipsPerPixel)), -kMaxTwips, kMaxTwips); }
+    static int twips(double pixels)
+    {
+        return std::clamp(int(std::lround(pixels * kTwipsPerPixel)), -kMaxTwips, kMaxTwips);
+    }
 
     void paragraphStart(const QTextBlock &block)
     {
@@ -1140,11 +1297,17 @@ private:
             }
             switch (c) {
             case u'\t': controlWord("tab"); continue;
-            case 0x2028: case u'\n': case u'\r': case u'\v': controlWord("line"); continue;
+            case 0x2028:
+            case u'\n':
+            case u'\r':
+            case u'\v': controlWord("line"); continue;
             case 0x00A0: symbol("\\~"); continue;
             case 0x00AD: symbol("\\-"); continue;
             case 0x2011: symbol("\\_"); continue;
-            case 0xFFFC: case 0xFDD0: case 0xFDD1: case 0x2029: continue;  // objects and frame marks
+            case 0xFFFC:
+            case 0xFDD0:
+            case 0xFDD1:
+            case 0x2029: continue;  // objects and frame marks
             default: break;
             }
             if (c < 0x20)
@@ -1198,8 +1361,9 @@ RtfReadResult readRtf(const QByteArray &bytes, QTextDocument &document)
     document.clear();
     RtfReadResult result;
     if (bytes.size() > kRtfMaxBytes) {
-        result = RtfReadResult{false, QStringLiteral("The rich text is larger than %1 MB and cannot be read.")
-                                          .arg(kRtfMaxBytes / (1024 * 1024))};
+        result = RtfReadResult{
+            false,
+            QStringLiteral("The rich text is larger than %1 MB and cannot be read.").arg(kRtfMaxBytes / (1024 * 1024))};
     } else if (!isRtf(bytes)) {
         readPlainText(bytes, document);
     } else {

@@ -42,10 +42,10 @@ void TfrmBackupChoice::Oversett()
     rgBackupOptions->setTitle(QString::fromUtf8(w::BackupVanStalEnPaarden));
     const QString folder = LowerFirst(QString::fromUtf8(w::Directory));
     const int chosen = rgBackupOptions->itemIndex();
-    rgBackupOptions->setItems(
-        {QString::fromUtf8(w::Standaard) + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
-             (HasPreferences() ? preferences().DefaultBackupDirectory() : QString()) + QStringLiteral(" )"),
-         QString::fromUtf8(w::GebruikerSelectie) + QLatin1Char(' ') + folder});
+    rgBackupOptions->setItems({QString::fromUtf8(w::Standaard) + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
+                                   (HasPreferences() ? preferences().DefaultBackupDirectory() : QString()) +
+                                   QStringLiteral(" )"),
+                               QString::fromUtf8(w::GebruikerSelectie) + QLatin1Char(' ') + folder});
     rgBackupOptions->setItemIndex(chosen < 0 ? 0 : chosen);
     btnCancel->setText(QString::fromUtf8(w::Annuleer));
 }

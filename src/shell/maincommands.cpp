@@ -1,7 +1,7 @@
 #include "shell/maincommands.h"
 
-#include <QMdiArea>
 #include <QAction>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolButton>
@@ -10,18 +10,18 @@
 #include "foundation/enproobj.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
+#include "foundation/shellstate.h"
 #include "foundation/ui/frmservers.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
-#include "foundation/shellstate.h"
 #include "horses/hest.h"
 #include "horses/modellhester.h"
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
-#include "shell/mainwindow.h"
 #include "shell/maintree.h"
+#include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "windows/common/clicklabel.h"
 #include "windows/common/infochild.h"
@@ -336,18 +336,10 @@ void MainCommands::miAboutClick(Page page)
         return;
     const TPreferences &prefs = preferences();
     switch (page) {
-    case Page::About:
-        VisHelpScreenURL(T::Betreft, prefs.AboutFilePath());
-        break;
-    case Page::Norms:
-        VisHelpScreenURL(T::Normen, prefs.NormsFilePath());
-        break;
-    case Page::StartInformation:
-        VisHelpScreenURL(T::StartInformatie, prefs.LocalInfofilePath());
-        break;
-    case Page::Digestion:
-        VisHelpScreenURL(T::Vertering, prefs.DigestionFilePath());
-        break;
+    case Page::About: VisHelpScreenURL(T::Betreft, prefs.AboutFilePath()); break;
+    case Page::Norms: VisHelpScreenURL(T::Normen, prefs.NormsFilePath()); break;
+    case Page::StartInformation: VisHelpScreenURL(T::StartInformatie, prefs.LocalInfofilePath()); break;
+    case Page::Digestion: VisHelpScreenURL(T::Vertering, prefs.DigestionFilePath()); break;
     }
 }
 

@@ -6,8 +6,8 @@
 // register commands' (horses/registercommands.h); this only wires them to the tree and
 // the MDI area.
 
-#include <QObject>
 #include <QMdiArea>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 

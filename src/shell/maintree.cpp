@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "feeds/forliste.h"
+#include "foundation/countries.h"
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
@@ -18,7 +19,6 @@
 #include "horses_xml/horseconst.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/ui/definebreed.h"
-#include "foundation/countries.h"
 #include "shell/registertreemodel.h"
 #include "windows/common/imagelist.h"
 

@@ -26,15 +26,15 @@
 #include "foundation/webaddresses.h"
 #include "horses/modelregister.h"
 #include "platform/httpclient.h"
-#include "shell/mainwindow_starthooks.h"
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
+#include "shell/mainwindow_starthooks.h"
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
-#include "windows/feedlist/forlistewindows.h"
 #include "windows/common/clicklabel.h"
 #include "windows/common/imagelist.h"
 #include "windows/common/windowplacement.h"
+#include "windows/feedlist/forlistewindows.h"
 
 namespace havrion {
 
@@ -91,7 +91,6 @@ Tmainform::Tmainform(QWidget *parent)
     auto *feedListWindows = new ForListeWindows(m_mdi, m_register.get(), this);
     feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
 }
-
 
 void Tmainform::InitialiserMain2()
 {

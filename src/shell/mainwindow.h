@@ -154,8 +154,8 @@ public:
 
     // Fields of the window.
     THest *DragHorse = nullptr;             // the horse being dragged in the tree
-    bool NyGarantiforlisteFunnet = false;  // a new guaranty feed list was built at this start
-    bool VendrelUpdateDone = false;        // the feed download delivered feeds
+    bool NyGarantiforlisteFunnet = false;   // a new guaranty feed list was built at this start
+    bool VendrelUpdateDone = false;         // the feed download delivered feeds
     bool ForceNewGuarantyFeedlist = false;  // the guaranty feed list must be rebuilt
     std::unique_ptr<TOpenSourceController> OpenSourceController;
     // The start's verdict for the open-source download command: a newer list is there.

@@ -7,10 +7,10 @@
 #include <QToolButton>
 
 #include "feeds/opensourcecontroller.h"
-#include "foundation/enproobj.h"
-#include "horses/modelregister.h"
 #include "feeds/programstart.h"
+#include "foundation/enproobj.h"
 #include "foundation/ui/frmglobalconfig.h"
+#include "horses/modelregister.h"
 #include "platform/httpclient.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindow_starthooks.h"

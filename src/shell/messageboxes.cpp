@@ -23,9 +23,10 @@ int MessageBoxes::showBox(QMessageBox::Icon icon, const QString &text, QMessageB
     QMessageBox box(icon, QApplication::applicationDisplayName(), MessageBoxText(text), buttons, m_parent);
     box.setObjectName(QLatin1String(kMessageBoxName));
     const LanguageWords &words = languageWords();
-    const std::pair<QMessageBox::StandardButton, QString> names[] = {
-        {QMessageBox::Yes, words.yes}, {QMessageBox::No, words.no},
-        {QMessageBox::Cancel, words.cancel}, {QMessageBox::Ok, words.ok}};
+    const std::pair<QMessageBox::StandardButton, QString> names[] = {{QMessageBox::Yes, words.yes},
+                                                                     {QMessageBox::No, words.no},
+                                                                     {QMessageBox::Cancel, words.cancel},
+                                                                     {QMessageBox::Ok, words.ok}};
     for (const auto &[which, word] : names)
         if (QAbstractButton *b = box.button(which))
             b->setText(word);
@@ -59,12 +60,9 @@ UserMessages::Answer MessageBoxes::question(const QString &text, bool withCancel
     if (withCancel)
         buttons |= QMessageBox::Cancel;
     switch (showBox(QMessageBox::Question, text, buttons, QMessageBox::Yes)) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    default:
-        return withCancel ? Answer::Cancel : Answer::No;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return withCancel ? Answer::Cancel : Answer::No;
     }
 }
 

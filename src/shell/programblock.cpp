@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "horses_xml/ui/viewhorsecontrol.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"
 #include "shell/frmtestxml.h"
 #include "shell/mainwindow.h"
 #include "windows/common/sharedwindows.h"
-#include "horses_xml/ui/viewhorsecontrol.h"
 #include "windows/horse/horsewindowmanager.h"
 
 namespace havrion {

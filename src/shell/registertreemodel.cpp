@@ -82,16 +82,14 @@ RegisterTreeModel::RegisterTreeModel(ModelRegister &reg, QObject *parent)
         if (const auto *stall = qobject_cast<const TStall *>(object))
             textChanged(stall->ForListe());
     });
-    connect(&reg, &ModelRegister::horseAboutToBeAdded, this, [this](TStall *stall, int index) {
-        beginInsertRows(stableIndex(stall), index + 1, index + 1);
-    });
+    connect(&reg, &ModelRegister::horseAboutToBeAdded, this,
+            [this](TStall *stall, int index) { beginInsertRows(stableIndex(stall), index + 1, index + 1); });
     connect(&reg, &ModelRegister::horseAdded, this, [this](TStall *stall, THest *horse, int) {
         endInsertRows();
         linkHorse(stall, horse);
     });
-    connect(&reg, &ModelRegister::horseAboutToBeRemoved, this, [this](TStall *stall, THest *, int index) {
-        beginRemoveRows(stableIndex(stall), index + 1, index + 1);
-    });
+    connect(&reg, &ModelRegister::horseAboutToBeRemoved, this,
+            [this](TStall *stall, THest *, int index) { beginRemoveRows(stableIndex(stall), index + 1, index + 1); });
     connect(&reg, &ModelRegister::horseRemoved, this, [this](TStall *, THest *horse) {
         endRemoveRows();
         // The horse may be half destroyed: only its address is used.
@@ -342,14 +340,10 @@ QVariant RegisterTreeModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return textOf(object);
-    case Qt::DecorationRole:
-        return TImageList::icon(imageIndex(object));
-    case ImageIndexRole:
-        return imageIndex(object);
-    default:
-        return {};
+    case Qt::EditRole: return textOf(object);
+    case Qt::DecorationRole: return TImageList::icon(imageIndex(object));
+    case ImageIndexRole: return imageIndex(object);
+    default: return {};
     }
 }
 

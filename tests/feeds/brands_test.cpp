@@ -62,7 +62,8 @@ TEST_F(BrandFiles, ServerListBuildsTheCollection)
     ASSERT_NE(stalwart, nullptr);
     EXPECT_EQ(stalwart->Name, QStringLiteral("Stalwart & Sons"));
     EXPECT_TRUE(stalwart->GuarantyBrand);
-    EXPECT_EQ(stalwart->GetCountryURL(44), QStringLiteral("http://stalwart.example/uk?a=1&b=2"));  // the last entry wins
+    EXPECT_EQ(stalwart->GetCountryURL(44),
+              QStringLiteral("http://stalwart.example/uk?a=1&b=2"));  // the last entry wins
     EXPECT_EQ(stalwart->GetCountryURL(45), QString());
     EXPECT_FALSE(brands.GetBrand(5)->GuarantyBrand);
     EXPECT_TRUE(brands.GetBrand(5)->CountryURLs().empty());
@@ -174,12 +175,9 @@ TEST(BrandWords, TranslateBetweenGlobalAndNationalWords)
         const char *global;
         const char *national;
     } cases[] = {
-        {"Mijn voeder", "MYFEED", "Mijn voeder"},
-        {"Mijn voeders", "MYFEED", "Mijn voeder"},
-        {"ALGEMEEN VOEDER", "GENERIC", "ALGEMEEN VOEDER"},
-        {"MYFEED", "MYFEED", "Mijn voeder"},
-        {"GENERIC", "GENERIC", "ALGEMEEN VOEDER"},
-        {"Generic", "Generic", "Generic"},
+        {"Mijn voeder", "MYFEED", "Mijn voeder"},          {"Mijn voeders", "MYFEED", "Mijn voeder"},
+        {"ALGEMEEN VOEDER", "GENERIC", "ALGEMEEN VOEDER"}, {"MYFEED", "MYFEED", "Mijn voeder"},
+        {"GENERIC", "GENERIC", "ALGEMEEN VOEDER"},         {"Generic", "Generic", "Generic"},
         {"mijn voeder", "mijn voeder", "mijn voeder"},
     };
     for (const auto &c : cases) {

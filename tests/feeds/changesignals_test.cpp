@@ -31,7 +31,10 @@ TEST(FeedChangeSignals, EachStoredEditEmitsOnce)
         {"Enhetsvekt", [](TFor &f) { f.SetEnhetsvekt(25); }},
         {"KanIkkeEndres", [](TFor &f) { f.SetKanIkkeEndres(!f.KanIkkeEndres()); }, true},
         {"KommersieltFor", [](TFor &f) { f.SetKommersieltFor(!f.KommersieltFor()); }, true},
-        {"Fordeling", [](TFor &f) { f.SetFordeling({QStringLiteral("1"), QStringLiteral("1.5")}); }},
+        {"Fordeling",
+         [](TFor &f) {
+             f.SetFordeling({QStringLiteral("1"), QStringLiteral("1.5")});
+         }},
         {"VendrelID", [](TFor &f) { f.SetVendrelID(77); }},
         {"NutrAn", [](TFor &f) { f.SetNutrAnString(QStringLiteral("12")); }},
         {"Brand", [](TFor &f) { f.SetBrand(QStringLiteral("Merk")); }},

@@ -6,10 +6,10 @@
 
 #include "feeds/brands.h"
 #include "feeds/feed.h"
+#include "feedtestdata.h"
 #include "foundation/componenttext.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/textroutines.h"
-#include "feedtestdata.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -33,10 +33,7 @@ std::unique_ptr<TFeed> reloaded(const TFeed &feed)
 }
 
 // A feed element with the given children (and the obligatory integer elements unless given).
-QString feedElement(const QString &children)
-{
-    return QStringLiteral("<Feed>") + children + QStringLiteral("</Feed>");
-}
+QString feedElement(const QString &children) { return QStringLiteral("<Feed>") + children + QStringLiteral("</Feed>"); }
 
 }  // namespace
 
@@ -171,10 +168,10 @@ TEST(FeedXml, NutrientElementsUpdateOrAddAndKeepTheRest)
 {
     auto feed = test::sampleFeed(QStringLiteral("Hay"), 1);
     QDomDocument doc;
-    feed->LoadFeedFromXMLNode(parseElement(
-        doc, feedElement("<BrandID>0</BrandID><Origin>44</Origin><VendrelID>1</VendrelID><Nutrients>"
-                         "<Nutrient Name=\"Energy\" Value=\"8,5\" Source=\"Userdefined\"/>"
-                         "<Nutrient Name=\"Zinc\" Value=\"30\" Source=\"Templated\"/></Nutrients>")));
+    feed->LoadFeedFromXMLNode(
+        parseElement(doc, feedElement("<BrandID>0</BrandID><Origin>44</Origin><VendrelID>1</VendrelID><Nutrients>"
+                                      "<Nutrient Name=\"Energy\" Value=\"8,5\" Source=\"Userdefined\"/>"
+                                      "<Nutrient Name=\"Zinc\" Value=\"30\" Source=\"Templated\"/></Nutrients>")));
     EXPECT_DOUBLE_EQ(feed->NutrientValue(QStringLiteral("Energy")), 8.5);
     EXPECT_EQ(feed->GetNutrient(QStringLiteral("Energy"))->NutrientSource(), TNutrientSource::nsUserdefined);
     EXPECT_DOUBLE_EQ(feed->NutrientValue(QStringLiteral("Zinc")), 30);
@@ -187,8 +184,9 @@ TEST(FeedXml, FileLoadChecksTheFileAndItsDocumentElement)
     QDir().mkpath(folder);
     const QString good = folder + QStringLiteral("/good.xml");
     ASSERT_TRUE(test::writeFileBytes(
-        good, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-              "<Feed><FeedName>Bran</FeedName><BrandID>-1</BrandID><Origin>31</Origin><VendrelID>9</VendrelID></Feed>"));
+        good,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<Feed><FeedName>Bran</FeedName><BrandID>-1</BrandID><Origin>31</Origin><VendrelID>9</VendrelID></Feed>"));
     const QString wrongRoot = folder + QStringLiteral("/wrong.xml");
     ASSERT_TRUE(test::writeFileBytes(wrongRoot, "<Feeds><Feed/></Feeds>"));
     const QString broken = folder + QStringLiteral("/broken.xml");
@@ -215,9 +213,12 @@ TEST(FeedXml, FileLoadChecksTheFileAndItsDocumentElement)
         {folder + QStringLiteral("/missing.xml"), false, QStringLiteral("File not found: ") + folder + "/missing.xml"},
         {wrongRoot, false, wrongRoot + QStringLiteral(" is not a valid Feed-file")},
         {broken, false, broken + QStringLiteral(" is not a valid Feed-file")},
-        {badBrand, false, badBrand + QStringLiteral(" is not a valid Feed-file: 'x' is not a valid integer value (element BrandID)")},
-        {badOrigin, false, badOrigin + QStringLiteral(" is not a valid Feed-file: 'NL' is not a valid integer value (element Origin)")},
-        {badId, false, badId + QStringLiteral(" is not a valid Feed-file: '9a' is not a valid integer value (element VendrelID)")},
+        {badBrand, false,
+         badBrand + QStringLiteral(" is not a valid Feed-file: 'x' is not a valid integer value (element BrandID)")},
+        {badOrigin, false,
+         badOrigin + QStringLiteral(" is not a valid Feed-file: 'NL' is not a valid integer value (element Origin)")},
+        {badId, false,
+         badId + QStringLiteral(" is not a valid Feed-file: '9a' is not a valid integer value (element VendrelID)")},
     };
     for (const Case &c : cases) {
         test::ScriptedMessages messages;
@@ -391,7 +392,8 @@ TEST(Feed, NutrientsOfAnyNameKeepTheirValuesAndTheOrderOfTheirNames)
             EXPECT_FALSE(feed.AddNutrient(name, TNutrient(name, -1, TNutrientSource::nsTemplated)));
         }
     }
-    feed.SetNutrient(QStringLiteral("Extra 7 \u00e9"), TNutrient(QStringLiteral("Extra 7 \u00e9"), 77, TNutrientSource::nsAnalysed));
+    feed.SetNutrient(QStringLiteral("Extra 7 \u00e9"),
+                     TNutrient(QStringLiteral("Extra 7 \u00e9"), 77, TNutrientSource::nsAnalysed));
     expected[QStringLiteral("Extra 7 \u00e9")] = 77;
     feed.RemoveNutrient(QStringLiteral("Energy"));
     feed.RemoveNutrient(QStringLiteral("Extra 14 \u00e9"));

@@ -39,9 +39,8 @@ protected:
 TEST_F(FeedCollectionFile, EmptyCollectionHasAFixedFileText)
 {
     ASSERT_TRUE(collection.SaveToFile());
-    const QByteArray expected =
-        "PD94bWwgdmVyc2lvbj0iMS4wIiBlbmNvZGluZz0iVVRGLTgiPz4NCjxGZWVkQ29sbGVjdGlvbj4N\r\n"
-        "CjwvRmVlZENvbGxlY3Rpb24+DQo=\r\n";
+    const QByteArray expected = "PD94bWwgdmVyc2lvbj0iMS4wIiBlbmNvZGluZz0iVVRGLTgiPz4NCjxGZWVkQ29sbGVjdGlvbj4N\r\n"
+                                "CjwvRmVlZENvbGxlY3Rpb24+DQo=\r\n";
     EXPECT_EQ(test::readFileBytes(path), expected);
     EXPECT_TRUE(collection.HasSavedEncryptedCollectionFile());
 
@@ -103,7 +102,7 @@ TEST_F(FeedCollectionFile, ValidityTestAndByteOrderMark)
 
     ASSERT_TRUE(test::writeFileBytes(path, collection.CollectionClearText().toUtf8()));
     EXPECT_FALSE(collection.HasSavedEncryptedCollectionFile());  // clear XML is not the stored form
-    ASSERT_TRUE(collection.LoadFromFileClearText());  // but reads as clear text
+    ASSERT_TRUE(collection.LoadFromFileClearText());             // but reads as clear text
 }
 
 TEST_F(FeedCollectionFile, FirstFeedOfANumberWins)
@@ -295,8 +294,13 @@ TEST(FeedCollection, LookupsNamesAndNumbers)
     const struct {
         QList<int> keys;
         int expected;
-    } cases[] = {{{12, 40}, -1}, {{12, -3}, -4}, {{5, -2, -7}, -8}, {{-1}, -2},
-                 {{INT_MIN}, -1}, {{INT_MIN, -1, -2, 7}, -3}, {{INT_MIN, INT_MIN + 1, -1, -3}, -2}};
+    } cases[] = {{{12, 40}, -1},
+                 {{12, -3}, -4},
+                 {{5, -2, -7}, -8},
+                 {{-1}, -2},
+                 {{INT_MIN}, -1},
+                 {{INT_MIN, -1, -2, 7}, -3},
+                 {{INT_MIN, INT_MIN + 1, -1, -3}, -2}};
     for (const auto &c : cases) {
         TFeedCollection keys;
         for (int key : c.keys)
@@ -317,8 +321,9 @@ TEST(FeedCollection, GlobalCollectionIsCreatedOnce)
 
 TEST_F(FeedCollectionFile, NutrientValuesReadAsTextToFloatReadsThem)
 {
-    const char *values[] = {"12.345", "-0,5", "7", "12.", ".25", "1e3", "+2", " 3", "1.2.3", "", "-", "x", "1,5,0",
-                            "123456789012345678901234567890123456789012345"};
+    const char *values[] = {
+        "12.345", "-0,5",  "7", "12.", ".25", "1e3",   "+2",
+        " 3",     "1.2.3", "",  "-",   "x",   "1,5,0", "123456789012345678901234567890123456789012345"};
     QString clear = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<FeedCollection>\r\n");
     for (int i = 0; i < int(std::size(values)); ++i)
         clear += QStringLiteral("<Feed><BrandID>1</BrandID><Origin>1</Origin><VendrelID>%1</VendrelID><Nutrients>"
@@ -329,7 +334,8 @@ TEST_F(FeedCollectionFile, NutrientValuesReadAsTextToFloatReadsThem)
     ASSERT_TRUE(test::writeFileBytes(path, TFeedCollection::EncodeCollectionFile(clear)));
     ASSERT_TRUE(collection.LoadFromFile());
     for (int i = 0; i < int(std::size(values)); ++i)
-        EXPECT_EQ(collection.GetFeed(i)->NutrientValue(QStringLiteral("Zinc")), TextToFloat(QString::fromLatin1(values[i])))
+        EXPECT_EQ(collection.GetFeed(i)->NutrientValue(QStringLiteral("Zinc")),
+                  TextToFloat(QString::fromLatin1(values[i])))
             << values[i];
 }
 

@@ -23,14 +23,10 @@ struct FeedDef {
 
 // Feeds 1..8 in the global collection; number 99 is never in it.
 const FeedDef kFeeds[] = {
-    {1, "Hay", TFeedType::hay, "GENERIC", 88},
-    {2, "oats", TFeedType::grain, "GENERIC", 87},
-    {3, "Pasture", TFeedType::pasture, "B", 20},
-    {4, "Balancer", TFeedType::vitminmix, "MYFEED", 97},
-    {5, "Gut aid", TFeedType::digestive, "B", 90},
-    {6, "Salve", TFeedType::medical, "B", 90},
-    {7, "Barley", TFeedType::grain, "b", 87},
-    {8, "Hay", TFeedType::haylage, "GENERIC", 55},
+    {1, "Hay", TFeedType::hay, "GENERIC", 88},     {2, "oats", TFeedType::grain, "GENERIC", 87},
+    {3, "Pasture", TFeedType::pasture, "B", 20},   {4, "Balancer", TFeedType::vitminmix, "MYFEED", 97},
+    {5, "Gut aid", TFeedType::digestive, "B", 90}, {6, "Salve", TFeedType::medical, "B", 90},
+    {7, "Barley", TFeedType::grain, "b", 87},      {8, "Hay", TFeedType::haylage, "GENERIC", 55},
 };
 
 class KeyedFeedList : public ::testing::Test {
@@ -70,7 +66,8 @@ TEST_F(KeyedFeedList, TotalsSkipEntriesWithoutAFeed)
     EXPECT_FALSE(list.Add(1, std::make_unique<TFeedInfo>(100, 100)));  // the first entry of a number stays
     EXPECT_DOUBLE_EQ(list.GetKilo(1), 1);
     EXPECT_DOUBLE_EQ(list.TotalKiloFeed(), 36 + 10);
-    EXPECT_DOUBLE_EQ(list.TotalKiloDM(), 0.88 + 2 * 0.87 + 3 * 0.2 + 4 * 0.97 + 5 * 0.9 + 6 * 0.9 + 7 * 0.87 + 8 * 0.55);
+    EXPECT_DOUBLE_EQ(list.TotalKiloDM(),
+                     0.88 + 2 * 0.87 + 3 * 0.2 + 4 * 0.97 + 5 * 0.9 + 6 * 0.9 + 7 * 0.87 + 8 * 0.55);
     EXPECT_DOUBLE_EQ(list.TotalKiloDMFromFeedClass(RoughageFeedClass), 0.88 + 3 * 0.2 + 8 * 0.55);
     EXPECT_DOUBLE_EQ(list.RationPrice(), 18);
     EXPECT_EQ(list.GetFeedCount(ConcentrateFeedClass), 2);

@@ -32,9 +32,12 @@ inline std::unique_ptr<TFeed> sampleFeed(const QString &name, int number)
     feed->SetDryMatter(88);
     feed->SetUserText(QStringLiteral("Early cut"));
     feed->SetLastUpDated(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
-    feed->AddNutrient(QStringLiteral("Energy"), TNutrient(QStringLiteral("Energy"), 9.207, TNutrientSource::nsAnalysed));
-    feed->AddNutrient(QStringLiteral("Protein"), TNutrient(QStringLiteral("Protein"), 120, TNutrientSource::nsTemplated));
-    feed->AddNutrient(QStringLiteral("Calcium"), TNutrient(QStringLiteral("Calcium"), 4.5, TNutrientSource::nsAnalysed));
+    feed->AddNutrient(QStringLiteral("Energy"),
+                      TNutrient(QStringLiteral("Energy"), 9.207, TNutrientSource::nsAnalysed));
+    feed->AddNutrient(QStringLiteral("Protein"),
+                      TNutrient(QStringLiteral("Protein"), 120, TNutrientSource::nsTemplated));
+    feed->AddNutrient(QStringLiteral("Calcium"),
+                      TNutrient(QStringLiteral("Calcium"), 4.5, TNutrientSource::nsAnalysed));
     feed->AddNutrient(QStringLiteral("Phosphorus"),
                       TNutrient(QStringLiteral("Phosphorus"), 3.0, TNutrientSource::nsUserdefined));
     return feed;

@@ -65,8 +65,7 @@ TEST_F(FeedTreeTest, OwnFeedsFirstThenGenericThenBrandsByCharacterCodes)
     feed(list, "E", 7, QStringLiteral("Alfa"));
     const FeedListTreeNode root = BuildFeedListTree(list);
     ASSERT_EQ(root.children.size(), 1u);
-    EXPECT_EQ(texts(root.children[0]),
-              (QStringList{"Mijn voeder", "ALGEMEEN VOEDER", "Alfa", "Zeta", "beta"}));
+    EXPECT_EQ(texts(root.children[0]), (QStringList{"Mijn voeder", "ALGEMEEN VOEDER", "Alfa", "Zeta", "beta"}));
 }
 
 TEST_F(FeedTreeTest, GenericRoughagesFollowTheRoughageOrderAndUnknownOnesGoFirst)
@@ -93,8 +92,7 @@ TEST_F(FeedTreeTest, OtherFeedsByNameAndGenericConcentratesIgnoreTheRoughageOrde
     FeedListTreeBuilder builder(list.ForlisteNavn(), {"Zemelen", "Mais"});
     for (TFor *f : list.Liste())
         builder.place(f);
-    EXPECT_EQ(texts(builder.root().children.at(0).children.at(0)),
-              (QStringList{"Gerst", "Mais", "Zemelen", "haver"}));
+    EXPECT_EQ(texts(builder.root().children.at(0).children.at(0)), (QStringList{"Gerst", "Mais", "Zemelen", "haver"}));
 }
 
 TEST_F(FeedTreeTest, OpenSourceBrandsSortAmongThemselvesAfterTheFirstOne)
@@ -184,9 +182,8 @@ TEST(FeedTreeCounts, CountsAreRewrittenFromTheBlankBeforeTheFirstBracket)
         const char *expected;
     };
     const Case cases[] = {
-        {"Hooi", 2, "Hooi (2)"},        {"Hooi (2)", 0, "Hooi"},         {"Hooi (2)", 3, "Hooi (3)"},
-        {"Merk (NL)", 0, "Merk"},       {"Merk (NL)", 1, "Merk (1)"},    {"(x)", 1, " (1)"},
-        {"Zonder", 0, "Zonder"},
+        {"Hooi", 2, "Hooi (2)"},      {"Hooi (2)", 0, "Hooi"}, {"Hooi (2)", 3, "Hooi (3)"}, {"Merk (NL)", 0, "Merk"},
+        {"Merk (NL)", 1, "Merk (1)"}, {"(x)", 1, " (1)"},      {"Zonder", 0, "Zonder"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CountedNodeText(QString::fromUtf8(c.text), c.selected), QString::fromUtf8(c.expected)) << c.text;

@@ -5,10 +5,10 @@
 #include <QMetaProperty>
 
 #include "feeds/for.h"
+#include "feedtestdata.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/vendrelfeedio.h"
-#include "feedtestdata.h"
 #include "support/localescope.h"
 #include "support/qtprinters.h"
 #include "support/scriptedmessages.h"
@@ -21,8 +21,8 @@ std::unique_ptr<TFor> sampleFor(const QString &name = QStringLiteral("Hooi"))
 {
     auto feed = std::make_unique<TFor>();
     feed->SetFornavn(name);
-    for (auto [index, value] : {std::pair{0, 2.1}, {1, 95.0}, {3, 4.5}, {4, 3.0}, {7, 1.2}, {29, 18.0}, {30, 6.0},
-                                {31, 2.0}})
+    for (auto [index, value] :
+         {std::pair{0, 2.1}, {1, 95.0}, {3, 4.5}, {4, 3.0}, {7, 1.2}, {29, 18.0}, {30, 6.0}, {31, 2.0}})
         feed->Analyser()->SetAnalyse(index, value);
     feed->SettKalsiumFosfor();
     feed->SynkTForInnlesteVerdierTilFFeedVerdier();
@@ -136,8 +136,12 @@ TEST(For, CategoriesSourcesAndIcons)
         bool locked;
         int category;
     };
-    for (const TypeCase &c : {TypeCase{"Grain", true, 8}, {"Haylage", true, 6}, {"Pasture", false, 0},
-                              {"Pasture", true, 10}, {"Vitamin/Mineral", false, 4}, {"Something", false, 11}}) {
+    for (const TypeCase &c : {TypeCase{"Grain", true, 8},
+                              {"Haylage", true, 6},
+                              {"Pasture", false, 0},
+                              {"Pasture", true, 10},
+                              {"Vitamin/Mineral", false, 4},
+                              {"Something", false, 11}}) {
         feed.SetKanIkkeEndres(c.locked);
         EXPECT_EQ(feed.GetForType(QString::fromLatin1(c.text)), c.category) << c.text;
     }
@@ -146,8 +150,10 @@ TEST(For, CategoriesSourcesAndIcons)
         bool locked, commercial;
         const char *source;
     };
-    for (const SourceCase &c : {SourceCase{true, false, "Guaranty"}, {true, true, "Guaranty"},
-                                {false, true, "Publicsource"}, {false, false, "Ownersource"}}) {
+    for (const SourceCase &c : {SourceCase{true, false, "Guaranty"},
+                                {true, true, "Guaranty"},
+                                {false, true, "Publicsource"},
+                                {false, false, "Ownersource"}}) {
         feed.SetKanIkkeEndres(c.locked);
         feed.SetKommersieltFor(c.commercial);
         EXPECT_EQ(feed.FeedSourceName(), QString::fromLatin1(c.source));
@@ -163,10 +169,14 @@ TEST(For, CategoriesSourcesAndIcons)
         bool locked, commercial, analysed;
         int icon;
     };
-    for (const IconCase &c : {IconCase{3, "X", true, true, false, 31}, {6, "GENERIC", false, false, false, 26},
-                              {9, "X", true, true, false, 24}, {7, "X", false, true, false, 67},
-                              {8, "X", false, false, true, 34}, {8, "X", false, false, false, 46},
-                              {11, "X", true, true, false, 25}, {5, "GENERIC", true, true, true, 0}}) {
+    for (const IconCase &c : {IconCase{3, "X", true, true, false, 31},
+                              {6, "GENERIC", false, false, false, 26},
+                              {9, "X", true, true, false, 24},
+                              {7, "X", false, true, false, 67},
+                              {8, "X", false, false, true, 34},
+                              {8, "X", false, false, false, 46},
+                              {11, "X", true, true, false, 25},
+                              {5, "GENERIC", true, true, true, 0}}) {
         TFor f;
         f.SetFortype(c.category);
         f.SetBrand(QString::fromLatin1(c.brand));
@@ -199,8 +209,8 @@ TEST(For, FillingFromACollectionFeed)
     test::shippedVocabulary();
     // The setting in force: digestible energy in MJ, crude protein.
     auto setting = std::make_unique<TEnergyProteinObj>();
-    setting->SetEnergiRec(TEnergiRec{TEnergyCalculation::nrc2007, TEnergyBasis::DE, TEnergyUnit::MJ, 1.0,
-                                     TProteinCalculationSystem::CP});
+    setting->SetEnergiRec(
+        TEnergiRec{TEnergyCalculation::nrc2007, TEnergyBasis::DE, TEnergyUnit::MJ, 1.0, TProteinCalculationSystem::CP});
     SetGlobalEPObject(std::move(setting));
 
     auto source = test::sampleFeed(QStringLiteral("Duits hooi"), 77);
@@ -396,8 +406,8 @@ TEST(For, EditorValues)
     feed->SetTorrStoff(50);
     feed->PrKiloTilTs();  // the editor shows values per kg dry matter
     const double perDm = feed->Analyser()->GetAnalyse(1);
-    feed->TakeEditorValues({QStringLiteral("Nieuw"), QStringLiteral("u"), 40, true, 0.5, 3, true,
-                            QStringLiteral("merk")});
+    feed->TakeEditorValues(
+        {QStringLiteral("Nieuw"), QStringLiteral("u"), 40, true, 0.5, 3, true, QStringLiteral("merk")});
     EXPECT_EQ(feed->Fornavn(), QStringLiteral("Nieuw"));
     EXPECT_EQ(feed->TorrStoff(), 40);
     EXPECT_DOUBLE_EQ(feed->Analyser()->GetAnalyse(1), perDm * 0.4);
@@ -412,24 +422,14 @@ void changeProperty(QObject &object, const QMetaProperty &p)
     const QVariant value = p.read(&object);
     QVariant changed;
     switch (value.metaType().id()) {
-    case QMetaType::QString:
-        changed = value.toString() + QLatin1Char('x');
-        break;
-    case QMetaType::Int:
-        changed = value.toInt() + 1;
-        break;
-    case QMetaType::Double:
-        changed = value.toDouble() + 1.5;
-        break;
-    case QMetaType::Bool:
-        changed = !value.toBool();
-        break;
-    case QMetaType::QStringList:
-        changed = value.toStringList() << QStringLiteral("7");
-        break;
+    case QMetaType::QString: changed = value.toString() + QLatin1Char('x'); break;
+    case QMetaType::Int: changed = value.toInt() + 1; break;
+    case QMetaType::Double: changed = value.toDouble() + 1.5; break;
+    case QMetaType::Bool: changed = !value.toBool(); break;
+    case QMetaType::QStringList: changed = value.toStringList() << QStringLiteral("7"); break;
     case QMetaType::QDateTime:
-        changed = value.toDateTime().isValid() ? value.toDateTime().addDays(1)
-                                               : QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+        changed =
+            value.toDateTime().isValid() ? value.toDateTime().addDays(1) : QDateTime(QDate(2020, 1, 1), QTime(0, 0));
         break;
     default:
         if (p.isEnumType()) {

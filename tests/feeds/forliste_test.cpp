@@ -367,8 +367,8 @@ TEST_F(ForListeTest, Navigation)
 TEST_F(ForListeTest, RoughageOrder)
 {
     TForListe list;
-    addFeed(list, QStringLiteral("Weide laag"), 0, 1.0, 20);    // 0.050 per % DM
-    addFeed(list, QStringLiteral("Weide hoog"), 10, 1.5, 20);   // 0.075
+    addFeed(list, QStringLiteral("Weide laag"), 0, 1.0, 20);   // 0.050 per % DM
+    addFeed(list, QStringLiteral("Weide hoog"), 10, 1.5, 20);  // 0.075
     addFeed(list, QStringLiteral("Hooi droog"), 6, 8.0, 88);
     addFeed(list, QStringLiteral("Hooi beter"), 6, 9.0, 86);
     addFeed(list, QStringLiteral("Kuil"), 2, 4.0, 50);
@@ -376,8 +376,8 @@ TEST_F(ForListeTest, RoughageOrder)
     addFeed(list, QStringLiteral("Eigen hooi"), 6, 20.0, 88, QStringLiteral("Molen"));  // not generic
     addFeed(list, QStringLiteral("Weide hoog"), 0, 0.1, 20);                            // name taken
     list.GenerateGenericRoughageOrderList();
-    EXPECT_EQ(RoughageOrderList(), (QStringList{"Weide hoog", "Weide laag", "Hooi beter", "Hooi droog", "Kuil",
-                                                "Kuil nat"}));
+    EXPECT_EQ(RoughageOrderList(),
+              (QStringList{"Weide hoog", "Weide laag", "Hooi beter", "Hooi droog", "Kuil", "Kuil nat"}));
 }
 
 TEST_F(ForListeTest, Copies)

@@ -113,10 +113,9 @@ TEST(RundOppTilNesteSteg, GrowsToTheNextWholeStep)
         double amount, step, expected;
     };
     const Case cases[] = {
-        {1000, 250, 1250},   // on a step: the next one
-        {1100, 250, 1250},   {520, 50, 550},   {20, 5, 25},
-        {1005, 5, 1010},     {1004.999, 5, 1005},
-        {0, 5, 0},           {-3, 5, -3},      {7, 0, 7},
+        {1000, 250, 1250},  // on a step: the next one
+        {1100, 250, 1250},   {520, 50, 550}, {20, 5, 25}, {1005, 5, 1010},
+        {1004.999, 5, 1005}, {0, 5, 0},      {-3, 5, -3}, {7, 0, 7},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RundOppTilNesteSteg(c.amount, c.step), c.expected) << c.amount << " on " << c.step;
@@ -131,9 +130,9 @@ TEST_F(ForListeBeregning, RoundingOfAmounts)
     // Amounts in kilos whose gram values are not exact in binary (1.005 * 1000 is just
     // below 1005) still count whole steps, and the results are the decimal amounts.
     const Case cases[] = {
-        {1, 500, 1.0, 1.25},  {1, 500, 1.1, 1.25},  {6, 500, 2.3, 2.5},    {1, 300, 1.0, 1.1},
-        {10, 250, 0.7, 0.8},  {3, 250, 0.52, 0.55}, {3, 301, 0.3, 0.4},    {8, 500, 0.7, 0.8},
-        {4, 250, 0.02, 0.025}, {9, 500, 1.005, 1.01}, {4, 500, 0.035, 0.04}, {4, 500, 0.0349, 0.035},
+        {1, 500, 1.0, 1.25},    {1, 500, 1.1, 1.25},   {6, 500, 2.3, 2.5},    {1, 300, 1.0, 1.1},
+        {10, 250, 0.7, 0.8},    {3, 250, 0.52, 0.55},  {3, 301, 0.3, 0.4},    {8, 500, 0.7, 0.8},
+        {4, 250, 0.02, 0.025},  {9, 500, 1.005, 1.01}, {4, 500, 0.035, 0.04}, {4, 500, 0.0349, 0.035},
         {5, 500, 1.234, 1.234}, {11, 500, 0.33, 0.33}, {1, 500, 0, 0},
     };
     for (const Case &c : cases) {
@@ -193,8 +192,14 @@ TEST_F(ForListeBeregning, SelectionAndAmounts)
 
 TEST_F(ForListeBeregning, CountsAndFinds)
 {
-    auto list = listOf({Hay, Oats, Mineral, Pasture, {"Gras", 10, 18, 4, true, {}}, {"Mix", 5, 50, 1, true, {}},
-                        {"Graan", 8, 87, 1, false, {}}, {"1", 11, 80, 0, false, {}}});
+    auto list = listOf({Hay,
+                        Oats,
+                        Mineral,
+                        Pasture,
+                        {"Gras", 10, 18, 4, true, {}},
+                        {"Mix", 5, 50, 1, true, {}},
+                        {"Graan", 8, 87, 1, false, {}},
+                        {"1", 11, 80, 0, false, {}}});
     EXPECT_EQ(list->AntallGrovfor(), 3);
     EXPECT_EQ(list->AntallKraftfor(), 2);
     EXPECT_EQ(list->AntallTilskuddsfor(), 1);
@@ -232,13 +237,20 @@ TEST_F(ForListeBeregning, AutoSorterGroupsInFiveClassesThenTheRest)
     three->AutoSorter();
     EXPECT_EQ(names(*three), (QStringList{"Weide", "Hooi", "Haver"}));
 
-    auto all = listOf({{"mix", 5, 50, 0, false, {}}, {"min2", 9, 90, 0, false, {}}, {"grain", 8, 87, 0, false, {}},
-                       {"conc", 7, 88, 0, false, {}}, {"other", 11, 80, 0, false, {}}, {"haylage", 2, 35, 0, false, {}},
-                       {"gpasture", 10, 15, 0, false, {}}, {"min1", 4, 93, 0, false, {}}, {"hay", 6, 85, 0, false, {}},
-                       {"pasture", 0, 20, 0, false, {}}, {"oats", 3, 88, 0, false, {}}});
+    auto all = listOf({{"mix", 5, 50, 0, false, {}},
+                       {"min2", 9, 90, 0, false, {}},
+                       {"grain", 8, 87, 0, false, {}},
+                       {"conc", 7, 88, 0, false, {}},
+                       {"other", 11, 80, 0, false, {}},
+                       {"haylage", 2, 35, 0, false, {}},
+                       {"gpasture", 10, 15, 0, false, {}},
+                       {"min1", 4, 93, 0, false, {}},
+                       {"hay", 6, 85, 0, false, {}},
+                       {"pasture", 0, 20, 0, false, {}},
+                       {"oats", 3, 88, 0, false, {}}});
     all->AutoSorter();
-    EXPECT_EQ(names(*all), (QStringList{"gpasture", "pasture", "haylage", "hay", "conc", "oats", "grain", "min2", "min1",
-                                        "mix", "other"}));
+    EXPECT_EQ(names(*all), (QStringList{"gpasture", "pasture", "haylage", "hay", "conc", "oats", "grain", "min2",
+                                        "min1", "mix", "other"}));
 }
 
 TEST_F(ForListeBeregning, SubListsHoldCopiesInTheListsSetting)
@@ -262,11 +274,13 @@ protected:
     void SetUp() override
     {
         ForListeBeregning::SetUp();
-        list = listOf({{"Mijn hooi", 1, 85, 8, true, {{0, 2.0}}}, {"Brok", 7, 88, 2, true, {{0, 3.0}, {1, 120}}},
+        list = listOf({{"Mijn hooi", 1, 85, 8, true, {{0, 2.0}}},
+                       {"Brok", 7, 88, 2, true, {{0, 3.0}, {1, 120}}},
                        {"Eigen brok", 3, 88, 1, false, {{0, 2.5}}}});
         list->GetFor(1)->SetVendrelID(41);
         list->GetFor(1)->SetPris(0.8);
-        reference = listOf({{"Eigen", 3, 90, 0, false, {{0, 9.9}}}, {"Brok (nieuw)", 9, 91, 0, false, {{0, 3.3}, {1, 130}}},
+        reference = listOf({{"Eigen", 3, 90, 0, false, {{0, 9.9}}},
+                            {"Brok (nieuw)", 9, 91, 0, false, {{0, 3.3}, {1, 130}}},
                             {"Brok (oud)", 7, 80, 0, false, {{0, 1.0}}}});
         reference->GetFor(1)->SetVendrelID(41);
         reference->GetFor(2)->SetVendrelID(41);
@@ -339,7 +353,8 @@ TEST_F(KorrigerAnalyser, PricesAndMissingFeedsFromAnotherList)
     source.SetFornavn(QStringLiteral("Onbekend"));
     EXPECT_FALSE(list->KorrigerEnForPris(source));
 
-    auto prices = listOf({{"Brok", 7, 88, 0, false, {}}, {"Brok", 7, 88, 0, false, {}}, {"Nieuw", 3, 88, 0, false, {}}});
+    auto prices =
+        listOf({{"Brok", 7, 88, 0, false, {}}, {"Brok", 7, 88, 0, false, {}}, {"Nieuw", 3, 88, 0, false, {}}});
     prices->GetFor(0)->SetPris(2);
     prices->GetFor(1)->SetPris(3);
     list->GetFor(0)->SetPris(0.4);

@@ -196,7 +196,8 @@ TEST_F(FeedEditorStore, CategoryCaroteneAndPropertiesTextChangesAreStored)
     };
     const Case cases[] = {
         {"category", [](TFor &f) { f.SetFortype(2); }, [](const TFor &f) { return f.Fortype() == 2; }},
-        {"carotene", [](TFor &f) { f.SetKarotenRikt(!f.KarotenRikt()); }, [](const TFor &f) { return f.KarotenRikt(); }},
+        {"carotene", [](TFor &f) { f.SetKarotenRikt(!f.KarotenRikt()); },
+         [](const TFor &f) { return f.KarotenRikt(); }},
         {"properties", [](TFor &f) { f.SetUserText(QStringLiteral("Goed hooi")); },
          [](const TFor &f) { return f.UserText() == QStringLiteral("Goed hooi"); }},
     };
@@ -217,8 +218,9 @@ TEST_F(FeedEditorStore, RenameYesKeepsBothFeeds)
     messages.answers = {Answer::Yes};
     EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::Stored);
     EXPECT_EQ(names(*list), (QStringList{"Hooi", "Brok", "Mineraal", "Hooi 2026"}));
-    EXPECT_TRUE(messages.texts(QStringLiteral("question")).at(0).startsWith(
-        QStringLiteral("Voeder(s) \"Hooi 2026\": De naam is verandert!\n\nKlik op \"")));
+    EXPECT_TRUE(messages.texts(QStringLiteral("question"))
+                    .at(0)
+                    .startsWith(QStringLiteral("Voeder(s) \"Hooi 2026\": De naam is verandert!\n\nKlik op \"")));
     EXPECT_EQ(messages.texts(QStringLiteral("information")).at(0),
               QStringLiteral("Nieuw voeder \"Hooi 2026\" is toegevoegd aan voederlijst Voederlijst!"));
 }
@@ -298,7 +300,8 @@ TEST(ForListeAnalysisGrid, HiddenNutrientsShortenTheGrid)
 const QVector<FeedCompanyRec> &companies()
 {
     static const QVector<FeedCompanyRec> table{
-        {QStringLiteral("Havens"), QString(), QStringLiteral("https://www.havens.nl"), QStringLiteral("Havens, Havens Pro")},
+        {QStringLiteral("Havens"), QString(), QStringLiteral("https://www.havens.nl"),
+         QStringLiteral("Havens, Havens Pro")},
         {QStringLiteral("Dodson"), QString(), QStringLiteral("https://www.dodson.example"),
          QStringLiteral("DODSON & HORRELL, D&H")},
         {QStringLiteral("Local"), QString(), QStringLiteral("file:///etc/passwd"), QStringLiteral("LOCALMILL")},
@@ -331,9 +334,9 @@ TEST(FeedWebPageAddress, OnlyHttpAndHttpsAddressesWithAHost)
 {
     for (const char *yes : {"http://www.havrion.nl/nl/news/myfeeds", "https://www.havens.nl", " HTTPS://x.example/a "})
         EXPECT_TRUE(IsWebPageAddress(QString::fromUtf8(yes))) << yes;
-    for (const char *no : {"", "news/myfeeds", "www.havens.nl", "file:///etc/passwd", "/etc/passwd",
-                           "mailto:info@havens.nl", "javascript:alert(1)", "http://", "ftp://x.example/a",
-                           "C:\\feeds\\page.htm"})
+    for (const char *no :
+         {"", "news/myfeeds", "www.havens.nl", "file:///etc/passwd", "/etc/passwd", "mailto:info@havens.nl",
+          "javascript:alert(1)", "http://", "ftp://x.example/a", "C:\\feeds\\page.htm"})
         EXPECT_FALSE(IsWebPageAddress(QString::fromUtf8(no))) << no;
 }
 
@@ -386,15 +389,17 @@ const WebPageCase kWebPageCases[] = {
      "https://www.dodson.example", ""},
     {"LockedOfNoCompany", "NOBODY", "", true, true, "NOBODY", "", "", kMissing},
     {"LockedCompanyWithoutWebPage", "LOCALMILL", "", true, true, "LOCALMILL", "", "", kMissing},
-    {"LockedLocalAddressCountsAsNone", "HAVENS", "file:///etc/passwd", true, true, "HAVENS",
-     "https://www.havens.nl", "https://www.havens.nl", ""},
+    {"LockedLocalAddressCountsAsNone", "HAVENS", "file:///etc/passwd", true, true, "HAVENS", "https://www.havens.nl",
+     "https://www.havens.nl", ""},
     {"CommercialNotLocked", "HAVENS", "", true, false, "HAVENS", "", "", kUnpaid},
     {"LocalAddressOfAnUnlockedFeed", "HAVENS", "/etc/passwd", false, false, "HAVENS", "", "", kUnpaid},
     {"MailAddressIsNoPage", "HAVENS", "mailto:x@havens.nl", false, false, "HAVENS", "", "", kUnpaid},
 };
 
 INSTANTIATE_TEST_SUITE_P(Feeds, FeedWebPageRule, ::testing::ValuesIn(kWebPageCases),
-                         [](const ::testing::TestParamInfo<WebPageCase> &info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<WebPageCase> &info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST(EPSettingSummary, NamesTheChosenSettingAndNothingForAnIndexTheListLacks)
 {

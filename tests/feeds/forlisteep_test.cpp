@@ -37,10 +37,9 @@ TEST(ForListeEP, IdenticalSettingsCompareEveryFieldExactly)
     TEnergiRec other = base;
     other.EnergiFaktor = 1.00000001;
     EXPECT_FALSE(IdenticalEPCalculation(base, other));
-    for (auto change : {+[](TEnergiRec &r) { r.EnergiBeregning = Sys::gfe2014; },
-                        +[](TEnergiRec &r) { r.EnergiBasis = Basis::NE; },
-                        +[](TEnergiRec &r) { r.EnergiEnhet = Unit::fe; },
-                        +[](TEnergiRec &r) { r.ProteinBeregning = Prot::DCP; }}) {
+    for (auto change :
+         {+[](TEnergiRec &r) { r.EnergiBeregning = Sys::gfe2014; }, +[](TEnergiRec &r) { r.EnergiBasis = Basis::NE; },
+          +[](TEnergiRec &r) { r.EnergiEnhet = Unit::fe; }, +[](TEnergiRec &r) { r.ProteinBeregning = Prot::DCP; }}) {
         other = base;
         change(other);
         EXPECT_FALSE(IdenticalEPCalculation(base, other));
@@ -54,10 +53,14 @@ TEST(ForListeEP, SystemFactorsOfEachPair)
         double roughage, concentrate;
     };
     const Case cases[] = {
-        {Sys::fransk, Sys::nrc2007, 1.05, 1.2},          {Sys::dutch, Sys::nrc2007, 1.05, 1.2},
-        {Sys::nrc2007, Sys::fransk, 1 / 1.05, 1 / 1.2},  {Sys::nrc2007, Sys::dutch, 0.9523809523809523, 0.8333333333333334},
-        {Sys::nrc2007, Sys::nrc2007, 1, 1},              {Sys::fransk, Sys::dutch, 1, 1},
-        {Sys::gfe2014, Sys::nrc2007, 1, 1},              {Sys::nrc2007, Sys::gfe2014, 1, 1},
+        {Sys::fransk, Sys::nrc2007, 1.05, 1.2},
+        {Sys::dutch, Sys::nrc2007, 1.05, 1.2},
+        {Sys::nrc2007, Sys::fransk, 1 / 1.05, 1 / 1.2},
+        {Sys::nrc2007, Sys::dutch, 0.9523809523809523, 0.8333333333333334},
+        {Sys::nrc2007, Sys::nrc2007, 1, 1},
+        {Sys::fransk, Sys::dutch, 1, 1},
+        {Sys::gfe2014, Sys::nrc2007, 1, 1},
+        {Sys::nrc2007, Sys::gfe2014, 1, 1},
     };
     for (const Case &c : cases) {
         const EnergySystemFactors f = EnergySystemConversionFactors(c.own, c.foreign);

@@ -11,10 +11,10 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feedtestdata.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "feedtestdata.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 

@@ -7,8 +7,8 @@
 #include "forlistefixture.h"
 #include "foundation/countries.h"
 #include "foundation/htmlfragments.h"
-#include "foundation/reportblocks.h"
 #include "foundation/nutrientorganizer.h"
+#include "foundation/reportblocks.h"
 #include "support/qtprinters.h"
 
 namespace havrion {
@@ -51,9 +51,23 @@ protected:
     std::unique_ptr<TFor> hay(int category = 1, double dm = 85)
     {
         TForListe scratch;
-        TFor *feed = addFeed(scratch, {"Hooi", category, dm, 0, false,
-                                       {{0, 1.9}, {1, 80}, {3, 4}, {4, 2}, {7, 1.2}, {15, 12345.6}, {23, 0.4},
-                                        {24, 0.25}, {25, 280}, {29, 18}, {30, 6}, {32, 0.5}}});
+        TFor *feed = addFeed(scratch, {"Hooi",
+                                       category,
+                                       dm,
+                                       0,
+                                       false,
+                                       {{0, 1.9},
+                                        {1, 80},
+                                        {3, 4},
+                                        {4, 2},
+                                        {7, 1.2},
+                                        {15, 12345.6},
+                                        {23, 0.4},
+                                        {24, 0.25},
+                                        {25, 280},
+                                        {29, 18},
+                                        {30, 6},
+                                        {32, 0.5}}});
         return std::unique_ptr<TFor>(scratch.Take(feed));
     }
 
@@ -76,7 +90,8 @@ TEST_F(ForRapporter, GoldenRecipeAndAnalysisOfATwoFeedMix)
     const QString analysis = GetFeedMixAnalysisAsHTML(*mix);
     // 3 kilos of oats and 1 of hay: 75 and 25 percent of 4.00 kilos.
     EXPECT_TRUE(recipe.contains(QStringLiteral("Voedermix    4.00 kg</th>")));
-    EXPECT_TRUE(recipe.contains(QStringLiteral("<td Align=\"center\">    75.00</td><td Align=\"center\">     3.00</td>")));
+    EXPECT_TRUE(
+        recipe.contains(QStringLiteral("<td Align=\"center\">    75.00</td><td Align=\"center\">     3.00</td>")));
     EXPECT_TRUE(recipe.contains(QStringLiteral("<td Align=\"center\">    25.00</td>")));
     EXPECT_TRUE(recipe.contains(QStringLiteral("Hooi &amp; stro")));
 
@@ -98,14 +113,15 @@ TEST_F(ForRapporter, ShortAnalysisPage)
     EXPECT_TRUE(html.endsWith(HtmlTableEnd()));
     // Dry matter, 24 nutrients, potassium and chlorine.
     EXPECT_EQ(count(html, QStringLiteral("<tr bgcolor=\"#FFFFFF\">")), 27);
-    EXPECT_TRUE(html.contains(QStringLiteral("<td Align=\"left\">% Droge stof</td><td Align=\"center\">85</td><td> </td></tr>")));
+    EXPECT_TRUE(html.contains(
+        QStringLiteral("<td Align=\"left\">% Droge stof</td><td Align=\"center\">85</td><td> </td></tr>")));
     // The ratio row has no unit; vitamin A has no decimals.
     const QString black = QStringLiteral("<font color=\"black\">");
     EXPECT_TRUE(html.contains(black + QStringLiteral("2.00</td><td> </td></tr>"))) << html.toStdString();
     EXPECT_TRUE(html.contains(black + QStringLiteral("12300</td>")));
     const QString potassium = GlobalNutrientOrganizer().GetName(QStringLiteral("Potassium"));
-    EXPECT_TRUE(html.contains(QStringLiteral("<td Align=\"left\">") + black + potassium + QStringLiteral("</td>")
-                              + QStringLiteral("<td Align=\"center\">") + black + QStringLiteral("18.00</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td Align=\"left\">") + black + potassium + QStringLiteral("</td>") +
+                              QStringLiteral("<td Align=\"center\">") + black + QStringLiteral("18.00</td>")));
     // The legend of an own feed.
     EXPECT_TRUE(html.contains(QStringLiteral("Laboratoriumanalyse")));
 
@@ -140,16 +156,16 @@ TEST_F(ForRapporter, CompleteAnalysisPage)
     const QString html = GetAnalyserCompleteAsHTML(*feed);
     const QString black = QStringLiteral("<font color=\"black\">");
     // Fibre: 280 g per kilo, 329 per kilo of dry matter.
-    EXPECT_TRUE(html.contains(black + QStringLiteral("280</td><td Align=\"center\">") + black
-                              + QStringLiteral("      329</td>")));
+    EXPECT_TRUE(html.contains(black + QStringLiteral("280</td><td Align=\"center\">") + black +
+                              QStringLiteral("      329</td>")));
     // Protein per kilo of dry matter, the ratio itself, biotin and vitamin C after the last nutrient.
     EXPECT_TRUE(html.contains(black + QStringLiteral("94.10</td>")));
-    EXPECT_TRUE(html.contains(black + QStringLiteral("2.00</td><td Align=\"center\">") + black
-                              + QStringLiteral("2.00</td><td> </td></tr>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td Align=\"left\">") + black
-                              + ExtraNutrientName(31, 8) + QStringLiteral("</td>")));
-    EXPECT_TRUE(html.contains(ExtraNutrientName(31, 0) + QStringLiteral("</td><td Align=\"center\">") + black
-                              + QStringLiteral("0.3</td>")));
+    EXPECT_TRUE(html.contains(black + QStringLiteral("2.00</td><td Align=\"center\">") + black +
+                              QStringLiteral("2.00</td><td> </td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td Align=\"left\">") + black +
+                              ExtraNutrientName(31, 8) + QStringLiteral("</td>")));
+    EXPECT_TRUE(html.contains(ExtraNutrientName(31, 0) + QStringLiteral("</td><td Align=\"center\">") + black +
+                              QStringLiteral("0.3</td>")));
     EXPECT_EQ(count(html, QStringLiteral("<td> </td>")), 2 + 8 + 1 + 0);  // dry-matter row, separators, ratio unit
 
     // Without dry matter every per-dry-matter cell is blank.
@@ -202,10 +218,10 @@ TEST_F(ForRapporter, ServerXmlAndDeveloperListings)
     EXPECT_TRUE(GetFornummerinfo(*few).endsWith(QStringLiteral("\r\n#Totalfeeds in list = 2\r\n"
                                                                "Number of feeds with fornummer <> 0 = 1")));
     EXPECT_EQ(ReportTemplatefeeds(*few),
-              QStringLiteral("Weide  FeedTemplate = ") + FeedTemplateToText(TFeedTemplate::TemplateFeed_Pasture)
-                  + QStringLiteral("  FFeed-Fornummer = ")
-                  + QString::number(TemplatePictureNumber(TFeedTemplate::TemplateFeed_Pasture))
-                  + QStringLiteral("  TFor-Fornummer = 108"));
+              QStringLiteral("Weide  FeedTemplate = ") + FeedTemplateToText(TFeedTemplate::TemplateFeed_Pasture) +
+                  QStringLiteral("  FFeed-Fornummer = ") +
+                  QString::number(TemplatePictureNumber(TFeedTemplate::TemplateFeed_Pasture)) +
+                  QStringLiteral("  TFor-Fornummer = 108"));
 }
 
 }  // namespace

@@ -13,10 +13,7 @@ using namespace havrion;
 
 namespace {
 
-QString labFile(const char *name)
-{
-    return QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/") + QLatin1String(name);
-}
+QString labFile(const char *name) { return QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/") + QLatin1String(name); }
 
 // Writes a laboratory file of the test folder and gives its path.
 QString writeLabFile(const QString &name, const QByteArray &bytes)
@@ -28,8 +25,8 @@ QString writeLabFile(const QString &name, const QByteArray &bytes)
 
 QByteArray labXml(const QByteArray &root, const QByteArray &country, const QByteArray &date = "05/03/2014")
 {
-    return "<?xml version=\"1.0\"?><" + root + "><Lab Country=\"" + country + "\" Name=\"L\" ID=\"1\" Date=\"" +
-           date + "\"/><Feed><Nutrients><Nutrient Name=\"Energy\" Value=\"7\"/></Nutrients></Feed></" + root + ">";
+    return "<?xml version=\"1.0\"?><" + root + "><Lab Country=\"" + country + "\" Name=\"L\" ID=\"1\" Date=\"" + date +
+           "\"/><Feed><Nutrients><Nutrient Name=\"Energy\" Value=\"7\"/></Nutrients></Feed></" + root + ">";
 }
 
 class LabAnalysisTest : public ::testing::Test {
@@ -74,14 +71,22 @@ TEST_F(LabAnalysisTest, RootsAndCountries)
         int program;
         bool accepted;
     } cases[] = {
-        {"Eurofins_Analysis", "Sverige", 46, true}, {"eurofins", "Sverige", 46, false},
-        {"MyOfotLabFile", "Norge", 47, true},       {"BLgg_x", "Netherlands", 31, true},
-        {"Sverige_Lab", "Sverige", 46, false},      {"Generic", "Sverige", 47, false},
-        {"Generic", "UK", 353, true},               {"Generic", "United Kingdom", 44, true},
-        {"Generic", "Ireland", 44, true},           {"Generic", "Ireland", 31, false},
-        {"Generic", "Suomi", 358, true},            {"Generic", "Deutschland", 49, true},
-        {"Generic", "Danmark", 45, true},           {"Generic", "France", 33, true},
-        {"Generic", "Holland", 31, false},          {"Generic", "sverige", 46, false},
+        {"Eurofins_Analysis", "Sverige", 46, true},
+        {"eurofins", "Sverige", 46, false},
+        {"MyOfotLabFile", "Norge", 47, true},
+        {"BLgg_x", "Netherlands", 31, true},
+        {"Sverige_Lab", "Sverige", 46, false},
+        {"Generic", "Sverige", 47, false},
+        {"Generic", "UK", 353, true},
+        {"Generic", "United Kingdom", 44, true},
+        {"Generic", "Ireland", 44, true},
+        {"Generic", "Ireland", 31, false},
+        {"Generic", "Suomi", 358, true},
+        {"Generic", "Deutschland", 49, true},
+        {"Generic", "Danmark", 45, true},
+        {"Generic", "France", 33, true},
+        {"Generic", "Holland", 31, false},
+        {"Generic", "sverige", 46, false},
     };
     for (const auto &c : cases) {
         messages.records.clear();
@@ -97,8 +102,9 @@ TEST_F(LabAnalysisTest, RootsAndCountries)
         if (!LabRootAccepted(QString::fromLatin1(c.root)))
             EXPECT_EQ(text, QStringLiteral("Voeder analyse: Bestandsformaat ongeldig. Taak geannuleerd"));
         else
-            EXPECT_EQ(text, QStringLiteral("Feed analysebestand \"%1\": Land van herkomst niet akkoord\rContact Havrion")
-                                .arg(QLatin1String(c.country)));
+            EXPECT_EQ(text,
+                      QStringLiteral("Feed analysebestand \"%1\": Land van herkomst niet akkoord\rContact Havrion")
+                          .arg(QLatin1String(c.country)));
     }
 }
 
@@ -136,8 +142,8 @@ TEST_F(LabAnalysisTest, DatesAndAFileWithoutFeed)
     EXPECT_FALSE(LabDateFromText(QStringLiteral("5/3/2014")).isValid());
 
     TLabAnalysis a;
-    const QString path = writeLabFile(QStringLiteral("nofeed.xml"),
-                                      "<Generic><Lab Country=\"Norge\" Date=\"\"/></Generic>");
+    const QString path =
+        writeLabFile(QStringLiteral("nofeed.xml"), "<Generic><Lab Country=\"Norge\" Date=\"\"/></Generic>");
     ASSERT_TRUE(ReadLabAnalysisFile(path, 47, a));
     EXPECT_EQ(a.date, QDate(2026, 12, 13));
     EXPECT_TRUE(a.values.empty());
@@ -152,10 +158,11 @@ TEST(LabCategory, ByFeedTypeThenName)
         const char *name;
         int category;
     } cases[] = {
-        {"Hay", "Late Haylage", 2},  {"haylage", "Pasture mix", 2}, {"", "Pasture mix", 0},
-        {"", "Pasture Grain", 3},     {"GRAIN", "", 3},              {"Concentrate", "", 3},
-        {"vitamin/mineral", "", 4},  {"Straw", "Haylage", 2},       {"", "pasture", 1},
-        {"", "", 1},
+        {"Hay", "Late Haylage", 2}, {"haylage", "Pasture mix", 2},
+        {"", "Pasture mix", 0},     {"", "Pasture Grain", 3},
+        {"GRAIN", "", 3},           {"Concentrate", "", 3},
+        {"vitamin/mineral", "", 4}, {"Straw", "Haylage", 2},
+        {"", "pasture", 1},         {"", "", 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LabFeedCategory(QString::fromLatin1(c.type), QString::fromLatin1(c.name)), c.category)
@@ -186,7 +193,8 @@ TEST_F(LabAnalysisTest, FKRAExportIsConvertedAndRead)
     EXPECT_FALSE(IsBLGGExportFile(path));
     EXPECT_FALSE(IsFKRAAnalysisFile(labFile("eurofins_hay.xml")));
     const QString text = ConvertFKRAAnalysis(path);
-    EXPECT_TRUE(text.contains(QStringLiteral("<Lab Country=\"Norway\" Name=\"FKRA\" ID=\"F-77\" Date=\"13/12/2026\" />")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("<Lab Country=\"Norway\" Name=\"FKRA\" ID=\"F-77\" Date=\"13/12/2026\" />")))
         << text.toStdString();
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(text)) << text.toStdString();
@@ -214,7 +222,8 @@ TEST_F(LabAnalysisTest, BLGGExportIsConvertedAndRead)
     const QString path = labFile("blgg_export.xml");
     EXPECT_TRUE(IsBLGGExportFile(path));
     const QString text = ConvertBLGGAnalysis(path);
-    EXPECT_TRUE(text.contains(QStringLiteral("<Lab Country=\"Netherlands\" Name=\"BLGG\" ID=\"B-123\" Date=\"12.06.2015\"/>")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("<Lab Country=\"Netherlands\" Name=\"BLGG\" ID=\"B-123\" Date=\"12.06.2015\"/>")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("<Nutrient Name=\"Selenium\" Value=\"0.150\" Unit=\"mg/kg DM\"/>")))
         << text.toStdString();
@@ -235,13 +244,13 @@ TEST_F(LabAnalysisTest, BLGGExportIsConvertedAndRead)
 
 TEST(BLGGTables, FeedCodesAndCountries)
 {
-    const std::pair<const char *, const char *> types[] = {
-        {"155", "Haylage"}, {"110", "Haylage"}, {"306", "Hay"}, {"301", "Grain"},
-        {"607", "Grain"},   {"", "Hay"},        {"x1", "Hay"},  {" 178 ", "Haylage"}};
+    const std::pair<const char *, const char *> types[] = {{"155", "Haylage"}, {"110", "Haylage"},  {"306", "Hay"},
+                                                           {"301", "Grain"},   {"607", "Grain"},    {"", "Hay"},
+                                                           {"x1", "Hay"},      {" 178 ", "Haylage"}};
     for (const auto &[code, type] : types)
         EXPECT_EQ(BLGGFeedType(QString::fromLatin1(code)), QString::fromLatin1(type)) << code;
     const std::pair<const char *, const char *> countries[] = {
-        {"NL12", "Netherlands"}, {"NL", "Netherlands"},  {"CH", "CH"},    {"GB", "United Kingdom"},
+        {"NL12", "Netherlands"},  {"NL", "Netherlands"}, {"CH", "CH"},     {"GB", "United Kingdom"},
         {"UK", "United Kingdom"}, {"FIN", "Finland"},    {"D", "Germany"}, {"IRL", "Ireland"},
         {"DK", "Denmark"},        {"AB1C", "AB1C"},      {"S", "Sweden"},  {"PL", "Poland"}};
     for (const auto &[code, name] : countries)
@@ -279,9 +288,9 @@ TEST(TemplateChoice, ByKindAndEnergy)
         double energy;
         int number;
     } cases[] = {
-        {C::tfGras, 0.66, 100},       {C::tfGras, 0.52, 101},       {C::tfGras, 0.5199, 102},
-        {C::tfGras, 0.6599, 101},     {C::tfGrasClover, 0.6599, 109}, {C::tfGrasClover, 0.66, 108},
-        {C::tfAlfAlfa, 0.1, 110},     {C::tfSeedHay, 0.9, 103},     {C::tfCategoryMissing, 0.7, 0},
+        {C::tfGras, 0.66, 100},   {C::tfGras, 0.52, 101},         {C::tfGras, 0.5199, 102},
+        {C::tfGras, 0.6599, 101}, {C::tfGrasClover, 0.6599, 109}, {C::tfGrasClover, 0.66, 108},
+        {C::tfAlfAlfa, 0.1, 110}, {C::tfSeedHay, 0.9, 103},       {C::tfCategoryMissing, 0.7, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TemplatePictureNumber(TemplateFeedForEnergy(c.category, c.energy)), c.number)
@@ -294,9 +303,9 @@ TEST(TemplateChoice, ByKindAndEnergy)
         double protein;
         int number;
     } roughage[] = {
-        {0, 0.3, 50, 107},   {2, 0.66, 0, 104},  {2, 0.52, 0, 105},  {2, 0.51, 0, 106},  {1, 0.66, 86, 108},
-        {1, 0.66, 85, 100},  {1, 0.52, 66, 109}, {1, 0.65, 65, 101}, {1, 0.45, 99, 102}, {1, 0.4499, 99, 103},
-        {10, 0.7, 90, 108},
+        {0, 0.3, 50, 107},  {2, 0.66, 0, 104},    {2, 0.52, 0, 105},  {2, 0.51, 0, 106},
+        {1, 0.66, 86, 108}, {1, 0.66, 85, 100},   {1, 0.52, 66, 109}, {1, 0.65, 65, 101},
+        {1, 0.45, 99, 102}, {1, 0.4499, 99, 103}, {10, 0.7, 90, 108},
     };
     for (const auto &r : roughage)
         EXPECT_EQ(TemplateRoughageNumber(r.category, r.energy, r.protein), r.number)

@@ -15,15 +15,9 @@ using namespace havrion;
 
 namespace {
 
-QString labFile(const char *name)
-{
-    return QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/") + QLatin1String(name);
-}
+QString labFile(const char *name) { return QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/") + QLatin1String(name); }
 
-QString nameOf(int index)
-{
-    return QString::fromLatin1(OldAnalysisNames[size_t(index)]);
-}
+QString nameOf(int index) { return QString::fromLatin1(OldAnalysisNames[size_t(index)]); }
 
 class LabImportTest : public ::testing::Test {
 protected:
@@ -91,8 +85,8 @@ TEST_F(LabImportTest, TemplateFillsWhatTheAnalysisLacks)
     TFor hay;
     hay.SetFornavn(QStringLiteral("Hooi vroeg"));
     hay.SetTorrStoff(80);
-    for (const auto &[index, value] : std::initializer_list<std::pair<int, double>>{
-             {1, 80.0}, {2, 4.0}, {3, 9.9}, {4, 2.4}, {9, 6.0}, {30, 5.0}})
+    for (const auto &[index, value] :
+         std::initializer_list<std::pair<int, double>>{{1, 80.0}, {2, 4.0}, {3, 9.9}, {4, 2.4}, {9, 6.0}, {30, 5.0}})
         hay.Analyser()->SetAnalyse(index, value * 0.8);  // per kilo of feed at 80 % dry matter
     hay.SynkTForInnlesteVerdierTilFFeedVerdier();
 
@@ -107,8 +101,8 @@ TEST_F(LabImportTest, TemplateFillsWhatTheAnalysisLacks)
     EXPECT_NEAR(feed.GetNutrientValue(nameOf(2)), 4.0 * 100.0 / 80.0 * 0.85, 1e-9);  // lysine by protein
     EXPECT_EQ(feed.GetNutrAn(2), TNutrientAnalyse::Templated);
     EXPECT_EQ(feed.GetNutrAn(6), TNutrientAnalyse::Templated);
-    EXPECT_TRUE(feed.Documentation.contains(
-        QStringLiteral("\rGeselecteerd sjabloon (voor ontbrekende waarde): Hooi vroeg\r\rN\u00fctrient samenstelling per kg voeder:\r")));
+    EXPECT_TRUE(feed.Documentation.contains(QStringLiteral("\rGeselecteerd sjabloon (voor ontbrekende waarde): Hooi "
+                                                           "vroeg\r\rN\u00fctrient samenstelling per kg voeder:\r")));
 
     const QString documentation = feed.Documentation;
     FillInTemplateNutrients(feed, nullptr);

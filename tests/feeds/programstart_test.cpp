@@ -7,13 +7,13 @@
 #include "feeds/brands.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"
+#include "feeds/programstart.h"
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
-#include "feeds/programstart.h"
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
 #include "platform/httpclient.h"
@@ -91,7 +91,8 @@ TEST(OverrideFolder, ARelativeRootIsTakenFromTheOverrideFilesFolder)
               QStringLiteral("/opt/havrion/bin/data/here/"));
     EXPECT_EQ(AbsoluteRootFolder(QStringLiteral("../shared/"), QStringLiteral("/opt/havrion/bin")),
               QStringLiteral("/opt/havrion/shared/"));
-    EXPECT_EQ(AbsoluteRootFolder(QStringLiteral("/srv/havrion"), QStringLiteral("/opt")), QStringLiteral("/srv/havrion/"));
+    EXPECT_EQ(AbsoluteRootFolder(QStringLiteral("/srv/havrion"), QStringLiteral("/opt")),
+              QStringLiteral("/srv/havrion/"));
 }
 
 struct UserListCase {
@@ -137,17 +138,16 @@ TEST_P(VersionFile, VerdictOfTheCountry)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, VersionFile,
-    ::testing::Values(VersionCase{"*31=2.40*", 31, false, true, "2.40"}, VersionCase{"*31=2.40*", 47, false, false, ""},
-                      VersionCase{"*31=2.40*47=2.36*", 47, false, true, "2.36"},
-                      VersionCase{"*31=2.35*", 31, false, false, "2.35"}, VersionCase{"*31=2.34*", 31, false, false, "2.34"},
-                      VersionCase{"*31= 2.50 *", 31, false, true, "2.50"},
-                      // Not a number: the text is cleared and the flag keeps its value.
-                      VersionCase{"*31=new*", 31, false, false, ""}, VersionCase{"*31=new*", 31, true, true, ""},
-                      VersionCase{"*31=2,40*", 31, false, false, ""}, VersionCase{"*31=*", 31, false, false, ""},
-                      // The key must be the whole number: 1 is not found inside 31.
-                      VersionCase{"*31=2.40*", 1, false, false, ""},
-                      VersionCase{"*44=3.00*353=2.10*", 353, false, false, "2.10"},
-                      VersionCase{"garbage without stars", 31, false, false, ""}));
+    ::testing::Values(
+        VersionCase{"*31=2.40*", 31, false, true, "2.40"}, VersionCase{"*31=2.40*", 47, false, false, ""},
+        VersionCase{"*31=2.40*47=2.36*", 47, false, true, "2.36"}, VersionCase{"*31=2.35*", 31, false, false, "2.35"},
+        VersionCase{"*31=2.34*", 31, false, false, "2.34"}, VersionCase{"*31= 2.50 *", 31, false, true, "2.50"},
+        // Not a number: the text is cleared and the flag keeps its value.
+        VersionCase{"*31=new*", 31, false, false, ""}, VersionCase{"*31=new*", 31, true, true, ""},
+        VersionCase{"*31=2,40*", 31, false, false, ""}, VersionCase{"*31=*", 31, false, false, ""},
+        // The key must be the whole number: 1 is not found inside 31.
+        VersionCase{"*31=2.40*", 1, false, false, ""}, VersionCase{"*44=3.00*353=2.10*", 353, false, false, "2.10"},
+        VersionCase{"garbage without stars", 31, false, false, ""}));
 
 TEST(VessholmSystems, DisplayNameAndTheOtherSetting)
 {
@@ -161,7 +161,8 @@ TEST(VessholmSystems, DisplayNameAndTheOtherSetting)
 TEST(NrcWorkNames, ThirdAndFourthRenamedAndAShortTableLeftAlone)
 {
     const QStringList saved = nationalTables().WorkNames;
-    nationalTables().WorkNames = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
+    nationalTables().WorkNames = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                                  QStringLiteral("e")};
     ApplyNrcWorkNames(false);
     EXPECT_EQ(nationalTables().WorkNames[2], QStringLiteral("c"));
     ApplyNrcWorkNames(true);
@@ -247,7 +248,8 @@ protected:
         QFile::remove(TPreferences::PreferenceFileName());
         ResetShellState();
         setClock(&m_clock);
-        m_vocabulary = test::readFileBytes(TPreferences::ResourcesDirectory() + QStringLiteral("NutrientOrganizer.xml"));
+        m_vocabulary =
+            test::readFileBytes(TPreferences::ResourcesDirectory() + QStringLiteral("NutrientOrganizer.xml"));
         ASSERT_FALSE(m_vocabulary.isEmpty());
         QFile::remove(TPreferences::ResourcesDirectory() + TOpenSourceController::FileName());
         web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses><Company/></FeedAnalyses>"});
@@ -255,14 +257,16 @@ protected:
         web.setReply(QString::fromLatin1(kResources) + QStringLiteral("opensource.txt"),
                      {200, "[31] Nederland=01/05/2014[47] Norge=01/01/2030"});
         web.setReply(QStringLiteral("/res/general/havrionversion.txt"), {200, "*31=2.40*47=2.36*"});
-        web.setReply(QStringLiteral("/feedcompany/brandlist/"),
-                     {200, "<companylist><company name=\"M\"><brand id=\"12\" name=\"Oatline\"/></company></companylist>"});
+        web.setReply(
+            QStringLiteral("/feedcompany/brandlist/"),
+            {200, "<companylist><company name=\"M\"><brand id=\"12\" name=\"Oatline\"/></company></companylist>"});
         start.setOverrideFile(test::testRoot() + QStringLiteral("/no_override_here.xml"));
     }
     void TearDown() override
     {
         // The vocabulary of the data tree as it was.
-        test::writeFileBytes(TPreferences::ResourcesDirectory() + QStringLiteral("NutrientOrganizer.xml"), m_vocabulary);
+        test::writeFileBytes(TPreferences::ResourcesDirectory() + QStringLiteral("NutrientOrganizer.xml"),
+                             m_vocabulary);
         if (HasPreferences())
             DiscardPreferences();
         TPreferences::SetRootFolder(QString());
@@ -337,7 +341,8 @@ TEST_F(ProgramStartRun, OfflineGivesOneMessageAndNoFurtherRequest)
     SetServerChoice(ProductionServer);
     ASSERT_TRUE(start.Run());
     EXPECT_FALSE(shellState().online);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")});
     // The resource server is the stand-in: nothing was asked of it.
     EXPECT_TRUE(web.requests().isEmpty());
     EXPECT_FALSE(shellState().newVersion);
@@ -399,7 +404,8 @@ TEST_F(ProgramStartRun, TheOverrideFileRelocatesTheUserData)
 {
     const QString overrideFile = test::testRoot() + QStringLiteral("/prog/havrionoverrides.xml");
     QDir().mkpath(QFileInfo(overrideFile).path());
-    ASSERT_TRUE(test::writeFileBytes(overrideFile, "<Overrides><RootFolder>../relocated/data</RootFolder></Overrides>"));
+    ASSERT_TRUE(
+        test::writeFileBytes(overrideFile, "<Overrides><RootFolder>../relocated/data</RootFolder></Overrides>"));
     start.setOverrideFile(overrideFile);
     ASSERT_TRUE(start.Run());
     const QString root = QDir::cleanPath(test::testRoot() + QStringLiteral("/relocated/data")) + QLatin1Char('/');

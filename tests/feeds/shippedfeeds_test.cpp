@@ -25,9 +25,9 @@ constexpr double NA = std::numeric_limits<double>::quiet_NaN();  // not known: n
 constexpr double mj(double megajoules) { return megajoules / MJPerMCal; }
 
 // Column order of the figures.
-const char *const kNutrients[] = {"Energy",  "Protein",   "Lysine",     "Starch",    "Sugar",  "Fat",    "Fibre",
-                                  "Calcium", "Phosphorus", "Magnesium", "Potassium", "Sodium", "Chlor",  "Sulphur",
-                                  "Copper",  "Zinc",      "Manganese",  "Iron",      "Selenium", "Cobalt", "Iodine"};
+const char *const kNutrients[] = {"Energy",  "Protein",    "Lysine",    "Starch",    "Sugar",    "Fat",    "Fibre",
+                                  "Calcium", "Phosphorus", "Magnesium", "Potassium", "Sodium",   "Chlor",  "Sulphur",
+                                  "Copper",  "Zinc",       "Manganese", "Iron",      "Selenium", "Cobalt", "Iodine"};
 constexpr int kFigures = 21;
 using Figures = std::array<double, kFigures>;  // DE in Mcal first; the rest as the vocabulary's units
 
@@ -44,18 +44,27 @@ struct StarterFeed {
 // table and row (sources F1 to F23 there); NA marks a figure no source gives, which the
 // feed leaves out. Dry matter and the figures of the example supplement stay with the
 // reason written in data/README.md.
-const StarterFeed kHayEarly = {"Grass hay, early cut", "Hooi, vroege snede", TFeedType::hay, false, 87,
-                               {1.984, 130, NA, NA, NA, NA, NA, 4.0, 2.0, 2.1, 18.6, 0.83, 5.0, 1.0, 8.0, 29.8, 87.8, 207.8, NA, 0.5, NA}};
-const StarterFeed kHayLate = {"Grass hay, late cut", "Hooi, late snede", TFeedType::hay, false, 84.9,
-                              {1.8, 70, NA, NA, NA, NA, NA, 4.7, 2.4, 2.1, 18.6, 0.83, 5.0, 1.0, 8.0, 29.8, 87.8, 207.8, NA, 0.5, NA}};
-const StarterFeed kLucerne = {"Lucerne hay", "Luzernehooi", TFeedType::hay, true, 84,
-                              {2.646, 200, NA, NA, NA, NA, NA, 15.0, 3.0, 3.0, 26, 1.0, 5.0, 3.0, 4, 13, 23, 159, NA, 0.2, NA}};
-const StarterFeed kHaylage = {"Grass haylage", "Voordroogkuil", TFeedType::haylage, false, 62.7,
-                              {NA, 111, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA}};
-const StarterFeed kStraw = {"Cereal straw", "Stro", TFeedType::hay, false, 89,
-                            {1.62, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA}};
-const StarterFeed kPasture = {"Pasture grass", "Weidegras", TFeedType::pasture, true, 20,
-                              {2.425, 260, NA, NA, NA, NA, NA, 6.0, 4.0, 2.5, 20.7, 0.91, NA, 2.4, 9.1, 37.4, 95.0, 315.6, NA, 0.6, NA}};
+const StarterFeed kHayEarly = {
+    "Grass hay, early cut", "Hooi, vroege snede", TFeedType::hay, false, 87, {1.984, 130,  NA,   NA,    NA,   NA,  NA,
+                                                                              4.0,   2.0,  2.1,  18.6,  0.83, 5.0, 1.0,
+                                                                              8.0,   29.8, 87.8, 207.8, NA,   0.5, NA}};
+const StarterFeed kHayLate = {
+    "Grass hay, late cut", "Hooi, late snede", TFeedType::hay, false, 84.9, {1.8, 70,   NA,   NA,    NA,   NA,  NA,
+                                                                             4.7, 2.4,  2.1,  18.6,  0.83, 5.0, 1.0,
+                                                                             8.0, 29.8, 87.8, 207.8, NA,   0.5, NA}};
+const StarterFeed kLucerne = {
+    "Lucerne hay", "Luzernehooi", TFeedType::hay, true, 84, {2.646, 200, NA,  NA, NA, NA, NA,  15.0, 3.0, 3.0, 26,
+                                                             1.0,   5.0, 3.0, 4,  13, 23, 159, NA,   0.2, NA}};
+const StarterFeed kHaylage = {
+    "Grass haylage", "Voordroogkuil", TFeedType::haylage, false, 62.7, {NA, 111, NA, NA, NA, NA, NA, NA, NA, NA, NA,
+                                                                        NA, NA,  NA, NA, NA, NA, NA, NA, NA, NA}};
+const StarterFeed kStraw = {
+    "Cereal straw", "Stro", TFeedType::hay,
+    false,          89,     {1.62, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA}};
+const StarterFeed kPasture = {
+    "Pasture grass", "Weidegras", TFeedType::pasture, true, 20, {2.425, 260,  NA,   NA,    NA,   NA,  NA,
+                                                                 6.0,   4.0,  2.5,  20.7,  0.91, NA,  2.4,
+                                                                 9.1,   37.4, 95.0, 315.6, NA,   0.6, NA}};
 
 struct NumberedFeed {
     int number;  // kept when a feed is dropped, so that the others keep theirs
@@ -69,39 +78,70 @@ const NumberedFeed kGenericFeeds[] = {
     {990004, kHaylage},
     {990005, kStraw},
     {990006, kPasture},
-    {990007, {"Oats", "Haver", TFeedType::grain, false, 88,
-              {mj(13.15), 123, 5.28, 447, 16, 52, 112, 1.2, 3.6, 1.2, 5.0, 0.4, 1.0, 2.0, 11, 45, 51, 107, 0.03, 0.1, 0.3}}},
-    {990008, {"Barley", "Gerst", TFeedType::grain, false, 87,
-              {mj(14.60), 125, 4.6, 606, 18, 25, 57, 0.7, 3.9, 1.5, 6.0, 0.2, 2.0, 2.0, 7, 38, 22, 90, 0.03, 0.1, 0.3}}},
-    {990009, {"Maize", "Ma\u00efs", TFeedType::grain, false, 87,
-              {mj(15.62), 107, 3.1, 702, 20, 46, 26, 0.5, 3.2, 1.0, 4.0, 0.13, NA, 1.0, 3, 25, 9, 57, 0.01, NA, 0.4}}},
-    {990010, {"Wheat bran", "Tarwezemelen", TFeedType::concentrate, false, 88,
-              {NA, 170, NA, 230, 70, 40, NA, 1.0, 11.0, NA, NA, NA, NA, NA, NA, NA, NA, 155, NA, NA, NA}}},
-    {990011, {"Sugar beet pulp, unmolassed", "Bietenpulp, zonder melasse", TFeedType::concentrate, false, 90,
-              {NA, 91, NA, NA, NA, NA, NA, 7.2, 2.0, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA}}},
-    {990012, {"Sugar beet pulp, molassed", "Bietenpulp, gemelasseerd", TFeedType::concentrate, false, 89,
-              {NA, 101, NA, NA, NA, 6, 205, 6.1, 1.1, 1.4, 17.8, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA}}},
-    {990013, {"Soybean meal 48", "Sojaschroot 48", TFeedType::concentrate, false, 90,
-              {NA, 528, 32.9, NA, NA, 11, 43, 3.0, 6.9, 3.0, 25, 1.0, NA, 3.7, 18, 70, 51, 247, NA, 0.1, NA}}},
-    {990014, {"Linseed meal, expeller", "Lijnzaadschilfers", TFeedType::concentrate, false, 91,
-              {NA, 354, NA, 72, 43, 107, 97, 4.3, 9.3, 5.2, 11.3, 0.7, 0.4, 3.9, 18.6, 66, 39, 194, NA, 0.5, NA}}},
-    {990015, {"Linseed, whole", "Lijnzaad, heel", TFeedType::concentrate, false, 91,
-              {mj(15.98), 248, 9.93, 0, 37, 365, 73, 2.8, 5.4, 5.6, 8.0, 0.9, NA, NA, NA, NA, NA, NA, 0.10, NA, 0.4}}},
-    {990016, {"Vegetable oil", "Plantaardige olie", TFeedType::concentrate, false, 99.9,
-              {mj(37.3), 0, 0, 0, 0, 999, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
-    {990017, {"Beet molasses", "Bietenmelasse", TFeedType::concentrate, false, 77,
-              {mj(13.63), 129, 3.23, 0, 628, 2, 5, 5.4, 0.3, 0.2, 46.0, 7.3, NA, NA, NA, NA, NA, NA, 0.30, NA, 0.8}}},
-    {990018, {"Mineral and vitamin supplement (example)", "Mineralen- en vitaminemengsel (voorbeeld)",
-              TFeedType::vitminmix, false, 97,
-              {0, 0, 0, 0, 0, 0, 0, 160, 60, 40, 0, 60, 90, 0, 1000, 3000, 2500, 1500, 15, 10, 30}}},
-    {990019, {"Salt", "Zout", TFeedType::vitminmix, false, 99.5,
-              {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 393, 607, 0, 0, 0, 0, 0, 0, 0, 0}}},
-    {990020, {"Limestone", "Voederkalk", TFeedType::vitminmix, false, 99,
-              {0, 0, 0, 0, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
-    {990021, {"Dicalcium phosphate", "Dicalciumfosfaat", TFeedType::vitminmix, false, 98,
-              {0, 0, 0, 0, 0, 0, 0, 233, 180, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
-    {990022, {"Magnesium oxide", "Magnesiumoxide", TFeedType::vitminmix, false, 98,
-              {0, 0, 0, 0, 0, 0, 0, 0, 0, 603, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
+    {990007,
+     {"Oats", "Haver", TFeedType::grain, false, 88, {mj(13.15), 123, 5.28, 447, 16, 52, 112, 1.2,  3.6, 1.2, 5.0,
+                                                     0.4,       1.0, 2.0,  11,  45, 51, 107, 0.03, 0.1, 0.3}}},
+    {990008,
+     {"Barley", "Gerst", TFeedType::grain, false, 87, {mj(14.60), 125, 4.6, 606, 18, 25, 57, 0.7,  3.9, 1.5, 6.0,
+                                                       0.2,       2.0, 2.0, 7,   38, 22, 90, 0.03, 0.1, 0.3}}},
+    {990009,
+     {"Maize", "Ma\u00efs", TFeedType::grain, false, 87, {mj(15.62), 107, 3.1, 702, 20, 46, 26, 0.5,  3.2, 1.0, 4.0,
+                                                          0.13,      NA,  1.0, 3,   25, 9,  57, 0.01, NA,  0.4}}},
+    {990010, {"Wheat bran", "Tarwezemelen", TFeedType::concentrate, false, 88, {NA,  170,  NA, 230, 70, 40, NA,
+                                                                                1.0, 11.0, NA, NA,  NA, NA, NA,
+                                                                                NA,  NA,   NA, 155, NA, NA, NA}}},
+    {990011,
+     {"Sugar beet pulp, unmolassed",
+      "Bietenpulp, zonder melasse",
+      TFeedType::concentrate,
+      false,
+      90,
+      {NA, 91, NA, NA, NA, NA, NA, 7.2, 2.0, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA}}},
+    {990012,
+     {"Sugar beet pulp, molassed",
+      "Bietenpulp, gemelasseerd",
+      TFeedType::concentrate,
+      false,
+      89,
+      {NA, 101, NA, NA, NA, 6, 205, 6.1, 1.1, 1.4, 17.8, NA, NA, NA, NA, NA, NA, NA, NA, NA, NA}}},
+    {990013,
+     {"Soybean meal 48", "Sojaschroot 48", TFeedType::concentrate, false, 90, {NA,  528, 32.9, NA,  NA,  11,  43,
+                                                                               3.0, 6.9, 3.0,  25,  1.0, NA,  3.7,
+                                                                               18,  70,  51,   247, NA,  0.1, NA}}},
+    {990014,
+     {"Linseed meal, expeller", "Lijnzaadschilfers", TFeedType::concentrate, false, 91, {NA,  354, NA,   72,  43,   107,
+                                                                                         97,  4.3, 9.3,  5.2, 11.3, 0.7,
+                                                                                         0.4, 3.9, 18.6, 66,  39,   194,
+                                                                                         NA,  0.5, NA}}},
+    {990015,
+     {"Linseed, whole", "Lijnzaad, heel", TFeedType::concentrate, false, 91, {mj(15.98), 248, 9.93, 0,   37,  365,
+                                                                              73,        2.8, 5.4,  5.6, 8.0, 0.9,
+                                                                              NA,        NA,  NA,   NA,  NA,  NA,
+                                                                              0.10,      NA,  0.4}}},
+    {990016,
+     {"Vegetable oil", "Plantaardige olie", TFeedType::concentrate, false, 99.9, {mj(37.3), 0, 0, 0, 0, 999, 0,
+                                                                                  0,        0, 0, 0, 0, 0,   0,
+                                                                                  0,        0, 0, 0, 0, 0,   0}}},
+    {990017,
+     {"Beet molasses", "Bietenmelasse", TFeedType::concentrate, false, 77, {mj(13.63), 129, 3.23, 0,   628, 2,  5,  5.4,
+                                                                            0.3,       0.2, 46.0, 7.3, NA,  NA, NA, NA,
+                                                                            NA,        NA,  0.30, NA,  0.8}}},
+    {990018,
+     {"Mineral and vitamin supplement (example)",
+      "Mineralen- en vitaminemengsel (voorbeeld)",
+      TFeedType::vitminmix,
+      false,
+      97,
+      {0, 0, 0, 0, 0, 0, 0, 160, 60, 40, 0, 60, 90, 0, 1000, 3000, 2500, 1500, 15, 10, 30}}},
+    {990019, {"Salt", "Zout", TFeedType::vitminmix, false, 99.5, {0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                  393, 607, 0, 0, 0, 0, 0, 0, 0, 0}}},
+    {990020, {"Limestone", "Voederkalk", TFeedType::vitminmix, false, 99, {0, 0, 0, 0, 0, 0, 0, 400, 0, 0, 0,
+                                                                           0, 0, 0, 0, 0, 0, 0, 0,   0, 0}}},
+    {990021,
+     {"Dicalcium phosphate", "Dicalciumfosfaat", TFeedType::vitminmix, false, 98, {0, 0, 0, 0, 0, 0, 0, 233, 180, 0, 0,
+                                                                                   0, 0, 0, 0, 0, 0, 0, 0,   0,   0}}},
+    {990022, {"Magnesium oxide", "Magnesiumoxide", TFeedType::vitminmix, false, 98, {0, 0, 0, 0, 0, 0, 0, 0, 0, 603, 0,
+                                                                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
 };
 
 // Vitamins of the example supplement (IU per kg).
@@ -145,7 +185,8 @@ std::vector<TemplateFeed> templateFeeds()
     using T = TFeedTemplate;
     return {
         {T::TemplateFeed_HayEarlyCut, named(kHayEarly, "Template: hay, early cut", "Sjabloon: hooi, vroege snede")},
-        {T::TemplateFeed_HayMediumCut, named(hayMedium, "Template: hay, medium cut", "Sjabloon: hooi, middelvroege snede")},
+        {T::TemplateFeed_HayMediumCut,
+         named(hayMedium, "Template: hay, medium cut", "Sjabloon: hooi, middelvroege snede")},
         {T::TemplateFeed_HayLateCut, named(kHayLate, "Template: hay, late cut", "Sjabloon: hooi, late snede")},
         {T::TemplateFeed_Straw, named(kStraw, "Template: straw", "Sjabloon: stro")},
         {T::TemplateFeed_HaylageEarlyCut,
@@ -158,7 +199,8 @@ std::vector<TemplateFeed> templateFeeds()
         {T::TemplateFeed_HayCloverEarlyCut,
          blend("Template: clover hay, early cut", "Sjabloon: klaverhooi, vroege snede", kHayEarly, 0.7, kLucerne)},
         {T::TemplateFeed_HayCloverMediumCut,
-         blend("Template: clover hay, medium cut", "Sjabloon: klaverhooi, middelvroege snede", hayMedium, 0.7, kLucerne)},
+         blend("Template: clover hay, medium cut", "Sjabloon: klaverhooi, middelvroege snede", hayMedium, 0.7,
+               kLucerne)},
         {T::TemplateFeed_AlfAlfa, named(kLucerne, "Template: lucerne", "Sjabloon: luzerne")},
     };
 }
@@ -179,9 +221,10 @@ FeedPtr makeFeed(const StarterFeed &s, int country, int number, TFeedTemplate ki
     feed->SetDryMatter(s.dryMatter);
     feed->SetCarotenRich(s.carotenRich);
     // A figure the tables do not give is absent from the feed, not zero: say so to the user.
-    feed->SetUserText(country == 31
-                          ? QStringLiteral("Waarden uit gepubliceerde voedertabellen; een ontbrekende waarde is onbekend, niet nul")
-                          : QStringLiteral("Values from published feed tables; a missing value is unknown, not zero"));
+    feed->SetUserText(
+        country == 31
+            ? QStringLiteral("Waarden uit gepubliceerde voedertabellen; een ontbrekende waarde is onbekend, niet nul")
+            : QStringLiteral("Values from published feed tables; a missing value is unknown, not zero"));
     feed->SetLastUpDated(kUpdated);
     feed->SetVendrelID(number);
     for (int i = 0; i < kFigures; ++i) {
@@ -195,7 +238,8 @@ FeedPtr makeFeed(const StarterFeed &s, int country, int number, TFeedTemplate ki
     }
     if (s.type == TFeedType::vitminmix && s.figures[7] == 160)
         for (const auto &[name, value] : kSupplementVitamins)
-            feed->AddNutrient(QString::fromLatin1(name), TNutrient(QString::fromLatin1(name), value, TNutrientSource::nsAnalysed));
+            feed->AddNutrient(QString::fromLatin1(name),
+                              TNutrient(QString::fromLatin1(name), value, TNutrientSource::nsAnalysed));
     return feed;
 }
 
@@ -290,15 +334,15 @@ TEST(ShippedFeedCollection, SeedsAFeedsFolderWithoutACollection)
 // plus the three decimals the file keeps.
 namespace {
 
-constexpr double KgPerLb = 0.45359237;  // the international pound, exact by definition
+constexpr double KgPerLb = 0.45359237;    // the international pound, exact by definition
 constexpr double kFileRounding = 0.0005;  // the file keeps three decimals
 
 enum class SourceUnit {
-    MJPerKgDM,      // DE, MJ per kg dry matter
-    McalPerLbDM,    // DE, Mcal per lb dry matter
-    PercentDM,      // % of dry matter
-    PercentAsFed,   // % of the feed as fed, at the source's dry matter
-    MassFraction,   // element / formula mass (stoichiometry)
+    MJPerKgDM,     // DE, MJ per kg dry matter
+    McalPerLbDM,   // DE, Mcal per lb dry matter
+    PercentDM,     // % of dry matter
+    PercentAsFed,  // % of the feed as fed, at the source's dry matter
+    MassFraction,  // element / formula mass (stoichiometry)
 };
 
 struct SourceFigure {
@@ -314,16 +358,11 @@ struct SourceFigure {
 double storedFromSource(const SourceFigure &f)
 {
     switch (f.unit) {
-    case SourceUnit::MJPerKgDM:
-        return f.value;
-    case SourceUnit::McalPerLbDM:
-        return f.value / KgPerLb * MJPerMCal;
-    case SourceUnit::PercentDM:
-        return f.value * 10;
-    case SourceUnit::PercentAsFed:
-        return f.value * 10 / (f.sourceDryMatter / 100);
-    case SourceUnit::MassFraction:
-        return f.value * 1000;
+    case SourceUnit::MJPerKgDM: return f.value;
+    case SourceUnit::McalPerLbDM: return f.value / KgPerLb * MJPerMCal;
+    case SourceUnit::PercentDM: return f.value * 10;
+    case SourceUnit::PercentAsFed: return f.value * 10 / (f.sourceDryMatter / 100);
+    case SourceUnit::MassFraction: return f.value * 1000;
     }
     return 0;
 }
@@ -376,9 +415,8 @@ TEST(ShippedFeedCollection, FiguresNoSourceGivesAreLeftOut)
     shipped.SetCollFileName(shippedPath(44));
     ASSERT_TRUE(shipped.LoadFromFile());
     const std::pair<int, const char *> leftOut[] = {
-        {990004, "Energy"}, {990005, "Protein"}, {990010, "Energy"}, {990011, "Energy"},
-        {990013, "Energy"}, {990014, "Energy"}, {990001, "Selenium"}, {990001, "Iodine"},
-        {990009, "Chlor"},  {990015, "Copper"},
+        {990004, "Energy"}, {990005, "Protein"},  {990010, "Energy"}, {990011, "Energy"}, {990013, "Energy"},
+        {990014, "Energy"}, {990001, "Selenium"}, {990001, "Iodine"}, {990009, "Chlor"},  {990015, "Copper"},
     };
     for (const auto &[number, nutrient] : leftOut) {
         const FeedPtr feed = shipped.GetFeed(number);

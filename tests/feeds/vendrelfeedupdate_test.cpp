@@ -23,7 +23,10 @@ class RecordingProgress final : public Progress {
 public:
     RecordingProgress() { setProgress(this); }
     ~RecordingProgress() override { setProgress(nullptr); }
-    void start(const QString &caption, int maximum) override { calls << QStringLiteral("start %1 %2").arg(caption).arg(maximum); }
+    void start(const QString &caption, int maximum) override
+    {
+        calls << QStringLiteral("start %1 %2").arg(caption).arg(maximum);
+    }
     void step(const QString &line) override { calls << QStringLiteral("step ") + line; }
     void finish() override { calls << QStringLiteral("finish"); }
     QStringList calls;
@@ -52,7 +55,8 @@ QByteArray feedReply(const QString &name, const QString &content)
 
 QByteArray orderEntry(int number, const QString &time, int status)
 {
-    return QStringLiteral("<feed><name>F%1</name><vendrel_id>%1</vendrel_id><time>%2</time><status code=\"%3\"/></feed>")
+    return QStringLiteral(
+               "<feed><name>F%1</name><vendrel_id>%1</vendrel_id><time>%2</time><status code=\"%3\"/></feed>")
         .arg(number)
         .arg(time)
         .arg(status)
@@ -99,18 +103,20 @@ protected:
 TEST_F(VendrelFeedUpdateTest, OrdersRemovalsAndDownloads)
 {
     const QDateTime serverTime = DecodeServerDateTime(ServerTime);
-    storedFeed(10, serverTime);                       // same version: not ordered
-    storedFeed(11, serverTime.addSecs(-60));          // one minute older: ordered
-    storedFeed(12, serverTime);                       // gone on the server
+    storedFeed(10, serverTime);                                   // same version: not ordered
+    storedFeed(11, serverTime.addSecs(-60));                      // one minute older: ordered
+    storedFeed(12, serverTime);                                   // gone on the server
     const FeedPtr kept = storedFeed(13, serverTime.addDays(-3));  // ordered, its request fails
     web.setReply(QStringLiteral("/feed/userlist/*"),
                  {200, "<orders>" + orderEntry(10, ServerTime, 200) + orderEntry(11, ServerTime, 200) +
                            orderEntry(12, ServerTime, 404) + orderEntry(13, ServerTime, 0) +
                            orderEntry(14, ServerTime, 404) + orderEntry(20, ServerTime, 200) +
                            orderEntry(21, ServerTime, 200) + orderEntry(22, ServerTime, 200) + "</orders>"});
-    feedReplies[11] = {200, feedReply(QStringLiteral("Hay 11"), serverFeedDocument(QStringLiteral("x"), 11, QStringLiteral("100")))};
+    feedReplies[11] = {
+        200, feedReply(QStringLiteral("Hay 11"), serverFeedDocument(QStringLiteral("x"), 11, QStringLiteral("100")))};
     feedReplies[13] = {500, "server fault"};
-    feedReplies[20] = {200, feedReply(QStringLiteral("Hay 20"), serverFeedDocument(QStringLiteral("y"), 20, QStringLiteral("111")))};
+    feedReplies[20] = {
+        200, feedReply(QStringLiteral("Hay 20"), serverFeedDocument(QStringLiteral("y"), 20, QStringLiteral("111")))};
     feedReplies[21] = {200, "<reply><error>withdrawn</error></reply>"};
     feedReplies[22] = {200, feedReply(QStringLiteral("Hay 22"), QStringLiteral("<NotAFeed/>"))};
     const FeedPtr before21 = storedFeed(21, serverTime.addDays(-1));
@@ -145,8 +151,8 @@ TEST_F(VendrelFeedUpdateTest, OrdersRemovalsAndDownloads)
     // The problems of the run come together in one message.
     ASSERT_EQ(messages.records.size(), 1u) << messages.texts().join('|').toStdString();
     const QString shown = messages.records.front().text;
-    EXPECT_TRUE(shown.contains(QStringLiteral(
-        "Error encountered during GET: Could not download feed 1, VendrelID = 13, for User 4711\r")))
+    EXPECT_TRUE(shown.contains(
+        QStringLiteral("Error encountered during GET: Could not download feed 1, VendrelID = 13, for User 4711\r")))
         << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Error encountered. Download of feed terminated (VendrelID = 21)")));
     EXPECT_TRUE(shown.contains(QStringLiteral("tempfeed.xml is not a valid Feed-file")));
@@ -215,9 +221,9 @@ TEST_F(VendrelFeedUpdateTest, TheOrderListIsWrittenOnceForTheWholeList)
 TEST(VendrelFeedReply, TemplateIDs)
 {
     const std::pair<const char *, TFeedTemplate> cases[] = {
-        {"100", TFeedTemplate::TemplateFeed_HayEarlyCut}, {"110", TFeedTemplate::TemplateFeed_AlfAlfa},
+        {"100", TFeedTemplate::TemplateFeed_HayEarlyCut},     {"110", TFeedTemplate::TemplateFeed_AlfAlfa},
         {"104", TFeedTemplate::TemplateFeed_HaylageEarlyCut}, {"111", TFeedTemplate::TemplateFeed_NotTemplate},
-        {"99", TFeedTemplate::TemplateFeed_NotTemplate}, {"", TFeedTemplate::TemplateFeed_NotTemplate},
+        {"99", TFeedTemplate::TemplateFeed_NotTemplate},      {"", TFeedTemplate::TemplateFeed_NotTemplate},
         {"x", TFeedTemplate::TemplateFeed_NotTemplate}};
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(TemplateIDToFeedTemplate(QString::fromLatin1(text)), expected) << text;
@@ -229,7 +235,9 @@ TEST(VendrelFeedReply, RefusedRepliesLeaveTheFeedAsItWas)
     const QString noBrandId = serverFeedDocument(QStringLiteral("z"), 5, QStringLiteral("100"))
                                   .replace(QRegularExpression(QStringLiteral("<BrandID>[^<]*</BrandID>")), QString());
     const QByteArray replies[] = {
-        "<x><error>no</error></x>", "not xml", "<feed name=\"a\"/>",            // no content
+        "<x><error>no</error></x>",
+        "not xml",
+        "<feed name=\"a\"/>",                                                // no content
         feedReply(QStringLiteral("a"), QStringLiteral("<Feed><FeedName>")),  // broken inner document
         feedReply(QStringLiteral("a"), noBrandId),                           // an integer element missing
     };

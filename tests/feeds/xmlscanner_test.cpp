@@ -19,8 +19,8 @@ QStringList walkScanner(const QByteArray &xml, QString *error)
     if (scanner.readNextStartElement()) {
         out << QString::fromUtf8(scanner.name().toByteArray());
         while (scanner.readNextStartElement()) {
-            const QString line = QString::fromUtf8(scanner.name().toByteArray()) + "|" + scanner.attribute("x") +
-                                 "|" + scanner.internedAttribute("y") + "|";
+            const QString line = QString::fromUtf8(scanner.name().toByteArray()) + "|" + scanner.attribute("x") + "|" +
+                                 scanner.internedAttribute("y") + "|";
             out << line + scanner.readElementText();
         }
         scanner.readNextStartElement();  // after the document element: only the end may follow
@@ -188,10 +188,30 @@ TEST(XmlScanner, ReadsADocumentInPiecesAsItReadsItWhole)
         "<r><" + longName + " x=\"" + longName + "\"><" + longName + ">t</" + longName + "></" + longName + "></r>",
         "<r><a><b>x</b ></a></r>",
         // malformed
-        "", "   ", "<r>", "<r></s>", "<r><a></r>", "<r a=1/>", "<r a='1' a='2'/>", "<r>&bogus;</r>", "<r>&amp</r>",
-        "<r/><s/>", "text<r/>", "<r x=\"<\"/>", "<r><!-- x</r>", "<1r/>", "<r><![CDATA[x</r>", "<r a=\"1\"b=\"2\"/>",
-        "<r><a>\n\n<b></a></r>", "<r/>trailing", "<r><a x=\"unclosed></a></r>", "<r><a><b>x</b", "<r><a><b>x</b/>",
-        "<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>", "<!DOCTYPE r", "<r>\n<a>\n<b>t</b>\n<b>&#xD800;</b></a></r>",
+        "",
+        "   ",
+        "<r>",
+        "<r></s>",
+        "<r><a></r>",
+        "<r a=1/>",
+        "<r a='1' a='2'/>",
+        "<r>&bogus;</r>",
+        "<r>&amp</r>",
+        "<r/><s/>",
+        "text<r/>",
+        "<r x=\"<\"/>",
+        "<r><!-- x</r>",
+        "<1r/>",
+        "<r><![CDATA[x</r>",
+        "<r a=\"1\"b=\"2\"/>",
+        "<r><a>\n\n<b></a></r>",
+        "<r/>trailing",
+        "<r><a x=\"unclosed></a></r>",
+        "<r><a><b>x</b",
+        "<r><a><b>x</b/>",
+        "<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>",
+        "<!DOCTYPE r",
+        "<r>\n<a>\n<b>t</b>\n<b>&#xD800;</b></a></r>",
     };
     for (const QByteArray &xml : documents) {
         XmlScanner whole(xml, XmlScanner::Encoding::Utf8);

@@ -58,10 +58,10 @@ TEST(AddressLine, MissingExtraAndBadFields)
         const char *line;
         TAdrRec record;
     } cases[] = {
-        {"%A%%%%%%%%%%", nameOnly},                       // empty category text
-        {"%Anna%Main Road", anna},                        // short line
+        {"%A%%%%%%%%%%", nameOnly},                         // empty category text
+        {"%Anna%Main Road", anna},                          // short line
         {"%Anna%Main Road%%%%%%%%%1%extra%fields", owner},  // fields beyond the eleventh ignored
-        {"%Anna%Main Road%%%%%%%%%11", anna},             // unknown category
+        {"%Anna%Main Road%%%%%%%%%11", anna},               // unknown category
         {"%Anna%Main Road%%%%%%%%%-1", anna},
         {"%Anna%Main Road%%%%%%%%%x", anna},
         {"", TAdrRec{}},
@@ -153,7 +153,8 @@ TEST(AddressBookFile, SavesInWindows1252AndReadsBack)
     book.AddRecord(fullRecord());
     book.AddRecord(address(QStringLiteral("Bo"), TAdrKategori::MyAdrKat2));
     ASSERT_TRUE(book.writeToFile(path));
-    const QByteArray expected = "%\xC5se \xD8" "deg\xE5rd%Hovestraat 1%1234 AB Dorp%Nederland%020-123%ase@example.org"
+    const QByteArray expected = "%\xC5se \xD8"
+                                "deg\xE5rd%Hovestraat 1%1234 AB Dorp%Nederland%020-123%ase@example.org"
                                 "%www.example.org%06-1%J\xFCrgen%Prijs \x80 5%4\r\n"
                                 "%Bo%%%%%%%%%%10\r\n";
     EXPECT_EQ(test::readFileBytes(path), expected);

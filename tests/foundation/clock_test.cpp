@@ -39,8 +39,8 @@ private:
 TEST(ClockTest, SystemLocalMomentAgreesWithTheLocalDateTime)
 {
     setClock(nullptr);
-    for (const char *zone : {"UTC", "Pacific/Kiritimati", "Pacific/Pago_Pago", "Asia/Kathmandu",
-                             "America/St_Johns", "Europe/Amsterdam"}) {
+    for (const char *zone :
+         {"UTC", "Pacific/Kiritimati", "Pacific/Pago_Pago", "Asia/Kathmandu", "America/St_Johns", "Europe/Amsterdam"}) {
         ZoneScope scope(zone);
         // a new thread keeps no offset of an earlier zone
         std::thread([zone] {

@@ -15,8 +15,7 @@
 namespace havrion {
 
 // Small stored classes covering every kind of property the form knows.
-class TTestFont : public StreamedObject
-{
+class TTestFont : public StreamedObject {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TTestFont")
     Q_PROPERTY(QString Name MEMBER m_name)
@@ -27,8 +26,7 @@ public:
     int m_size = 10;
 };
 
-class TTestFeed : public StreamedObject
-{
+class TTestFeed : public StreamedObject {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TTestFeed")
     Q_CLASSINFO("Default:Teller", "7")
@@ -93,8 +91,7 @@ private:
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TTestFeed::Options)
 
-class TTestList : public StreamedObject
-{
+class TTestList : public StreamedObject {
     Q_OBJECT
     Q_PROPERTY(QString ListeNavn MEMBER m_navn)
     Q_PROPERTY(int Antall MEMBER m_antall)
@@ -109,8 +106,7 @@ public:
 };
 
 // An item collection streamed through the general hook.
-class TTestCollection : public StreamedObject
-{
+class TTestCollection : public StreamedObject {
     Q_OBJECT
 public:
     using StreamedObject::StreamedObject;
@@ -142,8 +138,7 @@ public:
 };
 
 // Integer and real types of other widths.
-class TTestWidths : public StreamedObject
-{
+class TTestWidths : public StreamedObject {
     Q_OBJECT
     Q_PROPERTY(quint64 Stor MEMBER m_stor)
     Q_PROPERTY(uint Positiv MEMBER m_positiv)
@@ -166,8 +161,7 @@ void registerTestClasses()
     ComponentRegistry::registerClass<TTestCollection>();
 }
 
-class ComponentText : public ::testing::Test
-{
+class ComponentText : public ::testing::Test {
 protected:
     void SetUp() override { registerTestClasses(); }
 };
@@ -215,43 +209,42 @@ TTestList *makeSmallTree(QObject *owner)
     return list;
 }
 
-const char kSmallTree[] =
-    "object TTestList\n"
-    "  ListeNavn = 'Hesteg'#229'rd'\n"
-    "  Antall = 2\n"
-    "  object TTestFeed\n"
-    "    Navn = 'H'#248'y '#39'ekstra'#39\n"
-    "    Pris = 2.500000000000000000\n"
-    "    Nr = 1\n"
-    "    Valgt = True\n"
-    "    ForType = fkKraftfor\n"
-    "    Egenskaper = [foOrganic, foMash]\n"
-    "    Tider.Strings = (\n"
-    "      '07:00'\n"
-    "      '18:30')\n"
-    "    Dato = 45306.000000000000000000\n"
-    "    Stor = 0\n"
-    "    Font.Name = 'Arial'\n"
-    "    Font.Size = 10\n"
-    "    Analyser = {00FF10}\n"
-    "  end\n"
-    "  object TTestFeed\n"
-    "    Pris = 123456.500000000000000000\n"
-    "    Nr = -3\n"
-    "    Teller = 8\n"
-    "    Valgt = False\n"
-    "    ForType = fkGrovfor\n"
-    "    Egenskaper = []\n"
-    "    Stor = 0\n"
-    "    Font.Size = 10\n"
-    "    Analyser = {\n"
-    "      5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A\n"
-    "      5A5A5A5A5A5A5A5A}\n"
-    "    Merknader = (\n"
-    "      'a'\n"
-    "      '')\n"
-    "  end\n"
-    "end\n";
+const char kSmallTree[] = "object TTestList\n"
+                          "  ListeNavn = 'Hesteg'#229'rd'\n"
+                          "  Antall = 2\n"
+                          "  object TTestFeed\n"
+                          "    Navn = 'H'#248'y '#39'ekstra'#39\n"
+                          "    Pris = 2.500000000000000000\n"
+                          "    Nr = 1\n"
+                          "    Valgt = True\n"
+                          "    ForType = fkKraftfor\n"
+                          "    Egenskaper = [foOrganic, foMash]\n"
+                          "    Tider.Strings = (\n"
+                          "      '07:00'\n"
+                          "      '18:30')\n"
+                          "    Dato = 45306.000000000000000000\n"
+                          "    Stor = 0\n"
+                          "    Font.Name = 'Arial'\n"
+                          "    Font.Size = 10\n"
+                          "    Analyser = {00FF10}\n"
+                          "  end\n"
+                          "  object TTestFeed\n"
+                          "    Pris = 123456.500000000000000000\n"
+                          "    Nr = -3\n"
+                          "    Teller = 8\n"
+                          "    Valgt = False\n"
+                          "    ForType = fkGrovfor\n"
+                          "    Egenskaper = []\n"
+                          "    Stor = 0\n"
+                          "    Font.Size = 10\n"
+                          "    Analyser = {\n"
+                          "      5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A\n"
+                          "      5A5A5A5A5A5A5A5A}\n"
+                          "    Merknader = (\n"
+                          "      'a'\n"
+                          "      '')\n"
+                          "  end\n"
+                          "end\n";
 
 }  // namespace
 
@@ -293,7 +286,7 @@ TEST_F(ComponentText, ObjectWithEmptyStringsAndZeroRealsWritesOnlyOrdinals)
                                                              "  Font.Size = 10\n"
                                                              "  Analyser = {}\n"
                                                              "end\n")
-                                                           .toStdString());
+                                                            .toStdString());
 }
 
 TEST_F(ComponentText, NamedObjectHeaderCarriesTheName)
@@ -310,8 +303,7 @@ TEST(ComponentTextStrings, WrittenForms)
 {
     const QString s130 = QString(130, QLatin1Char('x'));
     const QString s128 = QString(128, QLatin1Char('y'));
-    const struct
-    {
+    const struct {
         QString value;
         std::string written;
     } cases[] = {
@@ -341,8 +333,8 @@ TEST_F(ComponentText, LongStringInAListStartsOnALineOfItsOwn)
     TTestFeed feed;
     feed.m_tider = {QString(70, QLatin1Char('t')), QStringLiteral("kort")};
     const QByteArray text = WriteComponentToText(feed);
-    const std::string expected = "  Tider.Strings = (\r\n    \r\n      '" + std::string(64, 't') + "' +\r\n      'tttttt'\r\n" +
-                                 "    'kort')\r\n";
+    const std::string expected = "  Tider.Strings = (\r\n    \r\n      '" + std::string(64, 't') +
+                                 "' +\r\n      'tttttt'\r\n" + "    'kort')\r\n";
     EXPECT_NE(text.toStdString().find(expected), std::string::npos) << text.toStdString();
     TTestFeed copy;
     ReadComponentFromText(copy, text, QStringLiteral("x"));
@@ -351,8 +343,7 @@ TEST_F(ComponentText, LongStringInAListStartsOnALineOfItsOwn)
 
 TEST(ComponentTextReals, WrittenForms)
 {
-    const struct
-    {
+    const struct {
         double value;
         const char *written;
     } cases[] = {
@@ -400,9 +391,9 @@ TEST_F(ComponentText, RealsUseAPointWhateverTheLocale)
 
 TEST_F(ComponentText, EveryValueFormRoundTrips)
 {
-    const QString strings[] = {QStringLiteral("a\r\nb"), QString(130, QLatin1Char('q')), QStringLiteral("''''"),
-                               QStringLiteral("Hestegård\t€"), QString::fromUtf8("\xF0\x9F\x90\xB4 x"),
-                               QString(200, QLatin1Char('\''))};
+    const QString strings[] = {
+        QStringLiteral("a\r\nb"),       QString(130, QLatin1Char('q')),          QStringLiteral("''''"),
+        QStringLiteral("Hestegård\t€"), QString::fromUtf8("\xF0\x9F\x90\xB4 x"), QString(200, QLatin1Char('\''))};
     for (const QString &s : strings) {
         TTestFeed feed;
         feed.m_navn = s;
@@ -490,13 +481,14 @@ TEST(ComponentTextDates, DelphiDateNumbers)
 TEST_F(ComponentText, ReaderAcceptsTheLooserForms)
 {
     TTestList list;
-    ReadComponentFromText(list,
-                          "OBJECT   TTestList ListeNavn\n=\n'a'#$41 +\n\n  'b'#98 Antall=-$10\n"
-                          "  inherited f1: ttestfeed [0] pris = 5 Nr = 2 valgt = TRUE fortype = FKTILSKUDD fortype = 1\n"
-                          "  Egenskaper = [ foPellet ,foMash ] Tider.Strings = ( 'x' ) Dato = 45306d\n"
-                          "  Font.name='F' Analyser={ 0a0B\n 0C } Merknader = ()\n"
-                          "  Stor = 0 Endret = 12.5s End\nend   \n\n",
-                          QStringLiteral("loose"));
+    ReadComponentFromText(
+        list,
+        "OBJECT   TTestList ListeNavn\n=\n'a'#$41 +\n\n  'b'#98 Antall=-$10\n"
+        "  inherited f1: ttestfeed [0] pris = 5 Nr = 2 valgt = TRUE fortype = FKTILSKUDD fortype = 1\n"
+        "  Egenskaper = [ foPellet ,foMash ] Tider.Strings = ( 'x' ) Dato = 45306d\n"
+        "  Font.name='F' Analyser={ 0a0B\n 0C } Merknader = ()\n"
+        "  Stor = 0 Endret = 12.5s End\nend   \n\n",
+        QStringLiteral("loose"));
     EXPECT_EQ(list.m_navn, QStringLiteral("aAbb"));
     EXPECT_EQ(list.m_antall, -16);
     ASSERT_EQ(list.feeds().size(), 1);
@@ -526,7 +518,7 @@ TEST_F(ComponentText, ALoneSurrogateReadsAsTheReplacementCharacter)
     } cases[] = {
         {"'A'#55296", QStringLiteral("A") + fffd},
         {"'A'#56320", QStringLiteral("A") + fffd},
-        {"#56372#55357", QString(fffd) + fffd},                  // halves in the wrong order
+        {"#56372#55357", QString(fffd) + fffd},  // halves in the wrong order
         {"#55357#55357#56372", QString(fffd) + QString::fromUtf8("\xF0\x9F\x90\xB4")},
         {"#55357#56372", QString::fromUtf8("\xF0\x9F\x90\xB4")},  // a pair stays
         {"'x'#55357 +\n    #56372", QStringLiteral("x") + QString::fromUtf8("\xF0\x9F\x90\xB4")},
@@ -544,8 +536,7 @@ TEST_F(ComponentText, ALoneSurrogateReadsAsTheReplacementCharacter)
 TEST_F(ComponentText, MalformedInputsGiveTheirErrors)
 {
     using K = ComponentTextError;
-    const struct
-    {
+    const struct {
         const char *text;
         ComponentTextError::Kind kind;
         const char *reason;
@@ -573,15 +564,13 @@ TEST_F(ComponentText, MalformedInputsGiveTheirErrors)
         {"object TTestFeed\n  Egenskaper = [foMash foPellet]\nend\n", K::ParserError, "',' expected on line 2", 2},
         {"object TTestFeed\n  Nr = @\nend\n", K::ParserError, "Invalid property value on line 2", 2},
         {"object TTestFeed\nend\nobject TTestFeed\nend\n", K::ParserError, "End of file expected on line 3", 3},
-        {"object TTestFeed\n  object TTestFeed\n  end\n  Nr = 1\nend\n", K::ParserError, "'end' expected on line 4",
-         4},
+        {"object TTestFeed\n  object TTestFeed\n  end\n  Nr = 1\nend\n", K::ParserError, "'end' expected on line 4", 4},
         {"object TTestFeed\n  Vekt = 1\nend\n", K::ReadError,
          "Error reading TTestFeed.Vekt: Property Vekt does not exist", 2},
         {"object TTestFeed\n  Font.Farge = 1\nend\n", K::ReadError,
          "Error reading TTestFeed.Font.Farge: Property Font.Farge does not exist", 2},
         {"object TTestFeed\n  Nr = 'x'\nend\n", K::ReadError, "Error reading TTestFeed.Nr: Invalid property value", 2},
-        {"object TTestFeed\n  Nr = 1.5\nend\n", K::ReadError, "Error reading TTestFeed.Nr: Invalid property value",
-         2},
+        {"object TTestFeed\n  Nr = 1.5\nend\n", K::ReadError, "Error reading TTestFeed.Nr: Invalid property value", 2},
         {"object TTestFeed\n  Nr = 4294967296\nend\n", K::ReadError,
          "Error reading TTestFeed.Nr: Invalid property value", 2},
         {"object TTestFeed\n  Valgt = Yes\nend\n", K::ReadError,
@@ -643,8 +632,8 @@ TEST_F(ComponentText, ErrorKeepsWhatWasReadAndOwnsTheChildrenMadeSoFar)
 
 TEST_F(ComponentText, ComponentFromTextCreatesTheNamedClass)
 {
-    std::unique_ptr<StreamedObject> object =
-        ComponentFromText(crlf("object TTestList\n  Antall = 4\n  object TTestFeed\n  end\nend\n"), QStringLiteral("t"));
+    std::unique_ptr<StreamedObject> object = ComponentFromText(
+        crlf("object TTestList\n  Antall = 4\n  object TTestFeed\n  end\nend\n"), QStringLiteral("t"));
     auto *list = qobject_cast<TTestList *>(object.get());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->m_antall, 4);

@@ -68,7 +68,8 @@ TEST(EnergyProteinObj, GenerateEPStringWritesThePointWhateverTheLocale)
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::NorwegianBokmal, QLocale::Norway)}) {
         test::LocaleScope scope(locale);
         for (const Case &c : cases) {
-            std::unique_ptr<TEnergyProteinObj> setting(makeSetting("x", 47, c.system, c.basis, c.unit, c.factor, c.protein));
+            std::unique_ptr<TEnergyProteinObj> setting(
+                makeSetting("x", 47, c.system, c.basis, c.unit, c.factor, c.protein));
             EXPECT_EQ(setting->GenerateEPString(), QString::fromLatin1(c.expected)) << qPrintable(locale.name());
             // The string a feed list stores under another locale still names the same setting.
             QString withComma = setting->GenerateEPString();
@@ -97,18 +98,18 @@ TEST(EnergyProteinObj, TranslateEnergy)
         double expected;
     };
     const Case cases[] = {
-        {10, B::DE, U::MCal, 1, B::ME, U::MJ, 1, 35.86545},          // 10 x 0.857 x 4.185
+        {10, B::DE, U::MCal, 1, B::ME, U::MJ, 1, 35.86545},  // 10 x 0.857 x 4.185
         {1, B::NE, U::fe, 1, B::NE, U::MJ, 1, 9.414},
         {2, B::ME, U::MJ, 1, B::DE, U::MCal, 1, 2 / 0.857 / 4.185},
         {2, B::NE, U::MCal, 1, B::DE, U::fe, 1, 2 / 0.6 * 4.185 / 12.5},
         {2, B::NE, U::MJ, 1, B::ME, U::fe, 1, 2 / 0.7 / 11.7},
         {2, B::DE, U::fe, 1, B::NE, U::MCal, 1, 2 * 0.6 * 9.414 / 4.185},  // feed unit of the setting's basis
         {2, B::ME, U::MCal, 1, B::NE, U::MCal, 1, 1.4},
-        {2, B::DE, U::MJ, 0.5, B::DE, U::MJ, 1, 4},                    // factor alone
+        {2, B::DE, U::MJ, 0.5, B::DE, U::MJ, 1, 4},  // factor alone
         {2, B::DE, U::MCal, 0.5, B::DE, U::MJ, 0.85, 2 * 4.185 * 0.85 / 0.5},
-        {2, B::DE, U::MJ, 0, B::DE, U::MJ, 1, 2},                      // a factor of 0 is not applied
+        {2, B::DE, U::MJ, 0, B::DE, U::MJ, 1, 2},  // a factor of 0 is not applied
         {2, B::DE, U::MCal, -1, B::DE, U::MJ, 1, 8.37},
-        {7, B::NE, U::fe, 0.85, B::NE, U::fe, 0.85, 7},               // same: unchanged
+        {7, B::NE, U::fe, 0.85, B::NE, U::fe, 0.85, 7},  // same: unchanged
     };
     for (const Case &c : cases) {
         std::unique_ptr<TEnergyProteinObj> setting(
@@ -131,9 +132,10 @@ TEST(EnergyProteinObj, FactorsOfZeroOrBelowAreRefused)
 
     // A stored factor of 0 leaves the setting's factor.
     registerEnergyProteinClasses();
-    const QString path = writeText(QStringLiteral("zero.hve"),
-                                   "object TEnergyProteinObj\r\n  Navn = 'z'\r\n  EnergiFaktor = 0.000000000000000000\r\n"
-                                   "  EnergiFaktor = -2.000000000000000000\r\nend\r\n");
+    const QString path =
+        writeText(QStringLiteral("zero.hve"),
+                  "object TEnergyProteinObj\r\n  Navn = 'z'\r\n  EnergiFaktor = 0.000000000000000000\r\n"
+                  "  EnergiFaktor = -2.000000000000000000\r\nend\r\n");
     TEnergyProteinObj read;
     read.LoadFromFile(path);
     EXPECT_EQ(read.Navn(), QStringLiteral("z"));
@@ -148,17 +150,21 @@ TEST(EnergyProteinObj, Descriptions)
     EXPECT_EQ(norway->TestskrivEPObject(),
               QStringLiteral("47 Norge\rSysteem voor energieberekening: EURO\r"
                              "Energie eenheid:   Energie ( NE, netto energie)\r (*    0.85)\rEiwit:  DCP"));
-    EXPECT_EQ(norway->EPObjectDescriptionString(),
-              QStringLiteral("Systeem voor energieberekening: EURO,  Energie eenheid: Energie (NE, netto energie). DCP"));
-    EXPECT_EQ(norway->EPObjectShortDescriptionString(), QStringLiteral("47 Norge: EURO,     FeH netto energie (NE). DCP"));
+    EXPECT_EQ(
+        norway->EPObjectDescriptionString(),
+        QStringLiteral("Systeem voor energieberekening: EURO,  Energie eenheid: Energie (NE, netto energie). DCP"));
+    EXPECT_EQ(norway->EPObjectShortDescriptionString(),
+              QStringLiteral("47 Norge: EURO,     FeH netto energie (NE). DCP"));
 
     std::unique_ptr<TEnergyProteinObj> us(makeSetting("US", 1, S::nrc2007, B::DE, U::MCal, 1.0, P::CP));
     EXPECT_EQ(us->TestskrivEPObject(),
               QStringLiteral("US\rSysteem voor energieberekening: NRC2007\r"
                              "Energie eenheid:   MCal ( DE, verteerbare energie)\rEiwit:  CP"));
-    EXPECT_EQ(EnergyRecordDescription(us->EnergiRec()),
-              QStringLiteral("Systeem voor energieberekening: NRC2007\rEnergie eenheid:   MCal ( DE, verteerbare energie)"));
-    EXPECT_EQ(us->EPObjectShortDescriptionString(), QStringLiteral("US: NRC2007,     MCal verteerbare energie (DE). CP"));
+    EXPECT_EQ(
+        EnergyRecordDescription(us->EnergiRec()),
+        QStringLiteral("Systeem voor energieberekening: NRC2007\rEnergie eenheid:   MCal ( DE, verteerbare energie)"));
+    EXPECT_EQ(us->EPObjectShortDescriptionString(),
+              QStringLiteral("US: NRC2007,     MCal verteerbare energie (DE). CP"));
 
     // The short description names the feed unit by the setting's own country.
     for (auto [country, unit] : {std::pair{31, "EWpa"}, {33, "UFC"}, {45, "Fe"}, {358, "FU"}}) {
@@ -185,9 +191,10 @@ TEST(EnergyProteinObj, PutSettingInForceSetsTheNutrientUnitsAndProteinName)
     };
     for (const Case &c : cases) {
         nationalTables().NationalNutrients = {NutrientRec{QStringLiteral("Energie"), QString(), 2},
-                             NutrientRec{QStringLiteral("Eiwit"), QStringLiteral("g"), 0}};
-        PutSettingInForce(std::unique_ptr<TEnergyProteinObj>(makeSetting("s", 47, S::fransk, B::NE, c.unit, 1, c.protein)),
-                          c.country);
+                                              NutrientRec{QStringLiteral("Eiwit"), QStringLiteral("g"), 0}};
+        PutSettingInForce(
+            std::unique_ptr<TEnergyProteinObj>(makeSetting("s", 47, S::fransk, B::NE, c.unit, 1, c.protein)),
+            c.country);
         ASSERT_NE(GlobalEPObject(), nullptr);
         EXPECT_EQ(nationalTables().NationalNutrients[0].WeightUnit, QString::fromLatin1(c.weightUnit)) << c.country;
         EXPECT_EQ(nationalTables().NationalNutrients[1].Name, QString::fromLatin1(c.proteinName));
@@ -237,8 +244,7 @@ TEST_F(EnProListTest, ListOperations)
     list.SetEPObj(0, makeSetting("new", 47, S::fransk, B::NE, U::fe, 1, P::DCP));
     EXPECT_TRUE(first.isNull());
     list.SetEPObj(7, makeSetting("appended", 46, S::fransk, B::ME, U::MJ, 1, P::DCP));
-    EXPECT_EQ(list.LeverEPObjektNavneliste(),
-              (QStringList{"new", QString::fromUtf8("Hestegård 'ny'"), "appended"}));
+    EXPECT_EQ(list.LeverEPObjektNavneliste(), (QStringList{"new", QString::fromUtf8("Hestegård 'ny'"), "appended"}));
     list.Clear();
     EXPECT_EQ(list.AntallObjekter(), 0);
 }
@@ -311,14 +317,15 @@ TEST_F(EnProListTest, SettingInForce)
         {"45 danmark nrc", 45, "nld.ini", "45 Danmark", 45},      // names compare exactly
         {"", 45, "dan.ini", "45 Danmark", 45},
         {"", 31, "/data/Resources/eni.ini", "Hestegård 'ny'", 353},  // the language file names Ireland
-        {"", 45, "ENA.INI", "45 Danmark", 45},  // no setting for 66: the country's own
+        {"", 45, "ENA.INI", "45 Danmark", 45},                       // no setting for 66: the country's own
         // No setting for the country: its default evaluation system.
         {"gone", 47, "nld.ini", "47_EPDefault", 47},
         {"", 34, "esp.ini", "44_EPDefault", 34},
         {"", 66, "nld.ini", "44_EPDefault", 44},
     };
     for (const Case &c : cases) {
-        auto chosen = ChooseSettingInForce(list, QString::fromUtf8(c.lastName), c.country, QString::fromLatin1(c.iniFile));
+        auto chosen =
+            ChooseSettingInForce(list, QString::fromUtf8(c.lastName), c.country, QString::fromLatin1(c.iniFile));
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen->Navn(), QString::fromUtf8(c.expectedName)) << c.lastName << " " << c.country;
         EXPECT_EQ(chosen->CountryNo(), c.expectedCountry) << c.lastName << " " << c.country;
@@ -335,10 +342,9 @@ std::unique_ptr<TEnProList> shippedSeed()
 {
     auto seed = std::make_unique<TEnProList>();
     seed->SetEPListeNavn(QStringLiteral("EPListe"));
-    const std::pair<int, const char *> countries[] = {{1, "Canada, USA"}, {31, "Netherlands"},  {33, "France"},
-                                                      {44, "United Kingdom"}, {45, "Danmark"},   {46, "Sverige"},
-                                                      {47, "Norge"},          {49, "Deutschland"}, {353, "Ireland"},
-                                                      {358, "Finland"}};
+    const std::pair<int, const char *> countries[] = {
+        {1, "Canada, USA"}, {31, "Netherlands"}, {33, "France"},      {44, "United Kingdom"}, {45, "Danmark"},
+        {46, "Sverige"},    {47, "Norge"},       {49, "Deutschland"}, {353, "Ireland"},       {358, "Finland"}};
     for (auto [country, name] : countries) {
         auto setting = SettingFromCountryDefault(country);
         setting->SetNavn(QStringLiteral("%1 %2").arg(country).arg(QString::fromUtf8(name)));

@@ -16,14 +16,14 @@ using B = TEnergyBasis;
 using U = TEnergyUnit;
 
 constexpr std::array<std::pair<B, U>, 9> kRecords{{{B::DE, U::MCal},
-                                                  {B::DE, U::MJ},
-                                                  {B::DE, U::fe},
-                                                  {B::ME, U::MCal},
-                                                  {B::ME, U::MJ},
-                                                  {B::ME, U::fe},
-                                                  {B::NE, U::MCal},
-                                                  {B::NE, U::MJ},
-                                                  {B::NE, U::fe}}};
+                                                   {B::DE, U::MJ},
+                                                   {B::DE, U::fe},
+                                                   {B::ME, U::MCal},
+                                                   {B::ME, U::MJ},
+                                                   {B::ME, U::fe},
+                                                   {B::NE, U::MCal},
+                                                   {B::NE, U::MJ},
+                                                   {B::NE, U::fe}}};
 
 // The national unit and protein texts, set for the length of a test.
 class NationalEPTexts {
@@ -94,9 +94,15 @@ struct FeedMatrix {
 
 // Every forage type but haylage follows the hay equations; every other type the concentrate ones.
 const FeedMatrix kFeedMatrices[] = {
-    {TFeedType::hay, &kHay},           {TFeedType::pasture, &kHay},        {TFeedType::roots, &kHay},
-    {TFeedType::feedmix_tmr, &kHay},   {TFeedType::haylage, &kHaylage},    {TFeedType::concentrate, &kConcentrate},
-    {TFeedType::grain, &kConcentrate}, {TFeedType::vitminmix, &kConcentrate}, {TFeedType::digestive, &kConcentrate},
+    {TFeedType::hay, &kHay},
+    {TFeedType::pasture, &kHay},
+    {TFeedType::roots, &kHay},
+    {TFeedType::feedmix_tmr, &kHay},
+    {TFeedType::haylage, &kHaylage},
+    {TFeedType::concentrate, &kConcentrate},
+    {TFeedType::grain, &kConcentrate},
+    {TFeedType::vitminmix, &kConcentrate},
+    {TFeedType::digestive, &kConcentrate},
     {TFeedType::medical, &kConcentrate},
 };
 
@@ -106,7 +112,8 @@ TEST(EnergyValue, ConvertsBetweenEveryPairOfBasesAndUnits)
         for (int from = 0; from < 9; ++from) {
             for (int to = 0; to < 9; ++to) {
                 // The systems differ, so the value always goes through the conversion.
-                const TEnergyRecord origin{TEnergyCalculation::nrc2007, kRecords[from].first, kRecords[from].second, 1.0};
+                const TEnergyRecord origin{TEnergyCalculation::nrc2007, kRecords[from].first, kRecords[from].second,
+                                           1.0};
                 const TEnergyRecord user{TEnergyCalculation::fransk, kRecords[to].first, kRecords[to].second, 1.0};
                 const double expected = (*feed.expected)[from][to];
                 EXPECT_NEAR(TEnergyProteinCalculation::EnergyValue(3.0, feed.type, origin, user), expected,
@@ -152,14 +159,14 @@ TEST(ProteinValue, ConvertsAndClampsAtZero)
     };
     using P = TProteinCalculationSystem;
     const Case cases[] = {
-        {120, TFeedType::concentrate, P::CP, P::DCP, 88.33},      // 0.95 x 120 - 25.67
-        {120, TFeedType::grain, P::DCP, P::CP, 153.333},          // 1.0526 x 120 + 27.021
-        {100, TFeedType::hay, P::CP, P::DCP, 58.81},              // 0.955 x 100 - 36.69
-        {100, TFeedType::haylage, P::DCP, P::CP, 143.11},         // 1.047 x 100 + 38.41
-        {30, TFeedType::pasture, P::CP, P::DCP, 0.0},             // 28.65 - 36.69 < 0
-        {20, TFeedType::vitminmix, P::CP, P::DCP, 0.0},           // 19 - 25.67 < 0
-        {38.42, TFeedType::roots, P::CP, P::DCP, 0.0011},         // just above 0
-        {-10, TFeedType::concentrate, P::CP, P::CP, -10},         // same system: unchanged
+        {120, TFeedType::concentrate, P::CP, P::DCP, 88.33},  // 0.95 x 120 - 25.67
+        {120, TFeedType::grain, P::DCP, P::CP, 153.333},      // 1.0526 x 120 + 27.021
+        {100, TFeedType::hay, P::CP, P::DCP, 58.81},          // 0.955 x 100 - 36.69
+        {100, TFeedType::haylage, P::DCP, P::CP, 143.11},     // 1.047 x 100 + 38.41
+        {30, TFeedType::pasture, P::CP, P::DCP, 0.0},         // 28.65 - 36.69 < 0
+        {20, TFeedType::vitminmix, P::CP, P::DCP, 0.0},       // 19 - 25.67 < 0
+        {38.42, TFeedType::roots, P::CP, P::DCP, 0.0011},     // just above 0
+        {-10, TFeedType::concentrate, P::CP, P::CP, -10},     // same system: unchanged
     };
     for (const Case &c : cases)
         EXPECT_NEAR(TEnergyProteinCalculation::ProteinValue(c.value, c.type, c.from, c.to), c.expected, 1e-9)
@@ -244,9 +251,9 @@ TEST(EPCalculations, CollectionOperations)
 {
     TEnergyProteinCalculations list;
     list.AddCountryDefaults();
-    EXPECT_THROW(list.AddEPObject(QStringLiteral("EP_47Default"),
-                                  std::make_unique<TEnergyProteinCalculation>(
-                                      47, TEnergyCalculation::fransk, B::NE, U::fe, 1.0, TProteinCalculationSystem::DCP)),
+    EXPECT_THROW(list.AddEPObject(QStringLiteral("EP_47Default"), std::make_unique<TEnergyProteinCalculation>(
+                                                                      47, TEnergyCalculation::fransk, B::NE, U::fe, 1.0,
+                                                                      TProteinCalculationSystem::DCP)),
                  std::invalid_argument);
     list.SetActiveEPObject(QStringLiteral("EP_45Default"));
     ASSERT_NE(list.ActiveEPObject(), nullptr);
@@ -275,9 +282,9 @@ TEST(EPCalculations, XmlRoundTripKeepsUserdefinedDescriptions)
     own->Name = QStringLiteral("Mine & <yours>");
     const QString key = own->Name;
     list.AddEPObject(key, std::move(own));
-    list.AddEPObject(QStringLiteral("b"), std::make_unique<TEnergyProteinCalculation>(
-                                             1, TEnergyCalculation::nrc2007, B::DE, U::MCal, 1.0,
-                                             TProteinCalculationSystem::CP));
+    list.AddEPObject(QStringLiteral("b"),
+                     std::make_unique<TEnergyProteinCalculation>(1, TEnergyCalculation::nrc2007, B::DE, U::MCal, 1.0,
+                                                                 TProteinCalculationSystem::CP));
 
     const QString xml = list.AsXML(2, true);
     EXPECT_TRUE(xml.startsWith(QStringLiteral("  <EPCalculationObjects>\r\n    <EPCalculationObject>\r\n"

@@ -77,10 +77,11 @@ TEST(FeedConst, LegendOnlyForOwnFeeds)
 {
     EXPECT_TRUE(AnalysisSourceLegendHtml(TFeedSource::guaranty).isEmpty());
     EXPECT_TRUE(AnalysisSourceLegendHtml(TFeedSource::publicsource).isEmpty());
-    EXPECT_EQ(AnalysisSourceLegendHtml(TFeedSource::ownersource),
-              QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" size=\"1\" color=\"black\" face=\"bold\">"
-                             "Black: Laboratoriumanalyse.<Br><font color=\"grey\">Grey: Waarde van template voeder in "
-                             "Havrion.<BR><font color=\"green\">Groen : Gebruiker of ontbrekende waarde</font><br><br>"));
+    EXPECT_EQ(
+        AnalysisSourceLegendHtml(TFeedSource::ownersource),
+        QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" size=\"1\" color=\"black\" face=\"bold\">"
+                       "Black: Laboratoriumanalyse.<Br><font color=\"grey\">Grey: Waarde van template voeder in "
+                       "Havrion.<BR><font color=\"green\">Groen : Gebruiker of ontbrekende waarde</font><br><br>"));
 }
 
 }  // namespace havrion

@@ -14,10 +14,16 @@ namespace havrion {
 
 TEST(Directories, ProductFolderNameComesFromTheProgramFile)
 {
-    struct Case { const char *program; const char *product; };
+    struct Case {
+        const char *program;
+        const char *product;
+    };
     const Case cases[] = {
-        {"/usr/bin/havrion", "Havrion"}, {"C:/Program Files/MyHavrion2.exe", "Havrion"},
-        {"x.exe", "x"}, {"/opt/feed.planner.bin", "feed"}, {"tool", "tool"},
+        {"/usr/bin/havrion", "Havrion"},
+        {"C:/Program Files/MyHavrion2.exe", "Havrion"},
+        {"x.exe", "x"},
+        {"/opt/feed.planner.bin", "feed"},
+        {"tool", "tool"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ProductFolderName(QString::fromLatin1(c.program)), QString::fromLatin1(c.product)) << c.program;
@@ -45,10 +51,14 @@ TEST(Countries, NamesCurrencyAndTheValidList)
     EXPECT_EQ(CountryName(45), QStringLiteral("Danmark"));
 
     EXPECT_EQ(HomeCountry(), 31);
-    struct Case { int home; int code; const char *symbol; };
+    struct Case {
+        int home;
+        int code;
+        const char *symbol;
+    };
     const Case cases[] = {
-        {31, 44, "€"}, {353, 44, "€"}, {44, 44, "£"}, {44, 353, "€"}, {31, 358, "€"},
-        {31, 1, "$"}, {31, 46, "kr"}, {31, 61, "AU$"}, {31, 999, "€"},
+        {31, 44, "€"}, {353, 44, "€"}, {44, 44, "£"},   {44, 353, "€"}, {31, 358, "€"},
+        {31, 1, "$"},  {31, 46, "kr"}, {31, 61, "AU$"}, {31, 999, "€"},
     };
     for (const Case &c : cases) {
         SetHomeCountry(c.home);
@@ -65,15 +75,28 @@ TEST(Countries, NamesCurrencyAndTheValidList)
 
 TEST(SafeNames, FileNames)
 {
-    struct Case { QString name; bool safe; };
+    struct Case {
+        QString name;
+        bool safe;
+    };
     const Case cases[] = {
-        {QStringLiteral("Stall 1"), true}, {QStringLiteral("Hæst (2021)"), true}, {QStringLiteral("a.b"), true},
-        {QString(), false}, {QStringLiteral("  "), false}, {QStringLiteral(".hidden"), false},
-        {QStringLiteral(".."), false}, {QStringLiteral("a/b"), false}, {QStringLiteral("a\\b"), false},
-        {QStringLiteral("a\nb"), false}, {QStringLiteral("a\tb"), false}, {QString(QChar(0x7F)), false},
+        {QStringLiteral("Stall 1"), true},
+        {QStringLiteral("Hæst (2021)"), true},
+        {QStringLiteral("a.b"), true},
+        {QString(), false},
+        {QStringLiteral("  "), false},
+        {QStringLiteral(".hidden"), false},
+        {QStringLiteral(".."), false},
+        {QStringLiteral("a/b"), false},
+        {QStringLiteral("a\\b"), false},
+        {QStringLiteral("a\nb"), false},
+        {QStringLiteral("a\tb"), false},
+        {QString(QChar(0x7F)), false},
         {QStringLiteral("a") + QChar(0x85), false},
-        {QStringLiteral("a") + QChar(0xD800), false}, {QChar(0xDC00) + QStringLiteral("b"), false},
-        {QString(QChar(0xDBFF)) + QChar(0xD800), false}, {QString::fromUtf8("\xF0\x9F\x90\xB4"), true},
+        {QStringLiteral("a") + QChar(0xD800), false},
+        {QChar(0xDC00) + QStringLiteral("b"), false},
+        {QString(QChar(0xDBFF)) + QChar(0xD800), false},
+        {QString::fromUtf8("\xF0\x9F\x90\xB4"), true},
         {QString(QChar(0xFFFD)), true},
     };
     for (const Case &c : cases) {
@@ -91,16 +114,19 @@ TEST(SafeNames, PathsStayInsideTheirFolder)
     QDir().mkpath(base + QStringLiteral("/outside"));
     QFile::link(base + QStringLiteral("/outside"), base + QStringLiteral("/save/link"));
     const QString folder = base + QStringLiteral("/save");
-    struct Case { QString path; bool inside; };
+    struct Case {
+        QString path;
+        bool inside;
+    };
     const Case cases[] = {
         {folder + QStringLiteral("/stable/horse.hst"), true},
         {folder + QStringLiteral("/new/horse.hst"), true},  // need not exist yet
         {folder + QStringLiteral("/stable/../other"), true},
         {folder + QStringLiteral("/../outside/x"), false},
-        {folder + QStringLiteral("/link/x"), false},        // a link out of the folder
+        {folder + QStringLiteral("/link/x"), false},  // a link out of the folder
         {folder, false},
         {folder + QStringLiteral("/"), false},
-        {base + QStringLiteral("/saveother/x"), false},     // a name that merely begins alike
+        {base + QStringLiteral("/saveother/x"), false},  // a name that merely begins alike
         {QString(), false},
     };
     for (const Case &c : cases)

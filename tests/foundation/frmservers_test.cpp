@@ -87,10 +87,11 @@ TEST_F(FrmServersTest, TestThenUseAlternativeAddress)
     ASSERT_EQ(web.requests().size(), 1);
     EXPECT_EQ(web.requests().first().path, QStringLiteral("/feedanalysis/getall/"));
     ASSERT_EQ(messages.texts(QStringLiteral("information")).size(), 1);
-    EXPECT_EQ(messages.texts().first(), QStringLiteral("The server: \"") + root
-                                            + QStringLiteral("\" responded !\nClick the button \"Use alternative server\" "
-                                                             "to change. \n\nHavrion will terminate, and save your changes "
-                                                             "for future use\nYou must restart Havrion !"));
+    EXPECT_EQ(messages.texts().first(),
+              QStringLiteral("The server: \"") + root +
+                  QStringLiteral("\" responded !\nClick the button \"Use alternative server\" "
+                                 "to change. \n\nHavrion will terminate, and save your changes "
+                                 "for future use\nYou must restart Havrion !"));
     ASSERT_TRUE(control<QPushButton>("btnUseAlternative")->isEnabled());
 
     messages.records.clear();
@@ -136,16 +137,17 @@ TEST_F(FrmServersTest, PreferencesThatCannotBeWrittenEndNothing)
 TEST_F(FrmServersTest, FailedTestKeepsTheAlternativeDisabled)
 {
     const QString dead = QStringLiteral("http://127.0.0.1:%1/").arg(test::FakeWebService::closedPort());
-    const QString cases[] = {dead, web.rootUrl() + QStringLiteral("nothing/"), QStringLiteral("ftp://127.0.0.1/"), QString()};
+    const QString cases[] = {dead, web.rootUrl() + QStringLiteral("nothing/"), QStringLiteral("ftp://127.0.0.1/"),
+                             QString()};
     for (const QString &root : cases) {
         messages.records.clear();
         typeRoot(root);
         QTest::mouseClick(control<QPushButton>("btnTest"), Qt::LeftButton);
         EXPECT_FALSE(control<QPushButton>("btnUseAlternative")->isEnabled()) << root.toStdString();
         ASSERT_EQ(messages.texts(QStringLiteral("warning")).size(), 1);
-        EXPECT_EQ(messages.texts().first(), QStringLiteral("Alternative server: \"") + root
-                                                + QStringLiteral("\"\n\nAddress is not correct, or server not found\n"
-                                                                 "Please retype address, or contact Havrion for help"));
+        EXPECT_EQ(messages.texts().first(), QStringLiteral("Alternative server: \"") + root +
+                                                QStringLiteral("\"\n\nAddress is not correct, or server not found\n"
+                                                               "Please retype address, or contact Havrion for help"));
     }
     EXPECT_EQ(ServerChoice(), ProductionServer);
 }

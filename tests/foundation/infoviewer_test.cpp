@@ -117,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PicturePanelTest,
                                            PanelCase{300, 400, 169, 100, 126},  // 126.75 truncated
                                            PanelCase{300, 300, 169, 100, 169},
                                            // 3 x 169 / 3 is exactly 169, never 168.99...
-                                           PanelCase{3, 3, 169, 100, 169},
-                                           PanelCase{400, 0, 169, 100, 100}));
+                                           PanelCase{3, 3, 169, 100, 169}, PanelCase{400, 0, 169, 100, 100}));
 
 class BreedPictureTest : public ::testing::Test {
 protected:

@@ -63,8 +63,9 @@ protected:
         m_env.set("XDG_CONFIG_DIRS", (m_root + QStringLiteral("nothing")).toLocal8Bit());
         m_env.set("DISPLAY", ":4242");
         m_env.set("BROWSER", "false");
-        for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                                 "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "MAILER", "WAYLAND_DISPLAY"})
+        for (const char *name :
+             {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+              "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "MAILER", "WAYLAND_DISPLAY"})
             m_env.unset(name);
     }
     void registerFakeMailProgram()

@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "foundation/countries.h"
-#include "platform/knownfolders.h"
 #include "foundation/nationaltables.h"
+#include "platform/knownfolders.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -34,16 +34,19 @@ protected:
 
 TEST_F(NationalTablesTest, ReadsEveryTableOfTheNationalFile)
 {
-    const QString path = write("nld.ini",
+    const QString path = write(
+        "nld.ini",
         "[FeedType_Names]\r\nFortypenavn0=Eigen weidegras\r\nFortypenavn11=Overige voeders\r\n"
         "[Energyrecord]\r\nGSpraaknr=31\r\nGuarantyfeedfile=Garantievoer\r\nCurrencyDecimals=2\r\n"
         "[Breeds]\r\nNumberOfBreeds=3\r\n"
-        "Breed0Name=Shetland\r\nBreed0MaleWeight=200\r\nBreed0FemaleWeight=180\r\nBreed0BloodType=Pony\r\nBreed0Image=shet.jpg\r\n"
+        "Breed0Name=Shetland\r\nBreed0MaleWeight=200\r\nBreed0FemaleWeight=180\r\nBreed0BloodType=Pony\r\nBreed0Image="
+        "shet.jpg\r\n"
         "Breed1Name=Arabian\r\nBreed1MaleWeight=450\r\nBreed1FemaleWeight=420\r\nBreed1BloodType=fullblood\r\n"
         "Breed2Name=fjord\r\nBreed2MaleWeight=500\r\nBreed2FemaleWeight=450\r\nBreed2BloodType=ColdBlood\r\n"
         "[Categories]\r\nNumberOfCategories=2\r\nCategory0Name=Jong paard\r\nCategory1Name=Onderhoud\r\n"
         "[WorkNames]\r\nNumberOfNames=0\r\n"
-        "[Nutrient]\r\nNumberOfNutrients=24\r\nNutrient0Name=Energie\r\nNutrient0WeightUnit=EWpa\r\nNutrient0Precision=1\r\n"
+        "[Nutrient]\r\nNumberOfNutrients=24\r\nNutrient0Name=Energie\r\nNutrient0WeightUnit=EWpa\r\nNutrient0Precision="
+        "1\r\n"
         "Nutrient5Name=Magnesium\r\nNutrient5Precision=x\r\n"
         "[ProteinTypeNames]\r\nNumberOfNames=2\r\nProteinTypeName0=RE\r\n"
         "[AdressTypeNames]\r\nNumberOfNames=2\r\nAdressTypeName0=Onbekend\r\nAdressTypeName1=Eigenaar\r\n"
@@ -83,7 +86,8 @@ TEST_F(NationalTablesTest, ReadsEveryTableOfTheNationalFile)
 
 TEST_F(NationalTablesTest, DuplicateBreedNamesShareOneEntry)
 {
-    const QString path = write("nld.ini",
+    const QString path = write(
+        "nld.ini",
         "[Breeds]\nNumberOfBreeds=2\nBreed0Name=Fjord\nBreed0MaleWeight=1\nBreed1Name=FJORD\nBreed1MaleWeight=2\n");
     LoadNationalTables(path, QString());
     ASSERT_EQ(nationalTables().BreedWeights.size(), 2);
@@ -110,9 +114,9 @@ TEST_F(NationalTablesTest, MissingFileGivesDefaults)
 
 TEST_F(NationalTablesTest, LocaleFileOverridesGuarantyCurrencyAndCompanies)
 {
-    const QString national = write("nld.ini",
-        "[EnergyRecord]\nGSpraaknr=31\nGuarantyfeedfile=nl\nCurrencyDecimals=2\n"
-        "[FeedCompanies]\nNumberOfFeedCompanies=2\nCompany0Name=A\nCompany1Name=B\n");
+    const QString national =
+        write("nld.ini", "[EnergyRecord]\nGSpraaknr=31\nGuarantyfeedfile=nl\nCurrencyDecimals=2\n"
+                         "[FeedCompanies]\nNumberOfFeedCompanies=2\nCompany0Name=A\nCompany1Name=B\n");
     write("ENG.ini", "[energyrecord]\nGuarantyfeedfile=uk\n[FeedCompanies]\nCompany0Name=C\n");
     LoadNationalTables(national, folder + "ENG.ini");
     EXPECT_EQ(nationalTables().iniGSpraaknr, 31);
@@ -129,9 +133,9 @@ TEST_F(NationalTablesTest, LocaleFileOverridesGuarantyCurrencyAndCompanies)
 
 TEST_F(NationalTablesTest, IndexPastTheEndFallsBackToTheGlobalName)
 {
-    const QString path = write("nld.ini",
-        "[Categories]\nNumberOfCategories=1\nCategory0Name=Jong paard\n"
-        "[Nutrient]\nNumberOfNutrients=2\nNutrient0Name=Energie\nNutrient1Name=Eiwit\n");
+    const QString path =
+        write("nld.ini", "[Categories]\nNumberOfCategories=1\nCategory0Name=Jong paard\n"
+                         "[Nutrient]\nNumberOfNutrients=2\nNutrient0Name=Energie\nNutrient1Name=Eiwit\n");
     LoadNationalTables(path, QString());
     EXPECT_EQ(CategoryName(0), "Jong paard");
     EXPECT_EQ(CategoryName(1), "Maintenance");
@@ -152,10 +156,11 @@ TEST(ExtraNutrientNames, ByCountryWithEnglishForOthers)
         int country, number;
         const char *expected;
     };
-    const Case cases[] = {{61, 2, "Starch"}, {46, 1, "Fiber"}, {31, 2, "Zetmel"}, {353, 8, "Vitamin C"},
-                          {33, 3, "Matières grasses"}, {358, 0, "Biotiini"}, {44, 9, ""}, {44, -1, ""}};
+    const Case cases[] = {{61, 2, "Starch"},           {46, 1, "Fiber"},     {31, 2, "Zetmel"}, {353, 8, "Vitamin C"},
+                          {33, 3, "Matières grasses"}, {358, 0, "Biotiini"}, {44, 9, ""},       {44, -1, ""}};
     for (const Case &c : cases)
-        EXPECT_EQ(ExtraNutrientName(c.country, c.number), QString::fromUtf8(c.expected)) << c.country << "/" << c.number;
+        EXPECT_EQ(ExtraNutrientName(c.country, c.number), QString::fromUtf8(c.expected))
+            << c.country << "/" << c.number;
 }
 
 TEST(LanguageMapping, LocalesGiveWindowsAbbreviationsAndFiles)
@@ -167,11 +172,11 @@ TEST(LanguageMapping, LocalesGiveWindowsAbbreviationsAndFiles)
         int homeCountry;
     };
     const Case cases[] = {
-        {"C", "ENU", "enu.ini", 0},         {"en_US", "ENU", "enu.ini", 1},   {"en_GB", "ENG", "eng.ini", 44},
-        {"nl_NL", "NLD", "nld.ini", 31},    {"nl_BE", "NLB", "nlb.ini", 32},  {"en_IE", "ENI", "eni.ini", 353},
-        {"en_AU", "ENA", "ena.ini", 61},    {"en_CA", "ENC", "enc.ini", 1},   {"nb_NO", "NOR", "nor.ini", 47},
-        {"sv_SE", "SVE", "sve.ini", 46},    {"da_DK", "DAN", "dan.ini", 45},  {"de_DE", "DEU", "deu.ini", 49},
-        {"es_ES", "ESP", "esp.ini", 34},    {"fi_FI", "FIN", "fin.ini", 358}, {"ja_JP", "", "nld.ini", 0},
+        {"C", "ENU", "enu.ini", 0},      {"en_US", "ENU", "enu.ini", 1},   {"en_GB", "ENG", "eng.ini", 44},
+        {"nl_NL", "NLD", "nld.ini", 31}, {"nl_BE", "NLB", "nlb.ini", 32},  {"en_IE", "ENI", "eni.ini", 353},
+        {"en_AU", "ENA", "ena.ini", 61}, {"en_CA", "ENC", "enc.ini", 1},   {"nb_NO", "NOR", "nor.ini", 47},
+        {"sv_SE", "SVE", "sve.ini", 46}, {"da_DK", "DAN", "dan.ini", 45},  {"de_DE", "DEU", "deu.ini", 49},
+        {"es_ES", "ESP", "esp.ini", 34}, {"fi_FI", "FIN", "fin.ini", 358}, {"ja_JP", "", "nld.ini", 0},
     };
     for (const Case &c : cases) {
         const QLocale locale(QString::fromLatin1(c.locale));
@@ -185,7 +190,8 @@ TEST_F(NationalTablesTest, MissingNationalFileRefusesTheStart)
 {
     const NationalTablesResult result = InitNationalTables(folder, QLocale(QStringLiteral("nl_NL")));
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.message.startsWith("Havrion could not find the expected initialisation file " + folder + "nld.ini\r"));
+    EXPECT_TRUE(
+        result.message.startsWith("Havrion could not find the expected initialisation file " + folder + "nld.ini\r"));
     EXPECT_TRUE(result.message.endsWith("\r\rHavrion will now terminate"));
     EXPECT_EQ(nationalTables().iniGSpraaknr, 47);  // the tables hold their defaults
 
@@ -244,7 +250,8 @@ TEST(NationalStart, DataFilesThatCouldNotBePlacedAreShown)
     EXPECT_TRUE(result.ok) << result.message.toStdString();
     const QStringList warnings = messages.texts(QStringLiteral("warning"));
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings.first().contains(otherHome + QStringLiteral("/havrion/Feeds"))) << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.first().contains(otherHome + QStringLiteral("/havrion/Feeds")))
+        << warnings.first().toStdString();
     EXPECT_EQ(nationalTables().iniGSpraaknr, 31);  // the rest of the tree is there
 }
 

@@ -24,12 +24,9 @@ TEST(NutrientSource, TextsAndTheirReading)
         TNutrientSource expected;
     };
     const Case cases[] = {
-        {"userDEFINED", TNutrientSource::nsUserdefined},
-        {"Templated", TNutrientSource::nsTemplated},
-        {"ANALYSED", TNutrientSource::nsAnalysed},
-        {"", TNutrientSource::nsAnalysed},
-        {"Userdefined ", TNutrientSource::nsAnalysed},
-        {"Lab", TNutrientSource::nsAnalysed},
+        {"userDEFINED", TNutrientSource::nsUserdefined}, {"Templated", TNutrientSource::nsTemplated},
+        {"ANALYSED", TNutrientSource::nsAnalysed},       {"", TNutrientSource::nsAnalysed},
+        {"Userdefined ", TNutrientSource::nsAnalysed},   {"Lab", TNutrientSource::nsAnalysed},
     };
     for (const Case &c : cases)
         EXPECT_EQ(NutrientSourceFromText(QString::fromLatin1(c.text)), c.expected) << c.text;
@@ -38,7 +35,8 @@ TEST(NutrientSource, TextsAndTheirReading)
 TEST(Nutrient, AttributeFormCarriesTheUsersDecimalSeparator)
 {
     const TNutrient nutrient(QStringLiteral("Calcium"), 2.5, TNutrientSource::nsUserdefined);
-    EXPECT_EQ(nutrient.NutrientAsXML(), QStringLiteral("<Nutrient Name=\"Calcium\" Value=\"2.500\" Source=\"Userdefined\"/>"));
+    EXPECT_EQ(nutrient.NutrientAsXML(),
+              QStringLiteral("<Nutrient Name=\"Calcium\" Value=\"2.500\" Source=\"Userdefined\"/>"));
     {
         test::LocaleScope dutch{QLocale(QLocale::Dutch)};
         EXPECT_EQ(nutrient.NutrientAsXML(),

@@ -167,8 +167,10 @@ TEST_F(NutrientOrganizerTest, SaveAndLoadRoundTripGivesTheSameTextAndFreshIdenti
     const QByteArray bytes = readFile(saved);
     EXPECT_FALSE(bytes.startsWith("<?xml"));
     EXPECT_TRUE(bytes.startsWith("<NutrientOrganizer>\r\n  <NutrientInfo>\r\n"));
-    EXPECT_TRUE(bytes.contains("    <NutrientElement Name=\"Biotin\" Unit=\"mg &amp; &lt;more&gt;\" Decimals=\"3\"/>\r\n"));
-    EXPECT_TRUE(bytes.contains("    <Country CountryCode=\"31\">\r\n      <Name Global=\"Energy\" Value=\"Energie\"/>"));
+    EXPECT_TRUE(
+        bytes.contains("    <NutrientElement Name=\"Biotin\" Unit=\"mg &amp; &lt;more&gt;\" Decimals=\"3\"/>\r\n"));
+    EXPECT_TRUE(
+        bytes.contains("    <Country CountryCode=\"31\">\r\n      <Name Global=\"Energy\" Value=\"Energie\"/>"));
     EXPECT_TRUE(bytes.contains("  </NutrientNames>\r\n\r\n  <NutrientSchemas>\r\n"));
     EXPECT_TRUE(bytes.endsWith("  </NutrientSchemas>\r\n</NutrientOrganizer>\r\n"));
 
@@ -216,10 +218,10 @@ TEST(NutrientOrganizer, MissingSectionsAreReportedAndTheOthersLoad)
 {
     test::ScriptedMessages messages;
     TNutrientOrganizer organizer;
-    const QString path = writeFile(QStringLiteral("partial.xml"),
-                                   "<NutrientOrganizer><NutrientInfo>"
-                                   "<NutrientElement Name=\"Fat\" Unit=\"g\" Decimals=\"1\"/>"
-                                   "</NutrientInfo></NutrientOrganizer>");
+    const QString path =
+        writeFile(QStringLiteral("partial.xml"), "<NutrientOrganizer><NutrientInfo>"
+                                                 "<NutrientElement Name=\"Fat\" Unit=\"g\" Decimals=\"1\"/>"
+                                                 "</NutrientInfo></NutrientOrganizer>");
     EXPECT_TRUE(organizer.LoadfromXMLFile(path));
     EXPECT_EQ(messages.texts(), (QStringList{"NutrientNames Missing", "NutrientSchemas Missing"}));
     EXPECT_EQ(organizer.GetDec(QStringLiteral("Fat")), 1);
@@ -237,7 +239,8 @@ TEST(NutrientOrganizer, BadNumbersAndDuplicateKeysStopTheLoad)
         "<NutrientOrganizer><NutrientInfo/><NutrientNames><Country CountryCode=\"31\"/>"
         "<Country CountryCode=\"31\"/></NutrientNames></NutrientOrganizer>",
         "<NutrientOrganizer><NutrientInfo/><NutrientNames><Country CountryCode=\"31\">"
-        "<Name Global=\"A\" Value=\"a\"/><Name Global=\"A\" Value=\"b\"/></Country></NutrientNames></NutrientOrganizer>",
+        "<Name Global=\"A\" Value=\"a\"/><Name Global=\"A\" "
+        "Value=\"b\"/></Country></NutrientNames></NutrientOrganizer>",
         "<NutrientOrganizer><NutrientInfo/><NutrientNames/><NutrientSchemas><NutrientSchema Name=\"S\"/>"
         "<NutrientSchema Name=\"S\"/></NutrientSchemas></NutrientOrganizer>",
     };
@@ -338,9 +341,9 @@ TEST(NutrientOrganizer, StartLoadsTheFileOrAsksToInstallIt)
     QDir().mkpath(folder);
     TNutrientOrganizer organizer;
     EXPECT_FALSE(LoadNutrientOrganizerAtStart(organizer, folder, 31));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please Install file ") + folder
-                                            + QStringLiteral("/NutrientOrganizer.xml\nThis is a very unlikely "
-                                                             "error. Contact Havrion to get help")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please Install file ") + folder +
+                                            QStringLiteral("/NutrientOrganizer.xml\nThis is a very unlikely "
+                                                           "error. Contact Havrion to get help")});
 
     QFile file(QDir(folder).filePath(QStringLiteral("NutrientOrganizer.xml")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -55,7 +55,8 @@ TEST_F(PreferencesTest, FirstRunHasTheDefaults)
     EXPECT_EQ(p.GSpraakNr, 31);
     EXPECT_EQ(p.GarantiForlisteFilnavn, "Garantie voeders.hvf");
     for (int i = 0; i < kStandardNutrientCount; ++i)
-        EXPECT_TRUE(nationalTables().UseNutrientInRation[size_t(i)] && nationalTables().UseNutrientColumn[size_t(i)]) << i;
+        EXPECT_TRUE(nationalTables().UseNutrientInRation[size_t(i)] && nationalTables().UseNutrientColumn[size_t(i)])
+            << i;
     for (bool extra : nationalTables().UseExtraNutrient)
         EXPECT_FALSE(extra);
     // The register comes from the national file: six lines, one a treatment type.
@@ -83,9 +84,7 @@ TEST_F(PreferencesTest, RoundTripKeepsEveryPublishedProperty)
         case QMetaType::Int: value = prop.read(&written).toInt() + 17 + i; break;
         case QMetaType::Bool: value = !prop.read(&written).toBool(); break;
         case QMetaType::QDate: value = QDate(2024, 2, 29); break;
-        default:
-            ASSERT_TRUE(prop.isEnumType()) << prop.name();
-            value = int(TPreferences::wsMaximized);
+        default: ASSERT_TRUE(prop.isEnumType()) << prop.name(); value = int(TPreferences::wsMaximized);
         }
         ASSERT_TRUE(prop.write(&written, value)) << prop.name();
         ASSERT_NE(prop.read(&written), TPreferences().property(prop.name())) << prop.name();
@@ -129,7 +128,7 @@ TEST_F(PreferencesTest, StoredListsSetTheNutrientFlags)
     EXPECT_FALSE(nationalTables().UseNutrientInRation[0]);
     EXPECT_FALSE(nationalTables().UseNutrientInRation[1]);  // no "True" anywhere counts as off
     EXPECT_TRUE(nationalTables().UseNutrientInRation[2]);
-    EXPECT_TRUE(nationalTables().UseNutrientInRation[3]);   // beyond the stored lines: the default
+    EXPECT_TRUE(nationalTables().UseNutrientInRation[3]);  // beyond the stored lines: the default
     EXPECT_TRUE(nationalTables().UseExtraNutrient[0]);
     EXPECT_TRUE(messages.records.empty());
 }
@@ -179,11 +178,8 @@ TEST_F(PreferencesTest, TreatmentNamesSplitTheRegisterLine)
         QStringList names, comments;
     };
     const Case cases[] = {
-        {0, {"A", "C"}, {"B", ""}},
-        {1, {""}, {""}},
-        {2, {""}, {""}},  // a line without "#"
-        {3, {"X", "Y"}, {"", "Z"}},
-        {9, {""}, {""}},
+        {0, {"A", "C"}, {"B", ""}}, {1, {""}, {""}}, {2, {""}, {""}},  // a line without "#"
+        {3, {"X", "Y"}, {"", "Z"}}, {9, {""}, {""}},
     };
     for (const Case &c : cases) {
         QStringList names{"kept"}, comments{"kept"};
@@ -252,9 +248,9 @@ TEST_F(PreferencesTest, OrdinalsAreAlwaysWrittenAndEmptyTextsLeftOut)
     ASSERT_TRUE(LoadTextLines(file, lines));
     EXPECT_EQ(lines.first(), "object TPreferences");
     const QString text = lines.join('\n');
-    for (const char *always : {"MainFormWindowState = wsNormal", "ShowWelcomeScreen = True",
-                               "NutrientErrorsInPrint = False", "ForwardReportingDays = 7",
-                               "LoadLogoInReportsFromServer = False", "UseNutrientsList.Strings = ("})
+    for (const char *always :
+         {"MainFormWindowState = wsNormal", "ShowWelcomeScreen = True", "NutrientErrorsInPrint = False",
+          "ForwardReportingDays = 7", "LoadLogoInReportsFromServer = False", "UseNutrientsList.Strings = ("})
         EXPECT_TRUE(text.contains(always)) << always;
     for (const char *never : {"FirmaNavn", "ShopName", "OpenSourceLastDownloadDate", "TreatmentRegister"})
         EXPECT_FALSE(text.contains(never)) << never;

@@ -43,8 +43,8 @@ TEST_F(ProxyParamsTest, FileRoundTripKeepsMarkupAndIsPrivate)
     };
     const QString file = path(QStringLiteral("UserProxySettings.xml"));
     writeBytes(file, "old");
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                    | QFileDevice::ReadOther);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther);
     for (const TProxyParams &p : cases) {
         QString error;
         ASSERT_TRUE(p.SaveToFile(file, &error)) << error.toStdString();
@@ -87,7 +87,8 @@ TEST_F(ProxyParamsTest, OlderFilesInTheCodePageAndBrokenFiles)
         TProxyParams::LoadResult result;
         const char *message;
     } cases[] = {
-        {"<other><proxyport>1</proxyport></other>", TProxyParams::LoadResult::NotAProxyFile, " is not a valid proxyparams-file"},
+        {"<other><proxyport>1</proxyport></other>", TProxyParams::LoadResult::NotAProxyFile,
+         " is not a valid proxyparams-file"},
         {"not xml at all", TProxyParams::LoadResult::NotAProxyFile, " is not a valid proxyparams-file"},
         {"<proxyparams><proxyport>eighty</proxyport></proxyparams>", TProxyParams::LoadResult::BadPort, nullptr},
         {"<proxyparams><proxyserver>x</proxyserver></proxyparams>", TProxyParams::LoadResult::BadPort, nullptr},
@@ -122,12 +123,14 @@ TEST_F(ProxyParamsTest, SettingsTextNeverShowsThePassword)
                              "Proxy server = px  [DNS name of the Proxy server]\r\n"
                              "Proxy username = anna[Username if Proxy requires authentication]"));
     const TProxyParams without(QString(), 0, QString(), QString());
-    EXPECT_TRUE(without.GetSettings().contains(QStringLiteral("\r\nPassword not set  [Password if Proxy requires authentication]\r\n")));
+    EXPECT_TRUE(without.GetSettings().contains(
+        QStringLiteral("\r\nPassword not set  [Password if Proxy requires authentication]\r\n")));
 }
 
 TEST_F(ProxyParamsTest, StartUpQuestion)
 {
-    const TProxyParams saved(QStringLiteral("Hemmelig42"), 3128, QStringLiteral("px.example.invalid"), QStringLiteral("anna"));
+    const TProxyParams saved(QStringLiteral("Hemmelig42"), 3128, QStringLiteral("px.example.invalid"),
+                             QStringLiteral("anna"));
     HttpClient http;
 
     // No file: no question, no user settings.

@@ -167,8 +167,12 @@ TEST_F(PictureFolders, LogoWidthKeepsProportionsRoundingHalvesToEven)
         int height;
         int width;
     } cases[] = {
-        {"wide.png", 40, 170},     {"shop.png", 40, 133},  {"half-down.png", 2, 2},
-        {"half-up.png", 2, 4},     {"missing.png", 40, 0}, {"junk.png", 40, 0},
+        {"wide.png", 40, 170},
+        {"shop.png", 40, 133},
+        {"half-down.png", 2, 2},
+        {"half-up.png", 2, 4},
+        {"missing.png", 40, 0},
+        {"junk.png", 40, 0},
         {"../logos/shop.png", 40, 133},  // only the file name counts
         {"", 40, 0},
     };
@@ -228,7 +232,7 @@ TEST(ReportBlocks, HeaderDataComesFromThePreferences)
 
 TEST(ReportBlocks, LanguageCodeOfCountry)
 {
-    const std::pair<int, const char *> cases[] = {{31, "nl"}, {33, "fr"}, {34, "es"}, {45, "da"}, {46, "sv"},
+    const std::pair<int, const char *> cases[] = {{31, "nl"}, {33, "fr"}, {34, "es"}, {45, "da"},  {46, "sv"},
                                                   {47, "nb"}, {49, "de"}, {44, "en"}, {353, "en"}, {0, "en"}};
     for (const auto &[country, code] : cases)
         EXPECT_EQ(LanguageCodeOfCountry(country), QLatin1String(code)) << country;

@@ -9,9 +9,9 @@
 #include <QLocale>
 #include <QMimeData>
 #include <cmath>
-#include <vector>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "foundation/clock.h"
 #include "foundation/textroutines.h"
@@ -68,22 +68,22 @@ TEST(TextRoutines, PadLeftToWidthPadsToOneMoreOrCuts)
 
 TEST(TextRoutines, FixedNotationFollowsPrecisionDecimalsAndLocale)
 {
-    struct Case { int precision; int decimals; double value; const char *text; };
+    struct Case {
+        int precision;
+        int decimals;
+        double value;
+        const char *text;
+    };
     const Case cases[] = {
-        {5, 2, 3.14159, "3.14"},
-        {3, 1, 1234.5, "1230"},      // more integer digits than the precision
-        {2, 1, 123.4, "120"},
-        {3, 1, 12.34, "12.3"},
-        {3, 1, 999.96, "1000"},      // rounding adds an integer digit
-        {4, 2, 123.456, "123.50"},   // significant digits run out, zeros follow
-        {15, 2, 0.125, "0.13"},      // halves away from zero
-        {15, 2, -0.125, "-0.13"},
-        {15, 0, 2.5, "3"},
-        {15, 2, 0.006, "0.01"},
-        {15, 2, 0.004, "0.00"},
-        {15, 2, -0.001, "0.00"},     // no "-0.00"
-        {15, 3, 0.0, "0.000"},
-        {15, 1, 1e20, "100000000000000000000"},
+        {5, 2, 3.14159, "3.14"},        {3, 1, 1234.5, "1230"},  // more integer digits than the precision
+        {2, 1, 123.4, "120"},           {3, 1, 12.34, "12.3"},
+        {3, 1, 999.96, "1000"},     // rounding adds an integer digit
+        {4, 2, 123.456, "123.50"},  // significant digits run out, zeros follow
+        {15, 2, 0.125, "0.13"},     // halves away from zero
+        {15, 2, -0.125, "-0.13"},       {15, 0, 2.5, "3"},
+        {15, 2, 0.006, "0.01"},         {15, 2, 0.004, "0.00"},
+        {15, 2, -0.001, "0.00"},  // no "-0.00"
+        {15, 3, 0.0, "0.000"},          {15, 1, 1e20, "100000000000000000000"},
         {8, 2, -1234.5678, "-1234.57"},
     };
     LocaleScope point(kPoint);
@@ -103,11 +103,42 @@ TEST(TextRoutines, FixedNotationFollowsPrecisionDecimalsAndLocale)
 // padding change: halves, carries into a new digit, tiny and huge values, signed zeros.
 TEST(TextRoutines, FixedPaddedBytesEqualTheTextForm)
 {
-    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.0005, -0.0005, 0.00049999, 0.125, -0.125,
-                                  1.0, -1.0, 2.5, 9.9995, 99.9995, 999.9995, 9999.9995, 123.456, -1234.5678,
-                                  0.1, 0.2, 0.3, 1e-300, -1e-300, 5e-324, 1e20, -1e20, 1e300, 1.7976931348623157e308,
-                                  -1.7976931348623157e308, 123456789.123, 9999999999.9, 0.045, 0.0449999, 1.005,
-                                  std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -0.5,
+                                  0.0005,
+                                  -0.0005,
+                                  0.00049999,
+                                  0.125,
+                                  -0.125,
+                                  1.0,
+                                  -1.0,
+                                  2.5,
+                                  9.9995,
+                                  99.9995,
+                                  999.9995,
+                                  9999.9995,
+                                  123.456,
+                                  -1234.5678,
+                                  0.1,
+                                  0.2,
+                                  0.3,
+                                  1e-300,
+                                  -1e-300,
+                                  5e-324,
+                                  1e20,
+                                  -1e20,
+                                  1e300,
+                                  1.7976931348623157e308,
+                                  -1.7976931348623157e308,
+                                  123456789.123,
+                                  9999999999.9,
+                                  0.045,
+                                  0.0449999,
+                                  1.005,
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity(),
                                   -std::numeric_limits<double>::infinity()};
     std::mt19937_64 random(27);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
@@ -133,14 +164,17 @@ TEST(TextRoutines, FixedPaddedBytesEqualTheTextForm)
 
 TEST(TextRoutines, TextToFloatIsStrictAndAcceptsEitherSeparator)
 {
-    struct Case { const char *text; bool converts; double value; };
+    struct Case {
+        const char *text;
+        bool converts;
+        double value;
+    };
     const Case cases[] = {
-        {"12,5", true, 12.5}, {"12.5", true, 12.5}, {"  -3", true, -3}, {"+4.", true, 4},
-        {".5", true, 0.5}, {"1e3", true, 1000}, {"2,5E-1", true, 0.25}, {"1e+2", true, 100},
-        {"12.5 ", false, 0}, {"1,234,5", false, 0}, {"1.2.3", false, 0}, {"", false, 0},
-        {" ", false, 0}, {".", false, 0}, {"-", false, 0}, {"1e", false, 0}, {"e5", false, 0},
-        {"inf", false, 0}, {"nan", false, 0}, {"0x10", false, 0}, {"12a", false, 0},
-        {"\t12", false, 0}, {"1e999", false, 0}, {"1e-999", true, 0},
+        {"12,5", true, 12.5}, {"12.5", true, 12.5},   {"  -3", true, -3},  {"+4.", true, 4},    {".5", true, 0.5},
+        {"1e3", true, 1000},  {"2,5E-1", true, 0.25}, {"1e+2", true, 100}, {"12.5 ", false, 0}, {"1,234,5", false, 0},
+        {"1.2.3", false, 0},  {"", false, 0},         {" ", false, 0},     {".", false, 0},     {"-", false, 0},
+        {"1e", false, 0},     {"e5", false, 0},       {"inf", false, 0},   {"nan", false, 0},   {"0x10", false, 0},
+        {"12a", false, 0},    {"\t12", false, 0},     {"1e999", false, 0}, {"1e-999", true, 0},
     };
     for (const QLocale &locale : {kPoint, kComma}) {
         LocaleScope scope(locale);
@@ -165,9 +199,12 @@ TEST(TextRoutines, WrittenNumbersReadBackInBothLocales)
 
 TEST(TextRoutines, IsNumberTextWantsPointNotationEndingInADigitOrPoint)
 {
-    struct Case { const char *text; bool number; };
+    struct Case {
+        const char *text;
+        bool number;
+    };
     const Case cases[] = {
-        {"12", true}, {"12.", true}, {"-0.5", true}, {"1e5", true}, {"", false},
+        {"12", true},    {"12.", true},  {"-0.5", true}, {"1e5", true}, {"", false},
         {"12,5", false}, {"12 ", false}, {"abc", false}, {"1e", false},
     };
     for (const Case &c : cases)
@@ -192,12 +229,22 @@ TEST(TextRoutines, CharacterHelpers)
 
 TEST(TextRoutines, CopyNames)
 {
-    struct Case { const char *name; const char *marker; const char *result; };
+    struct Case {
+        const char *name;
+        const char *marker;
+        const char *result;
+    };
     const Case cases[] = {
-        {"Stall1", "", "Stall2"}, {"Stall9", "", "Stall10"}, {"Stall19", "", "Stall110"},
-        {"Stall10", "", "Stall101"}, {"Mix", "", "Mix1"}, {"", "", ""},
-        {"Stall", " copy", "Stall copy1"}, {"Stall copy1", " copy", "Stall copy2"},
-        {"Stall copy9", " copy", "Stall copy10"}, {"A copy copy", " copy", "A copy copy1"},
+        {"Stall1", "", "Stall2"},
+        {"Stall9", "", "Stall10"},
+        {"Stall19", "", "Stall110"},
+        {"Stall10", "", "Stall101"},
+        {"Mix", "", "Mix1"},
+        {"", "", ""},
+        {"Stall", " copy", "Stall copy1"},
+        {"Stall copy1", " copy", "Stall copy2"},
+        {"Stall copy9", " copy", "Stall copy10"},
+        {"A copy copy", " copy", "A copy copy1"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(NextCopyName(QString::fromUtf8(c.name), QString::fromUtf8(c.marker)), QString::fromUtf8(c.result))
@@ -214,8 +261,10 @@ TEST(TextRoutines, LanguageWordsReplaceButtonWordsAndMakeTheCaption)
     dutch.close = QStringLiteral("Sluit");
     dutch.screen = QStringLiteral("Scherm");
     setLanguageWords(dutch);
-    EXPECT_EQ(TranslateButtonWord(QStringLiteral("Press \"Yes\" to save"), ButtonYes), QStringLiteral("Press \"Ja\" to save"));
-    EXPECT_EQ(TranslateButtonWord(QStringLiteral("Not now? Press \"No\""), ButtonNo), QStringLiteral("Not now? Press \"Nee\""));
+    EXPECT_EQ(TranslateButtonWord(QStringLiteral("Press \"Yes\" to save"), ButtonYes),
+              QStringLiteral("Press \"Ja\" to save"));
+    EXPECT_EQ(TranslateButtonWord(QStringLiteral("Not now? Press \"No\""), ButtonNo),
+              QStringLiteral("Not now? Press \"Nee\""));
     EXPECT_EQ(TranslateButtonWord(QStringLiteral("Cancel stops"), ButtonCancel), QStringLiteral("Annuleren stops"));
     EXPECT_EQ(TranslateButtonWord(QStringLiteral("nothing here"), ButtonYes), QStringLiteral("nothing here"));
     EXPECT_EQ(CloseScreenCaption(), QStringLiteral("Sluit scherm"));
@@ -227,12 +276,20 @@ TEST(TextRoutines, AgeInMonthsCountsBackFromToday)
     const QDate today(2021, 3, 31);
     FixedClock fixed(QDateTime(today, QTime(12, 0)));
     setClock(&fixed);
-    struct Case { QDate date; int months; };
+    struct Case {
+        QDate date;
+        int months;
+    };
     const Case cases[] = {
-        {today, 1}, {today.addDays(10), 1}, {today.addDays(-40), 2},
-        {QDate(2021, 2, 28), 2},            // one month back from 31 March is 28 February
-        {QDate(2021, 3, 1), 1}, {today.addYears(-5), 36}, {QDate(2018, 3, 31), 36},
-        {QDate(2018, 4, 1), 36}, {QDate(2018, 5, 1), 35},
+        {today, 1},
+        {today.addDays(10), 1},
+        {today.addDays(-40), 2},
+        {QDate(2021, 2, 28), 2},  // one month back from 31 March is 28 February
+        {QDate(2021, 3, 1), 1},
+        {today.addYears(-5), 36},
+        {QDate(2018, 3, 31), 36},
+        {QDate(2018, 4, 1), 36},
+        {QDate(2018, 5, 1), 35},
     };
     for (const Case &c : cases)
         EXPECT_EQ(AgeInMonths(c.date), c.months) << c.date.toString(Qt::ISODate).toStdString();
@@ -311,7 +368,8 @@ TEST(TextRoutines, XmlBuildersEscapeValuesOnce)
 TEST(TextRoutines, XmlStringListsWriteAndReadBack)
 {
     QStringList lines;
-    XmlWriteStringList(lines, {QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("Notes"), QStringLiteral("Line"), 4);
+    XmlWriteStringList(lines, {QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("Notes"),
+                       QStringLiteral("Line"), 4);
     EXPECT_EQ(lines, (QStringList{"    <Notes>", "      <Line>a</Line>", "      <Line>b</Line>", "    </Notes>"}));
 
     lines.clear();
@@ -343,10 +401,10 @@ TEST(TextRoutines, TextFilesInUtf8AndTheCodePage)
     // A code-page file with mixed line ends becomes UTF-8 with CR LF lines.
     writeAll(dir + QStringLiteral("cp.txt"), QByteArray("H\xE6st\n\x80 5\r\nend"));
     ASSERT_TRUE(ConvertFileToUTF8(dir + QStringLiteral("cp.txt")));
-    EXPECT_EQ(readAll(dir + QStringLiteral("cp.txt")), QByteArray("\xEF\xBB\xBFH\xC3\xA6st\r\n\xE2\x82\xAC 5\r\nend\r\n"));
+    EXPECT_EQ(readAll(dir + QStringLiteral("cp.txt")),
+              QByteArray("\xEF\xBB\xBFH\xC3\xA6st\r\n\xE2\x82\xAC 5\r\nend\r\n"));
 
-    EXPECT_EQ(FileTextWithName(dir + QStringLiteral("cp.txt")),
-              dir + QStringLiteral("cp.txt\rHæst\r\n€ 5\r\nend\r\n"));
+    EXPECT_EQ(FileTextWithName(dir + QStringLiteral("cp.txt")), dir + QStringLiteral("cp.txt\rHæst\r\n€ 5\r\nend\r\n"));
     EXPECT_EQ(FileTextWithName(dir + QStringLiteral("none.txt")), QString());
 
     test::ScriptedMessages messages;
@@ -389,7 +447,8 @@ TEST(TextRoutines, ClipboardHtmlOffsetsCountUtf8Bytes)
 {
     const QString fragment = QStringLiteral("<b>Hæst</b>");
     const QByteArray text = ClipboardHtmlText(fragment);
-    const QByteArray header = "Version:0.9\r\nStartHTML:-1\r\nEndHTML:-1\r\nStartFragment:000081\r\nEndFragment:000095\r\n";
+    const QByteArray header =
+        "Version:0.9\r\nStartHTML:-1\r\nEndHTML:-1\r\nStartFragment:000081\r\nEndFragment:000095\r\n";
     ASSERT_EQ(header.size(), 81);
     EXPECT_EQ(text, header + fragment.toUtf8() + "\r\n");
     EXPECT_EQ(text.size(), 95);  // "æ" is two bytes
@@ -405,8 +464,8 @@ TEST(TextRoutines, ClipboardHtmlOffsetsCountUtf8Bytes)
 // Around and past a million bytes the offsets still point at the fragment and the end.
 TEST(TextRoutines, ClipboardHtmlOffsetsHoldForLargeFragments)
 {
-    for (qsizetype size : {qsizetype(10), qsizetype(999900), qsizetype(999917), qsizetype(999918),
-                           qsizetype(999920), qsizetype(1000000), qsizetype(2500000)}) {
+    for (qsizetype size : {qsizetype(10), qsizetype(999900), qsizetype(999917), qsizetype(999918), qsizetype(999920),
+                           qsizetype(1000000), qsizetype(2500000)}) {
         const QString fragment(size, QLatin1Char('a'));
         const QByteArray text = ClipboardHtmlText(fragment);
         auto field = [&text](const QByteArray &name) {

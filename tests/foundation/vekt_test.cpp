@@ -62,7 +62,7 @@ TEST(Vekter, ReadsEveryDateForm)
 
 TEST(Vekter, BadDateLineStopsTheReadingAndKeepsWhatWasRead)
 {
-    const char *const bad[] = {"15-02-2016 453", "5-2-2016x450", "31-02-2016x450", "aa-02-2016x450",
+    const char *const bad[] = {"15-02-2016 453", "5-2-2016x450",  "31-02-2016x450", "aa-02-2016x450",
                                "15-02-20x450",   "2016-2-15x450", "15/02/2016x450"};
     for (const char *line : bad) {
         TVektListe list;
@@ -176,8 +176,8 @@ TEST(VektListe, BadLineInAFileIsAReadErrorNamingTheProperty)
     registerWeighingClasses();
     TVektListe list;
     const QByteArray good = "01-01-2016x450\r\n";
-    const QByteArray text = "object TVektListe\r\n  Vekter = {" + (good + "32-01-2016x450\r\n").toHex().toUpper()
-                            + "}\r\nend\r\n";
+    const QByteArray text =
+        "object TVektListe\r\n  Vekter = {" + (good + "32-01-2016x450\r\n").toHex().toUpper() + "}\r\nend\r\n";
     try {
         ReadComponentFromText(list, text, QStringLiteral("horse.txt"));
         FAIL() << "no error";

@@ -130,7 +130,8 @@ TEST_F(WebAddressesTest, EveryAddressForEachServerChoice)
             QString pattern;
         } addresses[] = {
             {FeedAnalysisListURL(), r + QStringLiteral("feedanalysis/getall/")},
-            {FeedAnalysisDownloadURL(4711), r + QStringLiteral("feedanalysis/download/4711/") + tok + QStringLiteral("/")},
+            {FeedAnalysisDownloadURL(4711),
+             r + QStringLiteral("feedanalysis/download/4711/") + tok + QStringLiteral("/")},
             {UseLogURL(12345678), r + QStringLiteral("use_log/add/12345678/") + tok + QStringLiteral("/")},
             {UserFeedListURL(4711, QStringLiteral("2.35")),
              r + QStringLiteral("feed/userlist/") + tok + QStringLiteral("/\\?version=2\\.35")},
@@ -185,7 +186,8 @@ TEST_F(WebAddressesTest, OrderedFeedTokenCarriesUserAndFeed)
     const struct {
         QString feed;
         QString expected;
-    } cases[] = {{QStringLiteral("1234"), QStringLiteral("4711:1234")}, {QStringLiteral("123"), QStringLiteral("4711:0123")}};
+    } cases[] = {{QStringLiteral("1234"), QStringLiteral("4711:1234")},
+                 {QStringLiteral("123"), QStringLiteral("4711:0123")}};
     for (const auto &c : cases) {
         for (int round = 0; round < 5; ++round) {
             const QString url = Get_URL_DownloadVendrelFeed(4711, c.feed);
@@ -233,12 +235,14 @@ TEST_F(WebAddressesTest, ResourceAndWebSiteAddresses)
         QString address;
         QString expected;
     } cases[] = {
-        {VendrelGeneralResourceURL(QStringLiteral("havrionversion.txt")), res + QStringLiteral("general/havrionversion.txt")},
+        {VendrelGeneralResourceURL(QStringLiteral("havrionversion.txt")),
+         res + QStringLiteral("general/havrionversion.txt")},
         {VendrelNationalResourceURL(31, QStringLiteral("a.txt")), res + QStringLiteral("31/a.txt")},
         {Vendrel_havrion_data_resourceURL(QStringLiteral("NutrientOrganizer.xml")),
          res + QStringLiteral("havrion_data/resources/NutrientOrganizer.xml")},
         {VendrelImagesResourceURL(QStringLiteral("p.jpg")), res + QStringLiteral("images/p.jpg")},
-        {VendrelLogosResourceURL(QStringLiteral("havrion_logo.gif")), res + QStringLiteral("images/logos/havrion_logo.gif")},
+        {VendrelLogosResourceURL(QStringLiteral("havrion_logo.gif")),
+         res + QStringLiteral("images/logos/havrion_logo.gif")},
         {NationalWebPage(QStringLiteral("nl")), web + QStringLiteral("/")},
         {URLUpdate(QStringLiteral("nl")), web + QStringLiteral("/links/324-new-version")},
         {JoomlaTreatmentInfo(QStringLiteral("nl")), web + QStringLiteral("/manual/treatments/")},

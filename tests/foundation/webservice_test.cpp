@@ -60,7 +60,8 @@ TEST_F(WebServiceTest, DownloadReplacesTheFileOnlyAfterTheReplyWasChecked)
         f.close();
         web.setReply(QStringLiteral("/feedanalysis/getall/"), {c.status, c.body});
         QString error;
-        EXPECT_EQ(SaveFeedCompanyAnalyses(http, test::testRoot() + QStringLiteral("/tmp"), &error), c.replaced) << c.body.constData();
+        EXPECT_EQ(SaveFeedCompanyAnalyses(http, test::testRoot() + QStringLiteral("/tmp"), &error), c.replaced)
+            << c.body.constData();
         EXPECT_EQ(readFile(path), c.replaced ? c.body : old) << c.body.constData();
         EXPECT_EQ(error.isEmpty(), c.replaced) << error.toStdString();
     }

@@ -179,8 +179,7 @@ const SystemCase franskeCases[] = {
     {"Drektig", K::Drektig, 500, TKjonn::Hunn, 35, 9, 0, 0, 10724.916725077645, 459.5374645549065, -1},
     {"Lakterende", K::Lakterende, 500, TKjonn::Hunn, 35, 0, 3, 0, 18829.66745934957, 994.5374645549065, -1},
     {"Avlsdyr", K::Avlsdyr, 500, TKjonn::Hann, 35, 0, 0, 0, 10658.302335480888, 382.328530919893, -1},
-    {"Ungdyr", K::Ungdyr, 300, TKjonn::Hunn, 10, 0, 0, 0, 9296.462399980219, 444.76990688526166,
-     24.01757497180413},
+    {"Ungdyr", K::Ungdyr, 300, TKjonn::Hunn, 10, 0, 0, 0, 9296.462399980219, 444.76990688526166, 24.01757497180413},
 };
 
 TEST(FranskSystem, EnergyAndProteinPerCategory)
@@ -564,8 +563,8 @@ TEST_F(BeregnBehovTest, NoWeightNoCalculation)
 
 TEST_F(BeregnBehovTest, NrcDigestibleProteinAndExtraMaintenance)
 {
-    auto ep = setting(TEnergyCalculation::nrc2007, TEnergyBasis::DE, TEnergyUnit::MCal, 1.0,
-                      TProteinCalculationSystem::DCP);
+    auto ep =
+        setting(TEnergyCalculation::nrc2007, TEnergyBasis::DE, TEnergyUnit::MCal, 1.0, TProteinCalculationSystem::DCP);
     BehovHest h = hest(K::Vedlikehold);
     h.VedlikeholdsTurbo = 0.1;
     BehovTilstand t = beregn(h, ep.get());

@@ -19,11 +19,30 @@ namespace {
 
 enum Kategori { Ungdyr, Vedlikehold, Trening, Drektig, Lakterende, Avlsdyr, Udefinert };
 enum Nutrient {
-    Energy = 0, Protein = 1, Lysine = 2, Ca = 3, P = 4, Mg = 5, CaP = 6, Na = 7, Fe = 8, Cu = 9, Mn = 10,
-    Zn = 11, Se = 12, Co = 13, I = 14, VitA = 15, VitD = 16, VitE = 17, K = 29, Cl = 30, S = 31
+    Energy = 0,
+    Protein = 1,
+    Lysine = 2,
+    Ca = 3,
+    P = 4,
+    Mg = 5,
+    CaP = 6,
+    Na = 7,
+    Fe = 8,
+    Cu = 9,
+    Mn = 10,
+    Zn = 11,
+    Se = 12,
+    Co = 13,
+    I = 14,
+    VitA = 15,
+    VitD = 16,
+    VitE = 17,
+    K = 29,
+    Cl = 30,
+    S = 31
 };
-const int kNutrients[] = {Energy, Protein, Lysine, Ca, P,  Mg, CaP,  Na,   Fe,   Cu, Mn,
-                          Zn,     Se,      Co,     I,  VitA, VitD, VitE, K, Cl, S};
+const int kNutrients[] = {Energy, Protein, Lysine, Ca, P,    Mg,   CaP,  Na, Fe, Cu, Mn,
+                          Zn,     Se,      Co,     I,  VitA, VitD, VitE, K,  Cl, S};
 
 // A horse as the names of the language see it. The quantities the calculation derives
 // (sweat loss, milk yield, fetal demand, growth) are computed as the calculation does.

@@ -70,27 +70,26 @@ TEST_F(BehovsListeTest, WritesOneNestedBlockPerObjectInOrder)
     const QString path = m_folder + QStringLiteral("/behovsliste.txt");
     list.writeToFile(path);
 
-    const QByteArray expected =
-        "object TBehovsListe\r\n"
-        "  BehovslisteNavn = 'Test-liste'\r\n"
-        "  SpraakNr = 31\r\n"
-        "  Versjon = 1.500000000000000000\r\n"
-        "  EndretDato = 45429.000000000000000000\r\n"
-        "  DyreartNr = 0\r\n"
-        "  object TBehovsobj\r\n"
-        "    NutrientNo = 0\r\n"
-        "    GlobalNutrientName = 'Energy'\r\n"
-        "    Behovsstrenger.Strings = (\r\n"
-        "      'bw*0.0333'\r\n"
-        "      'bw*0.0333')\r\n"
-        "  end\r\n"
-        "  object TBehovsobj\r\n"
-        "    NutrientNo = 3\r\n"
-        "    GlobalNutrientName = 'Calcium'\r\n"
-        "    Behovsstrenger.Strings = (\r\n"
-        "      'if mop > 6 then bw*0.056 else bw*0.04')\r\n"
-        "  end\r\n"
-        "end\r\n";
+    const QByteArray expected = "object TBehovsListe\r\n"
+                                "  BehovslisteNavn = 'Test-liste'\r\n"
+                                "  SpraakNr = 31\r\n"
+                                "  Versjon = 1.500000000000000000\r\n"
+                                "  EndretDato = 45429.000000000000000000\r\n"
+                                "  DyreartNr = 0\r\n"
+                                "  object TBehovsobj\r\n"
+                                "    NutrientNo = 0\r\n"
+                                "    GlobalNutrientName = 'Energy'\r\n"
+                                "    Behovsstrenger.Strings = (\r\n"
+                                "      'bw*0.0333'\r\n"
+                                "      'bw*0.0333')\r\n"
+                                "  end\r\n"
+                                "  object TBehovsobj\r\n"
+                                "    NutrientNo = 3\r\n"
+                                "    GlobalNutrientName = 'Calcium'\r\n"
+                                "    Behovsstrenger.Strings = (\r\n"
+                                "      'if mop > 6 then bw*0.056 else bw*0.04')\r\n"
+                                "  end\r\n"
+                                "end\r\n";
     EXPECT_EQ(readAll(path), expected);
     EXPECT_EQ(list.AntallBehovsobjekter(), 2);  // writing leaves the list as it was
 }
@@ -141,16 +140,15 @@ TEST_F(BehovsListeTest, BrokenFileIsReportedOnceAndKeepsWhatWasRead)
 {
     test::ScriptedMessages messages;
     const QString path = m_folder + QStringLiteral("/broken.txt");
-    writeFile(path,
-              "object TBehovsListe\r\n"
-              "  BehovslisteNavn = 'Broken'\r\n"
-              "  object TBehovsobj\r\n"
-              "    NutrientNo = 0\r\n"
-              "  end\r\n"
-              "  object TBehovsobj\r\n"
-              "    NutrientNo = 'not a number'\r\n"
-              "  end\r\n"
-              "end\r\n");
+    writeFile(path, "object TBehovsListe\r\n"
+                    "  BehovslisteNavn = 'Broken'\r\n"
+                    "  object TBehovsobj\r\n"
+                    "    NutrientNo = 0\r\n"
+                    "  end\r\n"
+                    "  object TBehovsobj\r\n"
+                    "    NutrientNo = 'not a number'\r\n"
+                    "  end\r\n"
+                    "end\r\n");
     GlobalBehovsListe().clear();
     EXPECT_FALSE(LoadGlobalBehovsListe(path));
     ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);

@@ -59,7 +59,12 @@ TEST_F(ChangeSignalsTest, EachStoredOperationEmitsOnce)
     };
     const Case cases[] = {
         {"horse renamed", [](TStall &, THest &h) { ASSERT_TRUE(h.RegistrerNyttNavn(QStringLiteral("Storm"))); }, true},
-        {"horse reset", [](TStall &, THest &h) { h.HoldFaktor = 1.3; h.ResetHorseObjectvalues(true); }, true},
+        {"horse reset",
+         [](TStall &, THest &h) {
+             h.HoldFaktor = 1.3;
+             h.ResetHorseObjectvalues(true);
+         },
+         true},
         {"horse copied",
          [](TStall &, THest &h) {
              THest other;
@@ -67,7 +72,8 @@ TEST_F(ChangeSignalsTest, EachStoredOperationEmitsOnce)
              h.KopierVerdierFra(other);
          },
          true},
-        {"stable renamed", [](TStall &s, THest &) { ASSERT_TRUE(s.RegistrerNyttStallNavn(QStringLiteral("West"))); }, false},
+        {"stable renamed", [](TStall &s, THest &) { ASSERT_TRUE(s.RegistrerNyttStallNavn(QStringLiteral("West"))); },
+         false},
         {"horse added", [](TStall &s, THest &) { s.OpprettNyHest(); }, false},
         {"horse deleted", [](TStall &s, THest &h) { s.SlettHest(h.Navn()); }, false},
     };

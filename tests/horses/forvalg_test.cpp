@@ -79,8 +79,7 @@ TEST_F(FeedTreeTest, CategoriesInFixedOrderWhateverTheListOrder)
     list.Add(makeFeed(QStringLiteral("Haver"), 8));
     list.Add(makeFeed(QStringLiteral("Hooi"), 6));
     const FeedTreeNode root = BuildFeedTree(list);
-    EXPECT_EQ(texts(root.children),
-              (QStringList{FeedTypeName(6), FeedTypeName(7), FeedTypeName(9), FeedTypeName(11)}));
+    EXPECT_EQ(texts(root.children), (QStringList{FeedTypeName(6), FeedTypeName(7), FeedTypeName(9), FeedTypeName(11)}));
     EXPECT_EQ(root.children[0].icon, 35);
     EXPECT_EQ(root.children[3].icon, 38);
 }

@@ -302,9 +302,10 @@ TEST_F(HestTest, DamagedFilesAreNamedWithTheirLineAndNoHorseIsHandedOut)
         // Cut inside "EndretDato": the "End" left at the end is no block end.
         {"cut after End", [](QByteArray t) { return t.left(t.indexOf("  EndretDato") + 5); }, nullptr},
         {"cut after Endret", [](QByteArray t) { return t.left(t.indexOf("  EndretDato") + 8); }, nullptr},
-        {"bad enumeration", [](QByteArray t) { return t.replace("Kjonn = Kastrert", "Kjonn = Merrie"); }, "Kjonn = Merrie"},
-        {"unknown child class",
-         [](QByteArray t) { return t.replace("object TVektListe", "object TVektLijst"); }, "object TVektLijst"},
+        {"bad enumeration", [](QByteArray t) { return t.replace("Kjonn = Kastrert", "Kjonn = Merrie"); },
+         "Kjonn = Merrie"},
+        {"unknown child class", [](QByteArray t) { return t.replace("object TVektListe", "object TVektLijst"); },
+         "object TVektLijst"},
         {"bad weighing",
          [](QByteArray t) {
              // The day of the first weighing becomes "A1".
@@ -337,8 +338,8 @@ TEST_F(HestTest, DamagedFilesAreNamedWithTheirLineAndNoHorseIsHandedOut)
         EXPECT_TRUE(message.contains(QStringLiteral("line"))) << c.name << ": " << message.toStdString();
         if (c.lineOf) {
             const int line = int(damaged.left(damaged.indexOf(c.lineOf)).count('\n')) + 1;
-            EXPECT_TRUE(message.contains(QStringLiteral("line %1").arg(line))) << c.name << ": "
-                                                                               << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("line %1").arg(line)))
+                << c.name << ": " << message.toStdString();
         }
     }
     QString error;

@@ -108,8 +108,9 @@ TEST_F(HestFilerTest, SavingWritesTheHorseFileIntoItsFolderAndTakesTheChecksum)
 TEST_F(HestFilerTest, NamesThatWouldLeaveTheSaveFolderAreRefusedBeforeAnythingIsWritten)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"Stal A", "../../outside"}, {"Stal A", ".."}, {"..", "Blesen"}, {"Stal A", "a\\b"},
-        {"Stal A", ""},              {"", "Blesen"},   {"Stal A", "line\nfeed"},
+        {"Stal A", "../../outside"}, {"Stal A", ".."}, {"..", "Blesen"},
+        {"Stal A", "a\\b"},          {"Stal A", ""},   {"", "Blesen"},
+        {"Stal A", "line\nfeed"},
     };
     for (const auto &[stall, navn] : cases) {
         m_stall.setProperty("stallNavn", QString::fromUtf8(stall));
@@ -134,7 +135,8 @@ TEST_F(HestFilerTest, AFolderThatCannotBeCreatedIsReportedAndNothingIsSaved)
     EXPECT_FALSE(m_horse->LagrehestiStallen());
     const QStringList errors = m_messages.texts(QStringLiteral("error"));
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Error: Storage directory for Blesen could not be created\rPath: ")));
+    EXPECT_TRUE(
+        errors[0].startsWith(QStringLiteral("Error: Storage directory for Blesen could not be created\rPath: ")));
     EXPECT_EQ(errors[1], QStringLiteral("Error: Cannot save  Blesen in normal stable directory. Saving Cancelled!"));
     m_messages.records.clear();
     EXPECT_FALSE(m_horse->WriteDiaryFile());
@@ -169,8 +171,7 @@ TEST_F(HestFilerTest, RenameOntoAnotherHorsesNameIsRefusedWhetherOrNotAFolderExi
         bool otherSaved;  // the other horse has its folder
         bool ownSaved;    // the renamed horse has its folder
     };
-    const Case cases[] = {
-        {"neither saved", false, false}, {"other saved", true, false}, {"both saved", true, true}};
+    const Case cases[] = {{"neither saved", false, false}, {"other saved", true, false}, {"both saved", true, true}};
     for (const Case &c : cases) {
         QDir(stable()).removeRecursively();
         THest storm(&m_stall);

@@ -102,16 +102,13 @@ TEST_P(SpinnerSteps, StepByGroupAndNeverBelowZero)
     EXPECT_TRUE(f->Valgt());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, SpinnerSteps,
-                         ::testing::Values(StepCase{1, 0.2, false, 0.0},     // hay: 0.25 a step
-                                           StepCase{1, 0.3, false, 0.05},
-                                           StepCase{1, 0.25, false, 0.0},
-                                           StepCase{1, 0.0, true, 0.25},
-                                           StepCase{8, 0.05, false, 0.0},     // concentrate: 0.1
-                                           StepCase{8, 1.0, true, 1.1},
-                                           StepCase{9, 0.003, false, 0.0},    // supplement: 0.005
-                                           StepCase{9, 0.1, true, 0.105},
-                                           StepCase{11, 1.0, false, 0.75}));  // any other: 0.25
+INSTANTIATE_TEST_SUITE_P(
+    Groups, SpinnerSteps,
+    ::testing::Values(StepCase{1, 0.2, false, 0.0},  // hay: 0.25 a step
+                      StepCase{1, 0.3, false, 0.05}, StepCase{1, 0.25, false, 0.0}, StepCase{1, 0.0, true, 0.25},
+                      StepCase{8, 0.05, false, 0.0},                                    // concentrate: 0.1
+                      StepCase{8, 1.0, true, 1.1}, StepCase{9, 0.003, false, 0.0},      // supplement: 0.005
+                      StepCase{9, 0.1, true, 0.105}, StepCase{11, 1.0, false, 0.75}));  // any other: 0.25
 
 TEST(AllocationAmounts, ManySmallStepsDoNotDrift)
 {
@@ -256,9 +253,9 @@ TEST_F(HestForingTest, ProfileOfAFeedWithoutDryMatterKeepsNoVerdict)
 
 TEST_F(HestForingTest, ProfileOfARationSumsOnlySelectedFeeds)
 {
-    add(QStringLiteral("Hooi"), 1, 10, 80);                 // 8 kg DM roughage
-    add(QStringLiteral("Haver"), 8, 2, 90);                 // 1.8 kg DM concentrate
-    add(QStringLiteral("Brokken"), 3, 5, 90, false);        // not selected
+    add(QStringLiteral("Hooi"), 1, 10, 80);           // 8 kg DM roughage
+    add(QStringLiteral("Haver"), 8, 2, 90);           // 1.8 kg DM concentrate
+    add(QStringLiteral("Brokken"), 3, 5, 90, false);  // not selected
     const RationProfile p = BeregnRationProfile(h);
     ASSERT_TRUE(p.hasDryMatter);
     EXPECT_EQ(p.verdict, QStringLiteral("Hoeveelheid ruwvoer acceptabel"));
@@ -278,7 +275,8 @@ TEST_F(HestForingTest, RatioLinesOnlyForDivisorsAboveZero)
     QStringList lines = NutrientRatioLines(h);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(NationalNutrientName(3) + QLatin1Char('/') + NationalNutrientName(4)));
-    EXPECT_TRUE(lines[0].trimmed().endsWith(QStringLiteral("1,50")) || lines[0].trimmed().endsWith(QStringLiteral("1.50")))
+    EXPECT_TRUE(lines[0].trimmed().endsWith(QStringLiteral("1,50")) ||
+                lines[0].trimmed().endsWith(QStringLiteral("1.50")))
         << lines[0].toStdString();
     h.Resultat->SetAnalyse(0, 20);
     h.Resultat->SetAnalyse(1, 600);
@@ -313,12 +311,12 @@ TEST_P(TrainingEnergyBars, CoverageSplitIntoRoughageAndTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
     Coverage, TrainingEnergyBars,
-    ::testing::Values(EnergyBarCase{100, 100, 6, 8, true, false, 75, 75, 100},   // all covered
-                      EnergyBarCase{100, 50, 4, 8, true, false, 50, 25, 50},     // half covered
-                      EnergyBarCase{100, 125, 8, 8, true, false, 100, 125, 125}, // just below the limit
-                      EnergyBarCase{100, 126, 4, 8, true, true, 50, 0, 126},     // one red bar
-                      EnergyBarCase{100, 80, 0, 0, true, false, 0, 0, 80},       // no dry matter: no roughage
-                      EnergyBarCase{0, 80, 4, 8, false, false, 50, 0, 0}));      // no requirement: empty
+    ::testing::Values(EnergyBarCase{100, 100, 6, 8, true, false, 75, 75, 100},    // all covered
+                      EnergyBarCase{100, 50, 4, 8, true, false, 50, 25, 50},      // half covered
+                      EnergyBarCase{100, 125, 8, 8, true, false, 100, 125, 125},  // just below the limit
+                      EnergyBarCase{100, 126, 4, 8, true, true, 50, 0, 126},      // one red bar
+                      EnergyBarCase{100, 80, 0, 0, true, false, 0, 0, 80},        // no dry matter: no roughage
+                      EnergyBarCase{0, 80, 4, 8, false, false, 50, 0, 0}));       // no requirement: empty
 
 TEST(TrainingEnergyBar, DrawnGreenThenYellowUpToTheCoverageAndTheLineAt100)
 {
@@ -405,8 +403,8 @@ TEST_F(HestForingTest, PastureCutToNothingWhenTheRestFillsTheMaximum)
 {
     h.TimerBeiting = 10;
     TFor *grass = add(QStringLiteral("Weidegras"), 10, 0, 20);
-    add(QStringLiteral("Hooi"), 1, 12, 85);   // 10.2 kg DM
-    add(QStringLiteral("Haver"), 8, 4, 90);   // 3.6 kg DM, 0.7 x = 2.52
+    add(QStringLiteral("Hooi"), 1, 12, 85);  // 10.2 kg DM
+    add(QStringLiteral("Haver"), 8, 4, 90);  // 3.6 kg DM, 0.7 x = 2.52
     JusterBeiteInntak(h);
     EXPECT_EQ(grass->TildeltKg(), 0.0);
 }
@@ -415,7 +413,7 @@ TEST_F(HestForingTest, PastureCutToTheRoomLeft)
 {
     h.TimerBeiting = 24;
     TFor *grass = add(QStringLiteral("Weidegras"), 10, 0, 20);
-    add(QStringLiteral("Hooi"), 1, 10, 85);   // 8.5 kg DM; max 12.5 -> 4 kg DM room
+    add(QStringLiteral("Hooi"), 1, 10, 85);  // 8.5 kg DM; max 12.5 -> 4 kg DM room
     JusterBeiteInntak(h);
     EXPECT_NEAR(grass->TildeltKg(), 4 * 100 / 20.0, 1e-9);
 }

@@ -74,7 +74,6 @@ protected:
         addFeed(QStringLiteral("Haver"), 3, 1, {"0.5", "abc"});
     }
 
-
     static bool black(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 64; }
     static bool white(const QImage &image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
 
@@ -89,7 +88,7 @@ protected:
 TEST(MealTimeText, SecondsAfterMidnightAsHoursAndMinutes)
 {
     const std::tuple<const char *, const char *, const char *> cases[] = {
-        {"27000", "0730", "0730"}, {"0", "0000", ""},     {"64800", "1800", "1800"},
+        {"27000", "0730", "0730"}, {"0", "0000", ""},       {"64800", "1800", "1800"},
         {"86399", "2359", "2359"}, {"abc", "0000", "0000"}, {" 45000", "1230", "1230"},
     };
     for (const auto &[line, text, orEmpty] : cases) {

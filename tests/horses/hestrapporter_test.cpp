@@ -66,13 +66,37 @@ TEST_F(HestRapporterTest, StatusInformationByCategory)
     };
     const QString active = QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
     const Case cases[] = {
-        {"maintenance, turned out: no line break", TDyreKategori::Vedlikehold, TArbeidsIntensitet::Arbudef,
-         UtegangTreningsMengde, 0, {}, {}, active},
-        {"training with no intensity", TDyreKategori::Trening, TArbeidsIntensitet::Arbudef, 0, 0, {}, {},
+        {"maintenance, turned out: no line break",
+         TDyreKategori::Vedlikehold,
+         TArbeidsIntensitet::Arbudef,
+         UtegangTreningsMengde,
+         0,
+         {},
+         {},
+         active},
+        {"training with no intensity",
+         TDyreKategori::Trening,
+         TArbeidsIntensitet::Arbudef,
+         0,
+         0,
+         {},
+         {},
          QStringLiteral(".")},
-        {"too fat", TDyreKategori::Avlsdyr, TArbeidsIntensitet::Arbudef, 0, -0.1, {}, {},
+        {"too fat",
+         TDyreKategori::Avlsdyr,
+         TArbeidsIntensitet::Arbudef,
+         0,
+         -0.1,
+         {},
+         {},
          QStringLiteral("<br>Paard is te vet. Energiebhoefte is gereduceerd    10%")},
-        {"too thin", TDyreKategori::Udefinert, TArbeidsIntensitet::Arbudef, 0, 0.05, {}, {},
+        {"too thin",
+         TDyreKategori::Udefinert,
+         TArbeidsIntensitet::Arbudef,
+         0,
+         0.05,
+         {},
+         {},
          QStringLiteral("<br>Paard is te mager. Energiebehoefte is toegenomen     5%")},
         {"lactating, mated after foaling", TDyreKategori::Lakterende, TArbeidsIntensitet::Arbudef, 0, 0,
          QDate(2026, 1, 20), QDate(2025, 12, 1),
@@ -97,8 +121,8 @@ TEST_F(HestRapporterTest, TrainingTextGoesIntoTheStatus)
     m_horse->ArbeidsIntensitet = TArbeidsIntensitet::Moderat;
     m_horse->TreningsMengde = 0.35;
     const QString text = VoksentreningStreng(*m_horse);
-    EXPECT_EQ(text, QStringLiteral("Trainingsintensiteit: ") + nationalTables().WorkNames.value(1) + QStringLiteral(" (1,35*") +
-                        nationalTables().CategoryNames.value(1) + QLatin1Char(')'));
+    EXPECT_EQ(text, QStringLiteral("Trainingsintensiteit: ") + nationalTables().WorkNames.value(1) +
+                        QStringLiteral(" (1,35*") + nationalTables().CategoryNames.value(1) + QLatin1Char(')'));
     EXPECT_EQ(information(FinnStatusAsHTML(*m_horse, false)), XmlEscape(text) + QLatin1Char('.'));
 }
 
@@ -168,8 +192,8 @@ TEST_F(HestRapporterTest, RequirementAndWeightPagesShowTheirRulesNumbers)
     const struct {
         const char *name;
         double value;
-    } vitamins[] = {{"Vitamine B1", dm * 3}, {"Vitamine B2", dm * 2},  {"Vitamine B6", dm},
-                    {"Vitamine B12", dm * 0.01}, {"Niacine", dm * 10}, {"Foliumzuur", dm}};
+    } vitamins[] = {{"Vitamine B1", dm * 3},     {"Vitamine B2", dm * 2}, {"Vitamine B6", dm},
+                    {"Vitamine B12", dm * 0.01}, {"Niacine", dm * 10},    {"Foliumzuur", dm}};
     for (const auto &v : vitamins) {
         const double shown = requirementCell(requirements, QLatin1String(v.name));
         // Two significant digits on the page.

@@ -33,7 +33,9 @@ protected:
         for (int i = 0; i < 24; ++i) {
             const double behov = i == 0 ? 20 : 10;
             h.Behov->SetAnalyse(i, behov);
-            h.NRC->SetAnalyse(i, behov / (nationalTables().MinIntakeDivisors[size_t(i)] == 0 ? 1 : nationalTables().MinIntakeDivisors[size_t(i)]));
+            h.NRC->SetAnalyse(i, behov / (nationalTables().MinIntakeDivisors[size_t(i)] == 0
+                                              ? 1
+                                              : nationalTables().MinIntakeDivisors[size_t(i)]));
         }
     }
     void TearDown() override
@@ -115,12 +117,12 @@ TEST_F(HestResultatTest, LimitsFollowTheRulesPerNutrient)
     addFeed(3, 2.0, {{"Calcium", 3}, {"Phosphorus", 2}});
     h.Beregnresultat();
     const double dm = h.DMIntake_NRC2007();
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(1), 10 * 1.53);                 // lactating protein
-    EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(1), 10 * 0.85);                 // no optimum factor
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(3), 10 * 3.2);                  // calcium
-    EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(3), 10 / 1.2);                  // the NRC value
+    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(1), 10 * 1.53);                                  // lactating protein
+    EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(1), 10 * 0.85);                                  // no optimum factor
+    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(3), 10 * 3.2);                                   // calcium
+    EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(3), 10 / 1.2);                                   // the NRC value
     EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(9), dm * nationalTables().MaxIntakeFactors[9]);  // per kg dry matter
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(16), 500 * 44.0);               // vitamin D
+    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(16), 500 * 44.0);                                // vitamin D
     EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(22), 10000);
     EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(22), 0);
     EXPECT_DOUBLE_EQ(h.Resultat->GetAnalyse(6), 1.5);  // ratio, not a sum
@@ -276,8 +278,8 @@ TEST_F(HestResultatTest, DryMatterLimits)
 
 TEST_F(HestResultatTest, PastureHoursIntakeAndAmount)
 {
-    const std::pair<int, double> hours[] = {{-3, 0}, {0, 0}, {1, 1}, {3, 3}, {6, 5.7}, {9, 8.1}, {15, 12.3},
-                                            {22, 15.8}, {24, 15.8}, {30, 15.8}};
+    const std::pair<int, double> hours[] = {{-3, 0},  {0, 0},     {1, 1},     {3, 3},     {6, 5.7},
+                                            {9, 8.1}, {15, 12.3}, {22, 15.8}, {24, 15.8}, {30, 15.8}};
     for (const auto &[timer, effective] : hours) {
         h.TimerBeiting = timer;
         EXPECT_NEAR(h.EffektivBeitetid(), effective, 1e-9) << timer;
@@ -338,7 +340,7 @@ TEST_F(HestResultatTest, MealsWithTooMuchStarch)
     EXPECT_EQ(h.MealStarchStatus(), QString());
     h.HestNoMeals = 3;
     EXPECT_EQ(h.MealStarchStatus(), QStringLiteral("1, 3"));  // 2.2 and 2.4 g per kg
-    h.HestNoMeals = 12;  // only ten meals can hold amounts
+    h.HestNoMeals = 12;                                       // only ten meals can hold amounts
     EXPECT_EQ(h.MealStarchStatus(), QStringLiteral("1, 3, 10"));
 
     THest light;

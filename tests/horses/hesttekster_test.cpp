@@ -17,8 +17,10 @@ class HestTeksterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_saved = {nationalTables().CategoryNames, nationalTables().WorkNames, nationalTables().YoungTrainingNames, nationalTables().SexTypeNames};
-        nationalTables().CategoryNames = {"Jong", "Onderhoud", "Training", "Drachtig", "Lacterend", "Dekhengst", "Overig"};
+        m_saved = {nationalTables().CategoryNames, nationalTables().WorkNames, nationalTables().YoungTrainingNames,
+                   nationalTables().SexTypeNames};
+        nationalTables().CategoryNames = {"Jong",      "Onderhoud", "Training", "Drachtig",
+                                          "Lacterend", "Dekhengst", "Overig"};
         nationalTables().WorkNames = {"Licht", "Matig", "Zwaar", "Intensief", "Geen"};
         nationalTables().YoungTrainingNames = {"Geen training", "Lichte training", "Matige training", "Zware training"};
         nationalTables().SexTypeNames = {"Hengst", "Merrie, drachtig of niet", "Ruin"};
@@ -137,10 +139,10 @@ TEST_F(HestTeksterTest, AgeOfAYoungHorse)
         const QString born = lines.at(2);
         if (c.inMonths) {
             ASSERT_LT(m_horse.ManedAlder(), 25);
-            EXPECT_EQ(born, QStringLiteral("Geboren ") + longDay(c.born) +
-                                QStringLiteral(" (%1. maand, - %2 dagen)")
-                                    .arg(m_horse.ManedAlder())
-                                    .arg(c.born.daysTo(kToday)));
+            EXPECT_EQ(
+                born,
+                QStringLiteral("Geboren ") + longDay(c.born) +
+                    QStringLiteral(" (%1. maand, - %2 dagen)").arg(m_horse.ManedAlder()).arg(c.born.daysTo(kToday)));
         } else {
             EXPECT_EQ(born, QStringLiteral("Geboren ") + longDay(c.born) + QStringLiteral(" (3 Jaar)"));
         }
@@ -154,11 +156,11 @@ TEST_F(HestTeksterTest, FutureActivities)
     EXPECT_FALSE(HasFutureActivities(m_horse, worm, shoe, vacc, ban, vet, own));
     EXPECT_TRUE(worm.isEmpty() && ban.isEmpty() && own.isEmpty());
 
-    plan(TTreatmentType::Worm, -20);     // overdue, not done: included
-    plan(TTreatmentType::Worm, 7);       // on the last day ahead (7 days without preferences)
-    plan(TTreatmentType::Worm, 8);       // too far ahead
-    plan(TTreatmentType::Vet, 1, -1);    // done
-    plan(TTreatmentType::Repro, 1);      // no text of its own
+    plan(TTreatmentType::Worm, -20);   // overdue, not done: included
+    plan(TTreatmentType::Worm, 7);     // on the last day ahead (7 days without preferences)
+    plan(TTreatmentType::Worm, 8);     // too far ahead
+    plan(TTreatmentType::Vet, 1, -1);  // done
+    plan(TTreatmentType::Repro, 1);    // no text of its own
     plan(TTreatmentType::Own, 0);
     ASSERT_TRUE(HasFutureActivities(m_horse, worm, shoe, vacc, ban, vet, own));
     EXPECT_EQ(worm, day(-20) + QStringLiteral("<br>") + day(7));
@@ -176,7 +178,8 @@ TEST_F(HestTeksterTest, FeedingLinesPriceAndConsultantBlock)
 
     EXPECT_TRUE(ConsultantRationMessage(QString()).isEmpty());
     const QString block = ConsultantRationMessage(QStringLiteral("Meer hooi <b>nu</b> & minder brok"));
-    EXPECT_TRUE(block.contains(QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>Meer hooi &lt;b&gt;nu&lt;/b&gt; &amp; minder brok</td></tr>")));
+    EXPECT_TRUE(block.contains(
+        QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>Meer hooi &lt;b&gt;nu&lt;/b&gt; &amp; minder brok</td></tr>")));
     EXPECT_TRUE(block.contains(QStringLiteral("Consultants voederadvies")));
 }
 

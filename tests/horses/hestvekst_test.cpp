@@ -56,9 +56,9 @@ TEST_F(HestVekstTest, CurvesOnlyForAYoungHorse)
     THest h;
     youngHorse(h, 365);
     h.VektListe()->Add(kToday, 777);
-    EXPECT_NEAR(h.TeoretiskVekt(kToday), 321.30731655109, 1e-9);          // NRC curve
+    EXPECT_NEAR(h.TeoretiskVekt(kToday), 321.30731655109, 1e-9);  // NRC curve
     EXPECT_NEAR(h.TeoretiskTilvekst(kToday), 0.45377495203210, 1e-12);
-    EXPECT_NEAR(h.TeoretiskVekt(kToday.addDays(-365)), 48.5, 1e-12);      // at birth
+    EXPECT_NEAR(h.TeoretiskVekt(kToday.addDays(-365)), 48.5, 1e-12);  // at birth
 
     auto french = std::make_unique<TEnergyProteinObj>();
     french->SetEnergiberegning(TEnergyCalculation::fransk);
@@ -97,8 +97,8 @@ TEST_F(HestVekstTest, LoadingAYoungHorseKeepsItsLastGainAsText)
 
     auto back = throughFile(h);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->ForrigeTilvekstStreng,
-              QStringLiteral("Laatste gewichtstoename") + FloatToFixedPadded(5, 2, 0.85) + QStringLiteral(" kg/dag (15/03/2026)"));
+    EXPECT_EQ(back->ForrigeTilvekstStreng, QStringLiteral("Laatste gewichtstoename") + FloatToFixedPadded(5, 2, 0.85) +
+                                               QStringLiteral(" kg/dag (15/03/2026)"));
     EXPECT_NEAR(back->Sistetilvekst, 0.45377495203210, 1e-12);  // today's expected gain
     EXPECT_NEAR(back->Vekt(), 321.30731655109, 1e-9);
 
@@ -166,18 +166,12 @@ TEST_F(HestVekstTest, TrainingCategoryFromTheTrainingAmount)
         double mengdeEtter;
         A intensitet;
     } cases[] = {
-        {K::Trening, 0, 0.01, A::Lett},
-        {K::Trening, 0.2599, 0.2599, A::Lett},
-        {K::Trening, 0.26, 0.26, A::Moderat},
-        {K::Trening, 0.625, 0.625, A::Hard},
-        {K::Trening, 0.8999, 0.8999, A::Hard},
-        {K::Trening, 0.9, 0.9, A::Intens},
-        {K::Trening, 1.7, 1.7, A::Intens},
-        {K::Trening, -0.2, -0.2, A::Arbudef},
-        {K::Drektig, 0.5, 0.5, A::Moderat},
-        {K::Drektig, 0, 0, A::Arbudef},
-        {K::Vedlikehold, 0, 0, A::Arbudef},
-        {K::Vedlikehold, 0.7, 0.7, A::Arbudef},
+        {K::Trening, 0, 0.01, A::Lett},        {K::Trening, 0.2599, 0.2599, A::Lett},
+        {K::Trening, 0.26, 0.26, A::Moderat},  {K::Trening, 0.625, 0.625, A::Hard},
+        {K::Trening, 0.8999, 0.8999, A::Hard}, {K::Trening, 0.9, 0.9, A::Intens},
+        {K::Trening, 1.7, 1.7, A::Intens},     {K::Trening, -0.2, -0.2, A::Arbudef},
+        {K::Drektig, 0.5, 0.5, A::Moderat},    {K::Drektig, 0, 0, A::Arbudef},
+        {K::Vedlikehold, 0, 0, A::Arbudef},    {K::Vedlikehold, 0.7, 0.7, A::Arbudef},
         {K::Ungdyr, 0.3, 0.3, A::Arbudef},
     };
     for (const auto &c : cases) {

@@ -56,7 +56,8 @@ TEST_F(HorseResetTest, AmountsResetKeepsTheFeedsAndChoicesResetEmptiesTheList)
 TEST_F(HorseResetTest, QuestionsNameTheHorse)
 {
     EXPECT_EQ(HorseDeleteQuestion(QStringLiteral("Blesen")), QStringLiteral("Bevestig verwijdering Blesen"));
-    EXPECT_TRUE(HorseResetQuestion(HorseReset::FeedAmounts, QStringLiteral("Blesen")).contains(QStringLiteral("\"Blesen\"")));
+    EXPECT_TRUE(
+        HorseResetQuestion(HorseReset::FeedAmounts, QStringLiteral("Blesen")).contains(QStringLiteral("\"Blesen\"")));
 }
 
 }  // namespace

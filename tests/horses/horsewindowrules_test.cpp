@@ -90,25 +90,77 @@ TEST_P(HorseTabsTest, PagesFollowTheHorse)
     for (const auto &[category, kg] : c.feeds)
         blesen->ForListe()->Add(feed(category, kg));
     const HorseTabVisibility v = HorseTabsFor(*blesen, c.shop);
-    const std::array<bool, 8> got{v.FeedsAndfeeding, v.Requirements, v.Trening,   v.AllocateFeed,
+    const std::array<bool, 8> got{v.FeedsAndfeeding, v.Requirements,     v.Trening,   v.AllocateFeed,
                                   v.Forplan,         v.NutrientGraphics, v.MealSheet, v.Shop};
     EXPECT_EQ(got, c.expected) << c.what;
     EXPECT_FALSE(v.Optimize) << c.what;
     EXPECT_FALSE(v.ReportSummary) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HorseTabsTest,
-    ::testing::Values(
-        TabCase{"new horse", true, {}, 4, false, TDyreKategori::Vedlikehold, {false, false, false, false, false, false, false, false}},
-        TabCase{"no feeds", false, {}, 4, false, TDyreKategori::Vedlikehold, {true, true, false, false, false, false, false, false}},
-        TabCase{"feeds with 0 kg", false, {{1, 0.0}, {8, 0.0}}, 4, false, TDyreKategori::Vedlikehold, {true, true, false, true, false, false, false, false}},
-        TabCase{"hay and oats", false, {{1, 8.0}, {8, 1.5}}, 4, false, TDyreKategori::Vedlikehold, {true, true, false, true, true, true, true, false}},
-        TabCase{"pasture only", false, {{0, 10.0}, {10, 5.0}}, 4, false, TDyreKategori::Vedlikehold, {true, true, false, true, true, true, false, false}},
-        TabCase{"stable without meal times", false, {{1, 8.0}}, 0, false, TDyreKategori::Vedlikehold, {true, true, false, true, true, true, false, false}},
-        TabCase{"training horse", false, {{1, 8.0}}, 4, false, TDyreKategori::Trening, {true, true, true, true, true, true, true, false}},
-        TabCase{"pregnant mare", false, {}, 4, false, TDyreKategori::Drektig, {true, true, true, false, false, false, false, false}},
-        TabCase{"shop mode", false, {{1, 8.0}}, 4, true, TDyreKategori::Vedlikehold, {true, true, false, true, true, true, true, true}}));
+INSTANTIATE_TEST_SUITE_P(Cases, HorseTabsTest,
+                         ::testing::Values(TabCase{"new horse",
+                                                   true,
+                                                   {},
+                                                   4,
+                                                   false,
+                                                   TDyreKategori::Vedlikehold,
+                                                   {false, false, false, false, false, false, false, false}},
+                                           TabCase{"no feeds",
+                                                   false,
+                                                   {},
+                                                   4,
+                                                   false,
+                                                   TDyreKategori::Vedlikehold,
+                                                   {true, true, false, false, false, false, false, false}},
+                                           TabCase{"feeds with 0 kg",
+                                                   false,
+                                                   {{1, 0.0}, {8, 0.0}},
+                                                   4,
+                                                   false,
+                                                   TDyreKategori::Vedlikehold,
+                                                   {true, true, false, true, false, false, false, false}},
+                                           TabCase{"hay and oats",
+                                                   false,
+                                                   {{1, 8.0}, {8, 1.5}},
+                                                   4,
+                                                   false,
+                                                   TDyreKategori::Vedlikehold,
+                                                   {true, true, false, true, true, true, true, false}},
+                                           TabCase{"pasture only",
+                                                   false,
+                                                   {{0, 10.0}, {10, 5.0}},
+                                                   4,
+                                                   false,
+                                                   TDyreKategori::Vedlikehold,
+                                                   {true, true, false, true, true, true, false, false}},
+                                           TabCase{"stable without meal times",
+                                                   false,
+                                                   {{1, 8.0}},
+                                                   0,
+                                                   false,
+                                                   TDyreKategori::Vedlikehold,
+                                                   {true, true, false, true, true, true, false, false}},
+                                           TabCase{"training horse",
+                                                   false,
+                                                   {{1, 8.0}},
+                                                   4,
+                                                   false,
+                                                   TDyreKategori::Trening,
+                                                   {true, true, true, true, true, true, true, false}},
+                                           TabCase{"pregnant mare",
+                                                   false,
+                                                   {},
+                                                   4,
+                                                   false,
+                                                   TDyreKategori::Drektig,
+                                                   {true, true, true, false, false, false, false, false}},
+                                           TabCase{"shop mode",
+                                                   false,
+                                                   {{1, 8.0}},
+                                                   4,
+                                                   true,
+                                                   TDyreKategori::Vedlikehold,
+                                                   {true, true, false, true, true, true, true, true}}));
 
 // ---- Name --------------------------------------------------------------------------------
 
@@ -169,7 +221,8 @@ TEST_F(HorseWindowRulesTest, MatingAndFoalingDateLimits)
     EXPECT_TRUE(FoalingDateInRange(kToday.addDays(-515), kToday));
     EXPECT_FALSE(FoalingDateInRange(kToday.addDays(-516), kToday));
     EXPECT_FALSE(FoalingDateInRange(kToday.addDays(1), kToday));
-    EXPECT_EQ(MatingDateMessage(kToday), QStringLiteral("Dekdatum Moet binnen de interval liggen 03/12/2025 - 13/12/2026"));
+    EXPECT_EQ(MatingDateMessage(kToday),
+              QStringLiteral("Dekdatum Moet binnen de interval liggen 03/12/2025 - 13/12/2026"));
 }
 
 TEST_F(HorseWindowRulesTest, LactatingMareKeepsAMatingOnlyWellAfterFoaling)

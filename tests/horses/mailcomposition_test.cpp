@@ -108,7 +108,8 @@ TEST_F(MailComposerTest, TheWeightPictureOfEveryHorseWithTheWeightItemIsAttached
     for (int k : {0, 1})
         QDir().mkpath(horse(k)->Hestedir());
     for (int k : {0, 1})
-        ASSERT_TRUE(test::writeFileBytes(horse(k)->Hestedir() + horse(k)->Navn() + QStringLiteral("_Lich.gewicht.jpg"), "jpg"));
+        ASSERT_TRUE(
+            test::writeFileBytes(horse(k)->Hestedir() + horse(k)->Navn() + QStringLiteral("_Lich.gewicht.jpg"), "jpg"));
     m_mail.Stablemail(m_stall.get(), QString());
     m_mail.choices.horses = {0, 1};
     m_mail.choices.horseReports = {0, WeightReportItem, 7};
@@ -166,7 +167,7 @@ TEST_F(MailComposerTest, HorsemailChecksTheReportOfThePassedAttachmentAndResetUn
 
 struct RewriteCase {
     const char *name;
-    QString line;      // %F: the allowed folder, %O: a folder outside
+    QString line;  // %F: the allowed folder, %O: a folder outside
     QString expected;
     bool attachesPicture;
 };
@@ -187,7 +188,9 @@ TEST_P(ImageRewrite, TagsPointAtBareNamesAndOnlyAllowedPicturesAttach)
     const auto fill = [&](QString s) {
         QString winAllowed = allowed;
         winAllowed.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        return s.replace(QStringLiteral("%F"), allowed).replace(QStringLiteral("%W"), winAllowed).replace(QStringLiteral("%O"), outside);
+        return s.replace(QStringLiteral("%F"), allowed)
+            .replace(QStringLiteral("%W"), winAllowed)
+            .replace(QStringLiteral("%O"), outside);
     };
     const QString report = allowed + QStringLiteral("02Grafiek_Blesen.htm");
     const QByteArray bytes = "<p>\xe9</p>\r\n" + fill(GetParam().line).toLatin1() + "\r\n";
@@ -195,25 +198,32 @@ TEST_P(ImageRewrite, TagsPointAtBareNamesAndOnlyAllowedPicturesAttach)
     const MailReportCopy copy = RewriteImagesForMail(report, target, {allowed}, QStringLiteral("res.example.org"));
     ASSERT_EQ(copy.file, target + QStringLiteral("02Grafiek_Blesen.htm"));
     EXPECT_EQ(test::readFileBytes(copy.file), "<p>\xe9</p>\r\n" + fill(GetParam().expected).toLatin1() + "\r\n");
-    EXPECT_EQ(copy.images, GetParam().attachesPicture ? QStringList{allowed + QStringLiteral("pic.jpg")} : QStringList{});
+    EXPECT_EQ(copy.images,
+              GetParam().attachesPicture ? QStringList{allowed + QStringLiteral("pic.jpg")} : QStringList{});
     EXPECT_EQ(test::readFileBytes(report), bytes);  // the report itself stays as it was
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageRewrite,
-    ::testing::Values(
-        RewriteCase{"SlashPath", QStringLiteral("a <img src=\"%Fpic.jpg\"> b"), QStringLiteral("a <img src=\"pic.jpg\"> b"), true},
-        RewriteCase{"BackslashPath", QStringLiteral("<IMG SRC=\"%Wpic.jpg\" width=3>"), QStringLiteral("<IMG SRC=\"pic.jpg\" width=3>"), true},
-        RewriteCase{"RelativeToTheReport", QStringLiteral("<Img Src=\"pic.jpg\">"), QStringLiteral("<Img Src=\"pic.jpg\">"), true},
-        RewriteCase{"ServerTagKept", QStringLiteral("<img src=\"http://res.example.org/logo.gif\">"),
-                    QStringLiteral("<img src=\"http://res.example.org/logo.gif\">"), false},
-        RewriteCase{"ServerTestIsCaseSensitive", QStringLiteral("<img src=\"http://RES.example.org/%Fpic.jpg\">"),
-                    QStringLiteral("<img src=\"pic.jpg\">"), false},
-        RewriteCase{"OutsideFolderNotAttached", QStringLiteral("<img src=\"%Opic.jpg\">"), QStringLiteral("<img src=\"pic.jpg\">"), false},
-        RewriteCase{"DotDotOutOfTheFolder", QStringLiteral("<img src=\"%F../other/pic.jpg\">"), QStringLiteral("<img src=\"pic.jpg\">"), false},
-        RewriteCase{"TwoTagsOnALine", QStringLiteral("<img src=\"%Fpic.jpg\"><img src=\"%Opic.jpg\">"),
-                    QStringLiteral("<img src=\"pic.jpg\"><img src=\"pic.jpg\">"), true},
-        RewriteCase{"NoClosingBracketKept", QStringLiteral("<img src=\"%Fpic.jpg\""), QStringLiteral("<img src=\"%Fpic.jpg\""), false}),
+    ::testing::Values(RewriteCase{"SlashPath", QStringLiteral("a <img src=\"%Fpic.jpg\"> b"),
+                                  QStringLiteral("a <img src=\"pic.jpg\"> b"), true},
+                      RewriteCase{"BackslashPath", QStringLiteral("<IMG SRC=\"%Wpic.jpg\" width=3>"),
+                                  QStringLiteral("<IMG SRC=\"pic.jpg\" width=3>"), true},
+                      RewriteCase{"RelativeToTheReport", QStringLiteral("<Img Src=\"pic.jpg\">"),
+                                  QStringLiteral("<Img Src=\"pic.jpg\">"), true},
+                      RewriteCase{"ServerTagKept", QStringLiteral("<img src=\"http://res.example.org/logo.gif\">"),
+                                  QStringLiteral("<img src=\"http://res.example.org/logo.gif\">"), false},
+                      RewriteCase{"ServerTestIsCaseSensitive",
+                                  QStringLiteral("<img src=\"http://RES.example.org/%Fpic.jpg\">"),
+                                  QStringLiteral("<img src=\"pic.jpg\">"), false},
+                      RewriteCase{"OutsideFolderNotAttached", QStringLiteral("<img src=\"%Opic.jpg\">"),
+                                  QStringLiteral("<img src=\"pic.jpg\">"), false},
+                      RewriteCase{"DotDotOutOfTheFolder", QStringLiteral("<img src=\"%F../other/pic.jpg\">"),
+                                  QStringLiteral("<img src=\"pic.jpg\">"), false},
+                      RewriteCase{"TwoTagsOnALine", QStringLiteral("<img src=\"%Fpic.jpg\"><img src=\"%Opic.jpg\">"),
+                                  QStringLiteral("<img src=\"pic.jpg\"><img src=\"pic.jpg\">"), true},
+                      RewriteCase{"NoClosingBracketKept", QStringLiteral("<img src=\"%Fpic.jpg\""),
+                                  QStringLiteral("<img src=\"%Fpic.jpg\""), false}),
     [](const ::testing::TestParamInfo<RewriteCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

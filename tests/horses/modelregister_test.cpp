@@ -128,8 +128,8 @@ TEST_F(ModelRegisterTest, BuildsStablesHorsesAndFeedListsFromTheSaveFolderWithou
     EXPECT_EQ(reg.LeverForlisteNode(QStringLiteral("Zomer")), reg.GlobaleForlister().at(1));
     EXPECT_EQ(reg.LeverForlisteNode(QStringLiteral("Voederlijst_West")),
               reg.LeverStallNode(QStringLiteral("West"))->ForListe());
-    EXPECT_EQ(reg.LeverForlisteNode(QStringLiteral("Bles")), reg.LeverHesteNode_prStall(QStringLiteral("West"),
-                                                                                          QStringLiteral("Bles")));
+    EXPECT_EQ(reg.LeverForlisteNode(QStringLiteral("Bles")),
+              reg.LeverHesteNode_prStall(QStringLiteral("West"), QStringLiteral("Bles")));
     EXPECT_EQ(reg.LeverForlisteNode(QStringLiteral("Niets")), nullptr);
     EXPECT_TRUE(reg.FeedListInTree(oost->ForListe()));
     EXPECT_FALSE(reg.FeedListInTree(storm->ForListe()));
@@ -143,13 +143,15 @@ TEST_F(ModelRegisterTest, AStableLoadsWithItsHorsesAndWithoutATree)
     // A damaged horse file is left out with its reason; a folder named like a horse file
     // and a folder without a horse file are no horses.
     QDir().mkpath(m_save + QStringLiteral("Oost/Kapot"));
-    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Oost/Kapot/Kapot.hvr"), "object THest\r\n  Navn = 'x\r\n"));
+    ASSERT_TRUE(
+        test::writeFileBytes(m_save + QStringLiteral("Oost/Kapot/Kapot.hvr"), "object THest\r\n  Navn = 'x\r\n"));
     QDir().mkpath(m_save + QStringLiteral("Oost/Oud.hvr"));
     QDir().mkpath(m_save + QStringLiteral("Oost/Leeg"));
 
     QStringList checks, errors;
     QString error;
-    std::unique_ptr<TStall> stall = LoadStableFolder(SaveFolder(m_save), QStringLiteral("Oost"), &checks, &errors, &error);
+    std::unique_ptr<TStall> stall =
+        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Oost"), &checks, &errors, &error);
     ASSERT_TRUE(stall) << error.toStdString();
     EXPECT_EQ(stall->Hesteliste(), (QStringList{QStringLiteral("Blesen"), QStringLiteral("Storm")}));
     EXPECT_EQ(stall->StallensHestObjekt(1)->parent(), stall.get());
@@ -163,7 +165,8 @@ TEST_F(ModelRegisterTest, AStableLoadsWithItsHorsesAndWithoutATree)
     // No stable file: no stable and no error; a damaged stable file: the reason.
     EXPECT_FALSE(LoadStableFolder(SaveFolder(m_save), QStringLiteral("Geen"), &checks, &errors, &error));
     QDir().mkpath(m_save + QStringLiteral("Stuk"));
-    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stuk/Stuk.hvs"), "object TStall\r\n  StallNoMeals = 'x'\r\n"));
+    ASSERT_TRUE(
+        test::writeFileBytes(m_save + QStringLiteral("Stuk/Stuk.hvs"), "object TStall\r\n  StallNoMeals = 'x'\r\n"));
     error.clear();
     EXPECT_FALSE(LoadStableFolder(SaveFolder(m_save), QStringLiteral("Stuk"), &checks, &errors, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("Stuk.hvs"))) << error.toStdString();
@@ -186,7 +189,7 @@ TEST_F(ModelRegisterTest, FeedListsTakeTheirPlaceInTreeOrder)
         QStringList names;
         for (QObject *o : r.topObjects())
             names.append(qobject_cast<TStall *>(o) ? qobject_cast<TStall *>(o)->stallNavn
-                                                    : qobject_cast<TForListe *>(o)->ForlisteNavn());
+                                                   : qobject_cast<TForListe *>(o)->ForlisteNavn());
         return names;
     };
     ModelRegister reg;
@@ -200,7 +203,7 @@ TEST_F(ModelRegisterTest, FeedListsTakeTheirPlaceInTreeOrder)
     other.AddGlobalFeedlist(list(QStringLiteral("L1")));
     other.AddGlobalFeedlist(list(QStringLiteral("L2")));  // only lists: last
     other.AddStall(stall(QStringLiteral("S1")));
-    other.AddGlobalFeedlist(list(QStringLiteral("L3")));  // before the first stable
+    other.AddGlobalFeedlist(list(QStringLiteral("L3")));              // before the first stable
     other.AddGlobalFeedlist(list(QStringLiteral("Garantie"), true));  // first of all
     EXPECT_EQ(order(other), (QStringList{QStringLiteral("Garantie"), QStringLiteral("L1"), QStringLiteral("L2"),
                                          QStringLiteral("L3"), QStringLiteral("S1")}));
@@ -216,8 +219,10 @@ TEST_F(ModelRegisterTest, StructuralChangesAreAnnouncedInPairs)
 {
     ModelRegister reg;
     QStringList events;
-    QObject::connect(&reg, &ModelRegister::topObjectAboutToBeAdded, [&](int i) { events << QStringLiteral("+top?%1").arg(i); });
-    QObject::connect(&reg, &ModelRegister::topObjectAdded, [&](QObject *, int i) { events << QStringLiteral("+top%1").arg(i); });
+    QObject::connect(&reg, &ModelRegister::topObjectAboutToBeAdded,
+                     [&](int i) { events << QStringLiteral("+top?%1").arg(i); });
+    QObject::connect(&reg, &ModelRegister::topObjectAdded,
+                     [&](QObject *, int i) { events << QStringLiteral("+top%1").arg(i); });
     QObject::connect(&reg, &ModelRegister::topObjectAboutToBeRemoved,
                      [&](QObject *, int i) { events << QStringLiteral("-top?%1").arg(i); });
     QObject::connect(&reg, &ModelRegister::topObjectRemoved, [&](QObject *) { events << QStringLiteral("-top"); });
@@ -228,8 +233,10 @@ TEST_F(ModelRegisterTest, StructuralChangesAreAnnouncedInPairs)
                      [&](TStall *, THest *, int i) { events << QStringLiteral("+horse%1").arg(i); });
     QObject::connect(&reg, &ModelRegister::horseAboutToBeRemoved,
                      [&](TStall *, THest *, int i) { events << QStringLiteral("-horse?%1").arg(i); });
-    QObject::connect(&reg, &ModelRegister::horseRemoved, [&](TStall *, THest *) { events << QStringLiteral("-horse"); });
-    QObject::connect(&reg, &ModelRegister::horseRenamed, [&](TStall *, THest *) { events << QStringLiteral("~horse"); });
+    QObject::connect(&reg, &ModelRegister::horseRemoved,
+                     [&](TStall *, THest *) { events << QStringLiteral("-horse"); });
+    QObject::connect(&reg, &ModelRegister::horseRenamed,
+                     [&](TStall *, THest *) { events << QStringLiteral("~horse"); });
 
     TStall *stall = reg.AddStall(std::make_unique<TStall>());
     THest *first = stall->OpprettNyHest();

@@ -44,17 +44,17 @@ RationGraphicValues valuesWithSodium(bool sodiumShown)
     }
     v.shown[0] = v.shown[1] = v.shown[3] = true;
     v.shown[7] = sodiumShown;
-    v.behov[1] = 0.0;       // no requirement: empty bar
-    v.resultat[3] = 5.0;    // flagged short -> red
+    v.behov[1] = 0.0;     // no requirement: empty bar
+    v.resultat[3] = 5.0;  // flagged short -> red
     v.avvik[3] = true;
-    v.resultat[0] = 20.0;   // flagged above -> yellow
+    v.resultat[0] = 20.0;  // flagged above -> yellow
     v.avvik[0] = true;
     v.potassiumName = QStringLiteral("Kalium");
     v.chlorName = QStringLiteral("Chloor");
     v.nrcPotassium = 25.0;
     v.amountPotassium = 19.0;  // below 0.8 x NRC
     v.nrcChlor = 10.0;
-    v.amountChlor = 41.0;      // above 4 x NRC
+    v.amountChlor = 41.0;  // above 4 x NRC
     return v;
 }
 
@@ -199,8 +199,7 @@ TEST(RationGraphicPage, PictureOnlyWithAPath)
 {
     const QString with = RationGraphicPageHtml(QStringLiteral("Bella <1>"), QStringLiteral("13-12-2026 10:00"),
                                                QStringLiteral("<table>T</table>"),
-                                               QStringLiteral("/h/Bella_RationGraphics.jpg"),
-                                               QStringLiteral("<hr>H"));
+                                               QStringLiteral("/h/Bella_RationGraphics.jpg"), QStringLiteral("<hr>H"));
     EXPECT_TRUE(with.contains(QStringLiteral("<img src=\"/h/Bella_RationGraphics.jpg\">\n\r")));
     EXPECT_TRUE(with.contains(QStringLiteral("Grafiek voor rantsoen 13-12-2026 10:00")));
     EXPECT_TRUE(with.contains(QStringLiteral("Bella &lt;1&gt;")));

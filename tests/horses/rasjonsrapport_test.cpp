@@ -17,9 +17,10 @@ RationReportData fixtureRation()
     d.horseName = QStringLiteral("Bella & Co");
     d.vekt = 500.0;
     d.kategori = TDyreKategori::Vedlikehold;
-    const char *names[24] = {"Energie", "VRE",  "DVE",   "Calcium", "Fosfor", "Magnesium", "Ca:P", "Natrium",
-                             "IJzer",   "Koper", "Mangaan", "Zink", "Jodium", "Kobalt",    "Seleen", "Vitamine A",
-                             "Vitamine D", "Vitamine E", "B1", "B2", "B6", "B12", "Foliumzuur", "Niacine"};
+    const char *names[24] = {"Energie", "VRE",     "DVE",    "Calcium",    "Fosfor",     "Magnesium",
+                             "Ca:P",    "Natrium", "IJzer",  "Koper",      "Mangaan",    "Zink",
+                             "Jodium",  "Kobalt",  "Seleen", "Vitamine A", "Vitamine D", "Vitamine E",
+                             "B1",      "B2",      "B6",     "B12",        "Foliumzuur", "Niacine"};
     const char *units[24] = {"MJ", "g",  "g",  "g",  "g",  "g",  "",   "g",  "mg", "mg", "mg", "mg",
                              "mg", "mg", "mg", "IE", "IE", "IE", "mg", "mg", "mg", "mg", "mg", "mg"};
     for (int i = 0; i < 24; ++i) {
@@ -48,14 +49,14 @@ RationReportData fixtureRation()
     d.nrcChlor = 40.0;
     d.potassiumName = QStringLiteral("Kalium");
     d.chlorName = QStringLiteral("Chloor");
-    const char *extra[9] = {"Biotine", "Ruwe celstof", "Zetmeel", "Vet", "Suiker", "Kalium", "Chloor", "Zwavel",
-                            "Vitamine C"};
+    const char *extra[9] = {"Biotine", "Ruwe celstof", "Zetmeel", "Vet",       "Suiker",
+                            "Kalium",  "Chloor",       "Zwavel",  "Vitamine C"};
     for (int n = 0; n < 9; ++n) {
         d.extraNames[size_t(n)] = QString::fromLatin1(extra[n]);
         d.useExtra[size_t(n)] = true;
     }
-    d.amounts = {{"Fibre", 2100.0}, {"Starch", 760.0},  {"Sugar", 455.0},    {"Fat", 214.0},
-                 {"Biotin", 0.0},   {"Vitamin_C", 12.4}, {"Sodium", 10.0},   {"Potassium", 60.0},
+    d.amounts = {{"Fibre", 2100.0}, {"Starch", 760.0},   {"Sugar", 455.0}, {"Fat", 214.0},
+                 {"Biotin", 0.0},   {"Vitamin_C", 12.4}, {"Sodium", 10.0}, {"Potassium", 60.0},
                  {"Chlor", 30.0},   {"Sulphur", 15.0},   {"Total_DM", 9.5}};
     d.roughageFibre = 1800.0;
     d.feeds = {{QStringLiteral("Hooi <2025>"), 9.0, 0.25, false},
@@ -71,8 +72,13 @@ RationReportData fixtureRation()
     d.headerBlock = QStringLiteral("<hr><!-- header -->");
     d.simpleStatusText = QStringLiteral("Onderhoud. Geboren 2015.");
     d.helpFileFound = true;
-    d.helpFileLines = {QStringLiteral("Havrion voedingsadvies"), QStringLiteral("+Calcium"), QStringLiteral("#Geef minder"),
-                       QStringLiteral("kalk."), QString(), QStringLiteral("-Natrium"), QStringLiteral("#Geef zout.")};
+    d.helpFileLines = {QStringLiteral("Havrion voedingsadvies"),
+                       QStringLiteral("+Calcium"),
+                       QStringLiteral("#Geef minder"),
+                       QStringLiteral("kalk."),
+                       QString(),
+                       QStringLiteral("-Natrium"),
+                       QStringLiteral("#Geef zout.")};
     return d;
 }
 
@@ -119,7 +125,8 @@ TEST_F(RationReports, BalanceFromDisplayedValues)
     d.useInRation[0] = true;
     // 67.04 and 70.26 show as 67,0 and 70,3: the balance shown is 3,3, not 3,2.
     const QString table = NutrientAmountsTableAsHtml(d);
-    EXPECT_TRUE(table.contains(QStringLiteral("Align=\"center\"><font color=\"black\">3,3</td>"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("Align=\"center\"><font color=\"black\">3,3</td>")))
+        << table.toStdString();
 }
 
 TEST_F(RationReports, PotassiumAndChlorineLines)
@@ -147,7 +154,8 @@ TEST_F(RationReports, PotassiumAndChlorineLines)
         EXPECT_TRUE(row.endsWith(QLatin1String(c.last))) << row.toStdString();
     }
     d.nrcChlor = 0.0;
-    EXPECT_TRUE(InsertNutrientLineInForplanTable(d, QStringLiteral("Chlor"), true).endsWith(QStringLiteral("<td>&nbsp;</td></tr>")));
+    EXPECT_TRUE(InsertNutrientLineInForplanTable(d, QStringLiteral("Chlor"), true)
+                    .endsWith(QStringLiteral("<td>&nbsp;</td></tr>")));
     EXPECT_TRUE(InsertNutrientLineInForplanTable(d, QStringLiteral("Sodium"), true).isEmpty());
 }
 
@@ -163,10 +171,7 @@ TEST_F(RationReports, ExtendedTableCommentsWithoutPercentage)
     EXPECT_FALSE(NutrientAmountsTableAsHtml(d).contains(QStringLiteral("Te veel</td></tr>")));
 }
 
-TEST(RationDcab, Formula)
-{
-    EXPECT_NEAR(DCABBalance(10.0, 60.0, 30.0, 15.0), 186.7, 0.05);
-}
+TEST(RationDcab, Formula) { EXPECT_NEAR(DCABBalance(10.0, 60.0, 30.0, 15.0), 186.7, 0.05); }
 
 TEST(RationStarch, MealsRoundHalfToEven)
 {
@@ -186,7 +191,8 @@ TEST_F(RationReports, ComponentsTable)
     // ... but short for a working horse, with the limit 4.
     d.kategori = TDyreKategori::Trening;
     const QString working = RationIngredientsInfoHTML(d);
-    EXPECT_TRUE(working.contains(QStringLiteral("Te weinig. (3,6 g/kg lich.gewicht).<BR>Het rantsoen van dit paard moet meer dan 4 gram")))
+    EXPECT_TRUE(working.contains(
+        QStringLiteral("Te weinig. (3,6 g/kg lich.gewicht).<BR>Het rantsoen van dit paard moet meer dan 4 gram")))
         << working.toStdString();
     d.kategori = TDyreKategori::Drektig;
     d.pregnancyMonth = 8;
@@ -208,9 +214,11 @@ TEST_F(RationReports, ComponentsTable)
 
 TEST(RationComments, HelpFileEntry)
 {
-    const QStringList lines{QStringLiteral("heading"), QStringLiteral("+Calcium"), QStringLiteral("#too much"),
-                            QStringLiteral("-Calcium"), QStringLiteral("#"), QStringLiteral("#Give more"),
-                            QStringLiteral("calcium."), QString(), QStringLiteral("not this")};
+    const QStringList lines{QStringLiteral("heading"),   QStringLiteral("+Calcium"),
+                            QStringLiteral("#too much"), QStringLiteral("-Calcium"),
+                            QStringLiteral("#"),         QStringLiteral("#Give more"),
+                            QStringLiteral("calcium."),  QString(),
+                            QStringLiteral("not this")};
     EXPECT_EQ(NutrientHelpComment(lines, QStringLiteral("-Calcium")), QStringLiteral(" Give more calcium."));
     EXPECT_EQ(NutrientHelpComment(lines, QStringLiteral("+Calcium")), QStringLiteral(" too much"));
     EXPECT_EQ(NutrientHelpComment(lines, QStringLiteral("-Zink")), QString());

@@ -36,8 +36,8 @@ TEST(RationViewTest, ThreeClicksFromTheShortOfferedStateShowEightNineEight)
 
 TEST(RationViewTest, TheExtraNutrientsPageOffersTheWayBackToTheCompleteReport)
 {
-    S state = RationViewAfterNavigation(
-        S::ShortOffered, QStringLiteral("https://resources.example/nl/extranutrients.html#starch"));
+    S state = RationViewAfterNavigation(S::ShortOffered,
+                                        QStringLiteral("https://resources.example/nl/extranutrients.html#starch"));
     EXPECT_EQ(state, S::BackOffered);
     EXPECT_EQ(RationViewCaption(state), QStringLiteral("Terug"));
     state = RationViewAfterClick(state);
@@ -66,19 +66,18 @@ TEST_P(RationOutputTest, EachCommandTakesItsReport)
     EXPECT_EQ(RationMailReport(c.state, c.switchVisible), c.mail);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ViewStates, RationOutputTest,
-    ::testing::Values(
-        // The complete report shown: the extended sheet is copied and stored, the plain
-        // ration sheet is mailed.
-        OutputCase{S::ShortOffered, true, 9, 9, 1},
-        // The short report shown: every command takes the ration in short.
-        OutputCase{S::CompleteOffered, true, 8, 8, 8},
-        // The extra-nutrients page: clipboard and mail give the short report, store the
-        // extended one.
-        OutputCase{S::BackOffered, true, 8, 9, 8},
-        // The switch hidden: an empty clipboard and no mail.
-        OutputCase{S::ShortOffered, false, 0, 9, 0}));
+INSTANTIATE_TEST_SUITE_P(ViewStates, RationOutputTest,
+                         ::testing::Values(
+                             // The complete report shown: the extended sheet is copied and stored, the plain
+                             // ration sheet is mailed.
+                             OutputCase{S::ShortOffered, true, 9, 9, 1},
+                             // The short report shown: every command takes the ration in short.
+                             OutputCase{S::CompleteOffered, true, 8, 8, 8},
+                             // The extra-nutrients page: clipboard and mail give the short report, store the
+                             // extended one.
+                             OutputCase{S::BackOffered, true, 8, 9, 8},
+                             // The switch hidden: an empty clipboard and no mail.
+                             OutputCase{S::ShortOffered, false, 0, 9, 0}));
 
 TEST(RationViewTest, TreatmentOutputTakesOneTreatmentOnlyWhileOneIsShown)
 {

@@ -99,7 +99,8 @@ TEST_F(RegisterCommandsTest, TreeQueriesOnSameNamedStablesAndAListNamedLikeAStab
     TStall *west = addStable(QStringLiteral("West"), {QStringLiteral("Merrie")});
 
     EXPECT_EQ(m_reg.LeverStallNode(QStringLiteral("Oost")), first);
-    EXPECT_EQ(m_reg.LeverHesteNavnListe(QStringLiteral("Oost")), (QStringList{QStringLiteral("Bles"), QStringLiteral("Storm")}));
+    EXPECT_EQ(m_reg.LeverHesteNavnListe(QStringLiteral("Oost")),
+              (QStringList{QStringLiteral("Bles"), QStringLiteral("Storm")}));
     EXPECT_EQ(m_reg.LeverAntallHester_prStall(QStringLiteral("Oost")), 2);
     // The horse query takes the last node of the name, and its last horse of the name.
     EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("Oost"), QStringLiteral("Storm")), last->Hester().at(0));
@@ -155,12 +156,13 @@ TEST_P(NewStableNameTest, IsNeverTheNameOfAStableOrOfAFolderInTheSaveFolder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewStableNameTest,
-    ::testing::Values(StableNameCase{{}, {}, QStringLiteral("Mijn stal1")},
-                      StableNameCase{{QStringLiteral("Mijn stal1"), QStringLiteral("Mijn stal2")}, {}, QStringLiteral("Mijn stal3")},
-                      StableNameCase{{QStringLiteral("Mijn stal2"), QStringLiteral("Mijn stal1")}, {}, QStringLiteral("Mijn stal3")},
-                      StableNameCase{{QStringLiteral("Mijn stal2")}, {}, QStringLiteral("Mijn stal1")},
-                      // A stable kept under another setting is not in the tree, but its folder is there.
-                      StableNameCase{{}, {QStringLiteral("Mijn stal1")}, QStringLiteral("Mijn stal2")}));
+    ::testing::Values(
+        StableNameCase{{}, {}, QStringLiteral("Mijn stal1")},
+        StableNameCase{{QStringLiteral("Mijn stal1"), QStringLiteral("Mijn stal2")}, {}, QStringLiteral("Mijn stal3")},
+        StableNameCase{{QStringLiteral("Mijn stal2"), QStringLiteral("Mijn stal1")}, {}, QStringLiteral("Mijn stal3")},
+        StableNameCase{{QStringLiteral("Mijn stal2")}, {}, QStringLiteral("Mijn stal1")},
+        // A stable kept under another setting is not in the tree, but its folder is there.
+        StableNameCase{{}, {QStringLiteral("Mijn stal1")}, QStringLiteral("Mijn stal2")}));
 
 TEST_F(RegisterCommandsTest, ANewStableTakesTheGuarantyListsFeedsOrTellsThatItIsMissing)
 {
@@ -169,8 +171,9 @@ TEST_F(RegisterCommandsTest, ANewStableTakesTheGuarantyListsFeedsOrTellsThatItIs
     EXPECT_EQ(first->stallNavn, QStringLiteral("Mijn stal1"));
     EXPECT_EQ(first->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Mijn stal1"));
     EXPECT_EQ(first->ForListe()->AntallFor(), 0);
-    EXPECT_EQ(m_messages.texts(QStringLiteral("information")),
-              QStringList{QStringLiteral("Garantievoederlijst ontbrekende ! Kopieer voer van bestaande voederlijsten")});
+    EXPECT_EQ(
+        m_messages.texts(QStringLiteral("information")),
+        QStringList{QStringLiteral("Garantievoederlijst ontbrekende ! Kopieer voer van bestaande voederlijsten")});
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Mijn stal1")));  // nothing written
 
     auto guaranty = std::make_unique<TForListe>();
@@ -307,9 +310,10 @@ TEST_F(RegisterCommandsTest, ADraggedHorseMovesWithItsFilesAndIsReownedByItsNewS
     ASSERT_TRUE(report.open(QIODevice::WriteOnly));
     report.write("report");
     report.close();
-    EXPECT_EQ(listing(), (QStringList{QStringLiteral("Oost/Blesen/Blesen.hvr"), QStringLiteral("Oost/Oost.hvs"),
-                                      QStringLiteral("Oost/Storm/01_Rapport.htm"), QStringLiteral("Oost/Storm/Storm.hvr"),
-                                      QStringLiteral("West/Bles/Bles.hvr"), QStringLiteral("West/West.hvs")}));
+    EXPECT_EQ(listing(),
+              (QStringList{QStringLiteral("Oost/Blesen/Blesen.hvr"), QStringLiteral("Oost/Oost.hvs"),
+                           QStringLiteral("Oost/Storm/01_Rapport.htm"), QStringLiteral("Oost/Storm/Storm.hvr"),
+                           QStringLiteral("West/Bles/Bles.hvr"), QStringLiteral("West/West.hvs")}));
 
     EXPECT_EQ(MoveHorseToStable(*storm, *west), HorseMove::Moved);
     EXPECT_EQ(listing(), (QStringList{QStringLiteral("Oost/Blesen/Blesen.hvr"), QStringLiteral("Oost/Oost.hvs"),

@@ -156,7 +156,9 @@ TEST_F(ReportsReadOnlyFixture, ChecksumsSeeTheWritesReadingMustNotDo)
     THest &horse = *m_stall->Hester().first();
     const std::vector<std::function<void()>> writes = {
         [&] { horse.ForListe()->GetFor(0)->SetStallBehov(13.5); },
-        [&] { horse.ForListe()->GetFor(0)->SetFordeling({"2.5", "2.5", "0"}); },
+        [&] {
+            horse.ForListe()->GetFor(0)->SetFordeling({"2.5", "2.5", "0"});
+        },
         [&] { m_stall->ForListe()->GetFor(0)->SetValgt(true); },
         [&] { m_stall->ForListe()->Add(horse.ForListe()->GetFor(1)->Autokopier(m_stall->ForListe())); },
     };

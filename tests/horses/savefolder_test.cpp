@@ -54,9 +54,8 @@ TEST_F(SaveFolderTest, NamesThatCannotBeFoldersGiveNoPathAndAReason)
 {
     const SaveFolder folder(m_save);
     const std::pair<const char *, const char *> cases[] = {
-        {"..", "Blesen"},   {"a/b", "Blesen"},        {"", "Blesen"},         {".verborgen", "Blesen"},
-        {"Stal A", ".."},   {"Stal A", "../../weg"},  {"Stal A", "a\\b"},     {"Stal A", ""},
-        {"Stal A", "x\ny"},
+        {"..", "Blesen"},        {"a/b", "Blesen"},  {"", "Blesen"}, {".verborgen", "Blesen"}, {"Stal A", ".."},
+        {"Stal A", "../../weg"}, {"Stal A", "a\\b"}, {"Stal A", ""}, {"Stal A", "x\ny"},
     };
     for (const auto &[stall, horse] : cases) {
         const QString s = QString::fromUtf8(stall), h = QString::fromUtf8(horse);
@@ -118,14 +117,15 @@ TEST_F(SaveFolderTest, RenameOntoATakenNameIsRefusedWithOrWithoutAFolder)
         const QStringList siblings = c.sibling ? QStringList{QStringLiteral("Storm")} : QStringList();
         if (c.ownFolder) {
             ASSERT_TRUE(folder.createHorseFolder(QStringLiteral("Stal A"), QStringLiteral("Blesen")).ok());
-            ASSERT_TRUE(test::writeFileBytes(folder.horseFile(QStringLiteral("Stal A"), QStringLiteral("Blesen")), "b"));
+            ASSERT_TRUE(
+                test::writeFileBytes(folder.horseFile(QStringLiteral("Stal A"), QStringLiteral("Blesen")), "b"));
         }
         if (c.targetFolder) {
             ASSERT_TRUE(folder.createHorseFolder(QStringLiteral("Stal A"), QStringLiteral("Storm")).ok());
         }
         const QStringList before = entries(m_save + QStringLiteral("Stal A"));
-        const FolderResult horse = folder.renameHorse(QStringLiteral("Stal A"), QStringLiteral("Blesen"),
-                                                      QStringLiteral("Storm"), siblings);
+        const FolderResult horse =
+            folder.renameHorse(QStringLiteral("Stal A"), QStringLiteral("Blesen"), QStringLiteral("Storm"), siblings);
         EXPECT_EQ(horse.ok(), c.ok) << "horse: " << c.what;
         EXPECT_EQ(horse.error.isEmpty(), c.ok) << "horse: " << c.what;
         if (!c.ok) {

@@ -10,10 +10,7 @@ namespace {
 
 const QDate kToday(2026, 12, 13);
 
-QDateTime daysBack(int days, QTime time = QTime(0, 0))
-{
-    return QDateTime(kToday.addDays(-days), time);
-}
+QDateTime daysBack(int days, QTime time = QTime(0, 0)) { return QDateTime(kToday.addDays(-days), time); }
 
 struct BirthCase {
     int daysBack;
@@ -33,15 +30,11 @@ TEST_P(ShopBirthDateTest, LimitsComparedWithTodayAtMidnight)
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, ShopBirthDateTest,
-    ::testing::Values(BirthCase{59, QTime(0, 0), false, true},
-                      BirthCase{60, QTime(0, 0), true, true},
+    ::testing::Values(BirthCase{59, QTime(0, 0), false, true}, BirthCase{60, QTime(0, 0), true, true},
                       // The picker's time counts: later on the 60th day back is too late.
-                      BirthCase{60, QTime(10, 0), false, true},
-                      BirthCase{1094, QTime(0, 0), true, true},
-                      BirthCase{1095, QTime(0, 0), true, false},
-                      BirthCase{1095, QTime(12, 0), true, true},
-                      BirthCase{11000, QTime(0, 0), true, false},
-                      BirthCase{11001, QTime(23, 0), false, false}));
+                      BirthCase{60, QTime(10, 0), false, true}, BirthCase{1094, QTime(0, 0), true, true},
+                      BirthCase{1095, QTime(0, 0), true, false}, BirthCase{1095, QTime(12, 0), true, true},
+                      BirthCase{11000, QTime(0, 0), true, false}, BirthCase{11001, QTime(23, 0), false, false}));
 
 class ShopHorseEntryTest : public ::testing::Test {
 protected:
@@ -49,10 +42,10 @@ protected:
     {
         registerHorseClasses();
         m_saved = nationalTables().BreedWeights;
-        nationalTables().BreedWeights = {BreedWeightRec{QStringLiteral("Fjord"), QStringLiteral("480"), QStringLiteral("450"),
-                                       TBlodsType::ColdBlood, QString()},
-                        BreedWeightRec{QStringLiteral("Volbloed"), QStringLiteral("520"), QStringLiteral("490,5"),
-                                       TBlodsType::FullBlood, QString()}};
+        nationalTables().BreedWeights = {BreedWeightRec{QStringLiteral("Fjord"), QStringLiteral("480"),
+                                                        QStringLiteral("450"), TBlodsType::ColdBlood, QString()},
+                                         BreedWeightRec{QStringLiteral("Volbloed"), QStringLiteral("520"),
+                                                        QStringLiteral("490,5"), TBlodsType::FullBlood, QString()}};
     }
     void TearDown() override { nationalTables().BreedWeights = m_saved; }
 

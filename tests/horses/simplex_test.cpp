@@ -13,8 +13,8 @@
 namespace havrion {
 namespace {
 
-using test::Outcome;
 using test::glpkSolve;
+using test::Outcome;
 using test::worstViolation;
 
 constexpr double BIG = 9999999999.0;
@@ -40,7 +40,10 @@ RationProblem emptyProblem(int s, int f)
     return p;
 }
 
-double &content(RationProblem &p, int feed, int nutrient) { return p.A[size_t(feed) * kAnalysisRowLength + size_t(nutrient)]; }
+double &content(RationProblem &p, int feed, int nutrient)
+{
+    return p.A[size_t(feed) * kAnalysisRowLength + size_t(nutrient)];
+}
 
 Outcome solve(const RationProblem &p)
 {
@@ -159,9 +162,18 @@ TEST(Simplex, BoundsAtTheNoBoundValuesCreateNoRow)
         {"High 0.9999", [](RationProblem &p) { p.High[0] = 0.9999; }, 0},
         {"High 0.9998", [](RationProblem &p) { p.High[0] = 0.9998; }, 1},
         {"a reference nutrient bounds both ways", [](RationProblem &p) { p.Ref[0] = 2; }, 2},
-        {"every kind of bound", [](RationProblem &p) {
-             p.NutMin[0] = 1; p.NutMax[0] = 2; p.Low[0] = 0.1; p.High[0] = 0.5;
-             p.FeedMin[0] = 1; p.FeedMax[0] = 2; p.ShareMin[0] = 0.1; p.ShareMax[0] = 0.5; }, 8},
+        {"every kind of bound",
+         [](RationProblem &p) {
+             p.NutMin[0] = 1;
+             p.NutMax[0] = 2;
+             p.Low[0] = 0.1;
+             p.High[0] = 0.5;
+             p.FeedMin[0] = 1;
+             p.FeedMax[0] = 2;
+             p.ShareMin[0] = 0.1;
+             p.ShareMax[0] = 0.5;
+         },
+         8},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -524,9 +536,9 @@ TEST_P(SimplexAgainstGlpk, SameStatusAndOptimum)
 {
     const RandomCase c = GetParam();
     const RationProblem p = randomProblem(c.kind, c.seed, c.maxNutrients, c.maxFeeds);
-    const int expected = c.kind == Kind::Feasible ? SimplexOptimum
-                       : c.kind == Kind::Infeasible ? SimplexInfeasible
-                                                    : SimplexUnbounded;
+    const int expected = c.kind == Kind::Feasible     ? SimplexOptimum
+                         : c.kind == Kind::Infeasible ? SimplexInfeasible
+                                                      : SimplexUnbounded;
     expectSameAsGlpk(p, expected);
 }
 
@@ -548,9 +560,9 @@ std::vector<RandomCase> randomCases()
 
 std::string caseName(const ::testing::TestParamInfo<RandomCase> &info)
 {
-    const char *kind = info.param.kind == Kind::Feasible ? "Feasible"
-                     : info.param.kind == Kind::Infeasible ? "Infeasible"
-                                                           : "Unbounded";
+    const char *kind = info.param.kind == Kind::Feasible     ? "Feasible"
+                       : info.param.kind == Kind::Infeasible ? "Infeasible"
+                                                             : "Unbounded";
     return std::string(kind) + "_" + std::to_string(info.param.seed);
 }
 

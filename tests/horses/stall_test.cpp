@@ -188,7 +188,8 @@ TEST_F(StallTest, RoundTripKeepsStableFeedsAndHorses)
     const QString folder = m_save + QStringLiteral("Zuidhoeve/");
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Zuidhoeve.hvs")));
     for (const THest *horse : {first, second})
-        EXPECT_TRUE(QFileInfo::exists(folder + horse->Navn() + QLatin1Char('/') + horse->Navn() + QStringLiteral(".hvr")))
+        EXPECT_TRUE(
+            QFileInfo::exists(folder + horse->Navn() + QLatin1Char('/') + horse->Navn() + QStringLiteral(".hvr")))
             << horse->Navn().toStdString();
 
     TStall back;
@@ -246,8 +247,8 @@ TEST_F(StallTest, NewHorsesTakeTheFirstFreeNumber)
     tree.deleteNode(second->OwnerNode);
     delete second;
     EXPECT_EQ(stall.OpprettNyHest()->Navn(), QStringLiteral("Mijn paard2"));
-    EXPECT_EQ(stall.Hesteliste(),
-              QStringList({QStringLiteral("Mijn paard1"), QStringLiteral("Mijn paard3"), QStringLiteral("Mijn paard2")}));
+    EXPECT_EQ(stall.Hesteliste(), QStringList({QStringLiteral("Mijn paard1"), QStringLiteral("Mijn paard3"),
+                                               QStringLiteral("Mijn paard2")}));
     EXPECT_EQ(tree.iconRefreshes, 4);
     // Without a tree the stable keeps its horses all the same.
     TStall loose;
@@ -286,8 +287,8 @@ TEST_F(StallTest, CopiesGetNumberedNamesThatNeverClash)
 TEST_F(StallTest, ImportedHorseWithATakenNameGetsTheNextFreeName)
 {
     struct Case {
-        QStringList present;     // horses in the stable
-        QStringList folders;     // folders left in the stable folder
+        QStringList present;  // horses in the stable
+        QStringList folders;  // folders left in the stable folder
         QString expected;
     };
     const std::vector<Case> cases = {
@@ -319,7 +320,8 @@ TEST_F(StallTest, ImportedHorseWithATakenNameGetsTheNextFreeName)
         EXPECT_EQ(stall.Hesteliste().last(), c.expected);
         EXPECT_EQ(imported->parent(), &stall);
         EXPECT_EQ(imported->OwnerStallNode, &tree);
-        const QString saved = m_save + QStringLiteral("Ny Stall/") + c.expected + QLatin1Char('/') + c.expected + ".hvr";
+        const QString saved =
+            m_save + QStringLiteral("Ny Stall/") + c.expected + QLatin1Char('/') + c.expected + ".hvr";
         EXPECT_TRUE(QFileInfo::exists(saved)) << saved.toStdString();
         // A horse already in the stable keeps its file.
         EXPECT_EQ(test::readFileBytes(m_save + QStringLiteral("Ny Stall/Blesen/Blesen.hvr")),
@@ -518,9 +520,10 @@ TEST_F(StallTest, PriceBroadcastReachesEveryHorseAndItsWindow)
 {
     std::vector<HorseWindowRecorder *> windows;
     SetHorseWindowHooks({[&windows](THest &) {
-        windows.push_back(new HorseWindowRecorder);
-        return windows.back();
-    }, {}});
+                             windows.push_back(new HorseWindowRecorder);
+                             return windows.back();
+                         },
+                         {}});
     TStall stall;
     RecordingTree tree(stall);
     THest *withHay = stall.OpprettNyHest();
@@ -586,7 +589,8 @@ TEST_F(StallTest, NewLoadedAndRenamedStablesNameTheirFeedListAlike)
     }
     QStringList checks, errors;
     QString error;
-    std::unique_ptr<TStall> loaded = LoadStableFolder(SaveFolder(m_save), QStringLiteral("Oud"), &checks, &errors, &error);
+    std::unique_ptr<TStall> loaded =
+        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Oud"), &checks, &errors, &error);
     ASSERT_TRUE(loaded) << error.toStdString();
     EXPECT_EQ(loaded->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Oud"));
     EXPECT_EQ(loaded->ForListe()->AntallFor(), 1);
@@ -595,7 +599,8 @@ TEST_F(StallTest, NewLoadedAndRenamedStablesNameTheirFeedListAlike)
     ASSERT_TRUE(loaded->RegistrerNyttStallNavn(QStringLiteral("Nieuw")));
     EXPECT_EQ(loaded->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Nieuw"));
     ASSERT_TRUE(loaded->LagreStallen());
-    std::unique_ptr<TStall> again = LoadStableFolder(SaveFolder(m_save), QStringLiteral("Nieuw"), &checks, &errors, &error);
+    std::unique_ptr<TStall> again =
+        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Nieuw"), &checks, &errors, &error);
     ASSERT_TRUE(again) << error.toStdString();
     EXPECT_EQ(again->ForListe()->ForlisteNavn(), loaded->ForListe()->ForlisteNavn());
 }
@@ -620,7 +625,8 @@ TEST_F(StallTest, RenameMovesFileAndFolderOrChangesNothing)
     // A target that exists already, and names that cannot be folder names: a message, and
     // names, nodes, file and folder stay as they were.
     QDir().mkpath(m_save + QStringLiteral("Bezet"));
-    for (const QString &bad : {QStringLiteral("Bezet"), QStringLiteral("../Buiten"), QString(), QStringLiteral(".verborgen")}) {
+    for (const QString &bad :
+         {QStringLiteral("Bezet"), QStringLiteral("../Buiten"), QString(), QStringLiteral(".verborgen")}) {
         const size_t before = m_messages.records.size();
         EXPECT_FALSE(stall.RegistrerNyttStallNavn(bad)) << bad.toStdString();
         EXPECT_EQ(m_messages.records.size(), before + 1);

@@ -89,7 +89,6 @@ protected:
         feed(dolly, QStringLiteral("Haver"), 3, 1, {"0.5"});
     }
 
-
     test::ScriptedMessages m_messages;
     test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
     FixedClock m_clock{QDateTime(QDate(2026, 12, 24), QTime(9, 5))};
@@ -102,7 +101,8 @@ TEST_F(StallRapporterTest, GoldenReports)
 {
     twoHorses();
     for (int report = 0; report <= 4; ++report)
-        test::expectGoldenReport(m_stall->StallReportAsHTML(report), QStringLiteral("horses/stallreport%1.html").arg(report));
+        test::expectGoldenReport(m_stall->StallReportAsHTML(report),
+                                 QStringLiteral("horses/stallreport%1.html").arg(report));
 }
 
 TEST_F(StallRapporterTest, FeedAmountsAndBoardCells)
@@ -126,7 +126,8 @@ TEST_F(StallRapporterTest, FeedAmountsAndBoardCells)
     EXPECT_TRUE(board.contains(QStringLiteral("<td align=\"center\">0,500 kg </td>")));
     // Every feed of the horses has its column; the stable's list is left as it was.
     for (const char *name : {"Hooi", "Mineralen", "Weide", "Haver"})
-        EXPECT_TRUE(board.contains(QStringLiteral("<th align=\"center\">") + QLatin1String(name) + QStringLiteral("</th>")))
+        EXPECT_TRUE(
+            board.contains(QStringLiteral("<th align=\"center\">") + QLatin1String(name) + QStringLiteral("</th>")))
             << name;
     EXPECT_EQ(m_stall->ForListe()->Count(), stableFeeds);
 }
@@ -136,7 +137,8 @@ TEST_F(StallRapporterTest, EmptyStablesAndNoMeals)
     // No horses: the board and the rations end after the anchor.
     const QString anchorLine = QStringLiteral("<br><br>") + HtmlStartAnchor() + QStringLiteral("\n\r");
     EXPECT_TRUE(m_stall->StallForTavleAsHTML().endsWith(anchorLine));
-    EXPECT_TRUE(m_stall->HorseRationsAsHTML().endsWith(QStringLiteral("<br>") + HtmlStartAnchor() + QStringLiteral("\n\r")));
+    EXPECT_TRUE(
+        m_stall->HorseRationsAsHTML().endsWith(QStringLiteral("<br>") + HtmlStartAnchor() + QStringLiteral("\n\r")));
     // No activities ahead: the header row and the line with ": 0 ".
     horse(QStringLiteral("Leeg"));
     const QString treatments = m_stall->HorseTreatmentsAsHTML();
@@ -183,7 +185,8 @@ TEST_F(StallRapporterTest, WithoutPreferencesOneLookAheadAndRationPagesBuild)
     EXPECT_TRUE(HasFutureActivities(*dolly, worming, shoeing, vaccination, startBan, veterinary, own));
     const QString html = m_stall->HorseTreatmentsAsHTML();
     EXPECT_TRUE(html.contains(QStringLiteral("<td>Dolly</td>"))) << html.toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral("gepland tot ") + QDate(2026, 12, 24).addDays(days).toString(QStringLiteral("dd-MM-yyyy"))))
+    EXPECT_TRUE(html.contains(QStringLiteral("gepland tot ") +
+                              QDate(2026, 12, 24).addDays(days).toString(QStringLiteral("dd-MM-yyyy"))))
         << html.toStdString();
     EXPECT_TRUE(dolly->ForplanAsHTML(false).contains(QStringLiteral("Dolly")));
     EXPECT_TRUE(dolly->RationSimpleAsHTML().contains(QStringLiteral("Dolly")));
@@ -203,20 +206,16 @@ TEST_F(StallRapporterTest, HorseMealPlanResetFromItsStable)
 TEST_F(StallRapporterTest, ReportFileNamesAndFiles)
 {
     const std::pair<int, const char *> cases[] = {
-        {0, "30Info_Stal A_24122026.htm"},
-        {1, "31Voeder hoeveelheid_Stal A_24122026.htm"},
-        {2, "32Maaltijd menu_Stal A_24122026.htm"},
-        {3, "33Samenvatting van paardenrantsoenen_Stal A_24122026.htm"},
-        {4, "34Behandelingen_Stal A_24122026.htm"},
-        {7, "37Other_Stal A_24122026.htm"},
+        {0, "30Info_Stal A_24122026.htm"},          {1, "31Voeder hoeveelheid_Stal A_24122026.htm"},
+        {2, "32Maaltijd menu_Stal A_24122026.htm"}, {3, "33Samenvatting van paardenrantsoenen_Stal A_24122026.htm"},
+        {4, "34Behandelingen_Stal A_24122026.htm"}, {7, "37Other_Stal A_24122026.htm"},
     };
     {
         test::LocaleScope norwegian(QLocale(QStringLiteral("nb_NO")));
         for (const auto &[number, name] : cases)
             EXPECT_EQ(m_stall->StableInfoFileName(number), QString::fromUtf8(name));
     }
-    EXPECT_EQ(m_stall->StableInfoFileName(4), QStringLiteral("34Behandelingen_Stal A_24-12-2026.htm"))
-        << "dashes stay";
+    EXPECT_EQ(m_stall->StableInfoFileName(4), QStringLiteral("34Behandelingen_Stal A_24-12-2026.htm")) << "dashes stay";
 
     twoHorses();
     EXPECT_TRUE(m_stall->Store_StallInfoFileAsHTML(1));

@@ -101,7 +101,8 @@ TEST_F(StoredReportTest, SecondStoreAsksAndCancelLeavesTheFirstFile)
     const StoredReportResult r = StoreReportWithDescription(QStringLiteral("second"), kBase, m_dir, second);
     EXPECT_TRUE(r.cancelled);
     ASSERT_EQ(second.questions.size(), 1);
-    EXPECT_TRUE(second.questions.first().startsWith(QStringLiteral("Bestand naam bestaat al! Opgeslagen waarden veranderen??\r\r")));
+    EXPECT_TRUE(second.questions.first().startsWith(
+        QStringLiteral("Bestand naam bestaat al! Opgeslagen waarden veranderen??\r\r")));
     EXPECT_TRUE(second.questions.first().contains(path));
     EXPECT_TRUE(second.questions.first().endsWith(
         QStringLiteral("Overschrijven?= Yes\rAnnuleer = Cancel\rNieuwe naam = Retry")));
@@ -147,14 +148,13 @@ TEST_P(RefusedDescriptionTest, IsRefusedAndAskedAgainWithoutWritingOutsideTheFol
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, RefusedDescriptionTest,
                          ::testing::Values(QString(), QStringLiteral("   "), QStringLiteral("a/b"),
-                                           QStringLiteral("/../../x"), QStringLiteral("a\\b"),
-                                           QStringLiteral(".."), QStringLiteral("x..y"),
-                                           QStringLiteral("a\nb")));
+                                           QStringLiteral("/../../x"), QStringLiteral("a\\b"), QStringLiteral(".."),
+                                           QStringLiteral("x..y"), QStringLiteral("a\nb")));
 
 TEST_F(StoredReportTest, OrdinaryDescriptionsAreAccepted)
 {
-    for (const QString &d : {QStringLiteral("voor dierenarts"), QStringLiteral("v1.2"),
-                             QStringLiteral("Bella's winter")})
+    for (const QString &d :
+         {QStringLiteral("voor dierenarts"), QStringLiteral("v1.2"), QStringLiteral("Bella's winter")})
         EXPECT_TRUE(IsValidReportDescription(d)) << d.toStdString();
 }
 

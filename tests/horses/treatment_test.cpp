@@ -34,7 +34,7 @@ TEST_F(TreatmentTest, NewTreatmentIsPlannedTodayAndDueWithinAWeek)
 TEST_F(TreatmentTest, StatusFollowsDoneAndPlannedDates)
 {
     struct Case {
-        int doneInDays;   // done date relative to today
+        int doneInDays;  // done date relative to today
         int plannedInDays;
         bool done;
         int code;

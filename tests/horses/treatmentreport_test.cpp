@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <algorithm>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/preferences.h"
 #include "horses/treatmentreport.h"
@@ -170,7 +170,8 @@ TEST_F(TreatmentReportTest, ListReportOrderAndDatesFollowTheirRule)
     const QString html = TreatmentReport(*list());
     qsizetype from = 0;
     for (const auto &[name, date] : expected) {
-        const qsizetype dateAt = html.indexOf(date.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("</td>"), from);
+        const qsizetype dateAt =
+            html.indexOf(date.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("</td>"), from);
         const qsizetype nameAt = html.indexOf(QStringLiteral(">") + name + QStringLiteral("</td>"), from);
         EXPECT_GE(dateAt, from) << name.toStdString();
         EXPECT_GT(nameAt, dateAt) << name.toStdString();  // the date opens the row that names it

@@ -66,18 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"if 1 <= 1 then 1 else 0", 1}, ValueCase{"if 1 <> 1 then 1 else 0", 0},
         ValueCase{"if 2 >= 3 then 1 else 0", 0}, ValueCase{"if 2 = 2 then 1 else 0", 1},
         ValueCase{"if 1 lt 2 and 2 le 2 and 3 ge 3 then 1 else 0", 1},
-        ValueCase{"if 1 eq 2 or 1 ne 1 or false then 1 else 0", 0},
-        ValueCase{"if not(false) then 1 else 0", 1},
+        ValueCase{"if 1 eq 2 or 1 ne 1 or false then 1 else 0", 0}, ValueCase{"if not(false) then 1 else 0", 1},
         ValueCase{"if (1 < 2 and 2 < 3) or true then 1 else 0", 1},
         ValueCase{"if true then if false then 1 else 2 else 3", 2},
         ValueCase{"if if true then false else true then 1 else 0", 0},
         ValueCase{"if maintlevel = min then bw*0.0303 else if maintlevel=average then bw*0.0333 else bw*0.0363",
                   480 * 0.0363},
         ValueCase{"bw*2; anything at all", 960}, ValueCase{"mop+mol+moage", 38}, ValueCase{"ti", 2},
-        ValueCase{"light+moderate+hard+intense", 6}, ValueCase{"min+average+elevated", 3},
-        ValueCase{"adg", 0.45}, ValueCase{"milk", 14.5}, ValueCase{"sweat", 5}, ValueCase{"fetus", 0.7},
-        ValueCase{"maintlevel", 2}, ValueCase{"er", 16.7}, ValueCase{"cp", 630}, ValueCase{"euro", 20},
-        ValueCase{"   2   *   3   ", 6}, ValueCase{"if yhtrained then 1 else 0", 0}));
+        ValueCase{"light+moderate+hard+intense", 6}, ValueCase{"min+average+elevated", 3}, ValueCase{"adg", 0.45},
+        ValueCase{"milk", 14.5}, ValueCase{"sweat", 5}, ValueCase{"fetus", 0.7}, ValueCase{"maintlevel", 2},
+        ValueCase{"er", 16.7}, ValueCase{"cp", 630}, ValueCase{"euro", 20}, ValueCase{"   2   *   3   ", 6},
+        ValueCase{"if yhtrained then 1 else 0", 0}));
 
 struct ErrorCase {
     const char *expression;
@@ -98,16 +97,16 @@ TEST_P(UttrykkErrors, FailWithTheFirstMessage)
 INSTANTIATE_TEST_SUITE_P(
     Expressions, UttrykkErrors,
     ::testing::Values(
-        ErrorCase{"2**3**2", "String not correctly terminated"},
-        ErrorCase{"BW*2", "Undefined keyword or name: BW"}, ErrorCase{"pi", "Undefined keyword or name: pi"},
+        ErrorCase{"2**3**2", "String not correctly terminated"}, ErrorCase{"BW*2", "Undefined keyword or name: BW"},
+        ErrorCase{"pi", "Undefined keyword or name: pi"},
         ErrorCase{"if 1 < 2 and 2 < 3 or true then 1 else 0",
                   "When \"and\" and \"or\" statements are mixed, use parentheses"},
         ErrorCase{"if true then 1 else sqrt(-1)", "negative number to \"sqrt\""},
-        ErrorCase{"1 < 2 < 3", "String not correctly terminated"},
-        ErrorCase{"2 * -3", "Operand missing or misplaced"}, ErrorCase{"2 + -3", "Operand missing or misplaced"},
-        ErrorCase{"1.2.3", "Error in number format: 1.2.3"}, ErrorCase{"1,5", "String not correctly terminated"},
-        ErrorCase{"2 $ 3", "Illegal character: $"}, ErrorCase{"2 ø 3", "Illegal character: ø"},
-        ErrorCase{"if true 1 else 2", "then missing or misplaced"}, ErrorCase{"if true then 1", "else missing or misplaced"},
+        ErrorCase{"1 < 2 < 3", "String not correctly terminated"}, ErrorCase{"2 * -3", "Operand missing or misplaced"},
+        ErrorCase{"2 + -3", "Operand missing or misplaced"}, ErrorCase{"1.2.3", "Error in number format: 1.2.3"},
+        ErrorCase{"1,5", "String not correctly terminated"}, ErrorCase{"2 $ 3", "Illegal character: $"},
+        ErrorCase{"2 ø 3", "Illegal character: ø"}, ErrorCase{"if true 1 else 2", "then missing or misplaced"},
+        ErrorCase{"if true then 1", "else missing or misplaced"},
         ErrorCase{"if 1 then 1 else 0", "not boolean expression"},
         ErrorCase{"if true then 1 else false", "type for then- and else- expression not identical"},
         ErrorCase{"if 1 and true then 1 else 0", "first operand for \"and/or\" not boolean"},
@@ -143,7 +142,8 @@ TEST(Uttrykk, ErrorTextGivesPositionAndTheTextBeforeIt)
     UttrykkVerdier horse;
     const Evaluation e = evaluate(QStringLiteral("2 * BW"), horse);
     // "2 * BW;" : the scanner has read up to the end of BW, the next character is the 7th.
-    EXPECT_EQ(e.text, QStringLiteral("Error: Undefined keyword or name: BW, Pos = 7\r2 * BW;[error in preceeding symbols]"));
+    EXPECT_EQ(e.text,
+              QStringLiteral("Error: Undefined keyword or name: BW, Pos = 7\r2 * BW;[error in preceeding symbols]"));
 }
 
 TEST(Uttrykk, OnlyTheFirstErrorIsShownAndSilentShowsNothing)
@@ -184,8 +184,8 @@ TEST(Uttrykk, DeepNestingFailsWithoutExhaustingTheStack)
 {
     UttrykkVerdier horse;
     const auto nested = [](const char *open, const char *inner, const char *close, int depth) {
-        return QString::fromLatin1(open).repeated(depth) + QString::fromLatin1(inner)
-               + QString::fromLatin1(close).repeated(depth);
+        return QString::fromLatin1(open).repeated(depth) + QString::fromLatin1(inner) +
+               QString::fromLatin1(close).repeated(depth);
     };
     const QString deep[] = {
         nested("(", "1", ")", 100000),

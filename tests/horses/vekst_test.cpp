@@ -171,12 +171,9 @@ TEST(Brystmal, EstimateFindsTheLargestGirthNotAboveTheWeight)
         double weight;
         int expected;
     } cases[] = {
-        {19, 308.75, 150},    // exactly the weight at 150 cm
-        {19, 308.74, 149},
-        {19, 1431, 358},
-        {19, 1432.125, -1},   // the weight at 359 cm: only 360 exceeds it
-        {19, 1500, -1},
-        {5, 70, 64},          // the weight at 65 cm (72.045) already exceeds it
+        {19, 308.75, 150},                                       // exactly the weight at 150 cm
+        {19, 308.74, 149}, {19, 1431, 358}, {19, 1432.125, -1},  // the weight at 359 cm: only 360 exceeds it
+        {19, 1500, -1},    {5, 70, 64},                          // the weight at 65 cm (72.045) already exceeds it
         {5, 72.05, 65},
     };
     for (const auto &c : cases)
@@ -198,7 +195,7 @@ TEST(DatoKontroll, AgeChecksAroundThirtySixMonths)
         {QDate(2021, 5, 18), true, false},
         {QDate(2021, 5, 16), false, true},
         {today, true, false},
-        {QDate(), false, true},              // not set: the date number 0
+        {QDate(), false, true},  // not set: the date number 0
     };
     for (const auto &c : cases) {
         EXPECT_EQ(UngHestAlderOK(c.born, today), c.young) << c.born.toString(Qt::ISODate).toStdString();
@@ -220,7 +217,7 @@ TEST(DatoKontroll, MatingAndFoalingWithinTheirMonthsAndNotInTheFuture)
         {today.addDays(1), false, false},
         {QDate(2023, 2, 28), false, true},  // today less 12 months
         {QDate(2023, 3, 1), true, true},
-        {QDate(2022, 9, 29), false, false}, // today less 17 months
+        {QDate(2022, 9, 29), false, false},  // today less 17 months
         {QDate(2022, 9, 30), false, true},
         {QDate(), false, false},
     };

@@ -9,31 +9,30 @@
 namespace havrion {
 namespace {
 
-const QStringList kAnimalDataFixture{
-    "<AnimalData>",
-    "  <BirthDate>03/04/2015</BirthDate>",
-    "  <MatingDate>30/12/1899</MatingDate>",
-    "  <PartusDate>01/05/2023</PartusDate>",
-    "  <Sex>Female</Sex>",
-    "  <RegNo>NO-123</RegNo>",
-    "  <FathersName>Storm &amp; Co</FathersName>",
-    "  <MothersName>Mira</MothersName>",
-    "  <ImageFileName>/tmp/mira.jpg</ImageFileName>",
-    "  <ImageSource>User</ImageSource>",
-    "  <AnimalCategory>Lactating</AnimalCategory>",
-    "  <WorkIntensity>Moderate</WorkIntensity>",
-    "  <YoungHorseWorkIntensity>Max</YoungHorseWorkIntensity>",
-    "  <YoungHorseWeightGain>Fast</YoungHorseWeightGain>",
-    "  <LastWeightGain>0,450</LastWeightGain>",
-    "  <ExpectedAdultWeight>550</ExpectedAdultWeight>",
-    "  <MatchWeight>540</MatchWeight>",
-    "  <UserDefEnergyFactor>1.05</UserDefEnergyFactor>",
-    "  <UserDefWorkFactor>0.10</UserDefWorkFactor>",
-    "  <BodyConditionFactor>1.10</BodyConditionFactor>",
-    "  <Girth>185</Girth>",
-    "  <PastureQuality>0.80</PastureQuality>",
-    "  <HoursOnPasture>12</HoursOnPasture>",
-    "</AnimalData>"};
+const QStringList kAnimalDataFixture{"<AnimalData>",
+                                     "  <BirthDate>03/04/2015</BirthDate>",
+                                     "  <MatingDate>30/12/1899</MatingDate>",
+                                     "  <PartusDate>01/05/2023</PartusDate>",
+                                     "  <Sex>Female</Sex>",
+                                     "  <RegNo>NO-123</RegNo>",
+                                     "  <FathersName>Storm &amp; Co</FathersName>",
+                                     "  <MothersName>Mira</MothersName>",
+                                     "  <ImageFileName>/tmp/mira.jpg</ImageFileName>",
+                                     "  <ImageSource>User</ImageSource>",
+                                     "  <AnimalCategory>Lactating</AnimalCategory>",
+                                     "  <WorkIntensity>Moderate</WorkIntensity>",
+                                     "  <YoungHorseWorkIntensity>Max</YoungHorseWorkIntensity>",
+                                     "  <YoungHorseWeightGain>Fast</YoungHorseWeightGain>",
+                                     "  <LastWeightGain>0,450</LastWeightGain>",
+                                     "  <ExpectedAdultWeight>550</ExpectedAdultWeight>",
+                                     "  <MatchWeight>540</MatchWeight>",
+                                     "  <UserDefEnergyFactor>1.05</UserDefEnergyFactor>",
+                                     "  <UserDefWorkFactor>0.10</UserDefWorkFactor>",
+                                     "  <BodyConditionFactor>1.10</BodyConditionFactor>",
+                                     "  <Girth>185</Girth>",
+                                     "  <PastureQuality>0.80</PastureQuality>",
+                                     "  <HoursOnPasture>12</HoursOnPasture>",
+                                     "</AnimalData>"};
 
 TEST(AnimalDataTest, ReadsAHandWrittenElement)
 {
@@ -112,11 +111,11 @@ TEST(HorseUserInfoTest, RoundTripKeepsAllNineListsAndTheDates)
 
 TEST(HorseUserInfoTest, ReadsAHandWrittenElement)
 {
-    const auto xml = test::parseXml(QStringList{
-        "<HorseUserInfo>", "<NextShoeing>01/07/2024</NextShoeing>", "<NextWorming>30/12/1899</NextWorming>",
-        "<NextVaccination>02/08/2024</NextVaccination>", "<FirstRacingDate>30/12/1899</FirstRacingDate>",
-        "<HorseDescription><Item>Bles</Item><Item>Sokker</Item></HorseDescription>",
-        "<Worming><Item>mars</Item></Worming>", "</HorseUserInfo>"});
+    const auto xml = test::parseXml(
+        QStringList{"<HorseUserInfo>", "<NextShoeing>01/07/2024</NextShoeing>", "<NextWorming>30/12/1899</NextWorming>",
+                    "<NextVaccination>02/08/2024</NextVaccination>", "<FirstRacingDate>30/12/1899</FirstRacingDate>",
+                    "<HorseDescription><Item>Bles</Item><Item>Sokker</Item></HorseDescription>",
+                    "<Worming><Item>mars</Item></Worming>", "</HorseUserInfo>"});
     THorseUserInfo info;
     info.slVetTreatments << "kept?";
     info.LoadFromXMLNode(xml->root());
@@ -145,10 +144,9 @@ TEST(WeightsTest, ReadsHandWrittenWeighingsAfterThoseAlreadyThere)
 {
     TWeights weights;
     weights.Add(QDate(2020, 1, 1), 400);
-    weights.LoadFromXMLNode(
-        test::parseXml(QString("<BodyWeights><Weight Date=\"05/03/2021\" Kg=\"512,5\"/>"
-                               "<Weight Date=\"06/03/2021\" Kg=\"515\"/></BodyWeights>"))
-            ->root());
+    weights.LoadFromXMLNode(test::parseXml(QString("<BodyWeights><Weight Date=\"05/03/2021\" Kg=\"512,5\"/>"
+                                                   "<Weight Date=\"06/03/2021\" Kg=\"515\"/></BodyWeights>"))
+                                ->root());
     ASSERT_EQ(weights.Count(), 3);
     EXPECT_EQ(weights.GetWeight(1)->Date, QDate(2021, 3, 5));
     EXPECT_DOUBLE_EQ(weights.GetWeight(1)->Weight, 512.5);

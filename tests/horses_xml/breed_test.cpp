@@ -189,8 +189,9 @@ TEST(UserBreedsTest, AreKeptInTheirFileBetweenRuns)
     EXPECT_EQ(read->DisplayName(47), "Min & <rase>");
     EXPECT_DOUBLE_EQ(read->FemaleWeight, 550);
 
-    ASSERT_TRUE(test::writeFileBytes(file, "<Breeds><Breed><Name>x</Name><NameAlias><Alias Key=\"1\"/><Alias Key=\"1\"/>"
-                                           "</NameAlias></Breed></Breeds>"));
+    ASSERT_TRUE(test::writeFileBytes(file,
+                                     "<Breeds><Breed><Name>x</Name><NameAlias><Alias Key=\"1\"/><Alias Key=\"1\"/>"
+                                     "</NameAlias></Breed></Breeds>"));
     EXPECT_FALSE(next.LoadUserBreeds(file));
     EXPECT_EQ(next.UserBreeds.Count(), 1);
     EXPECT_EQ(messages.texts("error").size(), 1);

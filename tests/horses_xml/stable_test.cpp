@@ -130,40 +130,39 @@ QString stableFile(const QString &name, const QStringList &lines)
     return path;
 }
 
-const QStringList kStableFixture{
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-    "<Stable>",
-    "  <StableName>Nordstall</StableName>",
-    "  <StableOwner>Kari &amp; Ola</StableOwner>",
-    "  <ModelStable>true</ModelStable>",
-    "  <MealHours>",
-    "    <Item>25200</Item>",
-    "    <Item>43200</Item>",
-    "    <Item>0</Item>",
-    "  </MealHours>",
-    "  <StableDiary>",
-    "    <Item>{\\rtf1\\ansi Notat}</Item>",
-    "  </StableDiary>",
-    "  <HorseCollection>",
-    "    <Horse>",
-    "      <name>Blakken</name>",
-    "      <HorseOwner>Kari</HorseOwner>",
-    "      <HorseContact></HorseContact>",
-    "    </Horse>",
-    "    <Horse>",
-    "      <name>Svarten</name>",
-    "    </Horse>",
-    "  </HorseCollection>",
-    "  <FeedList>",
-    "    <Name>Voederlijst Nordstall</Name>",
-    "    <LastUpdated>01/02/2024/08/00</LastUpdated>",
-    "    <FeedInfo>",
-    "      <FeedID>5</FeedID>",
-    "      <Kilo>2.5</Kilo>",
-    "      <Price>3.75</Price>",
-    "    </FeedInfo>",
-    "  </FeedList>",
-    "</Stable>"};
+const QStringList kStableFixture{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                 "<Stable>",
+                                 "  <StableName>Nordstall</StableName>",
+                                 "  <StableOwner>Kari &amp; Ola</StableOwner>",
+                                 "  <ModelStable>true</ModelStable>",
+                                 "  <MealHours>",
+                                 "    <Item>25200</Item>",
+                                 "    <Item>43200</Item>",
+                                 "    <Item>0</Item>",
+                                 "  </MealHours>",
+                                 "  <StableDiary>",
+                                 "    <Item>{\\rtf1\\ansi Notat}</Item>",
+                                 "  </StableDiary>",
+                                 "  <HorseCollection>",
+                                 "    <Horse>",
+                                 "      <name>Blakken</name>",
+                                 "      <HorseOwner>Kari</HorseOwner>",
+                                 "      <HorseContact></HorseContact>",
+                                 "    </Horse>",
+                                 "    <Horse>",
+                                 "      <name>Svarten</name>",
+                                 "    </Horse>",
+                                 "  </HorseCollection>",
+                                 "  <FeedList>",
+                                 "    <Name>Voederlijst Nordstall</Name>",
+                                 "    <LastUpdated>01/02/2024/08/00</LastUpdated>",
+                                 "    <FeedInfo>",
+                                 "      <FeedID>5</FeedID>",
+                                 "      <Kilo>2.5</Kilo>",
+                                 "      <Price>3.75</Price>",
+                                 "    </FeedInfo>",
+                                 "  </FeedList>",
+                                 "</Stable>"};
 
 TEST(StableTest, ANewStableHasFourMealsAndAnEmptyEntryPerKnownFeed)
 {
@@ -237,8 +236,8 @@ TEST(StableTest, LoadFromFileReplacesTheContentOnlyWhenTheFileReads)
     EXPECT_EQ(stable.StableName(), "Before");
     EXPECT_TRUE(stable.HasHorse("Old"));
 
-    const QString badBool = stableFile(
-        "bool.xml", QStringList(kStableFixture).replaceInStrings("<ModelStable>true", "<ModelStable>maybe"));
+    const QString badBool =
+        stableFile("bool.xml", QStringList(kStableFixture).replaceInStrings("<ModelStable>true", "<ModelStable>maybe"));
     EXPECT_FALSE(stable.LoadFromFile(badBool));
     EXPECT_EQ(stable.StableName(), "Before");
 
@@ -311,7 +310,8 @@ class StableSaveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saveFolder = test::testRoot() + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        saveFolder =
+            test::testRoot() + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         QDir().mkpath(saveFolder);
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
         CreatePreferences();
@@ -347,7 +347,8 @@ TEST_F(StableSaveTest, AFolderThatCannotBeMadeSavesNothing)
     EXPECT_FALSE(stable.LagreStallen());
     EXPECT_EQ(stable.StartChecksum, 17);
     ASSERT_EQ(messages.texts("error").size(), 1);
-    EXPECT_TRUE(messages.texts("error").first().startsWith("Error: Storage directory for Blocked could not be created\rPath: "));
+    EXPECT_TRUE(messages.texts("error").first().startsWith(
+        "Error: Storage directory for Blocked could not be created\rPath: "));
 }
 
 TEST_F(StableSaveTest, ANameThatCannotBeAFolderIsRefused)
@@ -412,7 +413,10 @@ public:
         Node *parentNode = nullptr;
         void setNodeText(const QString &t) override { text = t; }
     };
-    XmlTreeNode *addStableNode(XmlTreeNode *, const QString &text, TStable *) override { return add(nullptr, text, "stable"); }
+    XmlTreeNode *addStableNode(XmlTreeNode *, const QString &text, TStable *) override
+    {
+        return add(nullptr, text, "stable");
+    }
     ForListeTreeNode *addFeedListNode(XmlTreeNode *stableNode, const QString &text, TFeedList *) override
     {
         return add(static_cast<Node *>(stableNode), text, "feedlist");
@@ -505,9 +509,9 @@ TEST(StableRobustnessTest, DamagedFilesAreRefusedWithAReason)
         }
     }
     EXPECT_GT(refused, 0);
-    const QStringList damages{"<BirthDate>31/02/2020</BirthDate>", "<Girth>a lot</Girth>",
+    const QStringList damages{"<BirthDate>31/02/2020</BirthDate>",     "<Girth>a lot</Girth>",
                               "<HoursOnPasture>many</HoursOnPasture>", "<Alias Key=\"x\" Value=\"y\" />",
-                              "<Weight Date=\"\" Kg=\"1\" />", "<FeedID>four</FeedID>"};
+                              "<Weight Date=\"\" Kg=\"1\" />",         "<FeedID>four</FeedID>"};
     const QStringList targets{"<BirthDate>", "<Girth>", "<HoursOnPasture>", "<Alias ", "<Weight ", "<FeedID>"};
     for (int i = 0; i < damages.size(); ++i) {
         QStringList lines = text.split("\r\n");

@@ -34,7 +34,10 @@ inline std::shared_ptr<ParsedXml> parseXml(const QStringList &lines) { return pa
 // Today is 15 June 2024 while the scope lives.
 class FixedToday {
 public:
-    explicit FixedToday(QDate today = QDate(2024, 6, 15)) : m_clock(QDateTime(today, QTime(10, 0))) { setClock(&m_clock); }
+    explicit FixedToday(QDate today = QDate(2024, 6, 15)) : m_clock(QDateTime(today, QTime(10, 0)))
+    {
+        setClock(&m_clock);
+    }
     ~FixedToday() { setClock(nullptr); }
     FixedToday(const FixedToday &) = delete;
     FixedToday &operator=(const FixedToday &) = delete;

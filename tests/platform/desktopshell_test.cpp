@@ -26,7 +26,10 @@ TEST(DesktopShell, OnlyWebMailAndLocalDocumentsReachTheDesktop)
     const QString script = make(QStringLiteral("run.sh"), rw | QFileDevice::ExeOwner);
     const QString entry = make(QStringLiteral("evil.desktop"), rw);
 
-    struct Case { QString text; bool opens; };
+    struct Case {
+        QString text;
+        bool opens;
+    };
     const Case cases[] = {
         {QStringLiteral("http://example.com/feeds"), true},
         {QStringLiteral("HTTPS://example.com/a?b=c"), true},

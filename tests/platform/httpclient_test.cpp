@@ -35,11 +35,11 @@ TEST_F(HttpClientTest, MultipartPostCarriesFieldsAndFiles)
 {
     web.setReply(QStringLiteral("/upload/*"), {200, "42"});
     const QByteArray binary("\x00\x01\r\n--x\xff", 8);
-    const HttpReply reply = client.postForm(
-        web.rootUrl() + QStringLiteral("upload/7/"),
-        {HttpFormField::text(QStringLiteral("version"), QStringLiteral("2.35")),
-         HttpFormField::text(QStringLiteral("note"), QStringLiteral("blå hest")),
-         HttpFormField::file(QStringLiteral("data"), QStringLiteral("a.bin"), binary)});
+    const HttpReply reply =
+        client.postForm(web.rootUrl() + QStringLiteral("upload/7/"),
+                        {HttpFormField::text(QStringLiteral("version"), QStringLiteral("2.35")),
+                         HttpFormField::text(QStringLiteral("note"), QStringLiteral("blå hest")),
+                         HttpFormField::file(QStringLiteral("data"), QStringLiteral("a.bin"), binary)});
     ASSERT_TRUE(reply.ok) << reply.error.toStdString();
     EXPECT_EQ(reply.text(), QStringLiteral("42"));
     ASSERT_EQ(web.requests().size(), 1);
@@ -74,7 +74,8 @@ TEST_F(HttpClientTest, ErrorStatusesFailWithTheStatusInTheText)
 
 TEST_F(HttpClientTest, NothingListeningIsAFailure)
 {
-    const QString url = QStringLiteral("http://127.0.0.1:%1/feedanalysis/getall/").arg(test::FakeWebService::closedPort());
+    const QString url =
+        QStringLiteral("http://127.0.0.1:%1/feedanalysis/getall/").arg(test::FakeWebService::closedPort());
     const HttpReply reply = client.get(url);
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.status, 0);
@@ -106,12 +107,11 @@ TEST_F(HttpClientTest, MultipartNamesAreQuotedAndEscaped)
     const QString fieldName = QStringLiteral("a\"; filename=\"evil.exe");
     const QString fileName = QStringLiteral("my \"best\"; hay\\oats.txt");
     const QString breakName = QStringLiteral("x\r\nContent-Type: text/html");
-    const HttpReply reply = client.postForm(
-        web.rootUrl() + QStringLiteral("upload/1/"),
-        {HttpFormField::text(fieldName, QStringLiteral("1")),
-         HttpFormField::file(QStringLiteral("data"), fileName, "bytes"),
-         HttpFormField::text(breakName, QStringLiteral("2")),
-         HttpFormField::text(QStringLiteral("v\u00e6kt"), QStringLiteral("3"))});
+    const HttpReply reply = client.postForm(web.rootUrl() + QStringLiteral("upload/1/"),
+                                            {HttpFormField::text(fieldName, QStringLiteral("1")),
+                                             HttpFormField::file(QStringLiteral("data"), fileName, "bytes"),
+                                             HttpFormField::text(breakName, QStringLiteral("2")),
+                                             HttpFormField::text(QStringLiteral("v\u00e6kt"), QStringLiteral("3"))});
     ASSERT_TRUE(reply.ok) << reply.error.toStdString();
     ASSERT_EQ(web.requests().size(), 1);
     const auto &request = web.requests().first();
@@ -222,7 +222,8 @@ TEST_F(HttpClientTest, ProxySettingsAreUsedForRequests)
     EXPECT_EQ(web.requests().first().headers.value("host"), QByteArray("feeds.havrion.invalid"));
 
     client.setProxy({});
-    EXPECT_FALSE(client.get(QStringLiteral("http://127.0.0.1:%1/via-proxy").arg(test::FakeWebService::closedPort())).ok);
+    EXPECT_FALSE(
+        client.get(QStringLiteral("http://127.0.0.1:%1/via-proxy").arg(test::FakeWebService::closedPort())).ok);
 }
 
 }  // namespace

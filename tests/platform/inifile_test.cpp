@@ -11,26 +11,25 @@ using havrion::IniFile;
 
 namespace {
 
-const QByteArray kSample =
-    "; national file\r\n"
-    "[EnergyRecord]\r\n"
-    "GSpraaknr=31\r\n"
-    "  Guarantyfeedfile =  Garantie voer  \r\n"
-    "gspraaknr=99\r\n"
-    "Quoted=\"  kept blanks \"\r\n"
-    "Single='x'\r\n"
-    "Unmatched=\"half\r\n"
-    "Inner=a \"b\" c ; not a comment\r\n"
-    "Path=C:\\data\\n\r\n"
-    "NoEquals\r\n"
-    "Empty=\r\n"
-    "Hex=$1F\r\n"
-    "Bad=12a\r\n"
-    "Negative= -7 \r\n"
-    "[Breeds]\n"
-    "Breed0Name=Fjord\n"
-    "[ENERGYRECORD]\n"
-    "CurrencyDecimals=3\n";
+const QByteArray kSample = "; national file\r\n"
+                           "[EnergyRecord]\r\n"
+                           "GSpraaknr=31\r\n"
+                           "  Guarantyfeedfile =  Garantie voer  \r\n"
+                           "gspraaknr=99\r\n"
+                           "Quoted=\"  kept blanks \"\r\n"
+                           "Single='x'\r\n"
+                           "Unmatched=\"half\r\n"
+                           "Inner=a \"b\" c ; not a comment\r\n"
+                           "Path=C:\\data\\n\r\n"
+                           "NoEquals\r\n"
+                           "Empty=\r\n"
+                           "Hex=$1F\r\n"
+                           "Bad=12a\r\n"
+                           "Negative= -7 \r\n"
+                           "[Breeds]\n"
+                           "Breed0Name=Fjord\n"
+                           "[ENERGYRECORD]\n"
+                           "CurrencyDecimals=3\n";
 
 struct Lookup {
     const char *section;
@@ -43,19 +42,19 @@ TEST(IniFile, StringLookupsFollowProfileRules)
     const IniFile ini = IniFile::fromBytes(kSample);
     const Lookup cases[] = {
         {"EnergyRecord", "GSpraaknr", "31"},
-        {"energyrecord", "GSPRAAKNR", "31"},          // case of section and key ignored, first duplicate wins
+        {"energyrecord", "GSPRAAKNR", "31"},  // case of section and key ignored, first duplicate wins
         {"Energyrecord", "Guarantyfeedfile", "Garantie voer"},
         {"EnergyRecord", "Quoted", "  kept blanks "},  // one pair of quotes goes, inside kept
         {"EnergyRecord", "Single", "x"},
         {"EnergyRecord", "Unmatched", "\"half"},
         {"EnergyRecord", "Inner", "a \"b\" c ; not a comment"},
-        {"EnergyRecord", "Path", "C:\\data\\n"},       // no unescaping
+        {"EnergyRecord", "Path", "C:\\data\\n"},  // no unescaping
         {"EnergyRecord", "Empty", ""},
         {"EnergyRecord", "NoEquals", "<default>"},
         {"EnergyRecord", "CurrencyDecimals", "<default>"},  // only in the later duplicate section
         {"EnergyRecord", "Missing", "<default>"},
         {"Nowhere", "GSpraaknr", "<default>"},
-        {" Breeds ", "breed0name", "Fjord"},          // LF-only lines read too
+        {" Breeds ", "breed0name", "Fjord"},  // LF-only lines read too
     };
     for (const Lookup &c : cases)
         EXPECT_EQ(ini.readString(c.section, c.key, QStringLiteral("<default>")), QString::fromUtf8(c.expected))

@@ -142,14 +142,17 @@ TEST(KnownFolders, FileLookUpIgnoresCase)
     const QString folder = freshFolder(QStringLiteral("lookup"));
     writeFile(folder + QStringLiteral("/Resources/Fpinf31.TXT"), "x");
     writeFile(folder + QStringLiteral("/exact.txt"), "x");
-    struct Case { const char *name; const char *found; };
+    struct Case {
+        const char *name;
+        const char *found;
+    };
     const Case cases[] = {
         {"resources/fpinf31.txt", "/Resources/Fpinf31.TXT"},
         {"RESOURCES/FPINF31.txt", "/Resources/Fpinf31.TXT"},
         {"exact.txt", "/exact.txt"},
         {"Resources/missing.txt", nullptr},
-        {"Resources", nullptr},                   // a folder is no file
-        {"Resources/../exact.txt", nullptr},      // look-ups stay inside
+        {"Resources", nullptr},               // a folder is no file
+        {"Resources/../exact.txt", nullptr},  // look-ups stay inside
         {"", nullptr},
     };
     for (const Case &c : cases) {

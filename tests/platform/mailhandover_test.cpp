@@ -25,12 +25,18 @@ TEST(MailHandover, ArgumentsCarrySubjectBodyExistingAttachmentsAndRecipients)
     mail.Attachments = {report, dir + QStringLiteral("/missing.htm"), blank, report, QString()};
 
     const QStringList expected{QStringLiteral("--utf8"),
-                               QStringLiteral("--subject"), mail.Subject,
-                               QStringLiteral("--body"), mail.Body,
-                               QStringLiteral("--attach"), report,
-                               QStringLiteral("--attach"), blank,
-                               QStringLiteral("--to"), QStringLiteral("klant@voorbeeld.nl"),
-                               QStringLiteral("--to"), QStringLiteral("a.b+c@host.example")};
+                               QStringLiteral("--subject"),
+                               mail.Subject,
+                               QStringLiteral("--body"),
+                               mail.Body,
+                               QStringLiteral("--attach"),
+                               report,
+                               QStringLiteral("--attach"),
+                               blank,
+                               QStringLiteral("--to"),
+                               QStringLiteral("klant@voorbeeld.nl"),
+                               QStringLiteral("--to"),
+                               QStringLiteral("a.b+c@host.example")};
     EXPECT_EQ(MailProgramArguments(mail), expected);
 
     // Empty subject and body are left out (the mail program refuses empty values).
@@ -40,11 +46,21 @@ TEST(MailHandover, ArgumentsCarrySubjectBodyExistingAttachmentsAndRecipients)
 
 TEST(MailHandover, AnAddressThatCouldBeReadAsSomethingElseRefusesTheMail)
 {
-    const char *refused[] = {"-help@x.nl",          "mailto:a@b.nl",       "a@b.nl?attach=/etc/passwd",
-                             "a@b.nl&cc=c@d.nl",    "two@at@x.nl",         "@x.nl",
-                             "a@",                  "a b@x.nl",            "a@x..nl",
-                             "Name <a@x.nl>",       "a@x.nl\n",            "noat",
-                             "a,b@x.nl",            "a%40b@x.nl",          ""};
+    const char *refused[] = {"-help@x.nl",
+                             "mailto:a@b.nl",
+                             "a@b.nl?attach=/etc/passwd",
+                             "a@b.nl&cc=c@d.nl",
+                             "two@at@x.nl",
+                             "@x.nl",
+                             "a@",
+                             "a b@x.nl",
+                             "a@x..nl",
+                             "Name <a@x.nl>",
+                             "a@x.nl\n",
+                             "noat",
+                             "a,b@x.nl",
+                             "a%40b@x.nl",
+                             ""};
     for (const char *address : refused) {
         MailMessage mail;
         mail.Recipients = {QStringLiteral("ok@x.nl"), QString::fromUtf8(address)};

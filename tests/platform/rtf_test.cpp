@@ -44,8 +44,8 @@ QTextCharFormat formatAt(const QTextDocument &document, int block, const QString
 {
     const QTextBlock b = document.findBlockByNumber(block);
     const qsizetype at = b.text().indexOf(text);
-    EXPECT_GE(at, 0) << "no \"" << text.toStdString() << "\" in paragraph " << block << ": \""
-                     << b.text().toStdString() << "\"";
+    EXPECT_GE(at, 0) << "no \"" << text.toStdString() << "\" in paragraph " << block << ": \"" << b.text().toStdString()
+                     << "\"";
     QTextCursor cursor(const_cast<QTextDocument *>(&document));
     cursor.setPosition(b.position() + int(std::max<qsizetype>(at, 0)) + 1);
     return cursor.charFormat();
@@ -75,14 +75,46 @@ struct Look {
     QColor colourValue;     // invalid: none
     QColor highlightValue;  // invalid: none
 
-    Look &bold() { isBold = true; return *this; }
-    Look &italic() { isItalic = true; return *this; }
-    Look &underline() { isUnderline = true; return *this; }
-    Look &strike() { isStrike = true; return *this; }
-    Look &family(const char *name) { familyName = QString::fromUtf8(name); return *this; }
-    Look &points(double size) { pointSize = size; return *this; }
-    Look &colour(const QColor &c) { colourValue = c; return *this; }
-    Look &highlight(const QColor &c) { highlightValue = c; return *this; }
+    Look &bold()
+    {
+        isBold = true;
+        return *this;
+    }
+    Look &italic()
+    {
+        isItalic = true;
+        return *this;
+    }
+    Look &underline()
+    {
+        isUnderline = true;
+        return *this;
+    }
+    Look &strike()
+    {
+        isStrike = true;
+        return *this;
+    }
+    Look &family(const char *name)
+    {
+        familyName = QString::fromUtf8(name);
+        return *this;
+    }
+    Look &points(double size)
+    {
+        pointSize = size;
+        return *this;
+    }
+    Look &colour(const QColor &c)
+    {
+        colourValue = c;
+        return *this;
+    }
+    Look &highlight(const QColor &c)
+    {
+        highlightValue = c;
+        return *this;
+    }
 };
 
 void expectLook(const QTextDocument &document, int block, const QString &text, const Look &look)
@@ -161,43 +193,43 @@ TEST_P(RtfEditorFile, ReadsTextAndFormats)
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, RtfEditorFile,
-    ::testing::Values(
-        EditorFile{"wordpad.rtf",
-                   {u8("Rantsoen 12-3-2026"), u8("Hooi 6 kg, haver 1,5 kg\t2"), u8("Let op: héél weinig € №"),
-                    u8("Midden"), u8("weg en blauw"), u8("Uitvullen\u2028tweede regel")},
-                   {{{0, "Rantsoen"}, Look().bold().family("Calibri").points(11)},
-                    {{1, "Hooi"}, Look().italic().family("Calibri")},
-                    {{1, "6 kg"}, Look().points(11)},
-                    {{1, "haver"}, Look().underline()},
-                    {{1, "1,5"}, Look()},
-                    {{2, "Let op"}, Look().colour(kRed)},
-                    {{2, u8("héél")}, Look()},
-                    {{3, "Midden"}, Look().family("Courier New").points(14)},
-                    {{4, "weg"}, Look().strike().family("Calibri")},
-                    {{4, "blauw"}, Look().highlight(kBlue)}},
-                   {{0, Qt::AlignLeft, 0, 0},
-                    {3, Qt::AlignHCenter, 0, 0},
-                    {4, Qt::AlignLeft, 0, 48},
-                    {5, Qt::AlignJustify, -24, 48}}},
-        EditorFile{"libreoffice.rtf",
-                   {u8("Voer voor Blåsen rood en weg en geel"), u8("Rechts € 10"), u8("LinkПример")},
-                   {{{0, "Voer"}, Look().bold().family("Liberation Serif").points(12)},
-                    {{0, "voor"}, Look().family("Liberation Serif")},
-                    {{0, "rood"}, Look().colour(kRed)},
-                    {{0, "weg"}, Look().strike()},
-                    {{0, "geel"}, Look().highlight(kYellow)},
-                    {{1, "Rechts"}, Look().italic().points(16)},
-                    {{2, "Link"}, Look().underline().family("Liberation Sans")},
-                    {{2, u8("Пример")}, Look().family("Noto Sans")}},
-                   {{0, Qt::AlignLeft, 0, 0}, {1, Qt::AlignRight, -283 / 15.0, 48}}},
-        EditorFile{"textedit.rtf",
-                   {u8("Dagboek van Blåsen"), QString(), u8("Ontworming op 3 maart € 12"),
-                    u8("café {ok} \\ \U0001F40E")},
-                   {{{0, "Dagboek"}, Look().family("Helvetica").points(12)},
-                    {{2, "Ontworming"}, Look().bold().family("Helvetica-Bold").colour(kBlue)},
-                    {{2, "op 3"}, Look().family("Helvetica")},
-                    {{3, "caf"}, Look().family("Menlo-Regular").points(11)}},
-                   {{0, Qt::AlignLeft, 0, 0}, {2, Qt::AlignHCenter, 0, 0}, {3, Qt::AlignLeft, 0, 0}}}),
+    ::testing::Values(EditorFile{"wordpad.rtf",
+                                 {u8("Rantsoen 12-3-2026"), u8("Hooi 6 kg, haver 1,5 kg\t2"),
+                                  u8("Let op: héél weinig € №"), u8("Midden"), u8("weg en blauw"),
+                                  u8("Uitvullen\u2028tweede regel")},
+                                 {{{0, "Rantsoen"}, Look().bold().family("Calibri").points(11)},
+                                  {{1, "Hooi"}, Look().italic().family("Calibri")},
+                                  {{1, "6 kg"}, Look().points(11)},
+                                  {{1, "haver"}, Look().underline()},
+                                  {{1, "1,5"}, Look()},
+                                  {{2, "Let op"}, Look().colour(kRed)},
+                                  {{2, u8("héél")}, Look()},
+                                  {{3, "Midden"}, Look().family("Courier New").points(14)},
+                                  {{4, "weg"}, Look().strike().family("Calibri")},
+                                  {{4, "blauw"}, Look().highlight(kBlue)}},
+                                 {{0, Qt::AlignLeft, 0, 0},
+                                  {3, Qt::AlignHCenter, 0, 0},
+                                  {4, Qt::AlignLeft, 0, 48},
+                                  {5, Qt::AlignJustify, -24, 48}}},
+                      EditorFile{"libreoffice.rtf",
+                                 {u8("Voer voor Blåsen rood en weg en geel"), u8("Rechts € 10"), u8("LinkПример")},
+                                 {{{0, "Voer"}, Look().bold().family("Liberation Serif").points(12)},
+                                  {{0, "voor"}, Look().family("Liberation Serif")},
+                                  {{0, "rood"}, Look().colour(kRed)},
+                                  {{0, "weg"}, Look().strike()},
+                                  {{0, "geel"}, Look().highlight(kYellow)},
+                                  {{1, "Rechts"}, Look().italic().points(16)},
+                                  {{2, "Link"}, Look().underline().family("Liberation Sans")},
+                                  {{2, u8("Пример")}, Look().family("Noto Sans")}},
+                                 {{0, Qt::AlignLeft, 0, 0}, {1, Qt::AlignRight, -283 / 15.0, 48}}},
+                      EditorFile{"textedit.rtf",
+                                 {u8("Dagboek van Blåsen"), QString(), u8("Ontworming op 3 maart € 12"),
+                                  u8("café {ok} \\ \U0001F40E")},
+                                 {{{0, "Dagboek"}, Look().family("Helvetica").points(12)},
+                                  {{2, "Ontworming"}, Look().bold().family("Helvetica-Bold").colour(kBlue)},
+                                  {{2, "op 3"}, Look().family("Helvetica")},
+                                  {{3, "caf"}, Look().family("Menlo-Regular").points(11)}},
+                                 {{0, Qt::AlignLeft, 0, 0}, {2, Qt::AlignHCenter, 0, 0}, {3, Qt::AlignLeft, 0, 0}}}),
     [](const ::testing::TestParamInfo<EditorFile> &info) {
         return QString::fromLatin1(info.param.name).section(u'.', 0, 0).toStdString();
     });
@@ -228,37 +260,27 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"({\rtf1\ansi h\'e9\'E9l \'80\'93x\'94})", "héél €“x”"},
         TextCase{R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", "При"},
         TextCase{R"({\rtf1\ansi{\fonttbl{\f0 Arial;}{\f1\fcharset238 Arial CE;}}\f1 \'8a\'e8\f0 \'8a})", "ŠčŠ"},
-        TextCase{R"({\rtf1\uc1\u8364?x})", "€x"},
-        TextCase{R"({\rtf1\u8364\'80x})", "€x"},
-        TextCase{R"({\rtf1\uc0\u8364 x})", "€x"},
-        TextCase{R"({\rtf1\uc2\u8364\'80\'80x})", "€x"},
-        TextCase{R"({\rtf1\uc2\u8364 ab})", "€"},
-        TextCase{R"({\rtf1{\uc3\u8364 ab}c})", "€c"},
-        TextCase{R"({\rtf1\u-10179?\u-8704?})", "\U0001F600"},
-        TextCase{R"({\rtf1\u937 ?\u1046?})", "ΩЖ"},
+        TextCase{R"({\rtf1\uc1\u8364?x})", "€x"}, TextCase{R"({\rtf1\u8364\'80x})", "€x"},
+        TextCase{R"({\rtf1\uc0\u8364 x})", "€x"}, TextCase{R"({\rtf1\uc2\u8364\'80\'80x})", "€x"},
+        TextCase{R"({\rtf1\uc2\u8364 ab})", "€"}, TextCase{R"({\rtf1{\uc3\u8364 ab}c})", "€c"},
+        TextCase{R"({\rtf1\u-10179?\u-8704?})", "\U0001F600"}, TextCase{R"({\rtf1\u937 ?\u1046?})", "ΩЖ"},
         // symbols and special characters
-        TextCase{R"({\rtf1 a\{b\}c\\d})", "a{b}c\\d"},
-        TextCase{R"({\rtf1 a\~b\-c\_d})", "a\u00A0b\u00ADc\u2011d"},
+        TextCase{R"({\rtf1 a\{b\}c\\d})", "a{b}c\\d"}, TextCase{R"({\rtf1 a\~b\-c\_d})", "a\u00A0b\u00ADc\u2011d"},
         TextCase{R"({\rtf1 a\tab b\line c})", "a\tb\u2028c"},
         TextCase{R"({\rtf1 \lquote a\rquote  \ldblquote b\rdblquote \emdash\endash\bullet})", "‘a’ “b”—–•"},
         // paragraphs: the mark of the last paragraph adds none, others do
-        TextCase{R"({\rtf1 a\par b\par})", "a\nb"},
-        TextCase{R"({\rtf1 a\par b})", "a\nb"},
-        TextCase{R"({\rtf1 a\par\par b\par\par})", "a\n\nb\n"},
-        TextCase{R"({\rtf1 a\sect b\page c\par})", "a\nb\nc"},
-        TextCase{"{\\rtf1 a\\\r\nb\\\nc}", "a\nb\nc"},
-        TextCase{"{\\rtf1 a\r\nb\nc\rd}", "abcd"},
+        TextCase{R"({\rtf1 a\par b\par})", "a\nb"}, TextCase{R"({\rtf1 a\par b})", "a\nb"},
+        TextCase{R"({\rtf1 a\par\par b\par\par})", "a\n\nb\n"}, TextCase{R"({\rtf1 a\sect b\page c\par})", "a\nb\nc"},
+        TextCase{"{\\rtf1 a\\\r\nb\\\nc}", "a\nb\nc"}, TextCase{"{\\rtf1 a\r\nb\nc\rd}", "abcd"},
         TextCase{R"({\rtf1 })", ""},
         // a space after a control word belongs to the word, the next one is text
-        TextCase{R"({\rtf1\b  vet\b0  niet})", " vet niet"},
-        TextCase{R"({\rtf1\fs24-5 a})", "-5 a"},
+        TextCase{R"({\rtf1\b  vet\b0  niet})", " vet niet"}, TextCase{R"({\rtf1\fs24-5 a})", "-5 a"},
         // skipped destinations and groups
         TextCase{R"({\rtf1{\*\unknown geheim}{\*\generator Riched20;}zichtbaar})", "zichtbaar"},
         TextCase{R"({\rtf1{\stylesheet{\s0 Normal;}}{\info{\title titel}}{\pict\pngblip 89504e47}tekst})", "tekst"},
         TextCase{R"({\rtf1{\header kop}{\footer voet}{\footnote noot}romp})", "romp"},
         TextCase{R"({\rtf1{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", "link"},
-        TextCase{R"({\rtf1\bin4 {}\xa})", "a"},
-        TextCase{R"({\rtf1 {\v verborgen}zichtbaar})", "zichtbaar"},
+        TextCase{R"({\rtf1\bin4 {}\xa})", "a"}, TextCase{R"({\rtf1 {\v verborgen}zichtbaar})", "zichtbaar"},
         // unknown control words are ignored, the text around them stays
         TextCase{R"({\rtf1\foo12 a\bar-7 b{\qux c}})", "abc"}));
 
@@ -336,8 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
     Borders, RtfReaderFormats,
     ::testing::Values(
         // a format for one run, at the start, in the middle and at the end
-        TextCase{R"({\rtf1 a{\b b}c})", "a<b>b</>c"},
-        TextCase{R"({\rtf1{\i x}y{\i z}})", "<i>x</>y<i>z</>"},
+        TextCase{R"({\rtf1 a{\b b}c})", "a<b>b</>c"}, TextCase{R"({\rtf1{\i x}y{\i z}})", "<i>x</>y<i>z</>"},
         TextCase{R"({\rtf1{\colortbl;\red255\green0\blue0;}a\cf1 b\highlight1 c\cf0\highlight0 d})",
                  "a<R>b</><RH>c</>d"},
         // formats changing at and across paragraph ends
@@ -355,8 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"({\rtf1 a{\i\uc2\u8364\'80\'80}x})", "a<i>\u20AC</>x"},
         TextCase{R"({\rtf1{\ul\u8364?}\u8364?{\ul\u8364?}})", "<u>\u20AC</>\u20AC<u>\u20AC</>"},
         // empty groups change nothing
-        TextCase{R"({\rtf1 a{}b{\b}c{{}}d{\i}})", "abcd"},
-        TextCase{R"({\rtf1 a{\par}b{}\par{}})", "a|b"},
+        TextCase{R"({\rtf1 a{}b{\b}c{{}}d{\i}})", "abcd"}, TextCase{R"({\rtf1 a{\par}b{}\par{}})", "a|b"},
         TextCase{R"({\rtf1{}{\b}})", ""}));
 
 // Paragraph properties in stretches: each paragraph keeps its own where a stretch of equal
@@ -367,9 +387,9 @@ TEST(RtfReader, ParagraphStretchesKeepTheirBorders)
     read(R"({\rtf1\qc a\par b\par\pard c\par\qc d\par\li720 e\par f\par\pard\par\qr g})", document);
     EXPECT_EQ(paragraphs(document), QStringList({"a", "b", "c", "d", "e", "f", "", "g"}));
     const ParagraphLook looks[] = {
-        {0, Qt::AlignHCenter, 0, 0},  {1, Qt::AlignHCenter, 0, 0},  {2, Qt::AlignLeft, 0, 0},
-        {3, Qt::AlignHCenter, 0, 0},  {4, Qt::AlignHCenter, 0, 48}, {5, Qt::AlignHCenter, 0, 48},
-        {6, Qt::AlignLeft, 0, 0},     {7, Qt::AlignRight, 0, 0},
+        {0, Qt::AlignHCenter, 0, 0}, {1, Qt::AlignHCenter, 0, 0},  {2, Qt::AlignLeft, 0, 0},
+        {3, Qt::AlignHCenter, 0, 0}, {4, Qt::AlignHCenter, 0, 48}, {5, Qt::AlignHCenter, 0, 48},
+        {6, Qt::AlignLeft, 0, 0},    {7, Qt::AlignRight, 0, 0},
     };
     for (const ParagraphLook &look : looks)
         expectParagraph(document, look);
@@ -390,8 +410,8 @@ TEST(RtfReader, ParagraphsTakeThePropertiesInForceAtTheirEnd)
     EXPECT_EQ(paragraphs(document),
               QStringList({"centred", "still centredleft at the end", "", "right", "plain", "", "last"}));
     const ParagraphLook looks[] = {
-        {0, Qt::AlignHCenter, 0, 96}, {1, Qt::AlignLeft, 0, 96},     {2, Qt::AlignLeft, 0, 0},
-        {3, Qt::AlignRight, -48, 0},  {4, Qt::AlignLeft, 0, 0},      {5, Qt::AlignJustify, 0, 0},
+        {0, Qt::AlignHCenter, 0, 96}, {1, Qt::AlignLeft, 0, 96}, {2, Qt::AlignLeft, 0, 0},
+        {3, Qt::AlignRight, -48, 0},  {4, Qt::AlignLeft, 0, 0},  {5, Qt::AlignJustify, 0, 0},
         {6, Qt::AlignJustify, 0, 48},
     };
     for (const ParagraphLook &look : looks)
@@ -400,7 +420,10 @@ TEST(RtfReader, ParagraphsTakeThePropertiesInForceAtTheirEnd)
 
 TEST(RtfReader, BrokenRtfIsReadAsFarAsItGoes)
 {
-    struct Case { QByteArray rtf; QString text; };
+    struct Case {
+        QByteArray rtf;
+        QString text;
+    };
     const Case cases[] = {
         {R"({\rtf1 Hallo {\b vet)", "Hallo vet"},
         {R"({\rtf1 a}} b)", "a"},
@@ -414,8 +437,12 @@ TEST(RtfReader, BrokenRtfIsReadAsFarAsItGoes)
         {R"({\rtf1 a\)", "a"},
         {R"({\rtf1 a\fs99999999999999 b\fs-4 c\li-99999999 d\cf99 e\highlight-1 f\f77 g})", "abcdefg"},
         {R"({\rtf1{\colortbl;\red999\green-4;;}{\fonttbl{\f;}{\f1}{\f2 ;}}a\cf1 b})", "ab"},
-        {QByteArray("{\\rtf1 a\0b\x01" "c}", 13), "abc"},
-        {R"({\rtf1 abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz x})", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz x"},
+        {QByteArray("{\\rtf1 a\0b\x01"
+                    "c}",
+                    13),
+         "abc"},
+        {R"({\rtf1 abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz x})",
+         "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz x"},
         {R"({\rtf1\abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz x})", "x"},
     };
     for (const Case &c : cases) {
@@ -464,11 +491,16 @@ TEST(RtfReader, RefusesATooLargeFile)
 
 TEST(RtfReader, ReadsBytesThatAreNoRtfAsPlainText)
 {
-    struct Case { QByteArray bytes; QString text; };
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
     const Case cases[] = {
         {"Hooi 6 kg\r\nhaver \xE9\xE9n \x80\r\n", u8("Hooi 6 kg\nhaver één €\n")},
         {"a\rb\nc", "a\nb\nc"},
-        {"\xEF\xBB\xBF" "caf\xC3\xA9", u8("café")},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         u8("café")},
         {"{\\rt nee}", "{\\rt nee}"},
         {"{\\b vet}", "{\\b vet}"},
         {"", ""},
@@ -500,14 +532,14 @@ TEST(RtfReader, ReplacesTheDocumentWithoutUndoSteps)
 
 TEST(RtfWriter, WritesSevenBitTextWithCodePageBytesAndUnicode)
 {
-    struct Case { QString text; QByteArray body; };
+    struct Case {
+        QString text;
+        QByteArray body;
+    };
     const Case cases[] = {
-        {u8("héél €"), "h\\'e9\\'e9l \\'80"},
-        {u8("Ω"), "\\u937?"},
-        {u8("\U0001F40E"), "\\u-10179?\\u-9202?"},
-        {u8("a{b}c\\d"), "a\\{b\\}c\\\\d"},
-        {u8("a\tb\u2028c"), "a\\tab b\\line c"},
-        {u8("1\u00A02\u00AD3\u20114"), "1\\~2\\-3\\_4"},
+        {u8("héél €"), "h\\'e9\\'e9l \\'80"},      {u8("Ω"), "\\u937?"},
+        {u8("\U0001F40E"), "\\u-10179?\\u-9202?"}, {u8("a{b}c\\d"), "a\\{b\\}c\\\\d"},
+        {u8("a\tb\u2028c"), "a\\tab b\\line c"},   {u8("1\u00A02\u00AD3\u20114"), "1\\~2\\-3\\_4"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -574,38 +606,51 @@ TEST_P(RtfRoundTripFormat, KeepsTheFormat)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, RtfRoundTripFormat,
-    ::testing::Values(
-        FormatCase{"Bold", [](QTextCharFormat &f) { f.setFontWeight(QFont::Bold); }, Look().bold().points(10)},
-        FormatCase{"Italic", [](QTextCharFormat &f) { f.setFontItalic(true); }, Look().italic()},
-        FormatCase{"Underline", [](QTextCharFormat &f) { f.setFontUnderline(true); }, Look().underline()},
-        FormatCase{"Strike", [](QTextCharFormat &f) { f.setFontStrikeOut(true); }, Look().strike()},
-        FormatCase{"Font", [](QTextCharFormat &f) { f.setFontFamilies({QStringLiteral("Courier New")}); },
-                   Look().family("Courier New").points(10)},
-        FormatCase{"Size", [](QTextCharFormat &f) { f.setFontPointSize(15.5); },
-                   Look().family("DejaVu Sans").points(15.5)},
-        FormatCase{"Colour", [](QTextCharFormat &f) { f.setForeground(QColor(12, 34, 56)); },
-                   Look().colour(QColor(12, 34, 56))},
-        FormatCase{"Highlight", [](QTextCharFormat &f) { f.setBackground(QColor(255, 255, 0)); },
-                   Look().highlight(QColor(255, 255, 0))},
-        FormatCase{"All",
-                   [](QTextCharFormat &f) {
-                       f.setFontWeight(QFont::Bold);
-                       f.setFontItalic(true);
-                       f.setFontUnderline(true);
-                       f.setFontStrikeOut(true);
-                       f.setFontFamilies({QStringLiteral("Times New Roman")});
-                       f.setFontPointSize(20);
-                       f.setForeground(QColor(0, 128, 0));
-                       f.setBackground(QColor(0, 255, 255));
-                   },
-                   Look().bold().italic().underline().strike().family("Times New Roman").points(20).colour(QColor(0, 128, 0)).highlight(QColor(0, 255, 255))}),
+    ::testing::Values(FormatCase{"Bold", [](QTextCharFormat &f) { f.setFontWeight(QFont::Bold); },
+                                 Look().bold().points(10)},
+                      FormatCase{"Italic", [](QTextCharFormat &f) { f.setFontItalic(true); }, Look().italic()},
+                      FormatCase{"Underline", [](QTextCharFormat &f) { f.setFontUnderline(true); }, Look().underline()},
+                      FormatCase{"Strike", [](QTextCharFormat &f) { f.setFontStrikeOut(true); }, Look().strike()},
+                      FormatCase{"Font", [](QTextCharFormat &f) { f.setFontFamilies({QStringLiteral("Courier New")}); },
+                                 Look().family("Courier New").points(10)},
+                      FormatCase{"Size", [](QTextCharFormat &f) { f.setFontPointSize(15.5); },
+                                 Look().family("DejaVu Sans").points(15.5)},
+                      FormatCase{"Colour", [](QTextCharFormat &f) { f.setForeground(QColor(12, 34, 56)); },
+                                 Look().colour(QColor(12, 34, 56))},
+                      FormatCase{"Highlight", [](QTextCharFormat &f) { f.setBackground(QColor(255, 255, 0)); },
+                                 Look().highlight(QColor(255, 255, 0))},
+                      FormatCase{"All",
+                                 [](QTextCharFormat &f) {
+                                     f.setFontWeight(QFont::Bold);
+                                     f.setFontItalic(true);
+                                     f.setFontUnderline(true);
+                                     f.setFontStrikeOut(true);
+                                     f.setFontFamilies({QStringLiteral("Times New Roman")});
+                                     f.setFontPointSize(20);
+                                     f.setForeground(QColor(0, 128, 0));
+                                     f.setBackground(QColor(0, 255, 255));
+                                 },
+                                 Look()
+                                     .bold()
+                                     .italic()
+                                     .underline()
+                                     .strike()
+                                     .family("Times New Roman")
+                                     .points(20)
+                                     .colour(QColor(0, 128, 0))
+                                     .highlight(QColor(0, 255, 255))}),
     [](const ::testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
 
 TEST(RtfRoundTrip, KeepsParagraphsAndTheirLayout)
 {
     QTextDocument document;
     QTextCursor cursor(&document);
-    struct Paragraph { QString text; Qt::Alignment alignment; double first; double left; };
+    struct Paragraph {
+        QString text;
+        Qt::Alignment alignment;
+        double first;
+        double left;
+    };
     const Paragraph wanted[] = {
         {u8("Links"), Qt::AlignLeft, 0, 0},
         {u8("Midden"), Qt::AlignHCenter, 0, 0},
@@ -645,8 +690,8 @@ TEST(RtfRoundTrip, KeepsEveryCharacter)
 {
     QString text;
     for (char32_t c = 0x20; c < 0x3000; ++c)
-        if (c != 0x2028 && c != 0x2029 && !(c >= 0x7F && c < 0xA0 && c != 0x81 && c != 0x8D && c != 0x8F &&
-                                              c != 0x90 && c != 0x9D))
+        if (c != 0x2028 && c != 0x2029 &&
+            !(c >= 0x7F && c < 0xA0 && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D))
             text += QChar(char16_t(c));
     text += u8("\U0001F40E\U0001F600 \t end");
     QTextDocument document;

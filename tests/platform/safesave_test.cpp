@@ -151,8 +151,8 @@ TEST_P(SafeSaveTest, PiecesGoInOrderAndARefusedOneKeepsTheOldFile)
                     accepted += write(QByteArray(4096, 'b')) ? 1 : 0;
             },
             GetParam());
-        const QByteArray report = (limited.ok ? QByteArray("ok") : limited.reason.toUtf8()) + ' ' +
-                                  QByteArray::number(accepted);
+        const QByteArray report =
+            (limited.ok ? QByteArray("ok") : limited.reason.toUtf8()) + ' ' + QByteArray::number(accepted);
         [[maybe_unused]] const ssize_t sent = ::write(channel[1], report.constData(), size_t(report.size()));
         ::close(channel[1]);
         ::_exit(0);
@@ -169,8 +169,8 @@ TEST_P(SafeSaveTest, PiecesGoInOrderAndARefusedOneKeepsTheOldFile)
     ASSERT_TRUE(WIFEXITED(status)) << status;
     // a user's data file is written as it comes and stops at the limit; a regenerated one
     // is written whole at the end
-    EXPECT_EQ(report, GetParam() == SaveKind::UserData ? QByteArray("File too large 4")
-                                                       : QByteArray("File too large 20"));
+    EXPECT_EQ(report,
+              GetParam() == SaveKind::UserData ? QByteArray("File too large 4") : QByteArray("File too large 20"));
     EXPECT_EQ(readAll(path), QByteArray("object TForListe\r\nend\r\n"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("list.hvf")});
 }
@@ -185,8 +185,11 @@ TEST(SafeSave, SystemReasonsInPlainWords)
     const struct {
         int errnum;
         const char *text;
-    } cases[] = {{ENOSPC, "No space left on device"}, {EFBIG, "File too large"}, {EACCES, "Permission denied"},
-                 {EROFS, "Read-only file system"},    {EDQUOT, "Disk quota exceeded"}};
+    } cases[] = {{ENOSPC, "No space left on device"},
+                 {EFBIG, "File too large"},
+                 {EACCES, "Permission denied"},
+                 {EROFS, "Read-only file system"},
+                 {EDQUOT, "Disk quota exceeded"}};
     for (const auto &c : cases)
         EXPECT_EQ(SystemErrorText(c.errnum), QLatin1String(c.text)) << c.errnum;
     EXPECT_FALSE(SystemErrorText(EXDEV).isEmpty());

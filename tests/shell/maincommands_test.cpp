@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <QAction>
+#include <QFileInfo>
 #include <QMdiArea>
-#include <QToolButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "horses/modelregister.h"
@@ -14,9 +14,9 @@
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
-#include "windows/common/clicklabel.h"
 #include "shell/registertreemodel.h"
 #include "shell/support/standinwindows.h"
+#include "windows/common/clicklabel.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -135,8 +135,9 @@ TEST_F(MainCommandsTest, TheFeedUpdateSwitchPressedTwiceShowsBothMessagesInTurn)
     m_commands->miDisableFeedUpdateFromVendrelClick();
     EXPECT_EQ(switched.count(), 2);
     EXPECT_EQ(messages().texts(QStringLiteral("information")),
-              (QStringList{QStringLiteral("Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start"),
-                           QStringLiteral("Normale voeder updates bij volgende programma start")}));
+              (QStringList{
+                  QStringLiteral("Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start"),
+                  QStringLiteral("Normale voeder updates bij volgende programma start")}));
     EXPECT_EQ(FeedUpdateMenuCaption(), first);
 }
 

@@ -248,7 +248,8 @@ TEST_F(MainTreeTest, DeletingAStableTakesItsHorsesAndFilesAndRefreshesTheCommand
     m_tree->selectObject(stal());
     messages().answers = {Answer::Yes};
     m_tree->popDeleteItemClick();
-    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{QStringLiteral("Bevestig verwijdering: Stal A")});
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("Bevestig verwijdering: Stal A")});
     EXPECT_EQ(m_reg.AntallStallerRegistrert(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_env->saveFolder() + QStringLiteral("Stal A")));
     EXPECT_EQ(refreshed.count(), 1);

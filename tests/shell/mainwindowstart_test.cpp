@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -99,7 +99,8 @@ TEST_F(GlobalConfigWindow, ChoosingBetweenSettingsWhoseNamesContainEachOther)
         EXPECT_EQ(window.SelectedEPObjectNavn, QStringLiteral("Dutch 2"));
         window.btnOK->click();
     });
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Select energy/protein system, or quit by pressing Cancel")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Select energy/protein system, or quit by pressing Cancel")});
     TEnProList reversed;
     reversed.Add(setting("Dutch 2", 31));
     reversed.Add(setting("Dutch", 31));
@@ -163,7 +164,8 @@ TEST_F(MainWindowStart, OfflineStartShowsOneMessageAndAnIdleWindow)
 {
     Tmainform w;
     ASSERT_TRUE(w.FormCreate());
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Havrion"));
     EXPECT_EQ(w.cbLanguage->count(), 5);
     EXPECT_EQ(w.cbLanguage->currentText(), QStringLiteral("NLD"));

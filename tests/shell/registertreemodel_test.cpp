@@ -185,8 +185,8 @@ TEST_F(RegisterTreeModelTest, AHorseDropsOnlyOnAnotherStableAndIsMovedThere)
     ASSERT_TRUE(data);
     EXPECT_EQ(m_model->dragHorse(), storm);
     // Not on a horse, a feed list or between rows; a forged drag carries no token.
-    EXPECT_FALSE(m_model->canDropMimeData(data.get(), Qt::MoveAction, -1, -1, m_model->indexOf(
-                                              west->HestObjektFraNavn(QStringLiteral("Bles")))));
+    EXPECT_FALSE(m_model->canDropMimeData(data.get(), Qt::MoveAction, -1, -1,
+                                          m_model->indexOf(west->HestObjektFraNavn(QStringLiteral("Bles")))));
     EXPECT_FALSE(m_model->canDropMimeData(data.get(), Qt::MoveAction, -1, -1, m_model->indexOf(west->ForListe())));
     EXPECT_FALSE(m_model->canDropMimeData(data.get(), Qt::MoveAction, 1, 0, m_model->indexOf(west)));
     QMimeData forged;

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 
 #include "horses/modelregister.h"
 #include "horses_xml/breeds.h"

@@ -144,7 +144,7 @@ void FakeWebService::onReadyRead(QTcpSocket *socket)
     // A request through a proxy names the whole address, a direct one only the path.
     const QString targetText = QString::fromLatin1(first.value(1));
     const QUrl target(targetText.startsWith(QLatin1Char('/')) ? QStringLiteral("http://127.0.0.1") + targetText
-                                                               : targetText);
+                                                              : targetText);
     request.path = target.path();
     request.query = QUrlQuery(target);
     parseMultipart(request);

@@ -42,14 +42,14 @@ public:
         QByteArray body;
         int delayMs = 0;  // wait this long before answering
         QByteArray contentType = "text/plain; charset=utf-8";
-        int trickleMs = 0;             // above 0: the body goes out one byte per this many ms
-        bool announceLength = true;    // false: no Content-Length, the body ends with the connection
+        int trickleMs = 0;           // above 0: the body goes out one byte per this many ms
+        bool announceLength = true;  // false: no Content-Length, the body ends with the connection
     };
 
     struct Request {
-        QString method;                     // "GET", "POST"
-        QString path;                       // decoded path, without the query
-        QUrlQuery query;                    // the query of the address
+        QString method;                        // "GET", "POST"
+        QString path;                          // decoded path, without the query
+        QUrlQuery query;                       // the query of the address
         QMap<QByteArray, QByteArray> headers;  // names in lower case
         QByteArray body;
         QMap<QString, QByteArray> formFields;  // multipart parts by name (files too)

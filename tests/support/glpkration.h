@@ -141,14 +141,9 @@ inline Outcome glpkSolve(const RationProblem &p)
             for (int i = 1; i <= p.f; ++i)
                 o.amounts.push_back(glp_get_col_prim(lp, i));
             break;
-        case GLP_NOFEAS:
-            o.status = SimplexInfeasible;
-            break;
-        case GLP_UNBND:
-            o.status = SimplexUnbounded;
-            break;
-        default:
-            break;
+        case GLP_NOFEAS: o.status = SimplexInfeasible; break;
+        case GLP_UNBND: o.status = SimplexUnbounded; break;
+        default: break;
         }
     }
     glp_delete_prob(lp);

@@ -41,7 +41,8 @@ int main(int argc, char **argv)
     const char *sub[] = {"home", "data", "config", "cache", "runtime", "tmp"};
     for (const char *s : sub)
         QDir().mkpath(g_root + QLatin1Char('/') + QLatin1String(s));
-    QFile::setPermissions(g_root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(g_root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", root + "/home");
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CONFIG_HOME", root + "/config");

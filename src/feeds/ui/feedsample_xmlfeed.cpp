@@ -40,10 +40,7 @@ TfrmFeedSample_XMLFeed::TfrmFeedSample_XMLFeed(QWidget *parent)
     Oversett();
 }
 
-int TfrmFeedSample_XMLFeed::ItemIndex() const
-{
-    return m_items->checkedId();
-}
+int TfrmFeedSample_XMLFeed::ItemIndex() const { return m_items->checkedId(); }
 
 void TfrmFeedSample_XMLFeed::SetItemIndex(int index)
 {

@@ -26,10 +26,7 @@ TfrmTestStringsInListbox::TfrmTestStringsInListbox(QWidget *parent) : QWidget(pa
     resize(500, 400);
 }
 
-void TfrmTestStringsInListbox::ShowString(const QString &text)
-{
-    ShowString(QStringList{text});
-}
+void TfrmTestStringsInListbox::ShowString(const QString &text) { ShowString(QStringList{text}); }
 
 void TfrmTestStringsInListbox::ShowString(const QStringList &lines)
 {

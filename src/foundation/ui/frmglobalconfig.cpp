@@ -23,7 +23,8 @@ TfrmGlobalConfig::TfrmGlobalConfig(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmGlobalConfig"));
     setWindowTitle(QStringLiteral("Havrion Global Configuration Variables"));
     setModal(true);
-    Label1 = new QLabel(QStringLiteral("Select Country and Requirement calculation system for the work session. "), this);
+    Label1 =
+        new QLabel(QStringLiteral("Select Country and Requirement calculation system for the work session. "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     lblUserName = new QLabel(this);

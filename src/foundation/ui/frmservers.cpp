@@ -28,8 +28,7 @@ const char *const kExplanation =
 
 }  // namespace
 
-TfrmServers::TfrmServers(QWidget *parent, HttpClient *http)
-    : QDialog(parent), m_http(http ? http : &vendrelHttp())
+TfrmServers::TfrmServers(QWidget *parent, HttpClient *http) : QDialog(parent), m_http(http ? http : &vendrelHttp())
 {
     setObjectName(QStringLiteral("frmServers"));
     setWindowTitle(QStringLiteral("Havrion Servers "));
@@ -111,16 +110,16 @@ void TfrmServers::btnTestClick()
     const bool ok = FetchFeedAnalysisList(*m_http, root).ok;
     btnUseAlternative->setEnabled(ok);
     if (!ok) {
-        userMessages().warning(QStringLiteral("Alternative server: \"") + root
-                               + QStringLiteral("\"\n\nAddress is not correct, or server not found\n"
-                                                "Please retype address, or contact Havrion for help"));
+        userMessages().warning(QStringLiteral("Alternative server: \"") + root +
+                               QStringLiteral("\"\n\nAddress is not correct, or server not found\n"
+                                              "Please retype address, or contact Havrion for help"));
         return;
     }
-    userMessages().information(QStringLiteral("The server: \"") + root
-                               + QStringLiteral("\" responded !\n"
-                                                "Click the button \"Use alternative server\" to change. \n\n"
-                                                "Havrion will terminate, and save your changes for future use\n"
-                                                "You must restart Havrion !"));
+    userMessages().information(QStringLiteral("The server: \"") + root +
+                               QStringLiteral("\" responded !\n"
+                                              "Click the button \"Use alternative server\" to change. \n\n"
+                                              "Havrion will terminate, and save your changes for future use\n"
+                                              "You must restart Havrion !"));
 }
 
 void TfrmServers::btnUseAlternativeClick()

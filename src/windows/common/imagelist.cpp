@@ -1,11 +1,11 @@
 #include "windows/common/imagelist.h"
 
 #include <QIconEngine>
-#include <cmath>
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <cmath>
 #include <functional>
 
 namespace havrion {
@@ -313,7 +313,8 @@ const QMap<int, Entry> &table()
 {
     static const QMap<int, Entry> entries = [] {
         QMap<int, Entry> t;
-        t.insert(0, {QStringLiteral("feed without a class"), [](QPainter &p) { feedBall(p, QColor(0xa0, 0xa0, 0xa0)); }});
+        t.insert(0,
+                 {QStringLiteral("feed without a class"), [](QPainter &p) { feedBall(p, QColor(0xa0, 0xa0, 0xa0)); }});
         t.insert(6, {QStringLiteral("report file"), page});
         t.insert(10, {QStringLiteral("feed producer"), factory});
         t.insert(18, {QStringLiteral("stable"), barn});
@@ -360,9 +361,10 @@ const QMap<int, Entry> &table()
         t.insert(47, {QStringLiteral("mail"), envelope});
         t.insert(52, {QStringLiteral("feed server"), globe});
         t.insert(55, {QStringLiteral("treatment overdue"), [](QPainter &p) { dot(p, QColor(0xd0, 0x21, 0x21)); }});
-        t.insert(56, {QStringLiteral("treatment due within a week"),
-                      [](QPainter &p) { dot(p, QColor(0xf0, 0xa0, 0x10)); }});
-        t.insert(58, {QStringLiteral("treatment planned later"), [](QPainter &p) { dot(p, QColor(0x3c, 0xa0, 0x3c)); }});
+        t.insert(
+            56, {QStringLiteral("treatment due within a week"), [](QPainter &p) { dot(p, QColor(0xf0, 0xa0, 0x10)); }});
+        t.insert(58,
+                 {QStringLiteral("treatment planned later"), [](QPainter &p) { dot(p, QColor(0x3c, 0xa0, 0x3c)); }});
         t.insert(59, {QStringLiteral("veterinary treatment"), redCross});
         t.insert(60, {QStringLiteral("worming"), worm});
         t.insert(61, {QStringLiteral("shoeing"), horseshoe});
@@ -436,9 +438,6 @@ QIcon TImageList::stateIcon(int index)
     return QIcon(new DrawnIconEngine([](QPainter &p) { check(p, QColor(0x2e, 0x8b, 0x2e)); }));
 }
 
-QString TImageList::description(int index)
-{
-    return table().value(index).description;
-}
+QString TImageList::description(int index) { return table().value(index).description; }
 
 }  // namespace havrion

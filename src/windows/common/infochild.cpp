@@ -27,10 +27,7 @@ namespace {
 
 QPointer<QWidget> g_owner;
 
-QString tempDirectory()
-{
-    return HasPreferences() ? preferences().TempDirectory() : tempFolder();
-}
+QString tempDirectory() { return HasPreferences() ? preferences().TempDirectory() : tempFolder(); }
 
 bool isWebAddress(const QString &address)
 {
@@ -191,7 +188,8 @@ TInfo_Child *VisHelpScreenURL(const QString &caption, const QString &address)
     }
     if (isWebAddress(address)) {
         if (!openInDesktop(address))
-            userMessages().warning(QStringLiteral("The web page could not be opened in the web browser:\r%1").arg(address));
+            userMessages().warning(
+                QStringLiteral("The web page could not be opened in the web browser:\r%1").arg(address));
         return nullptr;
     }
     const QString local = address.startsWith(QLatin1String("file:")) ? QUrl(address).toLocalFile() : address;

@@ -119,8 +119,7 @@ bool TReportView::store()
     QString folder;
     if (HasPreferences())
         folder = preferences().ActiveSaveDirectory;
-    const QString fileName =
-        userMessages().saveFileName(storeCaption(), folder, QString::fromLatin1(kReportFilter));
+    const QString fileName = userMessages().saveFileName(storeCaption(), folder, QString::fromLatin1(kReportFilter));
     if (fileName.isEmpty())
         return false;
     return storeTo(fileName);

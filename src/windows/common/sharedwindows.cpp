@@ -3,13 +3,13 @@
 #include <QPointer>
 #include <cstdlib>
 
+#include "horses/hest.h"
 #include "windows/common/dlgbildehest.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/infochild.h"
 #include "windows/mail/frmmail.h"
-#include "horses/hest.h"
 
 namespace havrion {
 namespace {

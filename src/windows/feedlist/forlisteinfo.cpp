@@ -193,7 +193,8 @@ void TForListeInfo::Oversett()
     ui->btnOKFeedEditor->setText(T::AccepterenVoeder);
     ui->btnCancelFeedEditor->setText(T::Annuleer);
     ui->lblFeedProperties->setText(T::AanbevolenGebruik);
-    ui->ForPrisLbl->setText(T::Voederkosten + QLatin1Char(' ') + CurrencySymbol(preferences().GSpraakNr) + QStringLiteral("/kg"));
+    ui->ForPrisLbl->setText(T::Voederkosten + QLatin1Char(' ') + CurrencySymbol(preferences().GSpraakNr) +
+                            QStringLiteral("/kg"));
     ui->btnEmail_Feedanalysis->setToolTip(T::Email + QLatin1Char(' ') + LowerFirst(T::NutrientSamenstelling));
     ui->lblDCAB->setText(T::KAB);
     ui->btn_Forliste_tsFeedEdit_help->setToolTip(T::KleurcoderingHelp);
@@ -347,11 +348,8 @@ bool TForListeInfo::FormCloseQuery()
         m_list->ControlsToForliste();
         // A list that could not be written keeps its window, so nothing is lost.
         return LagreForliste(*m_list, m_list->ForListeFilNavn());
-    case UserMessages::Answer::No:
-        ForkastEndringer(*m_list, m_snapshot);
-        return true;
-    default:
-        return false;
+    case UserMessages::Answer::No: ForkastEndringer(*m_list, m_snapshot); return true;
+    default: return false;
     }
 }
 
@@ -399,8 +397,8 @@ void TForListeInfo::miSaveListAsClick()
         return;
     }
     copy->SetForListeFilNavn(target.fileName);
-    if (userMessages().question(T::ToonNieuweVoederlijst, false) == UserMessages::Answer::Yes
-        && m_services.addGlobalFeedlist)
+    if (userMessages().question(T::ToonNieuweVoederlijst, false) == UserMessages::Answer::Yes &&
+        m_services.addGlobalFeedlist)
         m_services.addGlobalFeedlist(std::move(copy));
 }
 
@@ -408,9 +406,9 @@ void TForListeInfo::miDeleteFeedListClick()
 {
     if (!m_list || ForListeEierAv(*m_list) != ForListeEier::MainWindow)
         return;
-    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + m_list->ForlisteNavn(), false)
-        == UserMessages::Answer::Yes
-        && m_services.deleteFeedlist)
+    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + m_list->ForlisteNavn(), false) ==
+            UserMessages::Answer::Yes &&
+        m_services.deleteFeedlist)
         m_services.deleteFeedlist(*m_list);
 }
 
@@ -440,8 +438,8 @@ void TForListeInfo::lbEPListeDblClick()
     const TEnergyProteinObj *setting = settings->GetEPObj(index);
     if (!setting || m_list->IdenticalEPCalculation(setting->EnergiRec()))
         return;
-    const QString question = T::EPDiffer + QString::number(preferences().GSpraakNr) + QLatin1Char('\r')
-                             + T::EPRecalculate;
+    const QString question =
+        T::EPDiffer + QString::number(preferences().GSpraakNr) + QLatin1Char('\r') + T::EPRecalculate;
     if (userMessages().question(question, false) != UserMessages::Answer::Yes)
         return;
     TakeEnergyProteinSetting(*m_list, setting->EnergiRec());

@@ -2,13 +2,13 @@
 // grids, and OK, Cancel, print and mail; also the window's page refresh.
 
 #include <QAbstractTableModel>
-#include <QColor>
-#include <QPalette>
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include "feeds/feed.h"
@@ -40,8 +40,7 @@ namespace T = ForListeInfoTexts;
 class AnalysisGridModel : public QAbstractTableModel {
 public:
     AnalysisGridModel(TForListeInfo *window, bool extra) : QAbstractTableModel(window), m_window(window), m_extra(extra)
-    {
-    }
+    {}
 
     void refresh()
     {
@@ -64,12 +63,9 @@ public:
         if (!feed)
             return QVariant();
         switch (section) {
-        case 0:
-            return m_extra ? T::Nutrient : AnalysisHeading(*feed);
-        case 2:
-            return T::Eenheid;
-        default:
-            return QString();
+        case 0: return m_extra ? T::Nutrient : AnalysisHeading(*feed);
+        case 2: return T::Eenheid;
+        default: return QString();
         }
     }
 
@@ -93,12 +89,9 @@ public:
                 return source == TNutrientAnalyse::Analysed ? QColor(Qt::white)
                                                             : QApplication::palette().color(QPalette::Button);
             switch (source) {
-            case TNutrientAnalyse::Analysed:
-                return QColor(173, 255, 47);
-            case TNutrientAnalyse::Templated:
-                return QColor(Qt::yellow);
-            case TNutrientAnalyse::Userdefined:
-                return QColor(255, 160, 122);
+            case TNutrientAnalyse::Analysed: return QColor(173, 255, 47);
+            case TNutrientAnalyse::Templated: return QColor(Qt::yellow);
+            case TNutrientAnalyse::Userdefined: return QColor(255, 160, 122);
             }
             return QVariant();
         }
@@ -205,8 +198,8 @@ void TForListeInfo::connectEditor()
     connect(ui->btnEmail_Feedanalysis, &QToolButton::clicked, this, [this] { btnEmailFeedanalysisClick(); });
     connect(ui->lblFeedURL, &TClickLabel::clicked, this, [this] { lblFeedURLClick(); });
     connect(ui->lblDCAB, &TClickLabel::clicked, this, [] {
-        VisHelpScreenURL(T::KAB, preferences().VendrelNationalResourceURL(QString::number(preferences().GSpraakNr)
-                                                                          + QStringLiteral("extranutrients.html#DCAB")));
+        VisHelpScreenURL(T::KAB, preferences().VendrelNationalResourceURL(QString::number(preferences().GSpraakNr) +
+                                                                          QStringLiteral("extranutrients.html#DCAB")));
     });
     connect(ui->lblDryMatter, &TClickLabel::doubleClicked, this, [this] {
         userMessages().information(T::KorbekPrivat);
@@ -320,7 +313,8 @@ void TForListeInfo::FeedToControls()
     m_analysisModel->refresh();
     m_extraModel->refresh();
     if (m_list) {
-        ui->lblEnergi->setText(EnergyRecordDescription(m_list->EnergiRecord()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        ui->lblEnergi->setText(
+            EnergyRecordDescription(m_list->EnergiRecord()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         ui->lblProtein->setText(m_list->ProteinInfoStreng());
     }
     ui->lblOrigin->setText(T::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));
@@ -335,7 +329,8 @@ void TForListeInfo::ShowDCABText(const TFor &feed)
     if (value == T::KanNietBerekend)
         ui->lblDCAB->setText(T::KAB + QStringLiteral(": ") + value);
     else
-        ui->lblDCAB->setText(T::KAB + QStringLiteral(": ") + value + QStringLiteral(" mEkv/kg ") + LowerFirst(T::DrogeStof));
+        ui->lblDCAB->setText(T::KAB + QStringLiteral(": ") + value + QStringLiteral(" mEkv/kg ") +
+                             LowerFirst(T::DrogeStof));
 }
 
 void TForListeInfo::analysisStored()
@@ -353,8 +348,8 @@ void TForListeInfo::rgTorrstoffClick(int index)
         ui->DMFelt->setEnabled(false);
     } else if (index == 1) {
         m_editFor->PrKiloTilTs();
-        const bool enable = m_fullEditing || IForKlasse(EgetforKategorier, m_editFor->Fortype())
-                            || !m_editFor->KanIkkeEndres();
+        const bool enable =
+            m_fullEditing || IForKlasse(EgetforKategorier, m_editFor->Fortype()) || !m_editFor->KanIkkeEndres();
         ui->DMFelt->setEnabled(enable);
         if (enable)
             ui->DMFelt->setFocus();
@@ -427,8 +422,8 @@ void TForListeInfo::btnCancelFeedEditorClick()
     if (!m_list)
         return;
     if (m_bestiller == ui->tsNewFeed && m_editFor) {
-        const QString question = T::Voederlijst + QLatin1Char(' ') + m_list->ForlisteNavn() + QStringLiteral(":\n")
-                                 + T::Verwijder + QLatin1Char(' ') + m_editFor->Fornavn() + QStringLiteral(" ?");
+        const QString question = T::Voederlijst + QLatin1Char(' ') + m_list->ForlisteNavn() + QStringLiteral(":\n") +
+                                 T::Verwijder + QLatin1Char(' ') + m_editFor->Fornavn() + QStringLiteral(" ?");
         if (userMessages().question(question, true) != UserMessages::Answer::Yes)
             return;
     }

@@ -25,7 +25,7 @@ namespace T = ForListeInfoTexts;
 
 namespace {
 
-constexpr int FeedRole = Qt::UserRole;         // the TFor of a feed item
+constexpr int FeedRole = Qt::UserRole;            // the TFor of a feed item
 constexpr int StateImageRole = Qt::UserRole + 1;  // 39 for a selected feed, else 0
 
 TFor *feedOf(const QTreeWidgetItem *item)
@@ -219,8 +219,9 @@ void TForListeInfo::btnSlettBrandClick()
     const QString brand = TBrands::TranslateToNationalBrandName(GenericBrand) == shown ? GenericBrand : shown;
     m_list->SlettValg();
     m_list->SelectBrandedFeeds(brand);
-    const QString question = shown + QStringLiteral(": ") + QString::number(m_list->AntallValgteFor()) + QLatin1Char(' ')
-                             + LowerFirst(T::VoederS) + QStringLiteral(".   ") + T::Verwijder + QLatin1Char('?');
+    const QString question = shown + QStringLiteral(": ") + QString::number(m_list->AntallValgteFor()) +
+                             QLatin1Char(' ') + LowerFirst(T::VoederS) + QStringLiteral(".   ") + T::Verwijder +
+                             QLatin1Char('?');
     if (userMessages().question(question, true) == UserMessages::Answer::Yes) {
         RemoveSelectedFeeds(*m_list);
         Generate_tvFeeds();

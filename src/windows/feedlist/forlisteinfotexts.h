@@ -1,8 +1,8 @@
 #pragma once
 // The feed-list window's own texts (the language resources as this build has them).
 
-#include <QString>
 #include "foundation/sharedtexts.h"
+#include <QString>
 
 namespace havrion::ForListeInfoTexts {
 inline const QString Informatie = QStringLiteral("Informatie");
@@ -35,12 +35,13 @@ inline const QString DubbelklikOmTeSelecteren = QStringLiteral("Dubbelklik om te
 inline const QString EditCalculationObject = QStringLiteral("Edit calculation object");
 inline const QString HelpSymbool = QStringLiteral("Help-Symbool");
 inline const QString AantalVoeders = QStringLiteral("Aantal voeders in de lijst");
-inline const QString LblGaranti = QStringLiteral(
-    "Beschermd voeder. N\u00fctrient samenstelling beschermd door producent. Kan niet worden veranderd");
+inline const QString LblGaranti =
+    QStringLiteral("Beschermd voeder. N\u00fctrient samenstelling beschermd door producent. Kan niet worden veranderd");
 inline const QString LblOwnFeed = QStringLiteral("Eigen voeder ingevoerd door gebruiker");
 inline const QString LblGeneric = QStringLiteral(
     "Standaard voeder, waarden gebaseerd op nationale gemiddelden. Gebruik als sjabloon voor eigen voeders");
-inline const QString LblOpenSource = QStringLiteral("Voeder uit een open bron: de samenstelling komt uit openbare gegevens");
+inline const QString LblOpenSource =
+    QStringLiteral("Voeder uit een open bron: de samenstelling komt uit openbare gegevens");
 inline const QString LblEmptyFeed = QStringLiteral("Voeder zonder n\u00fctrient informatie");
 inline const QString OpslaanBijgewerkt = QStringLiteral("Opslaan bijgewerkte informatie?");
 inline const QString SaveAsTitle = QStringLiteral("Selecteer naam en file van de voederlijst");
@@ -66,7 +67,8 @@ inline const QString KleurCodes = QStringLiteral("Kleur codes");
 inline const QString KleurUitleg = QStringLiteral(
     "Groen : Vastgestelde waarden van lab. of standaard voeders\r\rGeel : Gemiddelde waarden van officiele "
     "bronnen\r\rRood: Waarden voorzien door de gebruiker");
-inline const QString TransferToHorses = QStringLiteral("Verplaats nieuwe/veranderde waarden naar alle paarden van stal");
+inline const QString TransferToHorses =
+    QStringLiteral("Verplaats nieuwe/veranderde waarden naar alle paarden van stal");
 inline const QString LeesMeer = QStringLiteral("Lees meer");
 inline const QString PerKgVoeder = QStringLiteral("per kg voeder");
 inline const QString PerKgDrogeStof = QStringLiteral("per kg droge stof");
@@ -80,6 +82,7 @@ inline const QString Eenheid = QStringLiteral("Eenheid");
 inline const QString DrogeStof = QStringLiteral("Droge stof");
 inline const QString KanNietBerekend{sharedtexts::KanNietBerekendWorden};
 inline const QString Verwijder2 = QStringLiteral("Verwijder");
-inline const QString KorbekPrivat = QStringLiteral("Korbek Software privat. Du kan n\u00e5 rette kjemisk innhold i f\u00f4ret");
+inline const QString KorbekPrivat =
+    QStringLiteral("Korbek Software privat. Du kan n\u00e5 rette kjemisk innhold i f\u00f4ret");
 inline const QString VerandertNaarAlle = QStringLiteral("Verander voederprijzen voor alle paarden");
 }  // namespace havrion::ForListeInfoTexts

@@ -133,7 +133,8 @@ void TfrmDefYoungHorse::lbl0Click(int months) { tbAge->setValue(months); }
 
 void TfrmDefYoungHorse::showAge()
 {
-    lblAge->setText(T::Leeftijd + QStringLiteral(": ") + QString::number(tbAge->value()) + QLatin1Char(' ') + T::Maanden);
+    lblAge->setText(T::Leeftijd + QStringLiteral(": ") + QString::number(tbAge->value()) + QLatin1Char(' ') +
+                    T::Maanden);
 }
 
 TfrmDefYoungHorse &frmDefYoungHorse(QWidget *mainWindow)

@@ -1,9 +1,9 @@
 #include "windows/horse/horsewindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QAction>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -30,9 +30,9 @@
 #include "windows/common/radiogroup.h"
 #include "windows/common/reportview.h"
 #include "windows/horse/horsewindow_feedchoice.h"
-#include "windows/horse/horsewindow_trainingfeeds.h"
 #include "windows/horse/horsewindow_ration.h"
 #include "windows/horse/horsewindow_shop.h"
+#include "windows/horse/horsewindow_trainingfeeds.h"
 
 namespace havrion {
 
@@ -96,7 +96,8 @@ TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(n
     ui->cbbreed->clear();
     ui->cbBreedWeights->clear();
     for (const BreedWeightRec &b : nationalTables().BreedWeights) {
-        const QString item = QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight);
+        const QString item =
+            QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight);
         ui->cbBreedWeights->addItem(item);
         ui->cbbreed->addItem(item.left(item.indexOf(QLatin1Char('(')) - 1));
     }
@@ -294,9 +295,9 @@ void TfrmHorseInfo::UpdateStartBanMark()
     ui->shStartForbud->setVisible(dominant != nullptr);
     if (dominant)
         ui->shStartForbud->setToolTip(T::Quarantaine + QStringLiteral("  --> ") + DateToText(list->HorseOKToStartDate) +
-                                      QLatin1Char('\r') + T::Behandeling + QStringLiteral(": ") + dominant->Nodetekst() +
-                                      QLatin1Char('\r') + T::DubbelklikOmTeTonen + QLatin1Char(' ') +
-                                      LowerFirst(T::Behandeling));
+                                      QLatin1Char('\r') + T::Behandeling + QStringLiteral(": ") +
+                                      dominant->Nodetekst() + QLatin1Char('\r') + T::DubbelklikOmTeTonen +
+                                      QLatin1Char(' ') + LowerFirst(T::Behandeling));
 }
 
 void TfrmHorseInfo::shStartForbudDblClick()
@@ -456,15 +457,9 @@ void TfrmHorseInfo::closeEvent(QCloseEvent *event)
     bool reload = false;
     if (!ShopMode() && HO->CheckSum() != HO->StartChecksum) {
         switch (userMessages().question(HO->Navn() + QStringLiteral(": ") + T::OpslaanBijgewerkt, true)) {
-        case UserMessages::Answer::Yes:
-            SaveOnClose();
-            break;
-        case UserMessages::Answer::No:
-            reload = true;
-            break;
-        default:
-            event->ignore();
-            return;
+        case UserMessages::Answer::Yes: SaveOnClose(); break;
+        case UserMessages::Answer::No: reload = true; break;
+        default: event->ignore(); return;
         }
     }
     // The close step: the horse forgets its window. Dropping the changes reads the horse

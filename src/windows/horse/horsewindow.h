@@ -180,7 +180,7 @@ private:
     THorseRationPage *m_ration = nullptr;
     THorseShopPage *m_shop = nullptr;
     bool m_shown = false;
-    bool m_horseGone = false;   // the horse is being freed; touch nothing of it
+    bool m_horseGone = false;  // the horse is being freed; touch nothing of it
     bool m_inFormChange = false;
     QWidget *m_lastHestPage = nullptr;
     QWidget *m_lastForingPage = nullptr;  // the feeding sub-page of the last page step

@@ -39,8 +39,7 @@ constexpr int kDMBarHeight = 44;
 
 AllocationAmountDelegate::AllocationAmountDelegate(const QString &editorName, QObject *parent)
     : QStyledItemDelegate(parent), m_editorName(editorName)
-{
-}
+{}
 
 QWidget *AllocationAmountDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                                 const QModelIndex &) const
@@ -91,8 +90,7 @@ QVariant AllocationModel::data(const QModelIndex &index, int role) const
     if (!feed)
         return {};
     switch (index.column()) {
-    case 0:
-        return role == Qt::DisplayRole ? QVariant(feed->Fornavn()) : QVariant();
+    case 0: return role == Qt::DisplayRole ? QVariant(feed->Fornavn()) : QVariant();
     case 1:
         if (role == Qt::DisplayRole)
             return QLocale().toString(MengdeICelle(*feed), 'f', 2);
@@ -103,10 +101,8 @@ QVariant AllocationModel::data(const QModelIndex &index, int role) const
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         return {};
-    case 2:
-        return role == Qt::DisplayRole ? QVariant(MengdeEnhet(*feed)) : QVariant();
-    default:
-        return {};
+    case 2: return role == Qt::DisplayRole ? QVariant(MengdeEnhet(*feed)) : QVariant();
+    default: return {};
     }
 }
 

@@ -2,15 +2,15 @@
 // window (HorseToControls, ControlsToHorse).
 
 #include <QBuffer>
-#include <QEvent>
-#include <functional>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <functional>
 
 #include "feeds/forliste.h"
 #include "foundation/adresser.h"
@@ -27,8 +27,8 @@
 #include "horses/stall.h"
 #include "ui_horsewindow.h"
 #include "windows/common/dlgbildehest.h"
-#include "windows/common/radiogroup.h"
 #include "windows/common/infochild.h"
+#include "windows/common/radiogroup.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/horsewindow.h"
@@ -121,7 +121,8 @@ void TfrmHorseInfo::connectDefinitionPage()
             dtpFodselsDatoChange(ui->dtpFodselsDato);
     });
     connect(ui->pfAlder, &QSpinBox::editingFinished, this, step(&TfrmHorseInfo::pfAlderExit));
-    connect(ui->eForventetVoksenVekt, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eForventetVoksenVektExit));
+    connect(ui->eForventetVoksenVekt, &QLineEdit::editingFinished, this,
+            step(&TfrmHorseInfo::eForventetVoksenVektExit));
     connect(ui->eVektIdag, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eVektIdagExit));
     // Today's weight is compared with the text it had when the edit got the focus; Enter
     // goes on to the daily gain.
@@ -287,8 +288,7 @@ void TfrmHorseInfo::ControlsToHorse()
             ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde * 100));
         }
         break;
-    default:
-        break;
+    default: break;
     }
     if ((HO->Kategori == TDyreKategori::Trening || HO->Kategori == TDyreKategori::Drektig) &&
         HO->TreningsMengde != UtegangTreningsMengde) {
@@ -322,7 +322,8 @@ void TfrmHorseInfo::btnRefreshInfoClick()
 
 void TfrmHorseInfo::ShowTheoreticalGain()
 {
-    ui->lblTeoretiskTilvekst->setText(QString::number(HO->TeoretiskTilvekst(today()), 'f', 2) + QLatin1Char(' ') + T::KgDag);
+    ui->lblTeoretiskTilvekst->setText(QString::number(HO->TeoretiskTilvekst(today()), 'f', 2) + QLatin1Char(' ') +
+                                      T::KgDag);
     ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst));
 }
 
@@ -436,7 +437,8 @@ QString TfrmHorseInfo::BreedWeightHintText()
     const int entry = !HO->RaseNavn.isEmpty() ? breedIndexOf(HO->RaseNavn) : ui->cbbreed->currentIndex();
     if (entry < 0 || entry >= nationalTables().BreedWeights.size()) {
         if (!HO->RaseNavn.isEmpty())
-            return HO->Navn() + QStringLiteral(": ") + FloatToFixedText(15, 0, HO->ForventetVoksenvekt) + QStringLiteral(" kg");
+            return HO->Navn() + QStringLiteral(": ") + FloatToFixedText(15, 0, HO->ForventetVoksenvekt) +
+                   QStringLiteral(" kg");
         return HO->Navn() + QStringLiteral(": ") + T::RasOnbekend;
     }
     const BreedWeightRec &e = nationalTables().BreedWeights.at(entry);
@@ -449,9 +451,9 @@ QString TfrmHorseInfo::BreedWeightHintText()
            FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt) + QStringLiteral(" kg") + QLatin1Char('\r') +
            QStringLiteral("Pas volwassen gewicht aan als verwacht wordt dat het af wijkt van het gemiddelde gewicht "
                           "van het ras!") +
-           QStringLiteral("\r\r") + HO->RaseNavn + QStringLiteral(": ") + QStringLiteral("Volwassen vrouwelijk gewicht ") +
-           FloatToFixedPadded(5, 0, 0.8 * female).trimmed() + QStringLiteral(" - ") +
-           FloatToFixedPadded(5, 0, 1.1 * female).trimmed() + QStringLiteral(" kg. ") +
+           QStringLiteral("\r\r") + HO->RaseNavn + QStringLiteral(": ") +
+           QStringLiteral("Volwassen vrouwelijk gewicht ") + FloatToFixedPadded(5, 0, 0.8 * female).trimmed() +
+           QStringLiteral(" - ") + FloatToFixedPadded(5, 0, 1.1 * female).trimmed() + QStringLiteral(" kg. ") +
            QStringLiteral("Volwassen mannelijk gewicht ") + FloatToFixedPadded(5, 0, 0.8 * male).trimmed() +
            QStringLiteral(" - ") + FloatToFixedPadded(5, 0, 1.1 * male).trimmed() + QStringLiteral(" kg.");
 }
@@ -513,13 +515,14 @@ void TfrmHorseInfo::rgHestetypeClick()
             if (weights->count() == 0)
                 weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
             else
-                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)), weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
+                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)),
+                    weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
             HO->SettDagensUngdyrvekt();
             ui->dtpFodselsDato->hide();
             ui->pfAlder->hide();
             TfrmDefYoungHorse &dialog = frmDefYoungHorse(window());
-            dialog.setWindowTitle(HO->Navn() + QStringLiteral(": ") + T::Definieer + QLatin1Char(' ') + T::Geboortedatum +
-                                  QStringLiteral(" & ") + T::VerwachtVolwassenGewicht);
+            dialog.setWindowTitle(HO->Navn() + QStringLiteral(": ") + T::Definieer + QLatin1Char(' ') +
+                                  T::Geboortedatum + QStringLiteral(" & ") + T::VerwachtVolwassenGewicht);
             dialog.edAdultWeight->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt));
             dialog.setDate(HO->Fodselsdato);
             if (dialog.exec() == QDialog::Accepted) {
@@ -537,7 +540,8 @@ void TfrmHorseInfo::rgHestetypeClick()
             if (weights->count() == 0)
                 weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
             else
-                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)), weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
+                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)),
+                    weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
             HO->SettDagensUngdyrvekt();
         }
         if (weights->count() == 0) {

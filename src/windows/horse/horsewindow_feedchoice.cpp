@@ -17,6 +17,7 @@
 #include "feeds/forliste.h"
 #include "feeds/forrapporter.h"
 #include "foundation/preferences.h"
+#include "foundation/sharedtexts.h"
 #include "foundation/usermessages.h"
 #include "horses/forvalg.h"
 #include "horses/hest.h"
@@ -24,7 +25,6 @@
 #include "windows/common/imagelist.h"
 #include "windows/common/infochild.h"
 #include "windows/horse/horsewindow_pasture.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -74,10 +74,7 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent)
 
 HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
                                          std::function<std::vector<TForListe *>()> otherLists, QWidget *parent)
-    : QWidget(parent),
-      m_horse(horse),
-      m_stall(stall),
-      m_otherLists(std::move(otherLists)),
+    : QWidget(parent), m_horse(horse), m_stall(stall), m_otherLists(std::move(otherLists)),
       m_choice(std::make_unique<FeedChoice>(horse, stall))
 {
     setObjectName(QStringLiteral("HorseFeedChoicePage"));
@@ -127,7 +124,8 @@ HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
     setTabOrder(tvFeeds, btnBeite);
 
     connect(tvFeeds, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { toggleFeed(item); });
-    connect(tvFeeds, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) { tvFeeds->setCurrentItem(item); });
+    connect(tvFeeds, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem *item) { tvFeeds->setCurrentItem(item); });
     connect(btnNullstill2, &QPushButton::clicked, this, [this] {
         m_choice->Reset();
         relabelTree();
@@ -158,7 +156,8 @@ HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
                     continue;
                 for (int b = 0; b < root->child(c)->childCount(); ++b) {
                     QTreeWidgetItem *brand = root->child(c)->child(b);
-                    if (nodeOf(brand) && nodeOf(brand)->base == QString(sharedtexts::AlgemeenVoeder) && brand->childCount() > 0) {
+                    if (nodeOf(brand) && nodeOf(brand)->base == QString(sharedtexts::AlgemeenVoeder) &&
+                        brand->childCount() > 0) {
                         tvFeeds->setCurrentItem(brand->child(0));
                         return;
                     }

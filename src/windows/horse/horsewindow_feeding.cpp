@@ -9,17 +9,17 @@
 
 #include "feeds/forliste.h"
 #include "foundation/shopmode.h"
-#include "horses/stall.h"
 #include "horses/forvalg.h"
 #include "horses/modelregister.h"
+#include "horses/stall.h"
 #include "shell/mainwindow.h"
 #include "ui_horsewindow.h"
 #include "windows/horse/horsewindow_allocation.h"
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_optimiser.h"
 #include "windows/horse/horsewindow_pasture.h"
-#include "windows/horse/horsewindow_trainingfeeds.h"
 #include "windows/horse/horsewindow_ration.h"
+#include "windows/horse/horsewindow_trainingfeeds.h"
 #include "windows/horse/roughagedialog.h"
 
 namespace havrion {
@@ -110,9 +110,8 @@ void TfrmHorseInfo::OpenRoughageDialog()
         showPage(ui->tsAllocateFeed);
         pcForingChange(ui->pcForing);
     });
-    connect(dialog, &TfrmRoughages::openPasture, this, [this] {
-        m_feedChoice->pasturePanel()->open(m_feedChoice->choiceOpen());
-    });
+    connect(dialog, &TfrmRoughages::openPasture, this,
+            [this] { m_feedChoice->pasturePanel()->open(m_feedChoice->choiceOpen()); });
     dialog->show();
 }
 

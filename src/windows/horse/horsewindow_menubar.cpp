@@ -56,11 +56,12 @@ void TfrmHorseInfo::buildMenu()
             });
     connect(item(horse, "miHorseInfo", QStringLiteral("Informatie")), &QAction::triggered, this,
             [this] { showPage(ui->tsOpplysninger); });
-    connect(item(horse, "miHorseFeedAmounts", QStringLiteral("Verstrek hoeveelheden")), &QAction::triggered, this, [this] {
-        showPage(ui->tsFeedsAndfeeding);
-        showPage(ui->tsAllocateFeed);
-        pcForingChange(ui->pcForing);
-    });
+    connect(item(horse, "miHorseFeedAmounts", QStringLiteral("Verstrek hoeveelheden")), &QAction::triggered, this,
+            [this] {
+                showPage(ui->tsFeedsAndfeeding);
+                showPage(ui->tsAllocateFeed);
+                pcForingChange(ui->pcForing);
+            });
 
     QMenu *diet = horse->addMenu(QStringLiteral("Selecteer") + QLatin1Char(' ') + QStringLiteral("Voeder(s)"));
     diet->menuAction()->setObjectName(QStringLiteral("miDiet"));
@@ -69,15 +70,17 @@ void TfrmHorseInfo::buildMenu()
         showPage(ui->tsForplan);
         pcForingChange(ui->pcForing);
     });
-    connect(item(diet, "miSavedietToFile", QStringLiteral("Bewaar rantsoen als....")), &QAction::triggered, this, [this] {
-        if (HO)
-            SaveRationSheetToFile(*HO, m_ration->cbNutrientErrorsInPrint->isChecked());
-    });
-    connect(item(diet, "miEmailDiet", QStringLiteral("Email") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Rantsoen"))),
-            &QAction::triggered, this, [this] {
+    connect(item(diet, "miSavedietToFile", QStringLiteral("Bewaar rantsoen als....")), &QAction::triggered, this,
+            [this] {
                 if (HO)
-                    MailRationSheet(*HO);
+                    SaveRationSheetToFile(*HO, m_ration->cbNutrientErrorsInPrint->isChecked());
             });
+    connect(
+        item(diet, "miEmailDiet", QStringLiteral("Email") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Rantsoen"))),
+        &QAction::triggered, this, [this] {
+            if (HO)
+                MailRationSheet(*HO);
+        });
 
     QMenu *reset = horse->addMenu(QStringLiteral("Reset waarden"));
     reset->menuAction()->setObjectName(QStringLiteral("miResetHorse"));
@@ -87,9 +90,9 @@ void TfrmHorseInfo::buildMenu()
     miResetFeedAmounts = item(reset, "miResetFeedAmounts", QStringLiteral("Hoeveelheid voedsel"));
     miResetFeedChoices = item(reset, "miResetFeedChoices", QStringLiteral("Geselecteerde voeders"));
     QAction *horseToDefault = item(reset, "miResetHorseToDefault", QStringLiteral("Paard") + toDefault);
-    QAction *allToDefault = item(reset, "miResetHorseAndFeedsToDefault",
-                                 UpperFirst(QStringLiteral("Voeder(s)")) + QStringLiteral(" + ") + QStringLiteral("Paard") +
-                                     toDefault);
+    QAction *allToDefault =
+        item(reset, "miResetHorseAndFeedsToDefault",
+             UpperFirst(QStringLiteral("Voeder(s)")) + QStringLiteral(" + ") + QStringLiteral("Paard") + toDefault);
     const std::pair<QAction *, HorseReset> resets[] = {{miResetFeedAmounts, HorseReset::FeedAmounts},
                                                        {miResetFeedChoices, HorseReset::FeedChoices},
                                                        {horseToDefault, HorseReset::HorseToDefault},
@@ -99,10 +102,11 @@ void TfrmHorseInfo::buildMenu()
 
     connect(item(horse, "miSaveHorse", QStringLiteral("Opslaan") + QLatin1Char(' ') + QStringLiteral("Paard")),
             &QAction::triggered, this, &TfrmHorseInfo::miSaveHorseClick);
-    connect(item(horse, "miEmailHorse", QStringLiteral("Zend informatie via email")), &QAction::triggered, this, [this] {
-        if (HO)
-            HO->HorseMail();
-    });
+    connect(item(horse, "miEmailHorse", QStringLiteral("Zend informatie via email")), &QAction::triggered, this,
+            [this] {
+                if (HO)
+                    HO->HorseMail();
+            });
     connect(item(horse, "miDeleteHorse", QStringLiteral("Verwijder") + QLatin1Char(' ') + QStringLiteral("Paard")),
             &QAction::triggered, this, &TfrmHorseInfo::miDeleteHorseClick);
     EnableResetItems();

@@ -12,12 +12,12 @@
 #include "feeds/forliste.h"
 #include "foundation/analysearray.h"
 #include "foundation/nationaltables.h"
+#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
 #include "horses/rasjonsoptimering.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 namespace {
@@ -38,9 +38,9 @@ HorseOptimiserPage::HorseOptimiserPage(THest &horse, QWidget *parent) : QWidget(
     setObjectName(QStringLiteral("HorseOptimiserPage"));
     otOpt = new QTableWidget(kOptimiserConstraints, 6, this);
     otOpt->setObjectName(QStringLiteral("otOpt"));
-    otOpt->setHorizontalHeaderLabels({QStringLiteral("Nütrient"), QStringLiteral("Behoefte"), QStringLiteral("Minimum "),
-                                      QStringLiteral("Maximum "), QString(sharedtexts::Rantsoen),
-                                      QStringLiteral("Geoptimaliseerd ")});
+    otOpt->setHorizontalHeaderLabels({QStringLiteral("Nütrient"), QStringLiteral("Behoefte"),
+                                      QStringLiteral("Minimum "), QStringLiteral("Maximum "),
+                                      QString(sharedtexts::Rantsoen), QStringLiteral("Geoptimaliseerd ")});
     otOpt->verticalHeader()->hide();
     otOptRation = new QTableWidget(0, 3, this);
     otOptRation->setObjectName(QStringLiteral("otOptRation"));

@@ -11,8 +11,8 @@
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
-#include "horses/treatmentreport.h"
 #include "horses/rationview.h"
+#include "horses/treatmentreport.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/sharedwindows.h"
 
@@ -38,12 +38,9 @@ ReportStorePrompts::Overwrite THorseStorePrompts::askOverwrite(const QString &qu
                     QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Retry, m_parent);
     box.setObjectName(QStringLiteral("overwriteQuestion"));
     switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Overwrite::Yes;
-    case QMessageBox::Retry:
-        return Overwrite::Retry;
-    default:
-        return Overwrite::Cancel;
+    case QMessageBox::Yes: return Overwrite::Yes;
+    case QMessageBox::Retry: return Overwrite::Retry;
+    default: return Overwrite::Cancel;
     }
 }
 

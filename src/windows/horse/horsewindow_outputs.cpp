@@ -13,11 +13,11 @@
 #include "foundation/shopmode.h"
 #include "horses/horsewindowrules.h"
 #include "ui_horsewindow.h"
+#include "windows/common/infochild.h"
 #include "windows/common/reportview.h"
 #include "windows/horse/horsewindow_output.h"
 #include "windows/horse/horsewindow_ration.h"
 #include "windows/horse/horsewindow_shop.h"
-#include "windows/common/infochild.h"
 
 namespace havrion {
 

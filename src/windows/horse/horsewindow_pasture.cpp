@@ -3,11 +3,11 @@
 #include "windows/horse/horsewindow_pasture.h"
 
 #include <QFormLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "feeds/forliste.h"
 #include "foundation/preferences.h"
@@ -33,7 +33,8 @@ HorsePasturePanel::HorsePasturePanel(THest &horse, QWidget *parent) : QGroupBox(
     rgrBeiteRikelighet = new TRadioGroup(this);
     rgrBeiteRikelighet->setObjectName(QStringLiteral("rgrBeiteRikelighet"));
     rgrBeiteRikelighet->setTitle(QStringLiteral("Hoeveelheid gras"));
-    rgrBeiteRikelighet->setItems({QStringLiteral("Veel gras"), QStringLiteral("Gemiddeld"), QStringLiteral("Weinig gras")});
+    rgrBeiteRikelighet->setItems(
+        {QStringLiteral("Veel gras"), QStringLiteral("Gemiddeld"), QStringLiteral("Weinig gras")});
     lblDMInntak = new QLabel(this);
     lblDMInntak->setObjectName(QStringLiteral("lblDMInntak"));
     lblFerskvektInntak = new QLabel(this);
@@ -65,7 +66,8 @@ HorsePasturePanel::HorsePasturePanel(THest &horse, QWidget *parent) : QGroupBox(
     });
     connect(btnBeitehjelp, &QToolButton::clicked, this, [] {
         if (HasPreferences())
-            VisHelpScreenURL(QStringLiteral("Help"), preferences().LocalInfofilePath() + QStringLiteral("/rations/grazing"));
+            VisHelpScreenURL(QStringLiteral("Help"),
+                             preferences().LocalInfofilePath() + QStringLiteral("/rations/grazing"));
     });
 }
 

@@ -64,10 +64,7 @@ public:
     }
 };
 
-double priceValue(const QTableWidgetItem *item)
-{
-    return item ? item->data(Qt::EditRole).toDouble() : 0.0;
-}
+double priceValue(const QTableWidgetItem *item) { return item ? item->data(Qt::EditRole).toDouble() : 0.0; }
 
 }  // namespace
 
@@ -83,32 +80,38 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent) : QWidget(pare
     otRation->setColumnWidth(2, 79);
     otRation->setItemDelegateForColumn(2, new PriceDelegate(otRation));
     otRation->installEventFilter(this);
-    otRation->setToolTip(QStringLiteral("Selecteer voeder(s)") + QStringLiteral(", ")
-                         + LowerFirst(QStringLiteral("Dubbelklik om te tonen")) + QLatin1Char(' ')
-                         + QStringLiteral("Nütrient samenstelling"));
+    otRation->setToolTip(QStringLiteral("Selecteer voeder(s)") + QStringLiteral(", ") +
+                         LowerFirst(QStringLiteral("Dubbelklik om te tonen")) + QLatin1Char(' ') +
+                         QStringLiteral("Nütrient samenstelling"));
 
     vlbGetNutrientInfo = named(new QListWidget(this), "vlbGetNutrientInfo");
-    vlbGetNutrientInfo->setToolTip(QStringLiteral("Dubbelklik voor nütrient aandeel in rantsoen") + QStringLiteral(" - ")
-                                   + QStringLiteral("De rode lijn geeft een afwijking van de optimale situatie"));
+    vlbGetNutrientInfo->setToolTip(QStringLiteral("Dubbelklik voor nütrient aandeel in rantsoen") +
+                                   QStringLiteral(" - ") +
+                                   QStringLiteral("De rode lijn geeft een afwijking van de optimale situatie"));
     wbForplan = named(new TReportView(this, false), "wbForplan");
     lblPrice = named(new QLabel(this), "lblPrice");
 
-    btnSimpleRationsheet = named(new QPushButton(RationViewCaption(RationViewState::ShortOffered), this), "btnSimpleRationsheet");
-    btnAddRationComments = named(new QPushButton(QStringLiteral("Consultants voederadvies "), this), "btnAddRationComments");
+    btnSimpleRationsheet =
+        named(new QPushButton(RationViewCaption(RationViewState::ShortOffered), this), "btnSimpleRationsheet");
+    btnAddRationComments =
+        named(new QPushButton(QStringLiteral("Consultants voederadvies "), this), "btnAddRationComments");
     btnClear = named(new QPushButton(QStringLiteral("X"), this), "btnClear");
-    btnClear->setToolTip(QStringLiteral("Reset") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Consultants voederadvies ")));
-    btnToggleText_Percentage = named(new QPushButton(QStringLiteral("% ") + LowerFirst(QStringLiteral("Of")) + QLatin1Char(' ')
-                                                         + LowerFirst(QStringLiteral("Tekst ")), this),
+    btnClear->setToolTip(QStringLiteral("Reset") + QLatin1Char(' ') +
+                         LowerFirst(QStringLiteral("Consultants voederadvies ")));
+    btnToggleText_Percentage = named(new QPushButton(QStringLiteral("% ") + LowerFirst(QStringLiteral("Of")) +
+                                                         QLatin1Char(' ') + LowerFirst(QStringLiteral("Tekst ")),
+                                                     this),
                                      "btnToggleText_Percentage");
-    cbNutrientErrorsInPrint = named(new QCheckBox(QStringLiteral("Rapport met informatie over nütrient tekort of overschot"), this),
-                                    "cbNutrientErrorsInPrint");
+    cbNutrientErrorsInPrint =
+        named(new QCheckBox(QStringLiteral("Rapport met informatie over nütrient tekort of overschot"), this),
+              "cbNutrientErrorsInPrint");
     cbNutrientErrorsInPrint->setChecked(preferencesOrDefaults().NutrientErrorsInPrint);
     const QString ration = LowerFirst(QStringLiteral("Rantsoen"));
     btnPrint_Ration = named(new QPushButton(QStringLiteral("Print"), this), "btnPrint_Ration");
     btnPrint_Ration->setToolTip(QStringLiteral("Print") + QLatin1Char(' ') + ration);
     btnClipCopy_Ration = named(new QPushButton(QStringLiteral("Kopieer"), this), "btnClipCopy_Ration");
-    btnClipCopy_Ration->setToolTip(QStringLiteral("Rantsoen") + QStringLiteral(": ")
-                                   + QStringLiteral("Kopieer grafische pagina naar clipbord"));
+    btnClipCopy_Ration->setToolTip(QStringLiteral("Rantsoen") + QStringLiteral(": ") +
+                                   QStringLiteral("Kopieer grafische pagina naar clipbord"));
     btnStore_Ration = named(new QPushButton(QStringLiteral("Opslaan"), this), "btnStore_Ration");
     btnStore_Ration->setToolTip(QStringLiteral("Opslaan") + QLatin1Char(' ') + ration);
     btnEmail_Ration = named(new QPushButton(QStringLiteral("Email"), this), "btnEmail_Ration");
@@ -116,8 +119,8 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent) : QWidget(pare
 
     // The table keeps room for its three columns (and a scroll bar); the nutrient list
     // below it takes the same width.
-    otRation->setMinimumWidth(228 + 65 + 79 + 2 * otRation->frameWidth()
-                              + otRation->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    otRation->setMinimumWidth(228 + 65 + 79 + 2 * otRation->frameWidth() +
+                              otRation->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     otRation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vlbGetNutrientInfo->setMinimumWidth(otRation->minimumWidth());
     auto *left = new QVBoxLayout;
@@ -160,7 +163,8 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent) : QWidget(pare
         if (!m_filling && item->column() == 2) {
             const int row = item->row();
             const double price = priceValue(item);
-            QMetaObject::invokeMethod(this, [this, row, price] { priceEdited(row, price); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, row, price] { priceEdited(row, price); }, Qt::QueuedConnection);
         }
     });
     connect(otRation, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -220,8 +224,8 @@ void THorseRationPage::enterPage()
     m_horse.Beregnbehov();
     m_horse.Beregnresultat();
     TForListe *list = m_horse.ForListe();
-    lblPrice->setText(CurrencySymbol(preferencesOrDefaults().GSpraakNr) + QLatin1Char(' ')
-                      + FloatToFixedText(8, 2, list ? list->RasjonsPris() : 0.0).trimmed() + QStringLiteral("/d"));
+    lblPrice->setText(CurrencySymbol(preferencesOrDefaults().GSpraakNr) + QLatin1Char(' ') +
+                      FloatToFixedText(8, 2, list ? list->RasjonsPris() : 0.0).trimmed() + QStringLiteral("/d"));
     fillTable();
     BuildNutrientLines();
     NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();
@@ -264,8 +268,9 @@ void THorseRationPage::fillTable()
                                    : FloatToFixedPadded(5, 1, feed->TildeltKg()) + QStringLiteral(" kg");
         auto *name = new QTableWidgetItem(amount + QStringLiteral("  ") + feed->Fornavn());
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        auto *cost = new QTableWidgetItem(feed->Pris() != 0.0 ? FloatToFixedPadded(6, 2, feed->Pris() * feed->TildeltKg())
-                                                              : PadLeftToWidth(QStringLiteral("0"), 6));
+        auto *cost =
+            new QTableWidgetItem(feed->Pris() != 0.0 ? FloatToFixedPadded(6, 2, feed->Pris() * feed->TildeltKg())
+                                                     : PadLeftToWidth(QStringLiteral("0"), 6));
         cost->setTextAlignment(Qt::AlignCenter);
         cost->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         auto *price = new QTableWidgetItem;
@@ -390,10 +395,11 @@ void THorseRationPage::leaveRationTable()
     if (!MeldingOmPrisEndret)
         return;
     MeldingOmPrisEndret = false;
-    userMessages().information(QStringLiteral("Je hebt nu de prijs lokaal veranderd") + QLatin1Char(' ') + QLatin1Char('"')
-                               + m_horse.Navn() + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r')
-                               + QStringLiteral("Gebruik de stal voerlijst om de prijzen te veranderen voor alle paarden op stal")
-                               + QLatin1Char('!'));
+    userMessages().information(
+        QStringLiteral("Je hebt nu de prijs lokaal veranderd") + QLatin1Char(' ') + QLatin1Char('"') + m_horse.Navn() +
+        QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') +
+        QStringLiteral("Gebruik de stal voerlijst om de prijzen te veranderen voor alle paarden op stal") +
+        QLatin1Char('!'));
 }
 
 bool THorseRationPage::eventFilter(QObject *watched, QEvent *event)
@@ -416,14 +422,9 @@ void THorseRationPage::btnClipCopy_RationClick()
 {
     QString html;
     switch (RationClipboardReport(viewState(), switchVisible())) {
-    case horsereport::RationExtended:
-        html = m_horse.ForplanExtendedAsHTML(NutrientErrorTextIncluded);
-        break;
-    case horsereport::RationShort:
-        html = m_horse.RationSimpleAsHTML();
-        break;
-    default:
-        break;
+    case horsereport::RationExtended: html = m_horse.ForplanExtendedAsHTML(NutrientErrorTextIncluded); break;
+    case horsereport::RationShort: html = m_horse.RationSimpleAsHTML(); break;
+    default: break;
     }
     CopyHorseReportToClipboard(html);
 }
@@ -445,11 +446,8 @@ void THorseRationPage::btnEmail_RationClick()
     case horsereport::RationSheet:
         written = m_horse.LagForplanAsHTMLFil(preferencesOrDefaults().NutrientErrorsInPrint);
         break;
-    case horsereport::RationShort:
-        written = m_horse.LagRationSimpleAsHTMLFil();
-        break;
-    default:
-        return;
+    case horsereport::RationShort: written = m_horse.LagRationSimpleAsHTMLFil(); break;
+    default: return;
     }
     if (written)
         MailHorseReport(m_horse, written.path);

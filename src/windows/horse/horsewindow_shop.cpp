@@ -87,10 +87,11 @@ THorseShopPage::THorseShopPage(THest &horse, QWidget *parent) : QWidget(parent),
 
 void THorseShopPage::oversett()
 {
-    lblWelcome->setText(QStringLiteral("Welkom bij het rantsoenenplan voor uw paard met het Havrion programma ")
-                        + QStringLiteral(" - ")
-                        + QStringLiteral("De berekeningen zijn gebaseerd op de meest recente beschikbare informatie over de "
-                                         "behoeften aan voedingsstoffen en de samenstelling van diervoeders "));
+    lblWelcome->setText(
+        QStringLiteral("Welkom bij het rantsoenenplan voor uw paard met het Havrion programma ") +
+        QStringLiteral(" - ") +
+        QStringLiteral("De berekeningen zijn gebaseerd op de meest recente beschikbare informatie over de "
+                       "behoeften aan voedingsstoffen en de samenstelling van diervoeders "));
     lblOwnEmail->setText(QStringLiteral("Uw emailadres "));
     lblShopHorseName->setText(QStringLiteral("Naam van het paard "));
     lblShopHorseOwner->setText(QStringLiteral("Eigenaar paard"));
@@ -104,7 +105,8 @@ void THorseShopPage::oversett()
     for (const BreedWeightRec &breed : nationalTables().BreedWeights)
         cbShopHorseSelectBreed->addItem(breed.BreedName);
     cbShopHorseSelectBreed->setCurrentIndex(cbShopHorseSelectBreed->count() > 0 ? 0 : -1);
-    cbReceiveFutureMailOffers->setText(QStringLiteral("Ik accepteer om informatie via email te ontvangen over voeders. "));
+    cbReceiveFutureMailOffers->setText(
+        QStringLiteral("Ik accepteer om informatie via email te ontvangen over voeders. "));
     cbIncludeHorseData->setText(QStringLiteral("Bevestig datafile paard "));
     btnShopContinue->setText(QStringLiteral("Doorgaan "));
     grbInitShop->setTitle(QStringLiteral("Geef informatie over je paard"));
@@ -130,15 +132,9 @@ bool THorseShopPage::btnShopContinueClick()
     }
     userMessages().information(ShopEntryFaultText(fault));
     switch (fault) {
-    case ShopEntryFault::MissingName:
-        edShopHorseName->setFocus();
-        break;
-    case ShopEntryFault::MissingOwner:
-        edShopHorseOwner->setFocus();
-        break;
-    default:
-        dtpShopHorseBirthdate->setFocus();
-        break;
+    case ShopEntryFault::MissingName: edShopHorseName->setFocus(); break;
+    case ShopEntryFault::MissingOwner: edShopHorseOwner->setFocus(); break;
+    default: dtpShopHorseBirthdate->setFocus(); break;
     }
     return false;
 }
@@ -147,13 +143,31 @@ void ApplyShopLayout(QWidget *window)
 {
     if (!window)
         return;
-    static const char *const hidden[] = {
-        "btnAddToDiary", "cbHesteeier", "lblHesteEierNavn", "btnVelgBilde", "btnFjernBilde", "btnRefreshInfo",
-        "btnBreedHelp", "lblRase", "edRase", "cbBrukRasebilde", "btnUpdateHorse", "btnSave", "btnAddRationToDiary",
-        "btnClipCopy_Ration", "btnStore_Ration", "btnClipCopy_Requirement", "btnStore_Requirement",
-        "btnEmail_Requirement", "btnClipCopy_NutrientContribution", "btnSave_NutrientContribution",
-        "btnEmail_NutrientContribution", "btnClipCopy_Rationgraphics", "btnSave_RationGraphics",
-        "btnEmail_RationGraphics", "shStartForbud"};
+    static const char *const hidden[] = {"btnAddToDiary",
+                                         "cbHesteeier",
+                                         "lblHesteEierNavn",
+                                         "btnVelgBilde",
+                                         "btnFjernBilde",
+                                         "btnRefreshInfo",
+                                         "btnBreedHelp",
+                                         "lblRase",
+                                         "edRase",
+                                         "cbBrukRasebilde",
+                                         "btnUpdateHorse",
+                                         "btnSave",
+                                         "btnAddRationToDiary",
+                                         "btnClipCopy_Ration",
+                                         "btnStore_Ration",
+                                         "btnClipCopy_Requirement",
+                                         "btnStore_Requirement",
+                                         "btnEmail_Requirement",
+                                         "btnClipCopy_NutrientContribution",
+                                         "btnSave_NutrientContribution",
+                                         "btnEmail_NutrientContribution",
+                                         "btnClipCopy_Rationgraphics",
+                                         "btnSave_RationGraphics",
+                                         "btnEmail_RationGraphics",
+                                         "shStartForbud"};
     for (const char *name : hidden)
         if (auto *w = window->findChild<QWidget *>(QLatin1String(name)))
             w->hide();

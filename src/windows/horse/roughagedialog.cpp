@@ -3,7 +3,6 @@
 #include "windows/horse/roughagedialog.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -15,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -93,7 +93,8 @@ TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse
     rgSelectFeedSource->setObjectName(QStringLiteral("rgSelectFeedSource"));
     rgSelectFeedSource->setTitle(kSelecteerRuwvoer);
     rgSelectFeedSource->setItems(
-        {QStringLiteral("Ik heb informatie over het ruwvoer ik voeden, en ik zal dit iformation invoeren in het programma"),
+        {QStringLiteral(
+             "Ik heb informatie over het ruwvoer ik voeden, en ik zal dit iformation invoeren in het programma"),
          QStringLiteral("Ik zal standaard ruwvoeders gebruiken ") + LowerFirst(QStringLiteral("Geleverd door")) +
              QStringLiteral(" Havrion")});
     (new QVBoxLayout(tsSelectFeedSource))->addWidget(rgSelectFeedSource);
@@ -143,9 +144,10 @@ TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse
     btnCreateMiniFeedWithoutXMLAnalysis = button(
         "btnCreateMiniFeedWithoutXMLAnalysis",
         QStringLiteral("Maak een nieuw voeder ") + LowerFirst(QStringLiteral("Handmatig ")), gbUseMYOwnRoughgage);
-    btnCreateMiniFeedWithoutXMLAnalysis->setToolTip(
-        QStringLiteral("Geen xml-bestand. Voer gegevens op basis van diervoeder eigenschappen of voeden analyserapport"));
-    btnOwnAnalysedFeed = button("btnOwnAnalysedFeed", QStringLiteral("Ik heb een datafile (xml-formaat)"), gbUseMYOwnRoughgage);
+    btnCreateMiniFeedWithoutXMLAnalysis->setToolTip(QStringLiteral(
+        "Geen xml-bestand. Voer gegevens op basis van diervoeder eigenschappen of voeden analyserapport"));
+    btnOwnAnalysedFeed =
+        button("btnOwnAnalysedFeed", QStringLiteral("Ik heb een datafile (xml-formaat)"), gbUseMYOwnRoughgage);
     btnOwnAnalysedFeed->setToolTip(QStringLiteral(
         "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)"));
     auto *useOwn = new QVBoxLayout(gbUseMYOwnRoughgage);
@@ -164,12 +166,13 @@ TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse
     auto *standard = new QGridLayout(gbGuarantyfeeds);
     standard->addWidget(new QLabel(QStringLiteral("hooi, stro en andere gedroogde ruwvoedergewassen")), 0, 0);
     standard->addWidget(new QLabel(QStringLiteral("Silagevoeder")), 0, 1);
-    standard->addWidget(new QLabel(QStringLiteral("NB! Voor een grazend paard kan alleen ëen weidegras worden geselecteerd.")), 0, 2);
+    standard->addWidget(
+        new QLabel(QStringLiteral("NB! Voor een grazend paard kan alleen ëen weidegras worden geselecteerd.")), 0, 2);
     standard->addWidget(clDryRoughages, 1, 0);
     standard->addWidget(clSilages, 1, 1);
     standard->addWidget(clPastures, 1, 2);
-    gbLocalFeeds = new QGroupBox(QStringLiteral("Selecteer ") + LowerFirst(QStringLiteral("ruwvoer uit uw eigen regio")),
-                                 tsSelectRoughages);
+    gbLocalFeeds = new QGroupBox(
+        QStringLiteral("Selecteer ") + LowerFirst(QStringLiteral("ruwvoer uit uw eigen regio")), tsSelectRoughages);
     gbLocalFeeds->setObjectName(QStringLiteral("gbLocalFeeds"));
     clOwnRoughages = checkList("clOwnRoughages", gbLocalFeeds);
     (new QVBoxLayout(gbLocalFeeds))->addWidget(clOwnRoughages);
@@ -187,7 +190,8 @@ TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse
             return;
         QWidget *page = item == 0 ? tsOwnFeeds : tsSelectRoughages;
         for (int i = 0; i < pcRoughages->count(); ++i)
-            pcRoughages->setTabVisible(i, pcRoughages->widget(i) == page || pcRoughages->widget(i) == tsSelectFeedSource);
+            pcRoughages->setTabVisible(i,
+                                       pcRoughages->widget(i) == page || pcRoughages->widget(i) == tsSelectFeedSource);
         pcRoughages->setCurrentWidget(page);
     });
     connect(rgFeedQuality, &TRadioGroup::itemIndexChanged, this, [this](int item) {
@@ -360,7 +364,8 @@ void TfrmRoughages::closeEvent(QCloseEvent *event)
     for (int i = 0; i < clPastures->count(); ++i)
         pastures += clPastures->item(i)->checkState() == Qt::Checked ? 1 : 0;
     if (pastures == 1)
-        m_horseOnPasture = userMessages().question(grovfortekster::IsHetPaardInDeWei, false) == UserMessages::Answer::Yes;
+        m_horseOnPasture =
+            userMessages().question(grovfortekster::IsHetPaardInDeWei, false) == UserMessages::Answer::Yes;
     m_done = true;
     emit roughagesDone();
     nextStep();

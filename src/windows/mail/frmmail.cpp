@@ -159,10 +159,7 @@ void TfrmMail::Stablemail(TStall *Stall, const QString &AttachFile)
     toControls();
 }
 
-void TfrmMail::setShopMode(bool shop)
-{
-    cbIncludeTodaysRations->setVisible(!shop);
-}
+void TfrmMail::setShopMode(bool shop) { cbIncludeTodaysRations->setVisible(!shop); }
 
 void TfrmMail::btnExecuteClick()
 {

@@ -180,8 +180,8 @@ TEST_F(InfoChildTest, LinksInAPageLeaveTheViewerForTheWebOnly)
     UrlRecorder desktop;
     const QString other = world().saveFolder + QStringLiteral("other.html");
     ASSERT_TRUE(test::writeFileBytes(other, "<p>Tweede pagina</p>"));
-    TInfo_Child *v = VisHTMLText(QStringLiteral("<a href=\"http://www.havrion.invalid/\">web</a>"), QStringLiteral("x"),
-                                 0, false);
+    TInfo_Child *v =
+        VisHTMLText(QStringLiteral("<a href=\"http://www.havrion.invalid/\">web</a>"), QStringLiteral("x"), 0, false);
     ASSERT_NE(v, nullptr);
     emit v->browser()->anchorClicked(QUrl(QStringLiteral("http://www.havrion.invalid/")));
     EXPECT_EQ(desktop.opened.size(), 1);

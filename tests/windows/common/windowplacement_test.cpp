@@ -10,10 +10,7 @@
 namespace havrion {
 namespace {
 
-QRect screenArea()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
+QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 // Centres agree to the pixel a halving rounds away.
 void expectCentredOn(const QRect &frame, const QPoint &centre)

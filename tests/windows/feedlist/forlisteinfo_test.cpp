@@ -101,10 +101,14 @@ protected:
         test::runDeferredDeletes();
         return closed;
     }
-    static QString feedsFile(const QString &name) { return preferences().FeedsDirectory() + name + QStringLiteral(".hvf"); }
+    static QString feedsFile(const QString &name)
+    {
+        return preferences().FeedsDirectory() + name + QStringLiteral(".hvf");
+    }
     static QTreeWidgetItem *item(TForListeInfo *w, const QString &text)
     {
-        const auto found = test::control<QTreeWidget>(w, "tvFeeds")->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto found =
+            test::control<QTreeWidget>(w, "tvFeeds")->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.last();
     }
     static void clickFeed(TForListeInfo *w, const QString &name)
@@ -431,8 +435,8 @@ TEST_F(ForListeInfoTest, OkInTheDryMatterViewStoresPerKgValuesWithTheNewDryMatte
 TEST_F(ForListeInfoTest, WebPageLabelOfALockedFeedOpensItsCompanysPageInTheBrowser)
 {
     const auto savedCompanies = nationalTables().FeedCompanyList;
-    nationalTables().FeedCompanyList = {
-        {QStringLiteral("Havens"), QString(), QStringLiteral("https://www.havens.nl"), QStringLiteral("HAVENS, HAVENS PRO")}};
+    nationalTables().FeedCompanyList = {{QStringLiteral("Havens"), QString(), QStringLiteral("https://www.havens.nl"),
+                                         QStringLiteral("HAVENS, HAVENS PRO")}};
     TFor *feed = loose().GetFor(0);
     feed->SetBrand(QStringLiteral("HAVENS"));
     feed->SetKommersieltFor(true);
@@ -475,8 +479,8 @@ TEST_F(ForListeInfoTest, DcabLabelFollowsTheGridEdits)
     ASSERT_TRUE(extra->setData(extra->index(6, 1), 4.0, Qt::EditRole));  // chlorine
     EXPECT_EQ(label->text(), QStringLiteral("Kation-Anion Balans (KAB): Kan niet berekend worden"));
     ASSERT_TRUE(extra->setData(extra->index(7, 1), 1.5, Qt::EditRole));  // sulphur
-    EXPECT_EQ(label->text(),
-              QStringLiteral("Kation-Anion Balans (KAB): ") + w->EditFor()->DCABInFeed() + QStringLiteral(" mEkv/kg droge stof"));
+    EXPECT_EQ(label->text(), QStringLiteral("Kation-Anion Balans (KAB): ") + w->EditFor()->DCABInFeed() +
+                                 QStringLiteral(" mEkv/kg droge stof"));
     EXPECT_NE(w->EditFor()->DCABInFeed(), QStringLiteral("Kan niet berekend worden"));
     // The list's feed is not touched before OK.
     EXPECT_EQ(loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->DCABInFeed(),

@@ -14,8 +14,8 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/textroutines.h"
-#include "horses/hest.h"
 #include "horses/forvalg.h"
+#include "horses/hest.h"
 #include "horses/hestforing.h"
 #include "horses/stall.h"
 #include "windows/common/radiogroup.h"
@@ -24,11 +24,11 @@
 
 #include "windows/horse/horsewindow.h"
 #include "windows/horse/horsewindow_allocation.h"
-#include "windows/horse/horsewindowmanager.h"
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_optimiser.h"
 #include "windows/horse/horsewindow_pasture.h"
 #include "windows/horse/horsewindow_trainingfeeds.h"
+#include "windows/horse/horsewindowmanager.h"
 #include "windows/horse/roughagedialog.h"
 #include "windows/support/windowworld.h"
 
@@ -110,7 +110,8 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
     EXPECT_TRUE(allocation.lbNutrientRatios->item(0)->text().startsWith(NationalNutrientName(1) + QLatin1Char('/') +
                                                                         NationalNutrientName(0)));
     const QString caP = allocation.lbNutrientRatios->item(1)->text();
-    EXPECT_TRUE(caP.startsWith(NationalNutrientName(3) + QLatin1Char('/') + NationalNutrientName(4))) << caP.toStdString();
+    EXPECT_TRUE(caP.startsWith(NationalNutrientName(3) + QLatin1Char('/') + NationalNutrientName(4)))
+        << caP.toStdString();
     // Ca 8 x 3.5 + 2 x 0.9 + 0.05 x 120 against P 8 x 2.2 + 2 x 3.4 + 0.05 x 60, per kg dry matter.
     EXPECT_TRUE(caP.endsWith(FloatToFixedPadded(6, 2, 1.31))) << caP.toStdString();
 
@@ -247,7 +248,8 @@ TEST_F(HorseFeedPagesTest, RoughageDialogIsModalAndFreesItselfWithHayAmount)
     TFor *chosen = horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Hooi standaard"));
     ASSERT_NE(chosen, nullptr);
     EXPECT_DOUBLE_EQ(chosen->TildeltKg(), 6.5);
-    EXPECT_TRUE(messages().texts(QStringLiteral("information")).value(0).startsWith(QStringLiteral("Havrion stelt voor 6")));
+    EXPECT_TRUE(
+        messages().texts(QStringLiteral("information")).value(0).startsWith(QStringLiteral("Havrion stelt voor 6")));
 }
 
 TEST_F(HorseFeedPagesTest, RoughageDialogOutlivedByNothingWhenTheHorseGoes)
@@ -275,7 +277,8 @@ TEST_F(HorseFeedPagesTest, OptimiserPageShowsTheTablesOfTheHorse)
     const double before = horse->ForListe()->GetFor(0)->TildeltKg();
     click(&page, "Simplex");
     EXPECT_DOUBLE_EQ(horse->ForListe()->GetFor(0)->TildeltKg(), before);
-    EXPECT_TRUE(!page.lblOptimertRasjon->text().isEmpty() || !messages().texts(QStringLiteral("information")).isEmpty());
+    EXPECT_TRUE(!page.lblOptimertRasjon->text().isEmpty() ||
+                !messages().texts(QStringLiteral("information")).isEmpty());
 }
 
 // The pages in the horse window: entering the feeding page opens the choice; OK moves on

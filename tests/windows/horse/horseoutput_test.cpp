@@ -5,20 +5,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTimeEdit>
-#include <QClipboard>
-#include <QGroupBox>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -36,9 +36,9 @@
 #include "horses/horsewindowrules.h"
 #include "horses/storedreport.h"
 #include "support/modalanswer.h"
+#include "windows/common/radiogroup.h"
 #include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
-#include "windows/common/radiogroup.h"
 #include "windows/horse/horsewindow.h"
 #include "windows/horse/horsewindow_output.h"
 #include "windows/horse/horsewindow_ration.h"
@@ -106,7 +106,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // A stored report as it is written: the letters encoded, one line.
-    static QByteArray stored(const QString &html) { return ReportFileBytes(EncodeHtmlLetters(html) + QLatin1Char('\n')); }
+    static QByteArray stored(const QString &html)
+    {
+        return ReportFileBytes(EncodeHtmlLetters(html) + QLatin1Char('\n'));
+    }
     // Types the description into the store's dialog and presses OK.
     static void answerDescription(const QString &description)
     {
@@ -204,7 +207,8 @@ TEST_F(HorseOutputTest, RequirementButtonsCopyStoreAndMailReportThree)
     openRequirementPage();
     EXPECT_TRUE(control<QPushButton>(m_window, "btnPrint_Requirement")->isVisible());
     // The page's row is the only print command on it.
-    const auto *ownPrint = control<TReportView>(m_window, "wbRequirements")->findChild<QWidget *>(QStringLiteral("btnPrint"));
+    const auto *ownPrint =
+        control<TReportView>(m_window, "wbRequirements")->findChild<QWidget *>(QStringLiteral("btnPrint"));
     EXPECT_TRUE(ownPrint && ownPrint->isHidden());
     click(m_window, "btnClipCopy_Requirement");
     EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(RequirementsAsHTML(*m_horse)));
@@ -262,13 +266,15 @@ TEST_F(HorseOutputTest, MenuShowsTheRationAndTheAmountsWithTheirPageSteps)
     for (int n : {1, 8, 9})
         QFile::remove(m_horse->PathHorseInfoFileName(n));
     control<QAction>(m_window, "miShowDiet")->trigger();
-    EXPECT_EQ(control<QTabWidget>(m_window, "pcForm")->currentWidget(), control<QWidget>(m_window, "tsFeedsAndfeeding"));
+    EXPECT_EQ(control<QTabWidget>(m_window, "pcForm")->currentWidget(),
+              control<QWidget>(m_window, "tsFeedsAndfeeding"));
     EXPECT_EQ(control<QTabWidget>(m_window, "pcForing")->currentWidget(), control<QWidget>(m_window, "tsForplan"));
     EXPECT_EQ(shown(), report(9));
 
     control<QAction>(m_window, "miHorseDefinition")->trigger();
     EXPECT_EQ(control<QTabWidget>(m_window, "pcForm")->currentWidget(), control<QWidget>(m_window, "tsHest"));
-    EXPECT_EQ(control<QTabWidget>(m_window, "pcHest")->currentWidget(), control<QWidget>(m_window, "tsHesteInformasjon"));
+    EXPECT_EQ(control<QTabWidget>(m_window, "pcHest")->currentWidget(),
+              control<QWidget>(m_window, "tsHesteInformasjon"));
 }
 
 TEST_F(HorseOutputTest, ResetOfTheAmountsIsAskedLeadsToTheAmountsAndThenIsDisabled)
@@ -310,7 +316,8 @@ TEST_F(HorseOutputTest, DeleteIsAskedAndTakesTheHorseWithItsFilesAndItsWindow)
     messages().records.clear();
     messages().answers = {UserMessages::Answer::No};
     remove->trigger();
-    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{QStringLiteral("Bevestig verwijdering Blesen")});
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("Bevestig verwijdering Blesen")});
     EXPECT_TRUE(world().stall->Hester().contains(m_horse));
 
     const QPointer<THest> horse = m_horse;
@@ -371,7 +378,8 @@ TEST_F(HorseOutputTest, TranslationSetsTheTabsAndTheRequirementHints)
     EXPECT_EQ(control<QPushButton>(m_window, "btnUpdateHorse")->text(), QStringLiteral("Update"));
     // Controls of the pages built in code take their texts too.
     EXPECT_EQ(control<QPushButton>(m_window, "btnForvalgOK")->text(), QStringLiteral("Selectie OK"));
-    EXPECT_EQ(control<QPushButton>(m_window, "btnForvalgOK")->toolTip(), QStringLiteral("Klik wanneer selectie gereed is"));
+    EXPECT_EQ(control<QPushButton>(m_window, "btnForvalgOK")->toolTip(),
+              QStringLiteral("Klik wanneer selectie gereed is"));
     EXPECT_EQ(control<QCheckBox>(m_window, "cbNutrientErrorsInPrint")->text(),
               QStringLiteral("Rapport met informatie over nütrient tekort of overschot"));
     EXPECT_EQ(control<QGroupBox>(m_window, "rgblodstype")->title(), QStringLiteral(" Bloedtype "));

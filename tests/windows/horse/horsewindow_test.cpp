@@ -2,25 +2,25 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBrowser>
 
 #include "feeds/for.h"
-#include "foundation/shopmode.h"
 #include "foundation/componenttext.h"
+#include "foundation/shopmode.h"
 #include "foundation/vekt.h"
 #include "horses/horsewindowrules.h"
 #include "support/modalanswer.h"
@@ -144,9 +144,12 @@ TEST_P(HorseWindowTabsTest, TabsFollowTheHorse)
     }
     TfrmHorseInfo *w = open(h);
     ASSERT_NE(w, nullptr);
-        const std::array<bool, 7> got{tabShown(find<QWidget>(w, "tsFeedsAndfeeding")), tabShown(find<QWidget>(w, "tsRequirements")),
-                                  tabShown(find<QWidget>(w, "tsAllocateFeed")),    tabShown(find<QWidget>(w, "tsForplan")),
-                                  tabShown(find<QWidget>(w, "tsNutrientGraphics")), tabShown(find<QWidget>(w, "tsMealSheet")),
+    const std::array<bool, 7> got{tabShown(find<QWidget>(w, "tsFeedsAndfeeding")),
+                                  tabShown(find<QWidget>(w, "tsRequirements")),
+                                  tabShown(find<QWidget>(w, "tsAllocateFeed")),
+                                  tabShown(find<QWidget>(w, "tsForplan")),
+                                  tabShown(find<QWidget>(w, "tsNutrientGraphics")),
+                                  tabShown(find<QWidget>(w, "tsMealSheet")),
                                   tabShown(find<QWidget>(w, "tsShop"))};
     EXPECT_EQ(got, c.expected) << c.what;
     EXPECT_FALSE(tabShown(find<QWidget>(w, "tsOptimize"))) << c.what;
@@ -161,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowTabCase{"no feeds", false, 0, false, {true, true, false, false, false, false, false}},
                       WindowTabCase{"feeds with 0 kg", false, 2, false, {true, true, true, false, false, false, false}},
                       WindowTabCase{"pasture only", false, 3, false, {true, true, true, true, true, false, false}},
-                      WindowTabCase{"hay, oats and minerals", false, 1, false, {true, true, true, true, true, true, false}},
+                      WindowTabCase{
+                          "hay, oats and minerals", false, 1, false, {true, true, true, true, true, true, false}},
                       WindowTabCase{"shop mode", false, 1, true, {true, true, true, true, true, true, true}}));
 
 TEST_F(HorseWindowTest, EnteringTheWeightsPageEndsTheNewState)

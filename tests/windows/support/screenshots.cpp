@@ -10,21 +10,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QTabWidget>
-#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <cstdio>
 #include <functional>
 
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/modelregister.h"
+#include "shell/frmsplash.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "windows/common/dlgbildehest.h"
@@ -35,16 +35,15 @@
 #include "windows/common/infochild.h"
 #include "windows/common/radiogroup.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/feedlist/forlistewindows.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/horsewindow.h"
-#include "windows/horse/horsewindowmanager.h"
 #include "windows/horse/horsewindow_allocation.h"
 #include "windows/horse/horsewindow_feedchoice.h"
 #include "windows/horse/horsewindow_optimiser.h"
-#include "windows/horse/roughagedialog.h"
-#include "windows/feedlist/forlistewindows.h"
-#include "shell/frmsplash.h"
 #include "windows/horse/horsewindow_ration.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/horse/roughagedialog.h"
 #include "windows/mail/frmmail.h"
 #include "windows/support/windowworld.h"
 
@@ -134,12 +133,14 @@ QWidget *feedListPage(WindowWorld &w, const char *page)
     const QString name = QLatin1String(page);
     if (name == QLatin1String("tsFeedEdit")) {
         tree->expandAll();
-        tree->setCurrentItem(tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        tree->setCurrentItem(
+            tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
         window->tvFeedsDblClick();
     } else if (name == QLatin1String("tsInfo")) {
         tree->expandAll();
         if (!window->OFL()->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
-            window->tvFeedsClick(tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+            window->tvFeedsClick(
+                tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
     } else {
         QWidget *target = window->findChild<QWidget *>(name);
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>())

@@ -167,7 +167,7 @@ private:
     {
         const int country = preferences().GSpraakNr;
         m_ok = m_ok && GlobalNutrientOrganizer().LoadfromXMLFile(TPreferences::ResourcesDirectory() +
-                                                                  QStringLiteral("NutrientOrganizer.xml"));
+                                                                 QStringLiteral("NutrientOrganizer.xml"));
         GlobalNutrientOrganizer().SetActiveCountry(country);
         registerEnergyProteinClasses();
         TEnProList list;
@@ -176,7 +176,9 @@ private:
         } catch (const std::exception &) {
             m_ok = false;
         }
-        PutSettingInForce(ChooseSettingInForce(list, QString(), country, QFileInfo(nationalTables().NationalIniPath).fileName()), country);
+        PutSettingInForce(
+            ChooseSettingInForce(list, QString(), country, QFileInfo(nationalTables().NationalIniPath).fileName()),
+            country);
         RegisterBehovsListeClasses();
         LoadGlobalBehovsListe(TPreferences::Behovslistefilnavn());
     }
