@@ -18,23 +18,6 @@ namespace havrion {
 
 namespace {
 
-QString textOf(const QObject *object)
-{
-    if (const auto *stall = qobject_cast<const TStall *>(object))
-        return stall->stallNavn;
-    if (const auto *list = qobject_cast<const TForListe *>(object))
-        return list->NodeText();
-    if (const auto *horse = qobject_cast<const THest *>(object))
-        return horse->Navn();
-    if (const auto *stable = qobject_cast<const TStable *>(object))
-        return stable->StableName();
-    if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
-        return rows->list().FeedListName;
-    if (const auto *horse = qobject_cast<const THorse *>(object))
-        return horse->HorseName;
-    return {};
-}
-
 QStringList sortedUnique(QStringList names)
 {
     names.sort();
@@ -83,6 +66,23 @@ QString epStringOfFile(const QString &fileName) { return epStringOfText(ReadComp
 constexpr int NotComparedAtStart = 1;
 
 }  // namespace
+
+QString RegisterNodeText(const QObject *object)
+{
+    if (const auto *stall = qobject_cast<const TStall *>(object))
+        return stall->stallNavn;
+    if (const auto *list = qobject_cast<const TForListe *>(object))
+        return list->NodeText();
+    if (const auto *horse = qobject_cast<const THest *>(object))
+        return horse->Navn();
+    if (const auto *stable = qobject_cast<const TStable *>(object))
+        return stable->StableName();
+    if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
+        return rows->list().FeedListName;
+    if (const auto *horse = qobject_cast<const THorse *>(object))
+        return horse->HorseName;
+    return {};
+}
 
 XmlStableRows::XmlStableRows(TStable &stable) : QObject(&stable)
 {
@@ -245,13 +245,13 @@ QList<ModelRegister::Node> ModelRegister::nodes() const
 {
     QList<Node> all;
     for (QObject *object : m_top) {
-        all.append({textOf(object), object, nullptr});
+        all.append({RegisterNodeText(object), object, nullptr});
         if (const auto *stall = qobject_cast<const TStall *>(object)) {
             all.append({stall->ForListe()->NodeText(), stall->ForListe(), object});
             for (THest *horse : stall->Hester())
                 all.append({horse->Navn(), horse, object});
         } else if (const XmlStableRows *rows = xmlRowsOf(qobject_cast<const TStable *>(object))) {
-            all.append({textOf(rows), const_cast<XmlStableRows *>(rows), object});
+            all.append({RegisterNodeText(rows), const_cast<XmlStableRows *>(rows), object});
             for (THorse *horse : rows->horses())
                 all.append({horse->HorseName, horse, object});
         }

@@ -44,6 +44,10 @@ private:
     QList<THorse *> m_horses;
 };
 
+// The text of an object's node: a stable's, horse's or feed list's name (also of the
+// second-generation model); empty for any other object.
+QString RegisterNodeText(const QObject *object);
+
 class ModelRegister : public QObject {
     Q_OBJECT
 public:

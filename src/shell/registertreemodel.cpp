@@ -42,27 +42,6 @@ private:
     QObject *m_object;
 };
 
-namespace {
-
-QString textOf(const QObject *object)
-{
-    if (const auto *stall = qobject_cast<const TStall *>(object))
-        return stall->stallNavn;
-    if (const auto *list = qobject_cast<const TForListe *>(object))
-        return list->NodeText();
-    if (const auto *horse = qobject_cast<const THest *>(object))
-        return horse->Navn();
-    if (const auto *stable = qobject_cast<const TStable *>(object))
-        return stable->StableName();
-    if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
-        return rows->list().FeedListName;
-    if (const auto *horse = qobject_cast<const THorse *>(object))
-        return horse->HorseName;
-    return {};
-}
-
-}  // namespace
-
 RegisterTreeModel::RegisterTreeModel(ModelRegister &reg, QObject *parent)
     : QAbstractItemModel(parent), m_reg(reg), m_regAlive(&reg), m_dragToken(QUuid::createUuid().toByteArray())
 {
@@ -340,7 +319,7 @@ QVariant RegisterTreeModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return textOf(object);
+    case Qt::EditRole: return RegisterNodeText(object);
     case Qt::DecorationRole: return TImageList::icon(imageIndex(object));
     case ImageIndexRole: return imageIndex(object);
     default: return {};
