@@ -176,16 +176,8 @@ QString CountedNodeText(const QString &text, int selected)
 
 QString FeedStatusText(const TFor &feed)
 {
-    const int icon = feed.IconNo();
-    if (icon >= 22 && icon <= 25)
-        return ForTexts::CommercieelVoeder + QStringLiteral(" - ") + ForTexts::MagNietVeranderdWorden;
-    if (icon >= 26 && icon <= 29)
-        return ForTexts::AlgemeenVoeder + QStringLiteral(" - ") + ForTexts::MagNietVeranderdWorden;
-    if (icon >= 30 && icon <= 33)
-        return ForTexts::MijnVoeder;
-    if (icon == 34 || icon == 46)
-        return ForTexts::VeranderingNietToegestaan;
-    return QString();
+    // The feed's own lock caption, except that an open-source feed (icon 67) shows none here.
+    return feed.IconNo() == 67 ? QString() : feed.EndringsCaption();
 }
 
 }  // namespace havrion
