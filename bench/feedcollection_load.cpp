@@ -19,6 +19,7 @@
 
 #include "feedcollection_benchdata.h"
 #include "feeds/feedcollection.h"
+#include "platform/processheap.h"
 
 #ifdef HAVRION_BENCH_PUGIXML
 #include <pugixml.hpp>
@@ -80,6 +81,7 @@ int main(int argc, char **argv)
     const double cpuStart = cpuMs();
     const auto start = std::chrono::steady_clock::now();
     if (ours) {
+        PrepareProcessHeap();  // as the program's main does
         TFeedCollection collection;
         collection.SetCollFileName(path);
         if (collection.LoadFromFile())

@@ -6,6 +6,7 @@
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
+#include "platform/processheap.h"
 
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    havrion::PrepareProcessHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
