@@ -11,6 +11,7 @@
 
 namespace havrion {
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t(2) << 20;
@@ -33,6 +34,7 @@ bool largePagesOffered()
 }
 
 }  // namespace
+#endif
 
 bool PrepareProcessHeap()
 {
