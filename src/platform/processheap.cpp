@@ -20,6 +20,12 @@ constexpr std::size_t kLargePage = std::size_t(2) << 20;
 constexpr std::size_t kHeapStep = std::size_t(512) << 20;
 // Blocks from this size on get their own mapping (the allocator's upper limit).
 constexpr int kOwnMappingFrom = 32 << 20;
+// Larger than the free room a heap has at the start, smaller than kOwnMappingFrom.
+constexpr std::size_t kPrimingBlock = std::size_t(4) << 20;
+
+// The rest of the first large page of the heap, never used (see PrepareProcessHeap); a
+// volatile pointer, so that the compiler keeps the allocation.
+void *volatile firstLargePage = nullptr;
 
 // Whether the kernel gives large pages to memory that asks for them.
 bool largePagesOffered()
@@ -46,19 +52,30 @@ bool PrepareProcessHeap()
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     mallopt(M_TOP_PAD, int(kHeapStep));
     mallopt(M_TRIM_THRESHOLD, int(kHeapStep));
-    // Grow the heap now by one step: a block just too large for the free room at the top
-    // makes the allocator move the program break by the block plus the step.
-    void *const before = sbrk(0);
-    void *volatile block = std::malloc(std::size_t(1) << 20);
-    std::free(block);
-    void *const after = sbrk(0);
-    if (before == reinterpret_cast<void *>(-1) || after <= before)
-        return false;  // the heap could not grow here (the allocator maps instead)
-    const auto start = (reinterpret_cast<std::uintptr_t>(before) + kLargePage - 1) & ~(kLargePage - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(after) & ~(kLargePage - 1);
-    if (end <= start)
+    // The step starts on a large-page boundary: the break is moved there first (the
+    // allocator takes a break it did not move itself as the start of its next growth),
+    // then a block just too large for the free room at the top makes the allocator grow
+    // the heap by the block plus the step.
+    const auto current = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (current == std::uintptr_t(-1))
         return false;
-    return madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE) == 0;
+    const std::uintptr_t start = (current + kLargePage - 1) & ~(kLargePage - 1);
+    if (start != current && sbrk(intptr_t(start - current)) == reinterpret_cast<void *>(-1))
+        return false;
+    void *volatile block = std::malloc(kPrimingBlock);
+    std::free(block);
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kLargePage - 1);
+    if (end <= start)
+        return false;  // the heap could not grow here (the allocator maps instead)
+    if (madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE) != 0)
+        return false;
+    // The allocator wrote its bookkeeping into the first page before the step was marked,
+    // which gave that first 2 MB small pages. A block that fills the rest of it is taken
+    // and kept (one page of it is ever resident), so that what the program allocates
+    // starts in large pages.
+    if (!firstLargePage)
+        firstLargePage = std::malloc(kLargePage - 16);
+    return true;
 #endif
 }
 
