@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/decimaltext.h"
 #include "platform/safesave.h"
 
 namespace havrion {
@@ -801,7 +802,7 @@ private:
             fail(QStringLiteral("Invalid number"));
         if (real) {
             double value = 0;
-            auto res = std::from_chars(start, numberEnd, value, std::chars_format::general);
+            auto res = ReadDecimal(start, numberEnd, value);
             if (res.ec != std::errc() || res.ptr != numberEnd || !std::isfinite(value))
                 fail(QStringLiteral("Invalid number"));
             if (suffix == 'c')
@@ -1533,7 +1534,8 @@ struct ReadStep {
     int typeId = 0;
     bool isObjectName = false;
     bool isFlag = false;
-    bool shadowed = false;                             // a later property (of a subclass) has the same name
+    bool shadowed = false;  // a later property (of a subclass) has the same name
+    bool direct = false;    // a writable double, int, bool or QString: set without a QVariant
     std::vector<std::pair<QByteArray, int>> enumKeys;  // the enumeration's keys in order
 };
 
@@ -1579,6 +1581,8 @@ const ClassIndex &classIndex(const QMetaObject *mo)
         step.name = QByteArray(p.name());
         step.kind = valueKind(p);
         step.typeId = p.metaType().id();
+        step.direct = p.isWritable() && (step.typeId == QMetaType::Double || step.typeId == QMetaType::Int ||
+                                         step.typeId == QMetaType::Bool || step.typeId == QMetaType::QString);
         step.isObjectName = i == 0 && qstrcmp(p.name(), "objectName") == 0;
         if (step.kind == ValueKind::Enum) {
             const QMetaEnum e = p.enumerator();
@@ -1817,8 +1821,57 @@ private:
         return false;
     }
 
+    // The property set through the class's own property call with a value of exactly the
+    // property's type, as QMetaProperty::write does once it has made a QVariant of it.
+    template <typename T>
+    static void writeDirect(QObject &object, const ReadStep &step, T &&value)
+    {
+        int status = -1;
+        int flags = 0;
+        void *argv[] = {&value, nullptr, &status, &flags};
+        QMetaObject::metacall(&object, QMetaObject::WriteProperty, step.property.propertyIndex(), argv);
+    }
+
+    // The common kinds without a QVariant in between; false when the value is for the
+    // general path (which also gives the errors).
+    static bool writeCommon(QObject &object, const ReadStep &step, ParsedValue &value)
+    {
+        double d = 0;
+        switch (step.typeId) {
+        case QMetaType::Double:
+            if (step.kind != ValueKind::Real || !value.toReal(&d))
+                return false;
+            writeDirect(object, step, d);
+            return true;
+        case QMetaType::Int:
+            if (step.kind != ValueKind::Signed || value.type != ComponentValue::Integer || value.integer < INT_MIN ||
+                value.integer > INT_MAX)
+                return false;
+            writeDirect(object, step, int(value.integer));
+            return true;
+        case QMetaType::Bool:
+            if (step.kind != ValueKind::Bool || value.type != ComponentValue::Identifier)
+                return false;
+            if (sameText(value.identifier, "True"))
+                writeDirect(object, step, true);
+            else if (sameText(value.identifier, "False"))
+                writeDirect(object, step, false);
+            else
+                return false;
+            return true;
+        case QMetaType::QString:
+            if (step.kind != ValueKind::String || value.type != ComponentValue::String)
+                return false;
+            writeDirect(object, step, std::move(value.string));
+            return true;
+        default: return false;
+        }
+    }
+
     static void writeProperty(QObject &object, const ReadStep &step, ParsedValue &value)
     {
+        if (step.direct && writeCommon(object, step, value))
+            return;
         const QMetaProperty &p = step.property;
         QVariant v;
         double d = 0;
