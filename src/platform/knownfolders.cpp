@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,8 +10,11 @@
 #include <QMap>
 #include <QMutex>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
+#include <sys/stat.h>
+
 #include <utility>
 
 namespace havrion {
@@ -118,6 +122,109 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *why)
     return true;
 }
 
+// What the file system tells of a file without reading it. Two equal stamps of a file
+// that had settled (no change for a while before the first was taken) mean the same bytes.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+
+    bool operator==(const FileStamp &) const = default;
+    bool valid() const { return size >= 0; }
+    QByteArray text() const
+    {
+        return QByteArray::number(size) + ' ' + QByteArray::number(modifiedNs) + ' ' +
+               QByteArray::number(changedNs) + ' ' + QByteArray::number(inode) + ' ' + QByteArray::number(device);
+    }
+    static FileStamp fromText(const QList<QByteArray> &fields, qsizetype first)
+    {
+        FileStamp s;
+        if (fields.size() < first + 5)
+            return s;
+        bool ok[5] = {};
+        s.size = fields.at(first).toLongLong(&ok[0]);
+        s.modifiedNs = fields.at(first + 1).toLongLong(&ok[1]);
+        s.changedNs = fields.at(first + 2).toLongLong(&ok[2]);
+        s.inode = fields.at(first + 3).toULongLong(&ok[3]);
+        s.device = fields.at(first + 4).toULongLong(&ok[4]);
+        for (bool b : ok)
+            if (!b)
+                return {};
+        return s;
+    }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    FileStamp s;
+    s.size = st.st_size;
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    s.inode = st.st_ino;
+    s.device = st.st_dev;
+    return s;
+}
+
+// A file written shortly before a stamp is taken may be written again within the same tick
+// of the file system's clock without its stamp showing it: such a file is compared in full.
+// Any later write gives it a later modification time. The tick is a few milliseconds where
+// times carry nanoseconds, up to two seconds where they come in whole seconds.
+bool settled(const FileStamp &s, qint64 nowNs)
+{
+    constexpr qint64 second = 1000000000;
+    const qint64 settle = s.modifiedNs % second == 0 ? 2 * second : second / 20;
+    return s.valid() && s.modifiedNs < nowNs - settle;
+}
+
+// The stamps of the last seeding, beside the record: per file below the tree, the shipped
+// file's and the placed file's stamps and the hash the record held, as they were when
+// the two were last compared and nothing was left to do.
+struct SeedStamp {
+    FileStamp shipped;
+    FileStamp placed;
+    QByteArray recorded;
+    bool operator==(const SeedStamp &) const = default;
+};
+using SeedStamps = QMap<QString, SeedStamp>;
+
+constexpr char kStampsFileName[] = ".seeded-stamps";
+
+SeedStamps readSeedStamps(const QString &path)
+{
+    SeedStamps stamps;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return stamps;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        const QList<QByteArray> fields = line.left(tab).split(' ');
+        SeedStamp stamp{FileStamp::fromText(fields, 0), FileStamp::fromText(fields, 5),
+                        fields.size() == 11 ? fields.at(10) : QByteArray()};
+        const QString name = QString::fromUtf8(line.mid(tab + 1));
+        if (stamp.shipped.valid() && stamp.placed.valid() && !name.isEmpty())
+            stamps.insert(name, stamp);
+    }
+    return stamps;
+}
+
+void writeSeedStamps(const QString &path, const SeedStamps &stamps)
+{
+    QByteArray text;
+    for (auto it = stamps.cbegin(); it != stamps.cend(); ++it)
+        text += it->shipped.text() + ' ' + it->placed.text() + ' ' + it->recorded + '\t' + it.key().toUtf8() + '\n';
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
+        file.commit();  // only a shortcut: without it the next seeding compares in full
+}
+
 }  // namespace
 
 int seedFolder(const QString &from, const QString &to, bool *complete, QStringList *failures)
@@ -133,15 +240,39 @@ int seedFolder(const QString &from, const QString &to, bool *complete, QStringLi
     const QString recordPath = QDir(to).filePath(QLatin1String(SeedRecordFileName));
     SeedRecord record = readSeedRecord(recordPath);
     bool recordChanged = false;
+    const QString stampsPath = QDir(to).filePath(QLatin1String(kStampsFileName));
+    const SeedStamps oldStamps = readSeedStamps(stampsPath);
+    SeedStamps stamps;
+    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
     int written = 0;
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         const QString relative = source.relativeFilePath(file);
         // The notes on the tree are no data; a record in the source belongs to no one here.
-        if (relative == QLatin1String("README.md") || relative == QLatin1String(SeedRecordFileName))
+        if (relative == QLatin1String("README.md") || relative == QLatin1String(SeedRecordFileName) ||
+            relative == QLatin1String(kStampsFileName))
             continue;
         const QString target = QDir(to).filePath(relative);
+        // Both files as they were when they were last compared with nothing left to do:
+        // that comparison stands.
+        const auto stampNow = [&] {
+            const SeedStamp s{stampOf(file), stampOf(target), record.value(relative)};
+            return settled(s.shipped, nowNs) && settled(s.placed, nowNs) ? s : SeedStamp();
+        };
+        const SeedStamp before = stampNow();
+        const auto known = oldStamps.constFind(relative);
+        if (before.shipped.valid() && known != oldStamps.cend() && *known == before) {
+            stamps.insert(relative, before);
+            continue;
+        }
+        // Once the file is dealt with and nothing more is to do, its stamps are kept.
+        bool dealtWith = false;
+        const auto keepStamps = qScopeGuard([&] {
+            const SeedStamp after = dealtWith ? stampNow() : SeedStamp();
+            if (after.shipped.valid())
+                stamps.insert(relative, after);
+        });
         QFile shippedFile(file);
         if (!shippedFile.open(QIODevice::ReadOnly)) {
             problems << QStringLiteral("%1: %2").arg(file, shippedFile.errorString());
@@ -166,11 +297,14 @@ int seedFolder(const QString &from, const QString &to, bool *complete, QStringLi
                     record.insert(relative, shippedHash);
                     recordChanged = true;
                 }
+                dealtWith = true;
                 continue;
             }
             // Changed since it was placed, or placed by someone else: it stays.
-            if (!record.contains(relative) || record.value(relative) != localHash)
+            if (!record.contains(relative) || record.value(relative) != localHash) {
+                dealtWith = true;
                 continue;
+            }
         } else if (!QDir().mkpath(targetInfo.path())) {
             problems << QStringLiteral("%1: the folder cannot be created").arg(targetInfo.path());
             continue;
@@ -183,12 +317,15 @@ int seedFolder(const QString &from, const QString &to, bool *complete, QStringLi
         record.insert(relative, shippedHash);
         recordChanged = true;
         ++written;
+        dealtWith = true;
     }
     if (recordChanged) {
         QString why;
         if (!writeSeedRecord(recordPath, record, &why))
             problems << QStringLiteral("%1: %2").arg(recordPath, why);
     }
+    if (stamps != oldStamps)
+        writeSeedStamps(stampsPath, stamps);
     if (complete)
         *complete = problems.isEmpty();
     if (failures)

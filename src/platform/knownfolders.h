@@ -40,6 +40,10 @@ inline constexpr char SeedRecordFileName[] = ".seeded";
 // unknown origin, is kept. Gives the number of files written, or -1 when `from` is no
 // folder. *complete (when given) tells whether every file that should be written
 // was; *failures (when given) receives one text per problem.
+// A file whose shipped copy and placed copy both look as they did when they were last
+// compared with nothing left to do (size, times, file number) is not read again; the
+// stamps of that comparison lie beside the record. A file written just before (within the
+// file system's clock tick) is always compared in full.
 int seedFolder(const QString &from, const QString &to, bool *complete = nullptr, QStringList *failures = nullptr);
 
 // The path of `name` (which may hold "/"-separated subfolders) below `folder`,

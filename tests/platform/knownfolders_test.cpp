@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -74,29 +76,66 @@ TEST(KnownFolders, SeedingCopiesMissingFilesAndKeepsExistingOnes)
     EXPECT_EQ(seedFolder(from + QStringLiteral("/none"), to), -1);
 }
 
-TEST(KnownFolders, ANewerShippedFileReplacesOnlyAnUntouchedCopy)
+// Files written just now are compared in full at each seeding; files written long ago
+// (each write at its own moment) are stamped, and a later seeding reads only the files
+// written since. Either way the same files are replaced and kept.
+class SeedingUpdates : public ::testing::TestWithParam<bool> {
+protected:
+    void write(const QString &path, const QByteArray &bytes)
+    {
+        writeFile(path, bytes);
+        age(path);
+    }
+    // Seeds, and (long ago) what the seeding wrote gets its own moment too.
+    int seed(const QString &from, const QString &to, bool *complete = nullptr, QStringList *failures = nullptr)
+    {
+        const int written = seedFolder(from, to, complete, failures);
+        QDirIterator it(to, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (QFileInfo(file).lastModified() > m_moment.addSecs(3600))
+                age(file);
+        }
+        return written;
+    }
+
+private:
+    void age(const QString &path)
+    {
+        if (!GetParam())
+            return;
+        m_moment = m_moment.addSecs(1);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(m_moment, QFileDevice::FileModificationTime));
+    }
+
+    QDateTime m_moment = QDateTime::currentDateTimeUtc().addDays(-1);
+};
+
+TEST_P(SeedingUpdates, ANewerShippedFileReplacesOnlyAnUntouchedCopy)
 {
-    const QString from = freshFolder(QStringLiteral("update-from"));
-    const QString to = freshFolder(QStringLiteral("update-to"));
-    writeFile(from + QStringLiteral("/Resources/WebService.ini"), "addresses 1");
-    writeFile(from + QStringLiteral("/Resources/EPListe.hve"), "list 1");
-    writeFile(from + QStringLiteral("/Resources/nld.ini"), "vocabulary 1");
-    writeFile(from + QStringLiteral("/Feeds/31/start.xml"), "feeds 1");
-    writeFile(to + QStringLiteral("/Feeds/31/start.xml"), "the user's own feeds");  // there before any seeding
-    ASSERT_EQ(seedFolder(from, to), 3);
+    const QString from = freshFolder(QStringLiteral("update-from-%1").arg(GetParam()));
+    const QString to = freshFolder(QStringLiteral("update-to-%1").arg(GetParam()));
+    write(from + QStringLiteral("/Resources/WebService.ini"), "addresses 1");
+    write(from + QStringLiteral("/Resources/EPListe.hve"), "list 1");
+    write(from + QStringLiteral("/Resources/nld.ini"), "vocabulary 1");
+    write(from + QStringLiteral("/Feeds/31/start.xml"), "feeds 1");
+    write(to + QStringLiteral("/Feeds/31/start.xml"), "the user's own feeds");  // there before any seeding
+    ASSERT_EQ(seed(from, to), 3);
     EXPECT_TRUE(QFileInfo::exists(to + QLatin1Char('/') + QLatin1String(SeedRecordFileName)));
 
     // The program refreshed one file, the user edited another; a new version ships all four.
-    writeFile(to + QStringLiteral("/Resources/WebService.ini"), "addresses from the server");
-    writeFile(to + QStringLiteral("/Resources/nld.ini"), "vocabulary the user edited");
-    writeFile(from + QStringLiteral("/Resources/WebService.ini"), "addresses 2");
-    writeFile(from + QStringLiteral("/Resources/EPListe.hve"), "list 2");
-    writeFile(from + QStringLiteral("/Resources/nld.ini"), "vocabulary 2");
-    writeFile(from + QStringLiteral("/Feeds/31/start.xml"), "feeds 2");
+    write(to + QStringLiteral("/Resources/WebService.ini"), "addresses from the server");
+    write(to + QStringLiteral("/Resources/nld.ini"), "vocabulary the user edited");
+    write(from + QStringLiteral("/Resources/WebService.ini"), "addresses 2");
+    write(from + QStringLiteral("/Resources/EPListe.hve"), "list 2");
+    write(from + QStringLiteral("/Resources/nld.ini"), "vocabulary 2");
+    write(from + QStringLiteral("/Feeds/31/start.xml"), "feeds 2");
 
     bool complete = false;
     QStringList failures;
-    EXPECT_EQ(seedFolder(from, to, &complete, &failures), 1);
+    EXPECT_EQ(seed(from, to, &complete, &failures), 1);
     EXPECT_TRUE(complete);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(readFile(to + QStringLiteral("/Resources/EPListe.hve")), QByteArray("list 2"));
@@ -107,18 +146,41 @@ TEST(KnownFolders, ANewerShippedFileReplacesOnlyAnUntouchedCopy)
 
     // The replaced copy is known as placed: the version after that replaces it again,
     // and a start without a new version writes nothing.
-    EXPECT_EQ(seedFolder(from, to), 0);
-    writeFile(from + QStringLiteral("/Resources/EPListe.hve"), "list 3");
-    EXPECT_EQ(seedFolder(from, to), 1);
+    EXPECT_EQ(seed(from, to), 0);
+    write(from + QStringLiteral("/Resources/EPListe.hve"), "list 3");
+    EXPECT_EQ(seed(from, to), 1);
     EXPECT_EQ(readFile(to + QStringLiteral("/Resources/EPListe.hve")), QByteArray("list 3"));
 
     // A copy that happens to equal what ships is untouched and follows later versions.
-    writeFile(from + QStringLiteral("/Feeds/31/start.xml"), "the user's own feeds");
-    EXPECT_EQ(seedFolder(from, to), 0);
-    writeFile(from + QStringLiteral("/Feeds/31/start.xml"), "feeds 3");
-    EXPECT_EQ(seedFolder(from, to), 1);
+    write(from + QStringLiteral("/Feeds/31/start.xml"), "the user's own feeds");
+    EXPECT_EQ(seed(from, to), 0);
+    write(from + QStringLiteral("/Feeds/31/start.xml"), "feeds 3");
+    EXPECT_EQ(seed(from, to), 1);
     EXPECT_EQ(readFile(to + QStringLiteral("/Feeds/31/start.xml")), QByteArray("feeds 3"));
+
+    // A copy that has gone is placed again; a copy the user edits after it was known as
+    // placed stays, also when the next version ships.
+    QFile::remove(to + QStringLiteral("/Resources/EPListe.hve"));
+    EXPECT_EQ(seed(from, to), 1);
+    EXPECT_EQ(readFile(to + QStringLiteral("/Resources/EPListe.hve")), QByteArray("list 3"));
+    write(to + QStringLiteral("/Resources/EPListe.hve"), "list X");
+    EXPECT_EQ(seed(from, to), 0);
+    write(from + QStringLiteral("/Resources/EPListe.hve"), "list 4");
+    EXPECT_EQ(seed(from, to), 0);
+    EXPECT_EQ(readFile(to + QStringLiteral("/Resources/EPListe.hve")), QByteArray("list X"));
+    // The user puts back what ships: the copy is known as placed again and follows.
+    write(to + QStringLiteral("/Resources/EPListe.hve"), "list 4");
+    EXPECT_EQ(seed(from, to), 0);
+    write(from + QStringLiteral("/Resources/EPListe.hve"), "list 5");
+    EXPECT_EQ(seed(from, to), 1);
+    EXPECT_EQ(readFile(to + QStringLiteral("/Resources/EPListe.hve")), QByteArray("list 5"));
 }
+
+INSTANTIATE_TEST_SUITE_P(KnownFolders, SeedingUpdates, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "FilesWrittenLongAgo" : "FilesWrittenJustNow";
+                         });
+
 
 TEST(KnownFolders, SeedingFailuresAreReported)
 {
