@@ -13,6 +13,7 @@
 #include "feeds/xmlscanner.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
+#include "foundation/decimaltext.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
@@ -62,7 +63,7 @@ std::optional<double> plainDecimal(QByteArrayView raw)
         }
     }
     double value = 0;
-    const auto result = std::from_chars(buffer, buffer + raw.size(), value);
+    const auto result = ReadDecimal(buffer, buffer + raw.size(), value);
     if (digits == 0 || result.ec != std::errc() || result.ptr != buffer + raw.size())
         return std::nullopt;
     return value;

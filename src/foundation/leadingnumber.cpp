@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "foundation/decimaltext.h"
+
 namespace havrion {
 
 namespace {
@@ -50,7 +52,7 @@ double LeadingReal(const char *begin, const char *end)
     // The number is correctly rounded; a value too large or too small for a double
     // (a non-zero number that would read as 0) gives 0.
     double value = 0;
-    const auto res = std::from_chars(start, numberEnd, value, std::chars_format::general);
+    const auto res = ReadDecimal(start, numberEnd, value);
     if (res.ec != std::errc() || res.ptr != numberEnd || !std::isfinite(value))
         return 0.0;
     return negative ? -value : value;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "foundation/clock.h"
+#include "foundation/decimaltext.h"
 #include "foundation/usermessages.h"
 #include "platform/codepage.h"
 #include "platform/desktopshell.h"
@@ -158,7 +159,7 @@ bool strictToDouble(const QString &text, double &value)
     if (i != n)
         return false;
     double v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto res = ReadDecimal(s.data(), s.data() + s.size(), v);
     if (res.ptr != s.data() + s.size())
         return false;
     if (res.ec == std::errc::result_out_of_range) {

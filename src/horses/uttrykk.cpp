@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "foundation/decimaltext.h"
 #include "foundation/usermessages.h"
 
 namespace havrion {
@@ -304,7 +305,7 @@ void TUttrykk::next()
                 for (qsizetype i = 0; i < run.size(); ++i)
                     latin1[i] = char(run[i].unicode());
                 const char *end = latin1.data() + latin1.size();
-                const auto [ptr, ec] = std::from_chars(latin1.data(), end, m_num);
+                const auto [ptr, ec] = ReadDecimal(latin1.data(), end, m_num);
                 ok = ec == std::errc() && ptr == end;
             }
             if (!ok) {
