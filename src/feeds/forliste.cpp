@@ -79,8 +79,12 @@ TForListe::TForListe(QObject *owner) : StreamedObject(owner), m_feedList(std::ma
 
 TForListe::~TForListe()
 {
-    while (!m_liste.isEmpty())
-        delete m_liste.takeLast();
+    // From the first: a feed leaving its parent is looked for from the front of the
+    // parent's children, so a long list goes in linear time.
+    const QList<TFor *> feeds = std::exchange(m_liste, {});
+    m_inListe.clear();
+    for (TFor *feed : feeds)
+        delete feed;
 }
 
 ForListeOwner *TForListe::listOwner() const { return dynamic_cast<ForListeOwner *>(parent()); }
@@ -91,6 +95,7 @@ void TForListe::Clear()
 {
     if (m_liste.isEmpty())
         return;
+    m_inListe.clear();
     while (!m_liste.isEmpty())
         delete m_liste.takeLast();
     NotifyStoredChange(*this);
@@ -99,18 +104,20 @@ void TForListe::Clear()
 bool TForListe::Add(TFor *feed)
 {
     // A feed in the list twice would be freed twice.
-    if (!feed || m_liste.contains(feed))
+    if (!feed || m_inListe.contains(feed))
         return false;
     if (feed->parent() != this)
         feed->setParent(this);
     m_liste.append(feed);
+    m_inListe.insert(feed);
     NotifyStoredChange(*this);
     return true;
 }
 
 void TForListe::Remove(TFor *feed)
 {
-    if (feed && m_liste.removeOne(feed)) {
+    if (feed && m_inListe.remove(feed)) {
+        m_liste.removeOne(feed);
         delete feed;
         NotifyStoredChange(*this);
     }
@@ -121,6 +128,9 @@ void TForListe::TakeFeedsFrom(TForListe &other)
     if (&other == this)
         return;
     const QList<TFor *> feeds = std::exchange(other.m_liste, {});
+    other.m_inListe.clear();
+    m_liste.reserve(m_liste.size() + feeds.size());
+    m_inListe.reserve(m_inListe.size() + feeds.size());
     for (TFor *feed : feeds)
         Add(feed);
 }
@@ -139,8 +149,9 @@ bool TForListe::AbsorbLoadedBlock(QObject *child)
 
 TFor *TForListe::Take(TFor *feed)
 {
-    if (!feed || !m_liste.removeOne(feed))
+    if (!feed || !m_inListe.remove(feed))
         return nullptr;
+    m_liste.removeOne(feed);
     feed->setParent(nullptr);
     NotifyStoredChange(*this);
     return feed;
@@ -179,11 +190,13 @@ void TForListe::SetFor(int index, TFor *feed)
         return;
     if (index >= 0 && index < m_liste.size()) {
         TFor *old = m_liste.at(index);
-        if (old == feed || m_liste.contains(feed))
+        if (old == feed || m_inListe.contains(feed))
             return;
         if (feed->parent() != this)
             feed->setParent(this);
         m_liste[index] = feed;
+        m_inListe.remove(old);
+        m_inListe.insert(feed);
         delete old;
         NotifyStoredChange(*this);
     } else {
@@ -368,9 +381,7 @@ void TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
         copyPublishedProperties(scratch, *this);
         ForListeType = scratch.ForListeType;
         Clear();
-        for (TFor *feed : std::as_const(scratch.m_liste))
-            Add(feed);
-        scratch.m_liste.clear();
+        TakeFeedsFrom(scratch);
         if (ForListeOwner *eier = listOwner())
             eier->forListeLoaded(this);
     }

@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -389,6 +390,9 @@ private:
     QString m_epString;
 
     QList<TFor *> m_liste;
+    // The feeds of m_liste, kept in step with it, so that a feed is found in the list
+    // without a walk through it.
+    QSet<const TFor *> m_inListe;
     std::unique_ptr<TFeedList> m_feedList;
     WindowLink<ForListeWindow> m_window;
 };

@@ -499,6 +499,49 @@ TEST_F(ForListeTest, AFeedIsInTheListOnce)
     EXPECT_EQ(list.GetFor(0), b);
 }
 
+// Every way a feed leaves a list lets it come back once, and every way it joins one
+// refuses it a second time.
+TEST_F(ForListeTest, AFeedThatLeftTheListComesBackOnce)
+{
+    TForListe list;
+    TFor *a = addFeed(list, QStringLiteral("A"), 1, 1);
+    TFor *b = addFeed(list, QStringLiteral("B"), 1, 1);
+
+    ASSERT_EQ(list.Take(a), a);
+    EXPECT_EQ(list.Take(a), nullptr);
+    EXPECT_TRUE(list.Add(a));
+    EXPECT_FALSE(list.Add(a));
+
+    auto *c = new TFor;
+    ASSERT_EQ(list.GetFor(0), b);
+    list.SetFor(0, c);  // c replaces b, which is freed
+    EXPECT_FALSE(list.Add(c));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetFor(0), c);
+    EXPECT_EQ(list.GetFor(1), a);
+
+    TForListe other;
+    other.TakeFeedsFrom(list);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(other.Add(a));
+    EXPECT_FALSE(other.Add(c));
+    EXPECT_EQ(other.Take(a), a);
+    EXPECT_TRUE(list.Add(a)) << "a feed taken over by another list is no longer in this one";
+    EXPECT_FALSE(list.Add(a));
+    EXPECT_EQ(other.Count(), 1);
+
+    // A list read from its text holds what it read, once each.
+    const QByteArray text = WriteComponentToText(other);
+    TForListe read;
+    addFeed(read, QStringLiteral("Old"), 1, 1);
+    read.LoadFromText(text, QStringLiteral("memory"));
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_FALSE(read.Add(read.GetFor(0)));
+    read.Clear();
+    EXPECT_EQ(read.Count(), 0);
+    EXPECT_TRUE(read.Add(new TFor));
+}
+
 TEST_F(ForListeTest, CheckSumNoticesEveryStoredEdit)
 {
     const QMetaObject &mo = TForListe::staticMetaObject;
