@@ -60,6 +60,15 @@ void TAnalyseArray::ReadAnalyser(const QByteArray &bytes)
     const char *const end = p + bytes.size();
     char line[64];
     std::string longLine;
+    // Room for every line at once: a feed's array is read once and kept.
+    qsizetype lines = 0;
+    for (const char *q = p; q < end; ++q)
+        if (*q == '\n' || (*q == '\r' && (q + 1 == end || q[1] != '\n')))
+            ++lines;
+    if (end > p && end[-1] != '\n' && end[-1] != '\r')
+        ++lines;
+    if (lines > m_values.size())
+        m_values.reserve(lines);
     for (int i = 0; p < end; ++i) {
         const char *lineEnd = p;
         while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
