@@ -148,6 +148,8 @@ NutrientKeyTable &keyTable()
     return table;
 }
 
+bool otherBefore(const auto &entry, const QString &key) { return entry.name < key; }
+
 // Whole numbers as XmlTextToInt reads them, for the plain forms the writer produces.
 std::optional<int> plainInt(QByteArrayView raw)
 {
@@ -269,16 +271,21 @@ void TFeed::forEachNutrient(Feed &feed, F f)
             if (size_t(key) >= feed.m_slots.size() || !feed.m_present[size_t(key)])
                 continue;
             const QString &name = table.name(key);
-            for (; other != otherEnd && other->first < name; ++other)
-                f(other->first, other->second);
-            f(name, feed.m_slots[size_t(key)]);
+            for (; other != otherEnd && other->name < name; ++other)
+                f(other->name, other->value, other->source);
+            auto &slot = feed.m_slots[size_t(key)];
+            f(name, slot.value, slot.source);
         }
     }
     for (; other != otherEnd; ++other)
-        f(other->first, other->second);
+        f(other->name, other->value, other->source);
 }
 
-void TFeed::setSlot(int key, TNutrient nutrient)
+const QString &NutrientKeyName(int key) { return keyTable().name(key); }
+
+int TFeed::NutrientKey(const QString &name) { return keyTable().find(name); }
+
+void TFeed::setSlot(int key, double value, TNutrientSource source)
 {
     if (size_t(key) >= m_slots.size()) {
         // room for every key the table holds now, not one more slot each time
@@ -286,7 +293,7 @@ void TFeed::setSlot(int key, TNutrient nutrient)
             m_slots.reserve(std::max(size_t(key) + 1, keyTable().size()));
         m_slots.resize(size_t(key) + 1);
     }
-    m_slots[size_t(key)] = std::move(nutrient);
+    m_slots[size_t(key)] = Slot{value, source};
     if (!m_present[size_t(key)]) {
         m_present.set(size_t(key));
         ++m_nutrientCount;
@@ -305,17 +312,23 @@ void TFeed::SetNutrient(const QString &key, const TNutrient &nutrient)
 {
     const int slot = keyTable().findOrAdd(key);
     if (slot >= 0) {
-        setSlot(slot, nutrient);
+        setSlot(slot, nutrient.Value(), nutrient.NutrientSource());
         return;
     }
-    const auto it = std::lower_bound(m_otherNutrients.begin(), m_otherNutrients.end(), key,
-                                     [](const auto &entry, const QString &k) { return entry.first < k; });
-    if (it != m_otherNutrients.end() && it->first == key) {
-        it->second = nutrient;
+    const auto it = std::lower_bound(m_otherNutrients.begin(), m_otherNutrients.end(), key, otherBefore<OtherNutrient>);
+    if (it != m_otherNutrients.end() && it->name == key) {
+        it->value = nutrient.Value();
+        it->source = nutrient.NutrientSource();
         return;
     }
-    m_otherNutrients.insert(it, {key, nutrient});
+    m_otherNutrients.insert(it, OtherNutrient{key, nutrient.Value(), nutrient.NutrientSource()});
     ++m_nutrientCount;
+}
+
+void TFeed::SetNutrientAt(int key, double value, TNutrientSource source)
+{
+    if (key >= 0 && size_t(key) < keyTable().size())
+        setSlot(key, value, source);
 }
 
 void TFeed::RemoveNutrient(const QString &key)
@@ -324,44 +337,54 @@ void TFeed::RemoveNutrient(const QString &key)
     if (slot >= 0) {
         if (size_t(slot) < m_slots.size() && m_present[size_t(slot)]) {
             m_present.reset(size_t(slot));
-            m_slots[size_t(slot)] = TNutrient();
+            m_slots[size_t(slot)] = Slot();
             --m_nutrientCount;
         }
         return;
     }
-    const auto it = std::lower_bound(m_otherNutrients.begin(), m_otherNutrients.end(), key,
-                                     [](const auto &entry, const QString &k) { return entry.first < k; });
-    if (it != m_otherNutrients.end() && it->first == key) {
+    const auto it = std::lower_bound(m_otherNutrients.begin(), m_otherNutrients.end(), key, otherBefore<OtherNutrient>);
+    if (it != m_otherNutrients.end() && it->name == key) {
         m_otherNutrients.erase(it);
         --m_nutrientCount;
     }
 }
 
-const TNutrient *TFeed::GetNutrient(const QString &key) const { return const_cast<TFeed *>(this)->GetNutrient(key); }
+TConstFeedNutrient TFeed::GetNutrient(const QString &key) const { return const_cast<TFeed *>(this)->GetNutrient(key); }
 
-TNutrient *TFeed::GetNutrient(const QString &key)
+TFeedNutrient TFeed::GetNutrient(const QString &key)
 {
     const int slot = keyTable().find(key);
     if (slot >= 0)
-        return size_t(slot) < m_slots.size() && m_present[size_t(slot)] ? &m_slots[size_t(slot)] : nullptr;
+        return NutrientAt(slot);
     if (m_otherNutrients.empty())
-        return nullptr;
-    const auto it = std::lower_bound(m_otherNutrients.begin(), m_otherNutrients.end(), key,
-                                     [](const auto &entry, const QString &k) { return entry.first < k; });
-    return it != m_otherNutrients.end() && it->first == key ? &it->second : nullptr;
+        return {};
+    const auto it = std::lower_bound(m_otherNutrients.begin(), m_otherNutrients.end(), key, otherBefore<OtherNutrient>);
+    if (it == m_otherNutrients.end() || it->name != key)
+        return {};
+    return TFeedNutrient(-1, &it->name, &it->value, &it->source);
+}
+
+TConstFeedNutrient TFeed::NutrientAt(int key) const { return const_cast<TFeed *>(this)->NutrientAt(key); }
+
+TFeedNutrient TFeed::NutrientAt(int key)
+{
+    if (key < 0 || size_t(key) >= m_slots.size() || !m_present[size_t(key)])
+        return {};
+    Slot &slot = m_slots[size_t(key)];
+    return TFeedNutrient(key, nullptr, &slot.value, &slot.source);
 }
 
 QStringList TFeed::NutrientKeys() const
 {
     QStringList keys;
     keys.reserve(m_nutrientCount);
-    forEachNutrient(*this, [&keys](const QString &key, const TNutrient &) { keys << key; });
+    forEachNutrient(*this, [&keys](const QString &key, const double &, const TNutrientSource &) { keys << key; });
     return keys;
 }
 
 double TFeed::NutrientValue(const QString &key) const
 {
-    const TNutrient *n = GetNutrient(key);
+    const TConstFeedNutrient n = GetNutrient(key);
     return n ? n->Value() : 0.0;
 }
 
@@ -441,19 +464,23 @@ std::unique_ptr<TFeed> TFeed::GetFeedCopy() const
 
 void TFeed::ExpressPerKGFeed()
 {
-    forEachNutrient(*this, [this](const QString &, TNutrient &n) { n.setValue(n.Value() * intDryMatter / 100.0); });
+    forEachNutrient(*this, [this](const QString &, double &value, TNutrientSource &) {
+        value = value * intDryMatter / 100.0;
+    });
 }
 
 void TFeed::ExpressPerKGDM()
 {
     if (intDryMatter == 0.0)
         return;
-    forEachNutrient(*this, [this](const QString &, TNutrient &n) { n.setValue(n.Value() * 100.0 / intDryMatter); });
+    forEachNutrient(*this, [this](const QString &, double &value, TNutrientSource &) {
+        value = value * 100.0 / intDryMatter;
+    });
 }
 
 double TFeed::GetNutrientDMValue(const QString &key) const
 {
-    const TNutrient *n = GetNutrient(key);
+    const TConstFeedNutrient n = GetNutrient(key);
     if (!n || intDryMatter == 0.0)
         return 0.0;
     return n->Value() * 100.0 / intDryMatter;
@@ -468,7 +495,7 @@ QString TFeed::valueText(const QString &key, double value) const
 
 QString TFeed::GetNutrientValueText(const QString &key) const
 {
-    const TNutrient *n = GetNutrient(key);
+    const TConstFeedNutrient n = GetNutrient(key);
     return n ? valueText(key, n->Value()) : QStringLiteral("0");
 }
 
@@ -486,8 +513,8 @@ QString TFeed::GetNutrientUnitText(const QString &key) const
 
 double TFeed::CaPRatio() const
 {
-    const TNutrient *ca = GetNutrient(QStringLiteral("Calcium"));
-    const TNutrient *p = GetNutrient(QStringLiteral("Phosphorus"));
+    const TConstFeedNutrient ca = GetNutrient(QStringLiteral("Calcium"));
+    const TConstFeedNutrient p = GetNutrient(QStringLiteral("Phosphorus"));
     if (!ca || !p || p->Value() == 0.0)
         return 0.0;
     return ca->Value() / p->Value();
@@ -520,7 +547,7 @@ int TFeed::FeedIcon() const
 QString TFeed::GetNutrientFontColor(const QString &key) const
 {
     const QString black = QStringLiteral("<font color=\"black\">");
-    const TNutrient *n = GetNutrient(key);
+    const TConstFeedNutrient n = GetNutrient(key);
     if (intFeedSource != TFeedSource::ownersource || !n)
         return black;
     switch (n->NutrientSource()) {
@@ -567,7 +594,9 @@ void TFeed::FeedAsXML(QStringList &lines, int indent) const
     lines << inner + element("VendrelID", QString::number(intVendrelID));
     lines << inner + XmlStartTag(kNutrients);
     const QString nutrientIndent = SpaceString(indent + 4);
-    forEachNutrient(*this, [&](const QString &, const TNutrient &n) { lines << nutrientIndent + n.NutrientAsXML(); });
+    forEachNutrient(*this, [&](const QString &name, const double &value, const TNutrientSource &source) {
+        lines << nutrientIndent + TNutrient(name, value, source).NutrientAsXML();
+    });
     lines << inner + XmlEndTag(kNutrients);
     lines << outer + XmlEndTag(kFeed);
     // Lines the caller had added before get the same treatment: a bare "&" is escaped.
@@ -851,17 +880,16 @@ bool FeedElementReader::read(XmlScanner &reader, TFeed &feed)
     for (const ReadNutrient &n : m_nutrients)
         largest = std::max(largest, n.key);
     if (largest >= 0 && size_t(largest) >= feed.m_slots.size()) {
-        std::vector<TNutrient> grown;
+        std::vector<TFeed::Slot> grown;
         grown.reserve(size_t(largest) + 1);
         grown.resize(feed.m_slots.size());
         std::move(feed.m_slots.begin(), feed.m_slots.end(), grown.begin());
         grown.resize(size_t(largest) + 1);
         feed.m_slots.swap(grown);
     }
-    const NutrientKeyTable &table = keyTable();
     for (ReadNutrient &n : m_nutrients) {
         if (n.key >= 0) {
-            feed.setSlot(n.key, TNutrient(table.name(n.key), n.value, n.source));
+            feed.setSlot(n.key, n.value, n.source);
         } else {
             const QString name = n.name;
             feed.SetNutrient(name, TNutrient(std::move(n.name), n.value, n.source));

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/epcalculations.h"
@@ -68,6 +69,53 @@ struct FeedElementData {
 // flat array at their keys, and any other in a short list of its own.
 inline constexpr int NutrientKeyLimit = 128;
 
+// The name of a key of that table.
+const QString &NutrientKeyName(int key);
+
+// One nutrient as a feed keeps it, read (and for a feed that may change, written) in place;
+// false when the feed lacks the nutrient. Valid until the feed gains or loses a nutrient.
+template <class ValueT, class SourceT>
+class TFeedNutrientRef {
+public:
+    TFeedNutrientRef() = default;
+    // A reference that writes becomes one that only reads.
+    template <class V, class S>
+    TFeedNutrientRef(const TFeedNutrientRef<V, S> &other)
+        : m_key(other.m_key), m_name(other.m_name), m_value(other.m_value), m_source(other.m_source)
+    {}
+    explicit operator bool() const { return m_value != nullptr; }
+    const TFeedNutrientRef *operator->() const { return this; }
+
+    QString Name() const { return m_key >= 0 ? NutrientKeyName(m_key) : *m_name; }
+    double Value() const { return *m_value; }
+    TNutrientSource NutrientSource() const { return *m_source; }
+    void setValue(double value) const
+        requires(!std::is_const_v<ValueT>)
+    {
+        *m_value = value;
+    }
+    void setNutrientSource(TNutrientSource source) const
+        requires(!std::is_const_v<SourceT>)
+    {
+        *m_source = source;
+    }
+    TNutrient toNutrient() const { return TNutrient(Name(), Value(), NutrientSource()); }
+
+private:
+    friend class TFeed;
+    template <class V, class S>
+    friend class TFeedNutrientRef;
+    TFeedNutrientRef(int key, const QString *name, ValueT *value, SourceT *source)
+        : m_key(key), m_name(name), m_value(value), m_source(source)
+    {}
+    int m_key = -1;                   // in the key table, or -1
+    const QString *m_name = nullptr;  // the name when it has no key
+    ValueT *m_value = nullptr;
+    SourceT *m_source = nullptr;
+};
+using TFeedNutrient = TFeedNutrientRef<double, TNutrientSource>;
+using TConstFeedNutrient = TFeedNutrientRef<const double, const TNutrientSource>;
+
 class TFeed {
 public:
     // An empty feed on the given vocabulary (GlobalNutrientOrganizer() when null).
@@ -76,9 +124,16 @@ public:
     // ---- Nutrients by global name ----
     // Stores the nutrient when the key is absent and returns true; otherwise nothing changes.
     bool AddNutrient(const QString &key, const TNutrient &nutrient);
-    const TNutrient *GetNutrient(const QString &key) const;
-    TNutrient *GetNutrient(const QString &key);
-    bool HasNutrient(const QString &key) const { return GetNutrient(key) != nullptr; }
+    TConstFeedNutrient GetNutrient(const QString &key) const;
+    TFeedNutrient GetNutrient(const QString &key);
+    // The same by the name's key in the nutrient key table (see NutrientKey).
+    TConstFeedNutrient NutrientAt(int key) const;
+    TFeedNutrient NutrientAt(int key);
+    // Stores the value and source under the key (replacing a nutrient there).
+    void SetNutrientAt(int key, double value, TNutrientSource source);
+    // The key of a name in the process-wide table, -1 when it has none; a name keeps its key.
+    static int NutrientKey(const QString &name);
+    bool HasNutrient(const QString &key) const { return bool(GetNutrient(key)); }
     // Replaces the nutrient stored under the key (or stores it).
     void SetNutrient(const QString &key, const TNutrient &nutrient);
     void RemoveNutrient(const QString &key);
@@ -172,13 +227,23 @@ private:
     // Calls f(key, nutrient) for every nutrient in key order.
     template <class Feed, class F>
     static void forEachNutrient(Feed &feed, F f);
-    // Stores the nutrient under the key of the table (replacing one there).
-    void setSlot(int key, TNutrient nutrient);
+    // Stores value and source under the key of the table (replacing a nutrient there).
+    void setSlot(int key, double value, TNutrientSource source);
     QString updatedText() const;
 
-    std::vector<TNutrient> m_slots;                               // at the name's key in the nutrient key table
-    std::bitset<NutrientKeyLimit> m_present;                      // the slots that hold a nutrient
-    std::vector<std::pair<QString, TNutrient>> m_otherNutrients;  // names outside the table, sorted
+    // A nutrient whose name has a key: its name is the table's.
+    struct Slot {
+        double value = 0.0;
+        TNutrientSource source = TNutrientSource::nsAnalysed;
+    };
+    struct OtherNutrient {
+        QString name;
+        double value = 0.0;
+        TNutrientSource source = TNutrientSource::nsAnalysed;
+    };
+    std::vector<Slot> m_slots;                     // at the name's key in the nutrient key table
+    std::bitset<NutrientKeyLimit> m_present;       // the slots that hold a nutrient
+    std::vector<OtherNutrient> m_otherNutrients;  // names outside the table, sorted
     int m_nutrientCount = 0;
     const TNutrientOrganizer *m_organizer;
     QString intFeedName;

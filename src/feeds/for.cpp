@@ -80,6 +80,13 @@ TNutrientAnalyse flagOfSource(TNutrientSource source)
     }
 }
 
+// NutrAn of a new feed, shared by every new feed until one changes.
+const QString &allAnalysed()
+{
+    static const QString flags(OldAnalysisCount, QLatin1Char('0'));
+    return flags;
+}
+
 const QStringList &analysisNames()
 {
     static const QStringList names = [] {
@@ -119,13 +126,13 @@ bool originEnergyRecord(int origin, TEnergyRecord &record)
 // ---- Construction, copy and files ----------------------------------------------------------
 
 TFor::TFor(QObject *owner)
-    : StreamedObject(owner), intNutrientAnalysisString(OldAnalysisCount, QLatin1Char('0')),
-      IntAnalyser(new TAnalyseArray(this)), FFeed(std::make_unique<TFeed>(&GlobalNutrientOrganizer()))
+    : StreamedObject(owner), intNutrientAnalysisString(allAnalysed()), IntAnalyser(new TAnalyseArray(this)),
+      FFeed(&GlobalNutrientOrganizer())
 {
-    FFeed->SetDryMatter(85);
+    FFeed.SetDryMatter(85);
     // The embedded feed describes a new own hay, as the fields do.
-    FFeed->SetFeedSource(TFeedSource::ownersource);
-    FFeed->SetFeedType(TFeedType::hay);
+    FFeed.SetFeedSource(TFeedSource::ownersource);
+    FFeed.SetFeedType(TFeedType::hay);
 }
 
 TFor::~TFor() = default;
@@ -191,68 +198,68 @@ void TFor::SetNutrAnString(const QString &value)
     SetStored(*this, intNutrientAnalysisString, text);
 }
 
-QString TFor::Brand() const { return FFeed->BrandName(); }
+QString TFor::Brand() const { return FFeed.BrandName(); }
 void TFor::SetBrand(const QString &value)
 {
-    if (FFeed->BrandName() == value)
+    if (FFeed.BrandName() == value)
         return;
-    FFeed->SetBrandName(value);
+    FFeed.SetBrandName(value);
     NotifyStoredChange(*this);
 }
-double TFor::TorrStoff() const { return FFeed->DryMatter(); }
+double TFor::TorrStoff() const { return FFeed.DryMatter(); }
 void TFor::SetTorrStoff(double value)
 {
-    if (FFeed->DryMatter() == value)
+    if (FFeed.DryMatter() == value)
         return;
-    FFeed->SetDryMatter(value);
+    FFeed.SetDryMatter(value);
     NotifyStoredChange(*this);
 }
-bool TFor::KarotenRikt() const { return FFeed->CarotenRich(); }
+bool TFor::KarotenRikt() const { return FFeed.CarotenRich(); }
 void TFor::SetKarotenRikt(bool value)
 {
-    if (FFeed->CarotenRich() == value)
+    if (FFeed.CarotenRich() == value)
         return;
-    FFeed->SetCarotenRich(value);
+    FFeed.SetCarotenRich(value);
     NotifyStoredChange(*this);
 }
-int TFor::Origin() const { return FFeed->Origin(); }
+int TFor::Origin() const { return FFeed.Origin(); }
 void TFor::SetOrigin(int value)
 {
-    if (FFeed->Origin() == value)
+    if (FFeed.Origin() == value)
         return;
-    FFeed->SetOrigin(value);
+    FFeed.SetOrigin(value);
     NotifyStoredChange(*this);
 }
-QString TFor::UserText() const { return FFeed->UserText(); }
+QString TFor::UserText() const { return FFeed.UserText(); }
 void TFor::SetUserText(const QString &value)
 {
-    if (FFeed->UserText() == value)
+    if (FFeed.UserText() == value)
         return;
-    FFeed->SetUserText(value);
+    FFeed.SetUserText(value);
     NotifyStoredChange(*this);
 }
-QString TFor::FeedUrl() const { return FFeed->FeedUrl(); }
+QString TFor::FeedUrl() const { return FFeed.FeedUrl(); }
 void TFor::SetFeedUrl(const QString &value)
 {
-    if (FFeed->FeedUrl() == value)
+    if (FFeed.FeedUrl() == value)
         return;
-    FFeed->SetFeedUrl(value);
+    FFeed.SetFeedUrl(value);
     NotifyStoredChange(*this);
 }
-QDateTime TFor::LastUpDated() const { return FFeed->LastUpDated(); }
+QDateTime TFor::LastUpDated() const { return FFeed.LastUpDated(); }
 void TFor::SetLastUpDated(const QDateTime &value)
 {
-    if (FFeed->LastUpDatedEquals(value))
+    if (FFeed.LastUpDatedEquals(value))
         return;
-    FFeed->SetLastUpDated(value);
+    FFeed.SetLastUpDated(value);
     NotifyStoredChange(*this);
 }
 
-bool TFor::CannotbeChanged() const { return FFeed->FeedSource() == TFeedSource::guaranty; }
+bool TFor::CannotbeChanged() const { return FFeed.FeedSource() == TFeedSource::guaranty; }
 
 bool TFor::CommercialFor() const
 {
-    switch (FFeed->FeedSource()) {
+    switch (FFeed.FeedSource()) {
     case TFeedSource::publicsource: return true;
     case TFeedSource::guaranty: return Brand() != ForTexts::AlgemeenVoeder;
     default: return false;
@@ -270,10 +277,10 @@ const TOldAnalyseSupport &TFor::OldAnalyseSupport() const
 double TFor::GetNutrientValue(const QString &name) const
 {
     if (name == QLatin1String("CalciumPhosporus")) {
-        const double phosphorus = FFeed->NutrientValue(QStringLiteral("Phosphorus"));
-        return phosphorus > 0 ? FFeed->NutrientValue(QStringLiteral("Calcium")) / phosphorus : 0.0;
+        const double phosphorus = FFeed.NutrientValue(QStringLiteral("Phosphorus"));
+        return phosphorus > 0 ? FFeed.NutrientValue(QStringLiteral("Calcium")) / phosphorus : 0.0;
     }
-    return FFeed->NutrientValue(name);
+    return FFeed.NutrientValue(name);
 }
 
 void TFor::SetNutrientValue(const QString &name, double value)
@@ -281,11 +288,11 @@ void TFor::SetNutrientValue(const QString &name, double value)
     const int index = OldAnalyseSupport().GetOldAnalysisIndex(name);
     const QString key = analysisName(index);
     const TNutrientSource source = sourceOfFlag(GetNutrAn(index));
-    if (TNutrient *nutrient = FFeed->GetNutrient(key)) {
+    if (const TFeedNutrient nutrient = FFeed.GetNutrient(key)) {
         nutrient->setValue(value);
         nutrient->setNutrientSource(source);
     } else {
-        FFeed->AddNutrient(key, TNutrient(key, value, source));
+        FFeed.AddNutrient(key, TNutrient(key, value, source));
     }
     // The analysis array is what copies and files are made from: keep it in step, so a
     // value set here is never lost by a copy taken before the next save. A new feed's
@@ -395,8 +402,8 @@ QString TFor::DCABInFeed() const
     const double dm = TorrStoff();
     auto perDryMatter = [&](int index) {
         const QString name = analysisName(index);
-        if (dm != 0 && FFeed->HasNutrient(name))
-            return FFeed->NutrientValue(name) * 100.0 / dm;
+        if (dm != 0 && FFeed.HasNutrient(name))
+            return FFeed.NutrientValue(name) * 100.0 / dm;
         return IntAnalyser->GetAnalyse(index);
     };
     const double sodium = perDryMatter(7);
@@ -455,7 +462,7 @@ TForkategorier TFor::GetForType(const QString &text) const
 void TFor::SetFeedTypeFromCategory(int category)
 {
     if (validCategory(category))
-        FFeed->SetFeedType(kCategories[category].feedType);
+        FFeed.SetFeedType(kCategories[category].feedType);
 }
 
 QString TFor::FeedSourceName() const
@@ -564,7 +571,7 @@ void TFor::TSTilPrKilo()
     if (dm == 0)
         return;
     for (int i = 0; i < OldAnalysisCount; ++i)
-        if (TNutrient *nutrient = FFeed->GetNutrient(analysisName(i))) {
+        if (const TFeedNutrient nutrient = FFeed.GetNutrient(analysisName(i))) {
             nutrient->setValue(nutrient->Value() * dm / 100.0);
             IntAnalyser->SetAnalyse(i, nutrient->Value());
         }
@@ -577,7 +584,7 @@ void TFor::PrKiloTilTs()
     if (dm == 0)
         return;
     for (int i = 0; i < OldAnalysisCount; ++i)
-        if (TNutrient *nutrient = FFeed->GetNutrient(analysisName(i))) {
+        if (const TFeedNutrient nutrient = FFeed.GetNutrient(analysisName(i))) {
             nutrient->setValue(nutrient->Value() * 100.0 / dm);
             IntAnalyser->SetAnalyse(i, nutrient->Value());
         }
@@ -592,7 +599,7 @@ void TFor::KorrigerTilNyttTorrstoff(double newDryMatter)
         for (int i = 0; i < count; ++i) {
             const double value = IntAnalyser->GetAnalyse(i) * newDryMatter / old;
             IntAnalyser->SetAnalyse(i, value);
-            if (TNutrient *nutrient = FFeed->GetNutrient(analysisName(i)))
+            if (const TFeedNutrient nutrient = FFeed.GetNutrient(analysisName(i)))
                 nutrient->setValue(value);
         }
     }
@@ -603,7 +610,7 @@ void TFor::KorrigerTilNyttTorrstoff(double newDryMatter)
 void TFor::SynkTForAnalyserFraFFeedVerdier()
 {
     for (int i = 0; i < OldAnalysisCount; ++i)
-        if (const TNutrient *nutrient = FFeed->GetNutrient(analysisName(i))) {
+        if (const TConstFeedNutrient nutrient = FFeed.GetNutrient(analysisName(i))) {
             IntAnalyser->SetAnalyse(i, nutrient->Value());
             setFlagAt(i, flagOfSource(nutrient->NutrientSource()));
         }
@@ -613,32 +620,43 @@ void TFor::SynkTForInnlesteVerdierTilFFeedVerdier()
 {
     // What reading the feed's old Feed XML into the embedded feed gives, done in memory.
     // Brand, dry matter, carotene flag, origin, texts and date live in the embedded feed.
-    FFeed->SetFeedName(IntFornavn);
-    FFeed->BrandID = GlobalBrands().GetBrandID(Brand());
-    if (FFeed->BrandID != -1)
-        FFeed->SetBrandName(GlobalBrands().GetBrandName(FFeed->BrandID));
-    FFeed->SetFeedSource(TextToFeedSource(FeedSourceName()));
+    FFeed.SetFeedName(IntFornavn);
+    FFeed.BrandID = GlobalBrands().GetBrandID(Brand());
+    if (FFeed.BrandID != -1)
+        FFeed.SetBrandName(GlobalBrands().GetBrandName(FFeed.BrandID));
+    FFeed.SetFeedSource(TextToFeedSource(FeedSourceName()));
     if (validCategory(IntFortype))
-        FFeed->SetFeedType(kCategories[IntFortype].feedType);
-    FFeed->SetFeedTemplate(TFeedTemplate::TemplateFeed_NotTemplate);
-    FFeed->SetVendrelID(intVendrelid);
+        FFeed.SetFeedType(kCategories[IntFortype].feedType);
+    FFeed.SetFeedTemplate(TFeedTemplate::TemplateFeed_NotTemplate);
+    FFeed.SetVendrelID(intVendrelid);
     const QStringList &serverNames = ServerNutrientNames();
+    // The names' keys, looked up once (a name keeps its key).
+    static const std::vector<int> serverKeys = [&serverNames] {
+        std::vector<int> keys;
+        for (const QString &name : serverNames)
+            keys.push_back(TFeed::NutrientKey(name));
+        return keys;
+    }();
     for (int i = 0; i < serverNames.size(); ++i) {
         const int index = i < CalciumPhosphorusIndex ? i : i + 1;
-        const QString &name = serverNames.at(i);
         const double value = IntAnalyser->GetAnalyse(index);
         const TNutrientSource source = sourceOfFlag(GetNutrAn(index));
-        if (TNutrient *nutrient = FFeed->GetNutrient(name)) {
+        if (size_t(i) < serverKeys.size() && serverKeys[size_t(i)] >= 0) {
+            FFeed.SetNutrientAt(serverKeys[size_t(i)], value, source);
+            continue;
+        }
+        const QString &name = serverNames.at(i);
+        if (const TFeedNutrient nutrient = FFeed.GetNutrient(name)) {
             nutrient->setValue(value);
             nutrient->setNutrientSource(source);
         } else {
-            FFeed->AddNutrient(name, TNutrient(name, value, source));
+            FFeed.AddNutrient(name, TNutrient(name, value, source));
         }
     }
     // The sources of the other names follow NutrAn too (the ratio, when the feed has it).
     const QChar ratioFlag = intNutrientAnalysisString.at(CalciumPhosphorusIndex);
     if (ratioFlag == QLatin1Char('0') || ratioFlag == QLatin1Char('1') || ratioFlag == QLatin1Char('2'))
-        if (TNutrient *nutrient = FFeed->GetNutrient(analysisName(CalciumPhosphorusIndex)))
+        if (const TFeedNutrient nutrient = FFeed.GetNutrient(analysisName(CalciumPhosphorusIndex)))
             nutrient->setNutrientSource(sourceOfFlag(flagOf(ratioFlag)));
 }
 
@@ -648,11 +666,11 @@ void TFor::SetValuesFromTFeed(const TFeed *source)
         return;
     // 1. Identity, distribution and type.
     IntFornavn = source->FeedName();
-    FFeed->SetFeedName(source->FeedName());
+    FFeed.SetFeedName(source->FeedName());
     SetBrand(source->BrandName());
     SetDistribution(FeedSourceToText(source->FeedSource()));
-    FFeed->SetFeedSource(source->FeedSource());
-    FFeed->SetFeedType(source->FeedType());
+    FFeed.SetFeedSource(source->FeedSource());
+    FFeed.SetFeedType(source->FeedType());
     // 2. Category from the type.
     const bool garanti = source->FeedSource() == TFeedSource::guaranty;
     switch (source->FeedType()) {
@@ -672,10 +690,10 @@ void TFor::SetValuesFromTFeed(const TFeed *source)
     SetUserText(source->UserText());
     SetFeedUrl(source->FeedUrl());
     intVendrelid = source->VendrelID();
-    FFeed->SetVendrelID(source->VendrelID());
+    FFeed.SetVendrelID(source->VendrelID());
     SetLastUpDated(source->LastUpDated());
     SetTorrStoff(source->DryMatter());
-    FFeed->BrandID = source->BrandID;
+    FFeed.BrandID = source->BrandID;
 
     // 4. The nutrients, energy and protein in the setting in force.
     const TEnergyProteinObj *inForce = GlobalEPObject();
@@ -686,7 +704,7 @@ void TFor::SetValuesFromTFeed(const TFeed *source)
             continue;
         const QString &name = analysisName(i);
         TNutrient nutrient(name, 0.0, TNutrientSource::nsAnalysed);
-        if (const TNutrient *from = source->GetNutrient(name)) {
+        if (const TConstFeedNutrient from = source->GetNutrient(name)) {
             double value = from->Value();
             if (name == QLatin1String("Energy") && convertEnergy) {
                 if (source->Origin() == 49 && IForKlasse(GrovforKategorier, IntFortype))
@@ -699,7 +717,7 @@ void TFor::SetValuesFromTFeed(const TFeed *source)
             }
             nutrient = TNutrient(name, value, from->NutrientSource());
         }
-        FFeed->SetNutrient(name, nutrient);
+        FFeed.SetNutrient(name, nutrient);
         IntAnalyser->SetAnalyse(i, nutrient.Value());
         setFlagAt(i, flagOfSource(nutrient.NutrientSource()));
     }
@@ -717,7 +735,7 @@ void TFor::UpdateNutrientValuesFromSourceFeed(const TFor &source)
     SynkTForAnalyserFraFFeedVerdier();
 }
 
-void TFor::LoadFromXMLFeedNode(const QDomElement &node) { FFeed->LoadFeedFromXMLNode(node); }
+void TFor::LoadFromXMLFeedNode(const QDomElement &node) { FFeed.LoadFeedFromXMLNode(node); }
 
 void TFor::TakeEditorValues(const TForEditorValues &values)
 {
@@ -739,7 +757,7 @@ QString TFor::TforAsTFeedXML(bool addHeader) const
     QStringList lines;
     if (addHeader)
         lines << QString(XMLHeaderLine);
-    FFeed->FeedAsXML(lines, 0);
+    FFeed.FeedAsXML(lines, 0);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -831,9 +849,9 @@ QStringList TFor::GetNutrientsInfo(bool includeZeroValues) const
         if (i == CalciumPhosphorusIndex)
             continue;
         const QString name = analysisName(i);
-        if (!FFeed->HasNutrient(name))
+        if (!FFeed.HasNutrient(name))
             continue;
-        const double value = FFeed->NutrientValue(name);
+        const double value = FFeed.NutrientValue(name);
         if (value == 0 && !includeZeroValues)
             continue;
         if (i == 0)
@@ -841,7 +859,7 @@ QStringList TFor::GetNutrientsInfo(bool includeZeroValues) const
                          QStringLiteral(" FU");
         else
             lines << GlobalNutrientOrganizer().GetName(name) + QStringLiteral(": ") + FloatToFixedText(6, 2, value) +
-                         QLatin1Char(' ') + FFeed->GetNutrientUnitText(name);
+                         QLatin1Char(' ') + FFeed.GetNutrientUnitText(name);
     }
     return lines;
 }
@@ -856,7 +874,7 @@ QString TFor::ReportTest() const
                        QStringLiteral("Energi = ") + QString::number(IntAnalyser->GetAnalyse(0)) +
                            QStringLiteral("   Protein = ") + QString::number(IntAnalyser->GetAnalyse(1)) +
                            QStringLiteral("  TS = ") + QString::number(TorrStoff()),
-                       QString::number(FFeed->NutrientValue(QStringLiteral("Energy")))}
+                       QString::number(FFeed.NutrientValue(QStringLiteral("Energy")))}
         .join(QLatin1Char('\r'));
 }
 

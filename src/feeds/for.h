@@ -119,7 +119,7 @@ public:
     void SetFornavn(const QString &value)
     {
         SetStored(*this, IntFornavn, value);
-        FFeed->SetFeedName(value);
+        FFeed.SetFeedName(value);
     }
     int Fornummer() const { return IntFornummer; }
     void SetFornummer(int value) { SetStored(*this, IntFornummer, value); }
@@ -179,7 +179,7 @@ public:
     bool CommercialFor() const;
     void SetCommercialFor(bool value) { SetStored(*this, IntKommersieltFor, value); }
     // The embedded feed (owned by this feed).
-    TFeed &Feed() const { return *FFeed; }
+    TFeed &Feed() const { return FFeed; }
     const TOldAnalyseSupport &OldAnalyseSupport() const;
 
     bool Endret = false;
@@ -303,7 +303,7 @@ private:
     int intVendrelid = 0;
 
     TAnalyseArray *IntAnalyser = nullptr;  // child of this feed
-    std::unique_ptr<TFeed> FFeed;
+    mutable TFeed FFeed;  // read and changed through Feed() of a const feed too
 };
 
 // Registers TFor and the classes its blocks hold for the component text reader.

@@ -406,6 +406,10 @@ TEST(Feed, NutrientsOfAnyNameKeepTheirValuesAndTheOrderOfTheirNames)
         names << name;
         ASSERT_TRUE(feed.HasNutrient(name)) << name.toStdString();
         EXPECT_EQ(feed.NutrientValue(name), value) << name.toStdString();
+        const TConstFeedNutrient nutrient = std::as_const(feed).GetNutrient(name);
+        EXPECT_EQ(nutrient->Name(), name);
+        EXPECT_EQ(nutrient->NutrientSource(), name == QStringLiteral("Extra 7 \u00e9") ? TNutrientSource::nsAnalysed
+                                                                                       : TNutrientSource::nsTemplated);
     }
     EXPECT_FALSE(feed.HasNutrient(QStringLiteral("Energy")));
     EXPECT_EQ(feed.NutrientCount(), int(expected.size()));
