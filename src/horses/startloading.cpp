@@ -67,6 +67,16 @@ bool correctFrom(TForListe &list, const TForListe &guaranty)
 
 }  // namespace
 
+struct StartLoading::PendingGuaranty {
+    std::unique_ptr<TForListe> list;
+    bool built = false;
+    QString error;  // why the file could not be read
+};
+
+StartLoading::StartLoading(ModelRegister &reg) : m_reg(reg) {}
+
+StartLoading::~StartLoading() = default;
+
 QString StartLoading::GuarantyFileName() const
 {
     const QString folder = feedsFolder();
@@ -89,6 +99,9 @@ void StartLoading::LesinnForlistefiler()
 {
     feedSystem.VendrelUpdateDone = false;
     LoadGlobalFeedCollection(feedSystem);
+    // The guaranty file is the largest the start reads: read while the lists, stables and
+    // horses are not in memory yet, its text is never held beside all of them.
+    readGuarantyFeedlist();
     const QString folder = feedsFolder();
     if (folder.isEmpty())
         return;
@@ -144,38 +157,49 @@ void StartLoading::AdjustNutrientDefinitions()
     progress().finish();
 }
 
-void StartLoading::BootGuarantyFeedlist()
+void StartLoading::readGuarantyFeedlist()
 {
+    m_pendingGuaranty = std::make_unique<PendingGuaranty>();
+    PendingGuaranty &pending = *m_pendingGuaranty;
     const QString file = GuarantyFileName();
     const TFeedCollection *collection = GlobalFeedCollection();
-    std::unique_ptr<TForListe> list;
-    bool built = false;
     if (feedSystem.VendrelUpdateDone || feedSystem.ForceNewGuarantyFeedlist) {
-        list = MakeGarantiforliste(feedSystem.guarantyName);
-        built = true;
+        pending.list = MakeGarantiforliste(feedSystem.guarantyName);
+        pending.built = true;
         NyGarantiforlisteFunnet = true;
         feedSystem.VendrelUpdateDone = false;
         feedSystem.ForceNewGuarantyFeedlist = false;
-    } else {
-        NyGarantiforlisteFunnet = false;
-        if (!file.isEmpty() && QFileInfo(file).isFile()) {
-            list = std::make_unique<TForListe>();
-            try {
-                list->LoadFromFile(file);
-            } catch (const ComponentTextError &e) {
-                // A damaged guaranty file is built again from the collection below.
-                Errors.append(e.message());
-                list.reset();
-            }
-        }
-        if (!list && collection && collection->Count() > 0) {
-            list = MakeGarantiforliste(feedSystem.guarantyName);
-            built = true;
+        return;
+    }
+    NyGarantiforlisteFunnet = false;
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        pending.list = std::make_unique<TForListe>();
+        try {
+            pending.list->LoadFromFile(file);
+        } catch (const ComponentTextError &e) {
+            // A damaged guaranty file is built again from the collection below.
+            pending.error = e.message();
+            pending.list.reset();
         }
     }
+    if (!pending.list && collection && collection->Count() > 0) {
+        pending.list = MakeGarantiforliste(feedSystem.guarantyName);
+        pending.built = true;
+    }
+}
+
+void StartLoading::BootGuarantyFeedlist()
+{
+    if (!m_pendingGuaranty)
+        readGuarantyFeedlist();
+    const std::unique_ptr<PendingGuaranty> pending = std::move(m_pendingGuaranty);
+    if (!pending->error.isEmpty())
+        Errors.append(pending->error);
+    std::unique_ptr<TForListe> list = std::move(pending->list);
     if (!list)
         return;
-    if (built && !file.isEmpty()) {
+    const QString file = GuarantyFileName();
+    if (pending->built && !file.isEmpty()) {
         try {
             list->writeToFile(file);
             list->SetForListeFilNavn(file);

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "feeds/initfeedsystem.h"
 
@@ -32,7 +33,8 @@ inline constexpr double CurrentFeedDefinitionVersion = 2.188;
 
 class StartLoading {
 public:
-    explicit StartLoading(ModelRegister &reg) : m_reg(reg) {}
+    explicit StartLoading(ModelRegister &reg);
+    ~StartLoading();
 
     // The feed-system start's settings (online flag, client, user number, guaranty list
     // name, country) and what it reports back (VendrelUpdateDone, ForceNewGuarantyFeedlist).
@@ -56,6 +58,8 @@ public:
     void InitialiserMain2();
 
     // The feed-system start, then every "*.hvf" and every "*.mix" of the feeds folder.
+    // The guaranty list is read (or built) here already, while little else is in memory;
+    // BootGuarantyFeedlist puts it into the register.
     void LesinnForlistefiler();
     // Every stable of the active save folder with its horses.
     void LesinnStaller();
@@ -75,7 +79,13 @@ public:
     QString GuarantyFileName() const;
 
 private:
+    // Reads or builds the guaranty list for BootGuarantyFeedlist.
+    void readGuarantyFeedlist();
+
     ModelRegister &m_reg;
+    // What readGuarantyFeedlist found, until BootGuarantyFeedlist takes it.
+    struct PendingGuaranty;
+    std::unique_ptr<PendingGuaranty> m_pendingGuaranty;
 };
 
 // The main window's feed-list information: the guaranty list's name, "Laatst gewijzigd:"
