@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QImage;
 class QLabel;
 
 namespace havrion {
@@ -20,8 +21,11 @@ public:
 
     // The month's picture, or the drawn one; true when the month's picture was loaded.
     bool LoadSplashPicture();
-    // The picture the program draws when the month has none.
+    // The picture the program draws when the month has none; drawn once and kept in the
+    // cache folder for later starts.
     static QPixmap drawnSplash(const QSize &size);
+    // The drawing itself.
+    static QImage drawSplashImage(const QSize &size);
     void Oversett();
     // Shows the main window with the stored size and state, translates it and runs the
     // start command.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "feeds/programstart.h"
 #include "foundation/clock.h"
@@ -72,6 +74,40 @@ TEST_F(SplashTest, OfflineWithoutThePictureDrawsOneAndMakesNoFile)
     EXPECT_EQ(splash.size(), QSize(805, 584));
     EXPECT_EQ(splash.lblStart->text(), QStringLiteral("Start"));
     EXPECT_EQ(splash.lblStart->x(), 604);  // three quarters of the width
+}
+
+// The drawn picture is drawn once and kept in the cache folder; a later start reads it,
+// and a kept file that is damaged or of another size is drawn and kept again.
+TEST_F(SplashTest, TheDrawnPictureIsKeptForTheNextStart)
+{
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    const QSize size(805, 584);
+    const QImage drawn = TfrmSplash::drawSplashImage(size);
+    for (const QString &name : cache.entryList({QStringLiteral("splash-*")}, QDir::Files))
+        QFile::remove(cache.filePath(name));
+    EXPECT_EQ(TfrmSplash::drawnSplash(size).toImage(), drawn);
+    const QStringList kept = cache.entryList({QStringLiteral("splash-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString file = cache.filePath(kept.first());
+    EXPECT_GT(QFileInfo(file).size(), 805 * 584 * 4);
+    EXPECT_EQ(TfrmSplash::drawnSplash(size).toImage(), drawn);
+
+    // The picture read from the file is the kept one, not a new drawing.
+    QFile bytes(file);
+    ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
+    const qint64 whole = bytes.size();
+    ASSERT_TRUE(bytes.seek(whole - 4));
+    ASSERT_EQ(bytes.write("\x01\x02\x03\x04", 4), 4);
+    bytes.close();
+    EXPECT_NE(TfrmSplash::drawnSplash(size).toImage(), drawn);
+
+    for (const qint64 length : {whole - 1, qint64(10), qint64(0)}) {
+        ASSERT_TRUE(QFile::resize(file, length));
+        EXPECT_EQ(TfrmSplash::drawnSplash(size).toImage(), drawn) << length;
+        EXPECT_EQ(QFileInfo(file).size(), whole) << length;
+    }
+    // Another size is drawn for itself.
+    EXPECT_EQ(TfrmSplash::drawnSplash(QSize(400, 300)).size(), QSize(400, 300));
 }
 
 // A reply that is no picture is not kept: the next start asks again.
