@@ -1,5 +1,7 @@
 #include "shell/programblock.h"
 
+#include <QPointer>
+
 #include <cstdlib>
 
 #include "horses_xml/ui/viewhorsecontrol.h"
@@ -17,12 +19,13 @@ namespace {
 
 ProgramBlock *g_block = nullptr;
 Tmainform *g_main = nullptr;
-// The windows of the run after the main window, owned by it (hidden until used).
+// The windows of the run after the main window, owned by it. The splash is made with the
+// block; the others, hidden until used, when first asked for.
 struct RunWindows {
     TfrmSplash *splash = nullptr;
-    TfrmBackupChoice *backupChoice = nullptr;
-    TfrmHavrionDownload *download = nullptr;
-    TfrmTestXML *testXml = nullptr;
+    QPointer<TfrmBackupChoice> backupChoice;
+    QPointer<TfrmHavrionDownload> download;
+    QPointer<TfrmTestXML> testXml;
 };
 RunWindows g_windows;
 
@@ -31,6 +34,16 @@ T &existing(T *window)
 {
     if (!g_block || !window)
         std::abort();  // a window asked for outside the program's run
+    return *window;
+}
+
+template <typename T>
+T &madeOnUse(QPointer<T> &window)
+{
+    if (!g_block || !g_main)
+        std::abort();  // a window asked for outside the program's run
+    if (!window)
+        window = new T(g_main);
     return *window;
 }
 
@@ -47,13 +60,11 @@ ProgramBlock::ProgramBlock()
     InstallHorseWindows(m_main->mdiArea());
     InstallHorseXmlWindowHooks(m_main.get());
     m_started = true;
-    // The splash second, then the others in the program's order; the windows of later
-    // parts of the program join here as they are built.
+    // The splash second; the windows hidden until used are made when first asked for
+    // (their accessors below and those of SharedWindows); the windows of later parts of
+    // the program join here as they are built.
     g_windows.splash = new TfrmSplash(m_main.get(), m_main.get());
     m_shared = std::make_unique<SharedWindows>(m_main.get());
-    g_windows.backupChoice = new TfrmBackupChoice(m_main.get());
-    g_windows.download = new TfrmHavrionDownload(m_main.get());
-    g_windows.testXml = new TfrmTestXML(m_main.get());
 }
 
 ProgramBlock::~ProgramBlock()
@@ -68,8 +79,8 @@ ProgramBlock::~ProgramBlock()
 bool HasProgramBlock() { return g_block != nullptr; }
 Tmainform &frmMain() { return existing(g_main); }
 TfrmSplash &frmSplash() { return existing(g_windows.splash); }
-TfrmBackupChoice &frmBackupChoice() { return existing(g_windows.backupChoice); }
-TfrmHavrionDownload &frmHavrionDownload() { return existing(g_windows.download); }
-TfrmTestXML &frmTestXML() { return existing(g_windows.testXml); }
+TfrmBackupChoice &frmBackupChoice() { return madeOnUse(g_windows.backupChoice); }
+TfrmHavrionDownload &frmHavrionDownload() { return madeOnUse(g_windows.download); }
+TfrmTestXML &frmTestXML() { return madeOnUse(g_windows.testXml); }
 
 }  // namespace havrion

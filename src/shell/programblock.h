@@ -1,7 +1,7 @@
 #pragma once
-// The program's main block: the windows that live for the whole run, created once in a
-// fixed order (the main window first, whose creation runs the start, then the splash,
-// then the others hidden until used), and the one accessor through which every part of
+// The program's main block: the windows that live for the whole run, created once (the
+// main window first, whose creation runs the start, then the splash; the others, hidden
+// until used, when first asked for), and the one accessor through which every part of
 // the program reaches each of them while the block exists.
 
 #include <memory>

@@ -15,6 +15,7 @@ namespace havrion {
 namespace {
 
 struct Windows {
+    QWidget *main = nullptr;
     QPointer<TfrmProgress> progress;
     QPointer<TfrmEdit> edit;
     QPointer<TfrmMemo> memo;
@@ -24,11 +25,15 @@ struct Windows {
 
 Windows *g_windows = nullptr;
 
+// The window, made (hidden, with the main window as parent) the first time it is asked for.
 template <typename T>
-T &existing(const QPointer<T> &window)
+T &window(QPointer<T> Windows::*which)
 {
-    if (!g_windows || !window)
+    if (!g_windows)
         std::abort();  // a window asked for outside the program's run
+    QPointer<T> &window = g_windows->*which;
+    if (!window)
+        window = new T(g_windows->main);
     return *window;
 }
 
@@ -37,15 +42,14 @@ T &existing(const QPointer<T> &window)
 SharedWindows::SharedWindows(QWidget *mainWindow)
 {
     g_windows = new Windows;
+    g_windows->main = mainWindow;
+    // The progress window serves the program's Progress from the start; the others are
+    // made when first asked for.
     g_windows->progress = new TfrmProgress(mainWindow);
-    g_windows->edit = new TfrmEdit(mainWindow);
-    g_windows->memo = new TfrmMemo(mainWindow);
-    g_windows->picture = new TdlgBilde_Hest(mainWindow);
-    g_windows->mail = new TfrmMail(mainWindow);
     HorseWindowHooks hooks = horseWindowHooks();
     hooks.horseMail = [](THest &horse, const QString &attachFile) {
-        if (g_windows && g_windows->mail)
-            g_windows->mail->Horsemail(&horse, attachFile);
+        if (g_windows)
+            frmMail().Horsemail(&horse, attachFile);
     };
     SetHorseWindowHooks(hooks);
     setProgress(g_windows->progress);
@@ -69,10 +73,10 @@ SharedWindows::~SharedWindows()
 }
 
 bool HasSharedWindows() { return g_windows != nullptr; }
-TfrmProgress &frmProgress() { return existing(g_windows ? g_windows->progress : QPointer<TfrmProgress>()); }
-TfrmEdit &frmEdit() { return existing(g_windows ? g_windows->edit : QPointer<TfrmEdit>()); }
-TfrmMemo &frmMemo() { return existing(g_windows ? g_windows->memo : QPointer<TfrmMemo>()); }
-TdlgBilde_Hest &dlgBilde_Hest() { return existing(g_windows ? g_windows->picture : QPointer<TdlgBilde_Hest>()); }
-TfrmMail &frmMail() { return existing(g_windows ? g_windows->mail : QPointer<TfrmMail>()); }
+TfrmProgress &frmProgress() { return window(&Windows::progress); }
+TfrmEdit &frmEdit() { return window(&Windows::edit); }
+TfrmMemo &frmMemo() { return window(&Windows::memo); }
+TdlgBilde_Hest &dlgBilde_Hest() { return window(&Windows::picture); }
+TfrmMail &frmMail() { return window(&Windows::mail); }
 
 }  // namespace havrion

@@ -16,8 +16,9 @@ class TfrmProgress;
 
 class SharedWindows {
 public:
-    // Creates the four windows (hidden), makes the progress window the program's
-    // Progress and the main window the viewers' owner.
+    // Creates the progress window (hidden) and makes it the program's Progress, and makes
+    // the main window the viewers' owner; the other windows are created (hidden) when
+    // first asked for.
     explicit SharedWindows(QWidget *mainWindow);
     // Takes the progress window out of service and frees the windows.
     ~SharedWindows();
@@ -27,7 +28,7 @@ public:
 
 // True while a SharedWindows exists.
 bool HasSharedWindows();
-// The shared windows; only while a SharedWindows exists.
+// The shared windows; only while a SharedWindows exists (each made on first use).
 TfrmProgress &frmProgress();
 TfrmEdit &frmEdit();
 TfrmMemo &frmMemo();
