@@ -75,12 +75,26 @@ SaveFolder SaveFolder::active() { return SaveFolder(HasPreferences() ? preferenc
 
 // ---- Paths -----------------------------------------------------------------------------------
 
+namespace {
+
+// The folder of a safe name (one path step, not "." or "..") in a parent folder, when it
+// lies inside the parent. Only a symbolic link can lead out: anything else is inside
+// without resolving both paths, which costs a look at every step of them.
+QString subFolderInside(const QString &parent, const QString &name)
+{
+    const QString folder = parent + name + QLatin1Char('/');
+    if (!QFileInfo(parent + name).isSymLink())
+        return folder;
+    return IsInsideFolder(folder, parent) ? folder : QString();
+}
+
+}  // namespace
+
 QString SaveFolder::stableFolder(const QString &stall) const
 {
     if (m_root.isEmpty() || !IsSafeFileName(stall))
         return {};
-    const QString folder = m_root + stall + QLatin1Char('/');
-    return IsInsideFolder(folder, m_root) ? folder : QString();
+    return subFolderInside(m_root, stall);
 }
 
 QString SaveFolder::stableFile(const QString &stall) const
@@ -94,8 +108,7 @@ QString SaveFolder::horseFolder(const QString &stall, const QString &horse) cons
     const QString parent = stableFolder(stall);
     if (parent.isEmpty() || !IsSafeFileName(horse))
         return {};
-    const QString folder = parent + horse + QLatin1Char('/');
-    return IsInsideFolder(folder, parent) ? folder : QString();
+    return subFolderInside(parent, horse);
 }
 
 QString SaveFolder::horseFile(const QString &stall, const QString &horse) const

@@ -71,6 +71,35 @@ TEST_F(SaveFolderTest, NamesThatCannotBeFoldersGiveNoPathAndAReason)
     EXPECT_TRUE(entries(m_save).isEmpty());
 }
 
+// A stable or horse folder that is a symbolic link is followed: one that leads out of the save
+// folder (or out of its stable) gives no path, one that stays inside does.
+TEST_F(SaveFolderTest, FoldersThatLinkOutOfTheSaveFolderGiveNoPath)
+{
+    const SaveFolder folder(m_save);
+    const QString outside = m_root + QStringLiteral("elders/");
+    QDir().mkpath(outside + QStringLiteral("Blesen"));
+    QDir().mkpath(m_save + QStringLiteral("Stal A/Storm"));
+    QDir().mkpath(m_save + QStringLiteral("Stal B"));
+    ASSERT_TRUE(QFile::link(outside, m_save + QStringLiteral("Uit")));
+    ASSERT_TRUE(QFile::link(m_save + QStringLiteral("Stal A"), m_save + QStringLiteral("Binnen")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("Blesen"), m_save + QStringLiteral("Stal A/Weg")));
+    ASSERT_TRUE(QFile::link(m_save + QStringLiteral("Stal B"), m_save + QStringLiteral("Stal A/Buur")));
+
+    EXPECT_TRUE(folder.stableFolder(QStringLiteral("Uit")).isEmpty());
+    EXPECT_TRUE(folder.stableFile(QStringLiteral("Uit")).isEmpty());
+    EXPECT_TRUE(folder.horseFile(QStringLiteral("Uit"), QStringLiteral("Blesen")).isEmpty());
+    EXPECT_EQ(folder.stableFolder(QStringLiteral("Binnen")), m_save + QStringLiteral("Binnen/"));
+    EXPECT_EQ(folder.horseFolder(QStringLiteral("Binnen"), QStringLiteral("Storm")),
+              m_save + QStringLiteral("Binnen/Storm/"));
+
+    EXPECT_TRUE(folder.horseFolder(QStringLiteral("Stal A"), QStringLiteral("Weg")).isEmpty());
+    EXPECT_FALSE(folder.checkHorseName(QStringLiteral("Stal A"), QStringLiteral("Weg")).ok());
+    EXPECT_TRUE(folder.horseFolder(QStringLiteral("Stal A"), QStringLiteral("Buur")).isEmpty())
+        << "a horse folder leads into another stable";
+    EXPECT_EQ(folder.horseFile(QStringLiteral("Stal A"), QStringLiteral("Storm")),
+              m_save + QStringLiteral("Stal A/Storm/Storm.hvr"));
+}
+
 TEST_F(SaveFolderTest, CreateListAndRemove)
 {
     const SaveFolder folder(m_save);
