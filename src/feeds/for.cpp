@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QSet>
 #include <stdexcept>
 
 #include "feeds/brands.h"
@@ -78,6 +79,19 @@ TNutrientAnalyse flagOfSource(TNutrientSource source)
     case TNutrientSource::nsUserdefined: return TNutrientAnalyse::Userdefined;
     default: return TNutrientAnalyse::Analysed;
     }
+}
+
+// The NutrAn texts of most feeds are a few: feeds read from files share one copy of each
+// (up to a few hundred different texts; any further one is kept by its feed alone).
+const QString &sharedFlags(const QString &text)
+{
+    thread_local QSet<QString> texts;
+    const auto it = texts.constFind(text);
+    if (it != texts.constEnd())
+        return *it;
+    if (texts.size() >= 256)
+        return text;
+    return *texts.insert(text);
 }
 
 // NutrAn of a new feed, shared by every new feed until one changes.
@@ -195,7 +209,7 @@ void TFor::SetNutrAnString(const QString &value)
     QString text = value;
     if (text.size() < OldAnalysisCount)
         text += QString(OldAnalysisCount - text.size(), QLatin1Char('0'));
-    SetStored(*this, intNutrientAnalysisString, text);
+    SetStored(*this, intNutrientAnalysisString, sharedFlags(text));
 }
 
 QString TFor::Brand() const { return FFeed.BrandName(); }
