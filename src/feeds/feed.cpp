@@ -268,13 +268,12 @@ void TFeed::forEachNutrient(Feed &feed, F f)
     const auto otherEnd = feed.m_otherNutrients.end();
     if (feed.m_nutrientCount > int(feed.m_otherNutrients.size())) {
         for (int key : table.sorted()) {
-            if (size_t(key) >= feed.m_slots.size() || !feed.m_present[size_t(key)])
+            if (size_t(key) >= feed.m_values.size() || !feed.m_present[size_t(key)])
                 continue;
             const QString &name = table.name(key);
             for (; other != otherEnd && other->name < name; ++other)
                 f(other->name, other->value, other->source);
-            auto &slot = feed.m_slots[size_t(key)];
-            f(name, slot.value, slot.source);
+            f(name, feed.m_values[size_t(key)], feed.m_sources[size_t(key)]);
         }
     }
     for (; other != otherEnd; ++other)
@@ -287,13 +286,17 @@ int TFeed::NutrientKey(const QString &name) { return keyTable().find(name); }
 
 void TFeed::setSlot(int key, double value, TNutrientSource source)
 {
-    if (size_t(key) >= m_slots.size()) {
+    if (size_t(key) >= m_values.size()) {
         // room for every key the table holds now, not one more slot each time
-        if (m_slots.capacity() <= size_t(key))
-            m_slots.reserve(std::max(size_t(key) + 1, keyTable().size()));
-        m_slots.resize(size_t(key) + 1);
+        if (m_values.capacity() <= size_t(key)) {
+            m_values.reserve(std::max(size_t(key) + 1, keyTable().size()));
+            m_sources.reserve(m_values.capacity());
+        }
+        m_values.resize(size_t(key) + 1);
+        m_sources.resize(size_t(key) + 1);
     }
-    m_slots[size_t(key)] = Slot{value, source};
+    m_values[size_t(key)] = value;
+    m_sources[size_t(key)] = quint8(source);
     if (!m_present[size_t(key)]) {
         m_present.set(size_t(key));
         ++m_nutrientCount;
@@ -318,10 +321,10 @@ void TFeed::SetNutrient(const QString &key, const TNutrient &nutrient)
     const auto it = std::lower_bound(m_otherNutrients.begin(), m_otherNutrients.end(), key, otherBefore<OtherNutrient>);
     if (it != m_otherNutrients.end() && it->name == key) {
         it->value = nutrient.Value();
-        it->source = nutrient.NutrientSource();
+        it->source = quint8(nutrient.NutrientSource());
         return;
     }
-    m_otherNutrients.insert(it, OtherNutrient{key, nutrient.Value(), nutrient.NutrientSource()});
+    m_otherNutrients.insert(it, OtherNutrient{key, nutrient.Value(), quint8(nutrient.NutrientSource())});
     ++m_nutrientCount;
 }
 
@@ -335,9 +338,10 @@ void TFeed::RemoveNutrient(const QString &key)
 {
     const int slot = keyTable().find(key);
     if (slot >= 0) {
-        if (size_t(slot) < m_slots.size() && m_present[size_t(slot)]) {
+        if (size_t(slot) < m_values.size() && m_present[size_t(slot)]) {
             m_present.reset(size_t(slot));
-            m_slots[size_t(slot)] = Slot();
+            m_values[size_t(slot)] = 0.0;
+            m_sources[size_t(slot)] = 0;
             --m_nutrientCount;
         }
         return;
@@ -368,17 +372,16 @@ TConstFeedNutrient TFeed::NutrientAt(int key) const { return const_cast<TFeed *>
 
 TFeedNutrient TFeed::NutrientAt(int key)
 {
-    if (key < 0 || size_t(key) >= m_slots.size() || !m_present[size_t(key)])
+    if (key < 0 || size_t(key) >= m_values.size() || !m_present[size_t(key)])
         return {};
-    Slot &slot = m_slots[size_t(key)];
-    return TFeedNutrient(key, nullptr, &slot.value, &slot.source);
+    return TFeedNutrient(key, nullptr, &m_values[size_t(key)], &m_sources[size_t(key)]);
 }
 
 QStringList TFeed::NutrientKeys() const
 {
     QStringList keys;
     keys.reserve(m_nutrientCount);
-    forEachNutrient(*this, [&keys](const QString &key, const double &, const TNutrientSource &) { keys << key; });
+    forEachNutrient(*this, [&keys](const QString &key, const double &, const quint8 &) { keys << key; });
     return keys;
 }
 
@@ -453,7 +456,8 @@ std::unique_ptr<TFeed> TFeed::GetFeedCopy() const
     copy->m_updatedMade = m_updatedMade;
     copy->intVendrelID = intVendrelID;
     copy->BrandID = BrandID;
-    copy->m_slots = m_slots;
+    copy->m_values = m_values;
+    copy->m_sources = m_sources;
     copy->m_present = m_present;
     copy->m_otherNutrients = m_otherNutrients;
     copy->m_nutrientCount = m_nutrientCount;
@@ -464,7 +468,7 @@ std::unique_ptr<TFeed> TFeed::GetFeedCopy() const
 
 void TFeed::ExpressPerKGFeed()
 {
-    forEachNutrient(*this, [this](const QString &, double &value, TNutrientSource &) {
+    forEachNutrient(*this, [this](const QString &, double &value, quint8 &) {
         value = value * intDryMatter / 100.0;
     });
 }
@@ -473,7 +477,7 @@ void TFeed::ExpressPerKGDM()
 {
     if (intDryMatter == 0.0)
         return;
-    forEachNutrient(*this, [this](const QString &, double &value, TNutrientSource &) {
+    forEachNutrient(*this, [this](const QString &, double &value, quint8 &) {
         value = value * 100.0 / intDryMatter;
     });
 }
@@ -594,8 +598,8 @@ void TFeed::FeedAsXML(QStringList &lines, int indent) const
     lines << inner + element("VendrelID", QString::number(intVendrelID));
     lines << inner + XmlStartTag(kNutrients);
     const QString nutrientIndent = SpaceString(indent + 4);
-    forEachNutrient(*this, [&](const QString &name, const double &value, const TNutrientSource &source) {
-        lines << nutrientIndent + TNutrient(name, value, source).NutrientAsXML();
+    forEachNutrient(*this, [&](const QString &name, const double &value, const quint8 &source) {
+        lines << nutrientIndent + TNutrient(name, value, TNutrientSource(source)).NutrientAsXML();
     });
     lines << inner + XmlEndTag(kNutrients);
     lines << outer + XmlEndTag(kFeed);
@@ -879,13 +883,11 @@ bool FeedElementReader::read(XmlScanner &reader, TFeed &feed)
     int largest = -1;
     for (const ReadNutrient &n : m_nutrients)
         largest = std::max(largest, n.key);
-    if (largest >= 0 && size_t(largest) >= feed.m_slots.size()) {
-        std::vector<TFeed::Slot> grown;
-        grown.reserve(size_t(largest) + 1);
-        grown.resize(feed.m_slots.size());
-        std::move(feed.m_slots.begin(), feed.m_slots.end(), grown.begin());
-        grown.resize(size_t(largest) + 1);
-        feed.m_slots.swap(grown);
+    if (largest >= 0 && size_t(largest) >= feed.m_values.size()) {
+        feed.m_values.reserve(size_t(largest) + 1);
+        feed.m_sources.reserve(size_t(largest) + 1);
+        feed.m_values.resize(size_t(largest) + 1);
+        feed.m_sources.resize(size_t(largest) + 1);
     }
     for (ReadNutrient &n : m_nutrients) {
         if (n.key >= 0) {

@@ -88,7 +88,7 @@ public:
 
     QString Name() const { return m_key >= 0 ? NutrientKeyName(m_key) : *m_name; }
     double Value() const { return *m_value; }
-    TNutrientSource NutrientSource() const { return *m_source; }
+    TNutrientSource NutrientSource() const { return TNutrientSource(*m_source); }
     void setValue(double value) const
         requires(!std::is_const_v<ValueT>)
     {
@@ -97,7 +97,7 @@ public:
     void setNutrientSource(TNutrientSource source) const
         requires(!std::is_const_v<SourceT>)
     {
-        *m_source = source;
+        *m_source = SourceT(source);
     }
     TNutrient toNutrient() const { return TNutrient(Name(), Value(), NutrientSource()); }
 
@@ -113,8 +113,9 @@ private:
     ValueT *m_value = nullptr;
     SourceT *m_source = nullptr;
 };
-using TFeedNutrient = TFeedNutrientRef<double, TNutrientSource>;
-using TConstFeedNutrient = TFeedNutrientRef<const double, const TNutrientSource>;
+// Sources are kept as bytes.
+using TFeedNutrient = TFeedNutrientRef<double, quint8>;
+using TConstFeedNutrient = TFeedNutrientRef<const double, const quint8>;
 
 class TFeed {
 public:
@@ -231,18 +232,16 @@ private:
     void setSlot(int key, double value, TNutrientSource source);
     QString updatedText() const;
 
-    // A nutrient whose name has a key: its name is the table's.
-    struct Slot {
-        double value = 0.0;
-        TNutrientSource source = TNutrientSource::nsAnalysed;
-    };
     struct OtherNutrient {
         QString name;
         double value = 0.0;
-        TNutrientSource source = TNutrientSource::nsAnalysed;
+        quint8 source = 0;  // a TNutrientSource
     };
-    std::vector<Slot> m_slots;                     // at the name's key in the nutrient key table
-    std::bitset<NutrientKeyLimit> m_present;       // the slots that hold a nutrient
+    // A nutrient whose name has a key (its name is the table's): value and source at the key,
+    // the two arrays always of one length.
+    std::vector<double> m_values;
+    std::vector<quint8> m_sources;                 // TNutrientSource values
+    std::bitset<NutrientKeyLimit> m_present;       // the keys that hold a nutrient
     std::vector<OtherNutrient> m_otherNutrients;  // names outside the table, sorted
     int m_nutrientCount = 0;
     const TNutrientOrganizer *m_organizer;
