@@ -15,6 +15,7 @@
 
 #include "foundation/componenttext.h"
 #include "freshrun.h"
+#include "platform/localtimezone.h"
 #include "platform/processheap.h"
 
 namespace havrion {
@@ -319,6 +320,7 @@ struct Files {
 
 const bench::FreshTask freshText("text", [](const std::vector<std::string> &args) {
     PrepareProcessHeap();  // as the program's main does
+    PinLocalTimeZone();
     registerClasses();
     const bench::Stopwatch watch;
     TBenchList list;

@@ -19,6 +19,7 @@
 
 #include "feedcollection_benchdata.h"
 #include "feeds/feedcollection.h"
+#include "platform/localtimezone.h"
 #include "platform/processheap.h"
 
 #ifdef HAVRION_BENCH_PUGIXML
@@ -82,6 +83,7 @@ int main(int argc, char **argv)
     const auto start = std::chrono::steady_clock::now();
     if (ours) {
         PrepareProcessHeap();  // as the program's main does
+        PinLocalTimeZone();
         TFeedCollection collection;
         collection.SetCollFileName(path);
         if (collection.LoadFromFile())

@@ -31,6 +31,7 @@
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
 #include "platform/httpclient.h"
+#include "platform/localtimezone.h"
 #include "platform/processheap.h"
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
@@ -99,6 +100,7 @@ void step(const char *what, const bench::Stopwatch &since)
 // One start of the program, as its main does it, to an idle main window.
 const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> &args) {
     PrepareProcessHeap();  // as the program's main does
+    PinLocalTimeZone();
     useHome(QString::fromStdString(args.at(0)));
     const bench::Stopwatch watch;
     int argc = 1;

@@ -6,6 +6,7 @@
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
+#include "platform/localtimezone.h"
 #include "platform/processheap.h"
 
 #include "shell/frmsplash.h"
@@ -16,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     havrion::PrepareProcessHeap();
+    havrion::PinLocalTimeZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
