@@ -1,10 +1,10 @@
 #include "foundation/nutrientorganizer.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QXmlStreamReader>
 
 #include "foundation/usermessages.h"
 #include "platform/safesave.h"
@@ -16,7 +16,7 @@ namespace {
 QString attr(const QString &name, const QString &value) { return XmlAttribute(name, value).chopped(1); }
 
 // A whole number attribute; anything else is a conversion error naming the value.
-int wholeNumber(const QDomElement &node, const QString &attribute)
+int wholeNumber(const VocabularyNode &node, const QString &attribute)
 {
     const QString text = node.attribute(attribute);
     bool ok = false;
@@ -27,32 +27,53 @@ int wholeNumber(const QDomElement &node, const QString &attribute)
 }
 
 // Child elements of a node in document order (optionally only those of one name).
-std::vector<QDomElement> childElements(const QDomElement &parent, const QString &name = {})
+std::vector<const VocabularyNode *> childElements(const VocabularyNode &parent, const QString &name = {})
 {
-    std::vector<QDomElement> result;
-    for (QDomElement e = parent.firstChildElement(name); !e.isNull(); e = e.nextSiblingElement(name))
-        result.push_back(e);
+    std::vector<const VocabularyNode *> result;
+    for (const VocabularyNode &child : parent.children)
+        if (name.isEmpty() || child.name == name)
+            result.push_back(&child);
     return result;
 }
 
 struct ParsedFile {
-    QDomDocument document;
+    VocabularyNode root;
     QString error;  // empty when it parsed
 };
 
+// The elements of a whole, well-formed document (names as written, no namespaces).
 ParsedFile parseBytes(const QByteArray &bytes)
 {
     ParsedFile parsed;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!parsed.document.setContent(bytes, &message, &line, &column))
-        parsed.error = QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message);
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    std::vector<VocabularyNode *> open;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            VocabularyNode *node = open.empty() ? &parsed.root : &open.back()->children.emplace_back();
+            node->name = reader.qualifiedName().toString();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            node->attributes.reserve(attributes.size());
+            for (const QXmlStreamAttribute &a : attributes)
+                node->attributes.append({a.qualifiedName().toString(), a.value().toString()});
+            open.push_back(node);
+        } else if (token == QXmlStreamReader::EndElement) {
+            open.pop_back();
+        }
+    }
+    if (reader.hasError()) {
+        parsed.error = QStringLiteral("line %1, column %2: %3")
+                           .arg(reader.lineNumber())
+                           .arg(reader.columnNumber())
+                           .arg(reader.errorString());
+        parsed.root = VocabularyNode();
+    }
     return parsed;
 }
 
-// Reads a file into a document; false when it cannot be read, with the reason.
-bool readDocument(const QString &fileName, QDomDocument &document, QString &reason)
+// Reads a file into its root element; false when it cannot be read, with the reason.
+bool readDocument(const QString &fileName, VocabularyNode &root, QString &reason)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -64,7 +85,7 @@ bool readDocument(const QString &fileName, QDomDocument &document, QString &reas
         reason = parsed.error;
         return false;
     }
-    document = parsed.document;
+    root = std::move(parsed.root);
     return true;
 }
 
@@ -79,13 +100,32 @@ void notValid(const QString &fileName, const QString &kind, const QString &reaso
 
 }  // namespace
 
+// ---------------------------------------------------------------- VocabularyNode
+
+QString VocabularyNode::attribute(const QString &key) const
+{
+    for (const auto &a : attributes)
+        if (a.first == key)
+            return a.second;
+    return {};
+}
+
+const VocabularyNode &VocabularyNode::firstChild(const QString &childName) const
+{
+    for (const VocabularyNode &child : children)
+        if (child.name == childName)
+            return child;
+    static const VocabularyNode none;
+    return none;
+}
+
 // ---------------------------------------------------------------- TNutrientElement
 
 TNutrientElement::TNutrientElement(QString baseName, QString units, int decimals)
     : intBaseName(std::move(baseName)), intUnits(std::move(units)), intDec(decimals)
 {}
 
-std::unique_ptr<TNutrientElement> TNutrientElement::CreatefromXMLNode(const QDomElement &node)
+std::unique_ptr<TNutrientElement> TNutrientElement::CreatefromXMLNode(const VocabularyNode &node)
 {
     return std::make_unique<TNutrientElement>(node.attribute(QStringLiteral("Name")),
                                               node.attribute(QStringLiteral("Unit")),
@@ -101,29 +141,29 @@ QString TNutrientElement::GetNutrientElementAsXML() const
 
 // ---------------------------------------------------------------- TNutrientInfo
 
-void TNutrientInfo::LoadNutrientElementsFromXMLNode(const QDomElement &section)
+void TNutrientInfo::LoadNutrientElementsFromXMLNode(const VocabularyNode &section)
 {
-    for (const QDomElement &node : childElements(section, QStringLiteral("NutrientElement"))) {
-        const QString name = node.attribute(QStringLiteral("Name"));
+    for (const VocabularyNode *node : childElements(section, QStringLiteral("NutrientElement"))) {
+        const QString name = node->attribute(QStringLiteral("Name"));
         if (HasNutrientelement(name))
             continue;  // the first definition wins
-        AddNutrient(name, TNutrientElement::CreatefromXMLNode(node));
+        AddNutrient(name, TNutrientElement::CreatefromXMLNode(*node));
     }
 }
 
-void TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const QDomElement &section)
+void TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const VocabularyNode &section)
 {
-    for (const QDomElement &country : childElements(section, QStringLiteral("Country"))) {
+    for (const VocabularyNode *country : childElements(section, QStringLiteral("Country"))) {
         NameTable table;
-        for (const QDomElement &name : childElements(country, QStringLiteral("Name"))) {
-            const QString global = name.attribute(QStringLiteral("Global"));
-            const QString value = name.attribute(QStringLiteral("Value"));
+        for (const VocabularyNode *name : childElements(*country, QStringLiteral("Name"))) {
+            const QString global = name->attribute(QStringLiteral("Global"));
+            const QString value = name->attribute(QStringLiteral("Value"));
             if (table.byGlobal.count(global))
                 throw ConversionError(QStringLiteral("Duplicates not allowed: %1").arg(global));
             table.byGlobal[global] = value;
             table.order.emplace_back(global, value);
         }
-        const int code = wholeNumber(country, QStringLiteral("CountryCode"));
+        const int code = wholeNumber(*country, QStringLiteral("CountryCode"));
         if (CountryNutrientNames.count(code))
             throw ConversionError(QStringLiteral("Duplicates not allowed: country %1").arg(code));
         CountryNutrientNames[code] = std::move(table);
@@ -132,12 +172,11 @@ void TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const QDomElement &secti
 
 void TNutrientInfo::LoadNutrientElementsFromXMLFile(const QString &fileName)
 {
-    QDomDocument document;
+    VocabularyNode root;
     QString reason;
-    const bool read = readDocument(fileName, document, reason);
-    const QDomElement root = document.documentElement();
-    if (!read || root.tagName() != QStringLiteral("NutrientInfo") ||
-        root.firstChildElement(QStringLiteral("NutrientElement")).isNull()) {
+    const bool read = readDocument(fileName, root, reason);
+    if (!read || root.name != QStringLiteral("NutrientInfo") ||
+        root.firstChild(QStringLiteral("NutrientElement")).isNull()) {
         notValid(fileName, QStringLiteral("NutrientElement"), reason);
         return;
     }
@@ -146,11 +185,10 @@ void TNutrientInfo::LoadNutrientElementsFromXMLFile(const QString &fileName)
 
 void TNutrientInfo::LoadCountryNutrientNamesFromXMLFile(const QString &fileName)
 {
-    QDomDocument document;
+    VocabularyNode root;
     QString reason;
-    const bool read = readDocument(fileName, document, reason);
-    const QDomElement root = document.documentElement();
-    if (!read || root.tagName() != QStringLiteral("NutrientNames")) {
+    const bool read = readDocument(fileName, root, reason);
+    if (!read || root.name != QStringLiteral("NutrientNames")) {
         notValid(fileName, QStringLiteral("NutrientNames"), reason);
         return;
     }
@@ -282,11 +320,11 @@ void TNutrientInfo::Clear()
 
 // ---------------------------------------------------------------- schemas
 
-void TNutrientGroup::LoadFromGroupNode(const QDomElement &group)
+void TNutrientGroup::LoadFromGroupNode(const VocabularyNode &group)
 {
     int position = 0;
-    for (const QDomElement &nutrient : childElements(group))
-        AddNutrient(position++, nutrient.attribute(QStringLiteral("Value")));
+    for (const VocabularyNode *nutrient : childElements(group))
+        AddNutrient(position++, nutrient->attribute(QStringLiteral("Value")));
 }
 
 QString TNutrientGroup::GetNutrient(int position) const
@@ -319,12 +357,12 @@ void TNutrientSchema::AddGroup(int number, std::unique_ptr<TNutrientGroup> group
     NutrientGroupDict[number] = std::move(group);
 }
 
-void TNutrientSchema::LoadFromSchemaNode(const QDomElement &schema)
+void TNutrientSchema::LoadFromSchemaNode(const VocabularyNode &schema)
 {
     int number = 0;
-    for (const QDomElement &node : childElements(schema)) {
-        auto group = std::make_unique<TNutrientGroup>(node.attribute(QStringLiteral("Name")));
-        group->LoadFromGroupNode(node);
+    for (const VocabularyNode *node : childElements(schema)) {
+        auto group = std::make_unique<TNutrientGroup>(node->attribute(QStringLiteral("Name")));
+        group->LoadFromGroupNode(*node);
         AddGroup(number++, std::move(group));
     }
 }
@@ -360,11 +398,11 @@ void TNutrientSchema::GetNutrientSchemaAsXML(QStringList &lines, int indent) con
     lines << SpaceString(indent) + QStringLiteral("</NutrientSchema>");
 }
 
-void TNutrientSchemas::LoadFromSchemasNode(const QDomElement &section)
+void TNutrientSchemas::LoadFromSchemasNode(const VocabularyNode &section)
 {
-    for (const QDomElement &node : childElements(section)) {
-        auto schema = std::make_unique<TNutrientSchema>(node.attribute(QStringLiteral("Name")));
-        schema->LoadFromSchemaNode(node);
+    for (const VocabularyNode *node : childElements(section)) {
+        auto schema = std::make_unique<TNutrientSchema>(node->attribute(QStringLiteral("Name")));
+        schema->LoadFromSchemaNode(*node);
         AddSchema(std::move(schema));
     }
 }
@@ -409,11 +447,10 @@ void TNutrientSchemas::Clear()
 
 bool TNutrientOrganizer::LoadfromXMLFile(const QString &fileName)
 {
-    QDomDocument document;
+    VocabularyNode root;
     QString reason;
-    const bool read = readDocument(fileName, document, reason);
-    const QDomElement root = document.documentElement();
-    if (!read || root.tagName() != QStringLiteral("NutrientOrganizer")) {
+    const bool read = readDocument(fileName, root, reason);
+    if (!read || root.name != QStringLiteral("NutrientOrganizer")) {
         notValid(fileName, QStringLiteral("NutrientOrganizer"), reason);
         return false;
     }
@@ -421,7 +458,7 @@ bool TNutrientOrganizer::LoadfromXMLFile(const QString &fileName)
     return true;
 }
 
-void TNutrientOrganizer::LoadfromXMLNode(const QDomElement &root, QStringList *problems)
+void TNutrientOrganizer::LoadfromXMLNode(const VocabularyNode &root, QStringList *problems)
 {
     auto missing = [problems](const QString &text) {
         if (problems)
@@ -429,17 +466,17 @@ void TNutrientOrganizer::LoadfromXMLNode(const QDomElement &root, QStringList *p
         else
             userMessages().warning(text);
     };
-    const QDomElement info = root.firstChildElement(QStringLiteral("NutrientInfo"));
+    const VocabularyNode &info = root.firstChild(QStringLiteral("NutrientInfo"));
     if (!info.isNull())
         NutrientInformation.LoadNutrientElementsFromXMLNode(info);
     else
         missing(QStringLiteral("NutrientInfo Missing"));
-    const QDomElement names = root.firstChildElement(QStringLiteral("NutrientNames"));
+    const VocabularyNode &names = root.firstChild(QStringLiteral("NutrientNames"));
     if (!names.isNull())
         NutrientInformation.LoadCountryNutrientNamesFromXMLNode(names);
     else
         missing(QStringLiteral("NutrientNames Missing"));
-    const QDomElement schemas = root.firstChildElement(QStringLiteral("NutrientSchemas"));
+    const VocabularyNode &schemas = root.firstChild(QStringLiteral("NutrientSchemas"));
     if (!schemas.isNull())
         NutrientSchemas.LoadFromSchemasNode(schemas);
     else
@@ -537,8 +574,8 @@ bool AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QString
     const ParsedFile parsed = parseBytes(downloaded);
     if (!parsed.error.isEmpty())
         return refuse(QStringLiteral("the reply is not XML (%1)").arg(parsed.error));
-    const QDomElement root = parsed.document.documentElement();
-    if (root.tagName() != QStringLiteral("NutrientOrganizer"))
+    const VocabularyNode &root = parsed.root;
+    if (root.name != QStringLiteral("NutrientOrganizer"))
         return refuse(QStringLiteral("the reply is not a NutrientOrganizer file"));
 
     TNutrientOrganizer check;

@@ -5,7 +5,7 @@
 // is filled at program start from "NutrientOrganizer.xml" in the resources folder.
 
 #include <QByteArray>
-#include <QDomElement>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -18,12 +18,26 @@
 
 namespace havrion {
 
+// An element of a vocabulary file as read: its name, its attributes and its child
+// elements in document order (the vocabulary keeps no text of its own in elements).
+struct VocabularyNode {
+    QString name;
+    QList<std::pair<QString, QString>> attributes;
+    std::vector<VocabularyNode> children;
+
+    bool isNull() const { return name.isEmpty(); }
+    // The attribute's value; empty when absent.
+    QString attribute(const QString &key) const;
+    // The first child element of that name; null when there is none.
+    const VocabularyNode &firstChild(const QString &childName) const;
+};
+
 // One nutrient of the vocabulary. intID is a run-time identifier, never stored.
 class TNutrientElement {
 public:
     TNutrientElement(QString baseName, QString units, int decimals);
     // From a "NutrientElement" node; a Decimals text that is not a whole number throws ConversionError.
-    static std::unique_ptr<TNutrientElement> CreatefromXMLNode(const QDomElement &node);
+    static std::unique_ptr<TNutrientElement> CreatefromXMLNode(const VocabularyNode &node);
     // <NutrientElement Name="…" Unit="…" Decimals="…"/> (escaped, no indentation).
     QString GetNutrientElementAsXML() const;
 
@@ -43,8 +57,8 @@ public:
     TNutrientInfo(const TNutrientInfo &) = delete;
     TNutrientInfo &operator=(const TNutrientInfo &) = delete;
 
-    void LoadNutrientElementsFromXMLNode(const QDomElement &section);
-    void LoadCountryNutrientNamesFromXMLNode(const QDomElement &section);
+    void LoadNutrientElementsFromXMLNode(const VocabularyNode &section);
+    void LoadCountryNutrientNamesFromXMLNode(const VocabularyNode &section);
     // Stand-alone files holding only one section as their root; a wrong file gives a message.
     void LoadNutrientElementsFromXMLFile(const QString &fileName);
     void LoadCountryNutrientNamesFromXMLFile(const QString &fileName);
@@ -97,7 +111,7 @@ class TNutrientGroup {
 public:
     explicit TNutrientGroup(QString groupName) : intGroupName(std::move(groupName)) {}
     void AddNutrient(int position, const QString &name) { NutrientSequence[position] = name; }
-    void LoadFromGroupNode(const QDomElement &group);
+    void LoadFromGroupNode(const VocabularyNode &group);
     // The name at the position, empty when the position is absent.
     QString GetNutrient(int position) const;
     void GetNutrientSequence(QStringList &list) const;
@@ -112,7 +126,7 @@ class TNutrientSchema {
 public:
     explicit TNutrientSchema(QString schemaName) : FSchemaName(std::move(schemaName)) {}
     void AddGroup(int number, std::unique_ptr<TNutrientGroup> group);
-    void LoadFromSchemaNode(const QDomElement &schema);
+    void LoadFromSchemaNode(const VocabularyNode &schema);
     // The group of that number or nullptr.
     TNutrientGroup *GetNutrientGroup(int number) const;
     bool HasGroup(const QString &groupName) const { return GetGroup(groupName) != nullptr; }
@@ -129,7 +143,7 @@ public:
 class TNutrientSchemas {
 public:
     // A second schema of the same name throws ConversionError.
-    void LoadFromSchemasNode(const QDomElement &section);
+    void LoadFromSchemasNode(const VocabularyNode &section);
     // The schema or nullptr.
     TNutrientSchema *GetNutrientSchema(const QString &name) const;
     void AddSchema(std::unique_ptr<TNutrientSchema> schema);
@@ -158,7 +172,7 @@ public:
     bool LoadfromXMLFile(const QString &fileName);
     // The work on the root element; problems (missing sections) are shown as messages,
     // or only collected into *problems when that is given.
-    void LoadfromXMLNode(const QDomElement &root, QStringList *problems = nullptr);
+    void LoadfromXMLNode(const VocabularyNode &root, QStringList *problems = nullptr);
 
     // Writes the organizer as UTF-8 text through a save file; false (and a message) on failure.
     bool SaveToXMLFile(const QString &fileName) const;
