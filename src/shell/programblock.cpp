@@ -10,6 +10,7 @@
 #include "shell/frmsplash.h"
 #include "shell/frmtestxml.h"
 #include "shell/mainwindow.h"
+#include "shell/shellstyle.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/horsewindowmanager.h"
 
@@ -52,6 +53,7 @@ T &madeOnUse(QPointer<T> &window)
 ProgramBlock::ProgramBlock()
 {
     g_block = this;
+    InstallShellStyle();
     m_main = std::make_unique<Tmainform>();
     g_main = m_main.get();
     // The main window's creation runs the start; when it ends the program, nothing more is made.
