@@ -117,11 +117,23 @@ void keepSplash(const QString &fileName, const QImage &image)
         SaveKind::Regenerated);
 }
 
+// White text over the picture (a label paints no background of its own).
+void whiteText(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+}
+
 TClickLabel *clickLabel(QWidget *parent, const char *name)
 {
     auto *l = new TClickLabel(QString(), parent);
     l->setObjectName(QLatin1String(name));
-    l->setStyleSheet(QStringLiteral("color: white; font-size: 18pt; font-weight: bold; background: transparent"));
+    whiteText(l);
+    QFont font = l->font();
+    font.setPointSize(18);
+    font.setBold(true);
+    l->setFont(font);
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
@@ -142,7 +154,7 @@ TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
     imgSplash->setScaledContents(true);
     lblUserName = new QLabel(Panel1);
     lblUserName->setObjectName(QStringLiteral("lblUserName"));
-    lblUserName->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    whiteText(lblUserName);
     lblUserName->setGeometry(24, kHeight - 40, 400, 24);
     lblStart = clickLabel(Panel1, "lblStart");
     lblHjelp = clickLabel(Panel1, "lblHjelp");

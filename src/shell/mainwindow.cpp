@@ -217,7 +217,12 @@ void Tmainform::buildNavigation()
     lblGetNewVersion = new TClickLabel(QString(), tsVersion);
     lblGetNewVersion->setObjectName(QStringLiteral("lblGetNewVersion"));
     lblGetNewVersion->setWordWrap(true);
-    lblGetNewVersion->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    QPalette notice = lblGetNewVersion->palette();
+    notice.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    lblGetNewVersion->setPalette(notice);
+    QFont bold = lblGetNewVersion->font();
+    bold.setBold(true);
+    lblGetNewVersion->setFont(bold);
     lblGetNewVersion->hide();
     lblCurrentInfopage = new TClickLabel(QString(), tsVersion);
     lblCurrentInfopage->setObjectName(QStringLiteral("lblCurrentInfopage"));
