@@ -73,7 +73,13 @@ constexpr Base64Table kBase64;
 // characters count as one stream of six-bit groups.
 class Base64FileSource final : public XmlSource {
 public:
-    explicit Base64FileSource(QFile &file) : m_file(file), m_raw(size_t(1) << 20) {}
+    // The raw buffer holds up to 1 MB of the file at a time, less for a smaller file.
+    explicit Base64FileSource(QFile &file)
+        : m_file(file), m_raw(size_t(std::clamp(file.size(), qint64(4096), qint64(1) << 20)))
+    {}
+
+    // Four characters give three bytes; line ends and padding make the decoded text smaller.
+    qsizetype sizeHint() const override { return qsizetype(m_file.size() / 4 * 3 + 3); }
 
     qsizetype read(char *buffer, qsizetype capacity) override
     {

@@ -44,6 +44,7 @@ namespace {
 
 constexpr qsizetype kWindow = qsizetype(1) << 20;  // first window of a source
 constexpr qsizetype kLookAhead = 9;                // "<![CDATA["
+constexpr qsizetype kSmallestWindow = 4096;
 
 qint64 countLineEnds(const char *p, const char *end)
 {
@@ -67,7 +68,8 @@ XmlScanner::XmlScanner(const QByteArray &bytes, Encoding encoding)
 XmlScanner::XmlScanner(XmlSource &source, Encoding encoding)
     : m_data(nullptr), m_size(0), m_source(&source), m_sourceDone(false), m_encoding(encoding)
 {
-    m_window.resize(size_t(kWindow));
+    const qsizetype hint = source.sizeHint();
+    m_window.resize(size_t(hint < 0 ? kWindow : std::clamp(hint + 2 * kLookAhead, kSmallestWindow, kWindow)));
     m_data = m_window.data();
     while (m_size < 3 && more(0)) {
     }

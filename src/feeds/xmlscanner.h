@@ -28,6 +28,9 @@ public:
     virtual ~XmlSource() = default;
     // Copies the next bytes into the buffer (at most capacity of them); 0 at the end.
     virtual qsizetype read(char *buffer, qsizetype capacity) = 0;
+    // How many bytes the source expects to give in all, or -1 when it cannot tell: a small
+    // document gets a window of its own size instead of the full first window.
+    virtual qsizetype sizeHint() const { return -1; }
 };
 
 class XmlScanner {

@@ -123,10 +123,14 @@ TEST(XmlScanner, WindowsCodePageValues)
 
 namespace {
 
-// A document handed over a few bytes at a time.
+// A document handed over a few bytes at a time, telling the size it is asked to tell
+// (which need not be the truth).
 class PieceSource final : public XmlSource {
 public:
-    PieceSource(QByteArray bytes, qsizetype piece) : m_bytes(std::move(bytes)), m_piece(piece) {}
+    PieceSource(QByteArray bytes, qsizetype piece, qsizetype hint = -1)
+        : m_bytes(std::move(bytes)), m_piece(piece), m_hint(hint)
+    {}
+    qsizetype sizeHint() const override { return m_hint; }
     qsizetype read(char *buffer, qsizetype capacity) override
     {
         const qsizetype n = std::min({m_piece, capacity, m_bytes.size() - m_at});
@@ -138,6 +142,7 @@ public:
 private:
     QByteArray m_bytes;
     qsizetype m_piece;
+    qsizetype m_hint;
     qsizetype m_at = 0;
 };
 
@@ -221,6 +226,12 @@ TEST(XmlScanner, ReadsADocumentInPiecesAsItReadsItWhole)
             XmlScanner pieces(source, XmlScanner::Encoding::Utf8);
             EXPECT_EQ(trace(pieces), expected) << piece << ": " << xml.toStdString();
         }
+        // A window sized by the source's own count, right or too small.
+        for (qsizetype hint : {xml.size(), qsizetype(0)}) {
+            PieceSource source(xml, 64, hint);
+            XmlScanner sized(source, XmlScanner::Encoding::Utf8);
+            EXPECT_EQ(trace(sized), expected) << "size told " << hint << ": " << xml.toStdString();
+        }
     }
 }
 
@@ -238,6 +249,11 @@ TEST(XmlScanner, KeepsLinesAndPositionsBeyondItsWindow)
     XmlScanner pieces(source, XmlScanner::Encoding::Utf8);
     EXPECT_EQ(trace(pieces), expected);
     EXPECT_EQ(pieces.position(), whole.position());
+    // A source that told a small size: the window starts small and grows.
+    PieceSource understated(xml, 100000, 100);
+    XmlScanner grown(understated, XmlScanner::Encoding::Utf8);
+    EXPECT_EQ(trace(grown), expected);
+    EXPECT_EQ(grown.position(), whole.position());
 
     // A kept position stays readable for its line.
     PieceSource again(xml, 100000);
