@@ -7,12 +7,14 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "windows/common/paintediconengine.h"
+
 namespace havrion {
 
 namespace {
 
 // Two chevrons pointing right (or down), in the palette's text colour.
-class ExtensionArrows final : public QIconEngine {
+class ExtensionArrows final : public PaintedIconEngine {
 public:
     explicit ExtensionArrows(bool down) : m_down(down) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
@@ -41,15 +43,6 @@ public:
         }
         painter->drawPath(arrows);
         painter->restore();
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        painter.end();
-        return QPixmap::fromImage(std::move(image));
     }
     QIconEngine *clone() const override { return new ExtensionArrows(m_down); }
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 
+#include "windows/common/paintediconengine.h"
+
 namespace havrion {
 namespace {
 
@@ -380,7 +382,7 @@ const QMap<int, Entry> &table()
 }
 
 // Paints a drawing at whatever size the icon is asked for.
-class DrawnIconEngine final : public QIconEngine {
+class DrawnIconEngine final : public PaintedIconEngine {
 public:
     explicit DrawnIconEngine(Drawing draw) : m_draw(std::move(draw)) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
@@ -395,15 +397,6 @@ public:
             painter->setOpacity(0.4);
         m_draw(*painter);
         painter->restore();
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        painter.end();
-        return QPixmap::fromImage(image);
     }
     QIconEngine *clone() const override { return new DrawnIconEngine(m_draw); }
 
