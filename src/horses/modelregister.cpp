@@ -506,4 +506,12 @@ TForListe *ModelRegister::OpenSourceForliste() const
     return m_openSource && m_top.contains(m_openSource.data()) ? m_openSource.data() : nullptr;
 }
 
+ModelRegister *RegisterOf(const QObject *object)
+{
+    for (QObject *p = object ? object->parent() : nullptr; p; p = p->parent())
+        if (auto *reg = qobject_cast<ModelRegister *>(p))
+            return reg;
+    return nullptr;
+}
+
 }  // namespace havrion

@@ -175,6 +175,10 @@ private:
 // - the stable's and each horse's StartChecksum hold what their files hold, so that a
 //   later save can be left out when nothing changed (a stable or horse whose file names
 //   it otherwise, and a horse the check corrected, count as changed).
+// The register an object belongs to (a stable, a horse of it, a feed list): the first
+// ModelRegister among its parents, or nullptr when it belongs to none.
+ModelRegister *RegisterOf(const QObject *object);
+
 // A stable file that cannot be read: nullptr with the reason in *error.
 std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
                                          QStringList *errors, QString *error);

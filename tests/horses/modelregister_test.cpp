@@ -257,5 +257,19 @@ TEST_F(ModelRegisterTest, StructuralChangesAreAnnouncedInPairs)
     EXPECT_TRUE(events.isEmpty());
 }
 
+TEST_F(ModelRegisterTest, AHorseAndItsStableKnowTheirRegisterUntilTheyLeaveIt)
+{
+    ModelRegister reg;
+    TStall *stall = reg.AddStall(std::make_unique<TStall>());
+    THest *horse = stall->OpprettNyHest();
+    EXPECT_EQ(RegisterOf(horse), &reg);
+    EXPECT_EQ(RegisterOf(stall), &reg);
+    EXPECT_EQ(RegisterOf(&reg), nullptr);  // a register belongs to no register
+    EXPECT_EQ(RegisterOf(nullptr), nullptr);
+
+    std::unique_ptr<TStall> taken = reg.TakeStall(stall);
+    EXPECT_EQ(RegisterOf(horse), nullptr);
+}
+
 }  // namespace
 }  // namespace havrion

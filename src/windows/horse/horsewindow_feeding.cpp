@@ -12,7 +12,6 @@
 #include "horses/forvalg.h"
 #include "horses/modelregister.h"
 #include "horses/stall.h"
-#include "shell/mainwindow.h"
 #include "ui_horsewindow.h"
 #include "windows/horse/horsewindow_allocation.h"
 #include "windows/horse/horsewindow_feedchoice.h"
@@ -24,25 +23,13 @@
 
 namespace havrion {
 
-namespace {
-
-Tmainform *mainFormOf(const QWidget *w)
-{
-    for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
-        if (auto *main = qobject_cast<Tmainform *>(p))
-            return main;
-    return nullptr;
-}
-
-}  // namespace
-
 void TfrmHorseInfo::plugFeedingPages()
 {
     auto *stall = qobject_cast<TStall *>(HO->parent());
     m_feedChoice = new HorseFeedChoicePage(*HO, stall, [this] {
         std::vector<TForListe *> lists;
-        if (Tmainform *main = mainFormOf(this))
-            for (TForListe *list : main->Register().GlobaleForlister())
+        if (ModelRegister *reg = RegisterOf(HO))
+            for (TForListe *list : reg->GlobaleForlister())
                 lists.push_back(list);
         return lists;
     });
@@ -93,8 +80,8 @@ void TfrmHorseInfo::OpenRoughageDialog()
     auto *stall = qobject_cast<TStall *>(HO->parent());
     TForListe *list = VistForListe ? VistForListe : stall ? stall->ForListe() : nullptr;
     const TForListe *guaranty = nullptr;
-    if (Tmainform *main = mainFormOf(this))
-        for (TForListe *l : main->Register().GlobaleForlister())
+    if (ModelRegister *reg = RegisterOf(HO))
+        for (TForListe *l : reg->GlobaleForlister())
             if (l->ErGarantiForliste() || l->ForlisteNavn() == ForListeTexts::Garantievoederlijst)
                 guaranty = l;
     auto *dialog = new TfrmRoughages(this, list, HO, guaranty, frmRoughagesDone);
