@@ -20,11 +20,7 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
         painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.topLeft());
-        const qreal side = qMin(rect.width(), rect.height());
-        painter->translate((rect.width() - side) / 2.0, (rect.height() - side) / 2.0);
-        painter->scale(side / 16.0, side / 16.0);
+        fitDrawingSquare(*painter, rect);
         if (m_down) {
             painter->translate(16, 0);
             painter->rotate(90);

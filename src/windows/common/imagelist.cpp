@@ -388,11 +388,7 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
         painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.topLeft());
-        const qreal side = qMin(rect.width(), rect.height());
-        painter->translate((rect.width() - side) / 2.0, (rect.height() - side) / 2.0);
-        painter->scale(side / 16.0, side / 16.0);
+        fitDrawingSquare(*painter, rect);
         if (mode == QIcon::Disabled)
             painter->setOpacity(0.4);
         m_draw(*painter);

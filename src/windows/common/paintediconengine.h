@@ -21,6 +21,18 @@ public:
         painter.end();
         return QPixmap::fromImage(std::move(image));
     }
+
+protected:
+    // Sets the painter up to draw in a 16 x 16 square, antialiased, scaled to the largest
+    // square centred in the rectangle.
+    static void fitDrawingSquare(QPainter &painter, const QRect &rect)
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(rect.topLeft());
+        const qreal side = qMin(rect.width(), rect.height());
+        painter.translate((rect.width() - side) / 2.0, (rect.height() - side) / 2.0);
+        painter.scale(side / 16.0, side / 16.0);
+    }
 };
 
 }  // namespace havrion
