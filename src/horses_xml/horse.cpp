@@ -14,6 +14,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
+#include "horses/hestfiler.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/xmlmodelio.h"
 
@@ -35,22 +36,9 @@ QString imagesFolder()
     return dir;
 }
 
-// The report words by number.
-QString reportWord(int number)
-{
-    switch (number) {
-    case 1: return QString(sharedtexts::Rantsoen);
-    case 2: return QStringLiteral("Grafiek voor rantsoen");
-    case 3: return QStringLiteral("Behoefte");
-    case 4: return QStringLiteral("Maaltijd menu");
-    case 5: return QString(sharedtexts::LichGewicht);
-    case 6: return QStringLiteral("Behandelingen");
-    case 7: return QStringLiteral("Behandeling ");
-    case 8: return QStringLiteral("Rantsoen in het kort ");
-    case 9: return QString(sharedtexts::Rantsoen) + QStringLiteral("_Ext");
-    default: return HorseXmlTexts::Other;
-    }
-}
+// The report words by number: the first-generation horse's report titles, except that
+// number 0 (its diary) is no report of this model.
+QString reportWord(int number) { return number == 0 ? HorseXmlTexts::Other : hestfiltekster::ReportTitle(number); }
 
 QDate copiedDate(const QDate &date) { return date.isValid() && date != DelphiToDate(0) ? date : QDate(); }
 
