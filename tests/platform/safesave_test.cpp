@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,36 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Runs `save` in a child process whose files may grow to 16 KB at most (the signal for a
+// file past the limit ignored, so that the write fails instead), and gives back what it
+// reported through a pipe.
+void reportUnderFileSizeLimit(const std::function<QByteArray()> &save, QByteArray *report)
+{
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16384, 16384};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const QByteArray said = save();
+        [[maybe_unused]] const ssize_t sent = ::write(channel[1], said.constData(), size_t(said.size()));
+        ::close(channel[1]);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        report->append(buffer, qsizetype(got));
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
 }
 
 void writePlain(const QString &path, const QByteArray &bytes)
@@ -87,31 +118,15 @@ TEST_P(SafeSaveTest, AFileSizeLimitKeepsTheOldFileAndSaysWhy)
     const QString path = m_dir + QStringLiteral("horse.txt");
     const QByteArray old(3000, 'a');
     writePlain(path, old);
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(channel[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16384, 16384};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const SaveResult result = SaveFileBytes(path, QByteArray(200000, 'b'), GetParam());
-        const QByteArray report = (result.ok ? QByteArray("ok") : result.reason.toUtf8());
-        [[maybe_unused]] const ssize_t sent = ::write(channel[1], report.constData(), size_t(report.size()));
-        ::close(channel[1]);
-        ::_exit(0);
-    }
-    ::close(channel[1]);
     QByteArray report;
-    char buffer[256];
-    ssize_t got;
-    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, qsizetype(got));
-    ::close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
+    reportUnderFileSizeLimit(
+        [&path, kind = GetParam()] {
+            const SaveResult result = SaveFileBytes(path, QByteArray(200000, 'b'), kind);
+            return result.ok ? QByteArray("ok") : result.reason.toUtf8();
+        },
+        &report);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(report, QByteArray("File too large"));
     EXPECT_EQ(readAll(path), old);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("horse.txt")});
@@ -134,39 +149,22 @@ TEST_P(SafeSaveTest, PiecesGoInOrderAndARefusedOneKeepsTheOldFile)
     ASSERT_TRUE(result.ok) << result.message().toStdString();
     EXPECT_EQ(readAll(path), QByteArray("object TForListe\r\nend\r\n"));
 
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(channel[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16384, 16384};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        int accepted = 0;
-        const SaveResult limited = SaveFileInPieces(
-            path,
-            [&accepted](const SavePieceWriter &write) {
-                for (int i = 0; i < 20; ++i)
-                    accepted += write(QByteArray(4096, 'b')) ? 1 : 0;
-            },
-            GetParam());
-        const QByteArray report =
-            (limited.ok ? QByteArray("ok") : limited.reason.toUtf8()) + ' ' + QByteArray::number(accepted);
-        [[maybe_unused]] const ssize_t sent = ::write(channel[1], report.constData(), size_t(report.size()));
-        ::close(channel[1]);
-        ::_exit(0);
-    }
-    ::close(channel[1]);
     QByteArray report;
-    char buffer[256];
-    ssize_t got;
-    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, qsizetype(got));
-    ::close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
+    reportUnderFileSizeLimit(
+        [&path, kind = GetParam()] {
+            int accepted = 0;
+            const SaveResult limited = SaveFileInPieces(
+                path,
+                [&accepted](const SavePieceWriter &write) {
+                    for (int i = 0; i < 20; ++i)
+                        accepted += write(QByteArray(4096, 'b')) ? 1 : 0;
+                },
+                kind);
+            return (limited.ok ? QByteArray("ok") : limited.reason.toUtf8()) + ' ' + QByteArray::number(accepted);
+        },
+        &report);
+    if (HasFatalFailure())
+        return;
     // a user's data file is written as it comes and stops at the limit; a regenerated one
     // is written whole at the end
     EXPECT_EQ(report,
