@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStyleOptionToolBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -46,6 +57,80 @@ TEST(ShellStyle, DrawsTheExtensionArrowsAndLeavesTheRest)
     QToolButton *extension = bar.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
     ASSERT_NE(extension, nullptr);
     EXPECT_TRUE(hasInk(extension->icon()));
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// The tool bar of the main window and the frame of a tab widget are filled rather than
+// drawn with lines (translucent lines as long as the window went to the painter's worker
+// threads), and look as the base style draws them: no colour further than two levels off
+// (a filled line blends its translucency a little differently from a drawn one).
+TEST(ShellStyle, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
+{
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(base, nullptr);
+    ShellStyle shell;
+    ASSERT_EQ(shell.baseStyle()->name(), base->name());
+    QMainWindow window;
+    QToolBar *bar = window.addToolBar(QStringLiteral("bar"));
+    QStyleOptionToolBar barOption;
+    barOption.initFrom(bar);
+    barOption.state |= QStyle::State_Horizontal;
+    barOption.toolBarArea = Qt::TopToolBarArea;
+    barOption.positionOfLine = QStyleOptionToolBar::OnlyOne;
+    QTabWidget tabs;
+    QStyleOptionTabWidgetFrame frameOption;
+    frameOption.initFrom(&tabs);
+    frameOption.shape = QTabBar::RoundedNorth;
+    // Each case draws its element over the window's colour, at the size it has in the
+    // main window, with the style given.
+    struct Case {
+        const char *what;
+        QSize size;
+        std::function<void(const QStyle &, QPainter &, const QRect &)> draw;
+    };
+    const Case cases[] = {
+        {"tool bar", QSize(760, 38),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             QStyleOptionToolBar option = barOption;
+             option.rect = rect;
+             style.drawControl(QStyle::CE_ToolBar, &option, &painter, bar);
+         }},
+        {"tab frame", QSize(256, 600),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             QStyleOptionTabWidgetFrame option = frameOption;
+             option.rect = rect;
+             style.drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, &tabs);
+         }},
+        {"small tab frame", QSize(6, 6),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             QStyleOptionTabWidgetFrame option = frameOption;
+             option.rect = rect;
+             style.drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, &tabs);
+         }},
+    };
+    for (const Case &c : cases) {
+        auto picture = [&](const QStyle &style) {
+            QImage image(c.size, QImage::Format_RGB32);
+            image.fill(window.palette().window().color());
+            QPainter painter(&image);
+            c.draw(style, painter, image.rect());
+            return image;
+        };
+        EXPECT_LE(largestDifference(picture(shell), picture(*base)), 2) << c.what;
+    }
 }
 
 }  // namespace

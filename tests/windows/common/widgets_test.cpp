@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -164,6 +165,35 @@ TEST(ImageList, EveryUsedNumberHasItsOwnVisiblePicture)
     EXPECT_TRUE(TImageList::icon(99).isNull());
     EXPECT_FALSE(TImageList::stateIcon(1).isNull());
     EXPECT_TRUE(TImageList::stateIcon(0).isNull());
+}
+
+// A drawn icon's pixmap is drawn in bands (see PaintedIconEngine::pixmap) and is the
+// drawing made in one pass, at every size and in both modes: the same pixels, but for a
+// few levels of antialiasing on edges (a clipped painter rasterizes a little differently).
+TEST(ImageList, PixmapsInBandsAreTheDrawingInOnePass)
+{
+    for (int n : kUsedImageNumbers)
+        for (int size : {16, 24, 32, 48})
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                const QIcon icon = TImageList::icon(n);
+                const QImage banded =
+                    icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QImage whole(size, size, QImage::Format_ARGB32_Premultiplied);
+                whole.fill(Qt::transparent);
+                {
+                    QPainter painter(&whole);
+                    icon.paint(&painter, whole.rect(), Qt::AlignCenter, mode);
+                }
+                int worst = 0;
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x) {
+                        const QRgb a = banded.pixel(x, y);
+                        const QRgb b = whole.pixel(x, y);
+                        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                    }
+                EXPECT_LE(worst, 6) << n << " at " << size << (mode == QIcon::Disabled ? " disabled" : "");
+            }
 }
 
 }  // namespace
