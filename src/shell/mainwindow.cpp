@@ -249,6 +249,8 @@ void Tmainform::buildNavigation()
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 764});
     setCentralWidget(splitter);
+    // The tree has the keyboard when the window first shows, not the first link label.
+    tvAll->setFocus();
 }
 
 void Tmainform::Oversett()

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -38,6 +40,17 @@ TEST(MainWindow, HasTheMenusInOrderTheToolBarAndTheTree)
     auto *tree = w.findChild<QTreeView *>(QStringLiteral("tvAll"));
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree, static_cast<QTreeView *>(w.tvAll));
+}
+
+// The tree has the keyboard when the window first shows (not the first of the link
+// labels on the version page above it).
+TEST(MainWindow, TheTreeHasTheFocusWhenTheWindowShows)
+{
+    Tmainform w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(w.tvAll));
 }
 
 // Commands whose window is not part of the program are disabled, never silent; those

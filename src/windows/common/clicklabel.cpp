@@ -2,13 +2,53 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 
 namespace havrion {
 
-TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(parent)
 {
+    setText(text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+namespace {
+
+// Runs `step` while the label cannot take the focus.
+template <typename Step>
+auto withoutFocus(QLabel &label, Step step)
+{
+    const Qt::FocusPolicy policy = label.focusPolicy();
+    label.setFocusPolicy(Qt::NoFocus);
+    const auto result = step();
+    label.setFocusPolicy(policy);
+    return result;
+}
+
+}  // namespace
+
+void TClickLabel::setText(const QString &text)
+{
+    withoutFocus(*this, [&] {
+        QLabel::setText(text);
+        return true;
+    });
+}
+
+bool TClickLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        return withoutFocus(*this, [&] { return QLabel::event(event); });
+    return QLabel::event(event);
+}
+
+void TClickLabel::focusInEvent(QFocusEvent *event)
+{
+    if (textFormat() == Qt::PlainText || !Qt::mightBeRichText(text()))
+        QWidget::focusInEvent(event);
+    else
+        QLabel::focusInEvent(event);  // links are reached from the keyboard through the document
 }
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent *event)

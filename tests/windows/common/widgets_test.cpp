@@ -132,6 +132,43 @@ TEST(ClickLabel, ClickedByMouseAndKeyboard)
     EXPECT_EQ(doubled.count(), 1);
 }
 
+// The text documents a label keeps for its text.
+int textDocuments(const QLabel &label)
+{
+    int documents = 0;
+    for (const QObject *child : label.children())
+        documents += QByteArrayView(child->metaObject()->className()) == "QWidgetTextControl";
+    return documents;
+}
+
+// A click label takes the focus from the Tab key, yet lays its plain text out as a label
+// without focus does: no text document when its text is set, when it is polished and shown,
+// or when it gets the focus. A rich text keeps its document, and its links.
+TEST(ClickLabel, TakesTheFocusWithoutATextDocumentForPlainText)
+{
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *label = new TClickLabel(QStringLiteral("Toon mappen voor documenten"), &window);
+    label->move(0, 30);
+    label->setWordWrap(true);
+    label->setText(QStringLiteral("Relevante informatie december"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_TRUE(label->hasFocus());
+    EXPECT_EQ(label->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(textDocuments(*label), 0);
+    QSignalSpy clicked(label, &TClickLabel::clicked);
+    QTest::keyClick(label, Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_GT(label->sizeHint().width(), 0);
+
+    label->setText(QStringLiteral("<a href=\"https://www.havrion.invalid/\">Havrion</a>"));
+    EXPECT_EQ(textDocuments(*label), 1);
+    EXPECT_EQ(label->focusPolicy(), Qt::StrongFocus);
+}
+
 // Every image number the windows, the tree and the menus use.
 const int kUsedImageNumbers[] = {0,  6,  10, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
                                  37, 38, 39, 40, 41, 43, 46, 47, 52, 55, 56, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
