@@ -271,11 +271,13 @@ void TfrmSplash::StartMainForm()
 {
     if (!m_main)
         return;
+    // The saved size is set before the window shows, so that it is laid out and painted
+    // once, at that size.
+    if (HasPreferences() && preferences().MainFormHeight > 0 && preferences().MainFormWidth > 0)
+        m_main->resize(preferences().MainFormWidth, preferences().MainFormHeight);
     m_main->show();
     if (HasPreferences()) {
         const TPreferences &prefs = preferences();
-        if (prefs.MainFormHeight > 0 && prefs.MainFormWidth > 0)
-            m_main->resize(prefs.MainFormWidth, prefs.MainFormHeight);
         m_main->centreOnScreen();
         if (prefs.MainFormWindowState == TPreferences::wsMaximized)
             m_main->showMaximized();
