@@ -10,17 +10,20 @@
 // both processes); CPU time is the process's own from its first instruction.
 //
 //   ./programstart_bench                  the two starts, median of fresh runs each
-//   ./programstart_bench --fresh havrion <home> <spawn-ns>   one start (prints ms)
+//   ./programstart_bench --fresh havrion <home> <spawn-ns> [<closed-port>]   one start (prints ms)
 //   HAVRION_BENCH_STEPS=1 ./programstart_bench --fresh havrion <home> 0   each step's time to stderr
 
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -30,6 +33,7 @@
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
+#include "platform/fontwarmup.h"
 #include "platform/httpclient.h"
 #include "platform/localtimezone.h"
 #include "platform/processheap.h"
@@ -82,13 +86,22 @@ void runUntilIdle()
     loop.exec();
 }
 
-quint16 closedPort()
+// A loopback port nothing listens on: the stand-in web service refuses the connection.
+// The parent finds it, so that setting up the stand-in is not timed as part of the start.
+std::string closedPort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool found = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!found)
+        throw std::runtime_error("no loopback port");
+    return std::to_string(ntohs(address.sin_port));
 }
 
 void step(const char *what, const bench::Stopwatch &since)
@@ -102,6 +115,7 @@ const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> 
     PrepareProcessHeap();  // as the program's main does
     PinLocalTimeZone();
     useHome(QString::fromStdString(args.at(0)));
+    FontConfigWarmUp fonts;
     const bench::Stopwatch watch;
     int argc = 1;
     char name[] = "havrion";
@@ -113,9 +127,11 @@ const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> 
     test::ScriptedMessages messages;  // the offline message is recorded, not shown
     if (!StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok)
         throw std::runtime_error("no national tables");
+    fonts.wait();
     step("national tables", watch);
     WebServiceSettings web = webServiceSettings();
-    web.productionRoot = QStringLiteral("http://127.0.0.1:%1/").arg(closedPort());
+    web.productionRoot =
+        QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromStdString(args.size() > 2 ? args[2] : closedPort()));
     setWebServiceSettings(web);
     SetServerChoice(ProductionServer);
     ApplyWebServiceSettings(vendrelHttp());
@@ -173,8 +189,9 @@ bench::Measured medianFromSpawn(const std::string &task, const std::string &home
 {
     std::vector<double> wall;
     std::vector<double> cpu;
+    const std::string port = closedPort();
     for (int i = 0; i < kRuns; ++i) {
-        const bench::Measured m = bench::runFresh(task, {home, nowNs()});
+        const bench::Measured m = bench::runFresh(task, {home, nowNs(), port});
         wall.push_back(m.wallMs);
         cpu.push_back(m.cpuMs);
     }

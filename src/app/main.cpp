@@ -6,6 +6,7 @@
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
+#include "platform/fontwarmup.h"
 #include "platform/localtimezone.h"
 #include "platform/processheap.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
 {
     havrion::PrepareProcessHeap();
     havrion::PinLocalTimeZone();
+    havrion::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
@@ -29,6 +31,7 @@ int main(int argc, char *argv[])
     // The national language tables come first: without the national file the
     // program ends before any window exists or any file is written.
     const havrion::NationalTablesResult national = havrion::StartNationalTables(QLocale::system());
+    fonts.wait();  // every window from here on measures text
     if (!national.ok) {
         messages.warning(national.message);
         havrion::setUserMessages(nullptr);
