@@ -17,11 +17,13 @@ public:
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        // The drawing is made in bands of at most kBandPixels pixels, each clipped to its
+        // The drawing is made in bands of about kBandPixels pixels, each clipped to its
         // rows: the raster engine hands a fill of 96 pieces or more to its worker threads
-        // and waits for them, and an antialiased outline on an icon easily has that many.
-        // The hand-over costs far more than the icon takes to draw here. The bands give the
-        // pixels of one pass, but for a level or two of antialiasing on some edges.
+        // and waits for them, and an antialiased outline on a whole icon easily has that
+        // many. The hand-over costs far more than the icon takes to draw here. A band has
+        // far fewer pieces than pixels; more, smaller bands would draw the icon more often.
+        // The bands give the pixels of one pass, but for a level or two of antialiasing on
+        // some edges.
         const QRect all(QPoint(0, 0), size);
         const int rows = qMax(1, kBandPixels / qMax(1, size.width()));
         for (int top = 0; top < size.height(); top += rows) {
@@ -32,8 +34,8 @@ public:
         return QPixmap::fromImage(std::move(image));
     }
 
-    // Pixels per band of pixmap(); a fill in one band has fewer pieces than pixels.
-    static constexpr int kBandPixels = 80;
+    // Pixels per band of pixmap().
+    static constexpr int kBandPixels = 192;
 
 protected:
     // Sets the painter up to draw in a 16 x 16 square, antialiased, scaled to the largest
