@@ -115,7 +115,6 @@ const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> 
     PrepareProcessHeap();  // as the program's main does
     PinLocalTimeZone();
     useHome(QString::fromStdString(args.at(0)));
-    FontConfigWarmUp fonts;
     const bench::Stopwatch watch;
     int argc = 1;
     char name[] = "havrion";
@@ -123,11 +122,11 @@ const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationVersion(QStringLiteral("2.35"));
+    const FontDatabaseWarmUp fonts;  // as the program's main does
     step("application", watch);
     test::ScriptedMessages messages;  // the offline message is recorded, not shown
     if (!StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok)
         throw std::runtime_error("no national tables");
-    fonts.wait();
     step("national tables", watch);
     WebServiceSettings web = webServiceSettings();
     web.productionRoot =

@@ -19,11 +19,11 @@ int main(int argc, char *argv[])
 {
     havrion::PrepareProcessHeap();
     havrion::PinLocalTimeZone();
-    havrion::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
     QApplication::setApplicationVersion(QStringLiteral("2.35"));
+    const havrion::FontDatabaseWarmUp fonts;
 
     havrion::MessageBoxes messages;
     havrion::setUserMessages(&messages);
@@ -31,7 +31,6 @@ int main(int argc, char *argv[])
     // The national language tables come first: without the national file the
     // program ends before any window exists or any file is written.
     const havrion::NationalTablesResult national = havrion::StartNationalTables(QLocale::system());
-    fonts.wait();  // every window from here on measures text
     if (!national.ok) {
         messages.warning(national.message);
         havrion::setUserMessages(nullptr);

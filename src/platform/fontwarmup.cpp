@@ -1,14 +1,17 @@
 #include "platform/fontwarmup.h"
 
-#include <fontconfig/fontconfig.h>
+#include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace havrion {
 
-FontConfigWarmUp::FontConfigWarmUp() : m_thread([] { FcInit(); }) {}
+FontDatabaseWarmUp::FontDatabaseWarmUp()
+{
+    if (QGuiApplication::instance())
+        m_thread = std::thread([] { QFontDatabase::families(); });
+}
 
-FontConfigWarmUp::~FontConfigWarmUp() { wait(); }
-
-void FontConfigWarmUp::wait()
+FontDatabaseWarmUp::~FontDatabaseWarmUp()
 {
     if (m_thread.joinable())
         m_thread.join();

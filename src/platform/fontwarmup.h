@@ -1,29 +1,25 @@
 #pragma once
-// The system's font configuration, loaded on a thread of its own while the program starts.
+// The font database, filled on a thread of its own while the program starts.
 //
-// The first text a window measures makes Qt load the font configuration: its XML files
-// and the font caches, about 5 ms. Nothing of it depends on the program, so a thread
-// started first thing in main() loads it while the application object, the national
-// tables and the start files are made; Qt then finds it loaded.
+// The first text a window measures makes Qt read the system's font configuration (its
+// XML files and font caches) and register every font: about 6 ms, which nothing of the
+// program's own start needs. Made right after the application object, this thread fills
+// the database while the national tables, the start files and the main window's widgets
+// are made. Qt guards the database with a lock of its own: a window that measures text
+// before the thread is done waits for it, and the database is filled once.
 //
-// Start it after the environment is set up (it reads HOME and the XDG folders) and wait
-// for it before the first window is made, so that the two never load it twice at once.
-// Where the font configuration is already loaded, or cannot be, the thread does nothing
-// more and Qt loads it as it always does.
+// Destroy it before the application object (it waits for the thread).
 
 #include <thread>
 
 namespace havrion {
 
-class FontConfigWarmUp {
+class FontDatabaseWarmUp {
 public:
-    FontConfigWarmUp();
-    ~FontConfigWarmUp();
-    FontConfigWarmUp(const FontConfigWarmUp &) = delete;
-    FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
-
-    // Blocks until the configuration is loaded; later calls return at once.
-    void wait();
+    FontDatabaseWarmUp();
+    ~FontDatabaseWarmUp();
+    FontDatabaseWarmUp(const FontDatabaseWarmUp &) = delete;
+    FontDatabaseWarmUp &operator=(const FontDatabaseWarmUp &) = delete;
 
 private:
     std::thread m_thread;
