@@ -9,11 +9,24 @@ namespace havrion {
 
 namespace {
 
-QString foldKey(const QString &name) { return name.toCaseFolded(); }
+// Names are compared case-folded. Almost every name is ASCII, folded here without the
+// Unicode tables; any other name is folded in full.
+QString foldKey(QStringView name)
+{
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return name.toString().toCaseFolded();
+        *out++ = (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + (u'a' - u'A'))) : c;
+    }
+    return folded;
+}
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-QString trimBlanks(QStringView text)
+QStringView trimBlanks(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -21,7 +34,7 @@ QString trimBlanks(QStringView text)
         ++begin;
     while (end > begin && isBlank(text[end - 1]))
         --end;
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
 }
 
 }  // namespace
@@ -60,26 +73,31 @@ void IniFile::parse(const QString &text)
 {
     Section *current = nullptr;
     bool currentIsDuplicate = false;
-    const auto lines = QStringView(text).split(u'\n');
-    for (QStringView raw : lines) {
+    const QStringView all(text);
+    qsizetype start = 0;
+    while (start <= all.size()) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        QStringView raw = all.sliced(start, end - start);
+        start = end + 1;
         if (raw.endsWith(u'\r'))
             raw.chop(1);
-        const QString line = trimBlanks(raw);
+        const QStringView line = trimBlanks(raw);
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {
             const qsizetype close = line.indexOf(u']');
-            const QString name = trimBlanks(QStringView(line).sliced(1, (close < 0 ? line.size() : close) - 1));
-            const QString folded = foldKey(name);
-            const auto found = m_sectionIndex.constFind(folded);
-            if (found != m_sectionIndex.constEnd()) {
+            const QStringView name = trimBlanks(line.sliced(1, (close < 0 ? line.size() : close) - 1));
+            QString folded = foldKey(name);
+            if (m_sectionIndex.contains(folded)) {
                 // A later section of the same name is never looked at.
                 current = nullptr;
                 currentIsDuplicate = true;
                 continue;
             }
-            m_sectionIndex.insert(folded, int(m_sections.size()));
-            m_sections.push_back(Section{name, {}, {}});
+            m_sectionIndex.insert(std::move(folded), int(m_sections.size()));
+            m_sections.push_back(Section{name.toString(), {}, {}});
             current = &m_sections.back();
             currentIsDuplicate = false;
             continue;
@@ -89,15 +107,15 @@ void IniFile::parse(const QString &text)
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
             continue;
-        const QString key = trimBlanks(QStringView(line).first(eq));
-        QString value = trimBlanks(QStringView(line).sliced(eq + 1));
+        const QStringView key = trimBlanks(line.first(eq));
+        QStringView value = trimBlanks(line.sliced(eq + 1));
         if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
             value = value.sliced(1, value.size() - 2);
-        const QString folded = foldKey(key);
+        QString folded = foldKey(key);
         if (current->values.contains(folded))
             continue;
-        current->values.insert(folded, value);
-        current->keyNames.append(key);
+        current->values.insert(std::move(folded), value.toString());
+        current->keyNames.append(key.toString());
     }
 }
 
