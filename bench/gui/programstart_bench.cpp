@@ -9,7 +9,7 @@
 // Wall time counts from the moment the parent spawns the process (steady clock, shared by
 // both processes); CPU time is the process's own from its first instruction.
 //
-//   ./programstart_bench                  the two starts, median of fresh runs each
+//   ./programstart_bench                  the two starts in turns: medians and their ratio
 //   ./programstart_bench --fresh havrion <home> <spawn-ns> [<closed-port>]   one start (prints ms)
 //   HAVRION_BENCH_STEPS=1 ./programstart_bench --fresh havrion <home> 0   each step's time to stderr
 
@@ -46,7 +46,7 @@
 namespace havrion {
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 
 // The process's own HOME and XDG folders, so that no real user folder is touched.
 void useHome(const QString &home)
@@ -183,44 +183,42 @@ std::string nowNs()
             .count());
 }
 
-// The median of fresh runs, each timed from its spawn.
-bench::Measured medianFromSpawn(const std::string &task, const std::string &home)
-{
-    std::vector<double> wall;
-    std::vector<double> cpu;
-    const std::string port = closedPort();
-    for (int i = 0; i < kRuns; ++i) {
-        const bench::Measured m = bench::runFresh(task, {home, nowNs(), port});
-        wall.push_back(m.wallMs);
-        cpu.push_back(m.cpuMs);
-    }
-    return {bench::median(wall), bench::median(cpu), 0};
-}
-
-void BM_Start(benchmark::State &state, const std::string &task)
+// The program's start and the bare window's, in fresh processes taken in turns, so that
+// whatever the machine does meanwhile falls on both alike; each timed from its spawn.
+// Reports the median of each and the median of the program's time over the bare window's
+// in the same turn.
+void BM_StartBesideBareWindow(benchmark::State &state)
 {
     const char *chosen = std::getenv("HAVRION_BENCH_DIR");
     QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::tempPath()) +
                        QStringLiteral("/programstart_bench-XXXXXX"));
+    const std::string folder = home.path().toStdString();
+    const std::string port = closedPort();
     // A first start seeds the data folder and writes the preferences, as on any machine
     // after the program's first run; the timed starts follow it.
-    bench::runFresh(task, {home.path().toStdString(), "0"});
-    bench::Measured m;
+    bench::runFresh("havrion", {folder, "0", port});
+    bench::runFresh("bare", {folder, "0", port});
+    std::vector<double> havrion;
+    std::vector<double> havrionCpu;
+    std::vector<double> bare;
+    std::vector<double> ratio;
     for (auto _ : state) {
-        m = medianFromSpawn(task, home.path().toStdString());
-        state.SetIterationTime(m.wallMs / 1000.0);
+        for (int i = 0; i < kRuns; ++i) {
+            const bench::Measured ours = bench::runFresh("havrion", {folder, nowNs(), port});
+            const bench::Measured peer = bench::runFresh("bare", {folder, nowNs(), port});
+            havrion.push_back(ours.wallMs);
+            havrionCpu.push_back(ours.cpuMs);
+            bare.push_back(peer.wallMs);
+            ratio.push_back(ours.wallMs / peer.wallMs);
+        }
+        state.SetIterationTime(bench::median(havrion) / 1000.0);
     }
-    state.counters["wall_ms"] = m.wallMs;
-    state.counters["cpu_ms"] = m.cpuMs;
+    state.counters["wall_ms"] = bench::median(havrion);
+    state.counters["cpu_ms"] = bench::median(havrionCpu);
+    state.counters["bare_wall_ms"] = bench::median(bare);
+    state.counters["ratio"] = bench::median(ratio);
 }
-BENCHMARK_CAPTURE(BM_Start, havrion, std::string("havrion"))
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Start, bare_main_window, std::string("bare"))
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartBesideBareWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace havrion
