@@ -79,9 +79,13 @@ TabFrameColours tabFrameColours(const QStyle &base, const QStyleOptionTabWidgetF
     return cached;
 }
 
+// The tool bar and tab-frame drawing below stand in for the Fusion style's own: they
+// give its look without its translucent lines. Any other base style draws as it does.
+bool fusionBase(const QStyle &base) { return base.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0; }
+
 }  // namespace
 
-ShellStyle::ShellStyle() = default;
+ShellStyle::ShellStyle(QStyle *base) : QProxyStyle(base) {}
 
 QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
@@ -95,13 +99,13 @@ QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *
 void ShellStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const
 {
-    // The main window's tool bar: a soft gradient with a dark and a light line at its foot.
-    // The lines are filled as one-pixel rectangles: drawn as lines, the raster engine hands
-    // a line as long as the window to its worker threads, and starting and waiting for
-    // them made the tool bar the slowest part of the main window's first paint.
+    // The main window's tool bar as Fusion draws it: a soft gradient with a dark and a light
+    // line at its foot. The lines are filled as one-pixel rectangles: drawn as lines, the
+    // raster engine hands a line as long as the window to its worker threads, and starting
+    // and waiting for them made the tool bar the slowest part of the main window's first paint.
     const auto *bar = qstyleoption_cast<const QStyleOptionToolBar *>(option);
     if (element == CE_ToolBar && bar && bar->toolBarArea == Qt::TopToolBarArea && (bar->state & State_Horizontal) &&
-        widget && qobject_cast<const QMainWindow *>(widget->parentWidget())) {
+        widget && qobject_cast<const QMainWindow *>(widget->parentWidget()) && fusionBase(*baseStyle())) {
         const QRect r = option->rect;
         const QColor window = option->palette.window().color();
         QLinearGradient gradient(r.topLeft(), r.bottomLeft());
@@ -118,12 +122,12 @@ void ShellStyle::drawControl(ControlElement element, const QStyleOption *option,
 void ShellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
-    // A tab widget with its tabs on top: the frame in the base style's colours, made opaque
-    // (see tabFrameColours): outline, highlight inside it, page fill and a shadow line
-    // under it.
+    // A tab widget with its tabs on top, framed as Fusion frames it, in its colours made
+    // opaque (see tabFrameColours): outline, highlight inside it, page fill and a shadow
+    // line under it.
     const auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option);
     if (element == PE_FrameTabWidget && frame && frame->shape == QTabBar::RoundedNorth && option->rect.width() > 4 &&
-        option->rect.height() > 4) {
+        option->rect.height() > 4 && fusionBase(*baseStyle())) {
         const TabFrameColours colours = tabFrameColours(*baseStyle(), *frame);
         const QRect all = option->rect;
         const QRect outer = all.adjusted(0, 0, 0, -1);  // the shadow takes the last row

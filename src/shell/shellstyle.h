@@ -1,7 +1,9 @@
 #pragma once
 // The program's look: the platform's style, with the few standard pictures the program
 // draws itself (the tool bar's and menu bar's extension arrows) instead of reading them
-// from picture files at start.
+// from picture files at start. Over the Fusion style it also draws the main window's tool
+// bar and the frames of tab widgets, in Fusion's look but without its translucent lines,
+// which the raster engine paints on worker threads it waits for.
 
 #include <QProxyStyle>
 
@@ -10,7 +12,8 @@ namespace havrion {
 class ShellStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    ShellStyle();
+    // Over the given style (owned from now on), or over the platform's when none is given.
+    explicit ShellStyle(QStyle *base = nullptr);
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

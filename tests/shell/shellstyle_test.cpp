@@ -73,15 +73,19 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
-// The tool bar of the main window and the frame of a tab widget are filled rather than
-// drawn with lines (translucent lines as long as the window went to the painter's worker
-// threads), and look as the base style draws them: no colour further than two levels off
-// (a filled line blends its translucency a little differently from a drawn one).
-TEST(ShellStyle, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
+// Over Fusion, the tool bar of the main window and the frame of a tab widget are filled
+// rather than drawn with lines (translucent lines as long as the window went to the
+// painter's worker threads), and look as Fusion draws them: no colour further than two
+// levels off (a filled line blends its translucency a little differently from a drawn
+// one). Over any other style they are that style's own, pixel for pixel.
+class ShellStyleOver : public ::testing::TestWithParam<std::pair<const char *, int>> {};
+
+TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
 {
-    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto [name, tolerance] = GetParam();
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(QLatin1String(name)));
     ASSERT_NE(base, nullptr);
-    ShellStyle shell;
+    ShellStyle shell(QStyleFactory::create(QLatin1String(name)));
     ASSERT_EQ(shell.baseStyle()->name(), base->name());
     QMainWindow window;
     QToolBar *bar = window.addToolBar(QStringLiteral("bar"));
@@ -129,9 +133,16 @@ TEST(ShellStyle, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
             c.draw(style, painter, image.rect());
             return image;
         };
-        EXPECT_LE(largestDifference(picture(shell), picture(*base)), 2) << c.what;
+        EXPECT_LE(largestDifference(picture(shell), picture(*base)), tolerance) << c.what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, ShellStyleOver,
+                         ::testing::Values(std::pair<const char *, int>{"Fusion", 2},
+                                           std::pair<const char *, int>{"Windows", 0}),
+                         [](const ::testing::TestParamInfo<std::pair<const char *, int>> &info) {
+                             return std::string(info.param.first);
+                         });
 
 }  // namespace
 }  // namespace havrion
