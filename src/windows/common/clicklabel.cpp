@@ -15,37 +15,44 @@ TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(parent)
 
 namespace {
 
-// Runs `step` while the label cannot take the focus.
-template <typename Step>
-auto withoutFocus(QLabel &label, Step step)
-{
-    const Qt::FocusPolicy policy = label.focusPolicy();
-    label.setFocusPolicy(Qt::NoFocus);
-    const auto result = step();
-    label.setFocusPolicy(policy);
-    return result;
-}
+// While it lives, the label cannot take the focus; then it can as before.
+class FocusOff {
+public:
+    explicit FocusOff(QLabel &label) : m_label(label), m_policy(label.focusPolicy())
+    {
+        label.setFocusPolicy(Qt::NoFocus);
+    }
+    ~FocusOff() { m_label.setFocusPolicy(m_policy); }
+    FocusOff(const FocusOff &) = delete;
+    FocusOff &operator=(const FocusOff &) = delete;
+
+private:
+    QLabel &m_label;
+    Qt::FocusPolicy m_policy;
+};
 
 }  // namespace
 
 void TClickLabel::setText(const QString &text)
 {
-    withoutFocus(*this, [&] {
-        QLabel::setText(text);
-        return true;
-    });
+    const FocusOff off(*this);
+    QLabel::setText(text);
 }
 
 bool TClickLabel::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish)
-        return withoutFocus(*this, [&] { return QLabel::event(event); });
+    if (event->type() == QEvent::Polish) {
+        const FocusOff off(*this);
+        return QLabel::event(event);
+    }
     return QLabel::event(event);
 }
 
 void TClickLabel::focusInEvent(QFocusEvent *event)
 {
-    if (textFormat() == Qt::PlainText || !Qt::mightBeRichText(text()))
+    // Plain text as QLabel decides it: said so, or left to the label and not looking rich.
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    if (plain)
         QWidget::focusInEvent(event);
     else
         QLabel::focusInEvent(event);  // links are reached from the keyboard through the document
