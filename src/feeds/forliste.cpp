@@ -77,7 +77,9 @@ TForListe::TForListe(QObject *owner) : StreamedObject(owner), m_feedList(std::ma
     SetEPPropertiesFromEPString();
 }
 
-TForListe::~TForListe()
+TForListe::~TForListe() { freeFeeds(); }
+
+void TForListe::freeFeeds()
 {
     // From the first: a feed leaving its parent is looked for from the front of the
     // parent's children, so a long list goes in linear time.
@@ -95,9 +97,7 @@ void TForListe::Clear()
 {
     if (m_liste.isEmpty())
         return;
-    m_inListe.clear();
-    while (!m_liste.isEmpty())
-        delete m_liste.takeLast();
+    freeFeeds();
     NotifyStoredChange(*this);
 }
 

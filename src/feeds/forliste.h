@@ -373,6 +373,8 @@ public:
 private:
     void copySettingsFrom(const TForListe &other);
     ForListeOwner *listOwner() const;
+    // Empties the list and frees its feeds.
+    void freeFeeds();
 
     QString m_navn;
     int m_spraakNr = 0;
