@@ -77,22 +77,45 @@ QByteArray fileHash(const QString &path)
     return hash.result().toHex();
 }
 
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *why)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    // The program refreshes what it wrote into the tree: it must stay writable.
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+// The seed record and the stamps beside it are lines "value<TAB>name", the name in UTF-8.
+QList<std::pair<QByteArray, QString>> readTabbedLines(const QString &path)
+{
+    QList<std::pair<QByteArray, QString>> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab > 0)
+            entries.append({line.left(tab), QString::fromUtf8(line.mid(tab + 1))});
+    }
+    return entries;
+}
+
+QByteArray tabbedLine(const QByteArray &value, const QString &name) { return value + '\t' + name.toUtf8() + '\n'; }
+
 using SeedRecord = QMap<QString, QByteArray>;  // path below the tree -> hash as placed
 
 SeedRecord readSeedRecord(const QString &path)
 {
     SeedRecord record;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return record;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const qsizetype tab = line.indexOf('\t');
-        if (tab <= 0)
-            continue;
-        const QString name = QString::fromUtf8(line.mid(tab + 1)).trimmed();
-        if (!name.isEmpty())
-            record.insert(name, line.left(tab).trimmed().toLower());
+    for (const auto &[value, name] : readTabbedLines(path)) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty())
+            record.insert(trimmed, value.trimmed().toLower());
     }
     return record;
 }
@@ -101,25 +124,8 @@ bool writeSeedRecord(const QString &path, const SeedRecord &record, QString *why
 {
     QByteArray text;
     for (auto it = record.cbegin(); it != record.cend(); ++it)
-        text += it.value() + '\t' + it.key().toUtf8() + '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        *why = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *why)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *why = file.errorString();
-        return false;
-    }
-    // The tree is refreshed by the program: its copy must be writable.
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+        text += tabbedLine(it.value(), it.key());
+    return writeWhole(path, text, why);
 }
 
 // What the file system tells of a file without reading it. Two equal stamps of a file
@@ -135,8 +141,8 @@ struct FileStamp {
     bool valid() const { return size >= 0; }
     QByteArray text() const
     {
-        return QByteArray::number(size) + ' ' + QByteArray::number(modifiedNs) + ' ' +
-               QByteArray::number(changedNs) + ' ' + QByteArray::number(inode) + ' ' + QByteArray::number(device);
+        return QByteArray::number(size) + ' ' + QByteArray::number(modifiedNs) + ' ' + QByteArray::number(changedNs) +
+               ' ' + QByteArray::number(inode) + ' ' + QByteArray::number(device);
     }
     static FileStamp fromText(const QList<QByteArray> &fields, qsizetype first)
     {
@@ -197,18 +203,10 @@ constexpr char kStampsFileName[] = ".seeded-stamps";
 SeedStamps readSeedStamps(const QString &path)
 {
     SeedStamps stamps;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return stamps;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const qsizetype tab = line.indexOf('\t');
-        if (tab <= 0)
-            continue;
-        const QList<QByteArray> fields = line.left(tab).split(' ');
+    for (const auto &[value, name] : readTabbedLines(path)) {
+        const QList<QByteArray> fields = value.split(' ');
         SeedStamp stamp{FileStamp::fromText(fields, 0), FileStamp::fromText(fields, 5),
                         fields.size() == 11 ? fields.at(10) : QByteArray()};
-        const QString name = QString::fromUtf8(line.mid(tab + 1));
         if (stamp.shipped.valid() && stamp.placed.valid() && !name.isEmpty())
             stamps.insert(name, stamp);
     }
@@ -219,10 +217,9 @@ void writeSeedStamps(const QString &path, const SeedStamps &stamps)
 {
     QByteArray text;
     for (auto it = stamps.cbegin(); it != stamps.cend(); ++it)
-        text += it->shipped.text() + ' ' + it->placed.text() + ' ' + it->recorded + '\t' + it.key().toUtf8() + '\n';
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
-        file.commit();  // only a shortcut: without it the next seeding compares in full
+        text += tabbedLine(it->shipped.text() + ' ' + it->placed.text() + ' ' + it->recorded, it.key());
+    QString why;
+    writeWhole(path, text, &why);  // only a shortcut: without it the next seeding compares in full
 }
 
 }  // namespace

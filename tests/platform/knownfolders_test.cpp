@@ -181,7 +181,6 @@ INSTANTIATE_TEST_SUITE_P(KnownFolders, SeedingUpdates, ::testing::Values(false, 
                              return info.param ? "FilesWrittenLongAgo" : "FilesWrittenJustNow";
                          });
 
-
 TEST(KnownFolders, SeedingFailuresAreReported)
 {
     const QString from = freshFolder(QStringLiteral("fail-from"));
