@@ -15,8 +15,7 @@
 
 #include "foundation/componenttext.h"
 #include "freshrun.h"
-#include "platform/localtimezone.h"
-#include "platform/processheap.h"
+#include "platform/processstart.h"
 
 namespace havrion {
 
@@ -319,8 +318,7 @@ struct Files {
 };
 
 const bench::FreshTask freshText("text", [](const std::vector<std::string> &args) {
-    PrepareProcessHeap();  // as the program's main does
-    PinLocalTimeZone();
+    PrepareProcess();  // as the program's main does
     registerClasses();
     const bench::Stopwatch watch;
     TBenchList list;

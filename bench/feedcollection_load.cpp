@@ -19,8 +19,7 @@
 
 #include "feedcollection_benchdata.h"
 #include "feeds/feedcollection.h"
-#include "platform/localtimezone.h"
-#include "platform/processheap.h"
+#include "platform/processstart.h"
 
 #ifdef HAVRION_BENCH_PUGIXML
 #include <pugixml.hpp>
@@ -82,8 +81,7 @@ int main(int argc, char **argv)
     const double cpuStart = cpuMs();
     const auto start = std::chrono::steady_clock::now();
     if (ours) {
-        PrepareProcessHeap();  // as the program's main does
-        PinLocalTimeZone();
+        PrepareProcess();  // as the program's main does
         TFeedCollection collection;
         collection.SetCollFileName(path);
         if (collection.LoadFromFile())

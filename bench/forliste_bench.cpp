@@ -8,8 +8,7 @@
 
 #include "feeds/forliste.h"
 #include "freshrun.h"
-#include "platform/localtimezone.h"
-#include "platform/processheap.h"
+#include "platform/processstart.h"
 
 namespace havrion {
 namespace {
@@ -61,8 +60,7 @@ BENCHMARK(BM_LoadFeedList2000)->Unit(benchmark::kMillisecond);
 
 // Load and save in one process, first time.
 const bench::FreshTask loadAndSave("load-save", [](const std::vector<std::string> &args) {
-    PrepareProcessHeap();  // as the program's main does
-    PinLocalTimeZone();
+    PrepareProcess();  // as the program's main does
     const bench::Stopwatch watch;
     TForListe list;
     list.LoadFromFile(QString::fromStdString(args.at(0)));

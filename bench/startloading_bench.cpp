@@ -27,8 +27,7 @@
 #include "horses/modelregister.h"
 #include "horses/stall.h"
 #include "horses/startloading.h"
-#include "platform/localtimezone.h"
-#include "platform/processheap.h"
+#include "platform/processstart.h"
 
 namespace havrion {
 namespace {
@@ -112,8 +111,7 @@ double peakMegabytes()
 }
 
 const bench::FreshTask startTask("start", [](const std::vector<std::string> &args) {
-    PrepareProcessHeap();  // as the program's main does
-    PinLocalTimeZone();
+    PrepareProcess();  // as the program's main does
     const QString save = QString::fromStdString(args.at(0));
     int argc = 1;
     char name[] = "startloading_bench";

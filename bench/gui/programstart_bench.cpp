@@ -35,8 +35,7 @@
 #include "foundation/webservice.h"
 #include "platform/fontwarmup.h"
 #include "platform/httpclient.h"
-#include "platform/localtimezone.h"
-#include "platform/processheap.h"
+#include "platform/processstart.h"
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
 #include "shell/programblock.h"
@@ -112,8 +111,7 @@ void step(const char *what, const bench::Stopwatch &since)
 
 // One start of the program, as its main does it, to an idle main window.
 const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> &args) {
-    PrepareProcessHeap();  // as the program's main does
-    PinLocalTimeZone();
+    PrepareProcess();  // as the program's main does
     useHome(QString::fromStdString(args.at(0)));
     const bench::Stopwatch watch;
     int argc = 1;

@@ -7,8 +7,7 @@
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
 #include "platform/fontwarmup.h"
-#include "platform/localtimezone.h"
-#include "platform/processheap.h"
+#include "platform/processstart.h"
 
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
@@ -17,8 +16,7 @@
 
 int main(int argc, char *argv[])
 {
-    havrion::PrepareProcessHeap();
-    havrion::PinLocalTimeZone();
+    havrion::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
