@@ -109,7 +109,7 @@ const NumberedFeed kGenericFeeds[] = {
                                                                                3.0, 6.9, 3.0,  25,  1.0, NA,  3.7,
                                                                                18,  70,  51,   247, NA,  0.1, NA}}},
     {990014,
-     {"Linseed meal, expeller", "Lijnzaadschilfers", TFeedType::concentrate, false, 91, {NA,  354, NA,   72,  43,   107,
+     {"Linseed meal, expeller", "Lijnzaadschilfers", TFeedType::concentrate, false, 91, {mj(12.70), 354, NA, 72, 43, 107,
                                                                                          97,  4.3, 9.3,  5.2, 11.3, 0.7,
                                                                                          0.4, 3.9, 18.6, 66,  39,   194,
                                                                                          NA,  0.5, NA}}},
@@ -214,7 +214,9 @@ FeedPtr makeFeed(const StarterFeed &s, int country, int number, TFeedTemplate ki
     feed->SetFeedName(QString::fromUtf8(country == 31 ? s.dutch : s.english));
     feed->BrandID = -1;  // generic: the brand is kept by name
     feed->SetBrandName(QStringLiteral("GENERIC"));
-    feed->SetFeedSource(TFeedSource::publicsource);
+    // Shipped as the feed server ships its generic feeds: guaranty feeds of the generic
+    // brand, which a feed list takes in the guaranty categories.
+    feed->SetFeedSource(TFeedSource::guaranty);
     feed->SetFeedType(s.type);
     feed->SetFeedTemplate(kind);
     feed->SetOrigin(44);  // values under NRC 2007: digestible energy in MJ, crude protein
@@ -416,7 +418,7 @@ TEST(ShippedFeedCollection, FiguresNoSourceGivesAreLeftOut)
     ASSERT_TRUE(shipped.LoadFromFile());
     const std::pair<int, const char *> leftOut[] = {
         {990004, "Energy"}, {990005, "Protein"},  {990010, "Energy"}, {990011, "Energy"}, {990013, "Energy"},
-        {990014, "Energy"}, {990001, "Selenium"}, {990001, "Iodine"}, {990009, "Chlor"},  {990015, "Copper"},
+        {990014, "Lysine"}, {990001, "Selenium"}, {990001, "Iodine"}, {990009, "Chlor"},  {990015, "Copper"},
     };
     for (const auto &[number, nutrient] : leftOut) {
         const FeedPtr feed = shipped.GetFeed(number);
