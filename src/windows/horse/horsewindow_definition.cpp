@@ -22,6 +22,7 @@
 #include "foundation/usermessages.h"
 #include "foundation/vekt.h"
 #include "horses/hesttekster.h"
+#include "horses/horsepicture.h"
 #include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
@@ -879,10 +880,8 @@ QImage TfrmHorseInfo::currentPicture() const { return m_picture; }
 void TfrmHorseInfo::HentBilde()
 {
     // The horse keeps the file it ends up showing; the breed's picture is only tried.
-    QString file = HO->Bildefilnavn;
-    if (!QFileInfo::exists(file))
-        file = TPreferences::Imagesdirectory() + HO->RaseNavn + QStringLiteral(".jpg");
-    if (!HO->RaseNavn.isEmpty() && QFileInfo::exists(file)) {
+    const QString file = HorsePictureFile(HO->Bildefilnavn, HO->RaseNavn, TPreferences::Imagesdirectory());
+    if (!file.isEmpty()) {
         QImage image(file);
         if (image.isNull()) {
             userMessages().warning(T::OnmogelijkBestand);
