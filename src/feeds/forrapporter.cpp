@@ -5,6 +5,7 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/unknownvalues.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/feedconstants.h"
@@ -56,6 +57,10 @@ int country() { return HasPreferences() ? preferences().GSpraakNr : nationalTabl
 QString today() { return QLocale::system().toString(clock().today(), QLocale::ShortFormat); }
 
 // Decimals of a standard nutrient's value: none for vitamins A and D.
+// A figure the feed does not have, in grey.
+const QString UnknownColour = QStringLiteral("<font color=\"grey\">");
+QString UnknownText() { return QString::fromUtf8(unknownwords::Onbekend); }
+
 int valueDecimals(int index) { return index == 15 || index == 16 ? 0 : 2; }
 
 QString nationalName(int index) { return XmlEscape(NationalNutrientName(index)); }
@@ -115,9 +120,10 @@ QString GetAnalyserAsHTML(const TFor &feed)
     for (int i = 0; i <= LastStandardIndex; ++i) {
         if (!showInRation(i))
             continue;
-        const QString colour = FontColor(feed, i);
+        const bool unknown = NutrientUnknown(feed, i);
+        const QString colour = unknown ? UnknownColour : FontColor(feed, i);
         html += RowBegin + leftCell(colour + nationalName(i)) +
-                centerCell(colour + FloatToFixedText(3, valueDecimals(i), values.GetAnalyse(i))) +
+                centerCell(colour + (unknown ? UnknownText() : FloatToFixedText(3, valueDecimals(i), values.GetAnalyse(i)))) +
                 (i == CalciumPhosphorusIndex ? EmptyCell : centerCell(colour + perKgUnit(i))) + HtmlRowEnd();
         if (i == SodiumIndex)
             for (const char *name : {"Potassium", "Chlor"})
@@ -159,16 +165,19 @@ QString GetAnalyserCompleteAsHTML(const TFor &feed)
     for (int i = 0; i <= LastStandardIndex; ++i) {
         if (!showInRation(i))
             continue;
-        const QString colour = FontColor(feed, i);
+        const bool unknown = NutrientUnknown(feed, i);
+        const QString colour = unknown ? UnknownColour : FontColor(feed, i);
         const int decimals = valueDecimals(i);
         const double value = values.GetAnalyse(i);
         QString perDMCell = EmptyCell;
-        if (dm > 0)
+        if (unknown)
+            perDMCell = centerCell(colour + UnknownText());
+        else if (dm > 0)
             perDMCell =
                 centerCell(colour + (i == CalciumPhosphorusIndex ? FloatToFixedText(2, decimals, value)
                                                                  : FloatToFixedText(3, decimals, perDM(value))));
         html += RowBegin + leftCell(colour + nationalName(i)) +
-                centerCell(colour + FloatToFixedText(3, decimals, value)) + perDMCell +
+                centerCell(colour + (unknown ? UnknownText() : FloatToFixedText(3, decimals, value))) + perDMCell +
                 (i == CalciumPhosphorusIndex ? EmptyCell : centerCell(colour + perKgUnit(i))) + HtmlRowEnd();
         if (i == SodiumIndex)
             for (const char *name : {"Potassium", "Chlor"}) {

@@ -6,6 +6,7 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/unknownvalues.h"
 #include "foundation/analysearray.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
@@ -98,6 +99,7 @@ RationReportData THest::RationReportValues()
     for (const char *key : kAmountKeys)
         d.amounts.insert(QLatin1String(key), list.GiMengdeStoff(QLatin1String(key)));
     d.roughageFibre = list.GiMengdeStoffIGrovfor(QStringLiteral("Fibre"));
+    d.unknownValuesText = UnknownRationValuesText(list);
     for (const TFor *feed : list.Liste())
         d.feeds.append({feed->Fornavn(), feed->TildeltKg(), feed->Pris(), isSupplement(*feed)});
     d.rasjonsPris = list.RasjonsPris();

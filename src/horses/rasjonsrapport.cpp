@@ -19,6 +19,12 @@ const QString kBreak = QStringLiteral("<P CLASS=\"breakhere\">");
 
 QString esc(const QString &text) { return XmlEscape(text); }
 
+// The line that names the nutrients resting on unknown figures.
+QString unknownValuesLine(const RationReportData &d)
+{
+    return QStringLiteral("<p><font color=\"grey\">") + esc(d.unknownValuesText) + QStringLiteral("</font></p>");
+}
+
 // A block built as a line list: every line ends with CR LF.
 class LineList {
 public:
@@ -332,9 +338,12 @@ QString ForplanExtendedAsHTML(const RationReportData &d, bool NutrientErrorTextI
         AddHtmlLine(page, QStringLiteral("<br>"));
     }
     const QString br = QStringLiteral("<br>");
-    for (const QString &piece :
-         {br, FeedAllocationTableHTML(d), br, NutrientAmountsTableAsHtml(d), br, RationIngredientsInfoHTML(d), br,
-          HtmlTitleBar(DataAbout, QStringLiteral(" ")), d.statusHtml, br, d.headerBlock, kBreak})
+    for (const QString &piece : {br, FeedAllocationTableHTML(d), br, NutrientAmountsTableAsHtml(d)})
+        AddHtmlLine(page, piece);
+    if (!d.unknownValuesText.isEmpty())
+        AddHtmlLine(page, unknownValuesLine(d));
+    for (const QString &piece : {br, RationIngredientsInfoHTML(d), br, HtmlTitleBar(DataAbout, QStringLiteral(" ")),
+                                 d.statusHtml, br, d.headerBlock, kBreak})
         AddHtmlLine(page, piece);
     finishSheet(page, d, NutrientErrorTextIncluded);
     return page;
@@ -581,6 +590,8 @@ QString RationSimpleAsHTML(const RationReportData &d)
                 (feed.supplement ? QStringLiteral("g") : QStringLiteral("kg")) + QStringLiteral("</td></tr>");
     }
     page += QStringLiteral("</table>");
+    if (!d.unknownValuesText.isEmpty())
+        page += unknownValuesLine(d);
 
     QString c;
     if (d.avvik[7] && d.balanse[7] < 0.0)

@@ -96,6 +96,9 @@ struct RationReportData {
     QString consultantMessageHtml;  // empty when the horse has no consultant message
     // Status line of the ration in short (data).
     QString simpleStatusText;
+    // The nutrients of the ration that rest on figures its feeds do not have; empty when
+    // none (UnknownRationValuesText).
+    QString unknownValuesText;
     // Lines of the feed help file; helpFileFound false when there is none.
     QStringList helpFileLines;
     bool helpFileFound = false;

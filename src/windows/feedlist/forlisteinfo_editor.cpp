@@ -15,6 +15,7 @@
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
 #include "feeds/forrapporter.h"
+#include "feeds/unknownvalues.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/mailsending.h"
@@ -84,6 +85,9 @@ public:
         if (role == Qt::BackgroundRole) {
             if (index.column() == 2)
                 return QVariant();
+            // A figure the feed does not have is no established value: no source colour.
+            if (NutrientUnknown(*feed, i))
+                return QVariant();
             const TNutrientAnalyse source = ShownNutrientSource(*feed, i);
             if (index.column() == 0)
                 return source == TNutrientAnalyse::Analysed ? QColor(Qt::white)
@@ -108,6 +112,8 @@ public:
             return NationalNutrientName(i);
         case 1: {
             const double value = feed->GetNutrientValue(feed->OldAnalyseSupport().GetNutrientNameFromIndex(i));
+            if (role == Qt::DisplayRole && NutrientUnknown(*feed, i))
+                return QString::fromUtf8(unknownwords::Onbekend);
             return role == Qt::EditRole ? QVariant(value) : QVariant(QString::number(value, 'f', 2));
         }
         case 2:

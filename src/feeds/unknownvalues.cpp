@@ -1,0 +1,68 @@
+#include "feeds/unknownvalues.h"
+
+#include <stdexcept>
+
+#include "feeds/feedcollection.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/nationaltables.h"
+#include "foundation/oldanalysesupport.h"
+
+namespace havrion {
+
+namespace {
+
+bool sourceLacks(const TFeed &source, int index)
+{
+    if (index == CalciumPhosphorusIndex)
+        return !source.GetNutrient(QStringLiteral("Calcium")) || !source.GetNutrient(QStringLiteral("Phosphorus"));
+    return !source.GetNutrient(QLatin1String(OldAnalysisNames[size_t(index)]));
+}
+
+}  // namespace
+
+bool NutrientUnknown(const TFor &feed, int index)
+{
+    if (index < 0 || index >= OldAnalysisCount || feed.VendrelID() <= 0)
+        return false;
+    if (feed.Analyser()->GetAnalyse(index) != 0.0)
+        return false;
+    try {
+        if (feed.GetNutrAn(index) != TNutrientAnalyse::Analysed)
+            return false;
+    } catch (const std::out_of_range &) {
+        return false;
+    }
+    const TFeedCollection *collection = GlobalFeedCollection();
+    if (!collection)
+        return false;
+    const FeedPtr source = collection->GetFeed(feed.VendrelID());
+    return source && sourceLacks(*source, index);
+}
+
+QList<UnknownRationValue> UnknownRationValues(const TForListe &ration)
+{
+    QList<UnknownRationValue> unknown;
+    for (int index = 0; index < StandardNutrientCount; ++index) {
+        UnknownRationValue value{index, {}};
+        for (const TFor *feed : ration.Liste())
+            if (feed->TildeltKg() > 0 && NutrientUnknown(*feed, index))
+                value.feeds << feed->Fornavn();
+        if (!value.feeds.isEmpty())
+            unknown << value;
+    }
+    return unknown;
+}
+
+QString UnknownRationValuesText(const TForListe &ration)
+{
+    QStringList parts;
+    for (const UnknownRationValue &v : UnknownRationValues(ration))
+        parts << NationalNutrientName(v.index) + QStringLiteral(" (") + v.feeds.join(QStringLiteral(", ")) +
+                     QLatin1Char(')');
+    return parts.isEmpty() ? QString()
+                           : QString::fromUtf8(unknownwords::OnbekendeWaarden) + QStringLiteral(": ") +
+                                 parts.join(QStringLiteral(", "));
+}
+
+}  // namespace havrion

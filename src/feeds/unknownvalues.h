@@ -1,0 +1,40 @@
+#pragma once
+// Figures a feed does not have. A feed of the global feed collection may leave a nutrient
+// out (no published table gives it); in a feed list that nutrient reads 0, and the ration
+// counts it as 0. Such a figure is unknown, not an established zero: the feed pages show
+// it as unknown and the ration says which of its nutrients rest on unknown figures.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace havrion {
+
+class TFor;
+class TForListe;
+
+namespace unknownwords {
+inline constexpr const char *Onbekend = "onbekend";
+inline constexpr const char *OnbekendeWaarden = "Berust op onbekende waarden";
+}  // namespace unknownwords
+
+// True when the feed's figure at the analysis index (0..32) is unknown: the figure reads 0
+// as the feed's analysis gave it (not typed by the user, not from a template), and the
+// feed of the global collection it came from (its VendrelID) leaves that nutrient out
+// (for the calcium/phosphorus ratio: calcium or phosphorus). Own feeds, feeds unknown to
+// the collection and figures other than 0 are known.
+bool NutrientUnknown(const TFor &feed, int index);
+
+// A nutrient of a ration whose sum rests on unknown figures, with the feeds that lack it.
+struct UnknownRationValue {
+    int index = -1;
+    QStringList feeds;
+};
+// The nutrients (analysis indices 0..23) of the feeds the ration gives (kilos above 0)
+// that rest on an unknown figure, in index order.
+QList<UnknownRationValue> UnknownRationValues(const TForListe &ration);
+// "Berust op onbekende waarden: Energie (Voordroogkuil), Eiwit (...)" with the national
+// nutrient names; empty when the ration rests on no unknown figure.
+QString UnknownRationValuesText(const TForListe &ration);
+
+}  // namespace havrion
