@@ -1,13 +1,11 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "feeds/programstart.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "foundation/shellstate.h"
-#include "foundation/webservice.h"
 #include "platform/fontwarmup.h"
 #include "platform/processstart.h"
+#include "register/programstart.h"
 
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
@@ -28,18 +26,12 @@ int main(int argc, char *argv[])
 
     // The national language tables come first: without the national file the
     // program ends before any window exists or any file is written.
-    const havrion::NationalTablesResult national = havrion::StartNationalTables(QLocale::system());
+    const havrion::NationalTablesResult national = havrion::BeginProgramStart(QLocale::system());
     if (!national.ok) {
         messages.warning(national.message);
         havrion::setUserMessages(nullptr);
         return 1;
     }
-    // The user of this installation, towards the web service.
-    const havrion::UserIdentity user = havrion::ReadUserIdentity(havrion::UserIdentityFileName());
-    havrion::shellState().userNumber = user.number;
-    havrion::shellState().userName = user.name;
-    // The transfer timeout, deadline and reply size limits of the web-service settings.
-    havrion::ApplyWebServiceSettings(havrion::vendrelHttp());
 
     int rc = 0;
     bool started = false;
@@ -62,6 +54,7 @@ int main(int argc, char *argv[])
         havrion::DestroyPreferences();  // writes the preferences file
     else
         havrion::DiscardPreferences();  // a start that ended early writes nothing
+    havrion::EndProgramStart();
     havrion::setUserMessages(nullptr);
     return rc;
 }

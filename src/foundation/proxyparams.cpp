@@ -165,7 +165,7 @@ void ApplyProxySettings(HttpClient &http)
     (UserProxyParams() ? *UserProxyParams() : DefaultProxyParams()).SetIdHttpParameters(http);
 }
 
-std::optional<int> PostUsageLog(HttpClient &http, qint64 userNumber, const QString &version)
+std::optional<int> PostUsageLog(HttpClient &http, qint64 userNumber, const QString &version, bool tellFailure)
 {
     const QString url = UseLogURL(userNumber);
     HttpReply reply;
@@ -174,7 +174,8 @@ std::optional<int> PostUsageLog(HttpClient &http, qint64 userNumber, const QStri
     else
         reply = http.postForm(url, {HttpFormField::text(QStringLiteral("version"), version)});
     if (!reply.ok) {
-        userMessages().error(QStringLiteral("Error encountered during POST: ") + reply.error);
+        if (tellFailure)
+            userMessages().error(QStringLiteral("Error encountered during POST: ") + reply.error);
         return std::nullopt;
     }
     bool ok = false;

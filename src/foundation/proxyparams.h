@@ -75,8 +75,9 @@ void ApplyProxySettings(HttpClient &http);
 
 // Posts the version to the usage log of the user number and returns the reply
 // as a whole number. A failed post shows "Error encountered during POST: " and
-// the reason; a failure or a reply that is not a whole number gives nothing.
-std::optional<int> PostUsageLog(HttpClient &http, qint64 userNumber, const QString &version);
+// the reason (unless tellFailure is false: the start ignores it); a failure or a
+// reply that is not a whole number gives nothing.
+std::optional<int> PostUsageLog(HttpClient &http, qint64 userNumber, const QString &version, bool tellFailure = true);
 
 // The analysis list of the feed-list windows: always empty, the server is not asked.
 QString DownloadAnalysisList(HttpClient &http);

@@ -24,6 +24,9 @@ struct ShellState {
     // True when the probe of the web service at start answered; every later request of
     // the program is made only while it is set. Decided once per run.
     bool online = false;
+    // No server is configured (see ServerConfigured): the run is off-line by its
+    // configuration, without a probe and without the off-line message.
+    bool offlineByConfiguration = false;
     // The server's version file names a higher version for the country than ours.
     bool newVersion = false;
     // The version text of the country read from the server's version file.

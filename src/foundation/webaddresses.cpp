@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 #include <optional>
 #include <vector>
 
@@ -223,6 +224,15 @@ QString GetActiveServerURL()
 QString ProductionServerURL() { return webServiceSettings().productionRoot; }
 QString DevelopmentServerURL() { return webServiceSettings().developmentRoot; }
 QString CloudServerURL() { return webServiceSettings().cloudRoot; }
+
+bool ServerRootConfigured(const QString &root)
+{
+    const QString host = QUrl(root.trimmed()).host().toLower();
+    return !host.isEmpty() && host != QLatin1String("invalid") && !host.endsWith(QLatin1String(".invalid")) &&
+           !host.endsWith(QLatin1String(".invalid."));
+}
+
+bool ServerConfigured() { return ServerRootConfigured(GetActiveServerURL()); }
 
 QString FeedAnalysisListURL() { return GetActiveServerURL() + QStringLiteral("feedanalysis/getall/"); }
 

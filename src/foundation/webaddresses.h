@@ -57,6 +57,12 @@ void SetUserServerRootURL(const QString &root);
 // user's root, and the server choice is derived from it.
 void SetServerChoiceFromSavedRoot(const QString &savedRoot);
 
+// False when the active server's root names no real host: empty, or a host in the
+// ".invalid" domain, which never resolves (the shipped settings point there). Such an
+// installation works off-line by its configuration: no request is ever made.
+bool ServerConfigured();
+bool ServerRootConfigured(const QString &root);
+
 QString ServerChoiceName();
 quint8 ServerChoiceOfURL(const QString &address);
 QString GetActiveServerURL();

@@ -1,12 +1,14 @@
-#include "feeds/programstart.h"
+#include "register/programstart.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
 #include "feeds/brands.h"
+#include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"
 #include "foundation/adresser.h"
@@ -22,6 +24,10 @@
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
+#include "horses/behovsliste.h"
+#include "horses/modelregister.h"
+#include "horses/startloading.h"
+#include "horses_xml/breeds.h"
 #include "platform/httpclient.h"
 #include "platform/inifile.h"
 
@@ -239,16 +245,30 @@ bool ProgramStart::Run()
         LoadUserProxySettings();
         ApplyProxySettings(m_http);
     });
+    // The probe and every request after it share one time budget: a slow server delays the
+    // start by that much at most, and the run goes on off-line when it is spent.
+    const int deadline = m_http.deadline();
+    m_budget = QDeadlineTimer(m_requestBudgetMs);
+    m_budgetActive = true;
+    m_probed = false;
     probe();
     // Each request below is guarded on its own: one that fails leaves its local file as it
     // was and the start goes on.
     guarded([this] { refreshNutrientOrganizer(); });
+    loadRequirementsAndBreeds();
     if (state.online) {
         guarded([this] { InitializeOpenSourceHandling(); });
-        guarded([this] { fetchCatalogue(); });
-        guarded([this] { checkVersion(); });
-        guarded([this] { refreshBrands(); });
-    } else {
+        if (withinBudget())
+            guarded([this] { fetchCatalogue(); });
+        if (withinBudget())
+            guarded([this] { checkVersion(); });
+        if (withinBudget())
+            guarded([this] { refreshBrands(); });
+        withinBudget();
+    }
+    m_budgetActive = false;
+    m_http.setDeadline(deadline);
+    if (!state.online) {
         // Offline the names are set for the run; the open-source commands stay hidden.
         SetOpenSourceForListeNavn();
         m_window.SetOpenSourceButtons(false, false);
@@ -353,7 +373,17 @@ void ProgramStart::loadBrands()
 void ProgramStart::probe()
 {
     ShellState &state = shellState();
+    // An installation with no server configured works off-line by its configuration: it
+    // asks nothing and says so in the main window, not in a message at every start.
+    state.offlineByConfiguration = !ServerConfigured();
+    if (state.offlineByConfiguration) {
+        state.online = false;
+        m_probed = true;
+        return;
+    }
+    withinBudget();
     state.online = ProbeWebService(m_http);
+    m_probed = true;
     if (!state.online)
         userMessages().warning(t(sw::Offline));
 }
@@ -361,7 +391,7 @@ void ProgramStart::probe()
 void ProgramStart::refreshNutrientOrganizer()
 {
     const QString resources = TPreferences::ResourcesDirectory();
-    if (shellState().online) {
+    if (withinBudget()) {
         const HttpReply reply =
             m_http.get(preferences().Vendrel_havrion_data_resourceURL(t(NutrientOrganizerFileName)));
         if (!reply.ok)
@@ -373,6 +403,31 @@ void ProgramStart::refreshNutrientOrganizer()
     LoadNutrientOrganizerAtStart(GlobalNutrientOrganizer(), resources, preferences().GSpraakNr);
 }
 
+bool ProgramStart::withinBudget()
+{
+    ShellState &state = shellState();
+    if (!m_budgetActive)
+        return state.online;
+    if (m_budget.hasExpired()) {
+        if (state.online) {
+            state.online = false;
+            userMessages().warning(t(sw::Offline));
+        }
+        return false;
+    }
+    // The probe runs before the online flag is set.
+    m_http.setDeadline(int(std::max<qint64>(1, m_budget.remainingTime())));
+    return state.online || !m_probed;
+}
+
+void ProgramStart::loadRequirementsAndBreeds()
+{
+    QString why;
+    if (!LoadRequirementList(TPreferences::Behovslistefilnavn(), &why))
+        userMessages().error(why);
+    BreedRegister().LoadProgramBreeds(preferences().GSpraakNr);
+}
+
 void ProgramStart::InitializeOpenSourceHandling()
 {
     SetOpenSourceForListeNavn();
@@ -381,7 +436,7 @@ void ProgramStart::InitializeOpenSourceHandling()
     const int country = prefs.GSpraakNr;
     state.openSourceAvailable = false;
     const QString index = TPreferences::ResourcesDirectory() + TOpenSourceController::FileName();
-    if (state.online) {
+    if (withinBudget()) {
         QString error;
         const HttpReply reply = m_http.get(prefs.Vendrel_havrion_data_resourceURL(TOpenSourceController::FileName()));
         if (!reply.ok)
@@ -434,6 +489,82 @@ void ProgramStart::SetOpenSourceForListeNavn()
     ShellState &state = shellState();
     state.openSourceListName = OpenSourceForListeNavn(preferences().GSpraakNr);
     state.openSourceFileName = state.openSourceListName + QStringLiteral(".hvf");
+}
+
+
+NationalTablesResult BeginProgramStart(const QLocale &locale)
+{
+    NationalTablesResult national = StartNationalTables(locale);
+    if (!national.ok)
+        return national;
+    const UserIdentity user = ReadUserIdentity(UserIdentityFileName());
+    shellState().userNumber = user.number;
+    shellState().userName = user.name;
+    ApplyWebServiceSettings(vendrelHttp());
+    return national;
+}
+
+bool LoadRequirementList(const QString &fileName, QString *why)
+{
+    RegisterBehovsListeClasses();
+    TBehovsListe &list = GlobalBehovsListe();
+    list.clear();
+    const auto fail = [&](const QString &reason) {
+        if (why)
+            *why = t(sw::BehovslisteOntbreekt) + QStringLiteral("\n") + fileName + QStringLiteral(": ") + reason;
+        return false;
+    };
+    if (!QFileInfo(fileName).isFile())
+        return fail(t(sw::BestandNietGevonden));
+    try {
+        list.LoadFromFile(fileName);
+    } catch (const ComponentTextError &e) {
+        list.clear();
+        return fail(e.message());
+    }
+    if (list.AntallBehovsobjekter() == 0)
+        return fail(t(sw::BehovslisteLeeg));
+    return true;
+}
+
+UserDataStart LoadUserData(ModelRegister &reg)
+{
+    UserDataStart result;
+    // The user's breeds belong to the save folder; a file that does not read was told and
+    // leaves none.
+    const QString breeds = TBreedRegister::UserBreedsFileName();
+    if (!breeds.isEmpty())
+        BreedRegister().LoadUserBreeds(breeds);
+
+    StartLoading loader(reg);
+    const ShellState &state = shellState();
+    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    loader.feedSystem.online = state.online;
+    loader.feedSystem.userNumber = state.userNumber;
+    loader.feedSystem.http = &vendrelHttp();
+    loader.feedSystem.disableFeedUpdate = HasPreferences() && preferences().DisableFeedUpdateFromVendrel;
+    loader.feedSystem.guarantyName =
+        state.guarantyFeedListName.isEmpty() ? GuarantyFeedListName(country) : state.guarantyFeedListName;
+    loader.feedSystem.country = country;
+    loader.openSourceFileName = state.openSourceFileName.isEmpty()
+                                    ? TOpenSourceController::OpenSourceFeedListFileName(country)
+                                    : state.openSourceFileName;
+    loader.InitialiserMain2();
+    result.errors = loader.Errors;
+    result.guaranty = loader.Garantiforliste;
+    return result;
+}
+
+void EndProgramStart()
+{
+    SetGlobalEPObject(nullptr);
+    SetUserEPCalculation(nullptr);
+    SetGlobalEPList(nullptr);
+    GlobalBehovsListe().clear();
+    GlobalNutrientOrganizer().Clear();
+    BreedRegister().ProgramBreeds.Clear();
+    BreedRegister().UserBreeds.Clear();
+    ResetShellState();
 }
 
 }  // namespace havrion

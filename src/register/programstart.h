@@ -1,13 +1,22 @@
 #pragma once
-// The program's start as the main window's creation runs it: the relocated data folder,
-// the preferences, the partner-firm question, the energy and protein setting in force,
-// the address book, the brands, the proxy, the probe of the web service with the offline
-// decision, the nutrient vocabulary, the open-source index, the producer catalogue, the
-// version file and the brand list. The rules it applies are free functions below, so
-// they can be checked one by one; ProgramStart runs them in order and asks the main
-// window, through StartWindow, only for what a window shows.
+// The program's start, one way for the program and for every test that starts it:
+//  1. BeginProgramStart: the national language tables of the locale, the user of this
+//     installation and the web-service transfer settings (main() runs it first);
+//  2. ProgramStart::Run, as the main window's creation runs it: the relocated data folder,
+//     the preferences, the partner-firm question, the energy and protein setting in force,
+//     the address book, the brands, the proxy, the probe of the web service with the
+//     offline decision, the nutrient vocabulary, the requirement list, the program's
+//     breeds, the open-source index, the producer catalogue, the version file and the
+//     brand list;
+//  3. LoadUserData, as the splash's Start runs it: the user's breeds and the user's data
+//     (feed system, feed lists, save folder) into the register;
+//  4. EndProgramStart when the run ends: the process-wide state the start set is let go.
+// The rules it applies are free functions below, so they can be checked one by one;
+// ProgramStart runs them in order and asks the main window, through StartWindow, only for
+// what a window shows.
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -15,6 +24,7 @@
 #include <optional>
 
 #include "foundation/globalconfig.h"
+#include "foundation/nationaltables.h"
 
 namespace havrion {
 
@@ -32,10 +42,18 @@ inline constexpr const char *FortsaetSamme = ". Fortsæt på samme måde?";
 inline constexpr const char *DuVilNuKore = "Du vil nu køre ";
 // The new-version label; the server's version text follows after a blank.
 inline constexpr const char *NieuweVersieBeschikbaar = "Een nieuwe versie van Havrion is beschikbaar op de website:";
+// The main window's note when no server is configured (the shipped settings).
+inline constexpr const char *OfflineGeenServer = "Offline: er is geen server ingesteld";
+// A file the start reads that is missing or does not read, and what that means.
+inline constexpr const char *BehovslisteOntbreekt =
+    "De behoeftelijst kon niet worden gelezen; behoeften worden niet berekend";
+inline constexpr const char *BehovslisteLeeg = "De behoeftelijst bevat geen behoeften";
 }  // namespace startwords
 
 class HttpClient;
+class ModelRegister;
 class TEnProList;
+class TForListe;
 class TOpenSourceController;
 
 // ---- Rules ------------------------------------------------------------------------
@@ -101,6 +119,33 @@ bool PictureReply(const QByteArray &body, QString *why);
 
 // ---- The start --------------------------------------------------------------------
 
+// The start before any window: the national language tables of the locale (without them
+// the program ends: the result says why), the user of this installation towards the web
+// service, and the transfer settings of the program's HTTP client.
+NationalTablesResult BeginProgramStart(const QLocale &locale);
+
+// Loads the requirement list from `fileName` into the program's list. False, with the
+// file and the reason in *why, when the file is missing, does not read, or holds no
+// requirement at all; the program then computes no requirement but energy.
+bool LoadRequirementList(const QString &fileName, QString *why);
+
+// The start command's loading of the user's data (the splash's Start): the user's breeds
+// of the active save folder, then the feed system, the feed-list files and the save
+// folder into the register, with the start state of the run (online flag, user number,
+// guaranty and open-source list names, the feed-update switch) and the preferences.
+struct UserDataStart {
+    // Files that could not be read, horses the check corrected, breeds that did not read.
+    QStringList errors;
+    // The guaranty feed list in the register; nullptr when there is none.
+    TForListe *guaranty = nullptr;
+};
+UserDataStart LoadUserData(ModelRegister &reg);
+
+// The process-wide state the start set (setting in force, evaluation systems, nutrient
+// vocabulary, requirement list, breeds, start state) is let go: at the end of the run,
+// and between two starts in one test process.
+void EndProgramStart();
+
 // What the start asks of the main window.
 class StartWindow {
 public:
@@ -123,6 +168,10 @@ public:
     // or the partner-firm user chose to stop). Preferences are created here when none
     // exist yet. The list of settings is kept by this object (SettingsList).
     bool Run();
+
+    // The time the start's requests may take together, the probe included (milliseconds).
+    void setRequestBudget(int milliseconds) { m_requestBudgetMs = milliseconds; }
+    static constexpr int DefaultRequestBudgetMs = 15000;
 
     // The override file read by Run; the program's folder holds it unless set here.
     void setOverrideFile(const QString &path) { m_overrideFile = path; }
@@ -147,6 +196,11 @@ private:
     void loadBrands();
     void probe();
     void refreshNutrientOrganizer();
+    void loadRequirementsAndBreeds();
+    // Inside Run: false once the request budget is spent (the run then goes off-line, told
+    // once); otherwise the client's deadline becomes what is left of it. Outside Run: the
+    // online flag.
+    bool withinBudget();
     void fetchCatalogue();
     void checkVersion();
     void refreshBrands();
@@ -159,6 +213,10 @@ private:
     TOpenSourceController &m_controller;
     std::unique_ptr<TEnProList> m_list;
     QString m_overrideFile;
+    int m_requestBudgetMs = DefaultRequestBudgetMs;
+    QDeadlineTimer m_budget;
+    bool m_budgetActive = false;
+    bool m_probed = false;
 };
 
 }  // namespace havrion

@@ -14,7 +14,7 @@
 
 #include <cstring>
 
-#include "feeds/programstart.h"
+#include "register/programstart.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"

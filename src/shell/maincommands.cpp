@@ -1,12 +1,15 @@
 #include "shell/maincommands.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolButton>
 
 #include "feeds/forliste.h"
+#include "feeds/opensourcecontroller.h"
+#include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
@@ -20,6 +23,7 @@
 #include "horses/registercommands.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
+#include "register/opensourcedownload.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
@@ -122,10 +126,14 @@ void MainCommands::wire(Tmainform &form)
     on(form.miDigestion, [this] { miAboutClick(Page::Digestion); });
     onButton(form.btnStartHelp, [this] { miAboutClick(Page::StartInformation); });
     connect(form.miUpdate, &QAction::triggered, this, [this, &form] { showNewVersionArticle(form.miUpdate->text()); });
-    connect(form.lblGetNewVersion, &TClickLabel::clicked, this,
-            [this, &form] { showNewVersionArticle(form.miUpdate->text()); });
+    connect(form.lblGetNewVersion, &TClickLabel::clicked, this, [this, &form] {
+        showNewVersionArticle(form.miUpdate->text());
+        form.ExitForHavrionDownload();
+    });
     onButton(form.btnMyPage, [this] { btnMyPageClick(shellState().userNumber); });
     on(form.miOpenSourceInfo, [this] { miOpenSourceInfoClick(); });
+    connect(form.miOpenSourceListDownload, &QAction::triggered, this,
+            [this, &form] { miOpenSourceListDownloadClick(form); });
     connect(form.lblCurrentInfopage, &TClickLabel::clicked, this,
             [this, &form] { lblCurrentInfopageClick(form.lblCurrentInfopage->text()); });
 
@@ -141,6 +149,7 @@ void MainCommands::SetProgramFunctions(Tmainform &form) const
 {
     form.btnNewHorse->setEnabled(m_reg.AntallStallerRegistrert() > 0);
     form.miUpdate->setEnabled(shellState().newVersion);
+    form.miOpenSourceListDownload->setEnabled(shellState().online && form.OpenSourceDownloadAllowed);
     // The mail windows of a stable or horse come through their hooks.
     form.miEpoststalloghester->setEnabled(bool(horseWindowHooks().horseMail) || bool(stallWindowHooks().stableMail));
 }
@@ -149,7 +158,8 @@ void MainCommands::SetProgramFunctions(Tmainform &form) const
 
 void MainCommands::miMainNewStableClick()
 {
-    TStall *stall = CreateNewStable(m_reg);
+    // A new stable also gets the open-source feeds when the country has them.
+    TStall *stall = CreateNewStable(m_reg, shellState().openSourceAvailable ? m_reg.OpenSourceForliste() : nullptr);
     if (!stall)
         return;
     m_tree.selectObject(stall);
@@ -311,13 +321,41 @@ void MainCommands::miHavrionServerClick(QWidget *owner)
 
 void MainCommands::miEnkElepostClick() { SendMapi_RapWareMail(QString(), QString(), QStringList(), QStringList()); }
 
+void MainCommands::miOpenSourceListDownloadClick(Tmainform &form)
+{
+    if (!HasPreferences() || !form.OpenSourceController)
+        return;
+    TPreferences &prefs = preferences();
+    const int country = prefs.GSpraakNr;
+    const QString file = prefs.FeedsDirectory() + TOpenSourceController::OpenSourceFeedListFileName(country);
+    const bool exists = QFileInfo(file).isFile();
+    const QDate lastUpdate = form.OpenSourceController->LastFeedListUpdate(country);
+    userMessages().information(
+        OpenSourceDiagnosticsText(country, file, exists, prefs.OpenSourceLastDownloadDate, lastUpdate));
+    prefs.OpenSourceLastDownloadDate = clock().today().addDays(-1);
+    if (OpenSourceListIsCurrent(exists, lastUpdate, prefs.OpenSourceLastDownloadDate) &&
+        userMessages().question(QString::fromUtf8(opensourcewords::BestaatAl), true) != UserMessages::Answer::Yes)
+        return;
+    const OpenSourceDownload done = DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());
+    if (done.ok || !done.message.isEmpty())
+        userMessages().information(done.message);
+    m_tree.registerModel()->UpdatetvAllIcons();
+    form.InitializeOpenSourceHandling();
+    emit programFunctionsChanged();
+}
+
 void MainCommands::miEpoststalloghesterClick()
 {
     QObject *selected = m_tree.selectedObject();
     if (auto *horse = qobject_cast<THest *>(selected))
         horse->HorseMail();
-    else if (auto *stall = qobject_cast<TStall *>(selected))
-        stall->StableMail();
+    else if (auto *stall = qobject_cast<TStall *>(selected)) {
+        // A stable's mail goes through its window, which this version does not have yet.
+        if (stallWindowHooks().stableMail)
+            stall->StableMail();
+        else
+            userMessages().information(MainCommandTexts::NogNietBeschikbaar);
+    }
     else if (!selected)
         userMessages().information(RegisterTexts::SelecteerStal);
 }

@@ -34,6 +34,8 @@ inline const QString NewVersionArticle = QStringLiteral("70-programhelp/324-newv
 inline const QString ImporteerXmlStal = QStringLiteral("Importeer een XML-stal van bestand");
 inline const QString SelecteerStalBestand = QStringLiteral("Selecteer bestand met stal data");
 inline const QString XmlStableFilter = QStringLiteral("Stable files (*.xml)|*.xml");
+// A command whose window this version does not have yet says so instead of doing nothing.
+inline const QString NogNietBeschikbaar = QStringLiteral("Dit venster is nog niet beschikbaar in deze versie van Havrion.");
 }  // namespace MainCommandTexts
 
 class MainCommands : public QObject {
@@ -72,6 +74,10 @@ public:
     // ---- Configurations ------------------------------------------------------------------------------
     // Inverts the feed update at start and tells the new state.
     void miDisableFeedUpdateFromVendrelClick();
+    // The open-source feed list downloaded anew (PopOpenSource > download): diagnostics,
+    // the question when the list is current, the download into the feeds folder and the
+    // tree, the message, and the open-source state again.
+    void miOpenSourceListDownloadClick(Tmainform &form);
     void miShowEPObjectClick();
     void miHavrionServerClick(QWidget *owner);
 

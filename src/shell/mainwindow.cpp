@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,16 +20,20 @@
 #include <QVBoxLayout>
 
 #include "feeds/opensourcecontroller.h"
-#include "feeds/programstart.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "horses/modelregister.h"
+#include "platform/desktopshell.h"
 #include "platform/httpclient.h"
+#include "register/programstart.h"
+#include "shell/frmhavriondownload.h"
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow_starthooks.h"
+#include "shell/programblock.h"
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
 #include "windows/common/clicklabel.h"
@@ -85,6 +90,10 @@ Tmainform::Tmainform(QWidget *parent)
     buildNavigation();
     m_commands = new MainCommands(*m_register, *tvAll, *m_mdi, this);
     m_commands->wire(*this);
+    lblOffline = new QLabel(t(startwords::OfflineGeenServer), this);
+    lblOffline->setObjectName(QStringLiteral("lblOffline"));
+    lblOffline->hide();
+    statusBar()->addPermanentWidget(lblOffline);
     resize(1024, 720);
     Oversett();
     // A feed list opened from the tree shows its window as a child of this window.
@@ -94,10 +103,25 @@ Tmainform::Tmainform(QWidget *parent)
 
 void Tmainform::InitialiserMain2()
 {
+    if (shellState().newVersion)
+        ExitForHavrionDownload();
     const StartCommandResult started = RunStartCommand(*m_register);
     lblFeedlistInfo->setText(started.feedlistInfo);
     lblFeedlistInfo->show();
     SetProgramFunctions();
+}
+
+void Tmainform::ExitForHavrionDownload()
+{
+    if (!HasProgramBlock() || frmHavrionDownload().exec() != QDialog::Accepted)
+        return;
+    userMessages().information(t(w::HavrionWordtAfgesloten) + QLatin1Char('\n') + t(w::DownloadNieuwsteVersie));
+    openInDesktop(TfrmHavrionDownload::DownloadPageURL());
+    // Every open window asks about its unsaved changes first; one that stays open keeps
+    // the program running.
+    m_mdi->closeAllSubWindows();
+    if (m_mdi->subWindowList().isEmpty())
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 HttpClient &Tmainform::Vendrelhttp() const { return vendrelHttp(); }
@@ -228,6 +252,7 @@ void Tmainform::buildNavigation()
     lblCurrentInfopage->setObjectName(QStringLiteral("lblCurrentInfopage"));
     lblShowWelcomepage = new TClickLabel(QString(), tsVersion);
     lblShowWelcomepage->setObjectName(QStringLiteral("lblShowWelcomepage"));
+    lblShowWelcomepage->setEnabled(false);  // until the welcome window is part of the program
     lblShowWelcomepage->setWordWrap(true);
     lblResetFeedDownload = new TClickLabel(QString(), tsVersion);
     lblResetFeedDownload->setObjectName(QStringLiteral("lblResetFeedDownload"));
@@ -341,6 +366,7 @@ void Tmainform::Oversett()
 
 void Tmainform::SetProgramFunctions()
 {
+    lblOffline->setVisible(shellState().offlineByConfiguration);
     miUpdate->setEnabled(false);  // the update article's viewer command is not part of the program yet
     const bool shop = shellState().shopMode;
     actShopKeeper->setVisible(shop);

@@ -67,6 +67,10 @@ public:
     // The start command's loading of the user's data into the register (startcommand.h);
     // fills and shows lblFeedlistInfo.
     void InitialiserMain2();
+    // The new-version notice, shown modally; its OK tells that the program ends, opens the
+    // maker's download page and ends the program (when every open window let itself be
+    // closed).
+    void ExitForHavrionDownload();
 
     // Menus (MenuMain) and their items.
     QMenu *miFile1;
@@ -148,6 +152,8 @@ public:
     TClickLabel *lblCurrentInfopage;
     TClickLabel *lblShowWelcomepage;
     TClickLabel *lblResetFeedDownload;
+    // In the status bar: the run works off-line because no server is configured.
+    QLabel *lblOffline;
     // The register tree over Register(); the commands of the menus and buttons.
     MainTree *tvAll;
     MainCommands &Commands() const { return *m_commands; }

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "feeds/opensourcecontroller.h"
-#include "feeds/programstart.h"
+#include "register/programstart.h"
 #include "foundation/enproobj.h"
 #include "foundation/ui/frmglobalconfig.h"
 #include "horses/modelregister.h"

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <optional>
 
-#include "feeds/programstart.h"
+#include "register/programstart.h"
 #include "foundation/ui/frmglobalconfig.h"
 #include "shell/mainwindow.h"
 #include "windows/common/clicklabel.h"

@@ -56,6 +56,9 @@ inline constexpr const char *OpenSource = "OpenSource";
 inline constexpr const char *Voeders = "Voeders";
 inline constexpr const char *Voederlijst = "Voederlijst";
 inline constexpr const char *Download = "Download";
+// The new-version notice's OK: the program ends for the download.
+inline constexpr const char *HavrionWordtAfgesloten = "Havrion wordt nu afgesloten!";
+inline constexpr const char *DownloadNieuwsteVersie = "Download en installeer de nieuwste versie van de website van Havrion.";
 inline constexpr const char *ZetVoederupdateAan = "Zet voederupdate aan bij opstart Havrion (aanbevolen)";
 inline constexpr const char *SnelleStart = "Snelle start: Zet voeder update uit bij opstart Havrion";
 

@@ -3,43 +3,39 @@
 #include <QApplication>
 #include <QCursor>
 
-#include "feeds/opensourcecontroller.h"
 #include "foundation/preferences.h"
+#include "foundation/proxyparams.h"
 #include "foundation/shellstate.h"
 #include "foundation/usermessages.h"
-#include "horses/modelregister.h"
 #include "horses/startloading.h"
 #include "platform/httpclient.h"
+#include "register/programstart.h"
+#include "windows/common/frmprogress.h"
+#include "windows/common/sharedwindows.h"
 
 namespace havrion {
 
 StartCommandResult RunStartCommand(ModelRegister &reg)
 {
+    // The usage log of an online run with a user number; its reply and failures are not
+    // used.
+    const ShellState &state = shellState();
+    if (state.online && state.userNumber != 0)
+        PostUsageLog(vendrelHttp(), state.userNumber, ShellState::ProgramVersionText(), false);
+
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
-    StartLoading loader(reg);
-    const ShellState &state = shellState();
-    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
-    loader.feedSystem.online = state.online;
-    loader.feedSystem.userNumber = state.userNumber;
-    loader.feedSystem.http = &vendrelHttp();
-    loader.feedSystem.disableFeedUpdate = HasPreferences() && preferences().DisableFeedUpdateFromVendrel;
-    loader.feedSystem.guarantyName =
-        state.guarantyFeedListName.isEmpty() ? GuarantyFeedListName(country) : state.guarantyFeedListName;
-    loader.feedSystem.country = country;
-    loader.openSourceFileName = state.openSourceFileName.isEmpty()
-                                    ? TOpenSourceController::OpenSourceFeedListFileName(country)
-                                    : state.openSourceFileName;
-    loader.InitialiserMain2();
-
+    const UserDataStart loaded = LoadUserData(reg);
+    // The progress window served the long steps; the start closes it when they are done.
+    if (HasSharedWindows())
+        frmProgress().close();
     QApplication::restoreOverrideCursor();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     StartCommandResult result;
-    result.errors = loader.Errors;
-    result.guaranty = loader.Garantiforliste;
-    result.feedlistInfo = FeedlistInfoText(loader.Garantiforliste);
+    result.errors = loaded.errors;
+    result.guaranty = loaded.guaranty;
+    result.feedlistInfo = FeedlistInfoText(loaded.guaranty);
     // The welcome window's error page will list these; until then, one message.
     if (!result.errors.isEmpty())
         userMessages().warning(result.errors.join(QLatin1Char('\n')));

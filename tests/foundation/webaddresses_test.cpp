@@ -50,7 +50,25 @@ TEST(WebServiceSettingsFile, ShippedFileIsValidAndPointsAtNoRealHost)
     for (const QString &root : {s.productionRoot, s.developmentRoot, s.cloudRoot, s.resourceRoot, s.webRoot}) {
         EXPECT_TRUE(root.startsWith(QLatin1String("http://"))) << root.toStdString();
         EXPECT_TRUE(root.endsWith(QLatin1String(".invalid/"))) << root.toStdString();
+        // ... so a fresh installation is off-line by its configuration.
+        EXPECT_FALSE(ServerRootConfigured(root)) << root.toStdString();
     }
+}
+
+// A root names a real server unless it is empty or lies in the ".invalid" domain.
+TEST(WebServiceSettingsFile, ConfiguredServerRoots)
+{
+    const struct {
+        const char *root;
+        bool configured;
+    } cases[] = {
+        {"http://feeds.example.com/", true},  {"http://127.0.0.1:8080/", true},
+        {"http://feeds.havrion.invalid/", false}, {"http://FEEDS.HAVRION.INVALID./", false},
+        {"http://invalid/", false},           {"http://invalid.example.com/", true},
+        {"", false},                          {"not an address", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ServerRootConfigured(QString::fromLatin1(c.root)), c.configured) << c.root;
 }
 
 TEST(WebServiceSettingsFile, FaultyValuesAreReportedWithThePath)

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include "feeds/brands.h"
+#include "feeds/feedcollection.h"
+#include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"
-#include "feeds/programstart.h"
+#include "register/programstart.h"
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
@@ -16,6 +19,9 @@
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
+#include "horses/behovsliste.h"
+#include "horses/modelregister.h"
+#include "horses_xml/breeds.h"
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"
 #include "support/scriptedmessages.h"
@@ -415,6 +421,162 @@ TEST_F(ProgramStartRun, TheOverrideFileRelocatesTheUserData)
     EXPECT_EQ(preferences().ActiveSaveDirectory, root + QStringLiteral("save/"));
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("save/")).isDir());
     EXPECT_EQ(TPreferences::PreferenceFileName(), root + QStringLiteral("havrion.pref"));
+}
+
+// A server that answers the probe and then trickles: the start's requests share one time
+// budget, the start ends within it (and a little more) and the run goes on off-line, told once.
+TEST_F(ProgramStartRun, ASlowServerCostsTheStartItsBudgetAndNoMore)
+{
+    // One byte every 200 ms of a 200-byte vocabulary: 40 s without the budget.
+    test::FakeWebService::Reply slow{200, QByteArray(200, ' ')};
+    slow.trickleMs = 200;
+    web.setReply(QString::fromLatin1(kResources) + QStringLiteral("NutrientOrganizer.xml"), slow);
+    start.setRequestBudget(1500);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(start.Run());
+    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_FALSE(shellState().online);
+    EXPECT_EQ(messages.texts().count(QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")),
+              1)
+        << messages.texts().join(QLatin1Char('|')).toStdString();
+    // Nothing after the spent budget was asked; the shipped vocabulary is loaded all the same.
+    EXPECT_FALSE(paths().contains(QStringLiteral("/res/general/havrionversion.txt")));
+    EXPECT_TRUE(GlobalNutrientOrganizer().HasNutrientElement(QStringLiteral("Energy")));
+    // The client's own deadline is back for the rest of the run.
+    EXPECT_EQ(http.deadline(), HttpClient::DefaultDeadlineSeconds * 1000);
+}
+
+// ---- What the start reads for the calculation, and the user's data -------------------
+
+// The shipped server settings name no real host: the start asks nothing and says nothing.
+class UnconfiguredStart : public ProgramStartRun {
+protected:
+    void SetUp() override
+    {
+        ProgramStartRun::SetUp();
+        m_settings = webServiceSettings();
+        WebServiceSettings s = m_settings;
+        s.productionRoot = QStringLiteral("http://feeds.havrion.invalid/");
+        setWebServiceSettings(s);
+        SetServerChoice(ProductionServer);
+    }
+    void TearDown() override
+    {
+        m_register.Clear();
+        BreedRegister().UserBreeds.Clear();
+        BreedRegister().ProgramBreeds.Clear();
+        GlobalBehovsListe().clear();
+        setWebServiceSettings(m_settings);
+        ProgramStartRun::TearDown();
+    }
+    WebServiceSettings m_settings;
+    ModelRegister m_register;
+};
+
+TEST_F(UnconfiguredStart, IsOfflineByConfigurationWithoutAProbeAndLoadsWhatTheCalculationNeeds)
+{
+    ASSERT_TRUE(start.Run());
+    EXPECT_FALSE(shellState().online);
+    EXPECT_TRUE(shellState().offlineByConfiguration);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paths().isEmpty()) << paths().join(QLatin1Char(' ')).toStdString();
+    // The requirement list and the program's breeds of the national tables.
+    EXPECT_GT(GlobalBehovsListe().AntallBehovsobjekter(), 18);
+    EXPECT_EQ(BreedRegister().ProgramBreeds.Count(), int(nationalTables().BreedWeights.size()));
+}
+
+// A requirement list that is missing, broken or empty is told once, with the file and the
+// reason; the start goes on.
+struct BrokenList {
+    const char *name;
+    const char *bytes;  // nullptr: the file is missing
+    const char *reason;
+};
+
+class BrokenRequirementList : public UnconfiguredStart, public ::testing::WithParamInterface<BrokenList> {};
+
+TEST_P(BrokenRequirementList, IsToldOnceWithTheFileAndTheReason)
+{
+    const QString file = TPreferences::Behovslistefilnavn();
+    const QByteArray shipped = test::readFileBytes(file);
+    ASSERT_FALSE(shipped.isEmpty());
+    if (GetParam().bytes)
+        ASSERT_TRUE(test::writeFileBytes(file, GetParam().bytes));
+    else
+        ASSERT_TRUE(QFile::remove(file));
+    const bool ran = start.Run();
+    test::writeFileBytes(file, shipped);
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
+    const QString told = messages.texts().first();
+    EXPECT_TRUE(told.contains(file)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8(GetParam().reason))) << told.toStdString();
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8(startwords::BehovslisteOntbreekt)));
+    EXPECT_EQ(GlobalBehovsListe().AntallBehovsobjekter(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenRequirementList,
+    ::testing::Values(BrokenList{"Missing", nullptr, "Bestand niet gevonden"},
+                      BrokenList{"NoComponentText", "this is no requirement list", "line 1"},
+                      BrokenList{"Empty", "object TBehovsListe\r\n  BehovslisteNavn = 'Leeg'\r\nend\r\n",
+                                 "De behoeftelijst bevat geen behoeften"}),
+    [](const ::testing::TestParamInfo<BrokenList> &info) { return std::string(info.param.name); });
+
+// Every generic feed the data tree ships reaches the guaranty list, in the guaranty
+// categories, so a new user can choose hay, concentrates and supplements from it.
+TEST_F(UnconfiguredStart, EveryShippedGenericFeedReachesTheGuarantyList)
+{
+    ASSERT_TRUE(start.Run());
+    const UserDataStart loaded = LoadUserData(m_register);
+    ASSERT_NE(loaded.guaranty, nullptr) << loaded.errors.join(QLatin1Char('|')).toStdString();
+    TFeedCollection shipped;
+    shipped.SetCollFileName(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Feeds/31/GlobalFeedCollection.xml"));
+    ASSERT_TRUE(shipped.LoadFromFile());
+    int generic = 0;
+    for (const auto &[number, feed] : shipped.Feeds()) {
+        if (feed->FeedTemplate() != TFeedTemplate::TemplateFeed_NotTemplate)
+            continue;
+        ++generic;
+        const TFor *inList = loaded.guaranty->FinnForNodeFraNavn(feed->FeedName());
+        ASSERT_NE(inList, nullptr) << feed->FeedName().toStdString();
+        EXPECT_GE(inList->Fortype(), 6) << feed->FeedName().toStdString();
+        EXPECT_LE(inList->Fortype(), 10) << feed->FeedName().toStdString();
+    }
+    EXPECT_GT(generic, 15);
+    // Hay among them: the roughage a new user starts from.
+    bool hay = false;
+    for (const TFor *feed : loaded.guaranty->Liste())
+        hay = hay || feed->Fortype() == 6;
+    EXPECT_TRUE(hay);
+}
+
+// The user's breeds are read with the user's data, so a breed defined in one run is there
+// in the next, and the next save keeps it.
+TEST_F(UnconfiguredStart, UserBreedsSurviveFromOneRunToTheNext)
+{
+    ASSERT_TRUE(start.Run());
+    const QString file = TBreedRegister::UserBreedsFileName();
+    ASSERT_FALSE(file.isEmpty());
+    TBreed first = TBreed::CreateTest();
+    first.GlobalName = QStringLiteral("_Eerste");
+    BreedRegister().UserBreeds.AddBreed(std::make_unique<TBreed>(first));
+    ASSERT_TRUE(BreedRegister().SaveUserBreeds(file));
+    BreedRegister().UserBreeds.Clear();  // the run ends
+
+    LoadUserData(m_register);  // the next run's start
+    TBreed second = TBreed::CreateTest();
+    second.GlobalName = QStringLiteral("_Tweede");
+    BreedRegister().UserBreeds.AddBreed(std::make_unique<TBreed>(second));
+    ASSERT_TRUE(BreedRegister().SaveUserBreeds(file));
+    BreedRegister().UserBreeds.Clear();
+
+    ASSERT_TRUE(BreedRegister().LoadUserBreeds(file));
+    QStringList names;
+    BreedRegister().UserBreeds.GetGlobalNameList(names);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("_Eerste"), QStringLiteral("_Tweede")}));
+    QFile::remove(file);
 }
 
 class VessholmStart : public ProgramStartRun {

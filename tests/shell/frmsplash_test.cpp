@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
-#include "feeds/programstart.h"
+#include "register/programstart.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"

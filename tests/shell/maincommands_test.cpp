@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QSignalSpy>
@@ -9,6 +10,9 @@
 #include <QToolButton>
 #include <memory>
 
+#include "feeds/forliste.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
 #include "shell/maincommands.h"
@@ -94,6 +98,36 @@ TEST_F(MainCommandsTest, ANewStableIsNamedFreelyAddedToTheTreeAndOpened)
     EXPECT_EQ(m_reg.AntallStallerRegistrert(), 3);
 }
 
+// Where the country has an open-source feed list, a new stable gets its feeds beside the
+// guaranty list's.
+TEST_F(MainCommandsTest, ANewStableAlsoGetsTheOpenSourceFeeds)
+{
+    ModelRegister &started = mainWindow().Register();
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : started.GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    ASSERT_NE(guaranty, nullptr);
+    m_reg.AddGlobalFeedlist(started.TakeForliste(guaranty));
+    TForListe openSource;
+    openSource.SetForlisteNavn(QStringLiteral("OpenSource31"));
+    ASSERT_TRUE(openSource.Add(makeWorldFeed({"Open haver", 8, 88.0, 0.30, 0.0, 0.8, 90, 1, 3, 0.2, 4})));
+    const QString file = preferences().FeedsDirectory() + QStringLiteral("OpenSource31.hvf");
+    openSource.writeToFile(file);
+    QString why;
+    ASSERT_TRUE(m_reg.LegginnForliste(file, &why, guaranty->ForlisteNavn(), QStringLiteral("OpenSource31.hvf")))
+        << why.toStdString();
+    ASSERT_NE(m_reg.OpenSourceForliste(), nullptr);
+    shellState().openSourceAvailable = true;
+
+    m_commands->miMainNewStableClick();
+    TStall *nieuw = m_reg.LeverStallNode(QStringLiteral("Mijn stal1"));
+    ASSERT_TRUE(nieuw);
+    EXPECT_NE(nieuw->ForListe()->FinnForNodeFraNavn(QStringLiteral("Open haver")), nullptr);
+    EXPECT_GT(nieuw->ForListe()->AntallFor(), 1);
+    QFile::remove(file);
+}
+
 TEST_F(MainCommandsTest, ANewHorseNeedsAStableAndGoesIntoTheSelectedOne)
 {
     m_commands->miOpprettHestClick();  // one stable: that one
@@ -143,12 +177,14 @@ TEST_F(MainCommandsTest, TheFeedUpdateSwitchPressedTwiceShowsBothMessagesInTurn)
 
 TEST_F(MainCommandsTest, TheMainWindowsMenusAndButtonsReachTheCommands)
 {
+    // The start loaded the world's stable and feed lists into the tree.
     Tmainform &form = mainWindow();
-    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), 0);
-    EXPECT_FALSE(form.btnNewHorse->isEnabled());
+    const int rows = form.tvAll->registerModel()->rowCount();
+    EXPECT_EQ(form.Register().LeverStallNavneListe(), QStringList{QStringLiteral("Stal A")});
     form.btnNewStable->click();
-    EXPECT_EQ(form.Register().LeverStallNavneListe(), QStringList{QStringLiteral("Mijn stal1")});
-    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), 1);
+    EXPECT_EQ(form.Register().LeverStallNavneListe(),
+              (QStringList{QStringLiteral("Stal A"), QStringLiteral("Mijn stal1")}));
+    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), rows + 1);
     EXPECT_TRUE(form.btnNewHorse->isEnabled());
     form.btnNewHorse->click();
     EXPECT_EQ(form.Register().LeverAntallHester_prStall(QStringLiteral("Mijn stal1")), 1);
@@ -163,6 +199,12 @@ TEST_F(MainCommandsTest, TheMainWindowsMenusAndButtonsReachTheCommands)
     EXPECT_FALSE(form.lblResetFeedDownload->isVisibleTo(&form));
 
     form.tvAll->selectObject(form.Register().LeverStallNode(QStringLiteral("Mijn stal1")));
+    messages().answers = {Answer::Yes};
+    form.miMainDeleteStable->trigger();
+    EXPECT_EQ(form.Register().LeverStallNavneListe(), QStringList{QStringLiteral("Stal A")});
+    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), rows);
+    // Without any stable there is no new horse.
+    form.tvAll->selectObject(form.Register().LeverStallNode(QStringLiteral("Stal A")));
     messages().answers = {Answer::Yes};
     form.miMainDeleteStable->trigger();
     EXPECT_EQ(form.Register().AntallStallerRegistrert(), 0);

@@ -13,8 +13,10 @@
 #include "horses/modelregister.h"
 #include "horses/stall.h"
 #include "shell/mainwindow.h"
+#include "support/fakewebservice.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
+#include "windows/common/frmprogress.h"
 #include "windows/common/sharedwindows.h"
 
 namespace havrion {
@@ -83,6 +85,36 @@ TEST_F(StartCommandTest, LoadsTheSaveFolderAndShowsTheErrorListInOneMessage)
     EXPECT_EQ(m_messages.records.front().kind, QStringLiteral("warning"));
     EXPECT_TRUE(m_messages.records.front().text.contains(QStringLiteral("Bles.hvr")));
     EXPECT_EQ(test::readFileBytes(broken), QByteArray("object THest\r\n  Navn = \r\n"));
+}
+
+// The start command posts the usage log of an online run with a user number; a failing
+// post says nothing. When the loading is done the progress window is closed.
+TEST_F(StartCommandTest, PostsTheUsageLogIgnoresItsFailureAndClosesTheProgressWindow)
+{
+    test::FakeWebService web;
+    test::UseFakeWebService use{web};
+    shellState().online = true;
+    shellState().userNumber = 12;
+    preferences().DisableFeedUpdateFromVendrel = true;  // no feed downloads in this test
+    Tmainform w;
+    const SharedWindows shared(&w);
+    w.InitialiserMain2();
+    QStringList posted;
+    for (const auto &r : web.requests())
+        if (r.path.startsWith(QStringLiteral("/use_log/add/")))
+            posted << r.path;
+    EXPECT_EQ(posted.size(), 1);
+    EXPECT_TRUE(m_messages.records.empty()) << m_messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(frmProgress().isVisible());
+
+    // Off-line, or without a user number, nothing is posted.
+    ResetShellState();
+    shellState().userNumber = 12;
+    web.clearRequests();
+    Tmainform offline;
+    offline.InitialiserMain2();
+    for (const auto &r : web.requests())
+        EXPECT_FALSE(r.path.startsWith(QStringLiteral("/use_log/"))) << r.path.toStdString();
 }
 
 }  // namespace

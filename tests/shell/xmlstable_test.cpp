@@ -108,7 +108,8 @@ TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesIn
     EXPECT_EQ(reg.LeverForlisteNode(QStringLiteral("Appel")), appel);
     EXPECT_EQ(reg.GetAllFeedListNames(), QStringList{QStringLiteral("Voederlijst-Weide")});
     EXPECT_TRUE(reg.Navneliste_GlobaleForlister().contains(QStringLiteral("Voederlijst-Weide")));
-    EXPECT_EQ(reg.AntallStallerRegistrert(), 0);
+    // Only the world's stable of the first model counts as a stable.
+    EXPECT_EQ(reg.LeverStallNavneListe(), QStringList{QStringLiteral("Stal A")});
 
     // Saving from the popup writes the stable file into the save folder.
     mainWindow().tvAll->selectObject(appel);

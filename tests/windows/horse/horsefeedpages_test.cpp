@@ -50,7 +50,7 @@ protected:
     // A new horse of 500 kg in the world's stable, without feeds.
     THest *newHorse()
     {
-        auto *horse = new THest(world().stall.get());
+        auto *horse = new THest(world().stall);
         horse->SetNavn(QStringLiteral("Bles"));
         horse->Fodselsdato = clock().today().addYears(-7);
         horse->VektListe()->Add(clock().today(), 500.0);
@@ -64,13 +64,13 @@ protected:
         emit page.tvFeeds->itemDoubleClicked(item, 0);
     }
 
-    std::vector<TForListe *> otherLists() { return {world().stall->ForListe(), world().feedList.get()}; }
+    std::vector<TForListe *> otherLists() { return {world().stall->ForListe(), world().feedList}; }
 };
 
 TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
 {
     THest *horse = newHorse();
-    HorseFeedChoicePage choice(*horse, world().stall.get(), [this] { return otherLists(); });
+    HorseFeedChoicePage choice(*horse, world().stall, [this] { return otherLists(); });
     HorseAllocationPage allocation(*horse);
     bool accepted = false;
     QObject::connect(&choice, &HorseFeedChoicePage::choiceAccepted, &allocation, [&] {
@@ -187,7 +187,7 @@ TEST_F(HorseFeedPagesTest, AllocationPageShowsProfileBarAndRatios)
 TEST_F(HorseFeedPagesTest, OtherListDeselectKeepsTheHorseFeedStableListRemovesIt)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
-    HorseFeedChoicePage page(*horse, world().stall.get(), [this] { return otherLists(); });
+    HorseFeedChoicePage page(*horse, world().stall, [this] { return otherLists(); });
     page.show();
     page.prepare();
     EXPECT_EQ(page.tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));

@@ -153,15 +153,12 @@ QWidget *feedListPage(WindowWorld &w, const char *page)
     return window;
 }
 
-// The main window with the world's save folder and feed list in its tree, a horse selected.
+// The main window with the world's save folder and feed lists in its tree (as the start
+// loaded them), a horse selected.
 QWidget *mainWindowWithTree(WindowWorld &w)
 {
     Tmainform &form = w.mainWindow();
     ModelRegister &reg = form.Register();
-    if (reg.topObjects().isEmpty()) {
-        reg.LegginnForliste(w.world().feedList->GenerateDefaultFileName());
-        reg.LoadSaveFolder(SaveFolder(w.saveFolder()));
-    }
     form.tvAll->expandAll();
     form.tvAll->selectObject(reg.LeverHesteNode_prStall(QStringLiteral("Stal A"), QStringLiteral("Tinka")));
     form.SetProgramFunctions();

@@ -1,9 +1,9 @@
 #pragma once
-// The world of the window tests and the screenshots: a temporary save folder with the
+// The world of the window tests and the screenshots: the program started as main() starts
+// it (Dutch national tables, the shipped data tree) over a temporary save folder with the
 // stable "Stal A" (its feed list of three feeds and the horses "Blesen" and "Tinka") and
-// the feed list "Winterrantsoen" in the feeds folder, the shipped data tree with the Dutch
-// national tables, a fixed clock, scripted user messages, and the main window with the
-// shared small windows.
+// the feed list "Winterrantsoen" in the feeds folder, with a fixed clock, scripted user
+// messages, and the main window with the shared small windows.
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,10 @@
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
 #include "foundation/vekt.h"
-#include "horses/behovsliste.h"
 #include "horses/hest.h"
+#include "horses/modelregister.h"
 #include "horses/stall.h"
+#include "register/programstart.h"
 #include "shell/mainwindow.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
@@ -69,12 +70,13 @@ inline const FeedSpec kWorldFeeds[] = {
     {"Mineralenmix", 9, 95.0, 2.40, 0.1, 0.0, 0.0, 120.0, 60.0, 80.0, 0.0},
 };
 
-// The stable, its horses and the loose feed list, saved into the save folder.
+// The stable, its horses and the loose feed list of the world, as the program's start
+// loaded them from the save folder into the main window's register.
 struct SaveFolderWorld {
     QString saveFolder;
-    std::unique_ptr<TStall> stall;
+    TStall *stall = nullptr;
     QList<THest *> horses;  // owned by the stable
-    std::unique_ptr<TForListe> feedList;
+    TForListe *feedList = nullptr;
 
     THest *horse(const QString &name) const
     {
@@ -85,24 +87,23 @@ struct SaveFolderWorld {
     }
 };
 
-// Builds and saves the world; the preferences must exist with ActiveSaveDirectory set.
-inline std::unique_ptr<SaveFolderWorld> buildSaveFolder()
+// Writes the world's stable with its horses and the loose feed list into the save folder
+// and the feeds folder; the objects are freed again, the program's start reads the files.
+inline void writeSaveFolder()
 {
-    auto world = std::make_unique<SaveFolderWorld>();
-    world->saveFolder = preferences().ActiveSaveDirectory;
-    world->stall = std::make_unique<TStall>();
-    world->stall->stallNavn = QStringLiteral("Stal A");
-    world->stall->StallEier = QStringLiteral("J. de Vries");
+    TStall stall;
+    stall.stallNavn = QStringLiteral("Stal A");
+    stall.StallEier = QStringLiteral("J. de Vries");
     for (const FeedSpec &s : kWorldFeeds)
-        world->stall->ForListe()->Add(makeWorldFeed(s));
-    world->stall->LagreStallen();
+        stall.ForListe()->Add(makeWorldFeed(s));
+    stall.LagreStallen();
     const struct {
         const char *name;
         int years;
         double weight;
     } horses[] = {{"Blesen", 8, 520.0}, {"Tinka", 14, 465.0}};
     for (const auto &h : horses) {
-        THest *horse = world->stall->AddHest(new THest);
+        THest *horse = stall.AddHest(new THest);
         horse->SetNavn(QString::fromUtf8(h.name));
         horse->Fodselsdato = clock().today().addYears(-h.years);
         horse->VektListe()->Add(clock().today(), h.weight);
@@ -111,46 +112,63 @@ inline std::unique_ptr<SaveFolderWorld> buildSaveFolder()
         horse->Beregnbehov();
         horse->Beregnresultat();
         horse->LagrehestiStallen();
-        world->horses.append(horse);
     }
-    world->feedList = std::make_unique<TForListe>();
-    world->feedList->SetForlisteNavn(QStringLiteral("Winterrantsoen"));
+    TForListe feedList;
+    feedList.SetForlisteNavn(QStringLiteral("Winterrantsoen"));
     for (const FeedSpec &s : kWorldFeeds)
-        world->feedList->Add(makeWorldFeed(s));
-    world->feedList->writeToFile(world->feedList->GenerateDefaultFileName());
+        feedList.Add(makeWorldFeed(s));
+    feedList.writeToFile(feedList.GenerateDefaultFileName());
+}
+
+// The world's objects in the register the start filled.
+inline std::unique_ptr<SaveFolderWorld> findSaveFolderWorld(const ModelRegister &reg)
+{
+    auto world = std::make_unique<SaveFolderWorld>();
+    world->saveFolder = preferences().ActiveSaveDirectory;
+    world->stall = reg.LeverStallNode(QStringLiteral("Stal A"));
+    if (world->stall)
+        world->horses = world->stall->Hester();
+    world->feedList = qobject_cast<TForListe *>(reg.LeverForlisteNode(QStringLiteral("Winterrantsoen")));
     return world;
 }
 
-// Everything the program has set up when its main window is shown, over the world's
-// save folder in a fresh folder below `root`.
+// The program as its start leaves it, over the world's save folder in a fresh folder
+// below `root`: the same start routine as main() (national tables of the locale, the main
+// window's creation with the shipped data tree, the splash's Start loading the save
+// folder), off-line by the shipped server settings; the test data is only the save
+// folder's contents, a fixed clock and scripted user messages.
 class WindowWorld {
 public:
-    explicit WindowWorld(const QString &root) : m_clock(windowWorldNow())
+    explicit WindowWorld(const QString &root, const QLocale &locale = QLocale(QStringLiteral("nl_NL")))
+        : m_locale(locale), m_clock(windowWorldNow())
     {
-        m_ok = StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok;
-        CreatePreferences();
+        setClock(&m_clock);
+        m_ok = BeginProgramStart(locale).ok;
+        // The save folder lies in the test's own folder.
+        if (!HasPreferences())
+            CreatePreferences();
         m_save = root + QStringLiteral("/save/");
         QDir(m_save).removeRecursively();
         QDir().mkpath(m_save);
         preferences().ActiveSaveDirectory = m_save;
-        setClock(&m_clock);
-        registerHorseClasses();
-        registerStableClasses();
-        startShippedData();
-        m_world = buildSaveFolder();
         m_main = std::make_unique<MainWindow>();
+        m_ok = m_ok && m_main->FormCreate();
+        if (!m_ok)
+            return;
+        writeSaveFolder();
         m_shared = std::make_unique<SharedWindows>(m_main.get());
+        m_main->InitialiserMain2();
+        m_world = findSaveFolderWorld(m_main->Register());
+        m_ok = m_world->stall && m_world->horses.size() == 2 && m_world->feedList;
     }
     ~WindowWorld()
     {
         m_shared.reset();
         m_main.reset();
         m_world.reset();
-        SetGlobalEPObject(nullptr);
-        GlobalBehovsListe().clear();
-        GlobalNutrientOrganizer().Clear();
-        setClock(nullptr);
         DestroyPreferences();
+        EndProgramStart();
+        setClock(nullptr);
     }
 
     bool ok() const { return m_ok; }
@@ -161,30 +179,8 @@ public:
     FixedClock &fixedClock() { return m_clock; }
 
 private:
-    // What the program's start reads from the shipped data tree: the nutrient vocabulary,
-    // the energy and protein setting of the country and the requirement list.
-    void startShippedData()
-    {
-        const int country = preferences().GSpraakNr;
-        m_ok = m_ok && GlobalNutrientOrganizer().LoadfromXMLFile(TPreferences::ResourcesDirectory() +
-                                                                 QStringLiteral("NutrientOrganizer.xml"));
-        GlobalNutrientOrganizer().SetActiveCountry(country);
-        registerEnergyProteinClasses();
-        TEnProList list;
-        try {
-            list.LoadFromFile(TPreferences::EnergyProteinListPath());
-        } catch (const std::exception &) {
-            m_ok = false;
-        }
-        PutSettingInForce(
-            ChooseSettingInForce(list, QString(), country, QFileInfo(nationalTables().NationalIniPath).fileName()),
-            country);
-        RegisterBehovsListeClasses();
-        LoadGlobalBehovsListe(TPreferences::Behovslistefilnavn());
-    }
-
     ScriptedMessages m_messages;
-    LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
+    LocaleScope m_locale;
     FixedClock m_clock;
     bool m_ok = false;
     QString m_save;

@@ -1,0 +1,86 @@
+#include "register/opensourcedownload.h"
+
+#include <QFileInfo>
+
+#include "feeds/forliste.h"
+#include "feeds/initfeedsystem.h"
+#include "feeds/opensourcecontroller.h"
+#include "foundation/componenttext.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "foundation/webaddresses.h"
+#include "foundation/webservice.h"
+#include "horses/modelregister.h"
+#include "platform/httpclient.h"
+#include "register/programstart.h"
+
+namespace havrion {
+
+namespace {
+
+QString t(const char *text) { return QString::fromUtf8(text); }
+
+// A reply replaces the list file only when it reads as a feed list.
+bool FeedListReply(const QByteArray &body, QString *why)
+{
+    registerFeedListClasses();
+    try {
+        const std::unique_ptr<StreamedObject> read = ComponentFromText(body, QStringLiteral("reply"));
+        if (qobject_cast<TForListe *>(read.get()))
+            return true;
+        if (why)
+            *why = QStringLiteral("The reply is no feed list");
+    } catch (const ComponentTextError &e) {
+        if (why)
+            *why = e.message();
+    }
+    return false;
+}
+
+}  // namespace
+
+QString OpenSourceDiagnosticsText(int country, const QString &listFile, bool exists, const QDate &lastDownload,
+                                  const QDate &lastListUpdate)
+{
+    return t(opensourcewords::Diagnostics) + QLatin1Char('\n') + QString::number(country) + QLatin1Char('\n') +
+           t(opensourcewords::Funnet) + listFile + QStringLiteral("= ") + BoolToText(exists) + QLatin1Char('\n') +
+           QStringLiteral("preferences.OpenSourceLastDownloadDate = ") + DateToText(lastDownload) + QLatin1Char('\n') +
+           QStringLiteral("OpensourceController.LastFeedListUpdate(CountryID) = ") + DateToText(lastListUpdate);
+}
+
+bool OpenSourceListIsCurrent(bool exists, const QDate &lastListUpdate, const QDate &lastDownload)
+{
+    return exists && lastListUpdate == lastDownload;
+}
+
+OpenSourceDownload DownloadAndInstallOpenSourceFile(HttpClient &http, ModelRegister &reg, int country,
+                                                    const QDate &today)
+{
+    OpenSourceDownload result;
+    const QString name = TOpenSourceController::OpenSourceFeedListFileName(country);
+    const QString file = preferences().FeedsDirectory() + name;
+    QString error;
+    if (!DownloadToFile(http, Vendrel_havrion_data_resourceURL(name), file, FeedListReply, &error)) {
+        result.message = t(startwords::Fout) + QLatin1Char(' ') + t(opensourcewords::HavrionServer) +
+                         QLatin1Char('\n') + t(startwords::BestandNietGevonden) + QStringLiteral(": ") + name;
+        if (!error.isEmpty())
+            result.message += QLatin1Char('\n') + error;
+        result.list = reg.OpenSourceForliste();
+        return result;
+    }
+    // The list is read anew from the file: the old one leaves the tree first.
+    if (TForListe *old = reg.OpenSourceForliste())
+        reg.TakeForliste(old);
+    QString why;
+    if (!reg.LegginnForliste(file, &why, GuarantyFeedListName(country), name)) {
+        result.message = file + QStringLiteral(": ") + why;
+        return result;
+    }
+    result.list = reg.OpenSourceForliste();
+    preferences().OpenSourceLastDownloadDate = today;
+    result.ok = true;
+    result.message = OpenSourceForListeNavn(country) + QStringLiteral(". ") + t(opensourcewords::Afgerond);
+    return result;
+}
+
+}  // namespace havrion
