@@ -21,6 +21,7 @@
 #include "feeds/forlistecommands.h"
 #include "foundation/preferences.h"
 #include "horses/modelregister.h"
+#include "widgets/windowmanager.h"
 #include "windows/common/clicklabel.h"
 #include "windows/common/entergrid.h"
 #include "windows/common/radiogroup.h"
@@ -69,7 +70,7 @@ protected:
         loose().writeToFile(feedsFile(QStringLiteral("Winterrantsoen")));
         loose().LoadFromFile(feedsFile(QStringLiteral("Winterrantsoen")));
         ASSERT_DOUBLE_EQ(loose().GetFor(0)->GetNutrientValue(QStringLiteral("Energy")), 0.42);
-        m_windows = std::make_unique<ForListeWindows>(mainWindow().mdiArea(), &m_models);
+        m_windows = std::make_unique<ForListeWindows>(mainWindow().windowManager(), &m_models);
         mainWindow().resize(1200, 900);
         mainWindow().show();
     }
@@ -146,7 +147,7 @@ TEST_F(ForListeInfoTest, OpensOnceAsAnMdiChildWithTheListsCaption)
     EXPECT_EQ(open(loose()), w);
     EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Winterrantsoen"));
-    EXPECT_EQ(loose().frmForListeChild(), w);
+    EXPECT_EQ(ForListeWindows::windowOf(loose()), w);
     // Activation gives the window its designed size.
     ForListeWindows::subWindowOf(w)->resize(400, 300);
     w->FormActivate();
@@ -158,7 +159,7 @@ TEST_F(ForListeInfoTest, ClosingAnUnchangedListAsksNothing)
     TForListeInfo *w = open(loose());
     EXPECT_TRUE(closeWindow(w));
     EXPECT_TRUE(messages().records.empty());
-    EXPECT_EQ(loose().frmForListeChild(), nullptr);
+    EXPECT_EQ(ForListeWindows::windowOf(loose()), nullptr);
 }
 
 TEST_F(ForListeInfoTest, ChangesOpenedAgainAreStillAskedAbout)
@@ -171,7 +172,7 @@ TEST_F(ForListeInfoTest, ChangesOpenedAgainAreStillAskedAbout)
     EXPECT_EQ(messages().texts(QStringLiteral("question")),
               QStringList{QStringLiteral("Winterrantsoen: Opslaan bijgewerkte informatie?")});
     EXPECT_DOUBLE_EQ(loose().GetFor(0)->Pris(), 9.5);
-    EXPECT_EQ(loose().frmForListeChild(), w);
+    EXPECT_EQ(ForListeWindows::windowOf(loose()), w);
 }
 
 TEST_F(ForListeInfoTest, CloseYesWritesTheListFile)
