@@ -89,7 +89,12 @@ void TForListe::Clear()
 {
     if (m_liste.isEmpty())
         return;
+    const bool announce = !FileReadInProgress();
+    if (announce)
+        emit feedsAboutToBeReset();
     freeFeeds();
+    if (announce)
+        emit feedsReset();
     NotifyStoredChange(*this);
 }
 
@@ -98,21 +103,41 @@ bool TForListe::Add(TFor *feed)
     // A feed in the list twice would be freed twice.
     if (!feed || m_inListe.contains(feed))
         return false;
+    const bool announce = !FileReadInProgress();
+    const int index = int(m_liste.size());
+    if (announce)
+        emit feedAboutToBeAdded(index);
     if (feed->parent() != this)
         feed->setParent(this);
     m_liste.append(feed);
     m_inListe.insert(feed);
+    if (announce)
+        emit feedAdded(feed, index);
     NotifyStoredChange(*this);
     return true;
 }
 
 void TForListe::Remove(TFor *feed)
 {
-    if (feed && m_inListe.remove(feed)) {
-        m_liste.removeOne(feed);
-        delete feed;
+    if (TFor *taken = takeOut(feed)) {
+        delete taken;
         NotifyStoredChange(*this);
     }
+}
+
+TFor *TForListe::takeOut(TFor *feed)
+{
+    if (!feed || !m_inListe.contains(feed))
+        return nullptr;
+    const bool announce = !FileReadInProgress();
+    const int index = int(m_liste.indexOf(feed));
+    if (announce)
+        emit feedAboutToBeRemoved(feed, index);
+    m_inListe.remove(feed);
+    m_liste.removeAt(index);
+    if (announce)
+        emit feedRemoved(feed);
+    return feed;
 }
 
 void TForListe::TakeFeedsFrom(TForListe &other)
@@ -141,9 +166,8 @@ bool TForListe::AbsorbLoadedBlock(QObject *child)
 
 TFor *TForListe::Take(TFor *feed)
 {
-    if (!feed || !m_inListe.remove(feed))
+    if (!takeOut(feed))
         return nullptr;
-    m_liste.removeOne(feed);
     feed->setParent(nullptr);
     NotifyStoredChange(*this);
     return feed;

@@ -356,8 +356,19 @@ public:
 signals:
     // An open window copies its feed editor into its feed (ControlsToForliste).
     void controlsWanted();
+    // The feeds change, announced before and after (index in Liste()); a change of many
+    // feeds at once (Clear, the sort by feed class) is announced as a reset. Reading a file
+    // announces nothing.
+    void feedAboutToBeAdded(int index);
+    void feedAdded(havrion::TFor *feed, int index);
+    void feedAboutToBeRemoved(havrion::TFor *feed, int index);
+    void feedRemoved(havrion::TFor *feed);
+    void feedsAboutToBeReset();
+    void feedsReset();
 
 private:
+    // Takes the feed out of the list, announced; nullptr when it is not one of the list's.
+    TFor *takeOut(TFor *feed);
     void copySettingsFrom(const TForListe &other);
     ForListeOwner *listOwner() const;
     // Empties the list and frees its feeds.

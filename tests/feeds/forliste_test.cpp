@@ -574,6 +574,62 @@ TEST_F(ForListeTest, CheckSumNoticesEveryStoredEdit)
     EXPECT_NE(list->CheckSum(), before);
 }
 
+// Every feed taken in or let go is announced by one pair of signals; a change of many feeds
+// at once by one reset pair; reading a file announces nothing.
+TEST_F(ForListeTest, AddedAndRemovedFeedsAreAnnouncedInPairs)
+{
+    auto list = smallList();
+    const int count = list->AntallFor();
+    QSignalSpy aboutToAdd(list.get(), &TForListe::feedAboutToBeAdded);
+    QSignalSpy added(list.get(), &TForListe::feedAdded);
+    QSignalSpy aboutToRemove(list.get(), &TForListe::feedAboutToBeRemoved);
+    QSignalSpy removed(list.get(), &TForListe::feedRemoved);
+    QSignalSpy aboutToReset(list.get(), &TForListe::feedsAboutToBeReset);
+    QSignalSpy reset(list.get(), &TForListe::feedsReset);
+    // The list is as announced when each signal comes.
+    int countBeforeAdd = -1;
+    QObject::connect(list.get(), &TForListe::feedAboutToBeAdded, list.get(),
+                     [&] { countBeforeAdd = list->AntallFor(); });
+
+    TFor *carrots = addFeed(*list, QStringLiteral("Wortelen"), 1, 0.5);
+    ASSERT_EQ(aboutToAdd.count(), 1);
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(aboutToAdd.first().at(0).toInt(), count);
+    EXPECT_EQ(added.first().at(0).value<TFor *>(), carrots);
+    EXPECT_EQ(added.first().at(1).toInt(), count);
+    EXPECT_EQ(countBeforeAdd, count);
+    EXPECT_FALSE(list->Add(carrots));  // already in the list: nothing to announce
+    EXPECT_EQ(added.count(), 1);
+
+    TFor *hay = list->GetFor(0);
+    list->Remove(hay);
+    ASSERT_EQ(aboutToRemove.count(), 1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(aboutToRemove.first().at(1).toInt(), 0);
+    TFor *taken = list->Take(carrots);
+    ASSERT_EQ(taken, carrots);
+    EXPECT_EQ(aboutToRemove.count(), 2);
+    EXPECT_EQ(removed.last().at(0).value<TFor *>(), carrots);
+    delete taken;
+    list->Remove(nullptr);
+    EXPECT_EQ(removed.count(), 2);
+
+    list->Clear();
+    EXPECT_EQ(aboutToReset.count(), 1);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(removed.count(), 2);
+
+    // A list read from its file announces nothing.
+    auto written = smallList();
+    const QString path = test::testRoot() + QStringLiteral("/announced.hvf");
+    written->writeToFile(path);
+    TForListe read;
+    QSignalSpy readAdded(&read, &TForListe::feedAdded);
+    read.LoadFromFile(path);
+    EXPECT_EQ(read.AntallFor(), written->AntallFor());
+    EXPECT_EQ(readAdded.count(), 0);
+}
+
 TEST_F(ForListeTest, WindowsOpenThroughTheWindowOpening)
 {
     auto list = smallList();

@@ -55,6 +55,18 @@ TForListeInfo::TForListeInfo(TForListe &list, ForListeInfoServices services, QWi
         if (showsFeedEditor())
             ControlsToFeed();
     });
+    // The feed tree and the list's information follow the feeds the list takes in and lets
+    // go, whoever changed it.
+    connect(&list, &TForListe::feedAdded, this, &TForListeInfo::requestRefresh);
+    connect(&list, &TForListe::feedRemoved, this, &TForListeInfo::requestRefresh);
+    connect(&list, &TForListe::feedsReset, this, &TForListeInfo::requestRefresh);
+}
+
+void TForListeInfo::refresh()
+{
+    if (ui->pcForm->currentWidget() == ui->tsFeedlist)
+        Generate_tvFeeds();
+    ShowListInfo();
 }
 
 TForListeInfo::~TForListeInfo() = default;

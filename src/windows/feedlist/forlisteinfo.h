@@ -113,6 +113,8 @@ public:
 
 protected:
     void firstShow() override;
+    // The feed tree and the list's information, after feeds were added or removed.
+    void refresh() override;
     bool isModified() const override;
     QString closeQuestionName() const override;
     bool saveOnClose() override;

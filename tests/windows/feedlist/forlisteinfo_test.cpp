@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -321,6 +322,35 @@ TEST_F(ForListeInfoTest, PagesOfferedByTheList)
 }
 
 // ---- Feed tree -------------------------------------------------------------------------------
+
+// The tree follows feeds the list takes in and lets go, whoever changes the list: one signal
+// pair each, one refresh for changes made in one go.
+TEST_F(ForListeInfoTest, TreeFollowsFeedsAddedToAndRemovedFromTheList)
+{
+    TForListeInfo *w = open(loose());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(item(w, QStringLiteral("Wortelen")), nullptr);
+    QSignalSpy added(&loose(), &TForListe::feedAdded);
+    QSignalSpy removed(&loose(), &TForListe::feedRemoved);
+
+    TFor *carrots = loose().GetFor(1)->Autokopier(&loose());
+    carrots->SetFornavn(QStringLiteral("Wortelen"));
+    ASSERT_TRUE(loose().Add(carrots));
+    EXPECT_EQ(added.count(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_NE(item(w, QStringLiteral("Wortelen")), nullptr);
+    EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text().right(1), QStringLiteral("4"));
+
+    loose().Remove(carrots);
+    loose().Remove(loose().FinnForNodeFraNavn(QStringLiteral("Haver")));
+    EXPECT_EQ(removed.count(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(item(w, QStringLiteral("Wortelen")), nullptr);
+    EXPECT_EQ(item(w, QStringLiteral("Haver")), nullptr);
+    EXPECT_NE(item(w, QStringLiteral("Weidehooi")), nullptr);
+    EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text().right(1), QStringLiteral("2"));
+    loose().StartCheckSum = loose().CheckSum();
+}
 
 TEST_F(ForListeInfoTest, TreeShowsGroupsAndCountsOfTheSelection)
 {
