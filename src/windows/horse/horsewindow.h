@@ -98,7 +98,10 @@ private:
     void cbHesteeierChange(int index);
     void btnBreedHelpClick();
     void cbbreedChange(int index);
-    QString BreedWeightHintText();
+    // The hint of the expected-adult-weight edit (BreedWeightHint); reads and writes nothing.
+    QString BreedWeightHintText() const;
+    // A horse without a breed name takes the breed chosen in the list.
+    void takeChosenBreedName();
     void rgHestetypeClick();
     void rgKjonnClick();
     void dtpFodselsDatoChange(QObject *sender);
