@@ -17,6 +17,7 @@
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
+#include "widgets/windowmanager.h"
 #include "windows/feedlist/forlistewindows.h"
 
 namespace havrion {
@@ -25,6 +26,7 @@ namespace {
 struct World {
     QTemporaryDir dir;
     QMdiArea *area = nullptr;
+    std::unique_ptr<WindowManager> manager;
     std::unique_ptr<ForListeWindows> windows;
     std::unique_ptr<TForListe> list;
 
@@ -43,7 +45,9 @@ struct World {
         area = new QMdiArea;
         area->resize(1280, 900);
         area->show();
-        windows = std::make_unique<ForListeWindows>(area);
+        manager = std::make_unique<WindowManager>(area);
+        manager->install();
+        windows = std::make_unique<ForListeWindows>(*manager);
         list = guarantyList(2000);
     }
     ~World()

@@ -30,7 +30,6 @@ struct Bench {
     {
         test::g_root = root.path();
         world = std::make_unique<test::WindowWorld>(root.path());
-        InstallHorseWindows(world->mainWindow().mdiArea());
         world->mainWindow().resize(1280, 800);
         world->mainWindow().show();
         horse = world->world().horse(QStringLiteral("Blesen"));
@@ -43,12 +42,11 @@ struct Bench {
         }
         horse->LagrehestiStallen();
     }
-    ~Bench() { SetHorseWindowHooks({}); }
 
     TfrmHorseInfo *open()
     {
         horse->OpprettfrmHorseInfo();
-        TfrmHorseInfo *w = HorseWindowOf(world->mainWindow().mdiArea(), horse);
+        TfrmHorseInfo *w = HorseWindowOf(horse);
         w->parentWidget()->repaint();
         return w;
     }

@@ -19,12 +19,6 @@
 namespace havrion {
 namespace {
 
-FeedListWindowHook &windowHook()
-{
-    static FeedListWindowHook hook;
-    return hook;
-}
-
 QString amountText(double value) { return FloatToFixedText(10, 5, value); }
 
 bool lessIgnoringCase(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
@@ -51,10 +45,6 @@ TFeedClass typesOfClass(int feedClass)
 }
 
 }  // namespace
-
-void SetFeedListWindowHook(FeedListWindowHook hook) { windowHook() = std::move(hook); }
-
-bool HasFeedListWindowHook() { return bool(windowHook()); }
 
 // ---- TFeedInfo ---------------------------------------------------------------------
 
@@ -492,14 +482,6 @@ int TFeedList::CheckSumNow() const
     QStringList lines;
     FeedListAsXML(lines, 0);
     return ChecksumOfBytes(lines.join(QStringLiteral("\r\n")).toUtf8());
-}
-
-void TFeedList::ShowfrmFeedListInfo()
-{
-    if (!windowHook())
-        return;
-    FeedListInfo = windowHook()(*this);
-    StartChecksum = CheckSumNow();
 }
 
 void TFeedList::OpprettfrmFeedCalc_Child() { userMessages().information(feedlistwords::MixWindowNotice); }

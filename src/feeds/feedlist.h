@@ -159,9 +159,8 @@ public:
     // ---- Windows ----
     // A hash of the list's stored form (FeedListAsXML): changes with every stored edit.
     int CheckSumNow() const;
-    // Creates the feed-list window through the window hook, remembers it and takes the
-    // start checksum. Without a hook nothing is shown.
-    void ShowfrmFeedListInfo();
+    // The caption of the list's window (the tree opens it through the window opening, on
+    // the list's rows of its XML stable; that window takes the start checksum).
     QString WindowCaption() const { return FeedListName + feedlistwords::WindowCaptionSuffix; }
     void OpprettfrmFeedCalc_Child();
 
@@ -174,8 +173,6 @@ public:
     bool IsStableFeedList = false;
     bool IsGuarantyFeedList = false;
     int StartChecksum = 0;
-    // The open feed-list window; null when none or when it has been closed.
-    QPointer<QObject> FeedListInfo;
 
 private:
     // Calls f(number, entry, feed) for every entry whose feed is in the collection.
@@ -185,11 +182,5 @@ private:
     QDateTime FLastUpdated;
     std::map<int, std::unique_ptr<TFeedInfo>> FeedListFeedDict;
 };
-
-// The GUI creates the feed-list window of a keyed list (owned by the main window, placed
-// at the top left, captioned WindowCaption()) and returns it.
-using FeedListWindowHook = std::function<QObject *(TFeedList &)>;
-void SetFeedListWindowHook(FeedListWindowHook hook);
-bool HasFeedListWindowHook();
 
 }  // namespace havrion

@@ -17,16 +17,11 @@
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
 
 namespace havrion {
 
 namespace {
-
-ForListeWindowHooks &hooksInForce()
-{
-    static ForListeWindowHooks hooks;
-    return hooks;
-}
 
 // The folder the feed lists live in.
 QString feedsFolder()
@@ -51,9 +46,6 @@ void copyPublishedProperties(const TForListe &from, TForListe &to)
 }
 
 }  // namespace
-
-void SetForListeWindowHooks(ForListeWindowHooks hooks) { hooksInForce() = std::move(hooks); }
-const ForListeWindowHooks &forListeWindowHooks() { return hooksInForce(); }
 
 QStringList &RoughageOrderList()
 {
@@ -91,13 +83,18 @@ void TForListe::freeFeeds()
 
 ForListeOwner *TForListe::listOwner() const { return dynamic_cast<ForListeOwner *>(parent()); }
 
-ForListeWindow *TForListe::frmForListeChild() const { return m_window.get(); }
+bool TForListe::frmForListeChildAktiv() const { return OpenedWindow(*this) != nullptr; }
 
 void TForListe::Clear()
 {
     if (m_liste.isEmpty())
         return;
+    const bool announce = !FileReadInProgress();
+    if (announce)
+        emit feedsAboutToBeReset();
     freeFeeds();
+    if (announce)
+        emit feedsReset();
     NotifyStoredChange(*this);
 }
 
@@ -106,21 +103,41 @@ bool TForListe::Add(TFor *feed)
     // A feed in the list twice would be freed twice.
     if (!feed || m_inListe.contains(feed))
         return false;
+    const bool announce = !FileReadInProgress();
+    const int index = int(m_liste.size());
+    if (announce)
+        emit feedAboutToBeAdded(index);
     if (feed->parent() != this)
         feed->setParent(this);
     m_liste.append(feed);
     m_inListe.insert(feed);
+    if (announce)
+        emit feedAdded(feed, index);
     NotifyStoredChange(*this);
     return true;
 }
 
 void TForListe::Remove(TFor *feed)
 {
-    if (feed && m_inListe.remove(feed)) {
-        m_liste.removeOne(feed);
-        delete feed;
+    if (TFor *taken = takeOut(feed)) {
+        delete taken;
         NotifyStoredChange(*this);
     }
+}
+
+TFor *TForListe::takeOut(TFor *feed)
+{
+    if (!feed || !m_inListe.contains(feed))
+        return nullptr;
+    const bool announce = !FileReadInProgress();
+    const int index = int(m_liste.indexOf(feed));
+    if (announce)
+        emit feedAboutToBeRemoved(feed, index);
+    m_inListe.remove(feed);
+    m_liste.removeAt(index);
+    if (announce)
+        emit feedRemoved(feed);
+    return feed;
 }
 
 void TForListe::TakeFeedsFrom(TForListe &other)
@@ -149,9 +166,8 @@ bool TForListe::AbsorbLoadedBlock(QObject *child)
 
 TFor *TForListe::Take(TFor *feed)
 {
-    if (!feed || !m_inListe.remove(feed))
+    if (!takeOut(feed))
         return nullptr;
-    m_liste.removeOne(feed);
     feed->setParent(nullptr);
     NotifyStoredChange(*this);
     return feed;
@@ -618,44 +634,35 @@ int TForListe::CheckSum() const
     return ChecksumOfBytes(text);
 }
 
-void TForListe::OpprettfrmForListeChild()
+void TForListe::OpprettfrmForListeChild() { OpenWindow(*this); }
+
+QString TForListe::WindowCaption() const
 {
-    const auto &create = forListeWindowHooks().createForListeInfo;
-    if (!create)
-        return;
-    // A list has one window: opening it again only brings that window forward, and the
-    // changes made in it stay to be asked about.
-    if (frmForListeChild()) {
-        create(*this);
-        return;
-    }
-    ForListeWindow *window = create(*this);
-    m_window.set(window, window ? window->windowObject() : nullptr);
     QString prefix;
     const ForListeOwner *eier = listOwner();
     if (eier && eier->forListeOwnerKind() == ForListeOwner::Horse)
         prefix = eier->forListeOwnerName();
     else if (m_erGaranti)
         prefix = ForListeTexts::Garantievoederlijst + QStringLiteral(": ");
-    if (window)
-        window->setCaption(prefix + QLatin1Char(' ') + m_navn);
+    return prefix + QLatin1Char(' ') + m_navn;
+}
+
+void TForListe::BeginWindowEditing()
+{
     m_filNavn = GenerateDefaultFileName();
     StartCheckSum = CheckSum();
 }
 
 void TForListe::OpprettfrmFeedCalc_Child()
 {
-    if (const auto &create = forListeWindowHooks().createFeedCalcChild)
-        create(*this);
+    OpenWindow(*this, WindowKind::FeedMix);
     m_filNavn = GenerateDefaultFileName();
 }
 
 void TForListe::ControlsToForliste()
 {
     m_endretDato = QDateTime(clock().today(), QTime(0, 0));
-    ForListeWindow *window = frmForListeChild();
-    if (window && window->showsFeedEditor())
-        window->ControlsToFeed();
+    emit controlsWanted();
 }
 
 // ---- Operations that only say they are not there ------------------------------------------------

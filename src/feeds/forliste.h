@@ -17,8 +17,9 @@
 //   - when the owner's file holds feeds as direct child blocks, the owner's childLoaded
 //     hands each loaded TFor to its list with Add (Add re-parents the feed).
 //
-// Windows: the model never includes a widget header. The GUI installs ForListeWindowHooks
-// once at start; OpprettfrmForListeChild and OpprettfrmFeedCalc_Child call them.
+// Windows: the model never includes a widget header. OpprettfrmForListeChild and
+// OpprettfrmFeedCalc_Child open the list's windows through the program's window opening
+// (foundation/windowopening.h); an open window listens to the list's signals.
 
 #include <QDateTime>
 #include <QList>
@@ -74,32 +75,6 @@ public:
     // The owner's own tree node (OwnerStall_Node), or nullptr.
     virtual ForListeTreeNode *ownerTreeNode() const { return nullptr; }
 };
-
-// What a list needs of its feed-list window (TForListeInfo); the window implements it.
-class ForListeWindow {
-public:
-    virtual ~ForListeWindow() = default;
-    // The window as a QObject, so the list notices when it is gone.
-    virtual QObject *windowObject() = 0;
-    virtual void setCaption(const QString &caption) = 0;
-    // pcForm shows tsFeeds and pcFeed shows tsFeedEdit.
-    virtual bool showsFeedEditor() const = 0;
-    // Writes the editor's values into the feed under edit (TFor::TakeEditorValues);
-    // nothing when no feed is under edit.
-    virtual void ControlsToFeed() = 0;
-};
-
-// The window factories the GUI installs at start.
-struct ForListeWindowHooks {
-    // Creates the feed-list window for the list (owner: the main window). Called again for
-    // a list whose window is open, it brings that window forward and returns it.
-    std::function<ForListeWindow *(TForListe &list)> createForListeInfo;
-    // Creates the feed-mixing window for the list, keeps it in its process-wide variable
-    // and places it at top 1, left 1.
-    std::function<void(TForListe &list)> createFeedCalcChild;
-};
-void SetForListeWindowHooks(ForListeWindowHooks hooks);
-const ForListeWindowHooks &forListeWindowHooks();
 
 class TForListe : public StreamedObject {
     Q_OBJECT
@@ -183,8 +158,8 @@ public:
     void SetEnergiRecordData(const TEnergiRec &rec) { m_ep = rec; }
     // The keyed form of the list, built by PrepareFeedList (never nullptr).
     TFeedList &FeedList() const { return *m_feedList; }
-    // The open feed-list window, nullptr when none.
-    ForListeWindow *frmForListeChild() const;
+    // True while the list's feed-list window is open.
+    bool frmForListeChildAktiv() const;
 
     // ---- Lifecycle -----------------------------------------------------------------
     // Frees and removes every feed, from the last to the first.
@@ -284,8 +259,16 @@ public:
     // Changes whenever anything the list stores changes (its feeds included), except the
     // date of the last change, and with Fordeling.
     int CheckSum() const;
+    // Opens the feed-list window (or raises the open one) through the window opening.
     void OpprettfrmForListeChild();
+    // What a newly made feed-list window takes from its list: the caption (the horse's name,
+    // or "Garantievoederlijst: " for a guarantee list, before the list's name) and the
+    // start of the editing (the default file name and the start checksum).
+    QString WindowCaption() const;
+    void BeginWindowEditing();
     void OpprettfrmFeedCalc_Child();
+    // Dates the change and asks an open window to copy its feed editor into its feed
+    // (controlsWanted).
     void ControlsToForliste();
 
     // ---- Operations that only say they are not there ----------------------------------------
@@ -370,7 +353,22 @@ public:
     // ForBlanding, SynkAlleTForTilVer3.
     void loaded() override;
 
+signals:
+    // An open window copies its feed editor into its feed (ControlsToForliste).
+    void controlsWanted();
+    // The feeds change, announced before and after (index in Liste()); a change of many
+    // feeds at once (Clear, the sort by feed class) is announced as a reset. Reading a file
+    // announces nothing.
+    void feedAboutToBeAdded(int index);
+    void feedAdded(havrion::TFor *feed, int index);
+    void feedAboutToBeRemoved(havrion::TFor *feed, int index);
+    void feedRemoved(havrion::TFor *feed);
+    void feedsAboutToBeReset();
+    void feedsReset();
+
 private:
+    // Takes the feed out of the list, announced; nullptr when it is not one of the list's.
+    TFor *takeOut(TFor *feed);
     void copySettingsFrom(const TForListe &other);
     ForListeOwner *listOwner() const;
     // Empties the list and frees its feeds.
@@ -396,7 +394,6 @@ private:
     // without a walk through it.
     QSet<const TFor *> m_inListe;
     std::unique_ptr<TFeedList> m_feedList;
-    WindowLink<ForListeWindow> m_window;
 };
 
 // The process-wide roughage order: generic roughage names, best first.

@@ -8,6 +8,7 @@
 #include "feeds/feed.h"
 #include "feeds/forliste.h"
 #include "feeds/forlisteberegning.h"
+#include "foundation/storedchange.h"
 #include "foundation/usermessages.h"
 
 namespace havrion {
@@ -373,7 +374,14 @@ void TForListe::AutoSorter()
     for (TFor *feed : m_liste)
         if (!IForKlasse(placed, feed->Fortype()))
             sorted.append(feed);
+    if (sorted == m_liste)
+        return;
+    const bool announce = !FileReadInProgress();
+    if (announce)
+        emit feedsAboutToBeReset();
     m_liste = sorted;
+    if (announce)
+        emit feedsReset();
 }
 
 std::unique_ptr<TForListe> TForListe::LagSubForliste(TForKlasse categories) const

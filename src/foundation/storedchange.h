@@ -4,7 +4,6 @@
 // (a read fills the object; the reader's caller decides what to announce).
 
 #include <QObject>
-#include <QPointer>
 #include <type_traits>
 
 #include "foundation/componenttext.h"
@@ -41,27 +40,5 @@ bool SetStored(StreamedObject &object, T &field, const std::type_identity_t<T> &
     NotifyStoredChange(object);
     return true;
 }
-
-// A model object's link to the window that shows it. The window is reached through an
-// interface the model defines, and the link lets go by itself when the window's QObject
-// is destroyed, so the model never calls into a window that is gone.
-template <class Window>
-class WindowLink {
-public:
-    Window *get() const { return m_object ? m_window : nullptr; }
-    explicit operator bool() const { return get() != nullptr; }
-    void set(Window *window, QObject *object)
-    {
-        m_window = object ? window : nullptr;
-        m_object = window ? object : nullptr;
-    }
-    void clear() { set(nullptr, nullptr); }
-    // True when the link holds this window (also when its QObject is already gone).
-    bool holds(const Window *window) const { return window && window == m_window; }
-
-private:
-    QPointer<QObject> m_object;
-    Window *m_window = nullptr;
-};
 
 }  // namespace havrion

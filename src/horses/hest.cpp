@@ -5,22 +5,10 @@
 
 #include "foundation/clock.h"
 #include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
 #include "horses/stall.h"
 
 namespace havrion {
-namespace {
-
-HorseWindowHooks &hooks()
-{
-    static HorseWindowHooks installed;
-    return installed;
-}
-
-}  // namespace
-
-void SetHorseWindowHooks(HorseWindowHooks h) { hooks() = std::move(h); }
-
-const HorseWindowHooks &horseWindowHooks() { return hooks(); }
 
 THest::THest(QObject *owner) : TAnimal(owner)
 {
@@ -32,11 +20,7 @@ THest::THest(QObject *owner) : TAnimal(owner)
 
 THest::~THest()
 {
-    if (HorseWindow *window = frmHestChild()) {
-        StartChecksum = CheckSum();
-        m_window.clear();
-        window->closeAndFree();
-    }
+    CloseWindows(*this);
     if (auto *stall = qobject_cast<TStall *>(parent()))
         stall->horseDestroyed(this);
 }
@@ -159,42 +143,18 @@ QString THest::StallNavn() const
     return name.isValid() ? name.toString() : QString();
 }
 
-void THest::OpprettfrmHorseInfo()
-{
-    if (HorseWindow *open = frmHestChild()) {
-        open->bringToFront();
-        return;
-    }
-    if (!horseWindowHooks().createHorseInfo)
-        return;
-    HorseWindow *window = horseWindowHooks().createHorseInfo(*this);
-    if (!window)
-        return;
-    m_window.set(window, window->windowObject());
-    const QString stall = StallNavn();
-    window->setCaption(stall.isEmpty() ? Navn() : Navn() + QStringLiteral("  (") + stall + QLatin1Char(')'));
-    window->moveTo(0, 0);
-    StartChecksum = CheckSum();
-}
+void THest::OpprettfrmHorseInfo() { OpenWindow(*this); }
 
-HorseWindow *THest::frmHestChild() const { return m_window.get(); }
+bool THest::frmHestChildAktiv() const { return OpenedWindow(*this) != nullptr; }
 
-void THest::frmHestChildClosed(const HorseWindow *window)
-{
-    if (m_window.holds(window))
-        m_window.clear();
-}
+void THest::ControlsToHorse() { emit controlsWanted(); }
 
-void THest::ControlsToHorse()
-{
-    if (HorseWindow *window = frmHestChild())
-        window->ControlsToHorse();
-}
+void THest::pcForingChange(QObject *) { emit feedingChanged(); }
 
-void THest::pcForingChange(QObject *sender)
+QString HorseWindowCaption(const THest &horse)
 {
-    if (HorseWindow *window = frmHestChild())
-        window->pcForingChange(sender);
+    const QString stall = horse.StallNavn();
+    return stall.isEmpty() ? horse.Navn() : horse.Navn() + QStringLiteral("  (") + stall + QLatin1Char(')');
 }
 
 std::unique_ptr<THest> LoadHorseFile(const QString &fileName, QString *error)

@@ -1,7 +1,7 @@
 #pragma once
 // THest: the horse. Adds to TAnimal the horse's measures, feeding settings and the
-// calculation state, the horse file's load steps, reset and copy, and the link to its
-// window (through HorseWindowHooks, installed by the GUI).
+// calculation state, the horse file's load steps, reset and copy. Its window is opened
+// through the program's window opening (foundation/windowopening.h) and listens to it.
 
 #include <QImage>
 #include <QPainter>
@@ -23,37 +23,6 @@ class THest;
 struct BehovHest;
 class BehovKilde;
 struct RationReportData;
-
-// The horse window (TfrmHorseInfo) as the horse sees it; the window implements it.
-class HorseWindow {
-public:
-    virtual ~HorseWindow() = default;
-    // The window as a QObject, so the horse notices when it is gone.
-    virtual QObject *windowObject() = 0;
-    virtual void setCaption(const QString &caption) = 0;
-    virtual void moveTo(int left, int top) = 0;
-    // Copies the window's edit fields into its horse (nothing while its guard flag is set).
-    virtual void ControlsToHorse() = 0;
-    // Refreshes the feeding page from the horse.
-    virtual void pcForingChange(QObject *sender) = 0;
-    // Sets every caption of the window from the language resources.
-    virtual void oversett() = 0;
-    // Closes and frees the window.
-    virtual void closeAndFree() = 0;
-    // Raises the window above the others and activates it.
-    virtual void bringToFront() {}
-};
-
-// The window factory the GUI installs at start.
-struct HorseWindowHooks {
-    // Creates the horse window for the horse (owner: the main window).
-    std::function<HorseWindow *(THest &horse)> createHorseInfo;
-    // Opens the mail window for the horse (Horsemail of the mail window) with an
-    // attachment (may be empty).
-    std::function<void(THest &horse, const QString &attachFile)> horseMail;
-};
-void SetHorseWindowHooks(HorseWindowHooks hooks);
-const HorseWindowHooks &horseWindowHooks();
 
 // A node of the main window's tree as the horse sees it (the tree implements it).
 class HestTreeNode {
@@ -139,18 +108,14 @@ public:
     QString StallNavn() const;
 
     // ---- Window ------------------------------------------------------------------------
-    // Creates the horse window through the installed hook, captions it "Navn  (stable)"
-    // (the name alone without a stable), places it at 0, 0 and takes the start checksum.
-    // A horse has one window at most: when it is open already, it is only brought to the
-    // front (caption, place and start checksum stay as they are).
+    // Opens the horse window (or raises the open one) through the window opening. The window
+    // captions itself HorseWindowCaption and takes the start checksum when it is made.
     void OpprettfrmHorseInfo();
-    // The window tells that it has closed; the horse forgets it.
-    void frmHestChildClosed(const HorseWindow *window);
-    // The open window, nullptr when none.
-    HorseWindow *frmHestChild() const;
-    bool frmHestChildAktiv() const { return frmHestChild() != nullptr; }
-    // The window's ControlsToHorse / pcForingChange when a window is open.
+    // True while the horse's window is open.
+    bool frmHestChildAktiv() const;
+    // Asks an open window to copy its edit fields into the horse now (controlsWanted).
     void ControlsToHorse();
+    // Tells an open window that the horse's feeding changed (feedingChanged).
     void pcForingChange(QObject *sender);
 
     // ---- Growth and body measures (hestvekst.cpp) -----------------------------------
@@ -329,13 +294,19 @@ public:
 signals:
     // The horse took a new name (RegistrerNyttNavn).
     void renamed();
+    // An open window copies its edit fields into the horse (before a save or a calculation).
+    void controlsWanted();
+    // The horse's feeding changed outside its window (a feed price of its stable): an open
+    // window refreshes its feeding page.
+    void feedingChanged();
 
 private:
     // The names of the other horses of the horse's stable.
     QStringList siblingNames() const;
-
-    WindowLink<HorseWindow> m_window;
 };
+
+// The horse window's caption: "Navn  (stable)", the name alone without a stable.
+QString HorseWindowCaption(const THest &horse);
 
 // Reads a horse file into a new horse (no owner). On failure returns nullptr and, when
 // error is given, stores the message (file and line) there; without it the message is

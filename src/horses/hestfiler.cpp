@@ -14,6 +14,7 @@
 #include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/savefolder.h"
 #include "platform/safesave.h"
@@ -129,11 +130,7 @@ ReportResult THest::WriteDiaryFile() const
     return result;
 }
 
-void THest::HorseMail()
-{
-    if (horseWindowHooks().horseMail)
-        horseWindowHooks().horseMail(*this, QString());
-}
+void THest::HorseMail() { OpenMail(*this); }
 
 MailMessage THest::ShopMailMessage(const QStringList &Recipients, bool IncludeHorseData,
                                    bool ReceiveFutureMailOffers) const

@@ -15,7 +15,6 @@ class THest;
 
 // The window's own texts.
 namespace HorseWindowTexts {
-inline const QString OpslaanBijgewerkt = QStringLiteral("Opslaan bijgewerkte informatie?");
 inline const QString PaardBestaatAl = QStringLiteral("Paard bestaat al. Geef nieuwe naam");
 inline const QString FouteNaam = QStringLiteral("Foute naam");
 inline const QString Verwijder = QStringLiteral("Verwijder");

@@ -12,6 +12,7 @@
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/modelregister.h"
 #include "horses/savefolder.h"
@@ -306,8 +307,7 @@ bool SaveHorseAndCloseWindow(THest &horse)
     if (!horse.LagrehestiStallen())
         return false;
     horse.StartChecksum = horse.CheckSum();
-    if (HorseWindow *window = horse.frmHestChild())
-        window->closeAndFree();
+    CloseWindows(horse);
     return true;
 }
 
@@ -317,8 +317,7 @@ bool SaveStableAndCloseWindow(TStall &stall)
     if (!stall.LagreStallen())
         return false;
     stall.StartChecksum = stall.CheckSum();
-    if (StallWindow *window = stall.frmStallChild())
-        window->closeAndFree();
+    CloseWindows(stall);
     return true;
 }
 
@@ -375,10 +374,7 @@ bool MailObjectFile(QObject *object)
 
 void DeleteStable(ModelRegister &reg, TStall &stall)
 {
-    if (StallWindow *window = stall.frmStallChild()) {
-        stall.StartChecksum = stall.CheckSum();
-        window->closeAndFree();
-    }
+    CloseWindows(stall);
     stall.SlettStallensHester();
     stall.SlettStallFiler();
     reg.TakeStall(&stall).reset();
@@ -389,10 +385,7 @@ void DeleteHorse(THest &horse)
     auto *stall = qobject_cast<TStall *>(horse.parent());
     if (!stall)
         return;
-    if (HorseWindow *window = horse.frmHestChild()) {
-        horse.StartChecksum = horse.CheckSum();
-        window->closeAndFree();
-    }
+    CloseWindows(horse);
     const QString name = horse.Navn();
     if (!horse.SlettHesteFiler()) {
         const QString folder = SaveFolder::active().root() + stall->stallNavn + QLatin1Char('/') + name;

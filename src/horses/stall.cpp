@@ -10,17 +10,12 @@
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
 #include "horses/savefolder.h"
 
 namespace havrion {
 
 namespace {
-
-StallWindowHooks &hooksInForce()
-{
-    static StallWindowHooks hooks;
-    return hooks;
-}
 
 // The feed-list block's EPString, searched depth first.
 QString epStringOf(const ComponentBlock &block)
@@ -43,9 +38,6 @@ QString StableFeedListName(const QString &stallNavn)
     return ForListeTexts::Voederlijst + QLatin1Char('_') + stallNavn;
 }
 
-void SetStallWindowHooks(StallWindowHooks hooks) { hooksInForce() = std::move(hooks); }
-const StallWindowHooks &stallWindowHooks() { return hooksInForce(); }
-
 QStringList DefaultStallMealTimes()
 {
     return {QStringLiteral("28800"), QStringLiteral("43200"), QStringLiteral("57600"), QStringLiteral("72000")};
@@ -64,11 +56,7 @@ TStall::~TStall()
 {
     // The tree may be gone already; the stable asks it nothing more.
     StallOwnerNode = nullptr;
-    if (StallWindow *window = frmStallChild()) {
-        StartChecksum = CheckSum();
-        m_window.clear();
-        window->closeAndFree();
-    }
+    CloseWindows(*this);
     // The horses go before the stable's own parts; none of them asks the stable anything.
     qDeleteAll(std::exchange(m_hester, {}));
 }
@@ -213,45 +201,13 @@ int TStall::CheckSum() const
 
 // ---- Window ----------------------------------------------------------------------------------
 
-void TStall::OpprettfrmStallChild()
-{
-    const auto &create = stallWindowHooks().createStallinfo;
-    if (!create)
-        return;
-    StallWindow *window = create(*this);
-    if (!window)
-        return;
-    m_window.set(window, window->windowObject());
-    window->moveTo(0, 0);
-    window->setCaption(stallNavn);
-    StartChecksum = CheckSum();
-    StallToControls();
-}
+void TStall::OpprettfrmStallChild() { OpenWindow(*this); }
 
-StallWindow *TStall::frmStallChild() const { return m_window.get(); }
+bool TStall::frmStallChildAktiv() const { return OpenedWindow(*this) != nullptr; }
 
-void TStall::StallToControls()
-{
-    StallWindow *window = frmStallChild();
-    if (!window)
-        return;
-    window->setStallNavn(stallNavn);
-    window->setStallEier(StallEier);
-    window->setCaption(stallNavn);
-    window->loadNotes(DiverseOpplysninger);
-}
+void TStall::ControlsToStall() { emit controlsWanted(); }
 
-void TStall::ControlsToStall()
-{
-    if (StallWindow *window = frmStallChild())
-        window->ControlsToStall();
-}
-
-void TStall::StableMail()
-{
-    if (const auto &mail = stallWindowHooks().stableMail)
-        mail(*this);
-}
+void TStall::StableMail() { OpenMail(*this); }
 
 // ---- Horses --------------------------------------------------------------------------------------
 
@@ -508,8 +464,6 @@ bool TStall::ImportHorse(const QString &FileName)
     }
     if (StallOwnerNode)
         StallOwnerNode->UpdatetvAllIcons();
-    if (StallWindow *window = frmStallChild())
-        window->setHorseNames(Hesteliste());
     return true;
 }
 

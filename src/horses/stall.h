@@ -20,8 +20,9 @@
 // The horses live in sub-folders of the stable folder, each saved by itself.
 //
 // The model never includes a widget header: the main tree is reached through the stable's
-// node (StableTree, implemented by the main window's tree) and the stable window through
-// StallWindowHooks, which the GUI installs at start.
+// node (StableTree, implemented by the main window's tree); the stable window is opened
+// through the program's window opening (foundation/windowopening.h) and listens to the
+// stable's signals.
 
 #include <QByteArray>
 #include <QList>
@@ -89,35 +90,6 @@ public:
     virtual void UpdatetvAllIcons() = 0;
 };
 
-// The stable window (TStallinfo) as the stable sees it; the window implements it.
-class StallWindow {
-public:
-    virtual ~StallWindow() = default;
-    // The window as a QObject, so the stable notices when it is gone.
-    virtual QObject *windowObject() = 0;
-    virtual void setCaption(const QString &caption) = 0;
-    virtual void moveTo(int left, int top) = 0;
-    // eStallNavn, cbStallEier, reDivOpplysninger (the notes' bytes), lbHorseNameList.
-    virtual void setStallNavn(const QString &name) = 0;
-    virtual void setStallEier(const QString &owner) = 0;
-    virtual void loadNotes(const QByteArray &notes) = 0;
-    virtual void setHorseNames(const QStringList &names) = 0;
-    // Copies the window's fields into its stable (name, owner, notes, model mark).
-    virtual void ControlsToStall() = 0;
-    // Closes and frees the window.
-    virtual void closeAndFree() = 0;
-};
-
-// What the GUI installs at start.
-struct StallWindowHooks {
-    // Creates the stable window for the stable (owner: the main window).
-    std::function<StallWindow *(TStall &stall)> createStallinfo;
-    // Opens the mail window for the stable (Stablemail, no attachment).
-    std::function<void(TStall &stall)> stableMail;
-};
-void SetStallWindowHooks(StallWindowHooks hooks);
-const StallWindowHooks &stallWindowHooks();
-
 class TStall : public StreamedObject, public ForListeOwner {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TStall")
@@ -184,13 +156,12 @@ public:
     int CheckSum() const;
 
     // ---- Window ----------------------------------------------------------------------------
-    // Creates the stable window through the installed hook, places it at 0, 0, captions
-    // it, takes the start checksum and fills it (StallToControls).
+    // Opens the stable window (or raises the open one) through the window opening; the
+    // window fills itself from the stable and takes the start checksum when it is made.
     void OpprettfrmStallChild();
-    StallWindow *frmStallChild() const;
-    bool frmStallChildAktiv() const { return frmStallChild() != nullptr; }
-    void StallToControls();
-    // The window's ControlsToStall when a window is open.
+    // True while the stable's window is open.
+    bool frmStallChildAktiv() const;
+    // Asks an open window to copy its fields into the stable now (controlsWanted).
     void ControlsToStall();
 
     // ---- Horses ----------------------------------------------------------------------------
@@ -314,6 +285,8 @@ signals:
     void horseRenamed(havrion::THest *horse);
     // The stable took a new name (RegistrerNyttStallNavn).
     void renamed();
+    // An open window copies its fields into the stable (before a save).
+    void controlsWanted();
 
 private:
     friend class THest;
@@ -330,7 +303,6 @@ private:
 
     TForListe *m_forListe;
     QList<THest *> m_hester;
-    WindowLink<StallWindow> m_window;
 };
 
 // The energy and protein text (EPString) of the first feed-list block of a feed-list,

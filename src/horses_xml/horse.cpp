@@ -13,6 +13,7 @@
 #include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/hestfiler.h"
 #include "horses_xml/stable.h"
@@ -20,12 +21,6 @@
 
 namespace havrion {
 namespace {
-
-HorseXmlWindowHooks &hooks()
-{
-    static HorseXmlWindowHooks instance;
-    return instance;
-}
 
 // The picture folder of the program (the shared Images folder, with a trailing "/").
 QString imagesFolder()
@@ -44,9 +39,6 @@ QDate copiedDate(const QDate &date) { return date.isValid() && date != DelphiToD
 
 }  // namespace
 
-void SetHorseXmlWindowHooks(HorseXmlWindowHooks h) { hooks() = std::move(h); }
-const HorseXmlWindowHooks &horseXmlWindowHooks() { return hooks(); }
-
 THorse::THorse(QObject *parent) : StreamedObject(parent), m_feedList(std::make_unique<TFeedList>())
 {
     m_feedList->SetLastUpdated(clock().now());
@@ -54,13 +46,7 @@ THorse::THorse(QObject *parent) : StreamedObject(parent), m_feedList(std::make_u
 
 THorse::THorse(const QString &horseName, QObject *parent) : THorse(parent) { HorseName = horseName; }
 
-THorse::~THorse()
-{
-    if (frmHorseScreen)
-        delete frmHorseScreen.data();
-    if (frmHorseControl)
-        delete frmHorseControl.data();
-}
+THorse::~THorse() { CloseWindows(*this); }
 
 std::unique_ptr<THorse> THorse::CreateTest()
 {
@@ -327,30 +313,17 @@ int THorse::GetCheckSumNow() const
     return XmlLinesChecksum(lines);
 }
 
-void THorse::InitfrmHorseScreen()
+void THorse::InitfrmHorseScreen() { OpenWindow(*this); }
+
+QString THorse::ScreenCaption() const
 {
-    if (!frmHorseScreen) {
-        if (!hooks().createHorseScreen)
-            return;
-        frmHorseScreen = hooks().createHorseScreen(*this);
-        if (!frmHorseScreen)
-            return;
-    }
     QString caption = HorseName;
     if (OwnerStablePtr)
         caption += QStringLiteral("  (") + OwnerStablePtr->StableName() + QLatin1Char(')');
-    frmHorseScreen->setProperty("windowTitle", caption + HorseTexts::CaptionSuffix);
-    frmHorseScreen->setProperty("pos", QPoint(0, 0));
-    ChecksumStart = GetCheckSumNow();
+    return caption + HorseTexts::CaptionSuffix;
 }
 
-void THorse::ShowViewControlData()
-{
-    if (!frmHorseControl && hooks().createHorseControl)
-        frmHorseControl = hooks().createHorseControl(*this);
-    if (frmHorseControl)
-        frmHorseControl->setProperty("visible", true);
-}
+void THorse::ShowViewControlData() { OpenWindow(*this, WindowKind::ControlData); }
 
 void THorse::SyncToStableMealHours()
 {

@@ -4,8 +4,8 @@
 // "Horse" element inside its stable's file (TStable), and can be written alone into a
 // horse file as well.
 //
-// The model reaches its windows only through HorseXmlWindowHooks, which the GUI installs;
-// windows are created once and kept in frmHorseScreen and frmHorseControl.
+// The model opens its windows only through the program's window opening
+// (foundation/windowopening.h); it holds none of them.
 
 #include <QDomElement>
 #include <QImage>
@@ -39,18 +39,6 @@ public:
     virtual ~XmlTreeNode() = default;
     virtual void setNodeText(const QString &text) = 0;
 };
-
-// The windows of the XML model, created by the GUI (owner: the main window) and returned
-// as their QObject; the model sets their "windowTitle" and "pos" properties.
-struct HorseXmlWindowHooks {
-    std::function<QObject *(THorse &horse)> createHorseScreen;   // TfrmHorse
-    std::function<QObject *(THorse &horse)> createHorseControl;  // TfrmViewHorseControl
-    std::function<QObject *(TStable &stable)> createStableInfo;  // TfrmStableInfo
-    // Fills the stable window from its stable (StableToControls).
-    std::function<void(QObject *window, TStable &stable)> stableToControls;
-};
-void SetHorseXmlWindowHooks(HorseXmlWindowHooks hooks);
-const HorseXmlWindowHooks &horseXmlWindowHooks();
 
 // The program's own texts of the XML horse.
 namespace HorseTexts {
@@ -102,8 +90,6 @@ public:
     int ChecksumStart = 0;
     XmlTreeNode *HorseOwnerNode = nullptr;  // not owned
     QPointer<TStable> OwnerStablePtr;
-    QPointer<QObject> frmHorseScreen;
-    QPointer<QObject> frmHorseControl;
     QImage bmpNutrientGraphics;
     QString AgentMessage;
 
@@ -139,7 +125,12 @@ public:
     void GetDataFromTHest(const THest &hest);
     // A checksum of everything the horse stores (its "Horse" element).
     int GetCheckSumNow() const;
+    // Opens the horse's window (or raises it) through the window opening; the window takes
+    // ScreenCaption() and the start checksum when it is made.
     void InitfrmHorseScreen();
+    // "HorseName  (stable)" + CaptionSuffix.
+    QString ScreenCaption() const;
+    // Opens (or raises) the horse's control-data window.
     void ShowViewControlData();
     // Takes its stable's meals: meal count and hours; each feed's meals are reset.
     void SyncToStableMealHours();

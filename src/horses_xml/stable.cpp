@@ -8,6 +8,7 @@
 #include "feeds/forliste.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
 #include "horses/savefolder.h"
 #include "horses/stall.h"
 #include "horses_xml/xmlmodelio.h"
@@ -42,8 +43,7 @@ TStable::TStable(const QString &stableName, QObject *parent) : TStable(parent)
 
 TStable::~TStable()
 {
-    if (frmStableInfo)
-        delete frmStableInfo.data();
+    CloseWindows(*this);
     // The stable owns its horses.
     const QList<THorse *> horses = HorseCollection.HorsesInOrder();
     HorseCollection.Clear();
@@ -318,30 +318,7 @@ void TStable::AddToTree(XmlModelTree &tree, XmlTreeNode *startNode)
     userMessages().information(HorseXmlTexts::HestirLagtInn);
 }
 
-void TStable::ShowfrmStableInfo()
-{
-    const HorseXmlWindowHooks &h = horseXmlWindowHooks();
-    if (!h.createStableInfo)
-        return;
-    if (frmStableInfo)
-        delete frmStableInfo.data();
-    frmStableInfo = h.createStableInfo(*this);
-    if (!frmStableInfo)
-        return;
-    frmStableInfo->setProperty("pos", QPoint(0, 0));
-    frmStableInfo->setProperty("windowTitle", StableTexts::WindowCaption + FStableName);
-    StartChecksum = GetCheckSumNow();
-    StableToControls();
-}
-
-void TStable::StableToControls()
-{
-    if (!frmStableInfo)
-        return;
-    if (horseXmlWindowHooks().stableToControls)
-        horseXmlWindowHooks().stableToControls(frmStableInfo, *this);
-    frmStableInfo->setProperty("windowTitle", FStableName);
-}
+void TStable::ShowfrmStableInfo() { OpenWindow(*this); }
 
 QString TStable::Testreport() const
 {

@@ -82,7 +82,6 @@ public:
     int StartChecksum = 0;
     QByteArray StableDiverseOpplysninger;
     XmlTreeNode *StableOwnerNode = nullptr;  // not owned
-    QPointer<QObject> frmStableInfo;
     bool frmStallChildAktiv = false;
 
     // ---- Horses ------------------------------------------------------------------------------
@@ -128,8 +127,9 @@ public:
 
     // ---- Tree and window --------------------------------------------------------------------
     void AddToTree(XmlModelTree &tree, XmlTreeNode *startNode);
+    // Opens the stable's window (or raises it) through the window opening; the window
+    // fills itself, captions itself with the stable's name and takes the start checksum.
     void ShowfrmStableInfo();
-    void StableToControls();
     bool StableMealChartEnabled() const { return false; }
     QString Testreport() const;
 

@@ -17,6 +17,7 @@
 #include "foundation/ui/frmservers.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
+#include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/modellhester.h"
 #include "horses/modelregister.h"
@@ -27,6 +28,7 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
+#include "shell/shelltexts.h"
 #include "windows/common/clicklabel.h"
 #include "windows/common/infochild.h"
 
@@ -49,25 +51,22 @@ bool inside(QObject *windowObject, const QMdiSubWindow *sub)
 // other windows.
 QObject *ownerOfWindow(const ModelRegister &reg, const QMdiSubWindow *sub)
 {
-    auto listOf = [sub](TForListe *list) -> QObject * {
-        ForListeWindow *window = list->frmForListeChild();
-        return window && inside(window->windowObject(), sub) ? list : nullptr;
-    };
+    auto shownIn = [sub](const QObject &object) { return inside(OpenedWindow(object), sub); };
     for (QObject *top : reg.topObjects()) {
         if (auto *list = qobject_cast<TForListe *>(top)) {
-            if (QObject *found = listOf(list))
-                return found;
+            if (shownIn(*list))
+                return list;
             continue;
         }
         auto *stall = qobject_cast<TStall *>(top);
         if (!stall)
             continue;
-        if (StallWindow *window = stall->frmStallChild(); window && inside(window->windowObject(), sub))
+        if (shownIn(*stall))
             return stall;
-        if (QObject *found = listOf(stall->ForListe()))
-            return found;
+        if (shownIn(*stall->ForListe()))
+            return stall->ForListe();
         for (THest *horse : stall->Hester())
-            if (HorseWindow *window = horse->frmHestChild(); window && inside(window->windowObject(), sub))
+            if (shownIn(*horse))
                 return horse;
     }
     return nullptr;
@@ -150,8 +149,8 @@ void MainCommands::SetProgramFunctions(Tmainform &form) const
     form.btnNewHorse->setEnabled(m_reg.AntallStallerRegistrert() > 0);
     form.miUpdate->setEnabled(shellState().newVersion);
     form.miOpenSourceListDownload->setEnabled(shellState().online && form.OpenSourceDownloadAllowed);
-    // The mail windows of a stable or horse come through their hooks.
-    form.miEpoststalloghester->setEnabled(bool(horseWindowHooks().horseMail) || bool(stallWindowHooks().stableMail));
+    // The mail windows of a stable or horse come through the window manager.
+    form.miEpoststalloghester->setEnabled(CanOpenMail());
 }
 
 // ---- File ---------------------------------------------------------------------------------------
@@ -351,10 +350,8 @@ void MainCommands::miEpoststalloghesterClick()
         horse->HorseMail();
     else if (auto *stall = qobject_cast<TStall *>(selected)) {
         // A stable's mail goes through its window, which this version does not have yet.
-        if (stallWindowHooks().stableMail)
-            stall->StableMail();
-        else
-            userMessages().information(MainCommandTexts::NogNietBeschikbaar);
+        if (!OpenMail(*stall))
+            userMessages().information(QString::fromUtf8(shellwords::NogNietBeschikbaar));
     }
     else if (!selected)
         userMessages().information(RegisterTexts::SelecteerStal);

@@ -34,8 +34,6 @@ inline const QString NewVersionArticle = QStringLiteral("70-programhelp/324-newv
 inline const QString ImporteerXmlStal = QStringLiteral("Importeer een XML-stal van bestand");
 inline const QString SelecteerStalBestand = QStringLiteral("Selecteer bestand met stal data");
 inline const QString XmlStableFilter = QStringLiteral("Stable files (*.xml)|*.xml");
-// A command whose window this version does not have yet says so instead of doing nothing.
-inline const QString NogNietBeschikbaar = QStringLiteral("Dit venster is nog niet beschikbaar in deze versie van Havrion.");
 }  // namespace MainCommandTexts
 
 class MainCommands : public QObject {

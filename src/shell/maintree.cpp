@@ -10,6 +10,7 @@
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
@@ -20,6 +21,7 @@
 #include "horses_xml/stable.h"
 #include "horses_xml/ui/definebreed.h"
 #include "shell/registertreemodel.h"
+#include "shell/shelltexts.h"
 #include "windows/common/imagelist.h"
 
 namespace havrion {
@@ -44,18 +46,7 @@ bool isMixList(const TForListe *list) { return list && list->ForListeType == For
 
 }  // namespace
 
-void CloseFeedListWindow(TForListe &list)
-{
-    ForListeWindow *window = list.frmForListeChild();
-    if (!window)
-        return;
-    list.StartCheckSum = list.CheckSum();
-    QObject *object = window->windowObject();
-    if (QWidget *frame = frameOf(object))
-        delete frame;
-    else
-        delete object;
-}
+void CloseFeedListWindow(TForListe &list) { CloseWindows(list); }
 
 MainTree::MainTree(ModelRegister &reg, QWidget *parent)
     : QTreeView(parent), m_model(new RegisterTreeModel(reg, this)), m_popup(new QMenu(this))
@@ -114,29 +105,19 @@ void MainTree::selectObject(const QObject *object)
 
 // ---- Opening a node -----------------------------------------------------------------------------
 
-bool MainTree::canOpen(const QObject *object)
+// The window a node opens: a mix list's feed-mixing window; an XML horse's own window, or
+// its control-data window when the program has no window of its own for it; the node's
+// own window for every other node.
+WindowKind MainTree::windowKindOf(const QObject *object)
 {
-    if (const auto *stall = qobject_cast<const TStall *>(object))
-        return stall->frmStallChildAktiv() || bool(stallWindowHooks().createStallinfo);
-    if (const auto *horse = qobject_cast<const THest *>(object))
-        return horse->frmHestChildAktiv() || bool(horseWindowHooks().createHorseInfo);
-    if (const auto *list = qobject_cast<const TForListe *>(object)) {
-        if (isMixList(list))
-            return bool(forListeWindowHooks().createFeedCalcChild);
-        return list->frmForListeChild() || bool(forListeWindowHooks().createForListeInfo);
-    }
-    // The XML model: its windows come through its own hooks; a horse without its horse
-    // window opens its control-data window.
-    const HorseXmlWindowHooks &xml = horseXmlWindowHooks();
-    if (const auto *stable = qobject_cast<const TStable *>(object))
-        return stable->frmStableInfo || bool(xml.createStableInfo);
-    if (const auto *horse = qobject_cast<const THorse *>(object))
-        return horse->frmHorseScreen || horse->frmHorseControl || bool(xml.createHorseScreen) ||
-               bool(xml.createHorseControl);
-    if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
-        return rows->list().FeedListInfo || HasFeedListWindowHook();
-    return false;
+    if (isMixList(qobject_cast<const TForListe *>(object)))
+        return WindowKind::FeedMix;
+    if (qobject_cast<const THorse *>(object) && !CanOpenWindow(*object, WindowKind::Own))
+        return WindowKind::ControlData;
+    return WindowKind::Own;
 }
+
+bool MainTree::canOpen(const QObject *object) { return object && CanOpenWindow(*object, windowKindOf(object)); }
 
 void MainTree::showWindow(QObject *windowObject)
 {
@@ -158,57 +139,22 @@ void MainTree::cascade()
 void MainTree::OpenNode(const QModelIndex &index)
 {
     QObject *object = m_model->objectAt(index);
-    if (auto *stall = qobject_cast<TStall *>(object)) {
-        if (!stall->frmStallChildAktiv())
-            stall->OpprettfrmStallChild();
-        if (StallWindow *window = stall->frmStallChild())
-            showWindow(window->windowObject());
-    } else if (auto *list = qobject_cast<TForListe *>(object)) {
-        if (isMixList(list)) {
-            list->OpprettfrmFeedCalc_Child();
-            return;
-        }
-        if (!list->frmForListeChild())
-            list->OpprettfrmForListeChild();
-        if (ForListeWindow *window = list->frmForListeChild()) {
-            showWindow(window->windowObject());
-            cascade();
-        }
-    } else if (auto *horse = qobject_cast<THest *>(object)) {
-        if (!horse->frmHestChildAktiv())
-            horse->OpprettfrmHorseInfo();
-        if (HorseWindow *window = horse->frmHestChild()) {
-            showWindow(window->windowObject());
-            cascade();
-        }
-    } else if (auto *stable = qobject_cast<TStable *>(object)) {
-        if (!stable->frmStableInfo)
-            stable->ShowfrmStableInfo();
-        if (stable->frmStableInfo) {
-            stable->StableToControls();
-            showWindow(stable->frmStableInfo);
-        }
-    } else if (auto *rows = qobject_cast<XmlStableRows *>(object)) {
-        TFeedList &list = rows->list();
-        if (!list.FeedListInfo)
-            list.ShowfrmFeedListInfo();
-        if (list.FeedListInfo) {
-            showWindow(list.FeedListInfo);
-            cascade();
-        }
-    } else if (auto *xmlHorse = qobject_cast<THorse *>(object)) {
-        if (horseXmlWindowHooks().createHorseScreen || xmlHorse->frmHorseScreen) {
-            xmlHorse->InitfrmHorseScreen();
-            if (xmlHorse->frmHorseScreen) {
-                showWindow(xmlHorse->frmHorseScreen);
-                cascade();
-            }
-        } else {
-            xmlHorse->ShowViewControlData();
-            if (xmlHorse->frmHorseControl)
-                showWindow(xmlHorse->frmHorseControl);
-        }
+    if (!object)
+        return;
+    const WindowKind kind = windowKindOf(object);
+    // A node whose window this version does not have says so instead of doing nothing.
+    if (!CanOpenWindow(*object, kind)) {
+        userMessages().information(QString::fromUtf8(shellwords::NogNietBeschikbaar));
+        return;
     }
+    QObject *window = OpenWindow(*object, kind);
+    // A stable's window and a control-data window stand where they are; the other windows
+    // are cascaded with the rest.
+    if (!window || kind == WindowKind::FeedMix)
+        return;
+    showWindow(window);
+    if (kind == WindowKind::Own && !qobject_cast<TStall *>(object) && !qobject_cast<TStable *>(object))
+        cascade();
 }
 
 // ---- Deleting -----------------------------------------------------------------------------------

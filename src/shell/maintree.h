@@ -1,6 +1,6 @@
 #pragma once
 // MainTree: the tree tvAll of the main window over the register, with its popup menu
-// pop_tvAll. A double click opens the node's window through the object's window hooks;
+// pop_tvAll. A double click opens the node's window through the window manager;
 // F2 renames (checked by the object's own rename); a horse dragged onto another stable
 // moves there with its files; the popup shows, saves, deletes, mails, copies and imports.
 // The work itself is the register commands' (horses/registercommands.h).
@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTreeView>
 #include <functional>
+
+#include "foundation/windowopening.h"
 
 class QAction;
 class QMenu;
@@ -55,8 +57,8 @@ public:
     // The object of the selected node; nullptr when none.
     QObject *selectedObject() const;
     void selectObject(const QObject *object);
-    // True when the object's window can be opened (its window hook is installed, or it
-    // has a window already).
+    // True when the object's window can be opened (the window manager has a window for it,
+    // or it has a window already).
     static bool canOpen(const QObject *object);
 
     // tvAllDblClick: opens the window of the node.
@@ -89,6 +91,7 @@ protected:
 
 private:
     QAction *addPopupItem(const char *name, void (MainTree::*handler)());
+    static WindowKind windowKindOf(const QObject *object);
     void showWindow(QObject *windowObject);
     void cascade();
 

@@ -25,7 +25,10 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
+#include "foundation/windowopening.h"
+#include "horses/hest.h"
 #include "horses/modelregister.h"
+#include "horses_xml/ui/viewhorsecontrol.h"
 #include "platform/desktopshell.h"
 #include "platform/httpclient.h"
 #include "register/programstart.h"
@@ -36,10 +39,14 @@
 #include "shell/programblock.h"
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
+#include "widgets/windowmanager.h"
 #include "windows/common/clicklabel.h"
 #include "windows/common/imagelist.h"
+#include "windows/common/sharedwindows.h"
 #include "windows/common/windowplacement.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/mail/frmmail.h"
 
 namespace havrion {
 
@@ -96,9 +103,29 @@ Tmainform::Tmainform(QWidget *parent)
     statusBar()->addPermanentWidget(lblOffline);
     resize(1024, 720);
     Oversett();
-    // A feed list opened from the tree shows its window as a child of this window.
-    auto *feedListWindows = new ForListeWindows(m_mdi, m_register.get(), this);
+    installWindows();
+}
+
+void Tmainform::installWindows()
+{
+    // One manager maps the model's objects to their windows in this window's MDI area; the
+    // model, the tree, the menus and the other windows open windows only through it.
+    m_windows = new WindowManager(m_mdi, this);
+    m_windows->install();
+    RegisterHorseWindow(*m_windows, {[](THest &horse, const QString &attachment) { OpenMail(horse, attachment); }});
+    auto *feedListWindows = new ForListeWindows(*m_windows, m_register.get(), this);
     feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
+    RegisterHorseXmlWindows(*m_windows, this);
+    // The mail window (one of the shared windows, once they are made) for a horse.
+    m_windows->setMail(
+        [](QObject &object, const QString &attachment) {
+            auto *horse = qobject_cast<THest *>(&object);
+            if (!horse || !HasSharedWindows())
+                return false;
+            frmMail().Horsemail(horse, attachment);
+            return true;
+        },
+        [] { return HasSharedWindows(); });
 }
 
 void Tmainform::InitialiserMain2()

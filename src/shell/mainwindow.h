@@ -33,6 +33,7 @@ class TClickLabel;
 class TfrmGlobalConfig;
 class THest;
 class TOpenSourceController;
+class WindowManager;
 
 class Tmainform : public QMainWindow {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     ~Tmainform() override;
 
     QMdiArea *mdiArea() const { return m_mdi; }
+    // The program's window manager over the MDI area (its window opening).
+    WindowManager &windowManager() const { return *m_windows; }
     // The one HTTP client of the program.
     HttpClient &Vendrelhttp() const;
 
@@ -178,6 +181,8 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildNavigation();
+    // The window manager with the program's windows, installed as its window opening.
+    void installWindows();
 
     class StartHooks;
     QMdiArea *m_mdi;
@@ -186,6 +191,7 @@ private:
     std::unique_ptr<ProgramStart> m_start;
     QPointer<TfrmGlobalConfig> m_globalConfig;
     MainCommands *m_commands = nullptr;
+    WindowManager *m_windows = nullptr;
 };
 
 // The older name of the main window.

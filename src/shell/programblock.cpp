@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "horses_xml/ui/viewhorsecontrol.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"
@@ -12,7 +11,6 @@
 #include "shell/mainwindow.h"
 #include "shell/shellstyle.h"
 #include "windows/common/sharedwindows.h"
-#include "windows/horse/horsewindowmanager.h"
 
 namespace havrion {
 
@@ -59,8 +57,6 @@ ProgramBlock::ProgramBlock()
     // The main window's creation runs the start; when it ends the program, nothing more is made.
     if (!m_main->FormCreate())
         return;
-    InstallHorseWindows(m_main->mdiArea());
-    InstallHorseXmlWindowHooks(m_main.get());
     m_started = true;
     // The splash second; the windows hidden until used are made when first asked for
     // (their accessors below and those of SharedWindows); the windows of later parts of

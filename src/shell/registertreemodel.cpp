@@ -351,11 +351,8 @@ bool RegisterTreeModel::setData(const QModelIndex &index, const QVariant &value,
     if (auto *stall = qobject_cast<TStall *>(object)) {
         if (name == stall->stallNavn)
             return true;
-        if (!stall->RegistrerNyttStallNavn(name))
-            return false;
-        if (StallWindow *window = stall->frmStallChild())
-            window->setStallNavn(name);
-        return true;
+        // An open stable window follows the stable's renamed().
+        return stall->RegistrerNyttStallNavn(name);
     }
     if (auto *horse = qobject_cast<THest *>(object))
         return horse->RegistrerNyttNavn(name);

@@ -56,6 +56,8 @@ inline constexpr const char *OpenSource = "OpenSource";
 inline constexpr const char *Voeders = "Voeders";
 inline constexpr const char *Voederlijst = "Voederlijst";
 inline constexpr const char *Download = "Download";
+// A command whose window this version does not have yet says so instead of doing nothing.
+inline constexpr const char *NogNietBeschikbaar = "Dit venster is nog niet beschikbaar in deze versie van Havrion.";
 // The new-version notice's OK: the program ends for the download.
 inline constexpr const char *HavrionWordtAfgesloten = "Havrion wordt nu afgesloten!";
 inline constexpr const char *DownloadNieuwsteVersie = "Download en installeer de nieuwste versie van de website van Havrion.";

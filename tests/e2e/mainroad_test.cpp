@@ -195,9 +195,11 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(named<QWidget>(&form, "lblOffline")->isHidden());
         // The start closed its progress window.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frmProgress"))
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("frmProgress")) {
                 EXPECT_FALSE(w->isVisible());
+            }
+        }
         // The requirement list the start loaded.
         ASSERT_GT(GlobalBehovsListe().AntallBehovsobjekter(), 18);
 

@@ -262,7 +262,7 @@ TEST_F(KeyedFeedList, CheckSumNoticesEveryStoredEdit)
     }
 }
 
-TEST_F(KeyedFeedList, TextsAndWindowHook)
+TEST_F(KeyedFeedList, TextsAndWindowCaption)
 {
     FixedClock fixed(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
     setClock(&fixed);
@@ -273,23 +273,7 @@ TEST_F(KeyedFeedList, TextsAndWindowHook)
     EXPECT_TRUE(fresh.InfoStreng().endsWith(QStringLiteral("\rEnergiRecordstreng - Fix\r225-ProteinInfoStreng;")));
 
     fresh.FeedListName = QStringLiteral("L");
-    fresh.StartChecksum = 5;
-    fresh.ShowfrmFeedListInfo();  // no window hook: nothing happens
-    EXPECT_EQ(fresh.StartChecksum, 5);
-    int shown = 0;
-    auto *window = new QObject;
-    SetFeedListWindowHook([&](TFeedList &l) {
-        ++shown;
-        EXPECT_EQ(l.WindowCaption(), QStringLiteral("LVer225  TFeedList.ShowfrmFeedListInfo "));
-        return window;
-    });
-    fresh.ShowfrmFeedListInfo();
-    SetFeedListWindowHook(nullptr);
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(fresh.StartChecksum, fresh.CheckSumNow());
-    EXPECT_EQ(fresh.FeedListInfo, window);
-    delete window;  // the user closed the window: the list does not keep a dangling pointer
-    EXPECT_EQ(fresh.FeedListInfo, nullptr);
+    EXPECT_EQ(fresh.WindowCaption(), QStringLiteral("LVer225  TFeedList.ShowfrmFeedListInfo "));
 
     test::ScriptedMessages messages;
     fresh.OpprettfrmFeedCalc_Child();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
+#include <QSignalSpy>
 
 #include "feeds/feedlist.h"
 #include "feeds/forliste.h"
@@ -13,6 +14,7 @@
 #include "foundation/programversion.h"
 #include "support/localescope.h"
 #include "support/qtprinters.h"
+#include "support/recordingwindows.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -38,17 +40,6 @@ private:
     QString m_name;
 };
 
-class Window : public QObject, public ForListeWindow {
-public:
-    QObject *windowObject() override { return this; }
-    void setCaption(const QString &text) override { caption = text; }
-    bool showsFeedEditor() const override { return editing; }
-    void ControlsToFeed() override { ++controlsToFeed; }
-    QString caption;
-    bool editing = false;
-    int controlsToFeed = 0;
-};
-
 class ForListeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,7 +53,6 @@ protected:
     void TearDown() override
     {
         setClock(nullptr);
-        SetForListeWindowHooks({});
         DestroyPreferences();
     }
 
@@ -584,42 +574,93 @@ TEST_F(ForListeTest, CheckSumNoticesEveryStoredEdit)
     EXPECT_NE(list->CheckSum(), before);
 }
 
-TEST_F(ForListeTest, WindowHooks)
+// Every feed taken in or let go is announced by one pair of signals; a change of many feeds
+// at once by one reset pair; reading a file announces nothing.
+TEST_F(ForListeTest, AddedAndRemovedFeedsAreAnnouncedInPairs)
 {
     auto list = smallList();
-    list->OpprettfrmForListeChild();  // no hooks installed: nothing happens
-    EXPECT_EQ(list->frmForListeChild(), nullptr);
+    const int count = list->AntallFor();
+    QSignalSpy aboutToAdd(list.get(), &TForListe::feedAboutToBeAdded);
+    QSignalSpy added(list.get(), &TForListe::feedAdded);
+    QSignalSpy aboutToRemove(list.get(), &TForListe::feedAboutToBeRemoved);
+    QSignalSpy removed(list.get(), &TForListe::feedRemoved);
+    QSignalSpy aboutToReset(list.get(), &TForListe::feedsAboutToBeReset);
+    QSignalSpy reset(list.get(), &TForListe::feedsReset);
+    // The list is as announced when each signal comes.
+    int countBeforeAdd = -1;
+    QObject::connect(list.get(), &TForListe::feedAboutToBeAdded, list.get(),
+                     [&] { countBeforeAdd = list->AntallFor(); });
 
-    auto *window = new Window;
-    int mixWindows = 0;
-    SetForListeWindowHooks({[&](TForListe &) { return window; }, [&](TForListe &) { ++mixWindows; }});
+    TFor *carrots = addFeed(*list, QStringLiteral("Wortelen"), 1, 0.5);
+    ASSERT_EQ(aboutToAdd.count(), 1);
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(aboutToAdd.first().at(0).toInt(), count);
+    EXPECT_EQ(added.first().at(0).value<TFor *>(), carrots);
+    EXPECT_EQ(added.first().at(1).toInt(), count);
+    EXPECT_EQ(countBeforeAdd, count);
+    EXPECT_FALSE(list->Add(carrots));  // already in the list: nothing to announce
+    EXPECT_EQ(added.count(), 1);
+
+    TFor *hay = list->GetFor(0);
+    list->Remove(hay);
+    ASSERT_EQ(aboutToRemove.count(), 1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(aboutToRemove.first().at(1).toInt(), 0);
+    TFor *taken = list->Take(carrots);
+    ASSERT_EQ(taken, carrots);
+    EXPECT_EQ(aboutToRemove.count(), 2);
+    EXPECT_EQ(removed.last().at(0).value<TFor *>(), carrots);
+    delete taken;
+    list->Remove(nullptr);
+    EXPECT_EQ(removed.count(), 2);
+
+    list->Clear();
+    EXPECT_EQ(aboutToReset.count(), 1);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(removed.count(), 2);
+
+    // A list read from its file announces nothing.
+    auto written = smallList();
+    const QString path = test::testRoot() + QStringLiteral("/announced.hvf");
+    written->writeToFile(path);
+    TForListe read;
+    QSignalSpy readAdded(&read, &TForListe::feedAdded);
+    read.LoadFromFile(path);
+    EXPECT_EQ(read.AntallFor(), written->AntallFor());
+    EXPECT_EQ(readAdded.count(), 0);
+}
+
+TEST_F(ForListeTest, WindowsOpenThroughTheWindowOpening)
+{
+    auto list = smallList();
+    list->OpprettfrmForListeChild();  // no window opening installed: nothing happens
+    EXPECT_FALSE(list->frmForListeChildAktiv());
+
+    test::RecordingWindows windows;
     list->SetErGarantiForliste(true);
     list->OpprettfrmForListeChild();
-    EXPECT_EQ(list->frmForListeChild(), window);
-    EXPECT_EQ(window->caption, QStringLiteral("Garantievoederlijst:  Winter"));
+    EXPECT_TRUE(list->frmForListeChildAktiv());
+    // What the window takes from its list when it is made.
+    EXPECT_EQ(list->WindowCaption(), QStringLiteral("Garantievoederlijst:  Winter"));
+    list->BeginWindowEditing();
     EXPECT_EQ(list->ForListeFilNavn(), feeds() + QStringLiteral("Winter.hvf"));
     EXPECT_EQ(list->StartCheckSum, list->CheckSum());
 
+    // The list asks its window for the editor's values by a signal, and dates the change.
+    QSignalSpy wanted(list.get(), &TForListe::controlsWanted);
     list->ControlsToForliste();
-    EXPECT_EQ(window->controlsToFeed, 0);
+    EXPECT_EQ(wanted.count(), 1);
     EXPECT_EQ(list->EndretDato(), QDateTime(fixed.today(), QTime(0, 0)));
-    window->editing = true;
-    list->ControlsToForliste();
-    EXPECT_EQ(window->controlsToFeed, 1);
     EXPECT_EQ(list->StartCheckSum, list->CheckSum());  // no edit: no save question
-    delete window;
-    EXPECT_EQ(list->frmForListeChild(), nullptr);
-    list->ControlsToForliste();
 
     Owner horse(ForListeOwner::Horse, QStringLiteral("Bles"));
     auto *horseList = new TForListe(&horse);
-    window = new Window;
-    horseList->OpprettfrmForListeChild();
-    EXPECT_EQ(window->caption, QStringLiteral("Bles Voederlijst"));
-    delete window;
+    EXPECT_EQ(horseList->WindowCaption(), QStringLiteral("Bles Voederlijst"));
 
     list->OpprettfrmFeedCalc_Child();
-    EXPECT_EQ(mixWindows, 1);
+    ASSERT_EQ(windows.opened.size(), 2);
+    EXPECT_EQ(windows.opened.last().kind, WindowKind::FeedMix);
+    EXPECT_EQ(windows.opened.last().object, list.get());
 }
 
 }  // namespace

@@ -179,26 +179,5 @@ TEST_F(ChangeSignalsTest, PreferencesAnnounceStoredChangesButNotReading)
     EXPECT_EQ(spy.count(), before);
 }
 
-TEST(WindowLinkTest, LetsGoWhenTheWindowsObjectIsDestroyed)
-{
-    struct Window {};
-    Window window;
-    WindowLink<Window> link;
-    EXPECT_EQ(link.get(), nullptr);
-    auto *object = new QObject;
-    link.set(&window, object);
-    EXPECT_EQ(link.get(), &window);
-    EXPECT_TRUE(link.holds(&window));
-    delete object;
-    EXPECT_EQ(link.get(), nullptr);
-    EXPECT_TRUE(link.holds(&window));  // frmHestChildClosed can still match it
-    link.clear();
-    EXPECT_FALSE(link.holds(&window));
-    // A window without an object to watch is never linked.
-    link.set(&window, nullptr);
-    EXPECT_EQ(link.get(), nullptr);
-    EXPECT_FALSE(link.holds(&window));
-}
-
 }  // namespace
 }  // namespace havrion

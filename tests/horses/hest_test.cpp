@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QtEndian>
 #include <functional>
 
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "horses/hest.h"
+#include "support/recordingwindows.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -520,37 +522,9 @@ TEST_F(HestTest, EveryStoredEditChangesTheCheckSum)
     }
 }
 
-// A stand-in window, as the GUI installs one.
-class RecordingWindow : public QObject, public HorseWindow {
-public:
-    QString caption;
-    QPoint at{-1, -1};
-    int controlsToHorse = 0;
-    bool *closed = nullptr;
-    QObject *windowObject() override { return this; }
-    void setCaption(const QString &c) override { caption = c; }
-    void moveTo(int left, int top) override { at = QPoint(left, top); }
-    void ControlsToHorse() override { ++controlsToHorse; }
-    void pcForingChange(QObject *) override {}
-    void oversett() override {}
-    void closeAndFree() override
-    {
-        *closed = true;
-        delete this;
-    }
-};
-
-TEST_F(HestTest, WindowIsCreatedThroughTheInstalledHook)
+TEST_F(HestTest, WindowOpensThroughTheWindowOpeningAndHearsTheHorse)
 {
-    bool closed = false;
-    RecordingWindow *window = nullptr;
-    HorseWindowHooks hooks;
-    hooks.createHorseInfo = [&](THest &) {
-        window = new RecordingWindow;
-        window->closed = &closed;
-        return window;
-    };
-    SetHorseWindowHooks(hooks);
+    test::RecordingWindows windows;
     QObject stall;
     stall.setProperty("stallNavn", QStringLiteral("Stal"));
     auto *h = new THest(&stall);
@@ -558,14 +532,18 @@ TEST_F(HestTest, WindowIsCreatedThroughTheInstalledHook)
     EXPECT_FALSE(h->frmHestChildAktiv());
     h->OpprettfrmHorseInfo();
     ASSERT_TRUE(h->frmHestChildAktiv());
-    EXPECT_EQ(window->caption, QStringLiteral("Bles  (Stal)"));
-    EXPECT_EQ(window->at, QPoint(0, 0));
-    EXPECT_EQ(h->StartChecksum, h->CheckSum());
+    EXPECT_EQ(HorseWindowCaption(*h), QStringLiteral("Bles  (Stal)"));
+    // The horse asks its window for the edits and tells it of feeding changes by signals.
+    QSignalSpy wanted(h, &THest::controlsWanted);
+    QSignalSpy feeding(h, &THest::feedingChanged);
     h->ControlsToHorse();
-    EXPECT_EQ(window->controlsToHorse, 1);
+    h->pcForingChange(&stall);
+    EXPECT_EQ(wanted.count(), 1);
+    EXPECT_EQ(feeding.count(), 1);
+    // A horse being freed closes its window without the question.
     delete h;
-    EXPECT_TRUE(closed);
-    SetHorseWindowHooks({});
+    EXPECT_EQ(windows.closed.size(), 1);
+    EXPECT_FALSE(windows.openedWindow(stall, WindowKind::Own));
 }
 
 }  // namespace

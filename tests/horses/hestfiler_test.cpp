@@ -10,6 +10,7 @@
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "support/localescope.h"
+#include "support/recordingwindows.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -47,7 +48,6 @@ protected:
     {
         delete m_horse;
         setClock(nullptr);
-        SetHorseWindowHooks({});
         DestroyPreferences();
     }
 
@@ -384,17 +384,11 @@ TEST_F(HestFilerTest, ShopMailGoesToTheGivenRecipientsWithTheRationReports)
 
 TEST_F(HestFilerTest, HorseMailOpensTheMailWindowForTheHorse)
 {
-    THest *mailed = nullptr;
-    QString attachment = QStringLiteral("unset");
-    HorseWindowHooks hooks;
-    hooks.horseMail = [&](THest &h, const QString &a) {
-        mailed = &h;
-        attachment = a;
-    };
-    SetHorseWindowHooks(hooks);
+    test::RecordingWindows windows;
     m_horse->HorseMail();
-    EXPECT_EQ(mailed, m_horse);
-    EXPECT_TRUE(attachment.isEmpty());
+    ASSERT_EQ(windows.mailed.size(), 1);
+    EXPECT_EQ(windows.mailed.first().first, m_horse);
+    EXPECT_TRUE(windows.mailed.first().second.isEmpty());
 }
 
 }  // namespace

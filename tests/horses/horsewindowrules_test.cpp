@@ -14,6 +14,7 @@
 #include "horses/stall.h"
 #include "support/dutchsavefolder.h"
 #include "support/localescope.h"
+#include "support/recordingwindows.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -41,7 +42,6 @@ protected:
     void TearDown() override
     {
         m_stall.reset();
-        SetHorseWindowHooks({});
         setClock(nullptr);
         DestroyPreferences();
     }
@@ -327,41 +327,22 @@ TEST_F(HorseWindowRulesTest, RationPriceLineAddsWeekAndMonthOnlyForARationThatCo
 
 // ---- One window per horse; dropping unsaved changes --------------------------------------------
 
-class CountingWindow : public QObject, public HorseWindow {
-public:
-    int raised = 0;
-    QObject *windowObject() override { return this; }
-    void setCaption(const QString &) override {}
-    void moveTo(int, int) override {}
-    void ControlsToHorse() override {}
-    void pcForingChange(QObject *) override {}
-    void oversett() override {}
-    void closeAndFree() override { delete this; }
-    void bringToFront() override { ++raised; }
-};
-
-TEST_F(HorseWindowRulesTest, ASecondOpenRaisesTheOpenWindowAndKeepsItsStartChecksum)
+TEST_F(HorseWindowRulesTest, ASecondOpenOnlyAsksAgainAndKeepsTheStartChecksum)
 {
-    int created = 0;
-    CountingWindow *window = nullptr;
-    HorseWindowHooks hooks;
-    hooks.createHorseInfo = [&](THest &) {
-        ++created;
-        window = new CountingWindow;
-        return window;
-    };
-    SetHorseWindowHooks(hooks);
+    test::RecordingWindows windows;
+    blesen->StartChecksum = blesen->CheckSum();
     blesen->OpprettfrmHorseInfo();
     const int start = blesen->StartChecksum;
     blesen->RegNr = QStringLiteral("528003");  // an edit not yet saved
     blesen->OpprettfrmHorseInfo();
-    EXPECT_EQ(created, 1);
-    EXPECT_EQ(window->raised, 1);
+    ASSERT_EQ(windows.opened.size(), 2);
+    EXPECT_EQ(windows.opened[1].object, blesen);
+    EXPECT_TRUE(blesen->frmHestChildAktiv());
     EXPECT_EQ(blesen->StartChecksum, start);
+    EXPECT_EQ(HorseWindowCaption(*blesen), QStringLiteral("Blesen  (Stal A)"));
 
-    blesen->frmHestChildClosed(window);
+    windows.closeWindows(*blesen);
     EXPECT_FALSE(blesen->frmHestChildAktiv());
-    delete window;
 }
 
 TEST_F(HorseWindowRulesTest, ReloadPutsTheStoredHorseInTheSamePlaceAndUndoesAnUnsavedRename)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "horses/modelregister.h"
 #include "horses/stall.h"
 #include "support/localescope.h"
+#include "support/recordingwindows.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -69,36 +71,6 @@ public:
 };
 
 // A horse window that records the refreshes of its feeding page.
-class HorseWindowRecorder : public QObject, public HorseWindow {
-public:
-    QObject *windowObject() override { return this; }
-    void setCaption(const QString &c) override { caption = c; }
-    void moveTo(int, int) override {}
-    void ControlsToHorse() override {}
-    void pcForingChange(QObject *sender) override { refreshedBy.push_back(sender); }
-    void oversett() override {}
-    void closeAndFree() override { deleteLater(); }
-    QString caption;
-    std::vector<QObject *> refreshedBy;
-};
-
-class StallWindowRecorder : public QObject, public StallWindow {
-public:
-    QObject *windowObject() override { return this; }
-    void setCaption(const QString &c) override { caption = c; }
-    void moveTo(int l, int t) override { pos = {l, t}; }
-    void setStallNavn(const QString &n) override { name = n; }
-    void setStallEier(const QString &o) override { owner = o; }
-    void loadNotes(const QByteArray &n) override { notes = n; }
-    void setHorseNames(const QStringList &n) override { horseNames = n; }
-    void ControlsToStall() override {}
-    void closeAndFree() override { delete this; }
-    QString caption, name, owner;
-    QByteArray notes;
-    QStringList horseNames;
-    QPoint pos{-1, -1};
-};
-
 class StallTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -114,8 +86,6 @@ protected:
     }
     void TearDown() override
     {
-        SetHorseWindowHooks({});
-        SetStallWindowHooks({});
         setClock(nullptr);
         DestroyPreferences();
     }
@@ -518,12 +488,7 @@ TEST_F(StallTest, FeedNeedSumsTheHorsesRations)
 
 TEST_F(StallTest, PriceBroadcastReachesEveryHorseAndItsWindow)
 {
-    std::vector<HorseWindowRecorder *> windows;
-    SetHorseWindowHooks({[&windows](THest &) {
-                             windows.push_back(new HorseWindowRecorder);
-                             return windows.back();
-                         },
-                         {}});
+    test::RecordingWindows windows;
     TStall stall;
     RecordingTree tree(stall);
     THest *withHay = stall.OpprettNyHest();
@@ -531,7 +496,9 @@ TEST_F(StallTest, PriceBroadcastReachesEveryHorseAndItsWindow)
     addFeed(*withHay->ForListe(), QStringLiteral("Hooi"), 2, 0.10);
     THest *without = stall.OpprettNyHest();
     addFeed(*without->ForListe(), QStringLiteral("Haver"), 2, 0.40);
-    ASSERT_EQ(windows.size(), 2u);
+    ASSERT_EQ(windows.opened.size(), 2);
+    QSignalSpy withHayRefreshed(withHay, &THest::feedingChanged);
+    QSignalSpy withoutRefreshed(without, &THest::feedingChanged);
 
     TFor price;
     price.SetFornavn(QStringLiteral("Hooi"));
@@ -545,8 +512,8 @@ TEST_F(StallTest, PriceBroadcastReachesEveryHorseAndItsWindow)
     const QString folder = m_save + QStringLiteral("Ny Stall/");
     EXPECT_TRUE(QFileInfo::exists(folder + withHay->Navn() + QLatin1Char('/') + withHay->Navn() + ".hvr"));
     EXPECT_FALSE(QFileInfo::exists(folder + without->Navn()));
-    for (HorseWindowRecorder *window : windows)
-        EXPECT_EQ(window->refreshedBy, std::vector<QObject *>{&stall});
+    EXPECT_EQ(withHayRefreshed.count(), 1);
+    EXPECT_EQ(withoutRefreshed.count(), 1);
     EXPECT_DOUBLE_EQ(stall.DagsForKostnad(), 10 * 0.25 + 2 * 0.40);
 }
 
@@ -749,27 +716,32 @@ TEST_F(StallTest, CheckSumFollowsStableDataNotHorseData)
     }
 }
 
-TEST_F(StallTest, WindowIsFilledFromTheStable)
+TEST_F(StallTest, WindowOpensThroughTheWindowOpeningAndFollowsTheHorseList)
 {
-    StallWindowRecorder *window = nullptr;
-    SetStallWindowHooks({[&window](TStall &) { return window = new StallWindowRecorder; }, {}});
+    test::RecordingWindows windows;
     TStall stall;
     RecordingTree tree(stall);
-    stall.StallEier = QStringLiteral("Eigenaar");
-    stall.DiverseOpplysninger = "notes";
     EXPECT_FALSE(stall.frmStallChildAktiv());
     stall.OpprettfrmStallChild();
-    ASSERT_TRUE(window);
+    ASSERT_EQ(windows.opened.size(), 1);
+    EXPECT_EQ(windows.opened.first().object, &stall);
+    EXPECT_EQ(windows.opened.first().kind, WindowKind::Own);
     EXPECT_TRUE(stall.frmStallChildAktiv());
-    EXPECT_EQ(window->caption, QStringLiteral("Ny Stall"));
-    EXPECT_EQ(window->name, QStringLiteral("Ny Stall"));
-    EXPECT_EQ(window->owner, QStringLiteral("Eigenaar"));
-    EXPECT_EQ(window->notes, QByteArray("notes"));
-    EXPECT_EQ(window->pos, QPoint(0, 0));
-    EXPECT_EQ(stall.StartChecksum, stall.CheckSum());
-    // An import refreshes the window's horse list.
+    // An import announces the new horse, which an open window shows.
+    QSignalSpy added(&stall, &TStall::horseAdded);
     ASSERT_TRUE(stall.ImportHorse(horseFile(QStringLiteral("Storm"))));
-    EXPECT_EQ(window->horseNames, QStringList{QStringLiteral("Storm")});
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(stall.Hesteliste(), QStringList{QStringLiteral("Storm")});
+}
+
+TEST_F(StallTest, ADestroyedStableClosesItsWindowsWithoutAQuestion)
+{
+    test::RecordingWindows windows;
+    auto stall = std::make_unique<TStall>();
+    const TStall *gone = stall.get();
+    stall->OpprettfrmStallChild();
+    stall.reset();
+    EXPECT_TRUE(windows.closed.contains(gone));
 }
 
 TEST_F(StallTest, EPStringIsReadFromTheFeedListBlock)

@@ -12,6 +12,7 @@
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "support/localescope.h"
+#include "support/recordingwindows.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "xmltestsupport.h"
@@ -161,30 +162,18 @@ TEST_F(HorseReportTest, WeightPageListsTheWeighingsAndNamesItsPicture)
     EXPECT_TRUE(written.contains(" <img src=\"Bella_Lich.gewicht.jpg\" > </body>"));
 }
 
-TEST_F(HorseReportTest, WindowsOpenThroughTheirHooks)
+TEST_F(HorseReportTest, WindowsOpenThroughTheWindowOpening)
 {
-    QObject horseWindow, stableWindow;
-    int filled = 0;
-    HorseXmlWindowHooks hooks;
-    hooks.createHorseScreen = [&](THorse &) { return &horseWindow; };
-    hooks.createStableInfo = [&](TStable &) { return &stableWindow; };
-    hooks.stableToControls = [&](QObject *window, TStable &s) {
-        EXPECT_EQ(window, &stableWindow);
-        EXPECT_EQ(&s, stable.get());
-        ++filled;
-    };
-    SetHorseXmlWindowHooks(hooks);
+    test::RecordingWindows windows;
     horse->InitfrmHorseScreen();
-    EXPECT_EQ(horseWindow.property("windowTitle").toString(), "Bella  (Stall)  Ver225");
-    EXPECT_EQ(horse->ChecksumStart, horse->GetCheckSumNow());
+    EXPECT_EQ(horse->ScreenCaption(), "Bella  (Stall)  Ver225");
     stable->ShowfrmStableInfo();
-    EXPECT_EQ(stableWindow.property("windowTitle").toString(), "Stall");
-    EXPECT_EQ(filled, 1);
-    EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
-    // The windows are not the model's to free here.
-    horse->frmHorseScreen = nullptr;
-    stable->frmStableInfo = nullptr;
-    SetHorseXmlWindowHooks({});
+    horse->ShowViewControlData();
+    ASSERT_EQ(windows.opened.size(), 3);
+    EXPECT_EQ(windows.opened[0].object, horse);
+    EXPECT_EQ(windows.opened[0].kind, WindowKind::Own);
+    EXPECT_EQ(windows.opened[1].object, stable.get());
+    EXPECT_EQ(windows.opened[2].kind, WindowKind::ControlData);
 }
 
 TEST_F(HorseReportTest, SyncToStableMealHoursResetsTheFeedsMeals)

@@ -10,6 +10,7 @@
 #include "horses_xml/ui/definebreed.h"
 #include "horses_xml/ui/viewhorsecontrol.h"
 #include "support/scriptedmessages.h"
+#include "widgets/windowmanager.h"
 
 namespace havrion {
 namespace {
@@ -56,9 +57,13 @@ TEST(DefineBreedWindowTest, CancelLeavesTheBreed)
 
 class HorseControlWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { InstallHorseXmlWindowHooks(nullptr); }
-    void TearDown() override { SetHorseXmlWindowHooks({}); }
+    void SetUp() override
+    {
+        m_windows.install();
+        RegisterHorseXmlWindows(m_windows, nullptr);
+    }
     test::ScriptedMessages messages;
+    WindowManager m_windows{nullptr};
 };
 
 TEST_F(HorseControlWindowTest, ClosingWritesTheEditedNameIntoTheHorse)
@@ -66,7 +71,7 @@ TEST_F(HorseControlWindowTest, ClosingWritesTheEditedNameIntoTheHorse)
     THorse horse("Blakken");
     horse.HorseOwner = "Kari";
     horse.ShowViewControlData();
-    auto *window = qobject_cast<TfrmViewHorseControl *>(horse.frmHorseControl.data());
+    auto *window = m_windows.windowOf<TfrmViewHorseControl>(horse, WindowKind::ControlData);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     auto *name = window->findChild<QLineEdit *>("edHorseName");
@@ -78,7 +83,8 @@ TEST_F(HorseControlWindowTest, ClosingWritesTheEditedNameIntoTheHorse)
     window->close();
     EXPECT_EQ(horse.HorseName, "Svarten");
     EXPECT_EQ(horse.HorseOwner, "Kari");
-    EXPECT_EQ(horse.frmHorseControl, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_windows.windowOf(horse, WindowKind::ControlData), nullptr);
     EXPECT_EQ(messages.texts("information"),
               QStringList({"FormCreate - Anything to do??", "FormCloseQuery done", "FormClose start"}));
 }
@@ -88,7 +94,7 @@ TEST_F(HorseControlWindowTest, CancelThenCloseLeavesTheHorseAsItWas)
     THorse horse("Blakken");
     horse.HorseOwner = "Kari";
     horse.ShowViewControlData();
-    QPointer<QWidget> window = qobject_cast<QWidget *>(horse.frmHorseControl.data());
+    QPointer<QWidget> window = m_windows.windowOf(horse, WindowKind::ControlData);
     ASSERT_TRUE(window);
     auto *owner = window->findChild<QLineEdit *>("edHorseOwner");
     owner->setText("Someone else");

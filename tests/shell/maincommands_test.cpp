@@ -39,13 +39,13 @@ protected:
         m_mdi = new QMdiArea(&m_frame);
         m_tree->setMdiArea(m_mdi);
         m_commands = std::make_unique<MainCommands>(m_reg, *m_tree, *m_mdi);
-        m_hooks = std::make_unique<WindowHooksScope>(m_mdi);
+        m_windows = std::make_unique<StandInWindows>(m_mdi);
         m_frame.resize(700, 500);
         m_frame.show();
     }
     void TearDown() override
     {
-        m_hooks.reset();
+        m_windows.reset();
         m_commands.reset();
         m_reg.Clear();
         runDeferredDeletes();
@@ -58,7 +58,7 @@ protected:
     MainTree *m_tree = nullptr;
     QMdiArea *m_mdi = nullptr;
     std::unique_ptr<MainCommands> m_commands;
-    std::unique_ptr<WindowHooksScope> m_hooks;
+    std::unique_ptr<StandInWindows> m_windows;
 };
 
 TEST_F(MainCommandsTest, SavingTheOpenWindowsSavesAChangedHorseAndItsWindowClosesWithoutAsking)
@@ -66,7 +66,7 @@ TEST_F(MainCommandsTest, SavingTheOpenWindowsSavesAChangedHorseAndItsWindowClose
     THest *tinka = stal()->HestObjektFraNavn(QStringLiteral("Tinka"));
     m_tree->OpenNode(m_tree->registerModel()->indexOf(tinka));
     m_tree->OpenNode(m_tree->registerModel()->indexOf(stal()));
-    auto *window = dynamic_cast<StandInHorseWindow *>(tinka->frmHestChild());
+    auto *window = dynamic_cast<StandInHorseWindow *>(m_windows->manager().windowOf(*tinka));
     ASSERT_TRUE(window);
     window->edit()->setText(QStringLiteral("Vos met bles"));
     ASSERT_EQ(m_mdi->subWindowList().size(), 2);

@@ -41,14 +41,19 @@ protected:
         m_tree = new MainTree(m_reg, &m_frame);
         m_mdi = new QMdiArea(&m_frame);
         m_tree->setMdiArea(m_mdi);
+        // No window of the program is registered until installWindows.
+        m_noWindows = std::make_unique<WindowManager>(m_mdi);
+        m_noWindows->install();
         m_frame.show();
         m_tree->expandAll();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
     }
     void TearDown() override
     {
-        m_hooks.reset();
+        m_windows.reset();
         m_reg.Clear();
+        runDeferredDeletes();
+        m_noWindows.reset();
         runDeferredDeletes();
         WindowTest::TearDown();
     }
@@ -65,13 +70,14 @@ protected:
         QTest::mouseDClick(m_tree->viewport(), Qt::LeftButton, {}, at);
     }
     QAction *popupItem(const char *name) const { return control<QAction>(m_tree->popupMenu(), name); }
-    void installWindows() { m_hooks = std::make_unique<WindowHooksScope>(m_mdi); }
+    void installWindows() { m_windows = std::make_unique<StandInWindows>(m_mdi); }
 
     ModelRegister m_reg;
     QSplitter m_frame;
     MainTree *m_tree = nullptr;
     QMdiArea *m_mdi = nullptr;
-    std::unique_ptr<WindowHooksScope> m_hooks;
+    std::unique_ptr<WindowManager> m_noWindows;
+    std::unique_ptr<StandInWindows> m_windows;
 };
 
 TEST_F(MainTreeTest, ADoubleClickOpensTheNodesWindowOnceAndWithoutAWindowDoesNothing)
@@ -84,14 +90,14 @@ TEST_F(MainTreeTest, ADoubleClickOpensTheNodesWindowOnceAndWithoutAWindowDoesNot
     EXPECT_FALSE(popupItem("popShowItem")->isEnabled());
 
     installWindows();
-    const int made = WindowHooksScope::horseWindowsMade;
+    const int made = StandInWindows::horseWindowsMade;
     doubleClick(horse("Blesen"));
     ASSERT_EQ(m_mdi->subWindowList().size(), 1);
     EXPECT_TRUE(horse("Blesen")->frmHestChildAktiv());
     EXPECT_EQ(m_mdi->subWindowList().first()->windowTitle(), QStringLiteral("Blesen  (Stal A)"));
     doubleClick(horse("Blesen"));
     EXPECT_EQ(m_mdi->subWindowList().size(), 1);
-    EXPECT_EQ(WindowHooksScope::horseWindowsMade, made + 1);
+    EXPECT_EQ(StandInWindows::horseWindowsMade, made + 1);
 
     doubleClick(stal());
     EXPECT_EQ(m_mdi->subWindowList().size(), 2);
@@ -104,7 +110,7 @@ TEST_F(MainTreeTest, F2RenamesAStableWithItsFolderAndItsOpenWindowShowsTheNewNam
 {
     installWindows();
     doubleClick(stal());
-    auto *window = dynamic_cast<StandInStableWindow *>(stal()->frmStallChild());
+    auto *window = dynamic_cast<StandInStableWindow *>(m_windows->manager().windowOf(*stal()));
     ASSERT_TRUE(window);
     m_tree->setFocus();
     m_tree->selectObject(stal());

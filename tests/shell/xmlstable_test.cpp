@@ -20,6 +20,7 @@
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "support/modalanswer.h"
+#include "widgets/windowmanager.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -32,12 +33,10 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        InstallHorseXmlWindowHooks(&mainWindow());
         mainWindow().show();
     }
     void TearDown() override
     {
-        SetHorseXmlWindowHooks({});
         BreedRegister().UserBreeds.Clear();
         WindowTest::TearDown();
     }
@@ -157,7 +156,7 @@ TEST_F(XmlStableInTreeTest, AHorseOpensItsControlWindowAndARenameChangesOnlyItsR
     QSignalSpy changes(&model(), &QAbstractItemModel::dataChanged);
 
     mainWindow().tvAll->OpenNode(row);
-    auto *window = qobject_cast<TfrmViewHorseControl *>(horse->frmHorseControl.data());
+    auto *window = mainWindow().windowManager().windowOf<TfrmViewHorseControl>(*horse, WindowKind::ControlData);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     auto *name = window->findChild<QLineEdit *>(QStringLiteral("edHorseName"));

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "foundation/shopmode.h"
+#include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/mail/frmmail.h"
@@ -52,9 +53,9 @@ TEST_F(MailWindowTest, ShopModeOfTheRunHidesTodaysRations)
 
 TEST_F(MailWindowTest, NoMailWindowAnswersOnceTheWindowsAreGone)
 {
-    EXPECT_TRUE(static_cast<bool>(horseWindowHooks().horseMail));
+    EXPECT_TRUE(CanOpenMail());
     m_env.reset();
-    EXPECT_FALSE(static_cast<bool>(horseWindowHooks().horseMail));
+    EXPECT_FALSE(CanOpenMail());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "foundation/usermessages.h"
 #include "horses_xml/horse.h"
+#include "widgets/windowmanager.h"
 
 namespace havrion {
 namespace T = HorseControlTexts;
@@ -85,12 +86,7 @@ void TfrmViewHorseControl::FormShow()
 
 void TfrmViewHorseControl::edHorseNameChange(const QString &text) { lblHorseName->setText(text); }
 
-void TfrmViewHorseControl::formCloseStep()
-{
-    userMessages().information(T::FormCloseStart);
-    if (HorsePtr)
-        HorsePtr->frmHorseControl = nullptr;
-}
+void TfrmViewHorseControl::formCloseStep() { userMessages().information(T::FormCloseStart); }
 
 void TfrmViewHorseControl::btnCancelClick()
 {
@@ -112,14 +108,12 @@ void TfrmViewHorseControl::closeEvent(QCloseEvent *event)
     formCloseStep();
 }
 
-void InstallHorseXmlWindowHooks(QWidget *mainWindow)
+void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow)
 {
-    HorseXmlWindowHooks hooks = horseXmlWindowHooks();
     QPointer<QWidget> owner(mainWindow);
-    hooks.createHorseControl = [owner](THorse &horse) -> QObject * {
-        return new TfrmViewHorseControl(owner.data(), &horse);
-    };
-    SetHorseXmlWindowHooks(hooks);
+    windows.registerWindow<THorse>(
+        WindowKind::ControlData, [owner](THorse &horse) { return new TfrmViewHorseControl(owner.data(), &horse); },
+        WindowManager::Place::Own);
 }
 
 }  // namespace havrion

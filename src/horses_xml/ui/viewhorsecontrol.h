@@ -15,6 +15,7 @@ class QPushButton;
 namespace havrion {
 
 class THorse;
+class WindowManager;
 
 class TfrmViewHorseControl : public QWidget {
     Q_OBJECT
@@ -45,8 +46,7 @@ private:
     QPushButton *btnCancel;
 };
 
-// Installs the window hooks of the XML model that this folder provides (the control-data
-// window), with the main window as the owner of the windows.
-void InstallHorseXmlWindowHooks(QWidget *mainWindow);
+// Registers the control-data window (owner: the main window) with the window manager.
+void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow);
 
 }  // namespace havrion

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <cstdlib>
 
-#include "horses/hest.h"
 #include "windows/common/dlgbildehest.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/frmmemo.h"
@@ -46,12 +45,6 @@ SharedWindows::SharedWindows(QWidget *mainWindow)
     // The progress window serves the program's Progress from the start; the others are
     // made when first asked for.
     g_windows->progress = new TfrmProgress(mainWindow);
-    HorseWindowHooks hooks = horseWindowHooks();
-    hooks.horseMail = [](THest &horse, const QString &attachFile) {
-        if (g_windows)
-            frmMail().Horsemail(&horse, attachFile);
-    };
-    SetHorseWindowHooks(hooks);
     setProgress(g_windows->progress);
     SetViewerOwner(mainWindow);
 }
@@ -65,9 +58,6 @@ SharedWindows::~SharedWindows()
     delete g_windows->memo.data();
     delete g_windows->picture.data();
     delete g_windows->mail.data();
-    HorseWindowHooks hooks = horseWindowHooks();
-    hooks.horseMail = nullptr;
-    SetHorseWindowHooks(hooks);
     delete g_windows;
     g_windows = nullptr;
 }

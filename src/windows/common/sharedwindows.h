@@ -33,7 +33,7 @@ TfrmProgress &frmProgress();
 TfrmEdit &frmEdit();
 TfrmMemo &frmMemo();
 TdlgBilde_Hest &dlgBilde_Hest();
-// The mail window; it also answers the horses' mail command (HorseWindowHooks::horseMail).
+// The mail window; it also answers the horses' mail command (through the window manager).
 TfrmMail &frmMail();
 
 }  // namespace havrion

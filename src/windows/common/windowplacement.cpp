@@ -1,6 +1,7 @@
 #include "windows/common/windowplacement.h"
 
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -54,6 +55,16 @@ void CentreOnOwner(QWidget *window, const QWidget *owner)
         return;
     }
     centreFrameOn(window, ownerWindow->frameGeometry().center(), availableArea(ownerWindow));
+}
+
+void PlaceAtTopLeft(QWidget *window)
+{
+    if (!window)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        sub->move(0, 0);
+    else
+        window->move(0, 0);
 }
 
 }  // namespace havrion

@@ -16,4 +16,8 @@ void CentreOnScreen(QWidget *window);
 // owner is not shown.
 void CentreOnOwner(QWidget *window, const QWidget *owner);
 
+// Places a window at the top left of its area: the MDI frame it sits in at the top left
+// of the MDI area, a window of its own at 0, 0.
+void PlaceAtTopLeft(QWidget *window);
+
 }  // namespace havrion

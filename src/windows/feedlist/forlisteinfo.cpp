@@ -1,6 +1,5 @@
 #include "windows/feedlist/forlisteinfo.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
@@ -28,10 +27,12 @@ constexpr int kMixListIcon = 43;
 constexpr int kFeedListIcon = 20;
 }  // namespace
 
-TForListeInfo::TForListeInfo(QWidget *owner, TForListe &list, ForListeInfoServices services)
-    : QMainWindow(owner), ui(std::make_unique<Ui::TForListeInfo>()), m_list(&list), m_services(std::move(services))
+TForListeInfo::TForListeInfo(TForListe &list, ForListeInfoServices services, QWidget *parent)
+    : MdiChildWindow(parent), ui(std::make_unique<Ui::TForListeInfo>()), m_list(&list), m_services(std::move(services))
 {
     ui->setupUi(this);
+    ui->menuFeedlist->setNativeMenuBar(false);
+    ui->layoutWindow->setMenuBar(ui->menuFeedlist);
     setWindowIcon(TImageList::icon(list.ForListeType == ForListeTyp::MixForliste ? kMixListIcon : kFeedListIcon));
     // Every window starts the program-wide roughage order afresh.
     RoughageOrderList().clear();
@@ -49,21 +50,46 @@ TForListeInfo::TForListeInfo(QWidget *owner, TForListe &list, ForListeInfoServic
     }
     Oversett();
     saveSnapshot();
+    // The list asks for the editor's values before it is saved.
+    connect(&list, &TForListe::controlsWanted, this, [this] {
+        if (showsFeedEditor())
+            ControlsToFeed();
+    });
+    // The feed tree and the list's information follow the feeds the list takes in and lets
+    // go, whoever changed it.
+    connect(&list, &TForListe::feedAdded, this, &TForListeInfo::requestRefresh);
+    connect(&list, &TForListe::feedRemoved, this, &TForListeInfo::requestRefresh);
+    connect(&list, &TForListe::feedsReset, this, &TForListeInfo::requestRefresh);
+}
+
+void TForListeInfo::refresh()
+{
+    if (ui->pcForm->currentWidget() == ui->tsFeedlist)
+        Generate_tvFeeds();
+    ShowListInfo();
 }
 
 TForListeInfo::~TForListeInfo() = default;
+
+QObject *TForListeInfo::modelObject() const { return m_list; }
+
+void TForListeInfo::opened()
+{
+    FormActivate();
+    if (!m_list)
+        return;
+    setCaption(m_list->WindowCaption());
+    m_list->BeginWindowEditing();
+}
+
+void TForListeInfo::activated() { FormActivate(); }
 
 void TForListeInfo::connectFrame()
 {
     connect(ui->pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });
     connect(ui->pcFeedlist, &QTabWidget::currentChanged, this, [this] { pcFeedlistChange(); });
     connect(ui->btnReset, &QPushButton::clicked, this, [this] { pcFeedlistChange(); });
-    connect(ui->btnClose, &QPushButton::clicked, this, [this] {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(ui->btnClose, &QPushButton::clicked, this, &TForListeInfo::closeFrame);
     connect(ui->btnNewFeed, &QPushButton::clicked, this, [this] {
         {
             const QSignalBlocker block(ui->pcForm);
@@ -114,8 +140,6 @@ void TForListeInfo::showPage(QWidget *page)
         ui->pcForm->setCurrentWidget(page);
     }
 }
-
-void TForListeInfo::setCaption(const QString &caption) { setWindowTitle(caption); }
 
 bool TForListeInfo::showsFeedEditor() const
 {
@@ -266,14 +290,7 @@ void TForListeInfo::SetProgramFunctions()
 
 // ---- Life cycle ------------------------------------------------------------------------------
 
-void TForListeInfo::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        FormShow();
-    }
-}
+void TForListeInfo::firstShow() { FormShow(); }
 
 void TForListeInfo::FormShow()
 {
@@ -337,29 +354,19 @@ void TForListeInfo::pcFeedlistChange()
     }
 }
 
-bool TForListeInfo::FormCloseQuery()
+// The close question (MdiChildWindow): the list against its checksum at the window's start.
+bool TForListeInfo::isModified() const { return m_list && m_list->CheckSum() != m_list->StartCheckSum; }
+
+QString TForListeInfo::closeQuestionName() const { return m_list ? m_list->ForlisteNavn() : QString(); }
+
+bool TForListeInfo::saveOnClose()
 {
-    if (!m_list || m_list->CheckSum() == m_list->StartCheckSum)
-        return true;
-    const auto answer =
-        userMessages().question(m_list->ForlisteNavn() + QStringLiteral(": ") + T::OpslaanBijgewerkt, true);
-    switch (answer) {
-    case UserMessages::Answer::Yes:
-        m_list->ControlsToForliste();
-        // A list that could not be written keeps its window, so nothing is lost.
-        return LagreForliste(*m_list, m_list->ForListeFilNavn());
-    case UserMessages::Answer::No: ForkastEndringer(*m_list, m_snapshot); return true;
-    default: return false;
-    }
+    m_list->ControlsToForliste();
+    // A list that could not be written keeps its window, so nothing is lost.
+    return LagreForliste(*m_list, m_list->ForListeFilNavn());
 }
 
-void TForListeInfo::closeEvent(QCloseEvent *event)
-{
-    if (FormCloseQuery())
-        event->accept();
-    else
-        event->ignore();
-}
+void TForListeInfo::discardOnClose() { ForkastEndringer(*m_list, m_snapshot); }
 
 // ---- List commands ----------------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 #pragma once
-// TForListeInfo: the feed-list window, an MDI child over one TForListe. It shows the list's
+// TForListeInfo: the feed-list window, an MDI child (MdiChildWindow) over one TForListe. It shows the list's
 // information page with the feed tree, and the feed editor with the analysis grids; the
 // list commands of its menu save, save as and delete the list. The rules it follows live
 // in feeds/feedtree.h, feeds/forlistecommands.h and horses/forlistesaving.h.
@@ -10,12 +10,12 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
 #include "feeds/forliste.h"
+#include "widgets/mdichildwindow.h"
 
 class QTreeWidgetItem;
 
@@ -42,17 +42,24 @@ struct ForListeInfoServices {
     std::function<void(int)> editEPSetting;
 };
 
-class TForListeInfo : public QMainWindow, public ForListeWindow {
+class TForListeInfo : public MdiChildWindow {
     Q_OBJECT
 public:
-    TForListeInfo(QWidget *owner, TForListe &list, ForListeInfoServices services = {});
+    TForListeInfo(TForListe &list, ForListeInfoServices services = {}, QWidget *parent = nullptr);
     ~TForListeInfo() override;
 
-    // ---- ForListeWindow -------------------------------------------------------------------
-    QObject *windowObject() override { return this; }
-    void setCaption(const QString &caption) override;
-    bool showsFeedEditor() const override;
-    void ControlsToFeed() override;
+    QObject *modelObject() const override;
+    // Captions the window (TForListe::WindowCaption), starts the list's editing and takes
+    // the window's size.
+    void opened() override;
+    // The window's frame became the active one (FormActivate).
+    void activated() override;
+
+    // pcForm shows tsFeeds and pcFeed shows tsFeedEdit.
+    bool showsFeedEditor() const;
+    // Writes the editor's values into the feed under edit (TFor::TakeEditorValues);
+    // nothing when no feed is under edit.
+    void ControlsToFeed();
 
     TForListe *OFL() const { return m_list; }
     TFor *EditFor() const { return m_editFor.get(); }
@@ -64,7 +71,6 @@ public:
     void Oversett();
     void ShowListInfo();
     void SetProgramFunctions();
-    void FormShow();
     void FormActivate();
     void pcFormChange();
     void pcFeedlistChange();
@@ -76,8 +82,6 @@ public:
     // when the program has none, shows it to be read.
     void btnShowEPEditClick();
     void helpClick(QObject *button);
-    // The close question; true when the window may close.
-    bool FormCloseQuery();
 
     // ---- Feed tree (forlisteinfo_tree.cpp) ---------------------------------------------------
     void Generate_tvFeeds();
@@ -108,10 +112,16 @@ public:
     void analysisStored();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void firstShow() override;
+    // The feed tree and the list's information, after feeds were added or removed.
+    void refresh() override;
+    bool isModified() const override;
+    QString closeQuestionName() const override;
+    bool saveOnClose() override;
+    void discardOnClose() override;
 
 private:
+    void FormShow();
     void connectFrame();
     void connectTree();
     void connectEditor();
@@ -124,7 +134,6 @@ private:
     QPointer<TForListe> m_list;
     ForListeInfoServices m_services;
     QByteArray m_snapshot;
-    bool m_shownOnce = false;
 
     // Feed editor state.
     std::unique_ptr<TFor> m_editFor;

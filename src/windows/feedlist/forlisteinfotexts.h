@@ -43,7 +43,6 @@ inline const QString LblGeneric = QStringLiteral(
 inline const QString LblOpenSource =
     QStringLiteral("Voeder uit een open bron: de samenstelling komt uit openbare gegevens");
 inline const QString LblEmptyFeed = QStringLiteral("Voeder zonder n\u00fctrient informatie");
-inline const QString OpslaanBijgewerkt = QStringLiteral("Opslaan bijgewerkte informatie?");
 inline const QString SaveAsTitle = QStringLiteral("Selecteer naam en file van de voederlijst");
 inline const QString SaveAsFilter = QStringLiteral("Feed Files (*.hvf)");
 inline const QString ToonNieuweVoederlijst = QStringLiteral("Toon een nieuwe voederlijst");

@@ -1,7 +1,6 @@
 #include "windows/horse/horsewindow.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -79,7 +78,8 @@ QTabWidget *tabsOf(QWidget *page)
 
 }  // namespace
 
-TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(new Ui::TfrmHorseInfo), HO(Hp)
+TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget *parent)
+    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse), m_services(std::move(services))
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmHorseInfo"));
@@ -120,64 +120,31 @@ TfrmHorseInfo::TfrmHorseInfo(QWidget *AOwner, THest *Hp) : QWidget(AOwner), ui(n
     connect(ui->pcHest, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onHestPageChanged);
     connect(ui->pcForing, &QTabWidget::currentChanged, this, [this] { pcForingChange(ui->pcForing); });
     connect(ui->btnUpdateHorse, &QPushButton::clicked, this, &TfrmHorseInfo::btnUpdateHorseClick);
-    connect(ui->btnClose, &QPushButton::clicked, this, [this] {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(ui->btnClose, &QPushButton::clicked, this, &TfrmHorseInfo::closeFrame);
     connect(ui->btnSave, &QPushButton::clicked, this, &TfrmHorseInfo::miSaveHorseClick);
     connectDefinitionPage();
     connectOutputCommands();
     buildMenu();
     plugShopPage();
+
+    // The horse asks for the window's edits and tells of feeding changed outside it.
+    connect(&horse, &THest::controlsWanted, this, &TfrmHorseInfo::ControlsToHorse);
+    connect(&horse, &THest::feedingChanged, this, [this] { pcForingChange(nullptr); });
 }
 
 void TfrmHorseInfo::setTabShownOf(QWidget *page, bool shown) { setTabShown(page, shown); }
 
-TfrmHorseInfo::~TfrmHorseInfo()
-{
-    if (HO && !m_horseGone)
-        HO->frmHestChildClosed(this);
-    delete ui;
-}
+TfrmHorseInfo::~TfrmHorseInfo() = default;
 
-void TfrmHorseInfo::setCaption(const QString &caption) { setWindowTitle(caption); }
+QObject *TfrmHorseInfo::modelObject() const { return HO; }
 
-void TfrmHorseInfo::moveTo(int left, int top)
+void TfrmHorseInfo::opened()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->move(left, top);
-    else
-        move(left, top);
-}
-
-void TfrmHorseInfo::bringToFront()
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->showNormal();
-        if (QMdiArea *area = sub->mdiArea())
-            area->setActiveSubWindow(sub);
-        sub->raise();
-    } else {
-        showNormal();
-        raise();
-        activateWindow();
-    }
-}
-
-void TfrmHorseInfo::closeAndFree()
-{
-    // The horse is being freed and has taken a fresh checksum: close without a question
-    // and without touching it.
-    m_horseGone = true;
-    HO = nullptr;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->close();
-    } else {
-        setAttribute(Qt::WA_DeleteOnClose);
-        close();
-    }
+    if (!HO)
+        return;
+    setCaption(HorseWindowCaption(*HO));
+    placeAtTopLeft();
+    HO->StartChecksum = HO->CheckSum();
 }
 
 void TfrmHorseInfo::oversett()
@@ -227,19 +194,7 @@ void TfrmHorseInfo::oversett()
     ui->shStartForbud->setToolTip(QString());
 }
 
-void TfrmHorseInfo::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    ensureShown();
-}
-
-void TfrmHorseInfo::ensureShown()
-{
-    if (!m_shown && HO) {
-        m_shown = true;
-        FormShow();
-    }
-}
+void TfrmHorseInfo::firstShow() { FormShow(); }
 
 void TfrmHorseInfo::FormShow()
 {
@@ -447,28 +402,29 @@ void TfrmHorseInfo::btnUpdateHorseClick()
         FillInformationPage();
 }
 
-void TfrmHorseInfo::closeEvent(QCloseEvent *event)
+// ---- Closing -------------------------------------------------------------------------------------
+
+void TfrmHorseInfo::prepareClose() { ControlsToHorse(); }
+
+bool TfrmHorseInfo::isModified() const { return HO && !ShopMode() && HO->CheckSum() != HO->StartChecksum; }
+
+QString TfrmHorseInfo::closeQuestionName() const { return HO ? HO->Navn() : QString(); }
+
+bool TfrmHorseInfo::saveOnClose()
 {
-    if (m_horseGone || !HO) {
-        event->accept();
-        return;
-    }
-    ControlsToHorse();
-    bool reload = false;
-    if (!ShopMode() && HO->CheckSum() != HO->StartChecksum) {
-        switch (userMessages().question(HO->Navn() + QStringLiteral(": ") + T::OpslaanBijgewerkt, true)) {
-        case UserMessages::Answer::Yes: SaveOnClose(); break;
-        case UserMessages::Answer::No: reload = true; break;
-        default: event->ignore(); return;
-        }
-    }
-    // The close step: the horse forgets its window. Dropping the changes reads the horse
-    // back once this window is gone, so nothing of the window or the old horse is used.
-    THest *horse = HO;
-    horse->frmHestChildClosed(this);
-    if (reload) {
-        if (auto *stall = qobject_cast<TStall *>(horse->parent())) {
-            QPointer<THest> old(horse);
+    SaveOnClose();
+    return true;
+}
+
+void TfrmHorseInfo::discardOnClose() { m_reloadOnClose = true; }
+
+void TfrmHorseInfo::windowClosing()
+{
+    // Dropping the changes reads the horse back once this window is gone, so nothing of
+    // the window or the old horse is used.
+    if (m_reloadOnClose && HO) {
+        if (auto *stall = qobject_cast<TStall *>(HO->parent())) {
+            QPointer<THest> old(HO);
             QPointer<TStall> owner(stall);
             QTimer::singleShot(0, stall, [old, owner] {
                 if (old && owner)
@@ -476,9 +432,7 @@ void TfrmHorseInfo::closeEvent(QCloseEvent *event)
             });
         }
     }
-    m_horseGone = true;
     HO = nullptr;
-    event->accept();
 }
 
 void TfrmHorseInfo::SaveOnClose()

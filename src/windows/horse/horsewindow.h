@@ -1,15 +1,19 @@
 #pragma once
-// TfrmHorseInfo: the horse window, an MDI child in which the user edits one horse and
-// plans its feeding. The horse (HO) keeps the window; the window works on the horse and
-// tells it when it closes. Pages live in their own files: horsewindow.cpp (frame, page
-// dispatch, closing), horsewindow_definition.cpp (the definition page and the two
-// transfer steps), horsewindow_feeding.cpp (the feeding pages' steps).
+// TfrmHorseInfo: the horse window, an MDI child (MdiChildWindow) in which the user edits one
+// horse and plans its feeding. The window manager makes it for a horse and forgets it when
+// it closes; the window listens to its horse (controlsWanted, feedingChanged) and the horse
+// never calls into it. Pages live in their own files: horsewindow.cpp (frame, page
+// dispatch, closing), horsewindow_definition.cpp (the definition page and the two transfer
+// steps), horsewindow_feeding.cpp (the feeding pages' steps).
 
+#include <QImage>
 #include <QPointer>
-#include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "horses/hest.h"
 #include "horses/horsereset.h"
+#include "widgets/mdichildwindow.h"
 
 namespace Ui {
 class TfrmHorseInfo;
@@ -30,40 +34,41 @@ class THorseRationPage;
 class TForListe;
 class TStall;
 
-class TfrmHorseInfo : public QWidget, public HorseWindow {
+// What the horse window asks of the program around it; each may be left empty.
+struct HorseWindowServices {
+    // Opens the mail window for the horse with an attachment (may be empty).
+    std::function<void(THest &, const QString &)> mailHorse;
+};
+
+class TfrmHorseInfo : public MdiChildWindow {
     Q_OBJECT
 public:
-    TfrmHorseInfo(QWidget *AOwner, THest *Hp);
+    TfrmHorseInfo(THest &horse, HorseWindowServices services = {}, QWidget *parent = nullptr);
     ~TfrmHorseInfo() override;
 
-    Ui::TfrmHorseInfo *ui;  // the controls, by their objectNames
+    QObject *modelObject() const override;
+    // Captions the window "Navn  (stable)", places it at the top left and takes the horse's
+    // start checksum.
+    void opened() override;
 
-    // The horse shown; set once.
-    THest *HO;
+protected:
+    void firstShow() override;
+    void prepareClose() override;
+    bool isModified() const override;
+    QString closeQuestionName() const override;
+    bool saveOnClose() override;
+    void discardOnClose() override;
+    void windowClosing() override;
 
-    // ---- Window state --------------------------------------------------------------
-    TForListe *VistForListe = nullptr;  // the feed list of the feed choice, once entered
-    bool FremmedForliste = false;
-    bool ExitControlstoHorse = false;  // true while HorseToControls fills the controls
-    // The ration page's own state (NutrientErrorTextIncluded, MeldingOmPrisEndret,
-    // LocalPercentageDeviationInRation) lives in rationPage().
-    bool frmRoughagesDone = false;
-    bool ShowTreatmentDateMode = false;
-    QString LokHuskeVektIdag;
-
-    // ---- HorseWindow ---------------------------------------------------------------
-    QObject *windowObject() override { return this; }
-    void setCaption(const QString &caption) override;
-    void moveTo(int left, int top) override;
-    void ControlsToHorse() override;
-    void pcForingChange(QObject *sender) override;
-    void oversett() override;
-    void closeAndFree() override;
-    void bringToFront() override;
+private:
+    // Sets every caption of the window from the language resources.
+    void oversett();
+    // Copies the window's edit fields into its horse (nothing while ExitControlstoHorse).
+    void ControlsToHorse();
+    // Refreshes the feeding page from the horse.
+    void pcForingChange(QObject *sender);
 
     // ---- Frame (horsewindow.cpp) ---------------------------------------------------
-    // Runs the show step once (at the first show, or when the opener asks for it first).
-    void ensureShown();
     void FormShow();
     void SetTabVisibility();
     void UpdateStartBanMark();
@@ -76,10 +81,6 @@ public:
     static void showPage(QWidget *page);
 
     // ---- Menu (horsewindow_menubar.cpp) ---------------------------------------------
-    QMenuBar *MenuHorse = nullptr;
-    QAction *miHorse = nullptr;
-    QAction *miResetFeedAmounts = nullptr;
-    QAction *miResetFeedChoices = nullptr;
     void EnableResetItems();
     // A reset item: asked first; then the page the reset leads to.
     void miResetHorseClick(HorseReset reset);
@@ -97,7 +98,10 @@ public:
     void cbHesteeierChange(int index);
     void btnBreedHelpClick();
     void cbbreedChange(int index);
-    QString BreedWeightHintText();
+    // The hint of the expected-adult-weight edit (BreedWeightHint); reads and writes nothing.
+    QString BreedWeightHintText() const;
+    // A horse without a breed name takes the breed chosen in the list.
+    void takeChosenBreedName();
     void rgHestetypeClick();
     void rgKjonnClick();
     void dtpFodselsDatoChange(QObject *sender);
@@ -147,11 +151,6 @@ public:
     // Opens the roughage dialog over this window (btnSelectRoughage, the shop's first entry).
     void OpenRoughageDialog();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void connectDefinitionPage();
     void fillChoiceLists();
     // A number typed into the edit: false (the edit marked, a message shown) when it is none.
@@ -173,14 +172,29 @@ private:
     // price, status and calculation labels.
     void enterRationPage();
 
+    std::unique_ptr<Ui::TfrmHorseInfo> ui;
+    QPointer<THest> HO;  // the horse shown
+    HorseWindowServices m_services;
+
+    // ---- Window state --------------------------------------------------------------
+    TForListe *VistForListe = nullptr;  // the feed list of the feed choice, once entered
+    bool FremmedForliste = false;
+    bool ExitControlstoHorse = false;  // true while HorseToControls fills the controls
+    bool frmRoughagesDone = false;
+    bool ShowTreatmentDateMode = false;
+    QString LokHuskeVektIdag;
+    QMenuBar *MenuHorse = nullptr;
+    QAction *miHorse = nullptr;
+    QAction *miResetFeedAmounts = nullptr;
+    QAction *miResetFeedChoices = nullptr;
+
     HorseFeedChoicePage *m_feedChoice = nullptr;
     HorseAllocationPage *m_allocation = nullptr;
     HorseOptimiserPage *m_optimiser = nullptr;
     HorseTrainingFeeds *m_trainingFeeds = nullptr;
     THorseRationPage *m_ration = nullptr;
     THorseShopPage *m_shop = nullptr;
-    bool m_shown = false;
-    bool m_horseGone = false;  // the horse is being freed; touch nothing of it
+    bool m_reloadOnClose = false;  // the close question's No: the horse is read back
     bool m_inFormChange = false;
     QWidget *m_lastHestPage = nullptr;
     QWidget *m_lastForingPage = nullptr;  // the feeding sub-page of the last page step

@@ -22,6 +22,7 @@
 #include "foundation/usermessages.h"
 #include "foundation/vekt.h"
 #include "horses/hesttekster.h"
+#include "horses/horsedefinition.h"
 #include "horses/horsepicture.h"
 #include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
@@ -268,8 +269,7 @@ void TfrmHorseInfo::ControlsToHorse()
         if (ui->rgOnsketVekstHastighet->itemIndex() >= 0)
             SetStored(*HO, HO->OnsketVekstHastighet, TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
         SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
-        if (HO->Fodselsdato < today().addMonths(-36))
-            SetStored(*HO, HO->Fodselsdato, today().addMonths(-36).addDays(1));
+        SetStored(*HO, HO->Fodselsdato, YoungBirthDateInRange(HO->Fodselsdato, today()));
     }
     if (HO->Kategori == TDyreKategori::Drektig)
         SetStored(*HO, HO->ParringsDato, ui->dtpBedekkingsDato->date());
@@ -417,7 +417,7 @@ void TfrmHorseInfo::cbbreedChange(int index)
                 if (HO->Kategori != TDyreKategori::Ungdyr) {
                     weights->Add(today(), w);
                 } else {
-                    weights->Add(HO->Fodselsdato, w * 0.1);
+                    weights->Add(HO->Fodselsdato, BirthWeighingKg(w));
                     HO->SettDagensUngdyrvekt();
                     ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, w));
                     ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
@@ -433,30 +433,22 @@ void TfrmHorseInfo::cbbreedChange(int index)
     ui->rgHestetype->setFocus();
 }
 
-QString TfrmHorseInfo::BreedWeightHintText()
+QString TfrmHorseInfo::BreedWeightHintText() const
 {
+    const QVector<BreedWeightRec> &breeds = nationalTables().BreedWeights;
     const int entry = !HO->RaseNavn.isEmpty() ? breedIndexOf(HO->RaseNavn) : ui->cbbreed->currentIndex();
-    if (entry < 0 || entry >= nationalTables().BreedWeights.size()) {
-        if (!HO->RaseNavn.isEmpty())
-            return HO->Navn() + QStringLiteral(": ") + FloatToFixedText(15, 0, HO->ForventetVoksenvekt) +
-                   QStringLiteral(" kg");
-        return HO->Navn() + QStringLiteral(": ") + T::RasOnbekend;
-    }
-    const BreedWeightRec &e = nationalTables().BreedWeights.at(entry);
-    SetStored(*HO, HO->RaseNavn, e.BreedName);
-    double female = 0, male = 0;
-    ReadUserNumber(e.BreedFemaleWeight, female);
-    ReadUserNumber(e.BreedMaleWeight, male);
-    return HO->Navn() + QStringLiteral(": ") + HO->RaseNavn + QStringLiteral("- ") + SexTypeName(int(HO->Kjonn)) +
-           QStringLiteral(". ") + T::VerwachtVolwassenGewicht + QLatin1Char(':') +
-           FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt) + QStringLiteral(" kg") + QLatin1Char('\r') +
-           QStringLiteral("Pas volwassen gewicht aan als verwacht wordt dat het af wijkt van het gemiddelde gewicht "
-                          "van het ras!") +
-           QStringLiteral("\r\r") + HO->RaseNavn + QStringLiteral(": ") +
-           QStringLiteral("Volwassen vrouwelijk gewicht ") + FloatToFixedPadded(5, 0, 0.8 * female).trimmed() +
-           QStringLiteral(" - ") + FloatToFixedPadded(5, 0, 1.1 * female).trimmed() + QStringLiteral(" kg. ") +
-           QStringLiteral("Volwassen mannelijk gewicht ") + FloatToFixedPadded(5, 0, 0.8 * male).trimmed() +
-           QStringLiteral(" - ") + FloatToFixedPadded(5, 0, 1.1 * male).trimmed() + QStringLiteral(" kg.");
+    const BreedWeightRec *breed = entry >= 0 && entry < breeds.size() ? &breeds.at(entry) : nullptr;
+    return BreedWeightHint(HO->Navn(), breed ? breed->BreedName : HO->RaseNavn, int(HO->Kjonn), HO->ForventetVoksenvekt,
+                           breed);
+}
+
+void TfrmHorseInfo::takeChosenBreedName()
+{
+    // A horse without a breed name takes the breed chosen in the list.
+    const QVector<BreedWeightRec> &breeds = nationalTables().BreedWeights;
+    const int entry = ui->cbbreed->currentIndex();
+    if (HO->RaseNavn.isEmpty() && entry >= 0 && entry < breeds.size())
+        SetStored(*HO, HO->RaseNavn, breeds.at(entry).BreedName);
 }
 
 // ---- Category and sex --------------------------------------------------------------------
@@ -471,17 +463,15 @@ void TfrmHorseInfo::rgHestetypeClick()
     const int breed = ui->cbbreed->currentIndex();
     if (breed < 0 || breed >= nationalTables().BreedWeights.size()) {
         if (HO->Kategori != TDyreKategori::Ungdyr || HO->ForventetVoksenvekt == 0)
-            SetStored(*HO, HO->ForventetVoksenvekt, 500);
+            SetStored(*HO, HO->ForventetVoksenvekt, DefaultAdultWeightKg);
     } else {
-        double w = 0;
-        const BreedWeightRec &e = nationalTables().BreedWeights.at(breed);
-        HO->ForventetVoksenvekt =
-            ReadUserNumber(HO->Kjonn == TKjonn::Hann ? e.BreedMaleWeight : e.BreedFemaleWeight, w) ? w : 500;
+        SetStored(*HO, HO->ForventetVoksenvekt,
+                  BreedAdultWeight(nationalTables().BreedWeights.at(breed), HO->Kjonn != TKjonn::Hann));
     }
     if (HO->Kategori != TDyreKategori::Ungdyr) {
         if (!HO->VoksenHestAlderOK()) {
             userMessages().warning(AdultBirthYearMessage(HO->Navn(), today()));
-            SetStored(*HO, HO->Fodselsdato, today().addDays(-1825));
+            SetStored(*HO, HO->Fodselsdato, DefaultAdultBirthDate(today()));
             ui->dtpFodselsDato->setDate(HO->Fodselsdato);
             dtpFodselsDatoChange(ui->rgHestetype);
             ui->dtpFodselsDato->setFocus();
@@ -512,7 +502,7 @@ void TfrmHorseInfo::rgHestetypeClick()
             if (!HO->UnghestDefinert)
                 userMessages().warning(HO->Navn() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
             SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
-            SetStored(*HO, HO->Fodselsdato, today().addMonths(-6));
+            SetStored(*HO, HO->Fodselsdato, DefaultYoungBirthDate(today()));
             if (weights->count() == 0)
                 weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
             else
@@ -547,7 +537,7 @@ void TfrmHorseInfo::rgHestetypeClick()
         }
         if (weights->count() == 0) {
             if (HO->ForventetVoksenvekt == 0)
-                SetStored(*HO, HO->ForventetVoksenvekt, 500);
+                SetStored(*HO, HO->ForventetVoksenvekt, DefaultAdultWeightKg);
             SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
             weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
             HO->SettDagensUngdyrvekt();
@@ -555,6 +545,7 @@ void TfrmHorseInfo::rgHestetypeClick()
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
         if (HO->Sistetilvekst == 0)
             SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
+        takeChosenBreedName();
         ui->eForventetVoksenVekt->setToolTip(BreedWeightHintText());
         {
             const QSignalBlocker q1(ui->rgOnsketVekstHastighet);
@@ -616,7 +607,7 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
         }
         return;
     }
-    if (picked < today().addMonths(-36)) {
+    if (picked < OldestYoungBirthDate(today())) {
         userMessages().warning(HO->Navn() + QStringLiteral(":\r") + YoungBirthDateMessage(today()));
         reset();
         return;
@@ -626,13 +617,13 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
         const QSignalBlocker quiet(ui->pfAlder);
         ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato, today()));
     } else if (sender == ui->pfAlder) {
-        SetStored(*HO, HO->Fodselsdato, today().addDays(-qRound(ui->pfAlder->value() * 30.5)));
+        SetStored(*HO, HO->Fodselsdato, YoungBirthDateOfAgeInMonths(ui->pfAlder->value(), today()));
     }
     TVektListe *weights = HO->VektListe();
     if (weights->count() > 0) {
         TVekt *first = weights->GetVekt(0);
         first->setDato(DateToDelphi(HO->Fodselsdato));
-        first->setVekt(HO->ForventetVoksenvekt * 0.1);
+        first->setVekt(BirthWeighingKg(HO->ForventetVoksenvekt));
         const double now = HO->TeoretiskVekt(today());
         HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
         HO->DagensUngdyrVekt->setVekt(now);
@@ -653,10 +644,10 @@ void TfrmHorseInfo::pfAlderExit()
 {
     const int value = ui->pfAlder->value();
     if (HO->Kategori != TDyreKategori::Ungdyr) {
-        if (value * 365 > 1093) {
+        if (AdultAgeInYearsAllowed(value)) {
             {
                 const QSignalBlocker quiet(ui->dtpFodselsDato);
-                ui->dtpFodselsDato->setDate(today().addDays(-value * 365));
+                ui->dtpFodselsDato->setDate(AdultBirthDateOfAgeInYears(value, today()));
             }
             dtpFodselsDatoChange(ui->pfAlder);
         } else {
@@ -667,10 +658,10 @@ void TfrmHorseInfo::pfAlderExit()
         }
         return;
     }
-    if (qRound(value * 30.5) < 1095) {
+    if (YoungAgeInMonthsAllowed(value)) {
         {
             const QSignalBlocker quiet(ui->dtpFodselsDato);
-            ui->dtpFodselsDato->setDate(today().addMonths(-value));
+            ui->dtpFodselsDato->setDate(BirthDateMonthsAgo(value, today()));
         }
         dtpFodselsDatoChange(ui->pfAlder);
     } else {
@@ -850,7 +841,7 @@ void TfrmHorseInfo::pfDrektighetsMndExit()
     const int n = ui->pfDrektighetsMnd->value();
     if (n == 0)
         return;
-    ui->dtpBedekkingsDato->setDate(today().addMonths(-n).addDays(15));
+    ui->dtpBedekkingsDato->setDate(ReproductionDateMonthsAgo(n, today()));
     ui->dtpBedekkingsDato->setFocus();
     dtpBedekkingsDatoExit();
 }
@@ -860,7 +851,7 @@ void TfrmHorseInfo::pfLaktasjonsMndExit()
     const int n = ui->pfLaktasjonsMnd->value();
     if (n == 0)
         return;
-    ui->dtpPartusDato->setDate(today().addMonths(-n).addDays(15));
+    ui->dtpPartusDato->setDate(ReproductionDateMonthsAgo(n, today()));
     ui->dtpPartusDato->setFocus();
     dtpPartusDatoExit();
 }
@@ -955,7 +946,7 @@ void TfrmHorseInfo::btnFjernBildeClick()
 void TfrmHorseInfo::tsHesteInformasjonExit()
 {
     if (HO->VektListe()->count() == 0)
-        HO->VektListe()->Add(today(), 500);
+        HO->VektListe()->Add(today(), DefaultAdultWeightKg);
 }
 
 }  // namespace havrion

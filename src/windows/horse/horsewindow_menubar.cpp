@@ -104,8 +104,8 @@ void TfrmHorseInfo::buildMenu()
             &QAction::triggered, this, &TfrmHorseInfo::miSaveHorseClick);
     connect(item(horse, "miEmailHorse", QStringLiteral("Zend informatie via email")), &QAction::triggered, this,
             [this] {
-                if (HO)
-                    HO->HorseMail();
+                if (HO && m_services.mailHorse)
+                    m_services.mailHorse(*HO, QString());
             });
     connect(item(horse, "miDeleteHorse", QStringLiteral("Verwijder") + QLatin1Char(' ') + QStringLiteral("Paard")),
             &QAction::triggered, this, &TfrmHorseInfo::miDeleteHorseClick);

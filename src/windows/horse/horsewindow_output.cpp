@@ -9,6 +9,7 @@
 
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
 #include "horses/rationview.h"
@@ -56,8 +57,8 @@ StoredReportResult StoreHorseReport(THest &horse, int reportNo, const QString &h
 
 void MailHorseReport(THest &horse, const QString &file)
 {
-    if (!file.isEmpty() && horseWindowHooks().horseMail)
-        horseWindowHooks().horseMail(horse, file);
+    if (!file.isEmpty())
+        OpenMail(horse, file);
 }
 
 bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *parent, bool askUser)

@@ -1,18 +1,17 @@
 #pragma once
-// The horse windows of the main window: THest.OpprettfrmHorseInfo opens a horse's window
-// through the hook installed here, as an MDI child of the main window's MDI area. A horse
-// has one window at most; asking again brings the open one to the front.
+// The horse windows in the program's window manager: THest::OpprettfrmHorseInfo opens a
+// horse's window through it, as an MDI child of the main window's MDI area. A horse has one
+// window at most; asking again brings the open one to the front.
 
-class QMdiArea;
+#include "windows/horse/horsewindow.h"
 
 namespace havrion {
 
-class THest;
-class TfrmHorseInfo;
+class WindowManager;
 
-// Installs the horse-window hook (other hooks stay as they are).
-void InstallHorseWindows(QMdiArea *area);
-// The open window of the horse in the MDI area, nullptr when none.
-TfrmHorseInfo *HorseWindowOf(QMdiArea *area, const THest *horse);
+// Registers the horse window (made with these services) with the window manager.
+void RegisterHorseWindow(WindowManager &windows, HorseWindowServices services = {});
+// The open window of the horse, nullptr when none.
+TfrmHorseInfo *HorseWindowOf(const THest *horse);
 
 }  // namespace havrion

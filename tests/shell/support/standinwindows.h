@@ -1,107 +1,108 @@
 #pragma once
 // Small stand-ins for the horse and stable windows, for the shell's tests while those
-// windows are built elsewhere: MDI children that keep one edit field each and copy it
-// into their object on ControlsToHorse / ControlsToStall, installed through the objects'
-// window hooks. Removing the hooks again is the caller's (WindowHooksScope).
+// windows are built elsewhere: window-template MDI children that keep one edit field each,
+// made by a window manager over the test's MDI area. The horse's stand-in copies its field
+// into the horse when the horse asks (controlsWanted); the stable's shows the stable's name
+// and follows its renamed().
 
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "widgets/mdichildwindow.h"
+#include "widgets/windowmanager.h"
 
 namespace havrion::test {
 
-class StandInHorseWindow : public QWidget, public HorseWindow {
+class StandInHorseWindow : public MdiChildWindow {
 public:
-    explicit StandInHorseWindow(THest &horse) : m_horse(horse), m_edit(new QLineEdit(this))
+    explicit StandInHorseWindow(THest &horse) : m_horse(&horse), m_edit(new QLineEdit(this))
     {
         setObjectName(QStringLiteral("frmHorseInfo"));
         m_edit->setObjectName(QStringLiteral("eDescription"));
         m_edit->setText(horse.Description);
         (new QVBoxLayout(this))->addWidget(m_edit);
+        connect(&horse, &THest::controlsWanted, this, [this] {
+            if (m_horse)
+                m_horse->Description = m_edit->text();
+        });
     }
     QLineEdit *edit() const { return m_edit; }
-    QObject *windowObject() override { return this; }
-    void setCaption(const QString &caption) override { setWindowTitle(caption); }
-    void moveTo(int, int) override {}
-    void ControlsToHorse() override { m_horse.Description = m_edit->text(); }
-    void pcForingChange(QObject *) override {}
-    void oversett() override {}
-    void closeAndFree() override
+    QObject *modelObject() const override { return m_horse; }
+    void opened() override
     {
-        QWidget *frame = parentWidget() ? parentWidget() : this;
-        frame->close();
-        frame->deleteLater();
+        setCaption(HorseWindowCaption(*m_horse));
+        m_horse->StartChecksum = m_horse->CheckSum();
     }
 
+protected:
+    bool isModified() const override { return false; }
+    QString closeQuestionName() const override { return m_horse->Navn(); }
+    bool saveOnClose() override { return true; }
+
 private:
-    THest &m_horse;
+    QPointer<THest> m_horse;
     QLineEdit *m_edit;
 };
 
-class StandInStableWindow : public QWidget, public StallWindow {
+class StandInStableWindow : public MdiChildWindow {
 public:
-    explicit StandInStableWindow(TStall &stall) : m_stall(stall), m_name(new QLineEdit(this))
+    explicit StandInStableWindow(TStall &stall) : m_stall(&stall), m_name(new QLineEdit(this))
     {
         setObjectName(QStringLiteral("Stallinfo"));
         m_name->setObjectName(QStringLiteral("eStallNavn"));
+        m_name->setText(stall.stallNavn);
         (new QVBoxLayout(this))->addWidget(m_name);
+        connect(&stall, &TStall::renamed, this, [this] {
+            if (m_stall)
+                m_name->setText(m_stall->stallNavn);
+        });
     }
     QLineEdit *nameField() const { return m_name; }
-    QObject *windowObject() override { return this; }
-    void setCaption(const QString &caption) override { setWindowTitle(caption); }
-    void moveTo(int, int) override {}
-    void setStallNavn(const QString &name) override { m_name->setText(name); }
-    void setStallEier(const QString &owner) override { m_stall.StallEier = owner; }
-    void loadNotes(const QByteArray &) override {}
-    void setHorseNames(const QStringList &) override {}
-    void ControlsToStall() override {}
-    void closeAndFree() override
+    QObject *modelObject() const override { return m_stall; }
+    void opened() override
     {
-        QWidget *frame = parentWidget() ? parentWidget() : this;
-        frame->close();
-        frame->deleteLater();
+        setCaption(m_stall->stallNavn);
+        m_stall->StartChecksum = m_stall->CheckSum();
     }
 
+protected:
+    bool isModified() const override { return false; }
+    QString closeQuestionName() const override { return m_stall->stallNavn; }
+    bool saveOnClose() override { return true; }
+
 private:
-    TStall &m_stall;
+    QPointer<TStall> m_stall;
     QLineEdit *m_name;
 };
 
-// Installs the stand-ins as MDI children of the area for the scope's life.
-class WindowHooksScope {
+// A window manager over the area with the stand-ins, installed as the program's window
+// opening for the scope's life.
+class StandInWindows {
 public:
-    explicit WindowHooksScope(QMdiArea *mdi)
+    explicit StandInWindows(QMdiArea *mdi) : m_windows(mdi)
     {
-        HorseWindowHooks horses;
-        horses.createHorseInfo = [mdi](THest &horse) -> HorseWindow * {
-            auto *window = new StandInHorseWindow(horse);
-            mdi->addSubWindow(window)->show();
+        m_windows.registerWindow<THest>(WindowKind::Own, [](THest &horse) {
             ++horseWindowsMade;
-            return window;
-        };
-        SetHorseWindowHooks(horses);
-        StallWindowHooks stables;
-        stables.createStallinfo = [mdi](TStall &stall) -> StallWindow * {
-            auto *window = new StandInStableWindow(stall);
-            mdi->addSubWindow(window)->show();
-            return window;
-        };
-        SetStallWindowHooks(stables);
+            return new StandInHorseWindow(horse);
+        });
+        m_windows.registerWindow<TStall>(WindowKind::Own, [](TStall &stall) { return new StandInStableWindow(stall); });
+        m_windows.install();
     }
-    ~WindowHooksScope()
-    {
-        SetHorseWindowHooks({});
-        SetStallWindowHooks({});
-    }
-    WindowHooksScope(const WindowHooksScope &) = delete;
-    WindowHooksScope &operator=(const WindowHooksScope &) = delete;
+    StandInWindows(const StandInWindows &) = delete;
+    StandInWindows &operator=(const StandInWindows &) = delete;
+
+    WindowManager &manager() { return m_windows; }
 
     static inline int horseWindowsMade = 0;
+
+private:
+    WindowManager m_windows;
 };
 
 }  // namespace havrion::test

@@ -15,12 +15,14 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "feeds/forlistecommands.h"
 #include "foundation/preferences.h"
 #include "horses/modelregister.h"
+#include "widgets/windowmanager.h"
 #include "windows/common/clicklabel.h"
 #include "windows/common/entergrid.h"
 #include "windows/common/radiogroup.h"
@@ -69,7 +71,7 @@ protected:
         loose().writeToFile(feedsFile(QStringLiteral("Winterrantsoen")));
         loose().LoadFromFile(feedsFile(QStringLiteral("Winterrantsoen")));
         ASSERT_DOUBLE_EQ(loose().GetFor(0)->GetNutrientValue(QStringLiteral("Energy")), 0.42);
-        m_windows = std::make_unique<ForListeWindows>(mainWindow().mdiArea(), &m_models);
+        m_windows = std::make_unique<ForListeWindows>(mainWindow().windowManager(), &m_models);
         mainWindow().resize(1200, 900);
         mainWindow().show();
     }
@@ -146,7 +148,7 @@ TEST_F(ForListeInfoTest, OpensOnceAsAnMdiChildWithTheListsCaption)
     EXPECT_EQ(open(loose()), w);
     EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Winterrantsoen"));
-    EXPECT_EQ(loose().frmForListeChild(), w);
+    EXPECT_EQ(ForListeWindows::windowOf(loose()), w);
     // Activation gives the window its designed size.
     ForListeWindows::subWindowOf(w)->resize(400, 300);
     w->FormActivate();
@@ -158,7 +160,7 @@ TEST_F(ForListeInfoTest, ClosingAnUnchangedListAsksNothing)
     TForListeInfo *w = open(loose());
     EXPECT_TRUE(closeWindow(w));
     EXPECT_TRUE(messages().records.empty());
-    EXPECT_EQ(loose().frmForListeChild(), nullptr);
+    EXPECT_EQ(ForListeWindows::windowOf(loose()), nullptr);
 }
 
 TEST_F(ForListeInfoTest, ChangesOpenedAgainAreStillAskedAbout)
@@ -171,7 +173,7 @@ TEST_F(ForListeInfoTest, ChangesOpenedAgainAreStillAskedAbout)
     EXPECT_EQ(messages().texts(QStringLiteral("question")),
               QStringList{QStringLiteral("Winterrantsoen: Opslaan bijgewerkte informatie?")});
     EXPECT_DOUBLE_EQ(loose().GetFor(0)->Pris(), 9.5);
-    EXPECT_EQ(loose().frmForListeChild(), w);
+    EXPECT_EQ(ForListeWindows::windowOf(loose()), w);
 }
 
 TEST_F(ForListeInfoTest, CloseYesWritesTheListFile)
@@ -320,6 +322,35 @@ TEST_F(ForListeInfoTest, PagesOfferedByTheList)
 }
 
 // ---- Feed tree -------------------------------------------------------------------------------
+
+// The tree follows feeds the list takes in and lets go, whoever changes the list: one signal
+// pair each, one refresh for changes made in one go.
+TEST_F(ForListeInfoTest, TreeFollowsFeedsAddedToAndRemovedFromTheList)
+{
+    TForListeInfo *w = open(loose());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(item(w, QStringLiteral("Wortelen")), nullptr);
+    QSignalSpy added(&loose(), &TForListe::feedAdded);
+    QSignalSpy removed(&loose(), &TForListe::feedRemoved);
+
+    TFor *carrots = loose().GetFor(1)->Autokopier(&loose());
+    carrots->SetFornavn(QStringLiteral("Wortelen"));
+    ASSERT_TRUE(loose().Add(carrots));
+    EXPECT_EQ(added.count(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_NE(item(w, QStringLiteral("Wortelen")), nullptr);
+    EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text().right(1), QStringLiteral("4"));
+
+    loose().Remove(carrots);
+    loose().Remove(loose().FinnForNodeFraNavn(QStringLiteral("Haver")));
+    EXPECT_EQ(removed.count(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(item(w, QStringLiteral("Wortelen")), nullptr);
+    EXPECT_EQ(item(w, QStringLiteral("Haver")), nullptr);
+    EXPECT_NE(item(w, QStringLiteral("Weidehooi")), nullptr);
+    EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text().right(1), QStringLiteral("2"));
+    loose().StartCheckSum = loose().CheckSum();
+}
 
 TEST_F(ForListeInfoTest, TreeShowsGroupsAndCountsOfTheSelection)
 {

@@ -285,41 +285,38 @@ TEST_F(HorseFeedPagesTest, OptimiserPageShowsTheTablesOfTheHorse)
 // to a filled allocation page; the optimiser's tab stays hidden.
 TEST_F(HorseFeedPagesTest, HorseWindowRunsTheChoiceIntoTheAllocationPage)
 {
-    InstallHorseWindows(mainWindow().mdiArea());
     mainWindow().show();
     THest *horse = world().horse(QStringLiteral("Blesen"));
     horse->OpprettfrmHorseInfo();
     QCoreApplication::processEvents();
-    TfrmHorseInfo *w = HorseWindowOf(mainWindow().mdiArea(), horse);
+    TfrmHorseInfo *w = HorseWindowOf(horse);
     ASSERT_NE(w, nullptr);
     auto *pcForm = control<QTabWidget>(w, "pcForm");
     auto *pcForing = control<QTabWidget>(w, "pcForing");
     pcForm->setCurrentWidget(control<QWidget>(w, "tsFeedsAndfeeding"));
     QCoreApplication::processEvents();
-    HorseFeedChoicePage *choice = w->feedChoicePage();
+    HorseFeedChoicePage *choice = w->findChild<HorseFeedChoicePage *>();
     ASSERT_TRUE(choice->choiceOpen());
-    EXPECT_EQ(w->VistForListe, world().stall->ForListe());
+    EXPECT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), world().stall->ForListe());
     EXPECT_EQ(choice->tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
     click(choice, "btnForvalgOK");
     EXPECT_EQ(pcForing->currentWidget(), control<QWidget>(w, "tsAllocateFeed"));
-    EXPECT_EQ(w->VistForListe, nullptr);
-    EXPECT_EQ(w->allocationPage()->model()->rowCount(), 3);
-    EXPECT_TRUE(w->allocationPage()->gbFeedDMAllocation->isVisible());
+    EXPECT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), nullptr);
+    EXPECT_EQ(w->findChild<HorseAllocationPage *>()->model()->rowCount(), 3);
+    EXPECT_TRUE(w->findChild<HorseAllocationPage *>()->gbFeedDMAllocation->isVisible());
     const QWidget *optimise = control<QWidget>(w, "tsOptimize");
     EXPECT_FALSE(pcForing->isTabVisible(pcForing->indexOf(optimise)));
-    SetHorseWindowHooks({});
 }
 
 // Leaving the feed choice for another sub-page or another top page closes it as Cancel
 // does, except that the shown list keeps its selections; the toggles stay in the horse.
 TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
 {
-    InstallHorseWindows(mainWindow().mdiArea());
     mainWindow().show();
     THest *horse = world().horse(QStringLiteral("Blesen"));
     horse->OpprettfrmHorseInfo();
     QCoreApplication::processEvents();
-    TfrmHorseInfo *w = HorseWindowOf(mainWindow().mdiArea(), horse);
+    TfrmHorseInfo *w = HorseWindowOf(horse);
     ASSERT_NE(w, nullptr);
     auto *pcForm = control<QTabWidget>(w, "pcForm");
     auto *pcForing = control<QTabWidget>(w, "pcForing");
@@ -334,9 +331,9 @@ TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
         pcForm->setCurrentWidget(control<QWidget>(w, "tsFeedsAndfeeding"));
         pcForing->setCurrentWidget(control<QWidget>(w, "tsSelectFeeds"));
         QCoreApplication::processEvents();
-        HorseFeedChoicePage *choice = w->feedChoicePage();
+        HorseFeedChoicePage *choice = w->findChild<HorseFeedChoicePage *>();
         ASSERT_TRUE(choice->choiceOpen());
-        ASSERT_EQ(w->VistForListe, stable);
+        ASSERT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), stable);
         ASSERT_EQ(choice->choice().shownList(), stable);
         const int before = horse->ForListe()->AntallFor();
         doubleClick(*choice, QStringLiteral("Haver"));
@@ -351,7 +348,7 @@ TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
         QCoreApplication::processEvents();
         EXPECT_FALSE(choice->choiceOpen());
         EXPECT_EQ(choice->choice().shownList(), nullptr);
-        EXPECT_EQ(w->VistForListe, nullptr);
+        EXPECT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), nullptr);
         EXPECT_FALSE(choice->grbForValg->isVisibleTo(choice));
         EXPECT_FALSE(choice->cbFremmedliste->isVisibleTo(choice));
         EXPECT_EQ(stable->AntallValgteFor(), selected);
@@ -361,28 +358,26 @@ TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
     pcForm->setCurrentWidget(control<QWidget>(w, "tsFeedsAndfeeding"));
     pcForing->setCurrentWidget(control<QWidget>(w, "tsSelectFeeds"));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(w->feedChoicePage()->choiceOpen());
-    EXPECT_EQ(w->VistForListe, stable);
-    SetHorseWindowHooks({});
+    EXPECT_TRUE(w->findChild<HorseFeedChoicePage *>()->choiceOpen());
+    EXPECT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), stable);
 }
 
 // The training page's feed table: Enter stores the typed amount and moves down (from the
 // last row back to the first); the energy picture and the ration follow every edit.
 TEST_F(HorseFeedPagesTest, TrainingTableEnterStoresMovesDownAndRedrawsTheEnergyBar)
 {
-    InstallHorseWindows(mainWindow().mdiArea());
     mainWindow().show();
     THest *horse = world().horse(QStringLiteral("Blesen"));
     horse->Kategori = TDyreKategori::Trening;
     horse->TreningsMengde = 0.5;
     horse->OpprettfrmHorseInfo();
     QCoreApplication::processEvents();
-    TfrmHorseInfo *w = HorseWindowOf(mainWindow().mdiArea(), horse);
+    TfrmHorseInfo *w = HorseWindowOf(horse);
     ASSERT_NE(w, nullptr);
     auto *pcHest = control<QTabWidget>(w, "pcHest");
     pcHest->setCurrentWidget(control<QWidget>(w, "tsTrening"));
     ASSERT_EQ(pcHest->currentWidget(), control<QWidget>(w, "tsTrening"));
-    HorseTrainingFeeds *training = w->trainingFeeds();
+    HorseTrainingFeeds *training = w->findChild<HorseTrainingFeeds *>();
     AllocationGrid *grid = training->otAllocations2;
     ASSERT_EQ(grid, control<AllocationGrid>(w, "otAllocations2"));
     ASSERT_EQ(training->model()->rowCount(), 3);
@@ -419,7 +414,7 @@ TEST_F(HorseFeedPagesTest, TrainingTableEnterStoresMovesDownAndRedrawsTheEnergyB
     // The ration was recomputed and both pages show it.
     EXPECT_NE(shownBar(), before);
     EXPECT_EQ(shownBar(), currentBar());
-    EXPECT_EQ(w->allocationPage()->lblDMinRation->text(),
+    EXPECT_EQ(w->findChild<HorseAllocationPage *>()->lblDMinRation->text(),
               BeregnDMAllocation(*horse).text.replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
     // Grams for the minerals on the last row; Enter goes back to the first row.
@@ -435,7 +430,6 @@ TEST_F(HorseFeedPagesTest, TrainingTableEnterStoresMovesDownAndRedrawsTheEnergyB
     EXPECT_DOUBLE_EQ(list.GetFor(0)->TildeltKg(), 2.25);
     EXPECT_NE(shownBar(), beforeStep);
     EXPECT_EQ(shownBar(), currentBar());
-    SetHorseWindowHooks({});
 }
 
 }  // namespace

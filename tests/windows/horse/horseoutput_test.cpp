@@ -58,7 +58,6 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        InstallHorseWindows(mainWindow().mdiArea());
         mainWindow().show();
         m_horse = world().horse(QStringLiteral("Blesen"));
         ASSERT_NE(m_horse, nullptr);
@@ -72,7 +71,7 @@ protected:
     {
         m_horse->OpprettfrmHorseInfo();
         QCoreApplication::processEvents();
-        m_window = HorseWindowOf(mainWindow().mdiArea(), m_horse);
+        m_window = HorseWindowOf(m_horse);
         ASSERT_NE(m_window, nullptr);
     }
     void openRationPage()
@@ -128,7 +127,7 @@ protected:
 TEST_F(HorseOutputTest, RationPageOfTheWindowHoldsTheTableAndTheSwitch)
 {
     openRationPage();
-    THorseRationPage *page = m_window->rationPage();
+    THorseRationPage *page = m_window->findChild<THorseRationPage *>();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->otRation->rowCount(), m_horse->ForListe()->AntallFor() + 1);
@@ -161,11 +160,11 @@ TEST_F(HorseOutputTest, PriceEditRunsTheWindowsEntryAgainSoThePriceLineFollows)
 {
     openRationPage();
     const QString before = control<QLabel>(m_window, "navnlabel")->text();
-    m_window->rationPage()->priceEdited(1, 123.45);
+    m_window->findChild<THorseRationPage *>()->priceEdited(1, 123.45);
     const QString after = control<QLabel>(m_window, "navnlabel")->text();
     EXPECT_NE(after, before);
     EXPECT_EQ(after, RationPriceText(*m_horse, preferencesOrDefaults().GSpraakNr).text);
-    EXPECT_TRUE(m_window->rationPage()->MeldingOmPrisEndret);
+    EXPECT_TRUE(m_window->findChild<THorseRationPage *>()->MeldingOmPrisEndret);
 }
 
 TEST_F(HorseOutputTest, StoreAsksForADescriptionAndWritesTheShownReport)
@@ -195,8 +194,8 @@ TEST_F(HorseOutputTest, RationCopyAndMailTakeTheReportOfTheView)
 {
     openRationPage();
     click(m_window, "btnClipCopy_Ration");
-    EXPECT_EQ(clipboardHtml(),
-              EncodeHtmlLetters(m_horse->ForplanExtendedAsHTML(m_window->rationPage()->NutrientErrorTextIncluded)));
+    EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(m_horse->ForplanExtendedAsHTML(
+                                   m_window->findChild<THorseRationPage *>()->NutrientErrorTextIncluded)));
     click(m_window, "btnEmail_Ration");
     EXPECT_TRUE(frmMail().isVisible());
     EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(1)));
@@ -348,7 +347,7 @@ TEST_F(HorseOutputTest, ShopPageTakesTheHorseAndGoesOnToTheHorsePages)
     auto *tabs = control<QTabWidget>(m_window, "pcForm");
     QWidget *shopTab = control<QWidget>(m_window, "tsShop");
     ASSERT_TRUE(tabs->isTabVisible(tabs->indexOf(shopTab)));
-    THorseShopPage *shop = m_window->shopPage();
+    THorseShopPage *shop = m_window->findChild<THorseShopPage *>();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(control<QLabel>(shop, "lblShopHorseName")->text(), QStringLiteral("Naam van het paard "));
     shop->edShopHorseName->setText(QStringLiteral("Storm"));
@@ -359,8 +358,8 @@ TEST_F(HorseOutputTest, ShopPageTakesTheHorseAndGoesOnToTheHorsePages)
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(shopTab)));
     EXPECT_EQ(tabs->currentWidget(), control<QWidget>(m_window, "tsHest"));
     EXPECT_EQ(control<QLineEdit>(m_window, "eNavn")->text(), QStringLiteral("Storm"));
-    // A later refresh keeps the shop tab away.
-    m_window->SetTabVisibility();
+    // A later refresh (a page switch) keeps the shop tab away.
+    control<QTabWidget>(m_window, "pcHest")->setCurrentWidget(control<QWidget>(m_window, "tsVekt"));
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(shopTab)));
 }
 

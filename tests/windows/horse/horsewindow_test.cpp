@@ -49,13 +49,11 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        InstallHorseWindows(mainWindow().mdiArea());
         mainWindow().show();
     }
     void TearDown() override
     {
         SetShopMode(false);
-        SetHorseWindowHooks({});
         WindowTest::TearDown();
     }
 
@@ -67,7 +65,7 @@ protected:
     {
         h->OpprettfrmHorseInfo();
         QCoreApplication::processEvents();
-        return HorseWindowOf(mdi(), h);
+        return HorseWindowOf(h);
     }
     static bool tabShown(QWidget *page)
     {
@@ -97,7 +95,7 @@ TEST_F(HorseWindowTest, OpensOnceAsAnMdiChildAndRaisesTheOpenWindow)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(mdi()->subWindowList().size(), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Blesen  (Stal A)"));
-    EXPECT_EQ(blesen->frmHestChild(), w);
+    EXPECT_EQ(HorseWindowOf(blesen), w);
     EXPECT_EQ(find<QTabWidget>(w, "pcForm")->currentWidget(), find<QWidget>(w, "tsHest"));
     EXPECT_EQ(find<QTabWidget>(w, "pcHest")->currentWidget(), find<QWidget>(w, "tsHesteInformasjon"));
     EXPECT_EQ(find<QLineEdit>(w, "eNavn")->text(), QStringLiteral("Blesen"));
@@ -243,7 +241,7 @@ TEST_F(HorseWindowTest, CancelKeepsTheWindowAndTheEdits)
               QStringList{QStringLiteral("Blesen: Opslaan bijgewerkte informatie?")});
     EXPECT_EQ(mdi()->subWindowList().size(), 1);
     EXPECT_EQ(h->RegNr, QStringLiteral("528003"));
-    EXPECT_EQ(h->frmHestChild(), w);
+    EXPECT_EQ(HorseWindowOf(h), w);
 }
 
 TEST_F(HorseWindowTest, AnEditAnnouncesTheHorseChangeOnceAndOpeningAnnouncesNothing)
@@ -257,9 +255,9 @@ TEST_F(HorseWindowTest, AnEditAnnouncesTheHorseChangeOnceAndOpeningAnnouncesNoth
     // Text fields reach the horse in the window's one flush step, each change once.
     enterText(find<QLineEdit>(w, "edUELN"), QStringLiteral("528003"));
     enterText(find<QLineEdit>(w, "eFar"), QStringLiteral("Vigo"));
-    w->ControlsToHorse();
+    h->ControlsToHorse();
     EXPECT_EQ(spy.count(), 2);
-    w->ControlsToHorse();
+    h->ControlsToHorse();
     EXPECT_EQ(spy.count(), 2);
     // A choice the window applies at once announces itself at once.
     find<TRadioGroup>(w, "rgblodstype")->setItemIndex(h->BlodsType == TBlodsType::ColdBlood ? 2 : 0);

@@ -27,6 +27,7 @@
 #include "shell/frmsplash.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "widgets/windowmanager.h"
 #include "windows/common/dlgbildehest.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/frmmemo.h"
@@ -100,12 +101,10 @@ QWidget *imageListSheet()
 // (its page control's pages above it made current as well).
 QWidget *horseWindowPage(WindowWorld &w, const char *page)
 {
-    QMdiArea *area = w.mainWindow().mdiArea();
-    InstallHorseWindows(area);
     THest *horse = w.world().horse(QStringLiteral("Blesen"));
     horse->Nyopprettet = false;  // a horse of the save folder, not one just made
     horse->OpprettfrmHorseInfo();
-    TfrmHorseInfo *window = HorseWindowOf(area, horse);
+    TfrmHorseInfo *window = HorseWindowOf(horse);
     if (!window)
         return nullptr;
     w.mainWindow().show();
@@ -125,7 +124,7 @@ QWidget *feedListPage(WindowWorld &w, const char *page)
 {
     static QPointer<ForListeWindows> windows;
     if (!windows)
-        windows = new ForListeWindows(w.mainWindow().mdiArea(), nullptr, &w.mainWindow());
+        windows = new ForListeWindows(w.mainWindow().windowManager(), nullptr, &w.mainWindow());
     w.mainWindow().show();
     TForListeInfo *window = windows->open(*w.world().feedList);
     ForListeWindows::subWindowOf(window)->showMaximized();
@@ -170,9 +169,9 @@ QWidget *mainWindowWithTree(WindowWorld &w)
 QWidget *rationPage(WindowWorld &w, int view)
 {
     auto *window = qobject_cast<TfrmHorseInfo *>(horseWindowPage(w, "tsForplan"));
-    if (!window || !window->rationPage())
+    THorseRationPage *page = window ? window->findChild<THorseRationPage *>() : nullptr;
+    if (!page)
         return window;
-    THorseRationPage *page = window->rationPage();
     if (view == 1)
         page->btnSimpleRationsheetClick();
     if (view == 2)

@@ -1,0 +1,66 @@
+#include "horses/horsedefinition.h"
+
+#include "foundation/textroutines.h"
+#include "horses/horsewindowrules.h"
+
+namespace havrion {
+
+namespace T = HorseWindowTexts;
+
+double BreedAdultWeight(const BreedWeightRec &breed, bool female)
+{
+    double weight = 0;
+    return ReadUserNumber(female ? breed.BreedFemaleWeight : breed.BreedMaleWeight, weight) ? weight
+                                                                                            : DefaultAdultWeightKg;
+}
+
+QDate DefaultAdultBirthDate(const QDate &today) { return today.addDays(-1825); }
+
+QDate DefaultYoungBirthDate(const QDate &today) { return today.addMonths(-6); }
+
+QDate OldestYoungBirthDate(const QDate &today) { return today.addMonths(-36); }
+
+QDate YoungBirthDateInRange(const QDate &birth, const QDate &today)
+{
+    return birth < OldestYoungBirthDate(today) ? OldestYoungBirthDate(today).addDays(1) : birth;
+}
+
+bool AdultAgeInYearsAllowed(int years) { return years * 365 > 1093; }
+
+QDate AdultBirthDateOfAgeInYears(int years, const QDate &today) { return today.addDays(-years * 365); }
+
+QDate YoungBirthDateOfAgeInMonths(double months, const QDate &today) { return today.addDays(-qRound(months * 30.5)); }
+
+QDate BirthDateMonthsAgo(int months, const QDate &today) { return today.addMonths(-months); }
+
+bool YoungAgeInMonthsAllowed(double months) { return qRound(months * 30.5) < 1095; }
+
+QDate ReproductionDateMonthsAgo(int months, const QDate &today) { return today.addMonths(-months).addDays(15); }
+
+double BirthWeighingKg(double expectedAdultWeight) { return expectedAdultWeight * 0.1; }
+
+QString BreedWeightHint(const QString &horseName, const QString &breedName, int sexIndex, double expectedAdultWeight,
+                        const BreedWeightRec *breed)
+{
+    if (!breed) {
+        if (!breedName.isEmpty())
+            return horseName + QStringLiteral(": ") + FloatToFixedText(15, 0, expectedAdultWeight) +
+                   QStringLiteral(" kg");
+        return horseName + QStringLiteral(": ") + T::RasOnbekend;
+    }
+    double female = 0, male = 0;
+    ReadUserNumber(breed->BreedFemaleWeight, female);
+    ReadUserNumber(breed->BreedMaleWeight, male);
+    return horseName + QStringLiteral(": ") + breed->BreedName + QStringLiteral("- ") + SexTypeName(sexIndex) +
+           QStringLiteral(". ") + T::VerwachtVolwassenGewicht + QLatin1Char(':') +
+           FloatToFixedPadded(5, 0, expectedAdultWeight) + QStringLiteral(" kg") + QLatin1Char('\r') +
+           QStringLiteral("Pas volwassen gewicht aan als verwacht wordt dat het af wijkt van het gemiddelde gewicht "
+                          "van het ras!") +
+           QStringLiteral("\r\r") + breed->BreedName + QStringLiteral(": ") +
+           QStringLiteral("Volwassen vrouwelijk gewicht ") + FloatToFixedPadded(5, 0, 0.8 * female).trimmed() +
+           QStringLiteral(" - ") + FloatToFixedPadded(5, 0, 1.1 * female).trimmed() + QStringLiteral(" kg. ") +
+           QStringLiteral("Volwassen mannelijk gewicht ") + FloatToFixedPadded(5, 0, 0.8 * male).trimmed() +
+           QStringLiteral(" - ") + FloatToFixedPadded(5, 0, 1.1 * male).trimmed() + QStringLiteral(" kg.");
+}
+
+}  // namespace havrion
