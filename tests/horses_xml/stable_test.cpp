@@ -223,6 +223,31 @@ TEST(StableTest, SavedStableReadsBackTheSame)
     EXPECT_TRUE(messages.records.empty());
 }
 
+// Horses are written in the order they were added or read, so that an unchanged stable is
+// written to the same bytes, save after save.
+TEST(StableTest, AnUnchangedStableIsWrittenToTheSameBytes)
+{
+    test::ScriptedMessages messages;
+    TStable stable("Stal");
+    const QStringList names{"Eerste", "Tweede", "Derde", "Vierde", "Vijfde"};
+    for (const QString &name : names)
+        stable.AddHorse(new THorse(name));
+    const QString file = test::testRoot() + "/unchanged.xml";
+    ASSERT_TRUE(stable.Savetofile(file));
+    const QByteArray first = test::readFileBytes(file);
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        const auto read = ReadStableFile(file);
+        ASSERT_TRUE(read);
+        QStringList order;
+        for (const THorse *horse : read->Horses().HorsesInOrder())
+            order << horse->HorseName;
+        EXPECT_EQ(order, names);
+        EXPECT_EQ(read->GetCheckSumNow(), stable.GetCheckSumNow());
+        ASSERT_TRUE(read->Savetofile(file));
+        EXPECT_EQ(test::readFileBytes(file), first) << "cycle " << cycle;
+    }
+}
+
 TEST(StableTest, LoadFromFileReplacesTheContentOnlyWhenTheFileReads)
 {
     test::ScriptedMessages messages;
