@@ -14,8 +14,8 @@ namespace havrion {
 void TWeight::AsXML(QStringList &lines, int indent) const
 {
     lines << SpaceString(indent + 2) + XmlOpenTag(QStringLiteral("Weight")) +
-                 XmlAttribute(QStringLiteral("Date"), XmlDateText(Date)) +
-                 XmlAttribute(QStringLiteral("Kg"), XmlRealText(Weight)) + XmlEmptyTagClose();
+                 XmlModelAttribute(QStringLiteral("Date"), XmlDateText(Date)) +
+                 XmlModelAttribute(QStringLiteral("Kg"), XmlRealText(Weight)) + XmlEmptyTagClose();
 }
 
 void TWeight::LoadFromXMLNode(const QDomElement &node)
