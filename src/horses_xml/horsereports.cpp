@@ -13,6 +13,7 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/animal.h"
 #include "horses/hestmaaltid.h"
 #include "horses/vekst.h"
 #include "horses_xml/horse.h"
@@ -57,7 +58,10 @@ QString THorse::AdultTrainingInfo() const
 {
     if (Data.UserDefWorkFactor == 0)
         return QString();
-    return T::Trainingsintensiteit + QStringLiteral(": ") + WorkIntensityText(Data.WorkIntensity) +
+    // The word that belongs to the factor shown (the two models order the intensities alike).
+    const auto work = TWorkIntensity(int(
+        ArbeidsIntensitetForMengde(Data.UserDefWorkFactor, TArbeidsIntensitet(int(Data.WorkIntensity)))));
+    return T::Trainingsintensiteit + QStringLiteral(": ") + WorkIntensityText(work) +
            QStringLiteral(" (") + FloatToFixedPadded(4, 2, Data.UserDefWorkFactor + 1) + QLatin1Char('*') +
            AnimalCategoryText(TAnimalCategory::acMaintenance) + QLatin1Char(')');
 }
