@@ -161,6 +161,10 @@ void ApplyAdultCategoryDates(THest &horse, const QDate &today)
         if (!horse.ParringsDatoOK() || !MatingCountsAfterFoaling(horse.PartusDato, horse.ParringsDato))
             horse.ParringsDato = QDate();
         horse.TreningsMengde = 0.0;
+    } else if (horse.Kategori == TDyreKategori::Vedlikehold && !horse.Utegang()) {
+        // Maintenance has no training: a work amount left from another category would
+        // still raise the energy under the systems that count activity.
+        horse.TreningsMengde = 0.0;
     }
 }
 
