@@ -22,6 +22,9 @@ QString withoutSlash(QString path)
     return path;
 }
 
+// The extension of the stable and horse files made from a name (".hvs", ".hvr").
+constexpr int kExtensionBytes = 4;
+
 // An entry of that path exists, a dangling link included.
 bool entryExists(const QString &path)
 {
@@ -122,7 +125,7 @@ QString SaveFolder::horseFile(const QString &stall, const QString &horse) const
 FolderResult SaveFolder::checkStableName(const QString &stall) const
 {
     QString why;
-    if (!IsSafeFileName(stall, &why))
+    if (!IsSafeFileName(stall, &why) || !FitsInFileName(stall, kExtensionBytes, &why))
         return FolderResult::failure(StallTexts::BadName.arg(stall, why));
     if (m_root.isEmpty() || stableFolder(stall).isEmpty())
         return FolderResult::failure(StallTexts::FolderOutside.arg(m_root + stall));
@@ -135,7 +138,7 @@ FolderResult SaveFolder::checkHorseName(const QString &stall, const QString &hor
         return FolderResult::failure(H::NoStable + horse);
     for (const QString &name : {stall, horse}) {
         QString why;
-        if (!IsSafeFileName(name, &why))
+        if (!IsSafeFileName(name, &why) || !FitsInFileName(name, kExtensionBytes, &why))
             return FolderResult::failure(H::BadName + why);
     }
     if (horseFolder(stall, horse).isEmpty())
@@ -192,7 +195,7 @@ FolderResult SaveFolder::renameStable(const QString &oldName, const QString &new
     if (newName == oldName)
         return FolderResult::success();
     QString why;
-    if (!IsSafeFileName(newName, &why))
+    if (!IsSafeNewName(newName, &why))
         return FolderResult::failure(StallTexts::BadName.arg(newName, why));
     if (m_root.isEmpty())
         return FolderResult::success();
@@ -225,7 +228,7 @@ FolderResult SaveFolder::renameHorse(const QString &stall, const QString &oldNam
     if (newName == oldName)
         return FolderResult::success();
     QString why;
-    if (!IsSafeFileName(newName, &why))
+    if (!IsSafeNewName(newName, &why))
         return FolderResult::failure(H::BadName + why);
     if (siblings.contains(newName))
         return FolderResult::failure(H::RenameTargetExists + newName);
@@ -254,7 +257,7 @@ FolderResult SaveFolder::checkHorseTarget(const QString &toStall, const QString 
                                           QString *target) const
 {
     QString why;
-    if (!IsSafeFileName(newName, &why))
+    if (!IsSafeNewName(newName, &why))
         return FolderResult::failure(H::BadName + why);
     if (siblings.contains(newName))
         return FolderResult::failure(H::RenameTargetExists + newName);
