@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringConverter>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
@@ -161,6 +165,32 @@ bool SaveFolder::horseFolderExists(const QString &stall, const QString &horse) c
 }
 
 QStringList SaveFolder::stableNames() const { return subFolders(m_root); }
+
+QStringList SaveFolder::unreadableStableFolders() const
+{
+    QStringList found;
+    if (m_root.isEmpty())
+        return found;
+    const QByteArray root = QFile::encodeName(m_root);
+    DIR *dir = ::opendir(root.constData());
+    if (!dir)
+        return found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.'))
+            continue;
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString decoded = utf8(name);
+        if (!utf8.hasError())
+            continue;
+        struct stat st {};
+        if (::stat((root + name).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            found << QDir::toNativeSeparators(m_root + decoded);
+    }
+    ::closedir(dir);
+    found.sort();
+    return found;
+}
 
 QStringList SaveFolder::horseNames(const QString &stall) const { return subFolders(stableFolder(stall)); }
 
