@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "foundation/usermessages.h"
 #include "platform/codepage.h"
 #include "platform/knownfolders.h"
+#include "platform/safesave.h"
 
 namespace havrion {
 namespace {
@@ -273,6 +275,8 @@ QString TFeedCollection::DecodeCollectionFile(const QByteArray &fileBytes)
 
 bool TFeedCollection::SaveToFile() const
 {
+    if (FFileReadOnly)
+        return false;
     if (CollFileLoadFailed() && QFile::exists(FCollFilename)) {
         userMessages().error(QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
                              QStringLiteral("The feed collection was not saved: the file could not be read, and "
@@ -414,16 +418,35 @@ bool TFeedCollection::LoadFromFileClearText()
     return noteLoad(addRead(bytes, FCollFilename));
 }
 
-bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country)
+QString StarterGlobalFeedCollectionFile(int country)
 {
+    return findFileIgnoringCase(dataFolder(), kFeedsFolderName + QStringLiteral("/%1/").arg(country) +
+                                                  TFeedCollection::CollectionFileName);
+}
+
+bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country, QString *why)
+{
+    auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     const QString target = QDir(feedsFolder).filePath(TFeedCollection::CollectionFileName);
     if (QFile::exists(target))
         return true;
-    const QString starter = findFileIgnoringCase(dataFolder(), kFeedsFolderName + QStringLiteral("/%1/").arg(country) +
-                                                                   TFeedCollection::CollectionFileName);
-    if (starter.isEmpty() || !QDir().mkpath(feedsFolder))
-        return false;
-    return QFile::copy(starter, target);
+    const QString starter = StarterGlobalFeedCollectionFile(country);
+    if (starter.isEmpty())
+        return fail(QStringLiteral("No feed collection is shipped for the country %1").arg(country));
+    errno = 0;
+    if (!QDir().mkpath(feedsFolder))
+        return fail(QStringLiteral("Cannot create %1: %2")
+                        .arg(QDir::toNativeSeparators(feedsFolder), errno ? SystemErrorText(errno) : QStringLiteral("the folder could not be made")));
+    QFile source(starter);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(starter), source.errorString()));
+    // Written through the save helper: a full disk leaves no half collection behind.
+    const SaveResult saved = SaveFileBytes(target, source.readAll(), SaveKind::UserData);
+    return saved ? true : fail(saved.message());
 }
 
 // ---- The process-wide collection ----------------------------------------------------

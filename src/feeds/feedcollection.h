@@ -58,6 +58,10 @@ public:
     // ---- The file ----
     QString CollFileName() const { return FCollFilename; }
     void SetCollFileName(const QString &fileName) { FCollFilename = fileName; }
+    // A collection read from a file it must not change (the shipped starter collection,
+    // when the feeds folder could not take a copy): SaveToFile then writes nothing.
+    void SetFileReadOnly(bool readOnly) { FFileReadOnly = readOnly; }
+    bool FileReadOnly() const { return FFileReadOnly; }
     // True while the file was found but could not be read: the collection then does not
     // hold what the file holds, and a save would replace the file with less.
     bool CollFileLoadFailed() const { return !FFailedLoadFile.isEmpty() && FFailedLoadFile == FCollFilename; }
@@ -69,6 +73,7 @@ public:
     static QString DecodeCollectionFile(const QByteArray &fileBytes);
     // Writes the file through a save file. False and a message with the path on failure,
     // and when the file exists but its last load failed (it is never saved over then).
+    // False without a message for a read-only file.
     bool SaveToFile() const;
     // Reads the file and, only when all of it read, replaces the collection's feeds with
     // its feeds (the report lines and feed orders are cleared then). A file that cannot be
@@ -108,12 +113,17 @@ private:
     QString FFailedLoadFile;
     QDateTime FLastUpdated;
     bool FFeedsExpressedPerKgDM = true;
+    bool FFileReadOnly = false;
 };
 
 // Gives a feeds folder without a collection file the starter collection of the country
 // from the data tree ("Feeds/<country>/GlobalFeedCollection.xml"); an existing file is
-// never replaced. True when the folder then holds a collection file.
-bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country);
+// never replaced. True when the folder then holds a collection file; otherwise false with
+// the reason in *why (no starter collection for the country, or the system's reason the
+// folder or the copy could not be made), and no partial file is left.
+bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country, QString *why = nullptr);
+// The starter collection of the country in the data tree; empty when there is none.
+QString StarterGlobalFeedCollectionFile(int country);
 
 // The process-wide collection: null until the feed system start creates it.
 TFeedCollection *GlobalFeedCollection();

@@ -13,6 +13,7 @@
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
 #include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
 
 namespace havrion {
 
@@ -76,9 +77,23 @@ void LoadGlobalFeedCollection(FeedSystemStart &start)
     TFeedCollection &collection = EnsureGlobalFeedCollection();
     collection.Clear();
     const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
-    if (!folder.isEmpty() && start.country != 0)
-        SeedGlobalFeedCollectionFile(folder, start.country);
-    collection.SetCollFileName(folder + T::CollectionFileName);
+    QString collectionFile = folder + T::CollectionFileName;
+    collection.SetFileReadOnly(false);
+    QString why;
+    if (!folder.isEmpty() && start.country != 0 && !SeedGlobalFeedCollectionFile(folder, start.country, &why)) {
+        // The feeds folder cannot take the starter collection (read-only, full): the
+        // shipped one is read where it lies and never written, so the guaranty feeds stay.
+        const QString shipped = StarterGlobalFeedCollectionFile(start.country);
+        QString message = T::CollectionNotCopied.arg(why);
+        if (!shipped.isEmpty()) {
+            collectionFile = shipped;
+            collection.SetFileReadOnly(true);
+            message += QLatin1Char('\r') + T::ShippedCollectionUsed;
+        }
+        collection.ReportList.append(message);
+        userMessages().warning(message);
+    }
+    collection.SetCollFileName(collectionFile);
     if (collection.HasSavedEncryptedCollectionFile() && collection.LoadFromFile())
         collection.ReportList.append(
             QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count()));

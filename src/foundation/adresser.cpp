@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStringConverter>
 
+#include <optional>
+
 #include "foundation/usermessages.h"
 #include "platform/codepage.h"
 #include "platform/safesave.h"
@@ -41,6 +43,23 @@ void replaceLoneSurrogates(QString &text)
         else
             text[i] = QChar::ReplacementCharacter;
     }
+}
+
+// The encoding a byte-order mark at the very start of the bytes names; none without one.
+// The reader goes by it, and the writer never writes Windows-1252 bytes that begin as one.
+std::optional<QStringConverter::Encoding> byteOrderMarkEncoding(const QByteArray &bytes)
+{
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)))
+        return QStringConverter::Utf32LE;
+    if (bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
+        return QStringConverter::Utf32BE;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringConverter::Utf8;
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -215,8 +234,12 @@ bool TAdresser::writeToFile(const QString &fileName)
     QString text;
     for (const QString &line : IntAdresser)
         text += line + QStringLiteral("\r\n");
-    const QByteArray bytes =
-        representableInWindows1252(text) ? toWindows1252(text) : QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    const bool plain = representableInWindows1252(text);
+    QByteArray bytes = plain ? toWindows1252(text) : QByteArray();
+    // A first line that begins as a byte-order mark in Windows-1252 ("ÿþ", "þÿ", "ï»¿")
+    // would be read in another encoding: such a book is saved in UTF-8 with its mark too.
+    if (!plain || byteOrderMarkEncoding(bytes))
+        bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     const SaveResult saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
     if (!saved) {
         userMessages().error(QStringLiteral("The address book could not be saved to %1: %2")
@@ -238,7 +261,7 @@ bool TAdresser::LoadAdressesfromFile(const QString &fileName)
     }
     const QByteArray bytes = file.readAll();
     QString text;
-    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
+    if (const auto encoding = byteOrderMarkEncoding(bytes)) {
         QStringDecoder decoder(*encoding);  // skips the byte-order mark
         text = decoder(bytes);
         replaceLoneSurrogates(text);

@@ -94,12 +94,13 @@ public:
     QStringList SelectedNameList(TAdrKategori category) const;
 
     // Saves the lines, each ended by CR LF, in Windows-1252; a book holding a
-    // character that code page lacks is saved in UTF-8 with a byte-order mark
-    // instead, so that nothing is lost. A failure gives a message with the
+    // character that code page lacks, or whose bytes would begin as a byte-order
+    // mark, is saved in UTF-8 with a byte-order mark instead, so that nothing is
+    // lost or read in another encoding. A failure gives a message with the
     // path and returns false. On success the file becomes the book's file.
     bool writeToFile(const QString &fileName);
-    // Replaces the lines by the file's (byte-order mark honoured, else
-    // Windows-1252; empty lines skipped). An unreadable file gives a message
+    // Replaces the lines by the file's (a byte-order mark of UTF-8, UTF-16 or
+    // UTF-32 at the very start honoured, else Windows-1252; empty lines skipped). An unreadable file gives a message
     // with the path, keeps the book as it was and returns false.
     bool LoadAdressesfromFile(const QString &fileName);
 

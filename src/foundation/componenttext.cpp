@@ -1407,9 +1407,36 @@ public:
     }
 
 private:
+    // The values a new object of the class holds, by write step; nullptr when the class
+    // cannot be made (not registered). Made once per class and write.
+    const std::vector<QVariant> *freshValues(const QMetaObject *mo)
+    {
+        auto it = m_fresh.find(mo);
+        if (it == m_fresh.end()) {
+            std::vector<QVariant> values;
+            const std::unique_ptr<StreamedObject> fresh(
+                ComponentRegistry::create(ComponentRegistry::componentClassName(*mo), nullptr));
+            if (fresh && fresh->metaObject() == mo)
+                for (const WriteStep &step : writePlan(mo))
+                    values.push_back(step.kind == ValueKind::SubObject ? QVariant() : step.property.read(fresh.get()));
+            it = m_fresh.insert(mo, std::move(values));
+        }
+        return it->empty() ? nullptr : &it.value();
+    }
+
+    // True when a new object of the class holds another value than v at that step: a value
+    // the form would leave out is then written, or it would come back as the new object's.
+    bool differsFromFresh(const StreamedObject &object, size_t stepIndex, const QVariant &v)
+    {
+        const std::vector<QVariant> *fresh = freshValues(object.metaObject());
+        return fresh && stepIndex < fresh->size() && (*fresh)[stepIndex] != v;
+    }
+
     void writeProperties(const StreamedObject &object, const QByteArray &prefix, int indent, int depth)
     {
-        for (const WriteStep &step : writePlan(object.metaObject())) {
+        const std::vector<WriteStep> &plan = writePlan(object.metaObject());
+        for (size_t index = 0; index < plan.size(); ++index) {
+            const WriteStep &step = plan[index];
             if (step.kind == ValueKind::SubObject) {
                 auto *sub = qobject_cast<StreamedObject *>(step.property.read(&object).value<QObject *>());
                 if (sub && sub != &object && depth < kMaxSubObjectDepth)
@@ -1418,7 +1445,7 @@ private:
             }
             if (object.isDefault(step.name))
                 continue;
-            writeProperty(object, step, prefix, indent);
+            writeProperty(object, step, index, prefix, indent);
         }
         ComponentFiler filer(ComponentFiler::Writing);
         const_cast<StreamedObject &>(object).defineProperties(filer);
@@ -1445,7 +1472,8 @@ private:
         out += kCrLf;
     }
 
-    void writeProperty(const StreamedObject &object, const WriteStep &step, const QByteArray &prefix, int indent)
+    void writeProperty(const StreamedObject &object, const WriteStep &step, size_t index, const QByteArray &prefix,
+                       int indent)
     {
         const QVariant v = step.property.read(&object);
         switch (step.kind) {
@@ -1470,14 +1498,18 @@ private:
             const double d = step.kind == ValueKind::Real   ? v.toDouble()
                              : step.kind == ValueKind::Date ? DateToDelphi(v.toDate())
                                                             : DateTimeToDelphi(v.toDateTime());
-            if (d == 0 || !std::isfinite(d))
+            if (!std::isfinite(d))
+                return;
+            // A date that is not set and 30/12/1899 share the value 0: dates keep the old rule.
+            if (d == 0 && (step.kind != ValueKind::Real || !differsFromFresh(object, index, v)))
                 return;
             writeText(prefix, step, FormatComponentReal(d), indent);
             return;
         }
         case ValueKind::String: {
             const QString s = v.toString();
-            if (s.isEmpty() || (step.hasDefault && QString::fromUtf8(step.defaultText) == s))
+            if ((s.isEmpty() && !differsFromFresh(object, index, v)) ||
+                (step.hasDefault && QString::fromUtf8(step.defaultText) == s))
                 return;
             startLine(prefix, step, indent);
             appendString(out, s, indent);
@@ -1509,6 +1541,8 @@ private:
         case ValueKind::SubObject: return;
         }
     }
+
+    QHash<const QMetaObject *, std::vector<QVariant>> m_fresh;
 };
 
 }  // namespace

@@ -34,7 +34,9 @@
 //
 // Which properties are written: strings when not empty, reals when not 0, string lists
 // and byte arrays when not empty, dates when set; integers, Booleans, enumerations and
-// sets always. A property can declare a default with Q_CLASSINFO("Default:Name", "text")
+// sets always. An empty string or a real 0 is written all the same when a new object of
+// the class (made through ComponentRegistry) holds another value, so that it does not
+// come back as that value. A property can declare a default with Q_CLASSINFO("Default:Name", "text")
 // (left out when its written value equals the text) or through isDefault().
 //
 // Sets are Q_FLAG properties; give them READ and WRITE functions (moc does not handle

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "foundation/clock.h"
+#include "foundation/directories.h"
 #include "foundation/usermessages.h"
 
 namespace havrion {
@@ -59,6 +61,64 @@ void removeAtExit() { RemoveTemporaryMailFiles(); }
 
 void SetMailTransport(MailTransport transport) { transportSlot() = std::move(transport); }
 
+namespace {
+
+// Runs of characters other than ASCII letters and digits as one "_", none at either end.
+QString safeStem(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
+            out += c;
+        else if (!out.isEmpty() && !out.endsWith(QLatin1Char('_')))
+            out += QLatin1Char('_');
+    }
+    while (out.endsWith(QLatin1Char('_')))
+        out.chop(1);
+    return out;
+}
+
+}  // namespace
+
+QString MailAttachmentName(const QString &fileName, const QDate &date)
+{
+    const QFileInfo info(fileName);
+    QString stem = safeStem(info.completeBaseName()).left(60);
+    while (stem.endsWith(QLatin1Char('_')))
+        stem.chop(1);
+    if (stem.isEmpty())
+        stem = QStringLiteral("Havrion");
+    const QString suffix = safeStem(info.suffix()).remove(QLatin1Char('_'));
+    return stem + QLatin1Char('_') + date.toString(QStringLiteral("yyyy-MM-dd")) +
+           (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+QStringList MailAttachmentCopies(const QStringList &files, const QDate &date)
+{
+    static int counter = 0;
+    const QString base = UserTempFolder();
+    if (base.isEmpty())
+        return {};
+    const QString folder = base + QStringLiteral("mailattach-%1-%2/").arg(QCoreApplication::applicationPid()).arg(++counter);
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder))
+        return {};
+    RegisterTemporaryMailFile(folder);
+    QStringList copies;
+    for (const QString &file : files) {
+        const QString name = MailAttachmentName(file, date);
+        const QFileInfo made(name);
+        QString target = folder + name;
+        for (int n = 2; QFileInfo::exists(target); ++n)
+            target = folder + made.completeBaseName() + QStringLiteral("_%1").arg(n) +
+                     (made.suffix().isEmpty() ? QString() : QLatin1Char('.') + made.suffix());
+        if (QFile::copy(file, target))
+            copies << target;
+    }
+    return copies;
+}
+
 bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QStringList &AttachmentFiles,
                           const QStringList &RecepientEMail)
 {
@@ -74,9 +134,12 @@ bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QSt
     }
     if (!leftOut.isEmpty())
         userMessages().warning(MailSendTexts::AddressLeftOut + leftOut.join(QStringLiteral(", ")));
+    QStringList existing;
     for (const QString &path : AttachmentFiles)
-        if (QFile::exists(path))
-            message.Attachments << path;
+        if (QFileInfo(path).isFile())
+            existing << path;
+    // The mail program gets copies under names this program made, never a name as typed.
+    message.Attachments = MailAttachmentCopies(existing, clock().today());
 
     const MailTransport &transport = transportSlot();
     const MailTransportResult result = transport ? transport(message) : handOverToMailProgram(message);

@@ -4,6 +4,7 @@
 // sends it. Temporary files made for a mail stay until the program ends, since the
 // mail program reads them after the hand-over.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,8 +34,20 @@ using MailTransport = std::function<MailTransportResult(const MailMessage &)>;
 // restores the default.
 void SetMailTransport(MailTransport transport);
 
+// The name a file is handed to the mail program under: its base name with every run of
+// characters other than ASCII letters and digits turned into one "_" (so that a name as a
+// user typed it, quotes, commas, "=" and "@" included, never reaches the mail program; at
+// most 60 characters, "Havrion" when nothing is left), "_", the date as yyyy-MM-dd, and
+// its extension of ASCII letters and digits.
+QString MailAttachmentName(const QString &fileName, const QDate &date);
+// Copies of the files under their MailAttachmentName in a new folder below the user's
+// temporary folder (removed at program end; "_2", "_3" ... added when two names meet). A
+// file that cannot be copied is left out.
+QStringList MailAttachmentCopies(const QStringList &files, const QDate &date);
+
 // Hands a mail to the mail program. Recipients that are not plain addresses are left
-// out (a warning names them); attachments that name no existing file are left out.
+// out (a warning names them); attachments that name no existing file are left out, the
+// others go as MailAttachmentCopies dated today.
 // Without a mail program: "Fout! Email Mapi-Mail driver not available" + CR + "Contact
 // Havrion for help". After the hand-over: MailSendTexts::HandedOver. True when handed over.
 bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QStringList &AttachmentFiles,

@@ -1,6 +1,7 @@
 #include "foundation/safenames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace havrion {
@@ -26,6 +27,26 @@ bool IsSafeFileName(const QString &name, QString *why)
             return refuse(QStringLiteral("The name \"%1\" contains a control character").arg(name));
     }
     return true;
+}
+
+bool FitsInFileName(const QString &name, int reserved, QString *why)
+{
+    const qsizetype bytes = QFile::encodeName(name).size();
+    const qsizetype most = FileNameLimitBytes - reserved;
+    if (bytes <= most)
+        return true;
+    if (why)
+        *why = QStringLiteral("The name is too long: it takes %1 bytes in a file name, and at most %2 fit (the "
+                              "longest file name the disk takes, with the file's extension). Letters other than "
+                              "plain A to Z take two bytes or more.")
+                   .arg(bytes)
+                   .arg(most);
+    return false;
+}
+
+bool IsSafeNewName(const QString &name, QString *why)
+{
+    return IsSafeFileName(name, why) && FitsInFileName(name, NameFileRoomBytes, why);
 }
 
 namespace {

@@ -82,6 +82,19 @@ int TAnimal::DrektighetsManed(const QDate &today) const { return AgeInMonths(Par
 
 int TAnimal::LaktasjonsManed(const QDate &today) const { return AgeInMonths(PartusDato, today); }
 
+TArbeidsIntensitet ArbeidsIntensitetForMengde(double t, TArbeidsIntensitet current)
+{
+    if (!(t > 0))
+        return current;
+    if (t < 0.26)
+        return TArbeidsIntensitet::Lett;
+    if (t < 0.625)
+        return TArbeidsIntensitet::Moderat;
+    if (t < 0.9)
+        return TArbeidsIntensitet::Hard;
+    return TArbeidsIntensitet::Intens;
+}
+
 bool TAnimal::Utegang() const { return TreningsMengde > 0.1009 && TreningsMengde < 0.102; }
 
 void TAnimal::SetUtegang(bool active)

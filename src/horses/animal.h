@@ -53,6 +53,10 @@ inline constexpr double HestDataVersjon = 2.35;
 // The training amount that marks an active horse (kept at a higher activity level without
 // a training programme).
 inline constexpr double UtegangTreningsMengde = 0.101;
+// The work intensity a training amount stands for (the work energy as a fraction of
+// maintenance): below 0.26 light, below 0.625 moderate, below 0.9 hard, else intense; an
+// amount of 0 or less names none, and gives `current`.
+TArbeidsIntensitet ArbeidsIntensitetForMengde(double mengde, TArbeidsIntensitet current);
 
 // The horse's picture: JPEG bytes, stored as "Bilde.Data" with a 32-bit little-endian
 // count in front.

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "foundation/clock.h"
+#include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
@@ -161,7 +162,10 @@ MailMessage THest::ShopMailMessage(const QStringList &Recipients, bool IncludeHo
 bool THest::SendShopEmail(const QStringList &Recipients, bool IncludeHorseData, bool ReceiveFutureMailOffers)
 {
     QString why;
-    if (HandOverMail(ShopMailMessage(Recipients, IncludeHorseData, ReceiveFutureMailOffers), &why))
+    MailMessage mail = ShopMailMessage(Recipients, IncludeHorseData, ReceiveFutureMailOffers);
+    // The mail program gets copies under names this program made, never a horse's name as typed.
+    mail.Attachments = MailAttachmentCopies(mail.Attachments, clock().today());
+    if (HandOverMail(mail, &why))
         return true;
     userMessages().error(T::Fout + QLatin1Char(' ') + T::Email + QLatin1Char(' ') + LowerFirst(T::Afbreken) +
                          QLatin1Char('\r') + why);

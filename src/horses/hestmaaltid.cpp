@@ -53,15 +53,6 @@ QString boardAmountText(const TFor &feed, double kg)
 QString consultantName() { return HasPreferences() ? preferences().KonsulentNavn : QString(); }
 QString companyText() { return HasPreferences() ? preferences().FirmaInfoTekst : QString(); }
 
-// The user of this installation: the account's name.
-QString installationUserName()
-{
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("LOGNAME");
-    return name;
-}
-
 void setFontHeight(QPainter &p, int pixels)
 {
     QFont font(QStringLiteral("Arial"));
@@ -96,6 +87,14 @@ struct ChartLayout {
 
 bool IsPastureFeed(const TFor &feed) { return IForKlasse(BeiteKategorier, feed.Fortype()); }
 bool IsSupplementFeed(const TFor &feed) { return IForKlasse(TilskuddsforKategorier, feed.Fortype()); }
+
+QString MealchartUserName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("LOGNAME");
+    return name;
+}
 
 QString MealTimeText(const QString &line)
 {
@@ -364,7 +363,7 @@ bool THest::PaintMealchartPage(QPainter &p, int PW, int PH) const
     setFontHeight(p, rnd(0.08 * PH * 0.4));
     const QFontMetrics fm(p.font());
     const QString footer = QString(mealwords::Rantsoen) + QLatin1Char(' ') + shortDate() + QStringLiteral(". ") +
-                           QString(mealwords::Voedingsspecialist) + QStringLiteral(": ") + installationUserName() +
+                           QString(mealwords::Voedingsspecialist) + QStringLiteral(": ") + MealchartUserName() +
                            QStringLiteral(", ") + companyText();
     p.drawText(QPoint(fm.horizontalAdvance(QLatin1Char('H')), rnd(0.02 * PH + PH - 0.08 * PH) + fm.ascent()), footer);
 

@@ -24,6 +24,9 @@ inline constexpr QLatin1StringView DefaultHorsePicture{"cavehorse.jpg"};
 inline constexpr QLatin1StringView PrintLogo{"havrion_logo.bmp"};
 }  // namespace mealwords
 
+// The user named in the footer of a printed meal chart: the account's name.
+QString MealchartUserName();
+
 // A meal time line (whole seconds after midnight as text) as hours and minutes,
 // two digits each, no separator: "27000" -> "0730". A line that is no number
 // counts as 0.

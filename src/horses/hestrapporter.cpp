@@ -122,8 +122,10 @@ QString VoksentreningStreng(const THest &hest)
 {
     if (hest.ArbeidsIntensitet == TArbeidsIntensitet::Arbudef)
         return {};
-    return words::Trainingsintensiteit + QStringLiteral(": ") +
-           nationalTables().WorkNames.value(int(hest.ArbeidsIntensitet)) + QStringLiteral(" (") +
+    // The word that belongs to the factor shown, whatever intensity was stored last.
+    const TArbeidsIntensitet work = ArbeidsIntensitetForMengde(hest.TreningsMengde, hest.ArbeidsIntensitet);
+    return words::Trainingsintensiteit + QStringLiteral(": ") + nationalTables().WorkNames.value(int(work)) +
+           QStringLiteral(" (") +
            FloatToFixedPadded(4, 2, hest.TreningsMengde + 1) + QLatin1Char('*') +
            nationalTables().CategoryNames.value(1) + QLatin1Char(')');
 }

@@ -62,15 +62,7 @@ void THest::SettTreningsKategori()
         TreningsMengde = 0.01;
     if (Kategori != TDyreKategori::Trening && Kategori != TDyreKategori::Drektig)
         return;
-    const double t = TreningsMengde;
-    if (t > 0 && t < 0.26)
-        ArbeidsIntensitet = TArbeidsIntensitet::Lett;
-    else if (t >= 0.26 && t < 0.625)
-        ArbeidsIntensitet = TArbeidsIntensitet::Moderat;
-    else if (t >= 0.625 && t < 0.9)
-        ArbeidsIntensitet = TArbeidsIntensitet::Hard;
-    else if (t >= 0.9)
-        ArbeidsIntensitet = TArbeidsIntensitet::Intens;
+    ArbeidsIntensitet = ArbeidsIntensitetForMengde(TreningsMengde, ArbeidsIntensitet);
 }
 
 bool THest::UngHestAlderOK() const { return havrion::UngHestAlderOK(Fodselsdato, clock().today()); }

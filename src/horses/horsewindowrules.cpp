@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "feeds/forliste.h"
+#include "foundation/safenames.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/textroutines.h"
@@ -51,6 +52,12 @@ HorseNameCheck CheckHorseNameEdit(const THest &horse, const QString &text)
     const QString trimmed = check.name.trimmed();
     if (trimmed.isEmpty()) {
         check.message = T::FouteNaam;
+        check.refused = true;
+        return check;
+    }
+    // The rules of a name that becomes a folder and files, length included, where it is typed.
+    if (QString why; !IsSafeNewName(trimmed, &why)) {
+        check.message = T::FouteNaam + QStringLiteral(". ") + why;
         check.refused = true;
         return check;
     }
@@ -160,6 +167,10 @@ void ApplyAdultCategoryDates(THest &horse, const QDate &today)
             horse.PartusDato = today;
         if (!horse.ParringsDatoOK() || !MatingCountsAfterFoaling(horse.PartusDato, horse.ParringsDato))
             horse.ParringsDato = QDate();
+        horse.TreningsMengde = 0.0;
+    } else if (horse.Kategori == TDyreKategori::Vedlikehold && !horse.Utegang()) {
+        // Maintenance has no training: a work amount left from another category would
+        // still raise the energy under the systems that count activity.
         horse.TreningsMengde = 0.0;
     }
 }

@@ -115,7 +115,7 @@ bool SetLactatingMatingDate(THest &horse, const QDate &mating);
 void RegisterNewMating(THest &horse, const QDate &today);
 // The category step's date rules for an adult category (Drektig, Lakterende): mating and
 // foaling dates outside their ranges become today (or none), a lactating mare gets no
-// training.
+// training; a horse in maintenance keeps no training amount (but the active-horse mark).
 void ApplyAdultCategoryDates(THest &horse, const QDate &today);
 
 // Young horse.

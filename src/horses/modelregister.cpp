@@ -450,6 +450,12 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
 
 void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks, QStringList *errors)
 {
+    // A stable folder whose name is not valid UTF-8 cannot be read: listed, not left out silently.
+    if (errors)
+        for (const QString &path : folder.unreadableStableFolders())
+            errors->append(QStringLiteral("%1 cannot be read: the folder's name is not valid UTF-8. Rename it to "
+                                          "load its stable.")
+                               .arg(path));
     for (const QString &entry : folder.stableNames()) {
         QString error;
         std::unique_ptr<TStall> stall = LoadStableFolder(folder, entry, checks, errors, &error);

@@ -92,7 +92,7 @@ QStringList nutrientTableHead(bool commentColumn)
     QStringList lines{QStringLiteral("<a name=\"StartShow\"></a>"),
                       HtmlTitleBar(RequirementOf + QLatin1Char(' ') + LowerFirst(Nutrients), QString()),
                       HtmlTableBegin() + HtmlHeaderRowBegin(),
-                      QStringLiteral("<th width=\"21%\" align=\"left\">") + Nutrient + QStringLiteral("</th>"),
+                      QStringLiteral("<th width=\"22%\" align=\"left\">") + Nutrient + QStringLiteral("</th>"),
                       QStringLiteral("<th width=\"10%\" align=\"center\">") + Unit + QStringLiteral("</th>")};
     for (const QString &word : {Requirement, Intake, Balance})
         lines << QStringLiteral("<th width=\"17%\" align=\"center\">") + word + QStringLiteral("</th>");
@@ -355,6 +355,10 @@ const QString kBodyWeight = QString(sharedtexts::LichGewicht);
 const QString kContentOk = QStringLiteral("Inhoud OK");
 const QString kRatio = QStringLiteral("Verhouding");
 
+// Nutrient 6 is the calcium to phosphorus ratio itself, and every national table names it so
+// ("Ca/P verhouding", "Ca/P ratio"): its name stands without a second ratio word.
+QString caPRatioName(const RationReportData &d) { return esc(d.names[6]); }
+
 double perKg(const RationReportData &d, double value) { return d.vekt > 0.0 ? value / d.vekt : 0.0; }
 
 // " (value unit/kg body weight).<BR>"
@@ -473,7 +477,7 @@ QString ratioLine(const RationReportData &d)
         q += esc(d.names[1]) + QLatin1Char('/') + LowerFirst(QStringLiteral("Energie")) + QStringLiteral(" = ") +
              FloatToFixedText(3, 1, res[1] / res[0]) + QStringLiteral(" g/") + esc(d.units[0]) + QStringLiteral("<br>");
     const QString caP =
-        esc(d.names[6]) + QLatin1Char(' ') + kRatio + QStringLiteral(" = ") + FloatToFixedText(2, 1, d.balanse[6]);
+        caPRatioName(d) + QStringLiteral(" = ") + FloatToFixedText(2, 1, d.balanse[6]);
     if (d.avvik[6]) {
         const QString advice =
             res[6] < 1.2
@@ -596,7 +600,7 @@ QString RationSimpleAsHTML(const RationReportData &d)
     QString c;
     if (d.avvik[7] && d.balanse[7] < 0.0)
         c += TooLittleSalt + QStringLiteral(" - ");
-    c += esc(d.names[6]) + QLatin1Char(' ') + LowerFirst(kRatio) + QLatin1Char(' ') +
+    c += caPRatioName(d) + QLatin1Char(' ') +
          FloatToFixedPadded(3, 1, d.balanse[6]) + (d.avvik[6] ? QStringLiteral("*") : QString()) +
          QStringLiteral(" - ");
     if (d.resultat[0] > 0.0)

@@ -1,6 +1,15 @@
 #include "horses/rationview.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "foundation/directories.h"
+#include "foundation/proxyparams.h"
+#include "foundation/safenames.h"
 #include "foundation/textroutines.h"
+#include "foundation/webaddresses.h"
+#include "platform/httpclient.h"
+#include "platform/safesave.h"
 
 #include <cmath>
 
@@ -43,6 +52,45 @@ int RationViewShownReport(RationViewState state)
     case RationViewState::BackOffered: return 0;
     }
     return 0;
+}
+
+bool IsOwnResourcePage(const QUrl &url)
+{
+    const QString root = webServiceSettings().resourceRoot;
+    if (root.isEmpty() || !url.isValid())
+        return false;
+    const QString page = url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery).toString();
+    const QString suffix = QFileInfo(url.path()).suffix().toLower();
+    return page.startsWith(root) && page.size() > root.size() && !page.contains(QStringLiteral("/../")) &&
+           (suffix == QLatin1String("html") || suffix == QLatin1String("htm"));
+}
+
+QUrl FetchOwnResourcePage(const QUrl &url, QString *why)
+{
+    auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return QUrl();
+    };
+    if (!IsOwnResourcePage(url))
+        return fail(QStringLiteral("Not a page of the program's resources: %1").arg(url.toString()));
+    const QString name = url.fileName();
+    const QString folder = UserTempFolder();
+    if (folder.isEmpty() || !IsSafeFileName(name))
+        return fail(QStringLiteral("No place for the page %1").arg(url.toString()));
+    HttpClient client;
+    ApplyProxySettings(client);
+    const HttpReply reply = client.get(url.adjusted(QUrl::RemoveFragment).toString());
+    if (!reply.ok)
+        return fail(reply.error);
+    const QString file = folder + QStringLiteral("resources/") + name;
+    QDir().mkpath(folder + QStringLiteral("resources"));
+    const SaveResult saved = SaveFileBytes(file, reply.body, SaveKind::Regenerated);
+    if (!saved)
+        return fail(saved.message());
+    QUrl local = QUrl::fromLocalFile(file);
+    local.setFragment(url.fragment());
+    return local;
 }
 
 RationViewState RationViewAfterNavigation(RationViewState state, const QString &address)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <array>
 
@@ -33,6 +34,15 @@ inline constexpr int RationExtended = 9;
 QString RationViewCaption(RationViewState state);
 // The state a caption stands for; false for any other caption.
 bool RationViewFromCaption(const QString &caption, RationViewState *state);
+// True for one of the program's own resource pages: an HTML page below the resource root
+// of the web service in use (the extra-nutrients help the ration report links to).
+bool IsOwnResourcePage(const QUrl &url);
+// Fetches such a page (through the program's proxy settings) into the temporary folder,
+// under its name on the server, and gives the local address with the link's fragment, so
+// that a browser of the program can show it; an empty address, with the reason in *why,
+// when it is no such page or cannot be fetched.
+QUrl FetchOwnResourcePage(const QUrl &url, QString *why = nullptr);
+
 // The state after a click on the switch button.
 RationViewState RationViewAfterClick(RationViewState state);
 // The report file the switch shows after moving to a state: 9 or 8; 0 for the

@@ -79,7 +79,7 @@ QString CheckNewFeedListName(const ModelRegister &reg, const TForListe &list)
 {
     const QString name = list.ForlisteNavn();
     QString why;
-    if (!IsSafeFileName(name, &why))
+    if (!IsSafeNewName(name, &why))
         return T::BadFeedListName.arg(name, why);
     const QString file = list.GenerateDefaultFileName();
     if (file.isEmpty())
@@ -192,7 +192,7 @@ TForListe *NewMixListCommand(ModelRegister &reg)
     if (name.isEmpty())
         return nullptr;
     QString why;
-    if (!IsSafeFileName(name, &why)) {
+    if (!IsSafeNewName(name, &why)) {
         userMessages().error(T::BadFeedListName.arg(name, why));
         return nullptr;
     }
@@ -230,7 +230,7 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
             if (answer.isEmpty() || answer == oldName || taken(answer))
                 continue;
             QString why;
-            if (!IsSafeFileName(answer, &why)) {
+            if (!IsSafeNewName(answer, &why)) {
                 userMessages().error(StallTexts::BadHorseName.arg(answer, why));
                 continue;
             }

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringConverter>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
@@ -21,6 +25,9 @@ QString withoutSlash(QString path)
         path.chop(1);
     return path;
 }
+
+// The extension of the stable and horse files made from a name (".hvs", ".hvr").
+constexpr int kExtensionBytes = 4;
 
 // An entry of that path exists, a dangling link included.
 bool entryExists(const QString &path)
@@ -122,7 +129,7 @@ QString SaveFolder::horseFile(const QString &stall, const QString &horse) const
 FolderResult SaveFolder::checkStableName(const QString &stall) const
 {
     QString why;
-    if (!IsSafeFileName(stall, &why))
+    if (!IsSafeFileName(stall, &why) || !FitsInFileName(stall, kExtensionBytes, &why))
         return FolderResult::failure(StallTexts::BadName.arg(stall, why));
     if (m_root.isEmpty() || stableFolder(stall).isEmpty())
         return FolderResult::failure(StallTexts::FolderOutside.arg(m_root + stall));
@@ -135,7 +142,7 @@ FolderResult SaveFolder::checkHorseName(const QString &stall, const QString &hor
         return FolderResult::failure(H::NoStable + horse);
     for (const QString &name : {stall, horse}) {
         QString why;
-        if (!IsSafeFileName(name, &why))
+        if (!IsSafeFileName(name, &why) || !FitsInFileName(name, kExtensionBytes, &why))
             return FolderResult::failure(H::BadName + why);
     }
     if (horseFolder(stall, horse).isEmpty())
@@ -158,6 +165,32 @@ bool SaveFolder::horseFolderExists(const QString &stall, const QString &horse) c
 }
 
 QStringList SaveFolder::stableNames() const { return subFolders(m_root); }
+
+QStringList SaveFolder::unreadableStableFolders() const
+{
+    QStringList found;
+    if (m_root.isEmpty())
+        return found;
+    const QByteArray root = QFile::encodeName(m_root);
+    DIR *dir = ::opendir(root.constData());
+    if (!dir)
+        return found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.'))
+            continue;
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString decoded = utf8(name);
+        if (!utf8.hasError())
+            continue;
+        struct stat st {};
+        if (::stat((root + name).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            found << QDir::toNativeSeparators(m_root + decoded);
+    }
+    ::closedir(dir);
+    found.sort();
+    return found;
+}
 
 QStringList SaveFolder::horseNames(const QString &stall) const { return subFolders(stableFolder(stall)); }
 
@@ -192,7 +225,7 @@ FolderResult SaveFolder::renameStable(const QString &oldName, const QString &new
     if (newName == oldName)
         return FolderResult::success();
     QString why;
-    if (!IsSafeFileName(newName, &why))
+    if (!IsSafeNewName(newName, &why))
         return FolderResult::failure(StallTexts::BadName.arg(newName, why));
     if (m_root.isEmpty())
         return FolderResult::success();
@@ -225,7 +258,7 @@ FolderResult SaveFolder::renameHorse(const QString &stall, const QString &oldNam
     if (newName == oldName)
         return FolderResult::success();
     QString why;
-    if (!IsSafeFileName(newName, &why))
+    if (!IsSafeNewName(newName, &why))
         return FolderResult::failure(H::BadName + why);
     if (siblings.contains(newName))
         return FolderResult::failure(H::RenameTargetExists + newName);
@@ -254,7 +287,7 @@ FolderResult SaveFolder::checkHorseTarget(const QString &toStall, const QString 
                                           QString *target) const
 {
     QString why;
-    if (!IsSafeFileName(newName, &why))
+    if (!IsSafeNewName(newName, &why))
         return FolderResult::failure(H::BadName + why);
     if (siblings.contains(newName))
         return FolderResult::failure(H::RenameTargetExists + newName);

@@ -62,6 +62,10 @@ public:
     // The stable folders of the save folder, sorted by name (entries starting with "."
     // and names that cannot be used left out).
     QStringList stableNames() const;
+    // The folders of the save folder whose names are not valid UTF-8: they cannot be
+    // reached by any name and are left out of stableNames. Each as its full path, the
+    // bytes that are no UTF-8 shown as U+FFFD.
+    QStringList unreadableStableFolders() const;
     // The horse folders of a stable folder, sorted by name.
     QStringList horseNames(const QString &stall) const;
 

@@ -77,16 +77,16 @@ void TBreed::AsXML(QStringList &lines, int indent) const
 {
     const QString in1 = SpaceString(indent + 2);
     lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Breed"));
-    lines << in1 + XmlElement(QStringLiteral("Name"), GlobalName);
+    lines << in1 + XmlModelElement(QStringLiteral("Name"), GlobalName);
     // Weights keep every digit they have, so that what is read back is what was stored.
-    lines << in1 + XmlElement(QStringLiteral("MaleWeight"), XmlRealText(MaleWeight));
-    lines << in1 + XmlElement(QStringLiteral("FemaleWeight"), XmlRealText(FemaleWeight));
-    lines << in1 + XmlElement(QStringLiteral("BloodType"), BloodTypeText(BloodType));
+    lines << in1 + XmlModelElement(QStringLiteral("MaleWeight"), XmlRealText(MaleWeight));
+    lines << in1 + XmlModelElement(QStringLiteral("FemaleWeight"), XmlRealText(FemaleWeight));
+    lines << in1 + XmlModelElement(QStringLiteral("BloodType"), BloodTypeText(BloodType));
     lines << in1 + XmlStartTag(QStringLiteral("NameAlias"));
     for (const auto &[country, name] : Alias)
         lines << SpaceString(indent + 4) + XmlOpenTag(QStringLiteral("Alias")) +
-                     XmlAttribute(QStringLiteral("Key"), QString::number(country)) +
-                     XmlAttribute(QStringLiteral("Value"), name) + XmlEmptyTagClose();
+                     XmlModelAttribute(QStringLiteral("Key"), QString::number(country)) +
+                     XmlModelAttribute(QStringLiteral("Value"), name) + XmlEmptyTagClose();
     lines << in1 + XmlEndTag(QStringLiteral("NameAlias"));
     lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Breed"));
 }

@@ -66,15 +66,15 @@ void THorse::HorseAsXML(QStringList &lines, int indent) const
 {
     const QString in = SpaceString(indent + 2);
     lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Horse"));
-    lines << in + XmlElement(QStringLiteral("name"), HorseName);
-    lines << in + XmlElement(QStringLiteral("HorseOwner"), HorseOwner);
-    lines << in + XmlElement(QStringLiteral("HorseContact"), HorseContactPerson);
+    lines << in + XmlModelElement(QStringLiteral("name"), HorseName);
+    lines << in + XmlModelElement(QStringLiteral("HorseOwner"), HorseOwner);
+    lines << in + XmlModelElement(QStringLiteral("HorseContact"), HorseContactPerson);
     Breed.AsXML(lines, indent + 2);
     Data.AsXML(lines, indent + 2);
     BodyWeights.Asxml(lines, indent + 2);
     m_feedList->AsXML(lines, indent + 2);
     UserInfo.AsXML(lines, indent + 2);
-    XmlWriteStringList(lines, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
+    XmlModelWriteStringList(lines, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
     lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Horse"));
 }
 

@@ -67,12 +67,11 @@ double THorse::LastBodyWeight() const
 
 double THorse::BodyWeightNow() const
 {
-    // As in the first model: a horse without weighings has no weight yet.
-    if (BodyWeights.Count() == 0)
-        return 0.0;
+    // A young horse weighs today's weight, weighed or not; an adult without a weighing its
+    // expected adult weight.
     if (Data.AnimalCategory == TAnimalCategory::acYoung)
         return DagensUngdyrVekt ? DagensUngdyrVekt->Weight : TheoreticalBodyWeight(clock().today());
-    return LastBodyWeight();
+    return BodyWeights.Count() == 0 ? Data.ExpectedAdultWeight : LastBodyWeight();
 }
 
 void THorse::SettDagensUngdyrvekt()

@@ -25,6 +25,7 @@ int THorseCollection::AddHorse(THorse *horse)
         key = (key + 1) % kKeys;
     emit horseAboutToBeAdded(horse, key);
     Horses[key] = horse;
+    m_order.append(horse);
     // A horse freed elsewhere leaves the collection.
     connect(horse, &QObject::destroyed, this, &THorseCollection::forget, Qt::UniqueConnection);
     emit horseAdded(horse, key);
@@ -33,6 +34,7 @@ int THorseCollection::AddHorse(THorse *horse)
 
 void THorseCollection::forget(QObject *horse)
 {
+    m_order.removeIf([horse](const THorse *h) { return static_cast<const QObject *>(h) == horse; });
     for (auto it = Horses.begin(); it != Horses.end();) {
         if (static_cast<QObject *>(it->second) == horse)
             it = Horses.erase(it);
@@ -49,6 +51,7 @@ void THorseCollection::RemoveHorse(int id)
     THorse *horse = it->second;
     emit horseAboutToBeRemoved(horse, id);
     Horses.erase(it);
+    m_order.removeOne(horse);
     if (KeyOf(horse) < 0)
         disconnect(horse, &QObject::destroyed, this, &THorseCollection::forget);
     emit horseRemoved(horse, id);
@@ -96,14 +99,6 @@ void THorseCollection::Clear()
         RemoveHorse(Horses.begin()->first);
 }
 
-QList<THorse *> THorseCollection::HorsesInOrder() const
-{
-    QList<THorse *> horses;
-    for (const auto &entry : Horses)
-        horses.append(entry.second);
-    return horses;
-}
-
 int THorseCollection::KeyOf(const THorse *horse) const
 {
     for (const auto &entry : Horses)
@@ -115,8 +110,8 @@ int THorseCollection::KeyOf(const THorse *horse) const
 void THorseCollection::HorseDictAsXML(QStringList &lines, int indent) const
 {
     lines << SpaceString(indent) + XmlStartTag(QStringLiteral("HorseCollection"));
-    for (const auto &entry : Horses)
-        entry.second->HorseAsXML(lines, indent + 2);
+    for (const THorse *horse : m_order)
+        horse->HorseAsXML(lines, indent + 2);
     lines << SpaceString(indent) + XmlEndTag(QStringLiteral("HorseCollection"));
 }
 

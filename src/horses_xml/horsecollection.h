@@ -1,10 +1,12 @@
 #pragma once
 // THorseCollection: the horses of a stable of the XML model under random keys (0 to 9999,
-// valid within one run only), written as the "HorseCollection" element. The collection
+// valid within one run only), written as the "HorseCollection" element in the order the
+// horses were added (or read), so that an unchanged stable is written to the same bytes. The collection
 // does not own its horses: the stable does, or, for horses it read itself, the collection's
 // QObject (they are its children).
 
 #include <QDateTime>
+#include <QList>
 #include <QDomElement>
 #include <QObject>
 #include <QStringList>
@@ -38,8 +40,8 @@ public:
     int Count() const { return int(Horses.size()); }
     // Empties the collection; the horses stay alive.
     void Clear();
-    // The horses in key order.
-    QList<THorse *> HorsesInOrder() const;
+    // The horses in the order they were added.
+    QList<THorse *> HorsesInOrder() const { return m_order; }
     // The key of a horse; -1 when it is not in the collection.
     int KeyOf(const THorse *horse) const;
 
@@ -66,6 +68,7 @@ signals:
 private:
     void forget(QObject *horse);
     std::map<int, THorse *> Horses;
+    QList<THorse *> m_order;  // the horses of Horses, in the order they were added
 };
 
 }  // namespace havrion

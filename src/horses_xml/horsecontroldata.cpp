@@ -10,6 +10,22 @@ void THorseControlData::GetHorseData(const THorse &horse)
     HorseOwner = horse.HorseOwner;
 }
 
+QString THorseControlData::Problem() const
+{
+    for (const QString &text : {HorseName, HorseOwner}) {
+        QString shown;
+        bool refused = false;
+        for (QChar c : text) {
+            const bool control = c.category() == QChar::Other_Control;
+            refused = refused || control;
+            shown += control ? QChar(QChar::ReplacementCharacter) : c;
+        }
+        if (refused)
+            return HorseControlTexts::ControlCharacter.arg(shown);
+    }
+    return QString();
+}
+
 void THorseControlData::PutHorseData(THorse &horse) const
 {
     horse.SetHorseName(HorseName);

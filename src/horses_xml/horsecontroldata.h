@@ -15,6 +15,7 @@ inline const QString HorseBreed = QStringLiteral("Show Horse Breed screen");
 inline const QString CancelClick = QStringLiteral("Leaving CancelClick - But will not close");
 inline const QString CloseQueryDone = QStringLiteral("FormCloseQuery done");
 inline const QString FormCloseStart = QStringLiteral("FormClose start");
+inline const QString ControlCharacter = QStringLiteral("\"%1\" cannot be stored: it holds a control character");
 }  // namespace HorseControlTexts
 
 struct THorseControlData {
@@ -22,6 +23,9 @@ struct THorseControlData {
     QString HorseOwner;
 
     void GetHorseData(const THorse &horse);
+    // Why the typed name or owner cannot be stored (a control character, which the
+    // stable file cannot keep); empty when both can.
+    QString Problem() const;
     // Writes name and owner back through the horse's setters.
     void PutHorseData(THorse &horse) const;
 };

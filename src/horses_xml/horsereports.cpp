@@ -13,6 +13,8 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/animal.h"
+#include "horses/hestmaaltid.h"
 #include "horses/vekst.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/xmlmodelio.h"
@@ -56,7 +58,10 @@ QString THorse::AdultTrainingInfo() const
 {
     if (Data.UserDefWorkFactor == 0)
         return QString();
-    return T::Trainingsintensiteit + QStringLiteral(": ") + WorkIntensityText(Data.WorkIntensity) +
+    // The word that belongs to the factor shown (the two models order the intensities alike).
+    const auto work = TWorkIntensity(int(
+        ArbeidsIntensitetForMengde(Data.UserDefWorkFactor, TArbeidsIntensitet(int(Data.WorkIntensity)))));
+    return T::Trainingsintensiteit + QStringLiteral(": ") + WorkIntensityText(work) +
            QStringLiteral(" (") + FloatToFixedPadded(4, 2, Data.UserDefWorkFactor + 1) + QLatin1Char('*') +
            AnimalCategoryText(TAnimalCategory::acMaintenance) + QLatin1Char(')');
 }
@@ -515,11 +520,21 @@ bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
     p.drawRoundedRect(QRect(0, round(PH - PH * 0.08), PW, round(PH * 0.08)), 50, 50, Qt::AbsoluteSize);
     font.setPixelSize(std::max(1, round(0.08 * PH * 0.4)));
     p.setFont(font);
+    // The printed chart names the program's user, as the first model's does.
     QString footer = T::Rantsoen + QLatin1Char(' ') + shortDate(clock().today()) + QStringLiteral(". ") +
-                     T::Voedingsspecialist + QStringLiteral(": ");
+                     T::Voedingsspecialist + QStringLiteral(": ") + MealchartUserName() + QStringLiteral(", ");
     if (const TPreferences *pr = prefs())
-        footer += pr->KonsulentNavn + QStringLiteral(", ") + pr->FirmaInfoTekst;
+        footer += pr->FirmaInfoTekst;
     p.drawText(hWidth, round(PH * 0.08 * 0.25 + PH * 0.92) + QFontMetrics(font).ascent(), footer);
+    const QString logoFile = TPreferences::ResourcesDirectory() + QString(mealwords::PrintLogo);
+    QImage logo;
+    if (QFileInfo(logoFile).isFile() && logo.load(logoFile) && logo.height() > 0) {
+        const int top = round(PH * 0.01 + PH * 0.92);
+        const int right = round(PW - PW * 0.01);
+        const int bottom = round(PH - PH * 0.01);
+        const int left = round(right - double(logo.width()) / logo.height() * (bottom - top));
+        p.drawImage(QRect(QPoint(left, top), QPoint(right, bottom)), logo);
+    }
     const QImage picture(ActiveImageFileName());
     if (!picture.isNull() && picture.height() > 0) {
         const int top = round(PH * 0.02);

@@ -47,12 +47,12 @@ void THorseUserInfo::AsXML(QStringList &lines, int indent) const
 {
     const QString in = SpaceString(indent + 2);
     lines << SpaceString(indent) + XmlStartTag(QStringLiteral("HorseUserInfo"));
-    lines << in + XmlElement(QStringLiteral("NextShoeing"), XmlDateText(NextShoeing));
-    lines << in + XmlElement(QStringLiteral("NextWorming"), XmlDateText(NextWorming));
-    lines << in + XmlElement(QStringLiteral("NextVaccination"), XmlDateText(NextVaccination));
-    lines << in + XmlElement(QStringLiteral("FirstRacingDate"), XmlDateText(FirstRacingDate));
+    lines << in + XmlModelElement(QStringLiteral("NextShoeing"), XmlDateText(NextShoeing));
+    lines << in + XmlModelElement(QStringLiteral("NextWorming"), XmlDateText(NextWorming));
+    lines << in + XmlModelElement(QStringLiteral("NextVaccination"), XmlDateText(NextVaccination));
+    lines << in + XmlModelElement(QStringLiteral("FirstRacingDate"), XmlDateText(FirstRacingDate));
     for (const auto &[name, list] : listsOf(*this))
-        XmlWriteStringList(lines, *list, QLatin1String(name), QStringLiteral("Item"), indent + 2);
+        XmlModelWriteStringList(lines, *list, QLatin1String(name), QStringLiteral("Item"), indent + 2);
     lines << SpaceString(indent) + XmlEndTag(QStringLiteral("HorseUserInfo"));
 }
 

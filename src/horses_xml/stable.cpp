@@ -179,11 +179,11 @@ void TStable::StableAsXML(QStringList &lines, int indent) const
 {
     const QString in = SpaceString(indent + 2);
     lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Stable"));
-    lines << in + XmlElement(QStringLiteral("StableName"), FStableName);
-    lines << in + XmlElement(QStringLiteral("StableOwner"), FStableOwner);
-    lines << in + XmlElement(QStringLiteral("ModelStable"), BoolToText(IsModelHorseStable));
-    XmlWriteStringList(lines, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
-    XmlWriteStringList(lines, StableDiary, QStringLiteral("StableDiary"), QStringLiteral("Item"), indent + 2);
+    lines << in + XmlModelElement(QStringLiteral("StableName"), FStableName);
+    lines << in + XmlModelElement(QStringLiteral("StableOwner"), FStableOwner);
+    lines << in + XmlModelElement(QStringLiteral("ModelStable"), BoolToText(IsModelHorseStable));
+    XmlModelWriteStringList(lines, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
+    XmlModelWriteStringList(lines, StableDiary, QStringLiteral("StableDiary"), QStringLiteral("Item"), indent + 2);
     HorseCollection.HorseDictAsXML(lines, indent + 2);
     if (m_feedList->FeedListName.isEmpty())
         m_feedList->FeedListName = HorseXmlTexts::Voederlijst + QLatin1Char(' ') + FStableName;

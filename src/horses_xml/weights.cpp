@@ -14,8 +14,8 @@ namespace havrion {
 void TWeight::AsXML(QStringList &lines, int indent) const
 {
     lines << SpaceString(indent + 2) + XmlOpenTag(QStringLiteral("Weight")) +
-                 XmlAttribute(QStringLiteral("Date"), XmlDateText(Date)) +
-                 XmlAttribute(QStringLiteral("Kg"), XmlRealText(Weight)) + XmlEmptyTagClose();
+                 XmlModelAttribute(QStringLiteral("Date"), XmlDateText(Date)) +
+                 XmlModelAttribute(QStringLiteral("Kg"), XmlRealText(Weight)) + XmlEmptyTagClose();
 }
 
 void TWeight::LoadFromXMLNode(const QDomElement &node)
@@ -65,12 +65,16 @@ TWeight *TWeights::Add(const QDate &date, double weight) { return Add(std::make_
 
 TWeight *TWeights::Add(std::unique_ptr<TWeight> weight)
 {
+    if (!weight || !std::isfinite(weight->Weight))
+        return nullptr;
     FList.push_back(std::move(weight));
     return FList.back().get();
 }
 
 void TWeights::Insert(int index, std::unique_ptr<TWeight> weight)
 {
+    if (!weight || !std::isfinite(weight->Weight))
+        return;
     index = std::clamp(index, 0, Count());
     FList.insert(FList.begin() + index, std::move(weight));
 }
@@ -87,6 +91,8 @@ double dayNumber(const QDate &date) { return DateToDelphi(date.isValid() ? date 
 
 void TWeights::InsertByDate(std::unique_ptr<TWeight> weight)
 {
+    if (!weight || !std::isfinite(weight->Weight))
+        return;
     const double day = dayNumber(weight->Date);
     const auto at =
         std::find_if(FList.begin(), FList.end(), [day](const auto &w) { return dayNumber(w->Date) >= day; });
@@ -119,7 +125,7 @@ TWeight *TWeights::GetWeight(int index) const
 
 void TWeights::SetWeight(int index, const TWeight &value)
 {
-    if (index < 0)
+    if (index < 0 || !std::isfinite(value.Weight))
         return;
     if (index >= Count())
         Add(value.Date, value.Weight);

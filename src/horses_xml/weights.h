@@ -40,6 +40,8 @@ public:
 
     int Count() const { return int(FList.size()); }
     void Clear() { FList.clear(); }
+    // A weight that is no finite number (NaN, infinite) is refused by every operation that
+    // adds or sets one: nothing changes (Add gives nullptr), since the file could not keep it.
     TWeight *Add(const QDate &date, double weight);
     TWeight *Add(std::unique_ptr<TWeight> weight);
     // At a position from 0 to Count (clamped).

@@ -53,6 +53,94 @@ bool XmlHasChildren(const QDomElement &node) { return !node.isNull() && node.has
 
 int XmlLinesChecksum(const QStringList &lines) { return ChecksumOfBytes(lines.join(QLatin1Char('\n')).toUtf8()); }
 
+namespace {
+
+bool xmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Escapes the text; a CR always as a reference, LF and TAB when asked (in attributes).
+QString escapedModelText(const QString &value, bool referLineBreaks, bool referTabs)
+{
+    QString out;
+    out.reserve(value.size());
+    const QString kept = XmlStorableText(value);
+    for (QChar c : kept) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\r': out += QLatin1String("&#13;"); break;
+        case '\n':
+            if (referLineBreaks)
+                out += QLatin1String("&#10;");
+            else
+                out += c;
+            break;
+        case '\t':
+            if (referTabs)
+                out += QLatin1String("&#9;");
+            else
+                out += c;
+            break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QString XmlStorableText(const QString &value)
+{
+    bool clean = true;
+    for (char32_t c : value.toUcs4())
+        clean = clean && xmlCharacter(c);
+    if (clean && value.isValidUtf16())
+        return value;
+    QString out;
+    for (char32_t c : value.toUcs4())
+        if (xmlCharacter(c))
+            out += QString::fromUcs4(&c, 1);
+    return out;
+}
+
+QString XmlModelText(const QString &value)
+{
+    if (!value.isEmpty() && value.trimmed().isEmpty()) {
+        // Blanks only: a CDATA section keeps them (a CR in it still reads as LF).
+        const QString kept = XmlStorableText(value);
+        if (!kept.isEmpty())
+            return QStringLiteral("<![CDATA[") + kept + QStringLiteral("]]>");
+    }
+    return escapedModelText(value, false, false);
+}
+
+QString XmlModelAttributeText(const QString &value) { return escapedModelText(value, true, true); }
+
+QString XmlModelElement(const QString &name, const QString &value)
+{
+    return XmlStartTag(name) + XmlModelText(value) + XmlEndTag(name);
+}
+
+QString XmlModelAttribute(const QString &name, const QString &value)
+{
+    return name + QLatin1String("=\"") + XmlModelAttributeText(value) + QLatin1String("\" ");
+}
+
+void XmlModelWriteStringList(QStringList &lines, const QStringList &items, const QString &outerName,
+                             const QString &itemName, int indent)
+{
+    lines.append(SpaceString(indent) + XmlStartTag(outerName));
+    const QString inner = SpaceString(indent + 2);
+    for (const QString &item : items)
+        lines.append(inner + XmlModelElement(itemName, item));
+    lines.append(SpaceString(indent) + XmlEndTag(outerName));
+}
+
 void LinesToRichText(const QStringList &lines, QTextDocument &document)
 {
     readRtf(lines.join(QStringLiteral("\r\n")).toUtf8(), document);
@@ -78,7 +166,29 @@ bool ReadXmlDocument(const QString &fileName, QDomDocument &document, QString &e
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(file.readAll(), &message, &line, &column)) {
+    QByteArray bytes = file.readAll();
+    bool parsed = document.setContent(bytes, &message, &line, &column);
+    // Older versions wrote control characters of a text as they were. In UTF-8 those bytes
+    // stand only for themselves, so a file without a UTF-16 or UTF-32 mark is read again
+    // without them.
+    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArray(2, 0));
+    if (!parsed && !wide) {
+        QByteArray cleaned;
+        cleaned.reserve(bytes.size());
+        for (char b : bytes) {
+            const auto u = static_cast<unsigned char>(b);
+            if (u >= 0x20 || u == 0x9 || u == 0xA || u == 0xD)
+                cleaned += b;
+        }
+        if (cleaned.size() != bytes.size()) {
+            int cleanLine = 0;
+            int cleanColumn = 0;
+            QString cleanMessage;
+            if (document.setContent(cleaned, &cleanMessage, &cleanLine, &cleanColumn))
+                parsed = true;
+        }
+    }
+    if (!parsed) {
         error = QStringLiteral("%1 (line %2, column %3): %4")
                     .arg(QDir::toNativeSeparators(fileName))
                     .arg(line)

@@ -32,6 +32,25 @@ bool XmlHasChildren(const QDomElement &node);
 // A checksum of stored lines: changes whenever one of them changes.
 int XmlLinesChecksum(const QStringList &lines);
 
+// Text values as the model's files hold them, so that every text reads back as it was
+// written: & < > " as entities; CR, LF and TAB as character references (a parser turns a
+// CR into LF and, inside an attribute, each of them into a blank); a text of blanks only
+// (which a parser drops) as a CDATA section; characters that XML 1.0 cannot hold (control
+// characters, lone surrogates, U+FFFE and U+FFFF) left out, since a file holding one
+// cannot be read at all.
+QString XmlModelText(const QString &value);
+QString XmlModelAttributeText(const QString &value);
+// Start tag, XmlModelText of the value, end tag.
+QString XmlModelElement(const QString &name, const QString &value);
+// name="XmlModelAttributeText of the value" and a blank.
+QString XmlModelAttribute(const QString &name, const QString &value);
+// XmlWriteStringList with the items as XmlModelText.
+void XmlModelWriteStringList(QStringList &lines, const QStringList &items, const QString &outerName,
+                             const QString &itemName, int indent);
+// The characters a text of the model can hold in its file: the text without those that
+// XML 1.0 cannot hold.
+QString XmlStorableText(const QString &value);
+
 // Notes kept as lines of RTF (the stable diary, the horse's memos): the lines joined are the
 // RTF document. Old notes that are plain text show as plain text.
 void LinesToRichText(const QStringList &lines, QTextDocument &document);
@@ -40,7 +59,9 @@ QStringList RichTextToLines(const QTextDocument &document);
 // Writes the XML declaration and the lines, ended by CR LF, as UTF-8 with byte-order mark,
 // through the save helper.
 SaveResult SaveXmlLines(const QString &fileName, const QStringList &lines);
-// Reads and parses a file. False with the reason (file, line and column for bad XML).
+// Reads and parses a file. False with the reason (file, line and column for bad XML). A
+// UTF-8 file that older versions wrote with control characters inside a text (which XML
+// cannot hold) is read without them.
 bool ReadXmlDocument(const QString &fileName, QDomDocument &document, QString &error);
 
 }  // namespace havrion

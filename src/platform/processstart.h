@@ -3,6 +3,7 @@
 // processheap.h) and the local time zone (see localtimezone.h). One call, so that the
 // benchmarks' fresh runs of the program's own work set the process up as main() does.
 
+#include "platform/filesizesignal.h"
 #include "platform/localtimezone.h"
 #include "platform/processheap.h"
 
@@ -12,6 +13,7 @@ inline void PrepareProcess()
 {
     PrepareProcessHeap();
     PinLocalTimeZone();
+    IgnoreFileSizeSignal();
 }
 
 }  // namespace havrion

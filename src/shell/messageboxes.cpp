@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 
 #include "foundation/textroutines.h"
 #include "platform/filefilter.h"
@@ -22,6 +23,8 @@ int MessageBoxes::showBox(QMessageBox::Icon icon, const QString &text, QMessageB
 {
     QMessageBox box(icon, QApplication::applicationDisplayName(), MessageBoxText(text), buttons, m_parent);
     box.setObjectName(QLatin1String(kMessageBoxName));
+    // Messages carry names as the user typed them: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     const LanguageWords &words = languageWords();
     const std::pair<QMessageBox::StandardButton, QString> names[] = {{QMessageBox::Yes, words.yes},
                                                                      {QMessageBox::No, words.no},
@@ -73,6 +76,8 @@ bool MessageBoxes::inputText(const QString &caption, const QString &prompt, QStr
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(caption);
     dialog.setLabelText(MessageBoxText(prompt));
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(value);
     dialog.setOkButtonText(languageWords().ok);
     dialog.setCancelButtonText(languageWords().cancel);

@@ -366,6 +366,18 @@ TEST(For, StoredFormRoundTripsAndKeepsTheViewsInStep)
     EXPECT_EQ(back->CheckSum(), feed->CheckSum());
 }
 
+// A new feed starts at 85 % dry matter: a feed of 0 % keeps its 0 through the stored form.
+TEST(For, ADryMatterOfZeroComesBackAsZero)
+{
+    registerForClasses();
+    auto feed = sampleFor(QStringLiteral("Water"));
+    feed->SetTorrStoff(0);
+    auto read = ComponentFromText(WriteComponentToText(*feed), QStringLiteral("feed"));
+    auto *back = qobject_cast<TFor *>(read.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->TorrStoff(), 0);
+}
+
 TEST(For, OldFeedXmlIsEscapedOnceAndReadsBack)
 {
     test::LocaleScope c(QLocale::c());

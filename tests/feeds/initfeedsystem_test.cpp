@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -154,6 +159,74 @@ TEST_F(FeedSystemStartTest, DamagedCollectionFileLeavesAnEmptyCollection)
     EXPECT_EQ(GlobalFeedCollection()->Count(), 0);
     EXPECT_TRUE(GlobalFeedCollection()->ReportList.isEmpty());
     EXPECT_EQ(test::readFileBytes(file), QByteArray("not a collection"));
+}
+
+// A feeds folder that cannot take the starter collection (here: full, by a file-size limit
+// in a child process) gets a message with the reason, and the shipped collection is read
+// where it lies and never written.
+TEST_F(FeedSystemStartTest, AFeedsFolderThatCannotTakeTheCollectionUsesTheShippedOneReadOnly)
+{
+    const QString folder = preferences().FeedsDirectory();
+    const QString shipped = StarterGlobalFeedCollectionFile(31);
+    ASSERT_FALSE(shipped.isEmpty());
+    const QByteArray shippedBytes = test::readFileBytes(shipped);
+    ASSERT_GT(shippedBytes.size(), 16384);
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16384, 16384};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        test::ScriptedMessages messages;
+        FeedSystemStart start;
+        start.country = 31;
+        LoadGlobalFeedCollection(start);
+        const TFeedCollection &collection = *GlobalFeedCollection();
+        const QStringList said{QString::number(collection.Count()), collection.CollFileName(),
+                               collection.FileReadOnly() ? QStringLiteral("read-only") : QStringLiteral("writable"),
+                               collection.SaveToFile() ? QStringLiteral("saved") : QStringLiteral("not saved"),
+                               messages.texts("warning").join(QLatin1Char('|'))};
+        const QByteArray bytes = said.join(QLatin1Char('\n')).toUtf8();
+        [[maybe_unused]] const ssize_t sent = ::write(channel[1], bytes.constData(), size_t(bytes.size()));
+        ::close(channel[1]);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[512];
+    ssize_t got;
+    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, qsizetype(got));
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const QStringList said = QString::fromUtf8(report).split(QLatin1Char('\n'));
+    ASSERT_EQ(said.size(), 5) << report.toStdString();
+    EXPECT_GT(said[0].toInt(), 10);
+    EXPECT_EQ(said[1], shipped);
+    EXPECT_EQ(said[2], QStringLiteral("read-only"));
+    EXPECT_EQ(said[3], QStringLiteral("not saved"));
+    EXPECT_TRUE(said[4].startsWith(QStringLiteral("The feed collection could not be placed in the feeds folder: ")))
+        << said[4].toStdString();
+    EXPECT_TRUE(said[4].contains(QStringLiteral("File too large"))) << said[4].toStdString();
+    EXPECT_TRUE(said[4].contains(QStringLiteral("The shipped feed collection is used")));
+    EXPECT_EQ(test::readFileBytes(shipped), shippedBytes);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(ShippedFeedCollectionSeed, AFailedCopyGivesItsReason)
+{
+    QString why;
+    EXPECT_FALSE(SeedGlobalFeedCollectionFile(test::testRoot() + QStringLiteral("/Feeds/99/"), 99, &why));
+    EXPECT_EQ(why, QStringLiteral("No feed collection is shipped for the country 99"));
+    const QString blocker = test::testRoot() + QStringLiteral("/seedblocker");
+    ASSERT_TRUE(test::writeFileBytes(blocker, "a file where the folder should be"));
+    EXPECT_FALSE(SeedGlobalFeedCollectionFile(blocker + QStringLiteral("/Feeds/31/"), 31, &why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Cannot create "))) << why.toStdString();
 }
 
 TEST(GuarantyFeedListName, FollowsTheCountry)

@@ -185,6 +185,39 @@ TEST(AddressBookFile, ReadsByteOrderMarksAndSkipsEmptyLines)
     }
 }
 
+// A first line whose Windows-1252 bytes begin as a byte-order mark (after empty lines that
+// are skipped on reading) is saved so that it reads back as it was, and so is a book that is
+// nothing but a mark.
+TEST(AddressBookFile, LinesThatBeginAsAByteOrderMarkSurviveASaveAndALoad)
+{
+    test::ScriptedMessages messages;
+    const QString path = test::testRoot() + QStringLiteral("/lookalike.txt");
+    const QString saved = test::testRoot() + QStringLiteral("/lookalike_saved.txt");
+    const QByteArray cases[] = {
+        QByteArray("\r\n\r\n\xFF\xFE%Anna%%%%%%%%%%1\r\n%Bo%%%%%%%%%%2\r\n"),
+        QByteArray("\n\xFE\xFF%Anna\r\n"),
+        QByteArray("\r\n\xEF\xBB\xBF%Anna\r\n"),
+        QByteArray("\n\xFF\xFE\x00\x00x\r\n"),
+        QByteArray("\xEF\xBB\xBF"),
+    };
+    for (const QByteArray &c : cases) {
+        ASSERT_TRUE(test::writeFileBytes(path, c));
+        TAdresser book;
+        ASSERT_TRUE(book.LoadAdressesfromFile(path));
+        ASSERT_TRUE(book.writeToFile(saved));
+        TAdresser back;
+        ASSERT_TRUE(back.LoadAdressesfromFile(saved));
+        EXPECT_EQ(back.AdresseListe(), book.AdresseListe()) << c.toHex().toStdString();
+    }
+    // The first case: the lines are the Windows-1252 ones.
+    ASSERT_TRUE(test::writeFileBytes(path, cases[0]));
+    TAdresser book;
+    ASSERT_TRUE(book.LoadAdressesfromFile(path));
+    EXPECT_EQ(book.AdresseListe(),
+              (QStringList{QStringLiteral("ÿþ%Anna%%%%%%%%%%1"), QStringLiteral("%Bo%%%%%%%%%%2")}));
+    EXPECT_TRUE(messages.records.empty());
+}
+
 TEST(AddressBookFile, CharactersOutsideTheCodePageAreKeptInUtf8)
 {
     const QString path = test::testRoot() + QStringLiteral("/greek.txt");

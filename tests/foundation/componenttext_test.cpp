@@ -152,10 +152,25 @@ public:
     float m_enkel = 0;
 };
 
+// A class whose new objects start with a real and a string that are not 0 and not empty.
+class TTestStartValues : public StreamedObject {
+    Q_OBJECT
+    Q_CLASSINFO("ComponentClass", "TTestStartValues")
+    Q_PROPERTY(double TorrStoff MEMBER m_torrstoff)
+    Q_PROPERTY(QString Enhet MEMBER m_enhet)
+    Q_PROPERTY(double Pris MEMBER m_pris)
+public:
+    using StreamedObject::StreamedObject;
+    double m_torrstoff = 85;
+    QString m_enhet = QStringLiteral("kg");
+    double m_pris = 0;
+};
+
 namespace {
 
 void registerTestClasses()
 {
+    ComponentRegistry::registerClass<TTestStartValues>();
     ComponentRegistry::registerClass<TTestFeed>();
     ComponentRegistry::registerClass<TTestList>();
     ComponentRegistry::registerClass<TTestCollection>();
@@ -287,6 +302,40 @@ TEST_F(ComponentText, ObjectWithEmptyStringsAndZeroRealsWritesOnlyOrdinals)
                                                              "  Analyser = {}\n"
                                                              "end\n")
                                                             .toStdString());
+}
+
+// A 0 or an empty text where a new object holds something else is written, and comes back;
+// a 0 or an empty text that a new object holds too stays out, and a file without them reads
+// as before.
+TEST_F(ComponentText, ValuesOtherThanANewObjectsAreWrittenEvenWhenZeroOrEmpty)
+{
+    // A new object: its own values as before, its 0 price (a new object's too) left out.
+    TTestStartValues fresh;
+    EXPECT_EQ(WriteComponentToText(fresh).toStdString(), crlf("object TTestStartValues\n"
+                                                              "  TorrStoff = 85.000000000000000000\n"
+                                                              "  Enhet = 'kg'\n"
+                                                              "end\n")
+                                                             .toStdString());
+
+    TTestStartValues changed;
+    changed.m_torrstoff = 0;
+    changed.m_enhet.clear();
+    const QByteArray text = WriteComponentToText(changed);
+    EXPECT_EQ(text.toStdString(), crlf("object TTestStartValues\n"
+                                       "  TorrStoff = 0.000000000000000000\n"
+                                       "  Enhet = ''\n"
+                                       "end\n")
+                                      .toStdString());
+    TTestStartValues back;
+    ReadComponentFromText(back, text, QStringLiteral("test"));
+    EXPECT_EQ(back.m_torrstoff, 0);
+    EXPECT_TRUE(back.m_enhet.isEmpty());
+
+    TTestStartValues older;
+    ReadComponentFromText(older, crlf("object TTestStartValues\n  Pris = 2.5\nend\n"), QStringLiteral("old"));
+    EXPECT_EQ(older.m_torrstoff, 85);
+    EXPECT_EQ(older.m_enhet, QStringLiteral("kg"));
+    EXPECT_EQ(older.m_pris, 2.5);
 }
 
 TEST_F(ComponentText, NamedObjectHeaderCarriesTheName)

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include "foundation/clock.h"
+#include "foundation/directories.h"
 #include "foundation/mailsending.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -118,7 +120,10 @@ TEST_F(FakeMailDesktop, TheRegisteredMailProgramGetsSubjectBodyRecipientAndExist
     EXPECT_TRUE(address.contains(QStringLiteral("subject=Havrion Mail:"))) << args[0].toStdString();
     EXPECT_TRUE(args[0].contains(QStringLiteral("body=Hallo"))) << args[0].toStdString();
     EXPECT_TRUE(args[0].contains(QStringLiteral("to=piet@example.org"))) << args[0].toStdString();
-    EXPECT_TRUE(address.contains(QStringLiteral("attach=") + report)) << args[0].toStdString();
+    // A copy under the name the program made goes along, not the report itself.
+    const QString sent = QStringLiteral("01Rantsoen_Blesen_%1.htm").arg(clock().today().toString("yyyy-MM-dd"));
+    EXPECT_TRUE(address.contains(QStringLiteral("attach=") + UserTempFolder())) << args[0].toStdString();
+    EXPECT_TRUE(address.contains(QLatin1Char('/') + sent)) << args[0].toStdString();
     EXPECT_FALSE(args[0].contains(QStringLiteral("gone.htm"))) << args[0].toStdString();
     EXPECT_EQ(m_messages.texts(QStringLiteral("information")), QStringList{MailSendTexts::HandedOver});
 }
@@ -157,6 +162,60 @@ TEST(SendMapiRapWareMail, AddressesThatAreNotPlainAreLeftOutWithAWarning)
     EXPECT_EQ(transport.sent[0].Recipients, QStringList{QStringLiteral("ok@example.org")});
     ASSERT_EQ(messages.texts(QStringLiteral("warning")).size(), 1);
     EXPECT_TRUE(messages.texts(QStringLiteral("warning"))[0].contains(QStringLiteral("-oProxyCommand")));
+}
+
+// A name as typed never reaches the mail program: each attachment goes as a copy under a
+// name of letters, digits, "_", the date and its extension.
+struct AttachmentNameCase {
+    const char *file;
+    const char *made;
+};
+
+class MailAttachmentNameTest : public ::testing::TestWithParam<AttachmentNameCase> {};
+
+TEST_P(MailAttachmentNameTest, MadeOfLettersDigitsTheDateAndTheExtension)
+{
+    const AttachmentNameCase c = GetParam();
+    EXPECT_EQ(MailAttachmentName(QString::fromUtf8(c.file), QDate(2026, 12, 24)), QString::fromUtf8(c.made));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, MailAttachmentNameTest,
+    ::testing::Values(AttachmentNameCase{"/h/01Rantsoen_Blesen_24-12-2026_00.htm",
+                                         "01Rantsoen_Blesen_24_12_2026_00_2026-12-24.htm"},
+                      AttachmentNameCase{"/h/00Journaal_x',bcc='evil@example.org',y='.rtf",
+                                         "00Journaal_x_bcc_evil_example_org_y_2026-12-24.rtf"},
+                      AttachmentNameCase{"/h/Øy stein.hvr", "y_stein_2026-12-24.hvr"},
+                      AttachmentNameCase{"/h/'@'.jpg", "Havrion_2026-12-24.jpg"},
+                      AttachmentNameCase{"/h/--to=a@b", "to_a_b_2026-12-24"}));
+
+TEST(SendMapiRapWareMail, AttachmentsGoAsCopiesUnderMadeNames)
+{
+    test::ScriptedMessages messages;
+    RecordingTransport transport;
+    const QString folder = test::testRoot() + QStringLiteral("/mailnames/");
+    QDir().mkpath(folder);
+    const QString crafted = folder + QStringLiteral("05Gewicht_x',bcc='evil@example.org',y='.htm");
+    const QString other = folder + QStringLiteral("05Gewicht_x'_bcc='evil@example.org',y='.htm");
+    ASSERT_TRUE(test::writeFileBytes(crafted, "een"));
+    ASSERT_TRUE(test::writeFileBytes(other, "twee"));
+    ASSERT_TRUE(SendMapi_RapWareMail(QStringLiteral("S"), QString(), {crafted, other}, {}));
+    ASSERT_EQ(transport.sent.size(), 1);
+    const QStringList sent = transport.sent[0].Attachments;
+    ASSERT_EQ(sent.size(), 2);
+    const QString day = clock().today().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(QFileInfo(sent[0]).fileName(), QStringLiteral("05Gewicht_x_bcc_evil_example_org_y_%1.htm").arg(day));
+    EXPECT_EQ(QFileInfo(sent[1]).fileName(), QStringLiteral("05Gewicht_x_bcc_evil_example_org_y_%1_2.htm").arg(day));
+    EXPECT_EQ(test::readFileBytes(sent[0]), QByteArray("een"));
+    EXPECT_EQ(test::readFileBytes(sent[1]), QByteArray("twee"));
+    for (const QString &path : sent) {
+        EXPECT_TRUE(path.startsWith(UserTempFolder())) << path.toStdString();
+        for (QChar c : QFileInfo(path).fileName())
+            EXPECT_TRUE(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.'))
+                << path.toStdString();
+    }
+    // The originals stay where they are.
+    EXPECT_TRUE(QFileInfo::exists(crafted));
 }
 
 TEST(SendMapiRapWareMail, TemporaryFilesStayAfterTheHandOverUntilTheyAreRemovedAtTheEnd)

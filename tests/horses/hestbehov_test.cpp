@@ -10,6 +10,7 @@
 #include "horses/behovberegning.h"
 #include "horses/behovsliste.h"
 #include "horses/hest.h"
+#include "horses/horsewindowrules.h"
 #include "support/qtprinters.h"
 
 namespace havrion {
@@ -142,6 +143,35 @@ TEST_F(HestBehovTest, DutchSettingFillsTheEnergyFields)
     EXPECT_NEAR(h.Behov->GetAnalyse(0), 6.740741804433598, 1e-12);
     EXPECT_NEAR(h.MetabolisableEnergyBehov, 6.740741804433598 * 1.429, 1e-12);
     EXPECT_NEAR(h.Behov->GetAnalyse(1), 492.04243058574946, 1e-9);
+}
+
+// A horse switched from work to maintenance gets the energy of maintenance: no work amount
+// stays behind to raise it (the active-horse mark does).
+TEST_F(HestBehovTest, ASwitchFromWorkToMaintenanceRecomputesTheEnergy)
+{
+    for (TEnergyCalculation system : {TEnergyCalculation::dutch, TEnergyCalculation::fransk}) {
+        settIKraft(system, TEnergyBasis::NE, TEnergyUnit::MCal);
+        THest resting;
+        resting.VektListe()->Add(kToday, 500);
+        resting.Kategori = TDyreKategori::Vedlikehold;
+        resting.Beregnbehov();
+
+        THest h;
+        h.VektListe()->Add(kToday, 500);
+        h.Kategori = TDyreKategori::Trening;
+        h.TreningsMengde = 0.6;
+        h.Beregnbehov();
+        EXPECT_GT(h.NetEnergyBehov, resting.NetEnergyBehov * 1.3);
+        h.Kategori = TDyreKategori::Vedlikehold;
+        ApplyAdultCategoryDates(h, kToday);
+        h.Beregnbehov();
+        EXPECT_DOUBLE_EQ(h.NetEnergyBehov, resting.NetEnergyBehov) << int(system);
+
+        h.SetUtegang(true);
+        resting.SetUtegang(true);
+        ApplyAdultCategoryDates(h, kToday);
+        EXPECT_TRUE(h.Utegang());
+    }
 }
 
 TEST_F(HestBehovTest, FrenchCrudeProteinFromTheDigestibilityOfTheSelectedFeeds)

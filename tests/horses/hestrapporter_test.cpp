@@ -126,6 +126,28 @@ TEST_F(HestRapporterTest, TrainingTextGoesIntoTheStatus)
     EXPECT_EQ(information(FinnStatusAsHTML(*m_horse, false)), XmlEscape(text) + QLatin1Char('.'));
 }
 
+// The requirement page names the intensity that belongs to the factor it shows: 1.40 times
+// maintenance is moderate work, whatever intensity the horse had stored before.
+TEST_F(HestRapporterTest, TheTrainingWordBelongsToTheFactorShown)
+{
+    m_horse->Kategori = TDyreKategori::Trening;
+    struct Case {
+        double amount;
+        int word;
+        const char *factor;
+    };
+    for (const Case c : {Case{0.2, 0, "1,20"}, Case{0.4, 1, "1,40"}, Case{0.6, 1, "1,60"}, Case{0.7, 2, "1,70"},
+                         Case{0.9, 3, "1,90"}}) {
+        m_horse->ArbeidsIntensitet = TArbeidsIntensitet::Lett;
+        m_horse->TreningsMengde = c.amount;
+        EXPECT_EQ(VoksentreningStreng(*m_horse),
+                  QStringLiteral("Trainingsintensiteit: ") + nationalTables().WorkNames.value(c.word) +
+                      QStringLiteral(" (") + QLatin1String(c.factor) + QLatin1Char('*') +
+                      nationalTables().CategoryNames.value(1) + QLatin1Char(')'))
+            << c.amount;
+    }
+}
+
 TEST_F(HestRapporterTest, GoldenRequirementsPageAndFile)
 {
     ASSERT_TRUE(LagRequirementsAsHTMLFil(*m_horse));

@@ -8,9 +8,11 @@
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/safenames.h"
 #include "horses/hest.h"
 #include "horses/hesttekster.h"
 #include "horses/horsewindowrules.h"
+#include "horses/savefolder.h"
 #include "horses/stall.h"
 #include "support/dutchsavefolder.h"
 #include "support/localescope.h"
@@ -186,6 +188,28 @@ TEST_F(HorseWindowRulesTest, NameEditChecks)
         EXPECT_EQ(check.name, QString::fromUtf8(c.name)) << c.text;
         EXPECT_EQ(check.message, QString::fromUtf8(c.message)) << c.text;
     }
+}
+
+// A name too long for the files made from it is refused where it is typed, with a message
+// that says so; the longest that fits is taken.
+TEST_F(HorseWindowRulesTest, ANameTooLongForItsFilesIsRefusedWhereItIsTyped)
+{
+    const QString longest(FileNameLimitBytes - NameFileRoomBytes, QLatin1Char('a'));
+    EXPECT_FALSE(CheckHorseNameEdit(*blesen, longest).refused);
+    for (const QString &name : {longest + QLatin1Char('a'), QString(300, QLatin1Char('b')),
+                                QString(FileNameLimitBytes - NameFileRoomBytes, QChar(0x00E9))}) {
+        const HorseNameCheck check = CheckHorseNameEdit(*blesen, name);
+        EXPECT_TRUE(check.refused) << name.size();
+        EXPECT_TRUE(check.message.startsWith(QStringLiteral("Foute naam. The name is too long: it takes ")))
+            << check.message.toStdString();
+        EXPECT_FALSE(check.message.contains(QStringLiteral("Administrator")));
+    }
+    QString why;
+    EXPECT_FALSE(IsSafeNewName(QString(300, QLatin1Char('b')), &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("at most 191 fit"))) << why.toStdString();
+    // A stable or horse already on disk keeps working while its file name fits.
+    EXPECT_TRUE(SaveFolder(test::testRoot()).checkStableName(QString(240, QLatin1Char('c'))));
+    EXPECT_FALSE(SaveFolder(test::testRoot()).checkStableName(QString(252, QLatin1Char('c'))));
 }
 
 // ---- Sex and category ----------------------------------------------------------------------

@@ -92,8 +92,8 @@ TEST_F(MailComposerTest, CheckedReportsOfEachCheckedHorseAreWrittenAndAttachedAs
     ASSERT_EQ(m_sent.size(), 1);
     const MailMessage &mail = m_sent[0];
     EXPECT_EQ(mail.Subject, QStringLiteral("Havrion Mail:"));
-    EXPECT_EQ(names(mail.Attachments),
-              (QStringList{QStringLiteral("00Journaal_Blesen.rtf"), QStringLiteral("00Journaal_Dolly.rtf")}));
+    EXPECT_EQ(names(mail.Attachments), (QStringList{QStringLiteral("00Journaal_Blesen_2026-12-24.rtf"),
+                                                    QStringLiteral("00Journaal_Dolly_2026-12-24.rtf")}));
     for (const QString &path : mail.Attachments)
         EXPECT_TRUE(path.startsWith(UserTempFolder())) << path.toStdString();
     EXPECT_TRUE(QFileInfo::exists(horse(0)->PathHorseInfoFileName(0)));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -135,6 +138,25 @@ TEST_F(ModelRegisterTest, BuildsStablesHorsesAndFeedListsFromTheSaveFolderWithou
     EXPECT_FALSE(reg.FeedListInTree(storm->ForListe()));
     EXPECT_FALSE(reg.ModellStallFinnes());
     EXPECT_TRUE(m_messages.records.empty());
+}
+
+// A stable folder whose name is not valid UTF-8 is listed with the unreadable files; the
+// other stables load.
+TEST_F(ModelRegisterTest, AStableFolderWhoseNameIsNotUtf8IsListedAsUnreadable)
+{
+    writeStable(QStringLiteral("West"), {QStringLiteral("Bles")});
+    const QByteArray raw = QFile::encodeName(m_save) + "Stal\xFF";
+    ASSERT_EQ(::mkdir(raw.constData(), 0755), 0);
+    ASSERT_EQ(::link(QFile::encodeName(m_save + QStringLiteral("West/West.hvs")).constData(),
+                     (raw + "/Stal\xFF.hvs").constData()),
+              0);
+    ModelRegister reg;
+    QStringList checks, errors;
+    reg.LoadSaveFolder(SaveFolder(m_save), &checks, &errors);
+    EXPECT_EQ(reg.LeverStallNavneListe(), QStringList{QStringLiteral("West")});
+    ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("Stal\uFFFD"))) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("not valid UTF-8")));
 }
 
 TEST_F(ModelRegisterTest, AStableLoadsWithItsHorsesAndWithoutATree)

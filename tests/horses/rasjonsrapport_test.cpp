@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "horses/rasjonsrapport.h"
 #include "support/horseinstable.h"
@@ -169,6 +170,39 @@ TEST_F(RationReports, ExtendedTableCommentsWithoutPercentage)
     EXPECT_TRUE(table.contains(QStringLiteral(">Commentaar</th>")));
     d.showPercentageDeviation = true;
     EXPECT_FALSE(NutrientAmountsTableAsHtml(d).contains(QStringLiteral("Te veel</td></tr>")));
+}
+
+// Nutrient 6 is named as the ratio it is: no report adds a second ratio word to its name.
+TEST_F(RationReports, CalciumPhosphorusRatioNamedOnce)
+{
+    RationReportData d = fixtureRation();
+    for (const QString &name : {QStringLiteral("Ca/P verhouding"), QStringLiteral("Ca/P ratio")}) {
+        d.names[6] = name;
+        for (const QString &page : {RationSimpleAsHTML(d), ForplanAsHTML(d, true), ForplanExtendedAsHTML(d, true)}) {
+            EXPECT_TRUE(page.contains(name)) << name.toStdString();
+            EXPECT_FALSE(page.contains(name + QStringLiteral(" verhouding"), Qt::CaseInsensitive))
+                << name.toStdString() << "\n" << page.toStdString();
+        }
+    }
+}
+
+// The header cells of the nutrient table share the whole width, so no header breaks inside a
+// word for want of one per cent.
+TEST_F(RationReports, NutrientTableHeadersShareTheWholeWidth)
+{
+    RationReportData d = fixtureRation();
+    for (bool percentages : {false, true}) {
+        d.showPercentageDeviation = percentages;
+        const QString table = NutrientAmountsTableAsHtml(d);
+        const qsizetype head = table.indexOf(QStringLiteral("<th width="));
+        ASSERT_GE(head, 0) << table.toStdString();
+        const QString row = table.mid(head, table.indexOf(QStringLiteral("</tr>"), head) - head);
+        int sum = 0;
+        static const QRegularExpression width(QStringLiteral("<th width=\"(\\d+)%\""));
+        for (auto it = width.globalMatch(row); it.hasNext();)
+            sum += it.next().captured(1).toInt();
+        EXPECT_EQ(sum, 100) << row.toStdString();
+    }
 }
 
 TEST(RationDcab, Formula) { EXPECT_NEAR(DCABBalance(10.0, 60.0, 30.0, 15.0), 186.7, 0.05); }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "foundation/textroutines.h"
 #include "horses_xml/animaldata.h"
 #include "horses_xml/horseuserinfo.h"
@@ -138,6 +141,23 @@ TEST(WeightsTest, AWeighingKeepsItsDecimalsThroughWriteAndRead)
     read.LoadFromXMLNode(test::parseXml(lines)->root());
     EXPECT_EQ(read, weights);
     EXPECT_DOUBLE_EQ(read.GetWeight(0)->Weight, 499.6);
+}
+
+// A weight that is no number would come back from the file as 0: it is refused where it
+// would enter the weighings.
+TEST(WeightsTest, AWeightThatIsNoNumberIsRefused)
+{
+    TWeights weights;
+    weights.Add(QDate(2024, 1, 1), 500);
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(weights.Add(QDate(2024, 1, 2), bad), nullptr);
+        weights.Insert(0, std::make_unique<TWeight>(QDate(2024, 1, 2), bad));
+        weights.InsertByDate(std::make_unique<TWeight>(QDate(2024, 1, 2), bad));
+        weights.SetWeight(0, TWeight(QDate(2024, 1, 2), bad));
+        weights.SetWeight(5, TWeight(QDate(2024, 1, 2), bad));
+    }
+    ASSERT_EQ(weights.Count(), 1);
+    EXPECT_DOUBLE_EQ(weights.GetWeight(0)->Weight, 500);
 }
 
 TEST(WeightsTest, ReadsHandWrittenWeighingsAfterThoseAlreadyThere)

@@ -396,6 +396,34 @@ TEST(HorseCalcTest, DryMatterLimitsOfAYoungHorse)
     EXPECT_DOUBLE_EQ(horse.MinRoughageDMIntake(), 200 * 0.0106);
 }
 
+// Without a weighing, a young horse weighs today's weight (set, or by its growth curve) and
+// an adult its expected adult weight; the intake limits follow.
+TEST(HorseCalcTest, AHorseWithoutWeighingsHasAWeight)
+{
+    test::FixedToday fixed;
+    const QDate today = fixed.today();
+    THorse young;
+    young.Data.AnimalCategory = TAnimalCategory::acYoung;
+    young.Data.ExpectedAdultWeight = 500;
+    young.Data.BirthDate = today.addDays(-300);
+    EXPECT_DOUBLE_EQ(young.BodyWeightNow(), young.TheoreticalBodyWeight(today));
+    EXPECT_GT(young.BodyWeightNow(), 0);
+    young.DagensUngdyrVekt = TWeight(today, 200);
+    EXPECT_DOUBLE_EQ(young.BodyWeightNow(), 200);
+    EXPECT_DOUBLE_EQ(young.MaxDMIntake(), 7);
+    young.Data.BirthDate = today.addDays(-400);
+    EXPECT_DOUBLE_EQ(young.MaxDMIntake(), 6);
+
+    THorse adult;
+    adult.Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    adult.Data.ExpectedAdultWeight = 550;
+    adult.Data.BirthDate = today.addDays(-3000);
+    EXPECT_DOUBLE_EQ(adult.BodyWeightNow(), 550);
+    EXPECT_DOUBLE_EQ(adult.MaxDMIntake(), 550 * 2.5 / 100);
+    adult.BodyWeights.Add(today, 530);
+    EXPECT_DOUBLE_EQ(adult.BodyWeightNow(), 530);
+}
+
 TEST(HorseCalcTest, IntakeLimitsMatchTheFirstModel)
 {
     test::FixedToday fixed;

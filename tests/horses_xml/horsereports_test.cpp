@@ -62,8 +62,12 @@ TEST_F(HorseReportTest, StatusLinesByCategory)
     EXPECT_EQ(horse->StatusInfo(), "Lactating, 2. maand");
     horse->Data.AnimalCategory = TAnimalCategory::acTraining;
     horse->Data.WorkIntensity = TWorkIntensity::wiHard;
-    horse->Data.UserDefWorkFactor = 0.5;
-    EXPECT_EQ(horse->StatusInfo(), "Training. Trainingsintensiteit: Hard (1.50*Maintenance)");
+    horse->Data.UserDefWorkFactor = 0.7;
+    EXPECT_EQ(horse->StatusInfo(), "Training. Trainingsintensiteit: Hard (1.70*Maintenance)");
+    // The word is the one of the factor shown, not a stale stored intensity.
+    horse->Data.WorkIntensity = TWorkIntensity::wiLigth;
+    horse->Data.UserDefWorkFactor = 0.4;
+    EXPECT_EQ(horse->AdultTrainingInfo(), "Trainingsintensiteit: Moderate (1.40*Maintenance)");
     horse->Data.UserDefWorkFactor = 0;
     EXPECT_EQ(horse->AdultTrainingInfo(), "");
     horse->Data.HoursOnPasture = 6;

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -81,6 +83,80 @@ TEST_F(MealchartPrinterTest, PrintsOneLandscapePageTitledWithTheHorse)
         QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)").match(QString::fromLatin1(pdf));
     ASSERT_TRUE(box.hasMatch());
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
+}
+
+// A page that keeps the texts and pictures painted on it.
+class RecordingPage : public QPaintDevice {
+public:
+    RecordingPage(int width, int height) : m_width(width), m_height(height) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.texts; }
+    QList<QRect> pictures() const { return m_engine.pictures; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_width;
+        case PdmHeight: return m_height;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 300;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 1000;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { pictures << r.toRect(); }
+        void drawImage(const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+        {
+            pictures << r.toRect();
+        }
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        Type type() const override { return User; }
+        QStringList texts;
+        QList<QRect> pictures;
+    };
+    mutable Engine m_engine;
+    int m_width;
+    int m_height;
+};
+
+// The printed chart's footer names the user, not the consultant, and carries the logo of
+// the resources folder in its right end.
+TEST_F(MealchartPrinterTest, TheFooterNamesTheUserAndCarriesTheLogo)
+{
+    qputenv("USER", "gebruiker");
+    preferences().KonsulentNavn = "Consulent";
+    preferences().FirmaInfoTekst = "Firma BV";
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QString logoFile = TPreferences::ResourcesDirectory() + "havrion_logo.bmp";
+    ASSERT_TRUE(logo.save(logoFile, "BMP"));
+    RecordingPage page(3000, 2000);
+    {
+        QPainter painter(&page);
+        ASSERT_TRUE(horse->PaintMealchartPage(painter, 3000, 2000));
+    }
+    QFile::remove(logoFile);
+    const QString footer = page.texts().filter("Voedingsspecialist").value(0);
+    EXPECT_TRUE(footer.endsWith("Voedingsspecialist: gebruiker, Firma BV")) << footer.toStdString();
+    EXPECT_FALSE(footer.contains("Consulent"));
+    // The logo at the right end of the footer band: from 1860 to 1980, keeping its proportions.
+    EXPECT_TRUE(page.pictures().contains(QRect(QPoint(2730, 1860), QPoint(2970, 1980))))
+        << page.pictures().size();
 }
 
 TEST_F(MealchartPrinterTest, AHorseWithoutMealsPrintsNothing)

@@ -223,6 +223,109 @@ TEST(StableTest, SavedStableReadsBackTheSame)
     EXPECT_TRUE(messages.records.empty());
 }
 
+// Texts that a parser would change or refuse go through a save and a load as they were
+// typed, but for the control characters XML cannot hold, which are left out: the file
+// always reads.
+struct SurvivingText {
+    const char *what;
+    QString typed;
+    QString read;
+};
+
+class StableTextsSurviveTest : public ::testing::TestWithParam<SurvivingText> {};
+
+TEST_P(StableTextsSurviveTest, EveryFieldReadsBackAsWrittenAndTheFileReads)
+{
+    test::ScriptedMessages messages;
+    const SurvivingText c = GetParam();
+    TStable stable("Stal");
+    stable.SetStableOwner(c.typed);
+    stable.StableDiary = {c.typed, QStringLiteral("b")};
+    auto *horse = new THorse(c.typed);
+    horse->HorseOwner = c.typed;
+    horse->HorseContactPerson = c.typed;
+    horse->Data.FathersName = c.typed;
+    horse->Breed.GlobalName = c.typed;
+    horse->Breed.SetAliasName(31, c.typed);
+    horse->UserInfo.slHorseDiary = {c.typed};
+    stable.AddHorse(horse);
+    const QString file = test::testRoot() + QStringLiteral("/texts_%1.xml").arg(QLatin1String(c.what));
+    ASSERT_TRUE(stable.Savetofile(file));
+    QString error;
+    const auto read = ReadStableFile(file, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->StableOwner(), c.read);
+    EXPECT_EQ(read->StableDiary, QStringList({c.read, QStringLiteral("b")}));
+    ASSERT_EQ(read->Horses().Count(), 1);
+    const THorse *back = read->Horses().HorsesInOrder().first();
+    EXPECT_EQ(back->HorseName, c.read);
+    EXPECT_EQ(back->HorseOwner, c.read);
+    EXPECT_EQ(back->HorseContactPerson, c.read);
+    EXPECT_EQ(back->Data.FathersName, c.read);
+    EXPECT_EQ(back->Breed.GlobalName, c.read);
+    EXPECT_EQ(back->Breed.DisplayName(31), c.read);
+    EXPECT_EQ(back->UserInfo.slHorseDiary, QStringList{c.read});
+    // What was read is written to the same bytes again.
+    EXPECT_EQ(read->StableAsXMLString(), ReadStableFile(file)->StableAsXMLString());
+    EXPECT_TRUE(messages.records.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StableTextsSurviveTest,
+    ::testing::Values(SurvivingText{"control", QStringLiteral("Ka\u0001ri\u000Bson"), QStringLiteral("Karison")},
+                      SurvivingText{"blanks", QStringLiteral("   "), QStringLiteral("   ")},
+                      SurvivingText{"nbsp", QStringLiteral("\u00A0"), QStringLiteral("\u00A0")},
+                      SurvivingText{"cr", QStringLiteral("a\rb"), QStringLiteral("a\rb")},
+                      SurvivingText{"crlf", QStringLiteral("a\r\nb "), QStringLiteral("a\r\nb ")},
+                      SurvivingText{"lf", QStringLiteral("Noord\nZuid"), QStringLiteral("Noord\nZuid")},
+                      SurvivingText{"tab", QStringLiteral("a\tb"), QStringLiteral("a\tb")},
+                      SurvivingText{"markup", QStringLiteral("]]> <x> & \"y\""), QStringLiteral("]]> <x> & \"y\"")}),
+    [](const ::testing::TestParamInfo<SurvivingText> &info) { return std::string(info.param.what); });
+
+// Older versions wrote control characters as they were: such a file reads, without them.
+TEST(StableTest, AnOlderFileWithControlCharactersReads)
+{
+    const QString file = test::testRoot() + "/older_control.xml";
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Stable>\r\n"
+              "  <StableName>Stal</StableName>\r\n  <StableOwner>Ka\x01ri\x0B</StableOwner>\r\n"
+              "  <ModelStable>False</ModelStable>\r\n"
+              "  <HorseCollection>\r\n    <Horse>\r\n      <name>Blakken</name>\r\n"
+              "      <HorseOwner>\x1F</HorseOwner>\r\n    </Horse>\r\n  </HorseCollection>\r\n</Stable>\r\n");
+    out.close();
+    QString error;
+    const auto read = ReadStableFile(file, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->StableOwner(), "Kari");
+    EXPECT_TRUE(read->HasHorse("Blakken"));
+}
+
+// Horses are written in the order they were added or read, so that an unchanged stable is
+// written to the same bytes, save after save.
+TEST(StableTest, AnUnchangedStableIsWrittenToTheSameBytes)
+{
+    test::ScriptedMessages messages;
+    TStable stable("Stal");
+    const QStringList names{"Eerste", "Tweede", "Derde", "Vierde", "Vijfde"};
+    for (const QString &name : names)
+        stable.AddHorse(new THorse(name));
+    const QString file = test::testRoot() + "/unchanged.xml";
+    ASSERT_TRUE(stable.Savetofile(file));
+    const QByteArray first = test::readFileBytes(file);
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        const auto read = ReadStableFile(file);
+        ASSERT_TRUE(read);
+        QStringList order;
+        for (const THorse *horse : read->Horses().HorsesInOrder())
+            order << horse->HorseName;
+        EXPECT_EQ(order, names);
+        EXPECT_EQ(read->GetCheckSumNow(), stable.GetCheckSumNow());
+        ASSERT_TRUE(read->Savetofile(file));
+        EXPECT_EQ(test::readFileBytes(file), first) << "cycle " << cycle;
+    }
+}
+
 TEST(StableTest, LoadFromFileReplacesTheContentOnlyWhenTheFileReads)
 {
     test::ScriptedMessages messages;

@@ -89,6 +89,25 @@ TEST_F(HorseControlWindowTest, ClosingWritesTheEditedNameIntoTheHorse)
               QStringList({"FormCreate - Anything to do??", "FormCloseQuery done", "FormClose start"}));
 }
 
+// A control character cannot be kept by the stable file: the window says so and stays open.
+TEST_F(HorseControlWindowTest, ANameWithAControlCharacterIsRefusedWhereItIsTyped)
+{
+    THorse horse("Blakken");
+    horse.HorseOwner = "Kari";
+    horse.ShowViewControlData();
+    QPointer<QWidget> window = qobject_cast<QWidget *>(horse.frmHorseControl.data());
+    ASSERT_TRUE(window);
+    window->findChild<QLineEdit *>("edHorseOwner")->setText(QStringLiteral("Ka\u0001ri"));
+    window->close();
+    EXPECT_TRUE(window && window->isVisible());
+    EXPECT_EQ(horse.HorseOwner, "Kari");
+    EXPECT_EQ(messages.texts("error"),
+              QStringList{QStringLiteral("\"Ka\uFFFDri\" cannot be stored: it holds a control character")});
+    window->findChild<QLineEdit *>("edHorseOwner")->setText(QStringLiteral("Karin"));
+    window->close();
+    EXPECT_EQ(horse.HorseOwner, "Karin");
+}
+
 TEST_F(HorseControlWindowTest, CancelThenCloseLeavesTheHorseAsItWas)
 {
     THorse horse("Blakken");

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,6 +94,39 @@ TEST_F(MessageBoxesTest, InformationHasTheLanguagesOkButton)
     clickOnNextBox(QStringLiteral("Oké"));
     m_boxes.error(QStringLiteral("Fout"));
     EXPECT_EQ(m_buttons, QStringList{QStringLiteral("Oké")});
+}
+
+// A text that looks like markup (a horse named so) is shown as the characters it holds.
+TEST_F(MessageBoxesTest, TextsAreShownAsPlainText)
+{
+    const QString name = QStringLiteral("<h1>Groot<img src=x>");
+    QList<Qt::TextFormat> formats;
+    QStringList shown;
+    auto record = [&](QWidget *w) {
+        for (QLabel *label : w->findChildren<QLabel *>())
+            if (label->text().contains(name)) {
+                formats.append(label->textFormat());
+                shown.append(label->text());
+            }
+    };
+    test::answerNextModal([&](QWidget *w) {
+        record(w);
+        qobject_cast<QMessageBox *>(w)->reject();
+    });
+    m_boxes.question(name + QStringLiteral(" opslaan?"), true);
+    test::answerNextModal(
+        [&](QWidget *w) {
+            record(w);
+            qobject_cast<QDialog *>(w)->reject();
+        },
+        QLatin1String(MessageBoxes::kInputBoxName));
+    QString value;
+    m_boxes.inputText(QStringLiteral("Naam"), name, value);
+    ASSERT_EQ(formats.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(formats[i], Qt::PlainText);
+        EXPECT_TRUE(shown[i].startsWith(name));
+    }
 }
 
 TEST_F(MessageBoxesTest, InputBoxGivesTheTextOnOkOnly)

@@ -159,7 +159,8 @@ TEST_F(FrmMailTest, HorsemailFillsTheListsAndTheTickedChoicesReachTheMail)
     QStringList names;
     for (const QString &path : m_sent[0].Attachments)
         names << QFileInfo(path).fileName();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("00Journaal_Blesen.rtf"), QStringLiteral("00Journaal_Dolly.rtf")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("00Journaal_Blesen_2026-12-24.rtf"),
+                                  QStringLiteral("00Journaal_Dolly_2026-12-24.rtf")}));
 
     control<QPushButton>("btnNullStill")->click();
     EXPECT_TRUE(checked(horses).isEmpty());

@@ -10,15 +10,19 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <deque>
 
+#include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/rationview.h"
+#include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/horsewindow_ration.h"
 #include "windows/mail/frmmail.h"
+#include "support/fakewebservice.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -98,6 +102,36 @@ TEST_F(RationPageTest, SwitchShowsEightNineEightAndComesBackFromTheExtraNutrient
     click(m_page.get(), "btnSimpleRationsheet");
     EXPECT_EQ(shown(), report(9));
     EXPECT_EQ(m_page->viewState(), RationViewState::ShortOffered);
+}
+
+// A link of the report to the program's own extra-nutrients page opens that page in the
+// ration browser itself (fetched from the resource server), so "Terug" is offered and
+// leads back to the report.
+TEST_F(RationPageTest, TheExtraNutrientsLinkOpensInTheRationBrowserAndTerugLeadsBack)
+{
+    FakeWebService web;
+    UseFakeWebService use(web);
+    FakeWebService::Reply page;
+    page.body = "<html><body><a name=\"fiber\"></a><h1>Ruwe celstof</h1></body></html>";
+    page.contentType = "text/html; charset=utf-8";
+    web.setReply(QStringLiteral("/res/31/31extranutrients.html"), page);
+    const QString address = preferencesOrDefaults().VendrelNationalResourceURL(QStringLiteral("31extranutrients.html"));
+    ASSERT_TRUE(address.startsWith(web.rootUrl())) << address.toStdString();
+    const QString before = shown();
+    emit m_page->wbForplan->browser()->anchorClicked(QUrl(address + QStringLiteral("#fiber")));
+    EXPECT_EQ(web.requests().size(), 1);
+    EXPECT_TRUE(m_page->wbForplan->source().toLocalFile().endsWith(QStringLiteral("/31extranutrients.html")))
+        << m_page->wbForplan->source().toString().toStdString();
+    EXPECT_EQ(m_page->wbForplan->source().fragment(), QStringLiteral("fiber"));
+    EXPECT_TRUE(m_page->wbForplan->browser()->toPlainText().contains(QStringLiteral("Ruwe celstof")));
+    EXPECT_EQ(m_page->btnSimpleRationsheet->text(), QStringLiteral("Terug"));
+    click(m_page.get(), "btnSimpleRationsheet");
+    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(m_page->viewState(), RationViewState::ShortOffered);
+    // Another web address is no page of the program's: nothing is fetched.
+    EXPECT_FALSE(IsOwnResourcePage(QUrl(QStringLiteral("https://elders.example/31extranutrients.html"))));
+    EXPECT_FALSE(IsOwnResourcePage(QUrl(web.rootUrl() + QStringLiteral("res/logo.png"))));
 }
 
 TEST_F(RationPageTest, ClipboardTakesTheReportOfTheViewAsHtml)

@@ -100,6 +100,11 @@ void TfrmViewHorseControl::closeEvent(QCloseEvent *event)
     if (HorseControlData && HorsePtr) {
         HorseControlData->HorseOwner = edHorseOwner->text();
         HorseControlData->HorseName = edHorseName->text();
+        if (const QString problem = HorseControlData->Problem(); !problem.isEmpty()) {
+            userMessages().error(problem);
+            event->ignore();
+            return;
+        }
         HorseControlData->PutHorseData(*HorsePtr);
     }
     HorseControlData.reset();

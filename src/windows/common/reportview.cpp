@@ -145,6 +145,8 @@ void TReportView::anchorClicked(const QUrl &link)
         return;
     }
     const QUrl url = m_browser->source().resolved(link);
+    if (m_linkHandler && m_linkHandler(url))
+        return;
     if (url.isLocalFile()) {
         const QString path = url.toLocalFile();
         const QString suffix = QFileInfo(path).suffix().toLower();

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+
 class QPrinter;
 class QTextBrowser;
 class QToolButton;
@@ -23,6 +25,11 @@ public:
     // Shows or hides the view's own buttons (a view made in a form whose page carries
     // the commands itself).
     void setButtonsShown(bool shown);
+
+    // Asked first for every link clicked on the page (resolved against the page): true
+    // when it opened the link itself. Nothing is asked without a handler.
+    using LinkHandler = std::function<bool(const QUrl &url)>;
+    void setLinkHandler(LinkHandler handler) { m_linkHandler = std::move(handler); }
 
     // Shows a local file (a path or a file: URL). False when it cannot be read.
     bool showFile(const QString &path);
@@ -54,6 +61,7 @@ private:
     void anchorClicked(const QUrl &url);
 
     QTextBrowser *m_browser;
+    LinkHandler m_linkHandler;
     QToolButton *m_btnPrint = nullptr;
     QToolButton *m_btnCopy = nullptr;
     QToolButton *m_btnStore = nullptr;

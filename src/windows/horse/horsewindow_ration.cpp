@@ -151,6 +151,14 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent) : QWidget(pare
     connect(btnToggleText_Percentage, &QPushButton::clicked, this, &THorseRationPage::btnToggleText_PercentageClick);
     connect(cbNutrientErrorsInPrint, &QCheckBox::clicked, this, &THorseRationPage::cbNutrientErrorsInPrintClick);
     connect(wbForplan->browser(), &QTextBrowser::sourceChanged, this, &THorseRationPage::browserReached);
+    // The program's own resource pages (the extra-nutrients help) open here, so that
+    // "Terug" leads back to the report; others go to the desktop.
+    wbForplan->setLinkHandler([this](const QUrl &url) {
+        const QUrl page = IsOwnResourcePage(url) ? FetchOwnResourcePage(url) : QUrl();
+        if (!page.isEmpty())
+            wbForplan->browser()->setSource(page);
+        return !page.isEmpty();
+    });
     connect(btnPrint_Ration, &QPushButton::clicked, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
         btnPrint_RationClick(&printer, true);
