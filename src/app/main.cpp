@@ -4,6 +4,7 @@
 #include "feeds/programstart.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/programversion.h"
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
 #include "platform/fontwarmup.h"
@@ -20,7 +21,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
-    QApplication::setApplicationVersion(QStringLiteral("2.35"));
+    QApplication::setApplicationVersion(havrion::ProgramVersionText());
     const havrion::FontDatabaseWarmUp fonts;
 
     havrion::MessageBoxes messages;
