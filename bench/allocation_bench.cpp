@@ -1,7 +1,8 @@
 // One kilo edit on the horse window's allocation page, as the user makes it: the amount
 // stored in the cell, the ration result recomputed and the page refreshed (nutrient bar
 // picture, ration profile with its diet pie, dry-matter bar and nutrient ratios), with the
-// page's widgets painted offscreen. A ration of 20 feeds. Target: under 16 ms.
+// page's widgets painted offscreen, and the event loop run until it has nothing left to do,
+// as in the program. A ration of 20 feeds. Budget: under 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "budget.h"
+#include "gui/guibench.h"
 #include "rationworld.h"
 #include "windows/horse/horsewindow_allocation.h"
 
@@ -22,11 +25,6 @@ struct AllocationBench {
     std::unique_ptr<HorseAllocationPage> page;
     AllocationBench()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "allocation_bench";
-        static char *argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
         bench::InitRationWorld(dir.path());
         // 6 roughages, 8 concentrates, 6 supplements.
         horse = bench::MakeBenchHorse(stall, {{6, 1, 1.5}, {8, 3, 0.3}, {6, 9, 0.02}});
@@ -34,7 +32,7 @@ struct AllocationBench {
         page->resize(1000, 700);
         page->show();
         page->fill();
-        QApplication::processEvents();
+        bench::runUntilIdle();
     }
     ~AllocationBench()
     {
@@ -49,16 +47,30 @@ void BM_KiloEditOnAllocationPage(benchmark::State &state)
     AllocationModel &model = *bench.page->model();
     const QModelIndex cell = model.index(0, 1);
     double kg = 1.5;
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         kg = kg == 1.5 ? 1.75 : 1.5;
-        if (!model.setData(cell, kg, Qt::EditRole))
-            state.SkipWithError("the amount was refused");
+        if (!model.setData(cell, kg, Qt::EditRole)) {
+            bench::budgetNotMeasured(state, "kilo edit on allocation page, ms", "the amount was refused");
+            return;
+        }
         // The refreshed page painted, as the screen shows it.
         bench.page->repaint();
-        QApplication::processEvents();
+        bench::runUntilIdle();
+        times.stop();
     }
+    bench::budgetAtMost(state, "kilo edit on allocation page, ms", "median_ms", times.median(), 16);
 }
 BENCHMARK(BM_KiloEditOnAllocationPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace havrion
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    havrion::bench::useHome(home.path());
+    QApplication app(argc, argv);
+    return havrion::bench::runBenchmarks(argc, argv);
+}

@@ -1,11 +1,13 @@
 // The requirements of 1,000 horses of every category over the shipped NRC 2007
-// requirement list, under each evaluation system (the target: under 50 ms in all).
+// requirement list, under each evaluation system (the budget: under 50 ms in all, median).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "budget.h"
 #include "foundation/enproobj.h"
 #include "horses/behovsliste.h"
 #include "horses/hest.h"
@@ -49,15 +51,22 @@ void BM_Beregnbehov1000(benchmark::State &state)
     ep->SetEnergiBasis(TEnergyBasis::ME);
     ep->SetEnergiEnhet(TEnergyUnit::MJ);
     SetGlobalEPObject(std::move(ep));
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         for (auto &h : stall.hester)
             h->Beregnbehov();
         benchmark::DoNotOptimize(stall.hester.back()->Behov->GetAnalyse(0));
+        times.stop();
     }
     SetGlobalEPObject(nullptr);
+    bench::budgetAtMost(state, "requirements of 1,000 horses, system " + std::to_string(state.range(0)) + ", ms",
+                        "median_ms", times.median(), 50);
 }
 // nrc2007, fransk, dutch, gfe2014
 BENCHMARK(BM_Beregnbehov1000)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace havrion
+
+HAVRION_BUDGET_MAIN()

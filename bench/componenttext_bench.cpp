@@ -327,6 +327,7 @@ const bench::FreshTask freshText("text", [](const std::vector<std::string> &args
 });
 
 const bench::FreshTask freshJson("json", [](const std::vector<std::string> &args) {
+    PrepareProcess();  // the same process set-up as the text reader's
     registerClasses();
     const bench::Stopwatch watch;
     TBenchList list;
@@ -376,10 +377,21 @@ void BM_ReadTextVersusJsonFresh(benchmark::State &state)
 {
     static Files files;
     for (auto _ : state) {
-        const bench::Measured text = bench::medianOfFreshRuns("text", {files.text}, 15);
-        const bench::Measured json = bench::medianOfFreshRuns("json", {files.json}, 15);
+        bench::Measured text, json;
+        try {
+            text = bench::medianOfFreshRuns("text", {files.text}, 15);
+            json = bench::medianOfFreshRuns("json", {files.json}, 15);
+        } catch (const std::exception &e) {
+            bench::budgetNotMeasured(state, "fresh component text read, MB/s", e.what());
+            bench::budgetNotMeasured(state, "fresh JSON read over component text read", e.what());
+            return;
+        }
         report(state, text.wallMs, json.wallMs, files.textBytes);
         report(state, text.cpuMs, json.cpuMs, files.textBytes, "cpu_");
+        bench::budgetAtLeast(state, "fresh component text read, MB/s", "text_MB_per_s",
+                             files.textBytes / 1e6 / (text.wallMs / 1000), 100);
+        bench::budgetAtLeast(state, "fresh JSON read over component text read", "json_over_text",
+                             json.wallMs / text.wallMs, 1);
     }
 }
 BENCHMARK(BM_ReadTextVersusJsonFresh)->Iterations(1)->Unit(benchmark::kMillisecond);

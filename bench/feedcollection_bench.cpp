@@ -4,9 +4,10 @@
 // Each load runs against its peer in the same run: the whole file read, decoded with
 // QByteArray::fromBase64 and parsed into a pugixml DOM (the same decoded text, no feed
 // objects). Counters: ours_ms, peer_ms and ratio = ours / peer (medians of the run).
-// BM_FreshProcessLoad starts a new process for every load (feedcollection_load), warm and
-// with the file dropped from the file cache, and reports wall and processor time and peak
-// memory (ru_maxrss, and the process's before the load as ours_base_MB).
+// BM_FreshProcessLoad starts a new process for every load (feedcollection_load), ours and the
+// peer alike, warm and with the file dropped from the file cache, and reports wall and
+// processor time and the peak memory each process read of itself (VmHWM; before the load as
+// ours_base_MB).
 // Without pugixml the peer is left out.
 
 #include <benchmark/benchmark.h>

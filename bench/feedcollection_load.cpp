@@ -2,8 +2,9 @@
 //   feedcollection_load ours|peer <file> [cold]
 // "ours" loads the collection, "peer" reads the file, decodes its Base64 and parses the XML
 // into a pugixml document. "cold" first drops the file's pages from the system's file cache.
+// Both set the process up as the program's main does (PrepareProcess), before anything else.
 // Prints "ms=<load time> cpu_ms=<processor time of the load> maxrss_kb=<peak resident
-// memory> base_kb=<before the load> items=<n>".
+// memory of this process (VmHWM)> base_kb=<the same before the load> items=<n>".
 //   feedcollection_load write <file> <feeds>
 // writes a collection file of that many feeds (for profiling).
 
@@ -19,6 +20,7 @@
 
 #include "feedcollection_benchdata.h"
 #include "feeds/feedcollection.h"
+#include "peakmemory.h"
 #include "platform/processstart.h"
 
 #ifdef HAVRION_BENCH_PUGIXML
@@ -29,12 +31,8 @@ using namespace havrion;
 
 namespace {
 
-long maxRssKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+// Not getrusage's ru_maxrss, which this process took over from its parent at its start.
+long maxRssKb() { return long(bench::peakResidentMb() * 1024); }
 
 double cpuMs()
 {
@@ -66,6 +64,7 @@ void dropFromCache(const char *path)
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();  // as the program's main does, for both sides
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s ours|peer <file> [cold]\n", argv[0]);
         return 2;
@@ -81,7 +80,6 @@ int main(int argc, char **argv)
     const double cpuStart = cpuMs();
     const auto start = std::chrono::steady_clock::now();
     if (ours) {
-        PrepareProcess();  // as the program's main does
         TFeedCollection collection;
         collection.SetCollFileName(path);
         if (collection.LoadFromFile())

@@ -1,6 +1,7 @@
 // The feed-list window over a guaranty list of 2,000 feeds: opening it to a painted feed
-// tree (target under 200 ms) and one selection click in the tree with the counts
-// rewritten and the tree repainted (target under 16 ms).
+// tree (budget: under 200 ms) and one selection click in the tree with the counts
+// rewritten and the tree repainted (budget: under 16 ms). As in the program, the event loop
+// runs after each action until it has nothing left to do.
 
 #include <benchmark/benchmark.h>
 
@@ -10,12 +11,14 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "budget.h"
 #include "feeds/feed.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
+#include "gui/guibench.h"
 #include "horses/hest.h"
 #include "widgets/windowmanager.h"
 #include "windows/feedlist/forlistewindows.h"
@@ -32,11 +35,6 @@ struct World {
 
     World()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "feedlistwindow_bench";
-        static char *argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
         InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
         CreatePreferences();
         preferences().ActiveSaveDirectory = dir.path() + QLatin1Char('/');
@@ -83,15 +81,19 @@ struct World {
 
     static void paint(TForListeInfo *window)
     {
-        QApplication::processEvents();
+        bench::runUntilIdle();
         window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"))->viewport()->repaint();
     }
 };
 
+// Made in main, after the application object, and destroyed before it.
+std::unique_ptr<World> g_world;
+
 World &world()
 {
-    static World w;
-    return w;
+    if (!g_world)
+        g_world = std::make_unique<World>();
+    return *g_world;
 }
 
 void closeWindow(TForListe &list)
@@ -99,20 +101,24 @@ void closeWindow(TForListe &list)
     if (TForListeInfo *w = ForListeWindows::windowOf(list)) {
         list.StartCheckSum = list.CheckSum();
         ForListeWindows::subWindowOf(w)->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::runUntilIdle();
     }
 }
 
 void BM_OpenGuarantyListToPaintedTree(benchmark::State &state)
 {
     World &w = world();
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         TForListeInfo *window = w.windows->open(*w.list);
         World::paint(window);
+        times.stop();
         state.PauseTiming();
         closeWindow(*w.list);
         state.ResumeTiming();
     }
+    bench::budgetAtMost(state, "open 2,000-feed list window to painted tree, ms", "median_ms", times.median(), 200);
 }
 BENCHMARK(BM_OpenGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
@@ -126,13 +132,30 @@ void BM_SelectionClick(benchmark::State &state)
         tree->findItems(QStringLiteral("Voer 1000"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
     for (QTreeWidgetItem *p = feed ? feed->parent() : nullptr; p; p = p->parent())
         p->setExpanded(true);
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         window->tvFeedsClick(feed);
         World::paint(window);
+        times.stop();
     }
     closeWindow(*w.list);
+    bench::budgetAtMost(state, "selection click in feed-list window, ms", "median_ms", times.median(), 16);
 }
 BENCHMARK(BM_SelectionClick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace havrion
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    havrion::bench::useHome(home.path());
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        rc = havrion::bench::runBenchmarks(argc, argv);
+        havrion::g_world.reset();  // the windows go before the application object
+    }
+    return rc;
+}

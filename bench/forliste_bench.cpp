@@ -78,9 +78,15 @@ void BM_LoadAndSaveFeedList2000Fresh(benchmark::State &state)
     bigList(2000)->writeToFile(path);
     const std::string copy = dir.filePath(QStringLiteral("Kopie.hvf")).toStdString();
     for (auto _ : state) {
-        const bench::Measured m = bench::medianOfFreshRuns("load-save", {path.toStdString(), copy}, 15);
-        state.counters["fresh_ms"] = m.wallMs;
+        bench::Measured m;
+        try {
+            m = bench::medianOfFreshRuns("load-save", {path.toStdString(), copy}, 15);
+        } catch (const std::exception &e) {
+            bench::budgetNotMeasured(state, "fresh load and save of 2,000-feed list, ms", e.what());
+            return;
+        }
         state.counters["fresh_cpu_ms"] = m.cpuMs;
+        bench::budgetAtMost(state, "fresh load and save of 2,000-feed list, ms", "fresh_ms", m.wallMs, 100);
     }
 }
 BENCHMARK(BM_LoadAndSaveFeedList2000Fresh)->Iterations(1)->Unit(benchmark::kMillisecond);

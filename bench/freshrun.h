@@ -3,17 +3,21 @@
 // new process meets what a user meets at start: empty class and meta-object caches, a new
 // heap, the time zone not yet read. A benchmark file registers its tasks with FreshTask,
 // ends with HAVRION_BENCH_MAIN(), and asks for the median of a number of fresh runs.
+// A task and its peer set their process up alike (PrepareProcess, as the program's main
+// does), and a task's peak memory is its own process's, read in that process (VmHWM).
 //
 //   ./forliste_bench --fresh <task> [arguments]   runs the task once and prints its milliseconds
 
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +27,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "budget.h"
+#include "peakmemory.h"
 
 extern char **environ;
 
@@ -85,8 +92,13 @@ inline double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// What one fresh process of this program measures for the task.
-inline Measured runFresh(const std::string &task, const std::vector<std::string> &args)
+// How a fresh process is started: its address-space limit in KB (0: none, as inherited).
+struct FreshLimits {
+    long addressSpaceKb = 0;
+};
+
+// What one run of the program measures: it prints "<wall ms> <cpu ms> <peak MB>".
+inline Measured runProgram(const std::string &program, std::vector<std::string> words, const FreshLimits &limits = {})
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -96,14 +108,28 @@ inline Measured runFresh(const std::string &task, const std::vector<std::string>
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
-    std::vector<std::string> words{"/proc/self/exe", "--fresh", task};
-    words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    int spawned = 0;
+    if (limits.addressSpaceKb > 0) {
+        // The limit applies to the child alone.
+        pid = fork();
+        if (pid == 0) {
+            const rlimit limit{rlim_t(limits.addressSpaceKb) * 1024, rlim_t(limits.addressSpaceKb) * 1024};
+            ::close(fds[0]);
+            if (::dup2(fds[1], STDOUT_FILENO) < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+                _exit(127);
+            ::close(fds[1]);
+            execve(program.c_str(), argv.data(), environ);
+            _exit(127);
+        }
+        spawned = pid < 0 ? errno : 0;
+    } else {
+        spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    }
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     std::string out;
@@ -115,8 +141,13 @@ inline Measured runFresh(const std::string &task, const std::vector<std::string>
     int status = 0;
     if (spawned == 0)
         waitpid(pid, &status, 0);
-    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("fresh run of " + task + " failed: " + out);
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::string how = spawned != 0            ? "could not be started"
+                          : WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                                : "exited with " + std::to_string(WEXITSTATUS(status));
+        throw std::runtime_error("fresh run of " + words.at(0) + (words.size() > 2 ? " " + words[2] : "") + " " +
+                                 how + ": " + out);
+    }
     char *rest = nullptr;
     Measured m;
     m.wallMs = std::strtod(out.c_str(), &rest);
@@ -125,7 +156,16 @@ inline Measured runFresh(const std::string &task, const std::vector<std::string>
     return m;
 }
 
-// The medians of what the task measured over a number of fresh processes.
+// What one fresh process of this program measures for the task.
+inline Measured runFresh(const std::string &task, const std::vector<std::string> &args, const FreshLimits &limits = {})
+{
+    std::vector<std::string> words{"/proc/self/exe", "--fresh", task};
+    words.insert(words.end(), args.begin(), args.end());
+    return runProgram("/proc/self/exe", words, limits);
+}
+
+// The medians of the times the task measured over a number of fresh processes, and the
+// highest of their peak memories.
 inline Measured medianOfFreshRuns(const std::string &task, const std::vector<std::string> &args, int runs)
 {
     std::vector<double> wall;
@@ -157,12 +197,7 @@ inline int benchMain(int argc, char **argv)
             return 1;
         }
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
 
 }  // namespace havrion::bench

@@ -1,7 +1,7 @@
 // One edit of a ration followed by what the horse window then does: the requirement and
 // the ration result recomputed and every ration report written (ration sheet, extended
-// sheet, ration in short, ration graphic with its JPEG picture). Target: under 10 ms of
-// wall time, on a busy disk too. The pages go into a folder beside the build
+// sheet, ration in short, ration graphic with its JPEG picture). Budget: under 10 ms of
+// wall time (median), on a busy disk too. The pages go into a folder beside the build
 // (HAVRION_BENCH_DIR, default the current folder), not into a memory file system.
 
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "budget.h"
 #include "rationworld.h"
 
 namespace havrion {
@@ -27,11 +28,6 @@ struct RationBench {
     THest *horse = nullptr;
     RationBench()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "rasjonsrapport_bench";
-        static char *argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);  // fonts for the graphic
         bench::InitRationWorld(dir.path());
         // 3 roughages, 4 concentrates, 3 supplements.
         horse = bench::MakeBenchHorse(stall, {{3, 1, 3.0}, {4, 3, 0.5}, {3, 4, 0.05}});
@@ -45,7 +41,11 @@ void BM_EditAndAllRationReports(benchmark::State &state)
     const bool withGraphic = state.range(0) != 0;
     TFor *edited = bench.horse->ForListe()->GetFor(0);
     double kg = 3.0;
+    bench::IterationTimes times;
+    const std::string what = withGraphic ? "ration edit to all reports with graphic, wall ms"
+                                         : "ration edit to all reports, wall ms";
     for (auto _ : state) {
+        times.start();
         kg = kg == 3.0 ? 3.5 : 3.0;
         edited->SetTildeltKg(kg);
         bench.horse->Beregnbehov();
@@ -54,9 +54,13 @@ void BM_EditAndAllRationReports(benchmark::State &state)
                   bench.horse->LagRationSimpleAsHTMLFil();
         if (withGraphic)
             ok = ok && bench.horse->LagForplanGrafikkAsHTML().ok();
-        if (!ok)
-            state.SkipWithError("a report could not be written");
+        times.stop();
+        if (!ok) {
+            bench::budgetNotMeasured(state, what, "a report could not be written");
+            return;
+        }
     }
+    bench::budgetAtMost(state, what, "median_ms", times.median(), 10);
 }
 // 0: the three ration pages; 1: and the ration graphic page with its picture.
 // Timed by the wall clock: what the user waits for includes the disk, which CPU time
@@ -65,3 +69,10 @@ BENCHMARK(BM_EditAndAllRationReports)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 
 }  // namespace
 }  // namespace havrion
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);  // fonts for the graphic
+    return havrion::bench::runBenchmarks(argc, argv);
+}

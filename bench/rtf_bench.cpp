@@ -3,7 +3,7 @@
 // Windows-1252 letters as "\'hh" and other characters as "\uN?", a ration block and
 // now and then a coloured or underlined word. A second diary changes the format every
 // few words (italic feed names, coloured warnings), the worst a diary is likely to get.
-// Target: the read of the first well under 50 ms.
+// Budget: the read of the first under 50 ms (median).
 
 #include <benchmark/benchmark.h>
 
@@ -12,22 +12,12 @@
 
 #include <sys/resource.h>
 
+#include "budget.h"
 #include "platform/rtf.h"
 
 namespace {
 
 using namespace havrion;
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "rtf_bench";
-    static char *argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 QByteArray header()
 {
@@ -74,26 +64,39 @@ QByteArray busyDiary(qsizetype bytes)
     return rtf + "}\r\n";
 }
 
-void read(benchmark::State &state, const QByteArray &rtf)
+// Returns the median milliseconds of a read.
+double read(benchmark::State &state, const QByteArray &rtf)
 {
-    ensureApplication();
     // Fresh memory is costly on a virtual machine: the page faults a read takes are counted.
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         QTextDocument document;
         const RtfReadResult result = readRtf(rtf, document);
         benchmark::DoNotOptimize(result.ok);
-        if (!result.ok || document.blockCount() < 1000)
+        times.stop();
+        if (!result.ok || document.blockCount() < 1000) {
             state.SkipWithError("the diary was not read");
+            return -1;
+        }
     }
     state.SetBytesProcessed(state.iterations() * rtf.size());
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     state.counters["faults_per_read"] = double(after.ru_minflt - before.ru_minflt) / double(state.iterations());
+    return times.median();
 }
 
-void BM_ReadDiary1MB(benchmark::State &state) { read(state, diary(1024 * 1024)); }
+void BM_ReadDiary1MB(benchmark::State &state)
+{
+    const double ms = read(state, diary(1024 * 1024));
+    if (ms < 0)
+        bench::budgetNotMeasured(state, "read 1 MB diary, ms", "the diary was not read");
+    else
+        bench::budgetAtMost(state, "read 1 MB diary, ms", "median_ms", ms, 50);
+}
 BENCHMARK(BM_ReadDiary1MB)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBusyDiary1MB(benchmark::State &state) { read(state, busyDiary(1024 * 1024)); }
@@ -101,7 +104,6 @@ BENCHMARK(BM_ReadBusyDiary1MB)->Unit(benchmark::kMillisecond);
 
 void BM_WriteDiary1MB(benchmark::State &state)
 {
-    ensureApplication();
     QTextDocument document;
     readRtf(diary(1024 * 1024), document);
     for (auto _ : state) {
@@ -112,3 +114,10 @@ void BM_WriteDiary1MB(benchmark::State &state)
 BENCHMARK(BM_WriteDiary1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return havrion::bench::runBenchmarks(argc, argv);
+}

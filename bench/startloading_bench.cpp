@@ -2,8 +2,9 @@
 // folder of n stables of 10 horses each (10 feeds a horse, 20 a stable), 50 feed lists of
 // 200 feeds in the feeds folder, and a collection of 20,000 feeds with its guaranty feed
 // list. Timed: the feed-system start, the feed-list files, the save folder, the nutrient
-// adjustment, the guaranty list and the feed-update pass, into the register. Target for 100
-// stables: under 2 s and a peak memory under 300 MB. The folders go beside the build
+// adjustment, the guaranty list and the feed-update pass, into the register. Budget for 100
+// stables: under 2 s (the median of three starts) and a peak memory of the loading process
+// under 300 MB (the highest of the three). The folders go beside the build
 // (HAVRION_BENCH_DIR, default the current folder).
 //
 //   ./startloading_bench                      the table for 10, 100 and 300 stables
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 #include "feedcollection_benchdata.h"
 #include "feeds/for.h"
@@ -103,13 +103,6 @@ void prepare(const QString &save, int stables)
     loader.InitialiserMain2();
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
 const bench::FreshTask startTask("start", [](const std::vector<std::string> &args) {
     PrepareProcess();  // as the program's main does
     const QString save = QString::fromStdString(args.at(0));
@@ -140,7 +133,7 @@ const bench::FreshTask startTask("start", [](const std::vector<std::string> &arg
     bench::Measured m = watch.elapsed();
     if (reg.AntallStallerRegistrert() == 0 || !loader.Garantiforliste || !loader.Errors.isEmpty())
         throw std::runtime_error("the start did not load the prepared folder");
-    m.peakMb = peakMegabytes();
+    m.peakMb = bench::peakResidentMb();
     return m;
 });
 
@@ -175,13 +168,29 @@ void BM_StartLoading(benchmark::State &state)
         waitpid(pid, &status, 0);
     }
     bench::Measured m;
-    for (auto _ : state) {
-        m = bench::medianOfFreshRuns("start", {save.toStdString()}, 3);
-        state.SetIterationTime(m.wallMs / 1000.0);
+    const std::string what = "start loading " + std::to_string(stables) + " stables, ";
+    try {
+        for (auto _ : state) {
+            m = bench::medianOfFreshRuns("start", {save.toStdString()}, 3);
+            state.SetIterationTime(m.wallMs / 1000.0);
+        }
+    } catch (const std::exception &e) {
+        if (stables == 100) {
+            bench::budgetNotMeasured(state, what + "wall ms", e.what());
+            bench::budgetNotMeasured(state, what + "peak MB", e.what());
+        } else {
+            state.SkipWithError(e.what());
+        }
+        return;
     }
-    state.counters["wall_ms"] = m.wallMs;
     state.counters["cpu_ms"] = m.cpuMs;
-    state.counters["peak_MB"] = m.peakMb;
+    if (stables == 100) {
+        bench::budgetAtMost(state, what + "wall ms", "wall_ms", m.wallMs, 2000);
+        bench::budgetAtMost(state, what + "peak MB", "peak_MB", m.peakMb, 300);
+    } else {
+        state.counters["wall_ms"] = m.wallMs;
+        state.counters["peak_MB"] = m.peakMb;
+    }
 }
 BENCHMARK(BM_StartLoading)->Arg(10)->Arg(100)->Arg(300)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

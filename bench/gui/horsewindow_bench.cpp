@@ -1,6 +1,9 @@
-// The horse window's response times (the targets: opening the window of a horse with 20
+// The horse window's response times (the budgets: opening the window of a horse with 20
 // feeds to its first painted page under 150 ms; switching a page, with the recomputation
 // and the report it shows, under 50 ms). Runs offscreen over the window tests' save folder.
+// As in the program, the event loop runs after each action until it has nothing left to do
+// (posted events, zero-time timers, deferred deletions): after an open or a switch inside
+// the time, after a close outside it.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "../budget.h"
+#include "guibench.h"
 #include "windows/horse/horsewindow.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
@@ -48,19 +53,20 @@ struct Bench {
         horse->OpprettfrmHorseInfo();
         TfrmHorseInfo *w = HorseWindowOf(horse);
         w->parentWidget()->repaint();
+        bench::runUntilIdle();
         return w;
     }
     void close(TfrmHorseInfo *w)
     {
         horse->StartChecksum = horse->CheckSum();
         w->parentWidget()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::runUntilIdle();
     }
 };
 
 std::unique_ptr<Bench> g_bench;
 
-Bench &bench()
+Bench &benchWorld()
 {
     if (!g_bench)
         g_bench = std::make_unique<Bench>();
@@ -69,13 +75,21 @@ Bench &bench()
 
 void BM_OpenHorseWindowWith20Feeds(benchmark::State &state)
 {
-    Bench &b = bench();
+    Bench &b = benchWorld();
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         TfrmHorseInfo *w = b.open();
+        times.stop();
         state.PauseTiming();
+        if (!w) {
+            bench::budgetNotMeasured(state, "open horse window, ms", "the window did not open");
+            return;
+        }
         b.close(w);
         state.ResumeTiming();
     }
+    bench::budgetAtMost(state, "open horse window, ms", "median_ms", times.median(), 150);
 }
 BENCHMARK(BM_OpenHorseWindowWith20Feeds)->Unit(benchmark::kMillisecond);
 
@@ -83,7 +97,7 @@ BENCHMARK(BM_OpenHorseWindowWith20Feeds)->Unit(benchmark::kMillisecond);
 // writes the page's report files and shows one.
 void BM_SwitchPage(benchmark::State &state)
 {
-    Bench &b = bench();
+    Bench &b = benchWorld();
     TfrmHorseInfo *w = b.open();
     auto *pcForm = w->findChild<QTabWidget *>(QStringLiteral("pcForm"));
     auto *pcForing = w->findChild<QTabWidget *>(QStringLiteral("pcForing"));
@@ -98,12 +112,17 @@ void BM_SwitchPage(benchmark::State &state)
         pcHest->setCurrentWidget(tsRequirements);
     }
     bool feeding = false;
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         feeding = !feeding;
         pcForm->setCurrentWidget(feeding ? tsFeeds : tsHest);
         w->parentWidget()->repaint();
+        bench::runUntilIdle();
+        times.stop();
     }
     b.close(w);
+    bench::budgetAtMost(state, "switch horse window page, ms", "median_ms", times.median(), 50);
 }
 BENCHMARK(BM_SwitchPage)->Unit(benchmark::kMillisecond);
 
@@ -117,10 +136,11 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home.path() + QStringLiteral("/Documents")));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    havrion::g_bench.reset();
-    return 0;
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        rc = havrion::bench::runBenchmarks(argc, argv);
+        havrion::g_bench.reset();  // the windows go before the application object
+    }
+    return rc;
 }

@@ -3,8 +3,10 @@
 // shown main window: the national tables, the main block with the main window's start
 // steps, the splash, its Start (the main window shown, the start command run) and the
 // event loop with nothing left to do. Beside it, in the same run, a bare Qt main window
-// with an MDI area, made the same way (same program, same libraries, shown, idle). Targets:
-// under 250 ms and at most 1.5 times the bare window.
+// with an MDI area, a program of its own (programstart_bare: Qt and nothing else), started
+// the same way, with the same process set-up (PrepareProcess) and environment, shown, idle.
+// Budgets: under 250 ms and at most 1.5 times the bare window. A start under an address-space
+// limit of 500,000 KB (ulimit -v 500000) must reach its idle main window too.
 //
 // Wall time counts from the moment the parent spawns the process (steady clock, shared by
 // both processes); CPU time is the process's own from its first instruction.
@@ -19,17 +21,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "../freshrun.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/programversion.h"
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
@@ -40,22 +39,14 @@
 #include "shell/mainwindow.h"
 #include "shell/programblock.h"
 #include "support/scriptedmessages.h"
+#include "guibench.h"
 #include "windows/common/clicklabel.h"
 
 namespace havrion {
 namespace {
 
 constexpr int kRuns = 15;
-
-// The process's own HOME and XDG folders, so that no real user folder is touched.
-void useHome(const QString &home)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("HOME", home.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
-}
+const std::string kBareProgram = HAVRION_BARE_START_PROGRAM;
 
 double millisecondsSinceSpawn(const std::string &spawnNs)
 {
@@ -73,16 +64,6 @@ double processCpuMs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
-}
-
-// Runs the event loop until it is about to wait for new events: the window is idle.
-void runUntilIdle()
-{
-    QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
-                     &QEventLoop::quit, Qt::DirectConnection);
-    QTimer::singleShot(0, &loop, [] {});  // one pass at least
-    loop.exec();
 }
 
 // A loopback port nothing listens on: the stand-in web service refuses the connection.
@@ -112,14 +93,14 @@ void step(const char *what, const bench::Stopwatch &since)
 // One start of the program, as its main does it, to an idle main window.
 const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> &args) {
     PrepareProcess();  // as the program's main does
-    useHome(QString::fromStdString(args.at(0)));
+    bench::useHome(QString::fromStdString(args.at(0)));
     const bench::Stopwatch watch;
     int argc = 1;
     char name[] = "havrion";
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
-    QApplication::setApplicationVersion(QStringLiteral("2.35"));
+    QApplication::setApplicationVersion(ProgramVersionText());
     const FontDatabaseWarmUp fonts;  // as the program's main does
     step("application", watch);
     test::ScriptedMessages messages;  // the offline message is recorded, not shown
@@ -143,34 +124,15 @@ const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> 
         step("splash shown", watch);
         emit splash.lblStart->clicked();  // the user's Start
         step("main window started", watch);
-        runUntilIdle();
+        bench::runUntilIdle();
         step("idle", watch);
         if (!frmMain().isVisible())
             throw std::runtime_error("the main window is not shown");
         m.wallMs = millisecondsSinceSpawn(args.at(1));
         m.cpuMs = processCpuMs();
+        m.peakMb = bench::peakResidentMb();
     }
     DestroyPreferences();
-    return m;
-});
-
-// The peer: a bare main window with an MDI area, shown, to idle.
-const bench::FreshTask bareTask("bare", [](const std::vector<std::string> &args) {
-    useHome(QString::fromStdString(args.at(0)));
-    int argc = 1;
-    char name[] = "bare";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setCentralWidget(new QMdiArea);
-    window.resize(795, 534);
-    window.show();
-    runUntilIdle();
-    if (!window.isVisible())
-        throw std::runtime_error("the window is not shown");
-    bench::Measured m;
-    m.wallMs = millisecondsSinceSpawn(args.at(1));
-    m.cpuMs = processCpuMs();
     return m;
 });
 
@@ -192,31 +154,74 @@ void BM_StartBesideBareWindow(benchmark::State &state)
                        QStringLiteral("/programstart_bench-XXXXXX"));
     const std::string folder = home.path().toStdString();
     const std::string port = closedPort();
-    // A first start seeds the data folder and writes the preferences, as on any machine
-    // after the program's first run; the timed starts follow it.
-    bench::runFresh("havrion", {folder, "0", port});
-    bench::runFresh("bare", {folder, "0", port});
     std::vector<double> havrion;
     std::vector<double> havrionCpu;
+    std::vector<double> havrionPeak;
     std::vector<double> bare;
+    std::vector<double> bareCpu;
+    std::vector<double> barePeak;
     std::vector<double> ratio;
-    for (auto _ : state) {
-        for (int i = 0; i < kRuns; ++i) {
-            const bench::Measured ours = bench::runFresh("havrion", {folder, nowNs(), port});
-            const bench::Measured peer = bench::runFresh("bare", {folder, nowNs(), port});
-            havrion.push_back(ours.wallMs);
-            havrionCpu.push_back(ours.cpuMs);
-            bare.push_back(peer.wallMs);
-            ratio.push_back(ours.wallMs / peer.wallMs);
+    try {
+        // A first start seeds the data folder and writes the preferences, as on any machine
+        // after the program's first run; the timed starts follow it.
+        bench::runFresh("havrion", {folder, "0", port});
+        bench::runProgram(kBareProgram, {kBareProgram, folder, "0"});
+        for (auto _ : state) {
+            for (int i = 0; i < kRuns; ++i) {
+                const bench::Measured ours = bench::runFresh("havrion", {folder, nowNs(), port});
+                const bench::Measured peer = bench::runProgram(kBareProgram, {kBareProgram, folder, nowNs()});
+                havrion.push_back(ours.wallMs);
+                havrionCpu.push_back(ours.cpuMs);
+                havrionPeak.push_back(ours.peakMb);
+                bare.push_back(peer.wallMs);
+                bareCpu.push_back(peer.cpuMs);
+                barePeak.push_back(peer.peakMb);
+                ratio.push_back(ours.wallMs / peer.wallMs);
+            }
+            state.SetIterationTime(bench::median(havrion) / 1000.0);
         }
-        state.SetIterationTime(bench::median(havrion) / 1000.0);
+    } catch (const std::exception &e) {
+        bench::budgetNotMeasured(state, "start to idle main window, wall ms", e.what());
+        bench::budgetNotMeasured(state, "start over bare window, ratio", e.what());
+        return;
     }
-    state.counters["wall_ms"] = bench::median(havrion);
     state.counters["cpu_ms"] = bench::median(havrionCpu);
+    state.counters["peak_MB"] = bench::median(havrionPeak);
     state.counters["bare_wall_ms"] = bench::median(bare);
-    state.counters["ratio"] = bench::median(ratio);
+    state.counters["bare_cpu_ms"] = bench::median(bareCpu);
+    state.counters["bare_peak_MB"] = bench::median(barePeak);
+    bench::budgetAtMost(state, "start to idle main window, wall ms", "wall_ms", bench::median(havrion), 250);
+    bench::budgetAtMost(state, "start over bare window, ratio", "ratio", bench::median(ratio), 1.5);
 }
 BENCHMARK(BM_StartBesideBareWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The start under an address-space limit of 500,000 KB (as `ulimit -v 500000`), three times:
+// each must reach its idle main window.
+void BM_StartUnderAddressSpaceLimit(benchmark::State &state)
+{
+    constexpr long kLimitKb = 500000;
+    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
+    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::tempPath()) +
+                       QStringLiteral("/programstart_bench-XXXXXX"));
+    const std::string folder = home.path().toStdString();
+    const std::string port = closedPort();
+    int failed = 0;
+    std::string reason;
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            try {
+                bench::runFresh("havrion", {folder, "0", port}, {kLimitKb});
+            } catch (const std::exception &e) {
+                ++failed;
+                reason = e.what();
+            }
+        }
+    }
+    if (!reason.empty())
+        std::fprintf(stderr, "%s\n", reason.c_str());
+    bench::budgetAtMost(state, "starts failed under ulimit -v 500000", "failed", failed, 0);
+}
+BENCHMARK(BM_StartUnderAddressSpaceLimit)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace havrion

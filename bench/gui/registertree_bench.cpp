@@ -1,7 +1,8 @@
 // The main window's tree over a register of 100 stables with 10 horses each (1,000
 // horses) and 50 feed lists, shown offscreen: expanding the whole tree, filtering it by a
 // horse's name, and a rename and a move of one horse, which touch their rows only (the
-// target: under 50 ms each).
+// budget: under 50 ms each, median). As in the program, the event loop runs after each
+// action until it has nothing left to do.
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +11,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "../budget.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "guibench.h"
 #include "horses/modelregister.h"
 #include "horses/registercommands.h"
 #include "horses/stall.h"
@@ -50,14 +53,18 @@ void BM_ExpandAll(benchmark::State &state)
     MainTree tree(r.reg);
     tree.resize(300, 800);
     tree.show();
-    QApplication::processEvents();
+    bench::runUntilIdle();
+    bench::IterationTimes times;
     for (auto _ : state) {
         tree.collapseAll();
-        QApplication::processEvents();
+        bench::runUntilIdle();
+        times.start();
         tree.expandAll();
         tree.scrollToBottom();
-        QApplication::processEvents();
+        bench::runUntilIdle();
+        times.stop();
     }
+    bench::budgetAtMost(state, "expand whole main tree, ms", "median_ms", times.median(), 50);
 }
 BENCHMARK(BM_ExpandAll)->Unit(benchmark::kMillisecond);
 
@@ -72,14 +79,18 @@ void BM_FilterByHorseName(benchmark::State &state)
     view.setModel(&filter);
     view.resize(300, 800);
     view.show();
-    QApplication::processEvents();
+    bench::runUntilIdle();
     int i = 0;
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         filter.setFilterFixedString(QStringLiteral("Paard %1-").arg(i++ % 100));
         view.expandAll();
-        QApplication::processEvents();
+        bench::runUntilIdle();
         benchmark::DoNotOptimize(filter.rowCount());
+        times.stop();
     }
+    bench::budgetAtMost(state, "filter main tree by horse name, ms", "median_ms", times.median(), 50);
 }
 BENCHMARK(BM_FilterByHorseName)->Unit(benchmark::kMillisecond);
 
@@ -90,7 +101,7 @@ void BM_RenameAndMoveOneHorse(benchmark::State &state)
     tree.resize(300, 800);
     tree.show();
     tree.expandAll();
-    QApplication::processEvents();
+    bench::runUntilIdle();
     const QList<TStall *> stables = r.reg.Staller();
     THest *horse = stables.first()->Hester().first();
     // Neither the rename nor the move may rebuild the tree.
@@ -98,15 +109,20 @@ void BM_RenameAndMoveOneHorse(benchmark::State &state)
     QObject::connect(tree.model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
     QObject::connect(tree.model(), &QAbstractItemModel::layoutChanged, [&resets] { ++resets; });
     int i = 0;
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         horse->SetNavn(QStringLiteral("Zwerver %1").arg(i));
         MoveHorseToStable(*horse, *stables.at(1 + i % 99));
         ++i;
-        QApplication::processEvents();
+        bench::runUntilIdle();
+        times.stop();
     }
     state.counters["resets"] = resets;
     if (resets > 0)
-        state.SkipWithError("the tree was rebuilt");
+        bench::budgetNotMeasured(state, "rename and move one horse in main tree, ms", "the tree was rebuilt");
+    else
+        bench::budgetAtMost(state, "rename and move one horse in main tree, ms", "median_ms", times.median(), 50);
 }
 BENCHMARK(BM_RenameAndMoveOneHorse)->Unit(benchmark::kMillisecond);
 
@@ -125,9 +141,7 @@ int main(int argc, char **argv)
     havrion::CreatePreferences();
     // No save folder: the moves touch no files, only the tree.
     havrion::preferences().ActiveSaveDirectory.clear();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = havrion::bench::runBenchmarks(argc, argv);
     havrion::DestroyPreferences();
-    return 0;
+    return rc;
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/programversion.h"
 #include "platform/fontwarmup.h"
 #include "platform/processstart.h"
 #include "register/programstart.h"
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
-    QApplication::setApplicationVersion(QStringLiteral("2.35"));
+    QApplication::setApplicationVersion(havrion::ProgramVersionText());
     const havrion::FontDatabaseWarmUp fonts;
 
     havrion::MessageBoxes messages;

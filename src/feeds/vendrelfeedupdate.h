@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "feeds/feed.h"
+#include "foundation/programversion.h"
 
 namespace havrion {
 
@@ -36,7 +37,7 @@ inline const QString UrlMissing = QStringLiteral("Feed URL missing");
 }  // namespace vendrelwords
 
 // The data version the program gives when it asks for its order list.
-inline const QString FeedOrderListVersion = QStringLiteral("2.35");
+inline const QString FeedOrderListVersion = ProgramVersionText();
 
 // "TemplateID" of a server feed: 100 to 110 are the template feeds 1 to 11; any other
 // text is no template.

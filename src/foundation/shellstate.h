@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include "foundation/programversion.h"
+
 namespace havrion {
 
 class TAdresser;
@@ -18,8 +20,8 @@ class TEnProList;
 
 struct ShellState {
     // The program's version, stored in feed-list and horse files and sent with the usage log.
-    static constexpr double ProgramVersion = 2.35;
-    static QString ProgramVersionText() { return QStringLiteral("2.35"); }
+    static constexpr double ProgramVersion = havrion::ProgramVersion;
+    static QString ProgramVersionText() { return havrion::ProgramVersionText(); }
 
     // True when the probe of the web service at start answered; every later request of
     // the program is made only while it is set. Decided once per run.

@@ -22,6 +22,7 @@
 #include "foundation/analysearray.h"
 #include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
+#include "foundation/programversion.h"
 #include "foundation/vekt.h"
 #include "horses/treatment.h"
 
@@ -49,7 +50,7 @@ using animal::TKjonn;
 using animal::TUngDyrTrening;
 
 // The data version this program writes into horse files.
-inline constexpr double HestDataVersjon = 2.35;
+inline constexpr double HestDataVersjon = ProgramVersion;
 // The training amount that marks an active horse (kept at a higher activity level without
 // a training programme).
 inline constexpr double UtegangTreningsMengde = 0.101;

@@ -163,6 +163,10 @@ private:
     QPointer<TForListe> m_openSource;
 };
 
+// The register an object belongs to (a stable, a horse of it, a feed list): the first
+// ModelRegister among its parents, or nullptr when it belongs to none.
+ModelRegister *RegisterOf(const QObject *object);
+
 // Reads the stable of the save folder's entry with its horses into a new stable, without
 // any tree (a step of loading the save folder):
 // - the stable file is "<entry>/<entry>.hvs"; without it: nullptr, no error;
@@ -175,10 +179,6 @@ private:
 // - the stable's and each horse's StartChecksum hold what their files hold, so that a
 //   later save can be left out when nothing changed (a stable or horse whose file names
 //   it otherwise, and a horse the check corrected, count as changed).
-// The register an object belongs to (a stable, a horse of it, a feed list): the first
-// ModelRegister among its parents, or nullptr when it belongs to none.
-ModelRegister *RegisterOf(const QObject *object);
-
 // A stable file that cannot be read: nullptr with the reason in *error.
 std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
                                          QStringList *errors, QString *error);

@@ -1,17 +1,16 @@
 #pragma once
-// What main() sets up for the process before anything else runs: the heap (see
-// processheap.h) and the local time zone (see localtimezone.h). One call, so that the
-// benchmarks' fresh runs of the program's own work set the process up as main() does.
+// What main() sets up for the process before anything else runs: the local time zone (see
+// localtimezone.h) and a file-size limit that fails a write instead of ending the program
+// (see filesizesignal.h). One call, so that the benchmarks' fresh runs of the program's own work,
+// and their peers, set the process up as main() does.
 
 #include "platform/filesizesignal.h"
 #include "platform/localtimezone.h"
-#include "platform/processheap.h"
 
 namespace havrion {
 
 inline void PrepareProcess()
 {
-    PrepareProcessHeap();
     PinLocalTimeZone();
     IgnoreFileSizeSignal();
 }

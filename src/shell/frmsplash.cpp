@@ -1,25 +1,18 @@
 #include "shell/frmsplash.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QVBoxLayout>
-#include <sys/mman.h>
-
-#include <cstring>
 
 #include "register/programstart.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
-#include "platform/safesave.h"
 #include "shell/mainwindow.h"
 #include "shell/shelltexts.h"
 #include "windows/common/clicklabel.h"
@@ -33,89 +26,6 @@ namespace {
 
 constexpr int kWidth = 805;
 constexpr int kHeight = 584;
-
-// The drawn picture is kept in the cache folder as the bytes of the image, behind a small
-// header (tag, width, height, bytes a line), so that a start reads it instead of drawing
-// it. The file's name carries what the picture shows (size, version) and the revision of
-// the drawing: a change of either gives a new file.
-constexpr char kKeptTag[8] = {'H', 'V', 'S', 'P', 'L', 'A', 'S', 'H'};
-constexpr int kDrawingRevision = 1;
-
-struct KeptHeader {
-    char tag[8];
-    qint32 width;
-    qint32 height;
-    qint32 bytesPerLine;
-    qint32 reserved[3];
-};
-static_assert(sizeof(KeptHeader) == 32);
-
-QString keptSplashFile(const QSize &size)
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty())
-        return {};
-    return folder + QStringLiteral("/splash-%1x%2-%3-r%4.raw")
-                        .arg(size.width())
-                        .arg(size.height())
-                        .arg(ShellState::ProgramVersionText())
-                        .arg(kDrawingRevision);
-}
-
-struct KeptMapping {
-    void *address;
-    size_t length;
-};
-
-void unmapKept(void *info)
-{
-    auto *mapping = static_cast<KeptMapping *>(info);
-    ::munmap(mapping->address, mapping->length);
-    delete mapping;
-}
-
-// The kept picture of that size, read straight from the file's pages (the file is only
-// ever replaced whole, never rewritten in place); a null image when there is none or it
-// does not fit.
-QImage readKeptSplash(const QString &fileName, const QSize &size)
-{
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    const qint64 length = qint64(sizeof(KeptHeader)) + bytesPerLine * size.height();
-    KeptHeader header{};
-    if (size.isEmpty() || file.size() != length ||
-        file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header) ||
-        std::memcmp(header.tag, kKeptTag, sizeof kKeptTag) != 0 || header.width != size.width() ||
-        header.height != size.height() || header.bytesPerLine != bytesPerLine)
-        return {};
-    void *address = ::mmap(nullptr, size_t(length), PROT_READ, MAP_PRIVATE, file.handle(), 0);
-    if (address == MAP_FAILED)
-        return {};
-    auto *mapping = new KeptMapping{address, size_t(length)};
-    return QImage(static_cast<const uchar *>(address) + sizeof(KeptHeader), size.width(), size.height(), bytesPerLine,
-                  QImage::Format_RGB32, unmapKept, mapping);
-}
-
-// Keeps the picture for the next start; a failure only means it is drawn again then.
-void keepSplash(const QString &fileName, const QImage &image)
-{
-    if (fileName.isEmpty() || !QDir().mkpath(QFileInfo(fileName).path()))
-        return;
-    KeptHeader header{};
-    std::memcpy(header.tag, kKeptTag, sizeof kKeptTag);
-    header.width = image.width();
-    header.height = image.height();
-    header.bytesPerLine = qint32(image.bytesPerLine());
-    SaveFileInPieces(
-        fileName,
-        [&](const SavePieceWriter &write) {
-            write(QByteArrayView(reinterpret_cast<const char *>(&header), sizeof header));
-            write(QByteArrayView(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
-        },
-        SaveKind::Regenerated);
-}
 
 // White text over the picture (a label paints no background of its own).
 void whiteText(QLabel *label)
@@ -186,16 +96,7 @@ TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
     Oversett();
 }
 
-QPixmap TfrmSplash::drawnSplash(const QSize &size)
-{
-    const QString kept = keptSplashFile(size);
-    QImage image = readKeptSplash(kept, size);
-    if (image.isNull()) {
-        image = drawSplashImage(size);
-        keepSplash(kept, image);
-    }
-    return QPixmap::fromImage(std::move(image));
-}
+QPixmap TfrmSplash::drawnSplash(const QSize &size) { return QPixmap::fromImage(drawSplashImage(size)); }
 
 QImage TfrmSplash::drawSplashImage(const QSize &size)
 {

@@ -21,8 +21,7 @@ public:
 
     // The month's picture, or the drawn one; true when the month's picture was loaded.
     bool LoadSplashPicture();
-    // The picture the program draws when the month has none; drawn once and kept in the
-    // cache folder for later starts.
+    // The picture the program draws when the month has none, drawn at each start.
     static QPixmap drawnSplash(const QSize &size);
     // The drawing itself.
     static QImage drawSplashImage(const QSize &size);

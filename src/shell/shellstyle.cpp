@@ -46,6 +46,12 @@ public:
     }
     QIconEngine *clone() const override { return new ExtensionArrows(m_down); }
 
+protected:
+    QString drawingKey() const override
+    {
+        return QStringLiteral("extension-%1-%2").arg(m_down ? "down" : "right").arg(QApplication::palette().cacheKey());
+    }
+
 private:
     bool m_down;
 };

@@ -36,9 +36,13 @@ QStringList texts(const std::vector<FeedTreeNode> &nodes)
     return out;
 }
 
+// Both fixtures load the Dutch tables for the process and reset them after each test, so
+// that a later test in the same process does not find country 31 in force (a new feed list
+// takes its country from the tables).
 class FeedTreeTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok); }
+    void TearDown() override { ResetNationalTables(); }
     TForListe list;
 };
 
@@ -142,7 +146,11 @@ protected:
         horse->VektListe()->Add(kToday, 500);
         horse->Fodselsdato = kToday.addYears(-8);
     }
-    void TearDown() override { setClock(nullptr); }
+    void TearDown() override
+    {
+        setClock(nullptr);
+        ResetNationalTables();
+    }
 
     TFor *shownFeed(FeedChoice &c, const QString &name) { return c.shownList()->FinnForNodeFraNavn(name); }
     QStringList horseNames() const

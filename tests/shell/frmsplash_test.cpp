@@ -76,36 +76,28 @@ TEST_F(SplashTest, OfflineWithoutThePictureDrawsOneAndMakesNoFile)
     EXPECT_EQ(splash.lblStart->x(), 604);  // three quarters of the width
 }
 
-// The drawn picture is drawn once and kept in the cache folder; a later start reads it,
-// and a kept file that is damaged or of another size is drawn and kept again.
-TEST_F(SplashTest, TheDrawnPictureIsKeptForTheNextStart)
+// The drawn picture is drawn at each start: nothing is kept in the cache folder (nor
+// anywhere else in the user's folders) for a later start.
+TEST_F(SplashTest, TheDrawnPictureIsDrawnAtStartAndKeptNowhere)
 {
-    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    const QString home = QDir::homePath();
+    const auto files = [&] {
+        QStringList all;
+        for (const QString &folder : {home, QStandardPaths::writableLocation(QStandardPaths::CacheLocation)})
+            for (const QFileInfo &f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+                all << f.absoluteFilePath();
+        return all;
+    };
+    const QStringList before = files();
     const QSize size(805, 584);
-    const QImage drawn = TfrmSplash::drawSplashImage(size);
-    for (const QString &name : cache.entryList({QStringLiteral("splash-*")}, QDir::Files))
-        QFile::remove(cache.filePath(name));
-    EXPECT_EQ(TfrmSplash::drawnSplash(size).toImage(), drawn);
-    const QStringList kept = cache.entryList({QStringLiteral("splash-*")}, QDir::Files);
-    ASSERT_EQ(kept.size(), 1);
-    const QString file = cache.filePath(kept.first());
-    EXPECT_GT(QFileInfo(file).size(), 805 * 584 * 4);
-    EXPECT_EQ(TfrmSplash::drawnSplash(size).toImage(), drawn);
-
-    // The picture read from the file is the kept one, not a new drawing.
-    QFile bytes(file);
-    ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
-    const qint64 whole = bytes.size();
-    ASSERT_TRUE(bytes.seek(whole - 4));
-    ASSERT_EQ(bytes.write("\x01\x02\x03\x04", 4), 4);
-    bytes.close();
-    EXPECT_NE(TfrmSplash::drawnSplash(size).toImage(), drawn);
-
-    for (const qint64 length : {whole - 1, qint64(10), qint64(0)}) {
-        ASSERT_TRUE(QFile::resize(file, length));
-        EXPECT_EQ(TfrmSplash::drawnSplash(size).toImage(), drawn) << length;
-        EXPECT_EQ(QFileInfo(file).size(), whole) << length;
-    }
+    TfrmSplash splash(&main);
+    EXPECT_FALSE(splash.LoadSplashPicture());
+    EXPECT_EQ(splash.imgSplash->pixmap().toImage(), TfrmSplash::drawSplashImage(size));
+    EXPECT_EQ(TfrmSplash::drawnSplash(size).toImage(), TfrmSplash::drawSplashImage(size));
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                    .entryList({QStringLiteral("splash-*")}, QDir::Files)
+                    .isEmpty());
     // Another size is drawn for itself.
     EXPECT_EQ(TfrmSplash::drawnSplash(QSize(400, 300)).size(), QSize(400, 300));
 }

@@ -384,7 +384,8 @@ const QMap<int, Entry> &table()
 // Paints a drawing at whatever size the icon is asked for.
 class DrawnIconEngine final : public PaintedIconEngine {
 public:
-    explicit DrawnIconEngine(Drawing draw) : m_draw(std::move(draw)) {}
+    // The key names the drawing (see drawingKey).
+    DrawnIconEngine(QString key, Drawing draw) : m_key(std::move(key)), m_draw(std::move(draw)) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
         painter->save();
@@ -394,9 +395,13 @@ public:
         m_draw(*painter);
         painter->restore();
     }
-    QIconEngine *clone() const override { return new DrawnIconEngine(m_draw); }
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_key, m_draw); }
+
+protected:
+    QString drawingKey() const override { return m_key; }
 
 private:
+    QString m_key;
     Drawing m_draw;
 };
 
@@ -411,7 +416,7 @@ QIcon TImageList::icon(int index)
     const auto it = table().constFind(index);
     if (it == table().constEnd())
         return {};
-    return QIcon(new DrawnIconEngine(it->draw));
+    return QIcon(new DrawnIconEngine(QStringLiteral("image-%1").arg(index), it->draw));
 }
 
 QPixmap TImageList::pixmap(int index, int size)
@@ -424,7 +429,8 @@ QIcon TImageList::stateIcon(int index)
 {
     if (index != 1)
         return {};
-    return QIcon(new DrawnIconEngine([](QPainter &p) { check(p, QColor(0x2e, 0x8b, 0x2e)); }));
+    return QIcon(
+        new DrawnIconEngine(QStringLiteral("state-1"), [](QPainter &p) { check(p, QColor(0x2e, 0x8b, 0x2e)); }));
 }
 
 QString TImageList::description(int index) { return table().value(index).description; }

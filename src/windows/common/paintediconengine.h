@@ -1,12 +1,13 @@
 #pragma once
 // An icon the program draws instead of reading a picture: the engine's paint() draws it
-// into any rectangle, and each pixmap is that drawing on a transparent image of the size
-// asked for.
+// into any rectangle, and each pixmap is that drawing, made once per size, mode and state
+// on a transparent image and then taken from Qt's pixmap cache.
 
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace havrion {
 
@@ -14,30 +15,34 @@ class PaintedIconEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
+        if (size.isEmpty())
+            return {};
+        const QString key = QStringLiteral("havrion-icon/%1/%2x%3/%4/%5")
+                                .arg(drawingKey())
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode))
+                                .arg(int(state));
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached))
+            return cached;
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        QPainter painter(&image);
-        // The drawing is made in bands of about kBandPixels pixels, each clipped to its
-        // rows: the raster engine hands a fill of 96 pieces or more to its worker threads
-        // and waits for them, and an antialiased outline on a whole icon easily has that
-        // many. The hand-over costs far more than the icon takes to draw here. A band has
-        // far fewer pieces than pixels; more, smaller bands would draw the icon more often.
-        // The bands give the pixels of one pass, but for a level or two of antialiasing on
-        // some edges.
-        const QRect all(QPoint(0, 0), size);
-        const int rows = qMax(1, kBandPixels / qMax(1, size.width()));
-        for (int top = 0; top < size.height(); top += rows) {
-            painter.setClipRect(QRect(0, top, size.width(), rows));
-            paint(&painter, all, mode, state);
+        {
+            QPainter painter(&image);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
         }
-        painter.end();
-        return QPixmap::fromImage(std::move(image));
+        QPixmap drawn = QPixmap::fromImage(std::move(image));
+        QPixmapCache::insert(key, drawn);
+        return drawn;
     }
 
-    // Pixels per band of pixmap().
-    static constexpr int kBandPixels = 192;
-
 protected:
+    // Names what the engine draws, and everything the drawing depends on (a colour taken
+    // from the palette, say): two engines with the same key draw the same pixels, so they
+    // share their pixmaps.
+    virtual QString drawingKey() const = 0;
+
     // Sets the painter up to draw in a 16 x 16 square, antialiased, scaled to the largest
     // square centred in the rectangle.
     static void fitDrawingSquare(QPainter &painter, const QRect &rect)

@@ -204,33 +204,41 @@ TEST(ImageList, EveryUsedNumberHasItsOwnVisiblePicture)
     EXPECT_TRUE(TImageList::stateIcon(0).isNull());
 }
 
-// A drawn icon's pixmap is drawn in bands (see PaintedIconEngine::pixmap) and is the
-// drawing made in one pass, at every size and in both modes: the same pixels, but for a
-// few levels of antialiasing on edges (a clipped painter rasterizes a little differently).
-TEST(ImageList, PixmapsInBandsAreTheDrawingInOnePass)
+// A drawn icon's pixmap is the drawing made in one pass, at every size and in both modes,
+// pixel for pixel; asked again, it is the same pixmap, not a new drawing.
+TEST(ImageList, PixmapsAreTheDrawingInOnePassDrawnOncePerSize)
 {
     for (int n : kUsedImageNumbers)
-        for (int size : {16, 24, 32, 48})
+        for (int size : {16, 24, 32, 48, 128})
             for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
                 const QIcon icon = TImageList::icon(n);
-                const QImage banded =
-                    icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                const QPixmap pixmap = icon.pixmap(QSize(size, size), mode);
+                const QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
                 QImage whole(size, size, QImage::Format_ARGB32_Premultiplied);
                 whole.fill(Qt::transparent);
                 {
                     QPainter painter(&whole);
                     icon.paint(&painter, whole.rect(), Qt::AlignCenter, mode);
                 }
-                int worst = 0;
-                for (int y = 0; y < size; ++y)
-                    for (int x = 0; x < size; ++x) {
-                        const QRgb a = banded.pixel(x, y);
-                        const QRgb b = whole.pixel(x, y);
-                        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-                    }
-                EXPECT_LE(worst, 6) << n << " at " << size << (mode == QIcon::Disabled ? " disabled" : "");
+                const std::string where =
+                    std::to_string(n) + " at " + std::to_string(size) + (mode == QIcon::Disabled ? " disabled" : "");
+                EXPECT_EQ(drawn, whole) << where;
+                // Another icon of the same number gives the pixmap already drawn.
+                EXPECT_EQ(TImageList::icon(n).pixmap(QSize(size, size), mode).cacheKey(), pixmap.cacheKey()) << where;
             }
+}
+
+// The pixmaps kept are told apart by number, size and mode: none is given for another.
+TEST(ImageList, KeptPixmapsAreNotMixedUp)
+{
+    const QIcon horse = TImageList::icon(kUsedImageNumbers[0]);
+    const QIcon other = TImageList::icon(kUsedImageNumbers[1]);
+    const QPixmap normal = horse.pixmap(QSize(32, 32));
+    EXPECT_NE(other.pixmap(QSize(32, 32)).toImage(), normal.toImage());
+    EXPECT_NE(horse.pixmap(QSize(32, 32), QIcon::Disabled).toImage(), normal.toImage());
+    EXPECT_EQ(horse.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+    EXPECT_EQ(TImageList::stateIcon(1).pixmap(QSize(32, 32)).size(), QSize(32, 32));
+    EXPECT_NE(TImageList::stateIcon(1).pixmap(QSize(32, 32)).toImage(), normal.toImage());
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#pragma once
+// The budgets of the benchmarks and the main that checks them.
+//
+// A benchmark states each budget its figures must meet (budgetAtMost, budgetAtLeast): the
+// figure becomes one of its counters and is checked against the limit. runBenchmarks()
+// runs every benchmark asked for to the end, then lists the budgets checked and returns 1
+// when one was missed (scripts/bench fails then), 0 otherwise. A benchmark that runs more
+// than once (Google Benchmark first tries a few iterations) is judged by its last run.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace havrion::bench {
+
+struct Budget {
+    double value = 0;
+    double limit = 0;
+    bool atMost = true;
+    bool failed = false;  // the figure could not be measured
+    bool met() const { return !failed && (atMost ? value <= limit : value >= limit); }
+};
+
+inline std::map<std::string, Budget> &budgets()
+{
+    static std::map<std::string, Budget> all;
+    return all;
+}
+
+// `what` names the benchmark and its figure ("open horse window ms"); the counter is
+// named `counter`.
+inline void budgetAtMost(benchmark::State &state, const std::string &what, const char *counter, double value,
+                         double limit)
+{
+    state.counters[counter] = value;
+    budgets()[what] = {value, limit, true};
+}
+
+inline void budgetAtLeast(benchmark::State &state, const std::string &what, const char *counter, double value,
+                          double limit)
+{
+    state.counters[counter] = value;
+    budgets()[what] = {value, limit, false};
+}
+
+// A figure that could not be measured misses its budget; the benchmark stops with the reason.
+inline void budgetNotMeasured(benchmark::State &state, const std::string &what, const std::string &reason)
+{
+    state.SkipWithError(reason.c_str());
+    Budget &budget = budgets()[what];
+    budget.failed = true;
+}
+
+// Lists the budgets checked; 1 when one was missed.
+inline int reportBudgets()
+{
+    int missed = 0;
+    for (const auto &[what, budget] : budgets()) {
+        if (budget.failed)
+            std::printf("budget %-8s %-58s not measured\n", "MISSED", what.c_str());
+        else
+            std::printf("budget %-8s %-58s %12.3f %s %.3f\n", budget.met() ? "met" : "MISSED", what.c_str(),
+                        budget.value, budget.atMost ? "<=" : ">=", budget.limit);
+        missed += !budget.met();
+    }
+    std::fflush(stdout);
+    return missed ? 1 : 0;
+}
+
+// Google Benchmark's run of the benchmarks asked for on the command line, then the budgets.
+inline int runBenchmarks(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return reportBudgets();
+}
+
+// The wall-clock milliseconds of each iteration, timed by the benchmark itself, so that a
+// budget is judged on their median rather than their mean.
+class IterationTimes {
+public:
+    void start() { m_start = std::chrono::steady_clock::now(); }
+    void stop()
+    {
+        m_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count());
+    }
+    double median() const
+    {
+        if (m_ms.empty())
+            return 0;
+        std::vector<double> sorted = m_ms;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    std::vector<double> m_ms;
+};
+
+}  // namespace havrion::bench
+
+// The main of a benchmark without an application object of its own.
+#define HAVRION_BUDGET_MAIN()                                                                                          \
+    int main(int argc, char **argv) { return havrion::bench::runBenchmarks(argc, argv); }

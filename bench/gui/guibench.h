@@ -1,0 +1,37 @@
+#pragma once
+// What the GUI benchmarks share: the event loop run as the program runs it between the
+// user's actions, and the process's own folders.
+
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace havrion::bench {
+
+// Runs the event loop until it is about to wait for new events, as the program's loop does
+// after each of the user's actions: posted events, zero-time timers, layout requests and the
+// deletions asked for with deleteLater (also those asked for outside any loop) are done.
+inline void runUntilIdle()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit, Qt::DirectConnection);
+    QTimer::singleShot(0, &loop, [] {});  // one pass at least
+    loop.exec();
+}
+
+// The offscreen platform and the process's own HOME and XDG folders under home, so that no
+// real user folder is touched. Before the application object.
+inline void useHome(const QString &home)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("/Documents")).toLocal8Bit());
+}
+
+}  // namespace havrion::bench

@@ -1,0 +1,49 @@
+// The start benchmark's peer, a program of its own: Qt and nothing of Havrion but the
+// process set-up its main makes (PrepareProcess). A bare main window with an MDI area, at
+// the program's main window's first size, shown, to idle.
+//
+//   programstart_bare <home> <spawn-ns>
+// prints "<ms from the spawn> <cpu ms> <peak resident MB>" (a spawn-ns of 0: no wall time).
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "../peakmemory.h"
+#include "guibench.h"
+#include "platform/processstart.h"
+
+int main(int argc, char **argv)
+{
+    havrion::PrepareProcess();  // as the program's main does
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <home> <spawn-ns>\n", argv[0]);
+        return 2;
+    }
+    havrion::bench::useHome(QString::fromLocal8Bit(argv[1]));
+    const long long spawned = std::stoll(argv[2]);
+    int qtArgc = 1;
+    char name[] = "programstart_bare";
+    char *qtArgv[] = {name, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    QMainWindow window;
+    window.setCentralWidget(new QMdiArea);
+    window.resize(795, 534);
+    window.show();
+    havrion::bench::runUntilIdle();
+    if (!window.isVisible())
+        return 1;
+    const long long now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("%.6f %.6f %.3f\n", spawned == 0 ? 0.0 : double(now - spawned) / 1e6,
+                double(cpu.tv_sec) * 1000 + double(cpu.tv_nsec) / 1e6, havrion::bench::peakResidentMb());
+    return 0;
+}
