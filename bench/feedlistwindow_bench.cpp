@@ -1,6 +1,8 @@
 // The feed-list window over a guaranty list of 2,000 feeds: opening it to a painted feed
 // tree (target under 200 ms) and one selection click in the tree with the counts
-// rewritten and the tree repainted (target under 16 ms).
+// rewritten and the tree repainted (target under 16 ms). And over the guaranty list built
+// from the benchmarks' collection of 20,000 feeds with all their nutrients, as the start
+// builds it: opening it to a painted tree (target under 300 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "feedcollection_benchdata.h"
 #include "feeds/feed.h"
+#include "feeds/initfeedsystem.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
@@ -49,6 +53,7 @@ struct World {
     ~World()
     {
         windows.reset();
+        m_collectionGuaranty.reset();
         delete area;
     }
 
@@ -76,6 +81,19 @@ struct World {
         }
         return list;
     }
+
+    // The guaranty list of the collection of 20,000 feeds, made once.
+    TForListe &collectionGuaranty()
+    {
+        if (!m_collectionGuaranty) {
+            ResetGlobalFeedCollection();
+            bench::fill(EnsureGlobalFeedCollection(), 20000);
+            m_collectionGuaranty = MakeGarantiforliste(GuarantyFeedListName(31));
+            m_collectionGuaranty->PrepareFeedList();
+        }
+        return *m_collectionGuaranty;
+    }
+    std::unique_ptr<TForListe> m_collectionGuaranty;
 
     static void paint(TForListeInfo *window)
     {
@@ -111,6 +129,21 @@ void BM_OpenGuarantyListToPaintedTree(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+void BM_OpenCollectionGuarantyListToPaintedTree(benchmark::State &state)
+{
+    World &w = world();
+    TForListe &list = w.collectionGuaranty();
+    for (auto _ : state) {
+        TForListeInfo *window = w.windows->open(list);
+        World::paint(window);
+        state.PauseTiming();
+        closeWindow(list);
+        state.ResumeTiming();
+    }
+    state.counters["feeds"] = list.AntallFor();
+}
+BENCHMARK(BM_OpenCollectionGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_SelectionClick(benchmark::State &state)
 {
