@@ -8,12 +8,15 @@
 //   ./startwindow_bench --fresh prepare <home> <stables>  a home with its save folder
 //   ./startwindow_bench --fresh start <home>              one start (prints ms)
 //   HAVRION_BENCH_STEPS=1 ./startwindow_bench --fresh start <home>   with the progress window's state
+//   ./startwindow_bench --fresh windows <home> [<n>]      memory after the start and after n horse windows
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <malloc.h>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -34,6 +37,10 @@
 #include "windows/common/clicklabel.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/horse/horsewindow.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
 
 namespace havrion {
 namespace {
@@ -130,6 +137,61 @@ const bench::FreshTask startTask("start", [](const std::vector<std::string> &arg
     return m;
 });
 
+// The process's resident memory and the heap bytes in use, in MB.
+struct Memory {
+    double residentMb = 0;
+    double heapMb = 0;
+};
+
+Memory memoryNow()
+{
+    Memory m;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                m.residentMb = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    m.heapMb = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    return m;
+}
+
+// After the start, the windows of ten horses (of ten stables) opened, shown and closed one
+// after the other, each time back to an idle main window: what the run keeps. Prints the
+// memory after the start and after the windows; the measured figure is the growth of the
+// resident memory in per cent (the target: under 10).
+const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> &args) {
+    Program program(args.at(0));
+    program.start();
+    progress().dismiss();
+    runUntilIdle();
+    const Memory before = memoryNow();
+    const QList<TStall *> stables = frmMain().Register().Staller();
+    const int windows = args.size() > 1 ? std::stoi(args.at(1)) : 10;
+    for (int i = 0; i < windows && !stables.isEmpty(); ++i) {
+        THest *horse = stables.at((i * 29) % stables.size())->Hester().value(0);
+        if (!horse)
+            continue;
+        horse->OpprettfrmHorseInfo();
+        runUntilIdle();
+        TfrmHorseInfo *window = HorseWindowOf(frmMain().mdiArea(), horse);
+        if (!window)
+            throw std::runtime_error("no horse window");
+        horse->StartChecksum = horse->CheckSum();
+        window->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runUntilIdle();
+    }
+    const Memory after = memoryNow();
+    std::fprintf(stderr, "after the start: %.1f MB resident, %.1f MB heap in use; after the horse windows: %.1f MB "
+                 "resident, %.1f MB heap in use\n",
+                 before.residentMb, before.heapMb, after.residentMb, after.heapMb);
+    bench::Measured m;
+    m.wallMs = (after.residentMb - before.residentMb) / before.residentMb * 100.0;
+    m.cpuMs = (after.heapMb - before.heapMb) / before.heapMb * 100.0;
+    m.peakMb = after.residentMb;
+    return m;
+});
+
 void BM_StartThroughTheWindows(benchmark::State &state)
 {
     const int stables = int(state.range(0));
@@ -148,6 +210,27 @@ void BM_StartThroughTheWindows(benchmark::State &state)
     state.counters["cpu_ms"] = m.cpuMs;
     state.counters["ms_per_stable"] = m.wallMs / stables;
 }
+// The growth of memory over ten horse windows after a start over 300 stables: resident
+// memory and heap in use, in per cent of what they were after the start.
+void BM_TenHorseWindowsAfterTheStart(benchmark::State &state)
+{
+    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
+    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::currentPath()) +
+                       QStringLiteral("/startwindow_bench-XXXXXX"));
+    const std::string folder = home.path().toStdString();
+    bench::runFresh("prepare", {folder, std::to_string(state.range(0))});
+    bench::runFresh("start", {folder});
+    bench::Measured m;
+    for (auto _ : state) {
+        m = bench::runFresh("windows", {folder});
+        state.SetIterationTime(1e-3);
+    }
+    state.counters["resident_growth_pct"] = m.wallMs;
+    state.counters["heap_growth_pct"] = m.cpuMs;
+    state.counters["resident_MB"] = m.peakMb;
+}
+BENCHMARK(BM_TenHorseWindowsAfterTheStart)->Arg(300)->Iterations(1)->UseManualTime();
+
 BENCHMARK(BM_StartThroughTheWindows)
     ->Arg(10)
     ->Arg(100)
