@@ -89,6 +89,7 @@ void BM_FirstVisitToTheRationPage(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         TfrmHorseInfo *w = b.open();
+        QCoreApplication::processEvents();
         auto *pcForm = w->findChild<QTabWidget *>(QStringLiteral("pcForm"));
         auto *pcForing = w->findChild<QTabWidget *>(QStringLiteral("pcForing"));
         QWidget *tsForplan = w->findChild<QWidget *>(QStringLiteral("tsForplan"));
@@ -102,6 +103,10 @@ void BM_FirstVisitToTheRationPage(benchmark::State &state)
         w->parentWidget()->repaint();
         state.PauseTiming();
         b.close(w);
+        // As the program does between the user's actions, the event loop runs: no posted
+        // events pile up for the next repetition.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
