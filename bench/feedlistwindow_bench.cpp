@@ -1,7 +1,9 @@
 // The feed-list window over a guaranty list of 2,000 feeds: opening it to a painted feed
 // tree (budget: under 200 ms) and one selection click in the tree with the counts
-// rewritten and the tree repainted (budget: under 16 ms). As in the program, the event loop
-// runs after each action until it has nothing left to do.
+// rewritten and the tree repainted (budget: under 16 ms). And over the guaranty list built
+// from the benchmarks' collection of 20,000 feeds with all their nutrients, as the start
+// builds it: opening it to a painted tree (target under 300 ms). As in the program, the
+// event loop runs after each action until it has nothing left to do.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +14,9 @@
 #include <QTreeWidget>
 
 #include "budget.h"
+#include "feedcollection_benchdata.h"
 #include "feeds/feed.h"
+#include "feeds/initfeedsystem.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
@@ -51,6 +55,7 @@ struct World {
     ~World()
     {
         windows.reset();
+        m_collectionGuaranty.reset();
         delete area;
     }
 
@@ -78,6 +83,19 @@ struct World {
         }
         return list;
     }
+
+    // The guaranty list of the collection of 20,000 feeds, made once.
+    TForListe &collectionGuaranty()
+    {
+        if (!m_collectionGuaranty) {
+            ResetGlobalFeedCollection();
+            bench::fill(EnsureGlobalFeedCollection(), 20000);
+            m_collectionGuaranty = MakeGarantiforliste(GuarantyFeedListName(31));
+            m_collectionGuaranty->PrepareFeedList();
+        }
+        return *m_collectionGuaranty;
+    }
+    std::unique_ptr<TForListe> m_collectionGuaranty;
 
     static void paint(TForListeInfo *window)
     {
@@ -121,6 +139,21 @@ void BM_OpenGuarantyListToPaintedTree(benchmark::State &state)
     bench::budgetAtMost(state, "open 2,000-feed list window to painted tree, ms", "median_ms", times.median(), 200);
 }
 BENCHMARK(BM_OpenGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+void BM_OpenCollectionGuarantyListToPaintedTree(benchmark::State &state)
+{
+    World &w = world();
+    TForListe &list = w.collectionGuaranty();
+    for (auto _ : state) {
+        TForListeInfo *window = w.windows->open(list);
+        World::paint(window);
+        state.PauseTiming();
+        closeWindow(list);
+        state.ResumeTiming();
+    }
+    state.counters["feeds"] = list.AntallFor();
+}
+BENCHMARK(BM_OpenCollectionGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_SelectionClick(benchmark::State &state)
 {

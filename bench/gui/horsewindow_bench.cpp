@@ -93,6 +93,37 @@ void BM_OpenHorseWindowWith20Feeds(benchmark::State &state)
 }
 BENCHMARK(BM_OpenHorseWindowWith20Feeds)->Unit(benchmark::kMillisecond);
 
+// The first visit of a newly opened window to the ration page (its first recomputation,
+// reports and painting); the window is opened and closed outside the timing.
+void BM_FirstVisitToTheRationPage(benchmark::State &state)
+{
+    Bench &b = bench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TfrmHorseInfo *w = b.open();
+        QCoreApplication::processEvents();
+        auto *pcForm = w->findChild<QTabWidget *>(QStringLiteral("pcForm"));
+        auto *pcForing = w->findChild<QTabWidget *>(QStringLiteral("pcForing"));
+        QWidget *tsForplan = w->findChild<QWidget *>(QStringLiteral("tsForplan"));
+        QWidget *tsFeeds = w->findChild<QWidget *>(QStringLiteral("tsFeedsAndfeeding"));
+        {
+            const QSignalBlocker q(pcForing);
+            pcForing->setCurrentWidget(tsForplan);
+        }
+        state.ResumeTiming();
+        pcForm->setCurrentWidget(tsFeeds);
+        w->parentWidget()->repaint();
+        state.PauseTiming();
+        b.close(w);
+        // As the program does between the user's actions, the event loop runs: no posted
+        // events pile up for the next repetition.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstVisitToTheRationPage)->Unit(benchmark::kMillisecond);
+
 // Switches between the ration page and the requirements page; each switch recomputes,
 // writes the page's report files and shows one.
 void BM_SwitchPage(benchmark::State &state)

@@ -5,6 +5,8 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 
+#include <algorithm>
+
 namespace havrion {
 
 int FeedGroupOrder(int category)
@@ -115,18 +117,18 @@ void FeedListTreeBuilder::addFeedNode(FeedListTreeNode &category, FeedListTreeNo
     if (!byRoughageOrder && !generic && !m_rules.brandFeedsByName) {
         it = children.end();
     } else if (byRoughageOrder) {
+        // The brand's feeds stand in the order of their places in the roughage order: the
+        // feed goes before the first one whose place is not before its own.
         const int p = roughagePosition(node.text);
-        if (!children.empty() && roughagePosition(children.front().text) < p) {
-            ++it;
-            while (it != children.end() && roughagePosition(it->text) < p)
-                ++it;
-        }
-    } else if (m_rules.feedBeforeNamesake) {
-        while (it != children.end() && it->text < node.text)
-            ++it;
+        it = std::partition_point(children.begin(), children.end(),
+                                  [&](const FeedListTreeNode &c) { return roughagePosition(c.text) < p; });
     } else {
-        while (it != children.end() && it->text <= node.text)
-            ++it;
+        // The brand's feeds stand in name order (a search halves the run: a brand of a
+        // large collection holds thousands of feeds): before its namesakes or after them.
+        const auto before = [](const FeedListTreeNode &c, const QString &name) { return c.text < name; };
+        const auto after = [](const QString &name, const FeedListTreeNode &c) { return name < c.text; };
+        it = m_rules.feedBeforeNamesake ? std::lower_bound(children.begin(), children.end(), node.text, before)
+                                        : std::upper_bound(children.begin(), children.end(), node.text, after);
     }
     children.insert(it, std::move(node));
 }

@@ -12,6 +12,10 @@ public:
     // One step done, with a line of text; lets pending window events run.
     virtual void step(const QString &line) = 0;
     virtual void finish() = 0;
+    // The work that showed progress is over and nothing of it is left to read (the
+    // program's start): the progress display goes away, finishing the job first if it
+    // still runs. A job whose log the user may want to read ends with finish alone.
+    virtual void dismiss() {}
 };
 
 // The progress sink in force; never null (a silent one until another is installed).

@@ -37,7 +37,14 @@ bool LagreForliste(TForListe &list, const QString &fileName)
     return true;
 }
 
-QByteArray ForListeSnapshot(const TForListe &list) { return WriteComponentToText(list); }
+QByteArray ForListeSnapshot(const TForListe &list)
+{
+    // A list of the main window goes back to its file, never to a snapshot: none is
+    // written (the guaranty list's would be tens of megabytes).
+    if (ForListeEierAv(list) == ForListeEier::MainWindow)
+        return {};
+    return WriteComponentToText(list);
+}
 
 bool ForkastEndringer(TForListe &list, const QByteArray &snapshot)
 {

@@ -19,7 +19,8 @@ ForListeEier ForListeEierAv(const TForListe &list);
 // could not be written (a name that cannot be a file name included).
 bool LagreForliste(TForListe &list, const QString &fileName = QString());
 
-// The list as it stands now, to restore later (see ForkastEndringer).
+// The list as it stands now, to restore later (see ForkastEndringer); empty for a list of
+// the main window, which is restored from its file.
 QByteArray ForListeSnapshot(const TForListe &list);
 
 // Discards the changes made to the list, in the same object: a loose list is read back

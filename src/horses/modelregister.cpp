@@ -10,6 +10,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
+#include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
@@ -60,6 +61,21 @@ QString epStringOfText(const QByteArray &text, const QString &fileName)
 }
 
 QString epStringOfFile(const QString &fileName) { return epStringOfText(ReadComponentFile(fileName), fileName); }
+
+// The names of the settings of the energy and protein list kept under epString, quoted:
+// those of the country when ofCountry is set, else all of them.
+QStringList settingNamesOf(const QString &epString, bool ofCountry)
+{
+    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    QStringList names;
+    if (const TEnProList *list = GlobalEPList())
+        for (const TEnergyProteinObj *setting : list->Liste())
+            if ((!ofCountry || setting->CountryNo() == country) &&
+                EPStringsAreIdentical(setting->GenerateEPString(), epString))
+                names.append(QLatin1Char('"') + setting->Navn() + QLatin1Char('"'));
+    names.removeDuplicates();
+    return names;
+}
 
 // The StartChecksum of a stable or horse that the start does not compare (any value but 0,
 // which marks one that reading changed).
@@ -388,8 +404,27 @@ bool ModelRegister::FeedListInTree(const TForListe *list) const
 
 // ---- Loading ------------------------------------------------------------------------------------
 
+QString OtherSettingText(const QString &fileName, const QString &epString)
+{
+    namespace T = registertexts;
+    const QString space = QStringLiteral(" ");
+    const QString orText = space + T::Or + space;
+    // The requirement page offers the settings of the program's country.
+    const QStringList choosable = settingNamesOf(epString, true);
+    const QStringList names = choosable.isEmpty() ? settingNamesOf(epString, false) : choosable;
+    QString text = QLatin1Char('"') + fileName + QStringLiteral("\": ") + T::NotLoaded + space;
+    text += names.isEmpty() ? epString : names.join(orText) + QStringLiteral(" (") + epString + QLatin1Char(')');
+    if (const TEnergyProteinObj *inForce = GlobalEPObject())
+        text += QStringLiteral(", ") + T::InForce + QStringLiteral(" \"") + inForce->Navn() + QStringLiteral("\" (") +
+                inForce->GenerateEPString() + QLatin1Char(')');
+    text += QStringLiteral(". ");
+    text += choosable.isEmpty() ? T::NoSuchSetting
+                                : T::ToOpenIt + space + choosable.join(orText) + space + T::InForceAndStartAgain;
+    return text;
+}
+
 std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
-                                         QStringList *errors, QString *error)
+                                         QStringList *errors, QString *error, QString *skipped)
 {
     const QString file = folder.stableFile(entry);
     if (file.isEmpty() || !QFileInfo(file).isFile())
@@ -408,8 +443,11 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     stall->stallNavn = entry;
     TForListe *list = stall->ForListe();
     list->SetForlisteNavn(StableFeedListName(entry));
-    if (!sameSetting(*list, epString))
+    if (!sameSetting(*list, epString)) {
+        if (skipped)
+            *skipped = OtherSettingText(file, epString);
         return nullptr;
+    }
 
     const QStringList horses =
         QDir(folder.stableFolder(entry)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -448,7 +486,8 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     return stall;
 }
 
-void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks, QStringList *errors)
+void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks, QStringList *errors,
+                                   QStringList *skipped)
 {
     // A stable folder whose name is not valid UTF-8 cannot be read: listed, not left out silently.
     if (errors)
@@ -458,16 +497,19 @@ void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks
                                .arg(path));
     for (const QString &entry : folder.stableNames()) {
         QString error;
-        std::unique_ptr<TStall> stall = LoadStableFolder(folder, entry, checks, errors, &error);
+        QString otherSetting;
+        std::unique_ptr<TStall> stall = LoadStableFolder(folder, entry, checks, errors, &error, &otherSetting);
         if (stall)
             AddStall(std::move(stall));
         else if (!error.isEmpty() && errors)
             errors->append(error);
+        else if (!otherSetting.isEmpty() && skipped)
+            skipped->append(otherSetting);
     }
 }
 
 bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, const QString &guarantyName,
-                                    const QString &openSourceFileName)
+                                    const QString &openSourceFileName, QString *skipped)
 {
     QString epString;
     auto list = std::make_unique<TForListe>();
@@ -488,8 +530,11 @@ bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, con
         const QByteArray text = ReadComponentFile(fileName);
         epString = epStringOfText(text, fileName);
         const TEnergyProteinObj *inForce = GlobalEPObject();
-        if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString()))
+        if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
+            if (skipped)
+                *skipped = OtherSettingText(fileName, epString);
             return true;
+        }
         list->LoadFromText(text, fileName);
         list->SetForListeFilNavn(fileName);
     } catch (const ComponentTextError &e) {

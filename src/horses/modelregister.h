@@ -115,17 +115,20 @@ public:
     // ---- Loading -------------------------------------------------------------------------------
     // Adds every stable of the save folder with its horses, in name order (see
     // LoadStableFolder). The horse checks' messages go to checks, the reasons of files that
-    // could not be read to errors (either may be nullptr).
-    void LoadSaveFolder(const SaveFolder &folder, QStringList *checks = nullptr, QStringList *errors = nullptr);
+    // could not be read to errors, and for each stable kept under another energy and protein
+    // setting its OtherSettingText to skipped (any of them may be nullptr).
+    void LoadSaveFolder(const SaveFolder &folder, QStringList *checks = nullptr, QStringList *errors = nullptr,
+                        QStringList *skipped = nullptr);
     // Reads a feed-list file into the tree (LegginnForliste): a file kept under another
-    // energy and protein setting, or one that carries the guaranty list's name, is
-    // skipped; one marked as guaranty list is deleted. False with the reason in *error
-    // when it cannot be read; true otherwise, also when it was skipped.
+    // energy and protein setting (its OtherSettingText goes to *skipped), or one that
+    // carries the guaranty list's name, is skipped; one marked as guaranty list is
+    // deleted. False with the reason in *error when it cannot be read; true otherwise, also
+    // when it was skipped.
     // The file named openSourceFileName (the country's open-source list file) is read
     // whatever its setting and becomes the tree's open-source feed list.
     bool LegginnForliste(const QString &fileName, QString *error = nullptr,
                          const QString &guarantyName = ForListeTexts::Garantievoederlijst,
-                         const QString &openSourceFileName = QString());
+                         const QString &openSourceFileName = QString(), QString *skipped = nullptr);
     // The open-source feed list read by LegginnForliste while it is in the tree; nullptr
     // otherwise.
     TForListe *OpenSourceForliste() const;
@@ -171,7 +174,8 @@ ModelRegister *RegisterOf(const QObject *object);
 // any tree (a step of loading the save folder):
 // - the stable file is "<entry>/<entry>.hvs"; without it: nullptr, no error;
 // - the stable takes the entry's name, its list is named "Voederlijst_" + the name;
-// - a stable kept under another energy and protein setting: nullptr, no error;
+// - a stable kept under another energy and protein setting: nullptr, no error, and its
+//   OtherSettingText in *skipped;
 // - every sub-folder (not beginning with ".", not containing ".hvr") with its horse file
 //   "<horse>/<horse>.hvr" gives a horse of that name; the horse check of a stable that is
 //   no model stable adds its message to checks; a horse file that cannot be read is left
@@ -181,6 +185,31 @@ ModelRegister *RegisterOf(const QObject *object);
 //   it otherwise, and a horse the check corrected, count as changed).
 // A stable file that cannot be read: nullptr with the reason in *error.
 std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
-                                         QStringList *errors, QString *error);
+                                         QStringList *errors, QString *error, QString *skipped = nullptr);
+
+namespace registertexts {
+inline const QString NotLoaded = QStringLiteral("not loaded: it is kept under the energy and protein setting");
+inline const QString InForce = QStringLiteral("and the setting in force is");
+inline const QString ToOpenIt = QStringLiteral("To open it, put the setting");
+inline const QString InForceAndStartAgain =
+    QStringLiteral("in force (preferences, page \"Berekening van behoefte\") and start the program again.");
+inline const QString NoSuchSetting = QStringLiteral(
+    "To open it, add a setting of these values for this country to the energy and protein list (preferences), "
+    "put it in force and start the program again.");
+inline const QString Or = QStringLiteral("or");
+}  // namespace registertexts
+
+// What the start tells about a stable or feed-list file that it left out because the file is
+// kept under another energy and protein setting than the one in force (its text epString):
+//   "<file>": not loaded: it is kept under the energy and protein setting "<name>"
+//   (<epString>), and the setting in force is "<name>" (<its text>). To open it, put the
+//   setting "<name>" in force (preferences, page "Berekening van behoefte") and start the
+//   program again.
+// The setting it is kept under is named by the settings of the energy and protein list
+// of the program's country (the ones the preferences offer) whose text is identical to
+// epString ("A" or "B" when several). When the country has none, the settings of other
+// countries of that text are named (or only the text, when there are none either), and
+// the way to open it is to add such a setting for the country to the list.
+QString OtherSettingText(const QString &fileName, const QString &epString);
 
 }  // namespace havrion

@@ -221,7 +221,7 @@ struct JpegEncoder {
 };
 
 // Only objects without destructors live between setjmp and the libjpeg calls.
-bool encodeRgb(JpegEncoder &e, const QImage &image, int quality)
+bool encodeRgb(JpegEncoder &e, const QImage &image, J_COLOR_SPACE space, int components, int quality)
 {
     e.cinfo.err = jpeg_std_error(&e.err.pub);
     e.err.pub.error_exit = jpegErrorExit;
@@ -234,8 +234,8 @@ bool encodeRgb(JpegEncoder &e, const QImage &image, int quality)
     jpeg_mem_dest(&e.cinfo, &e.buffer, &e.size);
     e.cinfo.image_width = JDIMENSION(image.width());
     e.cinfo.image_height = JDIMENSION(image.height());
-    e.cinfo.input_components = 3;
-    e.cinfo.in_color_space = JCS_RGB;
+    e.cinfo.input_components = components;
+    e.cinfo.in_color_space = space;
     jpeg_set_defaults(&e.cinfo);
     jpeg_set_quality(&e.cinfo, std::clamp(quality, 1, 100), TRUE);
     jpeg_start_compress(&e.cinfo, TRUE);
@@ -254,9 +254,17 @@ QByteArray EncodeJpeg(const QImage &source, int quality)
 {
     if (source.isNull())
         return {};
-    const QImage image = source.convertToFormat(QImage::Format_RGB888);
     JpegEncoder encoder;
-    const bool ok = encodeRgb(encoder, image, quality);
+    bool ok = false;
+    if (source.format() == QImage::Format_RGB32) {
+        // The pixels as they stand (each 32 bits, 0xffRRGGBB): no converted copy of the
+        // picture is made (Qt converts large pictures on its thread pool and waits for it).
+        const J_COLOR_SPACE space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+        ok = encodeRgb(encoder, source, space, 4, quality);
+    } else {
+        const QImage image = source.convertToFormat(QImage::Format_RGB888);
+        ok = encodeRgb(encoder, image, JCS_RGB, 3, quality);
+    }
     QByteArray bytes;
     if (ok && encoder.buffer)
         bytes = QByteArray(reinterpret_cast<const char *>(encoder.buffer), qsizetype(encoder.size));

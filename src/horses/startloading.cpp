@@ -113,13 +113,17 @@ void StartLoading::LesinnForlistefiler()
             if (file == feedSystem.guarantyName + FeedListExtension)
                 continue;
             QString error;
-            if (!m_reg.LegginnForliste(dir.filePath(file), &error, feedSystem.guarantyName, openSourceFileName))
+            QString otherSetting;
+            if (!m_reg.LegginnForliste(dir.filePath(file), &error, feedSystem.guarantyName, openSourceFileName,
+                                       &otherSetting))
                 Errors.append(error);
+            else if (!otherSetting.isEmpty())
+                Errors.append(otherSetting);
         }
     }
 }
 
-void StartLoading::LesinnStaller() { m_reg.LoadSaveFolder(SaveFolder::active(), &Errors, &Errors); }
+void StartLoading::LesinnStaller() { m_reg.LoadSaveFolder(SaveFolder::active(), &Errors, &Errors, &Errors); }
 
 void StartLoading::AdjustNutrientDefinitions()
 {

@@ -44,8 +44,10 @@ public:
     // of the feeds folder is read as the open-source feed list.
     QString openSourceFileName;
 
-    // The start's error list: horses whose data the horse check corrected, and files that
-    // could not be read (path and reason).
+    // The start's error list: horses whose data the horse check corrected, files that could
+    // not be read (path and reason), and stable and feed-list files left out because they
+    // are kept under another energy and protein setting (OtherSettingText: the setting they
+    // need).
     QStringList Errors;
     // This start built a new guaranty feed list.
     bool NyGarantiforlisteFunnet = false;

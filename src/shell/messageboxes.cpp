@@ -21,8 +21,24 @@ QString MessageBoxText(QString text)
 int MessageBoxes::showBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
                           QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, QApplication::applicationDisplayName(), MessageBoxText(text), buttons, m_parent);
+    const QString shown = MessageBoxText(text);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    const bool longText = lines.size() > kMaxBoxLines;
+    // A long text (the start's list of damaged files) would run off the screen: the box
+    // shows its first lines, and the whole text in a scrolling field below them.
+    QMessageBox box(icon, QApplication::applicationDisplayName(),
+                    longText ? QStringList(lines.mid(0, kMaxBoxLines - 1)).join(QLatin1Char('\n')) +
+                                   QStringLiteral("\n\u2026")
+                             : shown,
+                    buttons, m_parent);
     box.setObjectName(QLatin1String(kMessageBoxName));
+    if (longText) {
+        box.setDetailedText(shown);
+        // The details open at once; they are what the box is about.
+        for (QAbstractButton *b : box.buttons())
+            if (box.buttonRole(b) == QMessageBox::ActionRole)
+                b->click();
+    }
     // Messages carry names as the user typed them: never read as markup.
     box.setTextFormat(Qt::PlainText);
     const LanguageWords &words = languageWords();

@@ -27,6 +27,8 @@ public:
     // The object names of the boxes and dialogs (for tests that answer them).
     static constexpr const char *kMessageBoxName = "msgBox";
     static constexpr const char *kInputBoxName = "inputBox";
+    // A text of more lines shows its beginning in the box and the whole in a scrolling field.
+    static constexpr int kMaxBoxLines = 20;
 
 private:
     int showBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,

@@ -4,14 +4,13 @@
 #include <QCursor>
 
 #include "foundation/preferences.h"
+#include "foundation/progress.h"
 #include "foundation/proxyparams.h"
 #include "foundation/shellstate.h"
 #include "foundation/usermessages.h"
 #include "horses/startloading.h"
 #include "platform/httpclient.h"
 #include "register/programstart.h"
-#include "windows/common/frmprogress.h"
-#include "windows/common/sharedwindows.h"
 
 namespace havrion {
 
@@ -27,8 +26,7 @@ StartCommandResult RunStartCommand(ModelRegister &reg)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const UserDataStart loaded = LoadUserData(reg);
     // The progress window served the long steps; the start closes it when they are done.
-    if (HasSharedWindows())
-        frmProgress().close();
+    progress().dismiss();
     QApplication::restoreOverrideCursor();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 

@@ -178,6 +178,25 @@ TEST_F(RationGraphicPicture, JpegFileDecodesWithTheSizeAndColours)
     EXPECT_TRUE(error.contains(bad));
 }
 
+// The graphic's own pixels (32 bits each) are encoded as they stand: the same JPEG as of
+// the picture in 24-bit RGB, whatever the colours, so no channel is swapped or lost.
+TEST(RationGraphicJpeg, ThirtyTwoBitPixelsGiveTheSameJpegAsTwentyFourBit)
+{
+    QImage picture(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor((x * 7) % 256, (y * 11) % 256, (x * y) % 256));
+    const QByteArray jpeg = EncodeJpeg(picture);
+    ASSERT_FALSE(jpeg.isEmpty());
+    EXPECT_EQ(jpeg, EncodeJpeg(picture.convertToFormat(QImage::Format_RGB888)));
+    QImage pure(16, 16, QImage::Format_RGB32);
+    pure.fill(QColor(0, 0, 255));
+    const QColor back = QImage::fromData(EncodeJpeg(pure), "JPEG").pixelColor(8, 8);
+    EXPECT_LT(back.red(), 16);
+    EXPECT_LT(back.green(), 16);
+    EXPECT_GT(back.blue(), 239);
+}
+
 // The encoder refuses a picture wider than JPEG allows: the program goes on.
 TEST(RationGraphicJpeg, EncoderErrorsReturnFailure)
 {

@@ -336,6 +336,121 @@ TEST_F(StartLoadingTest, TheOpenSourceListIsReadWhateverItsSettingAndKnownAsSuch
     SetGlobalEPObject(nullptr);
 }
 
+// A save folder kept under another energy and protein setting: every stable and feed list
+// of that setting stays out (and on disk, unchanged), and the start's error list names each
+// file, the setting it is kept under, the setting in force and how to open it; the stable
+// and list of the setting in force load as ever.
+TEST_F(StartLoadingTest, StablesAndListsOfAnotherSettingAreListedWithTheSettingThatOpensThem)
+{
+    TEnProList settings;
+    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    SetGlobalEPList(&settings);
+    const auto putInForce = [&](const QString &name) {
+        const TEnergyProteinObj *setting = settings.LeverObjektFraNavn(name);
+        ASSERT_TRUE(setting) << name.toStdString();
+        auto copy = std::make_unique<TEnergyProteinObj>();
+        copy->SetNavn(setting->Navn());
+        copy->SetCountryNo(setting->CountryNo());
+        copy->SetEnergiberegning(setting->Energiberegning());
+        copy->SetEnergiBasis(setting->EnergiBasis());
+        copy->SetEnergiEnhet(setting->EnergiEnhet());
+        copy->SetEnergiFaktor(setting->EnergiFaktor());
+        copy->SetProteinBeregning(setting->ProteinBeregning());
+        SetGlobalEPObject(std::move(copy));
+    };
+    // A Dutch user's folder saved under NRC 2007 ...
+    preferences().GSpraakNr = 31;
+    putInForce(QStringLiteral("44 United Kingdom"));
+    const QString nrc = GlobalEPObject()->GenerateEPString();
+    writeStable(QStringLiteral("Noord"), {QStringLiteral("Storm")});
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Bles")});
+    const QString summer = writeFeedList(QStringLiteral("Zomer"), CurrentFeedDefinitionVersion);
+    // ... and under the Dutch setting, which is in force at the start.
+    putInForce(QStringLiteral("31 Netherlands"));
+    writeStable(QStringLiteral("Zuid"), {QStringLiteral("Blesen")});
+    writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
+    const Snapshot before = ageAndSnapshot();
+
+    StartLoading *loader = nullptr;
+    const auto reg = start(&loader, true);
+    EXPECT_EQ(reg->LeverStallNavneListe(), QStringList{QStringLiteral("Zuid")});
+    EXPECT_EQ(reg->Navneliste_GlobaleForlister(), QStringList{QStringLiteral("Winter")});
+    const QStringList expected{OtherSettingText(summer, nrc),
+                               OtherSettingText(m_save + QStringLiteral("Noord/Noord.hvs"), nrc),
+                               OtherSettingText(m_save + QStringLiteral("Oost/Oost.hvs"), nrc)};
+    EXPECT_EQ(loader->Errors, expected);
+    EXPECT_EQ(expected.at(1),
+              QStringLiteral("\"") + m_save +
+                  QStringLiteral("Noord/Noord.hvs\": not loaded: it is kept under the energy and protein setting "
+                                 "\"44 United Kingdom\" or \"353 Ireland\" or \"45 Danmark NRC\" or \"46 Sverige "
+                                 "NRC\" or \"47 Norge NRC\" (NRC2007_DE_MJ_1.00_CP), and the setting in force is "
+                                 "\"31 Netherlands\" (DUTCH_NE_FU_1.00_DCP). To open it, add a setting of these "
+                                 "values for this country to the energy and protein list (preferences), put it in "
+                                 "force and start the program again."));
+    EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
+    SetGlobalEPObject(nullptr);
+    SetGlobalEPList(nullptr);
+}
+
+// The setting a skipped file needs: the settings of the program's country with its text
+// (those the preferences offer), else those of other countries or the text alone, with the
+// way to make such a setting. The setting in force is the Dutch one.
+struct OtherSettingCase {
+    int country;
+    const char *epString;
+    const char *kept;    // what follows "kept under the energy and protein setting "
+    const char *toOpen;  // the last sentence
+};
+
+class OtherSettingTextTest : public ::testing::TestWithParam<OtherSettingCase> {};
+
+TEST_P(OtherSettingTextTest, NamesTheSettingsThatOpenTheFile)
+{
+    ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+    CreatePreferences();
+    preferences().GSpraakNr = GetParam().country;
+    TEnProList settings;
+    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    SetGlobalEPList(&settings);
+    auto inForce = std::make_unique<TEnergyProteinObj>();
+    inForce->SetNavn(QStringLiteral("31 Netherlands"));
+    inForce->SetEnergiberegning(TEnergyCalculation::dutch);
+    inForce->SetEnergiBasis(TEnergyBasis::NE);
+    inForce->SetEnergiEnhet(TEnergyUnit::fe);
+    inForce->SetProteinBeregning(TProteinCalculationSystem::DCP);
+    SetGlobalEPObject(std::move(inForce));
+    const QString text = OtherSettingText(QStringLiteral("/s/A/A.hvs"), QString::fromUtf8(GetParam().epString));
+    EXPECT_EQ(text, QStringLiteral("\"/s/A/A.hvs\": not loaded: it is kept under the energy and protein setting ") +
+                        QString::fromUtf8(GetParam().kept) +
+                        QStringLiteral(", and the setting in force is \"31 Netherlands\" (DUTCH_NE_FU_1.00_DCP). ") +
+                        QString::fromUtf8(GetParam().toOpen));
+    SetGlobalEPObject(nullptr);
+    SetGlobalEPList(nullptr);
+    DestroyPreferences();
+}
+
+constexpr const char *kPutInForce44 = "To open it, put the setting \"44 United Kingdom\" in force (preferences, page "
+                                      "\"Berekening van behoefte\") and start the program again.";
+constexpr const char *kAddSetting = "To open it, add a setting of these values for this country to the energy and "
+                                    "protein list (preferences), put it in force and start the program again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, OtherSettingTextTest,
+    ::testing::Values(
+        OtherSettingCase{44, "NRC2007_DE_MJ_1.00_CP", "\"44 United Kingdom\" (NRC2007_DE_MJ_1.00_CP)", kPutInForce44},
+        // The text is compared as the start compares it: case and decimal comma aside.
+        OtherSettingCase{44, "nrc2007_de_mj_1,00_cp", "\"44 United Kingdom\" (nrc2007_de_mj_1,00_cp)", kPutInForce44},
+        OtherSettingCase{45, "NRC2007_DE_MJ_1.00_CP", "\"45 Danmark NRC\" (NRC2007_DE_MJ_1.00_CP)",
+                         "To open it, put the setting \"45 Danmark NRC\" in force (preferences, page \"Berekening "
+                         "van behoefte\") and start the program again."},
+        // The country has no such setting: the others of that text are named.
+        OtherSettingCase{1, "NRC2007_DE_MJ_1.00_CP",
+                         "\"44 United Kingdom\" or \"353 Ireland\" or \"45 Danmark NRC\" or \"46 Sverige NRC\" or "
+                         "\"47 Norge NRC\" (NRC2007_DE_MJ_1.00_CP)",
+                         kAddSetting},
+        // No setting has that text at all.
+        OtherSettingCase{31, "NRC2007_DE_MCal_1.50_CP", "NRC2007_DE_MCal_1.50_CP", kAddSetting}));
+
 TEST_F(StartLoadingTest, ForcedRebuildCorrectsListsAndSavesOnlyWhatChanged)
 {
     writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});

@@ -95,7 +95,7 @@ TEST_F(HorseControlWindowTest, ANameWithAControlCharacterIsRefusedWhereItIsTyped
     THorse horse("Blakken");
     horse.HorseOwner = "Kari";
     horse.ShowViewControlData();
-    QPointer<QWidget> window = qobject_cast<QWidget *>(horse.frmHorseControl.data());
+    QPointer<QWidget> window = m_windows.windowOf(horse, WindowKind::ControlData);
     ASSERT_TRUE(window);
     window->findChild<QLineEdit *>("edHorseOwner")->setText(QStringLiteral("Ka\u0001ri"));
     window->close();

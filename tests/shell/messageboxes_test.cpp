@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "foundation/textroutines.h"
 #include "shell/messageboxes.h"
@@ -127,6 +128,35 @@ TEST_F(MessageBoxesTest, TextsAreShownAsPlainText)
         EXPECT_EQ(formats[i], Qt::PlainText);
         EXPECT_TRUE(shown[i].startsWith(name));
     }
+}
+
+// The start's list of 60 damaged files fits a small screen: the box shows the first lines,
+// the whole list scrolls in the details, open from the start, and OK stays on the screen.
+TEST_F(MessageBoxesTest, ALongListScrollsInsideABoxThatFitsTheScreen)
+{
+    QStringList files;
+    for (int i = 1; i <= 60; ++i)
+        files << QStringLiteral("/home/u/Havrion/save/Stal %1/Stal %1.hvs: Error reading").arg(i);
+    int height = 0;
+    QString details, boxText;
+    bool okVisible = false;
+    test::answerNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        height = box->sizeHint().height();
+        boxText = box->text();
+        for (QTextEdit *edit : box->findChildren<QTextEdit *>())
+            if (edit->isVisible())
+                details = edit->toPlainText();
+        okVisible = box->button(QMessageBox::Ok) && box->button(QMessageBox::Ok)->isVisible();
+        box->accept();
+    });
+    m_boxes.warning(files.join(QLatin1Char('\n')));
+    EXPECT_LT(height, 700);
+    EXPECT_EQ(details, files.join(QLatin1Char('\n')));
+    EXPECT_TRUE(boxText.startsWith(files.first()));
+    EXPECT_FALSE(boxText.contains(files.last()));
+    EXPECT_TRUE(okVisible);
 }
 
 TEST_F(MessageBoxesTest, InputBoxGivesTheTextOnOkOnly)

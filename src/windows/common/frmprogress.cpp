@@ -8,10 +8,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/infoviewer.h"
 
 namespace havrion {
+
+namespace {
+constexpr int RepaintIntervalMs = 40;
+}  // namespace
 
 TfrmProgress::TfrmProgress(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -30,6 +35,9 @@ TfrmProgress::TfrmProgress(QWidget *parent)
     lblLogg->setObjectName(QStringLiteral("lblLogg"));
     lbLogg = new QListWidget(this);
     lbLogg->setObjectName(QStringLiteral("lbLogg"));
+    // Every line of the log is one line of text: the view lays a new line out without
+    // measuring every line again (a start logs one line per stable and feed list).
+    lbLogg->setUniformItemSizes(true);
     btnClose = new QPushButton(this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
 
@@ -45,6 +53,8 @@ TfrmProgress::TfrmProgress(QWidget *parent)
     layout->addLayout(buttons);
 
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    m_repaintDue.setSingleShot(true);
+    connect(&m_repaintDue, &QTimer::timeout, this, [this] { allowRepaint(); });
     resize(480, 360);
 }
 
@@ -75,6 +85,7 @@ void TfrmProgress::Init(const QString &FormCaption)
         m_waitCursor = true;
     }
     m_running = true;
+    allowRepaint();
     keepPainted();
     show();
     raise();
@@ -85,13 +96,13 @@ void TfrmProgress::ReportTask(const QString &TaskName)
 {
     lblTask->setText(TaskName);
     ReportLogg(TaskName);
-    keepPainted();
+    showChange();
 }
 
 void TfrmProgress::ReportTaskProgress(const QString &TaskProgress)
 {
     lblTaskProgress->setText(TaskProgress);
-    keepPainted();
+    showChange();
 }
 
 void TfrmProgress::ReportLogg(const QString &LoggLine)
@@ -110,16 +121,43 @@ void TfrmProgress::SetMax(int Max)
 void TfrmProgress::ReportProgress(int Position)
 {
     ProgressBar1->setValue(Position);
-    keepPainted();
+    showChange();
 }
 
 void TfrmProgress::JobDone()
+{
+    endJob();
+    keepPainted();
+}
+
+void TfrmProgress::endJob()
 {
     btnClose->show();
     ProgressBar1->hide();
     restoreCursor();
     m_running = false;
+    allowRepaint();
+}
+
+void TfrmProgress::showChange()
+{
+    if (!m_sinceRepaint.isValid() || m_sinceRepaint.hasExpired(RepaintIntervalMs)) {
+        allowRepaint();
+    } else {
+        if (updatesEnabled())
+            setUpdatesEnabled(false);
+        if (!m_repaintDue.isActive())
+            m_repaintDue.start(std::max(0, RepaintIntervalMs - int(m_sinceRepaint.elapsed())));
+    }
     keepPainted();
+}
+
+void TfrmProgress::allowRepaint()
+{
+    m_repaintDue.stop();
+    m_sinceRepaint.start();
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);  // repaints what changed meanwhile
 }
 
 void TfrmProgress::start(const QString &caption, int maximum)
@@ -137,6 +175,13 @@ void TfrmProgress::step(const QString &line)
 }
 
 void TfrmProgress::finish() { JobDone(); }
+
+void TfrmProgress::dismiss()
+{
+    if (m_running)
+        endJob();
+    hide();
+}
 
 void TfrmProgress::restoreCursor()
 {

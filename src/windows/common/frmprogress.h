@@ -4,6 +4,8 @@
 // reports through that interface and the window stays painted while the job runs.
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include "foundation/progress.h"
 
@@ -39,6 +41,8 @@ public:
     void start(const QString &caption, int maximum) override;
     void step(const QString &line) override;
     void finish() override;
+    // Finishes a running job and closes the window.
+    void dismiss() override;
 
     // Lets pending paint and timer events run (not the user's input: the job goes on).
     static void keepPainted();
@@ -48,6 +52,13 @@ protected:
     void reject() override;
 
 private:
+    // What JobDone shows: the close button instead of the bar, the normal cursor.
+    void endJob();
+    // Lets pending events run after a change of the window. The window itself repaints at
+    // most every RepaintIntervalMs (a start reports a thousand steps in a second or two);
+    // a change it did not show yet is painted when the interval is over.
+    void showChange();
+    void allowRepaint();
     void restoreCursor();
 
     QLabel *lblTask;
@@ -58,6 +69,8 @@ private:
     QPushButton *btnClose;
     bool m_waitCursor = false;
     bool m_running = false;
+    QElapsedTimer m_sinceRepaint;
+    QTimer m_repaintDue;
 };
 
 }  // namespace havrion

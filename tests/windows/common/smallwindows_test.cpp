@@ -113,6 +113,51 @@ TEST_F(SmallWindowsTest, ProgressIsTheProgramsProgress)
     EXPECT_TRUE(control<QPushButton>(&frmProgress(), "btnClose")->isVisible());
 }
 
+TEST_F(SmallWindowsTest, ProgressDismissedEndsTheJobAndClosesTheWindow)
+{
+    TfrmProgress &w = frmProgress();
+    // While the job runs: the job ends (normal cursor) and the window goes.
+    progress().start(QStringLiteral("Updaten oude voederlijsten"), 3);
+    progress().step(QStringLiteral("1/3  Stal A"));
+    ASSERT_TRUE(w.isVisible());
+    progress().dismiss();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // After finish: the window that waited for its close button goes.
+    progress().start(QStringLiteral("Laden"), 1);
+    progress().finish();
+    ASSERT_TRUE(w.isVisible());
+    progress().dismiss();
+    EXPECT_FALSE(w.isVisible());
+    // The next job shows it again, from a clean log.
+    progress().start(QStringLiteral("Opnieuw"), 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(logLines(w).isEmpty());
+    progress().dismiss();
+}
+
+// A long job (a start over a thousand stables) keeps every line of its log, newest first.
+TEST_F(SmallWindowsTest, ProgressKeepsEveryLineOfALongLog)
+{
+    constexpr int lines = 1200;
+    progress().start(QStringLiteral("Updaten oude voederlijsten"), lines);
+    for (int i = 1; i <= lines; ++i)
+        progress().step(QStringLiteral("%1/%2  Stal %1").arg(i).arg(lines));
+    TfrmProgress &w = frmProgress();
+    EXPECT_EQ(control<QProgressBar>(&w, "ProgressBar1")->value(), lines);
+    EXPECT_EQ(control<QLabel>(&w, "lblTask")->text(), QStringLiteral("1200/1200  Stal 1200"));
+    const QStringList log = logLines(w);
+    ASSERT_EQ(log.size(), lines);
+    EXPECT_EQ(log.first(), QStringLiteral("1200: 1200/1200  Stal 1200"));
+    EXPECT_EQ(log.at(lines - 2), QStringLiteral("2: 2/1200  Stal 2"));
+    EXPECT_EQ(log.last(), QStringLiteral("1: 1/1200  Stal 1"));
+    // The window repaints at intervals while the steps come fast; what the last steps
+    // changed is painted once the interval is over, while the job still runs.
+    QTRY_VERIFY(w.updatesEnabled());
+    EXPECT_TRUE(control<QProgressBar>(&w, "ProgressBar1")->isVisible());
+    progress().dismiss();
+}
+
 TEST_F(SmallWindowsTest, EditDialogGivesTheTypedText)
 {
     TfrmEdit &w = frmEdit();

@@ -1,0 +1,246 @@
+// The start command through the real windows, offscreen and offline, over a save folder of
+// n stables of 10 horses (the benchmarks' save folder: 50 feed lists of 200 feeds, a
+// collection of 20,000 feeds): from the user's Start on the splash to an idle main window,
+// the progress window included, in a fresh process each time. Targets: 100 stables under
+// 1 s, 1,000 stables under 5 s, growing linearly with the number of stables.
+//
+//   ./startwindow_bench                                   the table for 10, 100, 300, 1,000 stables
+//   ./startwindow_bench --fresh prepare <home> <stables>  a home with its save folder
+//   ./startwindow_bench --fresh start <home>              one start (prints ms)
+//   HAVRION_BENCH_STEPS=1 ./startwindow_bench --fresh start <home>   with the progress window's state
+//   ./startwindow_bench --fresh windows <home> [<n>]      memory after the start and after n horse windows
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <malloc.h>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "../freshrun.h"
+#include "../savefolder_benchdata.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "foundation/webaddresses.h"
+#include "foundation/webservice.h"
+#include "horses/modelregister.h"
+#include "platform/httpclient.h"
+#include "platform/processstart.h"
+#include "shell/frmsplash.h"
+#include "shell/mainwindow.h"
+#include "shell/programblock.h"
+#include "support/scriptedmessages.h"
+#include "windows/common/clicklabel.h"
+#include "windows/common/frmprogress.h"
+#include "windows/common/sharedwindows.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/horse/horsewindow.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+
+namespace havrion {
+namespace {
+
+// The process's own HOME and XDG folders, so that no real user folder is touched.
+void useHome(const QString &home)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("/Documents")).toLocal8Bit());
+}
+
+// Runs the event loop until it is about to wait for new events: the window is idle.
+void runUntilIdle()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit, Qt::DirectConnection);
+    QTimer::singleShot(0, &loop, [] {});  // one pass at least
+    loop.exec();
+}
+
+// The program up to its splash, as its main does it, offline: the web service's address is
+// a loopback port that nothing listens on (port 9 of 127.0.0.1 refuses at once).
+struct Program {
+    explicit Program(const std::string &home)
+    {
+        PrepareProcess();
+        useHome(QString::fromStdString(home));
+        app = std::make_unique<QApplication>(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("havrion"));
+        QApplication::setApplicationVersion(QStringLiteral("2.35"));
+        if (!StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok)
+            throw std::runtime_error("no national tables");
+        WebServiceSettings web = webServiceSettings();
+        web.productionRoot = QStringLiteral("http://127.0.0.1:9/");
+        setWebServiceSettings(web);
+        SetServerChoice(ProductionServer);
+        ApplyWebServiceSettings(vendrelHttp());
+        block = std::make_unique<ProgramBlock>();
+        if (!block->started())
+            throw std::runtime_error("the start ended the program");
+        frmSplash().show();
+        runUntilIdle();
+    }
+    ~Program()
+    {
+        block.reset();
+        DestroyPreferences();
+    }
+    // The user's Start, to an idle main window; its wall and CPU time.
+    bench::Measured start()
+    {
+        const bench::Stopwatch watch;
+        emit frmSplash().lblStart->clicked();
+        runUntilIdle();
+        const bench::Measured m = watch.elapsed();
+        if (!frmMain().isVisible())
+            throw std::runtime_error("the main window is not shown");
+        return m;
+    }
+
+    int argc = 1;
+    char name[8] = "havrion";
+    char *argv[2] = {name, nullptr};
+    test::ScriptedMessages messages;  // the offline message is recorded, not shown
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<ProgramBlock> block;
+};
+
+// A home whose save folder holds n stables: a first run seeds the data folder and the
+// preferences, the folder is written under them, and one start settles it (the guaranty
+// list is built), as on a user's machine after the program's first run.
+const bench::FreshTask prepareTask("prepare", [](const std::vector<std::string> &args) {
+    const bench::Stopwatch watch;
+    {
+        Program program(args.at(0));
+        registerStableClasses();
+        bench::writeSaveFolder(std::stoi(args.at(1)));
+    }
+    return watch.elapsed();
+});
+
+const bench::FreshTask startTask("start", [](const std::vector<std::string> &args) {
+    Program program(args.at(0));
+    const bench::Measured m = program.start();
+    if (frmMain().isVisible() && qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
+        std::fprintf(stderr, "stables %d, progress window %s, messages: %s\n",
+                     frmMain().Register().AntallStallerRegistrert(), frmProgress().isVisible() ? "open" : "closed",
+                     qPrintable(program.messages.texts().join(QStringLiteral(" | "))));
+    return m;
+});
+
+// The process's resident memory and the heap bytes in use, in MB.
+struct Memory {
+    double residentMb = 0;
+    double heapMb = 0;
+};
+
+Memory memoryNow()
+{
+    Memory m;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                m.residentMb = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    m.heapMb = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    return m;
+}
+
+// After the start, the windows of ten horses (of ten stables) opened, shown and closed one
+// after the other, each time back to an idle main window: what the run keeps. Prints the
+// memory after the start and after the windows; the measured figure is the growth of the
+// resident memory in per cent (the target: under 10).
+const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> &args) {
+    Program program(args.at(0));
+    program.start();
+    progress().dismiss();
+    runUntilIdle();
+    const Memory before = memoryNow();
+    const QList<TStall *> stables = frmMain().Register().Staller();
+    const int windows = args.size() > 1 ? std::stoi(args.at(1)) : 10;
+    for (int i = 0; i < windows && !stables.isEmpty(); ++i) {
+        THest *horse = stables.at((i * 29) % stables.size())->Hester().value(0);
+        if (!horse)
+            continue;
+        horse->OpprettfrmHorseInfo();
+        runUntilIdle();
+        TfrmHorseInfo *window = HorseWindowOf(frmMain().mdiArea(), horse);
+        if (!window)
+            throw std::runtime_error("no horse window");
+        horse->StartChecksum = horse->CheckSum();
+        window->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runUntilIdle();
+    }
+    const Memory after = memoryNow();
+    std::fprintf(stderr, "after the start: %.1f MB resident, %.1f MB heap in use; after the horse windows: %.1f MB "
+                 "resident, %.1f MB heap in use\n",
+                 before.residentMb, before.heapMb, after.residentMb, after.heapMb);
+    bench::Measured m;
+    m.wallMs = (after.residentMb - before.residentMb) / before.residentMb * 100.0;
+    m.cpuMs = (after.heapMb - before.heapMb) / before.heapMb * 100.0;
+    m.peakMb = after.residentMb;
+    return m;
+});
+
+void BM_StartThroughTheWindows(benchmark::State &state)
+{
+    const int stables = int(state.range(0));
+    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
+    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::currentPath()) +
+                       QStringLiteral("/startwindow_bench-XXXXXX"));
+    const std::string folder = home.path().toStdString();
+    bench::runFresh("prepare", {folder, std::to_string(stables)});
+    bench::runFresh("start", {folder});  // settles the folder (the guaranty list is built)
+    bench::Measured m;
+    for (auto _ : state) {
+        m = bench::medianOfFreshRuns("start", {folder}, 3);
+        state.SetIterationTime(m.wallMs / 1000.0);
+    }
+    state.counters["wall_ms"] = m.wallMs;
+    state.counters["cpu_ms"] = m.cpuMs;
+    state.counters["ms_per_stable"] = m.wallMs / stables;
+}
+// The growth of memory over ten horse windows after a start over 300 stables: resident
+// memory and heap in use, in per cent of what they were after the start.
+void BM_TenHorseWindowsAfterTheStart(benchmark::State &state)
+{
+    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
+    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::currentPath()) +
+                       QStringLiteral("/startwindow_bench-XXXXXX"));
+    const std::string folder = home.path().toStdString();
+    bench::runFresh("prepare", {folder, std::to_string(state.range(0))});
+    bench::runFresh("start", {folder});
+    bench::Measured m;
+    for (auto _ : state) {
+        m = bench::runFresh("windows", {folder});
+        state.SetIterationTime(1e-3);
+    }
+    state.counters["resident_growth_pct"] = m.wallMs;
+    state.counters["heap_growth_pct"] = m.cpuMs;
+    state.counters["resident_MB"] = m.peakMb;
+}
+BENCHMARK(BM_TenHorseWindowsAfterTheStart)->Arg(300)->Iterations(1)->UseManualTime();
+
+BENCHMARK(BM_StartThroughTheWindows)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace havrion
+
+HAVRION_BENCH_MAIN()
