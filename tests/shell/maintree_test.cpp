@@ -80,11 +80,14 @@ protected:
     std::unique_ptr<StandInWindows> m_windows;
 };
 
-TEST_F(MainTreeTest, ADoubleClickOpensTheNodesWindowOnceAndWithoutAWindowDoesNothing)
+TEST_F(MainTreeTest, ADoubleClickOpensTheNodesWindowOnceAndWithoutAWindowSaysSo)
 {
-    // No horse window is installed: nothing opens, and the popup's show item is disabled.
+    // No horse window is installed: nothing opens, the user is told so (a double-click that
+    // does nothing at all would look broken), and the popup's show item is disabled.
     doubleClick(horse("Blesen"));
     EXPECT_TRUE(m_mdi->subWindowList().isEmpty());
+    EXPECT_EQ(messages().texts(QStringLiteral("information")),
+              QStringList{QStringLiteral("Dit venster is nog niet beschikbaar in deze versie van Havrion.")});
     m_tree->selectObject(horse("Blesen"));
     m_tree->pop_tvAllPopup();
     EXPECT_FALSE(popupItem("popShowItem")->isEnabled());
