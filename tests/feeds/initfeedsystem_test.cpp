@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,6 +11,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "support/scriptedmessages.h"
+#include "support/filesizelimit.h"
 #include "support/testenv.h"
 
 namespace havrion {
@@ -171,39 +167,22 @@ TEST_F(FeedSystemStartTest, AFeedsFolderThatCannotTakeTheCollectionUsesTheShippe
     ASSERT_FALSE(shipped.isEmpty());
     const QByteArray shippedBytes = test::readFileBytes(shipped);
     ASSERT_GT(shippedBytes.size(), 16384);
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(channel[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16384, 16384};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        test::ScriptedMessages messages;
-        FeedSystemStart start;
-        start.country = 31;
-        LoadGlobalFeedCollection(start);
-        const TFeedCollection &collection = *GlobalFeedCollection();
-        const QStringList said{QString::number(collection.Count()), collection.CollFileName(),
-                               collection.FileReadOnly() ? QStringLiteral("read-only") : QStringLiteral("writable"),
-                               collection.SaveToFile() ? QStringLiteral("saved") : QStringLiteral("not saved"),
-                               messages.texts("warning").join(QLatin1Char('|'))};
-        const QByteArray bytes = said.join(QLatin1Char('\n')).toUtf8();
-        [[maybe_unused]] const ssize_t sent = ::write(channel[1], bytes.constData(), size_t(bytes.size()));
-        ::close(channel[1]);
-        ::_exit(0);
-    }
-    ::close(channel[1]);
     QByteArray report;
-    char buffer[512];
-    ssize_t got;
-    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, qsizetype(got));
-    ::close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
+    test::reportUnderFileSizeLimit(
+        [] {
+            test::ScriptedMessages messages;
+            FeedSystemStart start;
+            start.country = 31;
+            LoadGlobalFeedCollection(start);
+            const TFeedCollection &collection = *GlobalFeedCollection();
+            const QStringList said{
+                QString::number(collection.Count()), collection.CollFileName(),
+                collection.FileReadOnly() ? QStringLiteral("read-only") : QStringLiteral("writable"),
+                collection.SaveToFile() ? QStringLiteral("saved") : QStringLiteral("not saved"),
+                messages.texts("warning").join(QLatin1Char('|'))};
+            return said.join(QLatin1Char('\n')).toUtf8();
+        },
+        &report);
     const QStringList said = QString::fromUtf8(report).split(QLatin1Char('\n'));
     ASSERT_EQ(said.size(), 5) << report.toStdString();
     EXPECT_GT(said[0].toInt(), 10);

@@ -4,12 +4,10 @@
 #include <QFile>
 
 #include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/processstart.h"
 #include "platform/safesave.h"
+#include "support/filesizelimit.h"
 #include "support/testenv.h"
 
 namespace havrion {
@@ -30,32 +28,17 @@ TEST(FileSizeSignal, AProcessSetUpAsTheProgramGetsTheReasonInsteadOfBeingEnded)
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("old");
         }
-        int channel[2];
-        ASSERT_EQ(::pipe(channel), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(channel[0]);
-            std::signal(SIGXFSZ, SIG_DFL);  // as a process starts
-            PrepareProcess();
-            const rlimit limit{16384, 16384};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            const SaveResult saved = SaveFileBytes(path, QByteArray(65536, 'x'), kind);
-            const QByteArray said = saved.ok ? QByteArray("saved") : saved.reason.toUtf8();
-            [[maybe_unused]] const ssize_t sent = ::write(channel[1], said.constData(), size_t(said.size()));
-            ::close(channel[1]);
-            ::_exit(0);
-        }
-        ::close(channel[1]);
         QByteArray report;
-        char buffer[256];
-        ssize_t got;
-        while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
-            report.append(buffer, qsizetype(got));
-        ::close(channel[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        test::reportUnderFileSizeLimit(
+            [&] {
+                const SaveResult saved = SaveFileBytes(path, QByteArray(65536, 'x'), kind);
+                return saved.ok ? QByteArray("saved") : saved.reason.toUtf8();
+            },
+            &report,
+            [] {
+                std::signal(SIGXFSZ, SIG_DFL);  // as a process starts
+                PrepareProcess();
+            });
         EXPECT_EQ(report.toStdString(), "File too large");
         EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList{QStringLiteral("splash.cache")});

@@ -4,14 +4,11 @@
 #include <QFile>
 
 #include <cerrno>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/safesave.h"
+#include "support/filesizelimit.h"
 #include "support/testenv.h"
 
 namespace havrion {
@@ -21,36 +18,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Runs `save` in a child process whose files may grow to 16 KB at most (the signal for a
-// file past the limit ignored, so that the write fails instead), and gives back what it
-// reported through a pipe.
-void reportUnderFileSizeLimit(const std::function<QByteArray()> &save, QByteArray *report)
-{
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(channel[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16384, 16384};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const QByteArray said = save();
-        [[maybe_unused]] const ssize_t sent = ::write(channel[1], said.constData(), size_t(said.size()));
-        ::close(channel[1]);
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    char buffer[256];
-    ssize_t got;
-    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
-        report->append(buffer, qsizetype(got));
-    ::close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
 }
 
 void writePlain(const QString &path, const QByteArray &bytes)
@@ -119,7 +86,7 @@ TEST_P(SafeSaveTest, AFileSizeLimitKeepsTheOldFileAndSaysWhy)
     const QByteArray old(3000, 'a');
     writePlain(path, old);
     QByteArray report;
-    reportUnderFileSizeLimit(
+    test::reportUnderFileSizeLimit(
         [&path, kind = GetParam()] {
             const SaveResult result = SaveFileBytes(path, QByteArray(200000, 'b'), kind);
             return result.ok ? QByteArray("ok") : result.reason.toUtf8();
@@ -150,7 +117,7 @@ TEST_P(SafeSaveTest, PiecesGoInOrderAndARefusedOneKeepsTheOldFile)
     EXPECT_EQ(readAll(path), QByteArray("object TForListe\r\nend\r\n"));
 
     QByteArray report;
-    reportUnderFileSizeLimit(
+    test::reportUnderFileSizeLimit(
         [&path, kind = GetParam()] {
             int accepted = 0;
             const SaveResult limited = SaveFileInPieces(
