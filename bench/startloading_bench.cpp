@@ -17,7 +17,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "feedcollection_benchdata.h"
+#include "savefolder_benchdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
@@ -33,9 +33,6 @@ namespace havrion {
 namespace {
 
 constexpr int kCountry = 31;
-constexpr int kCollectionFeeds = 20000;
-constexpr int kFeedLists = 50;
-constexpr int kFeedsPerList = 200;
 
 QString benchFolder()
 {
@@ -57,46 +54,12 @@ void startProgram(const QString &save)
     registerStableClasses();
 }
 
-TFor *benchTFor(QObject *owner, int k)
-{
-    auto *feed = new TFor(owner);
-    feed->SetValuesFromTFeed(bench::benchFeed(k).get());
-    feed->SetVersjon(CurrentFeedDefinitionVersion);
-    feed->SetTildeltKg(0.5 + k % 5);
-    feed->SetValgt(k % 2 == 0);
-    return feed;
-}
-
-// Writes the save folder: stables, horses, feed lists and the collection file, then runs one
-// start so that the guaranty list exists and later starts find a settled folder.
+// Writes the save folder (see savefolder_benchdata.h), then runs one start so that the
+// guaranty list exists and later starts find a settled folder.
 void prepare(const QString &save, int stables)
 {
     startProgram(save);
-    const QString feeds = preferences().FeedsDirectory();
-    bench::writeCollectionFile(feeds + TFeedCollection::CollectionFileName, kCollectionFeeds);
-    for (int l = 0; l < kFeedLists; ++l) {
-        TForListe list;
-        list.SetForlisteNavn(QStringLiteral("Lijst %1").arg(l));
-        for (int f = 0; f < kFeedsPerList; ++f)
-            list.Add(benchTFor(&list, (l * 397 + f * 13) % kCollectionFeeds));
-        list.writeToFile(list.GenerateDefaultFileName());
-    }
-    for (int s = 0; s < stables; ++s) {
-        TStall stall;
-        stall.stallNavn = QStringLiteral("Stal %1").arg(s, 3, 10, QLatin1Char('0'));
-        for (int f = 0; f < 20; ++f)
-            stall.ForListe()->Add(benchTFor(stall.ForListe(), (s * 31 + f * 7) % kCollectionFeeds));
-        for (int h = 0; h < 10; ++h) {
-            auto *horse = new THest;
-            horse->SetNavn(QStringLiteral("Paard %1").arg(h));
-            horse->VektListe()->Add(QDate(2026, 1, 1), 480 + h);
-            for (int f = 0; f < 10; ++f)
-                horse->ForListe()->Add(benchTFor(horse->ForListe(), (s * 31 + f * 7) % kCollectionFeeds));
-            stall.AddHest(horse);
-        }
-        stall.LagreStallen();
-        stall.LagreStallenshester();
-    }
+    bench::writeSaveFolder(stables);
     ModelRegister reg;
     StartLoading loader(reg);
     loader.feedSystem.guarantyName = GuarantyFeedListName(kCountry);
