@@ -97,7 +97,7 @@ BENCHMARK(BM_OpenHorseWindowWith20Feeds)->Unit(benchmark::kMillisecond);
 // reports and painting); the window is opened and closed outside the timing.
 void BM_FirstVisitToTheRationPage(benchmark::State &state)
 {
-    Bench &b = bench();
+    Bench &b = benchWorld();
     for (auto _ : state) {
         state.PauseTiming();
         TfrmHorseInfo *w = b.open();

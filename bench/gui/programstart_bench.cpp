@@ -35,6 +35,7 @@
 #include "platform/fontwarmup.h"
 #include "platform/httpclient.h"
 #include "platform/processstart.h"
+#include "register/programstart.h"
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
 #include "shell/programblock.h"
@@ -104,15 +105,15 @@ const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> 
     const FontDatabaseWarmUp fonts;  // as the program's main does
     step("application", watch);
     test::ScriptedMessages messages;  // the offline message is recorded, not shown
-    if (!StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok)
-        throw std::runtime_error("no national tables");
-    step("national tables", watch);
     WebServiceSettings web = webServiceSettings();
     web.productionRoot =
         QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromStdString(args.size() > 2 ? args[2] : closedPort()));
     setWebServiceSettings(web);
     SetServerChoice(ProductionServer);
-    ApplyWebServiceSettings(vendrelHttp());
+    // The start before any window, as the program's main runs it.
+    if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok)
+        throw std::runtime_error("no national tables");
+    step("national tables", watch);
     bench::Measured m;
     {
         const ProgramBlock block;

@@ -21,15 +21,18 @@
 #include <QTimer>
 
 #include "../freshrun.h"
+#include "guibench.h"
 #include "../savefolder_benchdata.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/programversion.h"
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
 #include "horses/modelregister.h"
 #include "platform/httpclient.h"
 #include "platform/processstart.h"
+#include "register/programstart.h"
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
 #include "shell/programblock.h"
@@ -45,61 +48,40 @@
 namespace havrion {
 namespace {
 
-// The process's own HOME and XDG folders, so that no real user folder is touched.
-void useHome(const QString &home)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("HOME", home.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
-    qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("/Documents")).toLocal8Bit());
-}
-
-// Runs the event loop until it is about to wait for new events: the window is idle.
-void runUntilIdle()
-{
-    QEventLoop loop;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
-                     &QEventLoop::quit, Qt::DirectConnection);
-    QTimer::singleShot(0, &loop, [] {});  // one pass at least
-    loop.exec();
-}
-
 // The program up to its splash, as its main does it, offline: the web service's address is
 // a loopback port that nothing listens on (port 9 of 127.0.0.1 refuses at once).
 struct Program {
     explicit Program(const std::string &home)
     {
         PrepareProcess();
-        useHome(QString::fromStdString(home));
+        bench::useHome(QString::fromStdString(home));
         app = std::make_unique<QApplication>(argc, argv);
         QApplication::setApplicationName(QStringLiteral("havrion"));
-        QApplication::setApplicationVersion(QStringLiteral("2.35"));
-        if (!StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok)
-            throw std::runtime_error("no national tables");
+        QApplication::setApplicationVersion(ProgramVersionText());
         WebServiceSettings web = webServiceSettings();
         web.productionRoot = QStringLiteral("http://127.0.0.1:9/");
         setWebServiceSettings(web);
         SetServerChoice(ProductionServer);
-        ApplyWebServiceSettings(vendrelHttp());
+        if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok)
+            throw std::runtime_error("no national tables");
         block = std::make_unique<ProgramBlock>();
         if (!block->started())
             throw std::runtime_error("the start ended the program");
         frmSplash().show();
-        runUntilIdle();
+        bench::runUntilIdle();
     }
     ~Program()
     {
         block.reset();
         DestroyPreferences();
+        EndProgramStart();
     }
     // The user's Start, to an idle main window; its wall and CPU time.
     bench::Measured start()
     {
         const bench::Stopwatch watch;
         emit frmSplash().lblStart->clicked();
-        runUntilIdle();
+        bench::runUntilIdle();
         const bench::Measured m = watch.elapsed();
         if (!frmMain().isVisible())
             throw std::runtime_error("the main window is not shown");
@@ -163,7 +145,7 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
     Program program(args.at(0));
     program.start();
     progress().dismiss();
-    runUntilIdle();
+    bench::runUntilIdle();
     const Memory before = memoryNow();
     const QList<TStall *> stables = frmMain().Register().Staller();
     const int windows = args.size() > 1 ? std::stoi(args.at(1)) : 10;
@@ -172,14 +154,14 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
         if (!horse)
             continue;
         horse->OpprettfrmHorseInfo();
-        runUntilIdle();
-        TfrmHorseInfo *window = HorseWindowOf(frmMain().mdiArea(), horse);
+        bench::runUntilIdle();
+        TfrmHorseInfo *window = HorseWindowOf(horse);
         if (!window)
             throw std::runtime_error("no horse window");
         horse->StartChecksum = horse->CheckSum();
         window->parentWidget()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        runUntilIdle();
+        bench::runUntilIdle();
     }
     const Memory after = memoryNow();
     std::fprintf(stderr, "after the start: %.1f MB resident, %.1f MB heap in use; after the horse windows: %.1f MB "
