@@ -53,6 +53,7 @@
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "windows/horse/horsewindow_ration.h"
+#include "windows/support/windowworld.h"
 
 namespace havrion::test {
 namespace {
@@ -100,14 +101,6 @@ private:
     bool m_ok = false;
     std::unique_ptr<ProgramBlock> m_block;
 };
-
-template <typename T>
-T *named(const QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 // A click on the tab of `page`, as the user switches pages.
 void clickTab(QWidget *page)
@@ -193,7 +186,7 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         // Off-line by the shipped settings: no probe, no message, the window says so.
         EXPECT_TRUE(shellState().offlineByConfiguration);
         EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_FALSE(named<QWidget>(&form, "lblOffline")->isHidden());
+        EXPECT_FALSE(control<QWidget>(&form, "lblOffline")->isHidden());
         // The start closed its progress window.
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("frmProgress")) {
@@ -204,7 +197,7 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         ASSERT_GT(GlobalBehovsListe().AntallBehovsobjekter(), 18);
 
         // New stable, from the tool bar; it takes the guaranty list's feeds, hays included.
-        QTest::mouseClick(named<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
         ASSERT_EQ(program.reg().Staller().size(), 1);
         TStall *stall = program.reg().Staller().first();
         const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
@@ -221,7 +214,7 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
 
         // New horse, opened from the tree.
         form.tvAll->selectObject(stall);
-        QTest::mouseClick(named<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
         ASSERT_EQ(stall->Hester().size(), 1);
         THest *horse = stall->Hester().first();
         horseName = horse->Navn();
@@ -232,15 +225,15 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         QWidget *window = sub->widget();
 
         // An adult working horse of a breed, eight years old.
-        auto *category = named<QWidget>(window, "rgHestetype");
+        auto *category = control<QWidget>(window, "rgHestetype");
         QList<QRadioButton *> categories = category->findChildren<QRadioButton *>();
         ASSERT_GT(categories.size(), int(TDyreKategori::Trening));
         categories[int(TDyreKategori::Trening)]->click();
-        auto *breed = named<QComboBox>(window, "cbbreed");
+        auto *breed = control<QComboBox>(window, "cbbreed");
         ASSERT_GT(breed->count(), 1);
         breed->setFocus();
         QTest::keyClick(breed, Qt::Key_Down);
-        auto *age = named<QSpinBox>(window, "pfAlder");
+        auto *age = control<QSpinBox>(window, "pfAlder");
         age->setFocus();
         age->selectAll();
         QTest::keyClicks(age, QStringLiteral("8"));
@@ -249,11 +242,11 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
 
         // A new horse shows its other pages once the user has been to its weights page, as
         // the new-horse hint says.
-        clickTab(named<QWidget>(window, "tsVekt"));
+        clickTab(control<QWidget>(window, "tsVekt"));
 
         // The requirement page: every nutrient the list defines for the category is there,
         // and the figures are the core's for the same horse.
-        clickTab(named<QWidget>(window, "tsRequirements"));
+        clickTab(control<QWidget>(window, "tsRequirements"));
         EXPECT_EQ(horse->property("Kategori").value<TDyreKategori>(), TDyreKategori::Trening);
         EXPECT_FALSE(horse->RaseNavn.isEmpty());
         std::unique_ptr<THest> core = coreCopy(*horse);
@@ -277,9 +270,9 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
 
         // A hay, a concentrate and a mineral supplement from the stable's list, which came
         // from the guaranty list.
-        clickTab(named<QWidget>(window, "tsFeedsAndfeeding"));
-        clickTab(named<QWidget>(window, "tsSelectFeeds"));
-        auto *feeds = named<QTreeWidget>(window, "tvFeeds");
+        clickTab(control<QWidget>(window, "tsFeedsAndfeeding"));
+        clickTab(control<QWidget>(window, "tsSelectFeeds"));
+        auto *feeds = control<QTreeWidget>(window, "tvFeeds");
         for (const TFor *feed : {hay, concentrate, mineral}) {
             const QList<QTreeWidgetItem *> items =
                 feeds->findItems(feed->Fornavn(), Qt::MatchExactly | Qt::MatchRecursive);
@@ -287,12 +280,12 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
             feeds->scrollToItem(items.first());
             emit feeds->itemDoubleClicked(items.first(), 0);
         }
-        QTest::mouseClick(named<QPushButton>(window, "btnForvalgOK"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "btnForvalgOK"), Qt::LeftButton);
         ASSERT_EQ(horse->ForListe()->AntallFor(), 3);
 
         // Kilos on the allocation page.
-        clickTab(named<QWidget>(window, "tsAllocateFeed"));
-        auto *grid = named<QTableView>(window, "otAllocations");
+        clickTab(control<QWidget>(window, "tsAllocateFeed"));
+        auto *grid = control<QTableView>(window, "otAllocations");
         const double kilos[] = {9.0, 2.0, 0.1};
         for (int row = 0; row < 3; ++row) {
             const TFor *feed = horse->ForListe()->GetFor(row);
@@ -306,7 +299,7 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         }
 
         // The ration page: the verdicts are those of the core's ration for the same horse.
-        clickTab(named<QWidget>(window, "tsForplan"));
+        clickTab(control<QWidget>(window, "tsForplan"));
         core = coreCopy(*horse);
         core->Beregnbehov();
         core->Beregnresultat();
@@ -340,9 +333,9 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         EXPECT_TRUE(QFile(pdf).open(QIODevice::ReadOnly) && QFile(pdf).size() > 1000);
 
         // Saved: the horse from its window, the stable with its horses from the File menu.
-        QTest::mouseClick(named<QAbstractButton>(window, "btnSave"), Qt::LeftButton);
+        QTest::mouseClick(control<QAbstractButton>(window, "btnSave"), Qt::LeftButton);
         form.tvAll->selectObject(stall);
-        QAction *saveAll = named<QAction>(&form, "miSaveStableAndHorses");
+        QAction *saveAll = control<QAction>(&form, "miSaveStableAndHorses");
         ASSERT_TRUE(saveAll->isEnabled());
         saveAll->trigger();
     }
@@ -396,7 +389,7 @@ TEST(MainRoadOnline, ANewerVersionIsNoticedAtStartAndLaterGoesOn)
         EXPECT_TRUE(noticeShown);
         // The start went on: the guaranty list is in the tree.
         EXPECT_FALSE(program.reg().GlobaleForlister().isEmpty());
-        EXPECT_FALSE(named<QWidget>(&program.main(), "lblGetNewVersion")->isHidden());
+        EXPECT_FALSE(control<QWidget>(&program.main(), "lblGetNewVersion")->isHidden());
     }
     watcher.stop();
     setClock(nullptr);
