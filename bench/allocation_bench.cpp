@@ -13,7 +13,7 @@
 #include "budget.h"
 #include "gui/guibench.h"
 #include "rationworld.h"
-#include "windows/horse/horsewindow_allocation.h"
+#include "windows/horse/horseallocationpage.h"
 
 namespace havrion {
 namespace {

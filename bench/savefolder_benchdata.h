@@ -13,7 +13,7 @@
 #include "feeds/forliste.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
-#include "horses/startloading.h"
+#include "register/startloading.h"
 #include "horses/stall.h"
 
 namespace havrion::bench {

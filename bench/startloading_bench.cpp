@@ -24,9 +24,9 @@
 #include "foundation/preferences.h"
 #include "freshrun.h"
 #include "horses/hest.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "horses/stall.h"
-#include "horses/startloading.h"
+#include "register/startloading.h"
 #include "platform/processstart.h"
 
 namespace havrion {

@@ -15,7 +15,7 @@
 
 #include "../budget.h"
 #include "guibench.h"
-#include "windows/horse/horsewindow.h"
+#include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
 

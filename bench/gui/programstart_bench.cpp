@@ -41,7 +41,7 @@
 #include "shell/programblock.h"
 #include "support/scriptedmessages.h"
 #include "guibench.h"
-#include "windows/common/clicklabel.h"
+#include "widgets/clicklabel.h"
 
 namespace havrion {
 namespace {

@@ -10,7 +10,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "platform/httpclient.h"
 #include "register/programstart.h"
 

@@ -7,8 +7,8 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "shell/shelltexts.h"
-#include "windows/common/radiogroup.h"
-#include "windows/common/windowplacement.h"
+#include "widgets/radiogroup.h"
+#include "widgets/windowplacement.h"
 
 namespace havrion {
 

@@ -12,7 +12,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
 #include "shell/shelltexts.h"
-#include "windows/common/windowplacement.h"
+#include "widgets/windowplacement.h"
 
 namespace havrion {
 

@@ -15,10 +15,10 @@
 #include "foundation/webservice.h"
 #include "shell/mainwindow.h"
 #include "shell/shelltexts.h"
-#include "windows/common/clicklabel.h"
-#include "windows/common/imagelist.h"
-#include "windows/common/infochild.h"
-#include "windows/common/windowplacement.h"
+#include "widgets/clicklabel.h"
+#include "widgets/imagelist.h"
+#include "windows/common/info_child.h"
+#include "widgets/windowplacement.h"
 
 namespace havrion {
 

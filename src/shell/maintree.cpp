@@ -12,17 +12,17 @@
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
-#include "horses/modelregister.h"
-#include "horses/registercommands.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
 #include "horses/stall.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horseconst.h"
 #include "horses_xml/stable.h"
-#include "horses_xml/ui/definebreed.h"
+#include "windows/horse_xml/frmdefinebreed.h"
 #include "shell/registertreemodel.h"
 #include "shell/shelltexts.h"
-#include "windows/common/imagelist.h"
+#include "widgets/imagelist.h"
 
 namespace havrion {
 

@@ -27,8 +27,8 @@
 #include "foundation/webaddresses.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
-#include "horses/modelregister.h"
-#include "horses_xml/ui/viewhorsecontrol.h"
+#include "register/modelregister.h"
+#include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "platform/desktopshell.h"
 #include "platform/httpclient.h"
 #include "register/programstart.h"
@@ -40,13 +40,13 @@
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
 #include "widgets/windowmanager.h"
-#include "windows/common/clicklabel.h"
-#include "windows/common/imagelist.h"
+#include "widgets/clicklabel.h"
+#include "widgets/imagelist.h"
 #include "windows/common/sharedwindows.h"
-#include "windows/common/windowplacement.h"
+#include "widgets/windowplacement.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/horse/horsewindowmanager.h"
-#include "windows/mail/frmmail.h"
+#include "windows/common/frmmail.h"
 
 namespace havrion {
 

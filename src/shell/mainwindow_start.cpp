@@ -9,12 +9,12 @@
 #include "feeds/opensourcecontroller.h"
 #include "register/programstart.h"
 #include "foundation/enproobj.h"
-#include "foundation/ui/frmglobalconfig.h"
-#include "horses/modelregister.h"
+#include "windows/settings/frmglobalconfig.h"
+#include "register/modelregister.h"
 #include "platform/httpclient.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindow_starthooks.h"
-#include "windows/common/clicklabel.h"
+#include "widgets/clicklabel.h"
 
 namespace havrion {
 

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "register/programstart.h"
-#include "foundation/ui/frmglobalconfig.h"
+#include "windows/settings/frmglobalconfig.h"
 #include "shell/mainwindow.h"
-#include "windows/common/clicklabel.h"
+#include "widgets/clicklabel.h"
 
 namespace havrion {
 

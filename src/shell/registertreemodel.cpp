@@ -6,11 +6,11 @@
 
 #include "feeds/forliste.h"
 #include "horses/hest.h"
-#include "horses/modelregister.h"
-#include "horses/registercommands.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
-#include "windows/common/imagelist.h"
+#include "widgets/imagelist.h"
 
 namespace havrion {
 

@@ -11,7 +11,7 @@
 #include <QStyleOptionToolBar>
 #include <QTabBar>
 
-#include "windows/common/paintediconengine.h"
+#include "widgets/paintediconengine.h"
 
 namespace havrion {
 

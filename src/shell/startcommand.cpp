@@ -8,7 +8,7 @@
 #include "foundation/proxyparams.h"
 #include "foundation/shellstate.h"
 #include "foundation/usermessages.h"
-#include "horses/startloading.h"
+#include "register/startloading.h"
 #include "platform/httpclient.h"
 #include "register/programstart.h"
 

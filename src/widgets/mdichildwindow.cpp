@@ -7,7 +7,7 @@
 
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
-#include "windows/common/windowplacement.h"
+#include "widgets/windowplacement.h"
 
 namespace havrion {
 

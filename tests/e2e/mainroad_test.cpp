@@ -40,7 +40,7 @@
 #include "foundation/shellstate.h"
 #include "horses/behovsliste.h"
 #include "horses/hest.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "horses/stall.h"
 #include "register/programstart.h"
 #include "shell/frmsplash.h"
@@ -52,7 +52,7 @@
 #include "support/fakewebservice.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
-#include "windows/horse/horsewindow_ration.h"
+#include "windows/horse/horserationpage.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {

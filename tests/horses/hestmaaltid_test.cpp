@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QPrinter>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -12,7 +10,6 @@
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/hestmaaltid.h"
-#include "horses/ui/mealchartprint.h"
 #include "support/horseinstable.h"
 #include "support/localescope.h"
 #include "support/qtprinters.h"
@@ -230,18 +227,6 @@ TEST_F(HestMaaltidTest, PrintedPageTakesTheLeftHalfAndCopesWithNoMeals)
     m_horse->DrawMealchart(image);
     EXPECT_EQ(image.size(), QSize(640, 480));
     EXPECT_TRUE(m_horse->ForTavleAsHTML().contains(QStringLiteral("<td colspan=1 class=\"Head18\">")));
-}
-
-TEST_F(HestMaaltidTest, PrintedInLandscapeUnderTheHorseName)
-{
-    threeMeals();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_root + QStringLiteral("chart.pdf"));
-    ASSERT_TRUE(PrintMealchart(*m_horse, &printer));
-    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(printer.docName(), m_horse->Navn());
-    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
 }
 
 }  // namespace

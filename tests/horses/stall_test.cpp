@@ -11,7 +11,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "horses/stall.h"
 #include "support/localescope.h"
 #include "support/recordingwindows.h"

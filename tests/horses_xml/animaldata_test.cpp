@@ -7,7 +7,7 @@
 #include "horses_xml/animaldata.h"
 #include "horses_xml/horseuserinfo.h"
 #include "horses_xml/weights.h"
-#include "xmltestsupport.h"
+#include "support/xmltestsupport.h"
 
 namespace havrion {
 namespace {

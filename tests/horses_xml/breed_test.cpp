@@ -5,7 +5,7 @@
 #include "horses_xml/breeds.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
-#include "xmltestsupport.h"
+#include "support/xmltestsupport.h"
 
 namespace havrion {
 namespace {

@@ -16,7 +16,7 @@
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
-#include "xmltestsupport.h"
+#include "support/xmltestsupport.h"
 
 namespace havrion {
 namespace {

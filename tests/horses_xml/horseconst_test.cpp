@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "horses_xml/horseconst.h"
-#include "xmltestsupport.h"
+#include "support/xmltestsupport.h"
 
 namespace havrion {
 namespace {

@@ -15,7 +15,7 @@
 #include "support/recordingwindows.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
-#include "xmltestsupport.h"
+#include "support/xmltestsupport.h"
 
 namespace havrion {
 namespace {

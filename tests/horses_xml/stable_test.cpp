@@ -21,7 +21,7 @@
 #include "horses_xml/xmlmodelio.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
-#include "xmltestsupport.h"
+#include "support/xmltestsupport.h"
 
 namespace havrion {
 namespace {

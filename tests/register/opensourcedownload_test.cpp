@@ -9,7 +9,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "platform/httpclient.h"
 #include "register/opensourcedownload.h"
 #include "support/fakewebservice.h"

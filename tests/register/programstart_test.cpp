@@ -20,7 +20,7 @@
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
 #include "horses/behovsliste.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "horses_xml/breeds.h"
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"

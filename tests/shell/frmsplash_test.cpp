@@ -23,8 +23,8 @@
 #include "support/fakewebservice.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
-#include "windows/common/clicklabel.h"
-#include "windows/common/radiogroup.h"
+#include "widgets/clicklabel.h"
+#include "widgets/radiogroup.h"
 
 namespace havrion {
 namespace {

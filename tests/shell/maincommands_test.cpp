@@ -13,14 +13,14 @@
 #include "feeds/forliste.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
-#include "horses/modelregister.h"
-#include "horses/registercommands.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "shell/support/standinwindows.h"
-#include "windows/common/clicklabel.h"
+#include "widgets/clicklabel.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {

@@ -14,8 +14,8 @@
 
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
-#include "horses/modelregister.h"
-#include "horses/registercommands.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
 #include "shell/support/standinwindows.h"

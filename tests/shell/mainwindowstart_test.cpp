@@ -15,15 +15,15 @@
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
-#include "foundation/ui/frmglobalconfig.h"
+#include "windows/settings/frmglobalconfig.h"
 #include "foundation/webaddresses.h"
 #include "shell/mainwindow.h"
 #include "support/fakewebservice.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
-#include "windows/common/clicklabel.h"
-#include "windows/common/radiogroup.h"
+#include "widgets/clicklabel.h"
+#include "widgets/radiogroup.h"
 
 namespace havrion {
 namespace {

@@ -12,7 +12,7 @@
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "horses/stall.h"
 #include "shell/registertreemodel.h"
 #include "support/dutchsavefolder.h"

@@ -10,7 +10,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "horses/stall.h"
 #include "shell/mainwindow.h"
 #include "support/fakewebservice.h"

@@ -9,12 +9,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
-#include "horses_xml/ui/definebreed.h"
-#include "horses_xml/ui/viewhorsecontrol.h"
+#include "windows/horse_xml/frmdefinebreed.h"
+#include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"

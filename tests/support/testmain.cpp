@@ -1,9 +1,17 @@
 // The test main: every test program runs with HOME, XDG_* and TMPDIR in a fresh
-// temporary folder, a QApplication, and the offscreen platform when there is no display.
+// temporary folder and the offscreen platform when there is no display. The core's test
+// programs run under a QGuiApplication (the core has no widgets); the window tests under a
+// QApplication.
 
 #include <gtest/gtest.h>
 
+#ifdef HAVRION_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -55,8 +63,8 @@ int main(int argc, char **argv)
 
     int rc;
     {
-        QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("havrion"));
+        TestApplication app(argc, argv);
+        TestApplication::setApplicationName(QStringLiteral("havrion"));
         rc = RUN_ALL_TESTS();
     }
     QDir(g_root).removeRecursively();

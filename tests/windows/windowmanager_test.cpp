@@ -9,14 +9,14 @@
 #include <QSplitter>
 #include <QTest>
 
-#include "horses/modelregister.h"
-#include "horses/registercommands.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
 #include "horses/stall.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "widgets/windowmanager.h"
-#include "windows/horse/horsewindow.h"
+#include "windows/horse/frmhorseinfo.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {

@@ -3,12 +3,12 @@
 #include <QPointer>
 #include <cstdlib>
 
-#include "windows/common/dlgbildehest.h"
+#include "windows/common/dlgbilde_hest.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
-#include "windows/common/infochild.h"
-#include "windows/mail/frmmail.h"
+#include "windows/common/info_child.h"
+#include "windows/common/frmmail.h"
 
 namespace havrion {
 namespace {

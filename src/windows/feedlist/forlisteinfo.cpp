@@ -14,8 +14,8 @@
 #include "foundation/usermessages.h"
 #include "horses/forlistesaving.h"
 #include "ui_forlisteinfo.h"
-#include "windows/common/imagelist.h"
-#include "windows/common/infochild.h"
+#include "widgets/imagelist.h"
+#include "windows/common/info_child.h"
 #include "windows/feedlist/forlisteinfotexts.h"
 
 namespace havrion {

@@ -28,8 +28,8 @@
 #include "horses/forlistesaving.h"
 #include "horses/stall.h"
 #include "ui_forlisteinfo.h"
-#include "windows/common/imagelist.h"
-#include "windows/common/infochild.h"
+#include "widgets/imagelist.h"
+#include "windows/common/info_child.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feedlist/forlisteinfotexts.h"
 

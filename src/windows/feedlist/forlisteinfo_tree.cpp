@@ -15,7 +15,7 @@
 #include "foundation/usermessages.h"
 #include "horses/forlistesaving.h"
 #include "ui_forlisteinfo.h"
-#include "windows/common/imagelist.h"
+#include "widgets/imagelist.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feedlist/forlisteinfotexts.h"
 

@@ -3,7 +3,7 @@
 #include <QMdiSubWindow>
 
 #include "foundation/windowopening.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "widgets/windowmanager.h"
 
 namespace havrion {

@@ -14,7 +14,7 @@
 #include "foundation/clock.h"
 #include "foundation/textroutines.h"
 #include "horses/horsewindowrules.h"
-#include "windows/common/clicklabel.h"
+#include "widgets/clicklabel.h"
 
 namespace havrion {
 

@@ -3,7 +3,7 @@
 // horse's window through it, as an MDI child of the main window's MDI area. A horse has one
 // window at most; asking again brings the open one to the front.
 
-#include "windows/horse/horsewindow.h"
+#include "windows/horse/frmhorseinfo.h"
 
 namespace havrion {
 

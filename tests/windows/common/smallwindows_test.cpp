@@ -14,7 +14,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "support/modalanswer.h"
-#include "windows/common/dlgbildehest.h"
+#include "windows/common/dlgbilde_hest.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"

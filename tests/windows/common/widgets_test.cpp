@@ -11,11 +11,11 @@
 #include <QToolButton>
 #include <set>
 
-#include "windows/common/clicklabel.h"
-#include "windows/common/entergrid.h"
-#include "windows/common/imagelist.h"
-#include "windows/common/radiogroup.h"
-#include "windows/common/spinbuttons.h"
+#include "widgets/clicklabel.h"
+#include "widgets/entergrid.h"
+#include "widgets/imagelist.h"
+#include "widgets/radiogroup.h"
+#include "widgets/spinbuttons.h"
 
 namespace havrion {
 namespace {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "windows/common/windowplacement.h"
+#include "widgets/windowplacement.h"
 
 namespace havrion {
 namespace {

@@ -21,11 +21,11 @@
 
 #include "feeds/forlistecommands.h"
 #include "foundation/preferences.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "widgets/windowmanager.h"
-#include "windows/common/clicklabel.h"
-#include "windows/common/entergrid.h"
-#include "windows/common/radiogroup.h"
+#include "widgets/clicklabel.h"
+#include "widgets/entergrid.h"
+#include "widgets/radiogroup.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/support/windowworld.h"
 

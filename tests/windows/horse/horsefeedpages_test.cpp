@@ -18,18 +18,18 @@
 #include "horses/hest.h"
 #include "horses/hestforing.h"
 #include "horses/stall.h"
-#include "windows/common/radiogroup.h"
-#include "windows/common/spinbuttons.h"
+#include "widgets/radiogroup.h"
+#include "widgets/spinbuttons.h"
 #include <QMdiArea>
 
-#include "windows/horse/horsewindow.h"
-#include "windows/horse/horsewindow_allocation.h"
-#include "windows/horse/horsewindow_feedchoice.h"
-#include "windows/horse/horsewindow_optimiser.h"
-#include "windows/horse/horsewindow_pasture.h"
-#include "windows/horse/horsewindow_trainingfeeds.h"
+#include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/horseallocationpage.h"
+#include "windows/horse/horsefeedchoicepage.h"
+#include "windows/horse/horseoptimiserpage.h"
+#include "windows/horse/horsepasturepanel.h"
+#include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horsewindowmanager.h"
-#include "windows/horse/roughagedialog.h"
+#include "windows/horse/frmroughages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {

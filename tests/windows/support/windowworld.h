@@ -22,7 +22,7 @@
 #include "foundation/preferences.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
-#include "horses/modelregister.h"
+#include "register/modelregister.h"
 #include "horses/stall.h"
 #include "register/programstart.h"
 #include "shell/mainwindow.h"

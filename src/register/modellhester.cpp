@@ -1,0 +1,143 @@
+#include "register/modellhester.h"
+
+#include <memory>
+
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/vekt.h"
+#include "horses/hest.h"
+#include "register/modelregister.h"
+#include "horses/stall.h"
+
+namespace havrion {
+
+namespace M = modellhestertekster;
+
+namespace {
+
+QString freeHorseName(const TStall &stall, const QString &category)
+{
+    const QString suffix = QLatin1Char('_') + M::Model;
+    const QStringList taken = stall.Hesteliste();
+    QString name = category + suffix;
+    for (int n = 1; taken.contains(name); ++n)
+        name = category + QString::number(n) + suffix;
+    return name;
+}
+
+void fillModelHorse(THest &horse, TDyreKategori category)
+{
+    const QDate today = clock().today();
+    horse.RaseNavn = M::ModelRace;
+    horse.Kjonn = TKjonn::Hunn;
+    horse.Kategori = category;
+    horse.Fodselsdato = today.addDays(-1825);
+    horse.InnPaStall = today;
+    horse.VektListe()->Clear();
+    switch (category) {
+    case TDyreKategori::Ungdyr:
+        horse.Fodselsdato = today.addMonths(-6);
+        horse.ForventetVoksenvekt = 500.0;
+        horse.VektListe()->Add(horse.Fodselsdato, 50.0);
+        horse.VektListe()->Add(today, horse.TeoretiskVekt(today));
+        horse.SettDagensUngdyrvekt();
+        return;
+    default: horse.VektListe()->Add(today, 500.0); break;
+    }
+    switch (category) {
+    case TDyreKategori::Trening:
+        horse.TreningsMengde = 0.5;
+        horse.SettTreningsKategori();
+        break;
+    case TDyreKategori::Drektig: horse.ParringsDato = today.addMonths(-6); break;
+    case TDyreKategori::Lakterende: horse.PartusDato = today.addMonths(-6); break;
+    default: break;
+    }
+}
+
+QDate shifted(const QDate &date, qint64 days) { return date.isValid() ? date.addDays(days) : date; }
+
+}  // namespace
+
+TStall *OpprettModellstall(ModelRegister &reg)
+{
+    int n = 1;
+    while (reg.LeverStallNode(M::ModelPaardenstal + QString::number(n)))
+        ++n;
+    const QString name = M::ModelPaardenstal + QString::number(n);
+    auto stall = std::make_unique<TStall>();
+    stall->stallNavn = name;
+    stall->ForListe()->SetForlisteNavn(StableFeedListName(name));
+    stall->ErModellHestStall = true;
+    TStall *added = reg.AddStall(std::move(stall));
+    if (!added->LagreStallen()) {
+        reg.TakeStall(added);
+        return nullptr;
+    }
+    return added;
+}
+
+TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
+{
+    if (!reg.ModellStallFinnes())
+        selected = OpprettModellstall(reg);
+    if (!selected) {
+        userMessages().information(M::Selecteer + QLatin1Char(' ') + LowerFirst(M::ModelPaardenstal));
+        return nullptr;
+    }
+    const TDyreKategori categories[] = {TDyreKategori::Ungdyr,  TDyreKategori::Vedlikehold, TDyreKategori::Trening,
+                                        TDyreKategori::Drektig, TDyreKategori::Lakterende,  TDyreKategori::Avlsdyr};
+    for (const TDyreKategori category : categories) {
+        auto horse = std::make_unique<THest>();
+        horse->SetNavn(freeHorseName(*selected, CategoryName(int(category))));
+        fillModelHorse(*horse, category);
+        horse->Nyopprettet = false;
+        selected->AddHest(horse.release());
+    }
+    selected->LagreStallenshester();
+    if (selected->StallOwnerNode)
+        selected->StallOwnerNode->UpdatetvAllIcons();
+    return selected;
+}
+
+bool SlettModellhester(TStall *selected)
+{
+    if (!selected) {
+        userMessages().information(M::Selecteer + QLatin1Char(' ') + LowerFirst(M::ModelPaardenstal));
+        return false;
+    }
+    if (!selected->ErModellHestStall) {
+        userMessages().information(M::GeenModelStal.arg(selected->stallNavn));
+        return false;
+    }
+    if (userMessages().question(M::VerwijderModelPaarden.arg(selected->stallNavn), false) != UserMessages::Answer::Yes)
+        return false;
+    selected->SlettStallensHester();
+    return true;
+}
+
+void KorrigerModellHester(ModelRegister &reg)
+{
+    const QDate today = clock().today();
+    for (TStall *stall : reg.Staller()) {
+        if (!stall->ErModellHestStall)
+            continue;
+        for (THest *horse : stall->Hester()) {
+            if (!horse->InnPaStall.isValid())
+                continue;
+            const qint64 days = horse->InnPaStall.daysTo(today);
+            if (days == 0)
+                continue;
+            horse->Fodselsdato = shifted(horse->Fodselsdato, days);
+            if (horse->Kategori == TDyreKategori::Drektig)
+                horse->ParringsDato = shifted(horse->ParringsDato, days);
+            if (horse->Kategori == TDyreKategori::Lakterende)
+                horse->PartusDato = shifted(horse->PartusDato, days);
+            horse->InnPaStall = today;
+        }
+    }
+}
+
+}  // namespace havrion

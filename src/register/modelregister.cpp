@@ -1,0 +1,568 @@
+#include "register/modelregister.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+
+#include "feeds/forliste.h"
+#include "foundation/componenttext.h"
+#include "foundation/enproobj.h"
+#include "foundation/epcalculations.h"
+#include "foundation/preferences.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "horses_xml/stable.h"
+
+namespace havrion {
+
+namespace {
+
+QStringList sortedUnique(QStringList names)
+{
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+// The energy and protein setting in force accepts a list kept under epString.
+bool sameSetting(TForListe &list, const QString &epString)
+{
+    const TEnergyProteinObj *inForce = GlobalEPObject();
+    const QString text = epString.isEmpty() && inForce ? inForce->GenerateEPString() : epString;
+    list.SetEPString(text);
+    if (!text.isEmpty())
+        list.SetEPPropertiesFromEPString();
+    return !inForce || list.IdenticalEPCalculation(inForce->EnergiRec());
+}
+
+// GetEPStringFromForlisteFile without reading the whole file into blocks: the first
+// "EPString = '...'" property line is the first feed-list block's (no other class has
+// that property). A value that is not one plain quoted text goes to the full reader.
+QString epStringOfText(const QByteArray &text, const QString &fileName)
+{
+    const QByteArray name = "EPString = ";
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        const QByteArray line = text.sliced(at, end - at).trimmed();
+        at = end + 1;
+        if (!line.startsWith(name))
+            continue;
+        const QByteArray value = line.sliced(name.size());
+        const bool plain = value.size() >= 2 && value.startsWith('\'') && value.endsWith('\'') &&
+                           value.count('\'') == 2 &&
+                           std::all_of(value.cbegin(), value.cend(), [](char c) { return uchar(c) < 0x80; });
+        return plain ? QString::fromLatin1(value.sliced(1, value.size() - 2)) : GetEPStringFromForlisteFile(fileName);
+    }
+    return {};
+}
+
+QString epStringOfFile(const QString &fileName) { return epStringOfText(ReadComponentFile(fileName), fileName); }
+
+// The names of the settings of the energy and protein list kept under epString, quoted:
+// those of the country when ofCountry is set, else all of them.
+QStringList settingNamesOf(const QString &epString, bool ofCountry)
+{
+    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    QStringList names;
+    if (const TEnProList *list = GlobalEPList())
+        for (const TEnergyProteinObj *setting : list->Liste())
+            if ((!ofCountry || setting->CountryNo() == country) &&
+                EPStringsAreIdentical(setting->GenerateEPString(), epString))
+                names.append(QLatin1Char('"') + setting->Navn() + QLatin1Char('"'));
+    names.removeDuplicates();
+    return names;
+}
+
+// The StartChecksum of a stable or horse that the start does not compare (any value but 0,
+// which marks one that reading changed).
+constexpr int NotComparedAtStart = 1;
+
+}  // namespace
+
+QString RegisterNodeText(const QObject *object)
+{
+    if (const auto *stall = qobject_cast<const TStall *>(object))
+        return stall->stallNavn;
+    if (const auto *list = qobject_cast<const TForListe *>(object))
+        return list->NodeText();
+    if (const auto *horse = qobject_cast<const THest *>(object))
+        return horse->Navn();
+    if (const auto *stable = qobject_cast<const TStable *>(object))
+        return stable->StableName();
+    if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
+        return rows->list().FeedListName;
+    if (const auto *horse = qobject_cast<const THorse *>(object))
+        return horse->HorseName;
+    return {};
+}
+
+XmlStableRows::XmlStableRows(TStable &stable) : QObject(&stable)
+{
+    for (const QString &name : stable.GetHorseList())
+        if (THorse *horse = stable.GetHorse(name); horse && !m_horses.contains(horse))
+            m_horses.append(horse);
+    // Horses of one name: the collection holds them all, so every one gets its row.
+    for (THorse *horse : stable.Horses().HorsesInOrder())
+        if (!m_horses.contains(horse))
+            m_horses.append(horse);
+}
+
+TStable &XmlStableRows::stable() const { return *static_cast<TStable *>(parent()); }
+
+TFeedList &XmlStableRows::list() const { return stable().FeedList(); }
+
+ModelRegister::ModelRegister(QObject *parent) : QObject(parent) {}
+
+ModelRegister::~ModelRegister() { Clear(); }
+
+// ---- Contents --------------------------------------------------------------------------------
+
+QList<TStall *> ModelRegister::Staller() const
+{
+    QList<TStall *> stables;
+    for (QObject *object : m_top)
+        if (auto *stall = qobject_cast<TStall *>(object))
+            stables.append(stall);
+    return stables;
+}
+
+QList<TForListe *> ModelRegister::GlobaleForlister() const
+{
+    QList<TForListe *> lists;
+    for (QObject *object : m_top)
+        if (auto *list = qobject_cast<TForListe *>(object))
+            lists.append(list);
+    return lists;
+}
+
+void ModelRegister::insertTop(int index, QObject *object)
+{
+    emit topObjectAboutToBeAdded(index);
+    object->setParent(this);
+    m_top.insert(index, object);
+    emit topObjectAdded(object, index);
+}
+
+void ModelRegister::connectStall(TStall *stall)
+{
+    connect(stall, &TStall::renamed, this, [this, stall] { emit topObjectRenamed(stall); });
+    connect(stall, &TStall::horseAboutToBeAdded, this, [this, stall](int i) { emit horseAboutToBeAdded(stall, i); });
+    connect(stall, &TStall::horseAdded, this, [this, stall](THest *h, int i) { emit horseAdded(stall, h, i); });
+    connect(stall, &TStall::horseAboutToBeRemoved, this,
+            [this, stall](THest *h, int i) { emit horseAboutToBeRemoved(stall, h, i); });
+    connect(stall, &TStall::horseRemoved, this, [this, stall](THest *h) { emit horseRemoved(stall, h); });
+    connect(stall, &TStall::horseRenamed, this, [this, stall](THest *h) { emit horseRenamed(stall, h); });
+}
+
+TStall *ModelRegister::AddStall(std::unique_ptr<TStall> stall)
+{
+    if (!stall)
+        return nullptr;
+    TStall *added = stall.release();
+    insertTop(int(m_top.size()), added);
+    connectStall(added);
+    return added;
+}
+
+TForListe *ModelRegister::AddGlobalFeedlist(std::unique_ptr<TForListe> list)
+{
+    if (!list)
+        return nullptr;
+    int index = int(m_top.size());
+    if (list->ErGarantiForliste()) {
+        index = 0;
+    } else {
+        int run = 0;
+        while (run < m_top.size() && qobject_cast<TForListe *>(m_top.at(run)))
+            ++run;
+        if (run > 0 && run < m_top.size())
+            index = run;
+    }
+    TForListe *added = list.release();
+    insertTop(index, added);
+    return added;
+}
+
+QObject *ModelRegister::takeTop(QObject *object)
+{
+    const int index = object ? int(m_top.indexOf(object)) : -1;
+    if (index < 0)
+        return nullptr;
+    emit topObjectAboutToBeRemoved(object, index);
+    m_top.removeAt(index);
+    disconnect(object, nullptr, this, nullptr);
+    object->setParent(nullptr);
+    emit topObjectRemoved(object);
+    return object;
+}
+
+TStable *ModelRegister::AddXmlStable(std::unique_ptr<TStable> stable)
+{
+    if (!stable)
+        return nullptr;
+    TStable *added = stable.release();
+    auto *rows = new XmlStableRows(*added);
+    insertTop(int(m_top.size()), added);
+    connect(added, &StreamedObject::changed, this, [this, added] { emit xmlObjectChanged(added); });
+    for (THorse *horse : rows->horses())
+        connect(horse, &StreamedObject::changed, this, [this, horse] { emit xmlObjectChanged(horse); });
+    return added;
+}
+
+XmlStableRows *ModelRegister::xmlRowsOf(const TStable *stable) const
+{
+    if (!stable || stable->parent() != this)
+        return nullptr;
+    return stable->findChild<XmlStableRows *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QList<TStable *> ModelRegister::XmlStables() const
+{
+    QList<TStable *> stables;
+    for (QObject *object : m_top)
+        if (auto *stable = qobject_cast<TStable *>(object))
+            stables.append(stable);
+    return stables;
+}
+
+std::unique_ptr<TStable> ModelRegister::TakeXmlStable(TStable *stable)
+{
+    if (!qobject_cast<TStable *>(takeTop(stable)))
+        return nullptr;
+    for (THorse *horse : stable->Horses().HorsesInOrder())
+        disconnect(horse, nullptr, this, nullptr);
+    delete stable->findChild<XmlStableRows *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::unique_ptr<TStable>(stable);
+}
+
+std::unique_ptr<TStall> ModelRegister::TakeStall(TStall *stall)
+{
+    return std::unique_ptr<TStall>(static_cast<TStall *>(takeTop(stall)));
+}
+
+std::unique_ptr<TForListe> ModelRegister::TakeForliste(TForListe *list)
+{
+    return std::unique_ptr<TForListe>(static_cast<TForListe *>(takeTop(list)));
+}
+
+void ModelRegister::Clear()
+{
+    while (!m_top.isEmpty())
+        delete takeTop(m_top.last());
+}
+
+// ---- Tree queries --------------------------------------------------------------------------------
+
+QList<ModelRegister::Node> ModelRegister::nodes() const
+{
+    QList<Node> all;
+    for (QObject *object : m_top) {
+        all.append({RegisterNodeText(object), object, nullptr});
+        if (const auto *stall = qobject_cast<const TStall *>(object)) {
+            all.append({stall->ForListe()->NodeText(), stall->ForListe(), object});
+            for (THest *horse : stall->Hester())
+                all.append({horse->Navn(), horse, object});
+        } else if (const XmlStableRows *rows = xmlRowsOf(qobject_cast<const TStable *>(object))) {
+            all.append({RegisterNodeText(rows), const_cast<XmlStableRows *>(rows), object});
+            for (THorse *horse : rows->horses())
+                all.append({horse->HorseName, horse, object});
+        }
+    }
+    return all;
+}
+
+int ModelRegister::AntallStallerRegistrert() const { return int(Staller().size()); }
+
+QStringList ModelRegister::LeverStallNavneListe() const
+{
+    QStringList names;
+    for (const TStall *stall : Staller())
+        names.append(stall->stallNavn);
+    return names;
+}
+
+TStall *ModelRegister::LeverStallNode(const QString &name) const
+{
+    for (TStall *stall : Staller())
+        if (stall->stallNavn == name)
+            return stall;
+    return nullptr;
+}
+
+QObject *ModelRegister::LeverForlisteNode(const QString &name) const
+{
+    for (const Node &node : nodes())
+        if (node.text == name)
+            return node.object;
+    return nullptr;
+}
+
+QStringList ModelRegister::LeverHesteNavnListe(const QString &stallNavn) const
+{
+    const TStall *stall = LeverStallNode(stallNavn);
+    return stall ? stall->Hesteliste() : QStringList();
+}
+
+THest *ModelRegister::LeverHesteNode_prStall(const QString &stallNavn, const QString &hesteNavn) const
+{
+    if (stallNavn.isEmpty() || hesteNavn.isEmpty())
+        return nullptr;
+    const QList<Node> all = nodes();
+    auto owner = std::find_if(all.crbegin(), all.crend(), [&](const Node &n) { return n.text == stallNavn; });
+    if (owner == all.crend())
+        return nullptr;
+    const auto *stall = qobject_cast<const TStall *>(owner->object);
+    return stall ? stall->HestObjektFraNavn(hesteNavn) : nullptr;
+}
+
+int ModelRegister::LeverAntallHester_prStall(const QString &stallNavn) const
+{
+    const TStall *stall = LeverStallNode(stallNavn);
+    return stall ? stall->AntallHester() : 0;
+}
+
+QStringList ModelRegister::LeverTotalHesteNavnListe(bool addStable) const
+{
+    QStringList names;
+    for (const TStall *stall : Staller())
+        for (const THest *horse : stall->Hester())
+            names.append(addStable ? horse->Navn() + QStringLiteral("  [") + stall->stallNavn + QLatin1Char(']')
+                                   : horse->Navn());
+    return names;
+}
+
+QStringList ModelRegister::LeverTotalOwnersList() const
+{
+    QStringList owners;
+    for (const TStall *stall : Staller())
+        for (const THest *horse : stall->Hester())
+            if (!horse->EierNavn.isEmpty())
+                owners.append(horse->EierNavn);
+    return sortedUnique(owners);
+}
+
+QStringList ModelRegister::LeverHesterPrEier(const QString &eier) const
+{
+    QStringList names;
+    for (const TStall *stall : Staller())
+        for (const THest *horse : stall->Hester())
+            if (horse->EierNavn == eier)
+                names.append(horse->Navn());
+    return sortedUnique(names);
+}
+
+QStringList ModelRegister::Navneliste_AlleForlister() const
+{
+    QStringList names;
+    for (const Node &node : nodes())
+        if (qobject_cast<const TForListe *>(node.object))
+            names.append(node.text);
+    return names;
+}
+
+QStringList ModelRegister::Navneliste_GlobaleForlister() const
+{
+    QStringList names;
+    for (const Node &node : nodes()) {
+        if (const auto *list = qobject_cast<const TForListe *>(node.object); list && !node.parent)
+            names.append(node.text);
+        else if (const auto *rows = qobject_cast<const XmlStableRows *>(node.object);
+                 rows && !rows->list().IsGuarantyFeedList)
+            names.append(node.text);
+    }
+    return names;
+}
+
+QStringList ModelRegister::GetAllFeedListNames() const
+{
+    QStringList names;
+    for (const Node &node : nodes())
+        if (qobject_cast<const XmlStableRows *>(node.object))
+            names.append(node.text);
+    return names;
+}
+
+bool ModelRegister::ModellStallFinnes() const
+{
+    const QList<TStall *> stables = Staller();
+    return std::any_of(stables.cbegin(), stables.cend(), [](const TStall *s) { return s->ErModellHestStall; });
+}
+
+bool ModelRegister::FeedListInTree(const TForListe *list) const
+{
+    if (!list)
+        return false;
+    for (const Node &node : nodes())
+        if (node.object == list)
+            return true;
+    return false;
+}
+
+// ---- Loading ------------------------------------------------------------------------------------
+
+QString OtherSettingText(const QString &fileName, const QString &epString)
+{
+    namespace T = registertexts;
+    const QString space = QStringLiteral(" ");
+    const QString orText = space + T::Or + space;
+    // The requirement page offers the settings of the program's country.
+    const QStringList choosable = settingNamesOf(epString, true);
+    const QStringList names = choosable.isEmpty() ? settingNamesOf(epString, false) : choosable;
+    QString text = QLatin1Char('"') + fileName + QStringLiteral("\": ") + T::NotLoaded + space;
+    text += names.isEmpty() ? epString : names.join(orText) + QStringLiteral(" (") + epString + QLatin1Char(')');
+    if (const TEnergyProteinObj *inForce = GlobalEPObject())
+        text += QStringLiteral(", ") + T::InForce + QStringLiteral(" \"") + inForce->Navn() + QStringLiteral("\" (") +
+                inForce->GenerateEPString() + QLatin1Char(')');
+    text += QStringLiteral(". ");
+    text += choosable.isEmpty() ? T::NoSuchSetting
+                                : T::ToOpenIt + space + choosable.join(orText) + space + T::InForceAndStartAgain;
+    return text;
+}
+
+std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
+                                         QStringList *errors, QString *error, QString *skipped)
+{
+    const QString file = folder.stableFile(entry);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return nullptr;
+    auto stall = std::make_unique<TStall>();
+    QString epString;
+    try {
+        stall->LoadFromFile(file);
+        epString = epStringOfFile(file);
+    } catch (const ComponentTextError &e) {
+        if (error)
+            *error = e.message();
+        return nullptr;
+    }
+    const bool renamed = stall->stallNavn != entry;
+    stall->stallNavn = entry;
+    TForListe *list = stall->ForListe();
+    list->SetForlisteNavn(StableFeedListName(entry));
+    if (!sameSetting(*list, epString)) {
+        if (skipped)
+            *skipped = OtherSettingText(file, epString);
+        return nullptr;
+    }
+
+    const QStringList horses =
+        QDir(folder.stableFolder(entry)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : horses) {
+        if (name.startsWith(QLatin1Char('.')) || name.contains(QStringLiteral(".hvr")))
+            continue;
+        const QString horseFile = folder.horseFile(entry, name);
+        if (horseFile.isEmpty() || !QFileInfo(horseFile).isFile())
+            continue;
+        QString why;
+        std::unique_ptr<THest> horse = LoadHorseFile(horseFile, &why);
+        if (!horse) {
+            if (errors)
+                errors->append(why);
+            continue;
+        }
+        // The start compares no horse of an ordinary stable: one that reading changes (its
+        // folder's name, the horse check) gets 0, so the start saves it, the others wait for
+        // their window, which takes the checksum when it opens. A model horse, whose dates the
+        // start moves, gets the checksum of what was read.
+        bool changed = horse->Navn() != name;
+        horse->SetNavn(name);
+        THest *added = stall->AddHest(horse.release());
+        if (!stall->ErModellHestStall) {
+            const QString check = added->KontrollerKategoridata();
+            if (!check.isEmpty()) {
+                changed = true;
+                if (checks)
+                    checks->append(check);
+            }
+        }
+        added->StartChecksum = changed ? 0 : stall->ErModellHestStall ? added->CheckSum() : NotComparedAtStart;
+    }
+    // Likewise a stable that reading renamed gets 0; its window takes the checksum.
+    stall->StartChecksum = renamed ? 0 : NotComparedAtStart;
+    return stall;
+}
+
+void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks, QStringList *errors,
+                                   QStringList *skipped)
+{
+    // A stable folder whose name is not valid UTF-8 cannot be read: listed, not left out silently.
+    if (errors)
+        for (const QString &path : folder.unreadableStableFolders())
+            errors->append(QStringLiteral("%1 cannot be read: the folder's name is not valid UTF-8. Rename it to "
+                                          "load its stable.")
+                               .arg(path));
+    for (const QString &entry : folder.stableNames()) {
+        QString error;
+        QString otherSetting;
+        std::unique_ptr<TStall> stall = LoadStableFolder(folder, entry, checks, errors, &error, &otherSetting);
+        if (stall)
+            AddStall(std::move(stall));
+        else if (!error.isEmpty() && errors)
+            errors->append(error);
+        else if (!otherSetting.isEmpty() && skipped)
+            skipped->append(otherSetting);
+    }
+}
+
+bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, const QString &guarantyName,
+                                    const QString &openSourceFileName, QString *skipped)
+{
+    QString epString;
+    auto list = std::make_unique<TForListe>();
+    if (!openSourceFileName.isEmpty() && QFileInfo(fileName).fileName() == openSourceFileName) {
+        // The country's open-source list is the maker's, whatever setting it was saved under.
+        try {
+            list->LoadFromFile(fileName);
+        } catch (const ComponentTextError &e) {
+            if (error)
+                *error = e.message();
+            return false;
+        }
+        m_openSource = AddGlobalFeedlist(std::move(list));
+        return true;
+    }
+    try {
+        // The file is read once, for its energy and protein text and for the list.
+        const QByteArray text = ReadComponentFile(fileName);
+        epString = epStringOfText(text, fileName);
+        const TEnergyProteinObj *inForce = GlobalEPObject();
+        if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
+            if (skipped)
+                *skipped = OtherSettingText(fileName, epString);
+            return true;
+        }
+        list->LoadFromText(text, fileName);
+        list->SetForListeFilNavn(fileName);
+    } catch (const ComponentTextError &e) {
+        if (error)
+            *error = e.message();
+        return false;
+    }
+    if (list->ForlisteNavn() == guarantyName)
+        return true;
+    if (list->ErGarantiForliste()) {
+        QFile::remove(fileName);
+        return true;
+    }
+    AddGlobalFeedlist(std::move(list));
+    return true;
+}
+
+TForListe *ModelRegister::OpenSourceForliste() const
+{
+    return m_openSource && m_top.contains(m_openSource.data()) ? m_openSource.data() : nullptr;
+}
+
+ModelRegister *RegisterOf(const QObject *object)
+{
+    for (QObject *p = object ? object->parent() : nullptr; p; p = p->parent())
+        if (auto *reg = qobject_cast<ModelRegister *>(p))
+            return reg;
+    return nullptr;
+}
+
+}  // namespace havrion

@@ -1,0 +1,454 @@
+#include "register/registercommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "feeds/forliste.h"
+#include "foundation/mailsending.h"
+#include "foundation/preferences.h"
+#include "foundation/safenames.h"
+#include "foundation/shellstate.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
+#include "horses/hest.h"
+#include "register/modelregister.h"
+#include "horses/savefolder.h"
+#include "horses/stall.h"
+
+namespace havrion {
+
+namespace T = RegisterTexts;
+
+namespace {
+
+const QChar blank(QLatin1Char(' '));
+
+bool entryExists(const QString &path)
+{
+    QString plain = path;
+    while (plain.size() > 1 && plain.endsWith(QLatin1Char('/')))
+        plain.chop(1);
+    const QFileInfo info(plain);
+    return info.exists() || info.isSymLink();
+}
+
+const TForListe *guarantyList(const ModelRegister &reg)
+{
+    for (const TForListe *list : reg.GlobaleForlister())
+        if (list->ErGarantiForliste())
+            return list;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- Names --------------------------------------------------------------------------------------
+
+QString NewStableName(const ModelRegister &reg, const SaveFolder &folder)
+{
+    const QStringList stables = reg.LeverStallNavneListe();
+    for (int n = 1;; ++n) {
+        const QString name = T::MijnStal + QString::number(n);
+        if (stables.contains(name))
+            continue;
+        const QString path = folder.stableFolder(name);
+        if (!path.isEmpty() && entryExists(path))
+            continue;
+        return name;
+    }
+}
+
+QString ProposedMixListName(const QStringList &feedListNames)
+{
+    return ProposedMixListName([&](const QString &name) { return feedListNames.contains(name); });
+}
+
+QString ProposedMixListName(const std::function<bool(const QString &)> &taken)
+{
+    for (int n = 1;; ++n) {
+        const QString name = T::EigenVoedermix + QString::number(n);
+        if (!taken(name))
+            return name;
+    }
+}
+
+QString CheckNewFeedListName(const ModelRegister &reg, const TForListe &list)
+{
+    const QString name = list.ForlisteNavn();
+    QString why;
+    if (!IsSafeNewName(name, &why))
+        return T::BadFeedListName.arg(name, why);
+    const QString file = list.GenerateDefaultFileName();
+    if (file.isEmpty())
+        return T::BadFeedListName.arg(name, QDir::toNativeSeparators(name));
+    if (reg.Navneliste_AlleForlister().contains(name))
+        return T::FeedListInTree.arg(name);
+    if (entryExists(file))
+        return T::FeedListExists.arg(name, QDir::toNativeSeparators(file));
+    return {};
+}
+
+// ---- The stable a command works on ----------------------------------------------------------------
+
+TStall *StableForCommand(const ModelRegister &reg, QObject *selected, bool needsSelection, QString *message)
+{
+    QString why;
+    TStall *stall = nullptr;
+    const QList<TStall *> stables = reg.Staller();
+    if (needsSelection && !selected)
+        why = T::SelecteerStal;
+    else if (stables.isEmpty())
+        why = T::CreeerStal;
+    else if (stables.size() == 1)
+        stall = stables.first();
+    else if (auto *chosen = qobject_cast<TStall *>(selected); chosen && stables.contains(chosen))
+        stall = chosen;
+    else
+        why = T::SelecteerStal;
+    if (message)
+        *message = why;
+    return stall;
+}
+
+// ---- New objects ----------------------------------------------------------------------------------
+
+TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource)
+{
+    auto stall = std::make_unique<TStall>();
+    stall->stallNavn = NewStableName(reg, SaveFolder::active());
+    const QString listName = StableFeedListName(stall->stallNavn);
+    TForListe *list = stall->ForListe();
+    list->SetForlisteNavn(listName);
+
+    const TForListe *guaranty = guarantyList(reg);
+    const QString guarantyFile = guaranty ? guaranty->ForListeFilNavn() : QString();
+    if (guarantyFile.isEmpty() || !QFileInfo(guarantyFile).isFile()) {
+        userMessages().information(T::Garantievoederlijst + blank + LowerFirst(T::Ontbrekende) + QStringLiteral("! ") +
+                                   T::KopieerVoer);
+    } else {
+        try {
+            list->LoadFromFile(guarantyFile);
+        } catch (const ComponentTextError &e) {
+            userMessages().error(e.message());
+        }
+        list->SetErGarantiForliste(false);
+        list->SetForListeFilNavn(QString());
+        list->SetForlisteNavn(listName);
+        if (openSource)
+            for (const TFor *feed : openSource->Liste())
+                list->Add(feed->Autokopier(list));
+    }
+    return reg.AddStall(std::move(stall));
+}
+
+TForListe *NewFeedListCommand(ModelRegister &reg)
+{
+    QString name;
+    if (!userMessages().inputText(T::Nieuwe + blank + T::Voederlijst, T::NaamVoederlijst, name) || name.isEmpty())
+        return nullptr;
+    auto list = std::make_unique<TForListe>();
+    list->SetForlisteNavn(name);
+    if (const QString why = CheckNewFeedListName(reg, *list); !why.isEmpty()) {
+        userMessages().error(why);
+        return nullptr;
+    }
+    const QString file = list->GenerateDefaultFileName();
+    list->SetForListeFilNavn(file);
+    try {
+        list->writeToFile(file);
+    } catch (const ComponentTextError &e) {
+        userMessages().error(e.message());
+        return nullptr;
+    }
+    return reg.AddGlobalFeedlist(std::move(list));
+}
+
+TForListe *NewMixListCommand(ModelRegister &reg)
+{
+    auto list = std::make_unique<TForListe>();
+    list->ForListeType = ForListeTyp::MixForliste;
+    list->SetForBlanding(true);
+    list->SetForblandingstype(11);
+    const QStringList names = reg.Navneliste_AlleForlister();
+    // A name of the tree, or of a list file in the feeds folder, is taken.
+    auto taken = [&](const QString &name) {
+        if (names.contains(name))
+            return true;
+        list->SetForlisteNavn(name);
+        const QString file = list->GenerateDefaultFileName();
+        return !file.isEmpty() && entryExists(file);
+    };
+    QString name = ProposedMixListName(taken);
+    if (!userMessages().inputText(T::Nieuwe + blank + LowerFirst(T::Voedermix), T::Eigenaar, name))
+        return nullptr;
+    while (!name.isEmpty() && taken(name)) {
+        const QString caption = name + blank + LowerFirst(T::BestaatAl) + QLatin1Char('!');
+        if (!userMessages().inputText(caption, T::Eigenaar, name))
+            return nullptr;
+    }
+    if (name.isEmpty())
+        return nullptr;
+    QString why;
+    if (!IsSafeNewName(name, &why)) {
+        userMessages().error(T::BadFeedListName.arg(name, why));
+        return nullptr;
+    }
+    list->SetForlisteNavn(name);
+    return reg.AddGlobalFeedlist(std::move(list));
+}
+
+// ---- Moving a horse ---------------------------------------------------------------------------------
+
+bool CanDropHorseOn(const THest *horse, const QObject *target) { return horse && qobject_cast<const TStall *>(target); }
+
+HorseMove MoveHorseToStable(THest &horse, TStall &target)
+{
+    auto *from = qobject_cast<TStall *>(horse.parent());
+    if (!from)
+        return HorseMove::Failed;
+    if (from == &target)
+        return HorseMove::SameStable;
+    const SaveFolder folder = SaveFolder::active();
+    const QStringList siblings = target.Hesteliste();
+    auto taken = [&](const QString &name) {
+        if (siblings.contains(name))
+            return true;
+        const QString path = folder.horseFolder(target.stallNavn, name);
+        return !path.isEmpty() && entryExists(path);
+    };
+    const QString oldName = horse.Navn();
+    QString name = oldName;
+    if (taken(name)) {
+        const QString prompt = oldName + QStringLiteral(": ") + T::PaardBestaatAl;
+        for (;;) {
+            QString answer;
+            if (!userMessages().inputText(T::GeefNieuweNaam, prompt, answer))
+                return HorseMove::Cancelled;
+            if (answer.isEmpty() || answer == oldName || taken(answer))
+                continue;
+            QString why;
+            if (!IsSafeNewName(answer, &why)) {
+                userMessages().error(StallTexts::BadHorseName.arg(answer, why));
+                continue;
+            }
+            name = answer;
+            break;
+        }
+    }
+
+    const QString oldFile = folder.horseFile(from->stallNavn, oldName);
+    const bool keepModel = from->ErModellHestStall && !oldFile.isEmpty() && QFileInfo(oldFile).isFile();
+    const FolderResult files = keepModel ? folder.copyHorse(from->stallNavn, oldName, target.stallNavn, name, siblings)
+                                         : folder.moveHorse(from->stallNavn, oldName, target.stallNavn, name, siblings);
+    if (!files) {
+        userMessages().error(files.error);
+        return HorseMove::Failed;
+    }
+
+    std::unique_ptr<THest> moving = from->TakeHest(&horse);
+    moving->SetNavn(name);
+    THest *moved = target.AddHest(moving.release());
+    if (keepModel) {
+        // The model horse stays in its model stable: it is read again from its file.
+        QString why;
+        if (std::unique_ptr<THest> model = LoadHorseFile(oldFile, &why)) {
+            model->SetNavn(oldName);
+            from->AddHest(model.release());
+        } else {
+            userMessages().error(why);
+        }
+    }
+    moved->LagrehestiStallen();
+    if (target.StallOwnerNode)
+        target.StallOwnerNode->UpdatetvAllIcons();
+    return HorseMove::Moved;
+}
+
+// ---- Saving ---------------------------------------------------------------------------------------
+
+bool SaveStableWithHorses(TStall &stall)
+{
+    const bool stable = stall.LagreStallen();
+    const bool horses = stall.LagreStallenshester();
+    return stable && horses;
+}
+
+bool SaveFeedList(TForListe &list)
+{
+    list.ControlsToForliste();
+    if (auto *stall = qobject_cast<TStall *>(list.parent()))
+        return stall->LagreStallen();
+    if (auto *horse = qobject_cast<THest *>(list.parent()))
+        return horse->LagrehestiStallen();
+    const QString file = list.GenerateDefaultFileName();
+    if (file.isEmpty()) {
+        QString why;
+        IsSafeFileName(list.ForlisteNavn(), &why);
+        userMessages().error(T::BadFeedListName.arg(list.ForlisteNavn(), why));
+        return false;
+    }
+    try {
+        list.writeToFile(file);
+    } catch (const ComponentTextError &e) {
+        userMessages().error(e.message());
+        return false;
+    }
+    list.SetForListeFilNavn(file);
+    return true;
+}
+
+bool SaveHorseAndCloseWindow(THest &horse)
+{
+    horse.ControlsToHorse();
+    // A horse that could not be saved keeps its window, so nothing is lost unasked.
+    if (!horse.LagrehestiStallen())
+        return false;
+    horse.StartChecksum = horse.CheckSum();
+    CloseWindows(horse);
+    return true;
+}
+
+bool SaveStableAndCloseWindow(TStall &stall)
+{
+    stall.ControlsToStall();
+    if (!stall.LagreStallen())
+        return false;
+    stall.StartChecksum = stall.CheckSum();
+    CloseWindows(stall);
+    return true;
+}
+
+bool SaveFeedListFromWindow(TForListe &list)
+{
+    if (!SaveFeedList(list))
+        return false;
+    list.StartCheckSum = list.CheckSum();
+    return true;
+}
+
+// ---- Mail ------------------------------------------------------------------------------------------
+
+bool MailObjectFile(QObject *object)
+{
+    QString file;
+    QString separator = QStringLiteral(": ");
+    if (const auto *horse = qobject_cast<const THest *>(object)) {
+        const QString dir = horse->Hestedir();
+        file = dir.isEmpty() ? horse->HorseObjectFilename() : dir + horse->HorseObjectFilename();
+        separator = QString(blank);
+    } else if (const auto *stall = qobject_cast<const TStall *>(object)) {
+        const QString dir = stall->StallDirNavn();
+        file = dir.isEmpty() ? stall->StableObjectFilename() : dir + stall->StableObjectFilename();
+    } else if (auto *list = qobject_cast<TForListe *>(object)) {
+        if (qobject_cast<const TStall *>(list->parent())) {
+            file = preferences().TempDirectory() + list->ForlisteNavn() + FeedListExtension;
+            if (!IsSafeFileName(list->ForlisteNavn()) || !IsInsideFolder(file, preferences().TempDirectory()))
+                file.clear();
+        } else {
+            list->SetForListeFilNavn(QString());
+            file = list->GenerateDefaultFileName();
+        }
+        if (!file.isEmpty()) {
+            try {
+                list->writeToFile(file);
+            } catch (const ComponentTextError &e) {
+                userMessages().error(e.message());
+            }
+        }
+        if (!file.isEmpty() && !qobject_cast<const TStall *>(list->parent()))
+            list->SetForListeFilNavn(file);
+    } else {
+        return false;
+    }
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        userMessages().error(T::BestandNietGevonden + separator + QDir::toNativeSeparators(file));
+        return false;
+    }
+    return SendMapi_RapWareMail(QString(), QString(), QStringList{file}, QStringList());
+}
+
+// ---- Deleting -------------------------------------------------------------------------------------
+
+void DeleteStable(ModelRegister &reg, TStall &stall)
+{
+    CloseWindows(stall);
+    stall.SlettStallensHester();
+    stall.SlettStallFiler();
+    reg.TakeStall(&stall).reset();
+}
+
+void DeleteHorse(THest &horse)
+{
+    auto *stall = qobject_cast<TStall *>(horse.parent());
+    if (!stall)
+        return;
+    CloseWindows(horse);
+    const QString name = horse.Navn();
+    if (!horse.SlettHesteFiler()) {
+        const QString folder = SaveFolder::active().root() + stall->stallNavn + QLatin1Char('/') + name;
+        userMessages().error(T::Fout + blank + T::VerwijderenVan + blank + name + QLatin1Char('\n') + T::Verwijder +
+                             blank + T::Directory + blank + QDir::toNativeSeparators(folder) + blank +
+                             LowerFirst(T::Handmatig));
+    }
+    stall->TakeHest(&horse).reset();
+}
+
+void DeleteFeedList(ModelRegister &reg, TForListe &list)
+{
+    const QString name = list.ForlisteNavn();
+    if (!list.SlettForlisteFiler())
+        userMessages().error(T::Fout + blank + T::VerwijderenVan + blank + name);
+    reg.TakeForliste(&list).reset();
+}
+
+TForListe *OpenSourceFeedList(const ModelRegister &reg)
+{
+    if (TForListe *known = reg.OpenSourceForliste())
+        return known;
+    const QString name = shellState().openSourceListName;
+    if (name.isEmpty())
+        return nullptr;
+    for (TForListe *list : reg.GlobaleForlister())
+        if (list->ForlisteNavn() == name)
+            return list;
+    return nullptr;
+}
+
+QString OpenSourceDeleteQuestion(const TForListe &list)
+{
+    return T::OpenSource + blank + T::voederlijst + QLatin1Char('!') + QLatin1Char('\n') + T::BevestigVerwijdering +
+           QStringLiteral(": ") + list.NodeText();
+}
+
+void DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list)
+{
+    const QString name = list.ForlisteNavn();
+    const QString fileName = shellState().openSourceFileName;
+    if (HasPreferences() && !fileName.isEmpty()) {
+        const QString file = preferences().FeedsDirectory() + fileName;
+        if (QFileInfo(file).isFile() && !QFile::remove(file))
+            userMessages().error(T::Fout + blank + T::VerwijderenVan + blank + name);
+    }
+    reg.TakeForliste(&list).reset();
+}
+
+// ---- Feed updates at start -------------------------------------------------------------------------
+
+QString FeedUpdateMenuCaption()
+{
+    return HasPreferences() && preferences().DisableFeedUpdateFromVendrel ? T::FeedUpdateOn : T::FeedUpdateOff;
+}
+
+QString ToggleFeedUpdateAtStart()
+{
+    if (!HasPreferences())
+        return {};
+    bool &disabled = preferences().DisableFeedUpdateFromVendrel;
+    disabled = !disabled;
+    return disabled ? T::FeedUpdateNowOff : T::FeedUpdateNowOn;
+}
+
+}  // namespace havrion

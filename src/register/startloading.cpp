@@ -1,0 +1,254 @@
+#include "register/startloading.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <memory>
+
+#include "feeds/feedcollection.h"
+#include "feeds/forliste.h"
+#include "foundation/componenttext.h"
+#include "foundation/preferences.h"
+#include "foundation/progress.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "register/modellhester.h"
+#include "register/modelregister.h"
+#include "horses/savefolder.h"
+#include "horses/stall.h"
+
+namespace havrion {
+
+namespace {
+
+QString feedsFolder() { return HasPreferences() ? preferences().FeedsDirectory() : QString(); }
+
+// Writes a feed list that stands alone into its own file (a list read from a ".mix" file
+// goes back there), or its default file when it has none. False after a message.
+bool saveStandaloneList(TForListe &list)
+{
+    const QString own = list.ForListeFilNavn();
+    const QString target = !own.isEmpty() && QFileInfo(own).isFile() ? own : list.GenerateDefaultFileName();
+    try {
+        list.writeToFile(target);
+    } catch (const ComponentTextError &e) {
+        userMessages().error(e.message());
+        return false;
+    }
+    return true;
+}
+
+// Brings a feed of an older nutrient definition up to the current one; true when it was older.
+bool adjustFeed(TFor &feed)
+{
+    if (feed.Versjon() >= CurrentFeedDefinitionVersion)
+        return false;
+    if (feed.IsOpenSourceFeed() || IForKlasse(EgetforKategorier, feed.Fortype()))
+        feed.SetNutrientDefinition(TNutrientAnalyse::Userdefined);
+    feed.SetVersjon(CurrentFeedDefinitionVersion);
+    return true;
+}
+
+// Corrects the list's analyses from the guaranty list; true when that changed a feed. The
+// correction also dates the list as the guaranty list; a list whose feeds it left as they
+// were keeps its own date, so that it is not saved for the date alone.
+bool correctFrom(TForListe &list, const TForListe &guaranty)
+{
+    if (list.AntallFor() == 0)
+        return false;
+    const int before = list.CheckSum();
+    const QDateTime date = list.EndretDato();
+    list.KorrigerAnalyser(guaranty);
+    if (list.CheckSum() != before)
+        return true;
+    list.SetEndretDato(date);
+    return false;
+}
+
+}  // namespace
+
+struct StartLoading::PendingGuaranty {
+    std::unique_ptr<TForListe> list;
+    bool built = false;
+    QString error;  // why the file could not be read
+};
+
+StartLoading::StartLoading(ModelRegister &reg) : m_reg(reg) {}
+
+StartLoading::~StartLoading() = default;
+
+QString StartLoading::GuarantyFileName() const
+{
+    const QString folder = feedsFolder();
+    return folder.isEmpty() ? QString() : folder + feedSystem.guarantyName + FeedListExtension;
+}
+
+void StartLoading::InitialiserMain2()
+{
+    Errors.clear();
+    LesinnForlistefiler();
+    LesinnStaller();
+    AdjustNutrientDefinitions();
+    KorrigerModellHester(m_reg);
+    BootGuarantyFeedlist();
+    if (!feedSystem.disableFeedUpdate)
+        UpdateAllFeedLists(NyGarantiforlisteFunnet ? Garantiforliste : nullptr);
+}
+
+void StartLoading::LesinnForlistefiler()
+{
+    feedSystem.VendrelUpdateDone = false;
+    LoadGlobalFeedCollection(feedSystem);
+    // The guaranty file is the largest the start reads: read while the lists, stables and
+    // horses are not in memory yet, its text is never held beside all of them.
+    readGuarantyFeedlist();
+    const QString folder = feedsFolder();
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    for (const QString &pattern : {QStringLiteral("*.hvf"), QStringLiteral("*.mix")}) {
+        const QStringList files = dir.entryList({pattern}, QDir::Files, QDir::Name);
+        for (const QString &file : files) {
+            // The guaranty list's own file is read once, by BootGuarantyFeedlist.
+            if (file == feedSystem.guarantyName + FeedListExtension)
+                continue;
+            QString error;
+            QString otherSetting;
+            if (!m_reg.LegginnForliste(dir.filePath(file), &error, feedSystem.guarantyName, openSourceFileName,
+                                       &otherSetting))
+                Errors.append(error);
+            else if (!otherSetting.isEmpty())
+                Errors.append(otherSetting);
+        }
+    }
+}
+
+void StartLoading::LesinnStaller() { m_reg.LoadSaveFolder(SaveFolder::active(), &Errors, &Errors, &Errors); }
+
+void StartLoading::AdjustNutrientDefinitions()
+{
+    QList<TForListe *> lists;
+    for (QObject *object : m_reg.topObjects()) {
+        if (auto *list = qobject_cast<TForListe *>(object))
+            lists.append(list);
+        else if (auto *stall = qobject_cast<TStall *>(object))
+            lists.append(stall->ForListe());
+    }
+    if (lists.isEmpty())
+        return;
+    progress().start(startloadingtexts::UpdatenOudeVoederlijsten, int(lists.size()));
+    const int count = int(lists.size());
+    for (int i = 0; i < count; ++i) {
+        TForListe *list = lists.at(i);
+        progress().step(QStringLiteral("%1/%2  %3").arg(i + 1).arg(count).arg(list->ForlisteNavn()));
+        // Reading a list synchronised every feed into its embedded feed already; only the
+        // feeds adjusted here need it again.
+        bool changed = false;
+        if (!list->ErGarantiForliste()) {
+            for (TFor *feed : list->Liste())
+                if (adjustFeed(*feed)) {
+                    feed->SynkTForInnlesteVerdierTilFFeedVerdier();
+                    changed = true;
+                }
+        }
+        if (!changed)
+            continue;
+        if (auto *stall = qobject_cast<TStall *>(list->parent()))
+            stall->LagreStallen();
+        else
+            saveStandaloneList(*list);
+    }
+    progress().finish();
+}
+
+void StartLoading::readGuarantyFeedlist()
+{
+    m_pendingGuaranty = std::make_unique<PendingGuaranty>();
+    PendingGuaranty &pending = *m_pendingGuaranty;
+    const QString file = GuarantyFileName();
+    const TFeedCollection *collection = GlobalFeedCollection();
+    if (feedSystem.VendrelUpdateDone || feedSystem.ForceNewGuarantyFeedlist) {
+        pending.list = MakeGarantiforliste(feedSystem.guarantyName);
+        pending.built = true;
+        NyGarantiforlisteFunnet = true;
+        feedSystem.VendrelUpdateDone = false;
+        feedSystem.ForceNewGuarantyFeedlist = false;
+        return;
+    }
+    NyGarantiforlisteFunnet = false;
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        pending.list = std::make_unique<TForListe>();
+        try {
+            pending.list->LoadFromFile(file);
+        } catch (const ComponentTextError &e) {
+            // A damaged guaranty file is built again from the collection below.
+            pending.error = e.message();
+            pending.list.reset();
+        }
+    }
+    if (!pending.list && collection && collection->Count() > 0) {
+        pending.list = MakeGarantiforliste(feedSystem.guarantyName);
+        pending.built = true;
+    }
+}
+
+void StartLoading::BootGuarantyFeedlist()
+{
+    if (!m_pendingGuaranty)
+        readGuarantyFeedlist();
+    const std::unique_ptr<PendingGuaranty> pending = std::move(m_pendingGuaranty);
+    if (!pending->error.isEmpty())
+        Errors.append(pending->error);
+    std::unique_ptr<TForListe> list = std::move(pending->list);
+    if (!list)
+        return;
+    const QString file = GuarantyFileName();
+    if (pending->built && !file.isEmpty()) {
+        try {
+            list->writeToFile(file);
+            list->SetForListeFilNavn(file);
+        } catch (const ComponentTextError &e) {
+            userMessages().error(e.message());
+        }
+    }
+    list->PrepareFeedList();
+    Garantiforliste = m_reg.AddGlobalFeedlist(std::move(list));
+}
+
+void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
+{
+    for (TForListe *list : m_reg.GlobaleForlister()) {
+        if (list == Garantiforliste || list->ErGarantiForliste())
+            continue;
+        // Nothing else changes a list of the feeds folder after AdjustNutrientDefinitions.
+        if (guaranty && correctFrom(*list, *guaranty))
+            saveStandaloneList(*list);
+    }
+    // Saved is what a start step changed: a stable or horse that reading changed (its
+    // StartChecksum is 0), one whose list the guaranty list corrected, and a horse of a model
+    // stable whose dates KorrigerModellHester moved (compared with what was read).
+    for (TStall *stall : m_reg.Staller()) {
+        const bool stableCorrected = guaranty && correctFrom(*stall->ForListe(), *guaranty);
+        if (stableCorrected || stall->StartChecksum == 0)
+            stall->LagreStallen();
+        for (THest *horse : stall->Hester()) {
+            const bool horseCorrected = guaranty && correctFrom(*horse->ForListe(), *guaranty);
+            if (horseCorrected || horse->StartChecksum == 0 ||
+                (stall->ErModellHestStall && horse->CheckSum() != horse->StartChecksum))
+                horse->LagrehestiStallen();
+        }
+    }
+}
+
+QString FeedlistInfoText(const TForListe *guaranty)
+{
+    if (!guaranty)
+        return {};
+    const QDateTime changed = guaranty->EndretDato();
+    const QLocale locale = QLocale::system();
+    return guaranty->ForlisteNavn() + QLatin1Char('\n') + startloadingtexts::LaatstGewijzigd + QStringLiteral(":\n") +
+           locale.toString(changed.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(changed.time(), QLocale::LongFormat);
+}
+
+}  // namespace havrion

@@ -1,0 +1,70 @@
+#include "widgets/windowplacement.h"
+
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QWidget>
+
+namespace havrion {
+
+namespace {
+
+QRect availableArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves the window's frame so that its centre is `centre`, keeping its top-left corner
+// inside `area` when it is larger than the area.
+void centreFrameOn(QWidget *window, const QPoint &centre, const QRect &area)
+{
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(centre);
+    QPoint topLeft = frame.topLeft();
+    if (area.isValid()) {
+        topLeft.setX(qMax(area.left(), qMin(topLeft.x(), area.right() + 1 - frame.width())));
+        topLeft.setY(qMax(area.top(), qMin(topLeft.y(), area.bottom() + 1 - frame.height())));
+        if (frame.width() > area.width())
+            topLeft.setX(area.left());
+        if (frame.height() > area.height())
+            topLeft.setY(area.top());
+    }
+    window->move(topLeft);
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    const QRect area = availableArea(window);
+    if (!area.isValid())
+        return;
+    centreFrameOn(window, area.center(), area);
+}
+
+void CentreOnOwner(QWidget *window, const QWidget *owner)
+{
+    if (!window)
+        return;
+    const QWidget *ownerWindow = owner ? owner->window() : nullptr;
+    if (!ownerWindow || !ownerWindow->isVisible() || ownerWindow == window) {
+        CentreOnScreen(window);
+        return;
+    }
+    centreFrameOn(window, ownerWindow->frameGeometry().center(), availableArea(ownerWindow));
+}
+
+void PlaceAtTopLeft(QWidget *window)
+{
+    if (!window)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        sub->move(0, 0);
+    else
+        window->move(0, 0);
+}
+
+}  // namespace havrion

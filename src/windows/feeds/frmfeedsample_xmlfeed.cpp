@@ -1,0 +1,91 @@
+#include "windows/feeds/frmfeedsample_xmlfeed.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "foundation/usermessages.h"
+
+namespace havrion {
+
+TfrmFeedSample_XMLFeed::TfrmFeedSample_XMLFeed(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmFeedSample_XMLFeed"));
+    setFixedSize(373, 204);
+    rgFeedType = new QGroupBox(this);
+    rgFeedType->setObjectName(QStringLiteral("rgFeedType"));
+    m_items = new QButtonGroup(this);
+    auto *itemsLayout = new QVBoxLayout(rgFeedType);
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new QRadioButton(rgFeedType);
+        button->setObjectName(QStringLiteral("rgFeedType_%1").arg(i));
+        m_items->addButton(button, i);
+        itemsLayout->addWidget(button);
+        m_buttons << button;
+    }
+    btnContinue = new QPushButton(this);
+    btnContinue->setObjectName(QStringLiteral("btnContinue"));
+    connect(btnContinue, &QPushButton::clicked, this, &TfrmFeedSample_XMLFeed::btnContinueClick);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnContinue);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(rgFeedType);
+    layout->addLayout(buttons);
+    Oversett();
+}
+
+int TfrmFeedSample_XMLFeed::ItemIndex() const { return m_items->checkedId(); }
+
+void TfrmFeedSample_XMLFeed::SetItemIndex(int index)
+{
+    m_items->setExclusive(false);
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setChecked(i == index);
+    m_items->setExclusive(true);
+}
+
+TTemplateFeedCategory TfrmFeedSample_XMLFeed::SelectedCategory() const
+{
+    const int index = ItemIndex();
+    return index < 0 ? TTemplateFeedCategory::tfCategoryMissing : TTemplateFeedCategory(index);
+}
+
+QString TfrmFeedSample_XMLFeed::SelectedText() const
+{
+    const int index = ItemIndex();
+    return index < 0 ? QString() : m_buttons.at(index)->text();
+}
+
+void TfrmFeedSample_XMLFeed::showEvent(QShowEvent *event)
+{
+    SetItemIndex(-1);
+    Oversett();
+    QDialog::showEvent(event);
+}
+
+void TfrmFeedSample_XMLFeed::Oversett()
+{
+    rgFeedType->setTitle(samplewords::SelectFeedType);
+    const QString items[] = {samplewords::Grass, samplewords::Clover, samplewords::Alfalfa, samplewords::Straw};
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setText(items[i]);
+    setWindowTitle(SampleName + QStringLiteral(": ") + samplewords::SelectFeedType);
+    btnContinue->setText(samplewords::Continue);
+}
+
+void TfrmFeedSample_XMLFeed::btnContinueClick()
+{
+    if (ItemIndex() < 0) {
+        userMessages().information(samplewords::ChooseOne);
+        return;
+    }
+    accept();
+}
+
+}  // namespace havrion

@@ -1,0 +1,448 @@
+#include "windows/horse/frmhorseinfo.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+#include "feeds/forliste.h"
+#include "foundation/adresser.h"
+#include "foundation/clock.h"
+#include "foundation/enproobj.h"
+#include "foundation/preferences.h"
+#include "foundation/shopmode.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hestrapporter.h"
+#include "horses/horsewindowcaptions.h"
+#include "horses/horsewindowrules.h"
+#include "horses/stall.h"
+#include "horses/treatment.h"
+#include "ui_frmhorseinfo.h"
+#include "widgets/controlcaption.h"
+#include "widgets/imagelist.h"
+#include "widgets/radiogroup.h"
+#include "windows/common/reportview.h"
+#include "windows/horse/horsefeedchoicepage.h"
+#include "windows/horse/horserationpage.h"
+#include "windows/horse/horseshoppage.h"
+#include "windows/horse/horsetrainingfeeds.h"
+
+namespace havrion {
+
+namespace T = HorseWindowTexts;
+
+namespace {
+
+// Calls the function on a double click of the watched widget.
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+void setTabShown(QWidget *page, bool visible)
+{
+    // The page sits in the QStackedWidget of its QTabWidget.
+    QWidget *stack = page->parentWidget();
+    auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+    if (!tabs)
+        return;
+    const int index = tabs->indexOf(page);
+    if (index >= 0 && tabs->isTabVisible(index) != visible)
+        tabs->setTabVisible(index, visible);
+}
+
+QTabWidget *tabsOf(QWidget *page)
+{
+    QWidget *stack = page->parentWidget();
+    return stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+}
+
+}  // namespace
+
+TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget *parent)
+    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse), m_services(std::move(services))
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmHorseInfo"));
+    setWindowIcon(TImageList::icon(19));
+    ui->btnUpdateHorse->hide();
+    ui->grbBreedHelp->hide();
+    ui->paBodyWeight->hide();
+    ui->shStartForbud->setFixedSize(18, 18);
+    ui->shStartForbud->setStyleSheet(QStringLiteral("background-color: red; border-radius: 9px;"));
+    ui->shStartForbud->installEventFilter(new DoubleClickFilter(this, [this] { shStartForbudDblClick(); }));
+    ui->imgHest->installEventFilter(new DoubleClickFilter(this, [this] { imgHestDblClick(); }));
+
+    // Breed choices from the national breed table.
+    ui->cbbreed->clear();
+    ui->cbBreedWeights->clear();
+    for (const BreedWeightRec &b : nationalTables().BreedWeights) {
+        const QString item =
+            QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight);
+        ui->cbBreedWeights->addItem(item);
+        ui->cbbreed->addItem(item.left(item.indexOf(QLatin1Char('(')) - 1));
+    }
+    ui->cbbreed->setCurrentIndex(-1);
+
+    // Form creation: the opening pages, the shop tab only in shop mode.
+    ui->pcForm->setCurrentWidget(ui->tsHest);
+    ui->pcHest->setCurrentWidget(ui->tsHesteInformasjon);
+    ui->pcForing->setCurrentWidget(ui->tsSelectFeeds);
+    ui->pcNutrientGraph->setCurrentWidget(ui->tsDiethelp);
+    m_lastHestPage = ui->tsHesteInformasjon;
+    m_lastForingPage = ui->tsSelectFeeds;
+    setTabShown(ui->tsShop, ShopMode());
+    setTabShown(ui->tsOptimize, false);
+    plugFeedingPages();
+    for (int i = 0; i <= int(TTreatmentType::Own); ++i)
+        ui->cbTreatmenttype->addItem(TreatmentTypeName(i));
+
+    connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onTopPageChanged);
+    connect(ui->pcHest, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onHestPageChanged);
+    connect(ui->pcForing, &QTabWidget::currentChanged, this, [this] { pcForingChange(ui->pcForing); });
+    connect(ui->btnUpdateHorse, &QPushButton::clicked, this, &TfrmHorseInfo::btnUpdateHorseClick);
+    connect(ui->btnClose, &QPushButton::clicked, this, &TfrmHorseInfo::closeFrame);
+    connect(ui->btnSave, &QPushButton::clicked, this, &TfrmHorseInfo::miSaveHorseClick);
+    connectDefinitionPage();
+    connectOutputCommands();
+    buildMenu();
+    plugShopPage();
+
+    // The horse asks for the window's edits and tells of feeding changed outside it.
+    connect(&horse, &THest::controlsWanted, this, &TfrmHorseInfo::ControlsToHorse);
+    connect(&horse, &THest::feedingChanged, this, [this] { pcForingChange(nullptr); });
+}
+
+void TfrmHorseInfo::setTabShownOf(QWidget *page, bool shown) { setTabShown(page, shown); }
+
+TfrmHorseInfo::~TfrmHorseInfo() = default;
+
+QObject *TfrmHorseInfo::modelObject() const { return HO; }
+
+void TfrmHorseInfo::opened()
+{
+    if (!HO)
+        return;
+    setCaption(HorseWindowCaption(*HO));
+    placeAtTopLeft();
+    HO->StartChecksum = HO->CheckSum();
+}
+
+void TfrmHorseInfo::oversett()
+{
+    if (m_shop)
+        m_shop->oversett();
+    // Every control's caption and hint; a control the window does not have is passed over.
+    if (HO)
+        for (const HorseControlText &text : HorseWindowControlTexts(*HO))
+            for (QWidget *control : findChildren<QWidget *>(text.control)) {
+                if (text.caption)
+                    SetControlCaption(control, *text.caption);
+                if (text.hint)
+                    control->setToolTip(*text.hint);
+                if (auto *group = qobject_cast<TRadioGroup *>(control); group && text.items)
+                    group->replaceItemTexts(*text.items);
+            }
+    // The page tabs.
+    const QString feeds = QStringLiteral("Voeder(s)");
+    const std::pair<QWidget *, QString> tabs[] = {
+        {ui->tsHest, QStringLiteral("Paard")},
+        {ui->tsHesteInformasjon, QStringLiteral("Informatie")},
+        {ui->tsVekt, QStringLiteral("Lich.gewicht")},
+        {ui->tsTrening, QStringLiteral("Arbeids- of trainingsintensiteit")},
+        {ui->tsRequirements, QStringLiteral("Behoefte")},
+        {ui->tsFeedsAndfeeding, UpperFirst(QStringLiteral("Voeders en voeding van het paard"))},
+        {ui->tsSelectFeeds, QStringLiteral("Selecteer") + QLatin1Char(' ') + feeds},
+        {ui->tsAllocateFeed, QStringLiteral("Verstrek hoeveelheden")},
+        {ui->tsForplan, QStringLiteral("Rantsoen")},
+        {ui->tsNutrientGraphics, QStringLiteral("Rantsoen analyse en -help")},
+        {ui->tsDiethelp, QStringLiteral("Informatie over rantsoen")},
+        {ui->tsForplanSoyler, QStringLiteral("Behoefte en nütrient hoeveelheid in het rantsoen")},
+        {ui->tsNutrientContribution, QStringLiteral("Bijdrage van voeders aan nütrient samenstelling")},
+        {ui->tsMealSheet, QStringLiteral("Maaltijd menu")},
+        {ui->tsOpplysninger, QStringLiteral("Informatie")},
+        {ui->tsHesteOpplysninger, QStringLiteral("Gegevens over")},
+        {ui->tsTreatments, QStringLiteral("Behandelingen")},
+        {ui->tsShop, QStringLiteral("Shop")},
+    };
+    for (const auto &[page, caption] : tabs)
+        if (QTabWidget *pages = tabsOf(page))
+            pages->setTabText(pages->indexOf(page), caption);
+    if (miHorse && HO)
+        miHorse->setText(HO->Navn());
+    EnableResetItems();
+    ui->btnUpdateHorse->setVisible(!ShopMode());
+    ui->shStartForbud->setToolTip(QString());
+}
+
+void TfrmHorseInfo::firstShow() { FormShow(); }
+
+void TfrmHorseInfo::FormShow()
+{
+    oversett();
+    fillChoiceLists();
+    m_ration->MeldingOmPrisEndret = false;
+    HorseToControls();
+    SetTabVisibility();
+    if (HO->Bilde()->isEmpty())
+        HentBilde();
+    else
+        JusterBilderamme();
+    ui->lbHesteInfo->setVisible(!HO->Nyopprettet);
+    FillHorseInfoList();
+    {
+        const QSignalBlocker quiet(ui->cbHesteeier);
+        const QString owner = ui->cbHesteeier->currentText();
+        ui->cbHesteeier->clear();
+        ui->cbHesteeier->addItems(GlobalAddressBook().NameList());
+        ui->cbHesteeier->setCurrentIndex(-1);
+        ui->cbHesteeier->setEditText(owner);
+    }
+    if (HO->Nyopprettet)
+        ui->eNavn->setFocus();
+    ShowTreatmentDateMode = false;
+    UpdateStartBanMark();
+    ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet);
+    m_ration->LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation;
+    if (ShopMode())
+        ApplyShopLayout(this);
+}
+
+void TfrmHorseInfo::SetTabVisibility()
+{
+    const HorseTabVisibility v = HorseTabsFor(*HO, ShopMode());
+    setTabShown(ui->tsFeedsAndfeeding, v.FeedsAndfeeding);
+    setTabShown(ui->tsRequirements, v.Requirements);
+    setTabShown(ui->tsTrening, v.Trening);
+    setTabShown(ui->tsReportSummary, v.ReportSummary);
+    setTabShown(ui->tsAllocateFeed, v.AllocateFeed);
+    setTabShown(ui->tsForplan, v.Forplan);
+    setTabShown(ui->tsNutrientGraphics, v.NutrientGraphics);
+    setTabShown(ui->tsMealSheet, v.MealSheet);
+    setTabShown(ui->tsOptimize, v.Optimize);
+    ui->cbActiveHorse->setVisible(v.ActiveHorse);
+}
+
+void TfrmHorseInfo::UpdateStartBanMark()
+{
+    TTreatmentList *list = HO->TreatmentListe();
+    list->SetDominantTreatment();
+    const TTreatmentObj *dominant = list->DominantTreatment_HorseOKToStartDate;
+    ui->shStartForbud->setVisible(dominant != nullptr);
+    if (dominant)
+        ui->shStartForbud->setToolTip(T::Quarantaine + QStringLiteral("  --> ") + DateToText(list->HorseOKToStartDate) +
+                                      QLatin1Char('\r') + T::Behandeling + QStringLiteral(": ") +
+                                      dominant->Nodetekst() + QLatin1Char('\r') + T::DubbelklikOmTeTonen +
+                                      QLatin1Char(' ') + LowerFirst(T::Behandeling));
+}
+
+void TfrmHorseInfo::shStartForbudDblClick()
+{
+    if (ui->pcForm->currentWidget() == ui->tsTreatments)
+        return;
+    showPage(ui->tsTreatments);
+    pcFormChange();
+}
+
+void TfrmHorseInfo::showPage(QWidget *page)
+{
+    if (QTabWidget *tabs = tabsOf(page)) {
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentWidget(page);
+    }
+}
+
+void TfrmHorseInfo::onTopPageChanged(int)
+{
+    // Leaving the feeding page while the feed choice is in view leaves the choice too.
+    if (ui->pcForm->currentWidget() != ui->tsFeedsAndfeeding && ui->pcForing->currentWidget() == ui->tsSelectFeeds)
+        CloseFeedChoiceOnLeave();
+    pcFormChange();
+}
+
+void TfrmHorseInfo::CloseFeedChoiceOnLeave()
+{
+    if (m_feedChoice && m_feedChoice->choiceOpen())
+        m_feedChoice->leave();
+}
+
+void TfrmHorseInfo::onHestPageChanged(int)
+{
+    if (m_lastHestPage == ui->tsHesteInformasjon && ui->pcHest->currentWidget() != ui->tsHesteInformasjon)
+        tsHesteInformasjonExit();
+    m_lastHestPage = ui->pcHest->currentWidget();
+    pcHestChange();
+}
+
+void TfrmHorseInfo::pcFormChange()
+{
+    // The feed choice's first entry runs this step from the feeding page step; once is enough.
+    if (m_inFormChange)
+        return;
+    const QScopedValueRollback<bool> guard(m_inFormChange, true);
+    QWidget *page = ui->pcForm->currentWidget();
+    if (page == ui->tsFeedsAndfeeding) {
+        if (!PrepareFeedChoice())
+            return;
+    } else if (page == ui->tsTreatments) {
+        GenerateTreatmentTree();
+    }
+    btnUpdateHorseClick();
+}
+
+void TfrmHorseInfo::pcHestChange()
+{
+    ui->paBodyWeight->hide();
+    FillHorseInfoList();
+    SetTabVisibility();
+    QWidget *page = ui->pcHest->currentWidget();
+    if (page == ui->tsHesteInformasjon) {
+        ui->lbHesteInfo->setVisible(!HO->Nyopprettet);
+        JusterBilderamme();
+        SetStored(*HO, HO->Fodselsdato, ui->dtpFodselsDato->date());
+        const QSignalBlocker quiet(ui->pfAlder);
+        if (HO->Kategori != TDyreKategori::Ungdyr) {
+            ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
+        } else {
+            ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato, clock().today()));
+            HO->SettDagensUngdyrvekt();
+            ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
+            ShowTheoreticalGain();
+        }
+    } else if (page == ui->tsVekt) {
+        SetStored(*HO, HO->Nyopprettet, false);
+        SetTabVisibility();
+        ui->lbHesteInfo->setVisible(true);
+        ui->lblNewHorseStartInfo->hide();
+    } else if (page == ui->tsRequirements) {
+        ControlsToHorse();
+        if (const TEnergyProteinObj *ep = GlobalEPObject())
+            ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
+        const ReportResult written = LagRequirementsAsHTMLFil(*HO);
+        if (written)
+            ui->wbRequirements->showFile(written.path);
+    } else if (page == ui->tsTrening) {
+        m_trainingFeeds->fill();
+        HO->Beregnbehov();
+        HO->Beregnresultat();
+        ShowTrainingEnergy();
+    }
+}
+
+void TfrmHorseInfo::pcForingChange(QObject *)
+{
+    if (!HO)
+        return;
+    QWidget *page = ui->pcForing->currentWidget();
+    // Leaving the feed choice for any page but the allocation page (which closes it in its
+    // own fill step) closes it as Cancel does, keeping the selections.
+    const bool leftChoice = m_lastForingPage == ui->tsSelectFeeds && page != ui->tsSelectFeeds;
+    m_lastForingPage = page;
+    if (leftChoice && page != ui->tsAllocateFeed)
+        CloseFeedChoiceOnLeave();
+    if (page == ui->tsSelectFeeds) {
+        if (!VistForListe && !m_inFormChange)
+            pcFormChange();
+    } else if (page == ui->tsAllocateFeed) {
+        if (feedChoicePage()->choiceOpen())
+            FeedChoiceOk();
+        ControlsToHorse();
+        HO->Beregnbehov();
+        HO->Beregnresultat();
+        FillAllocationPage();
+    } else if (page == ui->tsForplan) {
+        enterRationPage();
+    } else if (page == ui->tsNutrientGraphics) {
+        HO->Beregnbehov();
+        HO->Beregnresultat();
+        FillNutrientGraphics();
+        ui->paNutrientInfo->hide();
+    } else if (page == ui->tsMealSheet) {
+        const auto *stall = qobject_cast<const TStall *>(HO->parent());
+        if (ShopMode() || (stall && stall->StallNoMeals > 0))
+            FillMealSheet();
+    }
+}
+
+void TfrmHorseInfo::btnUpdateHorseClick()
+{
+    if (ui->eForventetVoksenVekt->hasFocus()) {
+        eForventetVoksenVektExit();
+        ui->eDagensTilvekst->setFocus();
+    }
+    ControlsToHorse();
+    SetTabVisibility();
+    FillHorseInfoList();
+    ShowTrainingEnergy();
+    QWidget *page = ui->pcForm->currentWidget();
+    if (page == ui->tsHest)
+        pcHestChange();
+    else if (page == ui->tsFeedsAndfeeding)
+        pcForingChange(ui->btnUpdateHorse);
+    else if (page == ui->tsOpplysninger)
+        FillInformationPage();
+}
+
+// ---- Closing -------------------------------------------------------------------------------------
+
+void TfrmHorseInfo::prepareClose() { ControlsToHorse(); }
+
+bool TfrmHorseInfo::isModified() const { return HO && !ShopMode() && HO->CheckSum() != HO->StartChecksum; }
+
+QString TfrmHorseInfo::closeQuestionName() const { return HO ? HO->Navn() : QString(); }
+
+bool TfrmHorseInfo::saveOnClose()
+{
+    SaveOnClose();
+    return true;
+}
+
+void TfrmHorseInfo::discardOnClose() { m_reloadOnClose = true; }
+
+void TfrmHorseInfo::windowClosing()
+{
+    // Dropping the changes reads the horse back once this window is gone, so nothing of
+    // the window or the old horse is used.
+    if (m_reloadOnClose && HO) {
+        if (auto *stall = qobject_cast<TStall *>(HO->parent())) {
+            QPointer<THest> old(HO);
+            QPointer<TStall> owner(stall);
+            QTimer::singleShot(0, stall, [old, owner] {
+                if (old && owner)
+                    owner->ReloadHest(old);
+            });
+        }
+    }
+    HO = nullptr;
+}
+
+void TfrmHorseInfo::SaveOnClose()
+{
+    if (ui->eNavn->text().trimmed() != HO->Navn())
+        eNavnExit();
+    HO->ForListe()->VelgAlle();
+    HO->LagrehestiStallen();
+    showPage(ui->tsSelectFeeds);
+    pcForingChange(ui->pcForing);
+}
+
+}  // namespace havrion

@@ -1,0 +1,952 @@
+// The definition page of the horse window, and the two transfer steps of the whole
+// window (HorseToControls, ControlsToHorse).
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <functional>
+
+#include "feeds/forliste.h"
+#include "foundation/adresser.h"
+#include "foundation/clock.h"
+#include "foundation/componenttext.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/vekt.h"
+#include "horses/hesttekster.h"
+#include "horses/horsedefinition.h"
+#include "horses/horsepicture.h"
+#include "horses/horsewindowcaptions.h"
+#include "horses/horsewindowrules.h"
+#include "horses/stall.h"
+#include "ui_frmhorseinfo.h"
+#include "windows/common/dlgbilde_hest.h"
+#include "windows/common/info_child.h"
+#include "widgets/radiogroup.h"
+#include "windows/common/sharedwindows.h"
+#include "windows/horse/frmdefyounghorse.h"
+#include "windows/horse/frmhorseinfo.h"
+
+namespace havrion {
+
+namespace T = HorseWindowTexts;
+
+namespace {
+
+// Calls the function whenever the watched widget gets the focus.
+class FocusInFilter : public QObject {
+public:
+    FocusInFilter(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_action();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+QDate today() { return clock().today(); }
+
+bool isReproduction(TDyreKategori k) { return k == TDyreKategori::Drektig || k == TDyreKategori::Lakterende; }
+
+// The breed table entry of a name (the last one of that name), -1 when none.
+int breedIndexOf(const QString &name)
+{
+    for (int i = int(nationalTables().BreedWeights.size()) - 1; i >= 0; --i)
+        if (nationalTables().BreedWeights.at(i).BreedName == name)
+            return i;
+    return -1;
+}
+
+// The picture file as the horse stores it (JPEG); empty when the file is no picture.
+QByteArray jpegOfFile(const QString &fileName)
+{
+    QFile in(fileName);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = in.readAll();
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull())
+        return {};
+    if (bytes.startsWith("\xFF\xD8"))
+        return bytes;
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return jpeg;
+}
+
+}  // namespace
+
+void TfrmHorseInfo::connectDefinitionPage()
+{
+    // Every handler works on the horse; none runs while the controls are being filled or
+    // after the window has let go of its horse.
+    const auto step = [this](auto fn) {
+        return [this, fn] {
+            if (HO && !ExitControlstoHorse)
+                (this->*fn)();
+        };
+    };
+    connect(ui->eNavn, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eNavnExit));
+    connect(ui->cbHesteeier, &QComboBox::activated, this, [this](int index) {
+        if (HO && !ExitControlstoHorse)
+            cbHesteeierChange(index);
+    });
+    connect(ui->btnBreedHelp, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnBreedHelpClick));
+    connect(ui->cbbreed, &QComboBox::activated, this, [this](int index) {
+        if (HO && !ExitControlstoHorse)
+            cbbreedChange(index);
+    });
+    connect(ui->rgHestetype, &TRadioGroup::itemIndexChanged, this, step(&TfrmHorseInfo::rgHestetypeClick));
+    connect(ui->rgKjonn, &TRadioGroup::itemIndexChanged, this, step(&TfrmHorseInfo::rgKjonnClick));
+    connect(ui->rgblodstype, &TRadioGroup::itemIndexChanged, this, [this](int index) {
+        if (HO && !ExitControlstoHorse && index >= 0)
+            SetStored(*HO, HO->BlodsType, TBlodsType(index));
+    });
+    connect(ui->dtpFodselsDato, &QDateEdit::editingFinished, this, [this] {
+        if (HO && !ExitControlstoHorse)
+            dtpFodselsDatoChange(ui->dtpFodselsDato);
+    });
+    connect(ui->pfAlder, &QSpinBox::editingFinished, this, step(&TfrmHorseInfo::pfAlderExit));
+    connect(ui->eForventetVoksenVekt, &QLineEdit::editingFinished, this,
+            step(&TfrmHorseInfo::eForventetVoksenVektExit));
+    connect(ui->eVektIdag, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eVektIdagExit));
+    // Today's weight is compared with the text it had when the edit got the focus; Enter
+    // goes on to the daily gain.
+    ui->eVektIdag->installEventFilter(new FocusInFilter(this, [this] { LokHuskeVektIdag = ui->eVektIdag->text(); }));
+    connect(ui->eVektIdag, &QLineEdit::returnPressed, this, [this] { ui->eDagensTilvekst->setFocus(); });
+    connect(ui->eDagensTilvekst, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eDagensTilvekstExit));
+    connect(ui->rgOnsketVekstHastighet, &TRadioGroup::itemIndexChanged, this,
+            step(&TfrmHorseInfo::rgOnsketVekstHastighetClick));
+    connect(ui->rgYoungTraining, &TRadioGroup::itemIndexChanged, this,
+            step(&TfrmHorseInfo::rgOnsketVekstHastighetClick));
+    connect(ui->dtpBedekkingsDato, &QDateEdit::editingFinished, this, step(&TfrmHorseInfo::dtpBedekkingsDatoExit));
+    connect(ui->dtpPartusDato, &QDateEdit::editingFinished, this, step(&TfrmHorseInfo::dtpPartusDatoExit));
+    connect(ui->pfDrektighetsMnd, &QSpinBox::editingFinished, this, step(&TfrmHorseInfo::pfDrektighetsMndExit));
+    connect(ui->pfLaktasjonsMnd, &QSpinBox::editingFinished, this, step(&TfrmHorseInfo::pfLaktasjonsMndExit));
+    connect(ui->btnNewMating, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnNewMatingClick));
+    connect(ui->cbActiveHorse, &QCheckBox::toggled, this, step(&TfrmHorseInfo::cbActiveHorseClick));
+    connect(ui->btnVelgBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::imgHestDblClick));
+    connect(ui->btnFjernBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnFjernBildeClick));
+    connect(ui->btnRefreshInfo, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnRefreshInfoClick));
+    connect(ui->btnOppdrettsHelp, &QPushButton::clicked, this, [] {
+        VisHelpScreenURL(T::Voedingsintensiteit,
+                         preferences().VendrelArticlesURL(QStringLiteral("70-programhelp/354-breedingintensity")));
+    });
+    connect(ui->btnYoungHorseHelp, &QPushButton::clicked, this, [] {
+        VisHelpScreenURL(T::Gewichtshelp, preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
+    });
+}
+
+void TfrmHorseInfo::fillChoiceLists()
+{
+    const auto firstOf = [](const QStringList &names, int n) { return names.mid(0, n); };
+    ui->rgHestetype->setItems(firstOf(nationalTables().CategoryNames, 6));
+    ui->rgblodstype->setItems(firstOf(nationalTables().BloodTypeNames, 3));
+    ui->rgKjonn->setItems(firstOf(nationalTables().SexTypeNames, 2));
+    ui->rgYoungTraining->setItems(firstOf(nationalTables().YoungTrainingNames, 4));
+    ui->rgOnsketVekstHastighet->setItems(HorseGrowthRateItems());
+}
+
+void TfrmHorseInfo::markInvalid(QWidget *control, bool invalid)
+{
+    control->setProperty("invalid", invalid);
+    control->setStyleSheet(invalid ? QStringLiteral("background-color: #ffd0d0;") : QString());
+}
+
+bool TfrmHorseInfo::readNumber(QLineEdit *edit, double &value)
+{
+    if (ReadUserNumber(edit->text(), value)) {
+        markInvalid(edit, false);
+        return true;
+    }
+    markInvalid(edit, true);
+    userMessages().warning(T::OngeldigGetal + QStringLiteral(": ") + edit->text());
+    edit->setFocus();
+    return false;
+}
+
+// ---- Transfer steps ------------------------------------------------------------------
+
+void TfrmHorseInfo::HorseToControls()
+{
+    ExitControlstoHorse = true;
+    ui->cbHesteeier->setEditText(HO->EierNavn);
+    ui->eNavn->setText(HO->Navn());
+    setWindowTitle(HO->Navn());
+    ui->edRase->setText(HO->RaseNavn);
+    ui->dtpFodselsDato->setDate(HO->Fodselsdato.isValid() ? HO->Fodselsdato : today());
+    ShowReproductionData();
+    if (HO->Kategori == TDyreKategori::Ungdyr) {
+        ui->pfAlder->setValue(HO->ManedAlder());
+        ui->lblAge->setText(T::Maand);
+    } else {
+        ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
+        ui->lblAge->setText(T::Jaar);
+    }
+    ui->rgblodstype->setItemIndex(int(HO->BlodsType));
+    ui->rgHestetype->setItemIndex(int(HO->Kategori));
+    ui->rgKjonn->setItemIndex(qMin(int(HO->Kjonn), 1));
+    ui->edUELN->setText(HO->RegNr);
+    ui->eFar->setText(HO->Father);
+    ui->eMor->setText(HO->Mother);
+    ui->dtpInnPaStall->setDate(HO->InnPaStall.isValid() ? HO->InnPaStall : today());
+    ui->nfChestGirth->setText(QString::number(HO->brystmal));
+    ui->grbUnghest->setVisible(HO->Kategori == TDyreKategori::Ungdyr);
+    if (HO->Kategori == TDyreKategori::Ungdyr) {
+        ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt));
+        ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
+        const double t = HO->TeoretiskTilvekst(today());
+        if (t <= 0.001 && t == HO->Sistetilvekst && HO->Sistetilvekst == 0)
+            ui->lblTeoretiskTilvekst->setText(QStringLiteral("*"));
+        else
+            ui->lblTeoretiskTilvekst->setText(FloatToFixedPadded(5, 2, t) + QLatin1Char(' ') + T::KgDag);
+        ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst != 0 ? HO->Sistetilvekst : t));
+        ui->rgYoungTraining->setItemIndex(int(HO->UngDyrTrening));
+        ui->rgOnsketVekstHastighet->setItemIndex(int(HO->OnsketVekstHastighet));
+    }
+    if (HO->Kategori != TDyreKategori::Trening && HO->Kategori != TDyreKategori::Udefinert)
+        ui->cbActiveHorse->setChecked(HO->Utegang());
+    if (HO->Kategori == TDyreKategori::Trening || HO->Kategori == TDyreKategori::Drektig) {
+        ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde * 100));
+        ui->lbTreningsProgram->clear();
+        for (const QString &line : HO->slTreningsSessions)
+            ui->lbTreningsProgram->addItem(line.mid(line.indexOf(QLatin1Char('>')) + 1));
+    }
+    SetTabVisibility();
+    ExitControlstoHorse = false;
+}
+
+void TfrmHorseInfo::ControlsToHorse()
+{
+    if (ExitControlstoHorse || !HO)
+        return;
+    SetStored(*HO, HO->EierNavn, ui->cbHesteeier->currentText());
+    // A name still being typed is applied through the name step (checked, with the
+    // folder and files renamed once).
+    if (ui->eNavn->text().trimmed() != HO->Navn())
+        eNavnExit();
+    SetStored(*HO, HO->RaseNavn, ui->edRase->text());
+    SetStored(*HO, HO->Fodselsdato, ui->dtpFodselsDato->date());
+    if (ui->rgblodstype->itemIndex() >= 0)
+        SetStored(*HO, HO->BlodsType, TBlodsType(ui->rgblodstype->itemIndex()));
+    if (ui->rgHestetype->itemIndex() >= 0)
+        SetStored(*HO, HO->Kategori, TDyreKategori(ui->rgHestetype->itemIndex()));
+    // The box offers stallion and mare or gelding; a gelding keeps its sex unless the
+    // user chose the other item.
+    if (ui->rgKjonn->itemIndex() >= 0 && ui->rgKjonn->itemIndex() != qMin(int(HO->Kjonn), 1))
+        SetStored(*HO, HO->Kjonn, TKjonn(ui->rgKjonn->itemIndex()));
+    SetStored(*HO, HO->RegNr, ui->edUELN->text());
+    SetStored(*HO, HO->Father, ui->eFar->text());
+    SetStored(*HO, HO->Mother, ui->eMor->text());
+    SetStored(*HO, HO->InnPaStall, ui->dtpInnPaStall->date());
+    if (HO->Kategori == TDyreKategori::Ungdyr) {
+        double value = 0;
+        // Only a weight the user changed: the edit shows the stored one rounded.
+        const QString adult = ui->eForventetVoksenVekt->text().trimmed();
+        if (!adult.isEmpty() && adult != FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt).trimmed() &&
+            ReadUserNumber(adult, value) && ExpectedAdultWeightProblem(value).isEmpty())
+            SetStored(*HO, HO->ForventetVoksenvekt, value);
+        if (!ui->nfChestGirth->text().trimmed().isEmpty() && ReadUserNumber(ui->nfChestGirth->text(), value))
+            SetStored(*HO, HO->brystmal, int(value));
+        if (ui->rgYoungTraining->itemIndex() >= 0)
+            SetStored(*HO, HO->UngDyrTrening, TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
+        if (ui->rgOnsketVekstHastighet->itemIndex() >= 0)
+            SetStored(*HO, HO->OnsketVekstHastighet, TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
+        SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
+        SetStored(*HO, HO->Fodselsdato, YoungBirthDateInRange(HO->Fodselsdato, today()));
+    }
+    if (HO->Kategori == TDyreKategori::Drektig)
+        SetStored(*HO, HO->ParringsDato, ui->dtpBedekkingsDato->date());
+    else if (HO->Kategori == TDyreKategori::Lakterende)
+        SetStored(*HO, HO->PartusDato, ui->dtpPartusDato->date());
+    switch (HO->Kategori) {
+    case TDyreKategori::Vedlikehold:
+    case TDyreKategori::Drektig:
+    case TDyreKategori::Lakterende:
+    case TDyreKategori::Avlsdyr:
+        if (ui->cbActiveHorse->isChecked() && HO->TreningsMengde < UtegangTreningsMengde)
+            SetStored(*HO, HO->TreningsMengde, UtegangTreningsMengde);
+        else if (!ui->cbActiveHorse->isChecked() && HO->Utegang())
+            SetStored(*HO, HO->TreningsMengde, 0);
+        if (HO->Kategori == TDyreKategori::Drektig && HO->TreningsMengde == UtegangTreningsMengde) {
+            const QSignalBlocker quiet(ui->tbTreningsMengde);
+            ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde * 100));
+        }
+        break;
+    default: break;
+    }
+    if ((HO->Kategori == TDyreKategori::Trening || HO->Kategori == TDyreKategori::Drektig) &&
+        HO->TreningsMengde != UtegangTreningsMengde) {
+        SetStored(*HO, HO->TreningsMengde, ui->tbTreningsMengde->value() / 100.0);
+        const QSignalBlocker quiet(ui->cbActiveHorse);
+        ui->cbActiveHorse->setChecked(false);
+    }
+    if (HO->Kategori == TDyreKategori::Ungdyr && HO->UngDyrTrening == TUngDyrTrening::YoungNoTraining)
+        SetStored(*HO, HO->TreningsMengde, ui->cbActiveHorse->isChecked() ? UtegangTreningsMengde : 0.0);
+    HO->Beregnbehov();
+    HO->Beregnresultat();
+    FillHorseInfoList();
+}
+
+void TfrmHorseInfo::FillHorseInfoList()
+{
+    QStringList lines;
+    LeverHesteInfoStrenger(*HO, lines, false);
+    lines.append(QString());
+    LeverHesteForStrenger(*HO, &lines);
+    ui->lbHesteInfo->clear();
+    ui->lbHesteInfo->addItems(lines);
+}
+
+void TfrmHorseInfo::btnRefreshInfoClick()
+{
+    ControlsToHorse();
+    FillHorseInfoList();
+    ui->lbHesteInfo->setVisible(true);
+}
+
+void TfrmHorseInfo::ShowTheoreticalGain()
+{
+    ui->lblTeoretiskTilvekst->setText(QString::number(HO->TeoretiskTilvekst(today()), 'f', 2) + QLatin1Char(' ') +
+                                      T::KgDag);
+    ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst));
+}
+
+// ---- Name and owner ------------------------------------------------------------------
+
+bool TfrmHorseInfo::eNavnExit()
+{
+    const HorseNameCheck check = CheckHorseNameEdit(*HO, ui->eNavn->text());
+    if (!check.message.isEmpty())
+        userMessages().warning(check.message);
+    if (check.refused) {
+        ui->eNavn->setText(HO->Navn());
+        ui->eNavn->setFocus();
+        return false;
+    }
+    if (check.name != ui->eNavn->text())
+        ui->eNavn->setText(check.name);
+    const QString name = check.name.trimmed();
+    if (name == HO->Navn())
+        return true;
+    if (!HO->RegistrerNyttNavn(name)) {
+        ui->eNavn->setText(HO->Navn());
+        ui->eNavn->setFocus();
+        return false;
+    }
+    setWindowTitle(HO->Navn());
+    return true;
+}
+
+void TfrmHorseInfo::cbHesteeierChange(int index)
+{
+    const QStringList lines = GlobalAddressBook().AdresseListe();
+    if (index < 0 || index >= lines.size())
+        return;
+    const TAdrRec rec = TAdresser::StringToAdrRec(lines.at(index));
+    ui->cbHesteeier->setEditText(rec.navn);
+    SetStored(*HO, HO->KontaktPerson, rec.Kontaktperson);
+}
+
+// ---- Breed -----------------------------------------------------------------------------
+
+void TfrmHorseInfo::btnBreedHelpClick()
+{
+    ui->paBodyWeight->hide();
+    int found = -1;
+    for (int i = 0; i < ui->cbbreed->count(); ++i)
+        if (ui->cbbreed->itemText(i).trimmed() == HO->RaseNavn)
+            found = i;
+    ui->cbbreed->setCurrentIndex(found);
+    ui->cbBrukRasebilde->setChecked(HO->Bilde()->isEmpty());
+    ui->grbBreedHelp->show();
+}
+
+void TfrmHorseInfo::cbbreedChange(int index)
+{
+    ui->lblRase->setText(T::Ras);
+    if (index < 0 || index >= nationalTables().BreedWeights.size())
+        return;
+    const QString chosen = ui->cbbreed->itemText(index).trimmed();
+    if (ui->edRase->text() == chosen)
+        return;
+    const BreedWeightRec &breed = nationalTables().BreedWeights.at(index);
+    ui->edRase->setText(chosen);
+    SetStored(*HO, HO->RaseNavn, chosen);
+    SetStored(*HO, HO->BlodsType, breed.BreedBloodType);
+    if (ui->cbBrukRasebilde->isChecked()) {
+        QString file = TPreferences::Imagesdirectory() + breed.BreedImageFileName;
+        if (!QFileInfo::exists(file))
+            file = TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg");
+        SetStored(*HO, HO->Bildefilnavn, file);
+        const QByteArray jpeg = jpegOfFile(file);
+        if (!jpeg.isEmpty()) {
+            HO->Bilde()->Jpeg = jpeg;
+            JusterBilderamme();
+        }
+    }
+    {
+        const QSignalBlocker quiet(ui->rgblodstype);
+        ui->rgblodstype->setItemIndex(int(HO->BlodsType));
+    }
+    ui->cbBreedWeights->setCurrentIndex(index);
+    double w = 0;
+    const QString text = ui->rgKjonn->itemIndex() != 0 ? breed.BreedFemaleWeight : breed.BreedMaleWeight;
+    if (ReadUserNumber(text, w)) {
+        SetStored(*HO, HO->ForventetVoksenvekt, w);
+        TVektListe *weights = HO->VektListe();
+        if (weights->count() > 0) {
+            if (userMessages().question(T::NieuwRas + QLatin1Char('?'), false) == UserMessages::Answer::Yes) {
+                weights->Clear();
+                if (HO->Kategori != TDyreKategori::Ungdyr) {
+                    weights->Add(today(), w);
+                } else {
+                    weights->Add(HO->Fodselsdato, BirthWeighingKg(w));
+                    HO->SettDagensUngdyrvekt();
+                    ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, w));
+                    ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
+                    SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
+                    ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst));
+                }
+            }
+        } else {
+            weights->Add(today(), w);
+        }
+    }
+    ui->grbBreedHelp->hide();
+    ui->rgHestetype->setFocus();
+}
+
+QString TfrmHorseInfo::BreedWeightHintText() const
+{
+    const QVector<BreedWeightRec> &breeds = nationalTables().BreedWeights;
+    const int entry = !HO->RaseNavn.isEmpty() ? breedIndexOf(HO->RaseNavn) : ui->cbbreed->currentIndex();
+    const BreedWeightRec *breed = entry >= 0 && entry < breeds.size() ? &breeds.at(entry) : nullptr;
+    return BreedWeightHint(HO->Navn(), breed ? breed->BreedName : HO->RaseNavn, int(HO->Kjonn), HO->ForventetVoksenvekt,
+                           breed);
+}
+
+void TfrmHorseInfo::takeChosenBreedName()
+{
+    // A horse without a breed name takes the breed chosen in the list.
+    const QVector<BreedWeightRec> &breeds = nationalTables().BreedWeights;
+    const int entry = ui->cbbreed->currentIndex();
+    if (HO->RaseNavn.isEmpty() && entry >= 0 && entry < breeds.size())
+        SetStored(*HO, HO->RaseNavn, breeds.at(entry).BreedName);
+}
+
+// ---- Category and sex --------------------------------------------------------------------
+
+void TfrmHorseInfo::rgHestetypeClick()
+{
+    if (ui->rgHestetype->itemIndex() < 0)
+        return;
+    SetStored(*HO, HO->Kategori, TDyreKategori(ui->rgHestetype->itemIndex()));
+    ui->grbReproduksjon->setVisible(isReproduction(HO->Kategori));
+    // Expected adult weight from the chosen breed.
+    const int breed = ui->cbbreed->currentIndex();
+    if (breed < 0 || breed >= nationalTables().BreedWeights.size()) {
+        if (HO->Kategori != TDyreKategori::Ungdyr || HO->ForventetVoksenvekt == 0)
+            SetStored(*HO, HO->ForventetVoksenvekt, DefaultAdultWeightKg);
+    } else {
+        SetStored(*HO, HO->ForventetVoksenvekt,
+                  BreedAdultWeight(nationalTables().BreedWeights.at(breed), HO->Kjonn != TKjonn::Hann));
+    }
+    if (HO->Kategori != TDyreKategori::Ungdyr) {
+        if (!HO->VoksenHestAlderOK()) {
+            userMessages().warning(AdultBirthYearMessage(HO->Navn(), today()));
+            SetStored(*HO, HO->Fodselsdato, DefaultAdultBirthDate(today()));
+            ui->dtpFodselsDato->setDate(HO->Fodselsdato);
+            dtpFodselsDatoChange(ui->rgHestetype);
+            ui->dtpFodselsDato->setFocus();
+        }
+        const TKjonn sex = SexForCategory(HO->Kategori, HO->Kjonn);
+        if (sex != HO->Kjonn) {
+            SetStored(*HO, HO->Kjonn, sex);
+            const QSignalBlocker quiet(ui->rgKjonn);
+            ui->rgKjonn->setItemIndex(int(sex));
+        }
+        ApplyAdultCategoryDates(*HO, today());
+        if (isReproduction(HO->Kategori))
+            ShowReproductionData();
+        if (HO->Kategori == TDyreKategori::Vedlikehold) {
+            const QSignalBlocker quiet(ui->tbTreningsMengde);
+            ui->tbTreningsMengde->setValue(0);
+        } else if (HO->Kategori == TDyreKategori::Trening && HO->TreningsMengde == 0) {
+            SetStored(*HO, HO->TreningsMengde, 0.01);
+            SetStored(*HO, HO->ArbeidsIntensitet, TArbeidsIntensitet::Lett);
+        }
+        ui->lblAge->setText(T::Jaar);
+        ui->grbUnghest->hide();
+        SetStored(*HO, HO->UnghestDefinert, false);
+    } else {
+        ui->lblAge->setText(T::Maand);
+        TVektListe *weights = HO->VektListe();
+        if (!HO->UngHestAlderOK()) {
+            if (!HO->UnghestDefinert)
+                userMessages().warning(HO->Navn() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
+            SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
+            SetStored(*HO, HO->Fodselsdato, DefaultYoungBirthDate(today()));
+            if (weights->count() == 0)
+                weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
+            else
+                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)),
+                    weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
+            HO->SettDagensUngdyrvekt();
+            ui->dtpFodselsDato->hide();
+            ui->pfAlder->hide();
+            TfrmDefYoungHorse &dialog = frmDefYoungHorse(window());
+            dialog.setWindowTitle(HO->Navn() + QStringLiteral(": ") + T::Definieer + QLatin1Char(' ') +
+                                  T::Geboortedatum + QStringLiteral(" & ") + T::VerwachtVolwassenGewicht);
+            dialog.edAdultWeight->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt));
+            dialog.setDate(HO->Fodselsdato);
+            if (dialog.exec() == QDialog::Accepted) {
+                SetStored(*HO, HO->Fodselsdato, YoungBirthDateFromDialog(dialog.date(), today()));
+                double w = 0;
+                if (ReadUserNumber(dialog.edAdultWeight->text(), w))
+                    SetStored(*HO, HO->ForventetVoksenvekt, w);
+            }
+            ui->dtpFodselsDato->show();
+            ui->dtpFodselsDato->setDate(HO->Fodselsdato);
+            dtpFodselsDatoChange(ui->dtpFodselsDato);
+            ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt));
+            ui->pfAlder->show();
+            SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
+            if (weights->count() == 0)
+                weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
+            else
+                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)),
+                    weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
+            HO->SettDagensUngdyrvekt();
+        }
+        if (weights->count() == 0) {
+            if (HO->ForventetVoksenvekt == 0)
+                SetStored(*HO, HO->ForventetVoksenvekt, DefaultAdultWeightKg);
+            SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
+            weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
+            HO->SettDagensUngdyrvekt();
+        }
+        ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
+        if (HO->Sistetilvekst == 0)
+            SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
+        takeChosenBreedName();
+        ui->eForventetVoksenVekt->setToolTip(BreedWeightHintText());
+        {
+            const QSignalBlocker q1(ui->rgOnsketVekstHastighet);
+            const QSignalBlocker q2(ui->rgYoungTraining);
+            ui->rgOnsketVekstHastighet->setItemIndex(int(HO->OnsketVekstHastighet));
+            ui->rgYoungTraining->setItemIndex(int(HO->UngDyrTrening));
+        }
+        ui->grbUnghest->show();
+        if (HO->UnghestDefinert) {
+            ui->eVektIdag->setFocus();
+        } else {
+            SetStored(*HO, HO->UnghestDefinert, true);
+            ShowTheoreticalGain();
+            ui->eDagensTilvekst->setFocus();
+        }
+    }
+    btnRefreshInfoClick();
+    SetTabVisibility();
+}
+
+void TfrmHorseInfo::rgKjonnClick()
+{
+    if (ui->rgKjonn->itemIndex() < 0)
+        return;
+    SetStored(*HO, HO->Kjonn, TKjonn(ui->rgKjonn->itemIndex()));
+    const TDyreKategori category = CategoryForSex(HO->Kategori, HO->Kjonn);
+    if (category != HO->Kategori) {
+        SetStored(*HO, HO->Kategori, category);
+        const QSignalBlocker quiet(ui->rgHestetype);
+        ui->rgHestetype->setItemIndex(int(category));
+        ui->grbReproduksjon->setVisible(false);
+        SetTabVisibility();
+    }
+}
+
+// ---- Birth date and age ---------------------------------------------------------------------
+
+void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
+{
+    const QDate picked = ui->dtpFodselsDato->date();
+    const auto reset = [this] {
+        const QSignalBlocker quiet(ui->dtpFodselsDato);
+        ui->dtpFodselsDato->setDate(HO->Fodselsdato.isValid() ? HO->Fodselsdato : today());
+        ui->dtpFodselsDato->setFocus();
+    };
+    if (picked > today()) {
+        reset();
+        return;
+    }
+    if (HO->Kategori != TDyreKategori::Ungdyr) {
+        if (picked.daysTo(today()) >= 1095) {
+            SetStored(*HO, HO->Fodselsdato, picked);
+            const QSignalBlocker quiet(ui->pfAlder);
+            ui->pfAlder->setValue(HO->BeregnVoksenAlder(HO->Fodselsdato));
+            FillHorseInfoList();
+        } else {
+            userMessages().warning(HO->Navn() + QStringLiteral(":\r") + T::TeJong);
+            reset();
+        }
+        return;
+    }
+    if (picked < OldestYoungBirthDate(today())) {
+        userMessages().warning(HO->Navn() + QStringLiteral(":\r") + YoungBirthDateMessage(today()));
+        reset();
+        return;
+    }
+    SetStored(*HO, HO->Fodselsdato, picked);
+    if (sender == ui->dtpFodselsDato) {
+        const QSignalBlocker quiet(ui->pfAlder);
+        ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato, today()));
+    } else if (sender == ui->pfAlder) {
+        SetStored(*HO, HO->Fodselsdato, YoungBirthDateOfAgeInMonths(ui->pfAlder->value(), today()));
+    }
+    TVektListe *weights = HO->VektListe();
+    if (weights->count() > 0) {
+        TVekt *first = weights->GetVekt(0);
+        first->setDato(DateToDelphi(HO->Fodselsdato));
+        first->setVekt(BirthWeighingKg(HO->ForventetVoksenvekt));
+        const double now = HO->TeoretiskVekt(today());
+        HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
+        HO->DagensUngdyrVekt->setVekt(now);
+        if (weights->count() >= 2) {
+            TVekt *last = weights->GetLast();
+            last->setDato(DateToDelphi(today()));
+            last->setVekt(qBound(first->Vekt(), now, qMax(first->Vekt(), HO->ForventetVoksenvekt)));
+        }
+        ui->eVektIdag->setText(FloatToFixedPadded(6, 0, now));
+        SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
+        ui->eDagensTilvekst->setText(QString::number(HO->Sistetilvekst, 'f', 2));
+        ShowTheoreticalGain();
+    }
+    FillHorseInfoList();
+}
+
+void TfrmHorseInfo::pfAlderExit()
+{
+    const int value = ui->pfAlder->value();
+    if (HO->Kategori != TDyreKategori::Ungdyr) {
+        if (AdultAgeInYearsAllowed(value)) {
+            {
+                const QSignalBlocker quiet(ui->dtpFodselsDato);
+                ui->dtpFodselsDato->setDate(AdultBirthDateOfAgeInYears(value, today()));
+            }
+            dtpFodselsDatoChange(ui->pfAlder);
+        } else {
+            userMessages().warning(HO->Navn() + QStringLiteral(":\r") + T::TeJong);
+            const QSignalBlocker quiet(ui->pfAlder);
+            ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
+            ui->pfAlder->setFocus();
+        }
+        return;
+    }
+    if (YoungAgeInMonthsAllowed(value)) {
+        {
+            const QSignalBlocker quiet(ui->dtpFodselsDato);
+            ui->dtpFodselsDato->setDate(BirthDateMonthsAgo(value, today()));
+        }
+        dtpFodselsDatoChange(ui->pfAlder);
+    } else {
+        userMessages().warning(HO->Navn() + QStringLiteral(":\r") + T::TeOud);
+        const QSignalBlocker quiet(ui->pfAlder);
+        ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato, today()));
+        ui->pfAlder->setFocus();
+    }
+}
+
+// ---- Young-horse growth data -------------------------------------------------------------------
+
+void TfrmHorseInfo::eForventetVoksenVektExit()
+{
+    double value = 0;
+    if (!readNumber(ui->eForventetVoksenVekt, value))
+        return;
+    const QString problem = ExpectedAdultWeightProblem(value);
+    if (!problem.isEmpty()) {
+        markInvalid(ui->eForventetVoksenVekt, true);
+        userMessages().warning(problem);
+        ui->eForventetVoksenVekt->setFocus();
+        return;
+    }
+    const double old = HO->ForventetVoksenvekt;
+    SetStored(*HO, HO->ForventetVoksenvekt, value);
+    const bool changed = value != old;
+    if (HO->Nyopprettet) {
+        ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
+        const QString gain = QString::number(HO->TeoretiskTilvekst(today()), 'f', 2);
+        ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + T::KgDag);
+        ui->eDagensTilvekst->setText(gain);
+        return;
+    }
+    if (!changed)
+        return;
+    if (userMessages().question(T::OudeWaarden, false) == UserMessages::Answer::Yes) {
+        SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
+        TVektListe *weights = HO->VektListe();
+        if (weights->count() == 0)
+            weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
+        else
+            weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)), weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
+        ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
+        HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
+        HO->DagensUngdyrVekt->setVekt(HO->TeoretiskVekt(today()));
+        const QString gain = QString::number(HO->TeoretiskTilvekst(today()), 'f', 2);
+        ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + T::KgDag);
+        ui->eDagensTilvekst->setText(gain);
+        eDagensTilvekstExit();
+    } else {
+        ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, old));
+        SetStored(*HO, HO->ForventetVoksenvekt, old);
+    }
+}
+
+void TfrmHorseInfo::eVektIdagExit()
+{
+    if (ui->eVektIdag->text() == LokHuskeVektIdag)
+        return;
+    double value = 0;
+    if (!readNumber(ui->eVektIdag, value))
+        return;
+    LokHuskeVektIdag = ui->eVektIdag->text();
+    if (value != HO->DagensUngdyrVekt->Vekt()) {
+        TVektListe *weights = HO->VektListe();
+        TVekt *last = weights->GetLast();
+        if (!last || last->date() != today())
+            weights->Add(today(), value);
+        else
+            last->setVekt(value);
+        ShowTheoreticalGain();
+        HO->SettDagensUngdyrvekt();
+    }
+    FillHorseInfoList();
+}
+
+void TfrmHorseInfo::eDagensTilvekstExit()
+{
+    if (ui->eDagensTilvekst->text().trimmed().isEmpty()) {
+        btnRefreshInfoClick();
+        return;
+    }
+    double value = 0;
+    if (!readNumber(ui->eDagensTilvekst, value))
+        return;
+    const QString problem = DailyGainProblem(value);
+    if (!problem.isEmpty()) {
+        markInvalid(ui->eDagensTilvekst, true);
+        userMessages().warning(problem);
+        ui->eDagensTilvekst->setFocus();
+        return;
+    }
+    SetStored(*HO, HO->Sistetilvekst, value);
+    btnRefreshInfoClick();
+}
+
+void TfrmHorseInfo::rgOnsketVekstHastighetClick()
+{
+    if (ui->rgOnsketVekstHastighet->itemIndex() >= 0)
+        SetStored(*HO, HO->OnsketVekstHastighet, TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
+    if (ui->rgYoungTraining->itemIndex() >= 0)
+        SetStored(*HO, HO->UngDyrTrening, TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
+    HO->Beregnbehov();
+    FillHorseInfoList();
+}
+
+// ---- Reproduction -------------------------------------------------------------------------------
+
+void TfrmHorseInfo::ShowReproductionData()
+{
+    const ReproductionView v = ApplyReproductionData(*HO, today());
+    ui->grbReproduksjon->setVisible(v.visible);
+    if (!v.visible)
+        return;
+    ui->grbReproduksjon->setTitle(T::ReproductieData + QStringLiteral(": ") + CategoryName(int(HO->Kategori)));
+    const QSignalBlocker q1(ui->dtpBedekkingsDato);
+    const QSignalBlocker q2(ui->dtpPartusDato);
+    if (v.mating) {
+        ui->dtpBedekkingsDato->setDate(HO->ParringsDato);
+        ui->pfDrektighetsMnd->setValue(HO->DrektighetsManed());
+    }
+    if (v.foaling) {
+        ui->dtpPartusDato->setDate(HO->PartusDato);
+        ui->pfLaktasjonsMnd->setValue(HO->LaktasjonsManed());
+    }
+    for (QWidget *w : {static_cast<QWidget *>(ui->dtpBedekkingsDato), static_cast<QWidget *>(ui->lblBedekkingsDato),
+                       static_cast<QWidget *>(ui->lblDrektighetsMnd), static_cast<QWidget *>(ui->pfDrektighetsMnd)})
+        w->setVisible(v.mating);
+    for (QWidget *w : {static_cast<QWidget *>(ui->dtpPartusDato), static_cast<QWidget *>(ui->lblPartusDato),
+                       static_cast<QWidget *>(ui->lblLaktasjonsmnd), static_cast<QWidget *>(ui->pfLaktasjonsMnd)})
+        w->setVisible(v.foaling);
+    ui->btnNewMating->setVisible(v.newMating);
+    if (!ExitControlstoHorse)
+        btnRefreshInfoClick();
+}
+
+void TfrmHorseInfo::dtpBedekkingsDatoExit()
+{
+    QDate picked = ui->dtpBedekkingsDato->date();
+    if (HO->Kategori == TDyreKategori::Drektig) {
+        if (!MatingDateInRange(picked, today())) {
+            userMessages().warning(MatingDateMessage(today()));
+            picked = today().addDays(-180);
+            const QSignalBlocker quiet(ui->dtpBedekkingsDato);
+            ui->dtpBedekkingsDato->setDate(picked);
+            ui->dtpBedekkingsDato->setFocus();
+        }
+        SetStored(*HO, HO->ParringsDato, picked);
+        ui->pfDrektighetsMnd->setValue(HO->DrektighetsManed());
+    } else if (HO->Kategori == TDyreKategori::Lakterende) {
+        if (SetLactatingMatingDate(*HO, picked))
+            ui->pfDrektighetsMnd->setValue(HO->DrektighetsManed());
+        else
+            ShowReproductionData();
+    }
+    FillHorseInfoList();
+}
+
+void TfrmHorseInfo::dtpPartusDatoExit()
+{
+    QDate picked = ui->dtpPartusDato->date();
+    if (!FoalingDateInRange(picked, today())) {
+        userMessages().warning(FoalingDateMessage(today()));
+        picked = today().addDays(-90);
+        const QSignalBlocker quiet(ui->dtpPartusDato);
+        ui->dtpPartusDato->setDate(picked);
+        ui->dtpPartusDato->setFocus();
+    }
+    SetStored(*HO, HO->PartusDato, picked);
+    ui->pfLaktasjonsMnd->setValue(HO->LaktasjonsManed());
+    ShowReproductionData();
+}
+
+void TfrmHorseInfo::pfDrektighetsMndExit()
+{
+    const int n = ui->pfDrektighetsMnd->value();
+    if (n == 0)
+        return;
+    ui->dtpBedekkingsDato->setDate(ReproductionDateMonthsAgo(n, today()));
+    ui->dtpBedekkingsDato->setFocus();
+    dtpBedekkingsDatoExit();
+}
+
+void TfrmHorseInfo::pfLaktasjonsMndExit()
+{
+    const int n = ui->pfLaktasjonsMnd->value();
+    if (n == 0)
+        return;
+    ui->dtpPartusDato->setDate(ReproductionDateMonthsAgo(n, today()));
+    ui->dtpPartusDato->setFocus();
+    dtpPartusDatoExit();
+}
+
+void TfrmHorseInfo::btnNewMatingClick()
+{
+    RegisterNewMating(*HO, today());
+    ShowReproductionData();
+}
+
+void TfrmHorseInfo::cbActiveHorseClick() { ControlsToHorse(); }
+
+// ---- Picture ---------------------------------------------------------------------------------------
+
+QImage TfrmHorseInfo::currentPicture() const { return m_picture; }
+
+void TfrmHorseInfo::HentBilde()
+{
+    // The horse keeps the file it ends up showing; the breed's picture is only tried.
+    const QString file = HorsePictureFile(HO->Bildefilnavn, HO->RaseNavn, TPreferences::Imagesdirectory());
+    if (!file.isEmpty()) {
+        QImage image(file);
+        if (image.isNull()) {
+            userMessages().warning(T::OnmogelijkBestand);
+            GaltBilde();
+        } else {
+            SetStored(*HO, HO->Bildefilnavn, file);
+            m_picture = image;
+        }
+    } else {
+        GaltBilde();
+    }
+    JusterBilderamme();
+}
+
+void TfrmHorseInfo::GaltBilde()
+{
+    const QString fallback = TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg");
+    if (QFileInfo::exists(fallback)) {
+        SetStored(*HO, HO->Bildefilnavn, fallback);
+        m_picture = QImage(fallback);
+    } else {
+        SetStored(*HO, HO->Bildefilnavn, QString());
+        m_picture = QImage();
+    }
+}
+
+void TfrmHorseInfo::JusterBilderamme()
+{
+    if (!HO->Bilde()->isEmpty()) {
+        const QImage stored = QImage::fromData(HO->Bilde()->Jpeg);
+        if (!stored.isNull())
+            m_picture = stored;
+    }
+    if (m_picture.isNull() || m_picture.height() == 0) {
+        ui->imgHest->clear();
+        ui->paHesteBilde->hide();
+        return;
+    }
+    ui->paHesteBilde->show();
+    const int height = qMax(ui->paHesteBilde->height(), 160);
+    ui->imgHest->setPixmap(QPixmap::fromImage(m_picture.scaledToHeight(height - 12, Qt::SmoothTransformation)));
+}
+
+void TfrmHorseInfo::imgHestDblClick()
+{
+    if (!HasSharedWindows())
+        return;
+    TdlgBilde_Hest &dialog = dlgBilde_Hest();
+    if (QFileInfo::exists(HO->Bildefilnavn)) {
+        dialog.edFileName->setText(HO->Bildefilnavn);
+    } else {
+        HO->Bildefilnavn.clear();
+        dialog.edFileName->setText(TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg"));
+    }
+    dialog.fillBreeds();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetStored(*HO, HO->Bildefilnavn, dialog.edFileName->text());
+    HentBilde();
+    HO->Bilde()->Jpeg = jpegOfFile(HO->Bildefilnavn);
+    JusterBilderamme();
+}
+
+void TfrmHorseInfo::btnFjernBildeClick()
+{
+    GaltBilde();
+    HO->Bilde()->Jpeg = HO->Bildefilnavn.isEmpty() ? QByteArray() : jpegOfFile(HO->Bildefilnavn);
+    JusterBilderamme();
+}
+
+void TfrmHorseInfo::tsHesteInformasjonExit()
+{
+    if (HO->VektListe()->count() == 0)
+        HO->VektListe()->Add(today(), DefaultAdultWeightKg);
+}
+
+}  // namespace havrion

@@ -1,0 +1,85 @@
+// The horse window's ration page entry and the output buttons of its requirement page.
+// The ration page itself (table, nutrient lines, report switch and its own output
+// buttons) is THorseRationPage, put into tsForplan when the window is made.
+
+#include "windows/horse/frmhorseinfo.h"
+
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "foundation/enproobj.h"
+#include "foundation/preferences.h"
+#include "foundation/shopmode.h"
+#include "horses/horsewindowrules.h"
+#include "ui_frmhorseinfo.h"
+#include "windows/common/info_child.h"
+#include "windows/common/reportview.h"
+#include "windows/horse/horsestoreprompts.h"
+#include "windows/horse/horserationpage.h"
+#include "windows/horse/horseshoppage.h"
+
+namespace havrion {
+
+void TfrmHorseInfo::enterRationPage()
+{
+    ControlsToHorse();
+    m_ration->setShopMode(ShopMode());
+    // Computes requirement and ration, fills the table and the nutrient lines, writes
+    // reports 1, 9 and 8 and shows 9 (8 in shop mode).
+    m_ration->enterPage();
+    const RationPriceLine price = RationPriceText(*HO, preferencesOrDefaults().GSpraakNr);
+    ui->navnlabel->setText(price.text);
+    ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());
+    ui->TilstandsLabel->setText(RationStatusText(*HO).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    if (const TEnergyProteinObj *ep = GlobalEPObject())
+        ui->lblRationCalculation->setText(ep->EPObjectDescriptionString());
+}
+
+void TfrmHorseInfo::connectOutputCommands()
+{
+    ui->wbRequirements->setButtonsShown(false);  // the page's own row below does it
+    connect(ui->btnPrint_Requirement, &QPushButton::clicked, this, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintHorseDocument(ui->wbRequirements->browser()->document(), &printer, this, true);
+    });
+    connect(ui->btnClipCopy_Requirement, &QPushButton::clicked, this, [this] {
+        if (HO)
+            CopyRequirementsToClipboard(*HO);
+    });
+    connect(ui->btnStore_Requirement, &QPushButton::clicked, this, [this] {
+        if (!HO)
+            return;
+        THorseStorePrompts prompts(this);
+        StoreRequirements(*HO, prompts);
+    });
+    connect(ui->btnEmail_Requirement, &QPushButton::clicked, this, [this] {
+        if (HO)
+            MailRequirements(*HO);
+    });
+}
+
+void TfrmHorseInfo::plugShopPage()
+{
+    m_shop = new THorseShopPage(*HO);
+    m_shop->setObjectName(QStringLiteral("paShop"));  // the tab page itself is tsShop
+    ui->lay_tsShop->insertWidget(0, m_shop, 1);
+    ui->wbShopInfo->setButtonsShown(false);
+    connect(ui->btnShopHelp, &QPushButton::clicked, this, [] {
+        VisHelpScreenURL(QStringLiteral("Help") + QStringLiteral(": ") + QStringLiteral("Klant modus"),
+                         preferencesOrDefaults().VendrelArticlesURL(QStringLiteral("70-programhelp/335-shopcustomer")));
+    });
+    // The customer has described the horse: on to the horse's own pages.
+    connect(m_shop, &THorseShopPage::continued, this, [this] {
+        if (!HO)
+            return;
+        setTabShownOf(ui->tsShop, false);
+        SetTabVisibility();
+        setTabShownOf(ui->tsHest, true);
+        ui->pcForm->setCurrentWidget(ui->tsHest);
+        ui->eNavn->setFocus();
+        HorseToControls();
+    });
+}
+
+}  // namespace havrion

@@ -1,0 +1,119 @@
+#pragma once
+// The allocation page of the horse window (tsAllocateFeed): kilos per day of the horse's
+// feeds (grams for supplements) with a spinner, the nutrient bar picture, the ration profile
+// with its diet pie, the dry-matter check and the nutrient ratios. Every figure comes from
+// the horse and the rules of hestforing.h.
+
+#include <QAbstractTableModel>
+#include <QImage>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include "widgets/entergrid.h"
+
+class QChartView;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPieSeries;
+class QPushButton;
+
+namespace havrion {
+
+class THest;
+class TSpinButtons;
+
+// The allocation table: row r is feed r of the horse's list; columns name, amount, unit.
+class AllocationModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit AllocationModel(THest &horse, QObject *parent = nullptr);
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    // The rows follow the horse's list again.
+    void reload();
+    // Repaints the amounts.
+    void refreshAmounts();
+
+signals:
+    // An amount was stored in the feed of the row.
+    void amountStored(int row);
+
+private:
+    THest &m_horse;
+};
+
+// The amount cell: "####.##", never below 0; its editor is named after the table's field.
+class AllocationAmountDelegate : public QStyledItemDelegate {
+public:
+    AllocationAmountDelegate(const QString &editorName, QObject *parent);
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override;
+
+private:
+    QString m_editorName;
+};
+
+// The amount grid: Enter on the last row goes back to the first; an open edit can be
+// dropped without storing it.
+class AllocationGrid : public TEnterGrid {
+    Q_OBJECT
+public:
+    using TEnterGrid::TEnterGrid;
+    void dropEdit();
+
+protected:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+};
+
+class HorseAllocationPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit HorseAllocationPage(THest &horse, QWidget *parent = nullptr);
+
+    // Filling the page on entry: requirement and result recomputed, everything shown.
+    void fill();
+    // After an amount was stored in row `row`.
+    void amountEdited(int row);
+    // One spinner step on the current row.
+    void spin(bool up);
+    AllocationModel *model() const { return m_model; }
+
+    AllocationGrid *otAllocations;
+    TSpinButtons *Spinner;
+    QPushButton *btnSelectMoreFeeds;
+    QWidget *pnlNutrients;
+    QLabel *imgNutrients;
+    QGroupBox *gbRationProfile;
+    QLabel *PrisLbl;
+    QChartView *FeedCompChart;
+    QGroupBox *gbFeedDMAllocation;
+    QLabel *imgTotalDMAllocation;
+    QLabel *lblDMinRation;
+    QLabel *lblRatio;
+    QListWidget *lbNutrientRatios;
+
+signals:
+    // Back to the feed choice.
+    void selectMoreFeeds();
+    // Amounts changed: the window refreshes its tab visibility and menus.
+    void rationChanged();
+
+private:
+    bool hasKilos() const;
+    void showNutrientPanel();
+    void showNutrientImage();
+    void showRationProfile();
+    void drawDMAllocation();
+    void showNutrientRatios();
+
+    THest &m_horse;
+    AllocationModel *m_model;
+    QPieSeries *m_pie;
+    QImage m_dmBar;
+};
+
+}  // namespace havrion

@@ -1,0 +1,56 @@
+#include "windows/horse/horsecommands.h"
+
+#include <QDir>
+
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/rationview.h"
+#include "windows/horse/horsestoreprompts.h"
+
+namespace havrion {
+
+bool SaveHorseFromWindow(THest &horse)
+{
+    if (!horse.LagrehestiStallen())
+        return false;
+    horse.StartChecksum = horse.CheckSum();
+    userMessages().information(horse.Navn() + QLatin1Char(' ') + LowerFirst(QStringLiteral("Opgeslagen")));
+    return true;
+}
+
+bool SaveRationSheetToFile(THest &horse, bool nutrientErrorText)
+{
+    const QString folder = horse.Hestedir();
+    const QString start = folder.isEmpty() ? horse.HorseInfoFileName(horsereport::RationSheet)
+                                           : QDir(folder).filePath(horse.HorseInfoFileName(horsereport::RationSheet));
+    const QString fileName =
+        userMessages().saveFileName(QStringLiteral("Bewaar bestand rantsoen in"), start, QStringLiteral("*.htm"));
+    if (fileName.isEmpty())
+        return false;
+    return WriteReportFile(fileName, horse.ForplanAsHTML(nutrientErrorText) + QStringLiteral("\r\n")).ok();
+}
+
+void MailRationSheet(THest &horse)
+{
+    const ReportResult written = horse.LagForplanAsHTMLFil(preferencesOrDefaults().NutrientErrorsInPrint);
+    if (written)
+        MailHorseReport(horse, written.path);
+}
+
+bool ConfirmAndResetHorse(THest &horse, HorseReset reset)
+{
+    if (userMessages().question(HorseResetQuestion(reset, horse.Navn()), false) != UserMessages::Answer::Yes)
+        return false;
+    ApplyHorseReset(horse, reset);
+    return true;
+}
+
+bool ConfirmHorseDelete(const THest &horse)
+{
+    return userMessages().question(HorseDeleteQuestion(horse.Navn()), false) == UserMessages::Answer::Yes;
+}
+
+}  // namespace havrion

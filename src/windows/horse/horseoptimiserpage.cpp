@@ -1,0 +1,125 @@
+// The optimiser page of the horse window.
+
+#include "windows/horse/horseoptimiserpage.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/analysearray.h"
+#include "foundation/nationaltables.h"
+#include "foundation/sharedtexts.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/hestforing.h"
+#include "horses/rasjonsoptimering.h"
+
+namespace havrion {
+namespace {
+
+QString number(double value) { return FloatToFixedText(8, 2, value).trimmed(); }
+
+void setCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    table->setItem(row, column, item);
+}
+
+}  // namespace
+
+HorseOptimiserPage::HorseOptimiserPage(THest &horse, QWidget *parent) : QWidget(parent), m_horse(horse)
+{
+    setObjectName(QStringLiteral("HorseOptimiserPage"));
+    otOpt = new QTableWidget(kOptimiserConstraints, 6, this);
+    otOpt->setObjectName(QStringLiteral("otOpt"));
+    otOpt->setHorizontalHeaderLabels({QStringLiteral("Nütrient"), QStringLiteral("Behoefte"),
+                                      QStringLiteral("Minimum "), QStringLiteral("Maximum "),
+                                      QString(sharedtexts::Rantsoen), QStringLiteral("Geoptimaliseerd ")});
+    otOpt->verticalHeader()->hide();
+    otOptRation = new QTableWidget(0, 3, this);
+    otOptRation->setObjectName(QStringLiteral("otOptRation"));
+    otOptRation->setHorizontalHeaderLabels(
+        {QStringLiteral("Voedernaam"), QStringLiteral("Hoeveelheid"), QStringLiteral("Eenheid")});
+    otOptRation->verticalHeader()->hide();
+    lblOptimertRasjon = new QLabel(this);
+    lblOptimertRasjon->setObjectName(QStringLiteral("lblOptimertRasjon"));
+    Simplex = new QPushButton(QStringLiteral("Optimaliseer"), this);
+    Simplex->setObjectName(QStringLiteral("Simplex"));
+    Button2 = new QPushButton(QStringLiteral("Button2"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3 = new QPushButton(QStringLiteral("Button3"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(otOpt, 0, 0, 3, 1);
+    layout->addWidget(otOptRation, 0, 1);
+    layout->addWidget(lblOptimertRasjon, 1, 1);
+    layout->addWidget(Simplex, 2, 1);
+    layout->addWidget(Button2, 3, 0);
+    layout->addWidget(Button3, 3, 1);
+    connect(Simplex, &QPushButton::clicked, this, &HorseOptimiserPage::SimplexClick);
+}
+
+void HorseOptimiserPage::fill()
+{
+    fillOpt();
+    fillRation();
+}
+
+void HorseOptimiserPage::fillOpt()
+{
+    const TForListe &list = *m_horse.ForListe();
+    for (int i = 0; i < kOptimiserNutrients; ++i) {
+        setCell(otOpt, i, 0, NationalNutrientName(i));
+        setCell(otOpt, i, 1, number(m_horse.Behov->GetAnalyse(i)));
+        setCell(otOpt, i, 2, number(m_horse.Mininntak->GetAnalyse(i)));
+        setCell(otOpt, i, 3, number(m_horse.Maxinntak->GetAnalyse(i)));
+        setCell(otOpt, i, 4, number(m_horse.Resultat->GetAnalyse(i)));
+        setCell(otOpt, i, 5, number(m_horse.Optimalisert->GetAnalyse(i)));
+    }
+    const double maxIntake = m_horse.MaxForTs();
+    const int r = kOptimiserNutrients;
+    setCell(otOpt, r, 0, QStringLiteral("GrovforTsTxt"));
+    setCell(otOpt, r, 2, number(m_horse.MinGrovforTs()));
+    setCell(otOpt, r, 3, number(maxIntake));
+    setCell(otOpt, r, 4, number(list.GiMengdeStoff(QStringLiteral("Roughage_DM"))));
+    setCell(otOpt, r, 5, number(GrovforTsIRasjonen));
+    setCell(otOpt, r + 1, 0, QStringLiteral("TotalTsTxt"));
+    setCell(otOpt, r + 1, 3, number(maxIntake));
+    setCell(otOpt, r + 1, 4, number(list.GiMengdeStoff(QStringLiteral("Total_DM"))));
+    setCell(otOpt, r + 1, 5, number(TotalTsIRasjonen));
+}
+
+void HorseOptimiserPage::fillRation()
+{
+    const TForListe &list = *m_horse.ForListe();
+    otOptRation->setRowCount(list.AntallFor());
+    for (int i = 0; i < list.AntallFor(); ++i) {
+        const TFor &feed = *list.GetFor(i);
+        setCell(otOptRation, i, 0, feed.Fornavn());
+        setCell(otOptRation, i, 1, number(MengdeICelle(feed)));
+        setCell(otOptRation, i, 2, MengdeEnhet(feed).trimmed());
+    }
+}
+
+void HorseOptimiserPage::SimplexClick()
+{
+    m_horse.Beregnbehov();
+    m_horse.Beregnresultat();
+    const RationOptimum optimum = OptimaliserRasjon(m_horse);
+    if (optimum.status != SimplexOptimum) {
+        userMessages().information(optimum.text);
+        return;
+    }
+    lblOptimertRasjon->setText(QString(optimum.text).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
+    GrovforTsIRasjonen = optimum.roughageDM;
+    TotalTsIRasjonen = optimum.totalDM;
+    fill();
+}
+
+}  // namespace havrion

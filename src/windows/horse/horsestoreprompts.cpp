@@ -1,0 +1,114 @@
+#include "windows/horse/horsestoreprompts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
+#include "horses/hest.h"
+#include "horses/hestrapporter.h"
+#include "horses/rationview.h"
+#include "horses/treatmentreport.h"
+#include "windows/common/frmedit.h"
+#include "windows/common/sharedwindows.h"
+
+namespace havrion {
+
+bool THorseStorePrompts::askDescription(const QString &caption, const QString &explanation, QString &description)
+{
+    if (!HasSharedWindows())
+        return userMessages().inputText(caption, explanation, description);
+    TfrmEdit &dialog = frmEdit();
+    dialog.setWindowTitle(caption);
+    dialog.lblExplanation->setText(QString(explanation).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    dialog.edText->clear();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    description = dialog.edText->text();
+    return true;
+}
+
+ReportStorePrompts::Overwrite THorseStorePrompts::askOverwrite(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, QString(), QString(question).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                    QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Retry, m_parent);
+    box.setObjectName(QStringLiteral("overwriteQuestion"));
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Overwrite::Yes;
+    case QMessageBox::Retry: return Overwrite::Retry;
+    default: return Overwrite::Cancel;
+    }
+}
+
+void THorseStorePrompts::tell(const QString &message) { userMessages().error(message); }
+
+void CopyHorseReportToClipboard(const QString &html) { CopyHtmlToClipboard(EncodeHtmlLetters(html)); }
+
+StoredReportResult StoreHorseReport(THest &horse, int reportNo, const QString &html, ReportStorePrompts &prompts)
+{
+    return StoreReportWithDescription(EncodeHtmlLetters(html), horse.HorseInfoFileName(reportNo), horse.Hestedir(),
+                                      prompts);
+}
+
+void MailHorseReport(THest &horse, const QString &file)
+{
+    if (!file.isEmpty())
+        OpenMail(horse, file);
+}
+
+bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *parent, bool askUser)
+{
+    if (!document || !printer)
+        return false;
+    if (askUser) {
+        QPrintDialog dialog(printer, parent);
+        dialog.setObjectName(QStringLiteral("printDialog"));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    document->print(printer);
+    return true;
+}
+
+void CopyRequirementsToClipboard(THest &horse) { CopyHorseReportToClipboard(RequirementsAsHTML(horse)); }
+
+StoredReportResult StoreRequirements(THest &horse, ReportStorePrompts &prompts)
+{
+    return StoreHorseReport(horse, horsereport::Requirements, RequirementsAsHTML(horse), prompts);
+}
+
+void MailRequirements(THest &horse)
+{
+    const ReportResult written = LagRequirementsAsHTMLFil(horse);
+    if (written)
+        MailHorseReport(horse, written.path);
+}
+
+void CopyTreatmentsToClipboard() { CopyHorseReportToClipboard(ShownTreatmentPage()); }
+
+StoredReportResult StoreTreatments(THest &horse, bool oneTreatmentShown, ReportStorePrompts &prompts)
+{
+    const TreatmentOutput output = TreatmentStoreOutput(horse, oneTreatmentShown);
+    return StoreHorseReport(horse, output.reportNo, output.html, prompts);
+}
+
+void MailTreatments(THest &horse, bool oneTreatmentShown)
+{
+    const ReportResult written = LagTreatmentMailFil(horse, oneTreatmentShown);
+    if (written)
+        MailHorseReport(horse, written.path);
+}
+
+void MailWeighings(THest &horse)
+{
+    const ReportResult written = LagVektUtviklingAsHTMLFil(horse);
+    if (written)
+        MailHorseReport(horse, written.path);
+}
+
+}  // namespace havrion

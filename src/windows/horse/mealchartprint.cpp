@@ -1,0 +1,28 @@
+#include "windows/horse/mealchartprint.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "horses/hest.h"
+
+namespace havrion {
+
+bool PrintMealchart(const THest &hest, QPrinter *printer)
+{
+    std::unique_ptr<QPrinter> own;
+    if (!printer) {
+        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer = own.get();
+    }
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setDocName(hest.Navn());
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    hest.PaintMealchartPage(painter, page.width(), page.height());
+    return painter.end();
+}
+
+}  // namespace havrion

@@ -1,0 +1,449 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
+#include "horses/stall.h"
+#include "support/dutchsavefolder.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+using Answer = UserMessages::Answer;
+
+// A register over a fresh save folder; stables are added and saved through the model.
+class RegisterCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_save = test::StartDutchSaveFolder(QStringLiteral("registercommands"), m_clock);
+        ASSERT_FALSE(m_save.isEmpty());
+        m_feeds = preferences().FeedsDirectory();
+        registerStableClasses();
+    }
+    void TearDown() override
+    {
+        m_reg.Clear();
+        setClock(nullptr);
+        DestroyPreferences();
+        QFile::remove(TPreferences::PreferenceFileName());
+    }
+
+    TStall *addStable(const QString &name, const QStringList &horses, bool model = false)
+    {
+        auto stall = std::make_unique<TStall>();
+        stall->stallNavn = name;
+        stall->ErModellHestStall = model;
+        TStall *added = m_reg.AddStall(std::move(stall));
+        for (const QString &horseName : horses) {
+            auto *horse = new THest;
+            horse->SetNavn(horseName);
+            horse->Description = QStringLiteral("notes of ") + horseName;
+            added->AddHest(horse);
+        }
+        EXPECT_TRUE(added->LagreStallen());
+        EXPECT_TRUE(added->LagreStallenshester());
+        return added;
+    }
+    // Every file below the save folder (the feeds folder left out), relative to it, sorted.
+    QStringList listing() const
+    {
+        QStringList files;
+        QDirIterator it(m_save, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = QDir(m_save).relativeFilePath(it.next());
+            if (!path.startsWith(QStringLiteral("Feeds/")))
+                files.append(path);
+        }
+        files.sort();
+        return files;
+    }
+    QByteArray read(const QString &relative) const
+    {
+        QFile file(m_save + relative);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    test::ScriptedMessages m_messages;
+    FixedClock m_clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
+    QString m_save;
+    QString m_feeds;
+    ModelRegister m_reg;
+};
+
+// ---- Tree queries on awkward trees -------------------------------------------------------------
+
+TEST_F(RegisterCommandsTest, TreeQueriesOnSameNamedStablesAndAListNamedLikeAStable)
+{
+    TStall *first = addStable(QStringLiteral("Oost"), {QStringLiteral("Bles"), QStringLiteral("Storm")});
+    auto second = std::make_unique<TStall>();
+    second->stallNavn = QStringLiteral("Oost");
+    TStall *last = m_reg.AddStall(std::move(second));
+    for (const char *name : {"Storm", "Vos", "Vos"}) {
+        auto *horse = new THest;
+        horse->SetNavn(QString::fromUtf8(name));
+        last->AddHest(horse);
+    }
+    TStall *west = addStable(QStringLiteral("West"), {QStringLiteral("Merrie")});
+
+    EXPECT_EQ(m_reg.LeverStallNode(QStringLiteral("Oost")), first);
+    EXPECT_EQ(m_reg.LeverHesteNavnListe(QStringLiteral("Oost")),
+              (QStringList{QStringLiteral("Bles"), QStringLiteral("Storm")}));
+    EXPECT_EQ(m_reg.LeverAntallHester_prStall(QStringLiteral("Oost")), 2);
+    // The horse query takes the last node of the name, and its last horse of the name.
+    EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("Oost"), QStringLiteral("Storm")), last->Hester().at(0));
+    EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("Oost"), QStringLiteral("Vos")), last->Hester().at(2));
+    EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("Oost"), QStringLiteral("Bles")), nullptr);
+    EXPECT_EQ(m_reg.LeverStallNavneListe(),
+              (QStringList{QStringLiteral("Oost"), QStringLiteral("Oost"), QStringLiteral("West")}));
+
+    // A list named like a stable: the first node of the name in tree order is found. The list
+    // comes last here (the tree does not begin with a list), so the stable is found, and the
+    // horse query, which takes the last node of the name, finds no stable there.
+    auto list = std::make_unique<TForListe>();
+    list->SetForlisteNavn(QStringLiteral("West"));
+    TForListe *westList = m_reg.AddGlobalFeedlist(std::move(list));
+    EXPECT_EQ(m_reg.topObjects().last(), westList);
+    EXPECT_EQ(m_reg.LeverForlisteNode(QStringLiteral("West")), west);
+    EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("West"), QStringLiteral("Merrie")), nullptr);
+    EXPECT_EQ(m_reg.LeverStallNode(QStringLiteral("West")), west);
+
+    // With the list first in the tree, the list is found.
+    ModelRegister other;
+    auto early = std::make_unique<TForListe>();
+    early->SetForlisteNavn(QStringLiteral("West"));
+    TForListe *earlyList = other.AddGlobalFeedlist(std::move(early));
+    auto stable = std::make_unique<TStall>();
+    stable->stallNavn = QStringLiteral("West");
+    TStall *otherWest = other.AddStall(std::move(stable));
+    EXPECT_EQ(other.LeverForlisteNode(QStringLiteral("West")), earlyList);
+    EXPECT_EQ(other.LeverStallNode(QStringLiteral("West")), otherWest);
+}
+
+// ---- Names of new objects ---------------------------------------------------------------------
+
+struct StableNameCase {
+    QStringList stables;
+    QStringList leftoverFolders;
+    QString expected;
+};
+
+class NewStableNameTest : public RegisterCommandsTest, public ::testing::WithParamInterface<StableNameCase> {};
+
+TEST_P(NewStableNameTest, IsNeverTheNameOfAStableOrOfAFolderInTheSaveFolder)
+{
+    for (const QString &name : GetParam().stables) {
+        auto stall = std::make_unique<TStall>();
+        stall->stallNavn = name;
+        m_reg.AddStall(std::move(stall));
+    }
+    for (const QString &folder : GetParam().leftoverFolders)
+        QDir().mkpath(m_save + folder);
+    EXPECT_EQ(NewStableName(m_reg, SaveFolder(m_save)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewStableNameTest,
+    ::testing::Values(
+        StableNameCase{{}, {}, QStringLiteral("Mijn stal1")},
+        StableNameCase{{QStringLiteral("Mijn stal1"), QStringLiteral("Mijn stal2")}, {}, QStringLiteral("Mijn stal3")},
+        StableNameCase{{QStringLiteral("Mijn stal2"), QStringLiteral("Mijn stal1")}, {}, QStringLiteral("Mijn stal3")},
+        StableNameCase{{QStringLiteral("Mijn stal2")}, {}, QStringLiteral("Mijn stal1")},
+        // A stable kept under another setting is not in the tree, but its folder is there.
+        StableNameCase{{}, {QStringLiteral("Mijn stal1")}, QStringLiteral("Mijn stal2")}));
+
+TEST_F(RegisterCommandsTest, ANewStableTakesTheGuarantyListsFeedsOrTellsThatItIsMissing)
+{
+    TStall *first = CreateNewStable(m_reg);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->stallNavn, QStringLiteral("Mijn stal1"));
+    EXPECT_EQ(first->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Mijn stal1"));
+    EXPECT_EQ(first->ForListe()->AntallFor(), 0);
+    EXPECT_EQ(
+        m_messages.texts(QStringLiteral("information")),
+        QStringList{QStringLiteral("Garantievoederlijst ontbrekende ! Kopieer voer van bestaande voederlijsten")});
+    EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Mijn stal1")));  // nothing written
+
+    auto guaranty = std::make_unique<TForListe>();
+    guaranty->SetForlisteNavn(QStringLiteral("Garantie voeders"));
+    guaranty->SetErGarantiForliste(true);
+    auto *oats = new TFor;
+    oats->SetFornavn(QStringLiteral("Haver"));
+    guaranty->Add(oats);
+    const QString file = m_feeds + QStringLiteral("Garantie voeders.hvf");
+    guaranty->writeToFile(file);
+    guaranty->SetForListeFilNavn(file);
+    m_reg.AddGlobalFeedlist(std::move(guaranty));
+    m_messages.records.clear();
+
+    TStall *second = CreateNewStable(m_reg);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->stallNavn, QStringLiteral("Mijn stal2"));
+    EXPECT_EQ(second->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Mijn stal2"));
+    ASSERT_EQ(second->ForListe()->AntallFor(), 1);
+    EXPECT_EQ(second->ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Haver"));
+    EXPECT_FALSE(second->ForListe()->ErGarantiForliste());
+    EXPECT_TRUE(second->ForListe()->ForListeFilNavn().isEmpty());
+    EXPECT_TRUE(m_messages.records.empty());
+    EXPECT_EQ(m_reg.topObjects().last(), second);
+}
+
+TEST_F(RegisterCommandsTest, MixListNamesAreProposedInOrderAndATakenAnswerIsAskedAgain)
+{
+    EXPECT_EQ(ProposedMixListName(QStringList{}), QStringLiteral("Eigen voedermix1"));
+    EXPECT_EQ(ProposedMixListName(QStringList{QStringLiteral("Eigen voedermix1")}), QStringLiteral("Eigen voedermix2"));
+
+    // Cancel ends the command.
+    EXPECT_EQ(NewMixListCommand(m_reg), nullptr);
+    ASSERT_EQ(m_messages.records.size(), 1u);
+    EXPECT_EQ(m_messages.records[0].text, QStringLiteral("Nieuwe voedermix|Eigenaar"));
+    EXPECT_TRUE(m_reg.topObjects().isEmpty());
+
+    // The proposal taken as it is.
+    m_messages.records.clear();
+    m_messages.inputs = {QStringLiteral("Eigen voedermix1")};
+    TForListe *mix = NewMixListCommand(m_reg);
+    ASSERT_TRUE(mix);
+    EXPECT_EQ(mix->ForlisteNavn(), QStringLiteral("Eigen voedermix1"));
+    EXPECT_EQ(mix->ForListeType, ForListeTyp::MixForliste);
+    EXPECT_TRUE(mix->ForBlanding());
+    EXPECT_EQ(mix->Forblandingstype(), 11);
+    EXPECT_FALSE(QFileInfo::exists(m_feeds + QStringLiteral("Eigen voedermix1.mix")));
+
+    // A taken answer is asked again; Cancel then ends the command.
+    m_messages.records.clear();
+    m_messages.inputs = {QStringLiteral("Eigen voedermix1")};
+    EXPECT_EQ(NewMixListCommand(m_reg), nullptr);
+    ASSERT_EQ(m_messages.records.size(), 2u);
+    EXPECT_EQ(m_messages.records[1].text,
+              QStringLiteral("Eigen voedermix1 bestaat al! Opgeslagen waarden veranderen?!|Eigenaar"));
+    EXPECT_EQ(m_reg.GlobaleForlister().size(), 1);
+
+    // A mix file of the feeds folder counts as taken as well.
+    TForListe stored;
+    stored.ForListeType = ForListeTyp::MixForliste;
+    stored.SetForlisteNavn(QStringLiteral("Eigen voedermix2"));
+    stored.writeToFile(m_feeds + QStringLiteral("Eigen voedermix2.mix"));
+    EXPECT_EQ(ProposedMixListName([&](const QString &name) { return QFileInfo::exists(m_feeds + name + ".mix"); }),
+              QStringLiteral("Eigen voedermix1"));
+    m_messages.records.clear();
+    m_messages.inputs = {QStringLiteral("Eigen voedermix2"), QStringLiteral("Eigen voedermix3")};
+    ASSERT_TRUE(NewMixListCommand(m_reg));
+    ASSERT_EQ(m_messages.records.size(), 2u);
+    EXPECT_EQ(m_messages.records[1].text,
+              QStringLiteral("Eigen voedermix2 bestaat al! Opgeslagen waarden veranderen?!|Eigenaar"));
+    EXPECT_EQ(m_reg.Navneliste_GlobaleForlister(),
+              (QStringList{QStringLiteral("Eigen voedermix1"), QStringLiteral("Eigen voedermix3")}));
+}
+
+TEST_F(RegisterCommandsTest, ANewFeedListIsWrittenButNeverOverwritesAFileOrTakesAnEmptyOrBadName)
+{
+    // An empty name or Cancel creates nothing.
+    m_messages.inputs = {QString()};
+    EXPECT_EQ(NewFeedListCommand(m_reg), nullptr);
+    EXPECT_EQ(NewFeedListCommand(m_reg), nullptr);
+    EXPECT_TRUE(m_reg.topObjects().isEmpty());
+    EXPECT_EQ(m_messages.records.front().text, QStringLiteral("Nieuwe Voederlijst|Naam voederlijst"));
+
+    m_messages.inputs = {QStringLiteral("Zomer")};
+    TForListe *zomer = NewFeedListCommand(m_reg);
+    ASSERT_TRUE(zomer);
+    EXPECT_TRUE(QFileInfo(m_feeds + QStringLiteral("Zomer.hvf")).isFile());
+    EXPECT_EQ(zomer->ForListeFilNavn(), m_feeds + QStringLiteral("Zomer.hvf"));
+
+    // A file of the name left in the feeds folder stays as it is.
+    QFile other(m_feeds + QStringLiteral("Winter.hvf"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("someone else's list");
+    other.close();
+    for (const QString &name : {QStringLiteral("Winter"), QStringLiteral("Zomer"), QStringLiteral("../Winter"),
+                                QStringLiteral(".verborgen")}) {
+        m_messages.records.clear();
+        m_messages.inputs = {name};
+        EXPECT_EQ(NewFeedListCommand(m_reg), nullptr) << name.toStdString();
+        EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << name.toStdString();
+    }
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("someone else's list"));
+    EXPECT_EQ(m_reg.GlobaleForlister().size(), 1);
+}
+
+TEST_F(RegisterCommandsTest, TheStableOfACommandIsTheOnlyOneOrTheSelectedOne)
+{
+    QString message;
+    EXPECT_EQ(StableForCommand(m_reg, nullptr, false, &message), nullptr);
+    EXPECT_EQ(message, QStringLiteral("Creeer een nieuwe stal alvorens verder te gaan!"));
+    TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Bles")});
+    THest *bles = oost->HestObjektFraNavn(QStringLiteral("Bles"));
+    EXPECT_EQ(StableForCommand(m_reg, bles, false, &message), oost);
+    EXPECT_TRUE(message.isEmpty());
+    // Saving wants a selection, even with one stable.
+    EXPECT_EQ(StableForCommand(m_reg, nullptr, true, &message), nullptr);
+    EXPECT_EQ(message, QStringLiteral("Selecteer een stal door te klikken op een stal pictogram"));
+    TStall *west = addStable(QStringLiteral("West"), {});
+    EXPECT_EQ(StableForCommand(m_reg, west, false, &message), west);
+    EXPECT_EQ(StableForCommand(m_reg, bles, false, &message), nullptr);
+    EXPECT_EQ(message, QStringLiteral("Selecteer een stal door te klikken op een stal pictogram"));
+    EXPECT_EQ(StableForCommand(m_reg, bles, true, &message), nullptr);
+}
+
+// ---- Moving a horse ------------------------------------------------------------------------------
+
+TEST_F(RegisterCommandsTest, ADraggedHorseMovesWithItsFilesAndIsReownedByItsNewStable)
+{
+    TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Blesen"), QStringLiteral("Storm")});
+    TStall *west = addStable(QStringLiteral("West"), {QStringLiteral("Bles")});
+    THest *storm = oost->HestObjektFraNavn(QStringLiteral("Storm"));
+    QFile report(m_save + QStringLiteral("Oost/Storm/01_Rapport.htm"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("report");
+    report.close();
+    EXPECT_EQ(listing(),
+              (QStringList{QStringLiteral("Oost/Blesen/Blesen.hvr"), QStringLiteral("Oost/Oost.hvs"),
+                           QStringLiteral("Oost/Storm/01_Rapport.htm"), QStringLiteral("Oost/Storm/Storm.hvr"),
+                           QStringLiteral("West/Bles/Bles.hvr"), QStringLiteral("West/West.hvs")}));
+
+    EXPECT_EQ(MoveHorseToStable(*storm, *west), HorseMove::Moved);
+    EXPECT_EQ(listing(), (QStringList{QStringLiteral("Oost/Blesen/Blesen.hvr"), QStringLiteral("Oost/Oost.hvs"),
+                                      QStringLiteral("West/Bles/Bles.hvr"), QStringLiteral("West/Storm/01_Rapport.htm"),
+                                      QStringLiteral("West/Storm/Storm.hvr"), QStringLiteral("West/West.hvs")}));
+    EXPECT_EQ(storm->parent(), west);
+    EXPECT_EQ(storm->StallNavn(), QStringLiteral("West"));
+    EXPECT_EQ(oost->Hesteliste(), QStringList{QStringLiteral("Blesen")});
+    EXPECT_EQ(west->Hesteliste(), (QStringList{QStringLiteral("Bles"), QStringLiteral("Storm")}));
+    EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("West"), QStringLiteral("Storm")), storm);
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+TEST_F(RegisterCommandsTest, DroppingOnItsOwnStableOrOnAnythingButAStableChangesNothing)
+{
+    TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Blesen"), QStringLiteral("Storm")});
+    THest *storm = oost->HestObjektFraNavn(QStringLiteral("Storm"));
+    const QStringList before = listing();
+    EXPECT_EQ(MoveHorseToStable(*storm, *oost), HorseMove::SameStable);
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(oost->Hesteliste(), (QStringList{QStringLiteral("Blesen"), QStringLiteral("Storm")}));
+    EXPECT_TRUE(CanDropHorseOn(storm, oost));
+    EXPECT_FALSE(CanDropHorseOn(storm, oost->HestObjektFraNavn(QStringLiteral("Blesen"))));
+    EXPECT_FALSE(CanDropHorseOn(storm, oost->ForListe()));
+    EXPECT_FALSE(CanDropHorseOn(nullptr, oost));
+}
+
+TEST_F(RegisterCommandsTest, AHorseNamedLikeOneOfTheTargetIsAskedANewNameAndNeverOverwritesIt)
+{
+    TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Bles")});
+    TStall *west = addStable(QStringLiteral("West"), {QStringLiteral("Bles")});
+    // A folder left in the target stable counts as a horse's as well.
+    QDir().mkpath(m_save + QStringLiteral("West/Bles2"));
+    THest *bles = oost->HestObjektFraNavn(QStringLiteral("Bles"));
+    const QByteArray westsBles = read(QStringLiteral("West/Bles/Bles.hvr"));
+
+    // Empty, unchanged, taken and unusable answers are asked again, then a free name is taken.
+    m_messages.inputs = {QString(), QStringLiteral("Bles"), QStringLiteral("Bles2"), QStringLiteral("a/b"),
+                         QStringLiteral("Bles3")};
+    EXPECT_EQ(MoveHorseToStable(*bles, *west), HorseMove::Moved);
+    EXPECT_EQ(m_messages.texts(QStringLiteral("input")).size(), 5);
+    EXPECT_EQ(m_messages.records.front().text,
+              QStringLiteral("Geef nieuwe naam aan|Bles: Paard bestaat al. Geef nieuwe naam"));
+    EXPECT_EQ(bles->Navn(), QStringLiteral("Bles3"));
+    EXPECT_EQ(west->Hesteliste(), (QStringList{QStringLiteral("Bles"), QStringLiteral("Bles3")}));
+    EXPECT_EQ(read(QStringLiteral("West/Bles/Bles.hvr")), westsBles);
+    EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("West/Bles3/Bles3.hvr")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("West/Bles3/Bles.hvr")));
+    EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Oost/Bles")));
+    EXPECT_TRUE(oost->Hesteliste().isEmpty());
+}
+
+TEST_F(RegisterCommandsTest, CancellingTheNewNameLeavesHorseStablesAndFilesAsTheyWere)
+{
+    TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Bles")});
+    TStall *west = addStable(QStringLiteral("West"), {QStringLiteral("Bles")});
+    THest *bles = oost->HestObjektFraNavn(QStringLiteral("Bles"));
+    const QStringList before = listing();
+    m_messages.inputs = {QStringLiteral("Bles")};  // then Cancel
+    EXPECT_EQ(MoveHorseToStable(*bles, *west), HorseMove::Cancelled);
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(bles->parent(), oost);
+    EXPECT_EQ(bles->Navn(), QStringLiteral("Bles"));
+    EXPECT_EQ(west->AntallHester(), 1);
+}
+
+TEST_F(RegisterCommandsTest, AHorseDraggedOutOfAModelStableIsACopyAndTheModelHorseStays)
+{
+    TStall *model = addStable(QStringLiteral("Modellen"), {QStringLiteral("Merrie")}, true);
+    TStall *west = addStable(QStringLiteral("West"), {});
+    THest *merrie = model->HestObjektFraNavn(QStringLiteral("Merrie"));
+    EXPECT_EQ(MoveHorseToStable(*merrie, *west), HorseMove::Moved);
+    EXPECT_EQ(merrie->parent(), west);
+    ASSERT_EQ(model->Hesteliste(), QStringList{QStringLiteral("Merrie")});
+    EXPECT_NE(model->HestObjektFraNavn(QStringLiteral("Merrie")), merrie);
+    EXPECT_EQ(model->HestObjektFraNavn(QStringLiteral("Merrie"))->Description, QStringLiteral("notes of Merrie"));
+    EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("Modellen/Merrie/Merrie.hvr")).isFile());
+    EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("West/Merrie/Merrie.hvr")).isFile());
+}
+
+// ---- Saving and deleting ---------------------------------------------------------------------------
+
+TEST_F(RegisterCommandsTest, DeletingRemovesTheObjectWithItsOwnFilesOnly)
+{
+    TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Blesen"), QStringLiteral("Storm")});
+    addStable(QStringLiteral("West"), {QStringLiteral("Bles")});
+    DeleteHorse(*oost->HestObjektFraNavn(QStringLiteral("Storm")));
+    EXPECT_EQ(oost->Hesteliste(), QStringList{QStringLiteral("Blesen")});
+    EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Oost/Storm")));
+
+    DeleteStable(m_reg, *oost);
+    EXPECT_EQ(m_reg.LeverStallNavneListe(), QStringList{QStringLiteral("West")});
+    EXPECT_EQ(listing(), (QStringList{QStringLiteral("West/Bles/Bles.hvr"), QStringLiteral("West/West.hvs")}));
+
+    m_messages.inputs = {QStringLiteral("Zomer")};
+    TForListe *zomer = NewFeedListCommand(m_reg);
+    ASSERT_TRUE(zomer);
+    DeleteFeedList(m_reg, *zomer);
+    EXPECT_TRUE(m_reg.GlobaleForlister().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_feeds + QStringLiteral("Zomer.hvf")));
+    EXPECT_TRUE(m_messages.texts(QStringLiteral("error")).isEmpty());
+}
+
+TEST_F(RegisterCommandsTest, SavingATopFeedListWritesItIntoTheFeedsFolderAndAStablesListSavesTheStable)
+{
+    auto list = std::make_unique<TForListe>();
+    list->SetForlisteNavn(QStringLiteral("Najaar"));
+    TForListe *najaar = m_reg.AddGlobalFeedlist(std::move(list));
+    EXPECT_TRUE(SaveFeedListFromWindow(*najaar));
+    EXPECT_TRUE(QFileInfo(m_feeds + QStringLiteral("Najaar.hvf")).isFile());
+    EXPECT_EQ(najaar->StartCheckSum, najaar->CheckSum());
+
+    TStall *oost = addStable(QStringLiteral("Oost"), {});
+    QFile::remove(m_save + QStringLiteral("Oost/Oost.hvs"));
+    EXPECT_TRUE(SaveFeedList(*oost->ForListe()));
+    EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("Oost/Oost.hvs")).isFile());
+}
+
+TEST_F(RegisterCommandsTest, TheFeedUpdateSwitchPressedTwiceRestoresTheFirstCaption)
+{
+    const QString first = FeedUpdateMenuCaption();
+    EXPECT_EQ(first, QStringLiteral("Snelle start: Zet voeder update uit bij opstart Havrion"));
+    EXPECT_EQ(ToggleFeedUpdateAtStart(),
+              QStringLiteral("Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start"));
+    EXPECT_TRUE(preferences().DisableFeedUpdateFromVendrel);
+    EXPECT_EQ(FeedUpdateMenuCaption(), QStringLiteral("Zet voederupdate aan bij opstart Havrion (aanbevolen)"));
+    EXPECT_EQ(ToggleFeedUpdateAtStart(), QStringLiteral("Normale voeder updates bij volgende programma start"));
+    EXPECT_FALSE(preferences().DisableFeedUpdateFromVendrel);
+    EXPECT_EQ(FeedUpdateMenuCaption(), first);
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,614 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <map>
+#include <memory>
+
+#include "feeds/feedcollection.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/enproobj.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "horses/behovsliste.h"
+#include "register/modellhester.h"
+#include "register/modelregister.h"
+#include "horses/stall.h"
+#include "register/startloading.h"
+#include "support/dutchsavefolder.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+// Every file below a folder with its bytes and modification time.
+struct FileState {
+    QByteArray bytes;
+    QDateTime modified;
+    bool operator==(const FileState &o) const { return bytes == o.bytes && modified == o.modified; }
+};
+using Snapshot = std::map<QString, FileState>;
+
+// A save folder written through the model itself, and a start over it as the program
+// runs it (feed system offline, no collection file unless a test writes one).
+class StartLoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_save = test::StartDutchSaveFolder(QStringLiteral("start"), m_clock);
+        ASSERT_FALSE(m_save.isEmpty());
+        m_feeds = preferences().FeedsDirectory();
+        registerStableClasses();
+        ResetGlobalFeedCollection();
+    }
+    void TearDown() override
+    {
+        ResetGlobalFeedCollection();
+        setClock(nullptr);
+        DestroyPreferences();
+        QFile::remove(TPreferences::PreferenceFileName());
+    }
+
+    void writeStable(const QString &name, const QStringList &horses)
+    {
+        TStall stall;
+        stall.stallNavn = name;
+        auto *hay = new TFor(stall.ForListe());
+        hay->SetFornavn(QStringLiteral("Hooi"));
+        hay->SetVersjon(CurrentFeedDefinitionVersion);
+        stall.ForListe()->Add(hay);
+        for (const QString &horseName : horses) {
+            THest *horse = stall.OpprettNyHest();
+            horse->SetNavn(horseName);
+        }
+        ASSERT_TRUE(stall.LagreStallen());
+        ASSERT_TRUE(stall.LagreStallenshester());
+    }
+    // A feed list of the feeds folder with one feed of the given nutrient-definition version.
+    QString writeFeedList(const QString &name, double version, bool mix = false)
+    {
+        TForListe list;
+        list.SetForlisteNavn(name);
+        list.SetForBlanding(mix);
+        auto *feed = new TFor(&list);
+        feed->SetFornavn(QStringLiteral("Haver"));
+        feed->SetFortype(3);
+        feed->SetVersjon(version);
+        list.Add(feed);
+        const QString file = m_feeds + name + (mix ? MixListExtension : FeedListExtension);
+        list.writeToFile(file);
+        return file;
+    }
+
+    // Sets every file's modification time well into the past and returns the state.
+    Snapshot ageAndSnapshot() const
+    {
+        const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+        QDirIterator it(m_save, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadWrite))
+                file.setFileTime(old, QFileDevice::FileModificationTime);
+        }
+        return snapshot();
+    }
+    Snapshot snapshot() const
+    {
+        Snapshot files;
+        QDirIterator it(m_save, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files[path] = {test::readFileBytes(path), QFileInfo(path).lastModified()};
+        }
+        return files;
+    }
+    static QStringList changedFiles(const Snapshot &before, const Snapshot &after)
+    {
+        QStringList changed;
+        for (const auto &[path, state] : after) {
+            const auto old = before.find(path);
+            if (old == before.end() || !(old->second == state))
+                changed.append(QFileInfo(path).fileName());
+        }
+        for (const auto &[path, state] : before)
+            if (!after.count(path))
+                changed.append(QStringLiteral("gone: ") + QFileInfo(path).fileName());
+        return changed;
+    }
+
+    // One start over the save folder into a fresh register.
+    std::unique_ptr<ModelRegister> start(StartLoading **loader = nullptr, bool disableUpdates = false)
+    {
+        auto reg = std::make_unique<ModelRegister>();
+        m_loader = std::make_unique<StartLoading>(*reg);
+        m_loader->feedSystem.guarantyName = QStringLiteral("Garantie voeders");
+        m_loader->feedSystem.disableFeedUpdate = disableUpdates;
+        m_loader->InitialiserMain2();
+        if (loader)
+            *loader = m_loader.get();
+        return reg;
+    }
+
+    test::ScriptedMessages m_messages;
+    FixedClock m_clock{QDateTime(QDate(2026, 3, 15), QTime(9, 30))};
+    QString m_save;
+    QString m_feeds;
+    std::unique_ptr<StartLoading> m_loader;
+};
+
+TEST_F(StartLoadingTest, LoadsTheSaveFolderAndRewritesNothingThatDidNotChange)
+{
+    writeStable(QStringLiteral("West"), {QStringLiteral("Bles")});
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm"), QStringLiteral("Blesen")});
+    writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
+    writeFeedList(QStringLiteral("Mengsel"), CurrentFeedDefinitionVersion, true);
+    const Snapshot before = ageAndSnapshot();
+
+    StartLoading *loader = nullptr;
+    const auto reg = start(&loader);
+    EXPECT_TRUE(loader->Errors.isEmpty()) << loader->Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(reg->Navneliste_GlobaleForlister(), (QStringList{QStringLiteral("Winter"), QStringLiteral("Mengsel")}));
+    EXPECT_EQ(reg->LeverStallNavneListe(), (QStringList{QStringLiteral("Oost"), QStringLiteral("West")}));
+    EXPECT_EQ(reg->LeverHesteNavnListe(QStringLiteral("Oost")),
+              (QStringList{QStringLiteral("Blesen"), QStringLiteral("Storm")}));
+    EXPECT_EQ(loader->Garantiforliste, nullptr) << "no collection, no guaranty list";
+    EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+TEST_F(StartLoadingTest, UnreadableStableAndHorseAreListedLeftAsTheyAreAndTheRestLoads)
+{
+    writeStable(QStringLiteral("Kapot"), {QStringLiteral("Bles")});
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm"), QStringLiteral("Blesen")});
+    const QString badStable = m_save + QStringLiteral("Kapot/Kapot.hvs");
+    const QString badHorse = m_save + QStringLiteral("Oost/Storm/Storm.hvr");
+    ASSERT_TRUE(test::writeFileBytes(badStable, "object TStall\r\n  stallNavn = 'Kapot\r\n"));
+    QByteArray horseBytes = test::readFileBytes(badHorse);
+    horseBytes.truncate(horseBytes.size() / 2);
+    ASSERT_TRUE(test::writeFileBytes(badHorse, horseBytes));
+    const Snapshot before = ageAndSnapshot();
+
+    StartLoading *loader = nullptr;
+    const auto reg = start(&loader);
+    ASSERT_EQ(loader->Errors.size(), 2) << loader->Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(loader->Errors.join(QLatin1Char('\n')).contains(QStringLiteral("Kapot.hvs")));
+    EXPECT_TRUE(loader->Errors.join(QLatin1Char('\n')).contains(QStringLiteral("Storm.hvr")));
+    EXPECT_EQ(reg->LeverStallNavneListe(), QStringList{QStringLiteral("Oost")});
+    EXPECT_EQ(reg->LeverHesteNavnListe(QStringLiteral("Oost")), QStringList{QStringLiteral("Blesen")});
+    EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
+}
+
+TEST_F(StartLoadingTest, OldFeedDefinitionsAreAdjustedAndSavedWhereTheyLiveAMixListAsAMixList)
+{
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
+    writeFeedList(QStringLiteral("Mengsel"), CurrentFeedDefinitionVersion, true);
+    writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
+    writeFeedList(QStringLiteral("Zomer"), CurrentFeedDefinitionVersion);
+    const Snapshot before = ageAndSnapshot();
+
+    ModelRegister reg;
+    StartLoading loader(reg);
+    loader.feedSystem.guarantyName = QStringLiteral("Garantie voeders");
+    loader.LesinnForlistefiler();
+    loader.LesinnStaller();
+    ASSERT_TRUE(loader.Errors.isEmpty());
+    // Feeds of an older nutrient definition, as lists from older program versions hold them.
+    auto *mix = qobject_cast<TForListe *>(reg.LeverForlisteNode(QStringLiteral("Mengsel")));
+    auto *winter = qobject_cast<TForListe *>(reg.LeverForlisteNode(QStringLiteral("Winter")));
+    ASSERT_TRUE(mix && winter);
+    mix->GetFor(0)->SetVersjon(2.1);
+    TStall *oost = reg.LeverStallNode(QStringLiteral("Oost"));
+    oost->ForListe()->GetFor(0)->SetVersjon(2.1);
+    oost->ForListe()->GetFor(0)->SetFortype(7);
+    loader.AdjustNutrientDefinitions();
+
+    EXPECT_DOUBLE_EQ(mix->GetFor(0)->Versjon(), CurrentFeedDefinitionVersion);
+    EXPECT_EQ(mix->GetFor(0)->GetNutrAn(0), TNutrientAnalyse::Userdefined) << "category 3 is an own-feed category";
+    EXPECT_NE(oost->ForListe()->GetFor(0)->GetNutrAn(0), TNutrientAnalyse::Userdefined) << "category 7 is not";
+    QStringList changed = changedFiles(before, snapshot());
+    changed.sort();
+    EXPECT_EQ(changed, (QStringList{QStringLiteral("Mengsel.mix"), QStringLiteral("Oost.hvs")}));
+    EXPECT_FALSE(QFileInfo::exists(m_feeds + QStringLiteral("Mengsel.hvf")));
+
+    // The rest of the start writes nothing more, and neither does a second start.
+    const Snapshot adjusted = ageAndSnapshot();
+    loader.BootGuarantyFeedlist();
+    loader.UpdateAllFeedLists(nullptr);
+    EXPECT_EQ(changedFiles(adjusted, snapshot()), QStringList());
+    const auto again = start();
+    EXPECT_EQ(changedFiles(adjusted, snapshot()), QStringList());
+}
+
+TEST_F(StartLoadingTest, CorrectedHorsesAreListedAndSavedOnceUnlessUpdatesAreDisabled)
+{
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm"), QStringLiteral("Bles")});
+    {
+        std::unique_ptr<THest> horse = LoadHorseFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
+        ASSERT_TRUE(horse);
+        horse->Kategori = TDyreKategori::Ungdyr;
+        horse->Fodselsdato = m_clock.today().addYears(-6);
+        horse->WriteToFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
+    }
+    const Snapshot before = ageAndSnapshot();
+
+    StartLoading *loader = nullptr;
+    {
+        const auto reg = start(&loader, /*disableUpdates=*/true);
+        ASSERT_EQ(loader->Errors.size(), 1);
+        EXPECT_TRUE(loader->Errors.first().startsWith(QStringLiteral("Storm [Oost]")));
+    }
+    EXPECT_EQ(changedFiles(before, snapshot()), QStringList()) << "feed updates disabled: nothing written";
+
+    {
+        const auto reg = start(&loader);
+        EXPECT_EQ(loader->Errors.size(), 1);
+    }
+    EXPECT_EQ(changedFiles(before, snapshot()), QStringList{QStringLiteral("Storm.hvr")});
+    const auto reg = start(&loader);
+    EXPECT_TRUE(loader->Errors.isEmpty()) << "the saved correction holds";
+}
+
+TEST_F(StartLoadingTest, GuarantyListIsBuiltOnceFromTheCollectionAndPutFirst)
+{
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
+    writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        collection.SetCollFileName(m_feeds + TFeedCollection::CollectionFileName);
+        auto feed = std::make_shared<TFeed>();
+        feed->SetFeedName(QStringLiteral("Hooi"));
+        feed->SetFeedType(TFeedType::hay);
+        feed->SetBrandName(GenericBrand);
+        feed->SetDryMatter(88);
+        collection.AddFeed(7, feed);
+        ASSERT_TRUE(collection.SaveToFile());
+        ResetGlobalFeedCollection();
+    }
+    const QString guarantyFile = m_feeds + QStringLiteral("Garantie voeders.hvf");
+    StartLoading *loader = nullptr;
+    {
+        const auto reg = start(&loader);
+        ASSERT_TRUE(loader->Garantiforliste);
+        EXPECT_EQ(reg->topObjects().first(), loader->Garantiforliste);
+        EXPECT_EQ(reg->Navneliste_GlobaleForlister(),
+                  (QStringList{QStringLiteral("Garantie voeders"), QStringLiteral("Winter")}));
+        EXPECT_EQ(loader->Garantiforliste->AntallFor(), 1);
+        EXPECT_FALSE(loader->NyGarantiforlisteFunnet) << "only a server update or a forced rebuild makes it new";
+        EXPECT_TRUE(QFileInfo::exists(guarantyFile));
+    }
+    // The next start reads the file: it is neither deleted as a stray guaranty list nor rewritten.
+    const Snapshot before = ageAndSnapshot();
+    const auto reg = start(&loader);
+    ASSERT_TRUE(loader->Garantiforliste);
+    EXPECT_EQ(reg->Navneliste_GlobaleForlister(),
+              (QStringList{QStringLiteral("Garantie voeders"), QStringLiteral("Winter")}));
+    EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
+}
+
+// The country's open-source list is read whatever setting it was saved under and is known
+// as the open-source list; another file of that setting stays out of the tree, and without
+// the open-source name the open-source file is an ordinary one.
+TEST_F(StartLoadingTest, TheOpenSourceListIsReadWhateverItsSettingAndKnownAsSuch)
+{
+    SetGlobalEPObject(std::make_unique<TEnergyProteinObj>());
+    // A list file kept under another energy and protein setting.
+    auto writeForeign = [&](const QString &name) {
+        TForListe list;
+        list.SetForlisteNavn(name);
+        const QString file = m_feeds + name + FeedListExtension;
+        list.writeToFile(file);
+        QByteArray text = test::readFileBytes(file);
+        const qsizetype at = text.indexOf("EPString = '");
+        ASSERT_GE(at, 0);
+        const qsizetype end = text.indexOf('\r', at);
+        text.replace(at, end - at, "EPString = 'NRC2007_OTHER_1.5'");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text);
+    };
+    writeForeign(QStringLiteral("OpenSource31"));
+    writeForeign(QStringLiteral("Buitenland"));
+    writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
+    ASSERT_FALSE(EPStringsAreIdentical(QStringLiteral("NRC2007_OTHER_1.5"), GlobalEPObject()->GenerateEPString()));
+    {
+        auto reg = std::make_unique<ModelRegister>();
+        StartLoading loader(*reg);
+        loader.feedSystem.guarantyName = QStringLiteral("Garantie voeders");
+        loader.openSourceFileName = QStringLiteral("OpenSource31.hvf");
+        loader.InitialiserMain2();
+        EXPECT_EQ(reg->Navneliste_GlobaleForlister(),
+                  (QStringList{QStringLiteral("OpenSource31"), QStringLiteral("Winter")}));
+        ASSERT_NE(reg->OpenSourceForliste(), nullptr);
+        EXPECT_EQ(reg->OpenSourceForliste()->ForlisteNavn(), QStringLiteral("OpenSource31"));
+        // Taken out of the tree, it is no longer the tree's open-source list.
+        const std::unique_ptr<TForListe> taken = reg->TakeForliste(reg->OpenSourceForliste());
+        EXPECT_EQ(reg->OpenSourceForliste(), nullptr);
+    }
+    const auto reg = start();
+    EXPECT_EQ(reg->Navneliste_GlobaleForlister(), QStringList{QStringLiteral("Winter")});
+    EXPECT_EQ(reg->OpenSourceForliste(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(m_feeds + QStringLiteral("OpenSource31.hvf")));
+    SetGlobalEPObject(nullptr);
+}
+
+// A save folder kept under another energy and protein setting: every stable and feed list
+// of that setting stays out (and on disk, unchanged), and the start's error list names each
+// file, the setting it is kept under, the setting in force and how to open it; the stable
+// and list of the setting in force load as ever.
+TEST_F(StartLoadingTest, StablesAndListsOfAnotherSettingAreListedWithTheSettingThatOpensThem)
+{
+    TEnProList settings;
+    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    SetGlobalEPList(&settings);
+    const auto putInForce = [&](const QString &name) {
+        const TEnergyProteinObj *setting = settings.LeverObjektFraNavn(name);
+        ASSERT_TRUE(setting) << name.toStdString();
+        auto copy = std::make_unique<TEnergyProteinObj>();
+        copy->SetNavn(setting->Navn());
+        copy->SetCountryNo(setting->CountryNo());
+        copy->SetEnergiberegning(setting->Energiberegning());
+        copy->SetEnergiBasis(setting->EnergiBasis());
+        copy->SetEnergiEnhet(setting->EnergiEnhet());
+        copy->SetEnergiFaktor(setting->EnergiFaktor());
+        copy->SetProteinBeregning(setting->ProteinBeregning());
+        SetGlobalEPObject(std::move(copy));
+    };
+    // A Dutch user's folder saved under NRC 2007 ...
+    preferences().GSpraakNr = 31;
+    putInForce(QStringLiteral("44 United Kingdom"));
+    const QString nrc = GlobalEPObject()->GenerateEPString();
+    writeStable(QStringLiteral("Noord"), {QStringLiteral("Storm")});
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Bles")});
+    const QString summer = writeFeedList(QStringLiteral("Zomer"), CurrentFeedDefinitionVersion);
+    // ... and under the Dutch setting, which is in force at the start.
+    putInForce(QStringLiteral("31 Netherlands"));
+    writeStable(QStringLiteral("Zuid"), {QStringLiteral("Blesen")});
+    writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
+    const Snapshot before = ageAndSnapshot();
+
+    StartLoading *loader = nullptr;
+    const auto reg = start(&loader, true);
+    EXPECT_EQ(reg->LeverStallNavneListe(), QStringList{QStringLiteral("Zuid")});
+    EXPECT_EQ(reg->Navneliste_GlobaleForlister(), QStringList{QStringLiteral("Winter")});
+    const QStringList expected{OtherSettingText(summer, nrc),
+                               OtherSettingText(m_save + QStringLiteral("Noord/Noord.hvs"), nrc),
+                               OtherSettingText(m_save + QStringLiteral("Oost/Oost.hvs"), nrc)};
+    EXPECT_EQ(loader->Errors, expected);
+    EXPECT_EQ(expected.at(1),
+              QStringLiteral("\"") + m_save +
+                  QStringLiteral("Noord/Noord.hvs\": not loaded: it is kept under the energy and protein setting "
+                                 "\"44 United Kingdom\" or \"353 Ireland\" or \"45 Danmark NRC\" or \"46 Sverige "
+                                 "NRC\" or \"47 Norge NRC\" (NRC2007_DE_MJ_1.00_CP), and the setting in force is "
+                                 "\"31 Netherlands\" (DUTCH_NE_FU_1.00_DCP). To open it, add a setting of these "
+                                 "values for this country to the energy and protein list (preferences), put it in "
+                                 "force and start the program again."));
+    EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
+    SetGlobalEPObject(nullptr);
+    SetGlobalEPList(nullptr);
+}
+
+// The setting a skipped file needs: the settings of the program's country with its text
+// (those the preferences offer), else those of other countries or the text alone, with the
+// way to make such a setting. The setting in force is the Dutch one.
+struct OtherSettingCase {
+    int country;
+    const char *epString;
+    const char *kept;    // what follows "kept under the energy and protein setting "
+    const char *toOpen;  // the last sentence
+};
+
+class OtherSettingTextTest : public ::testing::TestWithParam<OtherSettingCase> {};
+
+TEST_P(OtherSettingTextTest, NamesTheSettingsThatOpenTheFile)
+{
+    ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+    CreatePreferences();
+    preferences().GSpraakNr = GetParam().country;
+    TEnProList settings;
+    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    SetGlobalEPList(&settings);
+    auto inForce = std::make_unique<TEnergyProteinObj>();
+    inForce->SetNavn(QStringLiteral("31 Netherlands"));
+    inForce->SetEnergiberegning(TEnergyCalculation::dutch);
+    inForce->SetEnergiBasis(TEnergyBasis::NE);
+    inForce->SetEnergiEnhet(TEnergyUnit::fe);
+    inForce->SetProteinBeregning(TProteinCalculationSystem::DCP);
+    SetGlobalEPObject(std::move(inForce));
+    const QString text = OtherSettingText(QStringLiteral("/s/A/A.hvs"), QString::fromUtf8(GetParam().epString));
+    EXPECT_EQ(text, QStringLiteral("\"/s/A/A.hvs\": not loaded: it is kept under the energy and protein setting ") +
+                        QString::fromUtf8(GetParam().kept) +
+                        QStringLiteral(", and the setting in force is \"31 Netherlands\" (DUTCH_NE_FU_1.00_DCP). ") +
+                        QString::fromUtf8(GetParam().toOpen));
+    SetGlobalEPObject(nullptr);
+    SetGlobalEPList(nullptr);
+    DestroyPreferences();
+}
+
+constexpr const char *kPutInForce44 = "To open it, put the setting \"44 United Kingdom\" in force (preferences, page "
+                                      "\"Berekening van behoefte\") and start the program again.";
+constexpr const char *kAddSetting = "To open it, add a setting of these values for this country to the energy and "
+                                    "protein list (preferences), put it in force and start the program again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, OtherSettingTextTest,
+    ::testing::Values(
+        OtherSettingCase{44, "NRC2007_DE_MJ_1.00_CP", "\"44 United Kingdom\" (NRC2007_DE_MJ_1.00_CP)", kPutInForce44},
+        // The text is compared as the start compares it: case and decimal comma aside.
+        OtherSettingCase{44, "nrc2007_de_mj_1,00_cp", "\"44 United Kingdom\" (nrc2007_de_mj_1,00_cp)", kPutInForce44},
+        OtherSettingCase{45, "NRC2007_DE_MJ_1.00_CP", "\"45 Danmark NRC\" (NRC2007_DE_MJ_1.00_CP)",
+                         "To open it, put the setting \"45 Danmark NRC\" in force (preferences, page \"Berekening "
+                         "van behoefte\") and start the program again."},
+        // The country has no such setting: the others of that text are named.
+        OtherSettingCase{1, "NRC2007_DE_MJ_1.00_CP",
+                         "\"44 United Kingdom\" or \"353 Ireland\" or \"45 Danmark NRC\" or \"46 Sverige NRC\" or "
+                         "\"47 Norge NRC\" (NRC2007_DE_MJ_1.00_CP)",
+                         kAddSetting},
+        // No setting has that text at all.
+        OtherSettingCase{31, "NRC2007_DE_MCal_1.50_CP", "NRC2007_DE_MCal_1.50_CP", kAddSetting}));
+
+TEST_F(StartLoadingTest, ForcedRebuildCorrectsListsAndSavesOnlyWhatChanged)
+{
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
+    writeStable(QStringLiteral("West"), {QStringLiteral("Bles")});
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        collection.SetCollFileName(m_feeds + TFeedCollection::CollectionFileName);
+        auto feed = std::make_shared<TFeed>();
+        feed->SetFeedName(QStringLiteral("Haver"));
+        feed->SetFeedType(TFeedType::grain);
+        feed->SetBrandName(GenericBrand);
+        feed->SetDryMatter(86);
+        feed->SetVendrelID(7);
+        collection.AddFeed(7, feed);
+        ASSERT_TRUE(collection.SaveToFile());
+        ResetGlobalFeedCollection();
+    }
+    // Storm eats "Haver" with another dry matter than the guaranty list's.
+    {
+        std::unique_ptr<THest> horse = LoadHorseFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
+        ASSERT_TRUE(horse);
+        auto *oats = new TFor(horse->ForListe());
+        oats->SetFornavn(QStringLiteral("Haver"));
+        oats->SetFortype(3);
+        oats->SetTorrStoff(50);
+        oats->SetVendrelID(7);
+        oats->SetVersjon(CurrentFeedDefinitionVersion);
+        horse->ForListe()->Add(oats);
+        horse->WriteToFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
+    }
+    const Snapshot before = ageAndSnapshot();
+
+    auto reg = std::make_unique<ModelRegister>();
+    StartLoading loader(*reg);
+    loader.feedSystem.guarantyName = QStringLiteral("Garantie voeders");
+    loader.feedSystem.ForceNewGuarantyFeedlist = true;
+    loader.InitialiserMain2();
+    EXPECT_TRUE(loader.NyGarantiforlisteFunnet);
+    const THest *storm = reg->LeverHesteNode_prStall(QStringLiteral("Oost"), QStringLiteral("Storm"));
+    ASSERT_TRUE(storm);
+    EXPECT_DOUBLE_EQ(storm->ForListe()->FinnForNodeFraNavn(QStringLiteral("Haver"))->TorrStoff(), 86);
+    QStringList changed = changedFiles(before, snapshot());
+    changed.sort();
+    EXPECT_EQ(changed, (QStringList{QStringLiteral("Garantie voeders.hvf"), QStringLiteral("Storm.hvr")}));
+}
+
+// ---- Model horses ----------------------------------------------------------------------------
+
+TEST_F(StartLoadingTest, ModelHorsesCreatedTwiceGetNumberedNamesAndSurviveARestart)
+{
+    ModelRegister reg;
+    TStall *model = OpprettModellhester(reg, nullptr);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->stallNavn, QStringLiteral("Model paardenstal1"));
+    EXPECT_TRUE(model->ErModellHestStall);
+    ASSERT_EQ(OpprettModellhester(reg, model), model);
+    EXPECT_EQ(model->Hesteliste(),
+              (QStringList{QStringLiteral("Jong paard_Model"), QStringLiteral("Onderhoud_Model"),
+                           QStringLiteral("Werk_Model"), QStringLiteral("Drachtige merrie_Model"),
+                           QStringLiteral("Lacterende merrie_Model"), QStringLiteral("Dekhengst_Model"),
+                           QStringLiteral("Jong paard1_Model"), QStringLiteral("Onderhoud1_Model"),
+                           QStringLiteral("Werk1_Model"), QStringLiteral("Drachtige merrie1_Model"),
+                           QStringLiteral("Lacterende merrie1_Model"), QStringLiteral("Dekhengst1_Model")}));
+    const THest *young = model->HestObjektFraNavn(QStringLiteral("Jong paard_Model"));
+    ASSERT_EQ(young->VektListe()->count(), 2);
+    EXPECT_EQ(young->VektListe()->GetVekt(0)->date(), young->Fodselsdato);
+    EXPECT_DOUBLE_EQ(young->VektListe()->GetVekt(0)->Vekt(), 50);
+    EXPECT_EQ(young->Fodselsdato, m_clock.today().addMonths(-6));
+    EXPECT_DOUBLE_EQ(model->HestObjektFraNavn(QStringLiteral("Werk_Model"))->TreningsMengde, 0.5);
+
+    // Each model horse computes a requirement under the shipped requirement list.
+    RegisterBehovsListeClasses();
+    GlobalBehovsListe().clear();
+    GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt"));
+    for (THest *horse : model->Hester()) {
+        horse->Beregnbehov();
+        horse->Beregnresultat();
+        EXPECT_GT(horse->Behov->GetAnalyse(0), 0) << horse->Navn().toStdString();
+    }
+    GlobalBehovsListe().clear();
+
+    // A restart shows the same stable and horses, and adds nothing to the error list.
+    StartLoading *loader = nullptr;
+    const auto again = start(&loader);
+    EXPECT_TRUE(loader->Errors.isEmpty());
+    QStringList names = model->Hesteliste();
+    names.sort();
+    EXPECT_EQ(again->LeverHesteNavnListe(QStringLiteral("Model paardenstal1")), names) << "folders in name order";
+    EXPECT_TRUE(again->ModellStallFinnes());
+}
+
+TEST_F(StartLoadingTest, ModelHorsesGoIntoTheSelectedOrdinaryStableOnceAModelStableExists)
+{
+    ModelRegister reg;
+    ASSERT_TRUE(OpprettModellstall(reg));
+    auto ordinary = std::make_unique<TStall>();
+    ordinary->stallNavn = QStringLiteral("Oost");
+    TStall *oost = reg.AddStall(std::move(ordinary));
+    EXPECT_EQ(OpprettModellhester(reg, oost), oost);
+    EXPECT_EQ(oost->AntallHester(), 6);
+    EXPECT_EQ(OpprettModellhester(reg, nullptr), nullptr);
+    EXPECT_EQ(m_messages.texts(), QStringList{QStringLiteral("Selecteer model paardenstal")});
+    EXPECT_EQ(OpprettModellstall(reg)->stallNavn, QStringLiteral("Model paardenstal2"));
+}
+
+TEST_F(StartLoadingTest, PregnantModelHorseStaysSixMonthsPregnantAMonthLater)
+{
+    {
+        ModelRegister reg;
+        ASSERT_TRUE(OpprettModellhester(reg, nullptr));
+    }
+    const QDate made = m_clock.today();
+    const THest *before = nullptr;
+    const qint64 pregnantDays = made.addMonths(-6).daysTo(made);
+    const qint64 ageDays = made.addDays(-1825).daysTo(made);
+    (void)before;
+
+    m_clock.set(QDateTime(made.addMonths(1), QTime(8, 0)));
+    const Snapshot aged = ageAndSnapshot();
+    const auto reg = start();
+    const THest *pregnant =
+        reg->LeverHesteNode_prStall(QStringLiteral("Model paardenstal1"), QStringLiteral("Drachtige merrie_Model"));
+    ASSERT_TRUE(pregnant);
+    const QDate today = m_clock.today();
+    EXPECT_EQ(pregnant->ParringsDato.daysTo(today), pregnantDays);
+    EXPECT_EQ(pregnant->Fodselsdato.daysTo(today), ageDays);
+    EXPECT_EQ(pregnant->InnPaStall, today);
+    const THest *lactating =
+        reg->LeverHesteNode_prStall(QStringLiteral("Model paardenstal1"), QStringLiteral("Lacterende merrie_Model"));
+    EXPECT_EQ(lactating->PartusDato.daysTo(today), pregnantDays);
+    // The moved dates are saved by the start, so the next start finds them in the files.
+    EXPECT_EQ(changedFiles(aged, snapshot()).size(), 6);
+}
+
+TEST_F(StartLoadingTest, DeleteModelHorsesOnlyEmptiesAModelStableAfterConfirmation)
+{
+    ModelRegister reg;
+    TStall *model = OpprettModellhester(reg, nullptr);
+    auto ordinary = std::make_unique<TStall>();
+    ordinary->stallNavn = QStringLiteral("Oost");
+    TStall *oost = reg.AddStall(std::move(ordinary));
+    OpprettModellhester(reg, oost);
+    ASSERT_EQ(oost->AntallHester(), 6);
+
+    EXPECT_FALSE(SlettModellhester(oost));
+    EXPECT_EQ(oost->AntallHester(), 6);
+    EXPECT_TRUE(m_messages.texts().last().contains(QStringLiteral("geen model paardenstal")));
+
+    m_messages.answers = {UserMessages::Answer::No};
+    EXPECT_FALSE(SlettModellhester(model));
+    EXPECT_EQ(model->AntallHester(), 6);
+
+    m_messages.answers = {UserMessages::Answer::Yes};
+    EXPECT_TRUE(SlettModellhester(model));
+    EXPECT_EQ(model->AntallHester(), 0);
+    EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Model paardenstal1/Werk_Model")));
+    EXPECT_FALSE(SlettModellhester(nullptr));
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "foundation/infoviewer.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "support/modalanswer.h"
+#include "windows/common/info_child.h"
+#include "windows/common/reportview.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion {
+namespace {
+
+using test::click;
+using test::control;
+
+// Records the web addresses the desktop was asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class InfoChildTest : public test::WindowTest {
+protected:
+    void TearDown() override
+    {
+        for (TInfo_Child *v : viewers())
+            delete v;
+        WindowTest::TearDown();
+    }
+    QList<TInfo_Child *> viewers() { return mainWindow().findChildren<TInfo_Child *>(); }
+    static QString shownText(TInfo_Child *v) { return v->browser()->toPlainText(); }
+};
+
+TEST_F(InfoChildTest, TextViewerIsWideAsTheMainWindowSays)
+{
+    mainWindow().resize(1500, 800);
+    TInfo_Child *v = VisHTMLText(QStringLiteral("<p>Rantsoen van Blesen</p>"), QStringLiteral("Rantsoen"), 2, false);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->width(), 1200);
+    EXPECT_EQ(v->height(), kViewerDesignedHeight);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Rantsoen"));
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->parentWidget(), &mainWindow());
+    EXPECT_TRUE(shownText(v).contains(QStringLiteral("Rantsoen van Blesen")));
+    EXPECT_FALSE(control<QToolButton>(v, "btnPrev")->isVisible());
+    EXPECT_FALSE(control<QToolButton>(v, "btnForward")->isVisible());
+    EXPECT_FALSE(control<QToolButton>(v, "btnTest")->isVisible());
+    EXPECT_EQ(control<QToolButton>(v, "btnPrint")->text(), QStringLiteral("Print"));
+    EXPECT_EQ(control<QToolButton>(v, "btnClose")->text(), CloseScreenCaption());
+    EXPECT_EQ(control<QToolButton>(v, "btnPrev")->toolTip(), QStringLiteral("Vorige "));
+    EXPECT_EQ(control<QToolButton>(v, "btnForward")->toolTip(), QStringLiteral("Volgende "));
+    EXPECT_EQ(control<QLabel>(v, "lblDocURL")->text(), QString());
+    ASSERT_NE(control<QTextBrowser>(v, "WB1"), nullptr);
+}
+
+TEST_F(InfoChildTest, EmptyCaptionKeepsTheTitleAndButtonsFollowTheCaller)
+{
+    TInfo_Child *v = VisHTMLText(QStringLiteral("<p>x</p>"), QString(), 7, true);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->width(), kViewerDesignedWidth);
+    EXPECT_TRUE(control<QToolButton>(v, "btnPrev")->isVisible());
+    // no history: both disabled
+    EXPECT_FALSE(control<QToolButton>(v, "btnPrev")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(v, "btnForward")->isEnabled());
+}
+
+TEST_F(InfoChildTest, EachViewerKeepsItsOwnPageUntilItCloses)
+{
+    TInfo_Child *first = VisHTMLText(QStringLiteral("<p>eerste</p>"), QStringLiteral("1"), 0, false);
+    TInfo_Child *second = VisHTMLText(QStringLiteral("<p>tweede</p>"), QStringLiteral("2"), 0, false);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first->pageFile(), second->pageFile());
+    first->browser()->reload();
+    EXPECT_TRUE(shownText(first).contains(QStringLiteral("eerste")));
+    EXPECT_FALSE(shownText(first).contains(QStringLiteral("tweede")));
+    const QString page = first->pageFile();
+    EXPECT_TRUE(page.startsWith(preferences().TempDirectory()));
+    ASSERT_TRUE(QFileInfo::exists(page));
+    click(first, "btnClose");
+    test::runDeferredDeletes();
+    EXPECT_FALSE(QFileInfo::exists(page));
+    EXPECT_EQ(viewers().size(), 1);
+}
+
+TEST_F(InfoChildTest, UnwritableTemporaryFolderIsExplained)
+{
+    // The temporary folder's place is taken by a file.
+    const QString temp = preferences().TempDirectory();
+    QDir(temp).removeRecursively();
+    QString folder = temp;
+    folder.chop(1);
+    ASSERT_TRUE(test::writeFileBytes(folder, "x"));
+    EXPECT_EQ(VisHTMLText(QStringLiteral("<p>x</p>"), QStringLiteral("x"), 0, false), nullptr);
+    QFile::remove(folder);
+    EXPECT_TRUE(viewers().isEmpty());
+    ASSERT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).first().contains(QStringLiteral("temporary folder")));
+}
+
+TEST_F(InfoChildTest, FileViewerShowsTheFile)
+{
+    const QString path = world().saveFolder + QStringLiteral("page.htm");
+    ASSERT_TRUE(test::writeFileBytes(path, "<html><body><h1>Voederlijst</h1></body></html>"));
+    TInfo_Child *v = VisHTMLFile(QStringLiteral("Lijst"), path);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Lijst"));
+    EXPECT_TRUE(shownText(v).contains(QStringLiteral("Voederlijst")));
+    // the viewer never deletes a file it did not write
+    click(v, "btnClose");
+    test::runDeferredDeletes();
+    EXPECT_TRUE(viewers().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+TEST_F(InfoChildTest, MissingFileGivesAMessageAndNoViewer)
+{
+    EXPECT_EQ(VisHTMLFile(QStringLiteral("Lijst"), world().saveFolder + QStringLiteral("none.htm")), nullptr);
+    EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(viewers().isEmpty());
+}
+
+TEST_F(InfoChildTest, TestPagesAreNotDeveloped)
+{
+    EXPECT_EQ(VisHelpScreenURL(QStringLiteral("Help"), QStringLiteral("http://x.invalid/TestPage")), nullptr);
+    EXPECT_EQ(messages().texts(QStringLiteral("information")),
+              QStringList{QStringLiteral("VisHelpScreenURL: Link not developed!\rhttp://x.invalid/TestPage")});
+    EXPECT_TRUE(viewers().isEmpty());
+}
+
+TEST_F(InfoChildTest, WebPagesOpenInTheWebBrowser)
+{
+    UrlRecorder desktop;
+    EXPECT_EQ(VisHelpScreenURL(QStringLiteral("Help"), QStringLiteral("http://www.havrion.invalid/nl/help")), nullptr);
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.havrion.invalid/nl/help"))});
+    EXPECT_TRUE(viewers().isEmpty());
+    EXPECT_TRUE(messages().records.empty());
+}
+
+TEST_F(InfoChildTest, LocalHelpPageKeepsItsAddressInTheLabel)
+{
+    const QString path = world().saveFolder + QStringLiteral("help.html");
+    ASSERT_TRUE(test::writeFileBytes(path, "<p>Hulp</p>"));
+    TInfo_Child *v = VisHelpScreenURL(QStringLiteral("Gewichtshelp"), path);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->StartURL, path);
+    EXPECT_EQ(control<QLabel>(v, "lblDocURL")->text(), path);
+    EXPECT_EQ(v->width(), kViewerDesignedWidth);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Gewichtshelp"));
+    EXPECT_TRUE(shownText(v).contains(QStringLiteral("Hulp")));
+}
+
+TEST_F(InfoChildTest, LinksInAPageLeaveTheViewerForTheWebOnly)
+{
+    UrlRecorder desktop;
+    const QString other = world().saveFolder + QStringLiteral("other.html");
+    ASSERT_TRUE(test::writeFileBytes(other, "<p>Tweede pagina</p>"));
+    TInfo_Child *v =
+        VisHTMLText(QStringLiteral("<a href=\"http://www.havrion.invalid/\">web</a>"), QStringLiteral("x"), 0, false);
+    ASSERT_NE(v, nullptr);
+    emit v->browser()->anchorClicked(QUrl(QStringLiteral("http://www.havrion.invalid/")));
+    EXPECT_EQ(desktop.opened.size(), 1);
+    emit v->browser()->anchorClicked(QUrl::fromLocalFile(other));
+    EXPECT_TRUE(shownText(v).contains(QStringLiteral("Tweede pagina")));
+    EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+TEST_F(InfoChildTest, PrintGoesThroughThePrintDialog)
+{
+    TInfo_Child *v = VisHTMLText(QStringLiteral("<p>x</p>"), QStringLiteral("x"), 0, false);
+    ASSERT_NE(v, nullptr);
+    bool asked = false;
+    test::answerNextModal(
+        [&asked](QWidget *w) {
+            asked = qobject_cast<QPrintDialog *>(w) != nullptr;
+            qobject_cast<QDialog *>(w)->reject();
+        },
+        QStringLiteral("printDialog"));
+    click(v, "btnPrint");
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(InfoChildTest, CopyPutsThePageOnTheClipboardAsHtml)
+{
+    TInfo_Child *v = VisHTMLText(QStringLiteral("<p>Haver &amp; hooi</p>"), QStringLiteral("x"), 0, false);
+    ASSERT_NE(v, nullptr);
+    click(v, "btnCopy");
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains(QStringLiteral("<p>Haver &amp; hooi</p>")));
+}
+
+TEST_F(InfoChildTest, ReportViewStoresThePageWhereTheUserSays)
+{
+    TReportView view;
+    view.show();
+    const QString page = world().saveFolder + QStringLiteral("report.htm");
+    ASSERT_TRUE(test::writeFileBytes(page, "<p>N\xfctrienten</p>\r\n"));
+    ASSERT_TRUE(view.showFile(page));
+    const QString target = world().saveFolder + QStringLiteral("stored.htm");
+    messages().fileNames.push_back(target);
+    click(&view, "btnStore");
+    EXPECT_EQ(test::readFileBytes(target), QByteArray("<p>N\xfctrienten</p>\r\n"));
+    // cancelled: nothing written
+    QFile::remove(target);
+    click(&view, "btnStore");
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+}  // namespace
+}  // namespace havrion
+
+#include "info_child_test.moc"

@@ -1,0 +1,548 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+#include "feeds/for.h"
+#include "foundation/componenttext.h"
+#include "foundation/shopmode.h"
+#include "foundation/vekt.h"
+#include "horses/horsewindowrules.h"
+#include "support/modalanswer.h"
+#include "widgets/clicklabel.h"
+#include "widgets/radiogroup.h"
+#include "windows/common/reportview.h"
+#include "windows/horse/frmdefyounghorse.h"
+#include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion {
+namespace {
+
+using test::control;
+
+template <typename T = QWidget>
+T *find(const QObject *window, const char *name)
+{
+    return control<T>(window, name);
+}
+
+// The world's main window with the horse windows installed.
+class HorseWindowTest : public test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().show();
+    }
+    void TearDown() override
+    {
+        SetShopMode(false);
+        WindowTest::TearDown();
+    }
+
+    QMdiArea *mdi() { return mainWindow().mdiArea(); }
+    TStall &stall() { return *world().stall; }
+    THest *horse(const char *name) { return world().horse(QString::fromUtf8(name)); }
+
+    TfrmHorseInfo *open(THest *h)
+    {
+        h->OpprettfrmHorseInfo();
+        QCoreApplication::processEvents();
+        return HorseWindowOf(h);
+    }
+    static bool tabShown(QWidget *page)
+    {
+        auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+        return tabs && tabs->isTabVisible(tabs->indexOf(page));
+    }
+    // Ends editing of a line edit as the user does with Enter.
+    static void enterText(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    static void close(TfrmHorseInfo *w)
+    {
+        qobject_cast<QMdiSubWindow *>(w->parentWidget())->close();
+        QCoreApplication::processEvents();
+        test::runDeferredDeletes();
+    }
+};
+
+TEST_F(HorseWindowTest, OpensOnceAsAnMdiChildAndRaisesTheOpenWindow)
+{
+    THest *blesen = horse("Blesen");
+    TfrmHorseInfo *w = open(blesen);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(mdi()->subWindowList().size(), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Blesen  (Stal A)"));
+    EXPECT_EQ(HorseWindowOf(blesen), w);
+    EXPECT_EQ(find<QTabWidget>(w, "pcForm")->currentWidget(), find<QWidget>(w, "tsHest"));
+    EXPECT_EQ(find<QTabWidget>(w, "pcHest")->currentWidget(), find<QWidget>(w, "tsHesteInformasjon"));
+    EXPECT_EQ(find<QLineEdit>(w, "eNavn")->text(), QStringLiteral("Blesen"));
+
+    TfrmHorseInfo *other = open(horse("Tinka"));
+    EXPECT_EQ(mdi()->activeSubWindow()->widget(), other);
+    EXPECT_EQ(open(blesen), w);
+    EXPECT_EQ(mdi()->subWindowList().size(), 2);
+    EXPECT_EQ(mdi()->activeSubWindow()->widget(), w);
+}
+
+// ---- Tab visibility ------------------------------------------------------------------------------
+
+struct WindowTabCase {
+    const char *what;
+    bool isNew;
+    int feeds;  // 0: none, 1: the world's feeds, 2: the world's feeds at 0 kg, 3: pasture only
+    bool shop;
+    std::array<bool, 7> expected;  // feeding, requirements, allocate, ration, graphics, meal sheet, shop
+};
+
+class HorseWindowTabsTest : public HorseWindowTest, public ::testing::WithParamInterface<WindowTabCase> {};
+
+TEST_P(HorseWindowTabsTest, TabsFollowTheHorse)
+{
+    const WindowTabCase &c = GetParam();
+    THest *h = horse("Blesen");
+    h->Nyopprettet = c.isNew;
+    SetShopMode(c.shop);
+    TForListe *list = h->ForListe();
+    if (c.feeds == 0 || c.feeds == 3)
+        list->Clear();
+    if (c.feeds == 2)
+        for (int i = 0; i < list->AntallFor(); ++i)
+            list->GetFor(i)->SetTildeltKg(0);
+    if (c.feeds == 3) {
+        auto *grass = new TFor;
+        grass->SetFornavn(QStringLiteral("Weidegras"));
+        grass->SetFortype(0);
+        grass->SetTorrStoff(20);
+        grass->SetValgt(true);
+        grass->SetTildeltKg(30);
+        list->Add(grass);
+    }
+    TfrmHorseInfo *w = open(h);
+    ASSERT_NE(w, nullptr);
+    const std::array<bool, 7> got{tabShown(find<QWidget>(w, "tsFeedsAndfeeding")),
+                                  tabShown(find<QWidget>(w, "tsRequirements")),
+                                  tabShown(find<QWidget>(w, "tsAllocateFeed")),
+                                  tabShown(find<QWidget>(w, "tsForplan")),
+                                  tabShown(find<QWidget>(w, "tsNutrientGraphics")),
+                                  tabShown(find<QWidget>(w, "tsMealSheet")),
+                                  tabShown(find<QWidget>(w, "tsShop"))};
+    EXPECT_EQ(got, c.expected) << c.what;
+    EXPECT_FALSE(tabShown(find<QWidget>(w, "tsOptimize"))) << c.what;
+    EXPECT_FALSE(tabShown(find<QWidget>(w, "tsReportSummary"))) << c.what;
+    EXPECT_EQ(find<QWidget>(w, "lblNewHorseStartInfo")->isVisible(), c.isNew) << c.what;
+    EXPECT_EQ(find<QWidget>(w, "lbHesteInfo")->isVisible(), !c.isNew) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HorseWindowTabsTest,
+    ::testing::Values(WindowTabCase{"new horse", true, 1, false, {false, false, true, true, true, true, false}},
+                      WindowTabCase{"no feeds", false, 0, false, {true, true, false, false, false, false, false}},
+                      WindowTabCase{"feeds with 0 kg", false, 2, false, {true, true, true, false, false, false, false}},
+                      WindowTabCase{"pasture only", false, 3, false, {true, true, true, true, true, false, false}},
+                      WindowTabCase{
+                          "hay, oats and minerals", false, 1, false, {true, true, true, true, true, true, false}},
+                      WindowTabCase{"shop mode", false, 1, true, {true, true, true, true, true, true, true}}));
+
+TEST_F(HorseWindowTest, EnteringTheWeightsPageEndsTheNewState)
+{
+    THest *h = horse("Blesen");
+    h->Nyopprettet = true;
+    TfrmHorseInfo *w = open(h);
+    EXPECT_FALSE(tabShown(find<QWidget>(w, "tsFeedsAndfeeding")));
+    find<QTabWidget>(w, "pcHest")->setCurrentWidget(find<QWidget>(w, "tsVekt"));
+    EXPECT_FALSE(h->Nyopprettet);
+    EXPECT_TRUE(tabShown(find<QWidget>(w, "tsFeedsAndfeeding")));
+    EXPECT_TRUE(tabShown(find<QWidget>(w, "tsRequirements")));
+}
+
+// ---- Page entry and reports --------------------------------------------------------------------------
+
+TEST_F(HorseWindowTest, RationPageWritesReportsOneEightNineAndShowsTheExtendedSheet)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    for (int n : {1, 8, 9})
+        QFile::remove(h->PathHorseInfoFileName(n));
+    find<QTabWidget>(w, "pcForm")->setCurrentWidget(find<QWidget>(w, "tsFeedsAndfeeding"));
+    find<QTabWidget>(w, "pcForing")->setCurrentWidget(find<QWidget>(w, "tsForplan"));
+    for (int n : {1, 8, 9})
+        EXPECT_TRUE(QFileInfo::exists(h->PathHorseInfoFileName(n))) << n;
+    EXPECT_EQ(QFileInfo(find<TReportView>(w, "wbForplan")->source().toLocalFile()).canonicalFilePath(),
+              QFileInfo(h->PathHorseInfoFileName(9)).canonicalFilePath());
+    EXPECT_FALSE(find<TReportView>(w, "wbForplan")->browser()->toPlainText().isEmpty());
+    EXPECT_FALSE(find<QLabel>(w, "lblRationCalculation")->text().isEmpty());
+}
+
+TEST_F(HorseWindowTest, ShopModeShowsTheRationInShort)
+{
+    SetShopMode(true);
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    find<QTabWidget>(w, "pcForm")->setCurrentWidget(find<QWidget>(w, "tsFeedsAndfeeding"));
+    find<QTabWidget>(w, "pcForing")->setCurrentWidget(find<QWidget>(w, "tsForplan"));
+    EXPECT_EQ(QFileInfo(find<TReportView>(w, "wbForplan")->source().toLocalFile()).canonicalFilePath(),
+              QFileInfo(h->PathHorseInfoFileName(8)).canonicalFilePath());
+}
+
+TEST_F(HorseWindowTest, RequirementsPageWritesAndShowsReportThree)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    QFile::remove(h->PathHorseInfoFileName(3));
+    find<QTabWidget>(w, "pcHest")->setCurrentWidget(find<QWidget>(w, "tsRequirements"));
+    EXPECT_TRUE(QFileInfo::exists(h->PathHorseInfoFileName(3)));
+    EXPECT_EQ(QFileInfo(find<TReportView>(w, "wbRequirements")->source().toLocalFile()).canonicalFilePath(),
+              QFileInfo(h->PathHorseInfoFileName(3)).canonicalFilePath());
+}
+
+// ---- Closing ------------------------------------------------------------------------------------------
+
+TEST_F(HorseWindowTest, ClosingAnUnchangedHorseAsksNothing)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    close(w);
+    EXPECT_TRUE(messages().records.empty());
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+    EXPECT_FALSE(h->frmHestChildAktiv());
+}
+
+TEST_F(HorseWindowTest, CancelKeepsTheWindowAndTheEdits)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    enterText(find<QLineEdit>(w, "edUELN"), QStringLiteral("528003"));
+    messages().answers.push_back(UserMessages::Answer::Cancel);
+    close(w);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("Blesen: Opslaan bijgewerkte informatie?")});
+    EXPECT_EQ(mdi()->subWindowList().size(), 1);
+    EXPECT_EQ(h->RegNr, QStringLiteral("528003"));
+    EXPECT_EQ(HorseWindowOf(h), w);
+}
+
+TEST_F(HorseWindowTest, AnEditAnnouncesTheHorseChangeOnceAndOpeningAnnouncesNothing)
+{
+    THest *h = horse("Blesen");
+    QSignalSpy spy(h, &StreamedObject::changed);
+    TfrmHorseInfo *w = open(h);
+    find<QTabWidget>(w, "pcHest")->setCurrentWidget(find(w, "tsHesteInformasjon"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 0);
+    // Text fields reach the horse in the window's one flush step, each change once.
+    enterText(find<QLineEdit>(w, "edUELN"), QStringLiteral("528003"));
+    enterText(find<QLineEdit>(w, "eFar"), QStringLiteral("Vigo"));
+    h->ControlsToHorse();
+    EXPECT_EQ(spy.count(), 2);
+    h->ControlsToHorse();
+    EXPECT_EQ(spy.count(), 2);
+    // A choice the window applies at once announces itself at once.
+    find<TRadioGroup>(w, "rgblodstype")->setItemIndex(h->BlodsType == TBlodsType::ColdBlood ? 2 : 0);
+    EXPECT_EQ(spy.count(), 3);
+    messages().answers.push_back(UserMessages::Answer::No);
+    close(w);
+}
+
+TEST_F(HorseWindowTest, YesSavesTheHorse)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    const QString file = h->Hestedir() + h->HorseObjectFilename();
+    enterText(find<QLineEdit>(w, "edUELN"), QStringLiteral("528003"));
+    messages().answers.push_back(UserMessages::Answer::Yes);
+    close(w);
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+    auto stored = LoadHorseFile(file);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->RegNr, QStringLiteral("528003"));
+    EXPECT_EQ(h->StartChecksum, h->CheckSum());
+}
+
+TEST_F(HorseWindowTest, NoReloadsTheStoredHorseAfterTheWindowHasGone)
+{
+    THest *h = horse("Blesen");
+    const int index = int(stall().Hester().indexOf(h));
+    TfrmHorseInfo *w = open(h);
+    const QString file = h->Hestedir() + h->HorseObjectFilename();
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    enterText(find<QLineEdit>(w, "edUELN"), QStringLiteral("528003"));
+    messages().answers.push_back(UserMessages::Answer::No);
+    close(w);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+    THest *back = stall().Hester().at(index);
+    EXPECT_EQ(back->Navn(), QStringLiteral("Blesen"));
+    EXPECT_TRUE(back->RegNr.isEmpty());
+    EXPECT_FALSE(back->frmHestChildAktiv());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(HorseWindowTest, FreeingTheHorseClosesItsWindowWithoutAQuestion)
+{
+    THest *h = horse("Tinka");
+    TfrmHorseInfo *w = open(h);
+    enterText(find<QLineEdit>(w, "edUELN"), QStringLiteral("528003"));
+    world().horses.removeAll(h);
+    delete h;
+    QCoreApplication::processEvents();
+    test::runDeferredDeletes();
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+    EXPECT_TRUE(messages().records.empty());
+}
+
+// ---- Name -------------------------------------------------------------------------------------------
+
+TEST_F(HorseWindowTest, NameIsAppliedOnceWhenEditingEnds)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    const QString stable = world().saveFolder + QStringLiteral("Stal A/");
+    find<QLineEdit>(w, "eNavn")->setFocus();
+    find<QLineEdit>(w, "eNavn")->selectAll();
+    QTest::keyClicks(find<QLineEdit>(w, "eNavn"), QStringLiteral("Bles"));
+    // Nothing renamed while typing.
+    EXPECT_EQ(h->Navn(), QStringLiteral("Blesen"));
+    EXPECT_TRUE(QFileInfo::exists(stable + QStringLiteral("Blesen/Blesen.hvr")));
+    EXPECT_FALSE(QFileInfo::exists(stable + QStringLiteral("B")));
+    QTest::keyClick(find<QLineEdit>(w, "eNavn"), Qt::Key_Return);
+    EXPECT_EQ(h->Navn(), QStringLiteral("Bles"));
+    EXPECT_TRUE(QFileInfo::exists(stable + QStringLiteral("Bles/Bles.hvr")));
+    EXPECT_FALSE(QFileInfo::exists(stable + QStringLiteral("Blesen")));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Bles"));
+    EXPECT_TRUE(messages().records.empty());
+}
+
+TEST_F(HorseWindowTest, ARefusedNameRestoresTheOldOneWithAMessage)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    const QString stable = world().saveFolder + QStringLiteral("Stal A/");
+    for (const QString &bad : {QStringLiteral("Tinka"), QStringLiteral("xxx_B"), QStringLiteral("a/b")}) {
+        messages().records.clear();
+        enterText(find<QLineEdit>(w, "eNavn"), bad);
+        EXPECT_EQ(h->Navn(), QStringLiteral("Blesen")) << bad.toStdString();
+        EXPECT_EQ(find<QLineEdit>(w, "eNavn")->text(), QStringLiteral("Blesen")) << bad.toStdString();
+        EXPECT_EQ(messages().records.size(), 1u) << bad.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(stable + QStringLiteral("Blesen/Blesen.hvr")));
+    }
+    // Dots become dashes, with a message, and the name is taken.
+    messages().records.clear();
+    enterText(find<QLineEdit>(w, "eNavn"), QStringLiteral("Bles.1"));
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList{QStringLiteral(". fout")});
+    EXPECT_EQ(h->Navn(), QStringLiteral("Bles-1"));
+    EXPECT_TRUE(QFileInfo::exists(stable + QStringLiteral("Bles-1/Bles-1.hvr")));
+}
+
+// ---- Sex and category ----------------------------------------------------------------------------
+
+TEST_F(HorseWindowTest, SexAndCategoryFollowEachOther)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    TRadioGroup *sex = find<TRadioGroup>(w, "rgKjonn");
+    TRadioGroup *category = find<TRadioGroup>(w, "rgHestetype");
+    sex->setItemIndex(0);
+    EXPECT_EQ(h->Kjonn, TKjonn::Hann);
+    category->setItemIndex(int(TDyreKategori::Drektig));
+    EXPECT_EQ(h->Kategori, TDyreKategori::Drektig);
+    EXPECT_EQ(h->Kjonn, TKjonn::Hunn);
+    EXPECT_EQ(sex->itemIndex(), 1);
+    EXPECT_TRUE(find<QGroupBox>(w, "grbReproduksjon")->isVisible());
+    EXPECT_TRUE(tabShown(find<QWidget>(w, "tsTrening")));
+    EXPECT_EQ(h->ParringsDato, test::windowWorldNow().date());
+
+    sex->setItemIndex(0);
+    EXPECT_EQ(h->Kategori, TDyreKategori::Vedlikehold);
+    EXPECT_EQ(category->itemIndex(), int(TDyreKategori::Vedlikehold));
+    EXPECT_EQ(h->Kjonn, TKjonn::Hann);
+    EXPECT_FALSE(find<QGroupBox>(w, "grbReproduksjon")->isVisible());
+
+    sex->setItemIndex(1);
+    category->setItemIndex(int(TDyreKategori::Avlsdyr));
+    EXPECT_EQ(h->Kjonn, TKjonn::Hann);
+    EXPECT_EQ(sex->itemIndex(), 0);
+}
+
+TEST_F(HorseWindowTest, MatingDateOutsideItsRangeIsReplacedWithAMessage)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Drektig));
+    const QDate today = test::windowWorldNow().date();
+    find<QDateEdit>(w, "dtpBedekkingsDato")->setDate(today.addDays(-400));
+    emit find<QDateEdit>(w, "dtpBedekkingsDato")->editingFinished();
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")).last(),
+              QStringLiteral("Dekdatum Moet binnen de interval liggen 03/12/2025 - 13/12/2026"));
+    EXPECT_EQ(h->ParringsDato, today.addDays(-180));
+}
+
+TEST_F(HorseWindowTest, LactatingMareWithAMatingRightAfterFoalingKeepsNone)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    const QDate today = test::windowWorldNow().date();
+    find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Lakterende));
+    find<QDateEdit>(w, "dtpPartusDato")->setDate(today.addDays(-40));
+    emit find<QDateEdit>(w, "dtpPartusDato")->editingFinished();
+    EXPECT_TRUE(find<QPushButton>(w, "btnNewMating")->isVisible());
+    QTest::mouseClick(find<QPushButton>(w, "btnNewMating"), Qt::LeftButton);
+    EXPECT_EQ(h->ParringsDato, today);
+    EXPECT_TRUE(find<QDateEdit>(w, "dtpBedekkingsDato")->isVisible());
+    find<QDateEdit>(w, "dtpBedekkingsDato")->setDate(today.addDays(-40 + 8));
+    emit find<QDateEdit>(w, "dtpBedekkingsDato")->editingFinished();
+    EXPECT_FALSE(h->ParringsDato.isValid());
+    EXPECT_FALSE(find<QDateEdit>(w, "dtpBedekkingsDato")->isVisible());
+}
+
+// ---- Young horse ----------------------------------------------------------------------------------
+
+TEST_F(HorseWindowTest, AnAdultMadeYoungConfirmsItsBirthDateInTheDialog)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    const QDate today = test::windowWorldNow().date();
+    test::answerNextModal(
+        [today](QWidget *modal) {
+            auto *dialog = static_cast<TfrmDefYoungHorse *>(modal);
+            dialog->tbAge->setValue(9);
+            dialog->edAdultWeight->setText(QStringLiteral("600"));
+            dialog->btnOK->click();
+        },
+        QStringLiteral("frmDefYoungHorse"));
+    find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
+    EXPECT_EQ(h->Kategori, TDyreKategori::Ungdyr);
+    EXPECT_EQ(h->Fodselsdato, today.addMonths(-9));
+    EXPECT_EQ(h->ForventetVoksenvekt, 600.0);
+    EXPECT_TRUE(find<QGroupBox>(w, "grbUnghest")->isVisible());
+    EXPECT_EQ(find<QLabel>(w, "lblAge")->text(), QStringLiteral("maand"));
+    EXPECT_EQ(find<QSpinBox>(w, "pfAlder")->value(), 9);
+    EXPECT_TRUE(h->UnghestDefinert);
+    ASSERT_GE(h->VektListe()->count(), 1);
+    EXPECT_EQ(h->VektListe()->GetVekt(0)->date(), h->Fodselsdato);
+}
+
+TEST_F(HorseWindowTest, ANumberThatIsNoneLeavesTheHorseUnchangedAndMarksTheField)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    test::answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); },
+                          QStringLiteral("frmDefYoungHorse"));
+    find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
+    const double expected = h->ForventetVoksenvekt;
+    messages().records.clear();
+    enterText(find<QLineEdit>(w, "eForventetVoksenVekt"), QStringLiteral("zes"));
+    EXPECT_EQ(h->ForventetVoksenvekt, expected);
+    EXPECT_TRUE(find<QLineEdit>(w, "eForventetVoksenVekt")->property("invalid").toBool());
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList{QStringLiteral("Ongeldig getal: zes")});
+
+    messages().records.clear();
+    enterText(find<QLineEdit>(w, "eForventetVoksenVekt"), QStringLiteral("1700"));
+    EXPECT_EQ(h->ForventetVoksenvekt, expected);
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList{QStringLiteral("Fout gewicht (max 1600 kg)")});
+
+    messages().records.clear();
+    enterText(find<QLineEdit>(w, "eDagensTilvekst"), QStringLiteral("2,5"));
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")),
+              QStringList{QStringLiteral("Fout! Te grote dagelijkse groei (max. 2.0 kg)")});
+}
+
+TEST_F(HorseWindowTest, TodaysWeightIsComparedWithTheTextItHadWhenTheEditGotTheFocus)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    test::answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); },
+                          QStringLiteral("frmDefYoungHorse"));
+    find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
+    QApplication::setActiveWindow(&mainWindow());  // the focus back from the dialog
+    const QDate today = test::windowWorldNow().date();
+    auto *edit = find<QLineEdit>(w, "eVektIdag");
+    auto todaysWeighing = [h, today]() -> double {
+        TVekt *last = h->VektListe()->GetLast();
+        return last && last->date() == today ? last->Vekt() : -1.0;
+    };
+
+    enterText(edit, QStringLiteral("260"));
+    EXPECT_EQ(todaysWeighing(), 260.0);
+    EXPECT_TRUE(find<QLineEdit>(w, "eDagensTilvekst")->hasFocus());
+
+    // Today's weighing goes again; the page shows the theoretical weight once more.
+    h->VektListe()->DeleteByDate(DateToDelphi(today));
+    find<QTabWidget>(w, "pcHest")->setCurrentWidget(find<QWidget>(w, "tsVekt"));
+    find<QTabWidget>(w, "pcHest")->setCurrentWidget(find<QWidget>(w, "tsHesteInformasjon"));
+    ASSERT_NE(edit->text().trimmed(), QStringLiteral("260"));
+    ASSERT_EQ(todaysWeighing(), -1.0);
+
+    // The same number as the last time typed: it differs from what the edit showed.
+    enterText(edit, QStringLiteral("260"));
+    EXPECT_EQ(todaysWeighing(), 260.0);
+
+    // Entering and leaving without a change adds nothing.
+    const int weighings = h->VektListe()->count();
+    edit->setFocus();
+    find<QLineEdit>(w, "eDagensTilvekst")->setFocus();
+    EXPECT_EQ(h->VektListe()->count(), weighings);
+}
+
+// ---- Young-horse dialog -----------------------------------------------------------------------------
+
+TEST_F(HorseWindowTest, YoungHorseDialogKeepsTrackBarAndDateTogetherWithinItsLimits)
+{
+    TfrmDefYoungHorse &d = frmDefYoungHorse(&mainWindow());
+    const QDate today = test::windowWorldNow().date();
+
+    d.tbAge->setValue(3);
+    EXPECT_EQ(d.date(), today.addMonths(-3));
+    EXPECT_EQ(d.tbAge->value(), 3);
+    EXPECT_EQ(d.lblAge->text(), QStringLiteral("Leeftijd: 3 maanden"));
+
+    d.dtpDato->setDate(today.addDays(-20));
+    EXPECT_EQ(d.tbAge->value(), 0);
+    EXPECT_EQ(d.lblAge->text(), QStringLiteral("Leeftijd: 0 maanden"));
+
+    d.dtpDato->setDate(today.addMonths(-36).addDays(-3));
+    EXPECT_EQ(d.date(), today.addMonths(-36).addDays(1));
+    EXPECT_EQ(d.tbAge->value(), 35);
+
+    d.dtpDato->setDate(today.addDays(5));
+    EXPECT_EQ(d.date(), today);
+
+    // The caller's own date is not moved.
+    d.setDate(today.addMonths(-40));
+    EXPECT_EQ(d.date(), today.addMonths(-40));
+    EXPECT_EQ(d.tbAge->value(), 35);
+
+    QTest::mouseClick(d.lblMonths.at(4), Qt::LeftButton);  // lbl12
+    EXPECT_EQ(d.tbAge->value(), 12);
+    EXPECT_EQ(d.date(), today.addMonths(-12));
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <deque>
+
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "horses/rationview.h"
+#include "windows/common/reportview.h"
+#include "windows/common/sharedwindows.h"
+#include "windows/horse/horserationpage.h"
+#include "windows/common/frmmail.h"
+#include "support/fakewebservice.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+class OneAnswerPrompts final : public ReportStorePrompts {
+public:
+    explicit OneAnswerPrompts(QString description) : m_description(std::move(description)) {}
+    bool askDescription(const QString &, const QString &, QString &description) override
+    {
+        if (m_asked++)
+            return false;
+        description = m_description;
+        return true;
+    }
+    Overwrite askOverwrite(const QString &) override { return Overwrite::Cancel; }
+    void tell(const QString &message) override { told << message; }
+    QStringList told;
+
+private:
+    QString m_description;
+    int m_asked = 0;
+};
+
+class RationPageTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_horse = world().horse(QStringLiteral("Blesen"));
+        ASSERT_NE(m_horse, nullptr);
+        m_page = std::make_unique<THorseRationPage>(*m_horse);
+        m_page->resize(1000, 640);
+        m_page->show();
+        m_page->enterPage();
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        WindowTest::TearDown();
+    }
+    QString shown() const { return m_page->shownFile(); }
+    QString report(int no) const { return m_horse->PathHorseInfoFileName(no); }
+    QString clipboardHtml() const
+    {
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        return data && data->hasHtml() ? data->html() : QString();
+    }
+
+    THest *m_horse = nullptr;
+    std::unique_ptr<THorseRationPage> m_page;
+};
+
+TEST_F(RationPageTest, EntryShowsTheCompleteReportAndOffersTheShortOne)
+{
+    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(m_page->btnSimpleRationsheet->text(), QStringLiteral("Rantsoen in het kort "));
+    for (int no : {1, 8, 9})
+        EXPECT_TRUE(QFile::exists(report(no))) << no;
+    // Heading row plus one row per feed.
+    EXPECT_EQ(m_page->otRation->rowCount(), 4);
+    EXPECT_TRUE(m_page->otRation->item(3, 0)->text().endsWith(QStringLiteral("  g  Mineralenmix")));
+    EXPECT_TRUE(m_page->otRation->item(1, 0)->text().endsWith(QStringLiteral(" kg  Weidehooi")));
+    EXPECT_FALSE(m_page->Nutrientstrenger().isEmpty());
+}
+
+TEST_F(RationPageTest, SwitchShowsEightNineEightAndComesBackFromTheExtraNutrientsPage)
+{
+    QStringList seen;
+    for (int i = 0; i < 3; ++i) {
+        click(m_page.get(), "btnSimpleRationsheet");
+        seen << shown();
+    }
+    EXPECT_EQ(seen, (QStringList{report(8), report(9), report(8)}));
+    m_page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
+    EXPECT_EQ(m_page->btnSimpleRationsheet->text(), QStringLiteral("Terug"));
+    click(m_page.get(), "btnSimpleRationsheet");
+    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(m_page->viewState(), RationViewState::ShortOffered);
+}
+
+// A link of the report to the program's own extra-nutrients page opens that page in the
+// ration browser itself (fetched from the resource server), so "Terug" is offered and
+// leads back to the report.
+TEST_F(RationPageTest, TheExtraNutrientsLinkOpensInTheRationBrowserAndTerugLeadsBack)
+{
+    FakeWebService web;
+    UseFakeWebService use(web);
+    FakeWebService::Reply page;
+    page.body = "<html><body><a name=\"fiber\"></a><h1>Ruwe celstof</h1></body></html>";
+    page.contentType = "text/html; charset=utf-8";
+    web.setReply(QStringLiteral("/res/31/31extranutrients.html"), page);
+    const QString address = preferencesOrDefaults().VendrelNationalResourceURL(QStringLiteral("31extranutrients.html"));
+    ASSERT_TRUE(address.startsWith(web.rootUrl())) << address.toStdString();
+    const QString before = shown();
+    emit m_page->wbForplan->browser()->anchorClicked(QUrl(address + QStringLiteral("#fiber")));
+    EXPECT_EQ(web.requests().size(), 1);
+    EXPECT_TRUE(m_page->wbForplan->source().toLocalFile().endsWith(QStringLiteral("/31extranutrients.html")))
+        << m_page->wbForplan->source().toString().toStdString();
+    EXPECT_EQ(m_page->wbForplan->source().fragment(), QStringLiteral("fiber"));
+    EXPECT_TRUE(m_page->wbForplan->browser()->toPlainText().contains(QStringLiteral("Ruwe celstof")));
+    EXPECT_EQ(m_page->btnSimpleRationsheet->text(), QStringLiteral("Terug"));
+    click(m_page.get(), "btnSimpleRationsheet");
+    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(m_page->viewState(), RationViewState::ShortOffered);
+    // Another web address is no page of the program's: nothing is fetched.
+    EXPECT_FALSE(IsOwnResourcePage(QUrl(QStringLiteral("https://elders.example/31extranutrients.html"))));
+    EXPECT_FALSE(IsOwnResourcePage(QUrl(web.rootUrl() + QStringLiteral("res/logo.png"))));
+}
+
+TEST_F(RationPageTest, ClipboardTakesTheReportOfTheViewAsHtml)
+{
+    click(m_page.get(), "btnClipCopy_Ration");
+    EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(m_horse->ForplanExtendedAsHTML(m_page->NutrientErrorTextIncluded)));
+    m_page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
+    click(m_page.get(), "btnClipCopy_Ration");
+    EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(m_horse->RationSimpleAsHTML()));
+}
+
+TEST_F(RationPageTest, StoreTakesTheShortReportOnlyWhileItIsShown)
+{
+    click(m_page.get(), "btnSimpleRationsheet");  // the short report shown
+    OneAnswerPrompts shortOne(QStringLiteral("kort"));
+    const StoredReportResult shortStored = m_page->btnStore_RationClick(&shortOne);
+    EXPECT_EQ(QFileInfo(shortStored.path).fileName(),
+              StoredReportName(m_horse->HorseInfoFileName(8), QStringLiteral("kort")));
+
+    m_page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
+    OneAnswerPrompts back(QStringLiteral("terug"));
+    const StoredReportResult backStored = m_page->btnStore_RationClick(&back);
+    EXPECT_EQ(QFileInfo(backStored.path).fileName(),
+              StoredReportName(m_horse->HorseInfoFileName(9), QStringLiteral("terug")));
+    EXPECT_TRUE(back.told.isEmpty());
+}
+
+TEST_F(RationPageTest, PrintingToAPdfFileGivesPages)
+{
+    const QString pdf = world().saveFolder + QStringLiteral("/ration.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(m_page->btnPrint_RationClick(&printer, false));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("/Type /Page"));
+}
+
+TEST_F(RationPageTest, MailInTheCompleteViewAttachesTheRationSheet)
+{
+    click(m_page.get(), "btnEmail_Ration");
+    EXPECT_TRUE(frmMail().isVisible());
+    EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(report(1)));
+}
+
+TEST_F(RationPageTest, PriceEditNoticeComesOnceAfterLeavingTheTable)
+{
+    const int last = m_page->otRation->rowCount() - 1;
+    m_page->priceEdited(last, 0.55);
+    EXPECT_TRUE(m_page->MeldingOmPrisEndret);
+    m_page->leaveRationTable();
+    m_page->leaveRationTable();
+    const QStringList notices = messages().texts(QStringLiteral("information"));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().startsWith(QStringLiteral("Je hebt nu de prijs lokaal veranderd \"Blesen\".\r")));
+    EXPECT_DOUBLE_EQ(m_horse->ForListe()->GetFor(last - 1)->Pris(), 0.55);
+}
+
+TEST_F(RationPageTest, EnterInThePriceOfTheLastRowMovesToRowOne)
+{
+    QTableWidget *table = m_page->otRation;
+    const int last = table->rowCount() - 1;
+    m_page->activateWindow();
+    table->setFocus();
+    table->setCurrentCell(last, 2);
+    table->editItem(table->item(last, 2));
+    auto *editor = table->findChild<QDoubleSpinBox *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setValue(1.25);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor's commit and the recomputation after it are both queued.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(table->currentRow(), 1);
+    EXPECT_DOUBLE_EQ(m_horse->ForListe()->GetFor(last - 1)->Pris(), 1.25);
+}
+
+TEST_F(RationPageTest, PercentToggleWritesTheCompleteReportWithoutNutrientErrors)
+{
+    m_page->cbNutrientErrorsInPrint->setChecked(true);
+    m_page->cbNutrientErrorsInPrintClick();
+    EXPECT_TRUE(m_page->NutrientErrorTextIncluded);
+    click(m_page.get(), "btnToggleText_Percentage");
+    auto read = [this] {
+        QFile file(report(9));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray toggled = read();
+    ASSERT_FALSE(toggled.isEmpty());
+    m_horse->LagForplanExtendedAsHTMLFil(false);
+    EXPECT_EQ(toggled, read());
+}
+
+}  // namespace
+}  // namespace havrion::test

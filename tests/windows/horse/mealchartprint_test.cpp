@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "windows/horse/mealchartprint.h"
+#include "support/horseinstable.h"
+
+namespace havrion {
+namespace {
+
+class MealchartPrintTest : public test::HorseInStableTest {
+protected:
+    MealchartPrintTest()
+        : HorseInStableTest(QDateTime(QDate(2026, 12, 24), QTime(9, 5)), QStringLiteral("Blesen <3>"))
+    {
+    }
+};
+
+TEST_F(MealchartPrintTest, PrintedInLandscapeUnderTheHorseName)
+{
+    m_horse->HestNoMeals = 2;
+    m_horse->HFTider = {QStringLiteral("27000"), QStringLiteral("64800")};
+    auto *hay = new TFor;
+    hay->SetFornavn(QStringLiteral("Hooi"));
+    hay->SetFortype(1);
+    hay->SetTildeltKg(7.5);
+    hay->SetFordeling({QStringLiteral("3.5"), QStringLiteral("4")});
+    m_horse->ForListe()->Add(hay);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_save + QStringLiteral("chart.pdf"));
+    ASSERT_TRUE(PrintMealchart(*m_horse, &printer));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.docName(), m_horse->Navn());
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
+}
+
+}  // namespace
+}  // namespace havrion
