@@ -358,6 +358,41 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
     EXPECT_TRUE(QFileInfo::exists(reportFile));
 }
 
+// A slow server at start: while the start waits for it, the start picture is on screen,
+// not kept on top of the start's own questions, and it is gone when the splash is there.
+TEST(MainRoadOnline, WhileTheStartWaitsForASlowServerItsPictureIsOnScreen)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    FakeWebService web;
+    UseFakeWebService use{web};
+    web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>", 800});
+    bool pictureShown = false;
+    bool keptOnTop = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmStartPicture") && w->isVisible()) {
+                pictureShown = true;
+                keptOnTop = keptOnTop || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            }
+    });
+    watcher.start(10);
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        EXPECT_TRUE(pictureShown);
+        EXPECT_FALSE(keptOnTop);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            EXPECT_NE(w->objectName(), QLatin1String("frmStartPicture"));
+    }
+    watcher.stop();
+    setClock(nullptr);
+}
+
 // A newer program on the server: the start shows the new-version notice before the user's
 // data loads; "later" goes on with the start as usual.
 TEST(MainRoadOnline, ANewerVersionIsNoticedAtStartAndLaterGoesOn)
