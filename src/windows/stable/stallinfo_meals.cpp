@@ -165,9 +165,9 @@ void TStallinfo::fillMealTable()
         }
     }
     // The heading and at most five meals in view; more scroll.
-    const int rowHeight = table->verticalHeader()->defaultSectionSize();
+    const int rowHeight = meals > 0 ? table->rowHeight(0) : table->verticalHeader()->defaultSectionSize();
     const int header = table->horizontalHeader()->sizeHint().height();
-    table->setFixedHeight(header + rowHeight * std::min(std::max(meals, 1), 5) + 5);
+    table->setFixedHeight(header + rowHeight * std::min(std::max(meals, 1), 5) + 2 * table->frameWidth() + 6);
     table->setVisible(meals > 0);
 }
 
