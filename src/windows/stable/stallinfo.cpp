@@ -130,8 +130,8 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
         // A rename elsewhere (the tree) reaches the name edit, so the window does not
         // write the old name back.
         if (OS) {
-            ui->eStallNavn->setText(OS->stallNavn);
-            setCaption(OS->stallNavn);
+            ui->eStallNavn->setText(stableName());
+            setCaption(stableName());
             oversett();
         }
     });
@@ -143,12 +143,14 @@ TStallinfo::~TStallinfo() = default;
 
 QObject *TStallinfo::modelObject() const { return OS; }
 
+QString TStallinfo::stableName() const { return OS ? OS->stallNavn : QString(); }
+
 void TStallinfo::opened()
 {
     if (!OS)
         return;
     placeAtTopLeft();
-    setCaption(OS->stallNavn);
+    setCaption(stableName());
     OS->StartChecksum = OS->CheckSum();
 }
 
@@ -210,7 +212,7 @@ void TStallinfo::oversett()
 {
     if (!OS)
         return;
-    const QString name = OS->stallNavn;
+    const QString name = stableName();
     miStable->setText(name);
     miStableHelp->setText(T::Help);
     miStableSave->setText(T::Opslaan + QLatin1Char(' ') + T::Stal);
@@ -268,7 +270,7 @@ void TStallinfo::FormShow()
 
 void TStallinfo::StallToControls()
 {
-    ui->eStallNavn->setText(OS->stallNavn);
+    ui->eStallNavn->setText(stableName());
     {
         const QSignalBlocker quiet(ui->cbStallEier);
         ui->cbStallEier->setEditText(OS->StallEier);
@@ -283,7 +285,7 @@ void TStallinfo::ControlsToStall()
 {
     if (!OS)
         return;
-    if (ui->eStallNavn->text().trimmed() != OS->stallNavn)
+    if (ui->eStallNavn->text().trimmed() != stableName())
         eStallNavnExit();
     SetStored(*OS, OS->StallEier, ui->cbStallEier->currentText().trimmed());
     if (ui->reDivOpplysninger->document()->isModified()) {
@@ -297,9 +299,9 @@ void TStallinfo::refresh()
 {
     if (!OS)
         return;
-    setCaption(OS->stallNavn);
+    setCaption(stableName());
     if (!ui->eStallNavn->hasFocus())
-        ui->eStallNavn->setText(OS->stallNavn);
+        ui->eStallNavn->setText(stableName());
     {
         const QSignalBlocker quiet(ui->cbStallForModellhester);
         ui->cbStallForModellhester->setChecked(OS->ErModellHestStall);
@@ -378,22 +380,22 @@ bool TStallinfo::eStallNavnExit()
         for (const TStall *stall : m_services.models->Staller())
             if (stall != OS)
                 others.append(stall->stallNavn);
-    const StableNameCheck check = CheckStableName(OS->stallNavn, ui->eStallNavn->text(), others);
+    const StableNameCheck check = CheckStableName(stableName(), ui->eStallNavn->text(), others);
     if (!check.changed)
         return true;
     if (!check.ok) {
         userMessages().warning(check.message);
-        ui->eStallNavn->setText(OS->stallNavn);
+        ui->eStallNavn->setText(stableName());
         ui->eStallNavn->setFocus();
         return false;
     }
     // The rename moves file and folder; refused, it tells why and keeps the old name.
     if (!OS->RegistrerNyttStallNavn(ui->eStallNavn->text().trimmed())) {
-        ui->eStallNavn->setText(OS->stallNavn);
+        ui->eStallNavn->setText(stableName());
         return false;
     }
-    setCaption(OS->stallNavn);
-    miStable->setText(T::Stal + QStringLiteral(": ") + OS->stallNavn);
+    setCaption(stableName());
+    miStable->setText(T::Stal + QStringLiteral(": ") + stableName());
     return true;
 }
 
@@ -599,7 +601,7 @@ void TStallinfo::miStableDeleteClick()
 {
     if (!OS || !m_services.models)
         return;
-    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + OS->stallNavn, false) !=
+    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + stableName(), false) !=
         UserMessages::Answer::Yes)
         return;
     // The window goes first; the stable, its horses, nodes and files after it.
@@ -671,7 +673,7 @@ void TStallinfo::storeReport(int report, bool treatments)
         return;
     const QString title = T::Opslaan + QLatin1Char(' ') +
                           LowerFirst(treatments ? T::LijstVanBehandelingen : T::InformatieOver) + QLatin1Char(' ') +
-                          OS->stallNavn;
+                          stableName();
     const QString html = EncodeHtmlLetters(OS->StallReportAsHTML(report));
     const QString chosen = userMessages().saveFileName(title, OS->PathStableInfoFileName(report), T::HtmlFilter);
     if (chosen.isEmpty())
@@ -697,7 +699,7 @@ void TStallinfo::prepareClose()
 
 bool TStallinfo::isModified() const { return OS && OS->CheckSum() != OS->StartChecksum; }
 
-QString TStallinfo::closeQuestionName() const { return OS ? OS->stallNavn : QString(); }
+QString TStallinfo::closeQuestionName() const { return OS ? stableName() : QString(); }
 
 bool TStallinfo::saveOnClose()
 {

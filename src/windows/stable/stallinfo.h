@@ -93,6 +93,8 @@ private:
     void miStableEmailClick();
     void showHelp(const QString &page);
     THest *selectedHorse() const;
+    // The stable's name (empty once the stable is gone): the window's one read of it.
+    QString stableName() const;
 
     // ---- Reports and their outputs ----------------------------------------------------------
     // Writes stable report n and shows it in the view.

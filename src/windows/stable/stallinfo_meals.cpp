@@ -226,7 +226,7 @@ void TStallinfo::connectDiary()
     });
     connect(ui->btnPrintDiary, &QToolButton::clicked, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(OS ? OS->stallNavn : QString());
+        printer.setDocName(OS ? stableName() : QString());
         QPrintDialog dialog(&printer, this);
         dialog.setObjectName(QStringLiteral("printDialog"));
         if (dialog.exec() == QDialog::Accepted)

@@ -130,7 +130,7 @@ void TStallinfo::Generate_tvReports()
     ui->tvReports->clear();
     m_reports = StableReports(*OS);
     if (m_reports.hasStable) {
-        auto *root = new QTreeWidgetItem(ui->tvReports, {OS->stallNavn});
+        auto *root = new QTreeWidgetItem(ui->tvReports, {stableName()});
         root->setIcon(0, TImageList::icon(18));
         for (int h = 0; h < m_reports.horses.size(); ++h) {
             const StableReportHorse &horse = m_reports.horses.at(h);

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "feeds/forliste.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -421,6 +422,45 @@ TEST_F(StableWindowTest, EmailOpensTheMailWindowForTheStable)
     mainWindow().miEpoststalloghester->trigger();
     EXPECT_TRUE(frmMail().isVisible());
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(StableWindowTest, TheModelMarkAndAnEmptyOwner)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    find<QCheckBox>(w, "cbStallForModellhester")->click();
+    EXPECT_TRUE(stall().ErModellHestStall);
+    auto *owner = find<QComboBox>(w, "cbStallEier");
+    owner->setFocus();
+    owner->setEditText(QString());
+    find(w, "eStallNavn")->setFocus();
+    ASSERT_FALSE(messages().texts().isEmpty());
+    EXPECT_TRUE(messages().texts().last().endsWith(QStringLiteral(": ") + T::NaamMist));
+}
+
+TEST_F(StableWindowTest, TheFeedListTakesTheFeedsOfAnotherList)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    QAction *empty = w->findChild<QAction *>(QStringLiteral("miDeleteAllfeeds"));
+    QAction *fromList = w->findChild<QAction *>(QStringLiteral("miFeedsFromNewList"));
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(fromList, nullptr);
+    empty->trigger();
+    EXPECT_EQ(stall().ForListe()->AntallFor(), 0);
+    EXPECT_EQ(find<QGroupBox>(w, "gbStallensForliste")->title(), QStringLiteral("0 Voeders"));
+    fromList->trigger();
+    auto *choice = find<QComboBox>(w, "cbForlistevalg");
+    ASSERT_FALSE(choice->isHidden());
+    const int index = choice->findText(QStringLiteral("Winterrantsoen"));
+    ASSERT_GE(index, 0);
+    choice->setCurrentIndex(index);
+    emit choice->activated(index);
+    EXPECT_TRUE(choice->isHidden());
+    EXPECT_EQ(stall().ForListe()->AntallFor(), 3);
+    EXPECT_NE(stall().ForListe()->GetFor(0), world().feedList->GetFor(0)) << "copies, not the list's own feeds";
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("miBrands"))->isEnabled());
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("miStableSaveAs"))->isEnabled());
 }
 
 TEST_F(StableWindowTest, TwoStableWindowsKeepTheirOwnState)
