@@ -716,8 +716,9 @@ void TStallinfo::windowClosing()
     if (m_discard && OS) {
         // The stored name, folder, file name and fields come back; the horses and the feed
         // list stay as they are.
-        RestoreStallFromFile(*OS);
-        OS->StartChecksum = OS->CheckSum();
+        // A stable without a readable file keeps its changes, and they still count as unsaved.
+        if (RestoreStallFromFile(*OS))
+            OS->StartChecksum = OS->CheckSum();
     }
     disconnect(qApp, nullptr, this, nullptr);
     OS = nullptr;

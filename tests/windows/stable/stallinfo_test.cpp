@@ -463,6 +463,26 @@ TEST_F(StableWindowTest, TheFeedListTakesTheFeedsOfAnotherList)
     EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("miStableSaveAs"))->isEnabled());
 }
 
+TEST_F(StableWindowTest, DeletingTheStableFromItsMenuAsksFirstAndClosesTheWindow)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    QAction *remove = w->findChild<QAction *>(QStringLiteral("miStableDelete"));
+    ASSERT_NE(remove, nullptr);
+    messages().answers = {Answer::No};
+    remove->trigger();
+    EXPECT_EQ(mainWindow().Register().Staller().size(), 1);
+    EXPECT_NE(StableWindowOf(&stall()), nullptr);
+    const QString folder = stall().StallDirNavn();
+    messages().answers = {Answer::Yes};
+    remove->trigger();
+    QCoreApplication::processEvents();
+    test::runDeferredDeletes();
+    EXPECT_TRUE(mainWindow().Register().Staller().isEmpty());
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 TEST_F(StableWindowTest, TwoStableWindowsKeepTheirOwnState)
 {
     TStall *other = newStable();
