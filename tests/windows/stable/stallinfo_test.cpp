@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include "feeds/forliste.h"
+#include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -481,6 +482,29 @@ TEST_F(StableWindowTest, DeletingTheStableFromItsMenuAsksFirstAndClosesTheWindow
     EXPECT_TRUE(mainWindow().Register().Staller().isEmpty());
     EXPECT_TRUE(mdi()->subWindowList().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(StableWindowTest, AReportsMailAttachesItsFileOnlyWhenItExists)
+{
+    QList<MailMessage> sent;
+    SetMailTransport([&sent](const MailMessage &m) {
+        sent.append(m);
+        return MailTransportResult{true, QString()};
+    });
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    showPage(w, "tsHester");  // writes report 0
+    const QString report = stall().PathStableInfoFileName(0);
+    ASSERT_TRUE(QFileInfo::exists(report));
+    click(w, "btnEmail_tsHester");
+    QFile::remove(report);
+    click(w, "btnEmail_tsHester");
+    SetMailTransport({});
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent.at(0).Attachments.size(), 1);
+    EXPECT_TRUE(sent.at(0).Subject.isEmpty());
+    EXPECT_TRUE(sent.at(0).Recipients.isEmpty());
+    EXPECT_TRUE(sent.at(1).Attachments.isEmpty()) << "a missing file is no attachment";
 }
 
 TEST_F(StableWindowTest, TwoStableWindowsKeepTheirOwnState)
