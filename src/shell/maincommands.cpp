@@ -349,7 +349,7 @@ void MainCommands::miEpoststalloghesterClick()
     if (auto *horse = qobject_cast<THest *>(selected))
         horse->HorseMail();
     else if (auto *stall = qobject_cast<TStall *>(selected)) {
-        // A stable's mail goes through its window, which this version does not have yet.
+        // A stable's mail opens the mail window for the stable.
         if (!OpenMail(*stall))
             userMessages().information(QString::fromUtf8(shellwords::NogNietBeschikbaar));
     }

@@ -27,6 +27,7 @@
 #include "foundation/webaddresses.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
+#include "horses/stall.h"
 #include "register/modelregister.h"
 #include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "platform/desktopshell.h"
@@ -46,6 +47,7 @@
 #include "widgets/windowplacement.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/stable/stallinfo.h"
 #include "windows/common/frmmail.h"
 
 namespace havrion {
@@ -116,11 +118,18 @@ void Tmainform::installWindows()
     auto *feedListWindows = new ForListeWindows(*m_windows, m_register.get(), this);
     feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
     RegisterHorseXmlWindows(*m_windows, this);
+    RegisterStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
     // The mail window (one of the shared windows, once they are made) for a horse.
     m_windows->setMail(
         [](QObject &object, const QString &attachment) {
+            if (!HasSharedWindows())
+                return false;
+            if (auto *stall = qobject_cast<TStall *>(&object)) {
+                frmMail().Stablemail(stall, attachment);
+                return true;
+            }
             auto *horse = qobject_cast<THest *>(&object);
-            if (!horse || !HasSharedWindows())
+            if (!horse)
                 return false;
             frmMail().Horsemail(horse, attachment);
             return true;

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTableWidget>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -434,6 +436,79 @@ INSTANTIATE_TEST_SUITE_P(Locales, MainRoad, ::testing::Values("nl_NL", "en_GB", 
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return QString::fromLatin1(info.param).remove(QLatin1Char('_')).toStdString();
                          });
+
+}  // namespace
+}  // namespace havrion::test
+
+// ---- The stable window on the main road ------------------------------------------------------------
+
+namespace havrion::test {
+namespace {
+
+// New stable: its window opens, the owner is typed there and saved, the meal times are set,
+// a horse is made from the window, and a later time change reaches the horse whose window
+// is open (the stable window then closes with its save question).
+TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
+{
+    const QLocale locale{QString::fromLatin1(GetParam())};
+    RunningProgram program(locale);
+    ASSERT_TRUE(program.ok());
+    Tmainform &form = program.main();
+    QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+    ASSERT_EQ(program.reg().Staller().size(), 1);
+    TStall *stall = program.reg().Staller().first();
+    QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QWidget *window = sub->widget();
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmStallChild"));
+    EXPECT_EQ(control<QLineEdit>(window, "eStallNavn")->text(), stall->stallNavn);
+
+    // The owner, typed and saved from the window's menu.
+    auto *owner = control<QComboBox>(window, "cbStallEier");
+    owner->setFocus();
+    owner->lineEdit()->selectAll();
+    QTest::keyClicks(owner, QStringLiteral("Eigenaar Noord"));
+    control<QAction>(window, "miStableSave")->trigger();
+    EXPECT_EQ(stall->StallEier, QStringLiteral("Eigenaar Noord"));
+
+    // Three meals, the first at 07:00.
+    auto *meals = control<QSpinBox>(window, "nfNoMeals");
+    meals->setFocus();
+    meals->selectAll();
+    QTest::keyClicks(meals, QStringLiteral("3"));
+    auto *table = control<QTableWidget>(window, "otMealTimes");
+    ASSERT_EQ(table->rowCount(), 3);
+    auto *first = qobject_cast<QTimeEdit *>(table->cellWidget(0, 1));
+    ASSERT_NE(first, nullptr);
+    first->setFocus();
+    first->setTime(QTime(7, 0));
+    control<QLineEdit>(window, "eStallNavn")->setFocus();
+    EXPECT_EQ(stall->StallNoMeals, 3);
+    EXPECT_EQ(stall->SFTider.value(0), QStringLiteral("25200"));
+
+    // A horse from the stable window; its window opens.
+    QTest::mouseClick(control<QPushButton>(window, "btnNyHest"), Qt::LeftButton);
+    ASSERT_EQ(stall->Hester().size(), 1);
+    THest *horse = stall->Hester().first();
+    EXPECT_TRUE(horse->frmHestChildAktiv());
+    EXPECT_EQ(control<QListWidget>(window, "lbHorseNameList")->count(), 1);
+
+    // A new time for the second meal reaches the horse; the stable window closes, saved.
+    form.mdiArea()->setActiveSubWindow(sub);
+    auto *second = qobject_cast<QTimeEdit *>(table->cellWidget(1, 1));
+    ASSERT_NE(second, nullptr);
+    second->setFocus();
+    second->setTime(QTime(13, 0));
+    m_messages.answers = {UserMessages::Answer::Yes};
+    control<QLineEdit>(window, "eStallNavn")->setFocus();
+    EXPECT_EQ(horse->HestNoMeals, 3);
+    EXPECT_EQ(horse->HFTider.value(1), QStringLiteral("46800"));
+    QTRY_VERIFY(!stall->frmStallChildAktiv());
+    TStall stored;
+    stored.LoadFromFile(stall->StallFilPath());
+    EXPECT_EQ(stored.StallEier, QStringLiteral("Eigenaar Noord"));
+    EXPECT_EQ(stored.SFTider, stall->SFTider);
+}
 
 }  // namespace
 }  // namespace havrion::test

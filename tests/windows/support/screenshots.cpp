@@ -37,6 +37,7 @@
 #include "widgets/radiogroup.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "windows/stable/stallinfo.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horseallocationpage.h"
@@ -152,6 +153,26 @@ QWidget *feedListPage(WindowWorld &w, const char *page)
     return window;
 }
 
+// The world's stable window, maximised in the main window, on the page of that objectName
+// (its page control's pages above it made current as well).
+QWidget *stableWindowPage(WindowWorld &w, const char *page)
+{
+    TStall *stall = w.world().stall;
+    stall->OpprettfrmStallChild();
+    TStallinfo *window = StableWindowOf(stall);
+    if (!window)
+        return nullptr;
+    w.mainWindow().show();
+    window->parentWidget()->showMaximized();
+    QList<QWidget *> chain;
+    for (QWidget *p = window->findChild<QWidget *>(QLatin1String(page)); p && p != window; p = p->parentWidget())
+        chain.prepend(p);
+    for (QWidget *p : chain)
+        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(p);
+    return window;
+}
+
 // The main window with the world's save folder and feed lists in its tree (as the start
 // loaded them), a horse selected.
 QWidget *mainWindowWithTree(WindowWorld &w)
@@ -225,6 +246,13 @@ const Shot kShots[] = {
     {"TForListeInfo-tsNewFeed", [](WindowWorld &w) { return feedListPage(w, "tsNewFeed"); }},
     {"TForListeInfo-tsFeedPrices", [](WindowWorld &w) { return feedListPage(w, "tsFeedPrices"); }},
     {"TForListeInfo-tsRekkeFolge", [](WindowWorld &w) { return feedListPage(w, "tsRekkeFolge"); }},
+    {"TStallinfo-tsOpplysninger", [](WindowWorld &w) { return stableWindowPage(w, "tsOpplysninger"); }},
+    {"TStallinfo-tsHester", [](WindowWorld &w) { return stableWindowPage(w, "tsHester"); }},
+    {"TStallinfo-tsDagbok", [](WindowWorld &w) { return stableWindowPage(w, "tsDagbok"); }},
+    {"TStallinfo-tsForing", [](WindowWorld &w) { return stableWindowPage(w, "tsForing"); }},
+    {"TStallinfo-tsReports", [](WindowWorld &w) { return stableWindowPage(w, "tsReports"); }},
+    {"TStallinfo-tsTreatmentsTreeView", [](WindowWorld &w) { return stableWindowPage(w, "tsTreatmentsTreeView"); }},
+    {"TStallinfo-tsStabletreatmentReport", [](WindowWorld &w) { return stableWindowPage(w, "tsStabletreatmentReport"); }},
     {"ImageList1", [](WindowWorld &) { return imageListSheet(); }},
     {"frmSplash",
      [](WindowWorld &w) -> QWidget * {
