@@ -87,6 +87,7 @@ bool MdiChildWindow::mayClose()
     prepareClose();
     if (!isModified())
         return true;
+    m_asked = true;
     switch (userMessages().question(CloseQuestionText(closeQuestionName()), true)) {
     case UserMessages::Answer::Yes: return saveOnClose();
     case UserMessages::Answer::No: discardOnClose(); return true;
