@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <memory>
 
 #include "feeds/forliste.h"
@@ -133,6 +134,15 @@ QString DefaultBackupTarget(const QString &backupFolder, const QDate &day)
 }
 
 QString ChosenBackupTarget(const QString &folder, const QDate &day) { return withSlash(folder) + BackupDateFolderName(day); }
+
+bool PrepareBackupTarget(const QString &target)
+{
+    const QString folder = withSlash(target);
+    if (folder.isEmpty() || (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)))
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral("havrion-backup-XXXXXX.tmp"));
+    return probe.open() && probe.write("x", 1) == 1;
+}
 
 BackupResult BackupSaveFolder(const QString &sourceFolder, const QString &targetFolder)
 {

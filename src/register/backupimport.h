@@ -44,6 +44,10 @@ QString DefaultBackupTarget(const QString &backupFolder, const QDate &day);
 // A folder the user picked + "/" + today's date folder name.
 QString ChosenBackupTarget(const QString &folder, const QDate &day);
 
+// Makes the target folder with its parents when missing and tries it with a temporary file
+// of the program's own (removed again); false when the folder cannot be made or written.
+bool PrepareBackupTarget(const QString &target);
+
 struct BackupResult {
     bool created = false;   // the target exists
     int copied = 0;         // files copied

@@ -272,7 +272,7 @@ void MainCommands::miBackupDataClick()
             return;
         target = ChosenBackupTarget(folder, today);
     }
-    if (!QFileInfo(target).isDir() && !QDir().mkpath(target)) {
+    if (!PrepareBackupTarget(target)) {
         userMessages().information(QString::fromUtf8(B::KanNietWordenAangemaakt) + QLatin1Char(' ') + target);
         return;
     }

@@ -219,6 +219,23 @@ TEST_F(BackupImportTest, AStableImportedUnderATakenNameTakesTheNextCopyNameAndOv
     EXPECT_EQ(test::readFileBytes(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr")), horse);
 }
 
+TEST_F(BackupImportTest, TheTargetIsMadeAndTriedWithoutLeavingAFile)
+{
+    const QString target = newFolder(QStringLiteral("prepare")) + QStringLiteral("a/b/") + BackupDateFolderName(kToday);
+    ASSERT_TRUE(PrepareBackupTarget(target));
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_TRUE(filesBelow(target).isEmpty());
+    // A user's file of any name stays as it was.
+    ASSERT_TRUE(test::writeFileBytes(target + QStringLiteral("test.txt"), "mine"));
+    ASSERT_TRUE(PrepareBackupTarget(target));
+    EXPECT_EQ(filesBelow(target), QStringList{QStringLiteral("test.txt")});
+    EXPECT_EQ(test::readFileBytes(target + QStringLiteral("test.txt")), QByteArray("mine"));
+    // A file where the folder should be.
+    const QString blocked = newFolder(QStringLiteral("prepare")) + QStringLiteral("file");
+    ASSERT_TRUE(test::writeFileBytes(blocked, "x"));
+    EXPECT_FALSE(PrepareBackupTarget(blocked + QStringLiteral("/Save_14_12_2026/")));
+}
+
 TEST_F(BackupImportTest, AMissingStableFileIsNamed)
 {
     const StableImport imported = ImportStableFile(m_reg, m_save + QStringLiteral("nergens.hvs"));
