@@ -477,5 +477,39 @@ TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
     setClock(nullptr);
 }
 
+// A newer version known at closing: the preferences file is written before the new-version
+// notice shows, and "later" ends the program all the same.
+TEST(MainRoadClosing, ThePreferencesAreWrittenBeforeTheNewVersionNotice)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(program.ok());
+    shellState().newVersion = true;
+    QFile::remove(TPreferences::PreferenceFileName());
+    bool noticeShown = false;
+    bool writtenBefore = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *notice = qobject_cast<TfrmHavrionDownload *>(w); notice && notice->isVisible()) {
+                noticeShown = true;
+                writtenBefore = QFileInfo(TPreferences::PreferenceFileName()).isFile();
+                notice->btnDownloadLater->click();
+            }
+    });
+    watcher.start(10);
+    control<QAction>(&program.main(), "FileExitItem")->trigger();
+    watcher.stop();
+    EXPECT_FALSE(program.main().isVisible());
+    EXPECT_TRUE(noticeShown);
+    EXPECT_TRUE(writtenBefore);
+    shellState().newVersion = false;
+    setClock(nullptr);
+}
+
 }  // namespace
 }  // namespace havrion::test

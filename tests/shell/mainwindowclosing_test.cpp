@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "feeds/for.h"
+#include "feeds/forliste.h"
 #include "foundation/adresser.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
@@ -148,6 +150,38 @@ TEST_F(MainWindowClosing, TheWindowsCloseBoxTakesTheSamePath)
     EXPECT_FALSE(form().close());
     EXPECT_TRUE(form().isVisible());
     EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(stall->stallNavn)});
+}
+
+TEST_F(MainWindowClosing, AChangedFeedListWindowAsksAndNoDropsTheChange)
+{
+    TForListe *list = m_world->world().feedList;
+    ASSERT_NE(OpenWindow(*list), nullptr);
+    const QString file = list->ForListeFilNavn();
+    const QByteArray stored = readFileBytes(file);
+    const double price = list->GetFor(0)->Pris();
+    list->GetFor(0)->SetPris(price + 1.0);
+    messages().answers = {Answer::Cancel};
+    EXPECT_FALSE(closeFromTheFileMenu());
+    EXPECT_NE(OpenedWindow(*list), nullptr);
+    EXPECT_DOUBLE_EQ(list->GetFor(0)->Pris(), price + 1.0);
+    messages().records.clear();
+    messages().answers = {Answer::No};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(QStringLiteral("Winterrantsoen"))});
+    EXPECT_EQ(readFileBytes(file), stored);
+    EXPECT_DOUBLE_EQ(list->GetFor(0)->Pris(), price);
+}
+
+TEST_F(MainWindowClosing, AChangedFeedListWindowIsSavedOnYes)
+{
+    TForListe *list = m_world->world().feedList;
+    ASSERT_NE(OpenWindow(*list), nullptr);
+    const QString file = list->ForListeFilNavn();
+    const QByteArray stored = readFileBytes(file);
+    list->GetFor(0)->SetPris(list->GetFor(0)->Pris() + 1.0);
+    messages().answers = {Answer::Yes};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_NE(readFileBytes(file), stored);
 }
 
 TEST_F(MainWindowClosing, TheAddressBookIsWrittenWhenItChangedInAnOfflineRun)

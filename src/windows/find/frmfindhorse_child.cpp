@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
@@ -62,8 +63,10 @@ void TfrmFindHorse_Child::opened() { FormShow(); }
 
 void TfrmFindHorse_Child::setFrameHeight(int height)
 {
+    // As wide as the pages' tabs need, so that all three show.
     QWidget *frame = mdiFrame() ? static_cast<QWidget *>(mdiFrame()) : this;
-    frame->resize(frame->width(), height);
+    const int margin = frame == this ? 0 : frame->width() - width();
+    frame->resize(std::max(frame->width(), sizeHint().width() + margin), height);
 }
 
 void TfrmFindHorse_Child::FormShow()
