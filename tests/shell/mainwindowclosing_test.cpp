@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +15,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/adresser.h"
+#include "foundation/preferences.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -182,6 +184,25 @@ TEST_F(MainWindowClosing, AChangedFeedListWindowIsSavedOnYes)
     messages().answers = {Answer::Yes};
     EXPECT_TRUE(closeFromTheFileMenu());
     EXPECT_NE(readFileBytes(file), stored);
+}
+
+TEST_F(MainWindowClosing, StaleFoldersGoOnlyFromTheDefaultSaveFolderAndOnlyWhenEmpty)
+{
+    const QString defaultSave = preferences().DefaultSaveDirectory();
+    ASSERT_NE(QDir(defaultSave).absolutePath(), QDir(m_world->saveFolder()).absolutePath());
+    QDir().mkpath(defaultSave + QStringLiteral("Leeg/Paard/"));
+    QDir().mkpath(defaultSave + QStringLiteral("Foto's/"));
+    ASSERT_TRUE(writeFileBytes(defaultSave + QStringLiteral("Foto's/bles.jpg"), "jpeg"));
+    QDir().mkpath(m_world->saveFolder() + QStringLiteral("Leeg/"));
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_FALSE(QFileInfo::exists(defaultSave + QStringLiteral("Leeg")));
+    EXPECT_TRUE(QFileInfo(defaultSave + QStringLiteral("Foto's/bles.jpg")).isFile());
+    EXPECT_TRUE(QFileInfo(m_world->saveFolder() + QStringLiteral("Leeg")).isDir());
+    // The folder left alone is named.
+    const QStringList told = messages().texts(QStringLiteral("information"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(QStringLiteral("Foto's"))) << told.first().toStdString();
+    QDir(defaultSave + QStringLiteral("Foto's")).removeRecursively();
 }
 
 TEST_F(MainWindowClosing, TheAddressBookIsWrittenWhenItChangedInAnOfflineRun)
