@@ -82,6 +82,7 @@ void MdiChildWindow::requestRefresh()
 
 bool MdiChildWindow::mayClose()
 {
+    m_asked = false;  // only the answer of this close counts
     if (m_unasked || !modelObject())
         return true;
     prepareClose();
