@@ -40,6 +40,7 @@
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
+#include "foundation/windowopening.h"
 #include "horses/behovsliste.h"
 #include "horses/hest.h"
 #include "register/modelregister.h"
@@ -436,6 +437,116 @@ INSTANTIATE_TEST_SUITE_P(Locales, MainRoad, ::testing::Values("nl_NL", "en_GB", 
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return QString::fromLatin1(info.param).remove(QLatin1Char('_')).toStdString();
                          });
+
+// Closing with a new stable and the unsaved window of its new horse open: File > Sluiten
+// asks for each; Cancel keeps the program open with both, Yes saves both for the next start,
+// No drops them. The find window then finds the saved horse by part of its name.
+TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFindsThem)
+{
+    using Answer = UserMessages::Answer;
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    auto newStableAndHorse = [](Tmainform &form, ModelRegister &reg) -> std::pair<TStall *, THest *> {
+        const qsizetype before = reg.Staller().size();
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+        if (reg.Staller().size() != before + 1)
+            return {};
+        TStall *stall = reg.Staller().last();
+        form.tvAll->selectObject(stall);
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
+        return {stall, stall->Hester().value(0)};
+    };
+    auto sluiten = [](Tmainform &form) {
+        control<QAction>(&form, "FileExitItem")->trigger();
+        return !form.isVisible();
+    };
+    QString stableName, horseName, droppedStable;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        auto [stall, horse] = newStableAndHorse(form, program.reg());
+        ASSERT_NE(horse, nullptr);
+        ASSERT_NE(form.mdiArea()->activeSubWindow(), nullptr);  // the new horse's window
+        stableName = stall->stallNavn;
+        horseName = horse->Navn();
+        messages.answers = {Answer::Cancel};
+        EXPECT_FALSE(sluiten(form));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(program.reg().LeverHesteNode_prStall(stableName, horseName), horse);
+        messages.records.clear();
+        messages.answers = {Answer::Yes, Answer::Yes};
+        EXPECT_TRUE(sluiten(form));
+        EXPECT_EQ(messages.texts(QStringLiteral("question")),
+                  (QStringList{CloseQuestionText(stableName), CloseQuestionText(horseName)}));
+    }
+    {
+        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(again.ok());
+        ASSERT_NE(again.reg().LeverHesteNode_prStall(stableName, horseName), nullptr);
+        auto [stall, horse] = newStableAndHorse(again.main(), again.reg());
+        ASSERT_NE(horse, nullptr);
+        droppedStable = stall->stallNavn;
+        messages.records.clear();
+        messages.answers = {Answer::No, Answer::No};
+        EXPECT_TRUE(sluiten(again.main()));
+        EXPECT_EQ(messages.texts(QStringLiteral("question")).size(), 2);
+    }
+    RunningProgram third(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(third.ok());
+    EXPECT_EQ(third.reg().LeverStallNode(droppedStable), nullptr);
+    THest *horse = third.reg().LeverHesteNode_prStall(stableName, horseName);
+    ASSERT_NE(horse, nullptr);
+    // The find button: part of the horse's name and Enter open its window.
+    Tmainform &form = third.main();
+    QTest::mouseClick(control<QToolButton>(&form, "btnFindHorse"), Qt::LeftButton);
+    QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    auto *edit = control<QLineEdit>(sub->widget(), "edHorseNameSearch");
+    edit->setFocus();
+    QTest::keyClicks(edit, horseName.left(4));
+    EXPECT_EQ(control<QListWidget>(sub->widget(), "lbFindHorse")->count(), 1);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(OpenedWindow(*horse) != nullptr);
+    setClock(nullptr);
+}
+
+// A newer version known at closing: the preferences file is written before the new-version
+// notice shows, and "later" ends the program all the same.
+TEST(MainRoadClosing, ThePreferencesAreWrittenBeforeTheNewVersionNotice)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(program.ok());
+    shellState().newVersion = true;
+    QFile::remove(TPreferences::PreferenceFileName());
+    bool noticeShown = false;
+    bool writtenBefore = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *notice = qobject_cast<TfrmHavrionDownload *>(w); notice && notice->isVisible()) {
+                noticeShown = true;
+                writtenBefore = QFileInfo(TPreferences::PreferenceFileName()).isFile();
+                notice->btnDownloadLater->click();
+            }
+    });
+    watcher.start(10);
+    control<QAction>(&program.main(), "FileExitItem")->trigger();
+    watcher.stop();
+    EXPECT_FALSE(program.main().isVisible());
+    EXPECT_TRUE(noticeShown);
+    EXPECT_TRUE(writtenBefore);
+    shellState().newVersion = false;
+    setClock(nullptr);
+}
 
 }  // namespace
 }  // namespace havrion::test

@@ -38,6 +38,7 @@
 #include "windows/common/sharedwindows.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/stable/stallinfo.h"
+#include "windows/find/frmfindhorse_child.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horseallocationpage.h"
@@ -117,6 +118,23 @@ QWidget *horseWindowPage(WindowWorld &w, const char *page)
         if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
             tabs->setCurrentWidget(p);
     return window;
+}
+
+// The find window as the find button opens it over the main window, on the page of that
+// objectName (the world's horses with an owner, so that the owner page shows).
+QWidget *findWindowPage(WindowWorld &w, const char *page)
+{
+    for (THest *horse : w.world().horses)
+        horse->EierNavn = QStringLiteral("J. de Vries");
+    w.mainWindow().show();
+    w.mainWindow().btnFindHorseClick();
+    QMdiSubWindow *sub = w.mainWindow().mdiArea()->activeSubWindow();
+    auto *find = sub ? qobject_cast<TfrmFindHorse_Child *>(sub->widget()) : nullptr;
+    if (!find)
+        return nullptr;
+    if (auto *tabs = find->findChild<QTabWidget *>(QStringLiteral("pcSearch")))
+        tabs->setCurrentWidget(find->findChild<QWidget *>(QLatin1String(page)));
+    return find;
 }
 
 // The feed-list window over the world's loose list, maximised in the main window, on the
@@ -308,6 +326,9 @@ const Shot kShots[] = {
     {"tsForplan-complete", [](WindowWorld &w) { return rationPage(w, 0); }},
     {"tsForplan-short", [](WindowWorld &w) { return rationPage(w, 1); }},
     {"tsForplan-back", [](WindowWorld &w) { return rationPage(w, 2); }},
+    {"frmFindHorse_Child-tsFindHorse", [](WindowWorld &w) { return findWindowPage(w, "tsFindHorse"); }},
+    {"frmFindHorse_Child-tsFindStable", [](WindowWorld &w) { return findWindowPage(w, "tsFindStable"); }},
+    {"frmFindHorse_Child-tsFindOwner", [](WindowWorld &w) { return findWindowPage(w, "tsFindOwner"); }},
     {"frmMail",
      [](WindowWorld &w) -> QWidget * {
          w.world().horse(QStringLiteral("Blesen"))->HorseMail();
