@@ -22,30 +22,32 @@
 #include <functional>
 
 #include "foundation/preferences.h"
+#include "horses/animal.h"
 #include "horses/hest.h"
 #include "register/modelregister.h"
 #include "shell/frmsplash.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "widgets/imagelist.h"
+#include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/dlgbilde_hest.h"
 #include "windows/common/frmedit.h"
+#include "windows/common/frmmail.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
-#include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
-#include "widgets/radiogroup.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/frmroughages.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horsefeedchoicepage.h"
 #include "windows/horse/horseoptimiserpage.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
-#include "windows/horse/frmroughages.h"
-#include "windows/common/frmmail.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -95,61 +97,6 @@ QWidget *imageListSheet()
     label->resize(sheet.size());
     label->show();
     return label;
-}
-
-// Blesen's horse window, maximised in the main window, on the page of that objectName
-// (its page control's pages above it made current as well).
-QWidget *horseWindowPage(WindowWorld &w, const char *page)
-{
-    THest *horse = w.world().horse(QStringLiteral("Blesen"));
-    horse->Nyopprettet = false;  // a horse of the save folder, not one just made
-    horse->OpprettfrmHorseInfo();
-    TfrmHorseInfo *window = HorseWindowOf(horse);
-    if (!window)
-        return nullptr;
-    w.mainWindow().show();
-    window->parentWidget()->showMaximized();
-    QList<QWidget *> chain;
-    for (QWidget *p = window->findChild<QWidget *>(QLatin1String(page)); p && p != window; p = p->parentWidget())
-        chain.prepend(p);
-    for (QWidget *p : chain)
-        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-            tabs->setCurrentWidget(p);
-    return window;
-}
-
-// The feed-list window over the world's loose list, maximised in the main window, on the
-// page of that objectName.
-QWidget *feedListPage(WindowWorld &w, const char *page)
-{
-    static QPointer<ForListeWindows> windows;
-    if (!windows)
-        windows = new ForListeWindows(w.mainWindow().windowManager(), nullptr, &w.mainWindow());
-    w.mainWindow().show();
-    TForListeInfo *window = windows->open(*w.world().feedList);
-    ForListeWindows::subWindowOf(window)->showMaximized();
-    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"));
-    const QString name = QLatin1String(page);
-    if (name == QLatin1String("tsFeedEdit")) {
-        tree->expandAll();
-        tree->setCurrentItem(
-            tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
-        window->tvFeedsDblClick();
-    } else if (name == QLatin1String("tsInfo")) {
-        tree->expandAll();
-        if (!window->OFL()->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
-            window->tvFeedsClick(
-                tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
-    } else {
-        QWidget *target = window->findChild<QWidget *>(name);
-        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
-            if (tabs->indexOf(target) >= 0) {
-                if (auto *outer = qobject_cast<QTabWidget *>(tabs->parentWidget()->parentWidget()->parentWidget()))
-                    outer->setCurrentWidget(tabs->parentWidget()->parentWidget());
-                tabs->setCurrentWidget(target);
-            }
-    }
-    return window;
 }
 
 // The main window with the world's save folder and feed lists in its tree (as the start
@@ -225,6 +172,7 @@ const Shot kShots[] = {
     {"TForListeInfo-tsNewFeed", [](WindowWorld &w) { return feedListPage(w, "tsNewFeed"); }},
     {"TForListeInfo-tsFeedPrices", [](WindowWorld &w) { return feedListPage(w, "tsFeedPrices"); }},
     {"TForListeInfo-tsRekkeFolge", [](WindowWorld &w) { return feedListPage(w, "tsRekkeFolge"); }},
+    {"TForListeInfo-tsCompareFeeds", [](WindowWorld &w) { return feedListPage(w, "tsCompareFeeds"); }},
     {"ImageList1", [](WindowWorld &) { return imageListSheet(); }},
     {"frmSplash",
      [](WindowWorld &w) -> QWidget * {
@@ -238,15 +186,24 @@ const Shot kShots[] = {
          return &w.mainWindow();
      }},
     {"frmHorseInfo-tsHesteInformasjon", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteInformasjon"); }},
+    {"frmHorseInfo-tsHesteInformasjon-young",
+     [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr)); }},
+    {"frmHorseInfo-tsHesteInformasjon-pregnant",
+     [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig)); }},
     {"frmHorseInfo-tsVekt", [](WindowWorld &w) { return horseWindowPage(w, "tsVekt"); }},
+    {"frmHorseInfo-tsTrening", [](WindowWorld &w) { return horseWindowPage(w, "tsTrening"); }},
     {"frmHorseInfo-tsRequirements", [](WindowWorld &w) { return horseWindowPage(w, "tsRequirements"); }},
     {"frmHorseInfo-tsSelectFeeds", [](WindowWorld &w) { return horseWindowPage(w, "tsSelectFeeds"); }},
     {"frmHorseInfo-tsAllocateFeed", [](WindowWorld &w) { return horseWindowPage(w, "tsAllocateFeed"); }},
     {"frmHorseInfo-tsForplan", [](WindowWorld &w) { return horseWindowPage(w, "tsForplan"); }},
     {"frmHorseInfo-tsNutrientGraphics", [](WindowWorld &w) { return horseWindowPage(w, "tsNutrientGraphics"); }},
+    {"frmHorseInfo-tsForplanSoyler", [](WindowWorld &w) { return horseWindowPage(w, "tsForplanSoyler"); }},
+    {"frmHorseInfo-tsNutrientContribution",
+     [](WindowWorld &w) { return horseWindowPage(w, "tsNutrientContribution"); }},
     {"frmHorseInfo-tsMealSheet", [](WindowWorld &w) { return horseWindowPage(w, "tsMealSheet"); }},
     {"frmHorseInfo-tsHesteOpplysninger", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteOpplysninger"); }},
     {"frmHorseInfo-tsTreatments", [](WindowWorld &w) { return horseWindowPage(w, "tsTreatments"); }},
+    {"frmHorseInfo-tsReportSummary", [](WindowWorld &w) { return horseWindowPage(w, "tsReportSummary"); }},
     {"frmDefYoungHorse",
      [](WindowWorld &w) -> QWidget * {
          TfrmDefYoungHorse &d = frmDefYoungHorse(&w.mainWindow());
@@ -272,8 +229,8 @@ const Shot kShots[] = {
          auto *dialog = new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, nullptr);
          dialog->resize(739, 687);
          dialog->show();
-         dialog->rgSelectFeedSource->setItemIndex(0);
-         dialog->btnCreateMiniFeedWithoutXMLAnalysis->click();
+         dialog->findChild<TRadioGroup *>(QStringLiteral("rgSelectFeedSource"))->setItemIndex(0);
+         dialog->findChild<QPushButton *>(QStringLiteral("btnCreateMiniFeedWithoutXMLAnalysis"))->click();
          return dialog;
      }},
     {"frmMain-tvAll", [](WindowWorld &w) { return mainWindowWithTree(w); }},
@@ -354,7 +311,7 @@ int main(int argc, char **argv)
             fprintf(stderr, "the national tables could not be read\n");
             return 1;
         }
-        world.mainWindow().resize(1280, 800);
+        world.mainWindow().resize(1366, 768);
         world.mainWindow().show();
         for (const auto &shot : havrion::test::kShots)
             if (wanted.isEmpty() || wanted.contains(QLatin1String(shot.name)))
