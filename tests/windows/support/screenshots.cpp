@@ -251,6 +251,9 @@ bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
         fprintf(stderr, "%s: nothing opened\n", shot.name);
         return false;
     }
+    // Windows in the main window are taken in a main window of a 1366 x 768 screen.
+    if (w->window() == &world.mainWindow())
+        world.mainWindow().resize(1366, 768);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     const QString file = folder + QLatin1Char('/') + QLatin1String(shot.name) + QStringLiteral(".png");
