@@ -25,7 +25,10 @@
 #include "horses/animal.h"
 #include "horses/hest.h"
 #include "register/modelregister.h"
+#include "shell/frmbackupchoice.h"
+#include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"
+#include "shell/frmtestxml.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "widgets/imagelist.h"
@@ -39,6 +42,8 @@
 #include "windows/common/info_child.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "windows/feeds/frmfeedsample_xmlfeed.h"
+#include "windows/feeds/frmteststringsinlistbox.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/frmroughages.h"
@@ -47,6 +52,8 @@
 #include "windows/horse/horseoptimiserpage.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/settings/frmglobalconfig.h"
+#include "windows/settings/frmservers.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
@@ -123,6 +130,13 @@ QWidget *rationPage(WindowWorld &w, int view)
         page->btnSimpleRationsheetClick();
     if (view == 2)
         page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
+    return window;
+}
+
+// A dialog of its own, shown.
+QWidget *shownWindow(QWidget *window)
+{
+    window->show();
     return window;
 }
 
@@ -237,6 +251,14 @@ const Shot kShots[] = {
     {"tsForplan-complete", [](WindowWorld &w) { return rationPage(w, 0); }},
     {"tsForplan-short", [](WindowWorld &w) { return rationPage(w, 1); }},
     {"tsForplan-back", [](WindowWorld &w) { return rationPage(w, 2); }},
+    {"frmServers", [](WindowWorld &w) { return shownWindow(new TfrmServers(&w.mainWindow())); }},
+    {"frmGlobalConfig", [](WindowWorld &w) { return shownWindow(new TfrmGlobalConfig(&w.mainWindow())); }},
+    {"frmBackupChoice", [](WindowWorld &w) { return shownWindow(new TfrmBackupChoice(&w.mainWindow())); }},
+    {"frmHavrionDownload", [](WindowWorld &w) { return shownWindow(new TfrmHavrionDownload(&w.mainWindow())); }},
+    {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(&w.mainWindow())); }},
+    {"frmFeedSample_XMLFeed", [](WindowWorld &w) { return shownWindow(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
+    {"frmTestStringsInListbox",
+     [](WindowWorld &w) { return shownWindow(new TfrmTestStringsInListbox(&w.mainWindow())); }},
     {"frmMail",
      [](WindowWorld &w) -> QWidget * {
          w.world().horse(QStringLiteral("Blesen"))->HorseMail();
