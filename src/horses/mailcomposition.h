@@ -15,21 +15,6 @@ class TStall;
 
 namespace MailTexts {
 inline const QString Caption = QStringLiteral("Email");
-inline const QString HorseMailPage = QStringLiteral("Selecteer rapporten over paarden en stal");
-inline const QString StallInfo = QStringLiteral("Informatie over stal");
-inline const QString StableReports = QStringLiteral("Sluit het stalrapport in");
-inline const QString IncludeStableObjectFile = QStringLiteral("Inkludeer het stal databestand");
-inline const QString HorseInfo = QStringLiteral("Gegevens over");
-inline const QString SelectHorses = QStringLiteral("Selecteer paard(en) voor rapportering");
-inline const QString HorseReports = QStringLiteral("Paardenrapporten");
-inline const QString IncludeHorseObjectFile = QStringLiteral("Inkludeer het paarden databestand");
-inline const QString IncludeTodaysRations = QStringLiteral("Inkludeer het rantsoenen van vandaag");
-inline const QString IncludeRecipients = QStringLiteral("Inkludeer als email ontvanger");
-inline const QString Stableowner = QStringLiteral("Staleigenaar");
-inline const QString Horseowner = QStringLiteral("Eigenaar paard");
-inline const QString Execute = QStringLiteral("Maak email");
-inline const QString NullStill = QStringLiteral("Reset");
-inline const QString Close = QStringLiteral("Sluiten");
 inline const QString MailCaption = QStringLiteral("Mail: ");
 inline const QString Subject = QStringLiteral("Havrion Mail:");
 inline const QString LichGewicht = QString(sharedtexts::LichGewicht);

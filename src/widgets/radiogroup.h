@@ -14,6 +14,9 @@ namespace havrion {
 
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
+    // A form gives the items and columns of its radio groups.
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(int columns READ columns WRITE setColumns)
 public:
     explicit TRadioGroup(QWidget *parent = nullptr);
 
@@ -25,6 +28,7 @@ public:
     QStringList items() const;
     // Items are laid out in this many columns (filled column by column).
     void setColumns(int columns);
+    int columns() const { return m_columns; }
     int itemIndex() const;
     // -1 clears the choice; an index outside the items is ignored.
     void setItemIndex(int index);

@@ -7,12 +7,11 @@
 
 #include "horses/mailcomposition.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
+#include <memory>
+
+namespace Ui {
+class TfrmMail;
+}
 
 namespace havrion {
 
@@ -20,6 +19,7 @@ class TfrmMail : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmMail(QWidget *parent = nullptr);
+    ~TfrmMail() override;
 
     // Shows the window for the horse (or nullptr) / the stable (or nullptr), with an
     // attachment (may be empty).
@@ -42,26 +42,7 @@ private:
     void fromControls();
 
     TMailComposer m_composer;
-    QTabWidget *pages;
-    QWidget *tsHorseMail;
-    QWidget *tsFeedMail;
-    QGroupBox *grbStallInfo;
-    QLabel *lblStable_Reports;
-    QListWidget *OvcCheckStableReports;
-    QCheckBox *cbIncludeStableObjectFile;
-    QGroupBox *grbHorseInfo;
-    QLabel *lblSelectHorses;
-    QListWidget *OvcCheckSelectHorses;
-    QLabel *lblHorse_Reports;
-    QListWidget *OvcCheckUtskrift;
-    QCheckBox *cbIncludeHorseObjectFile;
-    QCheckBox *cbIncludeTodaysRations;
-    QGroupBox *gbIncludeRecipients;
-    QCheckBox *cbStableowner;
-    QCheckBox *cbHorseowner;
-    QPushButton *btnExecute;
-    QPushButton *btnNullStill;
-    QPushButton *btnClose;
+    std::unique_ptr<Ui::TfrmMail> ui;
 };
 
 }  // namespace havrion

@@ -70,6 +70,21 @@ TReportView::TReportView(QWidget *parent, bool buttons) : QWidget(parent), m_bro
     layout->addWidget(m_browser, 1);
 }
 
+void TReportView::setButtons(bool buttons)
+{
+    if (buttons || !m_btnPrint)
+        return;
+    for (QToolButton **b : {&m_btnPrint, &m_btnCopy, &m_btnStore}) {
+        delete *b;
+        *b = nullptr;
+    }
+    // The emptied button bar above the browser goes too.
+    if (QLayoutItem *bar = layout()->itemAt(0); bar && bar->layout()) {
+        layout()->removeItem(bar);
+        delete bar;
+    }
+}
+
 void TReportView::setButtonsShown(bool shown)
 {
     for (QToolButton *b : {m_btnPrint, m_btnCopy, m_btnStore})

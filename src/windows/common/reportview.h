@@ -17,6 +17,7 @@ namespace havrion {
 
 class TReportView : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool buttons READ hasButtons WRITE setButtons)
 public:
     // With buttons false the view shows only the page; the owner offers the commands.
     explicit TReportView(QWidget *parent = nullptr, bool buttons = true);
@@ -25,6 +26,10 @@ public:
     // Shows or hides the view's own buttons (a view made in a form whose page carries
     // the commands itself).
     void setButtonsShown(bool shown);
+    // A view without its own print, copy and store buttons (a form's "buttons" false): the
+    // page around it has its own.
+    void setButtons(bool buttons);
+    bool hasButtons() const { return m_btnPrint != nullptr; }
 
     // Asked first for every link clicked on the page (resolved against the page): true
     // when it opened the link itself. Nothing is asked without a handler.

@@ -162,31 +162,6 @@ void TfrmHorseInfo::oversett()
                 if (auto *group = qobject_cast<TRadioGroup *>(control); group && text.items)
                     group->replaceItemTexts(*text.items);
             }
-    // The page tabs.
-    const QString feeds = QStringLiteral("Voeder(s)");
-    const std::pair<QWidget *, QString> tabs[] = {
-        {ui->tsHest, QStringLiteral("Paard")},
-        {ui->tsHesteInformasjon, QStringLiteral("Informatie")},
-        {ui->tsVekt, QStringLiteral("Lich.gewicht")},
-        {ui->tsTrening, QStringLiteral("Arbeids- of trainingsintensiteit")},
-        {ui->tsRequirements, QStringLiteral("Behoefte")},
-        {ui->tsFeedsAndfeeding, UpperFirst(QStringLiteral("Voeders en voeding van het paard"))},
-        {ui->tsSelectFeeds, QStringLiteral("Selecteer") + QLatin1Char(' ') + feeds},
-        {ui->tsAllocateFeed, QStringLiteral("Verstrek hoeveelheden")},
-        {ui->tsForplan, QStringLiteral("Rantsoen")},
-        {ui->tsNutrientGraphics, QStringLiteral("Rantsoen analyse en -help")},
-        {ui->tsDiethelp, QStringLiteral("Informatie over rantsoen")},
-        {ui->tsForplanSoyler, QStringLiteral("Behoefte en nütrient hoeveelheid in het rantsoen")},
-        {ui->tsNutrientContribution, QStringLiteral("Bijdrage van voeders aan nütrient samenstelling")},
-        {ui->tsMealSheet, QStringLiteral("Maaltijd menu")},
-        {ui->tsOpplysninger, QStringLiteral("Informatie")},
-        {ui->tsHesteOpplysninger, QStringLiteral("Gegevens over")},
-        {ui->tsTreatments, QStringLiteral("Behandelingen")},
-        {ui->tsShop, QStringLiteral("Shop")},
-    };
-    for (const auto &[page, caption] : tabs)
-        if (QTabWidget *pages = tabsOf(page))
-            pages->setTabText(pages->indexOf(page), caption);
     if (miHorse && HO)
         miHorse->setText(HO->Navn());
     EnableResetItems();

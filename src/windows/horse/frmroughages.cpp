@@ -4,16 +4,11 @@
 
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "feeds/for.h"
@@ -24,35 +19,11 @@
 #include "foundation/usermessages.h"
 #include "horses/grovforvalg.h"
 #include "horses/hest.h"
+#include "ui_frmroughages.h"
 #include "widgets/radiogroup.h"
 
 namespace havrion {
 namespace {
-
-QDoubleSpinBox *entry(const char *name, int decimals, double max, QWidget *parent)
-{
-    auto *e = new QDoubleSpinBox(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setDecimals(decimals);
-    e->setRange(0, max);
-    e->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    return e;
-}
-
-QListWidget *checkList(const char *name, QWidget *parent)
-{
-    auto *l = new QListWidget(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setToolTip(QStringLiteral("Klik voer soort aan"));
-    return l;
-}
-
-QPushButton *button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 void fill(QListWidget *list, const QStringList &names)
 {
@@ -70,151 +41,61 @@ const QString kSelecteerRuwvoer = QStringLiteral("Selecteer ruwvoer");
 
 TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse, const TForListe *guaranty,
                              bool alreadyDone)
-    : QDialog(horseWindow), m_list(list), m_horse(horse), m_guaranty(guaranty), m_done(alreadyDone)
+    : QDialog(horseWindow), ui(std::make_unique<Ui::TfrmRoughages>()), m_list(list), m_horse(horse),
+      m_guaranty(guaranty), m_done(alreadyDone)
 {
-    setObjectName(QStringLiteral("frmRoughages"));
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-
-    pcRoughages = new QTabWidget(this);
-    pcRoughages->setObjectName(QStringLiteral("pcRoughages"));
-    tsSelectFeedSource = new QWidget;
-    tsSelectFeedSource->setObjectName(QStringLiteral("tsSelectFeedSource"));
-    tsOwnFeeds = new QWidget;
-    tsOwnFeeds->setObjectName(QStringLiteral("tsOwnFeeds"));
-    tsSelectRoughages = new QWidget;
-    tsSelectRoughages->setObjectName(QStringLiteral("tsSelectRoughages"));
-    pcRoughages->addTab(tsSelectFeedSource, kSelecteerRuwvoer);
-    pcRoughages->addTab(tsOwnFeeds, QStringLiteral("Ik zal mijn eigen ruwvoer gegevens nu invoeren"));
-    pcRoughages->addTab(tsSelectRoughages, QStringLiteral("Ik zal standaard ruwvoeders gebruiken"));
-
-    // Source.
-    rgSelectFeedSource = new TRadioGroup(tsSelectFeedSource);
-    rgSelectFeedSource->setObjectName(QStringLiteral("rgSelectFeedSource"));
-    rgSelectFeedSource->setTitle(kSelecteerRuwvoer);
-    rgSelectFeedSource->setItems(
-        {QStringLiteral(
-             "Ik heb informatie over het ruwvoer ik voeden, en ik zal dit iformation invoeren in het programma"),
-         QStringLiteral("Ik zal standaard ruwvoeders gebruiken ") + LowerFirst(QStringLiteral("Geleverd door")) +
-             QStringLiteral(" Havrion")});
-    (new QVBoxLayout(tsSelectFeedSource))->addWidget(rgSelectFeedSource);
-
-    // Own roughage.
-    gbUseMYOwnRoughgage = new QGroupBox(QStringLiteral("Ruwvoer"), tsOwnFeeds);
-    gbUseMYOwnRoughgage->setObjectName(QStringLiteral("gbUseMYOwnRoughgage"));
-    gbMyOwnRoughage = new QGroupBox(QStringLiteral("Geef informatie over de ruwvoer (hooi of voordroogkuil) u voeden"),
-                                    gbUseMYOwnRoughgage);
-    gbMyOwnRoughage->setObjectName(QStringLiteral("gbMyOwnRoughage"));
-    FornavnEdit_NyttFor = new QLineEdit(gbMyOwnRoughage);
-    FornavnEdit_NyttFor->setObjectName(QStringLiteral("FornavnEdit_NyttFor"));
-    rgFeedQuality = new TRadioGroup(gbMyOwnRoughage);
-    rgFeedQuality->setObjectName(QStringLiteral("rgFeedQuality"));
-    rgFeedQuality->setTitle(QStringLiteral("Voeder type en de kwaliteit"));
+    clDryRoughages = ui->clDryRoughages;
+    clSilages = ui->clSilages;
+    clPastures = ui->clPastures;
+    clOwnRoughages = ui->clOwnRoughages;
     QStringList qualities;
     for (int i = 0; i < kRoughageQualityCount; ++i)
         qualities << RoughageQualityItem(i).text;
-    rgFeedQuality->setItems(qualities);
-    rgFeedQuality->setColumns(2);
-    gbEgneAnalyser = new QGroupBox(QStringLiteral("Geef uw eigen voeder analyses (Als beschikbaar)"), gbMyOwnRoughage);
-    gbEgneAnalyser->setObjectName(QStringLiteral("gbEgneAnalyser"));
-    pfDryMatter = entry("pfDryMatter", 1, 9999.9, gbEgneAnalyser);
-    pfEnergy = entry("pfEnergy", 2, 999.99, gbEgneAnalyser);
-    pfProtein = entry("pfProtein", 1, 999.9, gbEgneAnalyser);
-    pfCalcium = entry("pfCalcium", 2, 999.99, gbEgneAnalyser);
-    pfFosfor = entry("pfFosfor", 2, 999.99, gbEgneAnalyser);
+    ui->rgFeedQuality->setItems(qualities);
+    // The analysis labels name the nutrients and units of the national tables.
     auto perKgDM = [](int nutrient, const QString &name) {
         return name + QStringLiteral(", ") + NationalNutrientUnit(nutrient) + QStringLiteral(" per kg droge stof");
     };
-    auto *analyses = new QFormLayout(gbEgneAnalyser);
-    analyses->addRow(QStringLiteral("% Droge stof"), pfDryMatter);
-    analyses->addRow(perKgDM(0, QStringLiteral("Energie")), pfEnergy);
-    analyses->addRow(perKgDM(1, m_guaranty ? m_guaranty->ProteinInfoStreng() : NationalNutrientName(1)), pfProtein);
-    analyses->addRow(perKgDM(3, NationalNutrientName(3)), pfCalcium);
-    analyses->addRow(perKgDM(4, NationalNutrientName(4)), pfFosfor);
-    btnResetOwnFeed = button("btnResetOwnFeed", QStringLiteral("Reset"), gbMyOwnRoughage);
-    btnOwnFeedOK = button("btnOwnFeedOK", QStringLiteral("Doorgaan "), gbMyOwnRoughage);
-    auto *own = new QFormLayout(gbMyOwnRoughage);
-    own->addRow(QStringLiteral("Voedernaam (Voor gebruik in Havrion)"), FornavnEdit_NyttFor);
-    own->addRow(rgFeedQuality);
-    own->addRow(gbEgneAnalyser);
-    auto *ownButtons = new QHBoxLayout;
-    ownButtons->addWidget(btnResetOwnFeed);
-    ownButtons->addWidget(btnOwnFeedOK);
-    own->addRow(ownButtons);
-    btnCreateMiniFeedWithoutXMLAnalysis = button(
-        "btnCreateMiniFeedWithoutXMLAnalysis",
-        QStringLiteral("Maak een nieuw voeder ") + LowerFirst(QStringLiteral("Handmatig ")), gbUseMYOwnRoughgage);
-    btnCreateMiniFeedWithoutXMLAnalysis->setToolTip(QStringLiteral(
-        "Geen xml-bestand. Voer gegevens op basis van diervoeder eigenschappen of voeden analyserapport"));
-    btnOwnAnalysedFeed =
-        button("btnOwnAnalysedFeed", QStringLiteral("Ik heb een datafile (xml-formaat)"), gbUseMYOwnRoughgage);
-    btnOwnAnalysedFeed->setToolTip(QStringLiteral(
-        "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)"));
-    auto *useOwn = new QVBoxLayout(gbUseMYOwnRoughgage);
-    useOwn->addWidget(btnCreateMiniFeedWithoutXMLAnalysis);
-    useOwn->addWidget(btnOwnAnalysedFeed);
-    useOwn->addWidget(gbMyOwnRoughage);
-    gbMyOwnRoughage->hide();
-    (new QVBoxLayout(tsOwnFeeds))->addWidget(gbUseMYOwnRoughgage);
+    ui->lblEnergy->setText(perKgDM(0, QStringLiteral("Energie")));
+    ui->lblProtein->setText(perKgDM(1, m_guaranty ? m_guaranty->ProteinInfoStreng() : NationalNutrientName(1)));
+    ui->lblCalcium->setText(perKgDM(3, NationalNutrientName(3)));
+    ui->lblFosfor->setText(perKgDM(4, NationalNutrientName(4)));
 
-    // Standard roughages.
-    gbGuarantyfeeds = new QGroupBox(tsSelectRoughages);
-    gbGuarantyfeeds->setObjectName(QStringLiteral("gbGuarantyfeeds"));
-    clDryRoughages = checkList("clDryRoughages", gbGuarantyfeeds);
-    clSilages = checkList("clSilages", gbGuarantyfeeds);
-    clPastures = checkList("clPastures", gbGuarantyfeeds);
-    auto *standard = new QGridLayout(gbGuarantyfeeds);
-    standard->addWidget(new QLabel(QStringLiteral("hooi, stro en andere gedroogde ruwvoedergewassen")), 0, 0);
-    standard->addWidget(new QLabel(QStringLiteral("Silagevoeder")), 0, 1);
-    standard->addWidget(
-        new QLabel(QStringLiteral("NB! Voor een grazend paard kan alleen ëen weidegras worden geselecteerd.")), 0, 2);
-    standard->addWidget(clDryRoughages, 1, 0);
-    standard->addWidget(clSilages, 1, 1);
-    standard->addWidget(clPastures, 1, 2);
-    gbLocalFeeds = new QGroupBox(
-        QStringLiteral("Selecteer ") + LowerFirst(QStringLiteral("ruwvoer uit uw eigen regio")), tsSelectRoughages);
-    gbLocalFeeds->setObjectName(QStringLiteral("gbLocalFeeds"));
-    clOwnRoughages = checkList("clOwnRoughages", gbLocalFeeds);
-    (new QVBoxLayout(gbLocalFeeds))->addWidget(clOwnRoughages);
-    auto *roughages = new QVBoxLayout(tsSelectRoughages);
-    roughages->addWidget(gbGuarantyfeeds);
-    roughages->addWidget(gbLocalFeeds);
-
-    btnClose = button("btnClose", QStringLiteral("Doorgaan "), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pcRoughages);
-    layout->addWidget(btnClose, 0, Qt::AlignRight);
-
-    connect(rgSelectFeedSource, &TRadioGroup::itemIndexChanged, this, [this](int item) {
+    connect(ui->rgSelectFeedSource, &TRadioGroup::itemIndexChanged, this, [this](int item) {
         if (item < 0)
             return;
-        QWidget *page = item == 0 ? tsOwnFeeds : tsSelectRoughages;
-        for (int i = 0; i < pcRoughages->count(); ++i)
-            pcRoughages->setTabVisible(i,
-                                       pcRoughages->widget(i) == page || pcRoughages->widget(i) == tsSelectFeedSource);
-        pcRoughages->setCurrentWidget(page);
+        QWidget *page = item == 0 ? ui->tsOwnFeeds : ui->tsSelectRoughages;
+        for (int i = 0; i < ui->pcRoughages->count(); ++i)
+            ui->pcRoughages->setTabVisible(i, ui->pcRoughages->widget(i) == page ||
+                                                  ui->pcRoughages->widget(i) == ui->tsSelectFeedSource);
+        ui->pcRoughages->setCurrentWidget(page);
     });
-    connect(rgFeedQuality, &TRadioGroup::itemIndexChanged, this, [this](int item) {
+    connect(ui->rgFeedQuality, &TRadioGroup::itemIndexChanged, this, [this](int item) {
         if (item < 0)
             return;
-        pfDryMatter->setValue(RoughageQualityItem(item).dryMatter);
-        if (gbEgneAnalyser->isVisible())
-            pfDryMatter->setFocus();
+        ui->pfDryMatter->setValue(RoughageQualityItem(item).dryMatter);
+        if (ui->gbEgneAnalyser->isVisible())
+            ui->pfDryMatter->setFocus();
     });
-    connect(btnCreateMiniFeedWithoutXMLAnalysis, &QPushButton::clicked, this, [this] {
-        gbMyOwnRoughage->show();
-        gbEgneAnalyser->show();
+    connect(ui->btnCreateMiniFeedWithoutXMLAnalysis, &QPushButton::clicked, this, [this] {
+        ui->gbMyOwnRoughage->show();
+        ui->gbEgneAnalyser->show();
     });
-    connect(btnResetOwnFeed, &QPushButton::clicked, this, [this] { resetOwnFeed(); });
-    connect(btnOwnFeedOK, &QPushButton::clicked, this, [this] { btnOwnFeedOKClick(); });
-    connect(btnOwnAnalysedFeed, &QPushButton::clicked, this, [this] { btnOwnAnalysedFeedClick(); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->btnResetOwnFeed, &QPushButton::clicked, this, [this] { resetOwnFeed(); });
+    connect(ui->btnOwnFeedOK, &QPushButton::clicked, this, [this] { btnOwnFeedOKClick(); });
+    connect(ui->btnOwnAnalysedFeed, &QPushButton::clicked, this, [this] { btnOwnAnalysedFeedClick(); });
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::close);
 
     fillCheckLists();
     resetOwnFeed();
     if (m_horse)
         setWindowTitle(QStringLiteral("Paard: ") + m_horse->Navn() + QStringLiteral(". ") + kSelecteerRuwvoer);
 }
+
+TfrmRoughages::~TfrmRoughages() = default;
 
 void TfrmRoughages::fillCheckLists()
 {
@@ -225,7 +106,7 @@ void TfrmRoughages::fillCheckLists()
     fill(clSilages, lists.silages);
     fill(clPastures, lists.pastures);
     fill(clOwnRoughages, lists.local);
-    gbLocalFeeds->setVisible(clOwnRoughages->count() > 0);
+    ui->gbLocalFeeds->setVisible(clOwnRoughages->count() > 0);
 }
 
 void TfrmRoughages::showEvent(QShowEvent *event)
@@ -244,9 +125,9 @@ void TfrmRoughages::showEvent(QShowEvent *event)
                 }
             }
         }
-    pcRoughages->setTabVisible(pcRoughages->indexOf(tsSelectRoughages), false);
-    pcRoughages->setTabVisible(pcRoughages->indexOf(tsOwnFeeds), false);
-    pcRoughages->setCurrentWidget(tsSelectFeedSource);
+    ui->pcRoughages->setTabVisible(ui->pcRoughages->indexOf(ui->tsSelectRoughages), false);
+    ui->pcRoughages->setTabVisible(ui->pcRoughages->indexOf(ui->tsOwnFeeds), false);
+    ui->pcRoughages->setCurrentWidget(ui->tsSelectFeedSource);
 }
 
 QStringList TfrmRoughages::ticked() const
@@ -261,11 +142,11 @@ QStringList TfrmRoughages::ticked() const
 
 void TfrmRoughages::resetOwnFeed()
 {
-    FornavnEdit_NyttFor->clear();
-    rgFeedQuality->setItemIndex(1);
-    pfProtein->setValue(0);
-    pfEnergy->setValue(0);
-    pfDryMatter->setValue(85);
+    ui->FornavnEdit_NyttFor->clear();
+    ui->rgFeedQuality->setItemIndex(1);
+    ui->pfProtein->setValue(0);
+    ui->pfEnergy->setValue(0);
+    ui->pfDryMatter->setValue(85);
 }
 
 void TfrmRoughages::btnOwnFeedOKClick()
@@ -273,16 +154,16 @@ void TfrmRoughages::btnOwnFeedOKClick()
     if (!m_horse)
         return;
     OwnRoughageValues v;
-    v.name = FornavnEdit_NyttFor->text();
-    v.quality = std::max(rgFeedQuality->itemIndex(), 0);
-    v.dryMatter = pfDryMatter->value();
-    v.energy = pfEnergy->value();
-    v.protein = pfProtein->value();
-    v.calcium = pfCalcium->value();
-    v.phosphorus = pfFosfor->value();
+    v.name = ui->FornavnEdit_NyttFor->text();
+    v.quality = std::max(ui->rgFeedQuality->itemIndex(), 0);
+    v.dryMatter = ui->pfDryMatter->value();
+    v.energy = ui->pfEnergy->value();
+    v.protein = ui->pfProtein->value();
+    v.calcium = ui->pfCalcium->value();
+    v.phosphorus = ui->pfFosfor->value();
     if (v.name.trimmed().isEmpty()) {
         AddOwnRoughageFromTemplate(*m_horse, m_guaranty.data(), v);  // tells the user
-        FornavnEdit_NyttFor->setFocus();
+        ui->FornavnEdit_NyttFor->setFocus();
         return;
     }
     TFor *feed = AddOwnRoughageFromTemplate(*m_horse, m_guaranty.data(), v);
@@ -292,8 +173,8 @@ void TfrmRoughages::btnOwnFeedOKClick()
     }
     if (v.dryMatter > 0)
         userMessages().information(OwnRoughageAddedMessage(*m_horse, *feed));
-    gbMyOwnRoughage->hide();
-    gbUseMYOwnRoughgage->hide();
+    ui->gbMyOwnRoughage->hide();
+    ui->gbUseMYOwnRoughgage->hide();
     ownFeedDone();
 }
 
@@ -317,7 +198,7 @@ void TfrmRoughages::btnOwnAnalysedFeedClick()
                            (m_list ? m_list->ForlisteNavn() : QString());
     userMessages().information(feed->Documentation);
     feed->Documentation.clear();
-    gbUseMYOwnRoughgage->hide();
+    ui->gbUseMYOwnRoughgage->hide();
     ownFeedDone();
 }
 

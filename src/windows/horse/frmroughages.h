@@ -6,20 +6,18 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QDoubleSpinBox;
 class QListWidget;
-class QPushButton;
-class QTabWidget;
+
+namespace Ui {
+class TfrmRoughages;
+}
 
 namespace havrion {
 
 class TForListe;
 class THest;
-class TRadioGroup;
 
 class TfrmRoughages : public QDialog {
     Q_OBJECT
@@ -29,6 +27,7 @@ public:
     // frmRoughagesDone.
     TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse, const TForListe *guaranty,
                   bool alreadyDone = false);
+    ~TfrmRoughages() override;
 
     // Applies an own roughage from the template (btnOwnFeedOK).
     void btnOwnFeedOKClick();
@@ -36,32 +35,11 @@ public:
     void btnOwnAnalysedFeedClick();
     bool horseOnPasture() const { return m_horseOnPasture; }
 
-    QTabWidget *pcRoughages;
-    QWidget *tsSelectFeedSource;
-    QWidget *tsOwnFeeds;
-    QWidget *tsSelectRoughages;
-    TRadioGroup *rgSelectFeedSource;
-    QGroupBox *gbUseMYOwnRoughgage;
-    QGroupBox *gbMyOwnRoughage;
-    QLineEdit *FornavnEdit_NyttFor;
-    TRadioGroup *rgFeedQuality;
-    QGroupBox *gbEgneAnalyser;
-    QDoubleSpinBox *pfDryMatter;
-    QDoubleSpinBox *pfEnergy;
-    QDoubleSpinBox *pfProtein;
-    QDoubleSpinBox *pfCalcium;
-    QDoubleSpinBox *pfFosfor;
-    QPushButton *btnResetOwnFeed;
-    QPushButton *btnOwnFeedOK;
-    QPushButton *btnCreateMiniFeedWithoutXMLAnalysis;
-    QPushButton *btnOwnAnalysedFeed;
-    QGroupBox *gbGuarantyfeeds;
-    QGroupBox *gbLocalFeeds;
+    // The four check lists of standard roughages (the form owns them).
     QListWidget *clDryRoughages;
     QListWidget *clSilages;
     QListWidget *clPastures;
     QListWidget *clOwnRoughages;
-    QPushButton *btnClose;
 
 signals:
     // frmRoughagesDone is set.
@@ -84,6 +62,7 @@ private:
     void ownFeedDone();
     void nextStep();
 
+    std::unique_ptr<Ui::TfrmRoughages> ui;
     QPointer<TForListe> m_list;
     QPointer<THest> m_horse;
     QPointer<const TForListe> m_guaranty;

@@ -6,7 +6,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QPieSlice>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QVBoxLayout>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -23,9 +21,10 @@
 #include "foundation/clock.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
+#include "ui_horseallocationpage.h"
 #include "widgets/entergrid.h"
-#include "windows/common/info_child.h"
 #include "widgets/spinbuttons.h"
+#include "windows/common/info_child.h"
 
 namespace havrion {
 namespace {
@@ -155,74 +154,35 @@ void AllocationModel::refreshAmounts()
 // ---- HorseAllocationPage ---------------------------------------------------------------
 
 HorseAllocationPage::HorseAllocationPage(THest &horse, QWidget *parent)
-    : QWidget(parent), m_horse(horse), m_model(new AllocationModel(horse, this))
+    : QWidget(parent), ui(std::make_unique<Ui::HorseAllocationPage>()), m_horse(horse),
+      m_model(new AllocationModel(horse, this))
 {
-    setObjectName(QStringLiteral("HorseAllocationPage"));
-    otAllocations = new AllocationGrid(this);
-    otAllocations->setObjectName(QStringLiteral("otAllocations"));
+    ui->setupUi(this);
+    otAllocations = ui->otAllocations;
+    Spinner = ui->Spinner;
+    btnSelectMoreFeeds = ui->btnSelectMoreFeeds;
+    pnlNutrients = ui->pnlNutrients;
+    imgNutrients = ui->imgAllocationNutrients;
+    gbRationProfile = ui->gbRationProfile;
+    PrisLbl = ui->PrisLbl;
+    FeedCompChart = ui->FeedCompChart;
+    gbFeedDMAllocation = ui->gbFeedDMAllocation;
+    imgTotalDMAllocation = ui->imgTotalDMAllocation;
+    lblDMinRation = ui->lblDMinRation;
+    lblRatio = ui->lblRatio;
+    lbNutrientRatios = ui->lbNutrientRatios;
+
     otAllocations->setModel(m_model);
     otAllocations->setItemDelegateForColumn(
         1, new AllocationAmountDelegate(QStringLiteral("otAllocationNumField"), otAllocations));
-    otAllocations->verticalHeader()->hide();
     otAllocations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    otAllocations->setSelectionMode(QAbstractItemView::SingleSelection);
-    Spinner = new TSpinButtons(this);
-    Spinner->setObjectName(QStringLiteral("Spinner"));
-    btnSelectMoreFeeds = new QPushButton(QStringLiteral("Meer voeders"), this);
-    btnSelectMoreFeeds->setObjectName(QStringLiteral("btnSelectMoreFeeds"));
-
-    pnlNutrients = new QWidget(this);
-    pnlNutrients->setObjectName(QStringLiteral("pnlNutrients"));
-    imgNutrients = new QLabel(pnlNutrients);
-    imgNutrients->setObjectName(QStringLiteral("imgAllocationNutrients"));
-    (new QVBoxLayout(pnlNutrients))->addWidget(imgNutrients);
-
-    gbRationProfile = new QGroupBox(this);
-    gbRationProfile->setObjectName(QStringLiteral("gbRationProfile"));
-    PrisLbl = new QLabel(gbRationProfile);
-    PrisLbl->setObjectName(QStringLiteral("PrisLbl"));
     m_pie = new QPieSeries;
     auto *chart = new QChart;
     chart->addSeries(m_pie);
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundVisible(false);
-    FeedCompChart = new QChartView(chart, gbRationProfile);
-    FeedCompChart->setObjectName(QStringLiteral("FeedCompChart"));
-    FeedCompChart->setMinimumSize(260, 180);
-    auto *profileLayout = new QVBoxLayout(gbRationProfile);
-    profileLayout->addWidget(PrisLbl);
-    profileLayout->addWidget(FeedCompChart);
-
-    gbFeedDMAllocation = new QGroupBox(this);
-    gbFeedDMAllocation->setObjectName(QStringLiteral("gbFeedDMAllocation"));
-    imgTotalDMAllocation = new QLabel(gbFeedDMAllocation);
-    imgTotalDMAllocation->setObjectName(QStringLiteral("imgTotalDMAllocation"));
-    imgTotalDMAllocation->setFixedSize(kDMBarWidth, kDMBarHeight);
-    lblDMinRation = new QLabel(gbFeedDMAllocation);
-    lblDMinRation->setObjectName(QStringLiteral("lblDMinRation"));
-    auto *dmLayout = new QVBoxLayout(gbFeedDMAllocation);
-    dmLayout->addWidget(imgTotalDMAllocation);
-    dmLayout->addWidget(lblDMinRation);
-
-    lblRatio = new QLabel(QStringLiteral("Verhoudingen"), this);
-    lblRatio->setObjectName(QStringLiteral("lblRatio"));
-    lbNutrientRatios = new QListWidget(this);
-    lbNutrientRatios->setObjectName(QStringLiteral("lbNutrientRatios"));
-
-    auto *left = new QGridLayout;
-    left->addWidget(otAllocations, 0, 0);
-    left->addWidget(Spinner, 0, 1, Qt::AlignTop);
-    left->addWidget(btnSelectMoreFeeds, 1, 0);
-    left->addWidget(gbRationProfile, 2, 0, 1, 2);
-    left->addWidget(gbFeedDMAllocation, 3, 0, 1, 2);
-    auto *right = new QVBoxLayout;
-    right->addWidget(pnlNutrients);
-    right->addWidget(lblRatio);
-    right->addWidget(lbNutrientRatios);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 1);
+    FeedCompChart->setChart(chart);
 
     connect(m_model, &AllocationModel::amountStored, this, &HorseAllocationPage::amountEdited);
     connect(Spinner, &TSpinButtons::upClicked, this, [this] { spin(true); });
@@ -235,6 +195,8 @@ HorseAllocationPage::HorseAllocationPage(THest &horse, QWidget *parent)
             VisHTMLText(GetAnalyserCompleteAsHTML(*feed), feed->Fornavn(), 0, false);
     });
 }
+
+HorseAllocationPage::~HorseAllocationPage() = default;
 
 bool HorseAllocationPage::hasKilos() const { return m_horse.ForListe()->KiloFormiddelTotalt() > 0; }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QStyledItemDelegate>
 #include <QWidget>
+#include <memory>
 
 #include "widgets/entergrid.h"
 
@@ -17,6 +18,10 @@ class QLabel;
 class QListWidget;
 class QPieSeries;
 class QPushButton;
+
+namespace Ui {
+class HorseAllocationPage;
+}
 
 namespace havrion {
 
@@ -73,6 +78,7 @@ class HorseAllocationPage : public QWidget {
     Q_OBJECT
 public:
     explicit HorseAllocationPage(THest &horse, QWidget *parent = nullptr);
+    ~HorseAllocationPage() override;
 
     // Filling the page on entry: requirement and result recomputed, everything shown.
     void fill();
@@ -110,6 +116,7 @@ private:
     void drawDMAllocation();
     void showNutrientRatios();
 
+    std::unique_ptr<Ui::HorseAllocationPage> ui;
     THest &m_horse;
     AllocationModel *m_model;
     QPieSeries *m_pie;

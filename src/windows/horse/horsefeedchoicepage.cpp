@@ -3,15 +3,12 @@
 #include "windows/horse/horsefeedchoicepage.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -22,6 +19,7 @@
 #include "horses/forvalg.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "ui_horsefeedchoicepage.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/horse/horsepasturepanel.h"
@@ -63,65 +61,30 @@ void relabel(QTreeWidgetItem *item)
         relabel(item->child(i));
 }
 
-QPushButton *button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 }  // namespace
 
 HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
                                          std::function<std::vector<TForListe *>()> otherLists, QWidget *parent)
-    : QWidget(parent), m_horse(horse), m_stall(stall), m_otherLists(std::move(otherLists)),
-      m_choice(std::make_unique<FeedChoice>(horse, stall))
+    : QWidget(parent), ui(std::make_unique<Ui::HorseFeedChoicePage>()), m_horse(horse), m_stall(stall),
+      m_otherLists(std::move(otherLists)), m_choice(std::make_unique<FeedChoice>(horse, stall))
 {
-    setObjectName(QStringLiteral("HorseFeedChoicePage"));
-    grbForValg = new QGroupBox(this);
-    grbForValg->setObjectName(QStringLiteral("grbForValg"));
-    tvFeeds = new QTreeWidget(grbForValg);
-    tvFeeds->setObjectName(QStringLiteral("tvFeeds"));
-    tvFeeds->setHeaderHidden(true);
-    tvFeeds->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    btnForvalgOK = button("btnForvalgOK", QStringLiteral("OK"), grbForValg);
-    btnCancelForvalg = button("btnCancelForvalg", QStringLiteral("Annuleren"), grbForValg);
-    btnNullstill2 = button("btnNullstill2", QStringLiteral("Reset"), grbForValg);
-    btnSelectfromStableFeedlist = button("btnSelectfromStableFeedlist", QStringLiteral("Stalvoederlijst"), grbForValg);
-    btnSelectOtherFeedlist = button("btnSelectOtherFeedlist", QStringLiteral("Andere voederlijst"), grbForValg);
-    cbFremmedliste = new QComboBox(grbForValg);
-    cbFremmedliste->setObjectName(QStringLiteral("cbFremmedliste"));
-    cbFremmedliste->hide();
-    btnBeite = button("btnBeite", QStringLiteral("Paard in de wei"), grbForValg);
-    btnForvalgHjelp = button("btnForvalgHjelp", QStringLiteral("Help"), grbForValg);
-    lbHestensForliste = new QListWidget(this);
-    lbHestensForliste->setObjectName(QStringLiteral("lbHestensForliste"));
-    lbHestensForliste->setContextMenuPolicy(Qt::CustomContextMenu);
-    btnSelectRoughage = button("btnSelectRoughage", QStringLiteral("Selecteer ruwvoer"), this);
+    ui->setupUi(this);
+    grbForValg = ui->grbForValg;
+    tvFeeds = ui->tvFeeds;
+    lbHestensForliste = ui->lbHestensForliste;
+    btnForvalgOK = ui->btnForvalgOK;
+    btnCancelForvalg = ui->btnCancelForvalg;
+    btnNullstill2 = ui->btnNullstill2;
+    btnSelectfromStableFeedlist = ui->btnSelectfromStableFeedlist;
+    btnSelectOtherFeedlist = ui->btnSelectOtherFeedlist;
+    cbFremmedliste = ui->cbFremmedliste;
+    btnBeite = ui->btnBeite;
+    btnForvalgHjelp = ui->btnForvalgHjelp;
+    btnSelectRoughage = ui->btnSelectRoughage;
+    // The pasture box below the horse's feeds, opened by btnBeite.
     m_pasture = new HorsePasturePanel(horse, this);
     m_pasture->hide();
-
-    auto *choiceLayout = new QGridLayout(grbForValg);
-    choiceLayout->addWidget(btnSelectfromStableFeedlist, 0, 0);
-    choiceLayout->addWidget(btnSelectOtherFeedlist, 0, 1);
-    choiceLayout->addWidget(cbFremmedliste, 1, 0, 1, 2);
-    choiceLayout->addWidget(tvFeeds, 2, 0, 1, 2);
-    choiceLayout->addWidget(btnBeite, 3, 0);
-    choiceLayout->addWidget(btnNullstill2, 3, 1);
-    choiceLayout->addWidget(btnForvalgOK, 4, 0);
-    choiceLayout->addWidget(btnCancelForvalg, 4, 1);
-    choiceLayout->addWidget(btnForvalgHjelp, 5, 1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(lbHestensForliste, 1);
-    right->addWidget(btnSelectRoughage);
-    right->addWidget(m_pasture);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(grbForValg, 3);
-    layout->addLayout(right, 2);
-    setTabOrder(btnSelectfromStableFeedlist, btnSelectOtherFeedlist);
-    setTabOrder(btnSelectOtherFeedlist, cbFremmedliste);
-    setTabOrder(cbFremmedliste, tvFeeds);
-    setTabOrder(tvFeeds, btnBeite);
+    ui->layFeedChoiceRight->addWidget(m_pasture);
 
     connect(tvFeeds, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { toggleFeed(item); });
     connect(tvFeeds, &QTreeWidget::itemExpanded, this,

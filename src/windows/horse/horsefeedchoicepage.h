@@ -15,6 +15,10 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace Ui {
+class HorseFeedChoicePage;
+}
+
 namespace havrion {
 
 class FeedChoice;
@@ -75,6 +79,7 @@ private:
     void showOtherLists();
     void showStableList();
 
+    std::unique_ptr<Ui::HorseFeedChoicePage> ui;
     THest &m_horse;
     TStall *m_stall;
     std::function<std::vector<TForListe *>()> m_otherLists;

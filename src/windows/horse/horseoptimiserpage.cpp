@@ -2,7 +2,6 @@
 
 #include "windows/horse/horseoptimiserpage.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -12,12 +11,12 @@
 #include "feeds/forliste.h"
 #include "foundation/analysearray.h"
 #include "foundation/nationaltables.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
 #include "horses/rasjonsoptimering.h"
+#include "ui_horseoptimiserpage.h"
 
 namespace havrion {
 namespace {
@@ -33,37 +32,21 @@ void setCell(QTableWidget *table, int row, int column, const QString &text)
 
 }  // namespace
 
-HorseOptimiserPage::HorseOptimiserPage(THest &horse, QWidget *parent) : QWidget(parent), m_horse(horse)
+HorseOptimiserPage::HorseOptimiserPage(THest &horse, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseOptimiserPage>()), m_horse(horse)
 {
-    setObjectName(QStringLiteral("HorseOptimiserPage"));
-    otOpt = new QTableWidget(kOptimiserConstraints, 6, this);
-    otOpt->setObjectName(QStringLiteral("otOpt"));
-    otOpt->setHorizontalHeaderLabels({QStringLiteral("Nütrient"), QStringLiteral("Behoefte"),
-                                      QStringLiteral("Minimum "), QStringLiteral("Maximum "),
-                                      QString(sharedtexts::Rantsoen), QStringLiteral("Geoptimaliseerd ")});
-    otOpt->verticalHeader()->hide();
-    otOptRation = new QTableWidget(0, 3, this);
-    otOptRation->setObjectName(QStringLiteral("otOptRation"));
-    otOptRation->setHorizontalHeaderLabels(
-        {QStringLiteral("Voedernaam"), QStringLiteral("Hoeveelheid"), QStringLiteral("Eenheid")});
-    otOptRation->verticalHeader()->hide();
-    lblOptimertRasjon = new QLabel(this);
-    lblOptimertRasjon->setObjectName(QStringLiteral("lblOptimertRasjon"));
-    Simplex = new QPushButton(QStringLiteral("Optimaliseer"), this);
-    Simplex->setObjectName(QStringLiteral("Simplex"));
-    Button2 = new QPushButton(QStringLiteral("Button2"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button3 = new QPushButton(QStringLiteral("Button3"), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(otOpt, 0, 0, 3, 1);
-    layout->addWidget(otOptRation, 0, 1);
-    layout->addWidget(lblOptimertRasjon, 1, 1);
-    layout->addWidget(Simplex, 2, 1);
-    layout->addWidget(Button2, 3, 0);
-    layout->addWidget(Button3, 3, 1);
+    ui->setupUi(this);
+    otOpt = ui->otOpt;
+    otOptRation = ui->otOptRation;
+    lblOptimertRasjon = ui->lblOptimertRasjon;
+    Simplex = ui->Simplex;
+    Button2 = ui->Button2;
+    Button3 = ui->Button3;
+    otOpt->setRowCount(kOptimiserConstraints);
     connect(Simplex, &QPushButton::clicked, this, &HorseOptimiserPage::SimplexClick);
 }
+
+HorseOptimiserPage::~HorseOptimiserPage() = default;
 
 void HorseOptimiserPage::fill()
 {

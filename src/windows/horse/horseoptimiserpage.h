@@ -4,10 +4,15 @@
 // least-cost ration of the horse's feeds. The window keeps the page's tab hidden.
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace Ui {
+class HorseOptimiserPage;
+}
 
 namespace havrion {
 
@@ -17,6 +22,7 @@ class HorseOptimiserPage : public QWidget {
     Q_OBJECT
 public:
     explicit HorseOptimiserPage(THest &horse, QWidget *parent = nullptr);
+    ~HorseOptimiserPage() override;
 
     // Fills both tables from the horse.
     void fill();
@@ -34,6 +40,7 @@ private:
     void fillOpt();
     void fillRation();
 
+    std::unique_ptr<Ui::HorseOptimiserPage> ui;
     THest &m_horse;
     double GrovforTsIRasjonen = 0;
     double TotalTsIRasjonen = 0;

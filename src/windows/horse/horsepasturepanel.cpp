@@ -2,11 +2,9 @@
 
 #include "windows/horse/horsepasturepanel.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "feeds/forliste.h"
@@ -14,8 +12,9 @@
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
-#include "windows/common/info_child.h"
+#include "ui_horsepasturepanel.h"
 #include "widgets/radiogroup.h"
+#include "windows/common/info_child.h"
 
 namespace havrion {
 
@@ -23,34 +22,15 @@ namespace {
 const QString kGeenWeidegras = QStringLiteral("Weidegrassen missen in voederlijst. Begrazing niet toegelaten");
 }
 
-HorsePasturePanel::HorsePasturePanel(THest &horse, QWidget *parent) : QGroupBox(parent), m_horse(horse)
+HorsePasturePanel::HorsePasturePanel(THest &horse, QWidget *parent)
+    : QGroupBox(parent), ui(std::make_unique<Ui::HorsePasturePanel>()), m_horse(horse)
 {
-    setObjectName(QStringLiteral("gbAdjustGrazing"));
-    setTitle(QStringLiteral("Paard in de wei"));
-    nfBeitetimer = new QSpinBox(this);
-    nfBeitetimer->setObjectName(QStringLiteral("nfBeitetimer"));
-    nfBeitetimer->setRange(0, 24);
-    rgrBeiteRikelighet = new TRadioGroup(this);
-    rgrBeiteRikelighet->setObjectName(QStringLiteral("rgrBeiteRikelighet"));
-    rgrBeiteRikelighet->setTitle(QStringLiteral("Hoeveelheid gras"));
-    rgrBeiteRikelighet->setItems(
-        {QStringLiteral("Veel gras"), QStringLiteral("Gemiddeld"), QStringLiteral("Weinig gras")});
-    lblDMInntak = new QLabel(this);
-    lblDMInntak->setObjectName(QStringLiteral("lblDMInntak"));
-    lblFerskvektInntak = new QLabel(this);
-    lblFerskvektInntak->setObjectName(QStringLiteral("lblFerskvektInntak"));
-    btnBeitehjelp = new QToolButton(this);
-    btnBeitehjelp->setObjectName(QStringLiteral("btnBeitehjelp"));
-    btnBeitehjelp->setText(QStringLiteral("?"));
-
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Graastijd (uren/dag)"), nfBeitetimer);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(rgrBeiteRikelighet);
-    layout->addWidget(lblDMInntak);
-    layout->addWidget(lblFerskvektInntak);
-    layout->addWidget(btnBeitehjelp, 0, Qt::AlignRight);
+    ui->setupUi(this);
+    nfBeitetimer = ui->nfBeitetimer;
+    rgrBeiteRikelighet = ui->rgrBeiteRikelighet;
+    lblDMInntak = ui->lblDMInntak;
+    lblFerskvektInntak = ui->lblFerskvektInntak;
+    btnBeitehjelp = ui->btnBeitehjelp;
 
     connect(nfBeitetimer, &QSpinBox::valueChanged, this, [this](int value) {
         if (m_filling)
@@ -70,6 +50,8 @@ HorsePasturePanel::HorsePasturePanel(THest &horse, QWidget *parent) : QGroupBox(
                              preferences().LocalInfofilePath() + QStringLiteral("/rations/grazing"));
     });
 }
+
+HorsePasturePanel::~HorsePasturePanel() = default;
 
 void HorsePasturePanel::open(bool focusHours)
 {

@@ -4,10 +4,15 @@
 
 #include <QGroupBox>
 #include <QPointer>
+#include <memory>
 
 class QLabel;
 class QSpinBox;
 class QToolButton;
+
+namespace Ui {
+class HorsePasturePanel;
+}
 
 namespace havrion {
 
@@ -19,6 +24,7 @@ class HorsePasturePanel : public QGroupBox {
     Q_OBJECT
 public:
     HorsePasturePanel(THest &horse, QWidget *parent = nullptr);
+    ~HorsePasturePanel() override;
 
     // The list shown for choice (nullptr when none); its last selected grass gets the intake.
     void setShownList(TForListe *list);
@@ -39,6 +45,7 @@ signals:
     void pastureMissing();
 
 private:
+    std::unique_ptr<Ui::HorsePasturePanel> ui;
     THest &m_horse;
     QPointer<TForListe> m_shown;
     bool m_filling = false;

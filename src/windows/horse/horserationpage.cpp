@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -26,6 +24,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
+#include "ui_horserationpage.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
@@ -39,13 +38,6 @@
 namespace havrion {
 
 namespace {
-
-template <typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // Prices: up to 8 integer digits and 2 decimals.
 class PriceDelegate final : public QStyledItemDelegate {
@@ -68,82 +60,36 @@ double priceValue(const QTableWidgetItem *item) { return item ? item->data(Qt::E
 
 }  // namespace
 
-THorseRationPage::THorseRationPage(THest &horse, QWidget *parent) : QWidget(parent), m_horse(horse)
+THorseRationPage::THorseRationPage(THest &horse, QWidget *parent)
+    : QWidget(parent), m_horse(horse), ui(std::make_unique<Ui::HorseRationPage>())
 {
-    setObjectName(QStringLiteral("tsForplan"));
+    ui->setupUi(this);
+    otRation = ui->otRation;
+    vlbGetNutrientInfo = ui->vlbGetNutrientInfo;
+    wbForplan = ui->wbForplan;
+    lblPrice = ui->lblPrice;
+    btnSimpleRationsheet = ui->btnSimpleRationsheet;
+    btnAddRationComments = ui->btnAddRationComments;
+    btnClear = ui->btnClear;
+    btnToggleText_Percentage = ui->btnToggleText_Percentage;
+    cbNutrientErrorsInPrint = ui->cbNutrientErrorsInPrint;
+    btnPrint_Ration = ui->btnPrint_Ration;
+    btnClipCopy_Ration = ui->btnClipCopy_Ration;
+    btnStore_Ration = ui->btnStore_Ration;
+    btnEmail_Ration = ui->btnEmail_Ration;
 
-    otRation = named(new QTableWidget(0, 3, this), "otRation");
-    otRation->verticalHeader()->hide();
-    otRation->horizontalHeader()->hide();
     otRation->setColumnWidth(0, 228);
     otRation->setColumnWidth(1, 65);
     otRation->setColumnWidth(2, 79);
     otRation->setItemDelegateForColumn(2, new PriceDelegate(otRation));
     otRation->installEventFilter(this);
-    otRation->setToolTip(QStringLiteral("Selecteer voeder(s)") + QStringLiteral(", ") +
-                         LowerFirst(QStringLiteral("Dubbelklik om te tonen")) + QLatin1Char(' ') +
-                         QStringLiteral("Nütrient samenstelling"));
-
-    vlbGetNutrientInfo = named(new QListWidget(this), "vlbGetNutrientInfo");
-    vlbGetNutrientInfo->setToolTip(QStringLiteral("Dubbelklik voor nütrient aandeel in rantsoen") +
-                                   QStringLiteral(" - ") +
-                                   QStringLiteral("De rode lijn geeft een afwijking van de optimale situatie"));
-    wbForplan = named(new TReportView(this, false), "wbForplan");
-    lblPrice = named(new QLabel(this), "lblPrice");
-
-    btnSimpleRationsheet =
-        named(new QPushButton(RationViewCaption(RationViewState::ShortOffered), this), "btnSimpleRationsheet");
-    btnAddRationComments =
-        named(new QPushButton(QStringLiteral("Consultants voederadvies "), this), "btnAddRationComments");
-    btnClear = named(new QPushButton(QStringLiteral("X"), this), "btnClear");
-    btnClear->setToolTip(QStringLiteral("Reset") + QLatin1Char(' ') +
-                         LowerFirst(QStringLiteral("Consultants voederadvies ")));
-    btnToggleText_Percentage = named(new QPushButton(QStringLiteral("% ") + LowerFirst(QStringLiteral("Of")) +
-                                                         QLatin1Char(' ') + LowerFirst(QStringLiteral("Tekst ")),
-                                                     this),
-                                     "btnToggleText_Percentage");
-    cbNutrientErrorsInPrint =
-        named(new QCheckBox(QStringLiteral("Rapport met informatie over nütrient tekort of overschot"), this),
-              "cbNutrientErrorsInPrint");
+    btnSimpleRationsheet->setText(RationViewCaption(RationViewState::ShortOffered));
     cbNutrientErrorsInPrint->setChecked(preferencesOrDefaults().NutrientErrorsInPrint);
-    const QString ration = LowerFirst(QStringLiteral("Rantsoen"));
-    btnPrint_Ration = named(new QPushButton(QStringLiteral("Print"), this), "btnPrint_Ration");
-    btnPrint_Ration->setToolTip(QStringLiteral("Print") + QLatin1Char(' ') + ration);
-    btnClipCopy_Ration = named(new QPushButton(QStringLiteral("Kopieer"), this), "btnClipCopy_Ration");
-    btnClipCopy_Ration->setToolTip(QStringLiteral("Rantsoen") + QStringLiteral(": ") +
-                                   QStringLiteral("Kopieer grafische pagina naar clipbord"));
-    btnStore_Ration = named(new QPushButton(QStringLiteral("Opslaan"), this), "btnStore_Ration");
-    btnStore_Ration->setToolTip(QStringLiteral("Opslaan") + QLatin1Char(' ') + ration);
-    btnEmail_Ration = named(new QPushButton(QStringLiteral("Email"), this), "btnEmail_Ration");
-    btnEmail_Ration->setToolTip(QStringLiteral("Email") + QLatin1Char(' ') + ration);
-
     // The table keeps room for its three columns (and a scroll bar); the nutrient list
     // below it takes the same width.
     otRation->setMinimumWidth(228 + 65 + 79 + 2 * otRation->frameWidth() +
                               otRation->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
-    otRation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vlbGetNutrientInfo->setMinimumWidth(otRation->minimumWidth());
-    auto *left = new QVBoxLayout;
-    left->addWidget(otRation, 2);
-    left->addWidget(lblPrice);
-    left->addWidget(vlbGetNutrientInfo, 3);
-    auto *commands = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(btnSimpleRationsheet), static_cast<QWidget *>(btnAddRationComments),
-                       static_cast<QWidget *>(btnClear), static_cast<QWidget *>(btnToggleText_Percentage)})
-        commands->addWidget(w);
-    commands->addStretch(1);
-    auto *output = new QHBoxLayout;
-    for (QPushButton *b : {btnPrint_Ration, btnClipCopy_Ration, btnStore_Ration, btnEmail_Ration})
-        output->addWidget(b);
-    output->addStretch(1);
-    auto *right = new QVBoxLayout;
-    right->addLayout(commands);
-    right->addWidget(cbNutrientErrorsInPrint);
-    right->addWidget(wbForplan, 1);
-    right->addLayout(output);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addLayout(right, 3);
 
     connect(btnSimpleRationsheet, &QPushButton::clicked, this, &THorseRationPage::btnSimpleRationsheetClick);
     connect(btnAddRationComments, &QPushButton::clicked, this, &THorseRationPage::btnAddRationCommentsClick);
@@ -194,6 +140,8 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent) : QWidget(pare
             });
     LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation;
 }
+
+THorseRationPage::~THorseRationPage() = default;
 
 void THorseRationPage::setShopMode(bool shop)
 {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "horses/rationview.h"
 #include "horses/storedreport.h"
@@ -18,6 +19,10 @@ class QPushButton;
 class QTableWidget;
 class QUrl;
 
+namespace Ui {
+class HorseRationPage;
+}
+
 namespace havrion {
 
 class THest;
@@ -27,6 +32,7 @@ class THorseRationPage : public QWidget {
     Q_OBJECT
 public:
     explicit THorseRationPage(THest &horse, QWidget *parent = nullptr);
+    ~THorseRationPage() override;
 
     // Shop mode: the page shows the short report on entry and hides clipboard and store.
     void setShopMode(bool shop);
@@ -90,6 +96,7 @@ private:
     bool switchVisible() const;
 
     THest &m_horse;
+    std::unique_ptr<Ui::HorseRationPage> ui;
     bool m_shop = false;
     bool m_filling = false;
     std::function<void()> m_entryStep;

@@ -3,6 +3,7 @@
 // its ration is planned, and the layout shop mode imposes on the horse window.
 
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -13,6 +14,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace Ui {
+class HorseShopPage;
+}
+
 namespace havrion {
 
 class THest;
@@ -21,8 +26,10 @@ class THorseShopPage : public QWidget {
     Q_OBJECT
 public:
     explicit THorseShopPage(THest &horse, QWidget *parent = nullptr);
+    ~THorseShopPage() override;
 
-    // Sets every text and fills sex and breed choices (part of the window's translation).
+    // Sets the texts of the national tables (the sex names), fills the breed choice and
+    // empties the edits (part of the window's translation).
     void oversett();
     // Checks the page and takes it into the horse; false (with a message and the focus on
     // the offending control) when a name, the owner or the birth date is not right.
@@ -49,11 +56,7 @@ signals:
 
 private:
     THest &m_horse;
-    QLabel *lblShopHorseName;
-    QLabel *lblShopHorseOwner;
-    QLabel *lblShopHorseBirthDate;
-    QLabel *lblShopHorseBreed;
-    QLabel *lblOwnEmail;
+    std::unique_ptr<Ui::HorseShopPage> ui;
 };
 
 // Shop mode's layout of a horse window: hides the controls a shop customer does not use

@@ -3,19 +3,17 @@
 #include "windows/horse/horsetrainingfeeds.h"
 
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/forrapporter.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
-#include "windows/common/info_child.h"
+#include "ui_horsetrainingfeeds.h"
 #include "widgets/spinbuttons.h"
+#include "windows/common/info_child.h"
 #include "windows/horse/horseallocationpage.h"
 
 namespace havrion {
@@ -24,62 +22,27 @@ namespace {
 constexpr int kEnergyBarWidth = 375;
 constexpr int kEnergyBarHeight = 48;
 
-QFrame *legendSwatch(const char *name, const QColor &colour, QWidget *parent)
-{
-    auto *swatch = new QFrame(parent);
-    swatch->setObjectName(QLatin1String(name));
-    swatch->setFixedSize(14, 14);
-    swatch->setFrameShape(QFrame::Box);
-    swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
-    return swatch;
-}
-
 }  // namespace
 
 HorseTrainingFeeds::HorseTrainingFeeds(THest &horse, QWidget *parent)
-    : QWidget(parent), m_horse(horse), m_model(new AllocationModel(horse, this))
+    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingFeeds>()), m_horse(horse),
+      m_model(new AllocationModel(horse, this))
 {
-    setObjectName(QStringLiteral("HorseTrainingFeeds"));
-    otAllocations2 = new AllocationGrid(this);
-    otAllocations2->setObjectName(QStringLiteral("otAllocations2"));
+    ui->setupUi(this);
+    otAllocations2 = ui->otAllocations2;
+    Spinner2 = ui->Spinner2;
+    paTraining = ui->paTraining;
+    imgTraining = ui->imgTraining;
+    lblRoughage = ui->lblRoughage;
+    lblConcentrate = ui->lblConcentrate;
+    shRoughage = ui->shRoughage;
+    shConcentrate = ui->shConcentrate;
     otAllocations2->setModel(m_model);
     otAllocations2->setItemDelegateForColumn(
         1, new AllocationAmountDelegate(QStringLiteral("otallocationsNumField2"), otAllocations2));
-    otAllocations2->verticalHeader()->hide();
-    otAllocations2->setSelectionMode(QAbstractItemView::SingleSelection);
     otAllocations2->setColumnWidth(0, 212);
     otAllocations2->setColumnWidth(1, 53);
     otAllocations2->setColumnWidth(2, 27);
-    Spinner2 = new TSpinButtons(this);
-    Spinner2->setObjectName(QStringLiteral("Spinner2"));
-
-    paTraining = new QWidget(this);
-    paTraining->setObjectName(QStringLiteral("paTraining"));
-    imgTraining = new QLabel(paTraining);
-    imgTraining->setObjectName(QStringLiteral("imgTraining"));
-    imgTraining->setFixedSize(kEnergyBarWidth, kEnergyBarHeight);
-    (new QVBoxLayout(paTraining))->addWidget(imgTraining);
-    shRoughage = legendSwatch("shRoughage", QColor(Qt::darkGreen), this);
-    lblRoughage = new QLabel(foringtekster::Ruwvoer, this);
-    lblRoughage->setObjectName(QStringLiteral("lblRoughage"));
-    shConcentrate = legendSwatch("shConcentrate", QColor(Qt::yellow), this);
-    lblConcentrate = new QLabel(foringtekster::Krachtvoer, this);
-    lblConcentrate->setObjectName(QStringLiteral("lblConcentrate"));
-
-    auto *legend = new QHBoxLayout;
-    legend->addWidget(shRoughage);
-    legend->addWidget(lblRoughage);
-    legend->addSpacing(12);
-    legend->addWidget(shConcentrate);
-    legend->addWidget(lblConcentrate);
-    legend->addStretch(1);
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(otAllocations2, 0, 0);
-    layout->addWidget(Spinner2, 0, 1, Qt::AlignTop);
-    layout->addWidget(paTraining, 0, 2, Qt::AlignTop);
-    layout->addLayout(legend, 1, 2);
-    layout->setColumnStretch(3, 1);
 
     connect(m_model, &AllocationModel::amountStored, this, &HorseTrainingFeeds::amountStored);
     connect(Spinner2, &TSpinButtons::upClicked, this, [this] { spin(true); });
@@ -91,6 +54,8 @@ HorseTrainingFeeds::HorseTrainingFeeds(THest &horse, QWidget *parent)
             VisHTMLText(GetAnalyserCompleteAsHTML(*feed), feed->Fornavn(), 0, false);
     });
 }
+
+HorseTrainingFeeds::~HorseTrainingFeeds() = default;
 
 void HorseTrainingFeeds::fill()
 {

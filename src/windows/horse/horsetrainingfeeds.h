@@ -6,9 +6,14 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 class QFrame;
 class QLabel;
+
+namespace Ui {
+class HorseTrainingFeeds;
+}
 
 namespace havrion {
 
@@ -21,6 +26,7 @@ class HorseTrainingFeeds : public QWidget {
     Q_OBJECT
 public:
     explicit HorseTrainingFeeds(THest &horse, QWidget *parent = nullptr);
+    ~HorseTrainingFeeds() override;
 
     // Entering the training page: the rows follow the horse's feeds; the table, spinner and
     // picture show only while the horse has feeds.
@@ -48,6 +54,7 @@ signals:
     void amountStepped();
 
 private:
+    std::unique_ptr<Ui::HorseTrainingFeeds> ui;
     THest &m_horse;
     AllocationModel *m_model;
     QImage m_energyBar;

@@ -22,32 +22,41 @@
 #include <functional>
 
 #include "foundation/preferences.h"
+#include "horses/animal.h"
 #include "horses/hest.h"
 #include "register/modelregister.h"
+#include "shell/frmbackupchoice.h"
+#include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"
+#include "shell/frmtestxml.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "widgets/imagelist.h"
+#include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/dlgbilde_hest.h"
 #include "windows/common/frmedit.h"
+#include "windows/common/frmmail.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
-#include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
-#include "widgets/radiogroup.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/find/frmfindhorse_child.h"
+#include "windows/feeds/frmfeedsample_xmlfeed.h"
+#include "windows/feeds/frmteststringsinlistbox.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/frmroughages.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horsefeedchoicepage.h"
 #include "windows/horse/horseoptimiserpage.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
-#include "windows/horse/frmroughages.h"
-#include "windows/common/frmmail.h"
+#include "windows/settings/frmglobalconfig.h"
+#include "windows/settings/frmservers.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -99,27 +108,6 @@ QWidget *imageListSheet()
     return label;
 }
 
-// Blesen's horse window, maximised in the main window, on the page of that objectName
-// (its page control's pages above it made current as well).
-QWidget *horseWindowPage(WindowWorld &w, const char *page)
-{
-    THest *horse = w.world().horse(QStringLiteral("Blesen"));
-    horse->Nyopprettet = false;  // a horse of the save folder, not one just made
-    horse->OpprettfrmHorseInfo();
-    TfrmHorseInfo *window = HorseWindowOf(horse);
-    if (!window)
-        return nullptr;
-    w.mainWindow().show();
-    window->parentWidget()->showMaximized();
-    QList<QWidget *> chain;
-    for (QWidget *p = window->findChild<QWidget *>(QLatin1String(page)); p && p != window; p = p->parentWidget())
-        chain.prepend(p);
-    for (QWidget *p : chain)
-        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-            tabs->setCurrentWidget(p);
-    return window;
-}
-
 // The find window as the find button opens it over the main window, on the page of that
 // objectName (the world's horses with an owner, so that the owner page shows).
 QWidget *findWindowPage(WindowWorld &w, const char *page)
@@ -137,40 +125,6 @@ QWidget *findWindowPage(WindowWorld &w, const char *page)
     return find;
 }
 
-// The feed-list window over the world's loose list, maximised in the main window, on the
-// page of that objectName.
-QWidget *feedListPage(WindowWorld &w, const char *page)
-{
-    static QPointer<ForListeWindows> windows;
-    if (!windows)
-        windows = new ForListeWindows(w.mainWindow().windowManager(), nullptr, &w.mainWindow());
-    w.mainWindow().show();
-    TForListeInfo *window = windows->open(*w.world().feedList);
-    ForListeWindows::subWindowOf(window)->showMaximized();
-    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"));
-    const QString name = QLatin1String(page);
-    if (name == QLatin1String("tsFeedEdit")) {
-        tree->expandAll();
-        tree->setCurrentItem(
-            tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
-        window->tvFeedsDblClick();
-    } else if (name == QLatin1String("tsInfo")) {
-        tree->expandAll();
-        if (!window->OFL()->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
-            window->tvFeedsClick(
-                tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
-    } else {
-        QWidget *target = window->findChild<QWidget *>(name);
-        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
-            if (tabs->indexOf(target) >= 0) {
-                if (auto *outer = qobject_cast<QTabWidget *>(tabs->parentWidget()->parentWidget()->parentWidget()))
-                    outer->setCurrentWidget(tabs->parentWidget()->parentWidget());
-                tabs->setCurrentWidget(target);
-            }
-    }
-    return window;
-}
-
 // The world's stable window, maximised in the main window, on the page of that objectName
 // (its page control's pages above it made current as well).
 QWidget *stableWindowPage(WindowWorld &w, const char *page)
@@ -182,12 +136,7 @@ QWidget *stableWindowPage(WindowWorld &w, const char *page)
         return nullptr;
     w.mainWindow().show();
     window->parentWidget()->showMaximized();
-    QList<QWidget *> chain;
-    for (QWidget *p = window->findChild<QWidget *>(QLatin1String(page)); p && p != window; p = p->parentWidget())
-        chain.prepend(p);
-    for (QWidget *p : chain)
-        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-            tabs->setCurrentWidget(p);
+    showPageChain(window->findChild<QWidget *>(QLatin1String(page)), window);
     return window;
 }
 
@@ -215,6 +164,13 @@ QWidget *rationPage(WindowWorld &w, int view)
         page->btnSimpleRationsheetClick();
     if (view == 2)
         page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
+    return window;
+}
+
+// A dialog of its own, shown.
+QWidget *shownWindow(QWidget *window)
+{
+    window->show();
     return window;
 }
 
@@ -271,6 +227,7 @@ const Shot kShots[] = {
     {"TStallinfo-tsReports", [](WindowWorld &w) { return stableWindowPage(w, "tsReports"); }},
     {"TStallinfo-tsTreatmentsTreeView", [](WindowWorld &w) { return stableWindowPage(w, "tsTreatmentsTreeView"); }},
     {"TStallinfo-tsStabletreatmentReport", [](WindowWorld &w) { return stableWindowPage(w, "tsStabletreatmentReport"); }},
+    {"TForListeInfo-tsCompareFeeds", [](WindowWorld &w) { return feedListPage(w, "tsCompareFeeds"); }},
     {"ImageList1", [](WindowWorld &) { return imageListSheet(); }},
     {"frmSplash",
      [](WindowWorld &w) -> QWidget * {
@@ -284,15 +241,24 @@ const Shot kShots[] = {
          return &w.mainWindow();
      }},
     {"frmHorseInfo-tsHesteInformasjon", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteInformasjon"); }},
+    {"frmHorseInfo-tsHesteInformasjon-young",
+     [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr)); }},
+    {"frmHorseInfo-tsHesteInformasjon-pregnant",
+     [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig)); }},
     {"frmHorseInfo-tsVekt", [](WindowWorld &w) { return horseWindowPage(w, "tsVekt"); }},
+    {"frmHorseInfo-tsTrening", [](WindowWorld &w) { return horseWindowPage(w, "tsTrening"); }},
     {"frmHorseInfo-tsRequirements", [](WindowWorld &w) { return horseWindowPage(w, "tsRequirements"); }},
     {"frmHorseInfo-tsSelectFeeds", [](WindowWorld &w) { return horseWindowPage(w, "tsSelectFeeds"); }},
     {"frmHorseInfo-tsAllocateFeed", [](WindowWorld &w) { return horseWindowPage(w, "tsAllocateFeed"); }},
     {"frmHorseInfo-tsForplan", [](WindowWorld &w) { return horseWindowPage(w, "tsForplan"); }},
     {"frmHorseInfo-tsNutrientGraphics", [](WindowWorld &w) { return horseWindowPage(w, "tsNutrientGraphics"); }},
+    {"frmHorseInfo-tsForplanSoyler", [](WindowWorld &w) { return horseWindowPage(w, "tsForplanSoyler"); }},
+    {"frmHorseInfo-tsNutrientContribution",
+     [](WindowWorld &w) { return horseWindowPage(w, "tsNutrientContribution"); }},
     {"frmHorseInfo-tsMealSheet", [](WindowWorld &w) { return horseWindowPage(w, "tsMealSheet"); }},
     {"frmHorseInfo-tsHesteOpplysninger", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteOpplysninger"); }},
     {"frmHorseInfo-tsTreatments", [](WindowWorld &w) { return horseWindowPage(w, "tsTreatments"); }},
+    {"frmHorseInfo-tsReportSummary", [](WindowWorld &w) { return horseWindowPage(w, "tsReportSummary"); }},
     {"frmDefYoungHorse",
      [](WindowWorld &w) -> QWidget * {
          TfrmDefYoungHorse &d = frmDefYoungHorse(&w.mainWindow());
@@ -318,8 +284,8 @@ const Shot kShots[] = {
          auto *dialog = new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, nullptr);
          dialog->resize(739, 687);
          dialog->show();
-         dialog->rgSelectFeedSource->setItemIndex(0);
-         dialog->btnCreateMiniFeedWithoutXMLAnalysis->click();
+         dialog->findChild<TRadioGroup *>(QStringLiteral("rgSelectFeedSource"))->setItemIndex(0);
+         dialog->findChild<QPushButton *>(QStringLiteral("btnCreateMiniFeedWithoutXMLAnalysis"))->click();
          return dialog;
      }},
     {"frmMain-tvAll", [](WindowWorld &w) { return mainWindowWithTree(w); }},
@@ -329,6 +295,14 @@ const Shot kShots[] = {
     {"frmFindHorse_Child-tsFindHorse", [](WindowWorld &w) { return findWindowPage(w, "tsFindHorse"); }},
     {"frmFindHorse_Child-tsFindStable", [](WindowWorld &w) { return findWindowPage(w, "tsFindStable"); }},
     {"frmFindHorse_Child-tsFindOwner", [](WindowWorld &w) { return findWindowPage(w, "tsFindOwner"); }},
+    {"frmServers", [](WindowWorld &w) { return shownWindow(new TfrmServers(&w.mainWindow())); }},
+    {"frmGlobalConfig", [](WindowWorld &w) { return shownWindow(new TfrmGlobalConfig(&w.mainWindow())); }},
+    {"frmBackupChoice", [](WindowWorld &w) { return shownWindow(new TfrmBackupChoice(&w.mainWindow())); }},
+    {"frmHavrionDownload", [](WindowWorld &w) { return shownWindow(new TfrmHavrionDownload(&w.mainWindow())); }},
+    {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(&w.mainWindow())); }},
+    {"frmFeedSample_XMLFeed", [](WindowWorld &w) { return shownWindow(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
+    {"frmTestStringsInListbox",
+     [](WindowWorld &w) { return shownWindow(new TfrmTestStringsInListbox(&w.mainWindow())); }},
     {"frmMail",
      [](WindowWorld &w) -> QWidget * {
          w.world().horse(QStringLiteral("Blesen"))->HorseMail();
@@ -343,6 +317,9 @@ bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
         fprintf(stderr, "%s: nothing opened\n", shot.name);
         return false;
     }
+    // Windows in the main window are taken in a main window of a 1366 x 768 screen.
+    if (w->window() == &world.mainWindow())
+        world.mainWindow().resize(1366, 768);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     const QString file = folder + QLatin1Char('/') + QLatin1String(shot.name) + QStringLiteral(".png");
@@ -403,7 +380,7 @@ int main(int argc, char **argv)
             fprintf(stderr, "the national tables could not be read\n");
             return 1;
         }
-        world.mainWindow().resize(1280, 800);
+        world.mainWindow().resize(1366, 768);
         world.mainWindow().show();
         for (const auto &shot : havrion::test::kShots)
             if (wanted.isEmpty() || wanted.contains(QLatin1String(shot.name)))

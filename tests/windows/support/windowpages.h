@@ -1,0 +1,115 @@
+#pragma once
+// Opening the program's windows on a page, as a user reaches it, for the window tests and
+// the picture program: the horse window and the feed-list window maximised in the main
+// window, on the page of an objectName.
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "feeds/forliste.h"
+#include "horses/animal.h"
+#include "horses/hest.h"
+#include "shell/mainwindow.h"
+#include "support/modalanswer.h"
+#include "widgets/radiogroup.h"
+#include "windows/feedlist/forlisteinfo.h"
+#include "windows/feedlist/forlistewindows.h"
+#include "windows/horse/frmdefyounghorse.h"
+#include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+
+// Makes the widget current in every page control above it.
+inline void showPageChain(QWidget *page, QWidget *window)
+{
+    QList<QWidget *> chain;
+    for (QWidget *p = page; p && p != window; p = p->parentWidget())
+        chain.prepend(p);
+    for (QWidget *p : chain)
+        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(p);
+}
+
+// Blesen's horse window, maximised in the main window, on the page of that objectName
+// (its page control's pages above it made current as well).
+inline TfrmHorseInfo *horseWindowPage(WindowWorld &w, const char *page)
+{
+    THest *horse = w.world().horse(QStringLiteral("Blesen"));
+    horse->Nyopprettet = false;  // a horse of the save folder, not one just made
+    horse->OpprettfrmHorseInfo();
+    TfrmHorseInfo *window = HorseWindowOf(horse);
+    if (!window)
+        return nullptr;
+    w.mainWindow().show();
+    window->parentWidget()->showMaximized();
+    showPageChain(window->findChild<QWidget *>(QLatin1String(page)), window);
+    return window;
+}
+
+// The definition page of Blesen's horse window with the category (and sex) the user chose
+// there, so that the category's own boxes are shown.
+inline TfrmHorseInfo *horseDefinitionAs(WindowWorld &w, int sex, int category)
+{
+    TfrmHorseInfo *window = horseWindowPage(w, "tsHesteInformasjon");
+    if (!window)
+        return nullptr;
+    if (auto *group = window->findChild<TRadioGroup *>(QStringLiteral("rgKjonn")); group && sex >= 0)
+        group->setItemIndex(sex);
+    // A young horse asks for its age and adult weight first.
+    if (category == int(TDyreKategori::Ungdyr))
+        answerNextModal(
+            [](QWidget *modal) {
+                auto *dialog = static_cast<TfrmDefYoungHorse *>(modal);
+                dialog->tbAge->setValue(9);
+                dialog->edAdultWeight->setText(QStringLiteral("600"));
+                dialog->btnOK->click();
+            },
+            QStringLiteral("frmDefYoungHorse"));
+    if (auto *group = window->findChild<TRadioGroup *>(QStringLiteral("rgHestetype")))
+        group->setItemIndex(category);
+    return window;
+}
+
+// The feed-list window over the world's loose list, maximised in the main window, on the
+// page of that objectName.
+inline TForListeInfo *feedListPage(WindowWorld &w, const char *page)
+{
+    static QPointer<ForListeWindows> windows;
+    if (!windows)
+        windows = new ForListeWindows(w.mainWindow().windowManager(), nullptr, &w.mainWindow());
+    w.mainWindow().show();
+    TForListeInfo *window = windows->open(*w.world().feedList);
+    ForListeWindows::subWindowOf(window)->showMaximized();
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"));
+    const QString name = QLatin1String(page);
+    if (name == QLatin1String("tsFeedEdit")) {
+        tree->expandAll();
+        tree->setCurrentItem(
+            tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        window->tvFeedsDblClick();
+    } else if (name == QLatin1String("tsInfo")) {
+        tree->expandAll();
+        if (!window->OFL()->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
+            window->tvFeedsClick(
+                tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    } else {
+        QWidget *target = window->findChild<QWidget *>(name);
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            if (tabs->indexOf(target) >= 0) {
+                if (auto *outer = qobject_cast<QTabWidget *>(tabs->parentWidget()->parentWidget()->parentWidget()))
+                    outer->setCurrentWidget(tabs->parentWidget()->parentWidget());
+                tabs->setCurrentWidget(target);
+            }
+    }
+    return window;
+}
+
+}  // namespace havrion::test

@@ -1,0 +1,199 @@
+// Every window, page and dialog fits a 1366 x 768 screen: shown in a main window of that
+// size (MDI children maximised in it, dialogs on their own), its minimum size fits the
+// room it gets, so nothing is clipped without a scroll bar.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <functional>
+#include <ostream>
+
+#include "horses/animal.h"
+#include "horses/hest.h"
+#include "shell/frmbackupchoice.h"
+#include "shell/frmhavriondownload.h"
+#include "shell/frmsplash.h"
+#include "shell/frmtestxml.h"
+#include "windows/common/dlgbilde_hest.h"
+#include "windows/common/frmedit.h"
+#include "windows/common/frmmail.h"
+#include "windows/common/frmmemo.h"
+#include "windows/common/frmprogress.h"
+#include "windows/common/info_child.h"
+#include "windows/common/sharedwindows.h"
+#include "windows/feeds/frmfeedsample_xmlfeed.h"
+#include "windows/feeds/frmteststringsinlistbox.h"
+#include "windows/horse/frmdefyounghorse.h"
+#include "windows/horse/frmroughages.h"
+#include "windows/settings/frmglobalconfig.h"
+#include "windows/settings/frmservers.h"
+#include "windows/support/windowpages.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion {
+namespace {
+
+constexpr int kScreenWidth = 1366;
+constexpr int kScreenHeight = 768;
+// A dialog of its own keeps room for its title bar.
+constexpr int kTitleBar = 32;
+
+// A window or page of the program and how a user reaches it; open returns the page (the
+// dialog, for a window of its own).
+struct FitCase {
+    const char *name;
+    std::function<QWidget *(test::WindowWorld &)> open;
+};
+
+void PrintTo(const FitCase &c, std::ostream *os) { *os << c.name; }
+
+QWidget *page(QWidget *window, const char *name)
+{
+    return window ? window->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+}
+
+QWidget *horseWindowPageOf(test::WindowWorld &w, const char *name)
+{
+    return page(test::horseWindowPage(w, name), name);
+}
+
+QWidget *feedListPageOf(test::WindowWorld &w, const char *name) { return page(test::feedListPage(w, name), name); }
+
+template <typename D>
+QWidget *shown(D *dialog)
+{
+    dialog->show();
+    return dialog;
+}
+
+const FitCase kFitCases[] = {
+    {"frmMain", [](test::WindowWorld &w) -> QWidget * { return &w.mainWindow(); }},
+    {"frmHorseInfo_tsHesteInformasjon",
+     [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsHesteInformasjon"); }},
+    {"frmHorseInfo_tsHesteInformasjon_young",
+     [](test::WindowWorld &w) {
+         return page(test::horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr)), "tsHesteInformasjon");
+     }},
+    {"frmHorseInfo_tsHesteInformasjon_pregnant",
+     [](test::WindowWorld &w) {
+         return page(test::horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig)), "tsHesteInformasjon");
+     }},
+    {"frmHorseInfo_tsVekt", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsVekt"); }},
+    {"frmHorseInfo_tsTrening", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsTrening"); }},
+    {"frmHorseInfo_tsRequirements", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsRequirements"); }},
+    {"frmHorseInfo_tsSelectFeeds", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsSelectFeeds"); }},
+    {"frmHorseInfo_tsAllocateFeed", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsAllocateFeed"); }},
+    {"frmHorseInfo_tsForplan", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsForplan"); }},
+    {"frmHorseInfo_tsDiethelp", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsDiethelp"); }},
+    {"frmHorseInfo_tsForplanSoyler", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsForplanSoyler"); }},
+    {"frmHorseInfo_tsNutrientContribution",
+     [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsNutrientContribution"); }},
+    {"frmHorseInfo_tsMealSheet", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsMealSheet"); }},
+    {"frmHorseInfo_tsOptimize", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsOptimize"); }},
+    {"frmHorseInfo_tsHesteOpplysninger",
+     [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsHesteOpplysninger"); }},
+    {"frmHorseInfo_tsReportSummary", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsReportSummary"); }},
+    {"frmHorseInfo_tsTreatments", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsTreatments"); }},
+    {"frmHorseInfo_tsShop", [](test::WindowWorld &w) { return horseWindowPageOf(w, "tsShop"); }},
+    {"TForListeInfo_tsInfo", [](test::WindowWorld &w) { return feedListPageOf(w, "tsInfo"); }},
+    {"TForListeInfo_tsCompareFeeds", [](test::WindowWorld &w) { return feedListPageOf(w, "tsCompareFeeds"); }},
+    {"TForListeInfo_tsRekkeFolge", [](test::WindowWorld &w) { return feedListPageOf(w, "tsRekkeFolge"); }},
+    {"TForListeInfo_tsFeedEdit", [](test::WindowWorld &w) { return feedListPageOf(w, "tsFeedEdit"); }},
+    {"TForListeInfo_tsFeedPrices", [](test::WindowWorld &w) { return feedListPageOf(w, "tsFeedPrices"); }},
+    {"TForListeInfo_tsNewFeed", [](test::WindowWorld &w) { return feedListPageOf(w, "tsNewFeed"); }},
+    {"frmRoughages",
+     [](test::WindowWorld &w) {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         return shown(new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, nullptr));
+     }},
+    {"frmMail",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.world().horse(QStringLiteral("Blesen"))->HorseMail();
+         return &frmMail();
+     }},
+    {"frmDefYoungHorse", [](test::WindowWorld &w) { return shown(&frmDefYoungHorse(&w.mainWindow())); }},
+    {"frmEdit", [](test::WindowWorld &) { return shown(&frmEdit()); }},
+    {"frmMemo", [](test::WindowWorld &) { return shown(&frmMemo()); }},
+    {"dlgBilde_Hest", [](test::WindowWorld &) { return shown(&dlgBilde_Hest()); }},
+    {"frmProgress", [](test::WindowWorld &) { return shown(&frmProgress()); }},
+    {"Info_Child",
+     [](test::WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         return VisHTMLText(horse->ForplanExtendedAsHTML(false), QStringLiteral("Rantsoen Blesen"), 2, false);
+     }},
+    {"frmSplash", [](test::WindowWorld &w) { return shown(new TfrmSplash(&w.mainWindow(), &w.mainWindow())); }},
+    {"frmServers", [](test::WindowWorld &w) { return shown(new TfrmServers(&w.mainWindow())); }},
+    {"frmGlobalConfig", [](test::WindowWorld &w) { return shown(new TfrmGlobalConfig(&w.mainWindow())); }},
+    {"frmBackupChoice", [](test::WindowWorld &w) { return shown(new TfrmBackupChoice(&w.mainWindow())); }},
+    {"frmHavrionDownload", [](test::WindowWorld &w) { return shown(new TfrmHavrionDownload(&w.mainWindow())); }},
+    {"frmTestXML", [](test::WindowWorld &w) { return shown(new TfrmTestXML(&w.mainWindow())); }},
+    {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
+    {"frmTestStringsInListbox",
+     [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+};
+
+// The least size the widget's layout lets it have.
+QSize leastSize(const QWidget *w) { return w->minimumSizeHint().expandedTo(w->minimumSize()); }
+
+QString sizeText(QSize s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); }
+
+class WindowFitTest : public test::WindowTest, public ::testing::WithParamInterface<FitCase> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().resize(kScreenWidth, kScreenHeight);
+        mainWindow().show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(WindowFitTest, FitsTheScreenWithoutClipping)
+{
+    QWidget *shownPage = GetParam().open(*m_env);
+    ASSERT_NE(shownPage, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QWidget *top = shownPage->window();
+    if (top == &mainWindow() && shownPage != &mainWindow()) {
+        // An MDI child, maximised: the window as a whole fits the MDI area, and the page
+        // gets at least its minimum inside it.
+        QWidget *sub = shownPage;
+        while (sub && !qobject_cast<QMdiSubWindow *>(sub))
+            sub = sub->parentWidget();
+        ASSERT_NE(sub, nullptr);
+        // A maximised child's minimum size is the MDI area's, and so the main window's: a
+        // window too big for the screen makes the main window grow past it.
+        const QSize screen(kScreenWidth, kScreenHeight);
+        const QSize mainLeast = leastSize(&mainWindow());
+        RecordProperty("mainWindowLeast", sizeText(mainLeast).toStdString());
+        EXPECT_TRUE(mainLeast.width() <= screen.width() && mainLeast.height() <= screen.height())
+            << "main window needs " << sizeText(mainLeast).toStdString() << " with this window maximised";
+        EXPECT_TRUE(mainWindow().width() <= screen.width() && mainWindow().height() <= screen.height())
+            << "main window grew to " << sizeText(mainWindow().size()).toStdString();
+        const QSize room = mainWindow().mdiArea()->viewport()->size();
+        const QSize least = leastSize(sub);
+        RecordProperty("windowLeast", sizeText(least).toStdString());
+        EXPECT_TRUE(least.width() <= room.width() && least.height() <= room.height())
+            << "window needs " << sizeText(least).toStdString() << ", MDI area " << sizeText(room).toStdString();
+        const QSize pageLeast = leastSize(shownPage);
+        RecordProperty("pageLeast", sizeText(pageLeast).toStdString());
+        EXPECT_TRUE(pageLeast.width() <= shownPage->width() && pageLeast.height() <= shownPage->height())
+            << "page needs " << sizeText(pageLeast).toStdString() << ", gets "
+            << sizeText(shownPage->size()).toStdString();
+    } else {
+        const QSize room(kScreenWidth, kScreenHeight - (top == &mainWindow() ? 0 : kTitleBar));
+        const QSize least = leastSize(top);
+        RecordProperty("windowLeast", sizeText(least).toStdString());
+        EXPECT_TRUE(least.width() <= room.width() && least.height() <= room.height())
+            << "needs " << sizeText(least).toStdString() << ", screen " << sizeText(room).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFitTest, ::testing::ValuesIn(kFitCases),
+                         [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace havrion
