@@ -47,6 +47,7 @@
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/common/frmmail.h"
+#include "windows/settings/frmpreferences.h"
 
 namespace havrion {
 
@@ -104,6 +105,7 @@ Tmainform::Tmainform(QWidget *parent)
     resize(1024, 720);
     Oversett();
     installWindows();
+    wireWelcomeAndPreferences();
 }
 
 void Tmainform::installWindows()
@@ -115,6 +117,10 @@ void Tmainform::installWindows()
     RegisterHorseWindow(*m_windows, {[](THest &horse, const QString &attachment) { OpenMail(horse, attachment); }});
     auto *feedListWindows = new ForListeWindows(*m_windows, m_register.get(), this);
     feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
+    feedListWindows->setEditEPSetting([this](int index) {
+        ShowPreferencesPage(QStringLiteral("tsEnergyProtein"));
+        preferencesDialog().lbEPListeDblClick(index);
+    });
     RegisterHorseXmlWindows(*m_windows, this);
     // The mail window (one of the shared windows, once they are made) for a horse.
     m_windows->setMail(
@@ -136,6 +142,8 @@ void Tmainform::InitialiserMain2()
     lblFeedlistInfo->setText(started.feedlistInfo);
     lblFeedlistInfo->show();
     SetProgramFunctions();
+    if (!shellState().shopMode)
+        VisWelcomescreen(started.errors);
 }
 
 void Tmainform::ExitForHavrionDownload()
@@ -279,7 +287,6 @@ void Tmainform::buildNavigation()
     lblCurrentInfopage->setObjectName(QStringLiteral("lblCurrentInfopage"));
     lblShowWelcomepage = new TClickLabel(QString(), tsVersion);
     lblShowWelcomepage->setObjectName(QStringLiteral("lblShowWelcomepage"));
-    lblShowWelcomepage->setEnabled(false);  // until the welcome window is part of the program
     lblShowWelcomepage->setWordWrap(true);
     lblResetFeedDownload = new TClickLabel(QString(), tsVersion);
     lblResetFeedDownload->setObjectName(QStringLiteral("lblResetFeedDownload"));

@@ -1,7 +1,7 @@
 #pragma once
 // The start command's work on the main window (InitialiserMain2): the user's data loaded
 // into the register under the hourglass, with the progress window showing the long steps;
-// the start's error list shown to the user in one message.
+// the start's error list returned for the welcome window's error page.
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@ class ModelRegister;
 class TForListe;
 
 struct StartCommandResult {
-    // The start's error list (already shown).
+    // The start's error list (the main window shows it on the welcome window's error page).
     QStringList errors;
     // The guaranty feed list in the register, nullptr when none.
     TForListe *guaranty = nullptr;
