@@ -156,8 +156,10 @@ void TfrmWelcome_Child::Oversett()
     ui->btnDeleteRow->setText(joined(W::Verwijder, W::Directory));
     ui->btnSaveSettings->setText(joined(W::Opslaan, W::Informatie));
     if (HasPreferences()) {
+        // The label's carriage return is a line break on the screen.
         const QString label =
-            ActiveSaveFolderLabel(preferences().ActiveSaveDirectory, preferences().DefaultSaveDirectory());
+            ActiveSaveFolderLabel(preferences().ActiveSaveDirectory, preferences().DefaultSaveDirectory())
+                .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         ui->lblActiveSaveDirectory->setText(label);
         ui->lblActiveSaveDirectory2->setText(label);
     }
