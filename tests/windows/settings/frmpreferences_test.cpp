@@ -320,3 +320,56 @@ TEST_F(PreferencesDialog, AChosenSettingReachesAnOpenHorseWindow)
 
 }  // namespace
 }  // namespace havrion::test
+
+namespace havrion::test {
+namespace {
+
+// A requirement-page item stands for its own setting, even when another setting's name is
+// part of its text.
+TEST_F(PreferencesDialog, ARequirementItemMapsToItsSettingByIndex)
+{
+    TEnProList *list = GlobalEPList();
+    ASSERT_NE(list, nullptr);
+    auto *user = GlobalEPObject()->Copy().release();
+    user->SetNavn(QStringLiteral("Netherlands"));  // part of "31 Netherlands: ..."
+    TEnergiRec rec = user->EnergiRec();
+    rec.EnergiEnhet = rec.EnergiEnhet == TEnergyUnit::MJ ? TEnergyUnit::MCal : TEnergyUnit::MJ;
+    user->SetEnergiRec(rec);
+    list->Add(user);
+    PutSettingInForce(user->Copy(), 31);
+    openPage(mainWindow().miRequirementCalculation, "tsRequirements");
+    auto *group = control<TRadioGroup>(&dialog(), "rgEPObjects");
+    ASSERT_EQ(group->count(), 2);
+    int shipped = -1;
+    for (int i = 0; i < group->count(); ++i)
+        if (group->items()[i].startsWith(QStringLiteral("31 Netherlands")))
+            shipped = i;
+    ASSERT_GE(shipped, 0);
+    ASSERT_NE(group->itemIndex(), shipped);
+    messages().answers = {Answer::Yes};
+    group->button(shipped)->click();
+    EXPECT_EQ(GlobalEPObject()->Navn(), QStringLiteral("31 Netherlands"));
+}
+
+// Every setting of the list shown in the fields and accepted unchanged stays what it was:
+// the fields map to the setting by index and its country by number.
+TEST_F(PreferencesDialog, EachSettingShownAndAcceptedStaysTheSame)
+{
+    openPage(mainWindow().miEnergyProteinRules, "tsEnergyProtein");
+    TEnProList *list = GlobalEPList();
+    ASSERT_NE(list, nullptr);
+    auto *country = control<QComboBox>(&dialog(), "cbCountry");
+    for (int i = 0; i < list->AntallObjekter(); ++i) {
+        const TEnergyProteinObj *setting = list->GetEPObj(i);
+        const QString key = setting->GenerateEPString();
+        const int number = setting->CountryNo();
+        dialog().lbEPListeDblClick(i);
+        EXPECT_EQ(country->currentText().section(QLatin1Char(' '), 0, 0).toInt(), number) << i;
+        click(&dialog(), "btnAccept");
+        EXPECT_EQ(list->GetEPObj(i)->GenerateEPString(), key) << i;
+        EXPECT_EQ(list->GetEPObj(i)->CountryNo(), number) << i;
+    }
+}
+
+}  // namespace
+}  // namespace havrion::test

@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "foundation/preferences.h"
 #include "foundation/savefolderlist.h"
+#include "foundation/shellstate.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
@@ -284,6 +286,32 @@ TEST_F(WelcomeWindow, AFolderThatFailsLeavesTheOldOneInUse)
     EXPECT_EQ(mainWindow().Register().LeverStallNode(QStringLiteral("Stal A")), world().stall);
     ASSERT_FALSE(messages().texts(QStringLiteral("error")).isEmpty());
     EXPECT_TRUE(messages().texts(QStringLiteral("error")).last().contains(blocker));
+}
+
+}  // namespace
+}  // namespace havrion::test
+
+namespace havrion::test {
+namespace {
+
+// A newer program on the server: the welcome window says so and its label runs the main
+// window's update command.
+TEST_F(WelcomeWindow, ANewerVersionIsShownAndItsLabelRunsTheUpdateCommand)
+{
+    shellState().newVersion = true;
+    shellState().serverVersionText = QStringLiteral("9.90");
+    mainWindow().SetProgramFunctions();  // as the start leaves it: the update command enabled
+    mainWindow().VisWelcomescreen({});  // shown for the newer version even when not wanted
+    TfrmWelcome_Child *w = mainWindow().welcomeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(control<QWidget>(w, "grbUpdatesAvailable")->isHidden());
+    auto *label = control<TClickLabel>(w, "lblGetNewVersion");
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_TRUE(label->text().endsWith(QStringLiteral(" 9.90")));
+    QSignalSpy update(mainWindow().miUpdate, &QAction::triggered);
+    emit label->clicked();
+    EXPECT_EQ(update.count(), 1);
+    shellState().newVersion = false;
 }
 
 }  // namespace
