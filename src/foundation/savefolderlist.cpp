@@ -115,7 +115,7 @@ QString CutPathWarning(const QString &newPath)
            QStringLiteral(" path: ") + newPath;
 }
 
-QString DuplicateSaveFolderMessage(const QList<SaveFolderEntry> &entries, const QString &path)
+QString SaveFolderTakenMessage(const QList<SaveFolderEntry> &entries, const QString &path)
 {
     for (const SaveFolderEntry &e : entries)
         if (e.path == withSlash(path))

@@ -67,7 +67,7 @@ QString NewAlternativeSaveFolder(const QString &picked, bool *cut = nullptr);
 // The warning for a cut path.
 QString CutPathWarning(const QString &newPath);
 // The refusal of a path the list holds already; empty when the path is new.
-QString DuplicateSaveFolderMessage(const QList<SaveFolderEntry> &entries, const QString &path);
+QString SaveFolderTakenMessage(const QList<SaveFolderEntry> &entries, const QString &path);
 
 // The label of the active folder: "Directory voor gebruiksgegevens: " CR, the folder and
 // "(Gebruiker selectie)" or "(Standaard)".

@@ -88,9 +88,9 @@ TEST(SaveFolderList, TheActiveRowIsTheLastWithThatPath)
 TEST(SaveFolderList, APathTheListHoldsIsRefused)
 {
     const QList<SaveFolderEntry> entries = {{QStringLiteral("a"), QStringLiteral("/x/Havrion/Save/")}};
-    EXPECT_EQ(DuplicateSaveFolderMessage(entries, QStringLiteral("/x/Havrion/Save/")),
+    EXPECT_EQ(SaveFolderTakenMessage(entries, QStringLiteral("/x/Havrion/Save/")),
               QStringLiteral("Directory voor gebruiksgegevens bestaat al.\r\rSelecteer nieuw directory..."));
-    EXPECT_TRUE(DuplicateSaveFolderMessage(entries, QStringLiteral("/y/Havrion/Save/")).isEmpty());
+    EXPECT_TRUE(SaveFolderTakenMessage(entries, QStringLiteral("/y/Havrion/Save/")).isEmpty());
 }
 
 TEST(SaveFolderList, TheActiveLabelSaysWhetherTheFolderIsTheDefault)

@@ -367,7 +367,7 @@ void TfrmWelcome_Child::btnSelectNewSavedirClick()
     if (cut)
         userMessages().warning(CutPathWarning(path));
     const QList<SaveFolderEntry> entries = saveFolders();
-    if (const QString refusal = DuplicateSaveFolderMessage(entries, path); !refusal.isEmpty()) {
+    if (const QString refusal = SaveFolderTakenMessage(entries, path); !refusal.isEmpty()) {
         userMessages().information(refusal);
         return;
     }
