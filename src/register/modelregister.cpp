@@ -255,6 +255,22 @@ void ModelRegister::Clear()
         delete takeTop(m_top.last());
 }
 
+void ModelRegister::TakeOverFrom(ModelRegister &other)
+{
+    TForListe *openSource = other.OpenSourceForliste();
+    const QList<QObject *> objects = other.m_top;
+    for (QObject *object : objects) {
+        if (auto *stall = qobject_cast<TStall *>(object))
+            AddStall(other.TakeStall(stall));
+        else if (auto *stable = qobject_cast<TStable *>(object))
+            AddXmlStable(other.TakeXmlStable(stable));
+        else if (auto *list = qobject_cast<TForListe *>(object))
+            AddGlobalFeedlist(other.TakeForliste(list));
+    }
+    if (openSource && m_top.contains(openSource))
+        m_openSource = openSource;
+}
+
 // ---- Tree queries --------------------------------------------------------------------------------
 
 QList<ModelRegister::Node> ModelRegister::nodes() const

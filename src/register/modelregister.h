@@ -79,6 +79,9 @@ public:
     std::unique_ptr<TStable> TakeXmlStable(TStable *stable);
     // Frees every stable and list.
     void Clear();
+    // Takes every top object of the other register (stables, feed lists, XML stables, in
+    // its order) and its open-source feed list; the other register is left empty.
+    void TakeOverFrom(ModelRegister &other);
 
     // ---- Tree queries ------------------------------------------------------------------------
     int AntallStallerRegistrert() const;

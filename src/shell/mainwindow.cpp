@@ -57,6 +57,7 @@
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/common/frmmail.h"
+#include "windows/settings/frmpreferences.h"
 
 namespace havrion {
 
@@ -126,6 +127,7 @@ Tmainform::Tmainform(QWidget *parent)
             manager.cancel();
     });
 #endif
+    wireWelcomeAndPreferences();
 }
 
 void Tmainform::installWindows()
@@ -137,6 +139,10 @@ void Tmainform::installWindows()
     RegisterHorseWindow(*m_windows, {[](THest &horse, const QString &attachment) { OpenMail(horse, attachment); }});
     auto *feedListWindows = new ForListeWindows(*m_windows, m_register.get(), this);
     feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
+    feedListWindows->setEditEPSetting([this](int index) {
+        ShowPreferencesPage(QStringLiteral("tsEnergyProtein"));
+        preferencesDialog().lbEPListeDblClick(index);
+    });
     RegisterHorseXmlWindows(*m_windows, this);
     RegisterStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
     // The find window opens what it found as a double-click in the tree does.
@@ -172,6 +178,8 @@ void Tmainform::InitialiserMain2()
     lblFeedlistInfo->setText(started.feedlistInfo);
     lblFeedlistInfo->show();
     SetProgramFunctions();
+    if (!shellState().shopMode)
+        VisWelcomescreen(started.errors);
 }
 
 void Tmainform::ExitForHavrionDownload()
@@ -400,7 +408,6 @@ void Tmainform::buildNavigation()
     lblCurrentInfopage->setObjectName(QStringLiteral("lblCurrentInfopage"));
     lblShowWelcomepage = new TClickLabel(QString(), tsVersion);
     lblShowWelcomepage->setObjectName(QStringLiteral("lblShowWelcomepage"));
-    lblShowWelcomepage->setEnabled(false);  // until the welcome window is part of the program
     lblShowWelcomepage->setWordWrap(true);
     lblResetFeedDownload = new TClickLabel(QString(), tsVersion);
     lblResetFeedDownload->setObjectName(QStringLiteral("lblResetFeedDownload"));

@@ -31,6 +31,8 @@ class ModelRegister;
 class ProgramStart;
 class TClickLabel;
 class TfrmGlobalConfig;
+class TfrmPreferences;
+class TfrmWelcome_Child;
 class THest;
 class TOpenSourceController;
 class WindowManager;
@@ -57,6 +59,22 @@ public:
     void SetOpenSourceForListeNavn();
     // The global configuration window, created on first use.
     TfrmGlobalConfig &globalConfigWindow();
+
+    // The welcome window (start help), opened or raised in the MDI area.
+    TfrmWelcome_Child *ShowWelcomeWindow();
+    // The open welcome window, nullptr when none.
+    TfrmWelcome_Child *welcomeWindow() const;
+    // The start's end: the welcome window with the start's error list when there is one,
+    // and the welcome window when the new-version flag or ShowWelcomeScreen is set.
+    void VisWelcomescreen(const QStringList &errors);
+    // The preferences dialog, created (hidden) on first use.
+    TfrmPreferences &preferencesDialog();
+    // The preferences dialog shown on the page of that objectName.
+    void ShowPreferencesPage(const QString &pageName);
+    // Makes the folder the active save folder: the open windows are closed first (each asks
+    // about its unsaved changes; one that stays open stops the switch), then the folder is
+    // loaded and only then taken into use. False when the old folder stays in use.
+    bool SwitchSaveFolder(const QString &folder);
 
     // Translates captions and hints, then SetProgramFunctions.
     void Oversett();
@@ -193,6 +211,8 @@ private:
     void buildNavigation();
     // The window manager with the program's windows, installed as its window opening.
     void installWindows();
+    // The welcome window's and the preferences dialog's menu items and labels.
+    void wireWelcomeAndPreferences();
 
     class StartHooks;
     QMdiArea *m_mdi;
@@ -200,6 +220,7 @@ private:
     std::unique_ptr<StartHooks> m_hooks;
     std::unique_ptr<ProgramStart> m_start;
     QPointer<TfrmGlobalConfig> m_globalConfig;
+    QPointer<TfrmPreferences> m_preferences;
     MainCommands *m_commands = nullptr;
     WindowManager *m_windows = nullptr;
     bool m_closing = false;  // FormClose is running

@@ -39,9 +39,6 @@ StartCommandResult RunStartCommand(ModelRegister &reg, int requestBudgetMs)
     result.errors = loaded.errors;
     result.guaranty = loaded.guaranty;
     result.feedlistInfo = FeedlistInfoText(loaded.guaranty);
-    // The welcome window's error page will list these; until then, one message.
-    if (!result.errors.isEmpty())
-        userMessages().warning(result.errors.join(QLatin1Char('\n')));
     return result;
 }
 

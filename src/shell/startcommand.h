@@ -1,7 +1,7 @@
 #pragma once
 // The start command's work on the main window (InitialiserMain2): the user's data loaded
 // into the register under the hourglass, with the progress window showing the long steps;
-// the start's error list shown to the user in one message.
+// the start's error list returned for the welcome window's error page.
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ class TForListe;
 inline constexpr int kStartCommandRequestBudgetMs = ProgramStart::DefaultRequestBudgetMs;
 
 struct StartCommandResult {
-    // The start's error list (already shown).
+    // The start's error list (the main window shows it on the welcome window's error page).
     QStringList errors;
     // The guaranty feed list in the register, nullptr when none.
     TForListe *guaranty = nullptr;

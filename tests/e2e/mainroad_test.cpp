@@ -57,6 +57,12 @@
 #include "support/scriptedmessages.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/support/windowworld.h"
+#include "foundation/enproobj.h"
+#include "foundation/vekt.h"
+#include "widgets/radiogroup.h"
+#include "windows/settings/frmpreferences.h"
+#include "windows/welcome/frmwelcome_child.h"
+#include <QCheckBox>
 
 namespace havrion::test {
 namespace {
@@ -619,6 +625,106 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     stored.LoadFromFile(stall->StallFilPath());
     EXPECT_EQ(stored.StallEier, QStringLiteral("Eigenaar Noord"));
     EXPECT_EQ(stored.SFTider, stall->SFTider);
+}
+
+}  // namespace
+}  // namespace havrion::test
+
+namespace havrion::test {
+namespace {
+
+// A new user's first start shows the welcome window; a stable made from it, a horse, and a
+// user energy and protein setting put in force from the preferences dialog: the horse's
+// feed list and requirement follow the setting at once, and the setting, the converted
+// stable and the "do not show" choice survive a quit and a start.
+TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    QString stableName;
+    TEnergyUnit newUnit = TEnergyUnit::MJ;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        TfrmWelcome_Child *welcome = form.welcomeWindow();
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_TRUE(welcome->isVisible());
+        EXPECT_FALSE(form.miShowWelcomeWindow->isEnabled());
+        EXPECT_EQ(control<QTabWidget>(welcome, "pcWelcome")->currentWidget()->objectName(), QStringLiteral("tsWelcome"));
+
+        // A new stable from the welcome window; its picker shows it.
+        click(welcome, "btnNewStable");
+        ASSERT_EQ(program.reg().Staller().size(), 1);
+        TStall *stall = program.reg().Staller().first();
+        stableName = stall->stallNavn;
+        EXPECT_EQ(control<QComboBox>(welcome, "cbStables")->itemText(0), stableName);
+
+        // A horse with a requirement under the setting in force.
+        form.tvAll->selectObject(stall);
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
+        ASSERT_EQ(stall->Hester().size(), 1);
+        THest *horse = stall->Hester().first();
+        // Eight years old and weighed today.
+        horse->Fodselsdato = clock.today().addYears(-8);
+        horse->VektListe()->Add(clock.today(), 500.0);
+        horse->Beregnbehov();
+        const double energyBefore = horse->Behov->GetAnalyse(0);
+        ASSERT_GT(energyBefore, 0.0);
+        const TEnergiRec before = GlobalEPObject()->EnergiRec();
+        newUnit = before.EnergiEnhet == TEnergyUnit::MJ ? TEnergyUnit::MCal : TEnergyUnit::MJ;
+
+        // The preferences dialog: a user setting of the other unit, stored in the list file...
+        form.miEnergyProteinRules->trigger();
+        TfrmPreferences &prefs = form.preferencesDialog();
+        ASSERT_TRUE(prefs.isVisible());
+        click(&prefs, "btnNy");
+        auto *name = control<QLineEdit>(&prefs, "edNavn");
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Mijn stal MJ"));
+        auto *country = control<QComboBox>(&prefs, "cbCountry");
+        country->setCurrentIndex(country->findText(QStringLiteral("31 Netherlands")));
+        control<QComboBox>(&prefs, "cbRequirementCalc")->setCurrentIndex(int(before.EnergiBeregning));
+        control<QComboBox>(&prefs, "cbEnergyType")->setCurrentIndex(int(before.EnergiBasis));
+        control<QComboBox>(&prefs, "cbEnergyUnit")->setCurrentIndex(int(newUnit));
+        click(&prefs, "btnAccept");
+        click(&prefs, "btnLagreliste");
+        // ...put in force on the requirement page.
+        click(&prefs, "btnClose");
+        form.miRequirementCalculation->trigger();
+        auto *systems = control<TRadioGroup>(&prefs, "rgEPObjects");
+        ASSERT_EQ(systems->count(), 2);
+        messages.answers = {UserMessages::Answer::Yes};
+        systems->button(1 - systems->itemIndex())->click();
+        ASSERT_EQ(GlobalEPObject()->Navn(), QStringLiteral("Mijn stal MJ"));
+
+        // The horse's list follows, and its requirement is the same energy in the new unit.
+        EXPECT_EQ(horse->ForListe()->EnergiRecord().EnergiEnhet, newUnit);
+        horse->Beregnbehov();
+        const double expected = GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis,
+                                                                  before.EnergiEnhet, before.EnergiFaktor);
+        EXPECT_NE(horse->Behov->GetAnalyse(0), energyBefore);
+        EXPECT_NEAR(horse->Behov->GetAnalyse(0), expected, expected * 0.01);
+
+        // The welcome window is not wanted next time.
+        control<QCheckBox>(welcome, "cbDoNotShow")->setChecked(true);
+        click(welcome, "btnClose");
+    }
+    {
+        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(again.ok());
+        EXPECT_EQ(again.main().welcomeWindow(), nullptr);
+        ASSERT_NE(GlobalEPObject(), nullptr);
+        EXPECT_EQ(GlobalEPObject()->Navn(), QStringLiteral("Mijn stal MJ"));
+        TStall *stall = again.reg().LeverStallNode(stableName);
+        ASSERT_NE(stall, nullptr);
+        ASSERT_EQ(stall->Hester().size(), 1);
+        EXPECT_EQ(stall->Hester().first()->ForListe()->EnergiRecord().EnergiEnhet, newUnit);
+    }
+    setClock(nullptr);
 }
 
 }  // namespace

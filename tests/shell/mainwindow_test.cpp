@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "widgets/clicklabel.h"
+
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 
@@ -58,14 +60,18 @@ TEST(MainWindow, TheTreeHasTheFocusWhenTheWindowShows)
 TEST(MainWindow, CommandsWithoutTheirWindowAreDisabledAndExitCloses)
 {
     Tmainform w;
-    for (QAction *a : {w.miContacts, w.miCompanyDefinition})
+    for (QAction *a : {w.miContacts})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction *a : {w.miMainNewStable, w.miMainNewFeedlist, w.miNewFeedMix, w.miAbout, w.miOpprettModellStall,
-                       w.miDisableFeedUpdateFromVendrel, w.miBackupData, w.miImportStable, w.miImportFeedlist})
+                       w.miDisableFeedUpdateFromVendrel, w.miBackupData, w.miImportStable, w.miImportFeedlist,
+                       w.miChangeSaveFolder, w.miShowWelcomeWindow, w.miCompanyDefinition, w.miNutrients,
+                       w.miRequirementCalculation, w.miEnergyProteinRules, w.miDiagnostics, w.miProxySettings,
+                       w.miShowTreatmentsInfo, w.miPrinterSetup})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(w.btnNewStable->isEnabled());
     EXPECT_TRUE(w.btnFindHorse->isEnabled());
     EXPECT_FALSE(w.btnNewHorse->isEnabled());
+    EXPECT_TRUE(w.lblShowWelcomepage->isEnabled());
     w.show();
     ASSERT_TRUE(w.isVisible());
     ASSERT_TRUE(w.FileExitItem->isEnabled());

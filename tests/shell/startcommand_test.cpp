@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
 
 #include "feeds/feedcollection.h"
 #include "feeds/forliste.h"
@@ -21,6 +23,7 @@
 #include "support/testenv.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/welcome/frmwelcome_child.h"
 
 namespace havrion {
 namespace {
@@ -67,7 +70,7 @@ TEST_F(StartCommandTest, FreshStartHasNoStablesAndNoMessage)
     EXPECT_EQ(w.lblFeedlistInfo->text().isEmpty(), w.Register().GlobaleForlister().isEmpty());
 }
 
-TEST_F(StartCommandTest, LoadsTheSaveFolderAndShowsTheErrorListInOneMessage)
+TEST_F(StartCommandTest, LoadsTheSaveFolderAndListsItsErrorsOnTheWelcomeWindow)
 {
     {
         TStall stall;
@@ -84,9 +87,16 @@ TEST_F(StartCommandTest, LoadsTheSaveFolderAndShowsTheErrorListInOneMessage)
     const SharedWindows shared(&w);
     w.InitialiserMain2();
     EXPECT_EQ(w.Register().LeverHesteNavnListe(QStringLiteral("Oost")), QStringList{QStringLiteral("Storm")});
-    ASSERT_EQ(m_messages.records.size(), 1u);
-    EXPECT_EQ(m_messages.records.front().kind, QStringLiteral("warning"));
-    EXPECT_TRUE(m_messages.records.front().text.contains(QStringLiteral("Bles.hvr")));
+    EXPECT_TRUE(m_messages.records.empty()) << m_messages.texts().join(QLatin1Char('\n')).toStdString();
+    // The error list is on the welcome window's error page, which is the page shown.
+    TfrmWelcome_Child *welcome = w.welcomeWindow();
+    ASSERT_NE(welcome, nullptr);
+    auto *errors = welcome->findChild<QListWidget *>(QStringLiteral("lbErrors"));
+    ASSERT_NE(errors, nullptr);
+    ASSERT_EQ(errors->count(), 1);
+    EXPECT_TRUE(errors->item(0)->text().contains(QStringLiteral("Bles.hvr")));
+    EXPECT_EQ(welcome->findChild<QTabWidget *>(QStringLiteral("pcWelcome"))->currentWidget()->objectName(),
+              QStringLiteral("tsErrors"));
     EXPECT_EQ(test::readFileBytes(broken), QByteArray("object THest\r\n  Navn = \r\n"));
 }
 

@@ -58,6 +58,8 @@
 #include "windows/settings/frmservers.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "windows/settings/frmpreferences.h"
+#include "windows/welcome/frmwelcome_child.h"
 
 namespace havrion::test {
 namespace {
@@ -172,6 +174,38 @@ QWidget *shownWindow(QWidget *window)
 {
     window->show();
     return window;
+}
+
+// The welcome window in the main window at 1366 x 768, on the page of that objectName.
+QWidget *welcomePage(WindowWorld &w, const char *page)
+{
+    w.mainWindow().resize(1366, 768);
+    w.mainWindow().show();
+    TfrmWelcome_Child *welcome = w.mainWindow().ShowWelcomeWindow();
+    if (!welcome)
+        return nullptr;
+    if (QLatin1String(page) == QLatin1String("tsErrors"))
+        welcome->SetStartErrors({QStringLiteral("Blesen [Stal A]   Geboortedatum van het veulen ligt na vandaag"),
+                                 QStringLiteral(" ** Tinka [Stal A]   Dekdatum ligt voor de geboortedatum")});
+    else if (QLatin1String(page) == QLatin1String("tsAlternativeSavePaths"))
+        welcome->ShowSaveFolderPage();
+    return welcome;
+}
+
+// The preferences dialog on the page of that objectName.
+QWidget *preferencesPage(WindowWorld &w, const char *page)
+{
+    TfrmPreferences &dialog = w.mainWindow().preferencesDialog();
+    dialog.ShowPage(QLatin1String(page));
+    if (QLatin1String(page) == QLatin1String("tsDiagnostics"))
+        if (auto *list = dialog.findChild<QPushButton *>(QStringLiteral("btnListPaths")))
+            list->click();
+    if (QLatin1String(page) == QLatin1String("tsNutrients"))
+        if (auto *ration = dialog.findChild<QPushButton *>(QStringLiteral("btnNutrientsInRation")))
+            ration->click();
+    if (QLatin1String(page) == QLatin1String("tsEnergyProtein"))
+        dialog.lbEPListeDblClick(1);
+    return &dialog;
 }
 
 const Shot kShots[] = {
@@ -308,6 +342,16 @@ const Shot kShots[] = {
          w.world().horse(QStringLiteral("Blesen"))->HorseMail();
          return &frmMail();
      }},
+    {"frmWelcome_Child-tsWelcome", [](WindowWorld &w) { return welcomePage(w, "tsWelcome"); }},
+    {"frmWelcome_Child-tsErrors", [](WindowWorld &w) { return welcomePage(w, "tsErrors"); }},
+    {"frmWelcome_Child-tsAlternativeSavePaths", [](WindowWorld &w) { return welcomePage(w, "tsAlternativeSavePaths"); }},
+    {"frmPreferences-tsConsultant", [](WindowWorld &w) { return preferencesPage(w, "tsConsultant"); }},
+    {"frmPreferences-tsNutrients", [](WindowWorld &w) { return preferencesPage(w, "tsNutrients"); }},
+    {"frmPreferences-tsRequirements", [](WindowWorld &w) { return preferencesPage(w, "tsRequirements"); }},
+    {"frmPreferences-tsEnergyProtein", [](WindowWorld &w) { return preferencesPage(w, "tsEnergyProtein"); }},
+    {"frmPreferences-tsTreatments", [](WindowWorld &w) { return preferencesPage(w, "tsTreatments"); }},
+    {"frmPreferences-tsDiagnostics", [](WindowWorld &w) { return preferencesPage(w, "tsDiagnostics"); }},
+    {"frmPreferences-tsProxy", [](WindowWorld &w) { return preferencesPage(w, "tsProxy"); }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)

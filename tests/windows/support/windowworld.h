@@ -151,6 +151,9 @@ public:
         QDir(m_save).removeRecursively();
         QDir().mkpath(m_save);
         preferences().ActiveSaveDirectory = m_save;
+        // The world's user has ticked "do not show" on the welcome window (a stored
+        // preference), so the windows a test opens are the only ones in the MDI area.
+        preferences().ShowWelcomeScreen = false;
         m_main = std::make_unique<MainWindow>();
         m_ok = m_ok && m_main->FormCreate();
         if (!m_ok)

@@ -1,0 +1,141 @@
+#include "foundation/preferencesrules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/componenttext.h"
+#include "foundation/preferences.h"
+#include "foundation/proxyparams.h"
+#include "foundation/textroutines.h"
+#include "platform/safesave.h"
+
+namespace havrion {
+
+namespace T = preferencetexts;
+
+QString BuildTreatmentEntry(const QStringList &names, const QStringList &comments)
+{
+    QString entry;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        entry += names[i] + QLatin1Char('%') + (i < comments.size() ? comments[i] : QString()) + QLatin1Char('#');
+    return entry;
+}
+
+QStringList RegisterWithTreatmentEntry(QStringList treatmentRegister, int type, const QStringList &names,
+                                       const QStringList &comments)
+{
+    if (type < 0 || comments.isEmpty())
+        return treatmentRegister;
+    while (treatmentRegister.size() <= type)
+        treatmentRegister.append(QStringLiteral("%#"));
+    treatmentRegister[type] = BuildTreatmentEntry(names, comments);
+    return treatmentRegister;
+}
+
+QString SaveTreatmentRegisterQuestion(const QString &fileName)
+{
+    return T::Opslaan + QLatin1Char(' ') + LowerFirst(T::InformatieBehandeling) + QStringLiteral(" ->\r") + fileName +
+           QStringLiteral(" ?");
+}
+
+bool SaveTreatmentRegister(const QString &fileName, const QStringList &treatmentRegister, QString *error)
+{
+    QByteArray bytes;
+    for (const QString &line : treatmentRegister)
+        bytes += line.toUtf8() + "\r\n";
+    const SaveResult saved = SaveFileBytes(fileName, QByteArray("\xEF\xBB\xBF") + bytes);
+    if (!saved && error)
+        *error = saved.message();
+    return saved.ok;
+}
+
+QList<QPair<QString, QString>> DiagnosticFolders()
+{
+    const TPreferences &p = preferences();
+    const QString save = QStringLiteral("\"Save\"");
+    return {
+        {QStringLiteral("My Documents folder"), TPreferences::UserMyDocumentsFolder()},
+        {QStringLiteral("Default ") + save + QStringLiteral(" folder"), p.DefaultSaveDirectory()},
+        {QStringLiteral("Active ") + save + QStringLiteral(" folder"), p.ActiveSaveDirectory},
+        {QStringLiteral("Current feed storage folder"), p.FeedsDirectory()},
+        {QStringLiteral("Default backup folder"), p.DefaultBackupDirectory()},
+        {QStringLiteral("Havrion executable folder"), TPreferences::ProgramFolder()},
+        {QStringLiteral("Common documents folder"), TPreferences::CommonDocumentsFolder()},
+        {QStringLiteral("Havrion resources folder"), TPreferences::ResourcesDirectory()},
+        {QStringLiteral("Havrion images folder"), TPreferences::Imagesdirectory()},
+        {QStringLiteral("Havrion logos folder"), TPreferences::Logosdirectory()},
+        {QStringLiteral("User application data folder"), TPreferences::UserAppDataFolder()},
+    };
+}
+
+QString TestStorageFolder(const QString &folder)
+{
+    const QString n = LowerFirst(T::Niet);
+    const QString b = LowerFirst(T::Beschikbaar);
+    const QString fileName = folder + QStringLiteral("test.txt");
+    QFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(folder.toUtf8()) == folder.toUtf8().size() && file.flush();
+    file.close();
+    if (!written) {
+        QFile::remove(fileName);
+        return QStringLiteral("Path ") + n + QLatin1Char(' ') + b + QStringLiteral(":\r\r") + folder;
+    }
+    if (QFileInfo::exists(fileName) && !QFile::remove(fileName))
+        return T::Fout + QStringLiteral("! Path ") + n + QLatin1Char(' ') + b + QStringLiteral(":\r\r") + folder;
+    return T::Resultaat + QStringLiteral(" OK. Path ") + b + QStringLiteral(":\r\r") + folder;
+}
+
+bool ProxyFieldsAreDefaults(const QString &server, const QString &port, const QString &user, const QString &password)
+{
+    const TProxyParams &d = DefaultProxyParams();
+    return UserProxyParams() && password == d.ProxyPassWord() && server == d.ProxyServer() &&
+           user == d.ProxyUserName() && port == QString::number(d.ProxyPort());
+}
+
+QString DeleteProxyQuestion(const TProxyParams &user)
+{
+    return T::DeleteProxyQuestion + QStringLiteral("\r\r") + user.GetSettings() + QStringLiteral("\r\r") +
+           T::AreYouSure;
+}
+
+bool ProxyFromFields(const QString &server, const QString &port, const QString &user, const QString &password,
+                     TProxyParams &params, QString *error)
+{
+    bool ok = false;
+    const int number = port.trimmed().toInt(&ok);
+    if (!ok || number < 0 || number > 65535) {
+        if (error)
+            *error = QLatin1Char('\'') + port + QStringLiteral("' ") + T::PortNotANumber;
+        return false;
+    }
+    params = TProxyParams(password.trimmed(), number, server.trimmed(), user.trimmed());
+    return true;
+}
+
+QString InstallationUserName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("LOGNAME");
+    return name;
+}
+
+bool WritePreferencesFile(QString *error)
+{
+    if (!HasPreferences())
+        return false;
+    const QString fileName = TPreferences::PreferenceFileName();
+    try {
+        preferences().WriteToFile(fileName);
+    } catch (const ComponentTextError &e) {
+        if (error)
+            *error = T::NotSaved + QLatin1Char('\r') + QDir::toNativeSeparators(fileName) + QLatin1Char('\r') +
+                     e.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace havrion

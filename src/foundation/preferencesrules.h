@@ -1,0 +1,64 @@
+#pragma once
+// The rules of the preferences dialog that decide a text, a list or a file: the treatment
+// register's entries, the folder list and storage test of the diagnostics page, the proxy
+// page's save, and the consultant's default name.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace havrion {
+
+class TProxyParams;
+
+namespace preferencetexts {
+inline const QString Nieuwe = QStringLiteral("Nieuwe");
+inline const QString Opslaan = QStringLiteral("Opslaan");
+inline const QString InformatieBehandeling = QStringLiteral("Informatie van behandeling");
+inline const QString SelecteerPath = QStringLiteral("Selecteer path om te testen testen");
+inline const QString Niet = QStringLiteral("Niet");
+inline const QString Beschikbaar = QStringLiteral("Beschikbaar voor input/output");
+inline const QString Resultaat = QStringLiteral("Resultaat");
+inline const QString Fout = QStringLiteral("Fout");
+inline const QString DeleteProxyQuestion = QStringLiteral("You will now delete the current Proxy definitions");
+inline const QString AreYouSure = QStringLiteral("Are you sure?");
+inline const QString PortNotANumber = QStringLiteral("is not a valid integer value");
+inline const QString NotSaved = QStringLiteral("The preferences file could not be written:");
+}  // namespace preferencetexts
+
+// One register entry from the work lists: "name%comment#" per name, comments by index
+// (a missing comment is empty).
+QString BuildTreatmentEntry(const QStringList &names, const QStringList &comments);
+// The work lists' register entry for a type, or the register unchanged when it has no
+// comments at all (the entry is not rewritten then). The register grows to hold the type.
+QStringList RegisterWithTreatmentEntry(QStringList treatmentRegister, int type, const QStringList &names,
+                                       const QStringList &comments);
+// The question before the register is saved to its file.
+QString SaveTreatmentRegisterQuestion(const QString &fileName);
+// The register as its file holds it: one entry a line (CR LF). False with the reason.
+bool SaveTreatmentRegister(const QString &fileName, const QStringList &treatmentRegister, QString *error);
+
+// The folders of the diagnostics page, in order: key and folder.
+QList<QPair<QString, QString>> DiagnosticFolders();
+// Writes "test.txt" holding the folder's path into the folder and deletes it again; the
+// message that tells how it went.
+QString TestStorageFolder(const QString &folder);
+
+// The proxy page's "Save settings": the fields are the default settings exactly (port as
+// its decimal text) while user settings exist.
+bool ProxyFieldsAreDefaults(const QString &server, const QString &port, const QString &user, const QString &password);
+// The question before the user settings are dropped.
+QString DeleteProxyQuestion(const TProxyParams &user);
+// The fields as new user settings (server, user and password trimmed); false with the
+// reason when the port is no whole number from 0 to 65535.
+bool ProxyFromFields(const QString &server, const QString &port, const QString &user, const QString &password,
+                     TProxyParams &params, QString *error);
+
+// The user name of the installation: the login name of the system.
+QString InstallationUserName();
+
+// Writes the preferences in force to their file; false with a message naming the file.
+bool WritePreferencesFile(QString *error);
+
+}  // namespace havrion

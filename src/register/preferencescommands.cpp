@@ -1,0 +1,102 @@
+#include "register/preferencescommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "feeds/forliste.h"
+#include "foundation/componenttext.h"
+#include "foundation/enproobj.h"
+#include "foundation/preferences.h"
+#include "foundation/savefolderlist.h"
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/modelregister.h"
+#include "register/programstart.h"
+
+namespace havrion {
+
+namespace {
+
+QString withSlash(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+}  // namespace
+
+SaveFolderSwitch SwitchSaveFolder(ModelRegister &reg, const QString &folder)
+{
+    SaveFolderSwitch result;
+    const QString path = withSlash(folder);
+    if (path.isEmpty() || !QDir().mkpath(path)) {
+        result.message = savefoldertexts::CouldNotCreate + path;
+        return result;
+    }
+    const QFileInfo info(path);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        result.message = savefoldertexts::CouldNotRead + QLatin1Char('\r') + path;
+        return result;
+    }
+    TPreferences &prefs = preferences();
+    const QString previous = prefs.ActiveSaveDirectory;
+    const QString guarantyFile = prefs.GuarantyFeedFile();
+    prefs.ActiveSaveDirectory = path;
+    const QString newGuarantyFile = prefs.GuarantyFeedFile();
+    if (QFileInfo::exists(guarantyFile) && !QFileInfo::exists(newGuarantyFile))
+        CopyTextFile(guarantyFile, newGuarantyFile);
+
+    ModelRegister staged;
+    UserDataStart loaded;
+    try {
+        loaded = LoadUserData(staged);
+    } catch (const ComponentTextError &error) {
+        prefs.ActiveSaveDirectory = previous;
+        result.message = savefoldertexts::CouldNotRead + QLatin1Char('\r') + path + QLatin1Char('\r') + error.message();
+        return result;
+    }
+    // Loaded: the register lets go of the old folder's objects and takes the new ones.
+    reg.Clear();
+    reg.TakeOverFrom(staged);
+    result.ok = true;
+    result.errors = loaded.errors;
+    result.guaranty = loaded.guaranty && reg.FeedListInTree(loaded.guaranty) ? loaded.guaranty : nullptr;
+    return result;
+}
+
+QStringList ConvertRegisterToSetting(ModelRegister &reg, const TEnergyProteinObj &setting, int countryNo)
+{
+    PutSettingInForce(setting.Copy(), countryNo);
+    const TEnergiRec rec = setting.EnergiRec();
+    const TProteinCalculationSystem protein = setting.ProteinBeregning();
+    QStringList failures;
+    for (TForListe *list : reg.GlobaleForlister()) {
+        if (list->ErGarantiForliste())
+            continue;
+        list->SynkroniserEnergiBeregninger(rec, protein);
+        try {
+            list->writeToFile(list->GenerateDefaultFileName());
+        } catch (const ComponentTextError &error) {
+            failures.append(error.message());
+        }
+    }
+    for (TStall *stall : reg.Staller()) {
+        stall->ForListe()->SynkroniserEnergiBeregninger(rec, protein);
+        if (!stall->LagreStallen())
+            failures.append(stall->stallNavn);
+        for (THest *horse : stall->Hester()) {
+            horse->ForListe()->SynkroniserEnergiBeregninger(rec, protein);
+            // The horse's figures follow the setting at once: requirement and ration result.
+            horse->Beregnbehov();
+            horse->Beregnresultat();
+            if (!horse->LagrehestiStallen())
+                failures.append(horse->Navn());
+        }
+    }
+    return failures;
+}
+
+}  // namespace havrion

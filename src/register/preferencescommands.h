@@ -1,0 +1,41 @@
+#pragma once
+// The register-wide work of the welcome window and the preferences dialog: switching the
+// active save folder, and putting another energy and protein setting in force with every
+// feed list, stable and horse of the register converted to it.
+
+#include <QString>
+#include <QStringList>
+
+namespace havrion {
+
+class ModelRegister;
+class TEnergyProteinObj;
+class TForListe;
+
+struct SaveFolderSwitch {
+    bool ok = false;
+    // Why the folder was not taken into use (naming it); empty on success.
+    QString message;
+    // The new folder's start error list (faulty horses, unreadable files).
+    QStringList errors;
+    // The guaranty feed list in the register after the switch; nullptr when none.
+    TForListe *guaranty = nullptr;
+};
+
+// Takes the folder into use as the active save folder: the folder is created when missing,
+// the guaranty feed list file is copied into its feeds folder, and its feed lists, stables
+// and horses are loaded aside; only when that succeeded does the register let go of what
+// it held and take the new folder's objects. A folder that cannot be created or read (or
+// whose loading fails) leaves the register and ActiveSaveDirectory as they were.
+// The caller has closed the windows over the register's objects and let go of its own
+// references to them.
+SaveFolderSwitch SwitchSaveFolder(ModelRegister &reg, const QString &folder);
+
+// Makes a copy of the setting the one in force, then converts every feed list of the
+// register (but the guaranty list), every stable's list and every horse's list to it and
+// saves them (a stable's list with its stable, a horse in its stable with its requirement
+// and ration result computed anew, a loose list to its own file). The reasons of saves
+// that failed are returned.
+QStringList ConvertRegisterToSetting(ModelRegister &reg, const TEnergyProteinObj &setting, int countryNo);
+
+}  // namespace havrion

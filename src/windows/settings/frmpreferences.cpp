@@ -1,0 +1,538 @@
+#include "windows/settings/frmpreferences.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPageSetupDialog>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/preferencesrules.h"
+#include "foundation/proxyparams.h"
+#include "foundation/shellstate.h"
+#include "foundation/storedchange.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/treatment.h"
+#include "platform/httpclient.h"
+#include "ui_frmpreferences.h"
+#include "windows/settings/preferencestexts.h"
+
+namespace havrion {
+
+namespace P = prefwords;
+
+TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmPreferences>()), m_services(std::move(services))
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmPreferences"));
+    setModal(false);
+    ui->vlPathDiagnostics->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ui->clbNutrients->setSelectionMode(QAbstractItemView::NoSelection);
+    ui->gbNutrientSelection->hide();
+    ui->gbTreatmentedit->hide();
+    ui->vlPathDiagnostics->hide();
+    ui->btnTestStorage->setEnabled(false);
+    ui->grbGlobalInfo->hide();
+
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->btnPrinterSetup, &QPushButton::clicked, this, &TfrmPreferences::btnPrinterSetupClick);
+    connect(ui->pcPrefs, &QTabWidget::currentChanged, this,
+            [this](int index) { pcPrefsChange(ui->pcPrefs->widget(index)); });
+
+    // Consultant page: each edit stores into its property when it is left.
+    auto bindEdit = [this](QLineEdit *edit, QString TPreferences::*field) {
+        connect(edit, &QLineEdit::editingFinished, this, [edit, field] {
+            if (HasPreferences())
+                SetStored(preferences(), preferences().*field, edit->text());
+        });
+    };
+    bindEdit(ui->edFirmaInfoTekst, &TPreferences::FirmaInfoTekst);
+    bindEdit(ui->edConsultantCompanyName, &TPreferences::ConsultantCompanyName);
+    bindEdit(ui->edConsultantMobile, &TPreferences::ConsultantMobile);
+    bindEdit(ui->edConsultantMail, &TPreferences::ConsultantMail);
+    bindEdit(ui->edKonsulentNavn, &TPreferences::KonsulentNavn);
+    connect(ui->btnVelgLogo, &QPushButton::clicked, this, [this] { btnVelgLogoClick(false); });
+    connect(ui->imgCompanyLogo, &TClickLabel::clicked, this, [this] { btnVelgLogoClick(false); });
+    connect(ui->btnDeleteLogo, &QPushButton::clicked, this, [this] { btnVelgLogoClick(true); });
+    connect(ui->cbLoadLogoInReportsFromServer, &QCheckBox::clicked, this, [this](bool on) {
+        SetStored(preferences(), preferences().LoadLogoInReportsFromServer, on);
+        ui->btnRegisterLogo->setEnabled(on);
+    });
+    connect(ui->btnRegisterLogo, &QPushButton::clicked, this, [] {
+        userMessages().information(P::SendLogo + P::LogoAddress + QLatin1Char('\r') + P::LogoAvailable +
+                                   QStringLiteral("\r\r") + P::ManualProcedure);
+    });
+
+    // Nutrient page.
+    connect(ui->btnNutrientsInRation, &QPushButton::clicked, this, [this] { showNutrientSelection(true); });
+    connect(ui->btnNutrientColumns, &QPushButton::clicked, this, [this] { showNutrientSelection(false); });
+    auto tickAll = [this](Qt::CheckState state) {
+        for (int i = 0; i < ui->clbNutrients->count(); ++i)
+            ui->clbNutrients->item(i)->setCheckState(state);
+    };
+    connect(ui->btnClearAll, &QPushButton::clicked, this, [tickAll] { tickAll(Qt::Unchecked); });
+    connect(ui->btnSelectAll, &QPushButton::clicked, this, [tickAll] { tickAll(Qt::Checked); });
+    connect(ui->btnStoreselection, &QPushButton::clicked, this, &TfrmPreferences::btnStoreSelectionClick);
+    connect(ui->cbNutrientErrorsInPrint, &QCheckBox::clicked, this,
+            [](bool on) { SetStored(preferences(), preferences().NutrientErrorsInPrint, on); });
+    connect(ui->cbShowPercentageDeviationInRation, &QCheckBox::clicked, this,
+            [](bool on) { SetStored(preferences(), preferences().ShowPercentageDeviationInRation, on); });
+
+    setupEnergyProtein();
+
+    // Treatment page.
+    for (int type = 0; type < 6; ++type)
+        ui->cbTreatmentTypes->addItem(TreatmentTypeName(type));
+    connect(ui->cbTreatmentTypes, &QComboBox::currentIndexChanged, this, &TfrmPreferences::cbTreatmentTypesChange);
+    connect(ui->lbTreatmentNames, &QListWidget::itemDoubleClicked, this, &TfrmPreferences::editTreatment);
+    connect(ui->btnSaveTreatment, &QPushButton::clicked, this, &TfrmPreferences::btnSaveTreatmentClick);
+    connect(ui->btnCancelTreatment, &QPushButton::clicked, ui->gbTreatmentedit, &QWidget::hide);
+    connect(ui->btnAddTreatment, &QPushButton::clicked, this, &TfrmPreferences::btnAddTreatmentClick);
+    connect(ui->btnDeleteTreatment, &QPushButton::clicked, this, &TfrmPreferences::btnDeleteTreatmentClick);
+    connect(ui->btnSaveTreatmentRegister, &QPushButton::clicked, this,
+            &TfrmPreferences::btnSaveTreatmentRegisterClick);
+    connect(ui->sfForwardReportingDays, &QSpinBox::valueChanged, this, [](int days) {
+        if (HasPreferences())
+            SetStored(preferences(), preferences().ForwardReportingDays, days);
+    });
+
+    // Diagnostics page.
+    connect(ui->btnListPaths, &QPushButton::clicked, this, &TfrmPreferences::btnListPathsClick);
+    connect(ui->btnTestStorage, &QPushButton::clicked, this, &TfrmPreferences::btnTestStorageClick);
+    connect(ui->vlPathDiagnostics, &QTableWidget::cellDoubleClicked, this, [this] { btnTestStorageClick(); });
+
+    // Proxy page.
+    connect(ui->btnResetDefault, &QPushButton::clicked, this, [this] { showProxy(true); });
+    connect(ui->btnSaveUserProxySettings, &QPushButton::clicked, this,
+            &TfrmPreferences::btnSaveUserProxySettingsClick);
+
+    oversett();
+}
+
+TfrmPreferences::~TfrmPreferences() = default;
+
+void TfrmPreferences::ShowPage(const QString &pageName)
+{
+    QWidget *page = ui->pcPrefs->findChild<QWidget *>(pageName);
+    show();
+    raise();
+    activateWindow();
+    if (page && ui->pcPrefs->indexOf(page) >= 0) {
+        const QSignalBlocker quiet(ui->pcPrefs);
+        ui->pcPrefs->setCurrentWidget(page);
+    }
+    pcPrefsChange(ui->pcPrefs->currentWidget());
+}
+
+void TfrmPreferences::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        fillFromPreferences();
+}
+
+void TfrmPreferences::fillFromPreferences()
+{
+    if (!HasPreferences())
+        return;
+    TPreferences &p = preferences();
+    LoadLogo();
+    ui->cbNutrientErrorsInPrint->setChecked(p.NutrientErrorsInPrint);
+    ui->cbShowPercentageDeviationInRation->setChecked(p.ShowPercentageDeviationInRation);
+    oversett();
+    ui->clbNutrients->clear();
+    ui->gbNutrientSelection->hide();
+    ui->btnNutrientsInRation->setEnabled(true);
+    ui->btnNutrientColumns->setEnabled(true);
+    if (p.KonsulentNavn.isEmpty())
+        SetStored(p, p.KonsulentNavn, InstallationUserName());
+    ui->edFirmaInfoTekst->setText(p.FirmaInfoTekst);
+    ui->edConsultantCompanyName->setText(p.ConsultantCompanyName);
+    ui->edConsultantMobile->setText(p.ConsultantMobile);
+    ui->edConsultantMail->setText(p.ConsultantMail);
+    ui->edKonsulentNavn->setText(p.KonsulentNavn);
+    ui->gbCompany->setTitle(p.ConsultantCompanyName);
+    fillRequirementPage();
+    fillEPList(0);
+    {
+        const QSignalBlocker quiet(ui->cbTreatmentTypes);
+        ui->cbTreatmentTypes->setCurrentIndex(0);
+    }
+    cbTreatmentTypesChange();
+    {
+        const QSignalBlocker quiet(ui->sfForwardReportingDays);
+        ui->sfForwardReportingDays->setValue(p.ForwardReportingDays);
+    }
+    SetProgramFunctions();
+}
+
+void TfrmPreferences::oversett()
+{
+    setWindowTitle(P::ConfigureerProgramma);
+    ui->btnPrinterSetup->setText(P::Printerinstelling);
+    ui->btnClose->setText(P::Sluiten);
+    const auto tab = [this](QWidget *page, const QString &text) { ui->pcPrefs->setTabText(ui->pcPrefs->indexOf(page), text); };
+    tab(ui->tsConsultant, P::Bedrijf + QLatin1Char('/') + P::UniversiteitSchool);
+    tab(ui->tsNutrients, P::Nutrient);
+    tab(ui->tsRequirements, P::BerekeningBehoefte);
+    tab(ui->tsEnergyProtein, P::EnergyProteinRules);
+    tab(ui->tsTreatments, P::Behandelingen);
+    tab(ui->tsDiagnostics, P::Diagnostiek);
+    tab(ui->tsProxy, P::ProxyConfiguration);
+    // Consultant.
+    ui->lblFirmaInfoTekst->setText(P::ContactInformatie);
+    ui->lblConsultantName->setText(P::Voedingsspecialist);
+    ui->lblCompanyName->setText(P::Bedrijf);
+    ui->lblConsultantMobile->setText(P::MobielNr);
+    ui->lblConsultantMail->setText(P::Email);
+    ui->lblOutputInfo->setText(P::OutputInfo);
+    ui->btnVelgLogo->setText(P::Selecteer + QLatin1Char(' ') + LowerFirst(P::BedrijfsLogo));
+    ui->btnDeleteLogo->setText(P::Verwijder + QLatin1Char(' ') + LowerFirst(P::BedrijfsLogo));
+    ui->lblLogoInfo->setText(P::LogoInfo1 + QStringLiteral("\n\n") + P::LogoInfo2);
+    ui->cbLoadLogoInReportsFromServer->setText(P::UseServerLogo);
+    ui->btnRegisterLogo->setText(P::RegisterLogo);
+    // Nutrients.
+    ui->btnStoreselection->setText(P::BewaarSelectie);
+    ui->btnClearAll->setText(P::ResetSelecties);
+    ui->btnSelectAll->setText(P::SelecteerAlles);
+    ui->btnNutrientsInRation->setText(P::NutrientenRapport);
+    ui->btnNutrientColumns->setText(P::NutrientenScherm);
+    ui->cbNutrientErrorsInPrint->setText(P::RapportTekort);
+    ui->cbShowPercentageDeviationInRation->setText(P::AfwijkingPercentage);
+    ui->cbShowPercentageDeviationInRation->setToolTip(P::AfwijkingHint);
+    // Treatments.
+    ui->lblTreatmentNames->setText(P::NaamBehandeling);
+    ui->lblTreatmentName->setText(P::NaamBehandeling);
+    ui->lblTreatmentType->setText(P::Behandelingstype);
+    ui->lblTreatmentInfo->setText(P::WebAdres + QStringLiteral(": ") + LowerFirst(P::InformatieBehandeling));
+    ui->gbTreatmentedit->setTitle(P::VeranderBehandeling);
+    ui->btnAddTreatment->setText(P::NieuweNaam);
+    ui->btnDeleteTreatment->setText(P::Verwijder);
+    ui->btnSaveTreatmentRegister->setText(P::OpslaanNaarBestand);
+    ui->btnSaveTreatment->setText(P::OK);
+    ui->btnCancelTreatment->setText(P::Annuleer);
+    ui->lbTreatmentNames->setToolTip(P::DubbelklikWijzigen);
+    ui->lblForwardReportingDays->setText(P::AantalDagen);
+    // Diagnostics.
+    ui->btnListPaths->setText(P::MappenVoorDocumenten);
+    ui->btnTestStorage->setText(P::Test);
+    ui->btnTestStorage->setToolTip(P::TestHint);
+    ui->vlPathDiagnostics->setToolTip(P::DubbelklikSelecteren);
+    // Proxy.
+    ui->lblProxyServer->setText(P::ProxyServerName);
+    ui->lblProxyPort->setText(P::ProxyPortNo);
+    ui->lblProxyUserName->setText(P::ProxyUserName);
+    ui->lblProxyPassword->setText(P::ProxyPassword);
+    ui->btnResetDefault->setText(P::ResetToDefault);
+    ui->btnSaveUserProxySettings->setText(P::SaveSettings);
+    // Energy and protein.
+    ui->rgEPObjects->setTitle(P::SelecteerSysteem);
+    ui->lblHelpChangeEnergy->setText(QString());
+    ui->grbEPObjects->setTitle(P::EnergyProteinObjects);
+    ui->grbGlobalInfo->setTitle(P::ObjectInformation);
+    ui->lblNavn->setText(P::Eigenaar);
+    ui->lblCountry->setText(P::Land);
+    ui->lblEnergyType->setText(P::Energie);
+    ui->lblEnergyUnit->setText(P::EnergieEenheid);
+    ui->lblScalingFactor->setText(P::Factor);
+    ui->lblProteinType->setText(P::Eiwit);
+    ui->lblRequirementCalc->setText(P::SysteemEnergie);
+    ui->lbEPListe->setToolTip(P::DubbelklikSelecteren);
+    ui->btnNy->setText(P::NewObject);
+    ui->btnSlette->setText(P::Verwijder + QStringLiteral(" object"));
+    ui->btnAccept->setText(P::AcceptInformation);
+    ui->btnLagreliste->setText(P::Opslaan);
+    ui->btnCountryReset->setText(P::CountryReset);
+    ui->btnUseAsDefault->setText(P::UseAsDefault);
+}
+
+void TfrmPreferences::SetProgramFunctions()
+{
+    const bool shop = shellState().shopMode;
+    for (QWidget *page : {ui->tsConsultant, ui->tsRequirements, ui->tsEnergyProtein, ui->tsTreatments})
+        ui->pcPrefs->setTabVisible(ui->pcPrefs->indexOf(page), !shop);
+    ui->pcPrefs->setTabVisible(ui->pcPrefs->indexOf(ui->tsDiagnostics), true);
+    ui->pcPrefs->setTabVisible(ui->pcPrefs->indexOf(ui->tsProxy), true);
+}
+
+void TfrmPreferences::pcPrefsChange(QWidget *page)
+{
+    // Leaving the diagnostics page hides its table.
+    if (m_previousPage == ui->tsDiagnostics && page != ui->tsDiagnostics) {
+        ui->vlPathDiagnostics->hide();
+        ui->btnTestStorage->setEnabled(false);
+    }
+    m_previousPage = page;
+    if (page == ui->tsProxy)
+        showProxy(false);
+}
+
+void TfrmPreferences::btnPrinterSetupClick()
+{
+    if (m_services.printerSetup) {
+        m_services.printerSetup(this);
+        return;
+    }
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+// ---- Consultant ---------------------------------------------------------------------------------
+
+void TfrmPreferences::LoadLogo()
+{
+    const QString fileName = HasPreferences() ? preferences().KonsulentLogoFilNavn : QString();
+    QPixmap picture;
+    if (!fileName.isEmpty() && QFileInfo(fileName).isFile() && picture.load(fileName) && picture.height() > 0) {
+        const double ratio = double(picture.width()) / picture.height();
+        const QSize size(170, qRound(170 / ratio));
+        ui->imgCompanyLogo->setPixmap(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        ui->imgCompanyLogo->setFixedSize(size + QSize(3, 3));
+    } else {
+        ui->imgCompanyLogo->clear();
+    }
+    refreshLogoGroup();
+}
+
+void TfrmPreferences::refreshLogoGroup()
+{
+    const QString fileName = HasPreferences() ? preferences().KonsulentLogoFilNavn : QString();
+    const bool has = !fileName.isEmpty();
+    ui->gbLogo->setTitle(has ? P::BestandNaam + QStringLiteral(": ") + fileName : QString());
+    ui->cbLoadLogoInReportsFromServer->setEnabled(has);
+    ui->cbLoadLogoInReportsFromServer->setChecked(has && preferences().LoadLogoInReportsFromServer);
+    ui->btnRegisterLogo->setEnabled(ui->cbLoadLogoInReportsFromServer->isChecked());
+    ui->btnDeleteLogo->setEnabled(has);
+}
+
+void TfrmPreferences::btnVelgLogoClick(bool remove)
+{
+    TPreferences &p = preferences();
+    if (remove) {
+        ui->imgCompanyLogo->clear();
+        SetStored(p, p.KonsulentLogoFilNavn, QString());
+    } else {
+        const QString chosen =
+            userMessages().openFileName(P::Adres, TPreferences::Logosdirectory(), P::ImageFilter);
+        if (!chosen.isEmpty()) {
+            SetStored(p, p.KonsulentLogoFilNavn, QFileInfo(chosen).absoluteFilePath());
+            LoadLogo();
+        }
+    }
+    refreshLogoGroup();
+}
+
+// ---- Nutrients ----------------------------------------------------------------------------------
+
+void TfrmPreferences::showNutrientSelection(bool ration)
+{
+    ControllingRation = ration;
+    const NationalTables &tables = nationalTables();
+    ui->gbNutrientSelection->setTitle(ration ? P::SelecteerRantsoen : P::SelecteerScherm);
+    ui->clbNutrients->clear();
+    auto add = [this](const QString &name, bool on) {
+        auto *item = new QListWidgetItem(name, ui->clbNutrients);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    };
+    for (int i = 0; i < kStandardNutrientCount; ++i)
+        add(NationalNutrientName(i), ration ? tables.UseNutrientInRation[size_t(i)] : tables.UseNutrientColumn[size_t(i)]);
+    if (ration)
+        for (int i = 0; i < kExtraNutrientCount; ++i)
+            add(ExtraNutrientName(preferences().GSpraakNr, i), tables.UseExtraNutrient[size_t(i)]);
+    ui->btnNutrientsInRation->setEnabled(false);
+    ui->btnNutrientColumns->setEnabled(false);
+    ui->gbNutrientSelection->show();
+}
+
+void TfrmPreferences::btnStoreSelectionClick()
+{
+    NationalTables &tables = nationalTables();
+    for (int line = 0; line < ui->clbNutrients->count(); ++line) {
+        const bool on = ui->clbNutrients->item(line)->checkState() == Qt::Checked;
+        if (!ControllingRation) {
+            if (line < kStandardNutrientCount)
+                tables.UseNutrientColumn[size_t(line)] = on;
+        } else if (line < kStandardNutrientCount) {
+            tables.UseNutrientInRation[size_t(line)] = on;
+        } else if (line - kStandardNutrientCount < kExtraNutrientCount) {
+            tables.UseExtraNutrient[size_t(line - kStandardNutrientCount)] = on;
+        }
+    }
+    ui->gbNutrientSelection->hide();
+    ui->btnNutrientsInRation->setEnabled(true);
+    ui->btnNutrientColumns->setEnabled(true);
+    SetStored(preferences(), preferences().ShowPercentageDeviationInRation,
+              ui->cbShowPercentageDeviationInRation->isChecked());
+    NotifyStoredChange(preferences());
+}
+
+// ---- Treatments ---------------------------------------------------------------------------------
+
+void TfrmPreferences::cbTreatmentTypesChange()
+{
+    TPreferences &p = preferences();
+    p.slNames.clear();
+    p.slComments.clear();
+    p.GetTreatmentNames(ui->cbTreatmentTypes->currentIndex(), p.slNames, p.slComments);
+    ui->lbTreatmentNames->clear();
+    ui->lbTreatmentNames->addItems(p.slNames);
+}
+
+void TfrmPreferences::BuildTreatmentRegister(int treatmentTypeNo)
+{
+    TPreferences &p = preferences();
+    SetStored(p, p.TreatmentRegister, RegisterWithTreatmentEntry(p.TreatmentRegister, treatmentTypeNo, p.slNames, p.slComments));
+}
+
+void TfrmPreferences::editTreatment()
+{
+    const int row = ui->lbTreatmentNames->currentRow();
+    const TPreferences &p = preferences();
+    if (row < 0 || row >= p.slNames.size())
+        return;
+    ui->edTreatmentName->setText(p.slNames[row]);
+    ui->edTreatmentInfo->setText(row < p.slComments.size() ? p.slComments[row] : QString());
+    ui->gbTreatmentedit->show();
+    ui->edTreatmentName->setFocus();
+}
+
+void TfrmPreferences::btnSaveTreatmentClick()
+{
+    ui->gbTreatmentedit->hide();
+    TPreferences &p = preferences();
+    const int row = ui->lbTreatmentNames->currentRow();
+    if (row < 0 || row >= p.slNames.size())
+        return;
+    p.slNames[row] = ui->edTreatmentName->text();
+    while (p.slComments.size() <= row)
+        p.slComments.append(QString());
+    p.slComments[row] = ui->edTreatmentInfo->text();
+    BuildTreatmentRegister(ui->cbTreatmentTypes->currentIndex());
+    cbTreatmentTypesChange();
+    ui->lbTreatmentNames->setCurrentRow(row);
+}
+
+void TfrmPreferences::btnAddTreatmentClick()
+{
+    TPreferences &p = preferences();
+    p.slNames.append(P::Nieuwe + QLatin1Char(' ') + ui->cbTreatmentTypes->currentText());
+    while (p.slComments.size() < p.slNames.size())
+        p.slComments.append(QString());
+    BuildTreatmentRegister(ui->cbTreatmentTypes->currentIndex());
+    cbTreatmentTypesChange();
+    ui->lbTreatmentNames->setCurrentRow(ui->lbTreatmentNames->count() - 1);
+    editTreatment();
+}
+
+void TfrmPreferences::btnDeleteTreatmentClick()
+{
+    if (ui->gbTreatmentedit->isVisible())
+        btnSaveTreatmentClick();
+    TPreferences &p = preferences();
+    const int row = ui->lbTreatmentNames->currentRow();
+    if (row < 0 || row >= p.slNames.size())
+        return;
+    p.slNames.removeAt(row);
+    if (row < p.slComments.size())
+        p.slComments.removeAt(row);
+    // An emptied type keeps one empty entry, so the deleted name does not come back.
+    if (p.slNames.isEmpty()) {
+        SetStored(p, p.TreatmentRegister,
+                  RegisterWithTreatmentEntry(p.TreatmentRegister, ui->cbTreatmentTypes->currentIndex(), {QString()},
+                                             {QString()}));
+    } else {
+        BuildTreatmentRegister(ui->cbTreatmentTypes->currentIndex());
+    }
+    cbTreatmentTypesChange();
+}
+
+void TfrmPreferences::btnSaveTreatmentRegisterClick()
+{
+    const QString fileName = preferences().TreatmentsRegisterFileName();
+    if (userMessages().question(SaveTreatmentRegisterQuestion(fileName), true) != UserMessages::Answer::Yes)
+        return;
+    QString error;
+    if (!SaveTreatmentRegister(fileName, preferences().TreatmentRegister, &error))
+        userMessages().error(error);
+}
+
+// ---- Diagnostics --------------------------------------------------------------------------------
+
+void TfrmPreferences::btnListPathsClick()
+{
+    const QList<QPair<QString, QString>> folders = DiagnosticFolders();
+    ui->vlPathDiagnostics->setRowCount(int(folders.size()));
+    for (int row = 0; row < folders.size(); ++row) {
+        ui->vlPathDiagnostics->setItem(row, 0, new QTableWidgetItem(folders[row].first));
+        ui->vlPathDiagnostics->setItem(row, 1, new QTableWidgetItem(folders[row].second));
+    }
+    ui->vlPathDiagnostics->show();
+    ui->btnTestStorage->setEnabled(true);
+}
+
+void TfrmPreferences::btnTestStorageClick()
+{
+    const int row = ui->vlPathDiagnostics->currentRow();
+    if (ui->vlPathDiagnostics->isHidden() || ui->vlPathDiagnostics->rowCount() == 0 || row < 0) {
+        userMessages().information(preferencetexts::SelecteerPath);
+        return;
+    }
+    userMessages().information(TestStorageFolder(ui->vlPathDiagnostics->item(row, 1)->text()));
+}
+
+// ---- Proxy --------------------------------------------------------------------------------------
+
+void TfrmPreferences::showProxy(bool defaults)
+{
+    const TProxyParams *shown = !defaults && UserProxyParams() ? UserProxyParams() : &DefaultProxyParams();
+    ui->edProxyServer->setText(shown->ProxyServer());
+    ui->edProxyPort->setText(QString::number(shown->ProxyPort()));
+    ui->edProxyUserName->setText(shown->ProxyUserName());
+    ui->edProxyPassword->setText(shown->ProxyPassWord());
+    ui->lblCurrentProxysetting->setText(shown->GetSettings());
+}
+
+void TfrmPreferences::btnSaveUserProxySettingsClick()
+{
+    HttpClient &http = m_services.http ? *m_services.http : vendrelHttp();
+    const QString server = ui->edProxyServer->text();
+    const QString port = ui->edProxyPort->text();
+    const QString user = ui->edProxyUserName->text();
+    const QString password = ui->edProxyPassword->text();
+    if (ProxyFieldsAreDefaults(server, port, user, password)) {
+        if (userMessages().question(DeleteProxyQuestion(*UserProxyParams()), true) != UserMessages::Answer::Yes)
+            return;
+        SetUserProxyParams(nullptr);
+        QFile::remove(UserProxySettingsFileName());
+        DefaultProxyParams().SetIdHttpParameters(http);
+        ui->lblCurrentProxysetting->setText(DefaultProxyParams().GetSettings());
+        return;
+    }
+    auto params = std::make_unique<TProxyParams>();
+    QString error;
+    if (!ProxyFromFields(server, port, user, password, *params, &error)) {
+        userMessages().error(error);
+        return;
+    }
+    if (!params->SaveToFile(UserProxySettingsFileName(), &error))
+        userMessages().error(error);
+    params->SetIdHttpParameters(http);
+    ui->lblCurrentProxysetting->setText(params->GetSettings());
+    SetUserProxyParams(std::move(params));
+}
+
+}  // namespace havrion

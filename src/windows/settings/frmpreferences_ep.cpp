@@ -1,0 +1,234 @@
+// The preferences dialog's two energy and protein pages: the requirement page chooses the
+// setting in force (converting the register's feed lists, stables and horses), the list
+// page edits the list of settings.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "foundation/enproobj.h"
+#include "foundation/epsettingrules.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/usermessages.h"
+#include "register/preferencescommands.h"
+#include "ui_frmpreferences.h"
+#include "windows/settings/frmpreferences.h"
+#include "windows/settings/preferencestexts.h"
+
+namespace havrion {
+
+namespace P = prefwords;
+
+void TfrmPreferences::setupEnergyProtein()
+{
+    connect(ui->rgEPObjects, &TRadioGroup::itemIndexChanged, this, &TfrmPreferences::rgEPObjectsClick);
+    connect(ui->btnHelpChangeEnergy, &QToolButton::clicked, this, [this] {
+        if (m_services.showHelp)
+            m_services.showHelp(QString(), preferences().VendrelArticlesURL(P::EnergySystemArticle));
+    });
+    connect(ui->lbEPListe, &QListWidget::itemDoubleClicked, this,
+            [this] { lbEPListeDblClick(ui->lbEPListe->currentRow()); });
+    connect(ui->btnNy, &QPushButton::clicked, this, &TfrmPreferences::btnNyClick);
+    connect(ui->btnSlette, &QPushButton::clicked, this, &TfrmPreferences::btnSletteClick);
+    connect(ui->btnAccept, &QPushButton::clicked, this, &TfrmPreferences::btnAcceptClick);
+    connect(ui->btnUseAsDefault, &QPushButton::clicked, this, &TfrmPreferences::btnUseAsDefaultClick);
+    connect(ui->btnCountryReset, &QPushButton::clicked, this, &TfrmPreferences::btnCountryResetClick);
+    connect(ui->btnLagreliste, &QPushButton::clicked, this, &TfrmPreferences::btnLagrelisteClick);
+    ui->cbEnergyType->addItems({QStringLiteral("verteerbare energie"), QStringLiteral("metabole energie"),
+                                QStringLiteral("netto energie")});
+    ui->cbEnergyUnit->addItems({QStringLiteral("MCal"), QStringLiteral("MJ"), QStringLiteral("fu")});
+    ui->cbRequirementCalc->addItems(
+        {QStringLiteral("NRC2007"), QStringLiteral("EURO"), QStringLiteral("DUTCH"), QStringLiteral("GfE2014")});
+}
+
+void TfrmPreferences::fillRequirementPage()
+{
+    const int language = HasPreferences() ? preferences().GSpraakNr : 0;
+    ui->lblHelpChangeEnergy->setText(ChangeEnergySystemHelp(language).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ui->cbCountry->clear();
+    ui->cbCountry->addItems(nationalTables().CountryCodeList);
+    ui->cbProteinType->clear();
+    ui->cbProteinType->addItems(nationalTables().ProteinTypeNames.mid(0, 2));
+    InitializingEPScreen = true;
+    m_requirementChoices.clear();
+    QStringList items;
+    if (const TEnProList *list = GlobalEPList()) {
+        m_requirementChoices = RequirementSystemChoices(*list, language);
+        for (const TEnergyProteinObj *setting : m_requirementChoices)
+            items.append(setting->EPObjectShortDescriptionString());
+    }
+    ui->rgEPObjects->setItems(items);
+    ui->rgEPObjects->setItemIndex(RequirementSystemIndexOf(m_requirementChoices, GlobalEPObject()));
+    InitializingEPScreen = false;
+    if (const TEnergyProteinObj *inForce = GlobalEPObject())
+        ui->lblRationCalculation->setText(inForce->EPObjectDescriptionString().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    setActiveEPLabel();
+}
+
+void TfrmPreferences::rgEPObjectsClick(int index)
+{
+    if (InitializingEPScreen || ui->rgEPObjects->count() == 1 || index < 0 || index >= m_requirementChoices.size())
+        return;
+    const int language = preferences().GSpraakNr;
+    if (userMessages().question(ChangeEnergySystemQuestion(language), true) != UserMessages::Answer::Yes) {
+        InitializingEPScreen = true;
+        ui->rgEPObjects->setItemIndex(RequirementSystemIndexOf(m_requirementChoices, GlobalEPObject()));
+        InitializingEPScreen = false;
+        return;
+    }
+    // The item maps to its setting by index: the setting in force becomes a copy of it and
+    // every feed list, stable and horse follows.
+    const TEnergyProteinObj *chosen = m_requirementChoices[index];
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QStringList failures;
+    if (m_services.reg)
+        failures = ConvertRegisterToSetting(*m_services.reg, *chosen, language);
+    else
+        PutSettingInForce(chosen->Copy(), language);
+    QApplication::restoreOverrideCursor();
+    if (const TEnergyProteinObj *inForce = GlobalEPObject())
+        ui->lblRationCalculation->setText(inForce->EPObjectDescriptionString().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    setActiveEPLabel();
+    if (!failures.isEmpty())
+        userMessages().error(failures.join(QLatin1Char('\r')));
+}
+
+void TfrmPreferences::setActiveEPLabel()
+{
+    const TEnergyProteinObj *inForce = GlobalEPObject();
+    ui->lblActiveEPObject->setText(eptexts::ActiveObject + (inForce ? inForce->Navn() : QString()));
+}
+
+void TfrmPreferences::fillEPList(int selected)
+{
+    const TEnProList *list = GlobalEPList();
+    ui->lbEPListe->clear();
+    if (!list)
+        return;
+    ui->lbEPListe->addItems(list->LeverEPObjektNavneliste());
+    if (ui->lbEPListe->count() > 0) {
+        ui->lbEPListe->setCurrentRow(qBound(0, selected, ui->lbEPListe->count() - 1));
+        if (const TEnergyProteinObj *shown = list->GetEPObj(ui->lbEPListe->currentRow()))
+            showSettingInFields(*shown);
+    }
+    ui->btnSlette->setEnabled(list->AntallObjekter() > 1);
+    setActiveEPLabel();
+}
+
+void TfrmPreferences::showSettingInFields(const TEnergyProteinObj &setting)
+{
+    const EPFields f = FieldsOfSetting(setting, nationalTables().CountryCodeList, preferences().GSpraakNr);
+    ui->edNavn->setText(f.name);
+    ui->cbCountry->setCurrentIndex(f.countryLine);
+    ui->cbEnergyType->setCurrentIndex(f.basis);
+    ui->cbEnergyUnit->setCurrentIndex(f.unit);
+    ui->cbRequirementCalc->setCurrentIndex(f.calculation);
+    ui->cbProteinType->setCurrentIndex(f.protein);
+    ui->edScalingFactor->setText(f.factor);
+}
+
+void TfrmPreferences::lbEPListeDblClick(int index)
+{
+    const TEnProList *list = GlobalEPList();
+    if (!list || index < 0 || index >= list->AntallObjekter())
+        return;
+    if (ui->lbEPListe->currentRow() != index)
+        ui->lbEPListe->setCurrentRow(index);
+    showSettingInFields(*list->GetEPObj(index));
+    ui->grbGlobalInfo->show();
+}
+
+void TfrmPreferences::btnNyClick()
+{
+    TEnProList *list = GlobalEPList();
+    if (!list)
+        return;
+    auto *setting = new TEnergyProteinObj;
+    setting->SetNavn(NewSettingName(list->LeverEPObjektNavneliste()));
+    list->Add(setting);
+    fillEPList(list->AntallObjekter() - 1);
+    showSettingInFields(*setting);
+    ui->grbGlobalInfo->show();
+}
+
+void TfrmPreferences::btnSletteClick()
+{
+    ui->grbGlobalInfo->hide();
+    TEnProList *list = GlobalEPList();
+    const int index = ui->lbEPListe->currentRow();
+    if (!list || index < 0 || index >= list->AntallObjekter())
+        return;
+    list->Remove(list->GetEPObj(index));
+    fillEPList(0);
+}
+
+void TfrmPreferences::btnAcceptClick()
+{
+    TEnProList *list = GlobalEPList();
+    const int index = ui->lbEPListe->currentRow();
+    if (!list || index < 0 || index >= list->AntallObjekter())
+        return;
+    if (SettingNameTakenByOther(*list, index, ui->edNavn->text())) {
+        userMessages().information(eptexts::EigenaarBestaatAl);
+        ui->edNavn->setFocus();
+        return;
+    }
+    EPFields f;
+    f.name = ui->edNavn->text();
+    f.countryLine = ui->cbCountry->currentIndex();
+    f.basis = ui->cbEnergyType->currentIndex();
+    f.unit = ui->cbEnergyUnit->currentIndex();
+    f.calculation = ui->cbRequirementCalc->currentIndex();
+    f.protein = ui->cbProteinType->currentIndex();
+    f.factor = ui->edScalingFactor->text();
+    SettingFromFields(*list->GetEPObj(index), f, nationalTables().CountryCodeList);
+    fillEPList(index);
+    ui->grbGlobalInfo->hide();
+}
+
+void TfrmPreferences::btnUseAsDefaultClick()
+{
+    const TEnProList *list = GlobalEPList();
+    const int index = ui->lbEPListe->currentRow();
+    if (!list || index < 0 || index >= list->AntallObjekter())
+        return;
+    PutSettingInForce(list->GetEPObj(index)->Copy(), preferences().GSpraakNr);
+    if (const TEnergyProteinObj *inForce = GlobalEPObject())
+        userMessages().information(inForce->TestskrivEPObject());
+    setActiveEPLabel();
+}
+
+void TfrmPreferences::btnCountryResetClick()
+{
+    const TEnProList *list = GlobalEPList();
+    const int line = ui->cbCountry->currentIndex();
+    if (!list || line < 0)
+        return;
+    const TEnergyProteinObj *country = list->LeverLandsObjekt(CountryNumberOfLine(ui->cbCountry->currentText()));
+    if (!country)
+        return;
+    const QString typed = ui->edNavn->text();
+    showSettingInFields(*country);
+    ui->edNavn->setText(typed);
+}
+
+void TfrmPreferences::btnLagrelisteClick()
+{
+    const TEnProList *list = GlobalEPList();
+    if (!list)
+        return;
+    try {
+        list->writeToFile(TPreferences::EnergyProteinListPath());
+    } catch (const ComponentTextError &error) {
+        userMessages().error(error.message());
+    }
+}
+
+}  // namespace havrion

@@ -1,0 +1,439 @@
+#include "windows/welcome/frmwelcome_child.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "feeds/forliste.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/modelregister.h"
+#include "ui_frmwelcome_child.h"
+#include "windows/welcome/welcometexts.h"
+
+namespace havrion {
+
+namespace W = welcometexts;
+
+namespace {
+
+// "Word" + " " + the resource word with its first letter lower-cased.
+QString joined(const QString &first, const QString &word) { return first + QLatin1Char(' ') + LowerFirst(word); }
+
+}  // namespace
+
+TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, WelcomeServices services, QWidget *parent)
+    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmWelcome_Child>()), m_reg(&reg),
+      m_services(std::move(services))
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmWelcome_Child"));
+    ui->pcWelcome->setTabVisible(ui->pcWelcome->indexOf(ui->tsErrors), false);
+    ui->grbUpdatesAvailable->setVisible(shellState().newVersion);
+    ui->vlSaveFolders->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    fillSaveFolders();
+    setSaveReminder(false);
+
+    connect(ui->btnNewStable, &QPushButton::clicked, this, [this] {
+        if (m_services.newStable)
+            m_services.newStable();
+        Oversett();
+    });
+    connect(ui->btnNewFeedlist, &QPushButton::clicked, this, &TfrmWelcome_Child::btnNewFeedlistClick);
+    connect(ui->btnClose, &QPushButton::clicked, this, &MdiChildWindow::closeFrame);
+    connect(ui->cbStables, &QComboBox::activated, this, [this] { pickerChosen(0); });
+    connect(ui->cbFeedlists, &QComboBox::activated, this, [this] { pickerChosen(1); });
+    connect(ui->cbHorses, &QComboBox::activated, this, [this] { pickerChosen(2); });
+    auto help = [this](const QString &caption, const QString &url) {
+        if (m_services.showHelp)
+            m_services.showHelp(caption, url);
+    };
+    connect(ui->btnStablehelp, &QToolButton::clicked, this, [help] {
+        help(W::Help + QStringLiteral(": ") + LowerFirst(W::Stal), preferences().LocalInfofilePath() + QStringLiteral("/stable"));
+    });
+    connect(ui->btnFeedlistHelp, &QToolButton::clicked, this, [help] {
+        help(W::Help + QStringLiteral(": ") + LowerFirst(W::Voederlijst),
+             preferences().LocalInfofilePath() + QStringLiteral("/feed-lists"));
+    });
+    connect(ui->btnErrorHelp, &QToolButton::clicked, this,
+            [help] { help(W::FouteGegevens, preferences().VendrelArticlesURL(W::ErrorsArticle)); });
+    connect(ui->lblGetNewVersion, &TClickLabel::clicked, this, [this] {
+        if (m_services.updateCommand)
+            m_services.updateCommand();
+    });
+
+    connect(ui->lbErrors, &QListWidget::itemSelectionChanged, this, &TfrmWelcome_Child::setErrorButtons);
+    connect(ui->btnEditSelected, &QPushButton::clicked, this, &TfrmWelcome_Child::btnEditSelectedClick);
+    connect(ui->btnDeleteSelected, &QPushButton::clicked, this, &TfrmWelcome_Child::btnDeleteSelectedClick);
+    connect(ui->btnAcceptAllChanges, &QPushButton::clicked, this, &TfrmWelcome_Child::btnAcceptAllChangesClick);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmWelcome_Child::btnCancelClick);
+
+    connect(ui->btnSelectNewSavedir, &QPushButton::clicked, this, &TfrmWelcome_Child::btnSelectNewSavedirClick);
+    connect(ui->btnSaveSettings, &QPushButton::clicked, this, &TfrmWelcome_Child::btnSaveSettingsClick);
+    connect(ui->btnDeleteRow, &QPushButton::clicked, this, &TfrmWelcome_Child::btnDeleteRowClick);
+    connect(ui->vlSaveFolders, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { vlSaveFoldersDblClick(row); });
+    connect(ui->vlSaveFolders, &QTableWidget::itemChanged, this, [this] {
+        if (!m_filling)
+            setSaveReminder(true);
+    });
+    if (m_reg) {
+        // The pickers follow the tree.
+        for (auto signal : {&ModelRegister::topObjectRemoved, &ModelRegister::topObjectRenamed})
+            connect(m_reg, signal, this, [this] { requestRefresh(); });
+        connect(m_reg, &ModelRegister::topObjectAdded, this, [this] { requestRefresh(); });
+        connect(m_reg, &ModelRegister::horseAdded, this, [this] { requestRefresh(); });
+        connect(m_reg, &ModelRegister::horseRemoved, this, [this] { requestRefresh(); });
+        connect(m_reg, &ModelRegister::horseRenamed, this, [this] { requestRefresh(); });
+    }
+    Oversett();
+    setErrorButtons();
+}
+
+TfrmWelcome_Child::~TfrmWelcome_Child() = default;
+
+QObject *TfrmWelcome_Child::modelObject() const { return m_reg.data(); }
+
+void TfrmWelcome_Child::opened()
+{
+    setCaption(W::StarthelpHavrion);
+    // The window takes the size of its content, within the main window's area.
+    if (QWidget *frame = mdiFrame()) {
+        QSize size = frame->sizeHint().expandedTo(QSize(560, 420));
+        if (const QWidget *area = frame->parentWidget())
+            size = size.boundedTo(area->size());
+        frame->resize(size);
+    }
+    ui->cbDoNotShow->setChecked(HasPreferences() && !preferences().ShowWelcomeScreen);
+    if (m_services.setShowItemEnabled)
+        m_services.setShowItemEnabled(false);
+}
+
+void TfrmWelcome_Child::activated()
+{
+    Oversett();
+    setErrorButtons();
+}
+
+void TfrmWelcome_Child::windowClosing()
+{
+    if (HasPreferences())
+        preferences().ShowWelcomeScreen = !ui->cbDoNotShow->isChecked();
+    if (m_services.setShowItemEnabled)
+        m_services.setShowItemEnabled(true);
+}
+
+void TfrmWelcome_Child::Oversett()
+{
+    setCaption(W::StarthelpHavrion);
+    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsWelcome), W::StarthelpHavrion);
+    ui->btnNewStable->setText(joined(W::Nieuwe, W::Stal));
+    ui->btnNewFeedlist->setText(joined(W::Nieuwe, W::Voederlijst));
+    ui->btnClose->setText(W::Sluiten);
+    ui->cbDoNotShow->setText(W::ToonNiet);
+    ui->btnStablehelp->setToolTip(W::Help + QStringLiteral(": ") + LowerFirst(W::Stal));
+    ui->btnFeedlistHelp->setToolTip(W::Help + QStringLiteral(": ") + LowerFirst(W::Voederlijst));
+    ui->cbFeedlists->setToolTip(W::KlikVoorSelectie);
+    ui->cbStables->setToolTip(W::KlikVoorSelectie);
+    ui->grbStables->setTitle(joined(W::MaakOfSelecteer, W::Stal));
+    ui->grbFeedLists->setTitle(joined(W::MaakOfSelecteer, W::Voederlijst));
+    ui->grbHorses->setTitle(joined(W::Selecteer, W::Paard));
+    ui->grbUpdatesAvailable->setTitle(W::UpdateVanInternet);
+    ui->grbUpdatesAvailable->setToolTip(W::DubbelklikDownload);
+    ui->lblGetNewVersion->setText(W::NieuwereVersie + W::MakersAddress + QLatin1Char(' ') +
+                                  shellState().serverVersionText);
+    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsAlternativeSavePaths), W::DirectoryVoorGebruiksgegevens);
+    ui->btnSelectNewSavedir->setText(W::Nieuwe + QLatin1Char(' ') + LowerFirst(W::Alternatief) + QLatin1Char(' ') +
+                                     LowerFirst(W::Directory));
+    ui->btnDeleteRow->setText(joined(W::Verwijder, W::Directory));
+    ui->btnSaveSettings->setText(joined(W::Opslaan, W::Informatie));
+    if (HasPreferences()) {
+        // The label's carriage return is a line break on the screen.
+        const QString label =
+            ActiveSaveFolderLabel(preferences().ActiveSaveDirectory, preferences().DefaultSaveDirectory())
+                .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        ui->lblActiveSaveDirectory->setText(label);
+        ui->lblActiveSaveDirectory2->setText(label);
+    }
+    ui->vlSaveFolders->setToolTip(W::DubbelklikSelecteren);
+    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsErrors), W::Fout);
+    ui->gbHorseCathegoryErrors->setTitle(W::Fout + QStringLiteral(": ") + W::FouteGegevens);
+    ui->btnEditSelected->setText(joined(W::Verander, W::Geselecteerd));
+    ui->btnCancel->setText(W::Annuleer);
+    ui->btnDeleteSelected->setText(joined(W::Verwijder, W::Geselecteerd));
+    ui->lbErrors->setToolTip(W::KlikVoorSelectie);
+    ui->lblRememberToSave->setText(W::BewaarGegevens);
+    ui->lblErrorInfo->setText(W::ErrorInfo);
+    ui->btnAcceptAllChanges->setText(W::AccepteerAlle);
+    ui->btnErrorHelp->setToolTip(W::Help + QStringLiteral(": ") + W::FouteGegevens);
+    fillPickers();
+    SetProgramFunctions();
+}
+
+void TfrmWelcome_Child::SetProgramFunctions()
+{
+    ui->grbStables->setVisible(true);
+    ui->btnNewStable->setEnabled(true);
+    ui->pcWelcome->setTabVisible(ui->pcWelcome->indexOf(ui->tsAlternativeSavePaths), true);
+    ui->lblGetNewVersion->setVisible(shellState().newVersion);
+}
+
+void TfrmWelcome_Child::refresh() { fillPickers(); }
+
+void TfrmWelcome_Child::fillPickers()
+{
+    if (!m_reg)
+        return;
+    const QStringList lists = m_reg->Navneliste_GlobaleForlister();
+    ui->cbFeedlists->clear();
+    ui->cbFeedlists->addItems(lists);
+    ui->cbFeedlists->setVisible(!lists.isEmpty());
+    const QStringList stables = m_reg->LeverStallNavneListe();
+    ui->cbStables->clear();
+    ui->cbStables->addItems(stables);
+    ui->cbStables->setVisible(!stables.isEmpty());
+    QStringList horses = m_reg->LeverTotalHesteNavnListe(true);
+    horses.sort();
+    ui->cbHorses->clear();
+    ui->cbHorses->addItems(horses);
+    ui->grbHorses->setVisible(!horses.isEmpty());
+}
+
+void TfrmWelcome_Child::pickerChosen(int which)
+{
+    if (!m_reg || !m_services.openNode)
+        return;
+    QObject *object = nullptr;
+    if (which == 0)
+        object = m_reg->LeverStallNode(ui->cbStables->currentText());
+    else if (which == 1)
+        object = m_reg->LeverForlisteNode(ui->cbFeedlists->currentText());
+    else
+        object = horseOfLine(ui->cbHorses->currentText());
+    if (object)
+        m_services.openNode(*object);
+}
+
+THest *TfrmWelcome_Child::horseOfLine(const QString &line) const
+{
+    return m_reg ? m_reg->LeverHesteNode_prStall(ErrorLineStableName(line), ErrorLineHorseName(line)) : nullptr;
+}
+
+void TfrmWelcome_Child::btnNewFeedlistClick()
+{
+    if (!m_services.newFeedlist)
+        return;
+    const int before = ui->cbFeedlists->count();
+    m_services.newFeedlist();
+    Oversett();
+    if (ui->cbFeedlists->count() > before) {
+        ui->cbFeedlists->setCurrentIndex(ui->cbFeedlists->count() - 1);
+        pickerChosen(1);
+    }
+}
+
+// ---- Faulty horses ----------------------------------------------------------------------------
+
+void TfrmWelcome_Child::SetStartErrors(const QStringList &errors)
+{
+    ui->lbErrors->clear();
+    ui->lbErrors->addItems(errors);
+    if (ui->lbErrors->count() > 0)
+        ui->lbErrors->setCurrentRow(0);
+    const int page = ui->pcWelcome->indexOf(ui->tsErrors);
+    ui->pcWelcome->setTabVisible(page, true);
+    ui->pcWelcome->setCurrentIndex(page);
+    setErrorButtons();
+}
+
+void TfrmWelcome_Child::setErrorButtons()
+{
+    const bool selected = !ui->lbErrors->selectedItems().isEmpty();
+    ui->btnDeleteSelected->setEnabled(selected);
+    ui->btnEditSelected->setEnabled(selected);
+    ui->lblRememberToSave->setVisible(selected);
+}
+
+void TfrmWelcome_Child::btnEditSelectedClick()
+{
+    QListWidgetItem *item = ui->lbErrors->currentItem();
+    if (item && !ErrorLineMarked(item->text())) {
+        item->setText(MarkErrorLine(item->text()));
+        if (THest *horse = horseOfLine(item->text())) {
+            if (m_services.openNode)
+                m_services.openNode(*horse);
+            // The horse's window counts as changed and asks to save when it closes.
+            horse->StartChecksum = 0;
+        }
+    }
+    if (ui->lbErrors->count() > 0)
+        ui->lbErrors->setCurrentRow(0);
+    setErrorButtons();
+}
+
+void TfrmWelcome_Child::btnDeleteSelectedClick()
+{
+    for (int row = ui->lbErrors->count() - 1; row >= 0; --row) {
+        QListWidgetItem *item = ui->lbErrors->item(row);
+        if (!item->isSelected() || ErrorLineMarked(item->text()))
+            continue;
+        if (THest *horse = horseOfLine(item->text()); horse && m_services.deleteHorse)
+            m_services.deleteHorse(*horse);
+        delete ui->lbErrors->takeItem(row);
+    }
+    setErrorButtons();
+}
+
+void TfrmWelcome_Child::btnAcceptAllChangesClick()
+{
+    for (int row = 0; row < ui->lbErrors->count(); ++row) {
+        QListWidgetItem *item = ui->lbErrors->item(row);
+        if (ErrorLineMarked(item->text()))
+            continue;
+        item->setText(MarkErrorLine(item->text()));
+        if (THest *horse = horseOfLine(item->text()))
+            horse->LagrehestiStallen();
+    }
+    userMessages().information(W::AllesGecorrigeerd);
+    ui->pcWelcome->setCurrentWidget(ui->tsWelcome);
+    setErrorButtons();
+}
+
+void TfrmWelcome_Child::btnCancelClick()
+{
+    ui->pcWelcome->setCurrentWidget(ui->tsWelcome);
+    ui->pcWelcome->setTabVisible(ui->pcWelcome->indexOf(ui->tsErrors), false);
+}
+
+// ---- Save folders -------------------------------------------------------------------------------
+
+void TfrmWelcome_Child::ShowSaveFolderPage()
+{
+    const int page = ui->pcWelcome->indexOf(ui->tsAlternativeSavePaths);
+    ui->pcWelcome->setTabVisible(page, true);
+    ui->pcWelcome->setCurrentIndex(page);
+}
+
+void TfrmWelcome_Child::fillSaveFolders()
+{
+    const QString defaultFolder = HasPreferences() ? preferences().DefaultSaveDirectory() : QString();
+    const QList<SaveFolderEntry> entries = LoadSaveFolderList(SaveFolderListFileName(), defaultFolder);
+    m_filling = true;
+    ui->vlSaveFolders->setRowCount(int(entries.size()));
+    for (int row = 0; row < entries.size(); ++row) {
+        ui->vlSaveFolders->setItem(row, 0, new QTableWidgetItem(entries[row].name));
+        ui->vlSaveFolders->setItem(row, 1, new QTableWidgetItem(entries[row].path));
+    }
+    m_filling = false;
+    const int active = HasPreferences() ? ActiveSaveFolderRow(entries, preferences().ActiveSaveDirectory) : -1;
+    if (active >= 0)
+        ui->vlSaveFolders->selectRow(active);
+}
+
+QList<SaveFolderEntry> TfrmWelcome_Child::saveFolders() const
+{
+    QStringList lines;
+    for (int row = 0; row < ui->vlSaveFolders->rowCount(); ++row) {
+        const QTableWidgetItem *name = ui->vlSaveFolders->item(row, 0);
+        const QTableWidgetItem *path = ui->vlSaveFolders->item(row, 1);
+        lines.append((name ? name->text() : QString()) + QLatin1Char('=') + (path ? path->text() : QString()));
+    }
+    return SaveFolderEntriesFromLines(lines);
+}
+
+void TfrmWelcome_Child::setSaveReminder(bool shown)
+{
+    ui->shBtnSave->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame);
+    ui->shBtnSave->setStyleSheet(shown ? QStringLiteral("QFrame#shBtnSave { border: 2px solid red; }") : QString());
+    ui->shBtnSave->setProperty("reminder", shown);
+}
+
+void TfrmWelcome_Child::btnSelectNewSavedirClick()
+{
+    const QString picked = userMessages().folderName(
+        W::Voorzien + QLatin1Char(' ') + LowerFirst(W::DirectoryVoorGebruiksgegevens), QString());
+    if (picked.isEmpty())
+        return;
+    bool cut = false;
+    const QString path = NewAlternativeSaveFolder(picked, &cut);
+    if (cut)
+        userMessages().warning(CutPathWarning(path));
+    const QList<SaveFolderEntry> entries = saveFolders();
+    if (const QString refusal = SaveFolderTakenMessage(entries, path); !refusal.isEmpty()) {
+        userMessages().information(refusal);
+        return;
+    }
+    QString name;
+    if (!userMessages().inputText(W::Voorzien + QLatin1Char(' ') + W::Eigenaar, W::GeefNaam + QLatin1Char(' ') + path,
+                                  name))
+        return;
+    const int row = ui->vlSaveFolders->rowCount();
+    m_filling = true;
+    ui->vlSaveFolders->insertRow(row);
+    ui->vlSaveFolders->setItem(row, 0, new QTableWidgetItem(name.trimmed()));
+    ui->vlSaveFolders->setItem(row, 1, new QTableWidgetItem(path));
+    m_filling = false;
+    setSaveReminder(true);
+}
+
+void TfrmWelcome_Child::btnSaveSettingsClick()
+{
+    QString error;
+    if (!SaveSaveFolderList(SaveFolderListFileName(), saveFolders(), &error)) {
+        userMessages().error(error);
+        return;
+    }
+    setSaveReminder(false);
+}
+
+void TfrmWelcome_Child::btnDeleteRowClick()
+{
+    const int row = ui->vlSaveFolders->currentRow();
+    const QList<SaveFolderEntry> entries = saveFolders();
+    if (row < 0 || row >= entries.size() || !HasPreferences())
+        return;
+    const SaveFolderEntry entry = entries[row];
+    switch (SaveFolderDeletionOf(entries, row, preferences().ActiveSaveDirectory)) {
+    case SaveFolderDeletion::Refused:
+        userMessages().information(SaveFolderRefusalMessage(entry));
+        return;
+    case SaveFolderDeletion::NotProgram:
+        userMessages().warning(savefoldertexts::NotAProgramFolder + QLatin1Char('\r') + entry.path);
+        break;
+    case SaveFolderDeletion::AskThenDelete: {
+        if (userMessages().question(SaveFolderDeleteQuestion(entry), false) != UserMessages::Answer::Yes)
+            return;
+        QString error;
+        if (!DeleteProgramSaveFolder(entry.path, &error)) {
+            userMessages().error(savefoldertexts::DeletionFailed + QLatin1Char('\r') + error);
+            return;
+        }
+        break;
+    }
+    case SaveFolderDeletion::RowOnly:
+        break;
+    }
+    ui->vlSaveFolders->removeRow(row);
+    setSaveReminder(true);
+}
+
+void TfrmWelcome_Child::vlSaveFoldersDblClick(int row)
+{
+    const QList<SaveFolderEntry> entries = saveFolders();
+    if (row < 0 || row >= entries.size() || !HasPreferences())
+        return;
+    if (entries[row].path == preferences().ActiveSaveDirectory || !m_services.switchSaveFolder)
+        return;
+    m_services.switchSaveFolder(entries[row].path);
+    Oversett();
+}
+
+}  // namespace havrion

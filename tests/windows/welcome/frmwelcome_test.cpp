@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "foundation/preferences.h"
+#include "foundation/savefolderlist.h"
+#include "foundation/shellstate.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/modelregister.h"
+#include "shell/mainwindow.h"
+#include "support/testenv.h"
+#include "widgets/clicklabel.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/support/windowworld.h"
+#include "windows/welcome/frmwelcome_child.h"
+
+namespace havrion::test {
+namespace {
+
+using Answer = UserMessages::Answer;
+
+class WelcomeWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        // Every test starts without a save-folder list of an earlier one.
+        QFile::remove(SaveFolderListFileName());
+        WindowTest::SetUp();
+    }
+    TfrmWelcome_Child *open()
+    {
+        mainWindow().miShowWelcomeWindow->trigger();
+        auto *w = mainWindow().welcomeWindow();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    QTabWidget *pages(QWidget *w) { return control<QTabWidget>(w, "pcWelcome"); }
+    QTableWidget *folders(QWidget *w) { return control<QTableWidget>(w, "vlSaveFolders"); }
+
+    // A second save folder "<test folder>/<name>/Havrion/Save/" holding the stable `stable`.
+    QString secondFolder(const QString &name, const QString &stable)
+    {
+        const QString folder = QFileInfo(m_env->saveFolder()).dir().absolutePath() + QLatin1Char('/') + name +
+                               QStringLiteral("/Havrion/Save/");
+        QDir().mkpath(folder);
+        const QString active = preferences().ActiveSaveDirectory;
+        preferences().ActiveSaveDirectory = folder;
+        {
+            TStall stall;
+            stall.stallNavn = stable;
+            stall.OpprettNyHest()->SetNavn(QStringLiteral("Zwart"));
+            EXPECT_TRUE(stall.LagreStallen());
+            EXPECT_TRUE(stall.LagreStallenshester());
+        }
+        preferences().ActiveSaveDirectory = active;
+        return folder;
+    }
+    // Adds the folder to the list through the window's own button.
+    void addFolder(TfrmWelcome_Child *w, const QString &picked, const QString &name)
+    {
+        messages().fileNames.push_back(picked);
+        messages().inputs.push_back(name);
+        click(w, "btnSelectNewSavedir");
+    }
+    void doubleClickRow(QTableWidget *table, int row)
+    {
+        table->setCurrentCell(row, 1);
+        emit table->cellDoubleClicked(row, 1);
+    }
+};
+
+TEST_F(WelcomeWindow, AFirstStartShowsItAndItsCheckBoxDecidesTheNext)
+{
+    preferences().ShowWelcomeScreen = true;
+    mainWindow().VisWelcomescreen({});
+    TfrmWelcome_Child *w = mainWindow().welcomeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(mainWindow().miShowWelcomeWindow->isEnabled());
+    EXPECT_EQ(pages(w)->currentWidget()->objectName(), QStringLiteral("tsWelcome"));
+    EXPECT_FALSE(pages(w)->isTabVisible(pages(w)->indexOf(control<QWidget>(w, "tsErrors"))));
+    EXPECT_EQ(w->mdiFrame()->windowTitle(), QStringLiteral("Starthelp Havrion"));
+    EXPECT_FALSE(control<QCheckBox>(w, "cbDoNotShow")->isChecked());
+    control<QCheckBox>(w, "cbDoNotShow")->setChecked(true);
+    click(w, "btnClose");
+    runDeferredDeletes();
+    EXPECT_EQ(mainWindow().welcomeWindow(), nullptr);
+    EXPECT_FALSE(preferences().ShowWelcomeScreen);
+    EXPECT_TRUE(mainWindow().miShowWelcomeWindow->isEnabled());
+    // Not shown at the next start's end.
+    mainWindow().VisWelcomescreen({});
+    EXPECT_EQ(mainWindow().welcomeWindow(), nullptr);
+}
+
+TEST_F(WelcomeWindow, ThePickersOpenTheChosenObjectsWindow)
+{
+    TfrmWelcome_Child *w = open();
+    auto *horses = control<QComboBox>(w, "cbHorses");
+    ASSERT_EQ(horses->count(), 2);
+    EXPECT_EQ(horses->itemText(0), QStringLiteral("Blesen  [Stal A]"));
+    EXPECT_EQ(control<QComboBox>(w, "cbStables")->itemText(0), QStringLiteral("Stal A"));
+    EXPECT_GE(control<QComboBox>(w, "cbFeedlists")->findText(QStringLiteral("Winterrantsoen")), 0);
+    horses->setCurrentIndex(1);
+    emit horses->activated(1);
+    EXPECT_NE(HorseWindowOf(world().horse(QStringLiteral("Tinka"))), nullptr);
+}
+
+TEST_F(WelcomeWindow, TheStartsErrorListIsShownOnItsOwnPage)
+{
+    const QStringList errors = {QStringLiteral("Blesen [Stal A]   Geboortedatum onjuist"),
+                                QStringLiteral("Tinka [Stal A]   Dekdatum onjuist")};
+    mainWindow().VisWelcomescreen(errors);
+    TfrmWelcome_Child *w = mainWindow().welcomeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(pages(w)->currentWidget()->objectName(), QStringLiteral("tsErrors"));
+    EXPECT_TRUE(preferences().ShowWelcomeScreen);
+    auto *list = control<QListWidget>(w, "lbErrors");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(control<QPushButton>(w, "btnEditSelected")->isEnabled());
+
+    // Edit: the line is marked, the horse's window opens and counts as changed.
+    THest *blesen = world().horse(QStringLiteral("Blesen"));
+    click(w, "btnEditSelected");
+    EXPECT_TRUE(ErrorLineMarked(list->item(0)->text()));
+    EXPECT_NE(HorseWindowOf(blesen), nullptr);
+    EXPECT_EQ(blesen->StartChecksum, 0);
+
+    // Accept all: the unmarked line is marked and its horse saved.
+    THest *tinka = world().horse(QStringLiteral("Tinka"));
+    tinka->StartChecksum = 0;
+    click(w, "btnAcceptAllChanges");
+    EXPECT_TRUE(ErrorLineMarked(list->item(1)->text()));
+    EXPECT_NE(tinka->StartChecksum, 0);
+    EXPECT_TRUE(messages().texts(QStringLiteral("information"))
+                    .contains(QStringLiteral("Alle paarden met foute gegevens worden gecorrigeerd en opgeslagen ")));
+    EXPECT_EQ(pages(w)->currentWidget()->objectName(), QStringLiteral("tsWelcome"));
+}
+
+TEST_F(WelcomeWindow, ASelectedFaultyHorseIsDeletedThroughTheTree)
+{
+    mainWindow().VisWelcomescreen({QStringLiteral("Tinka [Stal A]   Dekdatum onjuist")});
+    TfrmWelcome_Child *w = mainWindow().welcomeWindow();
+    ASSERT_NE(w, nullptr);
+    messages().answers = {Answer::Yes, Answer::Yes};
+    click(w, "btnDeleteSelected");
+    EXPECT_EQ(control<QListWidget>(w, "lbErrors")->count(), 0);
+    EXPECT_EQ(mainWindow().Register().LeverHesteNode_prStall(QStringLiteral("Stal A"), QStringLiteral("Tinka")),
+              nullptr);
+}
+
+TEST_F(WelcomeWindow, TheSaveFolderListStartsWithTheDefaultAndGrowsByAPickedFolder)
+{
+    mainWindow().miChangeSaveFolder->trigger();
+    TfrmWelcome_Child *w = mainWindow().welcomeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(pages(w)->currentWidget()->objectName(), QStringLiteral("tsAlternativeSavePaths"));
+    QTableWidget *table = folders(w);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Standaard"));
+    EXPECT_EQ(table->item(0, 1)->text(), preferences().DefaultSaveDirectory());
+
+    const QString stick = QFileInfo(m_env->saveFolder()).dir().absolutePath() + QStringLiteral("/stick");
+    addFolder(w, stick + QStringLiteral("/Havrion/Save"), QStringLiteral("  Stick  "));
+    EXPECT_TRUE(messages().texts(QStringLiteral("warning")).join(QString()).contains(QStringLiteral("/Havrion")));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("Stick"));
+    EXPECT_EQ(table->item(1, 1)->text(), stick + QStringLiteral("/Havrion/Save/"));
+    EXPECT_TRUE(control<QWidget>(w, "shBtnSave")->property("reminder").toBool());
+    // The same folder again is refused.
+    addFolder(w, stick, QStringLiteral("Again"));
+    EXPECT_EQ(table->rowCount(), 2);
+
+    click(w, "btnSaveSettings");
+    EXPECT_FALSE(control<QWidget>(w, "shBtnSave")->property("reminder").toBool());
+    const QList<SaveFolderEntry> stored = LoadSaveFolderList(SaveFolderListFileName(), QString());
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[1].name, QStringLiteral("Stick"));
+}
+
+TEST_F(WelcomeWindow, OnlyAProgramSaveFolderIsDeletedAndOnlyAfterTheQuestion)
+{
+    const QString other = secondFolder(QStringLiteral("other"), QStringLiteral("Noord"));
+    TfrmWelcome_Child *w = open();
+    w->ShowSaveFolderPage();
+    addFolder(w, other, QStringLiteral("Other"));
+    QTableWidget *table = folders(w);
+    ASSERT_EQ(table->rowCount(), 2);
+    // The first row is refused.
+    table->setCurrentCell(0, 0);
+    click(w, "btnDeleteRow");
+    EXPECT_EQ(table->rowCount(), 2);
+    // No: the folder and the row stay.
+    table->setCurrentCell(1, 0);
+    messages().answers = {Answer::No};
+    click(w, "btnDeleteRow");
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_TRUE(QFileInfo::exists(other));
+    const QString question = messages().texts(QStringLiteral("question")).last();
+    EXPECT_TRUE(question.contains(QStringLiteral("\"Other\"  -  ")));
+    // A file of the user's in it: the folder stays on disk, only the row goes.
+    ASSERT_TRUE(writeFileBytes(other + QStringLiteral("Noord/letter.odt"), "x"));
+    click(w, "btnDeleteRow");
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_TRUE(QFileInfo::exists(other + QStringLiteral("Noord/letter.odt")));
+}
+
+TEST_F(WelcomeWindow, AProgramSaveFolderGoesOnYes)
+{
+    const QString other = secondFolder(QStringLiteral("gone"), QStringLiteral("Noord"));
+    TfrmWelcome_Child *w = open();
+    addFolder(w, other, QStringLiteral("Gone"));
+    folders(w)->setCurrentCell(1, 0);
+    messages().answers = {Answer::Yes};
+    click(w, "btnDeleteRow");
+    EXPECT_EQ(folders(w)->rowCount(), 1);
+    EXPECT_FALSE(QFileInfo::exists(other));
+}
+
+TEST_F(WelcomeWindow, ADoubleClickSwitchesToTheFolderAfterItLoaded)
+{
+    const QString other = secondFolder(QStringLiteral("switch"), QStringLiteral("Noord"));
+    TfrmWelcome_Child *w = open();
+    w->ShowSaveFolderPage();
+    addFolder(w, other, QStringLiteral("Noord"));
+    doubleClickRow(folders(w), 1);
+    EXPECT_EQ(preferences().ActiveSaveDirectory, other);
+    ModelRegister &reg = mainWindow().Register();
+    EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Stal A")), nullptr);
+    ASSERT_NE(reg.LeverStallNode(QStringLiteral("Noord")), nullptr);
+    EXPECT_EQ(mainWindow().DragHorse, nullptr);
+    EXPECT_TRUE(control<QLabel>(w, "lblActiveSaveDirectory2")->text().contains(other));
+    EXPECT_EQ(control<QComboBox>(w, "cbStables")->itemText(0), QStringLiteral("Noord"));
+    // The active row again does nothing.
+    doubleClickRow(folders(w), 1);
+    EXPECT_EQ(preferences().ActiveSaveDirectory, other);
+}
+
+TEST_F(WelcomeWindow, UnsavedChangesAreAskedAboutFirstAndCancelKeepsTheFolder)
+{
+    const QString other = secondFolder(QStringLiteral("unsaved"), QStringLiteral("Noord"));
+    THest *blesen = world().horse(QStringLiteral("Blesen"));
+    TfrmWelcome_Child *w = open();
+    addFolder(w, other, QStringLiteral("Noord"));
+    blesen->OpprettfrmHorseInfo();
+    ASSERT_NE(HorseWindowOf(blesen), nullptr);
+    blesen->StartChecksum = 0;  // changed since it was read
+    messages().answers = {Answer::Cancel};
+    const int asked = int(messages().texts(QStringLiteral("question")).size());
+    doubleClickRow(folders(w), 1);
+    EXPECT_GT(messages().texts(QStringLiteral("question")).size(), asked);
+    EXPECT_EQ(preferences().ActiveSaveDirectory, m_env->saveFolder());
+    EXPECT_EQ(mainWindow().Register().LeverStallNode(QStringLiteral("Stal A")), world().stall);
+    EXPECT_NE(HorseWindowOf(blesen), nullptr);
+
+    // No: the changes are dropped, the window closes and the folder switches.
+    messages().answers = {Answer::No};
+    doubleClickRow(folders(w), 1);
+    EXPECT_EQ(preferences().ActiveSaveDirectory, other);
+    EXPECT_NE(mainWindow().Register().LeverStallNode(QStringLiteral("Noord")), nullptr);
+}
+
+TEST_F(WelcomeWindow, AFolderThatFailsLeavesTheOldOneInUse)
+{
+    TfrmWelcome_Child *w = open();
+    const QString blocker = QFileInfo(m_env->saveFolder()).dir().absolutePath() + QStringLiteral("/blocker");
+    ASSERT_TRUE(writeFileBytes(blocker, "x"));
+    // A list line can name any folder: one under a plain file cannot be made.
+    QTableWidget *table = folders(w);
+    table->insertRow(1);
+    table->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Broken")));
+    table->setItem(1, 1, new QTableWidgetItem(blocker + QStringLiteral("/Havrion/Save/")));
+    w->ShowSaveFolderPage();
+    doubleClickRow(table, 1);
+    EXPECT_EQ(preferences().ActiveSaveDirectory, m_env->saveFolder());
+    EXPECT_EQ(mainWindow().Register().LeverStallNode(QStringLiteral("Stal A")), world().stall);
+    ASSERT_FALSE(messages().texts(QStringLiteral("error")).isEmpty());
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).last().contains(blocker));
+}
+
+}  // namespace
+}  // namespace havrion::test
+
+namespace havrion::test {
+namespace {
+
+// A newer program on the server: the welcome window says so and its label runs the main
+// window's update command.
+TEST_F(WelcomeWindow, ANewerVersionIsShownAndItsLabelRunsTheUpdateCommand)
+{
+    shellState().newVersion = true;
+    shellState().serverVersionText = QStringLiteral("9.90");
+    mainWindow().SetProgramFunctions();  // as the start leaves it: the update command enabled
+    mainWindow().VisWelcomescreen({});  // shown for the newer version even when not wanted
+    TfrmWelcome_Child *w = mainWindow().welcomeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(control<QWidget>(w, "grbUpdatesAvailable")->isHidden());
+    auto *label = control<TClickLabel>(w, "lblGetNewVersion");
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_TRUE(label->text().endsWith(QStringLiteral(" 9.90")));
+    QSignalSpy update(mainWindow().miUpdate, &QAction::triggered);
+    emit label->clicked();
+    EXPECT_EQ(update.count(), 1);
+    shellState().newVersion = false;
+}
+
+}  // namespace
+}  // namespace havrion::test
