@@ -14,7 +14,9 @@ namespace havrion {
 
 // Which of an object's windows: its own window, a feed list's feed-mixing window, or an
 // XML horse's control-data window.
-enum class WindowKind { Own, FeedMix, ControlData };
+// Own: an object's own window. The register has two windows of its own besides: the find
+// window and the welcome window.
+enum class WindowKind { Own, FeedMix, ControlData, Find, Welcome };
 
 class WindowOpening {
 public:

@@ -273,8 +273,8 @@ void Tmainform::closeEvent(QCloseEvent *event)
 
 void Tmainform::btnFindHorseClick()
 {
-    const bool wasOpen = m_windows->windowOf(*m_register, WindowKind::Own) != nullptr;
-    auto *find = qobject_cast<TfrmFindHorse_Child *>(m_windows->open(*m_register, WindowKind::Own));
+    const bool wasOpen = m_windows->windowOf(*m_register, WindowKind::Find) != nullptr;
+    auto *find = qobject_cast<TfrmFindHorse_Child *>(m_windows->open(*m_register, WindowKind::Find));
     // An open window shows the tree as it is now, as a new one does.
     if (find && wasOpen)
         find->FormShow();

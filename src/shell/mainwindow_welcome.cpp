@@ -28,7 +28,7 @@ namespace havrion {
 
 void Tmainform::wireWelcomeAndPreferences()
 {
-    m_windows->registerWindow<ModelRegister>(WindowKind::Own, [this](ModelRegister &reg) -> QWidget * {
+    m_windows->registerWindow<ModelRegister>(WindowKind::Welcome, [this](ModelRegister &reg) -> QWidget * {
         WelcomeServices services;
         services.newStable = [this] { miMainNewStable->trigger(); };
         services.newFeedlist = [this] { miMainNewFeedlist->trigger(); };
@@ -75,12 +75,12 @@ void Tmainform::wireWelcomeAndPreferences()
 
 TfrmWelcome_Child *Tmainform::welcomeWindow() const
 {
-    return m_windows ? m_windows->windowOf<TfrmWelcome_Child>(*m_register) : nullptr;
+    return m_windows ? m_windows->windowOf<TfrmWelcome_Child>(*m_register, WindowKind::Welcome) : nullptr;
 }
 
 TfrmWelcome_Child *Tmainform::ShowWelcomeWindow()
 {
-    return qobject_cast<TfrmWelcome_Child *>(m_windows->open(*m_register));
+    return qobject_cast<TfrmWelcome_Child *>(m_windows->open(*m_register, WindowKind::Welcome));
 }
 
 void Tmainform::VisWelcomescreen(const QStringList &errors)

@@ -207,7 +207,7 @@ void TfrmFindHorse_Child::pcSearchChange()
 
 void RegisterFindWindow(WindowManager &windows, FindHorseServices services)
 {
-    windows.registerWindow<ModelRegister>(WindowKind::Own, [services](ModelRegister &reg) {
+    windows.registerWindow<ModelRegister>(WindowKind::Find, [services](ModelRegister &reg) {
         return new TfrmFindHorse_Child(reg, services);
     });
 }
