@@ -46,6 +46,7 @@
 #include "widgets/windowplacement.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/requirements/frmuttr_child.h"
 #include "windows/common/frmmail.h"
 
 namespace havrion {
@@ -113,6 +114,7 @@ void Tmainform::installWindows()
     m_windows = new WindowManager(m_mdi, this);
     m_windows->install();
     RegisterHorseWindow(*m_windows, {[](THest &horse, const QString &attachment) { OpenMail(horse, attachment); }});
+    RegisterRequirementEditor(*m_windows, {m_register.get()});
     auto *feedListWindows = new ForListeWindows(*m_windows, m_register.get(), this);
     feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
     RegisterHorseXmlWindows(*m_windows, this);
