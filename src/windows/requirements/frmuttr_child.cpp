@@ -145,6 +145,12 @@ void TfrmUttr_Child::fillHorses()
 
 void TfrmUttr_Child::VisBehovsobj(int index)
 {
+    // Without requirements (a list that did not read at start) there is nothing to save or
+    // test; the shipped list can still be restored.
+    const bool any = m_list && m_list->AntallBehovsobjekter() > 0;
+    for (QWidget *command : {static_cast<QWidget *>(ui->btnSaveList), static_cast<QWidget *>(ui->btnTest),
+                             static_cast<QWidget *>(ui->btnTestAll), static_cast<QWidget *>(ui->OvcSpinner1)})
+        command->setEnabled(any);
     if (!m_list || !m_list->GetBehov(index)) {
         m_grid->reset();
         ui->lblObjectNo->clear();
@@ -268,7 +274,8 @@ void TfrmUttr_Child::btnRestoreListClick()
 {
     if (!m_list)
         return;
-    if (!HasUserRequirementList() && m_savedChecksum == RequirementListChecksum(*m_list)) {
+    if (!HasUserRequirementList() && m_list->AntallBehovsobjekter() > 0 &&
+        m_savedChecksum == RequirementListChecksum(*m_list)) {
         userMessages().information(w::NoOwnList);
         return;
     }
@@ -282,6 +289,8 @@ void TfrmUttr_Child::btnRestoreListClick()
     m_savedChecksum = RequirementListChecksum(*m_list);
     userMessages().information(w::Restored);
 }
+
+void TfrmUttr_Child::prepareClose() { endGridEdit(); }
 
 bool TfrmUttr_Child::isModified() const
 {

@@ -48,6 +48,8 @@ public:
 protected:
     void firstShow() override;
     void refresh() override;
+    // An edit still open in the grid is stored (or refused) before the close question.
+    void prepareClose() override;
     bool isModified() const override;
     QString closeQuestionName() const override;
     bool saveOnClose() override;

@@ -14,6 +14,7 @@
 
 #include "foundation/analysearray.h"
 #include "foundation/textroutines.h"
+#include "foundation/windowopening.h"
 #include "horses/behovberegning.h"
 #include "horses/behovsliste.h"
 #include "horses/requirementeditorrules.h"
@@ -202,6 +203,52 @@ TEST_F(RequirementEditorTest, AnEditSavedToTheUsersCopyIsReadByTheNextStartAndTh
     EXPECT_FALSE(HasUserRequirementList());
     EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(1), shippedLine);
     EXPECT_EQ(control<QTableView>(w, "otUttrykk")->model()->index(1, 1).data().toString(), shippedLine);
+}
+
+// Closing over unsaved edits asks; No drops them (the list is read again from its file),
+// Yes saves them as the user's own list.
+TEST_F(RequirementEditorTest, ClosingOverUnsavedEditsAsksAndNoDropsThem)
+{
+    TfrmUttr_Child *w = openEditor();
+    ASSERT_NE(w, nullptr);
+    const QString shippedLine = GlobalBehovsListe().GetBehov(0)->Uttrykk(1);
+    editCell(w, 1, QStringLiteral("bw*0.0345"));
+    messages().answers.push_back(UserMessages::Answer::No);
+    w->closeFrame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{CloseQuestionText(GlobalBehovsListe().BehovslisteNavn)});
+    EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(1), shippedLine);
+    EXPECT_FALSE(HasUserRequirementList());
+
+    w = openEditor();
+    ASSERT_NE(w, nullptr);
+    editCell(w, 1, QStringLiteral("bw*0.0345"));
+    messages().answers.push_back(UserMessages::Answer::Yes);
+    w->closeFrame();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(HasUserRequirementList());
+    EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(1), QStringLiteral("bw*0.0345"));
+}
+
+// A list that did not read at start: nothing to show, save or test, and the shipped list
+// can be restored.
+TEST_F(RequirementEditorTest, WithAnEmptyListOnlyTheRestoreWorks)
+{
+    GlobalBehovsListe().clear();
+    TfrmUttr_Child *w = openEditor();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(control<QComboBox>(w, "cbNutrient")->count(), 0);
+    EXPECT_TRUE(control<QLabel>(w, "lblObjectNo")->text().isEmpty());
+    for (const char *name : {"btnSaveList", "btnTest", "btnTestAll"})
+        EXPECT_FALSE(control<QWidget>(w, name)->isEnabled()) << name;
+    messages().answers.push_back(UserMessages::Answer::Yes);
+    test::click(w, "btnRestoreList");
+    EXPECT_GT(GlobalBehovsListe().AntallBehovsobjekter(), 18);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control<QComboBox>(w, "cbNutrient")->count(), GlobalBehovsListe().AntallBehovsobjekter());
+    EXPECT_TRUE(control<QWidget>(w, "btnSaveList")->isEnabled());
+    EXPECT_FALSE(HasUserRequirementList());
 }
 
 // An edit reaches an open horse window: its requirement page is computed again, through the
