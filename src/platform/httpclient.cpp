@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace havrion {
 
@@ -133,6 +134,19 @@ HttpReply HttpClient::run(const QString &url, HttpReplyKind kind,
         return result;
     }
 
+    // The deadline of this request: the client's own, or what is left of a shared budget
+    // when that ends earlier. A spent budget sends nothing.
+    int deadlineMs = m_deadlineMs;
+    if (!m_budget.isForever()) {
+        const qint64 left = m_budget.remainingTime();
+        if (left <= 0) {
+            result.timedOut = true;
+            result.error = QStringLiteral("No answer from %1: the time for the server's answers is spent").arg(url);
+            return result;
+        }
+        deadlineMs = int(std::min<qint64>(deadlineMs, left));
+    }
+
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QPointer<QNetworkReply> reply = send(request);
@@ -146,7 +160,7 @@ HttpReply HttpClient::run(const QString &url, HttpReplyKind kind,
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);  // a deadline must never end a request early
-    deadline.setInterval(m_deadlineMs);
+    deadline.setInterval(deadlineMs);
     connect(&idle, &QTimer::timeout, &loop, [&] {
         result.timedOut = true;
         if (reply)
@@ -189,7 +203,7 @@ HttpReply HttpClient::run(const QString &url, HttpReplyKind kind,
         result.error = QStringLiteral("The reply from %1 is larger than %2 bytes and was not used").arg(url).arg(limit);
     } else if (pastDeadline) {
         result.error =
-            QStringLiteral("No complete answer from %1 within %2 seconds").arg(url).arg((m_deadlineMs + 999) / 1000);
+            QStringLiteral("No complete answer from %1 within %2 seconds").arg(url).arg((deadlineMs + 999) / 1000);
     } else if (result.timedOut) {
         result.error = QStringLiteral("No answer from %1 within %2 seconds").arg(url).arg((m_timeoutMs + 999) / 1000);
     } else if (result.status >= 400) {
@@ -213,5 +227,13 @@ HttpClient &vendrelHttp()
         client = new HttpClient(QCoreApplication::instance());
     return *client;
 }
+
+HttpBudget::HttpBudget(HttpClient &client, int milliseconds) : m_client(client), m_before(client.m_budget)
+{
+    const QDeadlineTimer mine(std::max(0, milliseconds));
+    m_client.m_budget = m_before.isForever() || mine < m_before ? mine : m_before;
+}
+
+HttpBudget::~HttpBudget() { m_client.m_budget = m_before; }
 
 }  // namespace havrion

@@ -10,6 +10,7 @@
 // names the address.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -80,6 +81,8 @@ public:
     // Time a whole request may take, progress or not, in milliseconds (0 or less: the default).
     void setDeadline(int milliseconds);
     int deadline() const { return m_deadlineMs; }
+    // The time budget the requests share while an HttpBudget lives (Forever otherwise).
+    QDeadlineTimer budget() const { return m_budget; }
     // Largest reply body of a kind in bytes (0 or less: the default of the kind).
     void setReplyLimit(HttpReplyKind kind, qint64 bytes);
     qint64 replyLimit(HttpReplyKind kind) const;
@@ -97,6 +100,7 @@ public:
     static QByteArray formDisposition(const HttpFormField &field);
 
 private:
+    friend class HttpBudget;
     HttpReply run(const QString &url, HttpReplyKind kind,
                   const std::function<QNetworkReply *(const QNetworkRequest &)> &send);
 
@@ -104,7 +108,25 @@ private:
     HttpProxySettings m_proxy;
     int m_timeoutMs = DefaultTimeoutSeconds * 1000;
     int m_deadlineMs = DefaultDeadlineSeconds * 1000;
+    QDeadlineTimer m_budget{QDeadlineTimer::Forever};
     qint64 m_limits[3] = {DefaultFeedReplyLimit, DefaultListReplyLimit, DefaultPictureReplyLimit};
+};
+
+// A time budget the client's requests share while it lives: each request ends at the
+// budget's end at the latest, and once it is spent a request fails at once, unsent. A
+// budget made inside another keeps the earlier end of the two.
+class HttpBudget {
+public:
+    HttpBudget(HttpClient &client, int milliseconds);
+    ~HttpBudget();
+    HttpBudget(const HttpBudget &) = delete;
+    HttpBudget &operator=(const HttpBudget &) = delete;
+
+    bool spent() const { return m_client.m_budget.hasExpired(); }
+
+private:
+    HttpClient &m_client;
+    QDeadlineTimer m_before;
 };
 
 // The program's one client (created on first use, owned by the application object).

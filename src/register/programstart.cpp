@@ -248,9 +248,7 @@ bool ProgramStart::Run()
     });
     // The probe and every request after it share one time budget: a slow server delays the
     // start by that much at most, and the run goes on off-line when it is spent.
-    const int deadline = m_http.deadline();
-    m_budget = QDeadlineTimer(m_requestBudgetMs);
-    m_budgetActive = true;
+    m_budget = std::make_unique<HttpBudget>(m_http, m_requestBudgetMs);
     m_probed = false;
     probe();
     // Each request below is guarded on its own: one that fails leaves its local file as it
@@ -267,8 +265,7 @@ bool ProgramStart::Run()
             guarded([this] { refreshBrands(); });
         withinBudget();
     }
-    m_budgetActive = false;
-    m_http.setDeadline(deadline);
+    m_budget.reset();
     if (!state.online) {
         // Offline the names are set for the run; the open-source commands stay hidden.
         SetOpenSourceForListeNavn();
@@ -407,17 +404,11 @@ void ProgramStart::refreshNutrientOrganizer()
 bool ProgramStart::withinBudget()
 {
     ShellState &state = shellState();
-    if (!m_budgetActive)
+    if (!m_budget)
         return state.online;
-    if (m_budget.hasExpired()) {
-        if (state.online) {
-            state.online = false;
-            userMessages().warning(t(sw::Offline));
-        }
+    if (GoOfflineWhenSpent(*m_budget))
         return false;
-    }
     // The probe runs before the online flag is set.
-    m_http.setDeadline(int(std::max<qint64>(1, m_budget.remainingTime())));
     return state.online || !m_probed;
 }
 
@@ -531,6 +522,18 @@ bool LoadRequirementList(const QString &fileName, QString *why)
     }
     if (list.AntallBehovsobjekter() == 0)
         return fail(t(sw::BehovslisteLeeg));
+    return true;
+}
+
+bool GoOfflineWhenSpent(const HttpBudget &budget)
+{
+    if (!budget.spent())
+        return false;
+    ShellState &state = shellState();
+    if (state.online) {
+        state.online = false;
+        userMessages().warning(t(sw::Offline));
+    }
     return true;
 }
 

@@ -16,7 +16,6 @@
 // what a window shows.
 
 #include <QDate>
-#include <QDeadlineTimer>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -50,6 +49,7 @@ inline constexpr const char *BehovslisteOntbreekt =
 inline constexpr const char *BehovslisteLeeg = "De behoeftelijst bevat geen behoeften";
 }  // namespace startwords
 
+class HttpBudget;
 class HttpClient;
 class ModelRegister;
 class TEnProList;
@@ -141,6 +141,11 @@ struct UserDataStart {
 };
 UserDataStart LoadUserData(ModelRegister &reg);
 
+// The start's requests share one time budget (ProgramStart::DefaultRequestBudgetMs for the
+// main window's start, the same again for the Start command's). True when the budget is
+// spent: the run is then off-line, and the user was told once.
+bool GoOfflineWhenSpent(const HttpBudget &budget);
+
 // The process-wide state the start set (setting in force, evaluation systems, nutrient
 // vocabulary, requirement list, breeds, start state) is let go: at the end of the run,
 // and between two starts in one test process.
@@ -198,8 +203,7 @@ private:
     void refreshNutrientOrganizer();
     void loadRequirementsAndBreeds();
     // Inside Run: false once the request budget is spent (the run then goes off-line, told
-    // once); otherwise the client's deadline becomes what is left of it. Outside Run: the
-    // online flag.
+    // once). Outside Run: the online flag.
     bool withinBudget();
     void fetchCatalogue();
     void checkVersion();
@@ -214,8 +218,7 @@ private:
     std::unique_ptr<TEnProList> m_list;
     QString m_overrideFile;
     int m_requestBudgetMs = DefaultRequestBudgetMs;
-    QDeadlineTimer m_budget;
-    bool m_budgetActive = false;
+    std::unique_ptr<HttpBudget> m_budget;  // while Run asks the server
     bool m_probed = false;
 };
 

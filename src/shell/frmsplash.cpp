@@ -1,5 +1,6 @@
 #include "shell/frmsplash.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -94,6 +95,18 @@ TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
     CentreOnScreen(this);
     LoadSplashPicture();
     Oversett();
+}
+
+std::unique_ptr<QWidget> TfrmSplash::ShowStartPicture()
+{
+    auto picture = std::make_unique<QLabel>(nullptr, Qt::FramelessWindowHint | Qt::Window);
+    picture->setObjectName(QStringLiteral("frmStartPicture"));
+    picture->setFixedSize(kWidth, kHeight);
+    picture->setPixmap(drawnSplash(QSize(kWidth, kHeight)));
+    CentreOnScreen(picture.get());
+    picture->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return picture;
 }
 
 QPixmap TfrmSplash::drawnSplash(const QSize &size) { return QPixmap::fromImage(drawSplashImage(size)); }

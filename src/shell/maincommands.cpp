@@ -1,6 +1,8 @@
 #include "shell/maincommands.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,12 +26,15 @@
 #include "register/registercommands.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
+#include "register/backupimport.h"
 #include "register/opensourcedownload.h"
+#include "shell/frmbackupchoice.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "shell/shelltexts.h"
 #include "widgets/clicklabel.h"
+#include "widgets/radiogroup.h"
 #include "windows/common/info_child.h"
 #include "windows/requirements/frmuttr_child.h"
 
@@ -102,6 +107,9 @@ void MainCommands::wire(Tmainform &form)
     on(form.miMainDeleteStable, [this] { miMainDeleteStableClick(); });
     connect(form.btnNewHorse, &QToolButton::clicked, this, [this] { miOpprettHestClick(); });
     onButton(form.btnSaveOpenWindowsData, [this] { btnSaveOpenWindowsDataClick(); });
+    on(form.miBackupData, [this] { miBackupDataClick(); });
+    on(form.miImportStable, [this] { miImportStableClick(); });
+    on(form.miImportFeedlist, [this] { miImportFeedlistClick(); });
     // The XML model's stable import sits beside the stable import of the File menu.
     auto *importXml = new QAction(T::ImporteerXmlStal, form.miFile1);
     importXml->setObjectName(QStringLiteral("miImportXmlStable"));
@@ -253,6 +261,81 @@ void MainCommands::btnSaveOpenWindowsDataClick()
     }
 }
 
+void MainCommands::miBackupDataClick()
+{
+    if (!HasPreferences() || !m_mdi)
+        return;
+    namespace B = backupwords;
+    const QDate today = clock().today();
+    QString target = DefaultBackupTarget(preferences().DefaultBackupDirectory(), today);
+    TfrmBackupChoice choice(m_mdi->window());
+    choice.rgBackupOptions->setItemIndex(0);
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    if (choice.rgBackupOptions->itemIndex() == 1) {
+        const QString folder = userMessages().folderName(QString::fromUtf8(B::BackupVanStalEnPaarden),
+                                                         preferences().DefaultBackupDirectory());
+        if (folder.isEmpty())
+            return;
+        target = ChosenBackupTarget(folder, today);
+    }
+    if (!PrepareBackupTarget(target)) {
+        userMessages().information(QString::fromUtf8(B::KanNietWordenAangemaakt) + QLatin1Char(' ') + target);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    btnSaveOpenWindowsDataClick();
+    const QString source = preferences().ActiveSaveDirectory;
+    const BackupResult done = BackupSaveFolder(source, target);
+    QApplication::restoreOverrideCursor();
+    userMessages().information(BackupDoneText(source, target, done));
+}
+
+void MainCommands::miImportStableClick()
+{
+    namespace B = backupwords;
+    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
+    const QString file = userMessages().openFileName(QString::fromUtf8(B::SelecteerStalBestand), folder,
+                                                     QString::fromUtf8(B::StableFilter));
+    if (file.isEmpty())
+        return;
+    const StableImport imported = ImportStableFile(m_reg, file);
+    if (!imported.stall) {
+        userMessages().information(imported.message);
+        return;
+    }
+    TStall *stall = imported.stall;
+    if (userMessages().question(stall->stallNavn + QStringLiteral(": ") + QString::fromUtf8(B::InkluderenVanPaarden),
+                                false) == UserMessages::Answer::Yes) {
+        const QStringList failed = ImportStableHorses(*stall, file);
+        if (!failed.isEmpty())
+            userMessages().information(QString::fromUtf8(B::PaardKanNietGeimporteerd) + QLatin1Char('\n') +
+                                       failed.join(QLatin1Char('\n')));
+    }
+    m_tree.expandAll();
+    m_tree.selectObject(stall);
+    m_tree.registerModel()->UpdatetvAllIcons();
+    emit programFunctionsChanged();
+}
+
+void MainCommands::miImportFeedlistClick()
+{
+    namespace B = backupwords;
+    const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
+    const QString file = userMessages().openFileName(
+        QString::fromUtf8(B::ImporteerVoederlijst), folder,
+        QString::fromUtf8(B::Voederlijst) + QStringLiteral(" (*.hvf, *.mix)|*.hvf;*.mix"));
+    if (file.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TForListe *list = ImportFeedListFile(m_reg, file);
+    QApplication::restoreOverrideCursor();
+    if (list) {
+        m_tree.selectObject(list);
+        m_tree.registerModel()->UpdatetvAllIcons();
+    }
+}
+
 void MainCommands::miImportXmlStableClick()
 {
     const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
@@ -356,7 +439,7 @@ void MainCommands::miEpoststalloghesterClick()
     if (auto *horse = qobject_cast<THest *>(selected))
         horse->HorseMail();
     else if (auto *stall = qobject_cast<TStall *>(selected)) {
-        // A stable's mail goes through its window, which this version does not have yet.
+        // A stable's mail opens the mail window for the stable.
         if (!OpenMail(*stall))
             userMessages().information(QString::fromUtf8(shellwords::NogNietBeschikbaar));
     }

@@ -60,6 +60,15 @@ public:
     void miOpprettHestClick();
     // Saves and closes every horse, stable and feed-list window, the last first.
     void btnSaveOpenWindowsDataClick();
+    // File > backup: the active save folder into today's date folder of the default backup
+    // folder or of a folder the user picks; the open windows are saved and closed first.
+    void miBackupDataClick();
+    // File > import stable: a stable file (with its horses when the user wants) joins the
+    // tree under a name no stable has.
+    void miImportStableClick();
+    // File > import feed list: a feed-list or mix-list file joins the tree in the setting
+    // in force.
+    void miImportFeedlistClick();
     // File > import XML stable (miImportXmlStable): a stable file of the XML model goes into
     // the tree with its feed list and horses; the stable node is selected.
     void miImportXmlStableClick();

@@ -1,16 +1,19 @@
 #include "shell/mainwindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -20,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "feeds/opensourcecontroller.h"
+#include "foundation/componenttext.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
@@ -27,26 +31,32 @@
 #include "foundation/webaddresses.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
+#include "horses/stall.h"
 #include "register/modelregister.h"
 #include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "platform/desktopshell.h"
 #include "platform/httpclient.h"
+#include "register/programclosing.h"
 #include "register/programstart.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow_starthooks.h"
 #include "shell/programblock.h"
+#include "shell/registertreemodel.h"
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
 #include "widgets/windowmanager.h"
 #include "widgets/clicklabel.h"
 #include "widgets/imagelist.h"
+#include "widgets/mdichildwindow.h"
 #include "windows/common/sharedwindows.h"
 #include "widgets/windowplacement.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "windows/find/frmfindhorse_child.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/requirements/frmuttr_child.h"
+#include "windows/stable/stallinfo.h"
 #include "windows/common/frmmail.h"
 
 namespace havrion {
@@ -105,6 +115,18 @@ Tmainform::Tmainform(QWidget *parent)
     resize(1024, 720);
     Oversett();
     installWindows();
+#ifndef QT_NO_SESSIONMANAGER
+    // The end of the desktop session closes the program as its close box does; a Cancel
+    // keeps the session from ending.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (m_closed || !manager.allowsInteraction())
+            return;
+        const bool closed = close();
+        manager.release();
+        if (!closed)
+            manager.cancel();
+    });
+#endif
 }
 
 void Tmainform::installWindows()
@@ -118,11 +140,25 @@ void Tmainform::installWindows()
     auto *feedListWindows = new ForListeWindows(*m_windows, m_register.get(), this);
     feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
     RegisterHorseXmlWindows(*m_windows, this);
+    RegisterStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
+    // The find window opens what it found as a double-click in the tree does.
+    RegisterFindWindow(*m_windows, {[this](QObject &object) {
+                           tvAll->selectObject(&object);
+                           tvAll->OpenNode(tvAll->registerModel()->indexOf(&object));
+                       }});
+    btnFindHorse->setEnabled(true);
+    connect(btnFindHorse, &QToolButton::clicked, this, &Tmainform::btnFindHorseClick);
     // The mail window (one of the shared windows, once they are made) for a horse.
     m_windows->setMail(
         [](QObject &object, const QString &attachment) {
+            if (!HasSharedWindows())
+                return false;
+            if (auto *stall = qobject_cast<TStall *>(&object)) {
+                frmMail().Stablemail(stall, attachment);
+                return true;
+            }
             auto *horse = qobject_cast<THest *>(&object);
-            if (!horse || !HasSharedWindows())
+            if (!horse)
                 return false;
             frmMail().Horsemail(horse, attachment);
             return true;
@@ -146,11 +182,96 @@ void Tmainform::ExitForHavrionDownload()
         return;
     userMessages().information(t(w::HavrionWordtAfgesloten) + QLatin1Char('\n') + t(w::DownloadNieuwsteVersie));
     openInDesktop(TfrmHavrionDownload::DownloadPageURL());
-    // Every open window asks about its unsaved changes first; one that stays open keeps
-    // the program running.
-    m_mdi->closeAllSubWindows();
-    if (m_mdi->subWindowList().isEmpty())
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // The program's closing first (unless it runs already): every open window asks about
+    // its unsaved changes, and one that stays open keeps the program running.
+    if (!m_closed && !close())
+        return;
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool Tmainform::FormClose()
+{
+    if (m_closed)
+        return true;
+    if (m_closing)
+        return false;
+    m_closing = true;
+    struct Done {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{m_closing};
+
+    // 1. The open windows, the last first; each asks about its object's changes. A window
+    // that stays open (Cancel, or a save that failed) keeps the program open.
+    QSet<const QObject *> asked;
+    const QList<QMdiSubWindow *> subs = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    QList<QPointer<QMdiSubWindow>> guarded(subs.cbegin(), subs.cend());
+    for (auto it = guarded.crbegin(); it != guarded.crend(); ++it) {
+        QMdiSubWindow *sub = *it;
+        if (!sub)
+            continue;
+        QPointer<QWidget> window = sub->widget();
+        QObject *object = window ? m_windows->objectOf(window) : nullptr;
+        if (!sub->close())
+            return false;
+        auto *child = qobject_cast<MdiChildWindow *>(window.data());
+        if (object && child && child->closeQuestionAsked())
+            asked.insert(object);
+    }
+    // The same question for every stable and horse that was never stored.
+    for (QObject *object : UnsavedObjectsAtClose(*m_register, asked)) {
+        switch (userMessages().question(CloseQuestionText(CloseQuestionNameOf(*object)), true)) {
+        case UserMessages::Answer::Yes:
+            if (!SaveObjectAtClose(*object))
+                return false;
+            break;
+        case UserMessages::Answer::No: break;
+        default: return false;
+        }
+    }
+    // 2. The address book, when it changed.
+    SaveAddressBookAtClose();
+    // 3. The preferences file, now: the new-version notice below still reads the settings.
+    QString defaultSave, temp;
+    if (HasPreferences()) {
+        TPreferences &prefs = preferences();
+        defaultSave = prefs.DefaultSaveDirectory();
+        temp = prefs.TempDirectory();
+        try {
+            prefs.WriteToFile(TPreferences::PreferenceFileName());
+        } catch (const ComponentTextError &e) {
+            userMessages().error(e.message());
+        }
+    }
+    // 4. Stale stable and horse folders of the default save folder.
+    const QString kept = CleanupKeptText(CleanupDirectoryStructure(defaultSave));
+    if (!kept.isEmpty())
+        userMessages().information(kept);
+    // 5. The feed-server exchange's temporary files.
+    DeleteExchangeTempFiles(temp);
+    m_closed = true;
+    // 6. The new-version notice.
+    if (shellState().newVersion)
+        ExitForHavrionDownload();
+    return true;
+}
+
+void Tmainform::closeEvent(QCloseEvent *event)
+{
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void Tmainform::btnFindHorseClick()
+{
+    const bool wasOpen = m_windows->windowOf(*m_register, WindowKind::Own) != nullptr;
+    auto *find = qobject_cast<TfrmFindHorse_Child *>(m_windows->open(*m_register, WindowKind::Own));
+    // An open window shows the tree as it is now, as a new one does.
+    if (find && wasOpen)
+        find->FormShow();
 }
 
 HttpClient &Tmainform::Vendrelhttp() const { return vendrelHttp(); }

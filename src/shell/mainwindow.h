@@ -74,6 +74,15 @@ public:
     // maker's download page and ends the program (when every open window let itself be
     // closed).
     void ExitForHavrionDownload();
+    // The program's closing (the close button, File > Sluiten, the window's close box and the
+    // end of the desktop session): every open window asks about its changes, the last
+    // first, then every stable and horse never stored; Yes saves, No drops, Cancel stops
+    // the closing with the program open. Then the address book when it changed, the
+    // preferences file, the clean-up of stale folders in the default save folder, the
+    // exchange's temporary files and the new-version notice. False when the program stays.
+    bool FormClose();
+    // The find window, made when there is none, shown with the tree as it is now.
+    void btnFindHorseClick();
 
     // Menus (MenuMain) and their items.
     QMenu *miFile1;
@@ -176,6 +185,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
@@ -192,6 +202,8 @@ private:
     QPointer<TfrmGlobalConfig> m_globalConfig;
     MainCommands *m_commands = nullptr;
     WindowManager *m_windows = nullptr;
+    bool m_closing = false;  // FormClose is running
+    bool m_closed = false;   // FormClose finished: the window may go
 };
 
 // The older name of the main window.

@@ -54,9 +54,14 @@ ProgramBlock::ProgramBlock()
     InstallShellStyle();
     m_main = std::make_unique<Tmainform>();
     g_main = m_main.get();
-    // The main window's creation runs the start; when it ends the program, nothing more is made.
-    if (!m_main->FormCreate())
-        return;
+    // The main window's creation runs the start, which may wait for the server (at most its
+    // request budget): the start picture shows meanwhile, so the user is never left with
+    // nothing on screen. When the start ends the program, nothing more is made.
+    {
+        const std::unique_ptr<QWidget> picture = TfrmSplash::ShowStartPicture();
+        if (!m_main->FormCreate())
+            return;
+    }
     m_started = true;
     // The splash second; the windows hidden until used are made when first asked for
     // (their accessors below and those of SharedWindows); the windows of later parts of

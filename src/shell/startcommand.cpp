@@ -14,8 +14,12 @@
 
 namespace havrion {
 
-StartCommandResult RunStartCommand(ModelRegister &reg)
+StartCommandResult RunStartCommand(ModelRegister &reg, int requestBudgetMs)
 {
+    // The Start's requests (the usage log, the feed update) share one time budget, as the
+    // main window's start does: a slow server costs the Start that much at most, and the
+    // run goes on off-line.
+    const HttpBudget budget(vendrelHttp(), requestBudgetMs);
     // The usage log of an online run with a user number; its reply and failures are not
     // used.
     const ShellState &state = shellState();
@@ -25,6 +29,7 @@ StartCommandResult RunStartCommand(ModelRegister &reg)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const UserDataStart loaded = LoadUserData(reg);
+    GoOfflineWhenSpent(budget);
     // The progress window served the long steps; the start closes it when they are done.
     progress().dismiss();
     QApplication::restoreOverrideCursor();

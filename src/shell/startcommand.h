@@ -6,10 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "register/programstart.h"
+
 namespace havrion {
 
 class ModelRegister;
 class TForListe;
+
+// As long as the main window's start may wait for the server.
+inline constexpr int kStartCommandRequestBudgetMs = ProgramStart::DefaultRequestBudgetMs;
 
 struct StartCommandResult {
     // The start's error list (already shown).
@@ -22,6 +27,7 @@ struct StartCommandResult {
 
 // Loads feed system, feed lists and save folder into the register with the start state of
 // the run (online flag, user number, guaranty list name) and the preferences in force.
-StartCommandResult RunStartCommand(ModelRegister &reg);
+// Its requests share one time budget (milliseconds); when it is spent the run goes off-line.
+StartCommandResult RunStartCommand(ModelRegister &reg, int requestBudgetMs = kStartCommandRequestBudgetMs);
 
 }  // namespace havrion

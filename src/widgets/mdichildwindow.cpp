@@ -82,11 +82,13 @@ void MdiChildWindow::requestRefresh()
 
 bool MdiChildWindow::mayClose()
 {
+    m_asked = false;  // only the answer of this close counts
     if (m_unasked || !modelObject())
         return true;
     prepareClose();
     if (!isModified())
         return true;
+    m_asked = true;
     switch (userMessages().question(CloseQuestionText(closeQuestionName()), true)) {
     case UserMessages::Answer::Yes: return saveOnClose();
     case UserMessages::Answer::No: discardOnClose(); return true;

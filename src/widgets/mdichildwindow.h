@@ -50,6 +50,9 @@ public:
     // Closes the window without the close question: its object is being deleted or was
     // saved just now. The window touches its object no more.
     void closeUnasked();
+    // True once the close question was asked (whatever the answer): the program's close
+    // asks no second question for the window's object.
+    bool closeQuestionAsked() const { return m_asked; }
 
 signals:
     // The window has closed (after its close question was answered).
@@ -88,6 +91,7 @@ private:
 
     bool m_shown = false;
     bool m_unasked = false;
+    bool m_asked = false;
     bool m_closed = false;
     bool m_refreshPending = false;
 };

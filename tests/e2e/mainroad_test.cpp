@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTableWidget>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -38,6 +40,7 @@
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
+#include "foundation/windowopening.h"
 #include "horses/behovsliste.h"
 #include "horses/requirementeditorrules.h"
 #include "horses/hest.h"
@@ -359,6 +362,41 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
     EXPECT_TRUE(QFileInfo::exists(reportFile));
 }
 
+// A slow server at start: while the start waits for it, the start picture is on screen,
+// not kept on top of the start's own questions, and it is gone when the splash is there.
+TEST(MainRoadOnline, WhileTheStartWaitsForASlowServerItsPictureIsOnScreen)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    FakeWebService web;
+    UseFakeWebService use{web};
+    web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>", 800});
+    bool pictureShown = false;
+    bool keptOnTop = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmStartPicture") && w->isVisible()) {
+                pictureShown = true;
+                keptOnTop = keptOnTop || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            }
+    });
+    watcher.start(10);
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        EXPECT_TRUE(pictureShown);
+        EXPECT_FALSE(keptOnTop);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            EXPECT_NE(w->objectName(), QLatin1String("frmStartPicture"));
+    }
+    watcher.stop();
+    setClock(nullptr);
+}
+
 // A newer program on the server: the start shows the new-version notice before the user's
 // data loads; "later" goes on with the start as usual.
 TEST(MainRoadOnline, ANewerVersionIsNoticedAtStartAndLaterGoesOn)
@@ -401,6 +439,188 @@ INSTANTIATE_TEST_SUITE_P(Locales, MainRoad, ::testing::Values("nl_NL", "en_GB", 
                              return QString::fromLatin1(info.param).remove(QLatin1Char('_')).toStdString();
                          });
 
+// Closing with a new stable and the unsaved window of its new horse open: File > Sluiten
+// asks for each; Cancel keeps the program open with both, Yes saves both for the next start,
+// No drops them. The find window then finds the saved horse by part of its name.
+TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFindsThem)
+{
+    using Answer = UserMessages::Answer;
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    auto newStableAndHorse = [](Tmainform &form, ModelRegister &reg) -> std::pair<TStall *, THest *> {
+        const qsizetype before = reg.Staller().size();
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+        if (reg.Staller().size() != before + 1)
+            return {};
+        TStall *stall = reg.Staller().last();
+        form.tvAll->selectObject(stall);
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
+        return {stall, stall->Hester().value(0)};
+    };
+    auto sluiten = [](Tmainform &form) {
+        control<QAction>(&form, "FileExitItem")->trigger();
+        return !form.isVisible();
+    };
+    QString stableName, horseName, droppedStable;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        auto [stall, horse] = newStableAndHorse(form, program.reg());
+        ASSERT_NE(horse, nullptr);
+        ASSERT_NE(form.mdiArea()->activeSubWindow(), nullptr);  // the new horse's window
+        stableName = stall->stallNavn;
+        horseName = horse->Navn();
+        messages.answers = {Answer::Cancel};
+        EXPECT_FALSE(sluiten(form));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(program.reg().LeverHesteNode_prStall(stableName, horseName), horse);
+        messages.records.clear();
+        messages.answers = {Answer::Yes, Answer::Yes};
+        EXPECT_TRUE(sluiten(form));
+        EXPECT_EQ(messages.texts(QStringLiteral("question")),
+                  (QStringList{CloseQuestionText(stableName), CloseQuestionText(horseName)}));
+    }
+    {
+        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(again.ok());
+        ASSERT_NE(again.reg().LeverHesteNode_prStall(stableName, horseName), nullptr);
+        auto [stall, horse] = newStableAndHorse(again.main(), again.reg());
+        ASSERT_NE(horse, nullptr);
+        droppedStable = stall->stallNavn;
+        messages.records.clear();
+        messages.answers = {Answer::No, Answer::No};
+        EXPECT_TRUE(sluiten(again.main()));
+        EXPECT_EQ(messages.texts(QStringLiteral("question")).size(), 2);
+    }
+    RunningProgram third(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(third.ok());
+    EXPECT_EQ(third.reg().LeverStallNode(droppedStable), nullptr);
+    THest *horse = third.reg().LeverHesteNode_prStall(stableName, horseName);
+    ASSERT_NE(horse, nullptr);
+    // The find button: part of the horse's name and Enter open its window.
+    Tmainform &form = third.main();
+    QTest::mouseClick(control<QToolButton>(&form, "btnFindHorse"), Qt::LeftButton);
+    QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    auto *edit = control<QLineEdit>(sub->widget(), "edHorseNameSearch");
+    edit->setFocus();
+    QTest::keyClicks(edit, horseName.left(4));
+    EXPECT_EQ(control<QListWidget>(sub->widget(), "lbFindHorse")->count(), 1);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(OpenedWindow(*horse) != nullptr);
+    setClock(nullptr);
+}
+
+// A newer version known at closing: the preferences file is written before the new-version
+// notice shows, and "later" ends the program all the same.
+TEST(MainRoadClosing, ThePreferencesAreWrittenBeforeTheNewVersionNotice)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(program.ok());
+    shellState().newVersion = true;
+    QFile::remove(TPreferences::PreferenceFileName());
+    bool noticeShown = false;
+    bool writtenBefore = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *notice = qobject_cast<TfrmHavrionDownload *>(w); notice && notice->isVisible()) {
+                noticeShown = true;
+                writtenBefore = QFileInfo(TPreferences::PreferenceFileName()).isFile();
+                notice->btnDownloadLater->click();
+            }
+    });
+    watcher.start(10);
+    control<QAction>(&program.main(), "FileExitItem")->trigger();
+    watcher.stop();
+    EXPECT_FALSE(program.main().isVisible());
+    EXPECT_TRUE(noticeShown);
+    EXPECT_TRUE(writtenBefore);
+    shellState().newVersion = false;
+    setClock(nullptr);
+}
+
+}  // namespace
+}  // namespace havrion::test
+
+// ---- The stable window on the main road ------------------------------------------------------------
+
+namespace havrion::test {
+namespace {
+
+// New stable: its window opens, the owner is typed there and saved, the meal times are set,
+// a horse is made from the window, and a later time change reaches the horse whose window
+// is open (the stable window then closes with its save question).
+TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
+{
+    const QLocale locale{QString::fromLatin1(GetParam())};
+    RunningProgram program(locale);
+    ASSERT_TRUE(program.ok());
+    Tmainform &form = program.main();
+    QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+    ASSERT_EQ(program.reg().Staller().size(), 1);
+    TStall *stall = program.reg().Staller().first();
+    QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QWidget *window = sub->widget();
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmStallChild"));
+    EXPECT_EQ(control<QLineEdit>(window, "eStallNavn")->text(), stall->stallNavn);
+
+    // The owner, typed and saved from the window's menu.
+    auto *owner = control<QComboBox>(window, "cbStallEier");
+    owner->setFocus();
+    owner->lineEdit()->selectAll();
+    QTest::keyClicks(owner, QStringLiteral("Eigenaar Noord"));
+    control<QAction>(window, "miStableSave")->trigger();
+    EXPECT_EQ(stall->StallEier, QStringLiteral("Eigenaar Noord"));
+
+    // Three meals, the first at 07:00.
+    auto *meals = control<QSpinBox>(window, "nfNoMeals");
+    meals->setFocus();
+    meals->selectAll();
+    QTest::keyClicks(meals, QStringLiteral("3"));
+    auto *table = control<QTableWidget>(window, "otMealTimes");
+    ASSERT_EQ(table->rowCount(), 3);
+    auto *first = qobject_cast<QTimeEdit *>(table->cellWidget(0, 1));
+    ASSERT_NE(first, nullptr);
+    first->setFocus();
+    first->setTime(QTime(7, 0));
+    control<QLineEdit>(window, "eStallNavn")->setFocus();
+    EXPECT_EQ(stall->StallNoMeals, 3);
+    EXPECT_EQ(stall->SFTider.value(0), QStringLiteral("25200"));
+
+    // A horse from the stable window; its window opens.
+    QTest::mouseClick(control<QPushButton>(window, "btnNyHest"), Qt::LeftButton);
+    ASSERT_EQ(stall->Hester().size(), 1);
+    THest *horse = stall->Hester().first();
+    EXPECT_TRUE(horse->frmHestChildAktiv());
+    EXPECT_EQ(control<QListWidget>(window, "lbHorseNameList")->count(), 1);
+
+    // A new time for the second meal reaches the horse; the stable window closes, saved.
+    form.mdiArea()->setActiveSubWindow(sub);
+    auto *second = qobject_cast<QTimeEdit *>(table->cellWidget(1, 1));
+    ASSERT_NE(second, nullptr);
+    second->setFocus();
+    second->setTime(QTime(13, 0));
+    m_messages.answers = {UserMessages::Answer::Yes};
+    control<QLineEdit>(window, "eStallNavn")->setFocus();
+    EXPECT_EQ(horse->HestNoMeals, 3);
+    EXPECT_EQ(horse->HFTider.value(1), QStringLiteral("46800"));
+    QTRY_VERIFY(!stall->frmStallChildAktiv());
+    TStall stored;
+    stored.LoadFromFile(stall->StallFilPath());
+    EXPECT_EQ(stored.StallEier, QStringLiteral("Eigenaar Noord"));
+    EXPECT_EQ(stored.SFTider, stall->SFTider);
+}
 
 // The requirement editor on the main road: the tool bar's requirement button opens it over
 // the list the start loaded; a breaking edit is refused with the evaluator's message, a

@@ -143,6 +143,38 @@ TEST_F(HttpClientTest, ATricklingServerEndsAtTheDeadline)
     EXPECT_TRUE(reply.error.contains(web.rootUrl())) << reply.error.toStdString();
 }
 
+// Requests made while a budget lives share it: a trickle ends at the budget's end, the
+// next request is not even sent, and when the budget goes the client's own deadline is back.
+TEST_F(HttpClientTest, RequestsShareABudgetAndAreNotSentOnceItIsSpent)
+{
+    web.setReply(QStringLiteral("/drip"), {200, QByteArray(100, 'x'), 0, "text/plain", 200});
+    web.setReply(QStringLiteral("/quick"), {200, "ok"});
+    {
+        const HttpBudget budget(client, 1200);
+        EXPECT_FALSE(budget.spent());
+        EXPECT_TRUE(client.get(web.rootUrl() + QStringLiteral("quick")).ok);
+        QElapsedTimer timer;
+        timer.start();
+        const HttpReply slow = client.get(web.rootUrl() + QStringLiteral("drip"));
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_TRUE(slow.timedOut);
+        EXPECT_TRUE(budget.spent());
+
+        web.clearRequests();
+        const HttpReply unsent = client.get(web.rootUrl() + QStringLiteral("quick"));
+        EXPECT_FALSE(unsent.ok);
+        EXPECT_TRUE(unsent.timedOut);
+        EXPECT_TRUE(unsent.error.contains(web.rootUrl())) << unsent.error.toStdString();
+        EXPECT_TRUE(web.requests().isEmpty());
+
+        // A budget made inside a spent one does not lengthen it.
+        const HttpBudget inner(client, 60000);
+        EXPECT_TRUE(inner.spent());
+    }
+    EXPECT_TRUE(client.budget().isForever());
+    EXPECT_TRUE(client.get(web.rootUrl() + QStringLiteral("quick")).ok);
+}
+
 TEST_F(HttpClientTest, AnOversizeReplyIsAbortedAndFails)
 {
     const QByteArray big(3 * 1024 * 1024, 'x');

@@ -58,12 +58,13 @@ TEST(MainWindow, TheTreeHasTheFocusWhenTheWindowShows)
 TEST(MainWindow, CommandsWithoutTheirWindowAreDisabledAndExitCloses)
 {
     Tmainform w;
-    for (QAction *a : {w.miBackupData, w.miContacts, w.miImportStable, w.miCompanyDefinition})
+    for (QAction *a : {w.miContacts, w.miCompanyDefinition})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction *a : {w.miMainNewStable, w.miMainNewFeedlist, w.miNewFeedMix, w.miAbout, w.miOpprettModellStall,
-                       w.miDisableFeedUpdateFromVendrel})
+                       w.miDisableFeedUpdateFromVendrel, w.miBackupData, w.miImportStable, w.miImportFeedlist})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(w.btnNewStable->isEnabled());
+    EXPECT_TRUE(w.btnFindHorse->isEnabled());
     EXPECT_FALSE(w.btnNewHorse->isEnabled());
     w.show();
     ASSERT_TRUE(w.isVisible());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 
@@ -12,7 +13,9 @@
 #include "foundation/shellstate.h"
 #include "register/modelregister.h"
 #include "horses/stall.h"
+#include "platform/httpclient.h"
 #include "shell/mainwindow.h"
+#include "shell/startcommand.h"
 #include "support/fakewebservice.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -115,6 +118,34 @@ TEST_F(StartCommandTest, PostsTheUsageLogIgnoresItsFailureAndClosesTheProgressWi
     offline.InitialiserMain2();
     for (const auto &r : web.requests())
         EXPECT_FALSE(r.path.startsWith(QStringLiteral("/use_log/"))) << r.path.toStdString();
+}
+
+// A server that trickles: the Start's requests (the usage log, the feed update) share one
+// time budget, the Start ends soon after it and the run goes on off-line, told once.
+TEST_F(StartCommandTest, ASlowServerCostsTheStartItsBudgetAndNoMore)
+{
+    test::FakeWebService web;
+    test::UseFakeWebService use{web};
+    web.setResponder([](const test::FakeWebService::Request &) {
+        test::FakeWebService::Reply slow{200, QByteArray(200, ' ')};
+        slow.trickleMs = 200;  // 40 s a reply without the budget
+        return std::optional<test::FakeWebService::Reply>(slow);
+    });
+    shellState().online = true;
+    shellState().userNumber = 12;
+    Tmainform w;
+    const SharedWindows shared(&w);
+    QElapsedTimer clock;
+    clock.start();
+    RunStartCommand(w.Register(), 1000);
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_FALSE(shellState().online);
+    EXPECT_EQ(m_messages.texts().count(QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")),
+              1)
+        << m_messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(web.requests().isEmpty());
+    // The client's own deadline is back for the rest of the run.
+    EXPECT_TRUE(vendrelHttp().budget().isForever());
 }
 
 }  // namespace

@@ -37,6 +37,8 @@
 #include "widgets/radiogroup.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "windows/stable/stallinfo.h"
+#include "windows/find/frmfindhorse_child.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horseallocationpage.h"
@@ -124,6 +126,23 @@ QWidget *horseWindowPage(WindowWorld &w, const char *page)
     return window;
 }
 
+// The find window as the find button opens it over the main window, on the page of that
+// objectName (the world's horses with an owner, so that the owner page shows).
+QWidget *findWindowPage(WindowWorld &w, const char *page)
+{
+    for (THest *horse : w.world().horses)
+        horse->EierNavn = QStringLiteral("J. de Vries");
+    w.mainWindow().show();
+    w.mainWindow().btnFindHorseClick();
+    QMdiSubWindow *sub = w.mainWindow().mdiArea()->activeSubWindow();
+    auto *find = sub ? qobject_cast<TfrmFindHorse_Child *>(sub->widget()) : nullptr;
+    if (!find)
+        return nullptr;
+    if (auto *tabs = find->findChild<QTabWidget *>(QStringLiteral("pcSearch")))
+        tabs->setCurrentWidget(find->findChild<QWidget *>(QLatin1String(page)));
+    return find;
+}
+
 // The feed-list window over the world's loose list, maximised in the main window, on the
 // page of that objectName.
 QWidget *feedListPage(WindowWorld &w, const char *page)
@@ -155,6 +174,26 @@ QWidget *feedListPage(WindowWorld &w, const char *page)
                 tabs->setCurrentWidget(target);
             }
     }
+    return window;
+}
+
+// The world's stable window, maximised in the main window, on the page of that objectName
+// (its page control's pages above it made current as well).
+QWidget *stableWindowPage(WindowWorld &w, const char *page)
+{
+    TStall *stall = w.world().stall;
+    stall->OpprettfrmStallChild();
+    TStallinfo *window = StableWindowOf(stall);
+    if (!window)
+        return nullptr;
+    w.mainWindow().show();
+    window->parentWidget()->showMaximized();
+    QList<QWidget *> chain;
+    for (QWidget *p = window->findChild<QWidget *>(QLatin1String(page)); p && p != window; p = p->parentWidget())
+        chain.prepend(p);
+    for (QWidget *p : chain)
+        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(p);
     return window;
 }
 
@@ -231,6 +270,13 @@ const Shot kShots[] = {
     {"TForListeInfo-tsNewFeed", [](WindowWorld &w) { return feedListPage(w, "tsNewFeed"); }},
     {"TForListeInfo-tsFeedPrices", [](WindowWorld &w) { return feedListPage(w, "tsFeedPrices"); }},
     {"TForListeInfo-tsRekkeFolge", [](WindowWorld &w) { return feedListPage(w, "tsRekkeFolge"); }},
+    {"TStallinfo-tsOpplysninger", [](WindowWorld &w) { return stableWindowPage(w, "tsOpplysninger"); }},
+    {"TStallinfo-tsHester", [](WindowWorld &w) { return stableWindowPage(w, "tsHester"); }},
+    {"TStallinfo-tsDagbok", [](WindowWorld &w) { return stableWindowPage(w, "tsDagbok"); }},
+    {"TStallinfo-tsForing", [](WindowWorld &w) { return stableWindowPage(w, "tsForing"); }},
+    {"TStallinfo-tsReports", [](WindowWorld &w) { return stableWindowPage(w, "tsReports"); }},
+    {"TStallinfo-tsTreatmentsTreeView", [](WindowWorld &w) { return stableWindowPage(w, "tsTreatmentsTreeView"); }},
+    {"TStallinfo-tsStabletreatmentReport", [](WindowWorld &w) { return stableWindowPage(w, "tsStabletreatmentReport"); }},
     {"ImageList1", [](WindowWorld &) { return imageListSheet(); }},
     {"frmSplash",
      [](WindowWorld &w) -> QWidget * {
@@ -286,6 +332,9 @@ const Shot kShots[] = {
     {"tsForplan-complete", [](WindowWorld &w) { return rationPage(w, 0); }},
     {"tsForplan-short", [](WindowWorld &w) { return rationPage(w, 1); }},
     {"tsForplan-back", [](WindowWorld &w) { return rationPage(w, 2); }},
+    {"frmFindHorse_Child-tsFindHorse", [](WindowWorld &w) { return findWindowPage(w, "tsFindHorse"); }},
+    {"frmFindHorse_Child-tsFindStable", [](WindowWorld &w) { return findWindowPage(w, "tsFindStable"); }},
+    {"frmFindHorse_Child-tsFindOwner", [](WindowWorld &w) { return findWindowPage(w, "tsFindOwner"); }},
     {"frmMail",
      [](WindowWorld &w) -> QWidget * {
          w.world().horse(QStringLiteral("Blesen"))->HorseMail();

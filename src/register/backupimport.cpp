@@ -1,0 +1,313 @@
+#include "register/backupimport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <memory>
+
+#include "feeds/forliste.h"
+#include "foundation/componenttext.h"
+#include "foundation/enproobj.h"
+#include "foundation/epcalculations.h"
+#include "foundation/safenames.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/forlistesaving.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/modelregister.h"
+
+namespace havrion {
+
+namespace {
+
+namespace B = backupwords;
+
+QString t(const char *text) { return QString::fromUtf8(text); }
+
+QString withSlash(const QString &folder)
+{
+    QString path = QDir::fromNativeSeparators(folder);
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// The entries of a folder as the file system gives them: files or folders, no links, none
+// whose name begins with ".".
+QStringList entries(const QString &folder, QDir::Filters kind)
+{
+    return QDir(folder).entryList(kind | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name)
+        .filter(QRegularExpression(QStringLiteral("^[^.]")));
+}
+
+// Copies the file through a temporary file in the target's folder; the reason on failure.
+QString copyFile(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return out.errorString();
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            return in.errorString();
+        if (out.write(chunk) != chunk.size())
+            return out.errorString();
+    }
+    if (!out.commit())
+        return out.errorString();
+    return {};
+}
+
+// A file name from a copied folder that may become part of a target path.
+bool safeTargetName(const QString &name, const QString &targetFolder)
+{
+    return IsSafeFileName(name) && IsInsideFolder(targetFolder + name, targetFolder);
+}
+
+void copyFilesOf(const QString &source, const QString &target, BackupResult &result)
+{
+    for (const QString &name : entries(source, QDir::Files)) {
+        if (!safeTargetName(name, target)) {
+            result.failures.append(source + name);
+            continue;
+        }
+        const QString why = copyFile(source + name, target + name);
+        if (why.isEmpty())
+            ++result.copied;
+        else
+            result.failures.append(source + name + QStringLiteral(": ") + why);
+    }
+}
+
+// Makes the folder in the target when missing; false (listed) when it cannot be made.
+bool makeFolder(const QString &source, const QString &target, BackupResult &result)
+{
+    if (QFileInfo(target).isDir() || QDir().mkpath(target))
+        return true;
+    result.failures.append(source + QStringLiteral(": ") + t(B::KanNietWordenAangemaakt) + QLatin1Char(' ') + target);
+    return false;
+}
+
+bool nameTaken(const QString &name, const QStringList &taken) { return taken.contains(name); }
+
+QString freeCopyName(const QString &name, const QStringList &taken)
+{
+    if (!nameTaken(name, taken))
+        return name;
+    const qsizetype copy = name.indexOf(QStringLiteral("_copy"));
+    const QString base = copy >= 0 ? name.left(copy) : name;
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QStringLiteral("_copy") + QString::number(n);
+        if (!nameTaken(candidate, taken))
+            return candidate;
+    }
+}
+
+}  // namespace
+
+// ---- Backup ------------------------------------------------------------------------------------------
+
+QString BackupDateFolderName(const QDate &day)
+{
+    return QStringLiteral("Save_%1_%2_%3/")
+        .arg(day.day(), 2, 10, QLatin1Char('0'))
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.year());
+}
+
+QString DefaultBackupTarget(const QString &backupFolder, const QDate &day)
+{
+    const QString dated = BackupDateFolderName(day);
+    QString folder = withSlash(backupFolder);
+    const qsizetype at = folder.indexOf(dated.chopped(1));
+    if (at >= 0)
+        folder = folder.left(at);
+    folder = folder.left(folder.lastIndexOf(QLatin1Char('/')) + 1);
+    return folder + dated;
+}
+
+QString ChosenBackupTarget(const QString &folder, const QDate &day) { return withSlash(folder) + BackupDateFolderName(day); }
+
+bool PrepareBackupTarget(const QString &target)
+{
+    const QString folder = withSlash(target);
+    if (folder.isEmpty() || (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)))
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral("havrion-backup-XXXXXX.tmp"));
+    return probe.open() && probe.write("x", 1) == 1;
+}
+
+BackupResult BackupSaveFolder(const QString &sourceFolder, const QString &targetFolder)
+{
+    BackupResult result;
+    const QString source = withSlash(sourceFolder);
+    const QString target = withSlash(targetFolder);
+    result.created = QFileInfo(target).isDir() || QDir().mkpath(target);
+    if (!result.created || source.isEmpty())
+        return result;
+    copyFilesOf(source, target, result);
+    for (const QString &stable : entries(source, QDir::Dirs)) {
+        const QString stableSource = source + stable + QLatin1Char('/');
+        const QString stableTarget = target + stable + QLatin1Char('/');
+        if (!safeTargetName(stable, target) || !makeFolder(stableSource, stableTarget, result))
+            continue;
+        copyFilesOf(stableSource, stableTarget, result);
+        for (const QString &horse : entries(stableSource, QDir::Dirs)) {
+            const QString horseSource = stableSource + horse + QLatin1Char('/');
+            const QString horseTarget = stableTarget + horse + QLatin1Char('/');
+            if (!safeTargetName(horse, stableTarget) || !makeFolder(horseSource, horseTarget, result))
+                continue;
+            copyFilesOf(horseSource, horseTarget, result);
+        }
+    }
+    return result;
+}
+
+QString BackupDoneText(const QString &source, const QString &target, const BackupResult &result)
+{
+    QString text = t(B::BackupData) + QLatin1Char(' ') + LowerFirst(t(B::Volbracht)) + QStringLiteral("!\n") +
+                   t(B::Van) + QStringLiteral(":\n") + source + QStringLiteral("\n\n-->:\n") + target;
+    if (!result.failures.isEmpty())
+        text += QStringLiteral("\n\n") + t(B::NietGekopieerd) + QStringLiteral(":\n") +
+                result.failures.join(QLatin1Char('\n'));
+    return text;
+}
+
+// ---- Import --------------------------------------------------------------------------------------------
+
+QString ImportedStableName(const QString &name, const QStringList &taken) { return freeCopyName(name, taken); }
+
+QStringList CopyMissingFiles(const QString &sourceFolder, const QString &targetFolder,
+                             const std::function<bool(const QString &)> &skip)
+{
+    QStringList failures;
+    const QString source = withSlash(sourceFolder);
+    const QString target = withSlash(targetFolder);
+    for (const QString &name : entries(source, QDir::Files)) {
+        if ((skip && skip(name)) || !safeTargetName(name, target) || QFileInfo::exists(target + name))
+            continue;
+        const QString why = copyFile(source + name, target + name);
+        if (!why.isEmpty())
+            failures.append(source + name + QStringLiteral(": ") + why);
+    }
+    return failures;
+}
+
+StableImport ImportStableFile(ModelRegister &reg, const QString &file)
+{
+    StableImport result;
+    if (!QFileInfo(file).isFile()) {
+        result.message = t(B::BestandNietGevonden) + QLatin1Char('\n') + file + QStringLiteral("\n\n") +
+                         t(B::ProbeerOpnieuw);
+        return result;
+    }
+    const TEnergyProteinObj *inForce = GlobalEPObject();
+    auto stall = std::make_unique<TStall>();
+    QString epString;
+    try {
+        epString = GetEPStringFromForlisteFile(file);
+        if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
+            result.message = t(B::AndereNormen);
+            return result;
+        }
+        stall->LoadFromFile(file);
+    } catch (const ComponentTextError &e) {
+        result.message = e.message();
+        return result;
+    }
+    const QString name = ImportedStableName(stall->stallNavn, reg.LeverStallNavneListe());
+    QString why;
+    if (!IsSafeNewName(name, &why)) {
+        result.message = QStringLiteral("\"%1\": %2").arg(name, why);
+        return result;
+    }
+    stall->stallNavn = name;
+    TForListe *list = stall->ForListe();
+    list->SetEPString(epString);
+    if (!epString.isEmpty())
+        list->SetEPPropertiesFromEPString();
+    list->SetForlisteNavn(StableFeedListName(name));
+    if (inForce)
+        list->SetEPString(inForce->GenerateEPString());
+    list->SynkAlleTForTilVer3();
+    TStall *added = reg.AddStall(std::move(stall));
+    added->LagreStallen();
+    result.stall = added;
+    return result;
+}
+
+QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile)
+{
+    QStringList failed;
+    const QString source = withSlash(QFileInfo(sourceStableFile).absolutePath());
+    for (const QString &entry : entries(source, QDir::Dirs)) {
+        const QString horseFolder = source + entry + QLatin1Char('/');
+        const QString horseFile = horseFolder + entry + QStringLiteral(".hvr");
+        if (!QFileInfo(horseFile).isFile())
+            continue;
+        if (!stall.ImportHorse(horseFile)) {
+            failed.append(entry);
+            continue;
+        }
+        // The horse's other files go into its own folder (its name may have changed).
+        const THest *horse = stall.Hester().last();
+        failed.append(CopyMissingFiles(horseFolder, horse->Hestedir(), [](const QString &name) {
+            return name.endsWith(QStringLiteral(".hvr"), Qt::CaseInsensitive);
+        }));
+    }
+    failed.append(CopyMissingFiles(source, stall.StallDirNavn(), [](const QString &name) {
+        return name.contains(QStringLiteral(".hvs"), Qt::CaseInsensitive);
+    }));
+    stall.LagreStallen();
+    stall.LagreStallenshester();
+    return failed;
+}
+
+TForListe *ImportFeedListFile(ModelRegister &reg, const QString &file)
+{
+    auto list = std::make_unique<TForListe>();
+    list->SetEPString(QString());
+    QString epString;
+    try {
+        epString = GetEPStringFromForlisteFile(file);
+        list->LoadFromFile(file);
+    } catch (const ComponentTextError &e) {
+        userMessages().error(e.message());
+        return nullptr;
+    }
+    if (!epString.isEmpty()) {
+        list->SetEPString(epString);
+        list->SetEPPropertiesFromEPString();
+    }
+    if (const TEnergyProteinObj *inForce = GlobalEPObject();
+        inForce && !EPStringsAreIdentical(list->EPString(), inForce->GenerateEPString())) {
+        list->SynkroniserEnergiBeregninger(inForce->EnergiRec(), inForce->ProteinBeregning());
+        list->SetEPString(list->GenerateEPString());
+    }
+    list->SetErGarantiForliste(false);
+    list->SynkAlleTForTilVer3();
+    // Under a name of the tree it would replace that list's file: it takes the next free one.
+    list->SetForlisteNavn(freeCopyName(list->ForlisteNavn(), reg.Navneliste_AlleForlister()));
+    QString why;
+    if (!IsSafeNewName(list->ForlisteNavn(), &why)) {
+        userMessages().error(QStringLiteral("\"%1\": %2").arg(list->ForlisteNavn(), why));
+        return nullptr;
+    }
+    const QString target = list->GenerateDefaultFileName();
+    if (target.isEmpty() || QFileInfo::exists(target)) {
+        userMessages().error(QStringLiteral("\"%1\" exists already; the feed list was not imported.").arg(target));
+        return nullptr;
+    }
+    TForListe *added = reg.AddGlobalFeedlist(std::move(list));
+    LagreForliste(*added, target);
+    return added;
+}
+
+}  // namespace havrion

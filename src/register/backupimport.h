@@ -1,0 +1,100 @@
+#pragma once
+// The File menu's copies out and in: the backup of the active save folder into a dated
+// folder, the import of a stable folder (with its horses when asked) and the import of a
+// feed-list file. What is a file and what a folder is asked of the file system; every file
+// is written through a temporary name; names that come from the copied files go through the
+// safe-name rule and nothing is written outside the target folder.
+
+#include <QDate>
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+namespace havrion {
+
+class ModelRegister;
+class TForListe;
+class TStall;
+
+namespace backupwords {
+inline constexpr char BackupData[] = "Backup data";
+inline constexpr char Volbracht[] = "Volbracht";
+inline constexpr char Van[] = "Van";
+inline constexpr char KanNietWordenAangemaakt[] = "Kan niet werden aangemakt";
+inline constexpr char BackupVanStalEnPaarden[] = "Backup van stal en paarden";
+inline constexpr char NietGekopieerd[] = "Not copied";
+inline constexpr char SelecteerStalBestand[] = "Selecteer bestand met stal data";
+inline constexpr char StableFilter[] = "Stable files (*.hvs)|*.hvs";
+inline constexpr char BestandNietGevonden[] = "Bestand niet gevonden";
+inline constexpr char ProbeerOpnieuw[] = "Probeer opnieuw!";
+inline constexpr char AndereNormen[] =
+    "Importeren van stallen die andere energie- en eiwitnormen hanteren niet toegestaan";
+inline constexpr char InkluderenVanPaarden[] = "Inkluderen van paarden?";
+inline constexpr char PaardKanNietGeimporteerd[] = "Paard kan niet geimporteerd worden";
+inline constexpr char ImporteerVoederlijst[] = "Importeer voederlijst";
+inline constexpr char Voederlijst[] = "Voederlijst";
+}  // namespace backupwords
+
+// ---- Backup ------------------------------------------------------------------------------------------
+// "Save_" + two-digit day + "_" + two-digit month + "_" + year + "/".
+QString BackupDateFolderName(const QDate &day);
+// The default target: the backup folder, cut before today's date folder name when it holds
+// one, up to its last "/", followed by today's date folder name.
+QString DefaultBackupTarget(const QString &backupFolder, const QDate &day);
+// A folder the user picked + "/" + today's date folder name.
+QString ChosenBackupTarget(const QString &folder, const QDate &day);
+
+// Makes the target folder with its parents when missing and tries it with a temporary file
+// of the program's own (removed again); false when the folder cannot be made or written.
+bool PrepareBackupTarget(const QString &target);
+
+struct BackupResult {
+    bool created = false;   // the target exists
+    int copied = 0;         // files copied
+    QStringList failures;   // "<file>: <reason>" of each file that could not be copied
+};
+// Copies the save folder into the target (created with its parents): its own files, its
+// folders (stables) with their files, and their folders (horses) with their files; nothing
+// deeper. Entries whose names begin with "." and links are passed over. A file of the same
+// name in the target is replaced, through a temporary file, so a failed copy leaves the
+// earlier one whole; a copy that fails is listed and the others go on.
+BackupResult BackupSaveFolder(const QString &source, const QString &target);
+// The message after the backup: "Backup data volbracht!", source and target, then the files
+// that could not be copied.
+QString BackupDoneText(const QString &source, const QString &target, const BackupResult &result);
+
+// ---- Import --------------------------------------------------------------------------------------------
+// The name an imported stable takes: its own when no stable of `taken` has it; otherwise the
+// base (the part before "_copy", or the whole name) + "_copy" + the first number that makes
+// a name not taken.
+QString ImportedStableName(const QString &name, const QStringList &taken);
+
+// Copies every file of the source folder that the target folder does not hold yet into it
+// (files only; names beginning with "." and names that fail the safe-name rule are passed
+// over, and each copy goes through a temporary file). `skip` tells files left out. The
+// files that could not be copied are listed.
+QStringList CopyMissingFiles(const QString &sourceFolder, const QString &targetFolder,
+                             const std::function<bool(const QString &name)> &skip = {});
+
+struct StableImport {
+    TStall *stall = nullptr;  // the stable as it joined the register; nullptr when refused
+    QString message;          // what the user is told when refused
+};
+// Reads the stable file into a new stable of the register under ImportedStableName: refused
+// when the file is missing, unreadable, under another energy and protein setting than the
+// one in force, or its name fails the safe-name rule. The feed list takes the setting in
+// force. Its stable folder is made and the stable saved.
+StableImport ImportStableFile(ModelRegister &reg, const QString &file);
+// The horses of the imported stable's source folder (each sub-folder holding its horse
+// file) join the stable, with the other files of their folders; the other files of the
+// source folder join the stable's folder. Horses that cannot be imported are named in the
+// result.
+QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile);
+
+// Reads a feed-list or mix-list file, converts it to the setting in force when it was kept
+// under another one, clears its guaranty mark, gives it a name no list of the tree has
+// (the "_copy" rule), adds it to the tree and writes it under its default file name. The
+// list, or nullptr after a message.
+TForListe *ImportFeedListFile(ModelRegister &reg, const QString &file);
+
+}  // namespace havrion

@@ -1,0 +1,143 @@
+#include "register/programclosing.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/adresser.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/modelregister.h"
+
+namespace havrion {
+
+namespace {
+
+bool stableStored(const TStall &stall)
+{
+    const QString file = stall.StallFilPath();
+    return !file.isEmpty() && QFileInfo(file).isFile();
+}
+
+bool horseStored(const THest &horse)
+{
+    const QString folder = horse.Hestedir();
+    return !folder.isEmpty() && QFileInfo(folder + horse.HorseObjectFilename()).isFile();
+}
+
+// True when nothing but empty folders is in the folder (hidden and system entries count).
+bool holdsNoFile(const QString &folder)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    return !it.hasNext();
+}
+
+// Removes the folder when it holds no file; a kept folder is listed.
+void removeWhenEmpty(const QString &folder, CleanupReport &report)
+{
+    if (!holdsNoFile(folder)) {
+        report.kept.append(folder);
+        return;
+    }
+    if (QDir(folder).removeRecursively())
+        report.removed.append(folder);
+    else
+        report.kept.append(folder);
+}
+
+QStringList subFolders(const QString &folder)
+{
+    // Links to folders are not followed: what lies behind them is not the save folder's.
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+}
+
+}  // namespace
+
+QList<QObject *> UnsavedObjectsAtClose(const ModelRegister &reg, const QSet<const QObject *> &asked)
+{
+    QList<QObject *> unsaved;
+    for (TStall *stall : reg.Staller()) {
+        if (!asked.contains(stall) && !stableStored(*stall))
+            unsaved.append(stall);
+        for (THest *horse : stall->Hester())
+            if (!asked.contains(horse) && !horseStored(*horse))
+                unsaved.append(horse);
+    }
+    return unsaved;
+}
+
+QString CloseQuestionNameOf(const QObject &object)
+{
+    if (const auto *stall = qobject_cast<const TStall *>(&object))
+        return stall->stallNavn;
+    if (const auto *horse = qobject_cast<const THest *>(&object))
+        return horse->Navn();
+    return {};
+}
+
+bool SaveObjectAtClose(QObject &object)
+{
+    if (auto *stall = qobject_cast<TStall *>(&object))
+        return stall->LagreStallen();
+    if (auto *horse = qobject_cast<THest *>(&object))
+        return horse->LagrehestiStallen();
+    return true;
+}
+
+bool SaveAddressBookAtClose() { return GlobalAddressBook().SaveIfChanged(); }
+
+CleanupReport CleanupDirectoryStructure(const QString &saveFolder)
+{
+    CleanupReport report;
+    if (saveFolder.isEmpty() || !QFileInfo(saveFolder).isDir())
+        return report;
+    const QString root = QDir(saveFolder).absolutePath() + QLatin1Char('/');
+    for (const QString &entry : subFolders(root)) {
+        if (entry.contains(QLatin1String("Feeds")) || entry.contains(QLatin1Char('.')))
+            continue;
+        const QString stableFolder = root + entry + QLatin1Char('/');
+        if (QFileInfo(stableFolder + entry + QStringLiteral(".hvs")).isFile()) {
+            for (const QString &horse : subFolders(stableFolder)) {
+                if (horse.contains(QLatin1Char('.')))
+                    continue;
+                const QString horseFolder = stableFolder + horse + QLatin1Char('/');
+                if (!QFileInfo(horseFolder + horse + QStringLiteral(".hvr")).isFile())
+                    removeWhenEmpty(horseFolder, report);
+            }
+        } else {
+            removeWhenEmpty(stableFolder, report);
+        }
+    }
+    return report;
+}
+
+QString CleanupKeptText(const CleanupReport &report)
+{
+    if (report.kept.isEmpty())
+        return {};
+    return QStringLiteral("These folders of the save folder hold no stable or horse that the program loads, "
+                          "but they hold files, so they were left as they are:\n") +
+           report.kept.join(QLatin1Char('\n'));
+}
+
+QStringList ExchangeTempFileNames()
+{
+    return {QStringLiteral("VendrelFeedBrands.xml"), QStringLiteral("Vendrelreturn.xml"),
+            QStringLiteral("Synkfeed.xml"), QStringLiteral("TempFeed.xml"), QStringLiteral("temp.txt")};
+}
+
+void DeleteExchangeTempFiles(const QString &tempFolder)
+{
+    if (tempFolder.isEmpty())
+        return;
+    const QDir dir(tempFolder);
+    for (const QString &name : ExchangeTempFileNames()) {
+        const QString path = dir.filePath(name);
+        if (QFileInfo(path).isFile())
+            QFile::remove(path);
+    }
+}
+
+}  // namespace havrion

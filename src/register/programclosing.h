@@ -1,0 +1,57 @@
+#pragma once
+// The program's closing, as far as it decides what is saved and what is deleted: which
+// stables and horses still need the save question once their windows are closed, the
+// address book, the clean-up of stale stable and horse folders in the default save folder
+// and the temporary files of the feed-server exchange. The main window asks the questions
+// and runs the steps in order; the rules live here.
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+namespace havrion {
+
+class ModelRegister;
+
+// ---- The save question for objects without a window --------------------------------------------
+// The stables and horses of the register that were never stored (no stable or horse file on
+// disk) and are not in `asked` (the objects whose windows asked already), in tree order: a
+// stable before its horses. Their windows are closed, so the program's close asks for them.
+QList<QObject *> UnsavedObjectsAtClose(const ModelRegister &reg, const QSet<const QObject *> &asked);
+// The name the save question starts with: the stable's or the horse's name.
+QString CloseQuestionNameOf(const QObject &object);
+// Saves the stable (its file) or the horse (its file, in its stable's folder); false, after
+// the object's own message, when it could not be written.
+bool SaveObjectAtClose(QObject &object);
+
+// ---- Address book ---------------------------------------------------------------------------------------
+// Writes the process-wide address book to its file when it changed since it was loaded or
+// saved, whether or not the run reached the web service; an unchanged book is not
+// rewritten. True when nothing needed writing or the write succeeded.
+bool SaveAddressBookAtClose();
+
+// ---- Stale folders ---------------------------------------------------------------------------------------
+struct CleanupReport {
+    QStringList removed;  // folders removed (full paths)
+    QStringList kept;     // stale folders left alone because they hold files (full paths)
+};
+// Removes the stale stable and horse folders of the save folder. Looked at: each folder of
+// the save folder whose name contains neither "Feeds" nor "."; in a folder that holds its
+// stable file (<entry>/<entry>.hvs), each sub-folder without "." that lacks its horse file
+// (<sub>/<sub>.hvr); otherwise the folder itself. Such a stale folder is removed only when
+// nothing at all is in it (no file, hidden ones included, and only empty sub-folders): a
+// stale folder that holds a stable or horse file, or any other file, is listed as kept.
+CleanupReport CleanupDirectoryStructure(const QString &saveFolder);
+// The message that names the kept folders; empty when none was kept.
+QString CleanupKeptText(const CleanupReport &report);
+
+// ---- Temporary files ------------------------------------------------------------------------------------
+// The files of the feed-server exchange that the closing deletes from the temporary folder.
+QStringList ExchangeTempFileNames();
+// Deletes those of them that are in the folder.
+void DeleteExchangeTempFiles(const QString &tempFolder);
+
+}  // namespace havrion

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/preferences.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/backupimport.h"
+#include "register/modelregister.h"
+#include "support/dutchsavefolder.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+TEST(BackupNames, TheDateFolderHasTwoDigitDayAndMonth)
+{
+    EXPECT_EQ(BackupDateFolderName(QDate(2026, 3, 5)), QStringLiteral("Save_05_03_2026/"));
+    EXPECT_EQ(BackupDateFolderName(kToday), QStringLiteral("Save_14_12_2026/"));
+    EXPECT_EQ(ChosenBackupTarget(QStringLiteral("/media/stick"), kToday), QStringLiteral("/media/stick/Save_14_12_2026/"));
+}
+
+struct TargetCase {
+    const char *backupFolder;
+    const char *target;
+};
+
+class DefaultBackupTargetTest : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(DefaultBackupTargetTest, IsTodaysDateFolderOfTheBackupFolder)
+{
+    EXPECT_EQ(DefaultBackupTarget(QString::fromUtf8(GetParam().backupFolder), kToday),
+              QString::fromUtf8(GetParam().target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DefaultBackupTargetTest,
+                         ::testing::Values(TargetCase{"/home/a/Backup/", "/home/a/Backup/Save_14_12_2026/"},
+                                           TargetCase{"/home/a/Backup", "/home/a/Backup/Save_14_12_2026/"},
+                                           TargetCase{"/home/a/Backup/Save_14_12_2026/", "/home/a/Backup/Save_14_12_2026/"},
+                                           TargetCase{"/home/a/Backup/Save_13_12_2026/",
+                                                      "/home/a/Backup/Save_13_12_2026/Save_14_12_2026/"}));
+
+struct CopyNameCase {
+    const char *name;
+    QStringList taken;
+    const char *expected;
+};
+
+class ImportedStableNameTest : public ::testing::TestWithParam<CopyNameCase> {};
+
+TEST_P(ImportedStableNameTest, TakesTheNextFreeCopyName)
+{
+    const CopyNameCase &c = GetParam();
+    EXPECT_EQ(ImportedStableName(QString::fromUtf8(c.name), c.taken), QString::fromUtf8(c.expected)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportedStableNameTest,
+    ::testing::Values(CopyNameCase{"Stal", {"Andere"}, "Stal"}, CopyNameCase{"Stal", {"Stal"}, "Stal_copy1"},
+                      CopyNameCase{"Stal", {"Stal", "Stal_copy1"}, "Stal_copy2"},
+                      CopyNameCase{"Stal_copy3", {"Stal", "Stal_copy1", "Stal_copy2"}, "Stal_copy3"},
+                      CopyNameCase{"Stal_copy1", {"Stal", "Stal_copy1"}, "Stal_copy2"}));
+
+// ---- Backup and import over real folders --------------------------------------------------------
+
+class BackupImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_save = test::StartDutchSaveFolder(QStringLiteral("backup"), m_clock);
+        ASSERT_FALSE(m_save.isEmpty());
+        registerStableClasses();
+    }
+    void TearDown() override
+    {
+        m_reg.Clear();
+        setClock(nullptr);
+        DestroyPreferences();
+        QFile::remove(TPreferences::PreferenceFileName());
+    }
+    TStall *addStable(ModelRegister &reg, const QString &name, const QStringList &horses)
+    {
+        auto stall = std::make_unique<TStall>();
+        stall->stallNavn = name;
+        stall->StallEier = QStringLiteral("J. de Vries");
+        TStall *added = reg.AddStall(std::move(stall));
+        for (const QString &horseName : horses) {
+            auto *horse = new THest;
+            horse->SetNavn(horseName);
+            horse->Description = QStringLiteral("notes of ") + horseName;
+            added->AddHest(horse);
+        }
+        EXPECT_TRUE(added->LagreStallen());
+        EXPECT_TRUE(added->LagreStallenshester());
+        return added;
+    }
+    // Every file below the folder, relative to it, sorted.
+    static QStringList filesBelow(const QString &folder)
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QDir(folder).relativeFilePath(it.next()));
+        files.sort();
+        return files;
+    }
+    QString newFolder(const QString &name)
+    {
+        static int run = 0;
+        const QString folder = test::testRoot() + QStringLiteral("/%1%2/").arg(name).arg(++run);
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    test::ScriptedMessages m_messages;
+    FixedClock m_clock{QDateTime(kToday, QTime(10, 0))};
+    QString m_save;
+    ModelRegister m_reg;
+};
+
+TEST_F(BackupImportTest, ABackupCopiesTwoLevelsAndTwiceADayOverwritesTheSameDateFolder)
+{
+    addStable(m_reg, QStringLiteral("Stal A"), {QStringLiteral("Blesen"), QStringLiteral("Tinka")});
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("HorseOwners.txt"), "%Anna\r\n"));
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral(".verborgen"), "x"));
+    // A folder named with a dot is a folder all the same; deeper than a horse is not copied.
+    QDir().mkpath(m_save + QStringLiteral("Stal A/Blesen/oud/"));
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A/Blesen/oud/diep.txt"), "x"));
+    QDir().mkpath(m_save + QStringLiteral("Stal.B/"));
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal.B/notitie"), "x"));
+
+    const QString target = DefaultBackupTarget(newFolder(QStringLiteral("backups")), kToday);
+    BackupResult first = BackupSaveFolder(m_save, target);
+    EXPECT_TRUE(first.created);
+    EXPECT_TRUE(first.failures.isEmpty()) << first.failures.join(QLatin1Char('|')).toStdString();
+    const QStringList expected = {QStringLiteral("HorseOwners.txt"),
+                                  QStringLiteral("Stal A/Blesen/Blesen.hvr"),
+                                  QStringLiteral("Stal A/Stal A.hvs"),
+                                  QStringLiteral("Stal A/Tinka/Tinka.hvr"),
+                                  QStringLiteral("Stal.B/notitie")};
+    EXPECT_EQ(filesBelow(target), expected);
+    EXPECT_EQ(first.copied, expected.size());
+
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("HorseOwners.txt"), "%Bert\r\n"));
+    const BackupResult second = BackupSaveFolder(m_save, DefaultBackupTarget(target, kToday));
+    EXPECT_TRUE(second.failures.isEmpty());
+    EXPECT_EQ(filesBelow(target), expected);
+    EXPECT_EQ(test::readFileBytes(target + QStringLiteral("HorseOwners.txt")), QByteArray("%Bert\r\n"));
+    EXPECT_TRUE(BackupDoneText(m_save, target, second).startsWith(QStringLiteral("Backup data volbracht!\nVan:\n")));
+}
+
+TEST_F(BackupImportTest, AFileThatCannotBeCopiedIsReportedAndTheRestIsCopied)
+{
+    addStable(m_reg, QStringLiteral("Stal A"), {QStringLiteral("Blesen")});
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("HorseOwners.txt"), "%Anna\r\n"));
+    const QString target = newFolder(QStringLiteral("blocked"));
+    // A folder where the file should go.
+    QDir().mkpath(target + QStringLiteral("HorseOwners.txt/"));
+    const BackupResult result = BackupSaveFolder(m_save, target);
+    ASSERT_EQ(result.failures.size(), 1);
+    EXPECT_TRUE(result.failures.first().startsWith(m_save + QStringLiteral("HorseOwners.txt")));
+    EXPECT_TRUE(QFileInfo(target + QStringLiteral("Stal A/Blesen/Blesen.hvr")).isFile());
+    EXPECT_TRUE(BackupDoneText(m_save, target, result).contains(result.failures.first()));
+}
+
+TEST_F(BackupImportTest, ABackupImportedIntoAnEmptySaveFolderGivesTheSameTree)
+{
+    addStable(m_reg, QStringLiteral("Stal A"), {QStringLiteral("Blesen"), QStringLiteral("Tinka")});
+    addStable(m_reg, QStringLiteral("Stal B"), {QStringLiteral("Ster")});
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A/Tinka/foto.jpg"), "jpeg"));
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A/rapport.htm"), "<html/>"));
+    const QString target = newFolder(QStringLiteral("restore")) + BackupDateFolderName(kToday);
+    ASSERT_TRUE(BackupSaveFolder(m_save, target).failures.isEmpty());
+    const QStringList before = filesBelow(m_save);
+
+    // An empty save folder, the backup's stables imported with their horses.
+    const QString empty = newFolder(QStringLiteral("empty"));
+    preferences().ActiveSaveDirectory = empty;
+    ModelRegister restored;
+    for (const QString &stable : {QStringLiteral("Stal A"), QStringLiteral("Stal B")}) {
+        const StableImport imported = ImportStableFile(restored, target + stable + QLatin1Char('/') + stable + ".hvs");
+        ASSERT_NE(imported.stall, nullptr) << imported.message.toStdString();
+        EXPECT_TRUE(ImportStableHorses(*imported.stall, target + stable + QLatin1Char('/') + stable + ".hvs").isEmpty());
+    }
+    EXPECT_EQ(restored.LeverStallNavneListe(), m_reg.LeverStallNavneListe());
+    EXPECT_EQ(restored.LeverTotalHesteNavnListe(true), m_reg.LeverTotalHesteNavnListe(true));
+    EXPECT_EQ(restored.LeverStallNode(QStringLiteral("Stal A"))->StallEier, QStringLiteral("J. de Vries"));
+    EXPECT_EQ(filesBelow(empty), before);
+    restored.Clear();
+}
+
+TEST_F(BackupImportTest, AStableImportedUnderATakenNameTakesTheNextCopyNameAndOverwritesNothing)
+{
+    addStable(m_reg, QStringLiteral("Stal A"), {QStringLiteral("Blesen")});
+    addStable(m_reg, QStringLiteral("Stal A_copy1"), {});
+    const QString stableFile = m_save + QStringLiteral("Stal A/Stal A.hvs");
+    const QByteArray stored = test::readFileBytes(stableFile);
+    const QByteArray horse = test::readFileBytes(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr"));
+    // The stable's own file imported again, from another place.
+    const QString elsewhere = newFolder(QStringLiteral("other")) + QStringLiteral("Stal A/");
+    QDir().mkpath(elsewhere + QStringLiteral("Blesen/"));
+    QFile::copy(stableFile, elsewhere + QStringLiteral("Stal A.hvs"));
+    QFile::copy(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr"), elsewhere + QStringLiteral("Blesen/Blesen.hvr"));
+    const StableImport imported = ImportStableFile(m_reg, elsewhere + QStringLiteral("Stal A.hvs"));
+    ASSERT_NE(imported.stall, nullptr) << imported.message.toStdString();
+    EXPECT_EQ(imported.stall->stallNavn, QStringLiteral("Stal A_copy2"));
+    EXPECT_TRUE(ImportStableHorses(*imported.stall, elsewhere + QStringLiteral("Stal A.hvs")).isEmpty());
+    EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("Stal A_copy2/Blesen/Blesen.hvr")).isFile());
+    EXPECT_EQ(test::readFileBytes(stableFile), stored);
+    EXPECT_EQ(test::readFileBytes(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr")), horse);
+}
+
+TEST_F(BackupImportTest, TheTargetIsMadeAndTriedWithoutLeavingAFile)
+{
+    const QString target = newFolder(QStringLiteral("prepare")) + QStringLiteral("a/b/") + BackupDateFolderName(kToday);
+    ASSERT_TRUE(PrepareBackupTarget(target));
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_TRUE(filesBelow(target).isEmpty());
+    // A user's file of any name stays as it was.
+    ASSERT_TRUE(test::writeFileBytes(target + QStringLiteral("test.txt"), "mine"));
+    ASSERT_TRUE(PrepareBackupTarget(target));
+    EXPECT_EQ(filesBelow(target), QStringList{QStringLiteral("test.txt")});
+    EXPECT_EQ(test::readFileBytes(target + QStringLiteral("test.txt")), QByteArray("mine"));
+    // A file where the folder should be.
+    const QString blocked = newFolder(QStringLiteral("prepare")) + QStringLiteral("file");
+    ASSERT_TRUE(test::writeFileBytes(blocked, "x"));
+    EXPECT_FALSE(PrepareBackupTarget(blocked + QStringLiteral("/Save_14_12_2026/")));
+}
+
+TEST_F(BackupImportTest, AMissingStableFileIsNamed)
+{
+    const StableImport imported = ImportStableFile(m_reg, m_save + QStringLiteral("nergens.hvs"));
+    EXPECT_EQ(imported.stall, nullptr);
+    EXPECT_EQ(imported.message, QStringLiteral("Bestand niet gevonden\n") + m_save +
+                                    QStringLiteral("nergens.hvs\n\nProbeer opnieuw!"));
+}
+
+TEST_F(BackupImportTest, AFeedListImportedUnderATakenNameKeepsTheOtherListsFile)
+{
+    auto list = std::make_unique<TForListe>();
+    list->SetForlisteNavn(QStringLiteral("Winter"));
+    const QString file = list->GenerateDefaultFileName();
+    list->writeToFile(file);
+    m_reg.AddGlobalFeedlist(std::move(list));
+    const QByteArray stored = test::readFileBytes(file);
+    const QString elsewhere = newFolder(QStringLiteral("lists")) + QStringLiteral("Winter.hvf");
+    ASSERT_TRUE(QFile::copy(file, elsewhere));
+    TForListe *imported = ImportFeedListFile(m_reg, elsewhere);
+    ASSERT_NE(imported, nullptr) << m_messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(imported->ForlisteNavn(), QStringLiteral("Winter_copy1"));
+    EXPECT_FALSE(imported->ErGarantiForliste());
+    EXPECT_TRUE(QFileInfo(imported->GenerateDefaultFileName()).isFile());
+    EXPECT_EQ(test::readFileBytes(file), stored);
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,92 @@
+// The File menu's backup and import commands over the window tests' save folder.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/preferences.h"
+#include "horses/stall.h"
+#include "register/backupimport.h"
+#include "register/modelregister.h"
+#include "shell/mainwindow.h"
+#include "support/modalanswer.h"
+#include "support/testenv.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+using Answer = UserMessages::Answer;
+
+class BackupImportCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int run = 0;
+        m_world = std::make_unique<WindowWorld>(testRoot() + QStringLiteral("/backupcommands%1").arg(++run));
+        ASSERT_TRUE(m_world->ok());
+        m_world->mainWindow().show();
+    }
+    void TearDown() override { m_world.reset(); }
+
+    Tmainform &form() const { return m_world->mainWindow(); }
+    ModelRegister &reg() const { return form().Register(); }
+    ScriptedMessages &messages() const { return m_world->messages(); }
+
+    std::unique_ptr<WindowWorld> m_world;
+};
+
+TEST_F(BackupImportCommands, TheBackupGoesIntoTodaysFolderAndItsStableImportsUnderACopyName)
+{
+    QAction *backup = control<QAction>(&form(), "miBackupData");
+    ASSERT_TRUE(backup->isEnabled());
+    answerNextModal([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click(); },
+                    QStringLiteral("frmBackupChoice"));
+    backup->trigger();
+    const QString target = DefaultBackupTarget(preferences().DefaultBackupDirectory(), clock().today());
+    EXPECT_TRUE(QFileInfo(target + QStringLiteral("Stal A/Stal A.hvs")).isFile());
+    EXPECT_TRUE(QFileInfo(target + QStringLiteral("Stal A/Tinka/Tinka.hvr")).isFile());
+    ASSERT_EQ(messages().texts(QStringLiteral("information")).size(), 1);
+    EXPECT_TRUE(messages().texts(QStringLiteral("information")).first().startsWith(
+        QStringLiteral("Backup data volbracht!")));
+
+    // The stable of the backup imported with its horses beside the one it came from.
+    messages().fileNames = {target + QStringLiteral("Stal A/Stal A.hvs")};
+    messages().answers = {Answer::Yes};
+    control<QAction>(&form(), "miImportStable")->trigger();
+    TStall *copy = reg().LeverStallNode(QStringLiteral("Stal A_copy1"));
+    ASSERT_NE(copy, nullptr) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(reg().LeverHesteNavnListe(QStringLiteral("Stal A_copy1")), reg().LeverHesteNavnListe(QStringLiteral("Stal A")));
+    EXPECT_TRUE(QFileInfo(copy->StallFilPath()).isFile());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).last(),
+              QStringLiteral("Stal A_copy1: Inkluderen van paarden?"));
+}
+
+TEST_F(BackupImportCommands, CancelInTheChoiceWritesNoBackup)
+{
+    const QString target = DefaultBackupTarget(preferences().DefaultBackupDirectory(), clock().today());
+    QDir(target).removeRecursively();  // an earlier test's backup of today
+    answerNextModal([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click(); },
+                    QStringLiteral("frmBackupChoice"));
+    control<QAction>(&form(), "miBackupData")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("Stal A")));
+    EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+TEST_F(BackupImportCommands, AFeedListImportJoinsTheTreeUnderAFreeName)
+{
+    TForListe *own = m_world->world().feedList;
+    messages().fileNames = {own->ForListeFilNavn()};
+    control<QAction>(&form(), "miImportFeedlist")->trigger();
+    EXPECT_NE(reg().LeverForlisteNode(QStringLiteral("Winterrantsoen_copy1")), nullptr)
+        << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(reg().LeverForlisteNode(QStringLiteral("Winterrantsoen")), own);
+}
+
+}  // namespace
+}  // namespace havrion::test

@@ -1,0 +1,223 @@
+// The program's closing through the main window: every changed window and every stable and
+// horse never stored is asked for once; Yes saves, No drops, Cancel keeps the program open.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/adresser.h"
+#include "foundation/preferences.h"
+#include "foundation/windowopening.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/modelregister.h"
+#include "shell/maintree.h"
+#include "shell/mainwindow.h"
+#include "support/testenv.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+using Answer = UserMessages::Answer;
+
+class MainWindowClosing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int run = 0;
+        m_world = std::make_unique<WindowWorld>(testRoot() + QStringLiteral("/closing%1").arg(++run));
+        ASSERT_TRUE(m_world->ok());
+        m_world->mainWindow().show();
+    }
+    void TearDown() override { m_world.reset(); }
+
+    Tmainform &form() const { return m_world->mainWindow(); }
+    ModelRegister &reg() const { return form().Register(); }
+    ScriptedMessages &messages() const { return m_world->messages(); }
+
+    // A new stable from the tool bar and a new horse in it, whose window opens.
+    std::pair<TStall *, THest *> newStableAndHorse()
+    {
+        const int before = reg().Staller().size();
+        QTest::mouseClick(control<QToolButton>(&form(), "btnNewStable"), Qt::LeftButton);
+        EXPECT_EQ(reg().Staller().size(), before + 1);
+        TStall *stall = reg().Staller().last();
+        form().tvAll->selectObject(stall);
+        QTest::mouseClick(control<QToolButton>(&form(), "btnNewHorse"), Qt::LeftButton);
+        EXPECT_EQ(stall->Hester().size(), 1);
+        THest *horse = stall->Hester().value(0);
+        EXPECT_NE(horse ? OpenedWindow(*horse) : nullptr, nullptr);
+        return {stall, horse};
+    }
+    // An age typed into the open window of the horse: the window holds an edit.
+    void editAge(THest &horse, int years)
+    {
+        auto *window = qobject_cast<QWidget *>(OpenWindow(horse));
+        ASSERT_NE(window, nullptr);
+        auto *age = control<QSpinBox>(window, "pfAlder");
+        age->setFocus();
+        age->selectAll();
+        QTest::keyClicks(age, QString::number(years));
+        QTest::keyClick(age, Qt::Key_Return);
+    }
+    bool closeFromTheFileMenu()
+    {
+        control<QAction>(&form(), "FileExitItem")->trigger();
+        return !form().isVisible();
+    }
+
+    std::unique_ptr<WindowWorld> m_world;
+};
+
+TEST_F(MainWindowClosing, YesSavesTheNewStableAndItsNewHorse)
+{
+    auto [stall, horse] = newStableAndHorse();
+    ASSERT_NE(horse, nullptr);
+    const QString stableFile = stall->StallFilPath();
+    const QString horseFile = horse->Hestedir() + horse->HorseObjectFilename();
+    messages().answers = {Answer::Yes, Answer::Yes};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              (QStringList{CloseQuestionText(stall->stallNavn), CloseQuestionText(horse->Navn())}));
+    EXPECT_TRUE(QFileInfo(stableFile).isFile());
+    EXPECT_TRUE(QFileInfo(horseFile).isFile());
+}
+
+TEST_F(MainWindowClosing, CancelKeepsTheProgramOpenWithNothingLostAndNoDropsLater)
+{
+    auto [stall, horse] = newStableAndHorse();
+    ASSERT_NE(horse, nullptr);
+    const QString stableFile = stall->StallFilPath();
+    messages().answers = {Answer::Cancel};
+    EXPECT_FALSE(closeFromTheFileMenu());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(reg().LeverStallNode(stall->stallNavn), stall);
+    EXPECT_EQ(stall->Hester().value(0), horse);
+    EXPECT_FALSE(QFileInfo(stableFile).exists());
+    // No to both: nothing is written and the program ends.
+    messages().records.clear();
+    messages().answers = {Answer::No, Answer::No};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 2);
+    EXPECT_FALSE(QFileInfo(stableFile).exists());
+}
+
+TEST_F(MainWindowClosing, AChangedWindowAsksOnceAndCancelKeepsItOpen)
+{
+    THest *horse = m_world->world().horse(QStringLiteral("Tinka"));
+    ASSERT_NE(horse, nullptr);
+    const QString file = horse->Hestedir() + horse->HorseObjectFilename();
+    const QByteArray stored = readFileBytes(file);
+    editAge(*horse, 9);
+    messages().answers = {Answer::Cancel};
+    EXPECT_FALSE(closeFromTheFileMenu());
+    EXPECT_NE(OpenedWindow(*horse), nullptr);
+    EXPECT_EQ(readFileBytes(file), stored);
+    // Yes: saved, and asked only by its window.
+    messages().records.clear();
+    messages().answers = {Answer::Yes};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(QStringLiteral("Tinka"))});
+    EXPECT_NE(readFileBytes(file), stored);
+}
+
+TEST_F(MainWindowClosing, NoInANewHorsesWindowIsTheOnlyQuestionForIt)
+{
+    auto [stall, horse] = newStableAndHorse();
+    ASSERT_NE(horse, nullptr);
+    const QString name = horse->Navn();
+    editAge(*horse, 6);
+    messages().answers = {Answer::No, Answer::Yes};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    // The window asked for the horse, the program for the stable.
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              (QStringList{CloseQuestionText(name), CloseQuestionText(stall->stallNavn)}));
+}
+
+TEST_F(MainWindowClosing, TheWindowsCloseBoxTakesTheSamePath)
+{
+    auto [stall, horse] = newStableAndHorse();
+    ASSERT_NE(horse, nullptr);
+    messages().answers = {Answer::Cancel};
+    EXPECT_FALSE(form().close());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(stall->stallNavn)});
+}
+
+TEST_F(MainWindowClosing, AChangedFeedListWindowAsksAndNoDropsTheChange)
+{
+    TForListe *list = m_world->world().feedList;
+    ASSERT_NE(OpenWindow(*list), nullptr);
+    const QString file = list->ForListeFilNavn();
+    const QByteArray stored = readFileBytes(file);
+    const double price = list->GetFor(0)->Pris();
+    list->GetFor(0)->SetPris(price + 1.0);
+    messages().answers = {Answer::Cancel};
+    EXPECT_FALSE(closeFromTheFileMenu());
+    EXPECT_NE(OpenedWindow(*list), nullptr);
+    EXPECT_DOUBLE_EQ(list->GetFor(0)->Pris(), price + 1.0);
+    messages().records.clear();
+    messages().answers = {Answer::No};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(QStringLiteral("Winterrantsoen"))});
+    EXPECT_EQ(readFileBytes(file), stored);
+    EXPECT_DOUBLE_EQ(list->GetFor(0)->Pris(), price);
+}
+
+TEST_F(MainWindowClosing, AChangedFeedListWindowIsSavedOnYes)
+{
+    TForListe *list = m_world->world().feedList;
+    ASSERT_NE(OpenWindow(*list), nullptr);
+    const QString file = list->ForListeFilNavn();
+    const QByteArray stored = readFileBytes(file);
+    list->GetFor(0)->SetPris(list->GetFor(0)->Pris() + 1.0);
+    messages().answers = {Answer::Yes};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_NE(readFileBytes(file), stored);
+}
+
+TEST_F(MainWindowClosing, StaleFoldersGoOnlyFromTheDefaultSaveFolderAndOnlyWhenEmpty)
+{
+    const QString defaultSave = preferences().DefaultSaveDirectory();
+    ASSERT_NE(QDir(defaultSave).absolutePath(), QDir(m_world->saveFolder()).absolutePath());
+    QDir().mkpath(defaultSave + QStringLiteral("Leeg/Paard/"));
+    QDir().mkpath(defaultSave + QStringLiteral("Foto's/"));
+    ASSERT_TRUE(writeFileBytes(defaultSave + QStringLiteral("Foto's/bles.jpg"), "jpeg"));
+    QDir().mkpath(m_world->saveFolder() + QStringLiteral("Leeg/"));
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_FALSE(QFileInfo::exists(defaultSave + QStringLiteral("Leeg")));
+    EXPECT_TRUE(QFileInfo(defaultSave + QStringLiteral("Foto's/bles.jpg")).isFile());
+    EXPECT_TRUE(QFileInfo(m_world->saveFolder() + QStringLiteral("Leeg")).isDir());
+    // The folder left alone is named.
+    const QStringList told = messages().texts(QStringLiteral("information"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(QStringLiteral("Foto's"))) << told.first().toStdString();
+    QDir(defaultSave + QStringLiteral("Foto's")).removeRecursively();
+}
+
+TEST_F(MainWindowClosing, TheAddressBookIsWrittenWhenItChangedInAnOfflineRun)
+{
+    TAdresser &book = GlobalAddressBook();
+    const QString file = book.fileName();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    TAdrRec record;
+    record.navn = QStringLiteral("Dierenarts Jansen");
+    ASSERT_TRUE(book.AddRecord(record));
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_TRUE(readFileBytes(file).contains("Dierenarts Jansen"));
+    book.setAdresseListe({});
+}
+
+}  // namespace
+}  // namespace havrion::test

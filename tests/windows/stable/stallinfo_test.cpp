@@ -1,0 +1,532 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "feeds/forliste.h"
+#include "foundation/mailsending.h"
+#include "foundation/preferences.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "horses/stallinforules.h"
+#include "horses/treatment.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
+#include "shell/maintree.h"
+#include "shell/registertreemodel.h"
+#include "windows/common/sharedwindows.h"
+#include "windows/common/frmmail.h"
+#include "windows/horse/horsewindowmanager.h"
+#include "windows/stable/stallinfo.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion {
+namespace {
+
+using Answer = UserMessages::Answer;
+using test::click;
+using test::control;
+namespace T = StallinfoTexts;
+
+template <typename W = QWidget>
+W *find(const QObject *window, const char *name)
+{
+    return control<W>(window, name);
+}
+
+class StableWindowTest : public test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().show();
+    }
+
+    TStall &stall() { return *world().stall; }
+    QMdiArea *mdi() { return mainWindow().mdiArea(); }
+
+    TStallinfo *open(TStall &s)
+    {
+        s.OpprettfrmStallChild();
+        QCoreApplication::processEvents();
+        return StableWindowOf(&s);
+    }
+    static bool tabShown(QWidget *page)
+    {
+        auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+        return tabs && tabs->isTabVisible(tabs->indexOf(page));
+    }
+    static void enterText(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    static void closeWindow(QWidget *w)
+    {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            frame->close();
+        QCoreApplication::processEvents();
+        test::runDeferredDeletes();
+    }
+    static void showPage(QWidget *w, const char *page)
+    {
+        auto *p = find(w, page);
+        auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget());
+        tabs->setCurrentWidget(p);
+        QCoreApplication::processEvents();
+    }
+    // Sets meal `row`'s time through its cell, focus in the table first.
+    static void setMealTime(QWidget *w, int row, const QTime &time)
+    {
+        auto *table = find<QTableWidget>(w, "otMealTimes");
+        auto *edit = qobject_cast<QTimeEdit *>(table->cellWidget(row, 1));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->setTime(time);
+    }
+    // The focus leaves the meal times.
+    static void leaveMealTimes(QWidget *w)
+    {
+        find(w, "eStallNavn")->setFocus();
+        QCoreApplication::processEvents();
+    }
+    TStall *newStable()
+    {
+        TStall *s = CreateNewStable(mainWindow().Register());
+        return s;
+    }
+};
+
+TEST_F(StableWindowTest, ADoubleClickOnTheStableOpensItsWindowOnce)
+{
+    MainTree &tree = *mainWindow().tvAll;
+    tree.OpenNode(tree.registerModel()->indexOf(&stall()));
+    QCoreApplication::processEvents();
+    TStallinfo *w = StableWindowOf(&stall());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Stal A"));
+    EXPECT_EQ(find<QLineEdit>(w, "eStallNavn")->text(), QStringLiteral("Stal A"));
+    EXPECT_EQ(find<QComboBox>(w, "cbStallEier")->currentText(), QStringLiteral("J. de Vries"));
+    EXPECT_EQ(find<QListWidget>(w, "lbHorseNameList")->count(), 2);
+    for (const char *page : {"tsOpplysninger", "tsHester", "tsDagbok", "tsForing", "tsStallBehandlinger"})
+        EXPECT_TRUE(tabShown(find(w, page))) << page;
+    EXPECT_FALSE(find(w, "btnRegistrer")->isEnabled()) << "the person register is not built";
+    tree.OpenNode(tree.registerModel()->indexOf(&stall()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StableWindowOf(&stall()), w);
+    EXPECT_EQ(mdi()->subWindowList().size(), 1);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+    // Closing unchanged asks nothing.
+    closeWindow(w);
+    EXPECT_EQ(StableWindowOf(&stall()), nullptr);
+    EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+TEST_F(StableWindowTest, AStableWithoutHorsesShowsOnlyInformationAndDiary)
+{
+    auto *tool = find<QToolButton>(&mainWindow(), "btnNewStable");
+    QTest::mouseClick(tool, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    TStall *fresh = nullptr;
+    for (TStall *s : mainWindow().Register().Staller())
+        if (s != &stall())
+            fresh = s;
+    ASSERT_NE(fresh, nullptr);
+    TStallinfo *w = StableWindowOf(fresh);
+    ASSERT_NE(w, nullptr) << "New stable opens its window";
+    EXPECT_TRUE(tabShown(find(w, "tsOpplysninger")));
+    EXPECT_TRUE(tabShown(find(w, "tsDagbok")));
+    for (const char *page : {"tsHester", "tsForing", "tsStallBehandlinger"})
+        EXPECT_FALSE(tabShown(find(w, page))) << page;
+    EXPECT_TRUE(find(w, "lbHorseNameList")->isHidden());
+    EXPECT_FALSE(find(w, "btnSlettHest")->isEnabled());
+    EXPECT_TRUE(find(w, "grbHorseSummaries")->isHidden());
+}
+
+TEST_F(StableWindowTest, ATypedNameIsCheckedAndAppliedWhenEditingEnds)
+{
+    TStall *other = newStable();
+    ASSERT_NE(other, nullptr);
+    TStallinfo *w = open(*other);
+    ASSERT_NE(w, nullptr);
+    const QString before = other->stallNavn;
+    auto *edit = find<QLineEdit>(w, "eStallNavn");
+    enterText(edit, QStringLiteral("Stal A"));
+    EXPECT_EQ(other->stallNavn, before);
+    EXPECT_TRUE(messages().texts().contains(T::StalReedsGedefinieerd));
+    EXPECT_EQ(edit->text(), before);
+    messages().records.clear();
+    enterText(edit, QStringLiteral("a/b"));
+    EXPECT_EQ(other->stallNavn, before);
+    ASSERT_EQ(messages().records.size(), 1u);
+    messages().records.clear();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(other->stallNavn, before);
+    EXPECT_EQ(messages().records.size(), 1u);
+    messages().records.clear();
+    // Unchanged: nothing.
+    enterText(edit, before);
+    EXPECT_TRUE(messages().records.empty());
+    enterText(edit, QStringLiteral("Stal Oost"));
+    EXPECT_EQ(other->stallNavn, QStringLiteral("Stal Oost"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Stal Oost"));
+    EXPECT_EQ(mainWindow().Register().LeverStallNode(QStringLiteral("Stal Oost")), other);
+}
+
+TEST_F(StableWindowTest, NoOnClosingGivesBackTheStoredNameFolderAndFileName)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    enterText(find<QLineEdit>(w, "eStallNavn"), QStringLiteral("Stal Zuid"));
+    ASSERT_EQ(stall().stallNavn, QStringLiteral("Stal Zuid"));
+    ASSERT_TRUE(QFileInfo::exists(m_env->saveFolder() + QStringLiteral("Stal Zuid/Stal Zuid.hvs")));
+    find<QComboBox>(w, "cbStallEier")->setEditText(QStringLiteral("Iemand anders"));
+    messages().answers = {Answer::No};
+    closeWindow(w);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+    EXPECT_EQ(stall().stallNavn, QStringLiteral("Stal A"));
+    EXPECT_EQ(stall().StallEier, QStringLiteral("J. de Vries"));
+    EXPECT_TRUE(QFileInfo::exists(m_env->saveFolder() + QStringLiteral("Stal A/Stal A.hvs")));
+    EXPECT_FALSE(QFileInfo::exists(m_env->saveFolder() + QStringLiteral("Stal Zuid")));
+    EXPECT_EQ(stall().Hester().size(), 2);
+}
+
+TEST_F(StableWindowTest, YesOnClosingSavesOwnerAndNotes)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    find<QComboBox>(w, "cbStallEier")->setEditText(QStringLiteral("P. Janssen"));
+    auto *notes = find<QTextEdit>(w, "reDivOpplysninger");
+    notes->setPlainText(QStringLiteral("Hooi bestellen"));
+    notes->document()->setModified(true);
+    messages().answers = {Answer::Yes};
+    closeWindow(w);
+    TStall stored;
+    stored.LoadFromFile(stall().StallFilPath());
+    EXPECT_EQ(stored.StallEier, QStringLiteral("P. Janssen"));
+    EXPECT_TRUE(stored.DiverseOpplysninger.contains("Hooi bestellen"));
+    EXPECT_EQ(stall().CheckSum(), stall().StartChecksum);
+}
+
+TEST_F(StableWindowTest, FourMealsToTwoLeavesTwoRowsAtMidnightAndReachesTheHorses)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    auto *count = find<QSpinBox>(w, "nfNoMeals");
+    auto *table = find<QTableWidget>(w, "otMealTimes");
+    EXPECT_EQ(count->value(), 4);
+    EXPECT_EQ(table->rowCount(), 4);
+    count->setFocus();
+    count->setValue(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stall().StallNoMeals, 2);
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(qobject_cast<QTimeEdit *>(table->cellWidget(1, 1))->time(), QTime(0, 0));
+    leaveMealTimes(w);
+    EXPECT_TRUE(messages().texts().contains(MealTimesChangedMessage(false)));
+    for (const THest *h : stall().Hester()) {
+        EXPECT_EQ(h->HestNoMeals, 2);
+        EXPECT_EQ(h->HFTider, (QStringList{"0", "0"}));
+    }
+}
+
+TEST_F(StableWindowTest, ASwapOfTwoTimesReachesTheHorses)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    setMealTime(w, 0, QTime(12, 0));
+    setMealTime(w, 1, QTime(8, 0));
+    leaveMealTimes(w);
+    const QStringList swapped{"43200", "28800", "57600", "72000"};
+    EXPECT_EQ(stall().SFTider, swapped);
+    for (const THest *h : stall().Hester())
+        EXPECT_EQ(h->HFTider, swapped) << "the sums are equal, the times are not";
+    // Entering and leaving without a change sends nothing.
+    messages().records.clear();
+    find<QSpinBox>(w, "nfNoMeals")->setFocus();
+    leaveMealTimes(w);
+    EXPECT_TRUE(messages().records.empty());
+}
+
+TEST_F(StableWindowTest, ATimeChangeWithAHorseWindowOpenReachesTheHorseAndClosesTheStableWindow)
+{
+    THest *blesen = world().horse(QStringLiteral("Blesen"));
+    blesen->OpprettfrmHorseInfo();
+    QCoreApplication::processEvents();
+    ASSERT_NE(HorseWindowOf(blesen), nullptr);
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    QSignalSpy horseChanged(blesen, &StreamedObject::changed);
+    setMealTime(w, 2, QTime(17, 30));
+    messages().answers = {Answer::No};
+    leaveMealTimes(w);
+    EXPECT_TRUE(messages().texts().contains(MealTimesChangedMessage(true)));
+    EXPECT_EQ(blesen->HFTider.at(2), QStringLiteral("63000"));
+    EXPECT_GE(horseChanged.count(), 1) << "the horse window follows the horse's change signal";
+    QCoreApplication::processEvents();
+    test::runDeferredDeletes();
+    EXPECT_EQ(StableWindowOf(&stall()), nullptr);
+    EXPECT_NE(HorseWindowOf(blesen), nullptr);
+}
+
+TEST_F(StableWindowTest, ImportWithCancelRefillsTheListAndSelectsTheLastHorse)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    QAction *import = w->findChild<QAction *>(QStringLiteral("miStableImportHorse"));
+    ASSERT_NE(import, nullptr);
+    import->trigger();
+    auto *list = find<QListWidget>(w, "lbHorseNameList");
+    EXPECT_EQ(messages().texts(QStringLiteral("open")).size(), 1);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(find(w, "btnSlettHest")->isEnabled());
+}
+
+TEST_F(StableWindowTest, StoreAppendsHtmAndAsksBeforeOverwriting)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    showPage(w, "tsHester");
+    const QString target = m_env->saveFolder() + QStringLiteral("stored");
+    messages().fileNames = {target};
+    click(w, "btnStore_tsHester");
+    ASSERT_TRUE(QFileInfo::exists(target + QStringLiteral(".htm")));
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
+    QFile(target + QStringLiteral(".htm")).resize(0);
+    messages().fileNames = {target + QStringLiteral(".htm")};
+    messages().answers = {Answer::No};
+    click(w, "btnStore_tsHester");
+    EXPECT_EQ(QFileInfo(target + QStringLiteral(".htm")).size(), 0) << "No keeps the file";
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+    messages().fileNames = {target + QStringLiteral(".htm")};
+    messages().answers = {Answer::Yes};
+    click(w, "btnStore_tsHester");
+    EXPECT_GT(QFileInfo(target + QStringLiteral(".htm")).size(), 0);
+}
+
+TEST_F(StableWindowTest, TheFeedingPageShowsCostAndSwitchesReports)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    showPage(w, "tsForing");
+    EXPECT_TRUE(find<QGroupBox>(w, "grbStallForing")->title().startsWith(QStringLiteral("2 Paarden op stal. ")));
+    EXPECT_FALSE(find(w, "btnStableFeedReq")->isEnabled());
+    click(w, "btnStableMealChart");
+    EXPECT_FALSE(find(w, "btnStableMealChart")->isEnabled());
+    EXPECT_TRUE(find(w, "btnStableFeedReq")->isEnabled());
+    EXPECT_TRUE(QFileInfo::exists(stall().PathStableInfoFileName(2)));
+}
+
+TEST_F(StableWindowTest, TheReportsTreeDeletesOnlyAfterAskingAndOnlyReports)
+{
+    const QString folder = stall().StallDirNavn();
+    QFile report(folder + QStringLiteral("Tinka/31Rapport_Tinka.htm"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("<html/>");
+    report.close();
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    showPage(w, "tsStallBehandlinger");
+    auto *tree = find<QTreeWidget>(w, "tvReports");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->childCount(), 0) << "Blesen has no reports";
+    // The root moves the selection on to the first horse with reports.
+    tree->setCurrentItem(root);
+    EXPECT_EQ(tree->currentItem(), root->child(1));
+    auto *del = find<QPushButton>(w, "btnDeleteReports");
+    EXPECT_TRUE(del->isEnabled());
+    EXPECT_EQ(del->text(), QStringLiteral("Verwijder alle rapporten"));
+    messages().answers = {Answer::No};
+    click(w, "btnDeleteReports");
+    EXPECT_TRUE(report.exists());
+    messages().answers = {Answer::Yes};
+    click(w, "btnDeleteReports");
+    EXPECT_FALSE(report.exists());
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Tinka/Tinka.hvr")));
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 2);
+}
+
+TEST_F(StableWindowTest, TheSummaryLeadsToThePerTreatmentView)
+{
+    THest *blesen = world().horse(QStringLiteral("Blesen"));
+    auto *t = new TTreatmentObj;
+    t->TreatmentType = TTreatmentType::Worm;
+    t->PlannedDate = test::windowWorldNow().date().addDays(2);
+    t->TreatmentName = QStringLiteral("Ontworming");
+    blesen->TreatmentListe()->AddTreatment(t);
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(find(w, "grbHorseSummaries")->isHidden());
+    auto *lines = find<QListWidget>(w, "lbRapport");
+    ASSERT_EQ(lines->count(), 7);
+    lines->setCurrentRow(int(TTreatmentType::Worm));
+    emit lines->itemDoubleClicked(lines->currentItem());
+    EXPECT_EQ(find<QTabWidget>(w, "pcStallinfo")->currentWidget(), find(w, "tsStallBehandlinger"));
+    EXPECT_EQ(find<QTabWidget>(w, "pcReports")->currentWidget(), find(w, "tsTreatmentsTreeView"));
+    auto *tree = find<QTreeWidget>(w, "tvStabletreatments");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *type = tree->topLevelItem(0)->child(0);
+    ASSERT_NE(type, nullptr);
+    ASSERT_EQ(type->childCount(), 1);
+    EXPECT_EQ(type->child(0)->text(0), QStringLiteral("Blesen"));
+    EXPECT_EQ(type->child(0)->child(0)->text(0), t->Nodetekst());
+    // A treatment opens its horse's window.
+    tree->setCurrentItem(type->child(0)->child(0));
+    emit tree->itemDoubleClicked(tree->currentItem(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_NE(HorseWindowOf(blesen), nullptr);
+    EXPECT_EQ(blesen->TreatmentListe()->SelectedTreatment, t);
+    // A zero line is not required.
+    lines->setCurrentRow(int(TTreatmentType::Shoe));
+    emit lines->itemDoubleClicked(lines->currentItem());
+    EXPECT_TRUE(messages().texts().last().contains(QStringLiteral("niet verlangd")));
+}
+
+TEST_F(StableWindowTest, EmailOpensTheMailWindowForTheStable)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    click(w, "btnEmailStableInfo");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frmMail().isVisible());
+    // And from the main window's mail command with the stable selected.
+    frmMail().hide();
+    mainWindow().tvAll->selectObject(&stall());
+    mainWindow().miEpoststalloghester->trigger();
+    EXPECT_TRUE(frmMail().isVisible());
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(StableWindowTest, TheModelMarkAndAnEmptyOwner)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    find<QCheckBox>(w, "cbStallForModellhester")->click();
+    EXPECT_TRUE(stall().ErModellHestStall);
+    auto *owner = find<QComboBox>(w, "cbStallEier");
+    owner->setFocus();
+    owner->setEditText(QString());
+    find(w, "eStallNavn")->setFocus();
+    ASSERT_FALSE(messages().texts().isEmpty());
+    EXPECT_TRUE(messages().texts().last().endsWith(QStringLiteral(": ") + T::NaamMist));
+}
+
+TEST_F(StableWindowTest, TheFeedListTakesTheFeedsOfAnotherList)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    QAction *empty = w->findChild<QAction *>(QStringLiteral("miDeleteAllfeeds"));
+    QAction *fromList = w->findChild<QAction *>(QStringLiteral("miFeedsFromNewList"));
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(fromList, nullptr);
+    empty->trigger();
+    EXPECT_EQ(stall().ForListe()->AntallFor(), 0);
+    EXPECT_EQ(find<QGroupBox>(w, "gbStallensForliste")->title(), QStringLiteral("0 Voeders"));
+    fromList->trigger();
+    auto *choice = find<QComboBox>(w, "cbForlistevalg");
+    ASSERT_FALSE(choice->isHidden());
+    const int index = choice->findText(QStringLiteral("Winterrantsoen"));
+    ASSERT_GE(index, 0);
+    choice->setCurrentIndex(index);
+    emit choice->activated(index);
+    EXPECT_TRUE(choice->isHidden());
+    EXPECT_EQ(stall().ForListe()->AntallFor(), 3);
+    EXPECT_NE(stall().ForListe()->GetFor(0), world().feedList->GetFor(0)) << "copies, not the list's own feeds";
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("miBrands"))->isEnabled());
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("miStableSaveAs"))->isEnabled());
+}
+
+TEST_F(StableWindowTest, DeletingTheStableFromItsMenuAsksFirstAndClosesTheWindow)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    QAction *remove = w->findChild<QAction *>(QStringLiteral("miStableDelete"));
+    ASSERT_NE(remove, nullptr);
+    messages().answers = {Answer::No};
+    remove->trigger();
+    EXPECT_EQ(mainWindow().Register().Staller().size(), 1);
+    EXPECT_NE(StableWindowOf(&stall()), nullptr);
+    const QString folder = stall().StallDirNavn();
+    messages().answers = {Answer::Yes};
+    remove->trigger();
+    QCoreApplication::processEvents();
+    test::runDeferredDeletes();
+    EXPECT_TRUE(mainWindow().Register().Staller().isEmpty());
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(StableWindowTest, AReportsMailAttachesItsFileOnlyWhenItExists)
+{
+    QList<MailMessage> sent;
+    SetMailTransport([&sent](const MailMessage &m) {
+        sent.append(m);
+        return MailTransportResult{true, QString()};
+    });
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    showPage(w, "tsHester");  // writes report 0
+    const QString report = stall().PathStableInfoFileName(0);
+    ASSERT_TRUE(QFileInfo::exists(report));
+    click(w, "btnEmail_tsHester");
+    QFile::remove(report);
+    click(w, "btnEmail_tsHester");
+    SetMailTransport({});
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent.at(0).Attachments.size(), 1);
+    EXPECT_TRUE(sent.at(0).Subject.isEmpty());
+    EXPECT_TRUE(sent.at(0).Recipients.isEmpty());
+    EXPECT_TRUE(sent.at(1).Attachments.isEmpty()) << "a missing file is no attachment";
+}
+
+TEST_F(StableWindowTest, TwoStableWindowsKeepTheirOwnState)
+{
+    TStall *other = newStable();
+    ASSERT_NE(other, nullptr);
+    TStallinfo *a = open(stall());
+    TStallinfo *b = open(*other);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(a, b);
+    showPage(a, "tsForing");
+    click(a, "btnHorseRations_Summary");
+    EXPECT_FALSE(find(a, "btnHorseRations_Summary")->isEnabled());
+    EXPECT_TRUE(find(b, "btnHorseRations_Summary")->isEnabled());
+    // A count change in one window is not taken for the other's.
+    find<QSpinBox>(b, "nfNoMeals")->setFocus();
+    find<QSpinBox>(b, "nfNoMeals")->setValue(3);
+    leaveMealTimes(b);
+    EXPECT_EQ(other->StallNoMeals, 3);
+    EXPECT_EQ(stall().StallNoMeals, 4);
+}
+
+}  // namespace
+}  // namespace havrion
