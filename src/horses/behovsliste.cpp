@@ -3,6 +3,8 @@
 #include "foundation/clock.h"
 #include "foundation/usermessages.h"
 
+#include <utility>
+
 namespace havrion {
 
 TBehovsobj::TBehovsobj(QObject *parent) : StreamedObject(parent) {}
@@ -63,6 +65,36 @@ void TBehovsListe::clear()
     m_liste.clear();
     for (auto it = old.crbegin(); it != old.crend(); ++it)
         delete *it;
+}
+
+bool TBehovsListe::SetUttrykk(int index, int kategori, const QString &uttrykk)
+{
+    TBehovsobj *behov = GetBehov(index);
+    if (!behov || kategori < 0 || kategori >= KategoriLinjer)
+        return false;
+    if (behov->Uttrykk(kategori) == uttrykk && kategori < behov->Behovsstrenger.size())
+        return false;
+    while (behov->Behovsstrenger.size() <= kategori)
+        behov->Behovsstrenger.append(QString());
+    behov->Behovsstrenger[kategori] = uttrykk;
+    emit changed();
+    return true;
+}
+
+void TBehovsListe::TakeOver(TBehovsListe &other)
+{
+    if (&other == this)
+        return;
+    clear();
+    BehovslisteNavn = other.BehovslisteNavn;
+    SpraakNr = other.SpraakNr;
+    Versjon = other.Versjon;
+    EndretDato = other.EndretDato;
+    DyreartNr = other.DyreartNr;
+    const QList<TBehovsobj *> taken = std::exchange(other.m_liste, {});
+    for (TBehovsobj *behov : taken)
+        add(behov);
+    emit changed();
 }
 
 void TBehovsListe::LoadFromFile(const QString &fileName) { LoadComponentFromFile(*this, fileName); }

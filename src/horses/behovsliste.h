@@ -14,6 +14,9 @@ namespace havrion {
 // The requirement of one nutrient: Behovsstrenger line k is the expression for the
 // animal category of ordinal k (Ungdyr, Vedlikehold, Trening, Drektig, Lakterende,
 // Avlsdyr, Udefinert).
+// The number of expression lines an object can hold: one per category, Udefinert included.
+inline constexpr int KategoriLinjer = 7;
+
 class TBehovsobj : public StreamedObject {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TBehovsobj")
@@ -63,6 +66,14 @@ public:
     QStringList NutrientNames() const;
     // Removes and frees every object.
     void clear();
+
+    // Line `kategori` of the object's expressions becomes `uttrykk` (missing lines before it
+    // are added empty). Emits changed() and returns true on a real change; false for an
+    // index or category out of range and for an unchanged text.
+    bool SetUttrykk(int index, int kategori, const QString &uttrykk);
+    // Takes the properties and the requirement objects of `other` (left empty) in place of
+    // its own, and emits changed(): whoever holds this list keeps holding it.
+    void TakeOver(TBehovsListe &other);
 
     // Reads the file into this list: the list's properties, and one requirement object
     // appended per nested block, in file order. Throws ComponentTextError; the list keeps

@@ -24,6 +24,7 @@ void TUttrykk::error(const QString &message)
         return;
     const int position = m_pos + 1;
     m_feilmelding = message;
+    m_feilposisjon = position;
     m_feiltekst = QStringLiteral("Error: ") + message + QStringLiteral(", Pos = ") + QString::number(position) +
                   QLatin1Char('\r') + input.left(position) + QStringLiteral("[error in preceeding symbols]");
     if (!m_silent && !m_shown) {
@@ -548,6 +549,7 @@ double TUttrykk::beregn(const UttrykkKilde &hest, bool &vellykket, bool Silent)
     m_depth = 0;
     m_feiltekst.clear();
     m_feilmelding.clear();
+    m_feilposisjon = 0;
     next();
     const Value result = expression();
     if (m_sym != Sym::End)

@@ -73,6 +73,8 @@ public:
     // as the message box shows it, and the bare message.
     const QString &feiltekst() const { return m_feiltekst; }
     const QString &feilmelding() const { return m_feilmelding; }
+    // The 1-based position in input where the first error was found; 0 when none.
+    int feilposisjon() const { return m_feilposisjon; }
 
 private:
     enum class Sym {
@@ -128,6 +130,7 @@ private:
     bool m_bool = false;
     QString m_feiltekst;
     QString m_feilmelding;
+    int m_feilposisjon = 0;
 };
 
 }  // namespace havrion

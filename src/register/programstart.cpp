@@ -25,6 +25,7 @@
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
 #include "horses/behovsliste.h"
+#include "horses/requirementeditorrules.h"
 #include "register/modelregister.h"
 #include "register/startloading.h"
 #include "horses_xml/breeds.h"
@@ -413,9 +414,15 @@ bool ProgramStart::withinBudget()
 
 void ProgramStart::loadRequirementsAndBreeds()
 {
+    // The user's own list (saved by the requirement editor) comes before the shipped one;
+    // an own list that does not read is told, and the shipped list is read instead.
     QString why;
-    if (!LoadRequirementList(TPreferences::Behovslistefilnavn(), &why))
+    const QString file = RequirementListFileToRead();
+    if (!LoadRequirementList(file, &why)) {
         userMessages().error(why);
+        if (file != ShippedRequirementListFile() && !LoadRequirementList(ShippedRequirementListFile(), &why))
+            userMessages().error(why);
+    }
     BreedRegister().LoadProgramBreeds(preferences().GSpraakNr);
 }
 

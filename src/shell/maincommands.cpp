@@ -36,6 +36,7 @@
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/info_child.h"
+#include "windows/requirements/frmuttr_child.h"
 
 namespace havrion {
 
@@ -122,6 +123,12 @@ void MainCommands::wire(Tmainform &form)
         form.lblResetFeedDownload->setVisible(HasPreferences() && preferences().DisableFeedUpdateFromVendrel);
     });
     on(form.miShowEPObject, [this] { miShowEPObjectClick(); });
+    // The requirement editor: the tool bar's requirement button and its Configurations item.
+    auto *requirementEditor = new QAction(QString::fromUtf8(shellwords::Behoefte), form.miConfigurations);
+    requirementEditor->setObjectName(QStringLiteral("miRequirementEditor"));
+    form.miConfigurations->insertAction(form.miShowEPObject, requirementEditor);
+    on(requirementEditor, [] { OpenRequirementEditor(); });
+    onButton(form.btnBehov, [] { OpenRequirementEditor(); });
     on(form.miHavrionServer, [this, &form] { miHavrionServerClick(&form); });
 
     on(form.miEnkElepost, [this] { miEnkElepostClick(); });

@@ -55,6 +55,7 @@
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/find/frmfindhorse_child.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/requirements/frmuttr_child.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/common/frmmail.h"
 #include "windows/settings/frmpreferences.h"
@@ -137,6 +138,7 @@ void Tmainform::installWindows()
     m_windows = new WindowManager(m_mdi, this);
     m_windows->install();
     RegisterHorseWindow(*m_windows, {[](THest &horse, const QString &attachment) { OpenMail(horse, attachment); }});
+    RegisterRequirementEditor(*m_windows, {m_register.get()});
     auto *feedListWindows = new ForListeWindows(*m_windows, m_register.get(), this);
     feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
     feedListWindows->setEditEPSetting([this](int index) {

@@ -42,6 +42,7 @@
 #include "foundation/shellstate.h"
 #include "foundation/windowopening.h"
 #include "horses/behovsliste.h"
+#include "horses/requirementeditorrules.h"
 #include "horses/hest.h"
 #include "register/modelregister.h"
 #include "horses/stall.h"
@@ -625,6 +626,78 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     stored.LoadFromFile(stall->StallFilPath());
     EXPECT_EQ(stored.StallEier, QStringLiteral("Eigenaar Noord"));
     EXPECT_EQ(stored.SFTider, stall->SFTider);
+}
+
+// The requirement editor on the main road: the tool bar's requirement button opens it over
+// the list the start loaded; a breaking edit is refused with the evaluator's message, a
+// good one is saved as the user's own list, which the next start reads, and the shipped
+// list comes back from the editor.
+TEST(MainRoadRequirements, AnEditedRequirementSurvivesAQuitAndTheShippedListComesBack)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    QFile::remove(UserRequirementListFile());
+    const auto editCell = [](QWidget *editor, int row, const QString &text) {
+        auto *grid = control<QTableView>(editor, "otUttrykk");
+        const QModelIndex cell = grid->model()->index(row, 1);
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_F2);
+        // The open editor; one closed before may still wait for its deletion.
+        QLineEdit *edit = nullptr;
+        for (QLineEdit *open : grid->viewport()->findChildren<QLineEdit *>())
+            if (open->isVisible())
+                edit = open;
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the grid stores the cell once the key is handled
+    };
+    const int maintenance = int(TDyreKategori::Vedlikehold);
+    QString shipped;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        auto *button = control<QToolButton>(&form, "btnBehov");
+        ASSERT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        QWidget *editor = sub->widget();
+        ASSERT_EQ(editor->objectName(), QStringLiteral("frmUttr_Child"));
+        shipped = GlobalBehovsListe().GetBehov(0)->Uttrykk(maintenance);
+        ASSERT_FALSE(shipped.isEmpty());
+
+        editCell(editor, maintenance, QStringLiteral("bw*"));
+        ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1)
+            << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(QStringLiteral("Pos = ")));
+        EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(maintenance), shipped);
+
+        editCell(editor, maintenance, QStringLiteral("bw*0.0345"));
+        EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(maintenance), QStringLiteral("bw*0.0345"));
+        QTest::mouseClick(control<QPushButton>(editor, "btnSaveList"), Qt::LeftButton);
+        EXPECT_TRUE(QFileInfo::exists(UserRequirementListFile()));
+    }
+    {
+        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(again.ok());
+        EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(maintenance), QStringLiteral("bw*0.0345"));
+        QAction *item = control<QAction>(&again.main(), "miRequirementEditor");
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        QMdiSubWindow *sub = again.main().mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        messages.answers.push_back(UserMessages::Answer::Yes);
+        QTest::mouseClick(control<QPushButton>(sub->widget(), "btnRestoreList"), Qt::LeftButton);
+        EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(maintenance), shipped);
+        EXPECT_FALSE(QFileInfo::exists(UserRequirementListFile()));
+    }
+    setClock(nullptr);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
 #include "horses/behovsliste.h"
+#include "horses/requirementeditorrules.h"
 #include "register/modelregister.h"
 #include "horses_xml/breeds.h"
 #include "platform/httpclient.h"
@@ -637,6 +638,36 @@ TEST_F(VessholmStart, AUserNotOnTheListIsNotAsked)
     EXPECT_TRUE(start.Run());
     for (const QString &text : messages.texts())
         EXPECT_FALSE(text.startsWith(QStringLiteral("Vessholm"))) << text.toStdString();
+}
+
+
+// The user's own requirement list (the requirement editor's save) is read before the
+// shipped one; an own list that does not read is told and the shipped list is read instead.
+TEST_F(UnconfiguredStart, ReadsTheUsersOwnRequirementListFirst)
+{
+    RegisterBehovsListeClasses();
+    TBehovsListe own;
+    ASSERT_TRUE(ReloadRequirementList(own, ShippedRequirementListFile()).ok);
+    own.BehovslisteNavn = QStringLiteral("Eigen lijst");
+    ASSERT_TRUE(SaveRequirementList(own).ok);
+    const bool ran = start.Run();
+    QFile::remove(UserRequirementListFile());
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(GlobalBehovsListe().BehovslisteNavn, QStringLiteral("Eigen lijst"));
+    EXPECT_EQ(GlobalBehovsListe().AntallBehovsobjekter(), own.AntallBehovsobjekter());
+}
+
+TEST_F(UnconfiguredStart, AnOwnRequirementListThatDoesNotReadIsToldAndTheShippedOneIsUsed)
+{
+    QDir().mkpath(QFileInfo(UserRequirementListFile()).absolutePath());
+    ASSERT_TRUE(test::writeFileBytes(UserRequirementListFile(), "this is no requirement list"));
+    const bool ran = start.Run();
+    QFile::remove(UserRequirementListFile());
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messages.texts().first().contains(UserRequirementListFile()));
+    EXPECT_GT(GlobalBehovsListe().AntallBehovsobjekter(), 18);
 }
 
 }  // namespace

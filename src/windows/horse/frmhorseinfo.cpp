@@ -126,6 +126,7 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     connectOutputCommands();
     buildMenu();
     plugShopPage();
+    connectRequirementList();
 
     // The horse asks for the window's edits and tells of feeding changed outside it.
     connect(&horse, &THest::controlsWanted, this, &TfrmHorseInfo::ControlsToHorse);

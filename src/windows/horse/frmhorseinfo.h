@@ -67,6 +67,10 @@ private:
     void ControlsToHorse();
     // Refreshes the feeding page from the horse.
     void pcForingChange(QObject *sender);
+    // An edit of the requirement list recomputes the page that shows requirements
+    // (frmhorseinfo_requirements.cpp).
+    void connectRequirementList();
+    void requirementListChanged();
 
     // ---- Frame (frmhorseinfo.cpp) ---------------------------------------------------
     void FormShow();

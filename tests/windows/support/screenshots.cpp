@@ -57,6 +57,14 @@
 #include "windows/settings/frmglobalconfig.h"
 #include "windows/settings/frmservers.h"
 #include "windows/support/windowpages.h"
+#include "windows/horse/frmroughages.h"
+#include "windows/common/frmmail.h"
+#include "feeds/for.h"
+#include "feeds/labimport.h"
+#include "feeds/templatechoice.h"
+#include "windows/feeds/frmacceptxmlfeed.h"
+#include "windows/feeds/frmselectusertemplate.h"
+#include "windows/requirements/frmuttr_child.h"
 #include "windows/support/windowworld.h"
 #include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
@@ -352,6 +360,42 @@ const Shot kShots[] = {
     {"frmPreferences-tsTreatments", [](WindowWorld &w) { return preferencesPage(w, "tsTreatments"); }},
     {"frmPreferences-tsDiagnostics", [](WindowWorld &w) { return preferencesPage(w, "tsDiagnostics"); }},
     {"frmPreferences-tsProxy", [](WindowWorld &w) { return preferencesPage(w, "tsProxy"); }},
+    // The requirement editor and the template-feed windows, on a screen of 1366 x 768.
+    {"frmUttr_Child",
+     [](WindowWorld &w) -> QWidget * {
+         w.mainWindow().resize(1366, 768);
+         TfrmUttr_Child *editor = OpenRequirementEditor();
+         if (!editor)
+             return nullptr;
+         if (QMdiSubWindow *frame = editor->mdiFrame())
+             frame->showMaximized();
+         editor->VisBehovsobj(1);
+         if (auto *test = editor->findChild<QPushButton *>(QStringLiteral("btnTestAll")))
+             test->click();
+         return editor;
+     }},
+    {"frmAcceptXMLFeed",
+     [](WindowWorld &w) -> QWidget * {
+         auto *dialog = new TfrmAcceptXMLFeed(&w.mainWindow().Register(), &w.mainWindow());
+         TFor feed;
+         if (!LoadFeedAnalysisFromXML(feed, QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/blgg_export.xml")))
+             return nullptr;
+         dialog->EditFornavn = feed.Fornavn();
+         dialog->EditForType = feed.Fortype();
+         dialog->Oversett();
+         dialog->SetAnalysisResults(feed.Documentation.replace(QLatin1Char('\r'), QLatin1Char('\n')) +
+                                    QLatin1Char('\n') + feed.GetNutrientsInfo(false).join(QLatin1Char('\n')));
+         dialog->SetTemplateHandlingItems(TemplateHandlingItems(feed.Fortype()));
+         dialog->show();
+         return dialog;
+     }},
+    {"frmSelectUserTemplate",
+     [](WindowWorld &w) -> QWidget * {
+         auto *dialog = new TfrmSelectUserTemplate(&w.mainWindow().Register(), &w.mainWindow());
+         dialog->SetFortypeXMLFeed(1);
+         dialog->show();
+         return dialog;
+     }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)

@@ -1,0 +1,148 @@
+#include "windows/feeds/frmacceptxmlfeed.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "feeds/labimport.h"
+#include "foundation/preferences.h"
+#include "foundation/usermessages.h"
+#include "register/modelregister.h"
+#include "ui_frmacceptxmlfeed.h"
+#include "widgets/radiogroup.h"
+#include "windows/common/info_child.h"
+#include "windows/feeds/frmfeedsample_xmlfeed.h"
+#include "windows/feeds/frmselectusertemplate.h"
+
+namespace havrion {
+
+namespace w = templatewords;
+
+TfrmAcceptXMLFeed::TfrmAcceptXMLFeed(const ModelRegister *models, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmAcceptXMLFeed>()), m_models(models)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmAcceptXMLFeed"));
+    connect(ui->btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnOwnAnalysedFeed_Help, &QToolButton::clicked, this, [this] { btnOwnAnalysedFeed_HelpClick(); });
+}
+
+TfrmAcceptXMLFeed::~TfrmAcceptXMLFeed() = default;
+
+void TfrmAcceptXMLFeed::Oversett()
+{
+    setWindowTitle(AcceptFeedCaption(EditFornavn));
+    ui->lblSuggestedTemplateFeed->setText(w::AanvullenMetSjabloon);
+    ui->btnOK->setText(w::Accepteren);
+    ui->btnCancel->setText(w::Annuleer);
+    ui->rgTemplateHandling->setTitle(w::HoeSelecteren);
+}
+
+void TfrmAcceptXMLFeed::SetAnalysisResults(const QString &text) { ui->lblAnalysisResults->setText(text); }
+
+void TfrmAcceptXMLFeed::SetTemplateHandlingItems(const QStringList &items)
+{
+    m_choice = {};
+    ui->rgTemplateHandling->setItems(items);
+    // A click runs the choice again, also on the item already chosen (a second look at
+    // the user's lists).
+    for (int i = 0; i < ui->rgTemplateHandling->count(); ++i)
+        connect(ui->rgTemplateHandling->button(i), &QRadioButton::clicked, this,
+                [this, i] { rgTemplateHandlingClick(i); });
+}
+
+int TfrmAcceptXMLFeed::TemplateHandlingIndex() const { return ui->rgTemplateHandling->itemIndex(); }
+
+void TfrmAcceptXMLFeed::rgTemplateHandlingClick(int index)
+{
+    m_choice.position = index;
+    switch (TemplateHandling(index)) {
+    case TemplateHandling::None:
+        m_choice.TemplateSelectedByScreen = false;
+        m_choice.SelectedFeed_Name.clear();
+        m_choice.SelectedForlistePTR = nullptr;
+        ui->lblSuggestedTemplateFeed->setText(w::GebruikGeenSjabloon);
+        break;
+    case TemplateHandling::FromUserLists: SelectTemplateFromUserLists(); break;
+    case TemplateHandling::BySampleType: SelectTemplateBySampleType(); break;
+    }
+}
+
+void TfrmAcceptXMLFeed::SelectTemplateFromUserLists()
+{
+    TfrmSelectUserTemplate select(m_models, this);
+    select.SetFortypeXMLFeed(EditForType);
+    if (select.exec() == QDialog::Accepted && !select.SelectedFeed_Name().isEmpty()) {
+        m_choice.TemplateSelectedByScreen = true;
+        m_choice.SelectedFeed_Name = select.SelectedFeed_Name();
+        m_choice.SelectedForlistePTR = select.ForlistePtr();
+        m_choice.sampleType = TTemplateFeedCategory::tfCategoryMissing;
+        ui->lblSuggestedTemplateFeed->setText(SelectedTemplateLabel(m_choice.SelectedFeed_Name));
+        return;
+    }
+    ResetTemplateChoice();
+}
+
+void TfrmAcceptXMLFeed::SelectTemplateBySampleType()
+{
+    TfrmFeedSample_XMLFeed sample(this);
+    sample.SampleName = EditFornavn;
+    sample.exec();
+    m_choice.TemplateSelectedByScreen = true;
+    m_choice.SelectedForlistePTR = nullptr;
+    m_choice.sampleType = sample.SelectedCategory();
+    // Closed without a kind, the program picks the standard roughage by the analysis.
+    m_choice.SelectedFeed_Name = sample.SelectedText().isEmpty() ? w::HavrionSelecteert : sample.SelectedText();
+    ui->lblSuggestedTemplateFeed->setText(SelectedTemplateLabel(m_choice.SelectedFeed_Name));
+}
+
+void TfrmAcceptXMLFeed::ResetTemplateChoice()
+{
+    m_choice.TemplateSelectedByScreen = false;
+    m_choice.SelectedForlistePTR = nullptr;
+    m_choice.SelectedFeed_Name.clear();
+    if (ui->rgTemplateHandling->count() == 3) {
+        m_choice.position = int(TemplateHandling::FromUserLists);
+        ui->rgTemplateHandling->setItemIndex(m_choice.position);
+        ui->lblSuggestedTemplateFeed->setText(HavrionSelectedTemplateCaption);
+    }
+}
+
+void TfrmAcceptXMLFeed::btnOKClick()
+{
+    if (ui->rgTemplateHandling->itemIndex() < 0) {
+        userMessages().error(NoTemplateHandlingMessage());
+        return;
+    }
+    accept();
+}
+
+void TfrmAcceptXMLFeed::btnOwnAnalysedFeed_HelpClick()
+{
+    VisHelpScreenURL(w::Help + QStringLiteral(": ") + w::HelpImport,
+                     preferences().LocalInfofilePath() + QStringLiteral("/feed-lists/importfeedanalysis"));
+}
+
+std::unique_ptr<TFor> AcceptAnalysedFeedFile(const QString &fileName, const ModelRegister *models,
+                                             const TForListe *guaranty, QWidget *parent)
+{
+    auto feed = std::make_unique<TFor>();
+    if (!LoadFeedAnalysisFromXML(*feed, fileName))
+        return nullptr;
+    TfrmAcceptXMLFeed dialog(models, parent);
+    dialog.EditFornavn = feed->Fornavn();
+    dialog.EditForType = feed->Fortype();
+    dialog.Oversett();
+    // The import log keeps its lines apart with carriage returns; the label breaks at line feeds.
+    QString results = feed->Documentation + QLatin1Char('\r') + feed->GetNutrientsInfo(false).join(QLatin1Char('\r'));
+    dialog.SetAnalysisResults(results.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    dialog.SetTemplateHandlingItems(TemplateHandlingItems(feed->Fortype()));
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    ApplyTemplateChoice(*feed, dialog.Choice(), guaranty);
+    return feed;
+}
+
+}  // namespace havrion
