@@ -2,7 +2,7 @@
 // tree (budget: under 200 ms) and one selection click in the tree with the counts
 // rewritten and the tree repainted (budget: under 16 ms). And over the guaranty list built
 // from the benchmarks' collection of 20,000 feeds with all their nutrients, as the start
-// builds it: opening it to a painted tree (target under 300 ms). As in the program, the
+// builds it: opening it to a painted tree (budget: under 300 ms). As in the program, the
 // event loop runs after each action until it has nothing left to do.
 
 #include <benchmark/benchmark.h>
@@ -144,14 +144,19 @@ void BM_OpenCollectionGuarantyListToPaintedTree(benchmark::State &state)
 {
     World &w = world();
     TForListe &list = w.collectionGuaranty();
+    bench::IterationTimes times;
     for (auto _ : state) {
+        times.start();
         TForListeInfo *window = w.windows->open(list);
         World::paint(window);
+        times.stop();
         state.PauseTiming();
         closeWindow(list);
         state.ResumeTiming();
     }
     state.counters["feeds"] = list.AntallFor();
+    bench::budgetAtMost(state, "open 20,000-feed guaranty list window to painted tree, ms", "median_ms",
+                        times.median(), 300);
 }
 BENCHMARK(BM_OpenCollectionGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

@@ -900,7 +900,10 @@ void TFor::ReportKontrollStreng(const QString &text) const
 
 void TFor::PrintAnalyser() const { userMessages().information(QStringLiteral("TFor.Printanalyser")); }
 
-int TFor::CheckSum() const { return ChecksumOfBytes(WriteComponentToText(*this) + FormatComponentReal(Ufordelt)); }
+int TFor::CheckSum() const
+{
+    return int(ContinueChecksum(ContinueChecksumWithText(ChecksumStart, *this), FormatComponentReal(Ufordelt)));
+}
 
 void registerForClasses()
 {

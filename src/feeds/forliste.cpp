@@ -619,19 +619,15 @@ void TForListe::PrepareFeedList()
 int TForListe::CheckSum() const
 {
     // Everything the list stores, its feeds included, except the date of the last change
-    // (setting it when a window closes is not an edit).
-    QByteArray text = WriteComponentToText(*this);
-    const QByteArray marker = "\r\n  EndretDato = ";
-    const int at = int(text.indexOf(marker));
-    if (at >= 0) {
-        const int end = int(text.indexOf("\r\n", at + marker.size()));
-        text.remove(at, end - at);
-    }
+    // (setting it when a window closes is not an edit). The text is hashed as it is
+    // written, never held whole: a guaranty list holds tens of thousands of feeds.
+    quint32 hash = ContinueChecksumWithText(ChecksumStart, *this, "EndretDato");
     for (const TForForDeling &meal : Fordeling)
-        text += DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) + "\r\n";
+        hash = ContinueChecksum(hash, DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) +
+                                          "\r\n");
     for (const TFor *feed : m_liste)
-        text += FormatComponentReal(feed->Ufordelt);
-    return ChecksumOfBytes(text);
+        hash = ContinueChecksum(hash, FormatComponentReal(feed->Ufordelt));
+    return int(hash);
 }
 
 void TForListe::OpprettfrmForListeChild() { OpenWindow(*this); }

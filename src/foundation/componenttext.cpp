@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "foundation/decimaltext.h"
 #include "platform/safesave.h"
@@ -213,7 +214,15 @@ namespace {
 
 inline bool plainChar(char16_t c) { return c >= 32 && c <= 127 && c != u'\''; }
 
-void appendIndent(QByteArray &out, int indent) { out.append(indent, ' '); }
+void appendIndent(QByteArray &out, int indent)
+{
+    // in place: QByteArray::append of a repeated byte goes through a general insert
+    if (indent <= 0)
+        return;
+    const qsizetype at = out.size();
+    out.resize(at + indent);
+    std::memset(out.data() + at, ' ', size_t(indent));
+}
 
 void appendString(QByteArray &out, const QString &value, int indent)
 {
@@ -1389,6 +1398,8 @@ public:
     QByteArray out;
     // When set, the text goes out in pieces through it and only the last one stays in out.
     const SavePieceWriter *pieces = nullptr;
+    // The size from which the text written so far goes out as a piece.
+    qsizetype pieceBytes = kWrittenPieceBytes;
 
     void writeObject(const StreamedObject &object, int indent)
     {
@@ -1400,7 +1411,7 @@ public:
         appendIndent(out, indent);
         out += "end";
         out += kCrLf;
-        if (pieces && out.size() >= kWrittenPieceBytes) {
+        if (pieces && out.size() >= pieceBytes) {
             (*pieces)(out);   // a failed write shows in the save's result
             out.truncate(0);  // keeps the buffer for the next piece
         }
@@ -2073,14 +2084,51 @@ void LoadComponentFromFile(StreamedObject &into, const QString &fileName)
     ReadComponentFromText(into, ReadComponentFile(fileName), fileName);
 }
 
-int ChecksumOfBytes(const QByteArray &bytes)
+quint32 ContinueChecksum(quint32 hash, QByteArrayView bytes)
 {
-    quint32 hash = 2166136261u;
     for (char byte : bytes) {
         hash ^= quint8(byte);
         hash *= 16777619u;
     }
-    return int(hash);
+    return hash;
+}
+
+int ChecksumOfBytes(const QByteArray &bytes) { return int(ContinueChecksum(ChecksumStart, bytes)); }
+
+quint32 ContinueChecksumWithText(quint32 hash, const StreamedObject &object, QByteArrayView dropProperty)
+{
+    // The object's own properties stand before its first child, so the line left out lies
+    // in the first piece; pieces break only after a whole object.
+    QByteArray marker;
+    if (!dropProperty.isEmpty())
+        marker = kCrLf + "  " + dropProperty.toByteArray() + " = ";
+    bool dropped = marker.isEmpty();
+    const SavePieceWriter take = [&](QByteArrayView piece) {
+        if (!dropped) {
+            const std::string_view text(piece.data(), size_t(piece.size()));
+            const size_t at = text.find(std::string_view(marker.constData(), size_t(marker.size())));
+            if (at != std::string_view::npos) {
+                dropped = true;
+                const size_t end = text.find("\r\n", at + size_t(marker.size()));
+                if (end != std::string_view::npos) {
+                    hash = ContinueChecksum(hash, piece.first(qsizetype(at)));
+                    hash = ContinueChecksum(hash, piece.sliced(qsizetype(end)));
+                    return true;
+                }
+            }
+        }
+        hash = ContinueChecksum(hash, piece);
+        return true;
+    };
+    // Small pieces stay in the processor's cache between writing and hashing.
+    constexpr qsizetype pieceBytes = 16 * 1024;
+    Writer w;
+    w.out.reserve(pieceBytes + 4096);
+    w.pieces = &take;
+    w.pieceBytes = pieceBytes;
+    w.writeObject(object, 0);
+    take(w.out);
+    return hash;
 }
 
 }  // namespace havrion

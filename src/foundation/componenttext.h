@@ -48,6 +48,7 @@
 // Q_CLASSINFO("ComponentClass", "TName"), or else its C++ class name without namespace.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -262,6 +263,15 @@ std::unique_ptr<StreamedObject> ComponentFromText(const QByteArray &text, const 
 // A 32-bit FNV-1a hash of stored bytes: the change-detection checksums hash what an
 // object stores, so that every stored edit shows.
 int ChecksumOfBytes(const QByteArray &bytes);
+// The same hash taken in parts: ChecksumOfBytes(a + b) is
+// int(ContinueChecksum(ContinueChecksum(ChecksumStart, a), b)).
+inline constexpr quint32 ChecksumStart = 2166136261u;
+quint32 ContinueChecksum(quint32 hash, QByteArrayView bytes);
+// Continues the hash with the object's text as WriteComponentToText writes it, hashed while
+// it is written, so that the text of a large list is never whole in memory. With
+// dropProperty, the object's own line of that property is left out: from the line end
+// before it up to the line end after its value.
+quint32 ContinueChecksumWithText(quint32 hash, const StreamedObject &object, QByteArrayView dropProperty = {});
 
 // A real in the written form: 18 decimals, at most 16 significant digits, ".".
 QByteArray FormatComponentReal(double value);

@@ -286,8 +286,13 @@ void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, c
     if (n >= width) {
         out.append(text, std::max(width, 0));
     } else {
-        out.append(width + 1 - n, ' ');
-        out.append(text, n);
+        // the blanks written in place (QByteArray::append of a repeated byte inserts, which
+        // costs more than the whole number)
+        const qsizetype at = out.size();
+        const qsizetype pad = width + 1 - n;
+        out.resize(at + pad + n);
+        std::memset(out.data() + at, ' ', size_t(pad));
+        std::memcpy(out.data() + at + pad, text, size_t(n));
     }
 }
 

@@ -28,15 +28,7 @@ QString TreatmentTypeName(int ordinal)
 
 int TreatmentTypeImage(int ordinal) { return ordinal >= 0 && ordinal < kTypeCount ? kTypes[ordinal].image : -1; }
 
-int ComponentTextCheckSum(const StreamedObject &object)
-{
-    quint32 hash = 2166136261u;
-    for (char byte : WriteComponentToText(object)) {
-        hash ^= quint8(byte);
-        hash *= 16777619u;
-    }
-    return int(hash);
-}
+int ComponentTextCheckSum(const StreamedObject &object) { return int(ContinueChecksumWithText(ChecksumStart, object)); }
 
 // ---------------------------------------------------------------- TTreatmentObj
 

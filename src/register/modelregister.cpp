@@ -42,16 +42,17 @@ bool sameSetting(TForListe &list, const QString &epString)
 // that property). A value that is not one plain quoted text goes to the full reader.
 QString epStringOfText(const QByteArray &text, const QString &fileName)
 {
-    const QByteArray name = "EPString = ";
+    const QByteArrayView name = "EPString = ";
     for (qsizetype at = 0; at < text.size();) {
         qsizetype end = text.indexOf('\n', at);
         if (end < 0)
             end = text.size();
-        const QByteArray line = text.sliced(at, end - at).trimmed();
+        // a view of the line: most lines are passed over
+        const QByteArrayView line = QByteArrayView(text).sliced(at, end - at).trimmed();
         at = end + 1;
         if (!line.startsWith(name))
             continue;
-        const QByteArray value = line.sliced(name.size());
+        const QByteArrayView value = line.sliced(name.size());
         const bool plain = value.size() >= 2 && value.startsWith('\'') && value.endsWith('\'') &&
                            value.count('\'') == 2 &&
                            std::all_of(value.cbegin(), value.cend(), [](char c) { return uchar(c) < 0x80; });

@@ -12,6 +12,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
+#include "foundation/textroutines.h"
 #include "support/localescope.h"
 #include "support/qtprinters.h"
 #include "support/recordingwindows.h"
@@ -572,6 +573,33 @@ TEST_F(ForListeTest, CheckSumNoticesEveryStoredEdit)
     before = list->CheckSum();
     list->Remove(list->GetFor(0));
     EXPECT_NE(list->CheckSum(), before);
+}
+
+// The checksum is that of the list's text without its date line, followed by the meals and
+// the unallocated amounts: taken while the text is written, for a list of many pieces too.
+TEST_F(ForListeTest, CheckSumIsThatOfTheTextWithoutTheDateLine)
+{
+    for (int feeds : {0, 3, 400}) {
+        TForListe list;
+        list.SetForlisteNavn(QStringLiteral("Lijst %1").arg(feeds));
+        list.SetEndretDato(QDateTime(QDate(2025, 3, 4), QTime(5, 6)));
+        for (int i = 0; i < feeds; ++i)
+            addFeed(list, QStringLiteral("Voer %1").arg(i), 1 + i % 4, 0.5 + i)->Ufordelt = i * 0.25;
+        list.Fordeling = {{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}};
+        QByteArray text = WriteComponentToText(list);
+        const QByteArray marker = "\r\n  EndretDato = ";
+        const qsizetype at = text.indexOf(marker);
+        ASSERT_GE(at, 0);
+        text.remove(at, text.indexOf("\r\n", at + marker.size()) - at);
+        for (const TForForDeling &meal : list.Fordeling)
+            text += DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) + "\r\n";
+        for (const TFor *feed : list.Liste())
+            text += FormatComponentReal(feed->Ufordelt);
+        EXPECT_EQ(list.CheckSum(), ChecksumOfBytes(text)) << feeds << " feeds";
+        if (feeds == 400) {
+            EXPECT_GT(text.size(), 100 * 1024);  // many pieces
+        }
+    }
 }
 
 // Every feed taken in or let go is announced by one pair of signals; a change of many feeds

@@ -775,6 +775,50 @@ TEST_F(ComponentText, LargeListsAreWrittenInPieces)
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("big.hvf")});
 }
 
+// The checksum taken while the text is written is that of the whole text, one property
+// line of the object left out when asked, for small texts and for texts of many pieces.
+TEST_F(ComponentText, ChecksumIsTakenWhileTheTextIsWritten)
+{
+    const QByteArray bytes("object TTestList\r\n  Antall = 2\r\nend\r\n");
+    for (qsizetype cut : {qsizetype(0), qsizetype(7), bytes.size()})
+        EXPECT_EQ(int(ContinueChecksum(ContinueChecksum(ChecksumStart, QByteArrayView(bytes).first(cut)),
+                                       QByteArrayView(bytes).sliced(cut))),
+                  ChecksumOfBytes(bytes));
+
+    std::unique_ptr<TTestList> tree(makeSmallTree(nullptr));
+    TTestList large;
+    large.m_navn = QStringLiteral("Groot");
+    large.m_antall = 3000;
+    for (int i = 0; i < 3000; ++i) {
+        auto *feed = new TTestFeed(&large);
+        feed->m_navn = QStringLiteral("Voer %1 \u00e9\u00e9n").arg(i);
+        feed->m_nr = i;
+        feed->m_analyser = QByteArray(40, char(i));
+    }
+    // What the text gives with the line "\r\n  <name> = ..." taken out up to its line end.
+    const auto expected = [](const StreamedObject &object, const QByteArray &drop) {
+        QByteArray text = WriteComponentToText(object);
+        if (!drop.isEmpty()) {
+            const QByteArray marker = "\r\n  " + drop + " = ";
+            const qsizetype at = text.indexOf(marker);
+            if (at >= 0)
+                text.remove(at, text.indexOf("\r\n", at + marker.size()) - at);
+        }
+        return ChecksumOfBytes(text);
+    };
+    for (const StreamedObject *object : {static_cast<const StreamedObject *>(tree.get()),
+                                         static_cast<const StreamedObject *>(&large)}) {
+        for (const QByteArray &drop : {QByteArray(), QByteArray("ListeNavn"), QByteArray("Antall"),
+                                       QByteArray("Navn"), QByteArray("Absent")}) {
+            EXPECT_EQ(int(ContinueChecksumWithText(ChecksumStart, *object, drop)), expected(*object, drop))
+                << drop.constData() << " of " << object->children().size() << " children";
+        }
+    }
+    EXPECT_GT(WriteComponentToText(large).size(), 4 * 64 * 1024);
+    EXPECT_NE(ContinueChecksumWithText(ChecksumStart, large, "ListeNavn"),
+              ContinueChecksumWithText(ChecksumStart, large));
+}
+
 TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
 {
     const QString dir = test::testRoot() + QStringLiteral("/tmp/failed");
