@@ -22,6 +22,7 @@
 #include "feeds/opensourcecontroller.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
+#include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
@@ -104,6 +105,7 @@ Tmainform::Tmainform(QWidget *parent)
     resize(1024, 720);
     Oversett();
     installWindows();
+    installShopMode();
 }
 
 void Tmainform::installWindows()
@@ -136,6 +138,8 @@ void Tmainform::InitialiserMain2()
     lblFeedlistInfo->setText(started.feedlistInfo);
     lblFeedlistInfo->show();
     SetProgramFunctions();
+    if (ShopMode())
+        StartShopMode();
 }
 
 void Tmainform::ExitForHavrionDownload()
@@ -395,10 +399,11 @@ void Tmainform::SetProgramFunctions()
 {
     lblOffline->setVisible(shellState().offlineByConfiguration);
     miUpdate->setEnabled(false);  // the update article's viewer command is not part of the program yet
-    const bool shop = shellState().shopMode;
+    const bool shop = ShopMode();
     actShopKeeper->setVisible(shop);
     if (m_commands)
         m_commands->SetProgramFunctions(*this);
+    SetShopFunctions();
 }
 
 void Tmainform::centreOnScreen() { CentreOnScreen(this); }
