@@ -125,6 +125,8 @@ bool TfrmShopKeeper::btnOKClick()
         case ShopSetupFault::ShopNameEmpty: ui->edShopName->setFocus(); break;
         case ShopSetupFault::StableNameEmpty: ui->edShopStableName->setFocus(); break;
         default:
+            // The password is typed again, both times.
+            ui->edShopPassword->clear();
             ui->edShopPasswordRepeat->clear();
             ui->edShopPassword->setFocus();
             break;

@@ -109,6 +109,8 @@ TEST_F(ShopWindowsTest, TheSetUpNeedsBothNamesAndAPasswordAndStoresOnlyTheKey)
     QTest::keyClicks(control<QLineEdit>(&keeper, "edShopPasswordRepeat"), QStringLiteral("Hooi-8"));
     click(&keeper, "btnOK");
     EXPECT_TRUE(keeper.isVisible());
+    EXPECT_TRUE(control<QLineEdit>(&keeper, "edShopPassword")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&keeper, "edShopPasswordRepeat")->text().isEmpty());
     QTest::keyClicks(control<QLineEdit>(&keeper, "edShopPassword"), QStringLiteral("Hooi-7"));
     QTest::keyClicks(control<QLineEdit>(&keeper, "edShopPasswordRepeat"), QStringLiteral("Hooi-7"));
     QTest::keyClicks(control<QLineEdit>(&keeper, "edShopAdvisorMail"), QStringLiteral("advies@example.org"));
