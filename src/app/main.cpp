@@ -4,6 +4,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
+#include "foundation/shopmode.h"
 #include "platform/fontwarmup.h"
 #include "platform/processstart.h"
 #include "register/programstart.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
     QApplication::setApplicationVersion(havrion::ProgramVersionText());
     const havrion::FontDatabaseWarmUp fonts;
+    // "--shop": the run is a shop's (one flag for the whole program).
+    havrion::SetShopMode(havrion::ShopModeRequested(QCoreApplication::arguments()));
 
     havrion::MessageBoxes messages;
     havrion::setUserMessages(&messages);

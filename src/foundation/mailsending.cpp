@@ -61,6 +61,15 @@ void removeAtExit() { RemoveTemporaryMailFiles(); }
 
 void SetMailTransport(MailTransport transport) { transportSlot() = std::move(transport); }
 
+MailTransportResult TransportMail(const MailMessage &message)
+{
+    for (const QString &address : message.Recipients)
+        if (!IsPlainMailAddress(address))
+            return {false, MailSendTexts::AddressLeftOut + address};
+    const MailTransport &transport = transportSlot();
+    return transport ? transport(message) : handOverToMailProgram(message);
+}
+
 namespace {
 
 // Runs of characters other than ASCII letters and digits as one "_", none at either end.

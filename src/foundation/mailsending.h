@@ -34,6 +34,11 @@ using MailTransport = std::function<MailTransportResult(const MailMessage &)>;
 // restores the default.
 void SetMailTransport(MailTransport transport);
 
+// Hands a ready mail (attachments already copied) to the transport in use; every
+// recipient must be a plain address (IsPlainMailAddress), else nothing is handed over and
+// the reason is given.
+MailTransportResult TransportMail(const MailMessage &message);
+
 // The name a file is handed to the mail program under: its base name with every run of
 // characters other than ASCII letters and digits turned into one "_" (so that a name as a
 // user typed it, quotes, commas, "=" and "@" included, never reaches the mail program; at

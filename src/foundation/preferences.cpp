@@ -131,6 +131,9 @@ void TPreferences::SetDefaults()
     ConsultantMail.clear();
     ConsultantCompanyName.clear();
     ShopRationmailToAdvisor = false;
+    ShopPasswordSalt.clear();
+    ShopPasswordHash.clear();
+    ShopPasswordIterations = 0;
     ShowPercentageDeviationInRation = false;
     OpenSourceLastDownloadDate = QDate();
     ServerRootURL.clear();

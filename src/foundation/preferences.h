@@ -62,6 +62,9 @@ private:
     Q_PROPERTY(QString ServerRootURL MEMBER ServerRootURL)
     Q_PROPERTY(bool DisableFeedUpdateFromVendrel MEMBER DisableFeedUpdateFromVendrel)
     Q_PROPERTY(bool LoadLogoInReportsFromServer MEMBER LoadLogoInReportsFromServer)
+    Q_PROPERTY(QString ShopPasswordSalt MEMBER ShopPasswordSalt)
+    Q_PROPERTY(QString ShopPasswordHash MEMBER ShopPasswordHash)
+    Q_PROPERTY(int ShopPasswordIterations MEMBER ShopPasswordIterations)
 
 public:
     // Sets the defaults (no file is read; see CreatePreferences for the start).
@@ -104,6 +107,11 @@ public:
     QString ServerRootURL;
     bool DisableFeedUpdateFromVendrel = false;
     bool LoadLogoInReportsFromServer = false;
+    // The shop staff's password, never the word itself: a random salt of this install, the
+    // key derived from salt and word, and the rounds of the derivation (shoppassword.h).
+    QString ShopPasswordSalt;
+    QString ShopPasswordHash;
+    int ShopPasswordIterations = 0;
 
     // Session state, not stored.
     int GSpraakNr = 0;  // the country number in force

@@ -2,6 +2,7 @@
 
 #include "foundation/adresser.h"
 #include "foundation/enproobj.h"
+#include "foundation/shopmode.h"
 #include "foundation/webaddresses.h"
 
 namespace havrion {
@@ -16,6 +17,10 @@ TEnProList *ShellState::settingsList() { return GlobalEPList(); }
 TAdresser &ShellState::addressBook() { return GlobalAddressBook(); }
 
 ShellState &shellState() { return g_state; }
-void ResetShellState() { g_state = ShellState(); }
+void ResetShellState()
+{
+    g_state = ShellState();
+    SetShopMode(false);
+}
 
 }  // namespace havrion

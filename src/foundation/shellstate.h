@@ -45,8 +45,6 @@ struct ShellState {
     // Open-source feed lists are available for the country (the open-source index decides).
     bool openSourceAvailable = false;
 
-    // Shop mode of this run; fixed before the main window's creation ends.
-    bool shopMode = false;
     // The user's identity towards the web service (0: none) and the user's name.
     qint64 userNumber = 0;
     QString userName;
@@ -60,7 +58,8 @@ struct ShellState {
 
 // The one start state of the run.
 ShellState &shellState();
-// Back to the state before the start (tests, and a second start in one process).
+// Back to the state before the start (tests, and a second start in one process); the
+// run's shop mode (foundation/shopmode.h) ends as well.
 void ResetShellState();
 
 }  // namespace havrion

@@ -1,5 +1,7 @@
 #include "foundation/shopmode.h"
 
+#include "foundation/preferences.h"
+
 namespace havrion {
 namespace {
 bool g_shopMode = false;
@@ -8,5 +10,18 @@ bool g_shopMode = false;
 bool ShopMode() { return g_shopMode; }
 
 void SetShopMode(bool on) { g_shopMode = on; }
+
+bool ShopModeRequested(const QStringList &arguments)
+{
+    // The first argument is the program itself.
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (arguments.at(i) == QLatin1String(ShopModeSwitch))
+            return true;
+    return false;
+}
+
+QString ShopSaveDirectory() { return TPreferences::RootFolder() + QStringLiteral("ShopSave/"); }
+
+QString ShopBackupDirectory() { return TPreferences::UserAppDataFolder() + QStringLiteral("ShopBackup/"); }
 
 }  // namespace havrion

@@ -1,10 +1,26 @@
 #pragma once
 // The shop mode: the program runs as a shop for customers (one customer's horse at a
-// time). How the program enters it is the shell's business; the windows read it.
+// time). One flag for the whole run; the program's start sets it from its command line
+// (ShopModeRequested) before any window exists, and every part of the program reads it.
+
+#include <QString>
+#include <QStringList>
 
 namespace havrion {
 
 bool ShopMode();
 void SetShopMode(bool on);
+
+// The command-line switch that starts a run in shop mode.
+inline constexpr const char *ShopModeSwitch = "--shop";
+// True when the program's arguments (the program's name first) hold ShopModeSwitch.
+bool ShopModeRequested(const QStringList &arguments);
+
+// Shop mode keeps its one stable in a save folder of its own, so that a shop run never
+// sees (nor deletes) the stables of an ordinary run: the root folder + "ShopSave/".
+QString ShopSaveDirectory();
+// The backup folder written when a shop run closes: the user application-data folder +
+// "ShopBackup/".
+QString ShopBackupDirectory();
 
 }  // namespace havrion

@@ -165,8 +165,11 @@ bool THest::SendShopEmail(const QStringList &Recipients, bool IncludeHorseData, 
     MailMessage mail = ShopMailMessage(Recipients, IncludeHorseData, ReceiveFutureMailOffers);
     // The mail program gets copies under names this program made, never a horse's name as typed.
     mail.Attachments = MailAttachmentCopies(mail.Attachments, clock().today());
-    if (HandOverMail(mail, &why))
+    // Through the program's mail transport, as every other mail.
+    const MailTransportResult sent = TransportMail(mail);
+    if (sent.handedOver)
         return true;
+    why = sent.why;
     userMessages().error(T::Fout + QLatin1Char(' ') + T::Email + QLatin1Char(' ') + LowerFirst(T::Afbreken) +
                          QLatin1Char('\r') + why);
     return false;

@@ -10,6 +10,7 @@
 
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
+#include "foundation/shopmode.h"
 #include "horses/hestfiler.h"
 #include "horses/stall.h"
 
@@ -78,7 +79,13 @@ SaveFolder::SaveFolder(const QString &root)
         m_root += QLatin1Char('/');
 }
 
-SaveFolder SaveFolder::active() { return SaveFolder(HasPreferences() ? preferences().ActiveSaveDirectory : QString()); }
+SaveFolder SaveFolder::active()
+{
+    // A shop run keeps its stable apart from the user's own save folder.
+    if (ShopMode())
+        return SaveFolder(ShopSaveDirectory());
+    return SaveFolder(HasPreferences() ? preferences().ActiveSaveDirectory : QString());
+}
 
 // ---- Paths -----------------------------------------------------------------------------------
 

@@ -31,7 +31,8 @@ class SaveFolder {
 public:
     // The folder at root (either separator; empty: no save folder).
     explicit SaveFolder(const QString &root);
-    // The save folder of the preferences in force (ActiveSaveDirectory); none without them.
+    // The save folder of the preferences in force (ActiveSaveDirectory), none without them;
+    // in shop mode the shop's own save folder (ShopSaveDirectory).
     static SaveFolder active();
 
     // The folder with a trailing "/"; empty when there is none.

@@ -26,6 +26,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
+#include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
@@ -129,6 +130,7 @@ Tmainform::Tmainform(QWidget *parent)
     });
 #endif
     wireWelcomeAndPreferences();
+    installShopMode();
 }
 
 void Tmainform::installWindows()
@@ -180,7 +182,9 @@ void Tmainform::InitialiserMain2()
     lblFeedlistInfo->setText(started.feedlistInfo);
     lblFeedlistInfo->show();
     SetProgramFunctions();
-    if (!shellState().shopMode)
+    if (ShopMode())
+        StartShopMode();
+    else
         VisWelcomescreen(started.errors);
 }
 
@@ -525,10 +529,11 @@ void Tmainform::SetProgramFunctions()
 {
     lblOffline->setVisible(shellState().offlineByConfiguration);
     miUpdate->setEnabled(false);  // the update article's viewer command is not part of the program yet
-    const bool shop = shellState().shopMode;
+    const bool shop = ShopMode();
     actShopKeeper->setVisible(shop);
     if (m_commands)
         m_commands->SetProgramFunctions(*this);
+    SetShopFunctions();
 }
 
 void Tmainform::centreOnScreen() { CentreOnScreen(this); }

@@ -33,6 +33,10 @@ class TClickLabel;
 class TfrmGlobalConfig;
 class TfrmPreferences;
 class TfrmWelcome_Child;
+class TfrmShopKeeper;
+class TfrmShopMealTimes;
+class TfrmShopStart;
+class TfrmShopTermination;
 class THest;
 class TOpenSourceController;
 class WindowManager;
@@ -197,6 +201,27 @@ public:
     // The start's verdict for the open-source download command: a newer list is there.
     bool OpenSourceDownloadAllowed = false;
 
+    // ---- Shop mode (mainwindow_shop.cpp) -----------------------------------------------------
+    // The start command's shop step (instead of the welcome window): the staff's set-up when
+    // the shop is not set up (the stables of the shop's save folder are removed only after
+    // the staff agreed), the shop stable, the customer start window minimized. False when
+    // the staff refused and the program ends.
+    bool StartShopMode();
+    // Makes sure the shop stable exists and sets the shop's commands.
+    void InitializeShopVersion();
+    // A new customer: a fresh horse in the shop stable, opened on its shop page.
+    void ResetShopVersion();
+    // The staff's button: the password, then the set-up window.
+    void btnShopKeeperClick();
+    // In shop mode, the set-up window's OK.
+    void btnExtraClick();
+    // The shop windows of the run (the set-up, termination and meal-times windows made on
+    // first use; the customer start window only in shop mode, else nullptr).
+    TfrmShopKeeper &frmShopKeeper();
+    TfrmShopTermination &frmShopTermination();
+    TfrmShopMealTimes &frmShopMealTimes();
+    TfrmShopStart *frmShopStart() const;
+
 signals:
     // The main window's empty area was clicked (hides the splash).
     void FormClick();
@@ -213,6 +238,13 @@ private:
     void installWindows();
     // The welcome window's and the preferences dialog's menu items and labels.
     void wireWelcomeAndPreferences();
+    // ---- Shop mode (mainwindow_shop.cpp) ----
+    // Wires the shop buttons, the customer's horse windows and the shop's closing.
+    void installShopMode();
+    // The shop mode's part of SetProgramFunctions.
+    void SetShopFunctions();
+    class ShopWindows;
+    ShopWindows *m_shop = nullptr;
 
     class StartHooks;
     QMdiArea *m_mdi;

@@ -10,9 +10,12 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -38,9 +41,11 @@
 #include "foundation/analysearray.h"
 #include "foundation/componenttext.h"
 #include "foundation/clock.h"
+#include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/windowopening.h"
+#include "foundation/shopmode.h"
 #include "horses/behovsliste.h"
 #include "horses/requirementeditorrules.h"
 #include "horses/hest.h"
@@ -56,6 +61,10 @@
 #include "support/fakewebservice.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
+#include "support/testenv.h"
+#include "widgets/mdichildwindow.h"
+#include "widgets/windowmanager.h"
+#include "windows/shop/frmshopstart.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/support/windowworld.h"
 #include "foundation/enproobj.h"
@@ -797,6 +806,196 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         ASSERT_EQ(stall->Hester().size(), 1);
         EXPECT_EQ(stall->Hester().first()->ForListe()->EnergiRecord().EnergiEnhet, newUnit);
     }
+// ---- Shop mode ----------------------------------------------------------------------------------
+// A run with "--shop": the staff set the shop up on the first shop start (a password, never
+// stored in clear), the ordinary user's stable stays where it is, a customer describes a
+// horse, chooses feeds from the shop stable's list, sets meal times and gets the ration
+// mailed when closing the horse's window; the program closes only with the staff's password
+// and leaves the shop backup.
+namespace shoproad {
+
+const QString kPassword = QStringLiteral("Hooi&Haver-7");
+
+// The shop's dialogs answered as the staff and the customer answer them, whenever one shows.
+class ShopPeople : public QObject {
+public:
+    ShopPeople()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start(10);
+    }
+    QString password = kPassword;
+    int mealCount = 3;
+    QString customerMail = QStringLiteral("jan@example.org");
+    QStringList seen;
+
+private:
+    void answer()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !qobject_cast<QDialog *>(w))
+                continue;
+            const QString name = w->objectName();
+            if (name == QLatin1String("frmShopKeeper")) {
+                seen << name;
+                auto *shop = w->findChild<QLineEdit *>(QStringLiteral("edShopName"));
+                shop->setFocus();
+                QTest::keyClicks(shop, QStringLiteral("Ruiterhuis"));
+                QTest::keyClick(shop, Qt::Key_Return);
+                QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("edShopPassword")), password);
+                QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("edShopPasswordRepeat")), password);
+                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+            } else if (name == QLatin1String("PasswordDlg")) {
+                seen << name;
+                QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Password")), password);
+                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+            } else if (name == QLatin1String("frmShopMealTimes")) {
+                seen << name;
+                w->findChild<QSpinBox *>(QStringLiteral("nfNoMealsShop"))->setValue(mealCount);
+                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnContinue")), Qt::LeftButton);
+            } else if (name == QLatin1String("frmShopTermination")) {
+                seen << name;
+                auto *mail = w->findChild<QLineEdit *>(QStringLiteral("edEmailAdress"));
+                EXPECT_EQ(mail->text(), customerMail);
+                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnEmail_Ration")), Qt::LeftButton);
+                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnDone")), Qt::LeftButton);
+            }
+        }
+    }
+    QTimer m_timer;
+};
+
+// Shop mode for one run, as the command line sets it.
+struct ShopRun {
+    ShopRun() { SetShopMode(ShopModeRequested({QStringLiteral("havrion"), QStringLiteral("--shop")})); }
+    ~ShopRun() { SetShopMode(false); }
+};
+
+}  // namespace shoproad
+
+TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
+{
+    using namespace shoproad;
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    QDir(ShopBackupDirectory()).removeRecursively();
+    QList<MailMessage> sent;
+    SetMailTransport([&sent](const MailMessage &m) {
+        sent.append(m);
+        return MailTransportResult{true, {}};
+    });
+
+    // An ordinary run first: the user's own stable, saved.
+    QString ownStable;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        EXPECT_FALSE(ShopMode());
+        QTest::mouseClick(control<QToolButton>(&program.main(), "btnNewStable"), Qt::LeftButton);
+        ASSERT_EQ(program.reg().Staller().size(), 1);
+        TStall *stall = program.reg().Staller().first();
+        ownStable = stall->StallFilPath();
+        program.main().tvAll->selectObject(stall);
+        control<QAction>(&program.main(), "miSaveStableAndHorses")->trigger();
+        ASSERT_TRUE(QFileInfo::exists(ownStable));
+    }
+    // (What the ordinary run said is the main road's business.)
+    messages.records.clear();
+
+    ShopRun shop;
+    ShopPeople people;
+    THest *customer = nullptr;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        ASSERT_TRUE(ShopMode());
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+        // The first shop start asked for the set-up; the shop's save folder holds the
+        // shop stable only, with the guaranty list's feeds.
+        EXPECT_EQ(people.seen, QStringList({QStringLiteral("frmShopKeeper")}));
+        const QString prefsFile = TPreferences::PreferenceFileName();
+        const QByteArray stored = test::readFileBytes(prefsFile);
+        EXPECT_FALSE(stored.isEmpty());
+        EXPECT_FALSE(stored.contains(kPassword.toUtf8()));
+        EXPECT_TRUE(stored.contains(preferences().ShopPasswordHash.toLatin1()));
+        ASSERT_EQ(program.reg().Staller().size(), 1);
+        TStall *stall = program.reg().Staller().first();
+        EXPECT_EQ(stall->stallNavn, QStringLiteral("Stal Ruiterhuis"));
+        ASSERT_FALSE(program.reg().GlobaleForlister().isEmpty());
+        EXPECT_EQ(stall->ForListe()->AntallFor(), program.reg().GlobaleForlister().first()->AntallFor());
+        EXPECT_GT(stall->ForListe()->AntallFor(), 3);
+        EXPECT_TRUE(QFileInfo::exists(ownStable));
+        EXPECT_TRUE(form.windowTitle().startsWith(QStringLiteral("Havrion - Shop")));
+        ASSERT_NE(form.frmShopStart(), nullptr);
+        EXPECT_TRUE(control<QToolButton>(&form, "btnShopKeeper")->isEnabled());
+
+        // A customer: a fresh horse opens on its shop page.
+        stall->StallNoMeals = 2;
+        stall->SFTider = {QStringLiteral("28800"), QStringLiteral("64800")};
+        QTest::mouseClick(control<QPushButton>(form.frmShopStart(), "btnRestart"), Qt::LeftButton);
+        ASSERT_EQ(stall->AntallHester(), 1);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+        customer = stall->Hester().first();
+        EXPECT_EQ(customer->HFTider, stall->SFTider);
+        QWidget *window = form.windowManager().windowOf(*customer);
+        ASSERT_NE(window, nullptr);
+        auto *name = control<QLineEdit>(window, "edShopHorseName");
+        EXPECT_TRUE(name->isVisible());
+        QTest::keyClicks(name, QStringLiteral("Bles"));
+        QTest::keyClicks(control<QLineEdit>(window, "edShopHorseOwner"), QStringLiteral("Jan Jansen"));
+        QTest::keyClicks(control<QLineEdit>(window, "edOwnEmail"), people.customerMail);
+        auto *birth = control<QDateTimeEdit>(window, "dtpShopHorseBirthdate");
+        birth->setDate(kNow.date().addYears(-9));
+        EXPECT_EQ(name->text(), QStringLiteral("Bles"));
+        QTest::mouseClick(control<QPushButton>(window, "btnShopContinue"), Qt::LeftButton);
+        // The customer's entries are the horse's (the horse's own page shows them now).
+        EXPECT_EQ(customer->Navn(), QStringLiteral("Bles"));
+        EXPECT_EQ(customer->EierNavn, QStringLiteral("Jan Jansen"));
+
+        // Feeds from the shop stable's list.
+        const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
+        const TFor *concentrate = firstOfCategory(*stall->ForListe(), {8, 7});
+        ASSERT_NE(hay, nullptr);
+        ASSERT_NE(concentrate, nullptr);
+        for (const TFor *feed : {hay, concentrate}) {
+            TFor *copy = feed->Autokopier(customer->ForListe());
+            copy->SetValgt(true);
+            customer->ForListe()->Add(copy);
+        }
+        // Meal times from the meal page's button.
+        auto *mealTimes = control<QPushButton>(window, "btnShopMealTimes");
+        ASSERT_NE(mealTimes, nullptr);
+        mealTimes->click();
+        EXPECT_EQ(customer->HestNoMeals, 3);
+        EXPECT_EQ(customer->HFTider, QStringList(3, QStringLiteral("0")));
+        EXPECT_TRUE(control<QLabel>(window, "lblShopMealHours")->text().contains(QStringLiteral("3")));
+
+        // Closing the horse's window ends the visit: the ration goes by mail.
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        QTRY_VERIFY(people.seen.contains(QStringLiteral("frmShopTermination")));
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.first().Recipients, QStringList({people.customerMail}));
+        EXPECT_TRUE(sent.first().Subject.endsWith(QStringLiteral("Ruiterhuis")));
+        ASSERT_FALSE(sent.first().Attachments.isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(customer->PathHorseInfoFileName(1)));
+
+        // The staff's wrong password keeps the program open; theirs closes it with a backup.
+        people.password = QStringLiteral("hooi&haver-7");
+        form.close();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(QFileInfo::exists(ShopBackupDirectory()));
+        people.password = kPassword;
+        form.close();
+        EXPECT_TRUE(QFileInfo::exists(ShopBackupDirectory() + QStringLiteral("Stal Ruiterhuis.hvs")));
+    }
+    // The user's own stable is where it was.
+    EXPECT_TRUE(QFileInfo::exists(ownStable));
+    SetMailTransport({});
+    RemoveTemporaryMailFiles();
     setClock(nullptr);
 }
 

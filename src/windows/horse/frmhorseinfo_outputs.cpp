@@ -73,12 +73,14 @@ void TfrmHorseInfo::plugShopPage()
     connect(m_shop, &THorseShopPage::continued, this, [this] {
         if (!HO)
             return;
+        // The controls take what the customer gave first: the page switch below copies the
+        // controls into the horse.
+        HorseToControls();
         setTabShownOf(ui->tsShop, false);
         SetTabVisibility();
         setTabShownOf(ui->tsHest, true);
         ui->pcForm->setCurrentWidget(ui->tsHest);
         ui->eNavn->setFocus();
-        HorseToControls();
     });
 }
 

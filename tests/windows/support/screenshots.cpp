@@ -65,6 +65,11 @@
 #include "windows/feeds/frmacceptxmlfeed.h"
 #include "windows/feeds/frmselectusertemplate.h"
 #include "windows/requirements/frmuttr_child.h"
+#include "windows/shop/frmshopkeeper.h"
+#include "windows/shop/frmshopmealtimes.h"
+#include "windows/shop/frmshopstart.h"
+#include "windows/shop/frmshoptermination.h"
+#include "windows/shop/passworddlg.h"
 #include "windows/support/windowworld.h"
 #include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
@@ -395,6 +400,46 @@ const Shot kShots[] = {
          dialog->SetFortypeXMLFeed(1);
          dialog->show();
          return dialog;
+    // The shop windows.
+    {"frmShopKeeper",
+     [](WindowWorld &w) -> QWidget * {
+         preferences().ShopName = QStringLiteral("Ruiterhuis");
+         preferences().ShopStableName = QStringLiteral("Stal Ruiterhuis");
+         preferences().ShopAdvisorName = QStringLiteral("Anna de Boer");
+         auto *d = new TfrmShopKeeper({}, &w.mainWindow());
+         d->show();
+         return d;
+     }},
+    {"PasswordDlg",
+     [](WindowWorld &w) -> QWidget * {
+         auto *d = new TPasswordDlg(&w.mainWindow());
+         d->show();
+         return d;
+     }},
+    {"frmShopStart",
+     [](WindowWorld &w) -> QWidget * {
+         auto *d = new TfrmShopStart(TfrmSplash::drawnSplash(QSize(800, 500)));
+         d->setParent(&w.mainWindow(), Qt::Window);
+         d->resize(1000, 640);
+         d->show();
+         return d;
+     }},
+    {"frmShopMealTimes",
+     [](WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->HestNoMeals = 7;
+         horse->HFTider = {"25200", "36000", "43200", "50400", "57600", "64800", "75600"};
+         auto *d = new TfrmShopMealTimes(&w.mainWindow());
+         d->setHorse(horse);
+         d->show();
+         return d;
+     }},
+    {"frmShopTermination",
+     [](WindowWorld &w) -> QWidget * {
+         auto *d = new TfrmShopTermination(&w.mainWindow());
+         d->setHorse(w.world().horse(QStringLiteral("Blesen")), QStringLiteral("jan@example.org"));
+         d->show();
+         return d;
      }},
 };
 

@@ -1,0 +1,61 @@
+#include "foundation/shoppassword.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
+#include "foundation/preferences.h"
+
+namespace havrion {
+
+QByteArray DeriveShopPasswordKey(const QString &password, const QByteArray &salt, int rounds)
+{
+    if (rounds < 1)
+        return {};
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds,
+                                              ShopPasswordKeyBytes);
+}
+
+bool SameBytesInConstantTime(const QByteArray &a, const QByteArray &b)
+{
+    // Every byte of the longer one is looked at, whatever the contents.
+    const qsizetype n = qMax(a.size(), b.size());
+    unsigned difference = unsigned(a.size() ^ b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned x = i < a.size() ? quint8(a.at(i)) : 0u;
+        const unsigned y = i < b.size() ? quint8(b.at(i)) : 0u;
+        difference |= x ^ y;
+    }
+    return difference == 0;
+}
+
+bool HasShopPassword(const TPreferences &prefs)
+{
+    return !prefs.ShopPasswordSalt.isEmpty() && !prefs.ShopPasswordHash.isEmpty() && prefs.ShopPasswordIterations > 0;
+}
+
+bool SetShopPassword(TPreferences &prefs, const QString &password)
+{
+    if (password.isEmpty())
+        return false;
+    quint32 words[ShopPasswordSaltBytes / 4];
+    QRandomGenerator::system()->fillRange(words);
+    const QByteArray salt(reinterpret_cast<const char *>(words), ShopPasswordSaltBytes);
+    prefs.ShopPasswordSalt = QString::fromLatin1(salt.toHex());
+    prefs.ShopPasswordIterations = ShopPasswordRounds;
+    prefs.ShopPasswordHash = QString::fromLatin1(DeriveShopPasswordKey(password, salt, ShopPasswordRounds).toHex());
+    return true;
+}
+
+bool ShopPasswordAccepted(const TPreferences &prefs, const QString &password)
+{
+    if (password.isEmpty() || !HasShopPassword(prefs))
+        return false;
+    const QByteArray salt = QByteArray::fromHex(prefs.ShopPasswordSalt.toLatin1());
+    const QByteArray stored = QByteArray::fromHex(prefs.ShopPasswordHash.toLatin1());
+    if (salt.isEmpty() || stored.size() != ShopPasswordKeyBytes)
+        return false;
+    return SameBytesInConstantTime(DeriveShopPasswordKey(password, salt, prefs.ShopPasswordIterations), stored);
+}
+
+}  // namespace havrion

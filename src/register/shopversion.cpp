@@ -1,0 +1,306 @@
+#include "register/shopversion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTime>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/componenttext.h"
+#include "foundation/preferences.h"
+#include "foundation/safenames.h"
+#include "foundation/shoppassword.h"
+#include "foundation/storedchange.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
+
+namespace havrion {
+
+namespace T = ShopTexts;
+
+namespace {
+
+const QString blank(QLatin1Char(' '));
+
+TForListe *guarantyList(const ModelRegister &reg)
+{
+    for (TForListe *list : reg.GlobaleForlister())
+        if (list->ErGarantiForliste())
+            return list;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- The start ------------------------------------------------------------------------------------
+
+ShopStartPlan PlanShopStart(const TPreferences &prefs, const QStringList &stableNames)
+{
+    ShopStartPlan plan;
+    plan.resetStables = prefs.ShopName.isEmpty() || stableNames.size() > 1 || prefs.ShopStableName.isEmpty() ||
+                        !stableNames.contains(prefs.ShopStableName);
+    if (plan.resetStables)
+        plan.stablesToRemove = stableNames;
+    plan.setupNeeded = plan.resetStables || !HasShopPassword(prefs);
+    return plan;
+}
+
+QString ProposedShopStableName(const QString &shopName) { return T::Stal + blank + shopName; }
+
+void RemoveAllStables(ModelRegister &reg)
+{
+    for (TStall *stall : reg.Staller())
+        DeleteStable(reg, *stall);
+}
+
+TStall *CreateShopStable(ModelRegister &reg, const QString &stableName)
+{
+    auto made = std::make_unique<TStall>();
+    made->stallNavn = stableName;
+    TForListe *list = made->ForListe();
+    list->SetForlisteNavn(StableFeedListName(stableName));
+    if (const TForListe *guaranty = guarantyList(reg)) {
+        for (const TFor *feed : guaranty->Liste())
+            list->Add(feed->Autokopier(list));
+    } else {
+        userMessages().information(T::Garantievoederlijst + blank + LowerFirst(T::Ontbrekende) +
+                                   QStringLiteral("! ") + T::KopieerVoer);
+    }
+    TStall *stall = reg.AddStall(std::move(made));
+    if (!stall->LagreStallen())
+        return nullptr;
+    return stall;
+}
+
+TStall *ShopStable(const ModelRegister &reg, const TPreferences &prefs)
+{
+    return prefs.ShopStableName.isEmpty() ? nullptr : reg.LeverStallNode(prefs.ShopStableName);
+}
+
+THest *StartShopCustomer(TStall &stall)
+{
+    if (stall.AntallHester() > 0)
+        stall.SlettStallensHester();
+    THest *horse = stall.OpprettNyHest();
+    if (!horse)
+        return nullptr;
+    horse->HestNoMeals = stall.StallNoMeals;
+    horse->HFTider.clear();
+    for (int i = 0; i < stall.StallNoMeals; ++i)
+        horse->HFTider.append(i < stall.SFTider.size() ? stall.SFTider.at(i) : QStringLiteral("0"));
+    return horse;
+}
+
+// ---- The set-up -------------------------------------------------------------------------------------
+
+ShopSettings ShopSettingsOf(const TPreferences &prefs)
+{
+    return {prefs.ShopName,        prefs.ShopStableName,   prefs.ShopAdvisorName,
+            prefs.ShopAdvisorMail, prefs.ShopAdvisorMobile, prefs.ShopRationmailToAdvisor};
+}
+
+ShopSetupFault CheckShopSetup(const ShopSettings &settings, const QString &password, const QString &repeated,
+                              bool passwordStored)
+{
+    if (settings.shopName.trimmed().isEmpty())
+        return ShopSetupFault::ShopNameEmpty;
+    if (settings.stableName.trimmed().isEmpty())
+        return ShopSetupFault::StableNameEmpty;
+    if (password.isEmpty() && repeated.isEmpty())
+        return passwordStored ? ShopSetupFault::None : ShopSetupFault::PasswordMissing;
+    if (password != repeated)
+        return ShopSetupFault::PasswordsDiffer;
+    return ShopSetupFault::None;
+}
+
+QString ShopSetupFaultText(ShopSetupFault fault, const QString &shopLabel, const QString &stableLabel)
+{
+    switch (fault) {
+    case ShopSetupFault::None: return QString();
+    case ShopSetupFault::ShopNameEmpty:
+    case ShopSetupFault::StableNameEmpty:
+        return shopLabel + blank + LowerFirst(T::En) + blank + stableLabel + blank + LowerFirst(T::KanNietLeegZijn);
+    case ShopSetupFault::PasswordMissing: return T::PasswordMissing;
+    case ShopSetupFault::PasswordsDiffer: return T::PasswordsDiffer;
+    }
+    return QString();
+}
+
+void StoreShopSettings(TPreferences &prefs, const ShopSettings &settings, const QString &password)
+{
+    prefs.ShopName = settings.shopName.trimmed();
+    prefs.ShopStableName = settings.stableName.trimmed();
+    prefs.ShopAdvisorName = settings.advisorName;
+    prefs.ShopAdvisorMail = settings.advisorMail.trimmed();
+    prefs.ShopAdvisorMobile = settings.advisorMobile;
+    prefs.ShopRationmailToAdvisor = settings.rationmailToAdvisor;
+    if (!password.isEmpty())
+        SetShopPassword(prefs, password);
+    NotifyStoredChange(prefs);
+}
+
+bool RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName)
+{
+    if (reg.AntallStallerRegistrert() != 1 || stableName.isEmpty() || reg.LeverStallNode(stableName))
+        return false;
+    TStall *stall = reg.LeverStallNode(reg.LeverStallNavneListe().value(0));
+    if (!stall || !stall->RegistrerNyttStallNavn(stableName))
+        return false;
+    stall->ForListe()->SetForlisteNavn(T::Stal + blank + stableName);
+    stall->LagreStallen();
+    return true;
+}
+
+QString ShopProductLogoFile(int country)
+{
+    return TPreferences::Logosdirectory() + QStringLiteral("HVRlogo%1.jpg").arg(country);
+}
+
+QString ShopLogoFile(const TPreferences &prefs)
+{
+    const QString name = QFileInfo(prefs.KonsulentLogoFilNavn).fileName();
+    return name.isEmpty() ? QString() : TPreferences::Logosdirectory() + name;
+}
+
+bool StoreShopLogo(TPreferences &prefs, const QImage &picture, const QString &chosenFile)
+{
+    const QString name = QFileInfo(chosenFile).fileName();
+    if (picture.isNull() || !IsSafeFileName(name))
+        return false;
+    const QString target = TPreferences::Logosdirectory() + name;
+    if (QFileInfo(chosenFile).absoluteFilePath() != QFileInfo(target).absoluteFilePath() && !picture.save(target))
+        return false;
+    prefs.KonsulentLogoFilNavn = name;
+    NotifyStoredChange(prefs);
+    return true;
+}
+
+QString ShopIntroFile(int country)
+{
+    return TPreferences::ResourcesDirectory() + QString::number(country) + QStringLiteral("shop-intro.html");
+}
+
+// ---- Meal times --------------------------------------------------------------------------------------
+
+QString ShopMealTimeText(const QString &seconds)
+{
+    bool ok = false;
+    const int s = seconds.trimmed().toInt(&ok);
+    if (!ok || s < 0 || s > 86399)
+        return QStringLiteral("00:00");
+    return QTime(0, 0).addSecs(s).toString(QStringLiteral("hh:mm"));
+}
+
+int ShopMealTimeSeconds(const QString &text)
+{
+    const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("H:mm"));
+    return time.isValid() ? QTime(0, 0).secsTo(time) : -1;
+}
+
+QStringList ShopMealTimesForCount(const QStringList &times, int oldCount, int newCount)
+{
+    if (newCount == oldCount)
+        return times;
+    QStringList reset;
+    for (int i = 0; i < newCount; ++i)
+        reset.append(QStringLiteral("0"));
+    return reset;
+}
+
+int ShopMealTableVisibleRows(int rows) { return rows < 7 ? rows : 6; }
+
+bool SetShopMealCount(THest &horse, int count)
+{
+    if (count < 1 || count > 8)
+        return false;
+    if (count == horse.HestNoMeals && horse.HFTider.size() == count)
+        return true;
+    horse.HFTider = ShopMealTimesForCount(horse.HFTider, horse.HestNoMeals, count);
+    if (horse.HFTider.size() != count)  // the same count over a short list: filled up
+        while (horse.HFTider.size() < count)
+            horse.HFTider.append(QStringLiteral("0"));
+    horse.HestNoMeals = count;
+    NotifyStoredChange(horse);
+    return true;
+}
+
+bool SetShopMealTime(THest &horse, int meal, int seconds)
+{
+    if (meal < 0 || meal >= horse.HFTider.size() || seconds < 0 || seconds > 86399)
+        return false;
+    const QString value = QString::number(seconds);
+    if (horse.HFTider.at(meal) != value) {
+        horse.HFTider[meal] = value;
+        NotifyStoredChange(horse);
+    }
+    return true;
+}
+
+// ---- The end of a visit --------------------------------------------------------------------------------
+
+bool ShopVisitComplete(const THest &horse)
+{
+    return !horse.Navn().trimmed().isEmpty() && !horse.EierNavn.trimmed().isEmpty() && horse.ForListe() &&
+           horse.ForListe()->AntallValgteFor() > 0;
+}
+
+ReportResult WriteShopRationReport(THest &horse)
+{
+    horse.Beregnbehov();
+    horse.Beregnresultat();
+    return horse.LagForplanAsHTMLFil(false);
+}
+
+bool ShopMailAddressGiven(const QString &address) { return !address.trimmed().isEmpty(); }
+
+bool SendShopTerminationMail(THest &horse, const QString &address)
+{
+    if (!ShopMailAddressGiven(address))
+        return false;
+    if (!WriteShopRationReport(horse))
+        return false;
+    return horse.SendShopEmail({address.trimmed()});
+}
+
+// ---- The backup on closing -------------------------------------------------------------------------------
+
+QString ShopBackupFeedListFileName(const QString &forlisteNavn)
+{
+    return forlisteNavn.contains(QLatin1String(".hvf")) ? forlisteNavn : forlisteNavn + QStringLiteral(".hvf");
+}
+
+ShopBackupResult WriteShopBackup(const ModelRegister &reg, const TPreferences &prefs, const QString &folder)
+{
+    ShopBackupResult result;
+    if (!QDir().mkpath(folder)) {
+        result.errors << T::BackupFailed + QDir::toNativeSeparators(folder);
+        return result;
+    }
+    const QString dir = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    const auto write = [&](const QString &name, const auto &writer) {
+        QString why;
+        if (!IsSafeFileName(name, &why)) {
+            result.errors << T::BackupFailed + name + QStringLiteral(": ") + why;
+            return;
+        }
+        try {
+            writer(dir + name);
+            result.written << dir + name;
+        } catch (const ComponentTextError &e) {
+            result.errors << T::BackupFailed + e.message();
+        }
+    };
+    if (TForListe *list = guarantyList(reg)) {
+        write(ShopBackupFeedListFileName(list->ForlisteNavn()), [list](const QString &path) { list->writeToFile(path); });
+    }
+    if (TStall *stall = ShopStable(reg, prefs))
+        write(stall->StableObjectFilename(), [stall](const QString &path) { stall->writeToFile(path); });
+    return result;
+}
+
+}  // namespace havrion

@@ -1,0 +1,166 @@
+#pragma once
+// The shop version's rules over the register: which start needs the staff's set-up and
+// which stables it would remove, the shop stable made from the guaranty list, a new
+// customer's fresh horse, the staff's set-up stored into the preferences, the customer's
+// meal times, what the end of a visit writes and mails, and the backup a shop run writes
+// when it closes. The shop windows only show and wire these.
+
+#include <QString>
+#include <QStringList>
+
+#include "foundation/reportblocks.h"
+
+class QImage;
+
+namespace havrion {
+
+class ModelRegister;
+class TForListe;
+class THest;
+class TPreferences;
+class TStall;
+
+// The program's own texts of the shop version.
+namespace ShopTexts {
+inline const QString Havrion = QStringLiteral("Havrion - ");
+inline const QString Shop = QStringLiteral("Shop");
+inline const QString Shopversion = QStringLiteral("Havrion - Shopversion");
+inline const QString StableNotFound =
+    QStringLiteral("Shop Stable indicated in preferences-file not found. Tries to initialize again");
+inline const QString Stal = QStringLiteral("Stal");
+inline const QString En = QStringLiteral("En");
+inline const QString KanNietLeegZijn = QStringLiteral("Kan niet leeg zijn");
+inline const QString Garantievoederlijst = QStringLiteral("Garantievoederlijst");
+inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
+inline const QString KopieerVoer = QStringLiteral("Kopieer voer van bestaande voederlijsten");
+// The staff's password of the set-up window.
+inline const QString PasswordMissing = QStringLiteral("Geef een paswoord voor de winkel");
+inline const QString PasswordsDiffer = QStringLiteral("De twee paswoorden zijn niet gelijk");
+// The start that finds stables in the shop's save folder.
+inline const QString RemoveStables = QStringLiteral("De winkel begint met een nieuwe stal. Verwijder deze stallen?");
+inline const QString StablesKept = QStringLiteral("De stallen blijven bewaard. Havrion wordt afgesloten.");
+inline const QString BackupFailed = QStringLiteral("Backup niet geschreven: ");
+}  // namespace ShopTexts
+
+// ---- The start --------------------------------------------------------------------------------
+
+// What a shop start must do before customers come.
+struct ShopStartPlan {
+    // The shop's stable is not the one stable of the shop's save folder (no shop name,
+    // several stables, or none of the shop stable's name): these stables go, after the
+    // staff agreed.
+    bool resetStables = false;
+    QStringList stablesToRemove;
+    // The set-up window must be filled in (after a reset, or while no staff password is
+    // stored).
+    bool setupNeeded = false;
+};
+ShopStartPlan PlanShopStart(const TPreferences &prefs, const QStringList &stableNames);
+
+// "Stal" + " " + the shop's name: the stable name the set-up proposes.
+QString ProposedShopStableName(const QString &shopName);
+
+// Removes every stable of the register, with its horses and files.
+void RemoveAllStables(ModelRegister &reg);
+
+// The shop stable of that name as the last top object: its feed list named as a stable's
+// list, holding a copy of every feed of the guaranty list in order (without one, the user
+// is told and the list stays empty), saved. nullptr (told) when it cannot be saved.
+TStall *CreateShopStable(ModelRegister &reg, const QString &stableName);
+
+// The shop stable of the preferences in the register; nullptr when none.
+TStall *ShopStable(const ModelRegister &reg, const TPreferences &prefs);
+
+// A new customer: every horse of the stable goes (files included), a new horse is made
+// (its window opens) with the stable's meal count and meal times. Returns the new horse.
+THest *StartShopCustomer(TStall &stall);
+
+// ---- The set-up ----------------------------------------------------------------------------
+
+struct ShopSettings {
+    QString shopName;
+    QString stableName;
+    QString advisorName;
+    QString advisorMail;
+    QString advisorMobile;
+    bool rationmailToAdvisor = false;
+};
+ShopSettings ShopSettingsOf(const TPreferences &prefs);
+
+enum class ShopSetupFault { None, ShopNameEmpty, StableNameEmpty, PasswordMissing, PasswordsDiffer };
+// Checks the set-up in the order the window asks: names (the shop name first), then the
+// password: a new password (with its repetition) is needed while none is stored; an entry
+// given is taken only when both fields agree.
+ShopSetupFault CheckShopSetup(const ShopSettings &settings, const QString &password, const QString &repeated,
+                              bool passwordStored);
+// The warning of a fault; the names' warning is built from the captions of the two labels:
+// shop label + " en " + stable label + " kan niet leeg zijn".
+QString ShopSetupFaultText(ShopSetupFault fault, const QString &shopLabel, const QString &stableLabel);
+
+// Stores the settings into the preferences, and the password when one was given.
+void StoreShopSettings(TPreferences &prefs, const ShopSettings &settings, const QString &password);
+
+// With exactly one stable in the register and none of the new shop stable name, that stable
+// takes the name (its folder moves with it), its feed list reads "Stal " + the name, and
+// it is saved. True when it was renamed.
+bool RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName);
+
+// The product logo of the country in the logos folder ("HVRlogo" + country + ".jpg").
+QString ShopProductLogoFile(int country);
+// The shop's logo: the file of KonsulentLogoFilNavn (its name only) in the logos folder;
+// empty when none is set.
+QString ShopLogoFile(const TPreferences &prefs);
+// A picture the staff chose as the shop's logo: saved into the logos folder under the chosen
+// file's name, which KonsulentLogoFilNavn takes. False (nothing changes) for a picture that
+// is empty or cannot be saved.
+bool StoreShopLogo(TPreferences &prefs, const QImage &picture, const QString &chosenFile);
+
+// The page a new customer's horse window shows on its shop page: the resources folder +
+// the country number + "shop-intro.html".
+QString ShopIntroFile(int country);
+
+// ---- Meal times ------------------------------------------------------------------------------
+
+// "hh:mm" of a meal time (decimal seconds after midnight).
+QString ShopMealTimeText(const QString &seconds);
+// The decimal seconds of "hh:mm" (or "h:mm"); -1 when it is no time of day.
+int ShopMealTimeSeconds(const QString &text);
+// The meal times for a new meal count: the same count keeps them; any other count gives
+// that many midnights ("0").
+QStringList ShopMealTimesForCount(const QStringList &times, int oldCount, int newCount);
+// The rows the meal table shows at once: all of them (heading included) while there are
+// fewer than seven, else six.
+int ShopMealTableVisibleRows(int rows);
+// Sets the horse's meal count (1 to 8) as the meal-times window does; false when out of range.
+bool SetShopMealCount(THest &horse, int count);
+// Sets meal `meal` (from 0) to the seconds; false when the meal or the time is out of range.
+bool SetShopMealTime(THest &horse, int meal, int seconds);
+
+// ---- The end of a visit ------------------------------------------------------------------------
+
+// The horse has a name, an owner and at least one chosen feed: its visit ends with the
+// termination window.
+bool ShopVisitComplete(const THest &horse);
+// The ration report of the horse written again (as the customer leaves it) for printing
+// and mailing.
+ReportResult WriteShopRationReport(THest &horse);
+// The mail can be sent to this address.
+bool ShopMailAddressGiven(const QString &address);
+// The ration report written, then the shop mail to the address (the advisor's copy as the
+// preferences say) through the program's mail transport. False when the address is empty
+// or the mail was not handed over (told).
+bool SendShopTerminationMail(THest &horse, const QString &address);
+
+// ---- The backup on closing -------------------------------------------------------------------
+
+// The guaranty list's backup file name: its name, with ".hvf" appended unless the name
+// already holds ".hvf".
+QString ShopBackupFeedListFileName(const QString &forlisteNavn);
+struct ShopBackupResult {
+    QStringList written;
+    QStringList errors;
+};
+// Writes the guaranty list and the shop stable into the folder (made when missing).
+ShopBackupResult WriteShopBackup(const ModelRegister &reg, const TPreferences &prefs, const QString &folder);
+
+}  // namespace havrion

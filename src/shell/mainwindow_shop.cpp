@@ -1,0 +1,336 @@
+// The main window's shop mode: the start of a shop run, the shop stable, a new customer,
+// the staff's access to the set-up, the end of a customer's visit and the shop's closing
+// (the staff's password, then the shop backup). The rules are the core's
+// (register/shopversion.h); this file wires them to the shop windows.
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "foundation/componenttext.h"
+#include "foundation/preferences.h"
+#include "foundation/shopmode.h"
+#include "foundation/shoppassword.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
+#include "register/shopversion.h"
+#include "shell/frmsplash.h"
+#include "shell/maintree.h"
+#include "shell/mainwindow.h"
+#include "shell/programblock.h"
+#include "shell/shelltexts.h"
+#include "widgets/mdichildwindow.h"
+#include "widgets/windowmanager.h"
+#include "windows/shop/frmshopkeeper.h"
+#include "windows/shop/frmshopmealtimes.h"
+#include "windows/shop/frmshopsplash.h"
+#include "windows/shop/frmshopstart.h"
+#include "windows/shop/frmshoptermination.h"
+#include "windows/shop/passworddlg.h"
+#include "windows/shop/shophorsewindow.h"
+
+namespace havrion {
+
+// The shop windows of the run and the main window's closing filter.
+class Tmainform::ShopWindows : public QObject {
+public:
+    explicit ShopWindows(Tmainform &main) : QObject(&main), m_main(main) {}
+
+    QPointer<TfrmShopKeeper> keeper;
+    QPointer<TfrmShopTermination> termination;
+    QPointer<TfrmShopMealTimes> mealTimes;
+    QPointer<TfrmShopSplash> splash;
+    QPointer<TfrmShopStart> start;
+    QPointer<QMdiSubWindow> startFrame;
+
+    void minimizeStart()
+    {
+        if (startFrame)
+            startFrame->showMinimized();
+    }
+    void restoreStart()
+    {
+        if (startFrame) {
+            startFrame->showNormal();
+            startFrame->raise();
+        }
+    }
+
+protected:
+    // A shop run closes only with the staff's password, and writes its backup first.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_main && event->type() == QEvent::Close && ShopMode() && !m_closing) {
+            if (!TPasswordDlg::askStaff(&m_main)) {
+                event->ignore();
+                return true;
+            }
+            if (HasPreferences()) {
+                const ShopBackupResult backup = WriteShopBackup(m_main.Register(), preferences(), ShopBackupDirectory());
+                if (!backup.errors.isEmpty())
+                    userMessages().warning(backup.errors.join(QLatin1Char('\n')));
+            }
+            // The ordinary closing follows; a second close event (its own) is not asked again.
+            m_closing = true;
+            QTimer::singleShot(0, this, [this] { m_closing = false; });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Tmainform &m_main;
+    bool m_closing = false;
+};
+
+namespace {
+
+QAction *actionOf(QToolBar *bar, QWidget *button)
+{
+    for (QAction *a : bar->actions())
+        if (bar->widgetForAction(a) == button)
+            return a;
+    return nullptr;
+}
+
+}  // namespace
+
+void Tmainform::installShopMode()
+{
+    m_shop = new ShopWindows(*this);
+    installEventFilter(m_shop);
+    connect(btnShopKeeper, &QToolButton::clicked, this, &Tmainform::btnShopKeeperClick);
+    connect(btnExtra, &QToolButton::clicked, this, &Tmainform::btnExtraClick);
+    // A customer's horse window: the meal-times button, and at its close the end of the visit.
+    connect(m_windows, &WindowManager::windowOpened, this, [this](QObject *object, QWidget *window) {
+        auto *horse = qobject_cast<THest *>(object);
+        auto *child = qobject_cast<MdiChildWindow *>(window);
+        if (!ShopMode() || !horse || !child)
+            return;
+        PlugShopMealTimes(window, *horse, [this](THest &h) {
+            TfrmShopMealTimes &times = frmShopMealTimes();
+            times.setHorse(&h);
+            times.exec();
+        });
+        QPointer<THest> customer(horse);
+        QPointer<MdiChildWindow> shown(child);
+        connect(child, &MdiChildWindow::windowClosed, this, [this, customer, shown] {
+            const QString email = ShopCustomerEmail(shown);
+            // After the window has gone: a horse removed with its window (a new customer,
+            // the staff's access) ends no visit.
+            QTimer::singleShot(0, this, [this, customer, email] {
+                if (customer && ShopVisitComplete(*customer)) {
+                    TfrmShopTermination &end = frmShopTermination();
+                    end.setHorse(customer, email);
+                    end.exec();
+                }
+                m_shop->restoreStart();
+            });
+        });
+    });
+    SetShopFunctions();
+}
+
+void Tmainform::SetShopFunctions()
+{
+    if (!m_shop)
+        return;
+    const bool shop = ShopMode();
+    actShopKeeper->setVisible(shop);
+    btnShopKeeper->setEnabled(shop);
+    btnExtra->setEnabled(shop);
+    if (!shop)
+        return;
+    // A shop keeps one stable: the editing commands and menus are not shown.
+    for (QAction *item : {miMainNewStable, miMainNewFeedlist, miNewFeedMix, miMainDeleteStable, miBackupData,
+                          miChangeSaveFolder, miImportStable, miSaveStableAndHorses})
+        item->setVisible(false);
+    for (QMenu *menu : {miConfigurations, miMail, miModelHorses})
+        menu->menuAction()->setVisible(false);
+    for (QWidget *button : {static_cast<QWidget *>(btnNewStable), static_cast<QWidget *>(btnNewHorse),
+                            static_cast<QWidget *>(btnBehov), static_cast<QWidget *>(btnFindHorse)})
+        if (QAction *a = actionOf(ToolBar2, button))
+            a->setVisible(false);
+}
+
+TfrmShopKeeper &Tmainform::frmShopKeeper()
+{
+    if (!m_shop->keeper) {
+        ShopKeeperServices services;
+        services.notAvailable = QString::fromUtf8(shellwords::NogNietBeschikbaar);
+        services.selectIncludedFeeds = [this] {
+            TStall *stall = HasPreferences() ? ShopStable(Register(), preferences()) : nullptr;
+            if (!stall) {
+                userMessages().information(QStringLiteral("Probeer het later opnieuw! ") + QLatin1Char('\r') +
+                                           QStringLiteral("Voederlijst stal ontbrekende "));
+                return;
+            }
+            tvAll->selectObject(stall->ForListe());
+            windowManager().open(*stall->ForListe());
+        };
+        if (miImportFeedlist->isEnabled())
+            services.importFeedlist = [this] { miImportFeedlist->trigger(); };
+        if (miNutrients->isEnabled())
+            services.selectVisibleNutrients = [this] { miNutrients->trigger(); };
+        if (miPrinterSetup->isEnabled())
+            services.printerSetup = [this] { miPrinterSetup->trigger(); };
+        m_shop->keeper = new TfrmShopKeeper(services, this);
+        connect(m_shop->keeper, &TfrmShopKeeper::saved, this, [this] {
+            if (!HasPreferences())
+                return;
+            RenameSoleStableToShopStable(Register(), preferences().ShopStableName);
+            // The staff's set-up (the password's key among it) is kept at once.
+            try {
+                preferences().WriteToFile(TPreferences::PreferenceFileName());
+            } catch (const ComponentTextError &e) {
+                userMessages().error(e.message());
+            }
+            m_shop->restoreStart();
+            actExtra->setVisible(false);
+            grbNavigate->hide();
+        });
+    }
+    return *m_shop->keeper;
+}
+
+TfrmShopTermination &Tmainform::frmShopTermination()
+{
+    if (!m_shop->termination)
+        m_shop->termination = new TfrmShopTermination(this);
+    return *m_shop->termination;
+}
+
+TfrmShopMealTimes &Tmainform::frmShopMealTimes()
+{
+    if (!m_shop->mealTimes)
+        m_shop->mealTimes = new TfrmShopMealTimes(this);
+    return *m_shop->mealTimes;
+}
+
+TfrmShopStart *Tmainform::frmShopStart() const { return m_shop ? m_shop->start.data() : nullptr; }
+
+bool Tmainform::StartShopMode()
+{
+    if (!HasPreferences())
+        return false;
+    TPreferences &prefs = preferences();
+    // The shop's splash holds the picture of the customer start window.
+    if (!m_shop->splash) {
+        m_shop->splash = new TfrmShopSplash(this);
+        QPixmap picture;
+        if (HasProgramBlock())
+            picture = frmSplash().imgSplash->pixmap();
+        if (picture.isNull())
+            picture = TfrmSplash::drawnSplash(QSize(800, 500));
+        m_shop->splash->setPictures(picture, QPixmap());
+    }
+    const ShopStartPlan plan = PlanShopStart(prefs, Register().LeverStallNavneListe());
+    if (plan.resetStables) {
+        if (!plan.stablesToRemove.isEmpty()) {
+            // Nothing is removed without the staff: their password, or their yes while no
+            // password is set.
+            const bool agreed =
+                HasShopPassword(prefs)
+                    ? TPasswordDlg::askStaff(this)
+                    : userMessages().question(ShopTexts::RemoveStables + QLatin1Char('\n') +
+                                                  plan.stablesToRemove.join(QLatin1Char('\n')),
+                                              false) == UserMessages::Answer::Yes;
+            if (!agreed) {
+                userMessages().information(ShopTexts::StablesKept);
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                return false;
+            }
+            RemoveAllStables(Register());
+        }
+        prefs.ShopName.clear();
+        prefs.ShopStableName.clear();
+    }
+    if (plan.setupNeeded) {
+        actExtra->setVisible(true);
+        frmShopKeeper().exec();
+        actExtra->setVisible(false);
+    }
+    InitializeShopVersion();
+    if (!m_shop->start) {
+        m_shop->start = new TfrmShopStart(m_shop->splash->splashPicture());
+        m_shop->startFrame = mdiArea()->addSubWindow(m_shop->start);
+        m_shop->start->show();
+        m_shop->startFrame->resize(mdiArea()->size() * 0.9);
+        m_shop->startFrame->move((mdiArea()->width() - m_shop->startFrame->width()) / 2,
+                                 qRound(mdiArea()->height() * 0.01));
+        connect(m_shop->start, &TfrmShopStart::restartRequested, this, [this] {
+            ResetShopVersion();
+            grbNavigate->hide();
+        });
+        m_shop->restoreStart();
+    }
+    return true;
+}
+
+void Tmainform::InitializeShopVersion()
+{
+    setWindowTitle(ShopTexts::Havrion + ShopTexts::Shop);
+    if (HasPreferences() && !ShopStable(Register(), preferences()) && !preferences().ShopStableName.isEmpty()) {
+        if (TStall *stall = CreateShopStable(Register(), preferences().ShopStableName))
+            tvAll->selectObject(stall);
+    }
+    SetProgramFunctions();
+}
+
+void Tmainform::ResetShopVersion()
+{
+    setWindowTitle(ShopTexts::Shopversion);
+    if (!HasPreferences())
+        return;
+    TStall *stall = ShopStable(Register(), preferences());
+    if (!stall) {
+        userMessages().information(ShopTexts::StableNotFound);
+        InitializeShopVersion();
+        stall = ShopStable(Register(), preferences());
+        if (!stall)
+            return;
+    }
+    tvAll->expandAll();
+    THest *horse = StartShopCustomer(*stall);
+    if (!horse)
+        return;
+    tvAll->selectObject(horse);
+    ShowShopCustomerStart(windowManager().windowOf(*horse), ShopIntroFile(preferences().GSpraakNr));
+    m_shop->minimizeStart();
+}
+
+void Tmainform::btnShopKeeperClick()
+{
+    if (!ShopMode())
+        return;
+    m_shop->minimizeStart();
+    if (!TPasswordDlg::askStaff(this)) {
+        m_shop->restoreStart();
+        return;
+    }
+    // The current customer's horse leaves the tree.
+    if (auto *horse = qobject_cast<THest *>(tvAll->selectedObject()))
+        DeleteHorse(*horse);
+    actExtra->setVisible(true);
+    frmShopKeeper().show();
+    m_shop->minimizeStart();
+    grbNavigate->show();
+}
+
+void Tmainform::btnExtraClick()
+{
+    if (ShopMode() && m_shop->keeper && m_shop->keeper->isVisible())
+        m_shop->keeper->btnOKClick();
+}
+
+}  // namespace havrion

@@ -1,0 +1,57 @@
+#include "windows/shop/frmshopstart.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "ui_frmshopstart.h"
+#include "windows/common/info_child.h"
+#include "windows/shop/shopwindowtexts.h"
+
+namespace havrion {
+
+namespace T = ShopWindowTexts;
+
+TfrmShopStart::TfrmShopStart(const QPixmap &picture, QWidget *parent)
+    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmShopStart>()), m_picture(picture)
+{
+    ui->setupUi(this);
+    setCaption(QStringLiteral("Shop"));
+    ui->btnRestart->setText(T::Start + QLatin1Char(' ') + LowerFirst(T::NieuwPaard));
+    ui->btnShopHelp->setToolTip(T::Help);
+    connect(ui->btnRestart, &QPushButton::clicked, this, &TfrmShopStart::btnRestartClick);
+    connect(ui->btnShopHelp, &QPushButton::clicked, this, &TfrmShopStart::btnShopHelpClick);
+    showPicture();
+}
+
+TfrmShopStart::~TfrmShopStart() = default;
+
+void TfrmShopStart::resizeEvent(QResizeEvent *event)
+{
+    MdiChildWindow::resizeEvent(event);
+    showPicture();
+}
+
+void TfrmShopStart::showPicture()
+{
+    if (m_picture.isNull())
+        return;
+    const QSize room = ui->imgSeasonHorses->size().expandedTo(QSize(1, 1));
+    ui->imgSeasonHorses->setPixmap(m_picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TfrmShopStart::btnRestartClick()
+{
+    if (QMdiSubWindow *frame = mdiFrame())
+        frame->showMinimized();
+    emit restartRequested();
+}
+
+void TfrmShopStart::btnShopHelpClick()
+{
+    VisHelpScreenURL(T::Help + QStringLiteral(": ") + T::KlantModus,
+                     preferencesOrDefaults().VendrelArticlesURL(T::ShopCustomerArticle));
+}
+
+}  // namespace havrion

@@ -1,0 +1,44 @@
+#pragma once
+// TfrmShopStart: the customer start window of a shop run, a child of the main window's MDI
+// area with a large picture and the button that starts a new customer. It exists only in
+// shop mode; it shows no model object, so it never asks a close question.
+
+#include <QPixmap>
+#include <memory>
+
+#include "widgets/mdichildwindow.h"
+
+namespace Ui {
+class TfrmShopStart;
+}
+
+namespace havrion {
+
+class TfrmShopStart : public MdiChildWindow {
+    Q_OBJECT
+public:
+    explicit TfrmShopStart(const QPixmap &picture, QWidget *parent = nullptr);
+    ~TfrmShopStart() override;
+
+    QObject *modelObject() const override { return nullptr; }
+
+signals:
+    // btnRestart: a new customer starts (the window minimizes first).
+    void restartRequested();
+
+protected:
+    bool isModified() const override { return false; }
+    QString closeQuestionName() const override { return QString(); }
+    bool saveOnClose() override { return true; }
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void btnRestartClick();
+    void btnShopHelpClick();
+    void showPicture();
+
+    std::unique_ptr<Ui::TfrmShopStart> ui;
+    QPixmap m_picture;
+};
+
+}  // namespace havrion

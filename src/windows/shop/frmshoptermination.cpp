@@ -1,0 +1,93 @@
+#include "windows/shop/frmshoptermination.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "register/shopversion.h"
+#include "ui_frmshoptermination.h"
+#include "windows/horse/mealchartprint.h"
+#include "windows/shop/shopwindowtexts.h"
+
+namespace havrion {
+
+namespace T = ShopWindowTexts;
+
+namespace {
+const QString blank(QLatin1Char(' '));
+}
+
+TfrmShopTermination::TfrmShopTermination(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmShopTermination>())
+{
+    ui->setupUi(this);
+    ui->wbPrint->setButtonsShown(false);
+    ui->wbPrint->hide();
+    connect(ui->btnPrint_Ration, &QPushButton::clicked, this, &TfrmShopTermination::btnPrint_RationClick);
+    connect(ui->btnEmail_Ration, &QPushButton::clicked, this, &TfrmShopTermination::btnEmail_RationClick);
+    connect(ui->btnDone, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->edEmailAdress, &QLineEdit::textChanged, this, &TfrmShopTermination::edEmailAdressChange);
+}
+
+TfrmShopTermination::~TfrmShopTermination() = default;
+
+void TfrmShopTermination::setHorse(THest *horse, const QString &customerEmail)
+{
+    AHorse = horse;
+    m_customerEmail = customerEmail;
+}
+
+void TfrmShopTermination::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QString print = T::Print + blank + LowerFirst(T::Rantsoen);
+    const QString send = T::Verstuur + blank + LowerFirst(T::Email);
+    setWindowTitle(print + QStringLiteral(" - ") + send + QStringLiteral(" - ") + T::Sluiten);
+    ui->edEmailAdress->setText(m_customerEmail);
+    if (ShopMailAddressGiven(m_customerEmail)) {
+        ui->lblemailadress->setText(T::EmailOntvanger);
+    } else {
+        ui->lblemailadress->setText(T::GeefEmailadres);
+        ui->edEmailAdress->setFocus();
+    }
+    ui->btnPrint_Ration->setText(print);
+    ui->btnPrint_Ration->setEnabled(AHorse != nullptr);
+    ui->btnEmail_Ration->setText(send);
+    ui->btnDone->setText(T::Sluiten);
+    edEmailAdressChange();
+}
+
+void TfrmShopTermination::edEmailAdressChange()
+{
+    ui->btnEmail_Ration->setEnabled(AHorse && ShopMailAddressGiven(ui->edEmailAdress->text()));
+}
+
+void TfrmShopTermination::btnPrint_RationClick()
+{
+    if (!AHorse)
+        return;
+    const ReportResult report = WriteShopRationReport(*AHorse);
+    if (report && ui->wbPrint->showFile(report.path)) {
+        QPrinter fallback(QPrinter::HighResolution);
+        QPrinter *printer = m_printer ? m_printer : &fallback;
+        ui->wbPrint->printTo(printer);
+        if (QFileInfo::exists(AHorse->PathHorseInfoFileName(4)))
+            PrintMealchart(*AHorse, m_printer);
+    }
+    accept();
+}
+
+void TfrmShopTermination::btnEmail_RationClick()
+{
+    if (!AHorse)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SendShopTerminationMail(*AHorse, ui->edEmailAdress->text());
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace havrion

@@ -1,0 +1,47 @@
+#pragma once
+// TfrmShopTermination: the end of a shop customer's visit. The customer prints the ration
+// (and the meal chart when the horse has one) or has it mailed to the address given (the
+// shop's advisor gets a copy when the set-up says so), then closes the window.
+
+#include <QDialog>
+#include <QPointer>
+#include <memory>
+
+namespace Ui {
+class TfrmShopTermination;
+}
+
+class QPrinter;
+
+namespace havrion {
+
+class THest;
+
+class TfrmShopTermination : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmShopTermination(QWidget *parent = nullptr);
+    ~TfrmShopTermination() override;
+
+    // The customer's horse (AHorse) and the address the customer gave on the horse's shop
+    // page; set before the window shows.
+    void setHorse(THest *horse, const QString &customerEmail);
+    THest *horse() const { return AHorse; }
+    // The printer the ration goes to; without one the system's default printer.
+    void setPrinter(QPrinter *printer) { m_printer = printer; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void btnPrint_RationClick();
+    void btnEmail_RationClick();
+    void edEmailAdressChange();
+
+    std::unique_ptr<Ui::TfrmShopTermination> ui;
+    QPointer<THest> AHorse;
+    QString m_customerEmail;
+    QPrinter *m_printer = nullptr;
+};
+
+}  // namespace havrion

@@ -1,0 +1,77 @@
+#include "windows/shop/shophorsewindow.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "horses/hest.h"
+#include "windows/common/reportview.h"
+
+namespace havrion {
+
+namespace {
+
+const QString kMealTimes = QStringLiteral("Verander voeder tijden");
+
+void showTab(QWidget *window, const char *pageName, bool shown)
+{
+    QWidget *page = window->findChild<QWidget *>(QLatin1String(pageName));
+    if (!page)
+        return;
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        if (const int i = tabs->indexOf(page); i >= 0) {
+            tabs->setTabVisible(i, shown);
+            if (shown)
+                tabs->setCurrentIndex(i);
+        }
+}
+
+}  // namespace
+
+void ShowShopCustomerStart(QWidget *horseWindow, const QString &introFile)
+{
+    if (!horseWindow)
+        return;
+    if (auto *intro = horseWindow->findChild<TReportView *>(QStringLiteral("wbShopInfo")); intro && QFileInfo::exists(introFile))
+        intro->showFile(introFile);
+    showTab(horseWindow, "tsShop", true);
+    showTab(horseWindow, "tsHest", false);
+    if (auto *name = horseWindow->findChild<QLineEdit *>(QStringLiteral("edShopHorseName")))
+        name->setFocus();
+}
+
+void PlugShopMealTimes(QWidget *horseWindow, THest &horse, std::function<void(THest &)> openMealTimes)
+{
+    QWidget *page = horseWindow ? horseWindow->findChild<QWidget *>(QStringLiteral("tsMealSheet")) : nullptr;
+    auto *layout = page ? qobject_cast<QBoxLayout *>(page->layout()) : nullptr;
+    if (!layout || page->findChild<QPushButton *>(QStringLiteral("btnShopMealTimes")))
+        return;
+    auto *button = new QPushButton(kMealTimes, page);
+    button->setObjectName(QStringLiteral("btnShopMealTimes"));
+    auto *hours = new QLabel(page);
+    hours->setObjectName(QStringLiteral("lblShopMealHours"));
+    hours->setText(horse.MealHours());
+    layout->insertWidget(0, button, 0, Qt::AlignLeft);
+    layout->insertWidget(1, hours);
+    layout->addStretch(1);
+    QPointer<THest> shown(&horse);
+    QObject::connect(button, &QPushButton::clicked, hours, [shown, hours, open = std::move(openMealTimes)] {
+        if (!shown)
+            return;
+        open(*shown);
+        if (shown)
+            hours->setText(shown->MealHours());
+    });
+}
+
+QString ShopCustomerEmail(const QWidget *horseWindow)
+{
+    const auto *edit = horseWindow ? horseWindow->findChild<QLineEdit *>(QStringLiteral("edOwnEmail")) : nullptr;
+    return edit ? edit->text().trimmed() : QString();
+}
+
+}  // namespace havrion

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "foundation/preferences.h"
+#include "foundation/shopmode.h"
+#include "foundation/shoppassword.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+// The derivation is PBKDF2 with HMAC-SHA-256 over the password's UTF-8 bytes: the
+// published vector of RFC 7914 (section 11) and one with a non-ASCII word.
+TEST(ShopPasswordKey, IsPbkdf2WithHmacSha256OverUtf8)
+{
+    EXPECT_EQ(DeriveShopPasswordKey(QStringLiteral("passwd"), "salt", 1).toHex(),
+              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
+    EXPECT_EQ(DeriveShopPasswordKey(QStringLiteral("w\u00efnkel"), QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"),
+                                    1000)
+                  .toHex(),
+              "9eafc168d2e6970d48a448be23e2f3f81678c13135ea7fb8926f4fb420519866");
+    EXPECT_TRUE(DeriveShopPasswordKey(QStringLiteral("passwd"), "salt", 0).isEmpty());
+}
+
+struct BytesCase {
+    const char *a;
+    const char *b;
+    bool same;
+};
+class SameBytes : public ::testing::TestWithParam<BytesCase> {};
+TEST_P(SameBytes, ComparesEveryByte)
+{
+    EXPECT_EQ(SameBytesInConstantTime(GetParam().a, GetParam().b), GetParam().same);
+}
+INSTANTIATE_TEST_SUITE_P(Table, SameBytes,
+                         ::testing::Values(BytesCase{"", "", true}, BytesCase{"abc", "abc", true},
+                                           BytesCase{"abc", "abd", false}, BytesCase{"xbc", "abc", false},
+                                           BytesCase{"abc", "abcd", false}, BytesCase{"abcd", "abc", false},
+                                           BytesCase{"", "a", false}));
+
+class ShopPasswordTest : public ::testing::Test {
+protected:
+    TPreferences m_prefs;
+};
+
+TEST_F(ShopPasswordTest, NothingIsAcceptedBeforeAPasswordIsSet)
+{
+    // No built-in staff word, and the shop's name is no password.
+    m_prefs.ShopName = QStringLiteral("Ruiterhuis");
+    EXPECT_FALSE(HasShopPassword(m_prefs));
+    for (const char *word : {"", "TULB", "tulb", "Ruiterhuis", "RUITERHUIS"})
+        EXPECT_FALSE(ShopPasswordAccepted(m_prefs, QString::fromLatin1(word))) << word;
+}
+
+TEST_F(ShopPasswordTest, AnEmptyPasswordIsNeverSetNorAccepted)
+{
+    EXPECT_FALSE(SetShopPassword(m_prefs, QString()));
+    EXPECT_FALSE(HasShopPassword(m_prefs));
+    ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("hooi en haver")));
+    EXPECT_FALSE(ShopPasswordAccepted(m_prefs, QString()));
+}
+
+TEST_F(ShopPasswordTest, TheSetPasswordIsAcceptedExactlyAndOthersRefused)
+{
+    m_prefs.ShopName = QStringLiteral("Ruiterhuis");
+    ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Hooi-7")));
+    EXPECT_TRUE(ShopPasswordAccepted(m_prefs, QStringLiteral("Hooi-7")));
+    for (const char *word : {"hooi-7", "HOOI-7", "Hooi-7 ", "Hooi-", "TULB", "Ruiterhuis", ""})
+        EXPECT_FALSE(ShopPasswordAccepted(m_prefs, QString::fromLatin1(word))) << word;
+}
+
+TEST_F(ShopPasswordTest, StoresARandomSaltAndTheSlowKeyNeverTheWord)
+{
+    ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Hooi-7")));
+    const QString firstSalt = m_prefs.ShopPasswordSalt;
+    const QString firstHash = m_prefs.ShopPasswordHash;
+    EXPECT_EQ(QByteArray::fromHex(firstSalt.toLatin1()).size(), ShopPasswordSaltBytes);
+    EXPECT_EQ(QByteArray::fromHex(firstHash.toLatin1()).size(), ShopPasswordKeyBytes);
+    EXPECT_GE(m_prefs.ShopPasswordIterations, 100000);
+    EXPECT_EQ(firstHash, QString::fromLatin1(DeriveShopPasswordKey(QStringLiteral("Hooi-7"),
+                                                                    QByteArray::fromHex(firstSalt.toLatin1()),
+                                                                    m_prefs.ShopPasswordIterations)
+                                                  .toHex()));
+    // The same word again: a new salt, so another key.
+    ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Hooi-7")));
+    EXPECT_NE(m_prefs.ShopPasswordSalt, firstSalt);
+    EXPECT_NE(m_prefs.ShopPasswordHash, firstHash);
+    EXPECT_TRUE(ShopPasswordAccepted(m_prefs, QStringLiteral("Hooi-7")));
+}
+
+TEST_F(ShopPasswordTest, TheStoredPreferencesHoldTheKeyAndReadBackAcceptIt)
+{
+    ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Paardenwinkel!")));
+    const QString file = test::testRoot() + QStringLiteral("/shoppassword.pref");
+    m_prefs.WriteToFile(file);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray stored = f.readAll();
+    EXPECT_FALSE(stored.contains("Paardenwinkel")) << stored.constData();
+    EXPECT_TRUE(stored.contains(m_prefs.ShopPasswordHash.toLatin1())) << stored.constData();
+
+    TPreferences read;
+    read.Loadfromfile(file);
+    EXPECT_TRUE(ShopPasswordAccepted(read, QStringLiteral("Paardenwinkel!")));
+    EXPECT_FALSE(ShopPasswordAccepted(read, QStringLiteral("paardenwinkel!")));
+    // A damaged key accepts nothing.
+    read.ShopPasswordHash.chop(2);
+    EXPECT_FALSE(ShopPasswordAccepted(read, QStringLiteral("Paardenwinkel!")));
+}
+
+struct SwitchCase {
+    QStringList arguments;
+    bool shop;
+};
+class ShopSwitch : public ::testing::TestWithParam<SwitchCase> {};
+TEST_P(ShopSwitch, OnlyTheSwitchAfterTheProgramNameStartsShopMode)
+{
+    EXPECT_EQ(ShopModeRequested(GetParam().arguments), GetParam().shop);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShopSwitch,
+    ::testing::Values(SwitchCase{{}, false}, SwitchCase{{QStringLiteral("havrion")}, false},
+                      SwitchCase{{QStringLiteral("havrion"), QStringLiteral("--shop")}, true},
+                      SwitchCase{{QStringLiteral("havrion"), QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                  QStringLiteral("--shop")},
+                                 true},
+                      SwitchCase{{QStringLiteral("--shop")}, false},
+                      SwitchCase{{QStringLiteral("havrion"), QStringLiteral("--shopping")}, false},
+                      SwitchCase{{QStringLiteral("havrion"), QStringLiteral("shop")}, false}));
+
+TEST(ShopModeFlag, IsOneFlagWithItsOwnFolders)
+{
+    EXPECT_FALSE(ShopMode());
+    SetShopMode(true);
+    EXPECT_TRUE(ShopMode());
+    SetShopMode(false);
+    EXPECT_FALSE(ShopMode());
+    EXPECT_TRUE(ShopSaveDirectory().startsWith(TPreferences::RootFolder()));
+    EXPECT_TRUE(ShopSaveDirectory().endsWith(QStringLiteral("/ShopSave/")));
+    EXPECT_EQ(ShopBackupDirectory(), TPreferences::UserAppDataFolder() + QStringLiteral("ShopBackup/"));
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "foundation/mailsending.h"
+#include "foundation/preferences.h"
+#include "foundation/shoppassword.h"
+#include "horses/hest.h"
+#include "windows/shop/frmshopkeeper.h"
+#include "windows/shop/frmshopmealtimes.h"
+#include "windows/shop/frmshopstart.h"
+#include "windows/shop/frmshoptermination.h"
+#include "windows/shop/passworddlg.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+// Types the word into the password dialog once it shows and presses its OK.
+void answerPassword(const QString &word)
+{
+    QTimer::singleShot(0, [word] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dlg = qobject_cast<TPasswordDlg *>(w); dlg && dlg->isVisible()) {
+                auto *edit = dlg->findChild<QLineEdit *>(QStringLiteral("Password"));
+                EXPECT_TRUE(edit->text().isEmpty());
+                EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+                QTest::keyClicks(edit, word);
+                QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no password dialog";
+    });
+}
+
+// Each test starts with no shop set up (the preferences file of an earlier test is read again
+// by the next start).
+class ShopWindowsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        TPreferences &prefs = preferences();
+        prefs.ShopName.clear();
+        prefs.ShopStableName.clear();
+        prefs.ShopAdvisorMail.clear();
+        prefs.ShopRationmailToAdvisor = false;
+        prefs.ShopPasswordSalt.clear();
+        prefs.ShopPasswordHash.clear();
+        prefs.ShopPasswordIterations = 0;
+    }
+};
+
+TEST_F(ShopWindowsTest, ThePasswordDialogAcceptsOnlyTheStoredPasswordWithoutAHint)
+{
+    // Nothing is accepted before a password is set: no built-in word, not the shop name.
+    preferences().ShopName = QStringLiteral("Ruiterhuis");
+    for (const char *word : {"", "TULB", "Ruiterhuis"}) {
+        answerPassword(QString::fromLatin1(word));
+        EXPECT_FALSE(TPasswordDlg::askStaff(&mainWindow())) << word;
+    }
+    ASSERT_TRUE(SetShopPassword(preferences(), QStringLiteral("Hooi-7")));
+    answerPassword(QStringLiteral("hooi-7"));
+    EXPECT_FALSE(TPasswordDlg::askStaff(&mainWindow()));
+    answerPassword(QStringLiteral("Hooi-7"));
+    EXPECT_TRUE(TPasswordDlg::askStaff(&mainWindow()));
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ShopWindowsTest, TheSetUpNeedsBothNamesAndAPasswordAndStoresOnlyTheKey)
+{
+    TfrmShopKeeper keeper;
+    bool saved = false;
+    QObject::connect(&keeper, &TfrmShopKeeper::saved, [&saved] { saved = true; });
+    keeper.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&keeper));
+    EXPECT_FALSE(control<QPlainTextEdit>(&keeper, "meShopKeeper")->toPlainText().isEmpty());
+    // The close box and Escape do not leave it.
+    keeper.close();
+    EXPECT_TRUE(keeper.isVisible());
+    QTest::keyClick(&keeper, Qt::Key_Escape);
+    EXPECT_TRUE(keeper.isVisible());
+
+    click(&keeper, "btnOK");
+    EXPECT_TRUE(keeper.isVisible());
+    EXPECT_EQ(messages().texts(), QStringList({QStringLiteral("Winkel naam en Stalnaam kan niet leeg zijn")}));
+
+    // The shop's name proposes the stable's.
+    auto *shop = control<QLineEdit>(&keeper, "edShopName");
+    shop->setFocus();
+    QTest::keyClicks(shop, QStringLiteral("Ruiterhuis"));
+    QTest::keyClick(shop, Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(&keeper, "edShopStableName")->text(), QStringLiteral("Stal Ruiterhuis"));
+    click(&keeper, "btnOK");
+    EXPECT_TRUE(keeper.isVisible());  // no password yet
+    QTest::keyClicks(control<QLineEdit>(&keeper, "edShopPassword"), QStringLiteral("Hooi-7"));
+    QTest::keyClicks(control<QLineEdit>(&keeper, "edShopPasswordRepeat"), QStringLiteral("Hooi-8"));
+    click(&keeper, "btnOK");
+    EXPECT_TRUE(keeper.isVisible());
+    EXPECT_TRUE(control<QLineEdit>(&keeper, "edShopPassword")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(&keeper, "edShopPasswordRepeat")->text().isEmpty());
+    QTest::keyClicks(control<QLineEdit>(&keeper, "edShopPassword"), QStringLiteral("Hooi-7"));
+    QTest::keyClicks(control<QLineEdit>(&keeper, "edShopPasswordRepeat"), QStringLiteral("Hooi-7"));
+    QTest::keyClicks(control<QLineEdit>(&keeper, "edShopAdvisorMail"), QStringLiteral("advies@example.org"));
+    control<QCheckBox>(&keeper, "cbShop_RationmailToAdvisor")->setChecked(true);
+    click(&keeper, "btnOK");
+    EXPECT_FALSE(keeper.isVisible());
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(preferences().ShopName, QStringLiteral("Ruiterhuis"));
+    EXPECT_EQ(preferences().ShopStableName, QStringLiteral("Stal Ruiterhuis"));
+    EXPECT_EQ(preferences().ShopAdvisorMail, QStringLiteral("advies@example.org"));
+    EXPECT_TRUE(preferences().ShopRationmailToAdvisor);
+    EXPECT_TRUE(ShopPasswordAccepted(preferences(), QStringLiteral("Hooi-7")));
+    EXPECT_FALSE(preferences().ShopPasswordHash.contains(QStringLiteral("Hooi")));
+    // Without a service a link is disabled and says so.
+    EXPECT_FALSE(control<QWidget>(&keeper, "lblImportFeedlist")->isEnabled());
+}
+
+TEST_F(ShopWindowsTest, TheMealTimesTableFollowsTheCountAndTakesTypedTimes)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    ASSERT_NE(horse, nullptr);
+    horse->HestNoMeals = 2;
+    horse->HFTider = {QStringLiteral("28800"), QStringLiteral("64800")};
+    TfrmShopMealTimes times;
+    times.setHorse(horse);
+    times.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&times));
+    auto *count = control<QSpinBox>(&times, "nfNoMealsShop");
+    auto *table = control<QTableView>(&times, "otMealTimesShop");
+    EXPECT_EQ(count->value(), 2);
+    ASSERT_EQ(table->model()->rowCount(), 2);
+    EXPECT_EQ(table->model()->index(1, 1).data().toString(), QStringLiteral("18:00"));
+    EXPECT_EQ(table->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Voedering nr"));
+    const int rowHeight = table->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(table->height(), rowHeight * 3 + 5);
+
+    // The same count keeps the times; another resets them to midnight.
+    count->setValue(2);
+    EXPECT_EQ(horse->HFTider, QStringList({"28800", "64800"}));
+    count->setValue(7);
+    EXPECT_EQ(horse->HestNoMeals, 7);
+    EXPECT_EQ(horse->HFTider, QStringList(7, QStringLiteral("0")));
+    EXPECT_EQ(table->height(), rowHeight * 6 + 5);
+
+    // A typed time, Enter, on to the next meal.
+    table->setCurrentIndex(table->model()->index(0, 1));
+    table->edit(table->currentIndex());
+    auto *editor = table->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("07:30"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(horse->HFTider.at(0), QStringLiteral("27000"));
+    QTRY_COMPARE(table->currentIndex().row(), 1);
+    // Not a time: kept as it was.
+    EXPECT_FALSE(table->model()->setData(table->model()->index(1, 1), QStringLiteral("25:00")));
+    EXPECT_EQ(horse->HFTider.at(1), QStringLiteral("0"));
+    click(&times, "btnContinue");
+    EXPECT_FALSE(times.isVisible());
+}
+
+TEST_F(ShopWindowsTest, TheTerminationPrintsAndMailsTheRation)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    ASSERT_NE(horse, nullptr);
+    QList<MailMessage> sent;
+    SetMailTransport([&sent](const MailMessage &m) {
+        sent.append(m);
+        return MailTransportResult{true, {}};
+    });
+    preferences().ShopName = QStringLiteral("Ruiterhuis");
+    TfrmShopTermination end;
+    end.setHorse(horse, QString());
+    end.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&end));
+    EXPECT_EQ(end.windowTitle(), QStringLiteral("Print rantsoen - Verstuur email - Sluiten"));
+    EXPECT_EQ(control<QLabel>(&end, "lblemailadress")->text(),
+              QStringLiteral("Geef uw emailadres om uw rantsoen verstuurd te krijgen "));
+    EXPECT_TRUE(control<QPushButton>(&end, "btnPrint_Ration")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(&end, "btnEmail_Ration")->isEnabled());
+    EXPECT_FALSE(control<QWidget>(&end, "wbPrint")->isVisible());
+    QTest::keyClicks(control<QLineEdit>(&end, "edEmailAdress"), QStringLiteral("jan@example.org"));
+    ASSERT_TRUE(control<QPushButton>(&end, "btnEmail_Ration")->isEnabled());
+    click(&end, "btnEmail_Ration");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().Recipients, QStringList({QStringLiteral("jan@example.org")}));
+    EXPECT_TRUE(end.isVisible());  // the window stays after a mail
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QDir::temp().filePath(QStringLiteral("shoptermination.pdf"));
+    printer.setOutputFileName(pdf);
+    end.setPrinter(&printer);
+    click(&end, "btnPrint_Ration");
+    EXPECT_FALSE(end.isVisible());
+    EXPECT_GT(QFile(pdf).size(), 1000);
+    SetMailTransport({});
+    RemoveTemporaryMailFiles();
+}
+
+TEST_F(ShopWindowsTest, TheCustomerStartAsksForANewCustomer)
+{
+    TfrmShopStart start(QPixmap(64, 48));
+    int asked = 0;
+    QObject::connect(&start, &TfrmShopStart::restartRequested, [&asked] { ++asked; });
+    start.show();
+    EXPECT_EQ(control<QPushButton>(&start, "btnRestart")->text(), QStringLiteral("Start nieuw paard"));
+    click(&start, "btnRestart");
+    EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+}  // namespace havrion::test
