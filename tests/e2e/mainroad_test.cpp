@@ -564,13 +564,7 @@ TEST(MainRoadClosing, ThePreferencesAreWrittenBeforeTheNewVersionNotice)
     setClock(nullptr);
 }
 
-}  // namespace
-}  // namespace havrion::test
-
 // ---- The stable window on the main road ------------------------------------------------------------
-
-namespace havrion::test {
-namespace {
 
 // New stable: its window opens, the owner is typed there and saved, the meal times are set,
 // a horse is made from the window, and a later time change reaches the horse whose window
@@ -709,12 +703,6 @@ TEST(MainRoadRequirements, AnEditedRequirementSurvivesAQuitAndTheShippedListCome
     setClock(nullptr);
 }
 
-}  // namespace
-}  // namespace havrion::test
-
-namespace havrion::test {
-namespace {
-
 // A new user's first start shows the welcome window; a stable made from it, a horse, and a
 // user energy and protein setting put in force from the preferences dialog: the horse's
 // feed list and requirement follow the setting at once, and the setting, the converted
@@ -806,6 +794,9 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         ASSERT_EQ(stall->Hester().size(), 1);
         EXPECT_EQ(stall->Hester().first()->ForListe()->EnergiRecord().EnergiEnhet, newUnit);
     }
+    setClock(nullptr);
+}
+
 // ---- Shop mode ----------------------------------------------------------------------------------
 // A run with "--shop": the staff set the shop up on the first shop start (a password, never
 // stored in clear), the ordinary user's stable stays where it is, a customer describes a

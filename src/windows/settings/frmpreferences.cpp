@@ -20,6 +20,7 @@
 #include "foundation/preferencesrules.h"
 #include "foundation/proxyparams.h"
 #include "foundation/shellstate.h"
+#include "foundation/shopmode.h"
 #include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
@@ -260,7 +261,7 @@ void TfrmPreferences::oversett()
 
 void TfrmPreferences::SetProgramFunctions()
 {
-    const bool shop = shellState().shopMode;
+    const bool shop = ShopMode();
     for (QWidget *page : {ui->tsConsultant, ui->tsRequirements, ui->tsEnergyProtein, ui->tsTreatments})
         ui->pcPrefs->setTabVisible(ui->pcPrefs->indexOf(page), !shop);
     ui->pcPrefs->setTabVisible(ui->pcPrefs->indexOf(ui->tsDiagnostics), true);

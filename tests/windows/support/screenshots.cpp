@@ -400,6 +400,7 @@ const Shot kShots[] = {
          dialog->SetFortypeXMLFeed(1);
          dialog->show();
          return dialog;
+     }},
     // The shop windows.
     {"frmShopKeeper",
      [](WindowWorld &w) -> QWidget * {
