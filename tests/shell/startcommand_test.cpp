@@ -68,7 +68,7 @@ TEST_F(StartCommandTest, LoadsTheSaveFolderAndShowsTheErrorListInOneMessage)
 {
     {
         TStall stall;
-        stall.stallNavn = QStringLiteral("Oost");
+        stall.SetstallNavn(QStringLiteral("Oost"));
         stall.OpprettNyHest()->SetNavn(QStringLiteral("Storm"));
         stall.OpprettNyHest()->SetNavn(QStringLiteral("Bles"));
         ASSERT_TRUE(stall.LagreStallen());
