@@ -26,17 +26,17 @@ struct Stall {
         const QDate idag = QDate::currentDate();
         for (int i = 0; i < 1000; ++i) {
             auto h = std::make_unique<THest>();
-            h->Kategori = TDyreKategori(i % 6);
+            h->SetKategori(TDyreKategori(i % 6));
             h->VektListe()->Add(idag.addDays(-i % 30), 350 + i % 300);
-            h->TreningsMengde = (i % 5) * 0.2;
-            h->ArbeidsIntensitet = TArbeidsIntensitet(i % 4);
-            h->BlodsType = TBlodsType(i % 3);
-            h->Kjonn = TKjonn(i % 3);
-            h->ParringsDato = idag.addDays(-(i % 330));
-            h->PartusDato = idag.addDays(-(i % 200));
-            h->Fodselsdato = idag.addDays(-30 - i % 900);
-            h->ForventetVoksenvekt = 500;
-            h->Sistetilvekst = 0.5;
+            h->SetTreningsMengde((i % 5) * 0.2);
+            h->SetArbeidsIntensitet(TArbeidsIntensitet(i % 4));
+            h->SetBlodsType(TBlodsType(i % 3));
+            h->SetKjonn(TKjonn(i % 3));
+            h->SetParringsDato(idag.addDays(-(i % 330)));
+            h->SetPartusDato(idag.addDays(-(i % 200)));
+            h->SetFodselsdato(idag.addDays(-30 - i % 900));
+            h->SetForventetVoksenvekt(500);
+            h->SetSistetilvekst(0.5);
             h->slTreningsSessions = {QStringLiteral("600:30:300:->Trav")};
             hester.push_back(std::move(h));
         }

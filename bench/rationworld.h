@@ -54,7 +54,7 @@ inline THest *MakeBenchHorse(QObject &stall, const BenchRation &ration)
     auto *horse = new THest(&stall);
     horse->SetNavn(QStringLiteral("Bench"));
     horse->VektListe()->Add(QDate::currentDate(), 520);
-    horse->Fodselsdato = QDate::currentDate().addYears(-9);
+    horse->SetFodselsdato(QDate::currentDate().addYears(-9));
     const char *nutrients[] = {"Energy",    "Protein", "Calcium", "Phosphorus", "Magnesium", "Sodium",
                                "Potassium", "Chlor",   "Fibre",   "Starch",     "Sugar",     "Fat"};
     int f = 0;

@@ -46,7 +46,7 @@ inline void writeSaveFolder(int stables)
     }
     for (int s = 0; s < stables; ++s) {
         TStall stall;
-        stall.stallNavn = QStringLiteral("Stal %1").arg(s, 4, 10, QLatin1Char('0'));
+        stall.SetstallNavn(QStringLiteral("Stal %1").arg(s, 4, 10, QLatin1Char('0')));
         for (int f = 0; f < 20; ++f)
             stall.ForListe()->Add(saveFolderFeed(stall.ForListe(), (s * 31 + f * 7) % kSaveFolderCollectionFeeds));
         for (int h = 0; h < 10; ++h) {

@@ -36,7 +36,7 @@ struct Register {
         }
         for (int s = 0; s < 100; ++s) {
             auto stall = std::make_unique<TStall>();
-            stall->stallNavn = QStringLiteral("Stal %1").arg(s, 3, 10, QLatin1Char('0'));
+            stall->SetstallNavn(QStringLiteral("Stal %1").arg(s, 3, 10, QLatin1Char('0')));
             TStall *added = reg.AddStall(std::move(stall));
             for (int h = 0; h < 10; ++h) {
                 auto *horse = new THest;

@@ -51,11 +51,11 @@ TAnimal::TAnimal(QObject *owner)
       m_treatmentListe(new TTreatmentList(this))
 {
     const QDate today = clock().today();
-    EndretDato = today;
-    Fodselsdato = today.addDays(-1825);
-    NesteOrmeKur = today;
-    NesteFotPleie = today.addDays(1);
-    StartForbud = today.addDays(-1);
+    m_endretDato = today;
+    m_fodselsdato = today.addDays(-1825);
+    m_nesteOrmeKur = today;
+    m_nesteFotPleie = today.addDays(1);
+    m_startForbud = today.addDays(-1);
     m_treatmentListe->TreatmentListName = TreatmentTexts::Treatmentsystem;
 }
 
@@ -65,7 +65,7 @@ double TAnimal::Vekt() const
 {
     if (m_vektListe->count() == 0)
         return 0.0;
-    if (Kategori == TDyreKategori::Ungdyr)
+    if (Kategori() == TDyreKategori::Ungdyr)
         return DagensUngdyrVekt->Vekt();
     return m_vektListe->GetLast()->Vekt();
 }
@@ -76,11 +76,11 @@ int TAnimal::DrektighetsManed() const { return DrektighetsManed(clock().today())
 
 int TAnimal::LaktasjonsManed() const { return LaktasjonsManed(clock().today()); }
 
-int TAnimal::ManedAlder(const QDate &today) const { return AgeInMonths(Fodselsdato, today) - 1; }
+int TAnimal::ManedAlder(const QDate &today) const { return AgeInMonths(Fodselsdato(), today) - 1; }
 
-int TAnimal::DrektighetsManed(const QDate &today) const { return AgeInMonths(ParringsDato, today); }
+int TAnimal::DrektighetsManed(const QDate &today) const { return AgeInMonths(ParringsDato(), today); }
 
-int TAnimal::LaktasjonsManed(const QDate &today) const { return AgeInMonths(PartusDato, today); }
+int TAnimal::LaktasjonsManed(const QDate &today) const { return AgeInMonths(PartusDato(), today); }
 
 TArbeidsIntensitet ArbeidsIntensitetForMengde(double t, TArbeidsIntensitet current)
 {
@@ -95,14 +95,14 @@ TArbeidsIntensitet ArbeidsIntensitetForMengde(double t, TArbeidsIntensitet curre
     return TArbeidsIntensitet::Intens;
 }
 
-bool TAnimal::Utegang() const { return TreningsMengde > 0.1009 && TreningsMengde < 0.102; }
+bool TAnimal::Utegang() const { return TreningsMengde() > 0.1009 && TreningsMengde() < 0.102; }
 
 void TAnimal::SetUtegang(bool active)
 {
-    if (active && TreningsMengde < UtegangTreningsMengde)
-        TreningsMengde = UtegangTreningsMengde;
+    if (active && TreningsMengde() < UtegangTreningsMengde)
+        SetTreningsMengde(UtegangTreningsMengde);
     else if (!active && Utegang())
-        TreningsMengde = 0.0;
+        SetTreningsMengde(0.0);
 }
 
 void TAnimal::LoadTreatmentsfromFile(const QString &fileName)
@@ -142,9 +142,10 @@ void TAnimal::LoadFromFile(const QString &fileName)
         const FileReadScope reading;
         LoadComponentFromFile(*this, fileName);
     }
+    // Part of the read: the object takes this program's version and today's date quietly.
     Nyopprettet = false;
-    Versjon = HestDataVersjon;
-    EndretDato = clock().today();
+    m_versjon = HestDataVersjon;
+    m_endretDato = clock().today();
     if (!m_forListe->EPString().isEmpty())
         m_forListe->SetEPPropertiesFromEPString();
     m_forListe->SetEPString(m_forListe->GenerateEPString());

@@ -80,36 +80,36 @@ public:
 class TAnimal : public StreamedObject, public VektListeOwner, public ForListeOwner {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TAnimal")
-    Q_PROPERTY(double Versjon MEMBER Versjon)
-    Q_PROPERTY(QDate EndretDato MEMBER EndretDato)
+    Q_PROPERTY(double Versjon READ Versjon WRITE SetVersjon)
+    Q_PROPERTY(QDate EndretDato READ EndretDato WRITE SetEndretDato)
     Q_PROPERTY(QString Navn READ Navn WRITE SetNavn)
-    Q_PROPERTY(QString Description MEMBER Description)
-    Q_PROPERTY(QString RaseNavn MEMBER RaseNavn)
-    Q_PROPERTY(QString EierNavn MEMBER EierNavn)
-    Q_PROPERTY(QString KontaktPerson MEMBER KontaktPerson)
-    Q_PROPERTY(havrion::animal::TArbeidsIntensitet ArbeidsIntensitet MEMBER ArbeidsIntensitet)
-    Q_PROPERTY(double Fodselsvekt MEMBER Fodselsvekt)
-    Q_PROPERTY(double Sistetilvekst MEMBER Sistetilvekst)
-    Q_PROPERTY(double ForventetVoksenvekt MEMBER ForventetVoksenvekt)
-    Q_PROPERTY(double MatchVekt MEMBER MatchVekt)
-    Q_PROPERTY(QDate Fodselsdato MEMBER Fodselsdato)
-    Q_PROPERTY(QDate ParringsDato MEMBER ParringsDato)
-    Q_PROPERTY(QDate PartusDato MEMBER PartusDato)
-    Q_PROPERTY(double VedlikeholdsTurbo MEMBER VedlikeholdsTurbo)
-    Q_PROPERTY(double TreningsMengde MEMBER TreningsMengde)
-    Q_PROPERTY(havrion::animal::TUngDyrTrening UngDyrTrening MEMBER UngDyrTrening)
-    Q_PROPERTY(havrion::animal::TKjonn Kjonn MEMBER Kjonn)
-    Q_PROPERTY(havrion::animal::TDyreKategori Kategori MEMBER Kategori)
-    Q_PROPERTY(double OppdrettsHastighet MEMBER OppdrettsHastighet)
-    Q_PROPERTY(double HoldFaktor MEMBER HoldFaktor)
-    Q_PROPERTY(QString RegNr MEMBER RegNr)
-    Q_PROPERTY(QString Father MEMBER Father)
-    Q_PROPERTY(QString Mother MEMBER Mother)
-    Q_PROPERTY(QDate NesteOrmeKur MEMBER NesteOrmeKur)
-    Q_PROPERTY(QDate NesteFotPleie MEMBER NesteFotPleie)
-    Q_PROPERTY(QDate NesteVaksinasjon MEMBER NesteVaksinasjon)
-    Q_PROPERTY(QDate StartForbud MEMBER StartForbud)
-    Q_PROPERTY(QString Bildefilnavn MEMBER Bildefilnavn)
+    Q_PROPERTY(QString Description READ Description WRITE SetDescription)
+    Q_PROPERTY(QString RaseNavn READ RaseNavn WRITE SetRaseNavn)
+    Q_PROPERTY(QString EierNavn READ EierNavn WRITE SetEierNavn)
+    Q_PROPERTY(QString KontaktPerson READ KontaktPerson WRITE SetKontaktPerson)
+    Q_PROPERTY(havrion::animal::TArbeidsIntensitet ArbeidsIntensitet READ ArbeidsIntensitet WRITE SetArbeidsIntensitet)
+    Q_PROPERTY(double Fodselsvekt READ Fodselsvekt WRITE SetFodselsvekt)
+    Q_PROPERTY(double Sistetilvekst READ Sistetilvekst WRITE SetSistetilvekst)
+    Q_PROPERTY(double ForventetVoksenvekt READ ForventetVoksenvekt WRITE SetForventetVoksenvekt)
+    Q_PROPERTY(double MatchVekt READ MatchVekt WRITE SetMatchVekt)
+    Q_PROPERTY(QDate Fodselsdato READ Fodselsdato WRITE SetFodselsdato)
+    Q_PROPERTY(QDate ParringsDato READ ParringsDato WRITE SetParringsDato)
+    Q_PROPERTY(QDate PartusDato READ PartusDato WRITE SetPartusDato)
+    Q_PROPERTY(double VedlikeholdsTurbo READ VedlikeholdsTurbo WRITE SetVedlikeholdsTurbo)
+    Q_PROPERTY(double TreningsMengde READ TreningsMengde WRITE SetTreningsMengde)
+    Q_PROPERTY(havrion::animal::TUngDyrTrening UngDyrTrening READ UngDyrTrening WRITE SetUngDyrTrening)
+    Q_PROPERTY(havrion::animal::TKjonn Kjonn READ Kjonn WRITE SetKjonn)
+    Q_PROPERTY(havrion::animal::TDyreKategori Kategori READ Kategori WRITE SetKategori)
+    Q_PROPERTY(double OppdrettsHastighet READ OppdrettsHastighet WRITE SetOppdrettsHastighet)
+    Q_PROPERTY(double HoldFaktor READ HoldFaktor WRITE SetHoldFaktor)
+    Q_PROPERTY(QString RegNr READ RegNr WRITE SetRegNr)
+    Q_PROPERTY(QString Father READ Father WRITE SetFather)
+    Q_PROPERTY(QString Mother READ Mother WRITE SetMother)
+    Q_PROPERTY(QDate NesteOrmeKur READ NesteOrmeKur WRITE SetNesteOrmeKur)
+    Q_PROPERTY(QDate NesteFotPleie READ NesteFotPleie WRITE SetNesteFotPleie)
+    Q_PROPERTY(QDate NesteVaksinasjon READ NesteVaksinasjon WRITE SetNesteVaksinasjon)
+    Q_PROPERTY(QDate StartForbud READ StartForbud WRITE SetStartForbud)
+    Q_PROPERTY(QString Bildefilnavn READ Bildefilnavn WRITE SetBildefilnavn)
     Q_PROPERTY(havrion::TBilde *Bilde READ Bilde)
 public:
     // The defaults of a new horse; creates the feed list, the weighing list, the treatment
@@ -118,42 +118,72 @@ public:
     ~TAnimal() override;
 
     // ---- Published properties --------------------------------------------------
-    double Versjon = HestDataVersjon;
-    QDate EndretDato;
+    // Read by the getter; the setter announces a real change (changed()).
+    double Versjon() const { return m_versjon; }
+    void SetVersjon(double value) { SetStored(*this, m_versjon, value); }
+    const QDate &EndretDato() const { return m_endretDato; }
+    void SetEndretDato(const QDate &value) { SetStored(*this, m_endretDato, value); }
     QString Navn() const { return m_navn; }
     // Only stores the text (renaming files is RegistrerNyttNavn's work).
     void SetNavn(const QString &navn) { SetStored(*this, m_navn, navn); }
-    QString Description;
-    QString RaseNavn;
-    QString EierNavn;
-    QString KontaktPerson;
-    TArbeidsIntensitet ArbeidsIntensitet = TArbeidsIntensitet::Arbudef;
-    double Fodselsvekt = 0.0;
-    double Sistetilvekst = 0.0;
-    double ForventetVoksenvekt = 0.0;
-    double MatchVekt = 500.0;
-    QDate Fodselsdato;
-    QDate ParringsDato;
-    QDate PartusDato;
+    const QString &Description() const { return m_description; }
+    void SetDescription(const QString &value) { SetStored(*this, m_description, value); }
+    const QString &RaseNavn() const { return m_raseNavn; }
+    void SetRaseNavn(const QString &value) { SetStored(*this, m_raseNavn, value); }
+    const QString &EierNavn() const { return m_eierNavn; }
+    void SetEierNavn(const QString &value) { SetStored(*this, m_eierNavn, value); }
+    const QString &KontaktPerson() const { return m_kontaktPerson; }
+    void SetKontaktPerson(const QString &value) { SetStored(*this, m_kontaktPerson, value); }
+    TArbeidsIntensitet ArbeidsIntensitet() const { return m_arbeidsIntensitet; }
+    void SetArbeidsIntensitet(TArbeidsIntensitet value) { SetStored(*this, m_arbeidsIntensitet, value); }
+    double Fodselsvekt() const { return m_fodselsvekt; }
+    void SetFodselsvekt(double value) { SetStored(*this, m_fodselsvekt, value); }
+    double Sistetilvekst() const { return m_sistetilvekst; }
+    void SetSistetilvekst(double value) { SetStored(*this, m_sistetilvekst, value); }
+    double ForventetVoksenvekt() const { return m_forventetVoksenvekt; }
+    void SetForventetVoksenvekt(double value) { SetStored(*this, m_forventetVoksenvekt, value); }
+    double MatchVekt() const { return m_matchVekt; }
+    void SetMatchVekt(double value) { SetStored(*this, m_matchVekt, value); }
+    const QDate &Fodselsdato() const { return m_fodselsdato; }
+    void SetFodselsdato(const QDate &value) { SetStored(*this, m_fodselsdato, value); }
+    const QDate &ParringsDato() const { return m_parringsDato; }
+    void SetParringsDato(const QDate &value) { SetStored(*this, m_parringsDato, value); }
+    const QDate &PartusDato() const { return m_partusDato; }
+    void SetPartusDato(const QDate &value) { SetStored(*this, m_partusDato, value); }
     // Extra maintenance energy as a fraction of maintenance (0.1 = +10 %).
-    double VedlikeholdsTurbo = 0.0;
+    double VedlikeholdsTurbo() const { return m_vedlikeholdsTurbo; }
+    void SetVedlikeholdsTurbo(double value) { SetStored(*this, m_vedlikeholdsTurbo, value); }
     // Work as a fraction of maintenance energy; UtegangTreningsMengde marks an active horse.
-    double TreningsMengde = 0.0;
-    TUngDyrTrening UngDyrTrening = TUngDyrTrening::YoungNoTraining;
-    TKjonn Kjonn = TKjonn::Hunn;
-    TDyreKategori Kategori = TDyreKategori::Vedlikehold;
-    double OppdrettsHastighet = 1.0;
+    double TreningsMengde() const { return m_treningsMengde; }
+    void SetTreningsMengde(double value) { SetStored(*this, m_treningsMengde, value); }
+    TUngDyrTrening UngDyrTrening() const { return m_ungDyrTrening; }
+    void SetUngDyrTrening(TUngDyrTrening value) { SetStored(*this, m_ungDyrTrening, value); }
+    TKjonn Kjonn() const { return m_kjonn; }
+    void SetKjonn(TKjonn value) { SetStored(*this, m_kjonn, value); }
+    TDyreKategori Kategori() const { return m_kategori; }
+    void SetKategori(TDyreKategori value) { SetStored(*this, m_kategori, value); }
+    double OppdrettsHastighet() const { return m_oppdrettsHastighet; }
+    void SetOppdrettsHastighet(double value) { SetStored(*this, m_oppdrettsHastighet, value); }
     // Body-condition factor on the weight estimated from chest girth.
-    double HoldFaktor = 1.0;
-    QString RegNr;
-    QString Father;
-    QString Mother;
-    QDate NesteOrmeKur;
-    QDate NesteFotPleie;
-    QDate NesteVaksinasjon;
+    double HoldFaktor() const { return m_holdFaktor; }
+    void SetHoldFaktor(double value) { SetStored(*this, m_holdFaktor, value); }
+    const QString &RegNr() const { return m_regNr; }
+    void SetRegNr(const QString &value) { SetStored(*this, m_regNr, value); }
+    const QString &Father() const { return m_father; }
+    void SetFather(const QString &value) { SetStored(*this, m_father, value); }
+    const QString &Mother() const { return m_mother; }
+    void SetMother(const QString &value) { SetStored(*this, m_mother, value); }
+    const QDate &NesteOrmeKur() const { return m_nesteOrmeKur; }
+    void SetNesteOrmeKur(const QDate &value) { SetStored(*this, m_nesteOrmeKur, value); }
+    const QDate &NesteFotPleie() const { return m_nesteFotPleie; }
+    void SetNesteFotPleie(const QDate &value) { SetStored(*this, m_nesteFotPleie, value); }
+    const QDate &NesteVaksinasjon() const { return m_nesteVaksinasjon; }
+    void SetNesteVaksinasjon(const QDate &value) { SetStored(*this, m_nesteVaksinasjon, value); }
     // End of a start (competition) ban.
-    QDate StartForbud;
-    QString Bildefilnavn;
+    const QDate &StartForbud() const { return m_startForbud; }
+    void SetStartForbud(const QDate &value) { SetStored(*this, m_startForbud, value); }
+    const QString &Bildefilnavn() const { return m_bildefilnavn; }
+    void SetBildefilnavn(const QString &value) { SetStored(*this, m_bildefilnavn, value); }
     TBilde *Bilde() const { return m_bilde; }
 
     // ---- Owned lists ------------------------------------------------------------
@@ -242,6 +272,36 @@ private:
     // Moves the treatments (and a set HorseOKToStartDate) of a list read from a file.
     void adoptTreatments(TTreatmentList &loaded);
 
+    // The stored fields (read and written through the accessors above).
+    double m_versjon = HestDataVersjon;
+    QDate m_endretDato;
+    QString m_description;
+    QString m_raseNavn;
+    QString m_eierNavn;
+    QString m_kontaktPerson;
+    TArbeidsIntensitet m_arbeidsIntensitet = TArbeidsIntensitet::Arbudef;
+    double m_fodselsvekt = 0.0;
+    double m_sistetilvekst = 0.0;
+    double m_forventetVoksenvekt = 0.0;
+    double m_matchVekt = 500.0;
+    QDate m_fodselsdato;
+    QDate m_parringsDato;
+    QDate m_partusDato;
+    double m_vedlikeholdsTurbo = 0.0;
+    double m_treningsMengde = 0.0;
+    TUngDyrTrening m_ungDyrTrening = TUngDyrTrening::YoungNoTraining;
+    TKjonn m_kjonn = TKjonn::Hunn;
+    TDyreKategori m_kategori = TDyreKategori::Vedlikehold;
+    double m_oppdrettsHastighet = 1.0;
+    double m_holdFaktor = 1.0;
+    QString m_regNr;
+    QString m_father;
+    QString m_mother;
+    QDate m_nesteOrmeKur;
+    QDate m_nesteFotPleie;
+    QDate m_nesteVaksinasjon;
+    QDate m_startForbud;
+    QString m_bildefilnavn;
     QString m_navn;
     TBilde *m_bilde;
     TForListe *m_forListe;

@@ -13,8 +13,8 @@ namespace havrion {
 THest::THest(QObject *owner) : TAnimal(owner)
 {
     const QDate today = clock().today();
-    InnPaStall = today;
-    UtFraStall = today;
+    m_innPaStall = today;
+    m_utFraStall = today;
     Nyopprettet = true;
 }
 
@@ -27,6 +27,8 @@ THest::~THest()
 
 void THest::LoadFromFile(const QString &fileName)
 {
+    // The steps after the read belong to it: they announce nothing either.
+    const FileReadScope reading;
     TAnimal::LoadFromFile(fileName);
     OppdaterUnghestEtterLasting();
     ForListe()->SynkAlleTForTilVer3();
@@ -38,29 +40,29 @@ void THest::ResetHorseObjectvalues(bool resetForliste)
     const int before = CheckSum();
     QSignalBlocker quiet(this);
     const QDate today = clock().today();
-    BlodsType = TBlodsType::WarmBlood;
-    OnsketVekstHastighet = TWeightGainRate::Normal;
-    MatchVekt = 500.0;
-    NesteOrmeKur = today;
+    SetBlodsType(TBlodsType::WarmBlood);
+    SetOnsketVekstHastighet(TWeightGainRate::Normal);
+    SetMatchVekt(500.0);
+    SetNesteOrmeKur(today);
     UnghestDefinert = false;
-    UngDyrTrening = TUngDyrTrening::YoungNoTraining;
+    SetUngDyrTrening(TUngDyrTrening::YoungNoTraining);
     Nyopprettet = true;
-    Beiteinntaksfaktor = 1.0;
-    HFTider.clear();
-    Kategori = TDyreKategori::Vedlikehold;
-    Description.clear();
-    RaseNavn.clear();
-    Kjonn = TKjonn::Hunn;
-    Fodselsdato = today.addDays(-1825);
-    ArbeidsIntensitet = TArbeidsIntensitet::Arbudef;
-    VedlikeholdsTurbo = 0.0;
-    TreningsMengde = 0.0;
-    Sistetilvekst = 0.0;
-    ForventetVoksenvekt = 0.0;
-    OppdrettsHastighet = 1.0;
-    PartusDato = today;
-    ParringsDato = today;
-    HoldFaktor = 1.0;
+    SetBeiteinntaksfaktor(1.0);
+    SetHFTider({});
+    SetKategori(TDyreKategori::Vedlikehold);
+    SetDescription(QString());
+    SetRaseNavn(QString());
+    SetKjonn(TKjonn::Hunn);
+    SetFodselsdato(today.addDays(-1825));
+    SetArbeidsIntensitet(TArbeidsIntensitet::Arbudef);
+    SetVedlikeholdsTurbo(0.0);
+    SetTreningsMengde(0.0);
+    SetSistetilvekst(0.0);
+    SetForventetVoksenvekt(0.0);
+    SetOppdrettsHastighet(1.0);
+    SetPartusDato(today);
+    SetParringsDato(today);
+    SetHoldFaktor(1.0);
     for (QByteArray *memo : {&AvtegnMemo, &KondisjonMemo, &EierOpplysningerMemo, &DiaryMemo, &TreningsMemo})
         memo->clear();
     for (QStringList *list : {&slVaccination, &slShoeing, &slWorming, &slVetTreatment, &slTreningsSessions})
@@ -81,43 +83,43 @@ void THest::KopierVerdierFra(const THest &OrgHest)
         return;
     const int before = CheckSum();
     QSignalBlocker quiet(this);
-    brystmal = OrgHest.brystmal;
-    stangmal = OrgHest.stangmal;
-    BlodsType = OrgHest.BlodsType;
-    ForPris = OrgHest.ForPris;
-    AntallForingstider = OrgHest.AntallForingstider;
-    Beiteinntaksfaktor = OrgHest.Beiteinntaksfaktor;
-    TimerBeiting = OrgHest.TimerBeiting;
-    InnPaStall = OrgHest.InnPaStall;
-    UtFraStall = OrgHest.UtFraStall;
-    OnsketVekstHastighet = OrgHest.OnsketVekstHastighet;
-    HestNoMeals = OrgHest.HestNoMeals;
+    Setbrystmal(OrgHest.brystmal());
+    Setstangmal(OrgHest.stangmal());
+    SetBlodsType(OrgHest.BlodsType());
+    SetForPris(OrgHest.ForPris());
+    SetAntallForingstider(OrgHest.AntallForingstider());
+    SetBeiteinntaksfaktor(OrgHest.Beiteinntaksfaktor());
+    SetTimerBeiting(OrgHest.TimerBeiting());
+    SetInnPaStall(OrgHest.InnPaStall());
+    SetUtFraStall(OrgHest.UtFraStall());
+    SetOnsketVekstHastighet(OrgHest.OnsketVekstHastighet());
+    SetHestNoMeals(OrgHest.HestNoMeals());
     SetNavn(OrgHest.Navn());
-    EierNavn = OrgHest.EierNavn;
-    Kategori = OrgHest.Kategori;
-    Description = OrgHest.Description;
-    RaseNavn = OrgHest.RaseNavn;
-    Kjonn = OrgHest.Kjonn;
-    Fodselsdato = OrgHest.Fodselsdato;
-    RegNr = OrgHest.RegNr;
-    Father = OrgHest.Father;
-    Mother = OrgHest.Mother;
-    ArbeidsIntensitet = OrgHest.ArbeidsIntensitet;
-    VedlikeholdsTurbo = OrgHest.VedlikeholdsTurbo;
-    TreningsMengde = OrgHest.TreningsMengde;
-    Sistetilvekst = OrgHest.Sistetilvekst;
-    ForventetVoksenvekt = OrgHest.ForventetVoksenvekt;
-    OppdrettsHastighet = OrgHest.OppdrettsHastighet;
-    PartusDato = OrgHest.PartusDato;
-    ParringsDato = OrgHest.ParringsDato;
-    HoldFaktor = OrgHest.HoldFaktor;
-    UngDyrTrening = OrgHest.UngDyrTrening;
-    StartForbud = OrgHest.StartForbud;
+    SetEierNavn(OrgHest.EierNavn());
+    SetKategori(OrgHest.Kategori());
+    SetDescription(OrgHest.Description());
+    SetRaseNavn(OrgHest.RaseNavn());
+    SetKjonn(OrgHest.Kjonn());
+    SetFodselsdato(OrgHest.Fodselsdato());
+    SetRegNr(OrgHest.RegNr());
+    SetFather(OrgHest.Father());
+    SetMother(OrgHest.Mother());
+    SetArbeidsIntensitet(OrgHest.ArbeidsIntensitet());
+    SetVedlikeholdsTurbo(OrgHest.VedlikeholdsTurbo());
+    SetTreningsMengde(OrgHest.TreningsMengde());
+    SetSistetilvekst(OrgHest.Sistetilvekst());
+    SetForventetVoksenvekt(OrgHest.ForventetVoksenvekt());
+    SetOppdrettsHastighet(OrgHest.OppdrettsHastighet());
+    SetPartusDato(OrgHest.PartusDato());
+    SetParringsDato(OrgHest.ParringsDato());
+    SetHoldFaktor(OrgHest.HoldFaktor());
+    SetUngDyrTrening(OrgHest.UngDyrTrening());
+    SetStartForbud(OrgHest.StartForbud());
     ForListe()->KopierVerdierFra(*OrgHest.ForListe());
     VektListe()->Clear();
     for (const TVekt *v : OrgHest.VektListe()->Liste())
         VektListe()->Add(v->Dato(), v->Vekt());
-    HFTider = OrgHest.HFTider;
+    SetHFTider(OrgHest.HFTider());
     // Copies of the other horse's treatments: each horse owns and frees its own.
     TreatmentListe()->KopierVerdierFra(*OrgHest.TreatmentListe());
     DiaryMemo = OrgHest.DiaryMemo;

@@ -34,18 +34,18 @@ public:
 class THest : public TAnimal {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "THest")
-    Q_PROPERTY(int brystmal MEMBER brystmal)
-    Q_PROPERTY(int stangmal MEMBER stangmal)
-    Q_PROPERTY(havrion::national::TBlodsType BlodsType MEMBER BlodsType)
-    Q_PROPERTY(double ForPris MEMBER ForPris)
-    Q_PROPERTY(uchar AntallForingstider MEMBER AntallForingstider)
-    Q_PROPERTY(double Beiteinntaksfaktor MEMBER Beiteinntaksfaktor)
-    Q_PROPERTY(int TimerBeiting MEMBER TimerBeiting)
-    Q_PROPERTY(QDate InnPaStall MEMBER InnPaStall)
-    Q_PROPERTY(QDate UtFraStall MEMBER UtFraStall)
-    Q_PROPERTY(havrion::national::TWeightGainRate OnsketVekstHastighet MEMBER OnsketVekstHastighet)
-    Q_PROPERTY(QStringList HFTider MEMBER HFTider)
-    Q_PROPERTY(int HestNoMeals MEMBER HestNoMeals)
+    Q_PROPERTY(int brystmal READ brystmal WRITE Setbrystmal)
+    Q_PROPERTY(int stangmal READ stangmal WRITE Setstangmal)
+    Q_PROPERTY(havrion::national::TBlodsType BlodsType READ BlodsType WRITE SetBlodsType)
+    Q_PROPERTY(double ForPris READ ForPris WRITE SetForPris)
+    Q_PROPERTY(uchar AntallForingstider READ AntallForingstider WRITE SetAntallForingstider)
+    Q_PROPERTY(double Beiteinntaksfaktor READ Beiteinntaksfaktor WRITE SetBeiteinntaksfaktor)
+    Q_PROPERTY(int TimerBeiting READ TimerBeiting WRITE SetTimerBeiting)
+    Q_PROPERTY(QDate InnPaStall READ InnPaStall WRITE SetInnPaStall)
+    Q_PROPERTY(QDate UtFraStall READ UtFraStall WRITE SetUtFraStall)
+    Q_PROPERTY(havrion::national::TWeightGainRate OnsketVekstHastighet READ OnsketVekstHastighet WRITE SetOnsketVekstHastighet)
+    Q_PROPERTY(QStringList HFTider READ HFTider WRITE SetHFTider)
+    Q_PROPERTY(int HestNoMeals READ HestNoMeals WRITE SetHestNoMeals)
 public:
     // A new horse (Nyopprettet), normally with its stable as owner.
     Q_INVOKABLE explicit THest(QObject *owner = nullptr);
@@ -53,20 +53,36 @@ public:
     ~THest() override;
 
     // ---- Published properties --------------------------------------------------
-    int brystmal = 0;  // chest girth, cm
-    int stangmal = 0;  // height at withers, cm
-    TBlodsType BlodsType = TBlodsType::WarmBlood;
-    double ForPris = 0.0;
-    uchar AntallForingstider = 0;
-    double Beiteinntaksfaktor = 1.0;
-    int TimerBeiting = 0;  // hours on pasture per day
-    QDate InnPaStall;
-    QDate UtFraStall;
-    TWeightGainRate OnsketVekstHastighet = TWeightGainRate::Normal;
+    // Read by the getter; the setter announces a real change (changed()).
+    // chest girth, cm
+    int brystmal() const { return m_brystmal; }
+    void Setbrystmal(int value) { SetStored(*this, m_brystmal, value); }
+    // height at withers, cm
+    int stangmal() const { return m_stangmal; }
+    void Setstangmal(int value) { SetStored(*this, m_stangmal, value); }
+    TBlodsType BlodsType() const { return m_blodsType; }
+    void SetBlodsType(TBlodsType value) { SetStored(*this, m_blodsType, value); }
+    double ForPris() const { return m_forPris; }
+    void SetForPris(double value) { SetStored(*this, m_forPris, value); }
+    uchar AntallForingstider() const { return m_antallForingstider; }
+    void SetAntallForingstider(uchar value) { SetStored(*this, m_antallForingstider, value); }
+    double Beiteinntaksfaktor() const { return m_beiteinntaksfaktor; }
+    void SetBeiteinntaksfaktor(double value) { SetStored(*this, m_beiteinntaksfaktor, value); }
+    // hours on pasture per day
+    int TimerBeiting() const { return m_timerBeiting; }
+    void SetTimerBeiting(int value) { SetStored(*this, m_timerBeiting, value); }
+    const QDate &InnPaStall() const { return m_innPaStall; }
+    void SetInnPaStall(const QDate &value) { SetStored(*this, m_innPaStall, value); }
+    const QDate &UtFraStall() const { return m_utFraStall; }
+    void SetUtFraStall(const QDate &value) { SetStored(*this, m_utFraStall, value); }
+    TWeightGainRate OnsketVekstHastighet() const { return m_onsketVekstHastighet; }
+    void SetOnsketVekstHastighet(TWeightGainRate value) { SetStored(*this, m_onsketVekstHastighet, value); }
     // The horse's own meal times: seconds after midnight, one line per meal.
-    QStringList HFTider;
+    const QStringList &HFTider() const { return m_hfTider; }
+    void SetHFTider(const QStringList &value) { SetStored(*this, m_hfTider, value); }
     // The horse's own meal count; 0: the horse follows its stable's meal times.
-    int HestNoMeals = 0;
+    int HestNoMeals() const { return m_hestNoMeals; }
+    void SetHestNoMeals(int value) { SetStored(*this, m_hestNoMeals, value); }
 
     // ---- Not stored ----------------------------------------------------------------
     TOldAnalyseSupport OldAnalysesupport;
@@ -303,6 +319,19 @@ signals:
 private:
     // The names of the other horses of the horse's stable.
     QStringList siblingNames() const;
+    // The stored fields (read and written through the accessors above).
+    int m_brystmal = 0;
+    int m_stangmal = 0;
+    TBlodsType m_blodsType = TBlodsType::WarmBlood;
+    double m_forPris = 0.0;
+    uchar m_antallForingstider = 0;
+    double m_beiteinntaksfaktor = 1.0;
+    int m_timerBeiting = 0;
+    QDate m_innPaStall;
+    QDate m_utFraStall;
+    TWeightGainRate m_onsketVekstHastighet = TWeightGainRate::Normal;
+    QStringList m_hfTider;
+    int m_hestNoMeals = 0;
 };
 
 // The horse window's caption: "Navn  (stable)", the name alone without a stable.

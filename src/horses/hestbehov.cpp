@@ -51,26 +51,26 @@ BehovHest THest::BehovGrunnlag() const
 {
     BehovHest h;
     h.Vekt = Vekt();
-    h.Kategori = Kategori;
-    h.ArbeidsIntensitet = ArbeidsIntensitet;
-    h.UngDyrTrening = UngDyrTrening;
-    h.TreningsMengde = TreningsMengde;
-    h.VedlikeholdsTurbo = VedlikeholdsTurbo;
-    h.Kjonn = Kjonn;
-    h.BlodsType = BlodsType;
-    h.OnsketVekstHastighet = OnsketVekstHastighet;
+    h.Kategori = Kategori();
+    h.ArbeidsIntensitet = ArbeidsIntensitet();
+    h.UngDyrTrening = UngDyrTrening();
+    h.TreningsMengde = TreningsMengde();
+    h.VedlikeholdsTurbo = VedlikeholdsTurbo();
+    h.Kjonn = Kjonn();
+    h.BlodsType = BlodsType();
+    h.OnsketVekstHastighet = OnsketVekstHastighet();
     // The clock is asked once: every date of the calculation counts from the same moment.
     const LocalMoment now = clock().localNow();
     const QDate today = now.date;
     h.ManedAlder = ManedAlder(today);
     h.DrektighetsManed = DrektighetsManed(today);
     h.LaktasjonsManed = LaktasjonsManed(today);
-    h.ForventetVoksenvekt = ForventetVoksenvekt;
-    h.Sistetilvekst = Sistetilvekst;
+    h.ForventetVoksenvekt = ForventetVoksenvekt();
+    h.Sistetilvekst = Sistetilvekst();
     h.TeoretiskTilvekstIdag = TeoretiskTilvekst(today);
-    h.AlderDager = AlderIDager(Fodselsdato, today) + now.msecsSinceStartOfDay / 86400000.0;
+    h.AlderDager = AlderIDager(Fodselsdato(), today) + now.msecsSinceStartOfDay / 86400000.0;
     // An empty foaling date counts as day 0 of the date numbers, as a stored 0 does.
-    h.DagerEtterPartus = int(AlderIDager(PartusDato, today));
+    h.DagerEtterPartus = int(AlderIDager(PartusDato(), today));
     h.TreningsSessions = slTreningsSessions;
     return h;
 }

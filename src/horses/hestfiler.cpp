@@ -179,17 +179,17 @@ QString THest::KontrollerKategoridata()
 {
     const QDate today = clock().today();
     QString text;
-    if (Kategori == TDyreKategori::Ungdyr && Fodselsdato.isValid() && Fodselsdato.daysTo(today) > 1100) {
+    if (Kategori() == TDyreKategori::Ungdyr && Fodselsdato().isValid() && Fodselsdato().daysTo(today) > 1100) {
         text = T::TooOld;
-        Fodselsdato = today.addDays(-1825);
-        Kategori = TDyreKategori::Vedlikehold;
-    } else if (Kategori == TDyreKategori::Drektig && ParringsDato.isValid() && ParringsDato.daysTo(today) > 375) {
+        SetFodselsdato(today.addDays(-1825));
+        SetKategori(TDyreKategori::Vedlikehold);
+    } else if (Kategori() == TDyreKategori::Drektig && ParringsDato().isValid() && ParringsDato().daysTo(today) > 375) {
         text = T::PregnancyTooLong;
-        ParringsDato = today;
-        Kategori = TDyreKategori::Vedlikehold;
-    } else if (Kategori == TDyreKategori::Lakterende && PartusDato.isValid() && PartusDato.daysTo(today) > 515) {
+        SetParringsDato(today);
+        SetKategori(TDyreKategori::Vedlikehold);
+    } else if (Kategori() == TDyreKategori::Lakterende && PartusDato().isValid() && PartusDato().daysTo(today) > 515) {
         text = T::LactationTooLong;
-        Kategori = TDyreKategori::Vedlikehold;
+        SetKategori(TDyreKategori::Vedlikehold);
     }
     if (text.isEmpty())
         return {};

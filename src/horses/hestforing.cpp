@@ -302,7 +302,7 @@ TrainingEnergyBar BeregnTrainingEnergyBar(const THest &horse)
     const TForListe &list = *horse.ForListe();
     return BeregnTrainingEnergyBar(horse.Behov->GetAnalyse(0), horse.Resultat->GetAnalyse(0),
                                    list.GiMengdeStoff(QStringLiteral("Roughage_DM")),
-                                   list.GiMengdeStoff(QStringLiteral("Total_DM")), horse.TreningsMengde);
+                                   list.GiMengdeStoff(QStringLiteral("Total_DM")), horse.TreningsMengde());
 }
 
 void DrawTrainingEnergyBar(QImage &image, const TrainingEnergyBar &b, int lineBottom)

@@ -125,8 +125,8 @@ QVector<double> MealAmounts(const TFor &feed, int meals)
 
 void THest::SynkForFordelingsliste(int StallNoMeals, const QStringList &SFTider)
 {
-    HestNoMeals = StallNoMeals;
-    HFTider = SFTider;
+    SetHestNoMeals(StallNoMeals);
+    SetHFTider(SFTider);
     const QStringList zeros(std::max(0, StallNoMeals), QStringLiteral("0"));
     for (TFor *feed : ForListe()->Liste()) {
         feed->SetFordeling(zeros);
@@ -137,14 +137,14 @@ void THest::SynkForFordelingsliste(int StallNoMeals, const QStringList &SFTider)
 void THest::SynkForFordelingsliste()
 {
     if (const auto *stall = qobject_cast<const TStall *>(parent()))
-        SynkForFordelingsliste(stall->StallNoMeals, stall->SFTider);
+        SynkForFordelingsliste(stall->StallNoMeals(), stall->SFTider());
 }
 
 QString THest::MealHours() const
 {
-    QString text = QString(mealwords::AantalMaaltijden) + QStringLiteral(": ") + QString::number(HestNoMeals) + CR;
-    for (int i = 0; i < HestNoMeals; ++i) {
-        const QString time = i < HFTider.size() ? MealTimeText(HFTider[i]) : QString();
+    QString text = QString(mealwords::AantalMaaltijden) + QStringLiteral(": ") + QString::number(HestNoMeals()) + CR;
+    for (int i = 0; i < HestNoMeals(); ++i) {
+        const QString time = i < HFTider().size() ? MealTimeText(HFTider()[i]) : QString();
         text += QString(mealwords::Voedering) + QLatin1Char(' ') + QString::number(i + 1) + QStringLiteral("  ") +
                 time + CR;
     }
@@ -179,16 +179,16 @@ QString THest::ForTavleAsHTML(bool shopMode)
     AddHtmlLine(h, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\" class=\"Time\">"));
     AddHtmlLine(h, QStringLiteral("<th width=\"50%\" align=\"left\">") + UpperFirst(QString(mealwords::Voeders)) +
                        QStringLiteral("</th>"));
-    for (int j = 0; j < HFTider.size(); ++j) {
-        if (HFTider[j] != QLatin1String("0"))
-            AddHtmlLine(h, QStringLiteral("<th>") + MealTimeText(HFTider[j]) + QStringLiteral("</th>"));
+    for (int j = 0; j < HFTider().size(); ++j) {
+        if (HFTider()[j] != QLatin1String("0"))
+            AddHtmlLine(h, QStringLiteral("<th>") + MealTimeText(HFTider()[j]) + QStringLiteral("</th>"));
         else
             AddHtmlLine(h, QStringLiteral("<th align=\"center\">#") + QString::number(j + 1) + QStringLiteral("</th>"));
     }
     AddHtmlLine(h, QStringLiteral("</tr>"));
 
     for (TFor *feed : ForListe()->Liste()) {
-        const QVector<double> amounts = MealAmounts(*feed, HestNoMeals);
+        const QVector<double> amounts = MealAmounts(*feed, HestNoMeals());
         if (IsPastureFeed(*feed))
             continue;
         AddHtmlLine(h, QStringLiteral("<tr bgcolor=\"#FFFFFF\" class=\"Head36\">"));
@@ -198,7 +198,7 @@ QString THest::ForTavleAsHTML(bool shopMode)
             AddHtmlLine(h, QStringLiteral("<td >") + boardAmountText(*feed, kg) + QStringLiteral("</td>"));
         AddHtmlLine(h, QStringLiteral("</tr>"));
     }
-    AddHtmlLine(h, QStringLiteral("<tr bgcolor=#FFFFFF><td colspan=") + QString::number(HestNoMeals + 1) +
+    AddHtmlLine(h, QStringLiteral("<tr bgcolor=#FFFFFF><td colspan=") + QString::number(HestNoMeals() + 1) +
                        QStringLiteral(" class=\"Head18\">") + QString(mealwords::HoeveelheidInKg) +
                        QStringLiteral("</td></tr>"));
     AddHtmlLine(h, HtmlTableEnd());
@@ -283,7 +283,7 @@ bool THest::DrawMealchart(QImage &Image) const
     ChartLayout L;
     L.W = Image.width();
     L.H = Image.height();
-    L.cols = HestNoMeals;
+    L.cols = HestNoMeals();
     L.rows = int(ForListe()->Count()) + 1;
     L.r = 0.65 / std::max(L.rows, 5);
     L.s = 0.13;
@@ -303,7 +303,7 @@ bool THest::DrawMealchart(QImage &Image) const
 
     const int fontHeight = rnd(L.H * 0.6 * L.r);
     drawChartTexts(
-        p, L, HFTider, *ForListe(), fontHeight, fontHeight, [&](int j) { return L.x(j * L.s); }, L.x(L.s),
+        p, L, HFTider(), *ForListe(), fontHeight, fontHeight, [&](int j) { return L.x(j * L.s); }, L.x(L.s),
         L.x(0.2 * L.s + L.cols * L.s));
 
     drawNamePlate(p, L.W, L.H, 10, Navn());
@@ -321,7 +321,7 @@ bool THest::DrawMealchart(QImage &Image) const
     p.drawText(QPoint(L.W - hWidth - fm.horizontalAdvance(consultant), baseline), consultant);
 
     QImage horse;
-    const bool pictureOk = loadHorsePicture(Bildefilnavn, horse);
+    const bool pictureOk = loadHorsePicture(Bildefilnavn(), horse);
     if (pictureOk) {
         const int top = rnd(0.011 * L.H);
         drawPictureAtRight(p, horse, top, rnd(L.W - 0.01 * L.W), rnd(0.18 * L.H + top));
@@ -336,7 +336,7 @@ bool THest::PaintMealchartPage(QPainter &p, int PW, int PH) const
     ChartLayout L;
     L.W = PW;
     L.H = PH;
-    L.cols = HestNoMeals;
+    L.cols = HestNoMeals();
     L.rows = int(ForListe()->Count()) + 1;
     L.r = 0.65 / std::max(L.rows, 5);
     // The grid takes the left half of the page (no columns: no width to share).
@@ -353,7 +353,7 @@ bool THest::PaintMealchartPage(QPainter &p, int PW, int PH) const
 
     const int timeFont = L.cols < 5 ? rnd(PH * 0.5 * L.r) : rnd(L.r * PH * 0.4);
     drawChartTexts(
-        p, L, HFTider, *ForListe(), timeFont, rnd(PH * 0.4 * L.r), [&](int j) { return j * s; }, s,
+        p, L, HFTider(), *ForListe(), timeFont, rnd(PH * 0.4 * L.r), [&](int j) { return j * s; }, s,
         rnd(0.2 * s + L.cols * s));
 
     drawNamePlate(p, PW, PH, 50, Navn());
@@ -375,7 +375,7 @@ bool THest::PaintMealchartPage(QPainter &p, int PW, int PH) const
     }
 
     QImage horse;
-    const bool pictureOk = loadHorsePicture(Bildefilnavn, horse);
+    const bool pictureOk = loadHorsePicture(Bildefilnavn(), horse);
     if (pictureOk) {
         const int top = rnd(0.02 * PH);
         drawPictureAtRight(p, horse, top, rnd(PW - 0.015 * PW), rnd(0.18 * PH + top));

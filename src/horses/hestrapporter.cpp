@@ -45,7 +45,7 @@ const QString AanmaakDatum = QStringLiteral("Aanmaak Datum");
 const QString Datum = QStringLiteral("Datum");
 }  // namespace words
 
-QString categoryName(const THest &h) { return nationalTables().CategoryNames.value(int(h.Kategori)); }
+QString categoryName(const THest &h) { return nationalTables().CategoryNames.value(int(h.Kategori())); }
 
 // The system's short date, with the time when it is not midnight.
 QString dateTimeText(const QDateTime &moment)
@@ -120,13 +120,13 @@ struct RequirementTable {
 
 QString VoksentreningStreng(const THest &hest)
 {
-    if (hest.ArbeidsIntensitet == TArbeidsIntensitet::Arbudef)
+    if (hest.ArbeidsIntensitet() == TArbeidsIntensitet::Arbudef)
         return {};
     // The word that belongs to the factor shown, whatever intensity was stored last.
-    const TArbeidsIntensitet work = ArbeidsIntensitetForMengde(hest.TreningsMengde, hest.ArbeidsIntensitet);
+    const TArbeidsIntensitet work = ArbeidsIntensitetForMengde(hest.TreningsMengde(), hest.ArbeidsIntensitet());
     return words::Trainingsintensiteit + QStringLiteral(": ") + nationalTables().WorkNames.value(int(work)) +
            QStringLiteral(" (") +
-           FloatToFixedPadded(4, 2, hest.TreningsMengde + 1) + QLatin1Char('*') +
+           FloatToFixedPadded(4, 2, hest.TreningsMengde() + 1) + QLatin1Char('*') +
            nationalTables().CategoryNames.value(1) + QLatin1Char(')');
 }
 
@@ -147,16 +147,16 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
 
     const bool active = hest.Utegang();
     QString t;
-    switch (hest.Kategori) {
+    switch (hest.Kategori()) {
     case TDyreKategori::Ungdyr:
-        t = words::Geboortedatum + QLatin1Char(' ') + dateTimeText(hest.Fodselsdato.startOfDay()) +
-            QStringLiteral("<br>") + XmlEscape(nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening))) +
-            QStringLiteral("<br>") + words::Toename + FloatToFixedPadded(7, 2, hest.Sistetilvekst) +
+        t = words::Geboortedatum + QLatin1Char(' ') + dateTimeText(hest.Fodselsdato().startOfDay()) +
+            QStringLiteral("<br>") + XmlEscape(nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening()))) +
+            QStringLiteral("<br>") + words::Toename + FloatToFixedPadded(7, 2, hest.Sistetilvekst()) +
             QStringLiteral(" kg") + words::PerDag + QStringLiteral("<br>") + words::VerwachtGewicht +
-            FloatToFixedPadded(5, 0, hest.ForventetVoksenvekt) + QStringLiteral(" kg");
-        if (hest.OnsketVekstHastighet == TWeightGainRate::Fast)
+            FloatToFixedPadded(5, 0, hest.ForventetVoksenvekt()) + QStringLiteral(" kg");
+        if (hest.OnsketVekstHastighet() == TWeightGainRate::Fast)
             t += QStringLiteral("<br>") + words::Snel;
-        if (hest.UngDyrTrening == TUngDyrTrening::YoungNoTraining && active)
+        if (hest.UngDyrTrening() == TUngDyrTrening::YoungNoTraining && active)
             t += QStringLiteral("<br>") + words::Actief;
         break;
     case TDyreKategori::Trening: t = XmlEscape(VoksentreningStreng(hest)) + QLatin1Char('.'); break;
@@ -167,29 +167,29 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
     case TDyreKategori::Lakterende:
         t = XmlEscape(category) + QStringLiteral("  %1. ").arg(hest.LaktasjonsManed()) + words::Maand +
             QLatin1Char('.');
-        if (hest.ParringsDato > hest.PartusDato)
+        if (hest.ParringsDato() > hest.PartusDato())
             t += QStringLiteral(" - %1 ").arg(hest.DrektighetsManed()) + LowerFirst(words::MaandenDrachtig);
         break;
     default: break;
     }
-    switch (hest.Kategori) {
+    switch (hest.Kategori()) {
     case TDyreKategori::Vedlikehold:
     case TDyreKategori::Drektig:
     case TDyreKategori::Lakterende:
     case TDyreKategori::Avlsdyr:
         if (active)
-            t += (hest.Kategori == TDyreKategori::Vedlikehold ? QString() : QStringLiteral("<br>")) + words::Actief;
+            t += (hest.Kategori() == TDyreKategori::Vedlikehold ? QString() : QStringLiteral("<br>")) + words::Actief;
         break;
     default: break;
     }
     if (hest.BrukerBeite())
         t += QStringLiteral(" - ") + XmlEscape(hest.GiBeiteInfo());
-    if (hest.VedlikeholdsTurbo < 0)
+    if (hest.VedlikeholdsTurbo() < 0)
         t += QStringLiteral("<br>") + words::TeVet + QLatin1Char(' ') +
-             FloatToFixedPadded(4, 0, -100 * hest.VedlikeholdsTurbo) + QLatin1Char('%');
-    else if (hest.VedlikeholdsTurbo > 0)
+             FloatToFixedPadded(4, 0, -100 * hest.VedlikeholdsTurbo()) + QLatin1Char('%');
+    else if (hest.VedlikeholdsTurbo() > 0)
         t += QStringLiteral("<br>") + words::TeMager + QLatin1Char(' ') +
-             FloatToFixedPadded(4, 0, 100 * hest.VedlikeholdsTurbo) + QLatin1Char('%');
+             FloatToFixedPadded(4, 0, 100 * hest.VedlikeholdsTurbo()) + QLatin1Char('%');
     if (taMedGrovformelding && hest.ForListe()) {
         const double roughage = hest.ForListe()->GiMengdeStoff(QStringLiteral("Roughage_DM"));
         if (roughage > 0) {

@@ -42,28 +42,28 @@ QString shortDateTime(const QDateTime &dateTime) { return QLocale().toString(dat
 // The status line of the ration in short.
 QString simpleStatus(const THest &h)
 {
-    QString t = CategoryName(int(h.Kategori)) + QStringLiteral(". ");
-    if (h.Kategori == TDyreKategori::Ungdyr) {
-        t += QStringLiteral("Geboortedatum") + QLatin1Char(' ') + shortDate(h.Fodselsdato) + QStringLiteral(".  ") +
-             YoungTrainingName(int(h.UngDyrTrening));
+    QString t = CategoryName(int(h.Kategori())) + QStringLiteral(". ");
+    if (h.Kategori() == TDyreKategori::Ungdyr) {
+        t += QStringLiteral("Geboortedatum") + QLatin1Char(' ') + shortDate(h.Fodselsdato()) + QStringLiteral(".  ") +
+             YoungTrainingName(int(h.UngDyrTrening()));
         t +=
-            h.OnsketVekstHastighet == TWeightGainRate::Fast
+            h.OnsketVekstHastighet() == TWeightGainRate::Fast
                 ? QStringLiteral(", Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen")
                 : QStringLiteral(". ");
-        if (h.UngDyrTrening == TUngDyrTrening::YoungNoTraining && h.Utegang())
+        if (h.UngDyrTrening() == TUngDyrTrening::YoungNoTraining && h.Utegang())
             t += QStringLiteral(", Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
         return t;
     }
-    t += QStringLiteral("Geboren") + QLatin1Char(' ') + QString::number(h.Fodselsdato.year());
-    switch (h.Kategori) {
+    t += QStringLiteral("Geboren") + QLatin1Char(' ') + QString::number(h.Fodselsdato().year());
+    switch (h.Kategori()) {
     case TDyreKategori::Vedlikehold: return t + QLatin1Char('.');
     case TDyreKategori::Trening: return t + QStringLiteral(", ") + LowerFirst(VoksentreningStreng(h));
     case TDyreKategori::Drektig:
         return t + QStringLiteral(", ") + LowerFirst(QStringLiteral("Dekdatum")) + QLatin1Char(' ') +
-               shortDate(h.ParringsDato);
+               shortDate(h.ParringsDato());
     case TDyreKategori::Lakterende:
         return t + QStringLiteral(", ") + LowerFirst(QStringLiteral("Geboortedatum")) + QLatin1Char(' ') +
-               shortDate(h.PartusDato);
+               shortDate(h.PartusDato());
     default: return t + QStringLiteral(", ");
     }
 }
@@ -79,8 +79,8 @@ RationReportData THest::RationReportValues()
     RationReportData d;
     d.horseName = Navn();
     d.vekt = Vekt();
-    d.kategori = Kategori;
-    d.pregnancyMonth = ParringsDato.isValid() ? AgeInMonths(ParringsDato) : 0;
+    d.kategori = Kategori();
+    d.pregnancyMonth = ParringsDato().isValid() ? AgeInMonths(ParringsDato()) : 0;
     for (int i = 0; i < 24; ++i) {
         const auto k = size_t(i);
         d.behov[k] = Behov->GetAnalyse(i);

@@ -72,9 +72,9 @@ void THest::Beregnresultat()
     // 3-7. Limits of energy, protein, lysine, calcium and the minerals and vitamins.
     Maxinntak->SetAnalyse(0, behov(0) * maxFactor(0));
     Mininntak->SetAnalyse(0, minimum(0));
-    if (Kategori == TDyreKategori::Trening && ArbeidsIntensitet == TArbeidsIntensitet::Intens && underNrc2007())
+    if (Kategori() == TDyreKategori::Trening && ArbeidsIntensitet() == TArbeidsIntensitet::Intens && underNrc2007())
         Mininntak->SetAnalyse(0, behov(0) * 0.8);
-    const bool growingOrLactating = Kategori == TDyreKategori::Ungdyr || Kategori == TDyreKategori::Lakterende;
+    const bool growingOrLactating = Kategori() == TDyreKategori::Ungdyr || Kategori() == TDyreKategori::Lakterende;
     Maxinntak->SetAnalyse(1, behov(1) * (growingOrLactating ? 1.53 : maxFactor(1)));
     Mininntak->SetAnalyse(1, minimum(1));
     Maxinntak->SetAnalyse(2, behov(2) * maxFactor(2));
@@ -99,15 +99,15 @@ void THest::Beregnresultat()
     }
     // 10. Vitamin D.
     double perKg = 44;
-    if (Kategori == TDyreKategori::Ungdyr)
-        perKg = UngDyrTrening > TUngDyrTrening::YoungNoTraining ? 100 : 87;
+    if (Kategori() == TDyreKategori::Ungdyr)
+        perKg = UngDyrTrening() > TUngDyrTrening::YoungNoTraining ? 100 : 87;
     Maxinntak->SetAnalyse(16, Vekt() * perKg);
     // 11. Calcium to phosphorus ratio.
     Maxinntak->SetAnalyse(6, 4.0);
     Mininntak->SetAnalyse(6, 1.0);
     // 12. Sodium.
     double sodium = nrc(7) * maxFactor(7);
-    if (Kategori == TDyreKategori::Trening && TreningsMengde > 0.2)
+    if (Kategori() == TDyreKategori::Trening && TreningsMengde() > 0.2)
         sodium /= 1.7;
     Maxinntak->SetAnalyse(7, sodium);
 
@@ -136,34 +136,34 @@ void THest::Beregnresultat()
 
 double THest::MaxForTs() const
 {
-    const qint64 age = Fodselsdato.daysTo(clock().today());
+    const qint64 age = Fodselsdato().daysTo(clock().today());
     const double p =
-        MaxForTsProsent(BrukerBeite(), Kategori == TDyreKategori::Ungdyr, Kategori == TDyreKategori::Lakterende,
-                        Kategori == TDyreKategori::Trening && ArbeidsIntensitet == TArbeidsIntensitet::Intens, age);
+        MaxForTsProsent(BrukerBeite(), Kategori() == TDyreKategori::Ungdyr, Kategori() == TDyreKategori::Lakterende,
+                        Kategori() == TDyreKategori::Trening && ArbeidsIntensitet() == TArbeidsIntensitet::Intens, age);
     return Vekt() * p / 100;
 }
 
 double THest::MinGrovforTs() const
 {
-    const bool young = Kategori == TDyreKategori::Ungdyr;
+    const bool young = Kategori() == TDyreKategori::Ungdyr;
     const double r =
-        MinGrovforTsFaktor(young, UngDyrTrening > TUngDyrTrening::YoungNoTraining, Fodselsdato.daysTo(clock().today()));
+        MinGrovforTsFaktor(young, UngDyrTrening() > TUngDyrTrening::YoungNoTraining, Fodselsdato().daysTo(clock().today()));
     const double vekt = Vekt();
     if (vekt > 0)
         return r * vekt;
-    return young ? r * TeoretiskVekt(clock().today()) : r * ForventetVoksenvekt;
+    return young ? r * TeoretiskVekt(clock().today()) : r * ForventetVoksenvekt();
 }
 
 bool THest::BrukerBeite() const
 {
-    return TimerBeiting >= 1 && TimerBeiting <= 24 && ForListe()->AntallBeitegrasValgt() > 0;
+    return TimerBeiting() >= 1 && TimerBeiting() <= 24 && ForListe()->AntallBeitegrasValgt() > 0;
 }
 
-double THest::EffektivBeitetid() const { return havrion::EffektivBeitetid(TimerBeiting); }
+double THest::EffektivBeitetid() const { return havrion::EffektivBeitetid(TimerBeiting()); }
 
 double THest::DMBeiteinntak() const
 {
-    return havrion::DMBeiteinntak(Kategori == TDyreKategori::Lakterende, Vekt(), Beiteinntaksfaktor,
+    return havrion::DMBeiteinntak(Kategori() == TDyreKategori::Lakterende, Vekt(), Beiteinntaksfaktor(),
                                   EffektivBeitetid());
 }
 
@@ -184,17 +184,17 @@ double THest::BeiteInntak()
 
 QString THest::GiBeiteInfo() const
 {
-    return QString::number(TimerBeiting) + QLatin1Char(' ') + hestfiltekster::Graastijd;
+    return QString::number(TimerBeiting()) + QLatin1Char(' ') + hestfiltekster::Graastijd;
 }
 
 QString THest::MealStarchStatus() const
 {
     const QList<TFor *> &feeds = ForListe()->Liste();
     const double vekt = Vekt();
-    if (feeds.isEmpty() || !feeds.first()->HasStarch() || HestNoMeals <= 0 || vekt <= 0)
+    if (feeds.isEmpty() || !feeds.first()->HasStarch() || HestNoMeals() <= 0 || vekt <= 0)
         return {};
     QStringList meals;
-    const int mealCount = std::min<int>(HestNoMeals, int(feeds.first()->IntForFordeling.size()));
+    const int mealCount = std::min<int>(HestNoMeals(), int(feeds.first()->IntForFordeling.size()));
     for (int j = 0; j < mealCount; ++j) {
         double starch = 0;
         for (const TFor *feed : feeds)

@@ -45,14 +45,14 @@ const QString Voedingsspecialist = QStringLiteral("Voedingsspecialist");
 
 QString longDate(const QDate &date) { return QLocale().toString(date, QLocale::LongFormat); }
 
-QString categoryName(const THest &h) { return nationalTables().CategoryNames.value(int(h.Kategori)); }
+QString categoryName(const THest &h) { return nationalTables().CategoryNames.value(int(h.Kategori())); }
 
 QString sexText(const THest &h)
 {
-    const QString full = nationalTables().SexTypeNames.value(int(h.Kjonn));
-    switch (h.Kategori) {
+    const QString full = nationalTables().SexTypeNames.value(int(h.Kjonn()));
+    switch (h.Kategori()) {
     case TDyreKategori::Drektig:
-    case TDyreKategori::Lakterende: return h.Kjonn == TKjonn::Hann ? full : full.section(QLatin1Char(','), 0, 0);
+    case TDyreKategori::Lakterende: return h.Kjonn() == TKjonn::Hann ? full : full.section(QLatin1Char(','), 0, 0);
     case TDyreKategori::Avlsdyr:
     case TDyreKategori::Udefinert: return {};
     default: return full;
@@ -114,12 +114,12 @@ QString finnStatus(const THest &hest)
 {
     const QString cat = categoryName(hest);
     const QLocale locale;
-    switch (hest.Kategori) {
+    switch (hest.Kategori()) {
     case TDyreKategori::Ungdyr:
-        return cat + QLatin1Char(' ') + words::Geboren + QLatin1Char(' ') + ShortDate(hest.Fodselsdato) +
-               QStringLiteral(". ") + words::Toename + QLatin1Char(' ') + locale.toString(hest.Sistetilvekst, 'f', 2) +
+        return cat + QLatin1Char(' ') + words::Geboren + QLatin1Char(' ') + ShortDate(hest.Fodselsdato()) +
+               QStringLiteral(". ") + words::Toename + QLatin1Char(' ') + locale.toString(hest.Sistetilvekst(), 'f', 2) +
                QLatin1Char(' ') + words::KgDag + QStringLiteral(". ") + words::Verwacht + QLatin1Char(' ') +
-               locale.toString(hest.ForventetVoksenvekt, 'f', 0) + QStringLiteral(" kg");
+               locale.toString(hest.ForventetVoksenvekt(), 'f', 0) + QStringLiteral(" kg");
     case TDyreKategori::Trening: return cat + QStringLiteral(". ") + VoksentreningStreng(hest);
     case TDyreKategori::Drektig:
         return cat + QStringLiteral(" ,  %1. ").arg(hest.DrektighetsManed()) + words::Maand + QLatin1Char(' ') +
@@ -135,46 +135,46 @@ void LeverHesteInfoStrenger(const THest &hest, QStringList &AList, bool Endrings
     AList << words::GegevensOver + QStringLiteral(" \"") + hest.Navn() + QStringLiteral("\" - ") + longDate(today);
     if (const TTreatmentObj *dominant = hest.TreatmentListe()->DominantTreatment_HorseOKToStartDate)
         AList << words::Quarantaine + QStringLiteral(" --> ") + ShortDate(dominant->OKToStartDate);
-    if (!hest.Description.isEmpty())
-        AList << hest.Description;
+    if (!hest.Description().isEmpty())
+        AList << hest.Description();
     AList << sexText(hest) + QStringLiteral(" - ") + categoryName(hest);
     const bool active = hest.Utegang();
-    const QString years = QString::number(hest.BeregnVoksenAlder(hest.Fodselsdato)) + QLatin1Char(' ') + words::Jaar;
-    if (hest.Kategori == TDyreKategori::Ungdyr) {
+    const QString years = QString::number(hest.BeregnVoksenAlder(hest.Fodselsdato())) + QLatin1Char(' ') + words::Jaar;
+    if (hest.Kategori() == TDyreKategori::Ungdyr) {
         const int months = hest.ManedAlder();
         const QString age = months < 25 ? QString::number(months) + QStringLiteral(". ") + words::Maand +
                                               QStringLiteral(", - ") +
-                                              FloatToFixedPadded(3, 0, hest.Fodselsdato.daysTo(today)) +
+                                              FloatToFixedPadded(3, 0, hest.Fodselsdato().daysTo(today)) +
                                               QLatin1Char(' ') + LowerFirst(words::Dagen)
                                         : years;
         if (!EndringsMelding)
-            AList << words::Geboren + QLatin1Char(' ') + longDate(hest.Fodselsdato) + QStringLiteral(" (") + age +
+            AList << words::Geboren + QLatin1Char(' ') + longDate(hest.Fodselsdato()) + QStringLiteral(" (") + age +
                          QLatin1Char(')');
-        QString training = nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening));
-        if (hest.UngDyrTrening == TUngDyrTrening::YoungNoTraining && active)
+        QString training = nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening()));
+        if (hest.UngDyrTrening() == TUngDyrTrening::YoungNoTraining && active)
             training += QStringLiteral(", ") + LowerFirst(words::ActiefPaard);
         AList << training;
     } else if (!EndringsMelding) {
-        AList << words::Geboren + QStringLiteral(": ") + ShortDate(hest.Fodselsdato) + QStringLiteral(" (") + years +
+        AList << words::Geboren + QStringLiteral(": ") + ShortDate(hest.Fodselsdato()) + QStringLiteral(" (") + years +
                      QLatin1Char(')');
     }
     AList << words::Lichgewicht + QStringLiteral(" kg: ") + FloatToFixedPadded(4, 0, hest.Vekt());
-    if (hest.Kategori == TDyreKategori::Ungdyr) {
-        if (hest.OnsketVekstHastighet == TWeightGainRate::Fast)
+    if (hest.Kategori() == TDyreKategori::Ungdyr) {
+        if (hest.OnsketVekstHastighet() == TWeightGainRate::Fast)
             AList << words::Snel;
-        AList << words::Toename + FloatToFixedPadded(5, 2, hest.Sistetilvekst) + QLatin1Char(' ') + words::KgDag;
+        AList << words::Toename + FloatToFixedPadded(5, 2, hest.Sistetilvekst()) + QLatin1Char(' ') + words::KgDag;
     }
-    if (hest.Kategori == TDyreKategori::Drektig)
-        AList << words::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato);
-    if (hest.Kategori == TDyreKategori::Lakterende) {
-        AList << words::Geboortedatum + QLatin1Char(' ') + longDate(hest.PartusDato);
-        if (hest.ParringsDato > hest.PartusDato)
-            AList << words::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato);
+    if (hest.Kategori() == TDyreKategori::Drektig)
+        AList << words::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato());
+    if (hest.Kategori() == TDyreKategori::Lakterende) {
+        AList << words::Geboortedatum + QLatin1Char(' ') + longDate(hest.PartusDato());
+        if (hest.ParringsDato() > hest.PartusDato())
+            AList << words::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato());
     }
-    if ((hest.Kategori == TDyreKategori::Trening || hest.Kategori == TDyreKategori::Drektig) &&
-        hest.TreningsMengde > 0 && !active)
+    if ((hest.Kategori() == TDyreKategori::Trening || hest.Kategori() == TDyreKategori::Drektig) &&
+        hest.TreningsMengde() > 0 && !active)
         AList << VoksentreningStreng(hest);
-    if (higherActivityCategory(hest.Kategori) && active)
+    if (higherActivityCategory(hest.Kategori()) && active)
         AList << words::Actief;
     if (hest.BrukerBeite())
         AList << hest.GiBeiteInfo();

@@ -10,16 +10,16 @@ namespace havrion {
 
 double THest::TeoretiskVekt(const QDate &AktuellDato) const
 {
-    if (Kategori != TDyreKategori::Ungdyr)
+    if (Kategori() != TDyreKategori::Ungdyr)
         return Vekt();
-    return havrion::TeoretiskVekt(Fodselsdato, AktuellDato, ForventetVoksenvekt);
+    return havrion::TeoretiskVekt(Fodselsdato(), AktuellDato, ForventetVoksenvekt());
 }
 
 double THest::TeoretiskTilvekst(const QDate &AktuellDato) const
 {
-    if (Kategori != TDyreKategori::Ungdyr)
+    if (Kategori() != TDyreKategori::Ungdyr)
         return 0.0;
-    return havrion::TeoretiskTilvekst(Fodselsdato, AktuellDato, ForventetVoksenvekt);
+    return havrion::TeoretiskTilvekst(Fodselsdato(), AktuellDato, ForventetVoksenvekt());
 }
 
 void THest::SettDagensUngdyrvekt()
@@ -32,13 +32,13 @@ void THest::SettDagensUngdyrvekt()
 void THest::OppdaterUnghestEtterLasting()
 {
     SettDagensUngdyrvekt();
-    if (Kategori != TDyreKategori::Ungdyr)
+    if (Kategori() != TDyreKategori::Ungdyr)
         return;
-    const QString dato = QStringLiteral(" (") + DateToText(EndretDato) + QLatin1Char(')');
-    if (Sistetilvekst != 0) {
-        ForrigeTilvekstStreng = VekstTexts::LaatsteGewichtstoename + FloatToFixedPadded(5, 2, Sistetilvekst) +
+    const QString dato = QStringLiteral(" (") + DateToText(EndretDato()) + QLatin1Char(')');
+    if (Sistetilvekst() != 0) {
+        ForrigeTilvekstStreng = VekstTexts::LaatsteGewichtstoename + FloatToFixedPadded(5, 2, Sistetilvekst()) +
                                 QLatin1Char(' ') + VekstTexts::KgPerDag + dato;
-        Sistetilvekst = TeoretiskTilvekst(clock().today());
+        SetSistetilvekst(TeoretiskTilvekst(clock().today()));
     } else {
         ForrigeTilvekstStreng = VekstTexts::LaatsteGewichtstoename + QStringLiteral(" *") + dato;
     }
@@ -46,32 +46,32 @@ void THest::OppdaterUnghestEtterLasting()
 
 double THest::BeregnKroppsVekt() const
 {
-    const double maneder = BrystmalAlderManeder(Kategori == TDyreKategori::Ungdyr, Fodselsdato, clock().today());
-    return KroppsVektFraBrystmal(maneder, BlodsType, brystmal, HoldFaktor);
+    const double maneder = BrystmalAlderManeder(Kategori() == TDyreKategori::Ungdyr, Fodselsdato(), clock().today());
+    return KroppsVektFraBrystmal(maneder, BlodsType(), brystmal(), HoldFaktor());
 }
 
 int THest::EstimerBrystmal(double LVekt) const
 {
-    const double maneder = BrystmalAlderManeder(Kategori == TDyreKategori::Ungdyr, Fodselsdato, clock().today());
-    return havrion::EstimerBrystmal(maneder, BlodsType, HoldFaktor, LVekt);
+    const double maneder = BrystmalAlderManeder(Kategori() == TDyreKategori::Ungdyr, Fodselsdato(), clock().today());
+    return havrion::EstimerBrystmal(maneder, BlodsType(), HoldFaktor(), LVekt);
 }
 
 void THest::SettTreningsKategori()
 {
-    if (Kategori == TDyreKategori::Trening && TreningsMengde == 0)
-        TreningsMengde = 0.01;
-    if (Kategori != TDyreKategori::Trening && Kategori != TDyreKategori::Drektig)
+    if (Kategori() == TDyreKategori::Trening && TreningsMengde() == 0)
+        SetTreningsMengde(0.01);
+    if (Kategori() != TDyreKategori::Trening && Kategori() != TDyreKategori::Drektig)
         return;
-    ArbeidsIntensitet = ArbeidsIntensitetForMengde(TreningsMengde, ArbeidsIntensitet);
+    SetArbeidsIntensitet(ArbeidsIntensitetForMengde(TreningsMengde(), ArbeidsIntensitet()));
 }
 
-bool THest::UngHestAlderOK() const { return havrion::UngHestAlderOK(Fodselsdato, clock().today()); }
+bool THest::UngHestAlderOK() const { return havrion::UngHestAlderOK(Fodselsdato(), clock().today()); }
 
-bool THest::VoksenHestAlderOK() const { return havrion::VoksenHestAlderOK(Fodselsdato, clock().today()); }
+bool THest::VoksenHestAlderOK() const { return havrion::VoksenHestAlderOK(Fodselsdato(), clock().today()); }
 
-bool THest::ParringsDatoOK() const { return havrion::ParringsDatoOK(ParringsDato, clock().today()); }
+bool THest::ParringsDatoOK() const { return havrion::ParringsDatoOK(ParringsDato(), clock().today()); }
 
-bool THest::PartusDatoOK() const { return havrion::PartusDatoOK(PartusDato, clock().today()); }
+bool THest::PartusDatoOK() const { return havrion::PartusDatoOK(PartusDato(), clock().today()); }
 
 int THest::BeregnVoksenAlder(const QDate &FodtDato) const
 {

@@ -56,14 +56,14 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
     const QString youngTraining2 = tables.YoungTrainingNames.value(2);
     const QString youngTraining3 = tables.YoungTrainingNames.value(3);
     QString matingHint = s("Nieuwe datum voor dekken");
-    if (horse.PartusDato.isValid())
-        matingHint += CR + s("Dekdatum") + blank + DateToText(horse.PartusDato.addDays(10));
+    if (horse.PartusDato().isValid())
+        matingHint += CR + s("Dekdatum") + blank + DateToText(horse.PartusDato().addDays(10));
 
     texts << caption("btnClose", s("Sluiten")) << caption("btnUpdateHorse", s("Update"))
           << caption("btnSave", s("Opslaan"))
           // Definition page. The name label keeps its own caption: the texts give it
           // "Eigenaar", which would name the horse's name field after its owner.
-          << caption("lblRase", horse.RaseNavn.isEmpty() ? s("Selecteer ras en foto") : s("Ras"))
+          << caption("lblRase", horse.RaseNavn().isEmpty() ? s("Selecteer ras en foto") : s("Ras"))
           << caption("lblHesteEierNavn", s("Eigenaar paard")) << caption("btnVelgBilde", s("Selecteer foto"))
           << caption("btnFjernBilde", s("Verwijder") + blank + LowerFirst(s("Foto")))
           << caption("lblDrektighetsMnd", s("Aantal maanden drachtig"))
@@ -201,7 +201,7 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
           << hint("btnEmail_Treatment", s("Email")) << hint("btnPrint_Treatment", s("Print"))
           << hint("btnClipCopy_Treatment", s("Tabel ") + s(": ") + copyPage)
           << hint("btnStore_Treatment", s("Tabel opslaan"));
-    if (horse.HestNoMeals > 0)
+    if (horse.HestNoMeals() > 0)
         texts << caption("lblMealTimes", horse.MealHours());
     return texts;
 }

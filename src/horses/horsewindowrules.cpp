@@ -23,7 +23,7 @@ HorseTabVisibility HorseTabsFor(const THest &horse, bool shopMode)
     const bool hasFeeds = list->AntallFor() > 0;
     v.FeedsAndfeeding = !horse.Nyopprettet;
     v.Requirements = !horse.Nyopprettet;
-    v.Trening = horse.Kategori == TDyreKategori::Trening || horse.Kategori == TDyreKategori::Drektig;
+    v.Trening = horse.Kategori() == TDyreKategori::Trening || horse.Kategori() == TDyreKategori::Drektig;
     v.AllocateFeed = hasFeeds;
     v.Forplan = hasFeeds && list->KiloFormiddelTotalt() > 0;
     v.NutrientGraphics = v.Forplan;
@@ -32,7 +32,7 @@ HorseTabVisibility HorseTabsFor(const THest &horse, bool shopMode)
     v.Shop = shopMode;
     const TEnergyProteinObj *ep = GlobalEPObject();
     if (ep && ep->Energiberegning() != TEnergyCalculation::nrc2007)
-        v.ActiveHorse = horse.Kategori != TDyreKategori::Trening && horse.Kategori != TDyreKategori::Udefinert;
+        v.ActiveHorse = horse.Kategori() != TDyreKategori::Trening && horse.Kategori() != TDyreKategori::Udefinert;
     return v;
 }
 
@@ -117,18 +117,18 @@ QString FoalingDateMessage(const QDate &today)
 ReproductionView ApplyReproductionData(THest &horse, const QDate &today)
 {
     ReproductionView v;
-    if (horse.Kategori == TDyreKategori::Drektig) {
+    if (horse.Kategori() == TDyreKategori::Drektig) {
         if (!horse.ParringsDatoOK())
-            horse.ParringsDato = today;
+            horse.SetParringsDato(today);
         v.visible = true;
         v.mating = true;
-    } else if (horse.Kategori == TDyreKategori::Lakterende) {
+    } else if (horse.Kategori() == TDyreKategori::Lakterende) {
         if (!horse.PartusDatoOK())
-            horse.PartusDato = today;
+            horse.SetPartusDato(today);
         v.visible = true;
         v.foaling = true;
-        if (!MatingCountsAfterFoaling(horse.PartusDato, horse.ParringsDato))
-            v.newMating = horse.PartusDato.daysTo(today) > 9;
+        if (!MatingCountsAfterFoaling(horse.PartusDato(), horse.ParringsDato()))
+            v.newMating = horse.PartusDato().daysTo(today) > 9;
         else
             v.mating = true;
     }
@@ -142,36 +142,36 @@ bool MatingCountsAfterFoaling(const QDate &foaling, const QDate &mating)
 
 bool SetLactatingMatingDate(THest &horse, const QDate &mating)
 {
-    if (MatingCountsAfterFoaling(horse.PartusDato, mating)) {
-        horse.ParringsDato = mating;
+    if (MatingCountsAfterFoaling(horse.PartusDato(), mating)) {
+        horse.SetParringsDato(mating);
         return true;
     }
-    horse.ParringsDato = QDate();
+    horse.SetParringsDato(QDate());
     return false;
 }
 
 void RegisterNewMating(THest &horse, const QDate &today)
 {
-    if (!MatingCountsAfterFoaling(horse.PartusDato, horse.ParringsDato))
-        horse.ParringsDato = today;
+    if (!MatingCountsAfterFoaling(horse.PartusDato(), horse.ParringsDato()))
+        horse.SetParringsDato(today);
 }
 
 void ApplyAdultCategoryDates(THest &horse, const QDate &today)
 {
-    if (horse.Kategori == TDyreKategori::Drektig) {
+    if (horse.Kategori() == TDyreKategori::Drektig) {
         if (!horse.ParringsDatoOK())
-            horse.ParringsDato = today;
-        horse.PartusDato = QDate();
-    } else if (horse.Kategori == TDyreKategori::Lakterende) {
+            horse.SetParringsDato(today);
+        horse.SetPartusDato(QDate());
+    } else if (horse.Kategori() == TDyreKategori::Lakterende) {
         if (!horse.PartusDatoOK())
-            horse.PartusDato = today;
-        if (!horse.ParringsDatoOK() || !MatingCountsAfterFoaling(horse.PartusDato, horse.ParringsDato))
-            horse.ParringsDato = QDate();
-        horse.TreningsMengde = 0.0;
-    } else if (horse.Kategori == TDyreKategori::Vedlikehold && !horse.Utegang()) {
+            horse.SetPartusDato(today);
+        if (!horse.ParringsDatoOK() || !MatingCountsAfterFoaling(horse.PartusDato(), horse.ParringsDato()))
+            horse.SetParringsDato(QDate());
+        horse.SetTreningsMengde(0.0);
+    } else if (horse.Kategori() == TDyreKategori::Vedlikehold && !horse.Utegang()) {
         // Maintenance has no training: a work amount left from another category would
         // still raise the energy under the systems that count activity.
-        horse.TreningsMengde = 0.0;
+        horse.SetTreningsMengde(0.0);
     }
 }
 

@@ -171,7 +171,7 @@ void TMailComposer::Horsemail(THest *Hest, const QString &AttachFile)
     LStall = qobject_cast<TStall *>(Hest->parent());
     RiggStallInfo();
     RiggHorseInfo();
-    caption = MailTexts::MailCaption + Hest->Navn() + QStringLiteral(" - ") + (LStall ? LStall->stallNavn : QString());
+    caption = MailTexts::MailCaption + Hest->Navn() + QStringLiteral(" - ") + (LStall ? LStall->stallNavn() : QString());
     choices.horseOwner = true;
     choices.stableOwner = false;
 }
@@ -192,7 +192,7 @@ void TMailComposer::Stablemail(TStall *Stall, const QString &AttachFile)
 
 void TMailComposer::RiggStallInfo()
 {
-    caption = LStall ? LStall->stallNavn : QString();
+    caption = LStall ? LStall->stallNavn() : QString();
     stableReportItems = StableMailReports();
     choices.stableReports.clear();
     horseNames = LStall ? LStall->Hesteliste() : QStringList();
@@ -314,7 +314,7 @@ ComposedMail TMailComposer::Compose()
                 AddAttachment(file);
         }
         if (choices.stableOwner) {
-            const QString address = GlobalAddressBook().GetEmail(LStall->StallEier);
+            const QString address = GlobalAddressBook().GetEmail(LStall->StallEier());
             if (!address.isEmpty())
                 mail.recipients << address;
         }
@@ -372,7 +372,7 @@ ComposedMail TMailComposer::Compose()
             }
             // 7.
             if (choices.horseOwner) {
-                const QString address = GlobalAddressBook().GetEmail(hest->EierNavn);
+                const QString address = GlobalAddressBook().GetEmail(hest->EierNavn());
                 if (!address.isEmpty())
                     mail.recipients << address;
             }

@@ -50,27 +50,27 @@ ShopEntryFault ApplyShopHorseEntry(THest &horse, const ShopHorseEntry &entry, co
     horse.SetNavn(entry.name);
     if (entry.owner.isEmpty())
         return ShopEntryFault::MissingOwner;
-    horse.EierNavn = entry.owner;
+    horse.SetEierNavn(entry.owner);
     if (!ShopBirthDateAccepted(entry.birth, today))
         return ShopEntryFault::BirthDateOutOfRange;
-    horse.Fodselsdato = entry.birth.date();
+    horse.SetFodselsdato(entry.birth.date());
     const bool young = ShopHorseIsYoung(entry.birth, today);
     if (young)
-        horse.Kategori = TDyreKategori::Ungdyr;
-    horse.RaseNavn = entry.breedName;
-    horse.Kjonn = entry.sexIndex == 0 ? TKjonn::Hann : TKjonn::Hunn;
+        horse.SetKategori(TDyreKategori::Ungdyr);
+    horse.SetRaseNavn(entry.breedName);
+    horse.SetKjonn(entry.sexIndex == 0 ? TKjonn::Hann : TKjonn::Hunn);
     const bool knownBreed = entry.breedIndex >= 0 && entry.breedIndex < nationalTables().BreedWeights.size();
     if (knownBreed)
-        horse.BlodsType = nationalTables().BreedWeights.at(entry.breedIndex).BreedBloodType;
+        horse.SetBlodsType(nationalTables().BreedWeights.at(entry.breedIndex).BreedBloodType);
     if (horse.VektListe())
         horse.VektListe()->Clear();
     if (!knownBreed)
         return ShopEntryFault::None;
     const BreedWeightRec &breed = nationalTables().BreedWeights.at(entry.breedIndex);
     const double sexWeight = weightText(entry.sexIndex == 0 ? breed.BreedMaleWeight : breed.BreedFemaleWeight);
-    if (horse.Kategori == TDyreKategori::Ungdyr) {
-        horse.ForventetVoksenvekt = sexWeight;
-        horse.Fodselsvekt = 0.1 * sexWeight;
+    if (horse.Kategori() == TDyreKategori::Ungdyr) {
+        horse.SetForventetVoksenvekt(sexWeight);
+        horse.SetFodselsvekt(0.1 * sexWeight);
     } else if (horse.VektListe()) {
         horse.VektListe()->Add(today, sexWeight);
     }

@@ -46,10 +46,10 @@ QStringList DefaultStallMealTimes()
 // ---- Lifecycle ---------------------------------------------------------------------------
 
 TStall::TStall(QObject *owner)
-    : StreamedObject(owner), stallNavn(StallTexts::NyStall), SFTider(DefaultStallMealTimes()), m_forListe(nullptr)
+    : StreamedObject(owner), m_forListe(nullptr), m_stallNavn(StallTexts::NyStall), m_sfTider(DefaultStallMealTimes())
 {
     m_forListe = new TForListe(this);
-    m_forListe->SetForlisteNavn(StableFeedListName(stallNavn));
+    m_forListe->SetForlisteNavn(StableFeedListName(stallNavn()));
 }
 
 TStall::~TStall()
@@ -110,9 +110,9 @@ void TStall::forListeLoaded(TForListe *list)
 
 // ---- Folder and file -----------------------------------------------------------------------
 
-QString TStall::StallDirNavn() const { return SaveFolder::active().stableFolder(stallNavn); }
+QString TStall::StallDirNavn() const { return SaveFolder::active().stableFolder(stallNavn()); }
 
-QString TStall::StallFilPath() const { return SaveFolder::active().stableFile(stallNavn); }
+QString TStall::StallFilPath() const { return SaveFolder::active().stableFile(stallNavn()); }
 
 void TStall::writeToFile(const QString &fileName) { WriteComponentToFile(*this, fileName); }
 
@@ -131,7 +131,7 @@ void TStall::LoadFromFile(const QString &fileName)
 bool TStall::LagreStallen()
 {
     m_forListe->SetEPString(m_forListe->GenerateEPString());
-    if (const FolderResult created = SaveFolder::active().createStableFolder(stallNavn); !created) {
+    if (const FolderResult created = SaveFolder::active().createStableFolder(stallNavn()); !created) {
         userMessages().error(created.error);
         return false;
     }
@@ -159,20 +159,20 @@ QStringList TStall::siblingNames() const
     if (const QObject *owner = parent())
         for (const QObject *child : owner->children())
             if (const auto *stall = qobject_cast<const TStall *>(child); stall && stall != this)
-                names.append(stall->stallNavn);
+                names.append(stall->stallNavn());
     return names;
 }
 
 bool TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
 {
-    if (NyttNavn == stallNavn)
+    if (NyttNavn == stallNavn())
         return true;
-    const FolderResult moved = SaveFolder::active().renameStable(stallNavn, NyttNavn, siblingNames());
+    const FolderResult moved = SaveFolder::active().renameStable(stallNavn(), NyttNavn, siblingNames());
     if (!moved) {
         userMessages().error(moved.error);
         return false;
     }
-    stallNavn = NyttNavn;
+    SetstallNavn(NyttNavn);
     m_forListe->SetForlisteNavn(StableFeedListName(NyttNavn));
     if (StallOwnerNode) {
         StallOwnerNode->setNodeText(NyttNavn);
@@ -180,7 +180,6 @@ bool TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
             m_forListe->OwnerNode->setNodeText(m_forListe->ForlisteNavn());
     }
     emit renamed();
-    NotifyStoredChange(*this);
     return true;
 }
 
@@ -448,12 +447,12 @@ bool TStall::ImportHorse(const QString &FileName)
         loaded->SetNavn(firstFreeNumberedName(loaded->Navn()));
 
     // The horse keeps its own meal times only when they are the stable's.
-    bool ownMealTimes = StallNoMeals > 0 && loaded->HestNoMeals == StallNoMeals;
-    for (int i = 0; ownMealTimes && i < StallNoMeals; ++i)
-        ownMealTimes = i < loaded->HFTider.size() && i < SFTider.size() && loaded->HFTider.at(i) == SFTider.at(i);
+    bool ownMealTimes = StallNoMeals() > 0 && loaded->HestNoMeals() == StallNoMeals();
+    for (int i = 0; ownMealTimes && i < StallNoMeals(); ++i)
+        ownMealTimes = i < loaded->HFTider().size() && i < SFTider().size() && loaded->HFTider().at(i) == SFTider().at(i);
     if (!ownMealTimes) {
-        loaded->HestNoMeals = 0;
-        loaded->HFTider.clear();
+        loaded->SetHestNoMeals(0);
+        loaded->SetHFTider({});
     }
 
     // The horse joins the stable only when its file was written there.
@@ -492,7 +491,7 @@ void TStall::SlettStallensHester()
 
 bool TStall::SlettStallFiler()
 {
-    const FolderResult removed = SaveFolder::active().removeStableFolder(stallNavn);
+    const FolderResult removed = SaveFolder::active().removeStableFolder(stallNavn());
     if (!removed)
         userMessages().error(removed.error);
     return removed.ok();

@@ -93,11 +93,11 @@ public:
 class TStall : public StreamedObject, public ForListeOwner {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TStall")
-    Q_PROPERTY(QString stallNavn MEMBER stallNavn)
-    Q_PROPERTY(QString StallEier MEMBER StallEier)
-    Q_PROPERTY(int StallNoMeals MEMBER StallNoMeals)
-    Q_PROPERTY(QStringList SFTider MEMBER SFTider)
-    Q_PROPERTY(bool ErModellHestStall MEMBER ErModellHestStall)
+    Q_PROPERTY(QString stallNavn READ stallNavn WRITE SetstallNavn)
+    Q_PROPERTY(QString StallEier READ StallEier WRITE SetStallEier)
+    Q_PROPERTY(int StallNoMeals READ StallNoMeals WRITE SetStallNoMeals)
+    Q_PROPERTY(QStringList SFTider READ SFTider WRITE SetSFTider)
+    Q_PROPERTY(bool ErModellHestStall READ ErModellHestStall WRITE SetErModellHestStall)
 public:
     // "Ny Stall", 4 meals at the default times, no owner, no notes, not a model stable;
     // the feed list "Voederlijst_Ny Stall" in the setting in force.
@@ -107,13 +107,19 @@ public:
     ~TStall() override;
 
     // ---- Published properties --------------------------------------------------
-    QString stallNavn;
-    QString StallEier;
+    // Read by the getter; the setter announces a real change (changed()).
+    const QString &stallNavn() const { return m_stallNavn; }
+    void SetstallNavn(const QString &value) { SetStored(*this, m_stallNavn, value); }
+    const QString &StallEier() const { return m_stallEier; }
+    void SetStallEier(const QString &value) { SetStored(*this, m_stallEier, value); }
     // Stable meals a day; 0: no stable meal times.
-    int StallNoMeals = 4;
+    int StallNoMeals() const { return m_stallNoMeals; }
+    void SetStallNoMeals(int value) { SetStored(*this, m_stallNoMeals, value); }
     // Meal times, one line per meal: whole seconds after midnight.
-    QStringList SFTider;
-    bool ErModellHestStall = false;
+    const QStringList &SFTider() const { return m_sfTider; }
+    void SetSFTider(const QStringList &value) { SetStored(*this, m_sfTider, value); }
+    bool ErModellHestStall() const { return m_erModellHestStall; }
+    void SetErModellHestStall(bool value) { SetStored(*this, m_erModellHestStall, value); }
 
     // ---- Public, not streamed ----------------------------------------------------
     // The notes (the rich text the stable window's notes editor saves), stored as
@@ -130,7 +136,7 @@ public:
     // The save folder + stallNavn + "/"; empty when the name cannot be a folder name or
     // the folder would lie outside the save folder.
     QString StallDirNavn() const;
-    QString StableObjectFilename() const { return stallNavn + StallTexts::StableFileExtension; }
+    QString StableObjectFilename() const { return stallNavn() + StallTexts::StableFileExtension; }
     QString StallFilPath() const;
 
     // Writes the stable with its feed list (QSaveFile). Throws ComponentTextError.
@@ -218,7 +224,7 @@ public:
     ForListeTreeNode *Node_StallForliste() const;
     // A day's feed cost: the sum of the horses' ration prices.
     double DagsForKostnad() const;
-    bool StableMealChartEnabled() const { return StallNoMeals > 0; }
+    bool StableMealChartEnabled() const { return StallNoMeals() > 0; }
     void StableMail();
 
     // ---- Feeds ---------------------------------------------------------------------------------
@@ -271,7 +277,7 @@ public:
 
     // ForListeOwner
     Kind forListeOwnerKind() const override { return Stable; }
-    QString forListeOwnerName() const override { return stallNavn; }
+    QString forListeOwnerName() const override { return stallNavn(); }
     void forListeLoaded(TForListe *list) override;
     ForListeTreeNode *ownerTreeNode() const override { return StallOwnerNode; }
 
@@ -303,6 +309,12 @@ private:
 
     TForListe *m_forListe;
     QList<THest *> m_hester;
+    // The stored fields (read and written through the accessors above).
+    QString m_stallNavn;
+    QString m_stallEier;
+    int m_stallNoMeals = 4;
+    QStringList m_sfTider;
+    bool m_erModellHestStall = false;
 };
 
 // The energy and protein text (EPString) of the first feed-list block of a feed-list,

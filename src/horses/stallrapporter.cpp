@@ -146,7 +146,7 @@ QString clockTime(const QString &line)
 
 QString TStall::StallInfoAsHTML() const
 {
-    QString h = pageStart(stallNavn, QString(stallwords::OverzichtPaarden), createdLine(), QStringLiteral("<br>"));
+    QString h = pageStart(stallNavn(), QString(stallwords::OverzichtPaarden), createdLine(), QStringLiteral("<br>"));
     AddHtmlLine(h, HtmlTableBegin());
     AddHtmlLine(h, HtmlHeaderRowBegin());
     AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + stallwords::Eigenaar + QStringLiteral("</th>"));
@@ -162,7 +162,7 @@ QString TStall::StallInfoAsHTML() const
         AddHtmlLine(h, QStringLiteral("<td>") + esc(horse->Navn()) + QStringLiteral("</td>"));
         const double cost = horse->ForListe()->RasjonsPris();
         for (const QString &value :
-             {esc(horse->EierNavn), shortDate(horse->Fodselsdato), FloatToFixedPadded(5, 0, horse->Vekt()).trimmed(),
+             {esc(horse->EierNavn()), shortDate(horse->Fodselsdato()), FloatToFixedPadded(5, 0, horse->Vekt()).trimmed(),
               shortDate(horse->ForListe()->EndretDato().date()),
               cost == 0.0 ? QString(stallwords::NietBerekend) : FloatToFixedPadded(6, 2, cost).trimmed()})
             AddHtmlLine(h, QStringLiteral("<td align=\"center\">") + value + QStringLiteral("</td>"));
@@ -177,7 +177,7 @@ QString TStall::ForBehovASHTML() const
 {
     // Computed aside: showing the report changes no feed of the stable or its horses.
     const std::vector<ForbehovLinje> need = StallensForbehov();
-    QString h = pageStart(QString(stallwords::VoederHoeveelheid), stallNavn, createdLine(), QStringLiteral("<br>"));
+    QString h = pageStart(QString(stallwords::VoederHoeveelheid), stallNavn(), createdLine(), QStringLiteral("<br>"));
     AddHtmlLine(h, QStringLiteral("<br>") + HtmlTableBegin());
     AddHtmlLine(h, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">"));
     AddHtmlLine(h, QStringLiteral("<td align=\"left\">  <font size=\"2\" face=\"Arial\"><b>") + stallwords::Voedernaam +
@@ -204,7 +204,7 @@ QString TStall::ForBehovASHTML() const
 
 QString TStall::StallForTavleAsHTML() const
 {
-    QString h = pageStart(QString(stallwords::MaaltijdMenu), stallNavn, createdLine(), QStringLiteral("<br><br>"));
+    QString h = pageStart(QString(stallwords::MaaltijdMenu), stallNavn(), createdLine(), QStringLiteral("<br><br>"));
     const QList<THest *> horses = horsesOf(*this);
     if (horses.isEmpty())
         return h;
@@ -221,12 +221,12 @@ QString TStall::StallForTavleAsHTML() const
         for (const TFor *feed : horse->ForListe()->Liste())
             if (!ForListe()->FinnForNodeFraNavn(feed->Fornavn()) && !selected.contains(feed->Fornavn()))
                 selected.append(feed->Fornavn());
-    for (int i = 0; i < StallNoMeals; ++i) {
+    for (int i = 0; i < StallNoMeals(); ++i) {
 
         AddHtmlLine(h, HtmlTableBegin());
         AddHtmlLine(h, HtmlHeaderRowBegin());
         AddHtmlLine(h, QStringLiteral("<th align=\"center\">") + QString(mealwords::Voedering) + QLatin1Char(' ') +
-                           (i < SFTider.size() ? clockTime(SFTider[i]) : QString()) + QStringLiteral("</th>"));
+                           (i < SFTider().size() ? clockTime(SFTider()[i]) : QString()) + QStringLiteral("</th>"));
         for (const QString &name : selected)
             AddHtmlLine(h, QStringLiteral("<th align=\"center\">") + esc(name) + QStringLiteral("</th>"));
         AddHtmlLine(h, HtmlRowEnd());
@@ -267,7 +267,7 @@ QString TStall::StallForTavleAsHTML() const
 
 QString TStall::HorseRationsAsHTML() const
 {
-    QString h = pageStart(QString(stallwords::Samenvatting), stallNavn, createdLine(), QStringLiteral("<br>"));
+    QString h = pageStart(QString(stallwords::Samenvatting), stallNavn(), createdLine(), QStringLiteral("<br>"));
     const QList<THest *> horses = horsesOf(*this);
     if (horses.isEmpty())
         return h;
@@ -282,7 +282,7 @@ QString TStall::HorseTreatmentsAsHTML() const
 {
     const int days = preferencesOrDefaults().ForwardReportingDays;
     const QString until = shortDate(clock().today().addDays(days));
-    QString h = pageStart(stallNavn, QString(stallwords::LijstBehandelingen),
+    QString h = pageStart(stallNavn(), QString(stallwords::LijstBehandelingen),
                           QString(stallwords::GeplandTot) + QLatin1Char(' ') + until, QStringLiteral("<br>"));
     AddHtmlLine(h, HtmlTableBegin());
     AddHtmlLine(h, HtmlHeaderRowBegin());
@@ -306,7 +306,7 @@ QString TStall::HorseTreatmentsAsHTML() const
     }
     AddHtmlLine(h, HtmlTableEnd());
     if (rows == 0)
-        AddHtmlLine(h, QStringLiteral("<br>") + esc(stallNavn) + QStringLiteral(": 0 ") + stallwords::GeplandTot +
+        AddHtmlLine(h, QStringLiteral("<br>") + esc(stallNavn()) + QStringLiteral(": 0 ") + stallwords::GeplandTot +
                            QLatin1Char(' ') + until + QStringLiteral("<br>"));
     pageEnd(h);
     return h;
@@ -333,7 +333,7 @@ QString TStall::StableInfoFileName(int InfoFileNo) const
     QString date = shortDate(clock().today());
     date.remove(QLatin1Char('.'));
     date.remove(QLatin1Char('/'));
-    return QStringLiteral("%1").arg(InfoFileNo + 30, 2, 10, QLatin1Char('0')) + title + QLatin1Char('_') + stallNavn +
+    return QStringLiteral("%1").arg(InfoFileNo + 30, 2, 10, QLatin1Char('0')) + title + QLatin1Char('_') + stallNavn() +
            QLatin1Char('_') + date + QStringLiteral(".htm");
 }
 
@@ -348,7 +348,7 @@ ReportResult TStall::Store_StallInfoFileAsHTML(int FileNo)
     const QString path = PathStableInfoFileName(FileNo);
     if (path.isEmpty())
         return ReportNotWritten(
-            QStringLiteral("The report was not written: the stable %1 has no usable folder").arg(stallNavn));
+            QStringLiteral("The report was not written: the stable %1 has no usable folder").arg(stallNavn()));
     const QString page = StallReportAsHTML(FileNo);
     return WriteReportFile(path, page.isEmpty() ? QString() : page + QStringLiteral("\r\n"));
 }

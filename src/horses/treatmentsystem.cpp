@@ -99,7 +99,7 @@ void TTreatmentSystemObj::GenerateHorsetreatments(TAnimal &hest, int /*treatSele
         t->PlannedDate = planned;
         list->AddTreatment(t);
     };
-    if (hest.Kategori == TDyreKategori::Ungdyr) {
+    if (hest.Kategori() == TDyreKategori::Ungdyr) {
         const bool wellVaccinated = stablestatus != 0;
         const PlannedVaccination young[] = {
             {wellVaccinated ? 56 : 48, 0},
@@ -111,7 +111,7 @@ void TTreatmentSystemObj::GenerateHorsetreatments(TAnimal &hest, int /*treatSele
             {1000, 1},
         };
         for (const PlannedVaccination &v : young)
-            add(hest.Fodselsdato.addDays(v.day), v.vaccine);
+            add(hest.Fodselsdato().addDays(v.day), v.vaccine);
         return;
     }
     const QDate today = clock().today();

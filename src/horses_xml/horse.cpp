@@ -248,53 +248,53 @@ QString THorse::ActiveImageFileName() const
 void THorse::GetDataFromTHest(const THest &hest)
 {
     HorseName = hest.Navn();
-    HorseOwner = hest.EierNavn;
-    HorseContactPerson = hest.KontaktPerson;
+    HorseOwner = hest.EierNavn();
+    HorseContactPerson = hest.KontaktPerson();
 
-    Data.BirthDate = copiedDate(hest.Fodselsdato);
-    Data.MatingDate = copiedDate(hest.ParringsDato);
-    Data.PartusDate = copiedDate(hest.PartusDato);
-    Data.Sex = TSex(int(hest.Kjonn));
-    Data.RegNo = hest.RegNr;
-    Data.FathersName = hest.Father;
-    Data.MothersName = hest.Mother;
+    Data.BirthDate = copiedDate(hest.Fodselsdato());
+    Data.MatingDate = copiedDate(hest.ParringsDato());
+    Data.PartusDate = copiedDate(hest.PartusDato());
+    Data.Sex = TSex(int(hest.Kjonn()));
+    Data.RegNo = hest.RegNr();
+    Data.FathersName = hest.Father();
+    Data.MothersName = hest.Mother();
     // The first model has one more member at the end of both types, "not defined": such a
     // horse becomes a horse in maintenance, resp. light work.
-    Data.AnimalCategory = hest.Kategori == TDyreKategori::Udefinert ? TAnimalCategory::acMaintenance
-                                                                    : TAnimalCategory(int(hest.Kategori));
-    Data.WorkIntensity = hest.ArbeidsIntensitet == TArbeidsIntensitet::Arbudef
+    Data.AnimalCategory = hest.Kategori() == TDyreKategori::Udefinert ? TAnimalCategory::acMaintenance
+                                                                    : TAnimalCategory(int(hest.Kategori()));
+    Data.WorkIntensity = hest.ArbeidsIntensitet() == TArbeidsIntensitet::Arbudef
                              ? TWorkIntensity::wiLigth
-                             : TWorkIntensity(int(hest.ArbeidsIntensitet));
-    Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(int(hest.UngDyrTrening));
-    Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate(int(hest.OnsketVekstHastighet));
-    Data.LastWeightGain = hest.Sistetilvekst;
-    Data.ExpectedAdultWeight = hest.ForventetVoksenvekt;
-    Data.MatchWeight = hest.MatchVekt;
-    Data.UserDefMaintenanceEnergyFactor = hest.VedlikeholdsTurbo;
-    Data.UserDefWorkFactor = hest.TreningsMengde;
-    Data.BodyConditionFactor = hest.HoldFaktor;
-    Data.ChestGirth = hest.brystmal;
-    Data.UserDefPastureQualityFactor = hest.Beiteinntaksfaktor;
-    Data.HoursOnPasture = hest.TimerBeiting;
+                             : TWorkIntensity(int(hest.ArbeidsIntensitet()));
+    Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(int(hest.UngDyrTrening()));
+    Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate(int(hest.OnsketVekstHastighet()));
+    Data.LastWeightGain = hest.Sistetilvekst();
+    Data.ExpectedAdultWeight = hest.ForventetVoksenvekt();
+    Data.MatchWeight = hest.MatchVekt();
+    Data.UserDefMaintenanceEnergyFactor = hest.VedlikeholdsTurbo();
+    Data.UserDefWorkFactor = hest.TreningsMengde();
+    Data.BodyConditionFactor = hest.HoldFaktor();
+    Data.ChestGirth = hest.brystmal();
+    Data.UserDefPastureQualityFactor = hest.Beiteinntaksfaktor();
+    Data.HoursOnPasture = hest.TimerBeiting();
 
-    Breed.GlobalName = hest.RaseNavn;
-    Breed.BloodType = TBloodType(int(hest.BlodsType));
+    Breed.GlobalName = hest.RaseNavn();
+    Breed.BloodType = TBloodType(int(hest.BlodsType()));
 
     BodyWeights.Clear();
     for (const TVekt *vekt : hest.VektListe()->Liste())
         BodyWeights.Add(copiedDate(vekt->date()), vekt->Vekt());
 
-    MealHours = hest.HFTider;
+    MealHours = hest.HFTider();
 
     m_feedList->Clear();
     m_feedList->FeedListName = HorseXmlTexts::Voederlijst + QLatin1Char(' ') + HorseName;
     for (const TFor *feed : hest.ForListe()->Liste())
         m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
 
-    UserInfo.NextShoeing = copiedDate(hest.NesteFotPleie);
-    UserInfo.NextWorming = copiedDate(hest.NesteOrmeKur);
-    UserInfo.NextVaccination = copiedDate(hest.NesteVaksinasjon);
-    UserInfo.FirstRacingDate = copiedDate(hest.StartForbud);
+    UserInfo.NextShoeing = copiedDate(hest.NesteFotPleie());
+    UserInfo.NextWorming = copiedDate(hest.NesteOrmeKur());
+    UserInfo.NextVaccination = copiedDate(hest.NesteVaksinasjon());
+    UserInfo.FirstRacingDate = copiedDate(hest.StartForbud());
     UserInfo.slHorseDescription = TextBytesToLines(hest.AvtegnMemo);
     UserInfo.slHorseCondition = TextBytesToLines(hest.KondisjonMemo);
     UserInfo.slOwnersHorseInfo = TextBytesToLines(hest.EierOpplysningerMemo);

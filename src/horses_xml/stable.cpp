@@ -124,10 +124,10 @@ void TStable::InitStableFeedList()
 
 void TStable::GetDataFromTStall(const TStall &stall)
 {
-    FStableName = stall.stallNavn;
-    FStableOwner = stall.StallEier;
-    IsModelHorseStable = stall.ErModellHestStall;
-    MealHours = stall.SFTider;
+    FStableName = stall.stallNavn();
+    FStableOwner = stall.StallEier();
+    IsModelHorseStable = stall.ErModellHestStall();
+    MealHours = stall.SFTider();
     NumberOfMeals = int(MealHours.size());
     m_feedList->Clear();
     m_feedList->FeedListName = StableTexts::FeedListPrefix + FStableName;
@@ -448,7 +448,7 @@ std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall)
     for (const THest *hest : stall.Hester()) {
         auto horse = std::make_unique<THorse>();
         horse->GetDataFromTHest(*hest);
-        horse->NumberOfMeals = hest->HestNoMeals;
+        horse->NumberOfMeals = hest->HestNoMeals();
         stable->AddHorse(horse.release());
     }
     stable->StartChecksum = stable->GetCheckSumNow();

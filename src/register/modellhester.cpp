@@ -30,17 +30,17 @@ QString freeHorseName(const TStall &stall, const QString &category)
 void fillModelHorse(THest &horse, TDyreKategori category)
 {
     const QDate today = clock().today();
-    horse.RaseNavn = M::ModelRace;
-    horse.Kjonn = TKjonn::Hunn;
-    horse.Kategori = category;
-    horse.Fodselsdato = today.addDays(-1825);
-    horse.InnPaStall = today;
+    horse.SetRaseNavn(M::ModelRace);
+    horse.SetKjonn(TKjonn::Hunn);
+    horse.SetKategori(category);
+    horse.SetFodselsdato(today.addDays(-1825));
+    horse.SetInnPaStall(today);
     horse.VektListe()->Clear();
     switch (category) {
     case TDyreKategori::Ungdyr:
-        horse.Fodselsdato = today.addMonths(-6);
-        horse.ForventetVoksenvekt = 500.0;
-        horse.VektListe()->Add(horse.Fodselsdato, 50.0);
+        horse.SetFodselsdato(today.addMonths(-6));
+        horse.SetForventetVoksenvekt(500.0);
+        horse.VektListe()->Add(horse.Fodselsdato(), 50.0);
         horse.VektListe()->Add(today, horse.TeoretiskVekt(today));
         horse.SettDagensUngdyrvekt();
         return;
@@ -48,11 +48,11 @@ void fillModelHorse(THest &horse, TDyreKategori category)
     }
     switch (category) {
     case TDyreKategori::Trening:
-        horse.TreningsMengde = 0.5;
+        horse.SetTreningsMengde(0.5);
         horse.SettTreningsKategori();
         break;
-    case TDyreKategori::Drektig: horse.ParringsDato = today.addMonths(-6); break;
-    case TDyreKategori::Lakterende: horse.PartusDato = today.addMonths(-6); break;
+    case TDyreKategori::Drektig: horse.SetParringsDato(today.addMonths(-6)); break;
+    case TDyreKategori::Lakterende: horse.SetPartusDato(today.addMonths(-6)); break;
     default: break;
     }
 }
@@ -68,9 +68,9 @@ TStall *OpprettModellstall(ModelRegister &reg)
         ++n;
     const QString name = M::ModelPaardenstal + QString::number(n);
     auto stall = std::make_unique<TStall>();
-    stall->stallNavn = name;
+    stall->SetstallNavn(name);
     stall->ForListe()->SetForlisteNavn(StableFeedListName(name));
-    stall->ErModellHestStall = true;
+    stall->SetErModellHestStall(true);
     TStall *added = reg.AddStall(std::move(stall));
     if (!added->LagreStallen()) {
         reg.TakeStall(added);
@@ -108,11 +108,11 @@ bool SlettModellhester(TStall *selected)
         userMessages().information(M::Selecteer + QLatin1Char(' ') + LowerFirst(M::ModelPaardenstal));
         return false;
     }
-    if (!selected->ErModellHestStall) {
-        userMessages().information(M::GeenModelStal.arg(selected->stallNavn));
+    if (!selected->ErModellHestStall()) {
+        userMessages().information(M::GeenModelStal.arg(selected->stallNavn()));
         return false;
     }
-    if (userMessages().question(M::VerwijderModelPaarden.arg(selected->stallNavn), false) != UserMessages::Answer::Yes)
+    if (userMessages().question(M::VerwijderModelPaarden.arg(selected->stallNavn()), false) != UserMessages::Answer::Yes)
         return false;
     selected->SlettStallensHester();
     return true;
@@ -122,20 +122,20 @@ void KorrigerModellHester(ModelRegister &reg)
 {
     const QDate today = clock().today();
     for (TStall *stall : reg.Staller()) {
-        if (!stall->ErModellHestStall)
+        if (!stall->ErModellHestStall())
             continue;
         for (THest *horse : stall->Hester()) {
-            if (!horse->InnPaStall.isValid())
+            if (!horse->InnPaStall().isValid())
                 continue;
-            const qint64 days = horse->InnPaStall.daysTo(today);
+            const qint64 days = horse->InnPaStall().daysTo(today);
             if (days == 0)
                 continue;
-            horse->Fodselsdato = shifted(horse->Fodselsdato, days);
-            if (horse->Kategori == TDyreKategori::Drektig)
-                horse->ParringsDato = shifted(horse->ParringsDato, days);
-            if (horse->Kategori == TDyreKategori::Lakterende)
-                horse->PartusDato = shifted(horse->PartusDato, days);
-            horse->InnPaStall = today;
+            horse->SetFodselsdato(shifted(horse->Fodselsdato(), days));
+            if (horse->Kategori() == TDyreKategori::Drektig)
+                horse->SetParringsDato(shifted(horse->ParringsDato(), days));
+            if (horse->Kategori() == TDyreKategori::Lakterende)
+                horse->SetPartusDato(shifted(horse->PartusDato(), days));
+            horse->SetInnPaStall(today);
         }
     }
 }

@@ -87,7 +87,7 @@ constexpr int NotComparedAtStart = 1;
 QString RegisterNodeText(const QObject *object)
 {
     if (const auto *stall = qobject_cast<const TStall *>(object))
-        return stall->stallNavn;
+        return stall->stallNavn();
     if (const auto *list = qobject_cast<const TForListe *>(object))
         return list->NodeText();
     if (const auto *horse = qobject_cast<const THest *>(object))
@@ -298,14 +298,14 @@ QStringList ModelRegister::LeverStallNavneListe() const
 {
     QStringList names;
     for (const TStall *stall : Staller())
-        names.append(stall->stallNavn);
+        names.append(stall->stallNavn());
     return names;
 }
 
 TStall *ModelRegister::LeverStallNode(const QString &name) const
 {
     for (TStall *stall : Staller())
-        if (stall->stallNavn == name)
+        if (stall->stallNavn() == name)
             return stall;
     return nullptr;
 }
@@ -347,7 +347,7 @@ QStringList ModelRegister::LeverTotalHesteNavnListe(bool addStable) const
     QStringList names;
     for (const TStall *stall : Staller())
         for (const THest *horse : stall->Hester())
-            names.append(addStable ? horse->Navn() + QStringLiteral("  [") + stall->stallNavn + QLatin1Char(']')
+            names.append(addStable ? horse->Navn() + QStringLiteral("  [") + stall->stallNavn() + QLatin1Char(']')
                                    : horse->Navn());
     return names;
 }
@@ -357,8 +357,8 @@ QStringList ModelRegister::LeverTotalOwnersList() const
     QStringList owners;
     for (const TStall *stall : Staller())
         for (const THest *horse : stall->Hester())
-            if (!horse->EierNavn.isEmpty())
-                owners.append(horse->EierNavn);
+            if (!horse->EierNavn().isEmpty())
+                owners.append(horse->EierNavn());
     return sortedUnique(owners);
 }
 
@@ -367,7 +367,7 @@ QStringList ModelRegister::LeverHesterPrEier(const QString &eier) const
     QStringList names;
     for (const TStall *stall : Staller())
         for (const THest *horse : stall->Hester())
-            if (horse->EierNavn == eier)
+            if (horse->EierNavn() == eier)
                 names.append(horse->Navn());
     return sortedUnique(names);
 }
@@ -406,7 +406,7 @@ QStringList ModelRegister::GetAllFeedListNames() const
 bool ModelRegister::ModellStallFinnes() const
 {
     const QList<TStall *> stables = Staller();
-    return std::any_of(stables.cbegin(), stables.cend(), [](const TStall *s) { return s->ErModellHestStall; });
+    return std::any_of(stables.cbegin(), stables.cend(), [](const TStall *s) { return s->ErModellHestStall(); });
 }
 
 bool ModelRegister::FeedListInTree(const TForListe *list) const
@@ -456,8 +456,8 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
             *error = e.message();
         return nullptr;
     }
-    const bool renamed = stall->stallNavn != entry;
-    stall->stallNavn = entry;
+    const bool renamed = stall->stallNavn() != entry;
+    stall->SetstallNavn(entry);
     TForListe *list = stall->ForListe();
     list->SetForlisteNavn(StableFeedListName(entry));
     if (!sameSetting(*list, epString)) {
@@ -488,7 +488,7 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
         bool changed = horse->Navn() != name;
         horse->SetNavn(name);
         THest *added = stall->AddHest(horse.release());
-        if (!stall->ErModellHestStall) {
+        if (!stall->ErModellHestStall()) {
             const QString check = added->KontrollerKategoridata();
             if (!check.isEmpty()) {
                 changed = true;
@@ -496,7 +496,7 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
                     checks->append(check);
             }
         }
-        added->StartChecksum = changed ? 0 : stall->ErModellHestStall ? added->CheckSum() : NotComparedAtStart;
+        added->StartChecksum = changed ? 0 : stall->ErModellHestStall() ? added->CheckSum() : NotComparedAtStart;
     }
     // Likewise a stable that reading renamed gets 0; its window takes the checksum.
     stall->StartChecksum = renamed ? 0 : NotComparedAtStart;

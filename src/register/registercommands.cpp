@@ -118,8 +118,8 @@ TStall *StableForCommand(const ModelRegister &reg, QObject *selected, bool needs
 TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource)
 {
     auto stall = std::make_unique<TStall>();
-    stall->stallNavn = NewStableName(reg, SaveFolder::active());
-    const QString listName = StableFeedListName(stall->stallNavn);
+    stall->SetstallNavn(NewStableName(reg, SaveFolder::active()));
+    const QString listName = StableFeedListName(stall->stallNavn());
     TForListe *list = stall->ForListe();
     list->SetForlisteNavn(listName);
 
@@ -216,7 +216,7 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
     auto taken = [&](const QString &name) {
         if (siblings.contains(name))
             return true;
-        const QString path = folder.horseFolder(target.stallNavn, name);
+        const QString path = folder.horseFolder(target.stallNavn(), name);
         return !path.isEmpty() && entryExists(path);
     };
     const QString oldName = horse.Navn();
@@ -239,10 +239,10 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
         }
     }
 
-    const QString oldFile = folder.horseFile(from->stallNavn, oldName);
-    const bool keepModel = from->ErModellHestStall && !oldFile.isEmpty() && QFileInfo(oldFile).isFile();
-    const FolderResult files = keepModel ? folder.copyHorse(from->stallNavn, oldName, target.stallNavn, name, siblings)
-                                         : folder.moveHorse(from->stallNavn, oldName, target.stallNavn, name, siblings);
+    const QString oldFile = folder.horseFile(from->stallNavn(), oldName);
+    const bool keepModel = from->ErModellHestStall() && !oldFile.isEmpty() && QFileInfo(oldFile).isFile();
+    const FolderResult files = keepModel ? folder.copyHorse(from->stallNavn(), oldName, target.stallNavn(), name, siblings)
+                                         : folder.moveHorse(from->stallNavn(), oldName, target.stallNavn(), name, siblings);
     if (!files) {
         userMessages().error(files.error);
         return HorseMove::Failed;
@@ -388,7 +388,7 @@ void DeleteHorse(THest &horse)
     CloseWindows(horse);
     const QString name = horse.Navn();
     if (!horse.SlettHesteFiler()) {
-        const QString folder = SaveFolder::active().root() + stall->stallNavn + QLatin1Char('/') + name;
+        const QString folder = SaveFolder::active().root() + stall->stallNavn() + QLatin1Char('/') + name;
         userMessages().error(T::Fout + blank + T::VerwijderenVan + blank + name + QLatin1Char('\n') + T::Verwijder +
                              blank + T::Directory + blank + QDir::toNativeSeparators(folder) + blank +
                              LowerFirst(T::Handmatig));

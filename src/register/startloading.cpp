@@ -234,7 +234,7 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
         for (THest *horse : stall->Hester()) {
             const bool horseCorrected = guaranty && correctFrom(*horse->ForListe(), *guaranty);
             if (horseCorrected || horse->StartChecksum == 0 ||
-                (stall->ErModellHestStall && horse->CheckSum() != horse->StartChecksum))
+                (stall->ErModellHestStall() && horse->CheckSum() != horse->StartChecksum))
                 horse->LagrehestiStallen();
         }
     }

@@ -233,7 +233,7 @@ void MainCommands::miMainDeleteStableClick()
         userMessages().information(RegisterTexts::SelecteerStal);
         return;
     }
-    if (userMessages().question(stall->stallNavn + QStringLiteral(": ") + T::WiltUVerwijderen, false) !=
+    if (userMessages().question(stall->stallNavn() + QStringLiteral(": ") + T::WiltUVerwijderen, false) !=
         UserMessages::Answer::Yes)
         return;
     m_tree.DeleteStableByNode(m_tree.registerModel()->indexOf(stall));

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QMimeData>
+#include <QTimer>
 #include <QUuid>
 
 #include "feeds/forliste.h"
@@ -113,12 +114,49 @@ void RegisterTreeModel::linkHorse(TStall *stall, THest *horse)
 {
     horse->OwnerStallNode = linkOf(stall);
     horse->OwnerNode = linkOf(horse);
+    connect(horse, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged, Qt::UniqueConnection);
+}
+
+void RegisterTreeModel::nodeObjectChanged()
+{
+    QObject *object = sender();
+    if (!object)
+        return;
+    for (const QPointer<QObject> &pending : m_changedNodes)
+        if (pending == object)
+            return;
+    m_changedNodes.emplace_back(object);
+    if (m_flushPending)
+        return;
+    m_flushPending = true;
+    QTimer::singleShot(0, this, &RegisterTreeModel::flushChangedNodes);
+}
+
+void RegisterTreeModel::flushChangedNodes()
+{
+    m_flushPending = false;
+    const std::vector<QPointer<QObject>> changed = std::move(m_changedNodes);
+    m_changedNodes.clear();
+    const QList<int> roles{Qt::DisplayRole, Qt::EditRole, Qt::DecorationRole, ImageIndexRole};
+    for (const QPointer<QObject> &object : changed) {
+        if (!object)
+            continue;
+        const QModelIndex index = indexOf(object);
+        if (!index.isValid())
+            continue;
+        emit dataChanged(index, index, roles);
+        // A stable's kind shows in its horses' icons too.
+        if (qobject_cast<const TStall *>(object.data()))
+            if (const int rows = rowCount(index); rows > 0)
+                emit dataChanged(this->index(0, 0, index), this->index(rows - 1, 0, index), roles);
+    }
 }
 
 void RegisterTreeModel::linkTop(QObject *object)
 {
     if (auto *stall = qobject_cast<TStall *>(object)) {
         stall->StallOwnerNode = linkOf(stall);
+        connect(stall, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged, Qt::UniqueConnection);
         stall->ForListe()->OwnerNode = linkOf(stall->ForListe());
         for (THest *horse : stall->Hester())
             linkHorse(stall, horse);
@@ -137,7 +175,9 @@ void RegisterTreeModel::linkTop(QObject *object)
 void RegisterTreeModel::unlinkTop(QObject *object)
 {
     if (auto *stall = qobject_cast<TStall *>(object)) {
+        disconnect(stall, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged);
         for (THest *horse : stall->Hester()) {
+            disconnect(horse, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged);
             horse->OwnerNode = nullptr;
             horse->OwnerStallNode = nullptr;
             dropLink(horse);
@@ -296,10 +336,10 @@ int RegisterTreeModel::columnCount(const QModelIndex &) const { return 1; }
 int RegisterTreeModel::imageIndex(const QObject *object)
 {
     if (const auto *stall = qobject_cast<const TStall *>(object))
-        return stall->ErModellHestStall ? 40 : 18;
+        return stall->ErModellHestStall() ? 40 : 18;
     if (const auto *horse = qobject_cast<const THest *>(object)) {
         const auto *stall = qobject_cast<const TStall *>(horse->parent());
-        return stall && stall->ErModellHestStall ? 41 : 19;
+        return stall && stall->ErModellHestStall() ? 41 : 19;
     }
     if (const auto *list = qobject_cast<const TForListe *>(object))
         return list->ForListeType == ForListeTyp::MixForliste ? 43 : 20;
@@ -349,7 +389,7 @@ bool RegisterTreeModel::setData(const QModelIndex &index, const QVariant &value,
     const QString name = value.toString();
     QObject *object = objectAt(index);
     if (auto *stall = qobject_cast<TStall *>(object)) {
-        if (name == stall->stallNavn)
+        if (name == stall->stallNavn())
             return true;
         // An open stable window follows the stable's renamed().
         return stall->RegistrerNyttStallNavn(name);

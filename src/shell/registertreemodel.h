@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "horses_xml/stable.h"
 
@@ -91,6 +92,10 @@ private:
     void unlinkTop(QObject *object);
     void linkHorse(TStall *stall, THest *horse);
     void textChanged(const QObject *object);
+    // A stable or horse announced a change: its node (a stable's with its children) is
+    // repainted once, after the changes made in one go.
+    void nodeObjectChanged();
+    void flushChangedNodes();
     QModelIndex stableIndex(const TStall *stall) const;
 
     ModelRegister &m_reg;
@@ -98,6 +103,8 @@ private:
     std::unordered_map<const QObject *, std::unique_ptr<Link>> m_links;
     mutable QPointer<THest> m_dragHorse;
     QByteArray m_dragToken;
+    std::vector<QPointer<QObject>> m_changedNodes;
+    bool m_flushPending = false;
 };
 
 }  // namespace havrion

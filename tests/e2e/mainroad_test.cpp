@@ -267,7 +267,7 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         // and the figures are the core's for the same horse.
         clickTab(control<QWidget>(window, "tsRequirements"));
         EXPECT_EQ(horse->property("Kategori").value<TDyreKategori>(), TDyreKategori::Trening);
-        EXPECT_FALSE(horse->RaseNavn.isEmpty());
+        EXPECT_FALSE(horse->RaseNavn().isEmpty());
         std::unique_ptr<THest> core = coreCopy(*horse);
         core->Beregnbehov();
         const int kategori = int(TDyreKategori::Trening);

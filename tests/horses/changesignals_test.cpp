@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <functional>
 
@@ -11,6 +14,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
+#include "horses/horsewindowrules.h"
 #include "horses/stall.h"
 #include "support/dutchsavefolder.h"
 #include "support/scriptedmessages.h"
@@ -26,7 +30,7 @@ protected:
         m_save = test::StartDutchSaveFolder(QStringLiteral("emitted"), m_clock);
         ASSERT_FALSE(m_save.isEmpty());
         registerStableClasses();
-        m_stall.stallNavn = QStringLiteral("Oost");
+        m_stall.SetstallNavn(QStringLiteral("Oost"));
         m_horse = m_stall.OpprettNyHest();
         auto *hay = new TFor(m_horse->ForListe());
         hay->SetFornavn(QStringLiteral("Hooi"));
@@ -61,14 +65,17 @@ TEST_F(ChangeSignalsTest, EachStoredOperationEmitsOnce)
         {"horse renamed", [](TStall &, THest &h) { ASSERT_TRUE(h.RegistrerNyttNavn(QStringLiteral("Storm"))); }, true},
         {"horse reset",
          [](TStall &, THest &h) {
-             h.HoldFaktor = 1.3;
+             {
+                 const QSignalBlocker quiet(&h);  // the state to reset from, unannounced
+                 h.SetHoldFaktor(1.3);
+             }
              h.ResetHorseObjectvalues(true);
          },
          true},
         {"horse copied",
          [](TStall &, THest &h) {
              THest other;
-             other.RaseNavn = QStringLiteral("Fries");
+             other.SetRaseNavn(QStringLiteral("Fries"));
              h.KopierVerdierFra(other);
          },
          true},
@@ -79,7 +86,7 @@ TEST_F(ChangeSignalsTest, EachStoredOperationEmitsOnce)
     };
     for (const Case &c : cases) {
         TStall stall;
-        stall.stallNavn = QStringLiteral("Oost");
+        stall.SetstallNavn(QStringLiteral("Oost"));
         THest *horse = stall.OpprettNyHest();
         QSignalSpy horseSpy(horse, &StreamedObject::changed);
         QSignalSpy stallSpy(&stall, &StreamedObject::changed);
@@ -131,6 +138,96 @@ TEST_F(ChangeSignalsTest, ReadingReportingAndDrawingEmitNothing)
     read.LoadFromFile(m_horse->Hestedir() + m_horse->HorseObjectFilename());
     EXPECT_EQ(read.Navn(), m_horse->Navn());
     EXPECT_EQ(readSpy.count(), 0);
+}
+
+// A value of the property's type that differs from the current one.
+QVariant OtherValue(const QMetaProperty &p, const QVariant &current)
+{
+    if (p.isEnumType()) {
+        const QMetaEnum e = p.enumerator();
+        int index = 0;
+        while (index < e.keyCount() && e.value(index) != current.toInt())
+            ++index;
+        return e.value((index + 1) % e.keyCount());
+    }
+    switch (p.metaType().id()) {
+    case QMetaType::Bool: return !current.toBool();
+    case QMetaType::Int: return current.toInt() + 1;
+    case QMetaType::UChar: return QVariant::fromValue(uchar(current.value<uchar>() + 1));
+    case QMetaType::Double: return current.toDouble() + 1.5;
+    case QMetaType::QDate: {
+        const QDate d = current.toDate();
+        return d.isValid() ? d.addDays(1) : QDate(2025, 6, 1);
+    }
+    case QMetaType::QString: return current.toString() + QStringLiteral("x");
+    case QMetaType::QStringList: return current.toStringList() << QStringLiteral("3600");
+    default: return {};
+    }
+}
+
+// Every stored field of the horse and the stable (the properties the files hold) is
+// written through its setter: a real change is announced once, the same value not at all.
+TEST_F(ChangeSignalsTest, EachStoredFieldAnnouncesOnlyARealChange)
+{
+    THest horse;
+    TStall stall;
+    for (StreamedObject *object : {static_cast<StreamedObject *>(&horse), static_cast<StreamedObject *>(&stall)}) {
+        const QMetaObject *mo = object->metaObject();
+        for (int i = StreamedObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            if (!p.isWritable())
+                continue;
+            const QVariant before = p.read(object);
+            QVariant other = OtherValue(p, before);
+            ASSERT_TRUE(other.isValid()) << p.name();
+            QSignalSpy spy(object, &StreamedObject::changed);
+            ASSERT_TRUE(p.write(object, other)) << p.name();
+            EXPECT_NE(p.read(object), before) << p.name();
+            EXPECT_EQ(spy.count(), 1) << p.name();
+            p.write(object, p.read(object));
+            EXPECT_EQ(spy.count(), 1) << p.name() << " written with its own value";
+        }
+    }
+}
+
+// The rules the horse window calls announce what they change: an open window and the
+// tree follow without being told.
+TEST_F(ChangeSignalsTest, CategoryAndMatingRulesAnnounceTheirChanges)
+{
+    const QDate today = m_clock.today();
+    m_horse->SetKategori(TDyreKategori::Drektig);
+    m_horse->SetParringsDato(QDate());
+    QSignalSpy spy(m_horse, &StreamedObject::changed);
+    RegisterNewMating(*m_horse, today);
+    EXPECT_EQ(m_horse->ParringsDato(), today);
+    EXPECT_EQ(spy.count(), 1);
+    RegisterNewMating(*m_horse, today);
+    EXPECT_EQ(spy.count(), 1);
+
+    m_horse->SetKategori(TDyreKategori::Lakterende);
+    m_horse->SetPartusDato(QDate());
+    m_horse->SetTreningsMengde(0.3);
+    spy.clear();
+    ApplyAdultCategoryDates(*m_horse, today);
+    EXPECT_EQ(m_horse->PartusDato(), today);
+    EXPECT_EQ(m_horse->TreningsMengde(), 0.0);
+    EXPECT_GE(spy.count(), 2);
+    spy.clear();
+    ApplyAdultCategoryDates(*m_horse, today);
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(ChangeSignalsTest, ReadingAStableAnnouncesNothing)
+{
+    m_stall.SetStallEier(QStringLiteral("Jansen"));
+    m_stall.SetErModellHestStall(true);
+    ASSERT_TRUE(m_stall.LagreStallen());
+    TStall read;
+    QSignalSpy spy(&read, &StreamedObject::changed);
+    read.LoadFromFile(m_stall.StallFilPath());
+    EXPECT_EQ(read.StallEier(), QStringLiteral("Jansen"));
+    EXPECT_TRUE(read.ErModellHestStall());
+    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(ChangeSignalsTest, AddressBookEditsEmitOnce)

@@ -43,7 +43,7 @@ protected:
 TEST_F(ForListeSavingTest, DiscardingGoesBackToTheSnapshotOrForAMainWindowListToItsFile)
 {
     TStall stall;
-    stall.stallNavn = QStringLiteral("Oost");
+    stall.SetstallNavn(QStringLiteral("Oost"));
     TForListe &own = *stall.ForListe();
     addFeed(own, QStringLiteral("Hooi"));
     const QByteArray stableSnapshot = ForListeSnapshot(own);

@@ -144,7 +144,7 @@ protected:
         horse = new THest(&stall);
         horse->SetNavn(QStringLiteral("Blesen"));
         horse->VektListe()->Add(kToday, 500);
-        horse->Fodselsdato = kToday.addYears(-8);
+        horse->SetFodselsdato(kToday.addYears(-8));
     }
     void TearDown() override
     {

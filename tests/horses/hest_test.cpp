@@ -78,49 +78,49 @@ TFor *addFeed(THest &horse, const QString &name)
 // A horse with every stored value away from its default.
 void changeEverything(THest &h)
 {
-    h.Versjon = 1.5;
-    h.EndretDato = QDate(2019, 1, 2);
+    h.SetVersjon(1.5);
+    h.SetEndretDato(QDate(2019, 1, 2));
     h.SetNavn(QStringLiteral("Blåbær"));
-    h.Description = QStringLiteral("Bruin 'merrie'");
-    h.RaseNavn = QStringLiteral("KWPN");
-    h.EierNavn = QStringLiteral("Jan de Vries");
-    h.KontaktPerson = QStringLiteral("Anna");
-    h.ArbeidsIntensitet = TArbeidsIntensitet::Hard;
-    h.Fodselsvekt = 55.5;
-    h.Sistetilvekst = 0.75;
-    h.ForventetVoksenvekt = 610;
-    h.MatchVekt = 575.25;
-    h.Fodselsdato = QDate(2015, 4, 30);
-    h.ParringsDato = QDate(2025, 6, 1);
-    h.PartusDato = QDate(2024, 5, 2);
-    h.VedlikeholdsTurbo = 0.1;
-    h.TreningsMengde = 0.35;
-    h.UngDyrTrening = TUngDyrTrening::YoungMaxTraining;
-    h.Kjonn = TKjonn::Kastrert;
-    h.Kategori = TDyreKategori::Trening;
-    h.OppdrettsHastighet = 1.2;
-    h.HoldFaktor = 0.9;
-    h.RegNr = QStringLiteral("NL-123");
-    h.Father = QStringLiteral("Vader");
-    h.Mother = QStringLiteral("Moeder");
-    h.NesteOrmeKur = QDate(2026, 4, 1);
-    h.NesteFotPleie = QDate(2026, 4, 2);
-    h.NesteVaksinasjon = QDate(2026, 4, 3);
-    h.StartForbud = QDate(2026, 4, 4);
-    h.Bildefilnavn = QStringLiteral("blabaer.jpg");
+    h.SetDescription(QStringLiteral("Bruin 'merrie'"));
+    h.SetRaseNavn(QStringLiteral("KWPN"));
+    h.SetEierNavn(QStringLiteral("Jan de Vries"));
+    h.SetKontaktPerson(QStringLiteral("Anna"));
+    h.SetArbeidsIntensitet(TArbeidsIntensitet::Hard);
+    h.SetFodselsvekt(55.5);
+    h.SetSistetilvekst(0.75);
+    h.SetForventetVoksenvekt(610);
+    h.SetMatchVekt(575.25);
+    h.SetFodselsdato(QDate(2015, 4, 30));
+    h.SetParringsDato(QDate(2025, 6, 1));
+    h.SetPartusDato(QDate(2024, 5, 2));
+    h.SetVedlikeholdsTurbo(0.1);
+    h.SetTreningsMengde(0.35);
+    h.SetUngDyrTrening(TUngDyrTrening::YoungMaxTraining);
+    h.SetKjonn(TKjonn::Kastrert);
+    h.SetKategori(TDyreKategori::Trening);
+    h.SetOppdrettsHastighet(1.2);
+    h.SetHoldFaktor(0.9);
+    h.SetRegNr(QStringLiteral("NL-123"));
+    h.SetFather(QStringLiteral("Vader"));
+    h.SetMother(QStringLiteral("Moeder"));
+    h.SetNesteOrmeKur(QDate(2026, 4, 1));
+    h.SetNesteFotPleie(QDate(2026, 4, 2));
+    h.SetNesteVaksinasjon(QDate(2026, 4, 3));
+    h.SetStartForbud(QDate(2026, 4, 4));
+    h.SetBildefilnavn(QStringLiteral("blabaer.jpg"));
     h.Bilde()->Jpeg = QByteArray("\xFF\xD8\xFF\xE0 jpeg \x00\x01 body \xFF\xD9", 20);
-    h.brystmal = 190;
-    h.stangmal = 165;
-    h.BlodsType = TBlodsType::FullBlood;
-    h.ForPris = 3.75;
-    h.AntallForingstider = 4;
-    h.Beiteinntaksfaktor = 0.8;
-    h.TimerBeiting = 6;
-    h.InnPaStall = QDate(2020, 1, 1);
-    h.UtFraStall = QDate(2030, 1, 1);
-    h.OnsketVekstHastighet = TWeightGainRate::Fast;
-    h.HFTider = {QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800")};
-    h.HestNoMeals = 3;
+    h.Setbrystmal(190);
+    h.Setstangmal(165);
+    h.SetBlodsType(TBlodsType::FullBlood);
+    h.SetForPris(3.75);
+    h.SetAntallForingstider(4);
+    h.SetBeiteinntaksfaktor(0.8);
+    h.SetTimerBeiting(6);
+    h.SetInnPaStall(QDate(2020, 1, 1));
+    h.SetUtFraStall(QDate(2030, 1, 1));
+    h.SetOnsketVekstHastighet(TWeightGainRate::Fast);
+    h.SetHFTider({QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800")});
+    h.SetHestNoMeals(3);
     h.AvtegnMemo = QByteArray("{\\rtf1 Bles}");
     h.KondisjonMemo = QByteArray("{\\rtf1 Goed}");
     h.EierOpplysningerMemo = QByteArray("{\\rtf1 Eigenaar}");
@@ -150,20 +150,20 @@ void changeEverything(THest &h)
 TEST_F(HestTest, NewHorseHasTheDefaultsOfANewHorse)
 {
     THest h;
-    EXPECT_EQ(h.Versjon, 2.35);
-    EXPECT_EQ(h.EndretDato, kToday);
-    EXPECT_EQ(h.MatchVekt, 500.0);
-    EXPECT_EQ(h.Fodselsdato, kToday.addDays(-1825));
-    EXPECT_FALSE(h.ParringsDato.isValid());
-    EXPECT_EQ(h.NesteOrmeKur, kToday);
-    EXPECT_EQ(h.NesteFotPleie, kToday.addDays(1));
-    EXPECT_EQ(h.StartForbud, kToday.addDays(-1));
-    EXPECT_EQ(h.InnPaStall, kToday);
-    EXPECT_EQ(h.ArbeidsIntensitet, TArbeidsIntensitet::Arbudef);
-    EXPECT_EQ(h.Kjonn, TKjonn::Hunn);
-    EXPECT_EQ(h.Kategori, TDyreKategori::Vedlikehold);
-    EXPECT_EQ(h.BlodsType, TBlodsType::WarmBlood);
-    EXPECT_EQ(h.Beiteinntaksfaktor, 1.0);
+    EXPECT_EQ(h.Versjon(), 2.35);
+    EXPECT_EQ(h.EndretDato(), kToday);
+    EXPECT_EQ(h.MatchVekt(), 500.0);
+    EXPECT_EQ(h.Fodselsdato(), kToday.addDays(-1825));
+    EXPECT_FALSE(h.ParringsDato().isValid());
+    EXPECT_EQ(h.NesteOrmeKur(), kToday);
+    EXPECT_EQ(h.NesteFotPleie(), kToday.addDays(1));
+    EXPECT_EQ(h.StartForbud(), kToday.addDays(-1));
+    EXPECT_EQ(h.InnPaStall(), kToday);
+    EXPECT_EQ(h.ArbeidsIntensitet(), TArbeidsIntensitet::Arbudef);
+    EXPECT_EQ(h.Kjonn(), TKjonn::Hunn);
+    EXPECT_EQ(h.Kategori(), TDyreKategori::Vedlikehold);
+    EXPECT_EQ(h.BlodsType(), TBlodsType::WarmBlood);
+    EXPECT_EQ(h.Beiteinntaksfaktor(), 1.0);
     EXPECT_TRUE(h.Nyopprettet);
     EXPECT_TRUE(h.Endret);
     EXPECT_EQ(h.TreatmentListe()->TreatmentListName, QStringLiteral("Treatmentsystem"));
@@ -187,11 +187,11 @@ TEST_F(HestTest, EveryStoredValueSurvivesTheFile)
     auto back = roundTrip(h);
     ASSERT_TRUE(back);
     // Loading marks the horse as read by this version today.
-    EXPECT_EQ(back->Versjon, 2.35);
-    EXPECT_EQ(back->EndretDato, kToday);
+    EXPECT_EQ(back->Versjon(), 2.35);
+    EXPECT_EQ(back->EndretDato(), kToday);
     EXPECT_FALSE(back->Nyopprettet);
-    h.Versjon = 2.35;
-    h.EndretDato = kToday;
+    h.SetVersjon(2.35);
+    h.SetEndretDato(kToday);
     EXPECT_EQ(WriteComponentToText(*back), WriteComponentToText(h));
     EXPECT_EQ(back->CheckSum(), h.CheckSum());
 
@@ -200,8 +200,8 @@ TEST_F(HestTest, EveryStoredValueSurvivesTheFile)
     EXPECT_EQ(back->Bilde()->Jpeg, h.Bilde()->Jpeg);
     EXPECT_EQ(back->slVaccination, h.slVaccination);
     EXPECT_EQ(back->slVetTreatment, h.slVetTreatment);
-    EXPECT_EQ(back->HFTider, h.HFTider);
-    EXPECT_EQ(back->AntallForingstider, 4);
+    EXPECT_EQ(back->HFTider(), h.HFTider());
+    EXPECT_EQ(back->AntallForingstider(), 4);
     EXPECT_EQ(back->VektListe()->count(), 2);
     EXPECT_EQ(back->Vekt(), 552.0);
     ASSERT_EQ(back->TreatmentListe()->count(), 2);
@@ -283,7 +283,7 @@ TEST_F(HestTest, FileWithoutTreatmentsKeepsTheListEmptyAndItsDate)
     into.LoadTreatmentsfromFile(path(QStringLiteral("plain.hvr")));
     EXPECT_EQ(into.TreatmentListe()->count(), 0);
     EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, QDate(2027, 7, 7));
-    EXPECT_TRUE(into.HFTider.isEmpty());
+    EXPECT_TRUE(into.HFTider().isEmpty());
     EXPECT_EQ(test::readFileBytes(path(QStringLiteral("plain.hvr"))).indexOf("HFTider"), -1);
 }
 
@@ -359,14 +359,14 @@ TEST_F(HestTest, CopyOwnsItsOwnTreatmentsWeighingsAndLists)
     copy.KopierVerdierFra(*source);
 
     EXPECT_EQ(copy.Navn(), source->Navn());
-    EXPECT_EQ(copy.StartForbud, source->StartForbud);
-    EXPECT_EQ(copy.HFTider, source->HFTider);
+    EXPECT_EQ(copy.StartForbud(), source->StartForbud());
+    EXPECT_EQ(copy.HFTider(), source->HFTider());
     EXPECT_EQ(copy.DiaryMemo, source->DiaryMemo);
     // Not copied: other care dates, picture, contact, match weight, the care lists.
-    EXPECT_EQ(copy.NesteOrmeKur, kToday);
+    EXPECT_EQ(copy.NesteOrmeKur(), kToday);
     EXPECT_TRUE(copy.Bilde()->isEmpty());
-    EXPECT_TRUE(copy.KontaktPerson.isEmpty());
-    EXPECT_EQ(copy.MatchVekt, 500.0);
+    EXPECT_TRUE(copy.KontaktPerson().isEmpty());
+    EXPECT_EQ(copy.MatchVekt(), 500.0);
     EXPECT_TRUE(copy.slVaccination.isEmpty());
     EXPECT_TRUE(copy.VetMemo.isEmpty());
 
@@ -438,17 +438,17 @@ TEST_F(HestTest, ResetKeepsIdentityAndLeavesOneWeighing)
     changeEverything(h);
     h.ResetHorseObjectvalues(true);
     EXPECT_EQ(h.Navn(), QStringLiteral("Blåbær"));
-    EXPECT_EQ(h.EierNavn, QStringLiteral("Jan de Vries"));
+    EXPECT_EQ(h.EierNavn(), QStringLiteral("Jan de Vries"));
     EXPECT_EQ(h.Bilde()->Jpeg.size(), 20);
-    EXPECT_EQ(h.brystmal, 190);
+    EXPECT_EQ(h.brystmal(), 190);
     EXPECT_EQ(h.VetMemo, QByteArray("{\\rtf1 Dierenarts}"));
-    EXPECT_EQ(h.HestNoMeals, 3);
-    EXPECT_TRUE(h.HFTider.isEmpty());
+    EXPECT_EQ(h.HestNoMeals(), 3);
+    EXPECT_TRUE(h.HFTider().isEmpty());
     EXPECT_TRUE(h.DiaryMemo.isEmpty());
     EXPECT_TRUE(h.slVaccination.isEmpty());
-    EXPECT_EQ(h.Kategori, TDyreKategori::Vedlikehold);
-    EXPECT_EQ(h.PartusDato, kToday);
-    EXPECT_EQ(h.ParringsDato, kToday);
+    EXPECT_EQ(h.Kategori(), TDyreKategori::Vedlikehold);
+    EXPECT_EQ(h.PartusDato(), kToday);
+    EXPECT_EQ(h.ParringsDato(), kToday);
     EXPECT_TRUE(h.Nyopprettet);
     EXPECT_EQ(h.TreatmentListe()->count(), 0);
     EXPECT_EQ(h.ForListe()->Count(), 0);
@@ -460,13 +460,13 @@ TEST_F(HestTest, ResetKeepsIdentityAndLeavesOneWeighing)
 TEST_F(HestTest, WeightComesFromTheLastWeighingOrTodaysYoungHorseWeight)
 {
     THest h;
-    h.Kategori = TDyreKategori::Ungdyr;
+    h.SetKategori(TDyreKategori::Ungdyr);
     h.DagensUngdyrVekt->setVekt(210);
     EXPECT_EQ(h.Vekt(), 0.0);  // no weighings
     h.VektListe()->Add(QDate(2026, 1, 1), 180);
     h.VektListe()->Add(QDate(2025, 1, 1), 150);
     EXPECT_EQ(h.Vekt(), 210.0);
-    h.Kategori = TDyreKategori::Drektig;
+    h.SetKategori(TDyreKategori::Drektig);
     EXPECT_EQ(h.Vekt(), 150.0);  // last in list order, not latest date
 }
 
@@ -475,25 +475,25 @@ TEST_F(HestTest, ActiveMarkerAndMonthCounts)
     const std::pair<double, bool> marks[] = {{0.101, true}, {0.1, false}, {0.102, false}, {0.1009, false}, {0, false}};
     THest h;
     for (auto [amount, active] : marks) {
-        h.TreningsMengde = amount;
+        h.SetTreningsMengde(amount);
         EXPECT_EQ(h.Utegang(), active) << amount;
     }
     // The window's "active" box.
-    h.TreningsMengde = 0.05;
+    h.SetTreningsMengde(0.05);
     h.SetUtegang(true);
-    EXPECT_EQ(h.TreningsMengde, 0.101);
+    EXPECT_EQ(h.TreningsMengde(), 0.101);
     h.SetUtegang(false);
-    EXPECT_EQ(h.TreningsMengde, 0.0);
-    h.TreningsMengde = 0.3;
+    EXPECT_EQ(h.TreningsMengde(), 0.0);
+    h.SetTreningsMengde(0.3);
     h.SetUtegang(true);
     h.SetUtegang(false);
-    EXPECT_EQ(h.TreningsMengde, 0.3);  // a training programme is no marker
+    EXPECT_EQ(h.TreningsMengde(), 0.3);  // a training programme is no marker
 
-    h.Fodselsdato = kToday.addMonths(-3);
+    h.SetFodselsdato(kToday.addMonths(-3));
     EXPECT_EQ(h.ManedAlder(), 3);
-    h.ParringsDato = kToday.addDays(-1);
+    h.SetParringsDato(kToday.addDays(-1));
     EXPECT_EQ(h.DrektighetsManed(), 1);
-    h.PartusDato = kToday.addMonths(-2).addDays(-1);
+    h.SetPartusDato(kToday.addMonths(-2).addDays(-1));
     EXPECT_EQ(h.LaktasjonsManed(), 3);
 }
 
@@ -506,11 +506,11 @@ TEST_F(HestTest, EveryStoredEditChangesTheCheckSum)
         {"care list", [](THest &h) { h.slShoeing = {QStringLiteral("s")}; }},
         {"weighing", [](THest &h) { h.VektListe()->Add(kToday, 400); }},
         {"treatment", [](THest &h) { addTreatment(h, QStringLiteral("t"), QString(), 0); }},
-        {"meal time", [](THest &h) { h.HFTider = {QStringLiteral("3600")}; }},
-        {"category", [](THest &h) { h.Kategori = TDyreKategori::Ungdyr; }},
+        {"meal time", [](THest &h) { h.SetHFTider({QStringLiteral("3600")}); }},
+        {"category", [](THest &h) { h.SetKategori(TDyreKategori::Ungdyr); }},
         {"diary", [](THest &h) { h.DiaryMemo = "d"; }},
-        {"care date", [](THest &h) { h.NesteFotPleie = kToday.addDays(30); }},
-        {"pasture hours", [](THest &h) { h.TimerBeiting = 6; }},
+        {"care date", [](THest &h) { h.SetNesteFotPleie(kToday.addDays(30)); }},
+        {"pasture hours", [](THest &h) { h.SetTimerBeiting(6); }},
         {"feed", [](THest &h) { h.ForListe()->Add(new TFor); }},
     };
     for (const auto &[what, edit] : edits) {

@@ -96,9 +96,9 @@ TEST_F(HestBehovTest, OneCalculationReadsTheClockOnce)
 {
     THest h;
     h.VektListe()->Add(kToday.addDays(-10), 500);
-    h.Kategori = TDyreKategori::Lakterende;
-    h.ParringsDato = kToday.addDays(-100);
-    h.PartusDato = kToday.addDays(-40);
+    h.SetKategori(TDyreKategori::Lakterende);
+    h.SetParringsDato(kToday.addDays(-100));
+    h.SetPartusDato(kToday.addDays(-40));
     CountingClock counting(QDateTime(kToday, QTime(9, 0)));
     setClock(&counting);
     h.Beregnbehov();
@@ -110,9 +110,9 @@ TEST_F(HestBehovTest, PregnantMareUnderNrc)
 {
     THest h;
     h.VektListe()->Add(kToday.addDays(-10), 500);
-    h.Kategori = TDyreKategori::Drektig;
-    h.ParringsDato = kToday.addDays(-100);  // fourth month
-    h.TreningsMengde = 0.2;
+    h.SetKategori(TDyreKategori::Drektig);
+    h.SetParringsDato(kToday.addDays(-100));  // fourth month
+    h.SetTreningsMengde(0.2);
     h.Behov->SetAnalyse(17, 5);
     h.Beregnbehov();
 
@@ -136,8 +136,8 @@ TEST_F(HestBehovTest, DutchSettingFillsTheEnergyFields)
     settIKraft(TEnergyCalculation::dutch, TEnergyBasis::NE, TEnergyUnit::fe);
     THest h;
     h.VektListe()->Add(kToday, 500);
-    h.Kategori = TDyreKategori::Trening;
-    h.TreningsMengde = 0.5;
+    h.SetKategori(TDyreKategori::Trening);
+    h.SetTreningsMengde(0.5);
     h.Beregnbehov();
     EXPECT_NEAR(h.NetEnergyBehov, 6.740741804433598, 1e-12);
     EXPECT_NEAR(h.Behov->GetAnalyse(0), 6.740741804433598, 1e-12);
@@ -153,16 +153,16 @@ TEST_F(HestBehovTest, ASwitchFromWorkToMaintenanceRecomputesTheEnergy)
         settIKraft(system, TEnergyBasis::NE, TEnergyUnit::MCal);
         THest resting;
         resting.VektListe()->Add(kToday, 500);
-        resting.Kategori = TDyreKategori::Vedlikehold;
+        resting.SetKategori(TDyreKategori::Vedlikehold);
         resting.Beregnbehov();
 
         THest h;
         h.VektListe()->Add(kToday, 500);
-        h.Kategori = TDyreKategori::Trening;
-        h.TreningsMengde = 0.6;
+        h.SetKategori(TDyreKategori::Trening);
+        h.SetTreningsMengde(0.6);
         h.Beregnbehov();
         EXPECT_GT(h.NetEnergyBehov, resting.NetEnergyBehov * 1.3);
-        h.Kategori = TDyreKategori::Vedlikehold;
+        h.SetKategori(TDyreKategori::Vedlikehold);
         ApplyAdultCategoryDates(h, kToday);
         h.Beregnbehov();
         EXPECT_DOUBLE_EQ(h.NetEnergyBehov, resting.NetEnergyBehov) << int(system);
@@ -207,16 +207,16 @@ TEST_F(HestBehovTest, HorseValuesOfTheCalculation)
 {
     THest h;
     h.VektListe()->Add(kToday, 600);
-    h.Kategori = TDyreKategori::Lakterende;
-    h.PartusDato = kToday.addDays(40);  // foaling ahead
+    h.SetKategori(TDyreKategori::Lakterende);
+    h.SetPartusDato(kToday.addDays(40));  // foaling ahead
     EXPECT_DOUBLE_EQ(h.MilkProduction(), 600 * 0.0218);
-    h.PartusDato = kToday.addDays(-40);
+    h.SetPartusDato(kToday.addDays(-40));
     EXPECT_DOUBLE_EQ(h.MilkProduction(), 600 * 0.0324);
-    h.PartusDato = QDate();
+    h.SetPartusDato(QDate());
     EXPECT_DOUBLE_EQ(h.MilkProduction(), 600 * 0.0218);
 
-    h.Kjonn = TKjonn::Hann;
-    h.BlodsType = TBlodsType::ColdBlood;
+    h.SetKjonn(TKjonn::Hann);
+    h.SetBlodsType(TBlodsType::ColdBlood);
     EXPECT_EQ(h.Maintenancelevel_NRC2007(), TMaintLevel_NRC2007::elevated);
     EXPECT_DOUBLE_EQ(h.DMIntake_NRC2007(), 15);
 
@@ -225,10 +225,10 @@ TEST_F(HestBehovTest, HorseValuesOfTheCalculation)
     EXPECT_GT(h.TotalExerciseEnergy(), 0);
 
     // The names of the expression language read the horse.
-    h.Kategori = TDyreKategori::Ungdyr;
-    h.UngDyrTrening = TUngDyrTrening::YoungMediumTraining;
-    h.Fodselsdato = kToday.addDays(-100);
-    h.ForventetVoksenvekt = 500;
+    h.SetKategori(TDyreKategori::Ungdyr);
+    h.SetUngDyrTrening(TUngDyrTrening::YoungMediumTraining);
+    h.SetFodselsdato(kToday.addDays(-100));
+    h.SetForventetVoksenvekt(500);
     const BehovHest g = h.BehovGrunnlag();
     EXPECT_NEAR(g.AlderDager, 100.5, 1e-9);
     EXPECT_NEAR(g.TeoretiskTilvekstIdag, std::exp(-0.0772 * 100 / 30.4) * 6.971 * 500 / 3040, 1e-12);
@@ -250,14 +250,14 @@ TEST_F(HestBehovTest, ShippedListGivesTheNrcMaintenanceAndLactationFigures)
 
     THest h;
     h.VektListe()->Add(kToday, 500);
-    h.Kjonn = TKjonn::Kastrert;
+    h.SetKjonn(TKjonn::Kastrert);
     h.Beregnbehov();
     EXPECT_NEAR(h.Behov->GetAnalyse(0), 16.65, 1e-9);
     EXPECT_NEAR(h.NRC->GetAnalyse(1), 630, 1e-9);
 
-    h.Kategori = TDyreKategori::Lakterende;
-    h.Kjonn = TKjonn::Hunn;
-    h.PartusDato = kToday.addDays(-45);
+    h.SetKategori(TDyreKategori::Lakterende);
+    h.SetKjonn(TKjonn::Hunn);
+    h.SetPartusDato(kToday.addDays(-45));
     h.Beregnbehov();
     EXPECT_NEAR(h.NRC->GetAnalyse(0), 16.65 + 500 * 0.0324 * 0.923, 1e-9);
 }

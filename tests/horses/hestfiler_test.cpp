@@ -93,7 +93,7 @@ TEST_F(HestFilerTest, ReportFileNamesFollowTheNumbering)
 
 TEST_F(HestFilerTest, SavingWritesTheHorseFileIntoItsFolderAndTakesTheChecksum)
 {
-    m_horse->RaseNavn = QStringLiteral("Fjord");
+    m_horse->SetRaseNavn(QStringLiteral("Fjord"));
     m_horse->StartChecksum = 0;
     ASSERT_TRUE(m_horse->LagrehestiStallen());
     const QString file = stable() + QStringLiteral("Blesen/Blesen.hvr");
@@ -101,7 +101,7 @@ TEST_F(HestFilerTest, SavingWritesTheHorseFileIntoItsFolderAndTakesTheChecksum)
     EXPECT_EQ(m_horse->StartChecksum, m_horse->CheckSum());
     auto back = LoadHorseFile(file);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->RaseNavn, QStringLiteral("Fjord"));
+    EXPECT_EQ(back->RaseNavn(), QStringLiteral("Fjord"));
     EXPECT_TRUE(m_messages.records.empty());
 }
 
@@ -176,7 +176,7 @@ TEST_F(HestFilerTest, RenameOntoAnotherHorsesNameIsRefusedWhetherOrNotAFolderExi
         QDir(stable()).removeRecursively();
         THest storm(&m_stall);
         storm.SetNavn(QStringLiteral("Storm"));
-        storm.RaseNavn = QStringLiteral("Fries");
+        storm.SetRaseNavn(QStringLiteral("Fries"));
         m_horse->SetNavn(QStringLiteral("Blesen"));
         if (c.otherSaved) {
             ASSERT_TRUE(storm.LagrehestiStallen());
@@ -331,21 +331,21 @@ TEST_F(HestFilerTest, CategoryCheckCorrectsOutOfDateDataAtItsBounds)
     for (const Case &c : cases) {
         THest h(&m_stall);
         h.SetNavn(QStringLiteral("Blesen"));
-        h.Kategori = c.kategori;
+        h.SetKategori(c.kategori);
         const QDate date = kToday.addDays(-c.daysAgo);
-        h.Fodselsdato = c.kategori == K::Ungdyr ? date : kToday.addYears(-8);
-        h.ParringsDato = date;
-        h.PartusDato = date;
+        h.SetFodselsdato(c.kategori == K::Ungdyr ? date : kToday.addYears(-8));
+        h.SetParringsDato(date);
+        h.SetPartusDato(date);
         const QString message = h.KontrollerKategoridata();
         if (!c.text) {
             EXPECT_TRUE(message.isEmpty()) << int(c.kategori) << " " << c.daysAgo;
-            EXPECT_EQ(h.Kategori, c.kategori);
+            EXPECT_EQ(h.Kategori(), c.kategori);
             continue;
         }
         EXPECT_EQ(message, QStringLiteral("Blesen [Stal A]   ") + QString::fromUtf8(c.text));
-        EXPECT_EQ(h.Kategori, K::Vedlikehold);
+        EXPECT_EQ(h.Kategori(), K::Vedlikehold);
         const QDate expected[] = {kToday.addDays(-1825), kToday, date};
-        const QDate actual[] = {h.Fodselsdato, h.ParringsDato, h.PartusDato};
+        const QDate actual[] = {h.Fodselsdato(), h.ParringsDato(), h.PartusDato()};
         const int changed = c.kategori == K::Ungdyr ? 0 : c.kategori == K::Drektig ? 1 : 2;
         EXPECT_EQ(actual[changed], expected[changed]) << c.text;
     }

@@ -40,7 +40,7 @@ protected:
         registerHorseClasses();
         SetGlobalEPObject(nullptr);
         h.VektListe()->Add(kToday, 500);
-        h.Fodselsdato = kToday.addYears(-8);
+        h.SetFodselsdato(kToday.addYears(-8));
     }
     void TearDown() override { setClock(nullptr); }
 
@@ -347,7 +347,7 @@ TEST_F(HestForingTest, TrainingEnergyBarOfTheHorseWithItsLabelAndLegend)
     add(QStringLiteral("Hooi"), 6, 8, 85);
     add(QStringLiteral("Haver"), 7, 2, 88);
     add(QStringLiteral("Oud hooi"), 6, 3, 85, false);  // not selected: not in the ration
-    h.TreningsMengde = 0.5;
+    h.SetTreningsMengde(0.5);
     h.Behov->SetAnalyse(0, 80);
     h.Resultat->SetAnalyse(0, 60);
     const TrainingEnergyBar b = BeregnTrainingEnergyBar(h);
@@ -381,8 +381,8 @@ TEST(PastureRules, FreshWeightFromDryMatterIntake)
 TEST_F(HestForingTest, PastureIntakeLabelsAndTheGrassAmount)
 {
     // 3 hours of plenty for 500 kg: 3 kg dry matter, 15 kg fresh at 20 %.
-    h.TimerBeiting = 3;
-    h.Beiteinntaksfaktor = 1.0;
+    h.SetTimerBeiting(3);
+    h.SetBeiteinntaksfaktor(1.0);
     TForListe shown;
     TFor *grass = makeFeed(QStringLiteral("Weidegras"), 10, 0, 20);
     shown.Add(grass);
@@ -401,7 +401,7 @@ TEST_F(HestForingTest, PastureIntakeLabelsAndTheGrassAmount)
 
 TEST_F(HestForingTest, PastureCutToNothingWhenTheRestFillsTheMaximum)
 {
-    h.TimerBeiting = 10;
+    h.SetTimerBeiting(10);
     TFor *grass = add(QStringLiteral("Weidegras"), 10, 0, 20);
     add(QStringLiteral("Hooi"), 1, 12, 85);  // 10.2 kg DM
     add(QStringLiteral("Haver"), 8, 4, 90);  // 3.6 kg DM, 0.7 x = 2.52
@@ -411,7 +411,7 @@ TEST_F(HestForingTest, PastureCutToNothingWhenTheRestFillsTheMaximum)
 
 TEST_F(HestForingTest, PastureCutToTheRoomLeft)
 {
-    h.TimerBeiting = 24;
+    h.SetTimerBeiting(24);
     TFor *grass = add(QStringLiteral("Weidegras"), 10, 0, 20);
     add(QStringLiteral("Hooi"), 1, 10, 85);  // 8.5 kg DM; max 12.5 -> 4 kg DM room
     JusterBeiteInntak(h);
@@ -420,7 +420,7 @@ TEST_F(HestForingTest, PastureCutToTheRoomLeft)
 
 TEST_F(HestForingTest, NoGrazingHoursLeaveThePastureAmount)
 {
-    h.TimerBeiting = 0;
+    h.SetTimerBeiting(0);
     TFor *grass = add(QStringLiteral("Weidegras"), 10, 7, 20);
     JusterBeiteInntak(h);
     EXPECT_DOUBLE_EQ(grass->TildeltKg(), 7);

@@ -63,8 +63,8 @@ protected:
     // Hay, a mineral, pasture and oats over three meals, the second without a time.
     void threeMeals()
     {
-        m_horse->HestNoMeals = 3;
-        m_horse->HFTider = {QStringLiteral("27000"), QStringLiteral("0"), QStringLiteral("64800")};
+        m_horse->SetHestNoMeals(3);
+        m_horse->SetHFTider({QStringLiteral("27000"), QStringLiteral("0"), QStringLiteral("64800")});
         addFeed(QStringLiteral("Hooi & stro"), 1, 7.5, {"2.5", "2,5", "2.5"});
         addFeed(QStringLiteral("Mineralen"), 4, 0.04, {"0.02", "0", "0.02"});
         addFeed(QStringLiteral("Weide"), 0, 10, {"1", "1", "1"});
@@ -100,9 +100,9 @@ TEST_F(HestMaaltidTest, MealHoursListsEveryMeal)
     EXPECT_EQ(m_horse->MealHours(), QStringLiteral("Aantal maaltijden: 3\rVoedering 1  0730\rVoedering 2  0000\r"
                                                    "Voedering 3  1800\r"));
     // More meals than time lines: the missing time stays empty.
-    m_horse->HestNoMeals = 4;
+    m_horse->SetHestNoMeals(4);
     EXPECT_TRUE(m_horse->MealHours().endsWith(QStringLiteral("Voedering 4  \r")));
-    m_horse->HestNoMeals = 0;
+    m_horse->SetHestNoMeals(0);
     EXPECT_EQ(m_horse->MealHours(), QStringLiteral("Aantal maaltijden: 0\r"));
 }
 
@@ -110,8 +110,8 @@ TEST_F(HestMaaltidTest, ResetFromTheStableLeavesEverythingUndistributed)
 {
     threeMeals();
     m_horse->SynkForFordelingsliste(2, {QStringLiteral("25200"), QStringLiteral("61200")});
-    EXPECT_EQ(m_horse->HestNoMeals, 2);
-    EXPECT_EQ(m_horse->HFTider, QStringList({"25200", "61200"}));
+    EXPECT_EQ(m_horse->HestNoMeals(), 2);
+    EXPECT_EQ(m_horse->HFTider(), QStringList({"25200", "61200"}));
     for (TFor *feed : m_horse->ForListe()->Liste()) {
         EXPECT_EQ(feed->Fordeling(), QStringList({"0", "0"})) << feed->Fornavn().toStdString();
         EXPECT_EQ(feed->Ufordelt, feed->TildeltKg());
@@ -188,7 +188,7 @@ TEST_F(HestMaaltidTest, PictureIsDecodedInMemoryAndDrawnAtTheRight)
     red.fill(Qt::red);
     const QString jpg = m_root + QStringLiteral("Blesen.JPG");
     ASSERT_TRUE(red.save(jpg, "JPG"));
-    m_horse->Bildefilnavn = jpg;
+    m_horse->SetBildefilnavn(jpg);
 
     QImage image(800, 600, QImage::Format_RGB32);
     ASSERT_TRUE(m_horse->DrawMealchart(image));
@@ -204,7 +204,7 @@ TEST_F(HestMaaltidTest, PictureIsDecodedInMemoryAndDrawnAtTheRight)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("no picture");
     bad.close();
-    m_horse->Bildefilnavn = bad.fileName();
+    m_horse->SetBildefilnavn(bad.fileName());
     EXPECT_FALSE(m_horse->DrawMealchart(image));
     EXPECT_TRUE(black(image, 104, 300));
 }
@@ -221,7 +221,7 @@ TEST_F(HestMaaltidTest, PrintedPageTakesTheLeftHalfAndCopesWithNoMeals)
     EXPECT_TRUE(black(page, 1190, 200));
 
     // No meals: no columns, nothing divided by zero.
-    m_horse->HestNoMeals = 0;
+    m_horse->SetHestNoMeals(0);
     EXPECT_EQ(m_horse->MealchartPage(QSize(1200, 800)).size(), QSize(1200, 800));
     QImage image(640, 480, QImage::Format_RGB32);
     m_horse->DrawMealchart(image);

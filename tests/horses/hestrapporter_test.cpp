@@ -29,8 +29,8 @@ protected:
             b->Behovsstrenger = QStringList(7, QString::number(n * 10) + QStringLiteral(".25"));
             GlobalBehovsListe().add(b);
         }
-        m_horse->Kategori = TDyreKategori::Vedlikehold;
-        m_horse->Fodselsdato = QDate(2015, 5, 1);
+        m_horse->SetKategori(TDyreKategori::Vedlikehold);
+        m_horse->SetFodselsdato(QDate(2015, 5, 1));
         m_horse->VektListe()->Add(QDate(2026, 1, 10), 512.4);
         m_horse->VektListe()->Add(QDate(2026, 3, 1), 520);
     }
@@ -105,21 +105,21 @@ TEST_F(HestRapporterTest, StatusInformationByCategory)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        m_horse->Kategori = c.kategori;
-        m_horse->ArbeidsIntensitet = c.work;
-        m_horse->TreningsMengde = c.training;
-        m_horse->VedlikeholdsTurbo = c.turbo;
-        m_horse->ParringsDato = c.mated;
-        m_horse->PartusDato = c.foaled;
+        m_horse->SetKategori(c.kategori);
+        m_horse->SetArbeidsIntensitet(c.work);
+        m_horse->SetTreningsMengde(c.training);
+        m_horse->SetVedlikeholdsTurbo(c.turbo);
+        m_horse->SetParringsDato(c.mated);
+        m_horse->SetPartusDato(c.foaled);
         EXPECT_EQ(information(FinnStatusAsHTML(*m_horse, true)), c.expected);
     }
 }
 
 TEST_F(HestRapporterTest, TrainingTextGoesIntoTheStatus)
 {
-    m_horse->Kategori = TDyreKategori::Trening;
-    m_horse->ArbeidsIntensitet = TArbeidsIntensitet::Moderat;
-    m_horse->TreningsMengde = 0.35;
+    m_horse->SetKategori(TDyreKategori::Trening);
+    m_horse->SetArbeidsIntensitet(TArbeidsIntensitet::Moderat);
+    m_horse->SetTreningsMengde(0.35);
     const QString text = VoksentreningStreng(*m_horse);
     EXPECT_EQ(text, QStringLiteral("Trainingsintensiteit: ") + nationalTables().WorkNames.value(1) +
                         QStringLiteral(" (1,35*") + nationalTables().CategoryNames.value(1) + QLatin1Char(')'));
@@ -130,7 +130,7 @@ TEST_F(HestRapporterTest, TrainingTextGoesIntoTheStatus)
 // maintenance is moderate work, whatever intensity the horse had stored before.
 TEST_F(HestRapporterTest, TheTrainingWordBelongsToTheFactorShown)
 {
-    m_horse->Kategori = TDyreKategori::Trening;
+    m_horse->SetKategori(TDyreKategori::Trening);
     struct Case {
         double amount;
         int word;
@@ -138,8 +138,8 @@ TEST_F(HestRapporterTest, TheTrainingWordBelongsToTheFactorShown)
     };
     for (const Case c : {Case{0.2, 0, "1,20"}, Case{0.4, 1, "1,40"}, Case{0.6, 1, "1,60"}, Case{0.7, 2, "1,70"},
                          Case{0.9, 3, "1,90"}}) {
-        m_horse->ArbeidsIntensitet = TArbeidsIntensitet::Lett;
-        m_horse->TreningsMengde = c.amount;
+        m_horse->SetArbeidsIntensitet(TArbeidsIntensitet::Lett);
+        m_horse->SetTreningsMengde(c.amount);
         EXPECT_EQ(VoksentreningStreng(*m_horse),
                   QStringLiteral("Trainingsintensiteit: ") + nationalTables().WorkNames.value(c.word) +
                       QStringLiteral(" (") + QLatin1String(c.factor) + QLatin1Char('*') +

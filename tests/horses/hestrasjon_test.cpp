@@ -27,7 +27,7 @@ protected:
         if (HasFatalFailure())
             return;
         m_horse->VektListe()->Add(kToday, 500);
-        m_horse->Fodselsdato = kToday.addYears(-8);
+        m_horse->SetFodselsdato(kToday.addYears(-8));
     }
     void addFeed(const QString &name, int category, double kg)
     {

@@ -29,7 +29,7 @@ protected:
         registerHorseClasses();
         SetGlobalEPObject(nullptr);
         h.VektListe()->Add(kToday, 500);
-        h.Fodselsdato = kToday.addYears(-8);
+        h.SetFodselsdato(kToday.addYears(-8));
         for (int i = 0; i < 24; ++i) {
             const double behov = i == 0 ? 20 : 10;
             h.Behov->SetAnalyse(i, behov);
@@ -70,8 +70,8 @@ TEST_F(HestResultatTest, EnergyFlagAtItsBounds)
         bool flagged;
     };
     const auto intens = [](THest &x) {
-        x.Kategori = K::Trening;
-        x.ArbeidsIntensitet = TArbeidsIntensitet::Intens;
+        x.SetKategori(K::Trening);
+        x.SetArbeidsIntensitet(TArbeidsIntensitet::Intens);
     };
     const auto intensDutch = [intens](THest &x) {
         intens(x);
@@ -92,15 +92,15 @@ TEST_F(HestResultatTest, EnergyFlagAtItsBounds)
         {"intense training elsewhere, 85 %", intensDutch, 17.0, false},
         {"moderate training, 80 %",
          [](THest &x) {
-             x.Kategori = K::Trening;
-             x.ArbeidsIntensitet = TArbeidsIntensitet::Moderat;
+             x.SetKategori(K::Trening);
+             x.SetArbeidsIntensitet(TArbeidsIntensitet::Moderat);
          },
          16.0, true},
     };
     for (const Case &c : cases) {
         SetGlobalEPObject(nullptr);
-        h.Kategori = K::Vedlikehold;
-        h.ArbeidsIntensitet = TArbeidsIntensitet::Arbudef;
+        h.SetKategori(K::Vedlikehold);
+        h.SetArbeidsIntensitet(TArbeidsIntensitet::Arbudef);
         h.ForListe()->Clear();
         c.setup(h);
         addFeed(3, 1.0, {{"Energy", c.energy}});
@@ -113,7 +113,7 @@ TEST_F(HestResultatTest, EnergyFlagAtItsBounds)
 
 TEST_F(HestResultatTest, LimitsFollowTheRulesPerNutrient)
 {
-    h.Kategori = K::Lakterende;
+    h.SetKategori(K::Lakterende);
     addFeed(3, 2.0, {{"Calcium", 3}, {"Phosphorus", 2}});
     h.Beregnresultat();
     const double dm = h.DMIntake_NRC2007();
@@ -130,13 +130,13 @@ TEST_F(HestResultatTest, LimitsFollowTheRulesPerNutrient)
     EXPECT_FALSE(h.Avvik[6]);
 
     // Sodium of a hard-working horse; vitamin D of a young horse in training.
-    h.Kategori = K::Trening;
-    h.TreningsMengde = 0.5;
+    h.SetKategori(K::Trening);
+    h.SetTreningsMengde(0.5);
     h.Beregnresultat();
     EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(7), h.NRC->GetAnalyse(7) * nationalTables().MaxIntakeFactors[7] / 1.7);
     EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(1), 10 * nationalTables().MaxIntakeFactors[1]);
-    h.Kategori = K::Ungdyr;
-    h.UngDyrTrening = TUngDyrTrening::YoungSlightTraining;
+    h.SetKategori(K::Ungdyr);
+    h.SetUngDyrTrening(TUngDyrTrening::YoungSlightTraining);
     h.Beregnresultat();
     EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(16), h.Vekt() * 100);
 
@@ -213,7 +213,7 @@ TEST_F(HestResultatTest, VitaminAOnlyShortageCountsAndPastureClearsAAndD)
     EXPECT_TRUE(h.Avvik[16]);
 
     addFeed(0, 10.0, {}, true, 20);
-    h.TimerBeiting = 6;
+    h.SetTimerBeiting(6);
     ASSERT_TRUE(h.BrukerBeite());
     h.Beregnresultat();
     EXPECT_FALSE(h.Avvik[15]);
@@ -246,11 +246,11 @@ TEST_F(HestResultatTest, DryMatterLimits)
     };
     for (const Case &c : cases) {
         THest x;
-        x.Kategori = c.kategori;
-        x.Fodselsdato = kToday.addDays(-c.ageDays);
-        x.ArbeidsIntensitet = c.intens;
-        x.UngDyrTrening = c.young;
-        x.ForventetVoksenvekt = 500;
+        x.SetKategori(c.kategori);
+        x.SetFodselsdato(kToday.addDays(-c.ageDays));
+        x.SetArbeidsIntensitet(c.intens);
+        x.SetUngDyrTrening(c.young);
+        x.SetForventetVoksenvekt(500);
         x.VektListe()->Add(kToday, 400);
         x.SettDagensUngdyrvekt();
         const double vekt = x.Vekt();
@@ -260,18 +260,18 @@ TEST_F(HestResultatTest, DryMatterLimits)
     }
 
     // On pasture: 3.5 % for a lactating mare, 2.5 % for the others.
-    h.TimerBeiting = 8;
+    h.SetTimerBeiting(8);
     addFeed(10, 20, {}, true, 20);
-    h.Kategori = K::Lakterende;
+    h.SetKategori(K::Lakterende);
     EXPECT_DOUBLE_EQ(h.MaxForTs(), 500 * 3.5 / 100);
-    h.Kategori = K::Ungdyr;
-    h.Fodselsdato = kToday.addDays(-100);
+    h.SetKategori(K::Ungdyr);
+    h.SetFodselsdato(kToday.addDays(-100));
     h.SettDagensUngdyrvekt();
     EXPECT_DOUBLE_EQ(h.MaxForTs(), h.Vekt() * 2.5 / 100);
 
     // Without weighings: the expected adult weight.
     THest adult;
-    adult.ForventetVoksenvekt = 600;
+    adult.SetForventetVoksenvekt(600);
     EXPECT_DOUBLE_EQ(adult.MinGrovforTs(), 6.0);
     EXPECT_DOUBLE_EQ(adult.MaxForTs(), 0);
 }
@@ -281,16 +281,16 @@ TEST_F(HestResultatTest, PastureHoursIntakeAndAmount)
     const std::pair<int, double> hours[] = {{-3, 0},  {0, 0},     {1, 1},     {3, 3},     {6, 5.7},
                                             {9, 8.1}, {15, 12.3}, {22, 15.8}, {24, 15.8}, {30, 15.8}};
     for (const auto &[timer, effective] : hours) {
-        h.TimerBeiting = timer;
+        h.SetTimerBeiting(timer);
         EXPECT_NEAR(h.EffektivBeitetid(), effective, 1e-9) << timer;
     }
 
-    h.TimerBeiting = 9;  // 8.1 effective hours
+    h.SetTimerBeiting(9);  // 8.1 effective hours
     EXPECT_NEAR(h.DMBeiteinntak(), 500 * (0.1 * 0.001 + 0.016), 1e-9);
-    h.Kategori = K::Lakterende;
+    h.SetKategori(K::Lakterende);
     EXPECT_NEAR(h.DMBeiteinntak(), 500 * 0.002 * 8.1, 1e-9);
-    h.Kategori = K::Vedlikehold;
-    h.TimerBeiting = 6;
+    h.SetKategori(K::Vedlikehold);
+    h.SetTimerBeiting(6);
     EXPECT_NEAR(h.DMBeiteinntak(), 500 * 0.002 * 5.7, 1e-9);
 
     // Not selected, yet the first pasture feed gets the amount; halves go to the even kilo.
@@ -298,10 +298,10 @@ TEST_F(HestResultatTest, PastureHoursIntakeAndAmount)
     addFeed(3, 2.0, {});
     TFor *grass = addFeed(10, 0, {}, false, 50);
     TFor *second = addFeed(0, 7, {}, true, 50);
-    h.TimerBeiting = 1;
+    h.SetTimerBeiting(1);
     const std::pair<double, double> factors[] = {{1.25, 2}, {1.75, 4}, {1.0, 2}};
     for (const auto &[factor, kilos] : factors) {
-        h.Beiteinntaksfaktor = factor;
+        h.SetBeiteinntaksfaktor(factor);
         EXPECT_DOUBLE_EQ(h.BeiteInntak(), kilos) << factor;
         EXPECT_DOUBLE_EQ(grass->TildeltKg(), kilos) << factor;
     }
@@ -312,20 +312,20 @@ TEST_F(HestResultatTest, PastureHoursIntakeAndAmount)
     EXPECT_DOUBLE_EQ(h.BeiteInntak(), 0);
     EXPECT_DOUBLE_EQ(grass->TildeltKg(), 2);
 
-    h.TimerBeiting = 7;
+    h.SetTimerBeiting(7);
     EXPECT_EQ(h.GiBeiteInfo(), QStringLiteral("7 Graastijd (uren/dag)"));
 }
 
 TEST_F(HestResultatTest, UsesPastureNeedsHoursAndASelectedPastureFeed)
 {
-    h.TimerBeiting = 8;
+    h.SetTimerBeiting(8);
     EXPECT_FALSE(h.BrukerBeite());
     TFor *grass = addFeed(0, 5, {}, false, 20);
     EXPECT_FALSE(h.BrukerBeite());
     grass->SetValgt(true);
     EXPECT_TRUE(h.BrukerBeite());
     for (int timer : {0, 25}) {
-        h.TimerBeiting = timer;
+        h.SetTimerBeiting(timer);
         EXPECT_FALSE(h.BrukerBeite()) << timer;
     }
 }
@@ -336,16 +336,16 @@ TEST_F(HestResultatTest, MealsWithTooMuchStarch)
     TFor *hay = addFeed(1, 0, {{"Starch", 0}});
     oats->IntForFordeling = {2.75, 1.0, 3.0, 0, 0, 0, 0, 0, 0, 2.6};
     hay->IntForFordeling = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-    h.HestNoMeals = 0;
+    h.SetHestNoMeals(0);
     EXPECT_EQ(h.MealStarchStatus(), QString());
-    h.HestNoMeals = 3;
+    h.SetHestNoMeals(3);
     EXPECT_EQ(h.MealStarchStatus(), QStringLiteral("1, 3"));  // 2.2 and 2.4 g per kg
-    h.HestNoMeals = 12;                                       // only ten meals can hold amounts
+    h.SetHestNoMeals(12);                                       // only ten meals can hold amounts
     EXPECT_EQ(h.MealStarchStatus(), QStringLiteral("1, 3, 10"));
 
     THest light;
     light.ForListe()->Add(new TFor);
-    light.HestNoMeals = 2;
+    light.SetHestNoMeals(2);
     EXPECT_EQ(light.MealStarchStatus(), QString());  // no weight: nothing to measure against
 }
 

@@ -27,8 +27,8 @@ protected:
         setClock(&m_clock);
         registerHorseClasses();
         m_horse.SetNavn(QStringLiteral("Blesen"));
-        m_horse.Fodselsdato = QDate(2015, 5, 1);
-        m_horse.Kjonn = TKjonn::Hunn;
+        m_horse.SetFodselsdato(QDate(2015, 5, 1));
+        m_horse.SetKjonn(TKjonn::Hunn);
     }
     void TearDown() override
     {
@@ -65,8 +65,8 @@ TEST_F(HestTeksterTest, StatusLineByCategory)
         double training;
         QString expected;
     };
-    m_horse.ParringsDato = QDate(2025, 11, 20);
-    m_horse.PartusDato = QDate(2025, 12, 20);
+    m_horse.SetParringsDato(QDate(2025, 11, 20));
+    m_horse.SetPartusDato(QDate(2025, 12, 20));
     const QString training = QStringLiteral("Trainingsintensiteit: Matig (1,35*Onderhoud)");
     const Case cases[] = {
         {TDyreKategori::Trening, TArbeidsIntensitet::Arbudef, 0, QStringLiteral("Training. ")},
@@ -78,15 +78,15 @@ TEST_F(HestTeksterTest, StatusLineByCategory)
         {TDyreKategori::Avlsdyr, TArbeidsIntensitet::Hard, 0, QStringLiteral("Dekhengst")},
     };
     for (const Case &c : cases) {
-        m_horse.Kategori = c.kategori;
-        m_horse.ArbeidsIntensitet = c.work;
-        m_horse.TreningsMengde = c.training;
+        m_horse.SetKategori(c.kategori);
+        m_horse.SetArbeidsIntensitet(c.work);
+        m_horse.SetTreningsMengde(c.training);
         EXPECT_EQ(finnStatus(m_horse), c.expected) << int(c.kategori);
     }
-    m_horse.Kategori = TDyreKategori::Ungdyr;
-    m_horse.Fodselsdato = QDate(2025, 6, 1);
-    m_horse.Sistetilvekst = 0.456;
-    m_horse.ForventetVoksenvekt = 550;
+    m_horse.SetKategori(TDyreKategori::Ungdyr);
+    m_horse.SetFodselsdato(QDate(2025, 6, 1));
+    m_horse.SetSistetilvekst(0.456);
+    m_horse.SetForventetVoksenvekt(550);
     EXPECT_EQ(finnStatus(m_horse),
               QStringLiteral("Jong Geboren %1. Toename 0,46 kg/dag. Verwacht volwassen gewicht 550 kg")
                   .arg(QLocale().toString(QDate(2025, 6, 1), QLocale::ShortFormat)));
@@ -94,10 +94,10 @@ TEST_F(HestTeksterTest, StatusLineByCategory)
 
 TEST_F(HestTeksterTest, InformationLinesOfALactatingMareMatedAgain)
 {
-    m_horse.Kategori = TDyreKategori::Lakterende;
-    m_horse.Description = QStringLiteral("Bruine merrie");
-    m_horse.PartusDato = QDate(2026, 1, 5);
-    m_horse.ParringsDato = QDate(2026, 2, 14);
+    m_horse.SetKategori(TDyreKategori::Lakterende);
+    m_horse.SetDescription(QStringLiteral("Bruine merrie"));
+    m_horse.SetPartusDato(QDate(2026, 1, 5));
+    m_horse.SetParringsDato(QDate(2026, 2, 14));
     m_horse.VektListe()->Add(QDate(2026, 3, 1), 540);
     m_horse.SetUtegang(true);
     auto *quarantine = plan(TTreatmentType::Vacc, -3, -3);
@@ -126,14 +126,14 @@ TEST_F(HestTeksterTest, InformationLinesOfALactatingMareMatedAgain)
 
 TEST_F(HestTeksterTest, AgeOfAYoungHorse)
 {
-    m_horse.Kategori = TDyreKategori::Ungdyr;
+    m_horse.SetKategori(TDyreKategori::Ungdyr);
     m_horse.SetUtegang(true);
     struct Case {
         QDate born;
         bool inMonths;
     };
     for (const Case &c : {Case{QDate(2023, 9, 10), false}, Case{QDate(2024, 3, 10), true}}) {
-        m_horse.Fodselsdato = c.born;
+        m_horse.SetFodselsdato(c.born);
         QStringList lines;
         LeverHesteInfoStrenger(m_horse, lines, false);
         const QString born = lines.at(2);

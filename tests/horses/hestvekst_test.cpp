@@ -32,9 +32,9 @@ protected:
 
     static void youngHorse(THest &h, int daysOld, double adult = 500)
     {
-        h.Kategori = TDyreKategori::Ungdyr;
-        h.Fodselsdato = kToday.addDays(-daysOld);
-        h.ForventetVoksenvekt = adult;
+        h.SetKategori(TDyreKategori::Ungdyr);
+        h.SetFodselsdato(kToday.addDays(-daysOld));
+        h.SetForventetVoksenvekt(adult);
     }
 
     std::unique_ptr<THest> throughFile(THest &h)
@@ -66,7 +66,7 @@ TEST_F(HestVekstTest, CurvesOnlyForAYoungHorse)
     EXPECT_NEAR(h.TeoretiskVekt(kToday), 338.30382516215, 1e-9);
     EXPECT_NEAR(h.TeoretiskTilvekst(kToday), 0.46357967206218, 1e-12);
 
-    h.Kategori = TDyreKategori::Trening;
+    h.SetKategori(TDyreKategori::Trening);
     EXPECT_EQ(h.TeoretiskVekt(kToday), 777.0);  // the weight of the last weighing
     EXPECT_EQ(h.TeoretiskTilvekst(kToday), 0.0);
 }
@@ -91,30 +91,30 @@ TEST_F(HestVekstTest, LoadingAYoungHorseKeepsItsLastGainAsText)
     m_clock.set(QDateTime(kToday.addDays(-20), QTime(9, 0)));
     THest h;
     youngHorse(h, 365);
-    h.VektListe()->Add(h.Fodselsdato, 50);
-    h.Sistetilvekst = 0.85;
+    h.VektListe()->Add(h.Fodselsdato(), 50);
+    h.SetSistetilvekst(0.85);
     m_clock.set(QDateTime(kToday, QTime(9, 0)));
 
     auto back = throughFile(h);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ForrigeTilvekstStreng, QStringLiteral("Laatste gewichtstoename") + FloatToFixedPadded(5, 2, 0.85) +
                                                QStringLiteral(" kg/dag (15/03/2026)"));
-    EXPECT_NEAR(back->Sistetilvekst, 0.45377495203210, 1e-12);  // today's expected gain
+    EXPECT_NEAR(back->Sistetilvekst(), 0.45377495203210, 1e-12);  // today's expected gain
     EXPECT_NEAR(back->Vekt(), 321.30731655109, 1e-9);
 
-    h.Sistetilvekst = 0;
+    h.SetSistetilvekst(0);
     back = throughFile(h);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ForrigeTilvekstStreng, QStringLiteral("Laatste gewichtstoename * (15/03/2026)"));
-    EXPECT_EQ(back->Sistetilvekst, 0.0);
+    EXPECT_EQ(back->Sistetilvekst(), 0.0);
 
     // An adult keeps its recorded gain and gets no text.
-    h.Kategori = TDyreKategori::Vedlikehold;
-    h.Sistetilvekst = 0.3;
+    h.SetKategori(TDyreKategori::Vedlikehold);
+    h.SetSistetilvekst(0.3);
     back = throughFile(h);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ForrigeTilvekstStreng, QString());
-    EXPECT_EQ(back->Sistetilvekst, 0.3);
+    EXPECT_EQ(back->Sistetilvekst(), 0.3);
 }
 
 TEST_F(HestVekstTest, BodyWeightFromGirthByCategoryAgeAndBloodType)
@@ -135,11 +135,11 @@ TEST_F(HestVekstTest, BodyWeightFromGirthByCategoryAgeAndBloodType)
     };
     for (const auto &c : cases) {
         THest h;
-        h.Kategori = c.kategori;
-        h.Fodselsdato = kToday.addDays(-c.daysOld);
-        h.BlodsType = c.blood;
-        h.HoldFaktor = c.hold;
-        h.brystmal = 150;
+        h.SetKategori(c.kategori);
+        h.SetFodselsdato(kToday.addDays(-c.daysOld));
+        h.SetBlodsType(c.blood);
+        h.SetHoldFaktor(c.hold);
+        h.Setbrystmal(150);
         EXPECT_NEAR(h.BeregnKroppsVekt(), c.expected, 1e-9) << c.daysOld << " days";
     }
 }
@@ -147,12 +147,12 @@ TEST_F(HestVekstTest, BodyWeightFromGirthByCategoryAgeAndBloodType)
 TEST_F(HestVekstTest, GirthEstimateLeavesTheHorsesGirth)
 {
     THest h;
-    h.brystmal = 171;
+    h.Setbrystmal(171);
     EXPECT_EQ(h.EstimerBrystmal(308.75), 150);
     EXPECT_EQ(h.EstimerBrystmal(5000), -1);
-    EXPECT_EQ(h.brystmal, 171);
+    EXPECT_EQ(h.brystmal(), 171);
     // The estimate is the inverse of the weight from girth.
-    h.brystmal = 190;
+    h.Setbrystmal(190);
     EXPECT_EQ(h.EstimerBrystmal(h.BeregnKroppsVekt()), 190);
 }
 
@@ -176,22 +176,22 @@ TEST_F(HestVekstTest, TrainingCategoryFromTheTrainingAmount)
     };
     for (const auto &c : cases) {
         THest h;
-        h.Kategori = c.kategori;
-        h.TreningsMengde = c.mengde;
+        h.SetKategori(c.kategori);
+        h.SetTreningsMengde(c.mengde);
         h.SettTreningsKategori();
-        EXPECT_EQ(h.TreningsMengde, c.mengdeEtter) << int(c.kategori) << " " << c.mengde;
-        EXPECT_EQ(h.ArbeidsIntensitet, c.intensitet) << int(c.kategori) << " " << c.mengde;
+        EXPECT_EQ(h.TreningsMengde(), c.mengdeEtter) << int(c.kategori) << " " << c.mengde;
+        EXPECT_EQ(h.ArbeidsIntensitet(), c.intensitet) << int(c.kategori) << " " << c.mengde;
     }
 }
 
 TEST_F(HestVekstTest, DateChecksUseTodayOfTheClock)
 {
     THest h;
-    h.Fodselsdato = kToday.addMonths(-36);
+    h.SetFodselsdato(kToday.addMonths(-36));
     EXPECT_FALSE(h.UngHestAlderOK());
     EXPECT_FALSE(h.VoksenHestAlderOK());
-    h.ParringsDato = kToday.addMonths(-12).addDays(1);
-    h.PartusDato = kToday.addDays(1);
+    h.SetParringsDato(kToday.addMonths(-12).addDays(1));
+    h.SetPartusDato(kToday.addDays(1));
     EXPECT_TRUE(h.ParringsDatoOK());
     EXPECT_FALSE(h.PartusDatoOK());
     m_clock.set(QDateTime(QDate(2027, 1, 1), QTime(0, 5)));

@@ -48,10 +48,10 @@ TEST_F(HorseWindowCaptionsTest, TextsThatFollowTheHorseAreTakenAtTheCall)
     for (const HorseControlText &t : HorseWindowControlTexts(horse))
         EXPECT_NE(t.control, QStringLiteral("lblMealTimes")) << "a horse without meals shows no meal times";
 
-    horse.RaseNavn = QStringLiteral("Fries");
-    horse.PartusDato = QDate(2026, 4, 1);
-    horse.HestNoMeals = 2;
-    horse.HFTider = {QStringLiteral("27000"), QStringLiteral("64800")};
+    horse.SetRaseNavn(QStringLiteral("Fries"));
+    horse.SetPartusDato(QDate(2026, 4, 1));
+    horse.SetHestNoMeals(2);
+    horse.SetHFTider({QStringLiteral("27000"), QStringLiteral("64800")});
     EXPECT_EQ(of(horse, "lblRase").caption, QStringLiteral("Ras"));
     EXPECT_EQ(of(horse, "btnNewMating").hint,
               QStringLiteral("Nieuwe datum voor dekken\rDekdatum ") + DateToText(QDate(2026, 4, 11)));

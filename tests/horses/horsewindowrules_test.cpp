@@ -34,7 +34,7 @@ protected:
         ASSERT_FALSE(m_save.isEmpty());
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
-        m_stall->stallNavn = QStringLiteral("Stal A");
+        m_stall->SetstallNavn(QStringLiteral("Stal A"));
         blesen = m_stall->AddHest(new THest);
         blesen->SetNavn(QStringLiteral("Blesen"));
         blesen->Nyopprettet = false;
@@ -87,8 +87,8 @@ TEST_P(HorseTabsTest, PagesFollowTheHorse)
 {
     const TabCase &c = GetParam();
     blesen->Nyopprettet = c.isNew;
-    blesen->Kategori = c.category;
-    m_stall->StallNoMeals = c.stableMeals;
+    blesen->SetKategori(c.category);
+    m_stall->SetStallNoMeals(c.stableMeals);
     for (const auto &[category, kg] : c.feeds)
         blesen->ForListe()->Add(feed(category, kg));
     const HorseTabVisibility v = HorseTabsFor(*blesen, c.shop);
@@ -251,21 +251,21 @@ TEST_F(HorseWindowRulesTest, MatingAndFoalingDateLimits)
 
 TEST_F(HorseWindowRulesTest, LactatingMareKeepsAMatingOnlyWellAfterFoaling)
 {
-    blesen->Kategori = TDyreKategori::Lakterende;
-    blesen->PartusDato = kToday.addDays(-30);
+    blesen->SetKategori(TDyreKategori::Lakterende);
+    blesen->SetPartusDato(kToday.addDays(-30));
 
     for (int days : {0, 8, 9}) {
-        blesen->ParringsDato = kToday;
-        EXPECT_FALSE(SetLactatingMatingDate(*blesen, blesen->PartusDato.addDays(days))) << days;
-        EXPECT_FALSE(blesen->ParringsDato.isValid()) << days;
+        blesen->SetParringsDato(kToday);
+        EXPECT_FALSE(SetLactatingMatingDate(*blesen, blesen->PartusDato().addDays(days))) << days;
+        EXPECT_FALSE(blesen->ParringsDato().isValid()) << days;
     }
     ReproductionView v = ApplyReproductionData(*blesen, kToday);
     EXPECT_TRUE(v.foaling);
     EXPECT_FALSE(v.mating);
     EXPECT_TRUE(v.newMating);  // 30 days after foaling
 
-    EXPECT_TRUE(SetLactatingMatingDate(*blesen, blesen->PartusDato.addDays(10)));
-    EXPECT_EQ(blesen->ParringsDato, blesen->PartusDato.addDays(10));
+    EXPECT_TRUE(SetLactatingMatingDate(*blesen, blesen->PartusDato().addDays(10)));
+    EXPECT_EQ(blesen->ParringsDato(), blesen->PartusDato().addDays(10));
     v = ApplyReproductionData(*blesen, kToday);
     EXPECT_TRUE(v.mating);
     EXPECT_FALSE(v.newMating);
@@ -273,34 +273,34 @@ TEST_F(HorseWindowRulesTest, LactatingMareKeepsAMatingOnlyWellAfterFoaling)
 
 TEST_F(HorseWindowRulesTest, NewMatingButtonAppearsTenDaysAfterFoaling)
 {
-    blesen->Kategori = TDyreKategori::Lakterende;
+    blesen->SetKategori(TDyreKategori::Lakterende);
     for (int days : {0, 9, 10, 11}) {
-        blesen->PartusDato = kToday.addDays(-days);
-        blesen->ParringsDato = QDate();
+        blesen->SetPartusDato(kToday.addDays(-days));
+        blesen->SetParringsDato(QDate());
         EXPECT_EQ(ApplyReproductionData(*blesen, kToday).newMating, days > 9) << days;
     }
-    blesen->PartusDato = kToday.addDays(-20);
+    blesen->SetPartusDato(kToday.addDays(-20));
     RegisterNewMating(*blesen, kToday);
-    EXPECT_EQ(blesen->ParringsDato, kToday);
+    EXPECT_EQ(blesen->ParringsDato(), kToday);
 }
 
 TEST_F(HorseWindowRulesTest, ReproductionDatesOutOfRangeBecomeToday)
 {
-    blesen->Kategori = TDyreKategori::Drektig;
-    blesen->ParringsDato = kToday.addYears(-2);
+    blesen->SetKategori(TDyreKategori::Drektig);
+    blesen->SetParringsDato(kToday.addYears(-2));
     const ReproductionView v = ApplyReproductionData(*blesen, kToday);
     EXPECT_TRUE(v.mating);
     EXPECT_FALSE(v.foaling);
-    EXPECT_EQ(blesen->ParringsDato, kToday);
+    EXPECT_EQ(blesen->ParringsDato(), kToday);
 
-    blesen->Kategori = TDyreKategori::Lakterende;
-    blesen->PartusDato = kToday.addYears(-3);
-    blesen->ParringsDato = kToday.addDays(-5);
-    blesen->TreningsMengde = 0.5;
+    blesen->SetKategori(TDyreKategori::Lakterende);
+    blesen->SetPartusDato(kToday.addYears(-3));
+    blesen->SetParringsDato(kToday.addDays(-5));
+    blesen->SetTreningsMengde(0.5);
     ApplyAdultCategoryDates(*blesen, kToday);
-    EXPECT_EQ(blesen->PartusDato, kToday);
-    EXPECT_FALSE(blesen->ParringsDato.isValid());
-    EXPECT_EQ(blesen->TreningsMengde, 0.0);
+    EXPECT_EQ(blesen->PartusDato(), kToday);
+    EXPECT_FALSE(blesen->ParringsDato().isValid());
+    EXPECT_EQ(blesen->TreningsMengde(), 0.0);
 }
 
 // ---- Young horse -----------------------------------------------------------------------------
@@ -357,7 +357,7 @@ TEST_F(HorseWindowRulesTest, ASecondOpenOnlyAsksAgainAndKeepsTheStartChecksum)
     blesen->StartChecksum = blesen->CheckSum();
     blesen->OpprettfrmHorseInfo();
     const int start = blesen->StartChecksum;
-    blesen->RegNr = QStringLiteral("528003");  // an edit not yet saved
+    blesen->SetRegNr(QStringLiteral("528003"));  // an edit not yet saved
     blesen->OpprettfrmHorseInfo();
     ASSERT_EQ(windows.opened.size(), 2);
     EXPECT_EQ(windows.opened[1].object, blesen);
@@ -371,9 +371,9 @@ TEST_F(HorseWindowRulesTest, ASecondOpenOnlyAsksAgainAndKeepsTheStartChecksum)
 
 TEST_F(HorseWindowRulesTest, ReloadPutsTheStoredHorseInTheSamePlaceAndUndoesAnUnsavedRename)
 {
-    blesen->RegNr = QStringLiteral("stored");
+    blesen->SetRegNr(QStringLiteral("stored"));
     ASSERT_TRUE(blesen->LagrehestiStallen());
-    blesen->RegNr = QStringLiteral("edited");
+    blesen->SetRegNr(QStringLiteral("edited"));
     ASSERT_TRUE(blesen->RegistrerNyttNavn(QStringLiteral("Bles")));
     ASSERT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Bles/Bles.hvr")));
 
@@ -383,7 +383,7 @@ TEST_F(HorseWindowRulesTest, ReloadPutsTheStoredHorseInTheSamePlaceAndUndoesAnUn
     EXPECT_EQ(m_stall->Hester().indexOf(fresh), 0);
     EXPECT_EQ(m_stall->AntallHester(), 2);
     EXPECT_EQ(fresh->Navn(), QStringLiteral("Blesen"));
-    EXPECT_EQ(fresh->RegNr, QStringLiteral("stored"));
+    EXPECT_EQ(fresh->RegNr(), QStringLiteral("stored"));
     EXPECT_EQ(fresh->parent(), m_stall.get());
     EXPECT_EQ(fresh->StartChecksum, fresh->CheckSum());
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr")));
@@ -392,10 +392,10 @@ TEST_F(HorseWindowRulesTest, ReloadPutsTheStoredHorseInTheSamePlaceAndUndoesAnUn
 
 TEST_F(HorseWindowRulesTest, ReloadWithoutAFileKeepsTheChangedHorse)
 {
-    blesen->RegNr = QStringLiteral("edited");
+    blesen->SetRegNr(QStringLiteral("edited"));
     EXPECT_EQ(m_stall->ReloadHest(blesen), nullptr);
     EXPECT_EQ(m_stall->Hester().at(0), blesen);
-    EXPECT_EQ(blesen->RegNr, QStringLiteral("edited"));
+    EXPECT_EQ(blesen->RegNr(), QStringLiteral("edited"));
 }
 
 }  // namespace

@@ -32,14 +32,14 @@ protected:
         ASSERT_FALSE(m_save.isEmpty());
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
-        m_stall->stallNavn = QStringLiteral("Stal A");
-        m_stall->StallEier = QStringLiteral("Jan");
+        m_stall->SetstallNavn(QStringLiteral("Stal A"));
+        m_stall->SetStallEier(QStringLiteral("Jan"));
         m_stall->StallOwnerNode = &m_tree;
         for (const QString &name : {QStringLiteral("Blesen"), QStringLiteral("Dolly")}) {
             THest *h = m_stall->OpprettNyHest();
             h->SetNavn(name);
             h->OwnerNode->setNodeText(name);
-            h->EierNavn = QStringLiteral("Piet");
+            h->SetEierNavn(QStringLiteral("Piet"));
             h->DiaryMemo = "diary of " + name.toUtf8();
         }
         GlobalAddressBook().setAdresseListe({});

@@ -25,7 +25,7 @@ protected:
         registerHorseClasses();
         SetGlobalEPObject(nullptr);
         h.VektListe()->Add(kToday, 500);
-        h.Fodselsdato = kToday.addYears(-8);
+        h.SetFodselsdato(kToday.addYears(-8));
         for (int i = 0; i < 24; ++i) {
             h.Behov->SetAnalyse(i, i == 0 ? 100 : 0);
             h.Mininntak->SetAnalyse(i, 0);

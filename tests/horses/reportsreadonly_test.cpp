@@ -70,23 +70,23 @@ protected:
         ASSERT_FALSE(test::StartDutchSaveFolder(QStringLiteral("reportsreadonly"), m_clock).isEmpty());
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
-        m_stall->stallNavn = QStringLiteral("Stal A");
-        m_stall->StallNoMeals = 3;
-        m_stall->SFTider = {QStringLiteral("27000"), QStringLiteral("0"), QStringLiteral("64800")};
+        m_stall->SetstallNavn(QStringLiteral("Stal A"));
+        m_stall->SetStallNoMeals(3);
+        m_stall->SetSFTider({QStringLiteral("27000"), QStringLiteral("0"), QStringLiteral("64800")});
         m_stall->StallOwnerNode = &m_tree;
         feed(*m_stall->ForListe(), QStringLiteral("Hooi"), 1, 0, {}, false);
         feed(*m_stall->ForListe(), QStringLiteral("Luzerne"), 1, 0, {}, true);
 
         THest *blesen = horse(QStringLiteral("Blesen"));
-        blesen->HestNoMeals = 3;
-        blesen->HFTider = m_stall->SFTider;
+        blesen->SetHestNoMeals(3);
+        blesen->SetHFTider(m_stall->SFTider());
         // A split shorter than the meals, a line that is no number.
         feed(*blesen->ForListe(), QStringLiteral("Hooi"), 1, 7.5, {"2.5", "2.5"}, true);
         feed(*blesen->ForListe(), QStringLiteral("Haver"), 3, 1.5, {"0.5", "abc", "1"}, true);
         feed(*blesen->ForListe(), QStringLiteral("Mineralen"), 4, 0.05, {"0.05"}, true);
         feed(*blesen->ForListe(), QStringLiteral("Weide"), 0, 10, {"5", "5", "0"}, true);
         THest *dolly = horse(QStringLiteral("Dolly"));
-        dolly->HestNoMeals = 3;
+        dolly->SetHestNoMeals(3);
         feed(*dolly->ForListe(), QStringLiteral("Hooi"), 1, 6, {"3"}, false);
         feed(*dolly->ForListe(), QStringLiteral("Wortelen"), 3, 1, {}, false);
         for (THest *h : {blesen, dolly}) {
@@ -111,7 +111,7 @@ protected:
     {
         THest *h = m_stall->OpprettNyHest();
         h->SetNavn(name);
-        h->Fodselsdato = QDate(2015, 5, 1);
+        h->SetFodselsdato(QDate(2015, 5, 1));
         return h;
     }
     static void feed(TForListe &list, const QString &name, int category, double kg, const QStringList &split,

@@ -69,26 +69,26 @@ TEST_F(ShopHorseEntryTest, YoungMareGetsTheFemaleWeightAndATenthAsBirthWeight)
     THest h;
     h.VektListe()->Add(kToday.addDays(-5), 300);
     ASSERT_EQ(ApplyShopHorseEntry(h, entry(400, 1, 1), kToday), ShopEntryFault::None);
-    EXPECT_EQ(h.Kategori, TDyreKategori::Ungdyr);
-    EXPECT_DOUBLE_EQ(h.ForventetVoksenvekt, 490.5);
-    EXPECT_DOUBLE_EQ(h.Fodselsvekt, 49.05);
+    EXPECT_EQ(h.Kategori(), TDyreKategori::Ungdyr);
+    EXPECT_DOUBLE_EQ(h.ForventetVoksenvekt(), 490.5);
+    EXPECT_DOUBLE_EQ(h.Fodselsvekt(), 49.05);
     EXPECT_EQ(h.VektListe()->count(), 0);
-    EXPECT_EQ(h.BlodsType, TBlodsType::FullBlood);
-    EXPECT_EQ(h.RaseNavn, QStringLiteral("Volbloed"));
-    EXPECT_EQ(h.Kjonn, TKjonn::Hunn);
-    EXPECT_EQ(h.Fodselsdato, kToday.addDays(-400));
+    EXPECT_EQ(h.BlodsType(), TBlodsType::FullBlood);
+    EXPECT_EQ(h.RaseNavn(), QStringLiteral("Volbloed"));
+    EXPECT_EQ(h.Kjonn(), TKjonn::Hunn);
+    EXPECT_EQ(h.Fodselsdato(), kToday.addDays(-400));
 }
 
 TEST_F(ShopHorseEntryTest, AdultStallionKeepsItsCategoryAndIsWeighedToday)
 {
     THest h;
-    const TDyreKategori before = h.Kategori;
+    const TDyreKategori before = h.Kategori();
     ASSERT_EQ(ApplyShopHorseEntry(h, entry(3000, 0, 0), kToday), ShopEntryFault::None);
-    EXPECT_EQ(h.Kategori, before);
-    EXPECT_EQ(h.Kjonn, TKjonn::Hann);
+    EXPECT_EQ(h.Kategori(), before);
+    EXPECT_EQ(h.Kjonn(), TKjonn::Hann);
     ASSERT_EQ(h.VektListe()->count(), 1);
     EXPECT_DOUBLE_EQ(h.VektListe()->GetVekt(0)->Vekt(), 480.0);
-    EXPECT_EQ(h.EierNavn, QStringLiteral("Jansen"));
+    EXPECT_EQ(h.EierNavn(), QStringLiteral("Jansen"));
 }
 
 TEST_F(ShopHorseEntryTest, FaultsStopTheStepsAfterThemAndKeepWhatWasStored)
@@ -107,9 +107,9 @@ TEST_F(ShopHorseEntryTest, FaultsStopTheStepsAfterThemAndKeepWhatWasStored)
     e = entry(30, 0, 0);
     EXPECT_EQ(ApplyShopHorseEntry(h, e, kToday), ShopEntryFault::BirthDateOutOfRange);
     EXPECT_EQ(ShopEntryFaultText(ShopEntryFault::BirthDateOutOfRange), QStringLiteral("Geboortedatum fout"));
-    EXPECT_EQ(h.EierNavn, QStringLiteral("Jansen"));
-    EXPECT_FALSE(h.Fodselsdato.isValid() && h.Fodselsdato == kToday.addDays(-30));
-    EXPECT_TRUE(h.RaseNavn.isEmpty());
+    EXPECT_EQ(h.EierNavn(), QStringLiteral("Jansen"));
+    EXPECT_FALSE(h.Fodselsdato().isValid() && h.Fodselsdato() == kToday.addDays(-30));
+    EXPECT_TRUE(h.RaseNavn().isEmpty());
 }
 
 }  // namespace

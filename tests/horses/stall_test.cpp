@@ -36,7 +36,7 @@ public:
 
     explicit RecordingTree(TStall &stall)
     {
-        text = stall.stallNavn;
+        text = stall.stallNavn();
         listNode.text = stall.ForListe()->ForlisteNavn();
         stall.StallOwnerNode = this;
         stall.ForListe()->OwnerNode = &listNode;
@@ -106,8 +106,8 @@ protected:
     {
         THest horse;
         horse.SetNavn(name);
-        horse.HestNoMeals = meals;
-        horse.HFTider = times;
+        horse.SetHestNoMeals(meals);
+        horse.SetHFTider(times);
         addFeed(*horse.ForListe(), QStringLiteral("Hooi"), 7.5);
         const QString folder = test::testRoot() + QStringLiteral("/import/");
         QDir().mkpath(folder);
@@ -141,10 +141,10 @@ TEST_F(StallTest, RoundTripKeepsStableFeedsAndHorses)
     TStall stall;
     RecordingTree tree(stall);
     ASSERT_TRUE(stall.RegistrerNyttStallNavn(QStringLiteral("Zuidhoeve")));
-    stall.StallEier = QStringLiteral("Jan de Vries – eigenaar");
-    stall.StallNoMeals = 3;
-    stall.SFTider = {QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("68400")};
-    stall.ErModellHestStall = true;
+    stall.SetStallEier(QStringLiteral("Jan de Vries – eigenaar"));
+    stall.SetStallNoMeals(3);
+    stall.SetSFTider({QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("68400")});
+    stall.SetErModellHestStall(true);
     for (int i = 0; i < 256; ++i)
         stall.DiverseOpplysninger.append(char(i));
     addFeed(*stall.ForListe(), QStringLiteral("Hooi"), 0);
@@ -204,7 +204,7 @@ TEST_F(StallTest, DamagedFileIsReportedWithItsPath)
         EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
     }
     EXPECT_FALSE(FileReadInProgress());
-    EXPECT_EQ(stall.stallNavn, QStringLiteral("Half"));
+    EXPECT_EQ(stall.stallNavn(), QStringLiteral("Half"));
 }
 
 TEST_F(StallTest, NewHorsesTakeTheFirstFreeNumber)
@@ -349,8 +349,8 @@ TEST_F(StallTest, RenameOntoAnotherStablesNameIsRefusedWhetherOrNotAFolderExists
         QDir().mkpath(m_save);
         QObject owner;
         auto *other = new TStall(&owner);
-        other->stallNavn = QStringLiteral("Weide");
-        other->StallEier = QStringLiteral("Ander");
+        other->SetstallNavn(QStringLiteral("Weide"));
+        other->SetStallEier(QStringLiteral("Ander"));
         auto *stall = new TStall(&owner);
         if (otherSaved) {
             ASSERT_TRUE(other->LagreStallen());
@@ -359,7 +359,7 @@ TEST_F(StallTest, RenameOntoAnotherStablesNameIsRefusedWhetherOrNotAFolderExists
         m_messages.records.clear();
         EXPECT_FALSE(stall->RegistrerNyttStallNavn(QStringLiteral("Weide"))) << otherSaved;
         EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << otherSaved;
-        EXPECT_EQ(stall->stallNavn, QStringLiteral("Ny Stall"));
+        EXPECT_EQ(stall->stallNavn(), QStringLiteral("Ny Stall"));
         stall->LagreStallen();
         EXPECT_EQ(test::readFileBytes(m_save + QStringLiteral("Weide/Weide.hvs")), otherFile) << otherSaved;
     }
@@ -391,13 +391,13 @@ TEST_F(StallTest, ImportedHorseKeepsItsMealTimesOnlyWhenTheyAreTheStables)
     for (const Case &c : cases) {
         TStall stall;
         RecordingTree tree(stall);
-        stall.StallNoMeals = c.stallMeals;
-        stall.SFTider = stable3;
+        stall.SetStallNoMeals(c.stallMeals);
+        stall.SetSFTider(stable3);
         const QString name = QStringLiteral("Paard%1x").arg(++n);
         ASSERT_TRUE(stall.ImportHorse(horseFile(name, c.horseMeals, c.horseTimes)));
         const THest *horse = stall.StallensHestObjekt(0);
-        EXPECT_EQ(horse->HestNoMeals, c.kept ? c.horseMeals : 0) << n;
-        EXPECT_EQ(horse->HFTider, c.kept ? c.horseTimes : QStringList()) << n;
+        EXPECT_EQ(horse->HestNoMeals(), c.kept ? c.horseMeals : 0) << n;
+        EXPECT_EQ(horse->HFTider(), c.kept ? c.horseTimes : QStringList()) << n;
     }
 }
 
@@ -543,13 +543,13 @@ TEST_F(StallTest, NewLoadedAndRenamedStablesNameTheirFeedListAlike)
 {
     EXPECT_EQ(StableFeedListName(QStringLiteral("Weide")), QStringLiteral("Voederlijst_Weide"));
     TStall created;
-    EXPECT_EQ(created.ForListe()->ForlisteNavn(), StableFeedListName(created.stallNavn));
+    EXPECT_EQ(created.ForListe()->ForlisteNavn(), StableFeedListName(created.stallNavn()));
 
     // A stable stored with its list in the older form "Voederlijst-" + name still loads,
     // with its feeds, and its list takes the one form.
     {
         TStall old;
-        old.stallNavn = QStringLiteral("Oud");
+        old.SetstallNavn(QStringLiteral("Oud"));
         old.ForListe()->SetForlisteNavn(QStringLiteral("Voederlijst-Oud"));
         addFeed(*old.ForListe(), QStringLiteral("Hooi"), 8);
         ASSERT_TRUE(old.LagreStallen());
@@ -581,7 +581,7 @@ TEST_F(StallTest, RenameMovesFileAndFolderOrChangesNothing)
     ASSERT_TRUE(stall.LagreStallenshester());
 
     ASSERT_TRUE(stall.RegistrerNyttStallNavn(QStringLiteral("Weide")));
-    EXPECT_EQ(stall.stallNavn, QStringLiteral("Weide"));
+    EXPECT_EQ(stall.stallNavn(), QStringLiteral("Weide"));
     EXPECT_EQ(tree.text, QStringLiteral("Weide"));
     EXPECT_EQ(stall.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Weide"));
     EXPECT_EQ(tree.listNode.text, QStringLiteral("Voederlijst_Weide"));
@@ -597,7 +597,7 @@ TEST_F(StallTest, RenameMovesFileAndFolderOrChangesNothing)
         const size_t before = m_messages.records.size();
         EXPECT_FALSE(stall.RegistrerNyttStallNavn(bad)) << bad.toStdString();
         EXPECT_EQ(m_messages.records.size(), before + 1);
-        EXPECT_EQ(stall.stallNavn, QStringLiteral("Weide"));
+        EXPECT_EQ(stall.stallNavn(), QStringLiteral("Weide"));
         EXPECT_EQ(tree.text, QStringLiteral("Weide"));
         EXPECT_EQ(stall.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Weide"));
         EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Weide/Weide.hvs")));
@@ -672,7 +672,7 @@ TEST_F(StallTest, StableDeletesOnlyInsideItsOwnFolder)
 
     // A stable whose name is no folder name deletes nothing at all.
     for (const QString &name : {QString(), QStringLiteral(".."), QStringLiteral("../..")}) {
-        stall.stallNavn = name;
+        stall.SetstallNavn(name);
         EXPECT_TRUE(stall.SlettStallFiler());
         EXPECT_TRUE(QFileInfo::exists(loose)) << name.toStdString();
         EXPECT_TRUE(QFileInfo::exists(outside));
@@ -687,16 +687,20 @@ TEST_F(StallTest, CheckSumFollowsStableDataNotHorseData)
     const int base = stall.CheckSum();
     EXPECT_EQ(stall.CheckSum(), base);
 
-    horse->EierNavn = QStringLiteral("Iemand");
+    horse->SetEierNavn(QStringLiteral("Iemand"));
     addFeed(*horse->ForListe(), QStringLiteral("Hooi"), 3);
     EXPECT_EQ(stall.CheckSum(), base);
 
     const std::vector<std::function<void(TStall &)>> edits = {
-        [](TStall &s) { s.SFTider[1] = QStringLiteral("43260"); },
+        [](TStall &s) {
+            QStringList times = s.SFTider();
+            times[1] = QStringLiteral("43260");
+            s.SetSFTider(times);
+        },
         [](TStall &s) { s.DiverseOpplysninger = "{\\rtf1 x}"; },
-        [](TStall &s) { s.StallEier = QStringLiteral("B"); },
-        [](TStall &s) { s.StallNoMeals = 2; },
-        [](TStall &s) { s.ErModellHestStall = true; },
+        [](TStall &s) { s.SetStallEier(QStringLiteral("B")); },
+        [](TStall &s) { s.SetStallNoMeals(2); },
+        [](TStall &s) { s.SetErModellHestStall(true); },
         [](TStall &s) { s.OpprettNyHest(); },
         [](TStall &s) { addFeed(*s.ForListe(), QStringLiteral("Haver"), 1); },
         [](TStall &s) { s.ForListe()->SetEndretDato(QDateTime(QDate(2020, 1, 1), QTime(1, 0))); },

@@ -40,9 +40,9 @@ protected:
         preferences().FirmaInfoTekst = QStringLiteral("Stal & Co");
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
-        m_stall->stallNavn = QStringLiteral("Stal A");
-        m_stall->StallNoMeals = 2;
-        m_stall->SFTider = {QStringLiteral("27000"), QStringLiteral("64800")};
+        m_stall->SetstallNavn(QStringLiteral("Stal A"));
+        m_stall->SetStallNoMeals(2);
+        m_stall->SetSFTider({QStringLiteral("27000"), QStringLiteral("64800")});
         m_stall->StallOwnerNode = &m_tree;
     }
     void TearDown() override
@@ -59,8 +59,8 @@ protected:
         THest *h = m_stall->OpprettNyHest();
         h->SetNavn(name);
         h->OwnerNode->setNodeText(name);
-        h->EierNavn = QStringLiteral("Piet & Co");
-        h->Fodselsdato = QDate(2015, 5, 1);
+        h->SetEierNavn(QStringLiteral("Piet & Co"));
+        h->SetFodselsdato(QDate(2015, 5, 1));
         h->ForListe()->SetEndretDato(QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
         return h;
     }
@@ -146,7 +146,7 @@ TEST_F(StallRapporterTest, EmptyStablesAndNoMeals)
     // Horses with empty feed lists: the frame only.
     EXPECT_FALSE(m_stall->HorseRationsAsHTML().contains(QStringLiteral("<hr><br>")));
     // No stable meals: no meal tables.
-    m_stall->StallNoMeals = 0;
+    m_stall->SetStallNoMeals(0);
     EXPECT_FALSE(m_stall->StallForTavleAsHTML().contains(QStringLiteral("Voedering")));
 }
 
@@ -196,10 +196,10 @@ TEST_F(StallRapporterTest, HorseMealPlanResetFromItsStable)
 {
     twoHorses();
     THest *dolly = m_stall->HestObjektFraNavn(QStringLiteral("Dolly"));
-    dolly->HestNoMeals = 5;
+    dolly->SetHestNoMeals(5);
     dolly->SynkForFordelingsliste();
-    EXPECT_EQ(dolly->HestNoMeals, 2);
-    EXPECT_EQ(dolly->HFTider, m_stall->SFTider);
+    EXPECT_EQ(dolly->HestNoMeals(), 2);
+    EXPECT_EQ(dolly->HFTider(), m_stall->SFTider());
     EXPECT_EQ(dolly->ForListe()->GetFor(1)->Fordeling(), QStringList({"0", "0"}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(StallRapporterTest, ReportFileNamesAndFiles)
     EXPECT_TRUE(m_stall->Store_StallInfoFileAsHTML(9));
     EXPECT_EQ(QFileInfo(m_save + QStringLiteral("Stal A/39Other_Stal A_24-12-2026.htm")).size(), 0);
 
-    m_stall->stallNavn = QStringLiteral("../buiten");
+    m_stall->SetstallNavn(QStringLiteral("../buiten"));
     const ReportResult refused = m_stall->Store_StallInfoFileAsHTML(0);
     EXPECT_FALSE(refused);
     EXPECT_FALSE(refused.error.isEmpty());

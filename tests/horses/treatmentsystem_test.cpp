@@ -98,8 +98,8 @@ TEST_F(TreatmentSystemTest, GeneratedVaccinationDates)
         SCOPED_TRACE(c.what);
         today(c.today);
         THest hest;
-        hest.Kategori = c.kategori;
-        hest.Fodselsdato = born;
+        hest.SetKategori(c.kategori);
+        hest.SetFodselsdato(born);
         TTreatmentSystemObj schedule;
         schedule.GenerateHorsetreatments(hest, c.treatSelect, c.stablestatus, QStringLiteral("Januar"));
         const auto got = plannedOf(hest);
@@ -114,7 +114,7 @@ TEST_F(TreatmentSystemTest, GeneratedVaccinationDates)
 TEST_F(TreatmentSystemTest, GeneratingTwiceAddsEverythingTwiceAndOtherTypesAddNothing)
 {
     THest hest;
-    hest.Kategori = TDyreKategori::Vedlikehold;
+    hest.SetKategori(TDyreKategori::Vedlikehold);
     TTreatmentSystemObj schedule;
     schedule.GenerateHorsetreatments(hest, 0, 0, QString());
     schedule.GenerateHorsetreatments(hest, 0, 0, QString());

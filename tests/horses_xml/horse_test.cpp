@@ -247,32 +247,32 @@ std::unique_ptr<THest> firstModelHorse()
 {
     auto hest = std::make_unique<THest>();
     hest->SetNavn("Gamle Ruth");
-    hest->EierNavn = "Per";
-    hest->KontaktPerson = "Pål";
-    hest->Fodselsdato = QDate(2012, 5, 17);
-    hest->ParringsDato = QDate(2024, 1, 10);
-    hest->Kjonn = TKjonn::Hunn;
-    hest->RegNr = "N-42";
-    hest->Father = "Far";
-    hest->Mother = "Mor";
-    hest->Kategori = TDyreKategori::Drektig;
-    hest->ArbeidsIntensitet = TArbeidsIntensitet::Moderat;
-    hest->UngDyrTrening = TUngDyrTrening::YoungMediumTraining;
-    hest->OnsketVekstHastighet = TWeightGainRate::Fast;
-    hest->Sistetilvekst = 0.3;
-    hest->ForventetVoksenvekt = 520;
-    hest->MatchVekt = 510;
-    hest->VedlikeholdsTurbo = 1.05;
-    hest->TreningsMengde = 0.101;
-    hest->HoldFaktor = 1.1;
-    hest->brystmal = 190;
-    hest->Beiteinntaksfaktor = 0.9;
-    hest->TimerBeiting = 10;
-    hest->RaseNavn = "Dølahest";
-    hest->BlodsType = TBlodsType::ColdBlood;
+    hest->SetEierNavn("Per");
+    hest->SetKontaktPerson("Pål");
+    hest->SetFodselsdato(QDate(2012, 5, 17));
+    hest->SetParringsDato(QDate(2024, 1, 10));
+    hest->SetKjonn(TKjonn::Hunn);
+    hest->SetRegNr("N-42");
+    hest->SetFather("Far");
+    hest->SetMother("Mor");
+    hest->SetKategori(TDyreKategori::Drektig);
+    hest->SetArbeidsIntensitet(TArbeidsIntensitet::Moderat);
+    hest->SetUngDyrTrening(TUngDyrTrening::YoungMediumTraining);
+    hest->SetOnsketVekstHastighet(TWeightGainRate::Fast);
+    hest->SetSistetilvekst(0.3);
+    hest->SetForventetVoksenvekt(520);
+    hest->SetMatchVekt(510);
+    hest->SetVedlikeholdsTurbo(1.05);
+    hest->SetTreningsMengde(0.101);
+    hest->SetHoldFaktor(1.1);
+    hest->Setbrystmal(190);
+    hest->SetBeiteinntaksfaktor(0.9);
+    hest->SetTimerBeiting(10);
+    hest->SetRaseNavn("Dølahest");
+    hest->SetBlodsType(TBlodsType::ColdBlood);
     hest->VektListe()->Add(QDate(2024, 3, 1), 515.5);
     hest->VektListe()->Add(QDate(2024, 5, 1), 521);
-    hest->HFTider = {"25200", "64800"};
+    hest->SetHFTider({"25200", "64800"});
     for (int i = 0; i < 2; ++i) {
         auto *feed = new TFor;
         feed->SetVendrelID(100 + i);
@@ -280,8 +280,8 @@ std::unique_ptr<THest> firstModelHorse()
         feed->SetPris(1.5 * (i + 1));
         hest->ForListe()->Add(feed);
     }
-    hest->NesteFotPleie = QDate(2024, 7, 1);
-    hest->StartForbud = QDate(2024, 6, 1);
+    hest->SetNesteFotPleie(QDate(2024, 7, 1));
+    hest->SetStartForbud(QDate(2024, 6, 1));
     hest->AvtegnMemo = "{\\rtf1 Stjerne}\r\nlinje 2";
     hest->DiaryMemo = "Dagbok";
     hest->VetMemo = "Vet";
@@ -336,8 +336,8 @@ TEST(HorseCopyTest, CopiesAHorseOfTheFirstModel)
 TEST(HorseCopyTest, UndefinedCategoryAndWorkBecomeMaintenanceAndLightWork)
 {
     THest hest;
-    hest.Kategori = TDyreKategori::Udefinert;
-    hest.ArbeidsIntensitet = TArbeidsIntensitet::Arbudef;
+    hest.SetKategori(TDyreKategori::Udefinert);
+    hest.SetArbeidsIntensitet(TArbeidsIntensitet::Arbudef);
     THorse horse;
     horse.GetDataFromTHest(hest);
     EXPECT_EQ(horse.Data.AnimalCategory, TAnimalCategory::acMaintenance);
@@ -361,13 +361,13 @@ TEST_P(PastureIntakeTest, MatchesTheFigureAndTheFirstModel)
     EXPECT_NEAR(horse.PastureDMIntake(), GetParam().expected, 1e-9);
 
     THest hest;
-    hest.Kategori = TDyreKategori::Vedlikehold;
-    hest.TimerBeiting = GetParam().hours;
+    hest.SetKategori(TDyreKategori::Vedlikehold);
+    hest.SetTimerBeiting(GetParam().hours);
     hest.VektListe()->Add(QDate(2024, 1, 1), 500);
     EXPECT_NEAR(horse.PastureDMIntake(), hest.DMBeiteinntak(), 1e-9);
 
     horse.Data.AnimalCategory = TAnimalCategory::acLactating;
-    hest.Kategori = TDyreKategori::Lakterende;
+    hest.SetKategori(TDyreKategori::Lakterende);
     EXPECT_NEAR(horse.PastureDMIntake(), hest.DMBeiteinntak(), 1e-9);
 }
 
@@ -438,10 +438,10 @@ TEST(HorseCalcTest, IntakeLimitsMatchTheFirstModel)
     for (const auto &[old, now] : categories) {
         for (int days : {100, 320, 600, 2000}) {
             THest hest;
-            hest.Kategori = old;
-            hest.ArbeidsIntensitet = TArbeidsIntensitet::Intens;
-            hest.Fodselsdato = today.addDays(-days);
-            hest.ForventetVoksenvekt = 480;
+            hest.SetKategori(old);
+            hest.SetArbeidsIntensitet(TArbeidsIntensitet::Intens);
+            hest.SetFodselsdato(today.addDays(-days));
+            hest.SetForventetVoksenvekt(480);
             hest.VektListe()->Add(today.addDays(-30), 300);
             hest.VektListe()->Add(today, 320);
             hest.SettDagensUngdyrvekt();

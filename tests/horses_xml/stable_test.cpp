@@ -471,10 +471,10 @@ TEST_F(StableSaveTest, ANameThatCannotBeAFolderIsRefused)
 TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
 {
     TStall stall;
-    stall.stallNavn = "Gammel";
-    stall.StallEier = "Per";
-    stall.ErModellHestStall = true;
-    stall.SFTider = {"25200", "61200"};
+    stall.SetstallNavn("Gammel");
+    stall.SetStallEier("Per");
+    stall.SetErModellHestStall(true);
+    stall.SetSFTider({"25200", "61200"});
     stall.DiverseOpplysninger = "{\\rtf1 Notat}\r\nlinje";
     auto *feed = new TFor;
     feed->SetVendrelID(42);

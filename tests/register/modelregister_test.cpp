@@ -51,14 +51,14 @@ protected:
     void writeStable(const QString &name, const QStringList &horses, const QString &owner = {})
     {
         TStall stall;
-        stall.stallNavn = name;
+        stall.SetstallNavn(name);
         auto *hay = new TFor(stall.ForListe());
         hay->SetFornavn(QStringLiteral("Hooi"));
         stall.ForListe()->Add(hay);
         for (const QString &horseName : horses) {
             THest *horse = stall.OpprettNyHest();
             horse->SetNavn(horseName);
-            horse->EierNavn = owner;
+            horse->SetEierNavn(owner);
         }
         ASSERT_TRUE(stall.LagreStallen());
         ASSERT_TRUE(stall.LagreStallenshester());
@@ -204,13 +204,13 @@ TEST_F(ModelRegisterTest, FeedListsTakeTheirPlaceInTreeOrder)
     };
     const auto stall = [](const QString &name) {
         auto s = std::make_unique<TStall>();
-        s->stallNavn = name;
+        s->SetstallNavn(name);
         return s;
     };
     const auto order = [](const ModelRegister &r) {
         QStringList names;
         for (QObject *o : r.topObjects())
-            names.append(qobject_cast<TStall *>(o) ? qobject_cast<TStall *>(o)->stallNavn
+            names.append(qobject_cast<TStall *>(o) ? qobject_cast<TStall *>(o)->stallNavn()
                                                    : qobject_cast<TForListe *>(o)->ForlisteNavn());
         return names;
     };

@@ -44,13 +44,13 @@ protected:
     TStall *addStable(const QString &name, const QStringList &horses, bool model = false)
     {
         auto stall = std::make_unique<TStall>();
-        stall->stallNavn = name;
-        stall->ErModellHestStall = model;
+        stall->SetstallNavn(name);
+        stall->SetErModellHestStall(model);
         TStall *added = m_reg.AddStall(std::move(stall));
         for (const QString &horseName : horses) {
             auto *horse = new THest;
             horse->SetNavn(horseName);
-            horse->Description = QStringLiteral("notes of ") + horseName;
+            horse->SetDescription(QStringLiteral("notes of ") + horseName);
             added->AddHest(horse);
         }
         EXPECT_TRUE(added->LagreStallen());
@@ -89,7 +89,7 @@ TEST_F(RegisterCommandsTest, TreeQueriesOnSameNamedStablesAndAListNamedLikeAStab
 {
     TStall *first = addStable(QStringLiteral("Oost"), {QStringLiteral("Bles"), QStringLiteral("Storm")});
     auto second = std::make_unique<TStall>();
-    second->stallNavn = QStringLiteral("Oost");
+    second->SetstallNavn(QStringLiteral("Oost"));
     TStall *last = m_reg.AddStall(std::move(second));
     for (const char *name : {"Storm", "Vos", "Vos"}) {
         auto *horse = new THest;
@@ -126,7 +126,7 @@ TEST_F(RegisterCommandsTest, TreeQueriesOnSameNamedStablesAndAListNamedLikeAStab
     early->SetForlisteNavn(QStringLiteral("West"));
     TForListe *earlyList = other.AddGlobalFeedlist(std::move(early));
     auto stable = std::make_unique<TStall>();
-    stable->stallNavn = QStringLiteral("West");
+    stable->SetstallNavn(QStringLiteral("West"));
     TStall *otherWest = other.AddStall(std::move(stable));
     EXPECT_EQ(other.LeverForlisteNode(QStringLiteral("West")), earlyList);
     EXPECT_EQ(other.LeverStallNode(QStringLiteral("West")), otherWest);
@@ -146,7 +146,7 @@ TEST_P(NewStableNameTest, IsNeverTheNameOfAStableOrOfAFolderInTheSaveFolder)
 {
     for (const QString &name : GetParam().stables) {
         auto stall = std::make_unique<TStall>();
-        stall->stallNavn = name;
+        stall->SetstallNavn(name);
         m_reg.AddStall(std::move(stall));
     }
     for (const QString &folder : GetParam().leftoverFolders)
@@ -168,7 +168,7 @@ TEST_F(RegisterCommandsTest, ANewStableTakesTheGuarantyListsFeedsOrTellsThatItIs
 {
     TStall *first = CreateNewStable(m_reg);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->stallNavn, QStringLiteral("Mijn stal1"));
+    EXPECT_EQ(first->stallNavn(), QStringLiteral("Mijn stal1"));
     EXPECT_EQ(first->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Mijn stal1"));
     EXPECT_EQ(first->ForListe()->AntallFor(), 0);
     EXPECT_EQ(
@@ -190,7 +190,7 @@ TEST_F(RegisterCommandsTest, ANewStableTakesTheGuarantyListsFeedsOrTellsThatItIs
 
     TStall *second = CreateNewStable(m_reg);
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->stallNavn, QStringLiteral("Mijn stal2"));
+    EXPECT_EQ(second->stallNavn(), QStringLiteral("Mijn stal2"));
     EXPECT_EQ(second->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Mijn stal2"));
     ASSERT_EQ(second->ForListe()->AntallFor(), 1);
     EXPECT_EQ(second->ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Haver"));
@@ -389,7 +389,7 @@ TEST_F(RegisterCommandsTest, AHorseDraggedOutOfAModelStableIsACopyAndTheModelHor
     EXPECT_EQ(merrie->parent(), west);
     ASSERT_EQ(model->Hesteliste(), QStringList{QStringLiteral("Merrie")});
     EXPECT_NE(model->HestObjektFraNavn(QStringLiteral("Merrie")), merrie);
-    EXPECT_EQ(model->HestObjektFraNavn(QStringLiteral("Merrie"))->Description, QStringLiteral("notes of Merrie"));
+    EXPECT_EQ(model->HestObjektFraNavn(QStringLiteral("Merrie"))->Description(), QStringLiteral("notes of Merrie"));
     EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("Modellen/Merrie/Merrie.hvr")).isFile());
     EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("West/Merrie/Merrie.hvr")).isFile());
 }

@@ -57,7 +57,7 @@ protected:
     void writeStable(const QString &name, const QStringList &horses)
     {
         TStall stall;
-        stall.stallNavn = name;
+        stall.SetstallNavn(name);
         auto *hay = new TFor(stall.ForListe());
         hay->SetFornavn(QStringLiteral("Hooi"));
         hay->SetVersjon(CurrentFeedDefinitionVersion);
@@ -230,8 +230,8 @@ TEST_F(StartLoadingTest, CorrectedHorsesAreListedAndSavedOnceUnlessUpdatesAreDis
     {
         std::unique_ptr<THest> horse = LoadHorseFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
         ASSERT_TRUE(horse);
-        horse->Kategori = TDyreKategori::Ungdyr;
-        horse->Fodselsdato = m_clock.today().addYears(-6);
+        horse->SetKategori(TDyreKategori::Ungdyr);
+        horse->SetFodselsdato(m_clock.today().addYears(-6));
         horse->WriteToFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
     }
     const Snapshot before = ageAndSnapshot();
@@ -504,8 +504,8 @@ TEST_F(StartLoadingTest, ModelHorsesCreatedTwiceGetNumberedNamesAndSurviveAResta
     ModelRegister reg;
     TStall *model = OpprettModellhester(reg, nullptr);
     ASSERT_TRUE(model);
-    EXPECT_EQ(model->stallNavn, QStringLiteral("Model paardenstal1"));
-    EXPECT_TRUE(model->ErModellHestStall);
+    EXPECT_EQ(model->stallNavn(), QStringLiteral("Model paardenstal1"));
+    EXPECT_TRUE(model->ErModellHestStall());
     ASSERT_EQ(OpprettModellhester(reg, model), model);
     EXPECT_EQ(model->Hesteliste(),
               (QStringList{QStringLiteral("Jong paard_Model"), QStringLiteral("Onderhoud_Model"),
@@ -516,10 +516,10 @@ TEST_F(StartLoadingTest, ModelHorsesCreatedTwiceGetNumberedNamesAndSurviveAResta
                            QStringLiteral("Lacterende merrie1_Model"), QStringLiteral("Dekhengst1_Model")}));
     const THest *young = model->HestObjektFraNavn(QStringLiteral("Jong paard_Model"));
     ASSERT_EQ(young->VektListe()->count(), 2);
-    EXPECT_EQ(young->VektListe()->GetVekt(0)->date(), young->Fodselsdato);
+    EXPECT_EQ(young->VektListe()->GetVekt(0)->date(), young->Fodselsdato());
     EXPECT_DOUBLE_EQ(young->VektListe()->GetVekt(0)->Vekt(), 50);
-    EXPECT_EQ(young->Fodselsdato, m_clock.today().addMonths(-6));
-    EXPECT_DOUBLE_EQ(model->HestObjektFraNavn(QStringLiteral("Werk_Model"))->TreningsMengde, 0.5);
+    EXPECT_EQ(young->Fodselsdato(), m_clock.today().addMonths(-6));
+    EXPECT_DOUBLE_EQ(model->HestObjektFraNavn(QStringLiteral("Werk_Model"))->TreningsMengde(), 0.5);
 
     // Each model horse computes a requirement under the shipped requirement list.
     RegisterBehovsListeClasses();
@@ -547,13 +547,13 @@ TEST_F(StartLoadingTest, ModelHorsesGoIntoTheSelectedOrdinaryStableOnceAModelSta
     ModelRegister reg;
     ASSERT_TRUE(OpprettModellstall(reg));
     auto ordinary = std::make_unique<TStall>();
-    ordinary->stallNavn = QStringLiteral("Oost");
+    ordinary->SetstallNavn(QStringLiteral("Oost"));
     TStall *oost = reg.AddStall(std::move(ordinary));
     EXPECT_EQ(OpprettModellhester(reg, oost), oost);
     EXPECT_EQ(oost->AntallHester(), 6);
     EXPECT_EQ(OpprettModellhester(reg, nullptr), nullptr);
     EXPECT_EQ(m_messages.texts(), QStringList{QStringLiteral("Selecteer model paardenstal")});
-    EXPECT_EQ(OpprettModellstall(reg)->stallNavn, QStringLiteral("Model paardenstal2"));
+    EXPECT_EQ(OpprettModellstall(reg)->stallNavn(), QStringLiteral("Model paardenstal2"));
 }
 
 TEST_F(StartLoadingTest, PregnantModelHorseStaysSixMonthsPregnantAMonthLater)
@@ -575,12 +575,12 @@ TEST_F(StartLoadingTest, PregnantModelHorseStaysSixMonthsPregnantAMonthLater)
         reg->LeverHesteNode_prStall(QStringLiteral("Model paardenstal1"), QStringLiteral("Drachtige merrie_Model"));
     ASSERT_TRUE(pregnant);
     const QDate today = m_clock.today();
-    EXPECT_EQ(pregnant->ParringsDato.daysTo(today), pregnantDays);
-    EXPECT_EQ(pregnant->Fodselsdato.daysTo(today), ageDays);
-    EXPECT_EQ(pregnant->InnPaStall, today);
+    EXPECT_EQ(pregnant->ParringsDato().daysTo(today), pregnantDays);
+    EXPECT_EQ(pregnant->Fodselsdato().daysTo(today), ageDays);
+    EXPECT_EQ(pregnant->InnPaStall(), today);
     const THest *lactating =
         reg->LeverHesteNode_prStall(QStringLiteral("Model paardenstal1"), QStringLiteral("Lacterende merrie_Model"));
-    EXPECT_EQ(lactating->PartusDato.daysTo(today), pregnantDays);
+    EXPECT_EQ(lactating->PartusDato().daysTo(today), pregnantDays);
     // The moved dates are saved by the start, so the next start finds them in the files.
     EXPECT_EQ(changedFiles(aged, snapshot()).size(), 6);
 }
@@ -590,7 +590,7 @@ TEST_F(StartLoadingTest, DeleteModelHorsesOnlyEmptiesAModelStableAfterConfirmati
     ModelRegister reg;
     TStall *model = OpprettModellhester(reg, nullptr);
     auto ordinary = std::make_unique<TStall>();
-    ordinary->stallNavn = QStringLiteral("Oost");
+    ordinary->SetstallNavn(QStringLiteral("Oost"));
     TStall *oost = reg.AddStall(std::move(ordinary));
     OpprettModellhester(reg, oost);
     ASSERT_EQ(oost->AntallHester(), 6);

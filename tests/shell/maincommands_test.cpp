@@ -82,7 +82,7 @@ TEST_F(MainCommandsTest, SavingTheOpenWindowsSavesAChangedHorseAndItsWindowClose
     QString why;
     auto stored = LoadHorseFile(m_env->saveFolder() + QStringLiteral("Stal A/Tinka/Tinka.hvr"), &why);
     ASSERT_TRUE(stored) << why.toStdString();
-    EXPECT_EQ(stored->Description, QStringLiteral("Vos met bles"));
+    EXPECT_EQ(stored->Description(), QStringLiteral("Vos met bles"));
     EXPECT_TRUE(messages().records.empty());
 }
 

@@ -47,8 +47,8 @@ protected:
     TStall *addStable(const QString &name, const QStringList &horses, bool model = false)
     {
         auto stall = std::make_unique<TStall>();
-        stall->stallNavn = name;
-        stall->ErModellHestStall = model;
+        stall->SetstallNavn(name);
+        stall->SetErModellHestStall(model);
         stall->ForListe()->SetForlisteNavn(QStringLiteral("Voederlijst_") + name);
         TStall *added = m_reg.AddStall(std::move(stall));
         for (const QString &horseName : horses) {

@@ -74,7 +74,7 @@ TEST_F(StartCommandTest, LoadsTheSaveFolderAndListsItsErrorsOnTheWelcomeWindow)
 {
     {
         TStall stall;
-        stall.stallNavn = QStringLiteral("Oost");
+        stall.SetstallNavn(QStringLiteral("Oost"));
         stall.OpprettNyHest()->SetNavn(QStringLiteral("Storm"));
         stall.OpprettNyHest()->SetNavn(QStringLiteral("Bles"));
         ASSERT_TRUE(stall.LagreStallen());

@@ -55,29 +55,47 @@ public:
     // The window's frame became the active one (FormActivate).
     void activated() override;
 
+    // Still reached by the window tests and the picture program.
     // pcForm shows tsFeeds and pcFeed shows tsFeedEdit.
     bool showsFeedEditor() const;
-    // Writes the editor's values into the feed under edit (TFor::TakeEditorValues);
-    // nothing when no feed is under edit.
-    void ControlsToFeed();
-
     TForListe *OFL() const { return m_list; }
     TFor *EditFor() const { return m_editFor.get(); }
     TFor *VistFor() const { return m_vistFor; }
-    bool FullEditeringTillatt() const { return m_fullEditing; }
+    void FormActivate();
+    void miSaveListAsClick();
+    void lbEPListeDblClick();
+    void tvFeedsClick(QTreeWidgetItem *item);
+    void tvFeedsDblClick();
+    void btnSlettValgteClick();
+    // The editor's analysis grids read the rows and report a stored edit.
     const QList<int> &NutrientInRowNo() const { return m_rows; }
+    // A grid edit was stored: the DCAB label and the grid follow.
+    void analysisStored();
+
+protected:
+    void firstShow() override;
+    // The feed tree and the list's information, after feeds were added or removed.
+    void refresh() override;
+    bool isModified() const override;
+    QString closeQuestionName() const override;
+    bool saveOnClose() override;
+    void discardOnClose() override;
+
+private:
+    // ---- Commands and steps of the frame, the feed tree and the feed editor ---------------
+    // Writes the editor's values into the feed under edit (TFor::TakeEditorValues);
+    // nothing when no feed is under edit.
+    void ControlsToFeed();
+    bool FullEditeringTillatt() const { return m_fullEditing; }
 
     // ---- Frame (forlisteinfo.cpp) ---------------------------------------------------------
     void Oversett();
     void ShowListInfo();
     void SetProgramFunctions();
-    void FormActivate();
     void pcFormChange();
     void pcFeedlistChange();
     void miSaveListClick();
-    void miSaveListAsClick();
     void miDeleteFeedListClick();
-    void lbEPListeDblClick();
     // Opens the chosen energy and protein setting in the program's settings editor, or,
     // when the program has none, shows it to be read.
     void btnShowEPEditClick();
@@ -88,10 +106,7 @@ public:
     // Number of selected feeds at and below the item; rewrites the counts of the group items.
     int NoSelectedChildren(QTreeWidgetItem *item);
     QTreeWidgetItem *FindFeedNodeByName(const QString &name) const;
-    void tvFeedsClick(QTreeWidgetItem *item);
-    void tvFeedsDblClick();
     void btnNullstillClick();
-    void btnSlettValgteClick();
     void btnSlettBrandClick();
 
     // ---- Feed editor (forlisteinfo_editor.cpp) -----------------------------------------------
@@ -108,19 +123,7 @@ public:
     void openFeedInEditor(TFor *feed);
     // Opens a new feed (owned by the editor) in the editor.
     void openNewFeedInEditor(std::unique_ptr<TFor> feed);
-    // A grid edit was stored: the DCAB label and the grid follow.
-    void analysisStored();
 
-protected:
-    void firstShow() override;
-    // The feed tree and the list's information, after feeds were added or removed.
-    void refresh() override;
-    bool isModified() const override;
-    QString closeQuestionName() const override;
-    bool saveOnClose() override;
-    void discardOnClose() override;
-
-private:
     void FormShow();
     void connectFrame();
     void connectTree();

@@ -1,6 +1,8 @@
 #include "windows/horse/frmhorseinfo.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -131,6 +133,39 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     // The horse asks for the window's edits and tells of feeding changed outside it.
     connect(&horse, &THest::controlsWanted, this, &TfrmHorseInfo::ControlsToHorse);
     connect(&horse, &THest::feedingChanged, this, [this] { pcForingChange(nullptr); });
+    // Whoever changes the horse (this window, a core rule, another window), the controls
+    // follow once the change is made.
+    connect(&horse, &StreamedObject::changed, this, &TfrmHorseInfo::requestRefresh);
+}
+
+void TfrmHorseInfo::refresh()
+{
+    if (!HO || ExitControlstoHorse)
+        return;
+    // Text the user is typing stays as typed: the refresh fills the other controls and
+    // puts the edit in progress back, cursor and all.
+    QWidget *focus = QApplication::focusWidget();
+    QLineEdit *typing = nullptr;
+    if (focus && isAncestorOf(focus)) {
+        typing = qobject_cast<QLineEdit *>(focus);
+        if (!typing)
+            typing = focus->findChild<QLineEdit *>();
+        if (typing && !typing->isModified())
+            typing = nullptr;
+    }
+    const QString typed = typing ? typing->text() : QString();
+    const int cursor = typing ? typing->cursorPosition() : 0;
+    const QString caption = windowTitle();  // the caption follows renames, not every change
+    HorseToControls();
+    setWindowTitle(caption);
+    if (typing && typing->text() != typed) {
+        ExitControlstoHorse = true;
+        const QSignalBlocker quiet(focus);
+        typing->setText(typed);
+        typing->setCursorPosition(cursor);
+        typing->setModified(true);
+        ExitControlstoHorse = false;
+    }
 }
 
 void TfrmHorseInfo::setTabShownOf(QWidget *page, bool shown) { setTabShown(page, shown); }
@@ -294,12 +329,12 @@ void TfrmHorseInfo::pcHestChange()
     if (page == ui->tsHesteInformasjon) {
         ui->lbHesteInfo->setVisible(!HO->Nyopprettet);
         JusterBilderamme();
-        SetStored(*HO, HO->Fodselsdato, ui->dtpFodselsDato->date());
+        HO->SetFodselsdato(ui->dtpFodselsDato->date());
         const QSignalBlocker quiet(ui->pfAlder);
-        if (HO->Kategori != TDyreKategori::Ungdyr) {
+        if (HO->Kategori() != TDyreKategori::Ungdyr) {
             ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
         } else {
-            ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato, clock().today()));
+            ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato(), clock().today()));
             HO->SettDagensUngdyrvekt();
             ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
             ShowTheoreticalGain();
@@ -354,7 +389,7 @@ void TfrmHorseInfo::pcForingChange(QObject *)
         ui->paNutrientInfo->hide();
     } else if (page == ui->tsMealSheet) {
         const auto *stall = qobject_cast<const TStall *>(HO->parent());
-        if (ShopMode() || (stall && stall->StallNoMeals > 0))
+        if (ShopMode() || (stall && stall->StallNoMeals() > 0))
             FillMealSheet();
     }
 }

@@ -59,6 +59,7 @@ protected:
     bool saveOnClose() override;
     void discardOnClose() override;
     void windowClosing() override;
+    void refresh() override;
 
 private:
     // Sets every caption of the window from the language resources.

@@ -116,7 +116,7 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->rgKjonn, &TRadioGroup::itemIndexChanged, this, step(&TfrmHorseInfo::rgKjonnClick));
     connect(ui->rgblodstype, &TRadioGroup::itemIndexChanged, this, [this](int index) {
         if (HO && !ExitControlstoHorse && index >= 0)
-            SetStored(*HO, HO->BlodsType, TBlodsType(index));
+            HO->SetBlodsType(TBlodsType(index));
     });
     connect(ui->dtpFodselsDato, &QDateEdit::editingFinished, this, [this] {
         if (HO && !ExitControlstoHorse)
@@ -186,44 +186,44 @@ bool TfrmHorseInfo::readNumber(QLineEdit *edit, double &value)
 void TfrmHorseInfo::HorseToControls()
 {
     ExitControlstoHorse = true;
-    ui->cbHesteeier->setEditText(HO->EierNavn);
+    ui->cbHesteeier->setEditText(HO->EierNavn());
     ui->eNavn->setText(HO->Navn());
     setWindowTitle(HO->Navn());
-    ui->edRase->setText(HO->RaseNavn);
-    ui->dtpFodselsDato->setDate(HO->Fodselsdato.isValid() ? HO->Fodselsdato : today());
+    ui->edRase->setText(HO->RaseNavn());
+    ui->dtpFodselsDato->setDate(HO->Fodselsdato().isValid() ? HO->Fodselsdato() : today());
     ShowReproductionData();
-    if (HO->Kategori == TDyreKategori::Ungdyr) {
+    if (HO->Kategori() == TDyreKategori::Ungdyr) {
         ui->pfAlder->setValue(HO->ManedAlder());
         ui->lblAge->setText(T::Maand);
     } else {
         ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
         ui->lblAge->setText(T::Jaar);
     }
-    ui->rgblodstype->setItemIndex(int(HO->BlodsType));
-    ui->rgHestetype->setItemIndex(int(HO->Kategori));
-    ui->rgKjonn->setItemIndex(qMin(int(HO->Kjonn), 1));
-    ui->edUELN->setText(HO->RegNr);
-    ui->eFar->setText(HO->Father);
-    ui->eMor->setText(HO->Mother);
-    ui->dtpInnPaStall->setDate(HO->InnPaStall.isValid() ? HO->InnPaStall : today());
-    ui->nfChestGirth->setText(QString::number(HO->brystmal));
-    ui->grbUnghest->setVisible(HO->Kategori == TDyreKategori::Ungdyr);
-    if (HO->Kategori == TDyreKategori::Ungdyr) {
-        ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt));
+    ui->rgblodstype->setItemIndex(int(HO->BlodsType()));
+    ui->rgHestetype->setItemIndex(int(HO->Kategori()));
+    ui->rgKjonn->setItemIndex(qMin(int(HO->Kjonn()), 1));
+    ui->edUELN->setText(HO->RegNr());
+    ui->eFar->setText(HO->Father());
+    ui->eMor->setText(HO->Mother());
+    ui->dtpInnPaStall->setDate(HO->InnPaStall().isValid() ? HO->InnPaStall() : today());
+    ui->nfChestGirth->setText(QString::number(HO->brystmal()));
+    ui->grbUnghest->setVisible(HO->Kategori() == TDyreKategori::Ungdyr);
+    if (HO->Kategori() == TDyreKategori::Ungdyr) {
+        ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()));
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
         const double t = HO->TeoretiskTilvekst(today());
-        if (t <= 0.001 && t == HO->Sistetilvekst && HO->Sistetilvekst == 0)
+        if (t <= 0.001 && t == HO->Sistetilvekst() && HO->Sistetilvekst() == 0)
             ui->lblTeoretiskTilvekst->setText(QStringLiteral("*"));
         else
             ui->lblTeoretiskTilvekst->setText(FloatToFixedPadded(5, 2, t) + QLatin1Char(' ') + T::KgDag);
-        ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst != 0 ? HO->Sistetilvekst : t));
-        ui->rgYoungTraining->setItemIndex(int(HO->UngDyrTrening));
-        ui->rgOnsketVekstHastighet->setItemIndex(int(HO->OnsketVekstHastighet));
+        ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst() != 0 ? HO->Sistetilvekst() : t));
+        ui->rgYoungTraining->setItemIndex(int(HO->UngDyrTrening()));
+        ui->rgOnsketVekstHastighet->setItemIndex(int(HO->OnsketVekstHastighet()));
     }
-    if (HO->Kategori != TDyreKategori::Trening && HO->Kategori != TDyreKategori::Udefinert)
+    if (HO->Kategori() != TDyreKategori::Trening && HO->Kategori() != TDyreKategori::Udefinert)
         ui->cbActiveHorse->setChecked(HO->Utegang());
-    if (HO->Kategori == TDyreKategori::Trening || HO->Kategori == TDyreKategori::Drektig) {
-        ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde * 100));
+    if (HO->Kategori() == TDyreKategori::Trening || HO->Kategori() == TDyreKategori::Drektig) {
+        ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde() * 100));
         ui->lbTreningsProgram->clear();
         for (const QString &line : HO->slTreningsSessions)
             ui->lbTreningsProgram->addItem(line.mid(line.indexOf(QLatin1Char('>')) + 1));
@@ -236,69 +236,69 @@ void TfrmHorseInfo::ControlsToHorse()
 {
     if (ExitControlstoHorse || !HO)
         return;
-    SetStored(*HO, HO->EierNavn, ui->cbHesteeier->currentText());
+    HO->SetEierNavn(ui->cbHesteeier->currentText());
     // A name still being typed is applied through the name step (checked, with the
     // folder and files renamed once).
     if (ui->eNavn->text().trimmed() != HO->Navn())
         eNavnExit();
-    SetStored(*HO, HO->RaseNavn, ui->edRase->text());
-    SetStored(*HO, HO->Fodselsdato, ui->dtpFodselsDato->date());
+    HO->SetRaseNavn(ui->edRase->text());
+    HO->SetFodselsdato(ui->dtpFodselsDato->date());
     if (ui->rgblodstype->itemIndex() >= 0)
-        SetStored(*HO, HO->BlodsType, TBlodsType(ui->rgblodstype->itemIndex()));
+        HO->SetBlodsType(TBlodsType(ui->rgblodstype->itemIndex()));
     if (ui->rgHestetype->itemIndex() >= 0)
-        SetStored(*HO, HO->Kategori, TDyreKategori(ui->rgHestetype->itemIndex()));
+        HO->SetKategori(TDyreKategori(ui->rgHestetype->itemIndex()));
     // The box offers stallion and mare or gelding; a gelding keeps its sex unless the
     // user chose the other item.
-    if (ui->rgKjonn->itemIndex() >= 0 && ui->rgKjonn->itemIndex() != qMin(int(HO->Kjonn), 1))
-        SetStored(*HO, HO->Kjonn, TKjonn(ui->rgKjonn->itemIndex()));
-    SetStored(*HO, HO->RegNr, ui->edUELN->text());
-    SetStored(*HO, HO->Father, ui->eFar->text());
-    SetStored(*HO, HO->Mother, ui->eMor->text());
-    SetStored(*HO, HO->InnPaStall, ui->dtpInnPaStall->date());
-    if (HO->Kategori == TDyreKategori::Ungdyr) {
+    if (ui->rgKjonn->itemIndex() >= 0 && ui->rgKjonn->itemIndex() != qMin(int(HO->Kjonn()), 1))
+        HO->SetKjonn(TKjonn(ui->rgKjonn->itemIndex()));
+    HO->SetRegNr(ui->edUELN->text());
+    HO->SetFather(ui->eFar->text());
+    HO->SetMother(ui->eMor->text());
+    HO->SetInnPaStall(ui->dtpInnPaStall->date());
+    if (HO->Kategori() == TDyreKategori::Ungdyr) {
         double value = 0;
         // Only a weight the user changed: the edit shows the stored one rounded.
         const QString adult = ui->eForventetVoksenVekt->text().trimmed();
-        if (!adult.isEmpty() && adult != FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt).trimmed() &&
+        if (!adult.isEmpty() && adult != FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()).trimmed() &&
             ReadUserNumber(adult, value) && ExpectedAdultWeightProblem(value).isEmpty())
-            SetStored(*HO, HO->ForventetVoksenvekt, value);
+            HO->SetForventetVoksenvekt(value);
         if (!ui->nfChestGirth->text().trimmed().isEmpty() && ReadUserNumber(ui->nfChestGirth->text(), value))
-            SetStored(*HO, HO->brystmal, int(value));
+            HO->Setbrystmal(int(value));
         if (ui->rgYoungTraining->itemIndex() >= 0)
-            SetStored(*HO, HO->UngDyrTrening, TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
+            HO->SetUngDyrTrening(TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
         if (ui->rgOnsketVekstHastighet->itemIndex() >= 0)
-            SetStored(*HO, HO->OnsketVekstHastighet, TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
-        SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
-        SetStored(*HO, HO->Fodselsdato, YoungBirthDateInRange(HO->Fodselsdato, today()));
+            HO->SetOnsketVekstHastighet(TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
+        HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
+        HO->SetFodselsdato(YoungBirthDateInRange(HO->Fodselsdato(), today()));
     }
-    if (HO->Kategori == TDyreKategori::Drektig)
-        SetStored(*HO, HO->ParringsDato, ui->dtpBedekkingsDato->date());
-    else if (HO->Kategori == TDyreKategori::Lakterende)
-        SetStored(*HO, HO->PartusDato, ui->dtpPartusDato->date());
-    switch (HO->Kategori) {
+    if (HO->Kategori() == TDyreKategori::Drektig)
+        HO->SetParringsDato(ui->dtpBedekkingsDato->date());
+    else if (HO->Kategori() == TDyreKategori::Lakterende)
+        HO->SetPartusDato(ui->dtpPartusDato->date());
+    switch (HO->Kategori()) {
     case TDyreKategori::Vedlikehold:
     case TDyreKategori::Drektig:
     case TDyreKategori::Lakterende:
     case TDyreKategori::Avlsdyr:
-        if (ui->cbActiveHorse->isChecked() && HO->TreningsMengde < UtegangTreningsMengde)
-            SetStored(*HO, HO->TreningsMengde, UtegangTreningsMengde);
+        if (ui->cbActiveHorse->isChecked() && HO->TreningsMengde() < UtegangTreningsMengde)
+            HO->SetTreningsMengde(UtegangTreningsMengde);
         else if (!ui->cbActiveHorse->isChecked() && HO->Utegang())
-            SetStored(*HO, HO->TreningsMengde, 0);
-        if (HO->Kategori == TDyreKategori::Drektig && HO->TreningsMengde == UtegangTreningsMengde) {
+            HO->SetTreningsMengde(0);
+        if (HO->Kategori() == TDyreKategori::Drektig && HO->TreningsMengde() == UtegangTreningsMengde) {
             const QSignalBlocker quiet(ui->tbTreningsMengde);
-            ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde * 100));
+            ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde() * 100));
         }
         break;
     default: break;
     }
-    if ((HO->Kategori == TDyreKategori::Trening || HO->Kategori == TDyreKategori::Drektig) &&
-        HO->TreningsMengde != UtegangTreningsMengde) {
-        SetStored(*HO, HO->TreningsMengde, ui->tbTreningsMengde->value() / 100.0);
+    if ((HO->Kategori() == TDyreKategori::Trening || HO->Kategori() == TDyreKategori::Drektig) &&
+        HO->TreningsMengde() != UtegangTreningsMengde) {
+        HO->SetTreningsMengde(ui->tbTreningsMengde->value() / 100.0);
         const QSignalBlocker quiet(ui->cbActiveHorse);
         ui->cbActiveHorse->setChecked(false);
     }
-    if (HO->Kategori == TDyreKategori::Ungdyr && HO->UngDyrTrening == TUngDyrTrening::YoungNoTraining)
-        SetStored(*HO, HO->TreningsMengde, ui->cbActiveHorse->isChecked() ? UtegangTreningsMengde : 0.0);
+    if (HO->Kategori() == TDyreKategori::Ungdyr && HO->UngDyrTrening() == TUngDyrTrening::YoungNoTraining)
+        HO->SetTreningsMengde(ui->cbActiveHorse->isChecked() ? UtegangTreningsMengde : 0.0);
     HO->Beregnbehov();
     HO->Beregnresultat();
     FillHorseInfoList();
@@ -325,7 +325,7 @@ void TfrmHorseInfo::ShowTheoreticalGain()
 {
     ui->lblTeoretiskTilvekst->setText(QString::number(HO->TeoretiskTilvekst(today()), 'f', 2) + QLatin1Char(' ') +
                                       T::KgDag);
-    ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst));
+    ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst()));
 }
 
 // ---- Name and owner ------------------------------------------------------------------
@@ -361,7 +361,7 @@ void TfrmHorseInfo::cbHesteeierChange(int index)
         return;
     const TAdrRec rec = TAdresser::StringToAdrRec(lines.at(index));
     ui->cbHesteeier->setEditText(rec.navn);
-    SetStored(*HO, HO->KontaktPerson, rec.Kontaktperson);
+    HO->SetKontaktPerson(rec.Kontaktperson);
 }
 
 // ---- Breed -----------------------------------------------------------------------------
@@ -371,7 +371,7 @@ void TfrmHorseInfo::btnBreedHelpClick()
     ui->paBodyWeight->hide();
     int found = -1;
     for (int i = 0; i < ui->cbbreed->count(); ++i)
-        if (ui->cbbreed->itemText(i).trimmed() == HO->RaseNavn)
+        if (ui->cbbreed->itemText(i).trimmed() == HO->RaseNavn())
             found = i;
     ui->cbbreed->setCurrentIndex(found);
     ui->cbBrukRasebilde->setChecked(HO->Bilde()->isEmpty());
@@ -388,13 +388,13 @@ void TfrmHorseInfo::cbbreedChange(int index)
         return;
     const BreedWeightRec &breed = nationalTables().BreedWeights.at(index);
     ui->edRase->setText(chosen);
-    SetStored(*HO, HO->RaseNavn, chosen);
-    SetStored(*HO, HO->BlodsType, breed.BreedBloodType);
+    HO->SetRaseNavn(chosen);
+    HO->SetBlodsType(breed.BreedBloodType);
     if (ui->cbBrukRasebilde->isChecked()) {
         QString file = TPreferences::Imagesdirectory() + breed.BreedImageFileName;
         if (!QFileInfo::exists(file))
             file = TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg");
-        SetStored(*HO, HO->Bildefilnavn, file);
+        HO->SetBildefilnavn(file);
         const QByteArray jpeg = jpegOfFile(file);
         if (!jpeg.isEmpty()) {
             HO->Bilde()->Jpeg = jpeg;
@@ -403,26 +403,26 @@ void TfrmHorseInfo::cbbreedChange(int index)
     }
     {
         const QSignalBlocker quiet(ui->rgblodstype);
-        ui->rgblodstype->setItemIndex(int(HO->BlodsType));
+        ui->rgblodstype->setItemIndex(int(HO->BlodsType()));
     }
     ui->cbBreedWeights->setCurrentIndex(index);
     double w = 0;
     const QString text = ui->rgKjonn->itemIndex() != 0 ? breed.BreedFemaleWeight : breed.BreedMaleWeight;
     if (ReadUserNumber(text, w)) {
-        SetStored(*HO, HO->ForventetVoksenvekt, w);
+        HO->SetForventetVoksenvekt(w);
         TVektListe *weights = HO->VektListe();
         if (weights->count() > 0) {
             if (userMessages().question(T::NieuwRas + QLatin1Char('?'), false) == UserMessages::Answer::Yes) {
                 weights->Clear();
-                if (HO->Kategori != TDyreKategori::Ungdyr) {
+                if (HO->Kategori() != TDyreKategori::Ungdyr) {
                     weights->Add(today(), w);
                 } else {
-                    weights->Add(HO->Fodselsdato, BirthWeighingKg(w));
+                    weights->Add(HO->Fodselsdato(), BirthWeighingKg(w));
                     HO->SettDagensUngdyrvekt();
                     ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, w));
                     ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
-                    SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
-                    ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst));
+                    HO->SetSistetilvekst(HO->TeoretiskTilvekst(today()));
+                    ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst()));
                 }
             }
         } else {
@@ -436,9 +436,9 @@ void TfrmHorseInfo::cbbreedChange(int index)
 QString TfrmHorseInfo::BreedWeightHintText() const
 {
     const QVector<BreedWeightRec> &breeds = nationalTables().BreedWeights;
-    const int entry = !HO->RaseNavn.isEmpty() ? breedIndexOf(HO->RaseNavn) : ui->cbbreed->currentIndex();
+    const int entry = !HO->RaseNavn().isEmpty() ? breedIndexOf(HO->RaseNavn()) : ui->cbbreed->currentIndex();
     const BreedWeightRec *breed = entry >= 0 && entry < breeds.size() ? &breeds.at(entry) : nullptr;
-    return BreedWeightHint(HO->Navn(), breed ? breed->BreedName : HO->RaseNavn, int(HO->Kjonn), HO->ForventetVoksenvekt,
+    return BreedWeightHint(HO->Navn(), breed ? breed->BreedName : HO->RaseNavn(), int(HO->Kjonn()), HO->ForventetVoksenvekt(),
                            breed);
 }
 
@@ -447,8 +447,8 @@ void TfrmHorseInfo::takeChosenBreedName()
     // A horse without a breed name takes the breed chosen in the list.
     const QVector<BreedWeightRec> &breeds = nationalTables().BreedWeights;
     const int entry = ui->cbbreed->currentIndex();
-    if (HO->RaseNavn.isEmpty() && entry >= 0 && entry < breeds.size())
-        SetStored(*HO, HO->RaseNavn, breeds.at(entry).BreedName);
+    if (HO->RaseNavn().isEmpty() && entry >= 0 && entry < breeds.size())
+        HO->SetRaseNavn(breeds.at(entry).BreedName);
 }
 
 // ---- Category and sex --------------------------------------------------------------------
@@ -457,40 +457,40 @@ void TfrmHorseInfo::rgHestetypeClick()
 {
     if (ui->rgHestetype->itemIndex() < 0)
         return;
-    SetStored(*HO, HO->Kategori, TDyreKategori(ui->rgHestetype->itemIndex()));
-    ui->grbReproduksjon->setVisible(isReproduction(HO->Kategori));
+    HO->SetKategori(TDyreKategori(ui->rgHestetype->itemIndex()));
+    ui->grbReproduksjon->setVisible(isReproduction(HO->Kategori()));
     // Expected adult weight from the chosen breed.
     const int breed = ui->cbbreed->currentIndex();
     if (breed < 0 || breed >= nationalTables().BreedWeights.size()) {
-        if (HO->Kategori != TDyreKategori::Ungdyr || HO->ForventetVoksenvekt == 0)
-            SetStored(*HO, HO->ForventetVoksenvekt, DefaultAdultWeightKg);
+        if (HO->Kategori() != TDyreKategori::Ungdyr || HO->ForventetVoksenvekt() == 0)
+            HO->SetForventetVoksenvekt(DefaultAdultWeightKg);
     } else {
-        SetStored(*HO, HO->ForventetVoksenvekt,
-                  BreedAdultWeight(nationalTables().BreedWeights.at(breed), HO->Kjonn != TKjonn::Hann));
+        HO->SetForventetVoksenvekt(
+                  BreedAdultWeight(nationalTables().BreedWeights.at(breed), HO->Kjonn() != TKjonn::Hann));
     }
-    if (HO->Kategori != TDyreKategori::Ungdyr) {
+    if (HO->Kategori() != TDyreKategori::Ungdyr) {
         if (!HO->VoksenHestAlderOK()) {
             userMessages().warning(AdultBirthYearMessage(HO->Navn(), today()));
-            SetStored(*HO, HO->Fodselsdato, DefaultAdultBirthDate(today()));
-            ui->dtpFodselsDato->setDate(HO->Fodselsdato);
+            HO->SetFodselsdato(DefaultAdultBirthDate(today()));
+            ui->dtpFodselsDato->setDate(HO->Fodselsdato());
             dtpFodselsDatoChange(ui->rgHestetype);
             ui->dtpFodselsDato->setFocus();
         }
-        const TKjonn sex = SexForCategory(HO->Kategori, HO->Kjonn);
-        if (sex != HO->Kjonn) {
-            SetStored(*HO, HO->Kjonn, sex);
+        const TKjonn sex = SexForCategory(HO->Kategori(), HO->Kjonn());
+        if (sex != HO->Kjonn()) {
+            HO->SetKjonn(sex);
             const QSignalBlocker quiet(ui->rgKjonn);
             ui->rgKjonn->setItemIndex(int(sex));
         }
         ApplyAdultCategoryDates(*HO, today());
-        if (isReproduction(HO->Kategori))
+        if (isReproduction(HO->Kategori()))
             ShowReproductionData();
-        if (HO->Kategori == TDyreKategori::Vedlikehold) {
+        if (HO->Kategori() == TDyreKategori::Vedlikehold) {
             const QSignalBlocker quiet(ui->tbTreningsMengde);
             ui->tbTreningsMengde->setValue(0);
-        } else if (HO->Kategori == TDyreKategori::Trening && HO->TreningsMengde == 0) {
-            SetStored(*HO, HO->TreningsMengde, 0.01);
-            SetStored(*HO, HO->ArbeidsIntensitet, TArbeidsIntensitet::Lett);
+        } else if (HO->Kategori() == TDyreKategori::Trening && HO->TreningsMengde() == 0) {
+            HO->SetTreningsMengde(0.01);
+            HO->SetArbeidsIntensitet(TArbeidsIntensitet::Lett);
         }
         ui->lblAge->setText(T::Jaar);
         ui->grbUnghest->hide();
@@ -501,57 +501,57 @@ void TfrmHorseInfo::rgHestetypeClick()
         if (!HO->UngHestAlderOK()) {
             if (!HO->UnghestDefinert)
                 userMessages().warning(HO->Navn() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
-            SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
-            SetStored(*HO, HO->Fodselsdato, DefaultYoungBirthDate(today()));
+            HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
+            HO->SetFodselsdato(DefaultYoungBirthDate(today()));
             if (weights->count() == 0)
-                weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
+                weights->Add(HO->Fodselsdato(), HO->Fodselsvekt());
             else
-                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)),
-                    weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
+                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato())),
+                    weights->GetVekt(0)->setVekt(HO->Fodselsvekt());
             HO->SettDagensUngdyrvekt();
             ui->dtpFodselsDato->hide();
             ui->pfAlder->hide();
             TfrmDefYoungHorse &dialog = frmDefYoungHorse(window());
             dialog.setWindowTitle(HO->Navn() + QStringLiteral(": ") + T::Definieer + QLatin1Char(' ') +
                                   T::Geboortedatum + QStringLiteral(" & ") + T::VerwachtVolwassenGewicht);
-            dialog.edAdultWeight->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt));
-            dialog.setDate(HO->Fodselsdato);
+            dialog.edAdultWeight->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()));
+            dialog.setDate(HO->Fodselsdato());
             if (dialog.exec() == QDialog::Accepted) {
-                SetStored(*HO, HO->Fodselsdato, YoungBirthDateFromDialog(dialog.date(), today()));
+                HO->SetFodselsdato(YoungBirthDateFromDialog(dialog.date(), today()));
                 double w = 0;
                 if (ReadUserNumber(dialog.edAdultWeight->text(), w))
-                    SetStored(*HO, HO->ForventetVoksenvekt, w);
+                    HO->SetForventetVoksenvekt(w);
             }
             ui->dtpFodselsDato->show();
-            ui->dtpFodselsDato->setDate(HO->Fodselsdato);
+            ui->dtpFodselsDato->setDate(HO->Fodselsdato());
             dtpFodselsDatoChange(ui->dtpFodselsDato);
-            ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt));
+            ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()));
             ui->pfAlder->show();
-            SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
+            HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
             if (weights->count() == 0)
-                weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
+                weights->Add(HO->Fodselsdato(), HO->Fodselsvekt());
             else
-                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)),
-                    weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
+                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato())),
+                    weights->GetVekt(0)->setVekt(HO->Fodselsvekt());
             HO->SettDagensUngdyrvekt();
         }
         if (weights->count() == 0) {
-            if (HO->ForventetVoksenvekt == 0)
-                SetStored(*HO, HO->ForventetVoksenvekt, DefaultAdultWeightKg);
-            SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
-            weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
+            if (HO->ForventetVoksenvekt() == 0)
+                HO->SetForventetVoksenvekt(DefaultAdultWeightKg);
+            HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
+            weights->Add(HO->Fodselsdato(), HO->Fodselsvekt());
             HO->SettDagensUngdyrvekt();
         }
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
-        if (HO->Sistetilvekst == 0)
-            SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
+        if (HO->Sistetilvekst() == 0)
+            HO->SetSistetilvekst(HO->TeoretiskTilvekst(today()));
         takeChosenBreedName();
         ui->eForventetVoksenVekt->setToolTip(BreedWeightHintText());
         {
             const QSignalBlocker q1(ui->rgOnsketVekstHastighet);
             const QSignalBlocker q2(ui->rgYoungTraining);
-            ui->rgOnsketVekstHastighet->setItemIndex(int(HO->OnsketVekstHastighet));
-            ui->rgYoungTraining->setItemIndex(int(HO->UngDyrTrening));
+            ui->rgOnsketVekstHastighet->setItemIndex(int(HO->OnsketVekstHastighet()));
+            ui->rgYoungTraining->setItemIndex(int(HO->UngDyrTrening()));
         }
         ui->grbUnghest->show();
         if (HO->UnghestDefinert) {
@@ -570,10 +570,10 @@ void TfrmHorseInfo::rgKjonnClick()
 {
     if (ui->rgKjonn->itemIndex() < 0)
         return;
-    SetStored(*HO, HO->Kjonn, TKjonn(ui->rgKjonn->itemIndex()));
-    const TDyreKategori category = CategoryForSex(HO->Kategori, HO->Kjonn);
-    if (category != HO->Kategori) {
-        SetStored(*HO, HO->Kategori, category);
+    HO->SetKjonn(TKjonn(ui->rgKjonn->itemIndex()));
+    const TDyreKategori category = CategoryForSex(HO->Kategori(), HO->Kjonn());
+    if (category != HO->Kategori()) {
+        HO->SetKategori(category);
         const QSignalBlocker quiet(ui->rgHestetype);
         ui->rgHestetype->setItemIndex(int(category));
         ui->grbReproduksjon->setVisible(false);
@@ -588,18 +588,18 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
     const QDate picked = ui->dtpFodselsDato->date();
     const auto reset = [this] {
         const QSignalBlocker quiet(ui->dtpFodselsDato);
-        ui->dtpFodselsDato->setDate(HO->Fodselsdato.isValid() ? HO->Fodselsdato : today());
+        ui->dtpFodselsDato->setDate(HO->Fodselsdato().isValid() ? HO->Fodselsdato() : today());
         ui->dtpFodselsDato->setFocus();
     };
     if (picked > today()) {
         reset();
         return;
     }
-    if (HO->Kategori != TDyreKategori::Ungdyr) {
+    if (HO->Kategori() != TDyreKategori::Ungdyr) {
         if (picked.daysTo(today()) >= 1095) {
-            SetStored(*HO, HO->Fodselsdato, picked);
+            HO->SetFodselsdato(picked);
             const QSignalBlocker quiet(ui->pfAlder);
-            ui->pfAlder->setValue(HO->BeregnVoksenAlder(HO->Fodselsdato));
+            ui->pfAlder->setValue(HO->BeregnVoksenAlder(HO->Fodselsdato()));
             FillHorseInfoList();
         } else {
             userMessages().warning(HO->Navn() + QStringLiteral(":\r") + T::TeJong);
@@ -612,29 +612,29 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
         reset();
         return;
     }
-    SetStored(*HO, HO->Fodselsdato, picked);
+    HO->SetFodselsdato(picked);
     if (sender == ui->dtpFodselsDato) {
         const QSignalBlocker quiet(ui->pfAlder);
-        ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato, today()));
+        ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato(), today()));
     } else if (sender == ui->pfAlder) {
-        SetStored(*HO, HO->Fodselsdato, YoungBirthDateOfAgeInMonths(ui->pfAlder->value(), today()));
+        HO->SetFodselsdato(YoungBirthDateOfAgeInMonths(ui->pfAlder->value(), today()));
     }
     TVektListe *weights = HO->VektListe();
     if (weights->count() > 0) {
         TVekt *first = weights->GetVekt(0);
-        first->setDato(DateToDelphi(HO->Fodselsdato));
-        first->setVekt(BirthWeighingKg(HO->ForventetVoksenvekt));
+        first->setDato(DateToDelphi(HO->Fodselsdato()));
+        first->setVekt(BirthWeighingKg(HO->ForventetVoksenvekt()));
         const double now = HO->TeoretiskVekt(today());
         HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
         HO->DagensUngdyrVekt->setVekt(now);
         if (weights->count() >= 2) {
             TVekt *last = weights->GetLast();
             last->setDato(DateToDelphi(today()));
-            last->setVekt(qBound(first->Vekt(), now, qMax(first->Vekt(), HO->ForventetVoksenvekt)));
+            last->setVekt(qBound(first->Vekt(), now, qMax(first->Vekt(), HO->ForventetVoksenvekt())));
         }
         ui->eVektIdag->setText(FloatToFixedPadded(6, 0, now));
-        SetStored(*HO, HO->Sistetilvekst, HO->TeoretiskTilvekst(today()));
-        ui->eDagensTilvekst->setText(QString::number(HO->Sistetilvekst, 'f', 2));
+        HO->SetSistetilvekst(HO->TeoretiskTilvekst(today()));
+        ui->eDagensTilvekst->setText(QString::number(HO->Sistetilvekst(), 'f', 2));
         ShowTheoreticalGain();
     }
     FillHorseInfoList();
@@ -643,7 +643,7 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
 void TfrmHorseInfo::pfAlderExit()
 {
     const int value = ui->pfAlder->value();
-    if (HO->Kategori != TDyreKategori::Ungdyr) {
+    if (HO->Kategori() != TDyreKategori::Ungdyr) {
         if (AdultAgeInYearsAllowed(value)) {
             {
                 const QSignalBlocker quiet(ui->dtpFodselsDato);
@@ -667,7 +667,7 @@ void TfrmHorseInfo::pfAlderExit()
     } else {
         userMessages().warning(HO->Navn() + QStringLiteral(":\r") + T::TeOud);
         const QSignalBlocker quiet(ui->pfAlder);
-        ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato, today()));
+        ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato(), today()));
         ui->pfAlder->setFocus();
     }
 }
@@ -686,8 +686,8 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
         ui->eForventetVoksenVekt->setFocus();
         return;
     }
-    const double old = HO->ForventetVoksenvekt;
-    SetStored(*HO, HO->ForventetVoksenvekt, value);
+    const double old = HO->ForventetVoksenvekt();
+    HO->SetForventetVoksenvekt(value);
     const bool changed = value != old;
     if (HO->Nyopprettet) {
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
@@ -699,12 +699,12 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
     if (!changed)
         return;
     if (userMessages().question(T::OudeWaarden, false) == UserMessages::Answer::Yes) {
-        SetStored(*HO, HO->Fodselsvekt, HO->ForventetVoksenvekt * BirthWeightFactor());
+        HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
         TVektListe *weights = HO->VektListe();
         if (weights->count() == 0)
-            weights->Add(HO->Fodselsdato, HO->Fodselsvekt);
+            weights->Add(HO->Fodselsdato(), HO->Fodselsvekt());
         else
-            weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato)), weights->GetVekt(0)->setVekt(HO->Fodselsvekt);
+            weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato())), weights->GetVekt(0)->setVekt(HO->Fodselsvekt());
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
         HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
         HO->DagensUngdyrVekt->setVekt(HO->TeoretiskVekt(today()));
@@ -714,7 +714,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
         eDagensTilvekstExit();
     } else {
         ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, old));
-        SetStored(*HO, HO->ForventetVoksenvekt, old);
+        HO->SetForventetVoksenvekt(old);
     }
 }
 
@@ -755,16 +755,16 @@ void TfrmHorseInfo::eDagensTilvekstExit()
         ui->eDagensTilvekst->setFocus();
         return;
     }
-    SetStored(*HO, HO->Sistetilvekst, value);
+    HO->SetSistetilvekst(value);
     btnRefreshInfoClick();
 }
 
 void TfrmHorseInfo::rgOnsketVekstHastighetClick()
 {
     if (ui->rgOnsketVekstHastighet->itemIndex() >= 0)
-        SetStored(*HO, HO->OnsketVekstHastighet, TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
+        HO->SetOnsketVekstHastighet(TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
     if (ui->rgYoungTraining->itemIndex() >= 0)
-        SetStored(*HO, HO->UngDyrTrening, TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
+        HO->SetUngDyrTrening(TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
     HO->Beregnbehov();
     FillHorseInfoList();
 }
@@ -777,15 +777,15 @@ void TfrmHorseInfo::ShowReproductionData()
     ui->grbReproduksjon->setVisible(v.visible);
     if (!v.visible)
         return;
-    ui->grbReproduksjon->setTitle(T::ReproductieData + QStringLiteral(": ") + CategoryName(int(HO->Kategori)));
+    ui->grbReproduksjon->setTitle(T::ReproductieData + QStringLiteral(": ") + CategoryName(int(HO->Kategori())));
     const QSignalBlocker q1(ui->dtpBedekkingsDato);
     const QSignalBlocker q2(ui->dtpPartusDato);
     if (v.mating) {
-        ui->dtpBedekkingsDato->setDate(HO->ParringsDato);
+        ui->dtpBedekkingsDato->setDate(HO->ParringsDato());
         ui->pfDrektighetsMnd->setValue(HO->DrektighetsManed());
     }
     if (v.foaling) {
-        ui->dtpPartusDato->setDate(HO->PartusDato);
+        ui->dtpPartusDato->setDate(HO->PartusDato());
         ui->pfLaktasjonsMnd->setValue(HO->LaktasjonsManed());
     }
     for (QWidget *w : {static_cast<QWidget *>(ui->dtpBedekkingsDato), static_cast<QWidget *>(ui->lblBedekkingsDato),
@@ -802,7 +802,7 @@ void TfrmHorseInfo::ShowReproductionData()
 void TfrmHorseInfo::dtpBedekkingsDatoExit()
 {
     QDate picked = ui->dtpBedekkingsDato->date();
-    if (HO->Kategori == TDyreKategori::Drektig) {
+    if (HO->Kategori() == TDyreKategori::Drektig) {
         if (!MatingDateInRange(picked, today())) {
             userMessages().warning(MatingDateMessage(today()));
             picked = today().addDays(-180);
@@ -810,9 +810,9 @@ void TfrmHorseInfo::dtpBedekkingsDatoExit()
             ui->dtpBedekkingsDato->setDate(picked);
             ui->dtpBedekkingsDato->setFocus();
         }
-        SetStored(*HO, HO->ParringsDato, picked);
+        HO->SetParringsDato(picked);
         ui->pfDrektighetsMnd->setValue(HO->DrektighetsManed());
-    } else if (HO->Kategori == TDyreKategori::Lakterende) {
+    } else if (HO->Kategori() == TDyreKategori::Lakterende) {
         if (SetLactatingMatingDate(*HO, picked))
             ui->pfDrektighetsMnd->setValue(HO->DrektighetsManed());
         else
@@ -831,7 +831,7 @@ void TfrmHorseInfo::dtpPartusDatoExit()
         ui->dtpPartusDato->setDate(picked);
         ui->dtpPartusDato->setFocus();
     }
-    SetStored(*HO, HO->PartusDato, picked);
+    HO->SetPartusDato(picked);
     ui->pfLaktasjonsMnd->setValue(HO->LaktasjonsManed());
     ShowReproductionData();
 }
@@ -871,14 +871,14 @@ QImage TfrmHorseInfo::currentPicture() const { return m_picture; }
 void TfrmHorseInfo::HentBilde()
 {
     // The horse keeps the file it ends up showing; the breed's picture is only tried.
-    const QString file = HorsePictureFile(HO->Bildefilnavn, HO->RaseNavn, TPreferences::Imagesdirectory());
+    const QString file = HorsePictureFile(HO->Bildefilnavn(), HO->RaseNavn(), TPreferences::Imagesdirectory());
     if (!file.isEmpty()) {
         QImage image(file);
         if (image.isNull()) {
             userMessages().warning(T::OnmogelijkBestand);
             GaltBilde();
         } else {
-            SetStored(*HO, HO->Bildefilnavn, file);
+            HO->SetBildefilnavn(file);
             m_picture = image;
         }
     } else {
@@ -891,10 +891,10 @@ void TfrmHorseInfo::GaltBilde()
 {
     const QString fallback = TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg");
     if (QFileInfo::exists(fallback)) {
-        SetStored(*HO, HO->Bildefilnavn, fallback);
+        HO->SetBildefilnavn(fallback);
         m_picture = QImage(fallback);
     } else {
-        SetStored(*HO, HO->Bildefilnavn, QString());
+        HO->SetBildefilnavn(QString());
         m_picture = QImage();
     }
 }
@@ -921,25 +921,25 @@ void TfrmHorseInfo::imgHestDblClick()
     if (!HasSharedWindows())
         return;
     TdlgBilde_Hest &dialog = dlgBilde_Hest();
-    if (QFileInfo::exists(HO->Bildefilnavn)) {
-        dialog.edFileName->setText(HO->Bildefilnavn);
+    if (QFileInfo::exists(HO->Bildefilnavn())) {
+        dialog.edFileName->setText(HO->Bildefilnavn());
     } else {
-        HO->Bildefilnavn.clear();
+        HO->SetBildefilnavn(QString());
         dialog.edFileName->setText(TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg"));
     }
     dialog.fillBreeds();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    SetStored(*HO, HO->Bildefilnavn, dialog.edFileName->text());
+    HO->SetBildefilnavn(dialog.edFileName->text());
     HentBilde();
-    HO->Bilde()->Jpeg = jpegOfFile(HO->Bildefilnavn);
+    HO->Bilde()->Jpeg = jpegOfFile(HO->Bildefilnavn());
     JusterBilderamme();
 }
 
 void TfrmHorseInfo::btnFjernBildeClick()
 {
     GaltBilde();
-    HO->Bilde()->Jpeg = HO->Bildefilnavn.isEmpty() ? QByteArray() : jpegOfFile(HO->Bildefilnavn);
+    HO->Bilde()->Jpeg = HO->Bildefilnavn().isEmpty() ? QByteArray() : jpegOfFile(HO->Bildefilnavn());
     JusterBilderamme();
 }
 

@@ -35,13 +35,13 @@ HorsePasturePanel::HorsePasturePanel(THest &horse, QWidget *parent)
     connect(nfBeitetimer, &QSpinBox::valueChanged, this, [this](int value) {
         if (m_filling)
             return;
-        SetStored(m_horse, m_horse.TimerBeiting, value);
+        m_horse.SetTimerBeiting(value);
         showPastureIntake();
     });
     connect(rgrBeiteRikelighet, &TRadioGroup::itemIndexChanged, this, [this](int item) {
         if (m_filling || item < 0)
             return;
-        SetStored(m_horse, m_horse.Beiteinntaksfaktor, BeiteFaktorForValg(item));
+        m_horse.SetBeiteinntaksfaktor(BeiteFaktorForValg(item));
         showPastureIntake();
     });
     connect(btnBeitehjelp, &QToolButton::clicked, this, [] {
@@ -62,8 +62,8 @@ void HorsePasturePanel::open(bool focusHours)
     }
     show();
     m_filling = true;
-    nfBeitetimer->setValue(std::clamp(m_horse.TimerBeiting, 0, 24));
-    rgrBeiteRikelighet->setItemIndex(BeiteValgForFaktor(m_horse.Beiteinntaksfaktor));
+    nfBeitetimer->setValue(std::clamp(m_horse.TimerBeiting(), 0, 24));
+    rgrBeiteRikelighet->setItemIndex(BeiteValgForFaktor(m_horse.Beiteinntaksfaktor()));
     m_filling = false;
     if (focusHours)
         nfBeitetimer->setFocus();

@@ -25,11 +25,11 @@ public:
     {
         setObjectName(QStringLiteral("frmHorseInfo"));
         m_edit->setObjectName(QStringLiteral("eDescription"));
-        m_edit->setText(horse.Description);
+        m_edit->setText(horse.Description());
         (new QVBoxLayout(this))->addWidget(m_edit);
         connect(&horse, &THest::controlsWanted, this, [this] {
             if (m_horse)
-                m_horse->Description = m_edit->text();
+                m_horse->SetDescription(m_edit->text());
         });
     }
     QLineEdit *edit() const { return m_edit; }
@@ -56,24 +56,24 @@ public:
     {
         setObjectName(QStringLiteral("Stallinfo"));
         m_name->setObjectName(QStringLiteral("eStallNavn"));
-        m_name->setText(stall.stallNavn);
+        m_name->setText(stall.stallNavn());
         (new QVBoxLayout(this))->addWidget(m_name);
         connect(&stall, &TStall::renamed, this, [this] {
             if (m_stall)
-                m_name->setText(m_stall->stallNavn);
+                m_name->setText(m_stall->stallNavn());
         });
     }
     QLineEdit *nameField() const { return m_name; }
     QObject *modelObject() const override { return m_stall; }
     void opened() override
     {
-        setCaption(m_stall->stallNavn);
+        setCaption(m_stall->stallNavn());
         m_stall->StartChecksum = m_stall->CheckSum();
     }
 
 protected:
     bool isModified() const override { return false; }
-    QString closeQuestionName() const override { return m_stall->stallNavn; }
+    QString closeQuestionName() const override { return m_stall->stallNavn(); }
     bool saveOnClose() override { return true; }
 
 private:

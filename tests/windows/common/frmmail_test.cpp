@@ -33,7 +33,7 @@ protected:
         ASSERT_FALSE(test::StartDutchSaveFolder(QStringLiteral("frmmail"), m_clock).isEmpty());
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
-        m_stall->stallNavn = QStringLiteral("Stal A");
+        m_stall->SetstallNavn(QStringLiteral("Stal A"));
         m_stall->StallOwnerNode = &m_tree;
         for (const QString &name : {QStringLiteral("Blesen"), QStringLiteral("Dolly")}) {
             THest *h = m_stall->OpprettNyHest();

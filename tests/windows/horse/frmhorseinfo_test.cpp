@@ -240,7 +240,7 @@ TEST_F(HorseWindowTest, CancelKeepsTheWindowAndTheEdits)
     EXPECT_EQ(messages().texts(QStringLiteral("question")),
               QStringList{QStringLiteral("Blesen: Opslaan bijgewerkte informatie?")});
     EXPECT_EQ(mdi()->subWindowList().size(), 1);
-    EXPECT_EQ(h->RegNr, QStringLiteral("528003"));
+    EXPECT_EQ(h->RegNr(), QStringLiteral("528003"));
     EXPECT_EQ(HorseWindowOf(h), w);
 }
 
@@ -260,7 +260,7 @@ TEST_F(HorseWindowTest, AnEditAnnouncesTheHorseChangeOnceAndOpeningAnnouncesNoth
     h->ControlsToHorse();
     EXPECT_EQ(spy.count(), 2);
     // A choice the window applies at once announces itself at once.
-    find<TRadioGroup>(w, "rgblodstype")->setItemIndex(h->BlodsType == TBlodsType::ColdBlood ? 2 : 0);
+    find<TRadioGroup>(w, "rgblodstype")->setItemIndex(h->BlodsType() == TBlodsType::ColdBlood ? 2 : 0);
     EXPECT_EQ(spy.count(), 3);
     messages().answers.push_back(UserMessages::Answer::No);
     close(w);
@@ -277,7 +277,7 @@ TEST_F(HorseWindowTest, YesSavesTheHorse)
     EXPECT_TRUE(mdi()->subWindowList().isEmpty());
     auto stored = LoadHorseFile(file);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->RegNr, QStringLiteral("528003"));
+    EXPECT_EQ(stored->RegNr(), QStringLiteral("528003"));
     EXPECT_EQ(h->StartChecksum, h->CheckSum());
 }
 
@@ -298,7 +298,7 @@ TEST_F(HorseWindowTest, NoReloadsTheStoredHorseAfterTheWindowHasGone)
     EXPECT_TRUE(mdi()->subWindowList().isEmpty());
     THest *back = stall().Hester().at(index);
     EXPECT_EQ(back->Navn(), QStringLiteral("Blesen"));
-    EXPECT_TRUE(back->RegNr.isEmpty());
+    EXPECT_TRUE(back->RegNr().isEmpty());
     EXPECT_FALSE(back->frmHestChildAktiv());
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -370,24 +370,24 @@ TEST_F(HorseWindowTest, SexAndCategoryFollowEachOther)
     TRadioGroup *sex = find<TRadioGroup>(w, "rgKjonn");
     TRadioGroup *category = find<TRadioGroup>(w, "rgHestetype");
     sex->setItemIndex(0);
-    EXPECT_EQ(h->Kjonn, TKjonn::Hann);
+    EXPECT_EQ(h->Kjonn(), TKjonn::Hann);
     category->setItemIndex(int(TDyreKategori::Drektig));
-    EXPECT_EQ(h->Kategori, TDyreKategori::Drektig);
-    EXPECT_EQ(h->Kjonn, TKjonn::Hunn);
+    EXPECT_EQ(h->Kategori(), TDyreKategori::Drektig);
+    EXPECT_EQ(h->Kjonn(), TKjonn::Hunn);
     EXPECT_EQ(sex->itemIndex(), 1);
     EXPECT_TRUE(find<QGroupBox>(w, "grbReproduksjon")->isVisible());
     EXPECT_TRUE(tabShown(find<QWidget>(w, "tsTrening")));
-    EXPECT_EQ(h->ParringsDato, test::windowWorldNow().date());
+    EXPECT_EQ(h->ParringsDato(), test::windowWorldNow().date());
 
     sex->setItemIndex(0);
-    EXPECT_EQ(h->Kategori, TDyreKategori::Vedlikehold);
+    EXPECT_EQ(h->Kategori(), TDyreKategori::Vedlikehold);
     EXPECT_EQ(category->itemIndex(), int(TDyreKategori::Vedlikehold));
-    EXPECT_EQ(h->Kjonn, TKjonn::Hann);
+    EXPECT_EQ(h->Kjonn(), TKjonn::Hann);
     EXPECT_FALSE(find<QGroupBox>(w, "grbReproduksjon")->isVisible());
 
     sex->setItemIndex(1);
     category->setItemIndex(int(TDyreKategori::Avlsdyr));
-    EXPECT_EQ(h->Kjonn, TKjonn::Hann);
+    EXPECT_EQ(h->Kjonn(), TKjonn::Hann);
     EXPECT_EQ(sex->itemIndex(), 0);
 }
 
@@ -401,7 +401,7 @@ TEST_F(HorseWindowTest, MatingDateOutsideItsRangeIsReplacedWithAMessage)
     emit find<QDateEdit>(w, "dtpBedekkingsDato")->editingFinished();
     EXPECT_EQ(messages().texts(QStringLiteral("warning")).last(),
               QStringLiteral("Dekdatum Moet binnen de interval liggen 03/12/2025 - 13/12/2026"));
-    EXPECT_EQ(h->ParringsDato, today.addDays(-180));
+    EXPECT_EQ(h->ParringsDato(), today.addDays(-180));
 }
 
 TEST_F(HorseWindowTest, LactatingMareWithAMatingRightAfterFoalingKeepsNone)
@@ -414,11 +414,11 @@ TEST_F(HorseWindowTest, LactatingMareWithAMatingRightAfterFoalingKeepsNone)
     emit find<QDateEdit>(w, "dtpPartusDato")->editingFinished();
     EXPECT_TRUE(find<QPushButton>(w, "btnNewMating")->isVisible());
     QTest::mouseClick(find<QPushButton>(w, "btnNewMating"), Qt::LeftButton);
-    EXPECT_EQ(h->ParringsDato, today);
+    EXPECT_EQ(h->ParringsDato(), today);
     EXPECT_TRUE(find<QDateEdit>(w, "dtpBedekkingsDato")->isVisible());
     find<QDateEdit>(w, "dtpBedekkingsDato")->setDate(today.addDays(-40 + 8));
     emit find<QDateEdit>(w, "dtpBedekkingsDato")->editingFinished();
-    EXPECT_FALSE(h->ParringsDato.isValid());
+    EXPECT_FALSE(h->ParringsDato().isValid());
     EXPECT_FALSE(find<QDateEdit>(w, "dtpBedekkingsDato")->isVisible());
 }
 
@@ -438,15 +438,15 @@ TEST_F(HorseWindowTest, AnAdultMadeYoungConfirmsItsBirthDateInTheDialog)
         },
         QStringLiteral("frmDefYoungHorse"));
     find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
-    EXPECT_EQ(h->Kategori, TDyreKategori::Ungdyr);
-    EXPECT_EQ(h->Fodselsdato, today.addMonths(-9));
-    EXPECT_EQ(h->ForventetVoksenvekt, 600.0);
+    EXPECT_EQ(h->Kategori(), TDyreKategori::Ungdyr);
+    EXPECT_EQ(h->Fodselsdato(), today.addMonths(-9));
+    EXPECT_EQ(h->ForventetVoksenvekt(), 600.0);
     EXPECT_TRUE(find<QGroupBox>(w, "grbUnghest")->isVisible());
     EXPECT_EQ(find<QLabel>(w, "lblAge")->text(), QStringLiteral("maand"));
     EXPECT_EQ(find<QSpinBox>(w, "pfAlder")->value(), 9);
     EXPECT_TRUE(h->UnghestDefinert);
     ASSERT_GE(h->VektListe()->count(), 1);
-    EXPECT_EQ(h->VektListe()->GetVekt(0)->date(), h->Fodselsdato);
+    EXPECT_EQ(h->VektListe()->GetVekt(0)->date(), h->Fodselsdato());
 }
 
 TEST_F(HorseWindowTest, ANumberThatIsNoneLeavesTheHorseUnchangedAndMarksTheField)
@@ -456,16 +456,16 @@ TEST_F(HorseWindowTest, ANumberThatIsNoneLeavesTheHorseUnchangedAndMarksTheField
     test::answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); },
                           QStringLiteral("frmDefYoungHorse"));
     find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
-    const double expected = h->ForventetVoksenvekt;
+    const double expected = h->ForventetVoksenvekt();
     messages().records.clear();
     enterText(find<QLineEdit>(w, "eForventetVoksenVekt"), QStringLiteral("zes"));
-    EXPECT_EQ(h->ForventetVoksenvekt, expected);
+    EXPECT_EQ(h->ForventetVoksenvekt(), expected);
     EXPECT_TRUE(find<QLineEdit>(w, "eForventetVoksenVekt")->property("invalid").toBool());
     EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList{QStringLiteral("Ongeldig getal: zes")});
 
     messages().records.clear();
     enterText(find<QLineEdit>(w, "eForventetVoksenVekt"), QStringLiteral("1700"));
-    EXPECT_EQ(h->ForventetVoksenvekt, expected);
+    EXPECT_EQ(h->ForventetVoksenvekt(), expected);
     EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList{QStringLiteral("Fout gewicht (max 1600 kg)")});
 
     messages().records.clear();

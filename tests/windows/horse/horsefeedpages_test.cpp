@@ -52,7 +52,7 @@ protected:
     {
         auto *horse = new THest(world().stall);
         horse->SetNavn(QStringLiteral("Bles"));
-        horse->Fodselsdato = clock().today().addYears(-7);
+        horse->SetFodselsdato(clock().today().addYears(-7));
         horse->VektListe()->Add(clock().today(), 500.0);
         return horse;
     }
@@ -207,14 +207,14 @@ TEST_F(HorseFeedPagesTest, PastureBoxHoursAndAbundanceGoIntoTheHorse)
     THest *horse = world().horse(QStringLiteral("Blesen"));
     HorsePasturePanel panel(*horse);
     panel.show();
-    horse->Beiteinntaksfaktor = 0.7;
+    horse->SetBeiteinntaksfaktor(0.7);
     panel.open(false);
     EXPECT_EQ(panel.rgrBeiteRikelighet->itemIndex(), 1);
     EXPECT_EQ(panel.lblDMInntak->text(), QStringLiteral("Selecteer weidegras!"));
     panel.nfBeitetimer->setValue(5);
-    EXPECT_EQ(horse->TimerBeiting, 5);
+    EXPECT_EQ(horse->TimerBeiting(), 5);
     panel.rgrBeiteRikelighet->setItemIndex(2);
-    EXPECT_DOUBLE_EQ(horse->Beiteinntaksfaktor, 0.5);
+    EXPECT_DOUBLE_EQ(horse->Beiteinntaksfaktor(), 0.5);
     EXPECT_EQ(messages().texts(QStringLiteral("information")).value(0),
               QStringLiteral("Weidegrassen missen in voederlijst. Begrazing niet toegelaten"));
 }
@@ -368,8 +368,8 @@ TEST_F(HorseFeedPagesTest, TrainingTableEnterStoresMovesDownAndRedrawsTheEnergyB
 {
     mainWindow().show();
     THest *horse = world().horse(QStringLiteral("Blesen"));
-    horse->Kategori = TDyreKategori::Trening;
-    horse->TreningsMengde = 0.5;
+    horse->SetKategori(TDyreKategori::Trening);
+    horse->SetTreningsMengde(0.5);
     horse->OpprettfrmHorseInfo();
     QCoreApplication::processEvents();
     TfrmHorseInfo *w = HorseWindowOf(horse);

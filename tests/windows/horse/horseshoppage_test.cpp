@@ -64,10 +64,10 @@ TEST_F(ShopPageTest, ABirthDateTooRecentIsRefusedAndAYoungHorseIsTaken)
     QSignalSpy continued(m_page.get(), &THorseShopPage::continued);
     EXPECT_TRUE(m_page->btnShopContinueClick());
     EXPECT_EQ(continued.count(), 1);
-    EXPECT_EQ(m_horse->Kategori, TDyreKategori::Ungdyr);
+    EXPECT_EQ(m_horse->Kategori(), TDyreKategori::Ungdyr);
     EXPECT_EQ(m_horse->VektListe()->count(), 0);
-    EXPECT_GT(m_horse->ForventetVoksenvekt, 0.0);
-    EXPECT_DOUBLE_EQ(m_horse->Fodselsvekt, 0.1 * m_horse->ForventetVoksenvekt);
+    EXPECT_GT(m_horse->ForventetVoksenvekt(), 0.0);
+    EXPECT_DOUBLE_EQ(m_horse->Fodselsvekt(), 0.1 * m_horse->ForventetVoksenvekt());
 }
 
 TEST(ShopLayoutTest, HidesTheCustomersUnusedControlsAndTheInformationTab)

@@ -21,8 +21,8 @@ protected:
 
 TEST_F(MealchartPrintTest, PrintedInLandscapeUnderTheHorseName)
 {
-    m_horse->HestNoMeals = 2;
-    m_horse->HFTider = {QStringLiteral("27000"), QStringLiteral("64800")};
+    m_horse->SetHestNoMeals(2);
+    m_horse->SetHFTider({QStringLiteral("27000"), QStringLiteral("64800")});
     auto *hay = new TFor;
     hay->SetFornavn(QStringLiteral("Hooi"));
     hay->SetFortype(1);

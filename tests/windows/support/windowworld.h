@@ -92,8 +92,8 @@ struct SaveFolderWorld {
 inline void writeSaveFolder()
 {
     TStall stall;
-    stall.stallNavn = QStringLiteral("Stal A");
-    stall.StallEier = QStringLiteral("J. de Vries");
+    stall.SetstallNavn(QStringLiteral("Stal A"));
+    stall.SetStallEier(QStringLiteral("J. de Vries"));
     for (const FeedSpec &s : kWorldFeeds)
         stall.ForListe()->Add(makeWorldFeed(s));
     stall.LagreStallen();
@@ -105,7 +105,7 @@ inline void writeSaveFolder()
     for (const auto &h : horses) {
         THest *horse = stall.AddHest(new THest);
         horse->SetNavn(QString::fromUtf8(h.name));
-        horse->Fodselsdato = clock().today().addYears(-h.years);
+        horse->SetFodselsdato(clock().today().addYears(-h.years));
         horse->VektListe()->Add(clock().today(), h.weight);
         for (const FeedSpec &s : kWorldFeeds)
             horse->ForListe()->Add(makeWorldFeed(s));
