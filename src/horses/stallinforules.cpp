@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -55,24 +56,29 @@ QStringList MealTimesForCount(const QStringList &current, int count)
 bool SetStallMealCount(TStall &stall, int count)
 {
     count = std::clamp(count, 1, 8);
-    if (count == stall.StallNoMeals)
+    if (count == stall.StallNoMeals())
         return false;
-    stall.StallNoMeals = count;
-    stall.SFTider = QStringList(count, QStringLiteral("0"));
+    {
+        // One announcement for the count and its times together.
+        const QSignalBlocker quiet(stall);
+        stall.SetStallNoMeals(count);
+        stall.SetSFTider(QStringList(count, QStringLiteral("0")));
+    }
     NotifyStoredChange(stall);
     return true;
 }
 
 bool SetStallMealTime(TStall &stall, int index, int seconds)
 {
-    if (index < 0 || index >= stall.SFTider.size())
+    if (index < 0 || index >= stall.SFTider().size())
         return false;
     seconds = std::clamp(seconds, 0, kDaySeconds - 1);
     const QString entry = QString::number(seconds);
-    if (stall.SFTider.at(index) == entry)
+    if (stall.SFTider().at(index) == entry)
         return false;
-    stall.SFTider[index] = entry;
-    NotifyStoredChange(stall);
+    QStringList times = stall.SFTider();
+    times[index] = entry;
+    stall.SetSFTider(times);
     return true;
 }
 
@@ -80,13 +86,12 @@ void CopyMealTimesToHorses(TStall &stall)
 {
     for (THest *horse : stall.Hester()) {
         bool changed = false;
-        if (horse->HFTider != stall.SFTider) {
-            horse->HFTider = stall.SFTider;
-            changed = true;
-        }
-        if (horse->HestNoMeals != stall.StallNoMeals) {
-            horse->HestNoMeals = stall.StallNoMeals;
-            changed = true;
+        {
+            // One announcement for the times and their count together.
+            const QSignalBlocker quiet(horse);
+            changed = horse->HFTider() != stall.SFTider() || horse->HestNoMeals() != stall.StallNoMeals();
+            horse->SetHFTider(stall.SFTider());
+            horse->SetHestNoMeals(stall.StallNoMeals());
         }
         if (changed)
             NotifyStoredChange(*horse);
@@ -362,7 +367,7 @@ TreatmentTreeNode horseNode(THest *horse, const QString &text)
 TreatmentTreeNode StableTreatmentTree(const TStall &stall, TVisningstype view, int type)
 {
     TreatmentTreeNode root;
-    root.text = stall.stallNavn;
+    root.text = stall.stallNavn();
     root.image = 18;
     if (stall.AntallHester() == 0)
         return root;
@@ -466,12 +471,16 @@ bool RestoreStallFromFile(TStall &stall)
     } catch (const ComponentTextError &) {
         return false;
     }
-    if (stored.stallNavn != stall.stallNavn && !stall.RegistrerNyttStallNavn(stored.stallNavn))
+    if (stored.stallNavn() != stall.stallNavn() && !stall.RegistrerNyttStallNavn(stored.stallNavn()))
         return false;
-    stall.StallEier = stored.StallEier;
-    stall.StallNoMeals = stored.StallNoMeals;
-    stall.ErModellHestStall = stored.ErModellHestStall;
-    stall.SFTider = stored.SFTider;
+    {
+        // One announcement for the whole stored state.
+        const QSignalBlocker quiet(stall);
+        stall.SetStallEier(stored.StallEier());
+        stall.SetStallNoMeals(stored.StallNoMeals());
+        stall.SetErModellHestStall(stored.ErModellHestStall());
+        stall.SetSFTider(stored.SFTider());
+    }
     stall.DiverseOpplysninger = stored.DiverseOpplysninger;
     NotifyStoredChange(stall);
     return true;

@@ -222,13 +222,13 @@ StableImport ImportStableFile(ModelRegister &reg, const QString &file)
         result.message = e.message();
         return result;
     }
-    const QString name = ImportedStableName(stall->stallNavn, reg.LeverStallNavneListe());
+    const QString name = ImportedStableName(stall->stallNavn(), reg.LeverStallNavneListe());
     QString why;
     if (!IsSafeNewName(name, &why)) {
         result.message = QStringLiteral("\"%1\": %2").arg(name, why);
         return result;
     }
-    stall->stallNavn = name;
+    stall->SetstallNavn(name);
     TForListe *list = stall->ForListe();
     list->SetEPString(epString);
     if (!epString.isEmpty())

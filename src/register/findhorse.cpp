@@ -55,8 +55,8 @@ QString StableOfOwnersHorse(const ModelRegister &reg, const QString &horse, cons
     QString stable;
     for (const TStall *stall : reg.Staller())
         for (const THest *h : stall->Hester())
-            if (h->Navn() == horse && h->EierNavn == owner)
-                stable = stall->stallNavn;
+            if (h->Navn() == horse && h->EierNavn() == owner)
+                stable = stall->stallNavn();
     return stable;
 }
 

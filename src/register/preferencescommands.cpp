@@ -86,7 +86,7 @@ QStringList ConvertRegisterToSetting(ModelRegister &reg, const TEnergyProteinObj
     for (TStall *stall : reg.Staller()) {
         stall->ForListe()->SynkroniserEnergiBeregninger(rec, protein);
         if (!stall->LagreStallen())
-            failures.append(stall->stallNavn);
+            failures.append(stall->stallNavn());
         for (THest *horse : stall->Hester()) {
             horse->ForListe()->SynkroniserEnergiBeregninger(rec, protein);
             // The horse's figures follow the setting at once: requirement and ration result.

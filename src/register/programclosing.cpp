@@ -71,7 +71,7 @@ QList<QObject *> UnsavedObjectsAtClose(const ModelRegister &reg, const QSet<cons
 QString CloseQuestionNameOf(const QObject &object)
 {
     if (const auto *stall = qobject_cast<const TStall *>(&object))
-        return stall->stallNavn;
+        return stall->stallNavn();
     if (const auto *horse = qobject_cast<const THest *>(&object))
         return horse->Navn();
     return {};

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QSignalBlocker>
 #include <QTime>
 
 #include "feeds/for.h"
@@ -61,7 +62,7 @@ void RemoveAllStables(ModelRegister &reg)
 TStall *CreateShopStable(ModelRegister &reg, const QString &stableName)
 {
     auto made = std::make_unique<TStall>();
-    made->stallNavn = stableName;
+    made->SetstallNavn(stableName);
     TForListe *list = made->ForListe();
     list->SetForlisteNavn(StableFeedListName(stableName));
     if (const TForListe *guaranty = guarantyList(reg)) {
@@ -89,10 +90,11 @@ THest *StartShopCustomer(TStall &stall)
     THest *horse = stall.OpprettNyHest();
     if (!horse)
         return nullptr;
-    horse->HestNoMeals = stall.StallNoMeals;
-    horse->HFTider.clear();
-    for (int i = 0; i < stall.StallNoMeals; ++i)
-        horse->HFTider.append(i < stall.SFTider.size() ? stall.SFTider.at(i) : QStringLiteral("0"));
+    QStringList times;
+    for (int i = 0; i < stall.StallNoMeals(); ++i)
+        times.append(i < stall.SFTider().size() ? stall.SFTider().at(i) : QStringLiteral("0"));
+    horse->SetHestNoMeals(stall.StallNoMeals());
+    horse->SetHFTider(times);
     return horse;
 }
 
@@ -218,26 +220,28 @@ bool SetShopMealCount(THest &horse, int count)
 {
     if (count < 1 || count > 8)
         return false;
-    if (count == horse.HestNoMeals && horse.HFTider.size() == count)
+    if (count == horse.HestNoMeals() && horse.HFTider().size() == count)
         return true;
-    horse.HFTider = ShopMealTimesForCount(horse.HFTider, horse.HestNoMeals, count);
-    if (horse.HFTider.size() != count)  // the same count over a short list: filled up
-        while (horse.HFTider.size() < count)
-            horse.HFTider.append(QStringLiteral("0"));
-    horse.HestNoMeals = count;
+    QStringList times = ShopMealTimesForCount(horse.HFTider(), horse.HestNoMeals(), count);
+    while (times.size() < count)  // the same count over a short list: filled up
+        times.append(QStringLiteral("0"));
+    {
+        // One announcement for the times and their count together.
+        const QSignalBlocker quiet(horse);
+        horse.SetHFTider(times);
+        horse.SetHestNoMeals(count);
+    }
     NotifyStoredChange(horse);
     return true;
 }
 
 bool SetShopMealTime(THest &horse, int meal, int seconds)
 {
-    if (meal < 0 || meal >= horse.HFTider.size() || seconds < 0 || seconds > 86399)
+    if (meal < 0 || meal >= horse.HFTider().size() || seconds < 0 || seconds > 86399)
         return false;
-    const QString value = QString::number(seconds);
-    if (horse.HFTider.at(meal) != value) {
-        horse.HFTider[meal] = value;
-        NotifyStoredChange(horse);
-    }
+    QStringList times = horse.HFTider();
+    times[meal] = QString::number(seconds);
+    horse.SetHFTider(times);
     return true;
 }
 
@@ -245,7 +249,7 @@ bool SetShopMealTime(THest &horse, int meal, int seconds)
 
 bool ShopVisitComplete(const THest &horse)
 {
-    return !horse.Navn().trimmed().isEmpty() && !horse.EierNavn.trimmed().isEmpty() && horse.ForListe() &&
+    return !horse.Navn().trimmed().isEmpty() && !horse.EierNavn().trimmed().isEmpty() && horse.ForListe() &&
            horse.ForListe()->AntallValgteFor() > 0;
 }
 

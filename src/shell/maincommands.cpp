@@ -305,7 +305,7 @@ void MainCommands::miImportStableClick()
         return;
     }
     TStall *stall = imported.stall;
-    if (userMessages().question(stall->stallNavn + QStringLiteral(": ") + QString::fromUtf8(B::InkluderenVanPaarden),
+    if (userMessages().question(stall->stallNavn() + QStringLiteral(": ") + QString::fromUtf8(B::InkluderenVanPaarden),
                                 false) == UserMessages::Answer::Yes) {
         const QStringList failed = ImportStableHorses(*stall, file);
         if (!failed.isEmpty())

@@ -487,7 +487,7 @@ TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
         auto [stall, horse] = newStableAndHorse(form, program.reg());
         ASSERT_NE(horse, nullptr);
         ASSERT_NE(form.mdiArea()->activeSubWindow(), nullptr);  // the new horse's window
-        stableName = stall->stallNavn;
+        stableName = stall->stallNavn();
         horseName = horse->Navn();
         messages.answers = {Answer::Cancel};
         EXPECT_FALSE(sluiten(form));
@@ -505,7 +505,7 @@ TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
         ASSERT_NE(again.reg().LeverHesteNode_prStall(stableName, horseName), nullptr);
         auto [stall, horse] = newStableAndHorse(again.main(), again.reg());
         ASSERT_NE(horse, nullptr);
-        droppedStable = stall->stallNavn;
+        droppedStable = stall->stallNavn();
         messages.records.clear();
         messages.answers = {Answer::No, Answer::No};
         EXPECT_TRUE(sluiten(again.main()));
@@ -582,7 +582,7 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     ASSERT_NE(sub, nullptr);
     QWidget *window = sub->widget();
     EXPECT_EQ(window->objectName(), QStringLiteral("frmStallChild"));
-    EXPECT_EQ(control<QLineEdit>(window, "eStallNavn")->text(), stall->stallNavn);
+    EXPECT_EQ(control<QLineEdit>(window, "eStallNavn")->text(), stall->stallNavn());
 
     // The owner, typed and saved from the window's menu.
     auto *owner = control<QComboBox>(window, "cbStallEier");
@@ -590,7 +590,7 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     owner->lineEdit()->selectAll();
     QTest::keyClicks(owner, QStringLiteral("Eigenaar Noord"));
     control<QAction>(window, "miStableSave")->trigger();
-    EXPECT_EQ(stall->StallEier, QStringLiteral("Eigenaar Noord"));
+    EXPECT_EQ(stall->StallEier(), QStringLiteral("Eigenaar Noord"));
 
     // Three meals, the first at 07:00.
     auto *meals = control<QSpinBox>(window, "nfNoMeals");
@@ -604,8 +604,8 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     first->setFocus();
     first->setTime(QTime(7, 0));
     control<QLineEdit>(window, "eStallNavn")->setFocus();
-    EXPECT_EQ(stall->StallNoMeals, 3);
-    EXPECT_EQ(stall->SFTider.value(0), QStringLiteral("25200"));
+    EXPECT_EQ(stall->StallNoMeals(), 3);
+    EXPECT_EQ(stall->SFTider().value(0), QStringLiteral("25200"));
 
     // A horse from the stable window; its window opens.
     QTest::mouseClick(control<QPushButton>(window, "btnNyHest"), Qt::LeftButton);
@@ -622,13 +622,13 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     second->setTime(QTime(13, 0));
     m_messages.answers = {UserMessages::Answer::Yes};
     control<QLineEdit>(window, "eStallNavn")->setFocus();
-    EXPECT_EQ(horse->HestNoMeals, 3);
-    EXPECT_EQ(horse->HFTider.value(1), QStringLiteral("46800"));
+    EXPECT_EQ(horse->HestNoMeals(), 3);
+    EXPECT_EQ(horse->HFTider().value(1), QStringLiteral("46800"));
     QTRY_VERIFY(!stall->frmStallChildAktiv());
     TStall stored;
     stored.LoadFromFile(stall->StallFilPath());
-    EXPECT_EQ(stored.StallEier, QStringLiteral("Eigenaar Noord"));
-    EXPECT_EQ(stored.SFTider, stall->SFTider);
+    EXPECT_EQ(stored.StallEier(), QStringLiteral("Eigenaar Noord"));
+    EXPECT_EQ(stored.SFTider(), stall->SFTider());
 }
 
 // The requirement editor on the main road: the tool bar's requirement button opens it over
@@ -730,7 +730,7 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         click(welcome, "btnNewStable");
         ASSERT_EQ(program.reg().Staller().size(), 1);
         TStall *stall = program.reg().Staller().first();
-        stableName = stall->stallNavn;
+        stableName = stall->stallNavn();
         EXPECT_EQ(control<QComboBox>(welcome, "cbStables")->itemText(0), stableName);
 
         // A horse with a requirement under the setting in force.
@@ -739,7 +739,7 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         ASSERT_EQ(stall->Hester().size(), 1);
         THest *horse = stall->Hester().first();
         // Eight years old and weighed today.
-        horse->Fodselsdato = clock.today().addYears(-8);
+        horse->SetFodselsdato(clock.today().addYears(-8));
         horse->VektListe()->Add(clock.today(), 500.0);
         horse->Beregnbehov();
         const double energyBefore = horse->Behov->GetAnalyse(0);
@@ -915,7 +915,7 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
         EXPECT_TRUE(stored.contains(preferences().ShopPasswordHash.toLatin1()));
         ASSERT_EQ(program.reg().Staller().size(), 1);
         TStall *stall = program.reg().Staller().first();
-        EXPECT_EQ(stall->stallNavn, QStringLiteral("Stal Ruiterhuis"));
+        EXPECT_EQ(stall->stallNavn(), QStringLiteral("Stal Ruiterhuis"));
         ASSERT_FALSE(program.reg().GlobaleForlister().isEmpty());
         EXPECT_EQ(stall->ForListe()->AntallFor(), program.reg().GlobaleForlister().first()->AntallFor());
         EXPECT_GT(stall->ForListe()->AntallFor(), 3);
@@ -925,13 +925,13 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
         EXPECT_TRUE(control<QToolButton>(&form, "btnShopKeeper")->isEnabled());
 
         // A customer: a fresh horse opens on its shop page.
-        stall->StallNoMeals = 2;
-        stall->SFTider = {QStringLiteral("28800"), QStringLiteral("64800")};
+        stall->SetStallNoMeals(2);
+        stall->SetSFTider({QStringLiteral("28800"), QStringLiteral("64800")});
         QTest::mouseClick(control<QPushButton>(form.frmShopStart(), "btnRestart"), Qt::LeftButton);
         ASSERT_EQ(stall->AntallHester(), 1);
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
         customer = stall->Hester().first();
-        EXPECT_EQ(customer->HFTider, stall->SFTider);
+        EXPECT_EQ(customer->HFTider(), stall->SFTider());
         QWidget *window = form.windowManager().windowOf(*customer);
         ASSERT_NE(window, nullptr);
         auto *name = control<QLineEdit>(window, "edShopHorseName");
@@ -945,7 +945,7 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
         QTest::mouseClick(control<QPushButton>(window, "btnShopContinue"), Qt::LeftButton);
         // The customer's entries are the horse's (the horse's own page shows them now).
         EXPECT_EQ(customer->Navn(), QStringLiteral("Bles"));
-        EXPECT_EQ(customer->EierNavn, QStringLiteral("Jan Jansen"));
+        EXPECT_EQ(customer->EierNavn(), QStringLiteral("Jan Jansen"));
 
         // Feeds from the shop stable's list.
         const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
@@ -961,8 +961,8 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
         auto *mealTimes = control<QPushButton>(window, "btnShopMealTimes");
         ASSERT_NE(mealTimes, nullptr);
         mealTimes->click();
-        EXPECT_EQ(customer->HestNoMeals, 3);
-        EXPECT_EQ(customer->HFTider, QStringList(3, QStringLiteral("0")));
+        EXPECT_EQ(customer->HestNoMeals(), 3);
+        EXPECT_EQ(customer->HFTider(), QStringList(3, QStringLiteral("0")));
         EXPECT_TRUE(control<QLabel>(window, "lblShopMealHours")->text().contains(QStringLiteral("3")));
 
         // Closing the horse's window ends the visit: the ration goes by mail.

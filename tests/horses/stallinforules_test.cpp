@@ -128,7 +128,7 @@ protected:
         preferences().ActiveSaveDirectory = m_save;
         setClock(&m_clock);
         registerStableClasses();
-        m_stall.stallNavn = QStringLiteral("Stal A");
+        m_stall.SetstallNavn(QStringLiteral("Stal A"));
         ASSERT_TRUE(m_stall.LagreStallen());
     }
     void TearDown() override
@@ -162,12 +162,12 @@ TEST_F(StallinfoRulesTest, AMealCountOfTwoLeavesTwoMealsAtMidnight)
 {
     QSignalSpy changed(&m_stall, &StreamedObject::changed);
     EXPECT_TRUE(SetStallMealCount(m_stall, 2));
-    EXPECT_EQ(m_stall.StallNoMeals, 2);
-    EXPECT_EQ(m_stall.SFTider, (QStringList{"0", "0"}));
+    EXPECT_EQ(m_stall.StallNoMeals(), 2);
+    EXPECT_EQ(m_stall.SFTider(), (QStringList{"0", "0"}));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(SetStallMealCount(m_stall, 2));
     EXPECT_TRUE(SetStallMealCount(m_stall, 12));
-    EXPECT_EQ(m_stall.StallNoMeals, 8);
+    EXPECT_EQ(m_stall.StallNoMeals(), 8);
 }
 
 TEST_F(StallinfoRulesTest, MealTimesReachEveryHorseWithAChangeSignal)
@@ -178,12 +178,12 @@ TEST_F(StallinfoRulesTest, MealTimesReachEveryHorseWithAChangeSignal)
     EXPECT_FALSE(SetStallMealTime(m_stall, 0, 25200));
     EXPECT_FALSE(SetStallMealTime(m_stall, 9, 25200));
     EXPECT_TRUE(SetStallMealTime(m_stall, 1, 100000));  // kept within the day
-    EXPECT_EQ(m_stall.SFTider.at(1), QStringLiteral("86399"));
+    EXPECT_EQ(m_stall.SFTider().at(1), QStringLiteral("86399"));
     QSignalSpy changedA(a, &StreamedObject::changed);
     CopyMealTimesToHorses(m_stall);
     for (const THest *horse : {a, b}) {
-        EXPECT_EQ(horse->HFTider, m_stall.SFTider);
-        EXPECT_EQ(horse->HestNoMeals, m_stall.StallNoMeals);
+        EXPECT_EQ(horse->HFTider(), m_stall.SFTider());
+        EXPECT_EQ(horse->HestNoMeals(), m_stall.StallNoMeals());
     }
     EXPECT_EQ(changedA.count(), 1);
     CopyMealTimesToHorses(m_stall);
@@ -266,30 +266,30 @@ TEST_F(StallinfoRulesTest, TheDeleteButtonFollowsTheSelection)
 
 TEST_F(StallinfoRulesTest, NoOnClosingBringsBackTheStoredNameFolderAndFields)
 {
-    m_stall.StallEier = QStringLiteral("J. de Vries");
+    m_stall.SetStallEier(QStringLiteral("J. de Vries"));
     ASSERT_TRUE(m_stall.LagreStallen());
     ASSERT_TRUE(m_stall.RegistrerNyttStallNavn(QStringLiteral("Stal Z")));
-    m_stall.StallEier = QStringLiteral("Iemand");
+    m_stall.SetStallEier(QStringLiteral("Iemand"));
     SetStallMealCount(m_stall, 2);
-    m_stall.ErModellHestStall = true;
+    m_stall.SetErModellHestStall(true);
     ASSERT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal Z/Stal Z.hvs")));
     ASSERT_TRUE(RestoreStallFromFile(m_stall));
-    EXPECT_EQ(m_stall.stallNavn, QStringLiteral("Stal A"));
+    EXPECT_EQ(m_stall.stallNavn(), QStringLiteral("Stal A"));
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Stal A.hvs")));
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Stal Z")));
-    EXPECT_EQ(m_stall.StallEier, QStringLiteral("J. de Vries"));
-    EXPECT_EQ(m_stall.StallNoMeals, 4);
-    EXPECT_EQ(m_stall.SFTider, DefaultStallMealTimes());
-    EXPECT_FALSE(m_stall.ErModellHestStall);
+    EXPECT_EQ(m_stall.StallEier(), QStringLiteral("J. de Vries"));
+    EXPECT_EQ(m_stall.StallNoMeals(), 4);
+    EXPECT_EQ(m_stall.SFTider(), DefaultStallMealTimes());
+    EXPECT_FALSE(m_stall.ErModellHestStall());
 }
 
 TEST_F(StallinfoRulesTest, NothingToRestoreWithoutAFile)
 {
     TStall fresh;
-    fresh.stallNavn = QStringLiteral("Nergens");
-    fresh.StallEier = QStringLiteral("X");
+    fresh.SetstallNavn(QStringLiteral("Nergens"));
+    fresh.SetStallEier(QStringLiteral("X"));
     EXPECT_FALSE(RestoreStallFromFile(fresh));
-    EXPECT_EQ(fresh.StallEier, QStringLiteral("X"));
+    EXPECT_EQ(fresh.StallEier(), QStringLiteral("X"));
 }
 
 // ---- Treatments --------------------------------------------------------------------------------

@@ -90,13 +90,13 @@ protected:
     TStall *addStable(ModelRegister &reg, const QString &name, const QStringList &horses)
     {
         auto stall = std::make_unique<TStall>();
-        stall->stallNavn = name;
-        stall->StallEier = QStringLiteral("J. de Vries");
+        stall->SetstallNavn(name);
+        stall->SetStallEier(QStringLiteral("J. de Vries"));
         TStall *added = reg.AddStall(std::move(stall));
         for (const QString &horseName : horses) {
             auto *horse = new THest;
             horse->SetNavn(horseName);
-            horse->Description = QStringLiteral("notes of ") + horseName;
+            horse->SetDescription(QStringLiteral("notes of ") + horseName);
             added->AddHest(horse);
         }
         EXPECT_TRUE(added->LagreStallen());
@@ -193,7 +193,7 @@ TEST_F(BackupImportTest, ABackupImportedIntoAnEmptySaveFolderGivesTheSameTree)
     }
     EXPECT_EQ(restored.LeverStallNavneListe(), m_reg.LeverStallNavneListe());
     EXPECT_EQ(restored.LeverTotalHesteNavnListe(true), m_reg.LeverTotalHesteNavnListe(true));
-    EXPECT_EQ(restored.LeverStallNode(QStringLiteral("Stal A"))->StallEier, QStringLiteral("J. de Vries"));
+    EXPECT_EQ(restored.LeverStallNode(QStringLiteral("Stal A"))->StallEier(), QStringLiteral("J. de Vries"));
     EXPECT_EQ(filesBelow(empty), before);
     restored.Clear();
 }
@@ -212,7 +212,7 @@ TEST_F(BackupImportTest, AStableImportedUnderATakenNameTakesTheNextCopyNameAndOv
     QFile::copy(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr"), elsewhere + QStringLiteral("Blesen/Blesen.hvr"));
     const StableImport imported = ImportStableFile(m_reg, elsewhere + QStringLiteral("Stal A.hvs"));
     ASSERT_NE(imported.stall, nullptr) << imported.message.toStdString();
-    EXPECT_EQ(imported.stall->stallNavn, QStringLiteral("Stal A_copy2"));
+    EXPECT_EQ(imported.stall->stallNavn(), QStringLiteral("Stal A_copy2"));
     EXPECT_TRUE(ImportStableHorses(*imported.stall, elsewhere + QStringLiteral("Stal A.hvs")).isEmpty());
     EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("Stal A_copy2/Blesen/Blesen.hvr")).isFile());
     EXPECT_EQ(test::readFileBytes(stableFile), stored);

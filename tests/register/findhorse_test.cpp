@@ -86,12 +86,12 @@ TEST(FindOwner, TheStableMetLastHoldsTheOwnersHorse)
         TStall *stall = reg.LeverStallNode(stable);
         if (!stall) {
             auto made = std::make_unique<TStall>();
-            made->stallNavn = stable;
+            made->SetstallNavn(stable);
             stall = reg.AddStall(std::move(made));
         }
         auto *h = new THest;
         h->SetNavn(horse);
-        h->EierNavn = owner;
+        h->SetEierNavn(owner);
         stall->AddHest(h);
     };
     add(QStringLiteral("Noord"), QStringLiteral("Bles"), QStringLiteral("Anna"));

@@ -50,7 +50,7 @@ protected:
         const QString active = preferences().ActiveSaveDirectory;
         preferences().ActiveSaveDirectory = folder;
         TStall stall;
-        stall.stallNavn = name;
+        stall.SetstallNavn(name);
         auto *hay = new TFor(stall.ForListe());
         hay->SetFornavn(QStringLiteral("Hooi"));
         hay->SetVersjon(CurrentFeedDefinitionVersion);
@@ -137,7 +137,7 @@ TEST_F(PreferencesCommands, ASettingChangeConvertsAndSavesEveryListButTheGuarant
     const TEnergiRec before = GlobalEPObject()->EnergiRec();
     guaranty->SetEnergiRecordData(before);
     THest *horse = reg.LeverStallNode(QStringLiteral("Oost"))->Hester().first();
-    horse->Fodselsdato = clock().today().addYears(-8);
+    horse->SetFodselsdato(clock().today().addYears(-8));
     horse->VektListe()->Add(clock().today(), 500.0);
     horse->Beregnbehov();
     const double energyBefore = horse->Behov->GetAnalyse(0);

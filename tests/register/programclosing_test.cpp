@@ -165,7 +165,7 @@ protected:
     TStall *addStable(const QString &name, bool saved)
     {
         auto stall = std::make_unique<TStall>();
-        stall->stallNavn = name;
+        stall->SetstallNavn(name);
         TStall *added = m_reg.AddStall(std::move(stall));
         if (saved) {
             EXPECT_TRUE(added->LagreStallen());

@@ -156,18 +156,18 @@ TEST(ShopMealCount, TheSameCountKeepsTheTimesAnyOtherResetsThemToMidnight)
     EXPECT_EQ(ShopMealTimesForCount(times, 2, 1), QStringList({"0"}));
 
     THest horse;
-    horse.HestNoMeals = 2;
-    horse.HFTider = times;
+    horse.SetHestNoMeals(2);
+    horse.SetHFTider(times);
     EXPECT_TRUE(SetShopMealCount(horse, 2));
-    EXPECT_EQ(horse.HFTider, times);
+    EXPECT_EQ(horse.HFTider(), times);
     EXPECT_FALSE(SetShopMealCount(horse, 0));
     EXPECT_FALSE(SetShopMealCount(horse, 9));
-    EXPECT_EQ(horse.HestNoMeals, 2);
+    EXPECT_EQ(horse.HestNoMeals(), 2);
     EXPECT_TRUE(SetShopMealCount(horse, 4));
-    EXPECT_EQ(horse.HestNoMeals, 4);
-    EXPECT_EQ(horse.HFTider, QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(horse.HestNoMeals(), 4);
+    EXPECT_EQ(horse.HFTider(), QStringList({"0", "0", "0", "0"}));
     EXPECT_TRUE(SetShopMealTime(horse, 3, 72000));
-    EXPECT_EQ(horse.HFTider.at(3), QStringLiteral("72000"));
+    EXPECT_EQ(horse.HFTider().at(3), QStringLiteral("72000"));
     EXPECT_FALSE(SetShopMealTime(horse, 4, 100));
     EXPECT_FALSE(SetShopMealTime(horse, 0, 86400));
 }
@@ -241,7 +241,7 @@ TEST_F(ShopRegisterTest, TheShopStableTakesTheGuarantyFeedsAndLivesInTheShopsOwn
     {
         ModelRegister own;
         auto stall = std::make_unique<TStall>();
-        stall->stallNavn = QStringLiteral("Mijn stal 1");
+        stall->SetstallNavn(QStringLiteral("Mijn stal 1"));
         ASSERT_TRUE(own.AddStall(std::move(stall))->LagreStallen());
     }
     const QString ownFile = m_ordinary + QStringLiteral("Mijn stal 1/Mijn stal 1.hvs");
@@ -282,8 +282,8 @@ TEST_F(ShopRegisterTest, ANewCustomerGetsAFreshHorseWithTheStablesMealTimes)
     SetShopMode(true);
     TStall *stall = CreateShopStable(m_reg, kShopStable);
     ASSERT_NE(stall, nullptr);
-    stall->StallNoMeals = 3;
-    stall->SFTider = {QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800"), QStringLiteral("1")};
+    stall->SetStallNoMeals(3);
+    stall->SetSFTider({QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800"), QStringLiteral("1")});
     THest *first = StartShopCustomer(*stall);
     ASSERT_NE(first, nullptr);
     first->SetNavn(QStringLiteral("Bles"));
@@ -295,8 +295,8 @@ TEST_F(ShopRegisterTest, ANewCustomerGetsAFreshHorseWithTheStablesMealTimes)
     ASSERT_EQ(stall->AntallHester(), 1);
     EXPECT_EQ(stall->StallensHestObjekt(0), second);
     EXPECT_FALSE(QFileInfo::exists(firstFolder));
-    EXPECT_EQ(second->HestNoMeals, 3);
-    EXPECT_EQ(second->HFTider, QStringList({"25200", "43200", "64800"}));
+    EXPECT_EQ(second->HestNoMeals(), 3);
+    EXPECT_EQ(second->HFTider(), QStringList({"25200", "43200", "64800"}));
 }
 
 TEST_F(ShopRegisterTest, TheSetUpRenamesTheOneStableAndItsList)
@@ -327,7 +327,7 @@ TEST_F(ShopRegisterTest, TheEndOfAVisitWritesTheRationAndMailsItWithTheAdvisorsC
     THest *horse = StartShopCustomer(*stall);
     horse->SetNavn(QStringLiteral("Bles"));
     EXPECT_FALSE(ShopVisitComplete(*horse));
-    horse->EierNavn = QStringLiteral("Jan");
+    horse->SetEierNavn(QStringLiteral("Jan"));
     EXPECT_FALSE(ShopVisitComplete(*horse));  // no feed chosen
     TFor *feed = stall->ForListe()->GetFor(0)->Autokopier(horse->ForListe());
     feed->SetValgt(true);

@@ -88,7 +88,7 @@ TEST_F(MainWindowClosing, YesSavesTheNewStableAndItsNewHorse)
     messages().answers = {Answer::Yes, Answer::Yes};
     EXPECT_TRUE(closeFromTheFileMenu());
     EXPECT_EQ(messages().texts(QStringLiteral("question")),
-              (QStringList{CloseQuestionText(stall->stallNavn), CloseQuestionText(horse->Navn())}));
+              (QStringList{CloseQuestionText(stall->stallNavn()), CloseQuestionText(horse->Navn())}));
     EXPECT_TRUE(QFileInfo(stableFile).isFile());
     EXPECT_TRUE(QFileInfo(horseFile).isFile());
 }
@@ -101,7 +101,7 @@ TEST_F(MainWindowClosing, CancelKeepsTheProgramOpenWithNothingLostAndNoDropsLate
     messages().answers = {Answer::Cancel};
     EXPECT_FALSE(closeFromTheFileMenu());
     EXPECT_TRUE(form().isVisible());
-    EXPECT_EQ(reg().LeverStallNode(stall->stallNavn), stall);
+    EXPECT_EQ(reg().LeverStallNode(stall->stallNavn()), stall);
     EXPECT_EQ(stall->Hester().value(0), horse);
     EXPECT_FALSE(QFileInfo(stableFile).exists());
     // No to both: nothing is written and the program ends.
@@ -141,7 +141,7 @@ TEST_F(MainWindowClosing, NoInANewHorsesWindowIsTheOnlyQuestionForIt)
     EXPECT_TRUE(closeFromTheFileMenu());
     // The window asked for the horse, the program for the stable.
     EXPECT_EQ(messages().texts(QStringLiteral("question")),
-              (QStringList{CloseQuestionText(name), CloseQuestionText(stall->stallNavn)}));
+              (QStringList{CloseQuestionText(name), CloseQuestionText(stall->stallNavn())}));
 }
 
 TEST_F(MainWindowClosing, TheWindowsCloseBoxTakesTheSamePath)
@@ -151,7 +151,7 @@ TEST_F(MainWindowClosing, TheWindowsCloseBoxTakesTheSamePath)
     messages().answers = {Answer::Cancel};
     EXPECT_FALSE(form().close());
     EXPECT_TRUE(form().isVisible());
-    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(stall->stallNavn)});
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(stall->stallNavn())});
 }
 
 TEST_F(MainWindowClosing, AChangedFeedListWindowAsksAndNoDropsTheChange)

@@ -35,7 +35,7 @@ public:
     }
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() || !m_horse ? 0 : int(m_horse->HFTider.size());
+        return parent.isValid() || !m_horse ? 0 : int(m_horse->HFTider().size());
     }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 2; }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -50,7 +50,7 @@ public:
             return {};
         if (index.column() == 0)
             return index.row() + 1;
-        return ShopMealTimeText(m_horse->HFTider.value(index.row()));
+        return ShopMealTimeText(m_horse->HFTider().value(index.row()));
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
@@ -108,7 +108,7 @@ void TfrmShopMealTimes::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_filling = true;
-    ui->nfNoMealsShop->setValue(Hest ? qBound(1, Hest->HestNoMeals, 8) : 1);
+    ui->nfNoMealsShop->setValue(Hest ? qBound(1, Hest->HestNoMeals(), 8) : 1);
     m_filling = false;
     m_model->reload();
     fitTable();
@@ -118,7 +118,7 @@ void TfrmShopMealTimes::nfNoMealsShopChange(int count)
 {
     if (m_filling || !Hest)
         return;
-    if (count != Hest->HestNoMeals)
+    if (count != Hest->HestNoMeals())
         SetShopMealCount(*Hest, count);
     m_model->reload();
     fitTable();

@@ -79,7 +79,7 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmStallChild"));
-    setWindowIcon(TImageList::icon(stall.ErModellHestStall ? 40 : 18));
+    setWindowIcon(TImageList::icon(stall.ErModellHestStall() ? 40 : 18));
     {
         const QSignalBlocker quiet(ui->pcStallinfo);
         ui->pcStallinfo->setCurrentWidget(ui->tsOpplysninger);
@@ -143,7 +143,7 @@ TStallinfo::~TStallinfo() = default;
 
 QObject *TStallinfo::modelObject() const { return OS; }
 
-QString TStallinfo::stableName() const { return OS ? OS->stallNavn : QString(); }
+QString TStallinfo::stableName() const { return OS ? OS->stallNavn() : QString(); }
 
 void TStallinfo::opened()
 {
@@ -251,7 +251,7 @@ void TStallinfo::FormShow()
     }
     {
         const QSignalBlocker quiet(ui->cbStallForModellhester);
-        ui->cbStallForModellhester->setChecked(OS->ErModellHestStall);
+        ui->cbStallForModellhester->setChecked(OS->ErModellHestStall());
     }
     StallToControls();
     reDivOpplysningerSelectionChange();
@@ -259,7 +259,7 @@ void TStallinfo::FormShow()
     oversett();
     {
         const QSignalBlocker quiet(ui->nfNoMeals);
-        ui->nfNoMeals->setValue(std::max(1, OS->StallNoMeals));
+        ui->nfNoMeals->setValue(std::max(1, OS->StallNoMeals()));
     }
     UpdateVisibleTabs();
     fillMealTable();
@@ -273,7 +273,7 @@ void TStallinfo::StallToControls()
     ui->eStallNavn->setText(stableName());
     {
         const QSignalBlocker quiet(ui->cbStallEier);
-        ui->cbStallEier->setEditText(OS->StallEier);
+        ui->cbStallEier->setEditText(OS->StallEier());
     }
     // The notes: our RTF reader for the stored bytes; untouched notes are not written back.
     const QSignalBlocker quiet(ui->reDivOpplysninger);
@@ -287,12 +287,12 @@ void TStallinfo::ControlsToStall()
         return;
     if (ui->eStallNavn->text().trimmed() != stableName())
         eStallNavnExit();
-    SetStored(*OS, OS->StallEier, ui->cbStallEier->currentText().trimmed());
+    OS->SetStallEier(ui->cbStallEier->currentText().trimmed());
     if (ui->reDivOpplysninger->document()->isModified()) {
         SetStored(*OS, OS->DiverseOpplysninger, writeRtf(*ui->reDivOpplysninger->document()));
         ui->reDivOpplysninger->document()->setModified(false);
     }
-    SetStored(*OS, OS->ErModellHestStall, ui->cbStallForModellhester->isChecked());
+    OS->SetErModellHestStall(ui->cbStallForModellhester->isChecked());
 }
 
 void TStallinfo::refresh()
@@ -304,11 +304,11 @@ void TStallinfo::refresh()
         ui->eStallNavn->setText(stableName());
     {
         const QSignalBlocker quiet(ui->cbStallForModellhester);
-        ui->cbStallForModellhester->setChecked(OS->ErModellHestStall);
+        ui->cbStallForModellhester->setChecked(OS->ErModellHestStall());
     }
     {
         const QSignalBlocker quiet(ui->nfNoMeals);
-        ui->nfNoMeals->setValue(std::max(1, OS->StallNoMeals));
+        ui->nfNoMeals->setValue(std::max(1, OS->StallNoMeals()));
     }
     UpdateVisibleTabs();
     if (!m_inMealTimes)
@@ -327,7 +327,7 @@ void TStallinfo::UpdateVisibleTabs()
     ui->lbHorseNameList->setVisible(horses);
     fillHorseList();
     ui->btnSlettHest->setEnabled(horses && ui->lbHorseNameList->currentItem());
-    ui->otMealTimes->setVisible(OS->StallNoMeals > 0);
+    ui->otMealTimes->setVisible(OS->StallNoMeals() > 0);
     if (m_services.programFunctionsChanged)
         m_services.programFunctionsChanged();
 }
@@ -379,7 +379,7 @@ bool TStallinfo::eStallNavnExit()
     if (m_services.models)
         for (const TStall *stall : m_services.models->Staller())
             if (stall != OS)
-                others.append(stall->stallNavn);
+                others.append(stall->stallNavn());
     const StableNameCheck check = CheckStableName(stableName(), ui->eStallNavn->text(), others);
     if (!check.changed)
         return true;
@@ -428,7 +428,7 @@ void TStallinfo::cbStallForModellhesterClick(bool checked)
 {
     if (!OS)
         return;
-    SetStored(*OS, OS->ErModellHestStall, checked);
+    OS->SetErModellHestStall(checked);
     setWindowIcon(TImageList::icon(checked ? 40 : 18));
     if (OS->StallOwnerNode)
         OS->StallOwnerNode->UpdatetvAllIcons();

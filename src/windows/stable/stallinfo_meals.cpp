@@ -87,7 +87,7 @@ void TStallinfo::otMealTimesEnter()
     if (m_inMealTimes || !OS)
         return;
     m_inMealTimes = true;
-    HuskSFTider = OS->SFTider;
+    HuskSFTider = OS->SFTider();
 }
 
 void TStallinfo::otMealTimesExit()
@@ -103,8 +103,8 @@ void TStallinfo::syncMealTimes(bool closing)
     if (!OS)
         return;
     // Every entry compared: a swap of two times is a change, as is a new number of meals.
-    HesteSynkKreves = HesteSynkKreves || MealTimesDiffer(HuskSFTider, OS->SFTider);
-    HuskSFTider = OS->SFTider;
+    HesteSynkKreves = HesteSynkKreves || MealTimesDiffer(HuskSFTider, OS->SFTider());
+    HuskSFTider = OS->SFTider();
     if (!HesteSynkKreves || OS->AntallHester() == 0) {
         HesteSynkKreves = false;
         return;
@@ -126,7 +126,7 @@ void TStallinfo::fillMealTable()
 {
     if (!OS)
         return;
-    const int meals = std::max(0, OS->StallNoMeals);
+    const int meals = std::max(0, OS->StallNoMeals());
     QTableWidget *table = ui->otMealTimes;
     const QSignalBlocker quiet(table);
     if (table->rowCount() != meals) {
@@ -160,7 +160,7 @@ void TStallinfo::fillMealTable()
     {
         const QScopedValueRollback<bool> updating(FUpdating, true);
         for (int r = 0; r < meals; ++r) {
-            const int seconds = r < OS->SFTider.size() ? MealTimeSeconds(OS->SFTider.at(r)) : 0;
+            const int seconds = r < OS->SFTider().size() ? MealTimeSeconds(OS->SFTider().at(r)) : 0;
             m_timeEdits.at(r)->setTime(QTime(0, 0).addSecs(seconds));
         }
     }

@@ -52,11 +52,11 @@ protected:
     THest *addSecondBlesen(const QString &owner)
     {
         auto stall = std::make_unique<TStall>();
-        stall->stallNavn = QStringLiteral("Stal B");
+        stall->SetstallNavn(QStringLiteral("Stal B"));
         TStall *added = reg().AddStall(std::move(stall));
         auto *horse = new THest;
         horse->SetNavn(QStringLiteral("Blesen"));
-        horse->EierNavn = owner;
+        horse->SetEierNavn(owner);
         return added->AddHest(horse);
     }
     TfrmFindHorse_Child *openFind()
@@ -145,7 +145,7 @@ TEST_F(FindWindow, TheStableSearchFiltersFromTwoCharactersAndShowsAllWhenCleared
 TEST_F(FindWindow, TheOwnersHorseOpensFromTheStableMetLast)
 {
     for (THest *horse : m_world->world().horses)
-        horse->EierNavn = QStringLiteral("Anna");
+        horse->SetEierNavn(QStringLiteral("Anna"));
     THest *second = addSecondBlesen(QStringLiteral("Anna"));
     TfrmFindHorse_Child *find = openFind();
     ASSERT_NE(find, nullptr);

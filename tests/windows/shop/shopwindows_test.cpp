@@ -132,8 +132,8 @@ TEST_F(ShopWindowsTest, TheMealTimesTableFollowsTheCountAndTakesTypedTimes)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
     ASSERT_NE(horse, nullptr);
-    horse->HestNoMeals = 2;
-    horse->HFTider = {QStringLiteral("28800"), QStringLiteral("64800")};
+    horse->SetHestNoMeals(2);
+    horse->SetHFTider({QStringLiteral("28800"), QStringLiteral("64800")});
     TfrmShopMealTimes times;
     times.setHorse(horse);
     times.show();
@@ -149,10 +149,10 @@ TEST_F(ShopWindowsTest, TheMealTimesTableFollowsTheCountAndTakesTypedTimes)
 
     // The same count keeps the times; another resets them to midnight.
     count->setValue(2);
-    EXPECT_EQ(horse->HFTider, QStringList({"28800", "64800"}));
+    EXPECT_EQ(horse->HFTider(), QStringList({"28800", "64800"}));
     count->setValue(7);
-    EXPECT_EQ(horse->HestNoMeals, 7);
-    EXPECT_EQ(horse->HFTider, QStringList(7, QStringLiteral("0")));
+    EXPECT_EQ(horse->HestNoMeals(), 7);
+    EXPECT_EQ(horse->HFTider(), QStringList(7, QStringLiteral("0")));
     EXPECT_EQ(table->height(), rowHeight * 6 + 5);
 
     // A typed time, Enter, on to the next meal.
@@ -163,11 +163,11 @@ TEST_F(ShopWindowsTest, TheMealTimesTableFollowsTheCountAndTakesTypedTimes)
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("07:30"));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(horse->HFTider.at(0), QStringLiteral("27000"));
+    EXPECT_EQ(horse->HFTider().at(0), QStringLiteral("27000"));
     QTRY_COMPARE(table->currentIndex().row(), 1);
     // Not a time: kept as it was.
     EXPECT_FALSE(table->model()->setData(table->model()->index(1, 1), QStringLiteral("25:00")));
-    EXPECT_EQ(horse->HFTider.at(1), QStringLiteral("0"));
+    EXPECT_EQ(horse->HFTider().at(1), QStringLiteral("0"));
     click(&times, "btnContinue");
     EXPECT_FALSE(times.isVisible());
 }

@@ -169,29 +169,29 @@ TEST_F(StableWindowTest, ATypedNameIsCheckedAndAppliedWhenEditingEnds)
     ASSERT_NE(other, nullptr);
     TStallinfo *w = open(*other);
     ASSERT_NE(w, nullptr);
-    const QString before = other->stallNavn;
+    const QString before = other->stallNavn();
     auto *edit = find<QLineEdit>(w, "eStallNavn");
     enterText(edit, QStringLiteral("Stal A"));
-    EXPECT_EQ(other->stallNavn, before);
+    EXPECT_EQ(other->stallNavn(), before);
     EXPECT_TRUE(messages().texts().contains(T::StalReedsGedefinieerd));
     EXPECT_EQ(edit->text(), before);
     messages().records.clear();
     enterText(edit, QStringLiteral("a/b"));
-    EXPECT_EQ(other->stallNavn, before);
+    EXPECT_EQ(other->stallNavn(), before);
     ASSERT_EQ(messages().records.size(), 1u);
     messages().records.clear();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(other->stallNavn, before);
+    EXPECT_EQ(other->stallNavn(), before);
     EXPECT_EQ(messages().records.size(), 1u);
     messages().records.clear();
     // Unchanged: nothing.
     enterText(edit, before);
     EXPECT_TRUE(messages().records.empty());
     enterText(edit, QStringLiteral("Stal Oost"));
-    EXPECT_EQ(other->stallNavn, QStringLiteral("Stal Oost"));
+    EXPECT_EQ(other->stallNavn(), QStringLiteral("Stal Oost"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Stal Oost"));
     EXPECT_EQ(mainWindow().Register().LeverStallNode(QStringLiteral("Stal Oost")), other);
 }
@@ -201,14 +201,14 @@ TEST_F(StableWindowTest, NoOnClosingGivesBackTheStoredNameFolderAndFileName)
     TStallinfo *w = open(stall());
     ASSERT_NE(w, nullptr);
     enterText(find<QLineEdit>(w, "eStallNavn"), QStringLiteral("Stal Zuid"));
-    ASSERT_EQ(stall().stallNavn, QStringLiteral("Stal Zuid"));
+    ASSERT_EQ(stall().stallNavn(), QStringLiteral("Stal Zuid"));
     ASSERT_TRUE(QFileInfo::exists(m_env->saveFolder() + QStringLiteral("Stal Zuid/Stal Zuid.hvs")));
     find<QComboBox>(w, "cbStallEier")->setEditText(QStringLiteral("Iemand anders"));
     messages().answers = {Answer::No};
     closeWindow(w);
     EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
-    EXPECT_EQ(stall().stallNavn, QStringLiteral("Stal A"));
-    EXPECT_EQ(stall().StallEier, QStringLiteral("J. de Vries"));
+    EXPECT_EQ(stall().stallNavn(), QStringLiteral("Stal A"));
+    EXPECT_EQ(stall().StallEier(), QStringLiteral("J. de Vries"));
     EXPECT_TRUE(QFileInfo::exists(m_env->saveFolder() + QStringLiteral("Stal A/Stal A.hvs")));
     EXPECT_FALSE(QFileInfo::exists(m_env->saveFolder() + QStringLiteral("Stal Zuid")));
     EXPECT_EQ(stall().Hester().size(), 2);
@@ -226,7 +226,7 @@ TEST_F(StableWindowTest, YesOnClosingSavesOwnerAndNotes)
     closeWindow(w);
     TStall stored;
     stored.LoadFromFile(stall().StallFilPath());
-    EXPECT_EQ(stored.StallEier, QStringLiteral("P. Janssen"));
+    EXPECT_EQ(stored.StallEier(), QStringLiteral("P. Janssen"));
     EXPECT_TRUE(stored.DiverseOpplysninger.contains("Hooi bestellen"));
     EXPECT_EQ(stall().CheckSum(), stall().StartChecksum);
 }
@@ -242,14 +242,14 @@ TEST_F(StableWindowTest, FourMealsToTwoLeavesTwoRowsAtMidnightAndReachesTheHorse
     count->setFocus();
     count->setValue(2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(stall().StallNoMeals, 2);
+    EXPECT_EQ(stall().StallNoMeals(), 2);
     EXPECT_EQ(table->rowCount(), 2);
     EXPECT_EQ(qobject_cast<QTimeEdit *>(table->cellWidget(1, 1))->time(), QTime(0, 0));
     leaveMealTimes(w);
     EXPECT_TRUE(messages().texts().contains(MealTimesChangedMessage(false)));
     for (const THest *h : stall().Hester()) {
-        EXPECT_EQ(h->HestNoMeals, 2);
-        EXPECT_EQ(h->HFTider, (QStringList{"0", "0"}));
+        EXPECT_EQ(h->HestNoMeals(), 2);
+        EXPECT_EQ(h->HFTider(), (QStringList{"0", "0"}));
     }
 }
 
@@ -261,9 +261,9 @@ TEST_F(StableWindowTest, ASwapOfTwoTimesReachesTheHorses)
     setMealTime(w, 1, QTime(8, 0));
     leaveMealTimes(w);
     const QStringList swapped{"43200", "28800", "57600", "72000"};
-    EXPECT_EQ(stall().SFTider, swapped);
+    EXPECT_EQ(stall().SFTider(), swapped);
     for (const THest *h : stall().Hester())
-        EXPECT_EQ(h->HFTider, swapped) << "the sums are equal, the times are not";
+        EXPECT_EQ(h->HFTider(), swapped) << "the sums are equal, the times are not";
     // Entering and leaving without a change sends nothing.
     messages().records.clear();
     find<QSpinBox>(w, "nfNoMeals")->setFocus();
@@ -284,7 +284,7 @@ TEST_F(StableWindowTest, ATimeChangeWithAHorseWindowOpenReachesTheHorseAndCloses
     messages().answers = {Answer::No};
     leaveMealTimes(w);
     EXPECT_TRUE(messages().texts().contains(MealTimesChangedMessage(true)));
-    EXPECT_EQ(blesen->HFTider.at(2), QStringLiteral("63000"));
+    EXPECT_EQ(blesen->HFTider().at(2), QStringLiteral("63000"));
     EXPECT_GE(horseChanged.count(), 1) << "the horse window follows the horse's change signal";
     QCoreApplication::processEvents();
     test::runDeferredDeletes();
@@ -430,7 +430,7 @@ TEST_F(StableWindowTest, TheModelMarkAndAnEmptyOwner)
     TStallinfo *w = open(stall());
     ASSERT_NE(w, nullptr);
     find<QCheckBox>(w, "cbStallForModellhester")->click();
-    EXPECT_TRUE(stall().ErModellHestStall);
+    EXPECT_TRUE(stall().ErModellHestStall());
     auto *owner = find<QComboBox>(w, "cbStallEier");
     owner->setFocus();
     owner->setEditText(QString());
@@ -524,8 +524,8 @@ TEST_F(StableWindowTest, TwoStableWindowsKeepTheirOwnState)
     find<QSpinBox>(b, "nfNoMeals")->setFocus();
     find<QSpinBox>(b, "nfNoMeals")->setValue(3);
     leaveMealTimes(b);
-    EXPECT_EQ(other->StallNoMeals, 3);
-    EXPECT_EQ(stall().StallNoMeals, 4);
+    EXPECT_EQ(other->StallNoMeals(), 3);
+    EXPECT_EQ(stall().StallNoMeals(), 4);
 }
 
 }  // namespace

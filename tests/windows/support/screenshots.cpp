@@ -128,7 +128,7 @@ QWidget *imageListSheet()
 QWidget *findWindowPage(WindowWorld &w, const char *page)
 {
     for (THest *horse : w.world().horses)
-        horse->EierNavn = QStringLiteral("J. de Vries");
+        horse->SetEierNavn(QStringLiteral("J. de Vries"));
     w.mainWindow().show();
     w.mainWindow().btnFindHorseClick();
     QMdiSubWindow *sub = w.mainWindow().mdiArea()->activeSubWindow();
@@ -428,8 +428,8 @@ const Shot kShots[] = {
     {"frmShopMealTimes",
      [](WindowWorld &w) -> QWidget * {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         horse->HestNoMeals = 7;
-         horse->HFTider = {"25200", "36000", "43200", "50400", "57600", "64800", "75600"};
+         horse->SetHestNoMeals(7);
+         horse->SetHFTider({"25200", "36000", "43200", "50400", "57600", "64800", "75600"});
          auto *d = new TfrmShopMealTimes(&w.mainWindow());
          d->setHorse(horse);
          d->show();

@@ -58,7 +58,7 @@ protected:
         preferences().ActiveSaveDirectory = folder;
         {
             TStall stall;
-            stall.stallNavn = stable;
+            stall.SetstallNavn(stable);
             stall.OpprettNyHest()->SetNavn(QStringLiteral("Zwart"));
             EXPECT_TRUE(stall.LagreStallen());
             EXPECT_TRUE(stall.LagreStallenshester());
