@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "feeds/for.h"
@@ -377,29 +378,49 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
     EXPECT_TRUE(QFileInfo::exists(reportFile));
 }
 
-// A slow server at start: while the start waits for it, the start picture is on screen,
-// not kept on top of the start's own questions, and it is gone when the splash is there.
-TEST(MainRoadOnline, WhileTheStartWaitsForASlowServerItsPictureIsOnScreen)
-{
+// A first start with the program's server answering from 127.0.0.1; a watcher looks at the
+// top-level windows every 10 ms while the start runs.
+class MainRoadOnline : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setClock(&clock);
+        QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+        QObject::connect(&watcher, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (look)
+                    look(w);
+        });
+        watcher.start(10);
+    }
+    void TearDown() override
+    {
+        watcher.stop();
+        setClock(nullptr);
+    }
+
     LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
     FixedClock clock{kNow};
-    setClock(&clock);
     ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
     FakeWebService web;
     UseFakeWebService use{web};
+    std::function<void(QWidget *)> look;
+    QTimer watcher;
+};
+
+// A slow server at start: while the start waits for it, the start picture is on screen,
+// not kept on top of the start's own questions, and it is gone when the splash is there.
+TEST_F(MainRoadOnline, WhileTheStartWaitsForASlowServerItsPictureIsOnScreen)
+{
     web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>", 800});
     bool pictureShown = false;
     bool keptOnTop = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frmStartPicture") && w->isVisible()) {
-                pictureShown = true;
-                keptOnTop = keptOnTop || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-            }
-    });
-    watcher.start(10);
+    look = [&](QWidget *w) {
+        if (w->objectName() == QLatin1String("frmStartPicture") && w->isVisible()) {
+            pictureShown = true;
+            keptOnTop = keptOnTop || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        }
+    };
     {
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
@@ -408,33 +429,21 @@ TEST(MainRoadOnline, WhileTheStartWaitsForASlowServerItsPictureIsOnScreen)
         for (QWidget *w : QApplication::topLevelWidgets())
             EXPECT_NE(w->objectName(), QLatin1String("frmStartPicture"));
     }
-    watcher.stop();
-    setClock(nullptr);
 }
 
 // A newer program on the server: the start shows the new-version notice before the user's
 // data loads; "later" goes on with the start as usual.
-TEST(MainRoadOnline, ANewerVersionIsNoticedAtStartAndLaterGoesOn)
+TEST_F(MainRoadOnline, ANewerVersionIsNoticedAtStartAndLaterGoesOn)
 {
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
-    FakeWebService web;
-    UseFakeWebService use{web};
     web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>"});
     web.setReply(QStringLiteral("/res/general/havrionversion.txt"), {200, "*31=9.90*"});
     bool noticeShown = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *notice = qobject_cast<TfrmHavrionDownload *>(w); notice && notice->isVisible()) {
-                noticeShown = true;
-                notice->btnDownloadLater->click();
-            }
-    });
-    watcher.start(10);
+    look = [&](QWidget *w) {
+        if (auto *notice = qobject_cast<TfrmHavrionDownload *>(w); notice && notice->isVisible()) {
+            noticeShown = true;
+            notice->btnDownloadLater->click();
+        }
+    };
     {
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
@@ -445,8 +454,6 @@ TEST(MainRoadOnline, ANewerVersionIsNoticedAtStartAndLaterGoesOn)
         EXPECT_FALSE(program.reg().GlobaleForlister().isEmpty());
         EXPECT_FALSE(control<QWidget>(&program.main(), "lblGetNewVersion")->isHidden());
     }
-    watcher.stop();
-    setClock(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, MainRoad, ::testing::Values("nl_NL", "en_GB", "C"),

@@ -23,22 +23,15 @@ namespace {
 
 using Answer = UserMessages::Answer;
 
-class BackupImportCommands : public ::testing::Test {
+class BackupImportCommands : public WindowTest {
 protected:
+    // The main window shown, as the user sees it.
     void SetUp() override
     {
-        static int run = 0;
-        m_world = std::make_unique<WindowWorld>(testRoot() + QStringLiteral("/backupcommands%1").arg(++run));
-        ASSERT_TRUE(m_world->ok());
-        m_world->mainWindow().show();
+        WindowTest::SetUp();
+        if (!HasFatalFailure())
+            form().show();
     }
-    void TearDown() override { m_world.reset(); }
-
-    Tmainform &form() const { return m_world->mainWindow(); }
-    ModelRegister &reg() const { return form().Register(); }
-    ScriptedMessages &messages() const { return m_world->messages(); }
-
-    std::unique_ptr<WindowWorld> m_world;
 };
 
 TEST_F(BackupImportCommands, TheBackupGoesIntoTodaysFolderAndItsStableImportsUnderACopyName)
@@ -80,7 +73,7 @@ TEST_F(BackupImportCommands, CancelInTheChoiceWritesNoBackup)
 
 TEST_F(BackupImportCommands, AFeedListImportJoinsTheTreeUnderAFreeName)
 {
-    TForListe *own = m_world->world().feedList;
+    TForListe *own = m_env->world().feedList;
     messages().fileNames = {own->ForListeFilNavn()};
     control<QAction>(&form(), "miImportFeedlist")->trigger();
     EXPECT_NE(reg().LeverForlisteNode(QStringLiteral("Winterrantsoen_copy1")), nullptr)

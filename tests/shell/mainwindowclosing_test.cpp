@@ -30,20 +30,15 @@ namespace {
 
 using Answer = UserMessages::Answer;
 
-class MainWindowClosing : public ::testing::Test {
+class MainWindowClosing : public WindowTest {
 protected:
+    // The main window shown, as the user sees it.
     void SetUp() override
     {
-        static int run = 0;
-        m_world = std::make_unique<WindowWorld>(testRoot() + QStringLiteral("/closing%1").arg(++run));
-        ASSERT_TRUE(m_world->ok());
-        m_world->mainWindow().show();
+        WindowTest::SetUp();
+        if (!HasFatalFailure())
+            form().show();
     }
-    void TearDown() override { m_world.reset(); }
-
-    Tmainform &form() const { return m_world->mainWindow(); }
-    ModelRegister &reg() const { return form().Register(); }
-    ScriptedMessages &messages() const { return m_world->messages(); }
 
     // A new stable from the tool bar and a new horse in it, whose window opens.
     std::pair<TStall *, THest *> newStableAndHorse()
@@ -75,8 +70,6 @@ protected:
         control<QAction>(&form(), "FileExitItem")->trigger();
         return !form().isVisible();
     }
-
-    std::unique_ptr<WindowWorld> m_world;
 };
 
 TEST_F(MainWindowClosing, YesSavesTheNewStableAndItsNewHorse)
@@ -114,7 +107,7 @@ TEST_F(MainWindowClosing, CancelKeepsTheProgramOpenWithNothingLostAndNoDropsLate
 
 TEST_F(MainWindowClosing, AChangedWindowAsksOnceAndCancelKeepsItOpen)
 {
-    THest *horse = m_world->world().horse(QStringLiteral("Tinka"));
+    THest *horse = m_env->world().horse(QStringLiteral("Tinka"));
     ASSERT_NE(horse, nullptr);
     const QString file = horse->Hestedir() + horse->HorseObjectFilename();
     const QByteArray stored = readFileBytes(file);
@@ -156,7 +149,7 @@ TEST_F(MainWindowClosing, TheWindowsCloseBoxTakesTheSamePath)
 
 TEST_F(MainWindowClosing, AChangedFeedListWindowAsksAndNoDropsTheChange)
 {
-    TForListe *list = m_world->world().feedList;
+    TForListe *list = m_env->world().feedList;
     ASSERT_NE(OpenWindow(*list), nullptr);
     const QString file = list->ForListeFilNavn();
     const QByteArray stored = readFileBytes(file);
@@ -176,7 +169,7 @@ TEST_F(MainWindowClosing, AChangedFeedListWindowAsksAndNoDropsTheChange)
 
 TEST_F(MainWindowClosing, AChangedFeedListWindowIsSavedOnYes)
 {
-    TForListe *list = m_world->world().feedList;
+    TForListe *list = m_env->world().feedList;
     ASSERT_NE(OpenWindow(*list), nullptr);
     const QString file = list->ForListeFilNavn();
     const QByteArray stored = readFileBytes(file);
@@ -189,15 +182,15 @@ TEST_F(MainWindowClosing, AChangedFeedListWindowIsSavedOnYes)
 TEST_F(MainWindowClosing, StaleFoldersGoOnlyFromTheDefaultSaveFolderAndOnlyWhenEmpty)
 {
     const QString defaultSave = preferences().DefaultSaveDirectory();
-    ASSERT_NE(QDir(defaultSave).absolutePath(), QDir(m_world->saveFolder()).absolutePath());
+    ASSERT_NE(QDir(defaultSave).absolutePath(), QDir(m_env->saveFolder()).absolutePath());
     QDir().mkpath(defaultSave + QStringLiteral("Leeg/Paard/"));
     QDir().mkpath(defaultSave + QStringLiteral("Foto's/"));
     ASSERT_TRUE(writeFileBytes(defaultSave + QStringLiteral("Foto's/bles.jpg"), "jpeg"));
-    QDir().mkpath(m_world->saveFolder() + QStringLiteral("Leeg/"));
+    QDir().mkpath(m_env->saveFolder() + QStringLiteral("Leeg/"));
     EXPECT_TRUE(closeFromTheFileMenu());
     EXPECT_FALSE(QFileInfo::exists(defaultSave + QStringLiteral("Leeg")));
     EXPECT_TRUE(QFileInfo(defaultSave + QStringLiteral("Foto's/bles.jpg")).isFile());
-    EXPECT_TRUE(QFileInfo(m_world->saveFolder() + QStringLiteral("Leeg")).isDir());
+    EXPECT_TRUE(QFileInfo(m_env->saveFolder() + QStringLiteral("Leeg")).isDir());
     // The folder left alone is named.
     const QStringList told = messages().texts(QStringLiteral("information"));
     ASSERT_EQ(told.size(), 1);

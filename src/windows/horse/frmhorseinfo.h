@@ -20,8 +20,10 @@ class TfrmHorseInfo;
 }
 
 class QAction;
+class QDateEdit;
 class QLineEdit;
 class QMenuBar;
+class QSpinBox;
 
 namespace havrion {
 
@@ -119,6 +121,9 @@ private:
     void dtpPartusDatoExit();
     void pfDrektighetsMndExit();
     void pfLaktasjonsMndExit();
+    // A number of months typed beside a reproduction date: the date that many months ago,
+    // taken as if typed in the date box.
+    void monthsToReproductionDate(const QSpinBox *months, QDateEdit *date, void (TfrmHorseInfo::*dateExit)());
     void btnNewMatingClick();
     void cbActiveHorseClick();
     void HentBilde();

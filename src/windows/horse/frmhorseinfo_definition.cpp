@@ -838,22 +838,22 @@ void TfrmHorseInfo::dtpPartusDatoExit()
 
 void TfrmHorseInfo::pfDrektighetsMndExit()
 {
-    const int n = ui->pfDrektighetsMnd->value();
-    if (n == 0)
-        return;
-    ui->dtpBedekkingsDato->setDate(ReproductionDateMonthsAgo(n, today()));
-    ui->dtpBedekkingsDato->setFocus();
-    dtpBedekkingsDatoExit();
+    monthsToReproductionDate(ui->pfDrektighetsMnd, ui->dtpBedekkingsDato, &TfrmHorseInfo::dtpBedekkingsDatoExit);
 }
 
 void TfrmHorseInfo::pfLaktasjonsMndExit()
 {
-    const int n = ui->pfLaktasjonsMnd->value();
+    monthsToReproductionDate(ui->pfLaktasjonsMnd, ui->dtpPartusDato, &TfrmHorseInfo::dtpPartusDatoExit);
+}
+
+void TfrmHorseInfo::monthsToReproductionDate(const QSpinBox *months, QDateEdit *date, void (TfrmHorseInfo::*dateExit)())
+{
+    const int n = months->value();
     if (n == 0)
         return;
-    ui->dtpPartusDato->setDate(ReproductionDateMonthsAgo(n, today()));
-    ui->dtpPartusDato->setFocus();
-    dtpPartusDatoExit();
+    date->setDate(ReproductionDateMonthsAgo(n, today()));
+    date->setFocus();
+    (this->*dateExit)();
 }
 
 void TfrmHorseInfo::btnNewMatingClick()

@@ -34,19 +34,15 @@ QStringList linesOf(const QListWidget *list)
     return lines;
 }
 
-class FindWindow : public ::testing::Test {
+class FindWindow : public WindowTest {
 protected:
+    // The main window shown, as the user sees it.
     void SetUp() override
     {
-        static int run = 0;
-        m_world = std::make_unique<WindowWorld>(testRoot() + QStringLiteral("/find%1").arg(++run));
-        ASSERT_TRUE(m_world->ok());
-        m_world->mainWindow().show();
+        WindowTest::SetUp();
+        if (!HasFatalFailure())
+            form().show();
     }
-    void TearDown() override { m_world.reset(); }
-
-    Tmainform &form() const { return m_world->mainWindow(); }
-    ModelRegister &reg() const { return form().Register(); }
 
     // A second stable "Stal B" with a horse "Blesen" (test data beside the world's).
     THest *addSecondBlesen(const QString &owner)
@@ -78,8 +74,6 @@ protected:
                 return true;
         return false;
     }
-
-    std::unique_ptr<WindowWorld> m_world;
 };
 
 TEST_F(FindWindow, TheHorseSearchFiltersFromThreeCharactersAndEnterOpensTheOnlyMatch)
@@ -100,7 +94,7 @@ TEST_F(FindWindow, TheHorseSearchFiltersFromThreeCharactersAndEnterOpensTheOnlyM
     EXPECT_EQ(linesOf(list), QStringList{QStringLiteral("Tinka  [Stal A]")});
     // The same opening from the tree by a double-click, and the find window closes.
     QTest::keyClick(edit, Qt::Key_Return);
-    THest *tinka = m_world->world().horse(QStringLiteral("Tinka"));
+    THest *tinka = m_env->world().horse(QStringLiteral("Tinka"));
     QTRY_VERIFY(OpenedWindow(*tinka) != nullptr);
     QTRY_VERIFY(!findOpen());
 }
@@ -116,7 +110,7 @@ TEST_F(FindWindow, EnterWithTwoMatchingHorsesDoesNothing)
     QTest::keyClick(edit, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(findOpen());
-    for (THest *horse : m_world->world().horses)
+    for (THest *horse : m_env->world().horses)
         EXPECT_EQ(OpenedWindow(*horse), nullptr);
 }
 
@@ -144,7 +138,7 @@ TEST_F(FindWindow, TheStableSearchFiltersFromTwoCharactersAndShowsAllWhenCleared
 
 TEST_F(FindWindow, TheOwnersHorseOpensFromTheStableMetLast)
 {
-    for (THest *horse : m_world->world().horses)
+    for (THest *horse : m_env->world().horses)
         horse->SetEierNavn(QStringLiteral("Anna"));
     THest *second = addSecondBlesen(QStringLiteral("Anna"));
     TfrmFindHorse_Child *find = openFind();
@@ -160,7 +154,7 @@ TEST_F(FindWindow, TheOwnersHorseOpensFromTheStableMetLast)
     horses->setCurrentRow(0);
     emit horses->itemDoubleClicked(horses->item(0));
     QTRY_VERIFY(OpenedWindow(*second) != nullptr);
-    EXPECT_EQ(OpenedWindow(*m_world->world().horse(QStringLiteral("Blesen"))), nullptr);
+    EXPECT_EQ(OpenedWindow(*m_env->world().horse(QStringLiteral("Blesen"))), nullptr);
 }
 
 TEST_F(FindWindow, WithoutHorsesTheWindowSaysSoAndTheOwnerPageHidesWithoutOwners)
@@ -171,10 +165,10 @@ TEST_F(FindWindow, WithoutHorsesTheWindowSaysSoAndTheOwnerPageHidesWithoutOwners
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(control<QWidget>(find, "tsFindOwner"))));
     EXPECT_TRUE(control<QLabel>(find, "lblErrorNoHorses")->isHidden());
     // The world's horses gone: the next show says there is nothing to find.
-    TStall *stall = m_world->world().stall;
+    TStall *stall = m_env->world().stall;
     for (THest *horse : stall->Hester())
         delete stall->TakeHest(horse).release();
-    m_world->world().horses.clear();
+    m_env->world().horses.clear();
     find->FormShow();
     EXPECT_FALSE(control<QLabel>(find, "lblErrorNoHorses")->isHidden());
     EXPECT_TRUE(tabs->isHidden());

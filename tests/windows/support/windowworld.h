@@ -225,6 +225,8 @@ protected:
     MainWindow &mainWindow() { return m_env->mainWindow(); }
     SaveFolderWorld &world() { return m_env->world(); }
     ScriptedMessages &messages() { return m_env->messages(); }
+    MainWindow &form() const { return m_env->mainWindow(); }
+    ModelRegister &reg() const { return form().Register(); }
 
     std::unique_ptr<WindowWorld> m_env;
 };
