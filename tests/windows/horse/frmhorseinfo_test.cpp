@@ -35,6 +35,9 @@
 namespace havrion {
 namespace {
 
+using test::enterText;
+using test::tabShown;
+
 using test::control;
 
 template <typename T = QWidget>
@@ -66,19 +69,6 @@ protected:
         h->OpprettfrmHorseInfo();
         QCoreApplication::processEvents();
         return HorseWindowOf(h);
-    }
-    static bool tabShown(QWidget *page)
-    {
-        auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
-        return tabs && tabs->isTabVisible(tabs->indexOf(page));
-    }
-    // Ends editing of a line edit as the user does with Enter.
-    static void enterText(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
     }
     static void close(TfrmHorseInfo *w)
     {

@@ -41,6 +41,9 @@
 namespace havrion {
 namespace {
 
+using test::enterText;
+using test::tabShown;
+
 using Answer = UserMessages::Answer;
 using test::click;
 using test::control;
@@ -68,18 +71,6 @@ protected:
         s.OpprettfrmStallChild();
         QCoreApplication::processEvents();
         return StableWindowOf(&s);
-    }
-    static bool tabShown(QWidget *page)
-    {
-        auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
-        return tabs && tabs->isTabVisible(tabs->indexOf(page));
-    }
-    static void enterText(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
     }
     static void closeWindow(QWidget *w)
     {

@@ -10,6 +10,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -210,6 +212,22 @@ inline void click(const QObject *window, const char *name)
 
 // Runs the deletions that closed windows asked for.
 inline void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// True when the page's tab is shown in its page control.
+inline bool tabShown(QWidget *page)
+{
+    auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+    return tabs && tabs->isTabVisible(tabs->indexOf(page));
+}
+
+// Types the text over a line edit's text and ends the editing with Enter, as the user does.
+inline void enterText(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
 
 // A window test: the world in a fresh folder per test.
 class WindowTest : public ::testing::Test {
