@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -109,7 +110,18 @@ std::unique_ptr<QWidget> TfrmSplash::ShowStartPicture()
     return picture;
 }
 
-QPixmap TfrmSplash::drawnSplash(const QSize &size) { return QPixmap::fromImage(drawSplashImage(size)); }
+QPixmap TfrmSplash::drawnSplash(const QSize &size)
+{
+    // The start picture and the splash show the same drawing, one after the other: it is
+    // drawn once a size and kept in memory.
+    const QString key = QStringLiteral("havrion-drawn-splash-%1x%2").arg(size.width()).arg(size.height());
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(drawSplashImage(size));
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
 
 QImage TfrmSplash::drawSplashImage(const QSize &size)
 {
