@@ -14,6 +14,7 @@
 #include "register/backupimport.h"
 #include "register/modelregister.h"
 #include "support/dutchsavefolder.h"
+#include "support/savedstable.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -89,19 +90,8 @@ protected:
     }
     TStall *addStable(ModelRegister &reg, const QString &name, const QStringList &horses)
     {
-        auto stall = std::make_unique<TStall>();
-        stall->SetstallNavn(name);
-        stall->SetStallEier(QStringLiteral("J. de Vries"));
-        TStall *added = reg.AddStall(std::move(stall));
-        for (const QString &horseName : horses) {
-            auto *horse = new THest;
-            horse->SetNavn(horseName);
-            horse->SetDescription(QStringLiteral("notes of ") + horseName);
-            added->AddHest(horse);
-        }
-        EXPECT_TRUE(added->LagreStallen());
-        EXPECT_TRUE(added->LagreStallenshester());
-        return added;
+        return test::AddSavedStable(reg, name, horses,
+                                    [](TStall &stall) { stall.SetStallEier(QStringLiteral("J. de Vries")); });
     }
     // Every file below the folder, relative to it, sorted.
     static QStringList filesBelow(const QString &folder)

@@ -15,6 +15,7 @@
 #include "register/registercommands.h"
 #include "horses/stall.h"
 #include "support/dutchsavefolder.h"
+#include "support/savedstable.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -43,19 +44,7 @@ protected:
 
     TStall *addStable(const QString &name, const QStringList &horses, bool model = false)
     {
-        auto stall = std::make_unique<TStall>();
-        stall->SetstallNavn(name);
-        stall->SetErModellHestStall(model);
-        TStall *added = m_reg.AddStall(std::move(stall));
-        for (const QString &horseName : horses) {
-            auto *horse = new THest;
-            horse->SetNavn(horseName);
-            horse->SetDescription(QStringLiteral("notes of ") + horseName);
-            added->AddHest(horse);
-        }
-        EXPECT_TRUE(added->LagreStallen());
-        EXPECT_TRUE(added->LagreStallenshester());
-        return added;
+        return test::AddSavedStable(m_reg, name, horses, [model](TStall &stall) { stall.SetErModellHestStall(model); });
     }
     // Every file below the save folder (the feeds folder left out), relative to it, sorted.
     QStringList listing() const
