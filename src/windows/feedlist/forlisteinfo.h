@@ -55,7 +55,18 @@ public:
     // The window's frame became the active one (FormActivate).
     void activated() override;
 
-    // Still reached by the window tests and the picture program.
+protected:
+    void firstShow() override;
+    // The feed tree and the list's information, after feeds were added or removed.
+    void refresh() override;
+    bool isModified() const override;
+    QString closeQuestionName() const override;
+    bool saveOnClose() override;
+    void discardOnClose() override;
+
+private:
+    // The editor's analysis grids read the rows and report a stored edit.
+    friend class AnalysisGridModel;
     // pcForm shows tsFeeds and pcFeed shows tsFeedEdit.
     bool showsFeedEditor() const;
     TForListe *OFL() const { return m_list; }
@@ -67,21 +78,10 @@ public:
     void tvFeedsClick(QTreeWidgetItem *item);
     void tvFeedsDblClick();
     void btnSlettValgteClick();
-    // The editor's analysis grids read the rows and report a stored edit.
     const QList<int> &NutrientInRowNo() const { return m_rows; }
     // A grid edit was stored: the DCAB label and the grid follow.
     void analysisStored();
 
-protected:
-    void firstShow() override;
-    // The feed tree and the list's information, after feeds were added or removed.
-    void refresh() override;
-    bool isModified() const override;
-    QString closeQuestionName() const override;
-    bool saveOnClose() override;
-    void discardOnClose() override;
-
-private:
     // ---- Commands and steps of the frame, the feed tree and the feed editor ---------------
     // Writes the editor's values into the feed under edit (TFor::TakeEditorValues);
     // nothing when no feed is under edit.

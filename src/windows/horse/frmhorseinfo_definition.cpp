@@ -483,6 +483,8 @@ void TfrmHorseInfo::rgHestetypeClick()
             ui->rgKjonn->setItemIndex(int(sex));
         }
         ApplyAdultCategoryDates(*HO, today());
+        // Shown at once, not on the coming refresh: the steps below read the controls
+        // back into the horse, and stale date fields would overwrite the new dates.
         if (isReproduction(HO->Kategori()))
             ShowReproductionData();
         if (HO->Kategori() == TDyreKategori::Vedlikehold) {
@@ -858,8 +860,8 @@ void TfrmHorseInfo::monthsToReproductionDate(const QSpinBox *months, QDateEdit *
 
 void TfrmHorseInfo::btnNewMatingClick()
 {
+    // The mating date shows through the refresh the change announces.
     RegisterNewMating(*HO, today());
-    ShowReproductionData();
 }
 
 void TfrmHorseInfo::cbActiveHorseClick() { ControlsToHorse(); }

@@ -92,14 +92,15 @@ inline TForListeInfo *feedListPage(WindowWorld &w, const char *page)
     const QString name = QLatin1String(page);
     if (name == QLatin1String("tsFeedEdit")) {
         tree->expandAll();
-        tree->setCurrentItem(
-            tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
-        window->tvFeedsDblClick();
+        QTreeWidgetItem *feed =
+            tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        tree->setCurrentItem(feed);
+        emit tree->itemDoubleClicked(feed, 0);
     } else if (name == QLatin1String("tsInfo")) {
         tree->expandAll();
-        if (!window->OFL()->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
-            window->tvFeedsClick(
-                tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        if (!w.world().feedList->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
+            emit tree->itemClicked(
+                tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0), 0);
     } else {
         QWidget *target = window->findChild<QWidget *>(name);
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
