@@ -135,6 +135,16 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->btnRegistrer, &QPushButton::clicked, this, registerOwner);
     if (ui->cbHesteeier->lineEdit())
         ui->cbHesteeier->lineEdit()->installEventFilter(new OwnerDoubleClick(this, registerOwner));
+    // A contact saved in the person register is offered as an owner at once; the owner
+    // shown stays as it is.
+    connect(&GlobalAddressBook(), &TAdresser::changed, this, [this] {
+        const QSignalBlocker quiet(ui->cbHesteeier);
+        const QString owner = ui->cbHesteeier->currentText();
+        ui->cbHesteeier->clear();
+        ui->cbHesteeier->addItems(GlobalAddressBook().NameList());
+        ui->cbHesteeier->setCurrentIndex(-1);
+        ui->cbHesteeier->setEditText(owner);
+    });
     connect(ui->btnBreedHelp, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnBreedHelpClick));
     connect(ui->cbbreed, &QComboBox::activated, this, [this](int index) {
         if (HO && !ExitControlstoHorse)

@@ -99,6 +99,16 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
     connect(ui->btnRegistrer, &QPushButton::clicked, this, &TStallinfo::cbStallEierDblClick);
     if (ui->cbStallEier->lineEdit())
         ui->cbStallEier->lineEdit()->installEventFilter(this);
+    // A contact saved in the person register is offered as an owner at once; the owner
+    // shown stays as it is.
+    connect(&GlobalAddressBook(), &TAdresser::changed, this, [this] {
+        const QSignalBlocker quiet(ui->cbStallEier);
+        const QString owner = ui->cbStallEier->currentText();
+        ui->cbStallEier->clear();
+        ui->cbStallEier->addItems(GlobalAddressBook().NameList());
+        ui->cbStallEier->setCurrentIndex(-1);
+        ui->cbStallEier->setEditText(owner);
+    });
     connect(ui->cbStallForModellhester, &QCheckBox::toggled, this, &TStallinfo::cbStallForModellhesterClick);
     connect(ui->btnVisForliste, &QPushButton::clicked, this, &TStallinfo::btnVisForlisteClick);
     connect(ui->btnNewFeed, &QPushButton::clicked, this, &TStallinfo::btnNewFeedClick);

@@ -321,6 +321,10 @@ TEST_F(PersonRegisterTest, TheStablesRButtonOpensItsNewOwnerAsAStableOwner)
     ASSERT_EQ(book().count(), 1);
     const TAdrRec saved = book().GetAdresseRecord(QStringLiteral("J. de Vries"), TAdrKategori::StableOwner);
     EXPECT_EQ(saved.Gate, QStringLiteral("Stalweg 4"));
+    // The stable's owner box offers the saved contact and still shows the owner.
+    auto *owner = control<QComboBox>(stable, "cbStallEier");
+    EXPECT_EQ(owner->count(), 1);
+    EXPECT_EQ(owner->currentText(), QStringLiteral("J. de Vries"));
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
 }
 
@@ -358,6 +362,8 @@ TEST_F(PersonRegisterTest, TheHorsesOwnerOpensAsAHorseOwner)
     EXPECT_EQ(control<QComboBox>(w, "cbAdressCathegory")->currentIndex(), int(TAdrKategori::Horseowner));
     click(w, "btnSave");
     EXPECT_EQ(book().GetAdresseNr(QStringLiteral("Anna Bos"), TAdrKategori::Horseowner), 0);
+    EXPECT_EQ(owner->count(), 1) << "the horse's owner box offers the saved contact";
+    EXPECT_EQ(owner->currentText(), QStringLiteral("Anna Bos"));
 }
 
 TEST_F(PersonRegisterTest, AnEmptyOwnerBoxOpensNothing)
@@ -370,21 +376,23 @@ TEST_F(PersonRegisterTest, AnEmptyOwnerBoxOpensNothing)
     EXPECT_EQ(registerWindow(), nullptr);
 }
 
-TEST_F(PersonRegisterTest, TheHorsesOwnerChosenFromTheBoxIsFoundByName)
+TEST_F(PersonRegisterTest, TheHorsesOwnerBoxFollowsTheBookAndTakesTheChosenOwnerByName)
 {
     fillBook();
     TfrmHorseInfo *horse = test::horseWindowPage(*m_env, "tsHesteInformasjon");
     ASSERT_NE(horse, nullptr);
     auto *owner = control<QComboBox>(horse, "cbHesteeier");
     ASSERT_EQ(owner->count(), 4);
-    // The book changes after the box was filled: its lines no longer match the book's.
+    // The book changes while the window is open: the box offers the book as it is now.
     book().DeleteRecord(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(owner->count(), 3);
     owner->setFocus();
     owner->setCurrentIndex(0);
-    QTest::keyClick(owner, Qt::Key_Down);  // "De Vries"
-    QTest::keyClick(owner, Qt::Key_Down);  // "Jansen"
+    QTest::keyClick(owner, Qt::Key_Down);  // the second "Jansen"
     QCoreApplication::processEvents();
     EXPECT_EQ(owner->currentText(), QStringLiteral("Jansen"));
+    // The owner is the contact of that name; the refresh the choice brings keeps it shown.
     THest *blesen = world().horse(QStringLiteral("Blesen"));
     EXPECT_EQ(blesen->EierNavn(), QStringLiteral("Jansen"));
     EXPECT_EQ(blesen->KontaktPerson(), QStringLiteral("Piet"));
