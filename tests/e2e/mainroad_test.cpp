@@ -997,5 +997,81 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     setClock(nullptr);
 }
 
+// The person register on the main road: Configurations > Contacts opens it over an empty
+// address book; a vet added there and saved is written at the quit and listed, with its
+// address, after the next start.
+TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    const auto openContacts = [](Tmainform &form) -> QWidget * {
+        QAction *item = control<QAction>(&form, "miContacts");
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    };
+    const auto names = [](QWidget *window) {
+        QStringList lines;
+        auto *list = control<QListWidget>(window, "lbNameList");
+        for (int i = 0; i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+        return lines;
+    };
+    const auto typeInto = [](QWidget *window, const char *edit, const QString &text) {
+        auto *e = control<QLineEdit>(window, edit);
+        e->setFocus();
+        QTest::keyClicks(e, text);
+    };
+    const int vet = 4;  // the address type of vets
+    QString saveFolder;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        saveFolder = preferences().ActiveSaveDirectory;
+        QWidget *contacts = openContacts(form);
+        ASSERT_NE(contacts, nullptr);
+        EXPECT_EQ(contacts->objectName(), QStringLiteral("frmPerson_Child"));
+        EXPECT_EQ(names(contacts), QStringList{});
+        QTest::mouseClick(control<QPushButton>(contacts, "btnNew"), Qt::LeftButton);
+        auto *category = control<QComboBox>(contacts, "cbAdressCathegory");
+        ASSERT_TRUE(category->hasFocus());
+        for (int i = 0; i < vet; ++i)
+            QTest::keyClick(category, Qt::Key_Down);
+        ASSERT_EQ(category->currentIndex(), vet);
+        typeInto(contacts, "edNavn", QStringLiteral("Dierenkliniek Oost"));
+        typeInto(contacts, "edAdresse1", QStringLiteral("Kliniekweg 9"));
+        typeInto(contacts, "edEmail", QStringLiteral("info@kliniek.example.org"));
+        QTest::mouseClick(control<QPushButton>(contacts, "btnSave"), Qt::LeftButton);
+        EXPECT_EQ(names(contacts), QStringList{"Dierenkliniek Oost"});
+        EXPECT_EQ(control<QComboBox>(contacts, "cbSelectCathegory")->currentIndex(), vet);
+        control<QAction>(&form, "FileExitItem")->trigger();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(saveFolder + QStringLiteral("HorseOwners.txt")));
+    {
+        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(again.ok());
+        QWidget *contacts = openContacts(again.main());
+        ASSERT_NE(contacts, nullptr);
+        EXPECT_EQ(names(contacts), QStringList{"Dierenkliniek Oost"});
+        auto *list = control<QListWidget>(contacts, "lbNameList");
+        list->setCurrentRow(0);
+        const QPoint at = list->visualItemRect(list->item(0)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(control<QLineEdit>(contacts, "edAdresse1")->text(), QStringLiteral("Kliniekweg 9"));
+        EXPECT_EQ(control<QLineEdit>(contacts, "edEmail")->text(), QStringLiteral("info@kliniek.example.org"));
+        EXPECT_EQ(control<QComboBox>(contacts, "cbAdressCathegory")->currentIndex(), vet);
+    }
+    setClock(nullptr);
+}
+
 }  // namespace
 }  // namespace havrion::test

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <functional>
 #include <ostream>
 
@@ -31,6 +32,9 @@
 #include "windows/settings/frmservers.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "foundation/windowopening.h"
+#include "windows/person/frmperson_child.h"
+#include "windows/stable/stallinfo.h"
 
 namespace havrion {
 namespace {
@@ -132,6 +136,29 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    // The person register in its selection mode with a contact opened, and as the stable's
+    // owner box opens it.
+    {"frmPerson_Child",
+     [](test::WindowWorld &) -> QWidget * {
+         TfrmPerson_Child *p = OpenPersonRegister();
+         if (!p)
+             return nullptr;
+         if (auto *button = p->findChild<QPushButton *>(QStringLiteral("btnNew")))
+             button->click();
+         p->parentWidget()->showMaximized();
+         return p;
+     }},
+    {"frmPerson_Child_single",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.world().stall->OpprettfrmStallChild();
+         TStallinfo *stable = StableWindowOf(w.world().stall);
+         if (auto *r = stable ? stable->findChild<QPushButton *>(QStringLiteral("btnRegistrer")) : nullptr)
+             r->click();
+         auto *p = qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
+         if (p)
+             p->parentWidget()->showMaximized();
+         return p;
+     }},
 };
 
 // The least size the widget's layout lets it have.

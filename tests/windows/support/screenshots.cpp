@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -66,6 +67,9 @@
 #include "windows/feeds/frmselectusertemplate.h"
 #include "windows/requirements/frmuttr_child.h"
 #include "windows/shop/frmshopkeeper.h"
+#include "foundation/windowopening.h"
+#include "windows/person/frmperson_child.h"
+#include "foundation/adresser.h"
 #include "windows/shop/frmshopmealtimes.h"
 #include "windows/shop/frmshopstart.h"
 #include "windows/shop/frmshoptermination.h"
@@ -441,6 +445,46 @@ const Shot kShots[] = {
          d->setHorse(w.world().horse(QStringLiteral("Blesen")), QStringLiteral("jan@example.org"));
          d->show();
          return d;
+     }},
+    // The person register: the selection mode with a contact opened, and one owner from the
+    // stable window's "R".
+    {"frmPerson_Child",
+     [](WindowWorld &w) -> QWidget * {
+         TAdresser &book = GlobalAddressBook();
+         const struct {
+             const char *name, *street, *post, *mail;
+             TAdrKategori category;
+         } contacts[] = {
+             {"J. de Vries", "Stalweg 4", "1234 AB Paardendorp", "jdevries@example.org", TAdrKategori::StableOwner},
+             {"Anna Bos", "Weideland 12", "4321 CD Hoefstad", "anna.bos@example.org", TAdrKategori::Horseowner},
+             {"Dierenkliniek Oost", "Kliniekweg 9", "5678 EF Veldhoven", "info@kliniek.example.org",
+              TAdrKategori::Vet},
+             {"Hoefsmid Smid", "Aambeeld 2", "8765 GH Smeden", "", TAdrKategori::Blacksmith},
+         };
+         for (const auto &c : contacts) {
+             TAdrRec r;
+             r.navn = QString::fromUtf8(c.name);
+             r.Gate = QString::fromUtf8(c.street);
+             r.Post = QString::fromUtf8(c.post);
+             r.Land = QStringLiteral("Nederland");
+             r.epost = QString::fromUtf8(c.mail);
+             r.AdressatKategori = c.category;
+             book.AddRecord(r);
+         }
+         w.mainWindow().show();
+         TfrmPerson_Child *p = OpenPersonRegister();
+         if (auto *list = p ? p->findChild<QListWidget *>(QStringLiteral("lbNameList")) : nullptr) {
+             list->setCurrentRow(2);
+             emit list->itemActivated(list->item(2));
+         }
+         return p;
+     }},
+    {"frmPerson_Child-single",
+     [](WindowWorld &w) -> QWidget * {
+         TStallinfo *stable = static_cast<TStallinfo *>(stableWindowPage(w, "tsOpplysninger"));
+         if (auto *r = stable ? stable->findChild<QPushButton *>(QStringLiteral("btnRegistrer")) : nullptr)
+             r->click();
+         return qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
      }},
 };
 
