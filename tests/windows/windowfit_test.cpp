@@ -31,6 +31,7 @@
 #include "windows/settings/frmservers.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlhorseworld.h"
 
 namespace havrion {
 namespace {
@@ -132,6 +133,12 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    {"frmHorse_tsHesteInformasjon",
+     [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsHesteInformasjon"); }},
+    {"frmHorse_tsRequirements", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsRequirements"); }},
+    {"frmHorse_tsSelectFeeds", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsSelectFeeds"); }},
+    {"frmHorse_tsAllocateFeed", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsAllocateFeed"); }},
+    {"frmHorse_tsForplan", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsForplan"); }},
 };
 
 // The least size the widget's layout lets it have.

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "feeds/feedlist.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/horsescreenrules.h"
+#include "horses_xml/stable.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+#include "support/xmltestsupport.h"
+
+namespace havrion {
+namespace {
+
+using test::CollectionScope;
+
+// The horse "Bella" in the stable "Stall" with the horses "Appel" and "Appel1" beside it.
+class HorseScreenRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stable = std::make_unique<TStable>("Stall");
+        horse = new THorse("Bella");
+        stable->AddHorse(horse);
+        stable->AddHorse(new THorse("Appel"));
+        stable->AddHorse(new THorse("Appel1"));
+    }
+    test::LocaleScope locale{QLocale::c()};
+    test::ScriptedMessages messages;
+    std::unique_ptr<TStable> stable;
+    THorse *horse = nullptr;
+};
+
+struct NameCase {
+    const char *typed;
+    const char *name;
+};
+
+class HorseScreenNameTest : public HorseScreenRulesTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(HorseScreenNameTest, TypedNameBecomesTheHorsesName)
+{
+    EXPECT_EQ(HorseScreenName(*horse, QString::fromUtf8(GetParam().typed)), QString::fromUtf8(GetParam().name));
+    EXPECT_TRUE(messages.records.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HorseScreenNameTest,
+                         ::testing::Values(NameCase{"Bella", "Bella"}, NameCase{"  Zwerver ", "Zwerver"},
+                                           NameCase{"St.Bernard", "St Bernard"},
+                                           // A clash gives the stable's first free variant.
+                                           NameCase{"Appel", "Appel2"}, NameCase{" Appel1", "Appel11"},
+                                           NameCase{"Appel.", "Appel "}));
+
+TEST_F(HorseScreenRulesTest, WithoutAStableATakenNameIsNotLookedUp)
+{
+    THorse loose("Los");
+    EXPECT_EQ(HorseScreenName(loose, "Appel"), "Appel");
+}
+
+TEST_F(HorseScreenRulesTest, RowsFollowTheListsSortedOrderNotTheKeysOrTheAddingOrder)
+{
+    CollectionScope feeds{{3, TFeedType::concentrate}, {5, TFeedType::vitminmix}, {7, TFeedType::hay}};
+    EnsureGlobalFeedCollection().GetFeed(3)->SetFeedName("Krachtvoer");
+    EnsureGlobalFeedCollection().GetFeed(5)->SetFeedName("Mineralen");
+    EnsureGlobalFeedCollection().GetFeed(7)->SetFeedName("Hooi");
+    TFeedList &list = horse->FeedList();
+    list.Add(5, std::make_unique<TFeedInfo>(0.05, 2.4));
+    list.Add(7, std::make_unique<TFeedInfo>(8, 0.18));
+    list.Add(3, std::make_unique<TFeedInfo>(1.5, 0));
+    list.Add(9, std::make_unique<TFeedInfo>(1, 1));  // not in the collection: no row
+
+    const QList<HorseFeedRow> rows = HorseFeedRows(list);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].name, "Hooi");
+    EXPECT_EQ(rows[1].name, "Krachtvoer");
+    EXPECT_EQ(rows[2].name, "Mineralen");
+    EXPECT_FALSE(rows[0].grams);
+    EXPECT_TRUE(rows[2].grams);
+
+    EXPECT_EQ(RationAmountText(rows[0]), "   8.0 kg  Hooi");
+    EXPECT_EQ(RationAmountText(rows[2]), "  50.0  g  Mineralen");
+    EXPECT_EQ(RationDayPriceText(rows[0]), "   1.44");
+    EXPECT_EQ(RationDayPriceText(rows[1]), "      0");
+    EXPECT_EQ(RationDayPriceText(rows[2]), "   0.12");
+
+    EXPECT_DOUBLE_EQ(AllocationShownAmount(rows[2]), 50);
+    EXPECT_EQ(AllocationUnit(rows[2]), "  g");
+    EXPECT_EQ(AllocationUnit(rows[0]), " kg");
+    EXPECT_DOUBLE_EQ(AllocationKilos(rows[2], 80), 0.08);
+    EXPECT_DOUBLE_EQ(AllocationKilos(rows[0], 6.5), 6.5);
+    EXPECT_DOUBLE_EQ(AllocationKilos(rows[0], -2), 0);
+}
+
+TEST_F(HorseScreenRulesTest, PagesFollowTheHorsesFeedsAndCategory)
+{
+    CollectionScope feeds{{1, TFeedType::hay}};
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    HorseScreenTabs v = HorseScreenTabsFor(*horse);
+    EXPECT_TRUE(v.tabs.FeedsAndfeeding);
+    EXPECT_FALSE(v.tabs.AllocateFeed);
+    EXPECT_FALSE(v.tabs.Forplan);
+    EXPECT_FALSE(v.tabs.Trening);
+
+    horse->FeedList().Add(1, std::make_unique<TFeedInfo>(0, 0));
+    horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
+    v = HorseScreenTabsFor(*horse);
+    EXPECT_TRUE(v.tabs.AllocateFeed);
+    EXPECT_FALSE(v.tabs.Forplan);
+    EXPECT_TRUE(v.tabs.Trening);
+
+    horse->FeedList().GetInfo(1)->SetKilo(7);
+    v = HorseScreenTabsFor(*horse);
+    EXPECT_TRUE(v.tabs.Forplan);
+    EXPECT_TRUE(v.tabs.NutrientGraphics);
+    EXPECT_FALSE(v.tabs.MealSheet);  // the XML stable has no meal chart
+
+    horse->Nyopprettet = true;
+    v = HorseScreenTabsFor(*horse);
+    EXPECT_FALSE(v.tabs.FeedsAndfeeding);
+    EXPECT_FALSE(v.tabs.Requirements);
+}
+
+}  // namespace
+}  // namespace havrion
