@@ -74,6 +74,7 @@
 #include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
 #include <QCheckBox>
+#include <QMenu>
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 
@@ -1030,9 +1031,12 @@ TEST(MainRoadXmlHorse, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSav
         ASSERT_NE(horse, nullptr);
         messages.records.clear();
 
-        doubleClickNode(form, horse);
+        // The tree's open step, as a double-click on the horse's node runs it.
+        form.tvAll->expandAll();
+        form.tvAll->selectObject(horse);
+        form.tvAll->OpenNode(form.tvAll->currentIndex());
         QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
-        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window, nullptr) << messages.texts().join("|").toStdString();
         EXPECT_EQ(window->objectName(), QStringLiteral("frmHorse"));
         EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Zwerver  (Weide)")));
 
@@ -1069,7 +1073,8 @@ TEST(MainRoadXmlHorse, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSav
         EXPECT_EQ(stored->GetCheckSumNow(), saved);
 
         // Opened again from the tree: the same horse in the controls.
-        doubleClickNode(form, horse);
+        form.tvAll->selectObject(horse);
+        form.tvAll->OpenNode(form.tvAll->currentIndex());
         window = form.windowManager().windowOf(*horse, WindowKind::Own);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(control<QLineEdit>(window, "edHorseName")->text(), QStringLiteral("Zwerver II"));

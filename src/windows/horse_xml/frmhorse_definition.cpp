@@ -87,6 +87,9 @@ void TfrmHorse::addBreedControls()
 
 void TfrmHorse::connectDefinitionPage()
 {
+    // A date the horse does not have shows as an empty box.
+    for (QDateEdit *date : {ui->dtpFodselsDato, ui->dtpBedekkingsDato, ui->dtpPartusDato})
+        date->setSpecialValueText(QStringLiteral(" "));
     connect(edHorseName, &QLineEdit::editingFinished, this, [this] {
         if (!ExitControlstoHorse && HO && edHorseName->text().trimmed() != HO->HorseName)
             edHorseNameExit();
@@ -219,8 +222,12 @@ void TfrmHorse::HorseToControls()
     showDate(ui->dtpFodselsDato, d.BirthDate);
     {
         const QSignalBlocker quiet(ui->pfAlder);
-        ui->pfAlder->setValue(d.AnimalCategory == TAnimalCategory::acYoung ? HO->YoungHorseAgeInMonths()
-                                                                           : HO->AdultAgeInYears(d.BirthDate));
+        if (!d.BirthDate.isValid())
+            ui->pfAlder->setValue(0);
+        else if (d.AnimalCategory == TAnimalCategory::acYoung)
+            ui->pfAlder->setValue(HO->YoungHorseAgeInMonths());
+        else
+            ui->pfAlder->setValue(HO->AdultAgeInYears(d.BirthDate));
     }
     ui->eForventetVoksenVekt->setText(FloatToFixedText(15, 0, d.ExpectedAdultWeight));
     {
