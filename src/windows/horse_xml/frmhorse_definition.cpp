@@ -295,10 +295,12 @@ void TfrmHorse::edHorseNameExit()
     if (!HO)
         return;
     QString name = HorseScreenName(*HO, edHorseName->text());
-    // A name that cannot name the horse's folder is not taken; the old name comes back.
-    if (name.isEmpty() || !IsSafeNewName(name)) {
+    // A name that cannot name the horse's folder is not taken: the user is told why and
+    // the old name comes back.
+    if (QString why; !IsSafeNewName(name, &why)) {
         const QSignalBlocker quiet(edHorseName);
         edHorseName->setText(HO->HorseName);
+        userMessages().error(why);
         return;
     }
     HO->SetHorseName(name);

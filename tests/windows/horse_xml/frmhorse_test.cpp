@@ -119,6 +119,13 @@ TEST_F(HorseScreenTest, ANameAnotherHorseHasBecomesItsFirstFreeVariantWithoutAMe
     // Typing the same name again changes nothing.
     enterText(name, QStringLiteral("Appel2"));
     EXPECT_EQ(horse->HorseName, QStringLiteral("Appel2"));
+    EXPECT_TRUE(messages().records.empty());
+
+    // A name that cannot name the horse's folder is refused with the reason; the old name stays.
+    enterText(name, QStringLiteral("Weide/Appel"));
+    EXPECT_EQ(horse->HorseName, QStringLiteral("Appel2"));
+    EXPECT_EQ(name->text(), QStringLiteral("Appel2"));
+    EXPECT_EQ(messages().texts("error").size(), 1);
 }
 
 TEST_F(HorseScreenTest, TheCloseQuestionComesOnlyAfterAStoredEditAndNoTakesItBack)
