@@ -18,10 +18,12 @@
 
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
+#include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
@@ -101,6 +103,8 @@ void TfrmHorse::connectDefinitionPage()
     };
     connect(ui->cbHesteeier, &QComboBox::currentTextChanged, this, copy);
     connect(ui->rgKjonn, &TRadioGroup::itemIndexChanged, this, copy);
+    connect(ui->rgYoungTraining, &TRadioGroup::itemIndexChanged, this, copy);
+    connect(ui->rgOnsketVekstHastighet, &TRadioGroup::itemIndexChanged, this, copy);
     connect(ui->rgHestetype, &TRadioGroup::itemIndexChanged, this, [this] {
         if (ExitControlstoHorse)
             return;
@@ -131,6 +135,8 @@ void TfrmHorse::fillChoiceLists()
     ui->rgHestetype->setItems(categories);
     ui->rgKjonn->setItems(sexes);
     ui->rgblodstype->setItems(bloodTypes);
+    ui->rgYoungTraining->setItems(nationalTables().YoungTrainingNames.mid(0, 4));
+    ui->rgOnsketVekstHastighet->setItems(HorseGrowthRateItems());
     ui->rgblodstype->setEnabled(false);  // the breed's blood type, shown only
     {
         const QSignalBlocker quiet(ui->cbHesteeier);
@@ -230,6 +236,8 @@ void TfrmHorse::HorseToControls()
             ui->pfAlder->setValue(HO->AdultAgeInYears(d.BirthDate));
     }
     ui->eForventetVoksenVekt->setText(FloatToFixedText(15, 0, d.ExpectedAdultWeight));
+    ui->rgYoungTraining->setItemIndex(int(d.YoungHorseWorkIntensity));
+    ui->rgOnsketVekstHastighet->setItemIndex(int(d.YoungHorseWeightGainRate));
     {
         const QSignalBlocker quiet(ui->cbActiveHorse);
         ui->cbActiveHorse->setChecked(HO->IsActiveHorse());
@@ -275,6 +283,10 @@ void TfrmHorse::ControlsToHorse()
         d.PartusDate = readDate(ui->dtpPartusDato, d.PartusDate);
     }
     if (d.AnimalCategory == TAnimalCategory::acYoung) {
+        if (const int i = ui->rgYoungTraining->itemIndex(); i >= 0)
+            d.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(i);
+        if (const int i = ui->rgOnsketVekstHastighet->itemIndex(); i >= 0)
+            d.YoungHorseWeightGainRate = TYoungHorseWeightGainRate(i);
         double weight = 0;
         if (TryTextToFloat(ui->eForventetVoksenVekt->text(), weight) && weight >= 0)
             d.ExpectedAdultWeight = weight;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
+#include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
 #include "windows/horse_xml/frmhorse.h"
 #include "windows/support/windowworld.h"
@@ -210,6 +212,30 @@ TEST_F(HorseScreenTest, ChosenFeedsGetKilosAndTheRationListsThemInTheListsOrder)
     EXPECT_TRUE(control<QLabel>(window, "TilstandsLabel")->text().contains(QStringLiteral("Lich.gewicht")));
     EXPECT_FALSE(control<QLabel>(window, "navnlabel")->text().isEmpty());
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
+}
+
+TEST_F(HorseScreenTest, AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Appel"));
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    auto *young = control<QWidget>(window, "grbUnghest");
+    EXPECT_FALSE(young->isVisible());
+    QTest::mouseClick(control<TRadioGroup>(window, "rgHestetype")->button(int(TAnimalCategory::acYoung)),
+                      Qt::LeftButton);
+    EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acYoung);
+    EXPECT_TRUE(young->isVisible());
+    QTest::mouseClick(control<TRadioGroup>(window, "rgOnsketVekstHastighet")->button(1), Qt::LeftButton);
+    QTest::mouseClick(control<TRadioGroup>(window, "rgYoungTraining")->button(2), Qt::LeftButton);
+    enterText(control<QLineEdit>(window, "eForventetVoksenVekt"), QStringLiteral("540"));
+    EXPECT_EQ(horse->Data.YoungHorseWeightGainRate, TYoungHorseWeightGainRate::wgFast);
+    EXPECT_EQ(horse->Data.YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungModerateTraining);
+    EXPECT_DOUBLE_EQ(horse->Data.ExpectedAdultWeight, 540);
+    // Its other controls that are not built say so.
+    auto *today = control<QWidget>(window, "eVektIdag");
+    EXPECT_FALSE(today->isEnabled());
+    EXPECT_FALSE(today->toolTip().isEmpty());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // order out of name order). horseScreenPage opens Zwerver's horse window on a page.
 
 #include <QAction>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <memory>
 
 #include "feeds/feedcollection.h"
