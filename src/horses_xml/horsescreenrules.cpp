@@ -94,6 +94,49 @@ double AllocationKilos(const HorseFeedRow &row, double typed)
     return kilos < 0 ? 0.0 : kilos;
 }
 
+double PastureQualityFactor(int item, double current)
+{
+    switch (item) {
+    case 0: return 1.0;
+    case 1: return 0.7;
+    case 2: return 0.5;
+    default: return current;
+    }
+}
+
+bool AdjustPastureKilos(THorse &horse)
+{
+    if (!horse.IsOnPasture())
+        return false;
+    TFeedList &list = horse.FeedList();
+    int pasture = 0;
+    FeedPtr grass;
+    double roughage = 0, concentrate = 0;
+    for (const int number : list.FeedNumbers()) {
+        const FeedPtr feed = list.GetFeed(number);
+        if (!feed)
+            continue;
+        if (!grass && feed->FeedType() == TFeedType::pasture) {
+            grass = feed;
+            pasture = number;
+            continue;
+        }
+        const double dm = list.GetKilo(number) * feed->DryMatter() / 100;
+        if (InFeedClass(RoughageFeedClass, int(feed->FeedType())))
+            roughage += dm;
+        else if (InFeedClass(ConcentrateFeedClass, int(feed->FeedType())))
+            concentrate += dm;
+    }
+    if (!grass || grass->DryMatter() <= 0)
+        return false;
+    double intake = horse.PastureDMIntake();
+    const double room = horse.MaxDMIntake() - roughage - 0.7 * concentrate;
+    if (intake > room)
+        intake = room < 0 ? 0.0 : room;
+    list.GetInfo(pasture)->SetKilo(intake * 100 / grass->DryMatter());
+    return true;
+}
+
 QString HorseScreenStatusLine(const THorse &horse)
 {
     return horse.StatusInfo() + QLatin1Char('\r') + T::LichGewicht + QLatin1Char(' ') +

@@ -34,6 +34,12 @@ inline const QString Hoeveelheid = QStringLiteral("Hoeveelheid");
 inline const QString Prijs = QStringLiteral("Prijs");
 inline const QString PrijsPerKg = QStringLiteral("Prijs/kg");
 inline const QString LichGewicht = QStringLiteral("Lich.gewicht");
+inline const QString PaardInDeWei = QStringLiteral("Paard in de wei");
+inline const QString Graastijd = QStringLiteral("Graastijd (uren/dag)");
+inline const QString HoeveelheidGras = QStringLiteral("Hoeveelheid gras");
+inline const QStringList GrasItems = {QStringLiteral("Veel gras"), QStringLiteral("Gemiddeld"),
+                                      QStringLiteral("Weinig gras")};
+inline const QString DrogeStof = QStringLiteral("Droge stof");
 }  // namespace HorseScreenTexts
 
 // The pages the window offers for the horse as it is now; the energy system in force
@@ -72,6 +78,15 @@ QString AllocationUnit(const HorseFeedRow &row);
 // An amount typed into the allocation table for the row's feed: the kilos to store (a gram
 // row's grams / 1000); never below 0.
 double AllocationKilos(const HorseFeedRow &row, double typed);
+
+// The abundance of grass a pasture choice stands for (items 0, 1, 2: 1.0, 0.7, 0.5); any other
+// item leaves the factor as it is (returns `current`).
+double PastureQualityFactor(int item, double current);
+// The grass the horse eats in the pasture, when it grazes: its first pasture entry (by
+// feed number) gets the pasture's dry-matter intake, cut so that the grass, the other
+// roughage and 0.7 x the concentrates stay within the horse's maximum dry-matter intake
+// (never below 0), as fresh weight. False (nothing changed) when it does not graze.
+bool AdjustPastureKilos(THorse &horse);
 
 // The ration page's status line: the horse's status, CR, the last weighing's weight.
 QString HorseScreenStatusLine(const THorse &horse);

@@ -122,5 +122,54 @@ TEST_F(HorseScreenRulesTest, PagesFollowTheHorsesFeedsAndCategory)
     EXPECT_FALSE(v.tabs.Requirements);
 }
 
+struct PastureCase {
+    const char *name;
+    int hours;
+    double hayKilo;
+    bool grazes;
+};
+
+class PastureAdjustmentTest : public HorseScreenRulesTest, public ::testing::WithParamInterface<PastureCase> {};
+
+TEST_P(PastureAdjustmentTest, TheGrassFillsWhatTheOtherFeedsLeaveOfTheMaximumIntake)
+{
+    test::FixedToday today;
+    CollectionScope feeds{{1, TFeedType::pasture}, {2, TFeedType::hay}, {3, TFeedType::concentrate}};
+    EnsureGlobalFeedCollection().GetFeed(1)->SetDryMatter(20);
+    EnsureGlobalFeedCollection().GetFeed(2)->SetDryMatter(88);
+    EnsureGlobalFeedCollection().GetFeed(3)->SetDryMatter(88);
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->Data.BirthDate = today.today().addYears(-10);
+    horse->Data.HoursOnPasture = GetParam().hours;
+    horse->BodyWeights.Add(today.today(), 500);
+    horse->FeedList().Add(1, std::make_unique<TFeedInfo>(3, 0));
+    horse->FeedList().Add(2, std::make_unique<TFeedInfo>(GetParam().hayKilo, 0));
+    horse->FeedList().Add(3, std::make_unique<TFeedInfo>(2, 0));
+
+    EXPECT_EQ(AdjustPastureKilos(*horse), GetParam().grazes);
+    if (!GetParam().grazes) {
+        EXPECT_DOUBLE_EQ(horse->FeedList().GetKilo(1), 3);
+        return;
+    }
+    const double room = horse->MaxDMIntake() - GetParam().hayKilo * 0.88 - 0.7 * 2 * 0.88;
+    const double dm = std::min(horse->PastureDMIntake(), std::max(0.0, room));
+    EXPECT_GT(horse->PastureDMIntake(), 0);
+    EXPECT_NEAR(horse->FeedList().GetKilo(1), dm * 100 / 20, 1e-9);
+    EXPECT_DOUBLE_EQ(horse->FeedList().GetKilo(2), GetParam().hayKilo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasture, PastureAdjustmentTest,
+                         ::testing::Values(PastureCase{"notGrazing", 0, 2, false}, PastureCase{"littleHay", 8, 1, true},
+                                           PastureCase{"hayFillsTheMaximum", 8, 30, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PastureQualityTest, ItemsGiveTheirFactorAndNoItemKeepsIt)
+{
+    EXPECT_DOUBLE_EQ(PastureQualityFactor(0, 0.3), 1.0);
+    EXPECT_DOUBLE_EQ(PastureQualityFactor(1, 0.3), 0.7);
+    EXPECT_DOUBLE_EQ(PastureQualityFactor(2, 0.3), 0.5);
+    EXPECT_DOUBLE_EQ(PastureQualityFactor(-1, 0.3), 0.3);
+}
+
 }  // namespace
 }  // namespace havrion

@@ -17,10 +17,12 @@ namespace Ui {
 class TfrmHorseInfo;
 }
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 class QTextBrowser;
 class QTreeWidget;
@@ -90,6 +92,9 @@ private:
     void feedItemChanged(QTreeWidgetItem *item);
     void FillAllocationPage();
     void allocationEdited(int row, int column);
+    // The pasture box: hours and abundance into the horse, the grass's kilos adjusted.
+    void showPasture();
+    void pastureEdited();
     void enterRationPage();
     void fillRationTable();
 
@@ -104,6 +109,10 @@ private:
     QTreeWidget *tvFeeds = nullptr;
     QListWidget *lbHestensForliste = nullptr;
     QPushButton *btnForvalgOK = nullptr;
+    QGroupBox *gbAdjustGrazing = nullptr;
+    QSpinBox *nfBeitetimer = nullptr;
+    TRadioGroup *rgrBeiteRikelighet = nullptr;
+    QLabel *lblDMInntak = nullptr;
     QTableWidget *otAllocations = nullptr;
     QTableWidget *otRation = nullptr;
     QTextBrowser *wbForplan = nullptr;

@@ -3,10 +3,13 @@
 // with its prices and the ration sheet.
 
 #include <QDateTime>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -20,6 +23,7 @@
 #include "horses_xml/horse.h"
 #include "horses_xml/horsescreenrules.h"
 #include "horses_xml/stable.h"
+#include "widgets/radiogroup.h"
 #include "windows/horse/horseinfoform.h"
 #include "windows/horse_xml/frmhorse.h"
 
@@ -55,6 +59,25 @@ void TfrmHorse::buildFeedingPages()
     lbHestensForliste = new QListWidget(choice);
     lbHestensForliste->setObjectName(QStringLiteral("lbHestensForliste"));
     right->addWidget(lbHestensForliste, 1);
+    gbAdjustGrazing = new QGroupBox(T::PaardInDeWei, choice);
+    gbAdjustGrazing->setObjectName(QStringLiteral("gbAdjustGrazing"));
+    auto *grazing = new QFormLayout(gbAdjustGrazing);
+    nfBeitetimer = new QSpinBox(gbAdjustGrazing);
+    nfBeitetimer->setObjectName(QStringLiteral("nfBeitetimer"));
+    nfBeitetimer->setRange(0, 24);
+    grazing->addRow(T::Graastijd, nfBeitetimer);
+    rgrBeiteRikelighet = new TRadioGroup(gbAdjustGrazing);
+    rgrBeiteRikelighet->setObjectName(QStringLiteral("rgrBeiteRikelighet"));
+    rgrBeiteRikelighet->setTitle(T::HoeveelheidGras);
+    rgrBeiteRikelighet->setColumns(3);
+    rgrBeiteRikelighet->setItems(T::GrasItems);
+    grazing->addRow(rgrBeiteRikelighet);
+    lblDMInntak = new QLabel(gbAdjustGrazing);
+    lblDMInntak->setObjectName(QStringLiteral("lblDMInntak"));
+    grazing->addRow(lblDMInntak);
+    right->addWidget(gbAdjustGrazing);
+    connect(nfBeitetimer, &QSpinBox::valueChanged, this, &TfrmHorse::pastureEdited);
+    connect(rgrBeiteRikelighet, &TRadioGroup::itemIndexChanged, this, &TfrmHorse::pastureEdited);
     btnForvalgOK = new QPushButton(QStringLiteral("OK"), choice);
     btnForvalgOK->setObjectName(QStringLiteral("btnForvalgOK"));
     right->addWidget(btnForvalgOK);
@@ -106,6 +129,34 @@ void TfrmHorse::prepareFeedChoice()
 {
     fillFeedTree();
     fillHorseFeedList();
+    showPasture();
+}
+
+void TfrmHorse::showPasture()
+{
+    m_filling = true;
+    // The box serves a horse with a pasture feed in its list.
+    gbAdjustGrazing->setEnabled(HO->FeedList().HasPastureFeed());
+    nfBeitetimer->setValue(HO->Data.HoursOnPasture);
+    const double factor = HO->Data.UserDefPastureQualityFactor;
+    rgrBeiteRikelighet->setItemIndex(factor >= 1.0 ? 0 : factor >= 0.7 ? 1 : 2);
+    lblDMInntak->setText(HO->IsOnPasture() ? FloatToFixedPadded(5, 2, HO->PastureDMIntake()).trimmed() +
+                                                 QStringLiteral(" kg ") + LowerFirst(T::DrogeStof)
+                                           : QString());
+    m_filling = false;
+}
+
+void TfrmHorse::pastureEdited()
+{
+    if (m_filling || !HO)
+        return;
+    HO->Data.HoursOnPasture = nfBeitetimer->value();
+    HO->Data.UserDefPastureQualityFactor =
+        PastureQualityFactor(rgrBeiteRikelighet->itemIndex(), HO->Data.UserDefPastureQualityFactor);
+    AdjustPastureKilos(*HO);
+    HO->MarkChanged();
+    showPasture();
+    SetTabVisibility();
 }
 
 void TfrmHorse::fillFeedTree()
@@ -170,6 +221,7 @@ void TfrmHorse::feedItemChanged(QTreeWidgetItem *item)
     own.SetLastUpdated(clock().now());
     HO->MarkChanged();
     fillHorseFeedList();
+    showPasture();
     SetTabVisibility();
 }
 
@@ -177,6 +229,8 @@ void TfrmHorse::feedItemChanged(QTreeWidgetItem *item)
 
 void TfrmHorse::FillAllocationPage()
 {
+    if (HO->FeedList().TotalKiloFeed() > 0 && AdjustPastureKilos(*HO))
+        HO->MarkChanged();
     m_filling = true;
     const QList<HorseFeedRow> rows = HorseFeedRows(HO->FeedList());
     otAllocations->setRowCount(int(rows.size()));
@@ -206,6 +260,7 @@ void TfrmHorse::allocationEdited(int row, int column)
             info->SetKilo(AllocationKilos(r, typed));
             info->SetSelected(true);
             HO->FeedList().SetLastUpdated(clock().now());
+            AdjustPastureKilos(*HO);
             HO->MarkChanged();
         }
     FillAllocationPage();

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -236,6 +237,32 @@ TEST_F(HorseScreenTest, AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)
     auto *today = control<QWidget>(window, "eVektIdag");
     EXPECT_FALSE(today->isEnabled());
     EXPECT_FALSE(today->toolTip().isEmpty());
+}
+
+TEST_F(HorseScreenTest, HoursInThePastureGiveTheGrassItsKilos)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->Data.BirthDate = QDate(2016, 5, 1);
+    horse->BodyWeights.Add(QDate(2026, 12, 1), 500);
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    control<QTabWidget>(window, "pcForm")->setCurrentWidget(control<QWidget>(window, "tsFeedsAndfeeding"));
+    auto *box = control<QWidget>(window, "gbAdjustGrazing");
+    EXPECT_FALSE(box->isEnabled());  // no grass in the horse's list yet
+    for (QTreeWidgetItemIterator it(control<QTreeWidget>(window, "tvFeeds")); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Weide"))
+            (*it)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(box->isEnabled());
+    auto *hours = control<QSpinBox>(window, "nfBeitetimer");
+    hours->setValue(8);
+    QTest::mouseClick(control<TRadioGroup>(window, "rgrBeiteRikelighet")->button(1), Qt::LeftButton);
+    EXPECT_EQ(horse->Data.HoursOnPasture, 8);
+    EXPECT_DOUBLE_EQ(horse->Data.UserDefPastureQualityFactor, 0.7);
+    EXPECT_TRUE(horse->IsOnPasture());
+    EXPECT_NEAR(horse->FeedList().GetKilo(-909), horse->PastureDMIntake() * 100 / 20, 1e-9);
+    EXPECT_GT(horse->FeedList().GetKilo(-909), 0);
+    EXPECT_FALSE(control<QLabel>(window, "lblDMInntak")->text().isEmpty());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ inline const XmlFeed kXmlFeeds[] = {
     {-905, "Mineralen", TFeedType::vitminmix, 2.4},
     {-907, "Hooi", TFeedType::hay, 0.18},
     {-903, "Krachtvoer", TFeedType::concentrate, 0.35},
+    {-909, "Weide", TFeedType::pasture, 0},
 };
 
 // Imports the stable "Weide" into the world's main window (once: a second call finds it).
@@ -45,7 +46,7 @@ inline TStable *importXmlStable(WindowWorld &w)
         auto feed = std::make_shared<TFeed>();
         feed->SetFeedName(QString::fromUtf8(f.name));
         feed->SetFeedType(f.type);
-        feed->SetDryMatter(88);
+        feed->SetDryMatter(f.type == TFeedType::pasture ? 20 : 88);
         collection.AddFeed(f.number, feed);
     }
     const QString file = w.saveFolder() + QStringLiteral("/weide.xml");
