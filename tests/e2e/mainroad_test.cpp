@@ -74,6 +74,9 @@
 #include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
 #include <QCheckBox>
+#include <QMenu>
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
 
 namespace havrion::test {
 namespace {
@@ -1069,6 +1072,93 @@ TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
         EXPECT_EQ(control<QLineEdit>(contacts, "edAdresse1")->text(), QStringLiteral("Kliniekweg 9"));
         EXPECT_EQ(control<QLineEdit>(contacts, "edEmail")->text(), QStringLiteral("info@kliniek.example.org"));
         EXPECT_EQ(control<QComboBox>(contacts, "cbAdressCathegory")->currentIndex(), vet);
+    }
+    setClock(nullptr);
+}
+
+// A horse of the XML model on the main road: its stable imported from a file, the horse
+// opened from the tree in its own window, edited and saved there; the stable's file holds
+// the edits and the horse opens again as it was saved.
+TEST(MainRoadXmlHorse, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSaved)
+{
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        form.show();
+
+        const QString file = testRoot() + QStringLiteral("/xmlroad/weide.xml");
+        QDir().mkpath(QFileInfo(file).path());
+        {
+            TStable stable(QStringLiteral("Weide"));
+            stable.SetStableOwner(QStringLiteral("Anna"));
+            stable.AddHorse(new THorse(QStringLiteral("Zwerver")));
+            ASSERT_TRUE(stable.Savetofile(file));
+        }
+        messages.fileNames = {file};
+        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_FALSE(program.reg().XmlStables().isEmpty());
+        TStable *stable = program.reg().XmlStables().last();
+        THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
+        ASSERT_NE(horse, nullptr);
+        messages.records.clear();
+
+        // The tree's open step, as a double-click on the horse's node runs it.
+        form.tvAll->expandAll();
+        form.tvAll->selectObject(horse);
+        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
+        ASSERT_NE(window, nullptr) << messages.texts().join("|").toStdString();
+        EXPECT_EQ(window->objectName(), QStringLiteral("frmHorse"));
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Zwerver  (Weide)")));
+
+        // Name, owner and category, as the user gives them.
+        enterText(control<QLineEdit>(window, "edHorseName"), QStringLiteral("Zwerver II"));
+        auto *owner = control<QComboBox>(window, "cbHesteeier");
+        owner->setFocus();
+        owner->lineEdit()->selectAll();
+        QTest::keyClicks(owner, QStringLiteral("Kari"));
+        auto *category = control<TRadioGroup>(window, "rgHestetype");
+        QTest::mouseClick(category->button(int(TAnimalCategory::acTraining)), Qt::LeftButton);
+        EXPECT_EQ(horse->HorseName, QStringLiteral("Zwerver II"));
+        EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acTraining);
+
+        QTest::mouseClick(control<QPushButton>(window, "btnSave"), Qt::LeftButton);
+        EXPECT_EQ(messages.texts("information"), QStringList{QStringLiteral("Zwerver II opgeslagen")});
+        EXPECT_EQ(horse->ChecksumStart, horse->GetCheckSumNow());
+        const int saved = horse->GetCheckSumNow();
+
+        // Saved: closing asks nothing.
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages.texts("question").isEmpty());
+        EXPECT_EQ(form.windowManager().windowOf(*horse, WindowKind::Own), nullptr);
+
+        // The stable's file holds the horse as saved.
+        std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+        ASSERT_NE(read, nullptr);
+        const THorse *stored = read->GetHorse(QStringLiteral("Zwerver II"));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->HorseOwner, QStringLiteral("Kari"));
+        EXPECT_EQ(stored->Data.AnimalCategory, TAnimalCategory::acTraining);
+        EXPECT_EQ(stored->GetCheckSumNow(), saved);
+
+        // Opened again from the tree: the same horse in the controls.
+        form.tvAll->selectObject(horse);
+        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        window = form.windowManager().windowOf(*horse, WindowKind::Own);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(control<QLineEdit>(window, "edHorseName")->text(), QStringLiteral("Zwerver II"));
+        EXPECT_EQ(control<QComboBox>(window, "cbHesteeier")->currentText(), QStringLiteral("Kari"));
+        EXPECT_EQ(control<TRadioGroup>(window, "rgHestetype")->itemIndex(), int(TAnimalCategory::acTraining));
+        EXPECT_EQ(horse->GetCheckSumNow(), saved);
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        EXPECT_TRUE(messages.texts("question").isEmpty());
     }
     setClock(nullptr);
 }

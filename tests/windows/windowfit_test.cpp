@@ -35,6 +35,7 @@
 #include "foundation/windowopening.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/stable/stallinfo.h"
+#include "windows/support/xmlhorseworld.h"
 
 namespace havrion {
 namespace {
@@ -159,6 +160,12 @@ const FitCase kFitCases[] = {
              p->parentWidget()->showMaximized();
          return p;
      }},
+    {"frmHorse_tsHesteInformasjon",
+     [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsHesteInformasjon"); }},
+    {"frmHorse_tsRequirements", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsRequirements"); }},
+    {"frmHorse_tsSelectFeeds", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsSelectFeeds"); }},
+    {"frmHorse_tsAllocateFeed", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsAllocateFeed"); }},
+    {"frmHorse_tsForplan", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsForplan"); }},
 };
 
 // The least size the widget's layout lets it have.

@@ -75,6 +75,7 @@
 #include "windows/shop/frmshoptermination.h"
 #include "windows/shop/passworddlg.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlhorseworld.h"
 #include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
 
@@ -486,6 +487,13 @@ const Shot kShots[] = {
              r->click();
          return qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
      }},
+    // The horse window of the XML model, on each page it builds.
+    {"frmHorse-tsHesteInformasjon",
+     [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsHesteInformasjon"); }},
+    {"frmHorse-tsRequirements", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsRequirements"); }},
+    {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
+    {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
+    {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
