@@ -4,6 +4,7 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestmaaltid.h"
@@ -200,6 +201,13 @@ double MealCellValue(const TFor &feed, int meal)
     if (meal < 0 || meal >= kMaxMeals)
         return 0.0;
     return feed.IntForFordeling[size_t(meal)] * MealDisplayFactor(feed);
+}
+
+QString StarchHelpAddress()
+{
+    const TPreferences &prefs = preferencesOrDefaults();
+    return prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr) + QStringLiteral("extranutrients.html")) +
+           QStringLiteral("#starch");
 }
 
 QString StarchWarningText(const QString &starchStatus)

@@ -79,6 +79,10 @@ QString MealUnitText(const TFor &feed);
 QString MealHeading(int meal);
 // The meal amount shown in a cell (grams for supplements).
 double MealCellValue(const TFor &feed, int meal);
+// The address of the help on starch: the national resource page on extra nutrients of
+// the language in force, at its starch anchor.
+QString StarchHelpAddress();
+
 // The warning under the meal table for the horse's meal starch status; empty when none.
 QString StarchWarningText(const QString &starchStatus);
 

@@ -154,7 +154,7 @@ NutrientGraphicsValues NutrientGraphicsValuesOf(const THest &horse, bool shopMod
         v.resultat[k] = horse.Resultat->GetAnalyse(i);
         v.balanse[k] = horse.Balanse->GetAnalyse(i);
         v.avvik[k] = horse.Avvik[k];
-        v.shown[k] = nationalTables().UseNutrientColumn[k];
+        v.shown[k] = nationalTables().UseNutrientInRation[k];
         v.names[k] = NationalNutrientName(i);
         v.units[k] = NationalNutrientUnit(i);
         v.precision[k] = NationalNutrientPrecision(i);
