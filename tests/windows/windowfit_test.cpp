@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <functional>
 #include <ostream>
 
@@ -132,6 +134,22 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    // The meal sheet with its meal chart shown, the diet help with a nutrient's help shown.
+    {"frmHorseInfo_tsMealSheet_chart",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *sheet = horseWindowPageOf(w, "tsMealSheet");
+         if (auto *chart = sheet ? sheet->findChild<QPushButton *>(QStringLiteral("btnShowWB")) : nullptr)
+             chart->click();
+         return sheet;
+     }},
+    {"frmHorseInfo_tsDiethelp_nutrient",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *help = horseWindowPageOf(w, "tsDiethelp");
+         auto *list = help ? help->findChild<QListWidget *>(QStringLiteral("vlbNutrients")) : nullptr;
+         if (list && list->count() > 0)
+             emit list->itemDoubleClicked(list->item(0));
+         return help;
+     }},
 };
 
 // The least size the widget's layout lets it have.

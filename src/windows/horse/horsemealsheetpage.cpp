@@ -172,7 +172,7 @@ void THorseMealSheetPage::fill(bool shopMode)
     if (!FillMealSheet(m_horse, shopMode))
         return;
     ui->paMealSheetBrowser->hide();
-    ui->lblMealTimes->setText(m_horse.MealHours());
+    showMealHours();
     // In shop mode the shop's meal-times button and hours (put on this page by the shop)
     // stand in for the stable's.
     ui->lblMealTimes->setVisible(!shopMode);
@@ -368,7 +368,15 @@ void THorseMealSheetPage::btnStableFeedingHoursClick()
 void THorseMealSheetPage::shopMealTimesChanged()
 {
     fill(m_shopMode);
-    ui->lblMealTimes->setText(m_horse.MealHours());
+    showMealHours();
+}
+
+void THorseMealSheetPage::showMealHours()
+{
+    // The hours end their lines with a carriage return; the label breaks at line feeds.
+    QString hours = m_horse.MealHours();
+    hours.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ui->lblMealTimes->setText(hours.trimmed());
 }
 
 void THorseMealSheetPage::btnHelp_StarchClick()

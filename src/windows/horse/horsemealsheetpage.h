@@ -58,6 +58,7 @@ private:
     void sizeTables();
     void repaintTables();
     void shopMealTimesChanged();
+    void showMealHours();
 
     THest &m_horse;
     std::unique_ptr<Ui::HorseMealSheetPage> ui;

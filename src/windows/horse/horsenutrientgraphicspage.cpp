@@ -36,6 +36,7 @@ THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(THest &horse, QWidget *pa
     ui->setupUi(this);
     setCurrentWidget(ui->tsDiethelp);
     ui->paNutrientInfo->hide();
+    ui->wbNutrientInfo->setButtonsShown(false);
     ui->imgArk->setFixedSize(kSupplyGraphicWidth, kSupplyGraphicHeight);
     ui->imgark2->setFixedSize(kContributionGraphicWidth, kContributionGraphicHeight);
 

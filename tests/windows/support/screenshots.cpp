@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -441,6 +442,28 @@ const Shot kShots[] = {
          d->setHorse(w.world().horse(QStringLiteral("Blesen")), QStringLiteral("jan@example.org"));
          d->show();
          return d;
+     }},
+    // The meal sheet with the hay split evenly and the meal chart shown; the diet help of the
+    // first nutrient.
+    {"frmHorseInfo-tsMealSheet-chart",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseWindowPage(w, "tsMealSheet");
+         if (!window)
+             return nullptr;
+         if (auto *split = window->findChild<QPushButton *>(QStringLiteral("btnFordelLikt")))
+             split->click();
+         if (auto *chart = window->findChild<QPushButton *>(QStringLiteral("btnShowWB")))
+             chart->click();
+         return window;
+     }},
+    {"frmHorseInfo-tsDiethelp-nutrient",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseWindowPage(w, "tsForplan");
+         auto *lines = window ? window->findChild<QListWidget *>(QStringLiteral("vlbGetNutrientInfo")) : nullptr;
+         if (!lines || lines->count() == 0)
+             return nullptr;
+         emit lines->itemDoubleClicked(lines->item(0));
+         return window;
      }},
 };
 
