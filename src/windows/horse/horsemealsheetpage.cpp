@@ -178,8 +178,10 @@ void THorseMealSheetPage::fill(bool shopMode)
     ui->lblMealTimes->setVisible(!shopMode);
     ui->btnStableFeedingHours->setVisible(!shopMode);
     ui->btnStableFeedingHours->setEnabled(qobject_cast<TStall *>(m_horse.parent()) != nullptr);
-    if (shopMode)
-        if (auto *shopButton = window()->findChild<QPushButton *>(QStringLiteral("btnShopMealTimes")))
+    // The shop puts its button on the meal page that holds this sheet.
+    QWidget *mealPage = parentWidget();
+    if (shopMode && mealPage)
+        if (auto *shopButton = mealPage->findChild<QPushButton *>(QStringLiteral("btnShopMealTimes")))
             connect(shopButton, &QPushButton::clicked, this, &THorseMealSheetPage::shopMealTimesChanged,
                     Qt::UniqueConnection);
     const int meals = MealCount(m_horse);

@@ -16,6 +16,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
@@ -26,6 +27,7 @@
 #include "windows/common/reportview.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsefeedchoicepage.h"
+#include "windows/shop/shophorsewindow.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
@@ -252,6 +254,29 @@ TEST_F(MealSheetPageTest, APictureIsCopiedSavedAndAMissingHelpFileIsSaid)
     click(window, "btnAndrestoffer");
     EXPECT_TRUE(messages().texts(QStringLiteral("warning")).last().startsWith(QStringLiteral("Bestand niet gevonden ")));
     EXPECT_FALSE(control<QWidget>(window, "paNutrientInfo")->isVisible());
+}
+
+
+TEST_F(MealSheetPageTest, InShopModeTheShopsMealTimesButtonRefillsTheSheet)
+{
+    TfrmHorseInfo *window = horseWindowPage(*m_env, "tsForplan");
+    ASSERT_TRUE(window);
+    SetShopMode(true);
+    // The shop's meal-times form, played here: two meals.
+    PlugShopMealTimes(window, *blesen(), [](THest &horse) {
+        horse.SetHestNoMeals(2);
+        horse.SetHFTider({QStringLiteral("25200"), QStringLiteral("61200")});
+    });
+    blesen()->SetHestNoMeals(3);
+    showPageChain(window->findChild<QWidget *>(QStringLiteral("tsMealSheet")), window);
+    m_meals = control<QTableView>(window, "otMealSheet");
+    // The horse keeps its own meals in shop mode; the stable's button gives way to the shop's.
+    EXPECT_EQ(m_meals->model()->columnCount(), 3);
+    EXPECT_TRUE(control<QWidget>(window, "btnStableFeedingHours")->isHidden());
+    click(window, "btnShopMealTimes");
+    EXPECT_EQ(m_meals->model()->columnCount(), 2);
+    EXPECT_TRUE(control<QLabel>(window, "lblShopMealHours")->text().contains(QStringLiteral("2")));
+    SetShopMode(false);
 }
 
 }  // namespace
