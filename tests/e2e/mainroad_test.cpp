@@ -1000,6 +1000,115 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     setClock(nullptr);
 }
 
+
+// ---- The meal sheet on the main road -----------------------------------------------------------------
+
+// A new horse's kilos, allocated on the allocation page, are split over the stable's meals
+// on the meal sheet: the hay evenly, the concentrate a spinner step at a time, the rest of it
+// to one meal; the ration's graphics follow from the ration page; the horse is saved with its
+// split and reads it back.
+TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+        ASSERT_EQ(program.reg().Staller().size(), 1);
+        TStall *stall = program.reg().Staller().first();
+        const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
+        const TFor *concentrate = firstOfCategory(*stall->ForListe(), {8, 7});
+        ASSERT_NE(hay, nullptr);
+        ASSERT_NE(concentrate, nullptr);
+        form.tvAll->selectObject(stall);
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
+        ASSERT_EQ(stall->Hester().size(), 1);
+        THest *horse = stall->Hester().first();
+        form.tvAll->expandAll();
+        doubleClickNode(form, horse);
+        QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        QWidget *window = sub->widget();
+        clickTab(control<QWidget>(window, "tsVekt"));
+
+        // Two feeds from the stable's list, with kilos.
+        clickTab(control<QWidget>(window, "tsFeedsAndfeeding"));
+        clickTab(control<QWidget>(window, "tsSelectFeeds"));
+        auto *feeds = control<QTreeWidget>(window, "tvFeeds");
+        for (const TFor *feed : {hay, concentrate}) {
+            const QList<QTreeWidgetItem *> items =
+                feeds->findItems(feed->Fornavn(), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_FALSE(items.isEmpty()) << feed->Fornavn().toStdString();
+            emit feeds->itemDoubleClicked(items.first(), 0);
+        }
+        QTest::mouseClick(control<QPushButton>(window, "btnForvalgOK"), Qt::LeftButton);
+        ASSERT_EQ(horse->ForListe()->AntallFor(), 2);
+        clickTab(control<QWidget>(window, "tsAllocateFeed"));
+        auto *grid = control<QTableView>(window, "otAllocations");
+        for (int row = 0; row < 2; ++row) {
+            const double kg = horse->ForListe()->GetFor(row)->Fortype() == 6 ? 8.0 : 1.0;
+            ASSERT_TRUE(grid->model()->setData(grid->model()->index(row, 1), kg, Qt::EditRole));
+        }
+        const int hayRow = horse->ForListe()->GetFor(0)->Fortype() == 6 ? 0 : 1;
+        const int oatsRow = 1 - hayRow;
+
+        // The meal sheet: the stable's four meals, everything still to give.
+        clickTab(control<QWidget>(window, "tsMealSheet"));
+        EXPECT_EQ(horse->HestNoMeals(), stall->StallNoMeals());
+        auto *meals = control<QTableView>(window, "otMealSheet");
+        ASSERT_EQ(meals->model()->rowCount(), 2);
+        ASSERT_EQ(meals->model()->columnCount(), stall->StallNoMeals());
+        TFor *hayFeed = horse->ForListe()->GetFor(hayRow);
+        TFor *oatsFeed = horse->ForListe()->GetFor(oatsRow);
+        EXPECT_EQ(hayFeed->Ufordelt, 8.0);
+
+        // The hay evenly: 2 kg a meal.
+        meals->setCurrentIndex(meals->model()->index(hayRow, 0));
+        QTest::mouseClick(control<QPushButton>(window, "btnFordelLikt"), Qt::LeftButton);
+        EXPECT_EQ(hayFeed->Fordeling(), QStringList(4, QStringLiteral("  2.00")));
+        EXPECT_EQ(hayFeed->Ufordelt, 0.0);
+        // The oats: two steps of 0.1 kg into the first meal, the rest to the last.
+        meals->setCurrentIndex(meals->model()->index(oatsRow, 0));
+        auto *spinner = control<QWidget>(window, "OvcSpinner1");
+        QToolButton *up = spinner->findChildren<QToolButton *>().value(0);
+        ASSERT_NE(up, nullptr);
+        QTest::mouseClick(up, Qt::LeftButton);
+        QTest::mouseClick(up, Qt::LeftButton);
+        EXPECT_NEAR(oatsFeed->IntForFordeling[0], 0.2, 1e-9);
+        meals->setCurrentIndex(meals->model()->index(oatsRow, 3));
+        QTest::mouseClick(control<QPushButton>(window, "btnGiResten"), Qt::LeftButton);
+        EXPECT_NEAR(oatsFeed->IntForFordeling[3], 0.8, 1e-9);
+        EXPECT_EQ(oatsFeed->Ufordelt, 0.0);
+        // The meal chart on screen.
+        QTest::mouseClick(control<QPushButton>(window, "btnShowWB"), Qt::LeftButton);
+        EXPECT_FALSE(control<QLabel>(window, "imgMealSheet")->pixmap().isNull());
+
+        // From the ration page to the nutrient bars.
+        clickTab(control<QWidget>(window, "tsForplan"));
+        QTest::mouseClick(control<QPushButton>(window, "btnGrafikk"), Qt::LeftButton);
+        EXPECT_EQ(control<QTabWidget>(window, "pcNutrientGraph")->currentWidget()->objectName(),
+                  QStringLiteral("tsForplanSoyler"));
+        EXPECT_FALSE(control<QLabel>(window, "imgArk")->pixmap().isNull());
+
+        // Saved with the horse, read back as it was split.
+        QTest::mouseClick(control<QPushButton>(window, "btnSave"), Qt::LeftButton);
+        QString why;
+        registerHorseClasses();
+        std::unique_ptr<THest> stored = LoadHorseFile(horse->Hestedir() + horse->HorseObjectFilename(), &why);
+        ASSERT_TRUE(stored) << why.toStdString();
+        EXPECT_EQ(stored->HestNoMeals(), stall->StallNoMeals());
+        EXPECT_EQ(stored->ForListe()->GetFor(hayRow)->Fordeling(), hayFeed->Fordeling());
+        EXPECT_EQ(stored->ForListe()->GetFor(oatsRow)->Fordeling(), oatsFeed->Fordeling());
+        messages.answers = {UserMessages::Answer::No, UserMessages::Answer::No};
+    }
+    setClock(nullptr);
+}
+
 // The person register on the main road: Configurations > Contacts opens it over an empty
 // address book; a vet added there and saved is written at the quit and listed, with its
 // address, after the next start.

@@ -36,6 +36,7 @@
 #include "windows/person/frmperson_child.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/support/xmlhorseworld.h"
+#include <QListWidget>
 
 namespace havrion {
 namespace {
@@ -137,6 +138,22 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    // The meal sheet with its meal chart shown, the diet help with a nutrient's help shown.
+    {"frmHorseInfo_tsMealSheet_chart",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *sheet = horseWindowPageOf(w, "tsMealSheet");
+         if (auto *chart = sheet ? sheet->findChild<QPushButton *>(QStringLiteral("btnShowWB")) : nullptr)
+             chart->click();
+         return sheet;
+     }},
+    {"frmHorseInfo_tsDiethelp_nutrient",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *help = horseWindowPageOf(w, "tsDiethelp");
+         auto *list = help ? help->findChild<QListWidget *>(QStringLiteral("vlbNutrients")) : nullptr;
+         if (list && list->count() > 0)
+             emit list->itemDoubleClicked(list->item(0));
+         return help;
+     }},
     // The person register in its selection mode with a contact opened, and as the stable's
     // owner box opens it.
     {"frmPerson_Child",

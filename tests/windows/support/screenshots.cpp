@@ -447,6 +447,28 @@ const Shot kShots[] = {
          d->show();
          return d;
      }},
+    // The meal sheet with the hay split evenly and the meal chart shown; the diet help of the
+    // first nutrient.
+    {"frmHorseInfo-tsMealSheet-chart",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseWindowPage(w, "tsMealSheet");
+         if (!window)
+             return nullptr;
+         if (auto *split = window->findChild<QPushButton *>(QStringLiteral("btnFordelLikt")))
+             split->click();
+         if (auto *chart = window->findChild<QPushButton *>(QStringLiteral("btnShowWB")))
+             chart->click();
+         return window;
+     }},
+    {"frmHorseInfo-tsDiethelp-nutrient",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseWindowPage(w, "tsForplan");
+         auto *lines = window ? window->findChild<QListWidget *>(QStringLiteral("vlbGetNutrientInfo")) : nullptr;
+         if (!lines || lines->count() == 0)
+             return nullptr;
+         emit lines->itemDoubleClicked(lines->item(0));
+         return window;
+     }},
     // The person register: the selection mode with a contact opened, and one owner from the
     // stable window's "R".
     {"frmPerson_Child",
