@@ -201,5 +201,19 @@ TEST_F(ForListeCopy, BrandListIsSavedOnlyUnderASafeName)
     }
 }
 
+TEST_F(ForListeCopy, MixAndBrandListNamesThatCannotBeFileNamesGetNoFile)
+{
+    auto l = list(nrc);
+    for (bool mix : {false, true}) {
+        l->ForListeType = mix ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste;
+        l->SetForlisteNavn("Mix_Zomer");
+        EXPECT_TRUE(l->GenerateDefaultFileName().endsWith(mix ? "Mix_Zomer.mix" : "Mix_Zomer.hvf"));
+        for (const char *bad : {"../Zomer", "a/b", ".z", ""}) {
+            l->SetForlisteNavn(QString::fromUtf8(bad));
+            EXPECT_TRUE(l->GenerateDefaultFileName().isEmpty()) << bad << " " << mix;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace havrion

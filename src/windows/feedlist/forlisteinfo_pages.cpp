@@ -4,6 +4,7 @@
 // live in feeds/forlistecopy.h, feeds/feedcomparison.h, feeds/newfeedrules.h and
 // register/feedpricebroadcast.h; the window collects the user's choices.
 
+#include <QAbstractItemDelegate>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -90,6 +91,14 @@ void TForListeInfo::connectPages()
         if (item->column() == 1)
             priceEdited(item->row());
     });
+    // Enter in a price cell stores it and moves to the next row, from the last row to the first.
+    connect(ui->otFeedprices->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                const int rows = ui->otFeedprices->rowCount();
+                if (hint != QAbstractItemDelegate::SubmitModelCache || rows == 0)
+                    return;
+                ui->otFeedprices->setCurrentCell((ui->otFeedprices->currentRow() + 1) % rows, 1);
+            });
     connect(ui->btnFinishedFeedPrices, &QPushButton::clicked, this, [this] { btnFinishedFeedPricesClick(); });
     connect(ui->btnPrintFeedPrices, &QPushButton::clicked, this, [this] {
         if (m_list)

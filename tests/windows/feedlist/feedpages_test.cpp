@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -252,6 +253,17 @@ TEST_F(FeedPagesTest, PriceOfAStablesListReachesItsHorsesOpenWindowAndATickedLis
     TForListe back;
     back.LoadFromFile(loose().GenerateDefaultFileName());
     EXPECT_DOUBLE_EQ(back.FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
+
+    // Enter on the last price row stores the price and moves to the first row.
+    grid->setCurrentCell(2, 1);
+    grid->editItem(grid->item(2, 1));
+    auto *editor = grid->viewport()->findChild<QDoubleSpinBox *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setValue(2.75);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn("Mineralenmix")->Pris(), 2.75);
 
     click(w, "btnFinishedFeedPrices");
     EXPECT_EQ(control<QTabWidget>(w, "pcForm")->currentWidget(), control<QWidget>(w, "tsFeedlist"));
