@@ -705,6 +705,9 @@ void TForListeInfo::AcceptAnalysedFeedFile(const QString &fileName)
     feed->SynkTForInnlesteVerdierTilFFeedVerdier();
     feed->SetValgt(true);
     const QString name = feed->Fornavn();
+    // From the download page, whose tab the page refresh hides: the new-feed page first, so
+    // that no page change takes the still empty editor fields into the new feed.
+    showPage(ui->tsNewFeed);
     openNewFeedInEditor(std::move(feed));
     userMessages().information(NewFeedNotice(name));
     if (m_editFor)

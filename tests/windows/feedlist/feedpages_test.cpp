@@ -26,10 +26,13 @@
 #include "feeds/forliste.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
+#include "foundation/shellstate.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
+#include "support/fakewebservice.h"
 #include "support/modalanswer.h"
+#include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/support/windowpages.h"
@@ -395,6 +398,51 @@ TEST_F(FeedPagesTest, LaboratoryFileBecomesANewFeedOfTheList)
     // The user's file is left as it was.
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), before);
+}
+
+TEST_F(FeedPagesTest, ProducerAnalysisDownloadedFromTheCatalogueBecomesANewFeed)
+{
+    test::FakeWebService web;
+    test::UseFakeWebService use(web);
+    QFile lab(labFile("eurofins_hay.xml"));
+    ASSERT_TRUE(lab.open(QIODevice::ReadOnly));
+    web.setReply("/feedanalysis/download/*", {200, lab.readAll().replace("Sverige", "Netherlands")});
+    QFile catalogue(QDir(preferences().TempDirectory()).filePath("FeedCompanyAnalyses.xml"));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
+                    "<FeedProducer name=\"Hooi &amp; Zn\" url=\"https://hooi.example/?a&amp;b\">"
+                    "<FeedAnalysis name=\"Hooi 2026\" analysis_id=\"HV-1\" description=\"Eerste snede\"/>"
+                    "</FeedProducer></Nederland><Sverige ID=\"46\"/></AnalysisInfo>\n");
+    catalogue.close();
+    shellState().online = true;
+    TForListeInfo *w = open(loose());
+    control<QTabWidget>(w, "pcForm")->setCurrentWidget(control<QWidget>(w, "tsDownloadAnalysis"));
+    shellState().online = false;
+    auto *tree = control<QTreeWidget>(w, "tvFarmAnalysis");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *analysis = tree->topLevelItem(0)->child(0)->child(0);
+    ASSERT_NE(analysis, nullptr);
+    tree->setCurrentItem(analysis);
+    emit tree->itemDoubleClicked(analysis, 0);
+    EXPECT_EQ(control<QLabel>(w, "lblDownloadFeedAnalysis")->text(), "Download voeder analyse: Hooi 2026");
+    test::answerNextModal(
+        [](QWidget *dialog) {
+            control<TRadioGroup>(dialog, "rgTemplateHandling")->button(0)->click();
+            click(dialog, "btnOK");
+        },
+        QStringLiteral("frmAcceptXMLFeed"));
+    emit control<TClickLabel>(w, "lblDownloadFeedAnalysis")->doubleClicked();
+    ASSERT_EQ(web.requests().size(), 1);
+    EXPECT_EQ(web.requests().first().formFields.value("analysis_id"), QByteArray("HV-1"));
+    // The saved analysis names its producer, escaped.
+    QFile saved(preferences().FeedsDirectory() + "HV-1.xml");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        saved.readAll().contains("<FeedDirect Producer=\"Hooi &amp; Zn\" Url=\"https://hooi.example/?a&amp;b\"/>"));
+    ASSERT_TRUE(w->showsFeedEditor());
+    ASSERT_NE(w->EditFor(), nullptr);
+    EXPECT_EQ(w->EditFor()->Fornavn(), "Late Haylage") << messages().texts().join("|").toStdString();
+    EXPECT_EQ(control<QLineEdit>(w, "ForNavnEdit")->text(), "Late Haylage");
 }
 
 }  // namespace
