@@ -77,6 +77,8 @@
 #include <QMenu>
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
+#include "windows/support/windowpages.h"
+#include <QSignalSpy>
 
 namespace havrion::test {
 namespace {
@@ -998,6 +1000,58 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     SetMailTransport({});
     RemoveTemporaryMailFiles();
     setClock(nullptr);
+}
+
+// The stable's feed list takes a new feed made from a template of the list, then a new hay
+// price on its prices page; the price reaches the stable's horse, whose open window refreshes.
+TEST(MainRoadFeedPages, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
+{
+    WindowWorld w(testRoot() + QStringLiteral("/mainroad_feedpages"));
+    ASSERT_TRUE(w.ok());
+    w.mainWindow().resize(1366, 768);
+    w.mainWindow().show();
+    THest *blesen = w.world().horse(QStringLiteral("Blesen"));
+    ASSERT_NE(horseWindowPage(w, "tsForing"), nullptr);
+    QSignalSpy refreshed(blesen, &THest::feedingChanged);
+
+    TForListe &stableList = *w.world().stall->ForListe();
+    stableList.OpprettfrmForListeChild();
+    QMdiSubWindow *sub = w.mainWindow().mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QWidget *window = sub->widget();
+    click(window, "btnNewFeed");
+    click(window, "btnCreateFeedWithMissingAnalysis");
+    enterText(control<QLineEdit>(window, "edFeedName_NewFeed"), QStringLiteral("Eigen hooi"));
+    click(window, "btnFeedTemplate");
+    auto *templates = control<QListWidget>(window, "lbselectfeed");
+    const auto hay = templates->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly);
+    ASSERT_EQ(hay.size(), 1);
+    QTest::mouseClick(templates->viewport(), Qt::LeftButton, {}, templates->visualItemRect(hay.first()).center());
+    click(window, "btnInfoReady");
+    click(window, "btnOKFeedEditor");
+    TFor *made = stableList.FinnForNodeFraNavn(QStringLiteral("Eigen hooi"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->UserText(), QStringLiteral("Sjabloon voeder gebruikt: Weidehooi"));
+
+    control<QAction>(window, "miForpriser")->trigger();
+    auto *brands = control<QListWidget>(window, "lbFeedListBrands");
+    ASSERT_GT(brands->count(), 0);
+    const QString hayBrand = stableList.FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Brand();
+    const auto line = brands->findItems(hayBrand.isEmpty() ? brands->item(0)->text() : hayBrand, Qt::MatchFixedString);
+    ASSERT_FALSE(line.isEmpty());
+    brands->setCurrentItem(line.first());
+    const QPoint at = brands->visualItemRect(line.first()).center();
+    QTest::mouseClick(brands->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(brands->viewport(), Qt::LeftButton, {}, at);
+    auto *grid = control<QTableWidget>(window, "otFeedprices");
+    ASSERT_TRUE(grid->isVisible());
+    const auto row = grid->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly);
+    ASSERT_EQ(row.size(), 1);
+    grid->item(row.first()->row(), 1)->setData(Qt::EditRole, 0.31);
+    EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
+    EXPECT_DOUBLE_EQ(blesen->ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
+    EXPECT_GE(refreshed.count(), 1);
+    stableList.StartCheckSum = stableList.CheckSum();
 }
 
 

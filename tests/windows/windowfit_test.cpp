@@ -138,6 +138,22 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    // The feed-list window's copy page with the duplicate controller open, and the new-feed
+    // page with its template choice open.
+    {"TForListeInfo_tsCopyFeeds_gbDuplicateController",
+     [](test::WindowWorld &w) {
+         TForListeInfo *window = test::feedListPage(w, "tsCopyFeeds");
+         test::click(window, "btnCopyFullList");
+         return page(window, "tsCopyFeeds");
+     }},
+    {"TForListeInfo_tsNewFeed_grbMalValg",
+     [](test::WindowWorld &w) {
+         TForListeInfo *window = test::feedListPage(w, "tsNewFeed");
+         test::click(window, "btnCreateFeedWithMissingAnalysis");
+         test::click(window, "btnFeedTemplate");
+         return page(window, "tsNewFeed");
+     }},
+    {"TForListeInfo_tsDownloadAnalysis", [](test::WindowWorld &w) { return feedListPageOf(w, "tsDownloadAnalysis"); }},
     // The meal sheet with its meal chart shown, the diet help with a nutrient's help shown.
     {"frmHorseInfo_tsMealSheet_chart",
      [](test::WindowWorld &w) -> QWidget * {

@@ -78,6 +78,9 @@
 #include "windows/support/xmlhorseworld.h"
 #include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
+#include <QAction>
+#include <QFile>
+#include "foundation/shellstate.h"
 
 namespace havrion::test {
 namespace {
@@ -446,6 +449,80 @@ const Shot kShots[] = {
          d->setHorse(w.world().horse(QStringLiteral("Blesen")), QStringLiteral("jan@example.org"));
          d->show();
          return d;
+     }},
+    // The feed-list window's pages in use: copying with the duplicate controller, a brand's
+    // list, a comparison, a brand's prices, a new feed from a template and the producer
+    // catalogue.
+    {"TForListeInfo-tsCopyFeeds",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsCopyFeeds");
+         click(window, "btnCopyFullList");
+         return window;
+     }},
+    {"TForListeInfo-tsRekkeFolge-gbBrandlist",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsRekkeFolge");
+         auto *brands = window->findChild<QListWidget *>(QStringLiteral("lbBrands"));
+         if (brands && brands->count() > 0) {
+             brands->setCurrentRow(0);
+             emit brands->itemDoubleClicked(brands->item(0));
+         }
+         return window;
+     }},
+    {"TForListeInfo-tsCompareFeeds-grbResults",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsCompareFeeds");
+         auto *feeds = window->findChild<QListWidget *>(QStringLiteral("lbPickFeeds"));
+         auto *nutrients = window->findChild<QListWidget *>(QStringLiteral("lbSelectedNutrients"));
+         for (int i = 0; i < feeds->count(); ++i)
+             feeds->item(i)->setSelected(true);
+         for (int line : {0, 1, 3, 4, 6})
+             nutrients->item(line)->setSelected(true);
+         click(window, "btnCompare");
+         return window;
+     }},
+    {"TForListeInfo-tsFeedPrices-otFeedprices",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsInfo");
+         emit window->findChild<QAction *>(QStringLiteral("miForpriser"))->triggered();
+         auto *brands = window->findChild<QListWidget *>(QStringLiteral("lbFeedListBrands"));
+         if (brands && brands->count() > 0) {
+             brands->setCurrentRow(0);
+             emit brands->itemDoubleClicked(brands->item(0));
+         }
+         return window;
+     }},
+    {"TForListeInfo-tsNewFeed-gbDefineFeedWithMissingAnalyses",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsInfo");
+         click(window, "btnNewFeed");
+         click(window, "btnCreateFeedWithMissingAnalysis");
+         window->findChild<QLineEdit *>(QStringLiteral("edFeedName_NewFeed"))->setText(QStringLiteral("Eigen hooi"));
+         click(window, "btnFeedTemplate");
+         return window;
+     }},
+    {"TForListeInfo-tsDownloadAnalysis",
+     [](WindowWorld &w) -> QWidget * {
+         QFile catalogue(QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
+         if (catalogue.open(QIODevice::WriteOnly))
+             catalogue.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
+                             "<FeedProducer name=\"Hooihandel De Vries\" telephone=\"0512 123456\" "
+                             "email=\"info@hooi.example\" address=\"Dijkweg 4\" mail_code=\"9201 AB\" "
+                             "url=\"https://hooi.example\"><FeedAnalysis name=\"Hooi eerste snede 2026\" "
+                             "analysis_id=\"HV-2026-1\" description=\"Grashooi, vroeg gemaaid\"/></FeedProducer>"
+                             "</Nederland></AnalysisInfo>\n");
+         catalogue.close();
+         const bool online = shellState().online;
+         shellState().online = true;
+         TForListeInfo *window = feedListPage(w, "tsDownloadAnalysis");
+         shellState().online = online;
+         auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis"));
+         tree->expandAll();
+         if (QTreeWidgetItem *top = tree->topLevelItem(0); top && top->childCount() > 0 && top->child(0)->childCount() > 0) {
+             tree->setCurrentItem(top->child(0)->child(0));
+             emit tree->itemDoubleClicked(tree->currentItem(), 0);
+         }
+         return window;
      }},
     // The meal sheet with the hay split evenly and the meal chart shown; the diet help of the
     // first nutrient.
