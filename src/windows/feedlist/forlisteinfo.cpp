@@ -7,16 +7,19 @@
 
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
+#include "feeds/forlistegenerator.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/forlistesaving.h"
+#include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/feedlist/forlisteinfotexts.h"
+#include "windows/feedmix/frmgenerateforliste.h"
 
 namespace havrion {
 
@@ -109,6 +112,22 @@ void TForListeInfo::connectFrame()
     connect(ui->miNyListe, &QAction::triggered, this, [this] {
         if (m_services.newFeedlist)
             m_services.newFeedlist();
+    });
+    // The feed-mixing window for this list, and the list rebuilt by brands of another list
+    // (put back exactly unless the generator ends with OK).
+    connect(ui->miFeedCalculator, &QAction::triggered, this, [this] {
+        if (m_list)
+            m_list->OpprettfrmFeedCalc_Child();
+    });
+    connect(ui->miEditBrands, &QAction::triggered, this, [this] {
+        if (!m_list)
+            return;
+        TfrmGenerateForliste::EditByBrands(*m_list, RegisterOf(m_list),
+                                           GeneratorTexts::SelecteerVoerleveranciers + QStringLiteral(": ") +
+                                               m_list->NodeText(),
+                                           this);
+        ShowListInfo();
+        Generate_tvFeeds();
     });
     connect(ui->lbEPListe, &QListWidget::itemDoubleClicked, this, [this] { lbEPListeDblClick(); });
     connect(ui->btnShowEPEdit, &QPushButton::clicked, this, [this] { btnShowEPEditClick(); });
