@@ -490,6 +490,8 @@ const Shot kShots[] = {
          auto *d = new TfrmGenerateForliste(&w.mainWindow().Register(), &w.mainWindow());
          QStringList names = w.mainWindow().Register().Navneliste_AlleForlister();
          names.removeAll(QString());
+         names.removeAll(QStringLiteral("Winterrantsoen"));
+         names.prepend(QStringLiteral("Winterrantsoen"));
          d->prepare(QStringLiteral("Selecteer voerleveranciers Stal A"), *w.world().stall->ForListe(), names);
          d->show();
          return d;
