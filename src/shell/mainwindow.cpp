@@ -54,6 +54,7 @@
 #include "windows/common/sharedwindows.h"
 #include "widgets/windowplacement.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "windows/feedmix/frmfeedcalc_child.h"
 #include "windows/find/frmfindhorse_child.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/person/frmperson_child.h"
@@ -149,6 +150,11 @@ void Tmainform::installWindows()
         preferencesDialog().lbEPListeDblClick(index);
     });
     RegisterHorseXmlWindows(*m_windows, this);
+    // The feed-mixing window; a horse a mix went to opens as its tree node does.
+    RegisterFeedCalcWindow(*m_windows, {m_register.get(), [this](QObject &object) {
+                                            tvAll->selectObject(&object);
+                                            tvAll->OpenNode(tvAll->registerModel()->indexOf(&object));
+                                        }});
     RegisterStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
     // The find window opens what it found as a double-click in the tree does.
     RegisterFindWindow(*m_windows, {[this](QObject &object) {

@@ -1002,6 +1002,104 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     setClock(nullptr);
 }
 
+// A new mix list from the File menu opens the feed-mixing window; hay and a concentrate of
+// the guaranty list are mixed, rescaled to a total, and the mix is saved as a mix list,
+// which the next start shows in the tree and opens again in the mixing window.
+TEST(MainRoadFeedMix, ANewMixListIsMixedSavedAndThereAfterAStart)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    const QString mixName = QStringLiteral("Mix_Mijn mix");
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        form.resize(1366, 768);
+        form.show();
+        messages.inputs.push_back(QStringLiteral("Mijn mix"));
+        ASSERT_TRUE(form.miNewFeedMix->isEnabled());
+        form.miNewFeedMix->trigger();
+        auto *list = qobject_cast<TForListe *>(program.reg().LeverForlisteNode(QStringLiteral("Mijn mix")));
+        ASSERT_NE(list, nullptr);
+        QWidget *window = form.windowManager().windowOf(*list, WindowKind::FeedMix);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), QStringLiteral("TfrmFeedCalc_Child"));
+        EXPECT_FALSE(messages.texts(QStringLiteral("information")).contains(QStringLiteral("Nog niet beschikbaar")));
+
+        // The feeds come from the first other list of the tree.
+        auto *source = control<QComboBox>(window, "cbMixFeedlist");
+        ASSERT_GT(source->count(), 1);
+        const int other = source->currentText() == QStringLiteral("Mijn mix") ? (source->currentIndex() == 0 ? 1 : 0)
+                                                                               : source->currentIndex();
+        source->setCurrentIndex(other);
+        auto *from = qobject_cast<TForListe *>(program.reg().LeverForlisteNode(source->currentText()));
+        ASSERT_NE(from, nullptr);
+        const TFor *hay = firstOfCategory(*from, {6, 1, 2});
+        const TFor *concentrate = firstOfCategory(*from, {7, 8, 3});
+        ASSERT_NE(hay, nullptr);
+        ASSERT_NE(concentrate, nullptr);
+        auto *tree = control<QTreeWidget>(window, "tvFeeds");
+        for (const TFor *feed : {hay, concentrate}) {
+            QTreeWidgetItem *node = nullptr;
+            for (QTreeWidgetItem *item : tree->findItems(feed->Fornavn(), Qt::MatchExactly | Qt::MatchRecursive))
+                if (item->childCount() == 0)
+                    node = item;
+            ASSERT_NE(node, nullptr) << feed->Fornavn().toStdString();
+            tree->scrollToItem(node);
+            ASSERT_TRUE(tree->isVisible());
+            ASSERT_TRUE(tree->visualItemRect(node).isValid()) << feed->Fornavn().toStdString();
+            // A click, then the second click of the double-click.
+            const QPoint at = tree->visualItemRect(node).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        }
+        ASSERT_EQ(control<QListWidget>(window, "lbMixFor")->count(), 2);
+        QTest::mouseClick(control<QPushButton>(window, "btnFeedsOK"), Qt::LeftButton);
+        auto *grid = control<QTableView>(window, "otFeedMix");
+        ASSERT_EQ(grid->model()->rowCount(), 2);
+        grid->model()->setData(grid->model()->index(0, 3), QStringLiteral("2"));
+        grid->model()->setData(grid->model()->index(1, 3), QStringLiteral("3"));
+        auto *total = control<QLineEdit>(window, "nfTotalMengde");
+        total->setFocus();
+        total->selectAll();
+        QTest::keyClicks(total, QStringLiteral("10"));
+        QTest::keyClick(total, Qt::Key_Return);
+        EXPECT_EQ(grid->model()->index(0, 3).data().toString(), QStringLiteral("4,00"));
+        EXPECT_EQ(grid->model()->index(1, 3).data().toString(), QStringLiteral("6,00"));
+
+        clickTab(control<QWidget>(window, "tsSaveMix"));
+        EXPECT_EQ(control<QLineEdit>(window, "edFeedMixListName")->text(), mixName);
+        QTest::mouseClick(control<QPushButton>(window, "btnSaveList"), Qt::LeftButton);
+        EXPECT_TRUE(messages.texts(QStringLiteral("error")).isEmpty())
+            << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(QFileInfo::exists(preferences().FeedsDirectory() + mixName + QStringLiteral(".mix")));
+    }
+    {
+        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(again.ok());
+        Tmainform &form = again.main();
+        form.resize(1366, 768);
+        form.show();
+        auto *mix = qobject_cast<TForListe *>(again.reg().LeverForlisteNode(mixName));
+        ASSERT_NE(mix, nullptr);
+        EXPECT_EQ(mix->ForListeType, ForListeTyp::MixForliste);
+        ASSERT_EQ(mix->Count(), 2);
+        EXPECT_DOUBLE_EQ(mix->KiloFormiddelTotalt(), 10.0);
+        const QModelIndex node = form.tvAll->registerModel()->indexOf(mix);
+        form.tvAll->scrollTo(node);
+        QTest::mouseClick(form.tvAll->viewport(), Qt::LeftButton, {}, form.tvAll->visualRect(node).center());
+        doubleClickNode(form, mix);
+        QWidget *window = form.windowManager().windowOf(*mix, WindowKind::FeedMix);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(control<QListWidget>(window, "lbMixFor")->count(), 2);
+        EXPECT_TRUE(control<QTabWidget>(window, "pcForm")->isTabVisible(2));
+    }
+    setClock(nullptr);
+}
+
 // The stable's feed list takes a new feed made from a template of the list, then a new hay
 // price on its prices page; the price reaches the stable's horse, whose open window refreshes.
 TEST(MainRoadFeedPages, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)

@@ -37,6 +37,9 @@
 #include "windows/stable/stallinfo.h"
 #include "windows/support/xmlhorseworld.h"
 #include <QListWidget>
+#include <QTabWidget>
+#include "windows/feedmix/frmfeedcalc_child.h"
+#include "windows/feedmix/frmgenerateforliste.h"
 
 namespace havrion {
 namespace {
@@ -72,6 +75,27 @@ QWidget *shown(D *dialog)
 {
     dialog->show();
     return dialog;
+}
+
+// The feed-mixing window of the loose list, maximised, with two feeds in its mix, on that page.
+QWidget *feedMixPageOf(test::WindowWorld &w, const char *name)
+{
+    TForListe &list = *w.world().feedList;
+    list.OpprettfrmFeedCalc_Child();
+    auto *window = qobject_cast<TfrmFeedCalc_Child *>(OpenedWindow(list, WindowKind::FeedMix));
+    if (!window)
+        return nullptr;
+    for (int i = 0; i < 2; ++i) {
+        TFor *feed = list.GetFor(i)->Autokopier(&window->mixList());
+        feed->SetTildeltKg(2.0 + i);
+        window->mixList().Add(feed);
+    }
+    window->mdiFrame()->showMaximized();
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("pcForm"));
+    QWidget *shownPage = page(window, name);
+    tabs->setTabVisible(tabs->indexOf(shownPage), true);
+    tabs->setCurrentWidget(shownPage);
+    return shownPage;
 }
 
 const FitCase kFitCases[] = {
@@ -138,6 +162,16 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    {"TfrmFeedCalc_Child_tsFeedselection", [](test::WindowWorld &w) { return feedMixPageOf(w, "tsFeedselection"); }},
+    {"TfrmFeedCalc_Child_tsFeedMixing", [](test::WindowWorld &w) { return feedMixPageOf(w, "tsFeedMixing"); }},
+    {"TfrmFeedCalc_Child_tsSaveMix", [](test::WindowWorld &w) { return feedMixPageOf(w, "tsSaveMix"); }},
+    {"frmGenerateForliste",
+     [](test::WindowWorld &w) {
+         auto *d = new TfrmGenerateForliste(&w.mainWindow().Register(), &w.mainWindow());
+         d->prepare(QStringLiteral("Selecteer voerleveranciers"), *w.world().stall->ForListe(),
+                    {QStringLiteral("Winterrantsoen")});
+         return shown(d);
+     }},
     // The feed-list window's copy page with the duplicate controller open, and the new-feed
     // page with its template choice open.
     {"TForListeInfo_tsCopyFeeds_gbDuplicateController",

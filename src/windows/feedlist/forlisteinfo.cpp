@@ -8,6 +8,7 @@
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
 #include "feeds/newfeedrules.h"
+#include "feeds/forlistegenerator.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
@@ -15,11 +16,13 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/forlistesaving.h"
+#include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/feedlist/forlisteinfopagetexts.h"
 #include "windows/feedlist/forlisteinfotexts.h"
+#include "windows/feedmix/frmgenerateforliste.h"
 
 namespace havrion {
 
@@ -114,6 +117,24 @@ void TForListeInfo::connectFrame()
         if (m_services.newFeedlist)
             m_services.newFeedlist();
     });
+    // The feed-mixing window for this list, and the list rebuilt by brands of another list
+    // (put back exactly unless the generator ends with OK).
+    const auto openFeedMixing = [this] {
+        if (m_list)
+            m_list->OpprettfrmFeedCalc_Child();
+    };
+    connect(ui->miFeedCalculator, &QAction::triggered, this, openFeedMixing);
+    connect(ui->btnFeedMix, &QPushButton::clicked, this, openFeedMixing);
+    connect(ui->miEditBrands, &QAction::triggered, this, [this] {
+        if (!m_list)
+            return;
+        TfrmGenerateForliste::EditByBrands(*m_list, RegisterOf(m_list),
+                                           GeneratorTexts::SelecteerVoerleveranciers + QStringLiteral(": ") +
+                                               m_list->NodeText(),
+                                           this);
+        ShowListInfo();
+        Generate_tvFeeds();
+    });
     connect(ui->lbEPListe, &QListWidget::itemDoubleClicked, this, [this] { lbEPListeDblClick(); });
     connect(ui->btnShowEPEdit, &QPushButton::clicked, this, [this] { btnShowEPEditClick(); });
     for (QAbstractButton *help : {static_cast<QAbstractButton *>(ui->btn_Forliste_tsInfo_help),
@@ -128,10 +149,6 @@ void TForListeInfo::connectFrame()
         m_newFeed.reset();
         enableEntryModes();
     });
-    // Editing the list by brands goes through the feed-list generator, which this build
-    // does not have yet.
-    ui->miEditBrands->setEnabled(false);
-    ui->miEditBrands->setToolTip(ForListePageTexts::NogNietBeschikbaar);
 }
 
 void TForListeInfo::showPage(QWidget *page)

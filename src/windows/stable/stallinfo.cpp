@@ -34,6 +34,7 @@
 #include "register/modelregister.h"
 #include "register/registercommands.h"
 #include "ui_stallinfo.h"
+#include "windows/feedmix/frmgenerateforliste.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/info_child.h"
@@ -201,9 +202,13 @@ void TStallinfo::buildMenu()
     miStableExportHorse = menuItem(stable, "miStableExportHorse");
 
     connect(miStableSave, &QAction::triggered, this, &TStallinfo::miStableSaveClick);
-    // Saving under another name and the feed-supplier choice are not part of this version.
+    // Saving under another name is not part of this version.
     notBuilt(miStableSaveAs);
-    notBuilt(miBrands);
+    // The feed suppliers: the stable's list rebuilt by brands of another list; OK saves the stable.
+    connect(miBrands, &QAction::triggered, this, [this] {
+        if (OS && TfrmGenerateForliste::EditByBrands(*OS->ForListe(), m_services.models, miBrands->text(), this))
+            OS->LagreStallen();
+    });
     connect(miStableDelete, &QAction::triggered, this, &TStallinfo::miStableDeleteClick);
     connect(miStableEmail, &QAction::triggered, this, &TStallinfo::miStableEmailClick);
     connect(miStableHelp, &QAction::triggered, this, [this] { showHelp(QStringLiteral("/stable")); });

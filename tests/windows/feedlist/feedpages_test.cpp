@@ -59,8 +59,9 @@ protected:
     void TearDown() override
     {
         for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList()) {
-            if (auto *w = qobject_cast<TForListeInfo *>(sub->widget()); w && w->OFL())
-                w->OFL()->StartCheckSum = w->OFL()->CheckSum();
+            if (auto *w = qobject_cast<TForListeInfo *>(sub->widget()))
+                if (auto *list = qobject_cast<TForListe *>(w->modelObject()))
+                    list->StartCheckSum = list->CheckSum();
             sub->close();
         }
         test::runDeferredDeletes();
@@ -286,8 +287,8 @@ TEST_F(FeedPagesTest, APriceTypedInTheEditorReachesTheListOnlyOnOK)
         const auto found = tree->findItems("Weidehooi", Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_FALSE(found.isEmpty());
         tree->setCurrentItem(found.last());
-        w->tvFeedsDblClick();
-        ASSERT_TRUE(w->showsFeedEditor());
+        emit tree->itemDoubleClicked(found.last(), 0);
+        ASSERT_TRUE(test::showsFeedEditor(w));
         auto *price = control<QDoubleSpinBox>(w, "PrisFelt");
         price->setValue(0.5);
         control<QWidget>(w, "ForNavnEdit")->setFocus();
@@ -309,9 +310,10 @@ TEST_F(FeedPagesTest, TheMailedAnalysisStaysForTheMailProgram)
     TForListeInfo *w = open(loose());
     auto *tree = control<QTreeWidget>(w, "tvFeeds");
     tree->expandAll();
-    tree->setCurrentItem(tree->findItems("Haver", Qt::MatchExactly | Qt::MatchRecursive).last());
-    w->tvFeedsDblClick();
-    ASSERT_TRUE(w->showsFeedEditor());
+    QTreeWidgetItem *haver = tree->findItems("Haver", Qt::MatchExactly | Qt::MatchRecursive).last();
+    tree->setCurrentItem(haver);
+    emit tree->itemDoubleClicked(haver, 0);
+    ASSERT_TRUE(test::showsFeedEditor(w));
     click(w, "btnEmail_Feedanalysis");
     SetMailTransport({});
     ASSERT_EQ(handed.size(), 1);
@@ -345,7 +347,7 @@ TEST_F(FeedPagesTest, NewFeedFromATemplateOfTheList)
     EXPECT_EQ(control<QLabel>(w, "lblFeedSelected")->text(), "Geselecteerd sjabloon:\nWeidehooi");
     EXPECT_EQ(control<QComboBox>(w, "cbFortypeBox_NyttFor")->currentIndex(), 1);
     click(w, "btnInfoReady");
-    ASSERT_TRUE(w->showsFeedEditor());
+    ASSERT_TRUE(test::showsFeedEditor(w));
     ASSERT_EQ(messages().texts("information").size(), 1);
     EXPECT_TRUE(messages().texts("information").first().startsWith("Eigen hooi\n"));
     click(w, "btnOKFeedEditor");
@@ -367,7 +369,7 @@ TEST_F(FeedPagesTest, NewFeedWithoutANameAsksForIt)
     EXPECT_EQ(control<QLabel>(w, "lblFeedSelected")->text(), "Sjabloon paard niet geselecteerd");
     click(w, "btnInfoReady");
     EXPECT_EQ(messages().texts("information"), QStringList{"Naam mist"});
-    EXPECT_FALSE(w->showsFeedEditor());
+    EXPECT_FALSE(test::showsFeedEditor(w));
 }
 
 TEST_F(FeedPagesTest, LaboratoryFileBecomesANewFeedOfTheList)
@@ -388,7 +390,7 @@ TEST_F(FeedPagesTest, LaboratoryFileBecomesANewFeedOfTheList)
         },
         QStringLiteral("frmAcceptXMLFeed"));
     click(w, "btnOwnAnalysedFeedXML");
-    ASSERT_TRUE(w->showsFeedEditor());
+    ASSERT_TRUE(test::showsFeedEditor(w));
     EXPECT_EQ(control<QLineEdit>(w, "ForNavnEdit")->text(), "Kuil 1");
     click(w, "btnOKFeedEditor");
     TFor *made = loose().FinnForNodeFraNavn("Kuil 1");
@@ -439,10 +441,8 @@ TEST_F(FeedPagesTest, ProducerAnalysisDownloadedFromTheCatalogueBecomesANewFeed)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(
         saved.readAll().contains("<FeedDirect Producer=\"Hooi &amp; Zn\" Url=\"https://hooi.example/?a&amp;b\"/>"));
-    ASSERT_TRUE(w->showsFeedEditor());
-    ASSERT_NE(w->EditFor(), nullptr);
-    EXPECT_EQ(w->EditFor()->Fornavn(), "Late Haylage") << messages().texts().join("|").toStdString();
-    EXPECT_EQ(control<QLineEdit>(w, "ForNavnEdit")->text(), "Late Haylage");
+    ASSERT_TRUE(test::showsFeedEditor(w));
+    EXPECT_EQ(control<QLineEdit>(w, "ForNavnEdit")->text(), "Late Haylage") << messages().texts().join("|").toStdString();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "widgets/entergrid.h"
 #include "widgets/radiogroup.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion {
@@ -136,12 +137,6 @@ protected:
         tree->setCurrentItem(it);
         ASSERT_EQ(tree->currentItem(), it);
         emit tree->itemDoubleClicked(it, 0);
-    }
-    // pcForm shows the feeds and pcFeed the feed editor.
-    static bool showsFeedEditor(TForListeInfo *w)
-    {
-        return test::control<QTabWidget>(w, "pcForm")->currentWidget()->objectName() == QLatin1String("tsFeeds") &&
-               test::control<QTabWidget>(w, "pcFeed")->currentWidget()->objectName() == QLatin1String("tsFeedEdit");
     }
     // The value the editor's analysis grid holds for the nutrient of that name.
     static double editorValue(TForListeInfo *w, const QString &nutrient)
@@ -428,7 +423,7 @@ TEST_F(ForListeInfoTest, DoubleClickOpensTheFeedEditorOnACopy)
 {
     TForListeInfo *w = open(loose());
     openFeed(w, QStringLiteral("Weidehooi"));
-    EXPECT_TRUE(showsFeedEditor(w));
+    EXPECT_TRUE(test::showsFeedEditor(w));
     EXPECT_EQ(test::control<QLineEdit>(w, "ForNavnEdit")->text(), QStringLiteral("Weidehooi"));
     EXPECT_DOUBLE_EQ(test::control<QDoubleSpinBox>(w, "DMFelt")->value(), 86.0);
     // The editor works on a copy: the list's feed keeps its dry matter until OK.
@@ -459,7 +454,7 @@ TEST_F(ForListeInfoTest, OkStoresChangesOfCategoryCaroteneAndPropertiesText)
     EXPECT_EQ(stored->Fortype(), 2);
     EXPECT_TRUE(stored->KarotenRikt());
     EXPECT_EQ(stored->UserText(), QStringLiteral("Fijn hooi"));
-    EXPECT_FALSE(showsFeedEditor(w));
+    EXPECT_FALSE(test::showsFeedEditor(w));
 }
 
 TEST_F(ForListeInfoTest, DryMatterViewWithDryMatterZeroChangesNoValue)

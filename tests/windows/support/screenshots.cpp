@@ -81,6 +81,8 @@
 #include <QAction>
 #include <QFile>
 #include "foundation/shellstate.h"
+#include "windows/feedmix/frmfeedcalc_child.h"
+#include "windows/feedmix/frmgenerateforliste.h"
 
 namespace havrion::test {
 namespace {
@@ -227,6 +229,34 @@ QWidget *preferencesPage(WindowWorld &w, const char *page)
     if (QLatin1String(page) == QLatin1String("tsEnergyProtein"))
         dialog.lbEPListeDblClick(1);
     return &dialog;
+}
+
+// The feed-mixing window of the world's loose list on the page of that objectName, with hay
+// and oats in the mix (2 and 3 kg).
+QWidget *feedMixPage(WindowWorld &w, const char *page)
+{
+    w.mainWindow().show();
+    TForListe &list = *w.world().feedList;
+    list.OpprettfrmFeedCalc_Child();
+    auto *window = qobject_cast<TfrmFeedCalc_Child *>(OpenedWindow(list, WindowKind::FeedMix));
+    if (!window)
+        return nullptr;
+    window->mdiFrame()->showMaximized();
+    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"));
+    if (window->mixList().Count() == 0) {
+        for (const char *name : {"Weidehooi", "Haver"})
+            emit tree->itemDoubleClicked(
+                tree->findItems(QLatin1String(name), Qt::MatchExactly | Qt::MatchRecursive).value(0), 0);
+        window->mixList().GetFor(0)->SetTildeltKg(2.0);
+        window->mixList().GetFor(1)->SetTildeltKg(3.0);
+    }
+    tree->expandAll();
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("pcForm"));
+    if (QLatin1String(page) == QLatin1String("tsFeedMixing"))
+        window->findChild<QPushButton *>(QStringLiteral("btnFeedsOK"))->click();
+    else
+        tabs->setCurrentWidget(window->findChild<QWidget *>(QLatin1String(page)));
+    return window;
 }
 
 const Shot kShots[] = {
@@ -447,6 +477,30 @@ const Shot kShots[] = {
      [](WindowWorld &w) -> QWidget * {
          auto *d = new TfrmShopTermination(&w.mainWindow());
          d->setHorse(w.world().horse(QStringLiteral("Blesen")), QStringLiteral("jan@example.org"));
+         d->show();
+         return d;
+     }},
+    // The feed-mixing window and the feed-list generator.
+    {"TfrmFeedCalc_Child-tsFeedselection", [](WindowWorld &w) { return feedMixPage(w, "tsFeedselection"); }},
+    {"TfrmFeedCalc_Child-tsFeedMixing", [](WindowWorld &w) { return feedMixPage(w, "tsFeedMixing"); }},
+    {"TfrmFeedCalc_Child-tsSaveMix", [](WindowWorld &w) { return feedMixPage(w, "tsSaveMix"); }},
+    {"frmGenerateForliste",
+     [](WindowWorld &w) -> QWidget * {
+         // Two brands in the loose list to choose from.
+         TForListe &loose = *w.world().feedList;
+         for (const char *brand : {"Acme", "Zorro"}) {
+             auto *feed = new TFor(&loose);
+             feed->SetFornavn(QLatin1String(brand) + QStringLiteral(" brok"));
+             feed->SetBrand(QLatin1String(brand));
+             feed->SetFortype(7);
+             loose.Add(feed);
+         }
+         auto *d = new TfrmGenerateForliste(&w.mainWindow().Register(), &w.mainWindow());
+         QStringList names = w.mainWindow().Register().Navneliste_AlleForlister();
+         names.removeAll(QString());
+         names.removeAll(QStringLiteral("Winterrantsoen"));
+         names.prepend(QStringLiteral("Winterrantsoen"));
+         d->prepare(QStringLiteral("Selecteer voerleveranciers Stal A"), *w.world().stall->ForListe(), names);
          d->show();
          return d;
      }},

@@ -78,6 +78,15 @@ inline TfrmHorseInfo *horseDefinitionAs(WindowWorld &w, int sex, int category)
     return window;
 }
 
+// The feed-list window shows its feed editor: pcForm on tsFeeds and pcFeed on tsFeedEdit.
+inline bool showsFeedEditor(const QWidget *window)
+{
+    const auto *form = window->findChild<QTabWidget *>(QStringLiteral("pcForm"));
+    const auto *feed = window->findChild<QTabWidget *>(QStringLiteral("pcFeed"));
+    return form && feed && form->currentWidget()->objectName() == QLatin1String("tsFeeds") &&
+           feed->currentWidget()->objectName() == QLatin1String("tsFeedEdit");
+}
+
 // The feed-list window over the world's loose list, maximised in the main window, on the
 // page of that objectName.
 inline TForListeInfo *feedListPage(WindowWorld &w, const char *page)

@@ -1,0 +1,563 @@
+#include "windows/feedmix/frmfeedcalc_child.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTreeWidgetItem>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
+#include "horses/feedmixing.h"
+#include "horses/hest.h"
+#include "register/modelregister.h"
+#include "ui_frmfeedcalc_child.h"
+#include "widgets/imagelist.h"
+#include "widgets/windowmanager.h"
+
+namespace havrion {
+
+namespace M = FeedMixTexts;
+
+namespace {
+constexpr int kMixListIcon = 43;
+constexpr int kFeedListIcon = 20;
+constexpr int kInMixIcon = 39;
+const QChar blank(QLatin1Char(' '));
+
+int country() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+}  // namespace
+
+// ---- The grid: name, price per kilo, percent of the mix, kilos -----------------------------------
+
+class MixGridModel : public QAbstractTableModel {
+public:
+    MixGridModel(TForListe &mix, QObject *parent) : QAbstractTableModel(parent), m_mix(mix)
+    {
+        connect(&mix, &TForListe::feedAboutToBeAdded, this, [this](int i) { beginInsertRows({}, i, i); });
+        connect(&mix, &TForListe::feedAdded, this, [this] { endInsertRows(); });
+        connect(&mix, &TForListe::feedAboutToBeRemoved, this,
+                [this](TFor *, int i) { beginRemoveRows({}, i, i); });
+        connect(&mix, &TForListe::feedRemoved, this, [this] { endRemoveRows(); });
+        connect(&mix, &TForListe::feedsAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(&mix, &TForListe::feedsReset, this, [this] { endResetModel(); });
+    }
+    std::function<void()> edited;
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_mix.Count(); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return MixHeadingText(section, country());
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const TFor *feed = m_mix.GetFor(index.row());
+        if (!feed)
+            return {};
+        const int column = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            switch (column) {
+            case 0:
+                return feed->Fornavn();
+            case 1:
+                return FloatToFixedPadded(8, 3, feed->Pris()).trimmed();
+            case 2:
+                return MixPercentText(feed->TildeltKg(), m_mix.KiloFormiddelTotalt()).trimmed();
+            default:
+                return FloatToFixedPadded(8, 2, feed->TildeltKg()).trimmed();
+            }
+        case Qt::EditRole:
+            return column == 1 ? QVariant(feed->Pris()) : column == 3 ? QVariant(feed->TildeltKg()) : QVariant();
+        case Qt::TextAlignmentRole:
+            return column == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
+        case Qt::BackgroundRole:
+            return column == 1 || column == 3 ? QVariant(QBrush(Qt::yellow)) : QVariant();
+        default:
+            return {};
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (index.column() == 1 || index.column() == 3)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        TFor *feed = m_mix.GetFor(index.row());
+        if (!feed || role != Qt::EditRole || (index.column() != 1 && index.column() != 3))
+            return false;
+        double number = 0.0;
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int)
+            number = value.toDouble();
+        else if (!TryTextToFloat(value.toString().trimmed(), number))
+            return false;
+        if (number < 0)
+            return false;
+        if (index.column() == 1)
+            feed->SetPris(number);
+        else
+            feed->SetTildeltKg(number);
+        if (edited)
+            edited();
+        return true;
+    }
+    void refreshAll()
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 3));
+    }
+
+private:
+    TForListe &m_mix;
+};
+
+// ---- Frame ------------------------------------------------------------------------------------------
+
+TfrmFeedCalc_Child::TfrmFeedCalc_Child(TForListe &source, FeedCalcServices services, QWidget *parent)
+    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmFeedCalc_Child>()), m_source(&source),
+      m_services(std::move(services)), m_mix(TForListe::NewMixListFrom(source))
+{
+    ui->setupUi(this);
+    setWindowIcon(TImageList::icon(kMixListIcon));
+    m_grid = new MixGridModel(*m_mix, this);
+    m_grid->edited = [this] { afterEdit(); };
+    ui->otFeedMix->setModel(m_grid);
+    ui->otFeedMix->setWrapToFirstRow(true);
+    ui->otFeedMix->verticalHeader()->hide();
+    ui->otFeedMix->setColumnWidth(0, 211);
+    ui->otFeedMix->setColumnWidth(1, 60);
+    ui->otFeedMix->setColumnWidth(2, 70);
+    ui->otFeedMix->setColumnWidth(3, 60);
+    connect(ui->otFeedMix->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { afterEdit(); });
+    ui->OvcSpinner1->setRepeat(400, 100);
+    connect(ui->OvcSpinner1, &TSpinButtons::upClicked, this, [this] { spin(true); });
+    connect(ui->OvcSpinner1, &TSpinButtons::downClicked, this, [this] { spin(false); });
+    ui->rgrDelta->setItems({M::Step1, M::Step01, M::Step001});
+    ui->rgrDelta->setColumns(3);
+    ui->rgrDelta->setItemIndex(0);
+    connect(ui->rgrDelta, &TRadioGroup::itemIndexChanged, this, [this](int item) { m_dx = MixStep(item); });
+    {
+        const QSignalBlocker quiet(ui->pcForm);
+        ui->pcForm->setCurrentWidget(ui->tsFeedselection);
+    }
+    ui->cbFortype->setCurrentIndex(-1);
+
+    connect(ui->pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });
+    connect(ui->cbMixFeedlist, &QComboBox::currentIndexChanged, this, [this] { fillFeedTree(); });
+    connect(ui->tvFeeds, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { tvFeedsDblClick(item); });
+    connect(ui->lbMixFor, &QListWidget::itemDoubleClicked, this, [this] { lbMixForDblClick(); });
+    connect(ui->btnFeedsOK, &QPushButton::clicked, this, [this] { btnFeedsOKClick(); });
+    connect(ui->nfTotalMengde, &QLineEdit::editingFinished, this, [this] { nfTotalMengdeExit(); });
+    connect(ui->nfTotalMengde, &QLineEdit::returnPressed, this, [this] { ui->otFeedMix->setFocus(); });
+    connect(ui->btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
+    connect(ui->btnSaveFeed, &QPushButton::clicked, this, [this] { btnSaveFeedClick(); });
+    connect(ui->btnSaveList, &QPushButton::clicked, this, [this] { btnSaveListClick(); });
+    connect(ui->btnOk, &QPushButton::clicked, this, [this] { addToHorse(); });
+    connect(ui->btnClose, &QPushButton::clicked, this, &TfrmFeedCalc_Child::closeFrame);
+    Oversett();
+    applyTabRule();
+}
+
+TfrmFeedCalc_Child::~TfrmFeedCalc_Child() = default;
+
+QObject *TfrmFeedCalc_Child::modelObject() const { return m_source; }
+
+QString TfrmFeedCalc_Child::closeQuestionName() const { return m_mix->ForlisteNavn(); }
+
+void TfrmFeedCalc_Child::opened()
+{
+    setCaption(m_source ? m_source->ForlisteNavn() : m_mix->ForlisteNavn());
+    if (auto *frame = mdiFrame())
+        frame->resize(820, 620);
+}
+
+void TfrmFeedCalc_Child::firstShow() { FormShow(); }
+
+TForListe *TfrmFeedCalc_Child::listNamed(const QString &name) const
+{
+    if (m_services.models)
+        return qobject_cast<TForListe *>(m_services.models->LeverForlisteNode(name));
+    return m_source && m_source->ForlisteNavn() == name ? m_source.data() : nullptr;
+}
+
+void TfrmFeedCalc_Child::FormShow()
+{
+    fillMixNames();
+    QStringList names;
+    QString guaranty;
+    if (m_services.models) {
+        names = m_services.models->Navneliste_AlleForlister();
+        for (const TForListe *list : m_services.models->GlobaleForlister())
+            if (list->ErGarantiForliste())
+                guaranty = list->ForlisteNavn();
+    } else if (m_source) {
+        names << m_source->ForlisteNavn();
+    }
+    const QString sourceName = m_source ? m_source->ForlisteNavn() : QString();
+    {
+        const QSignalBlocker quiet(ui->cbMixFeedlist);
+        ui->cbMixFeedlist->clear();
+        ui->cbMixFeedlist->addItems(names);
+        ui->cbMixFeedlist->setCurrentIndex(names.isEmpty() ? -1 : std::max(0, int(names.indexOf(sourceName))));
+    }
+    const QStringList targets = MixFeedTargets(names, guaranty.isEmpty() ? QStringLiteral("\n") : guaranty);
+    ui->cbSaveMixFeedlist->clear();
+    ui->cbSaveMixFeedlist->addItems(targets);
+    ui->cbSaveMixFeedlist->setCurrentIndex(targets.isEmpty() ? -1 : std::max(0, int(targets.indexOf(sourceName))));
+    fillFeedTree();
+    ui->edFeedMixListName->setText(m_mix->ForlisteNavn());
+    ui->edFeedName->setText(M::Paardenvoeders);
+    Oversett();
+    applyTabRule();
+}
+
+void TfrmFeedCalc_Child::Oversett()
+{
+    ui->btnClose->setText(M::Sluiten);
+    ui->lblMixValgteFor->setText(MixFeedCountText(m_mix->Count()));
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedselection), M::SelecteerVoeders);
+    ui->gbFeedMix->setTitle(M::VoedersInMix);
+    ui->lbMixFor->setToolTip(M::DubbelklikOmTeVerwijderen);
+    ui->tvFeeds->setToolTip(M::DubbelklikVoederRantsoen);
+    ui->lblSelectFromFeedlist->setText(M::SelecteerVoederlijst);
+    ui->OvcSpinner1->setToolTip(M::KlikVoorVeranderen);
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedMixing), M::StelVoedermixSamen);
+    ui->lblKgFeed->setText(QStringLiteral("Kg ") + LowerFirst(M::Voedermix));
+    ui->lblFeedType->setText(M::VoederType);
+    ui->gbInfo->setTitle(M::InformatieOver + blank + LowerFirst(M::Voedermix));
+    ui->nfTotalMengde->setText(FloatToFixedPadded(7, 2, m_mix->KiloFormiddelTotalt()).trimmed());
+    {
+        const int chosen = ui->cbFortype->currentIndex();
+        const QSignalBlocker quiet(ui->cbFortype);
+        ui->cbFortype->clear();
+        ui->cbFortype->addItems({FeedTypeName(1), FeedTypeName(3), FeedTypeName(4)});
+        ui->cbFortype->setCurrentIndex(chosen);
+    }
+    ui->rgrDelta->setToolTip(M::PasGevoeligheidAan);
+    ui->btnPrint->setText(M::Print);
+    ui->lblPris->setText(MixPriceText(*m_mix, country()));
+    ui->lblFeedMixAnalysis->setText(M::VoederAnalyse + QStringLiteral(": ") + LowerFirst(M::Voedermix));
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsSaveMix), M::BewaarEnTest);
+    ui->gbSinglefeedname->setTitle(M::NaamVoedermix);
+    ui->gbSaveFeed->setTitle(M::BewaarAlsVoeder);
+    ui->gbSaveFeedMixList->setTitle(M::BewaarAlsRecept);
+    ui->btnSaveFeed->setText(M::Opslaan + blank + LowerFirst(M::VoederS));
+    ui->btnSaveList->setText(M::Opslaan + blank + LowerFirst(M::Voedermix));
+    ui->lblFeedName->setText(M::Voedernaam);
+    ui->lblMixName->setText(M::NaamVanMix);
+    ui->lblFListe->setText(M::Selecteer + blank + LowerFirst(M::Voederlijst));
+    ui->gbTestFeed->setTitle(M::TestVoederInRantsoen);
+    ui->lblVelgHest->setText(M::Selecteer + blank + LowerFirst(M::Paard));
+    ui->cbHesteListe->setToolTip(M::DubbelklikOmTeSelecteren);
+}
+
+void TfrmFeedCalc_Child::applyTabRule()
+{
+    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedMixing), ShowsMixingPage(*m_mix));
+    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsSaveMix), ShowsSavePage(*m_mix));
+}
+
+void TfrmFeedCalc_Child::fillMixNames()
+{
+    ui->lbMixFor->clear();
+    for (const TFor *feed : m_mix->Liste())
+        ui->lbMixFor->addItem(feed->Fornavn());
+}
+
+// ---- Selection page ------------------------------------------------------------------------------------
+
+void TfrmFeedCalc_Child::fillFeedTree()
+{
+    TForListe *list = listNamed(ui->cbMixFeedlist->currentText());
+    if (!list)
+        return;
+    ui->tvFeeds->clear();
+    auto *root = new QTreeWidgetItem(ui->tvFeeds, {list->ForlisteNavn()});
+    root->setIcon(0, TImageList::icon(kFeedListIcon));
+    auto childNamed = [](QTreeWidgetItem *parent, const QString &text) -> QTreeWidgetItem * {
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->child(i)->text(0) == text)
+                return parent->child(i);
+        return nullptr;
+    };
+    for (TFor *feed : list->Liste()) {
+        const MixTreeNode group = MixClassNode(feed->Fortype());
+        QTreeWidgetItem *classNode = childNamed(root, group.text);
+        if (!classNode) {
+            classNode = new QTreeWidgetItem(root, {group.text});
+            classNode->setIcon(0, TImageList::icon(group.image));
+        }
+        const MixTreeNode brand = MixBrandNode(*feed, group.image);
+        QTreeWidgetItem *brandNode = childNamed(classNode, brand.text);
+        if (!brandNode) {
+            brandNode = new QTreeWidgetItem(classNode, {brand.text});
+            brandNode->setIcon(0, TImageList::icon(brand.image));
+        }
+        auto *node = new QTreeWidgetItem(brandNode, {feed->Fornavn()});
+        node->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<QObject *>(feed)));
+        node->setIcon(0, TImageList::icon(feed->IconNo()));
+        if (m_mix->FinnForNodeFraNavn(feed->Fornavn()))
+            node->setIcon(0, TImageList::stateIcon(kInMixIcon));
+    }
+    root->setExpanded(true);
+    ui->lblSelectfeeds->setText(MixSourceTitle(list->ForlisteNavn(), list->Count()));
+}
+
+void TfrmFeedCalc_Child::tvFeedsDblClick(QTreeWidgetItem *item)
+{
+    TForListe *list = listNamed(ui->cbMixFeedlist->currentText());
+    auto *feed = item ? qobject_cast<TFor *>(item->data(0, Qt::UserRole).value<QObject *>()) : nullptr;
+    // Only a feed that is still its list's.
+    if (!list || !feed || !list->Liste().contains(feed))
+        return;
+    if (TFor *old = m_mix->FinnForNodeFraNavn(feed->Fornavn())) {
+        const QString question = windowTitle() + QStringLiteral(": ") + UpperFirst(M::StaatAlInDeVoederlijst) +
+                                 QStringLiteral(".  ") + M::Herplaats + QLatin1Char('?');
+        if (userMessages().question(question, true) != UserMessages::Answer::Yes)
+            return;
+        m_mix->Remove(old);
+    }
+    item->setIcon(0, TImageList::stateIcon(kInMixIcon));
+    m_mix->Add(feed->Autokopier(m_mix.get()));
+    fillMixNames();
+    Oversett();
+    applyTabRule();
+}
+
+void TfrmFeedCalc_Child::lbMixForDblClick()
+{
+    QListWidgetItem *line = ui->lbMixFor->currentItem();
+    if (!line)
+        return;
+    const QString name = line->text();
+    if (userMessages().question(M::BevestigVerwijdering + QStringLiteral(": ") + name, true) ==
+        UserMessages::Answer::Yes) {
+        if (TFor *feed = m_mix->FinnForNodeFraNavn(name)) {
+            for (QTreeWidgetItem *node : ui->tvFeeds->findItems(name, Qt::MatchExactly | Qt::MatchRecursive))
+                if (auto *shown = qobject_cast<TFor *>(node->data(0, Qt::UserRole).value<QObject *>()))
+                    node->setIcon(0, TImageList::icon(shown->IconNo()));
+            m_mix->Remove(feed);
+            fillMixNames();
+        }
+    } else {
+        userMessages().information(M::Fout + blank + M::VerwijderenVan + blank + name);
+    }
+    ui->lblMixValgteFor->setText(MixFeedCountText(m_mix->Count()));
+    applyTabRule();
+}
+
+void TfrmFeedCalc_Child::btnFeedsOKClick()
+{
+    if (m_mix->Count() == 0) {
+        userMessages().information(M::GeenVoedersGeselecteerd);
+        return;
+    }
+    m_mix->VelgAlle();
+    m_mix->AutoSorter();
+    fillMixNames();
+    {
+        const QSignalBlocker quiet(ui->pcForm);
+        ui->pcForm->setCurrentWidget(ui->tsFeedMixing);
+    }
+    pcFormChange();
+}
+
+void TfrmFeedCalc_Child::pcFormChange()
+{
+    QWidget *page = ui->pcForm->currentWidget();
+    if (page == ui->tsFeedMixing) {
+        if (ui->cbFortype->currentIndex() < 0 && m_mix->Count() > 0)
+            ui->cbFortype->setCurrentIndex(DefaultMixTypeItem(*m_mix));
+        if (m_mix->Count() > 0)
+            ui->otFeedMix->setCurrentIndex(m_grid->index(0, 3));
+        ui->otFeedMix->setFocus();
+        afterEdit();
+    } else if (page == ui->tsSaveMix) {
+        ui->edFeedName->setFocus();
+        const QStringList horses =
+            m_services.models ? m_services.models->LeverTotalHesteNavnListe(true) : QStringList();
+        ui->cbHesteListe->clear();
+        ui->cbHesteListe->addItems(horses);
+        ui->cbHesteListe->setCurrentIndex(horses.isEmpty() ? -1 : 0);
+        ui->gbTestFeed->setVisible(!horses.isEmpty());
+        applyTabRule();
+    }
+}
+
+// ---- Amounts page -----------------------------------------------------------------------------------------
+
+void TfrmFeedCalc_Child::afterEdit()
+{
+    ui->nfTotalMengde->setText(FloatToFixedPadded(7, 2, m_mix->KiloFormiddelTotalt()).trimmed());
+    ui->lblPris->setText(MixPriceText(*m_mix, country()));
+    showAnalysis();
+    m_grid->refreshAll();
+    applyTabRule();
+}
+
+void TfrmFeedCalc_Child::showAnalysis()
+{
+    const QString page = WriteMixPage(MixAnalysisPage(*m_mix));
+    if (!page.isEmpty())
+        ui->wbAnalysis->showFile(page);
+}
+
+void TfrmFeedCalc_Child::nfTotalMengdeExit()
+{
+    double total = 0.0;
+    if (!TryTextToFloat(ui->nfTotalMengde->text().trimmed(), total))
+        total = 0.0;
+    RescaleMixTotal(*m_mix, total);
+    afterEdit();
+}
+
+void TfrmFeedCalc_Child::spin(bool up)
+{
+    if (m_mix->Count() == 0)
+        return;
+    QModelIndex current = ui->otFeedMix->currentIndex();
+    if (!current.isValid() || current.row() >= m_mix->Count()) {
+        current = m_grid->index(0, 3);
+        ui->otFeedMix->setCurrentIndex(current);
+    }
+    StepMixFeed(*m_mix->GetFor(current.row()), m_dx, up);
+    afterEdit();
+}
+
+void TfrmFeedCalc_Child::btnPrintClick()
+{
+    const QString page = WriteMixPage(MixPrintPage(*m_mix));
+    if (page.isEmpty())
+        return;
+    ui->wbAnalysis->showFile(page);
+    if (userMessages().question(M::Print + QLatin1Char('?'), true) == UserMessages::Answer::Yes)
+        ui->wbAnalysis->print();
+}
+
+// ---- Saving page ------------------------------------------------------------------------------------------
+
+void TfrmFeedCalc_Child::btnSaveFeedClick()
+{
+    TForListe *target = listNamed(ui->cbSaveMixFeedlist->currentText());
+    if (!target)
+        return;
+    std::unique_ptr<TFor> feed = BuildMixFeed(*m_mix, ui->cbFortype->currentIndex(), ui->edFeedName->text());
+    if (!feed)
+        return;
+    const QString name = feed->Fornavn();
+    if (target->HarDublett(name)) {
+        if (userMessages().question(MixReplaceQuestion(name, target->ForlisteNavn()), true) !=
+            UserMessages::Answer::Yes) {
+            userMessages().information(M::NieuweNaam + QStringLiteral(": ") + name);
+            ui->edFeedName->setFocus();
+            return;
+        }
+        ReplaceMixFeed(*target, *feed);
+        return;
+    }
+    if (userMessages().question(MixAddQuestion(name, target->ForlisteNavn()), true) == UserMessages::Answer::Yes)
+        AddMixFeed(*target, *feed);
+}
+
+void TfrmFeedCalc_Child::btnSaveListClick()
+{
+    SetMixListType(*m_mix, ui->cbFortype->currentIndex());
+    const QString typed = ui->edFeedMixListName->text().trimmed();
+    const QStringList names = m_services.models ? m_services.models->Navneliste_GlobaleForlister() : QStringList();
+    QString why;
+    QString error;
+    switch (PlanMixListSave(*m_mix, typed, names, &why)) {
+    case MixListSave::WriteOwn:
+        if (!WriteMixList(*m_mix, &error))
+            userMessages().error(error);
+        break;
+    case MixListSave::WriteCopy: {
+        std::unique_ptr<TForListe> copy = MixListCopy(*m_mix, typed);
+        if (!WriteMixList(*copy, &error)) {
+            userMessages().error(error);
+            break;
+        }
+        if (m_services.models)
+            m_services.models->AddGlobalFeedlist(std::move(copy));
+        userMessages().information(MixListSavedText(typed));
+        break;
+    }
+    case MixListSave::NameTaken:
+        userMessages().information(MixListNameTakenText(typed));
+        ui->edFeedMixListName->setFocus();
+        break;
+    case MixListSave::AskReplace:
+        if (userMessages().question(MixListReplaceQuestion(m_mix->ForlisteNavn()), false) ==
+                UserMessages::Answer::Yes &&
+            !WriteMixList(*m_mix, &error))
+            userMessages().error(error);
+        break;
+    case MixListSave::BadName:
+        userMessages().error(QStringLiteral("\"%1\" cannot be the name of a mix list: %2").arg(typed, why));
+        ui->edFeedMixListName->setFocus();
+        break;
+    }
+}
+
+void TfrmFeedCalc_Child::addToHorse()
+{
+    QString horseName;
+    QString stableName;
+    if (!m_services.models || !SplitHorseEntry(ui->cbHesteListe->currentText(), horseName, stableName))
+        return;
+    THest *horse = m_services.models->LeverHesteNode_prStall(stableName, horseName);
+    if (!horse)
+        return;
+    std::unique_ptr<TFor> feed = BuildMixFeed(*m_mix, ui->cbFortype->currentIndex(), ui->edFeedName->text());
+    if (!feed)
+        return;
+    feed->SetValgt(true);
+    horse->ForListe()->Add(feed->Autokopier(horse->ForListe()));
+    if (m_services.openNode)
+        m_services.openNode(*horse);
+    else
+        OpenWindow(*horse);
+    openHorseOnAllocation(*horse);
+}
+
+void TfrmFeedCalc_Child::openHorseOnAllocation(THest &horse)
+{
+    // The horse window shows its feeding page with the allocation sub-page; its own page
+    // changes run as when the user picks them.
+    auto *window = qobject_cast<QWidget *>(OpenedWindow(horse));
+    if (!window)
+        return;
+    auto *pcForm = window->findChild<QTabWidget *>(QStringLiteral("pcForm"));
+    auto *feeding = window->findChild<QWidget *>(QStringLiteral("tsFeedsAndfeeding"));
+    auto *pcForing = window->findChild<QTabWidget *>(QStringLiteral("pcForing"));
+    auto *allocation = window->findChild<QWidget *>(QStringLiteral("tsAllocateFeed"));
+    if (pcForm && feeding)
+        pcForm->setCurrentWidget(feeding);
+    if (pcForing && allocation)
+        pcForing->setCurrentWidget(allocation);
+}
+
+// ---- Registration ------------------------------------------------------------------------------------------
+
+void RegisterFeedCalcWindow(WindowManager &windows, FeedCalcServices services)
+{
+    windows.registerWindow<TForListe>(WindowKind::FeedMix, [services](TForListe &list) {
+        return new TfrmFeedCalc_Child(list, services);
+    });
+}
+
+}  // namespace havrion

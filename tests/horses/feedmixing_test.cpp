@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/countries.h"
+#include "horses/feedmixing.h"
+#include "horses/stall.h"
+#include "support/dutchsavefolder.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+
+namespace havrion {
+namespace {
+
+class FeedMixingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(test::StartDutchSaveFolder(QStringLiteral("feedmixing"), m_clock).isEmpty());
+        registerStableClasses();
+        TForListe source;
+        source.SetForlisteNavn(QStringLiteral("Winter"));
+        mix = TForListe::NewMixListFrom(source);
+    }
+    void TearDown() override
+    {
+        mix.reset();
+        setClock(nullptr);
+        DestroyPreferences();
+    }
+    TFor *add(const QString &name, int category, double kilos, double price = 0.0)
+    {
+        auto *feed = new TFor(mix.get());
+        feed->SetFornavn(name);
+        feed->SetFortype(category);
+        feed->SetTildeltKg(kilos);
+        feed->SetPris(price);
+        feed->SetValgt(true);
+        mix->Add(feed);
+        return feed;
+    }
+
+    test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
+    test::ScriptedMessages m_messages;
+    FixedClock m_clock{QDateTime(QDate(2026, 3, 15), QTime(9, 30))};
+    std::unique_ptr<TForListe> mix;
+};
+
+TEST_F(FeedMixingTest, ATotalRescalesEveryFeedKeepingTheProportions)
+{
+    TFor *hay = add(QStringLiteral("Hooi"), 1, 2.0);
+    TFor *oats = add(QStringLiteral("Haver"), 3, 3.0);
+    EXPECT_TRUE(RescaleMixTotal(*mix, 10.0));
+    EXPECT_DOUBLE_EQ(hay->TildeltKg(), 4.0);
+    EXPECT_DOUBLE_EQ(oats->TildeltKg(), 6.0);
+    EXPECT_DOUBLE_EQ(mix->KiloFormiddelTotalt(), 10.0);
+    // A total of 0, or a mix without kilos, leaves the kilos alone.
+    EXPECT_FALSE(RescaleMixTotal(*mix, 0.0));
+    EXPECT_DOUBLE_EQ(hay->TildeltKg(), 4.0);
+    hay->SetTildeltKg(0);
+    oats->SetTildeltKg(0);
+    EXPECT_FALSE(RescaleMixTotal(*mix, 5.0));
+    EXPECT_DOUBLE_EQ(mix->KiloFormiddelTotalt(), 0.0);
+}
+
+struct StepCase {
+    double kilos;
+    int item;
+    bool up;
+    double expected;
+};
+class MixSteps : public FeedMixingTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(MixSteps, TheSpinnerStepsByTheChosenAmountNeverBelowZero)
+{
+    TFor *feed = add(QStringLiteral("Hooi"), 1, GetParam().kilos);
+    StepMixFeed(*feed, MixStep(GetParam().item), GetParam().up);
+    EXPECT_NEAR(feed->TildeltKg(), GetParam().expected, 1e-12);
+    if (GetParam().expected == 0.0) {
+        EXPECT_EQ(feed->TildeltKg(), 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MixSteps,
+                         ::testing::Values(StepCase{2.0, 0, true, 3.0}, StepCase{2.0, 1, false, 1.9},
+                                           StepCase{2.0, 2, true, 2.01}, StepCase{0.5, 0, false, 0.0},
+                                           StepCase{0.05, 1, false, 0.0}, StepCase{0.0, 2, false, 0.0},
+                                           StepCase{1.0, 7, true, 2.0}));
+
+TEST_F(FeedMixingTest, AMixWithoutKilosShowsZeroPercentAStarAndNoSavePage)
+{
+    add(QStringLiteral("Hooi"), 1, 0.0, 0.4);
+    add(QStringLiteral("Haver"), 3, 0.0, 0.6);
+    for (const TFor *feed : mix->Liste())
+        EXPECT_EQ(MixPercentText(feed->TildeltKg(), mix->KiloFormiddelTotalt()), QStringLiteral("     0%"));
+    EXPECT_EQ(MixPriceText(*mix, 31), QStringLiteral("*"));
+    EXPECT_TRUE(ShowsMixingPage(*mix));
+    EXPECT_FALSE(ShowsSavePage(*mix));
+    mix->Clear();
+    EXPECT_FALSE(ShowsMixingPage(*mix));
+}
+
+TEST_F(FeedMixingTest, PercentAndPriceTexts)
+{
+    add(QStringLiteral("Hooi"), 1, 2.0, 0.5);
+    add(QStringLiteral("Haver"), 3, 3.0, 1.0);
+    // The sign is never cut off by the padding.
+    EXPECT_EQ(MixPercentText(2.0, 5.0), QStringLiteral("   40,00%"));
+    EXPECT_EQ(MixPercentText(5.0, 5.0), QStringLiteral("  100,00%"));
+    EXPECT_TRUE(ShowsSavePage(*mix));
+    const QString currency = CurrencySymbol(31);
+    // 2 x 0.5 + 3 x 1.0 = 4.00 for 5 kg: 0.80 a kilo.
+    EXPECT_EQ(MixPriceText(*mix, 31),
+              QStringLiteral("Kosten voedermix 0,80 %1/kg.   5,0 kg = 4,00 %1").arg(currency));
+    EXPECT_EQ(MixHeadingText(0, 31), QStringLiteral("Voedernaam"));
+    EXPECT_EQ(MixHeadingText(2, 31), QStringLiteral("     %"));
+    EXPECT_EQ(MixHeadingText(3, 31), QStringLiteral("    kg"));
+}
+
+struct TypeCase {
+    std::vector<int> categories;
+    int expected;
+};
+class MixTypes : public FeedMixingTest, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(MixTypes, TheProposedTypeFollowsTheFeedsClasses)
+{
+    for (int category : GetParam().categories)
+        add(QStringLiteral("F%1").arg(category), category, 1.0);
+    EXPECT_EQ(DefaultMixTypeItem(*mix), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, MixTypes,
+                         ::testing::Values(TypeCase{{9, 3, 1}, 0}, TypeCase{{9, 7}, 1}, TypeCase{{4, 9}, 2},
+                                           TypeCase{{11}, 2}));
+
+TEST_F(FeedMixingTest, TheMixFeedTakesTheTypeAndTheName)
+{
+    add(QStringLiteral("Hooi"), 1, 2.0, 0.5);
+    add(QStringLiteral("Haver"), 3, 3.0, 1.0);
+    std::unique_ptr<TFor> feed = BuildMixFeed(*mix, 1, QStringLiteral("Paardenvoeders"));
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->parent(), nullptr);
+    EXPECT_EQ(feed->Fortype(), 3);
+    EXPECT_EQ(feed->Fornavn(), QStringLiteral("Paardenvoeders"));
+    EXPECT_DOUBLE_EQ(feed->Pris(), 0.8);
+    EXPECT_EQ(MixTypeCategory(-1), -1);
+    EXPECT_EQ(MixTypeCategory(2), 4);
+
+    const QString page = WriteMixPage(MixPrintPage(*mix));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.endsWith(QStringLiteral("tempmix.html")));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Haver"));
+}
+
+// A mix stored as a feed: replacing leaves the list unsaved; adding sorts the list and saves
+// it with its stable.
+TEST_F(FeedMixingTest, StoringTheMixFeedInAStablesList)
+{
+    add(QStringLiteral("Hooi"), 1, 2.0, 0.5);
+    TStall stall;
+    stall.SetstallNavn(QStringLiteral("Oost"));
+    TForListe &list = *stall.ForListe();
+    auto *oats = new TFor(&list);
+    oats->SetFornavn(QStringLiteral("Haver"));
+    oats->SetFortype(3);
+    list.Add(oats);
+    std::unique_ptr<TFor> feed = BuildMixFeed(*mix, 0, QStringLiteral("Mix hooi"));
+    ASSERT_TRUE(AddMixFeed(list, *feed));
+    EXPECT_EQ(list.GetFor(0)->Fornavn(), QStringLiteral("Mix hooi"));  // roughage first
+    ASSERT_TRUE(QFileInfo::exists(stall.StallFilPath()));
+    const QDateTime written = QFileInfo(stall.StallFilPath()).lastModified();
+
+    feed->SetPris(7.0);
+    ReplaceMixFeed(list, *feed);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetFor(1)->Fornavn(), QStringLiteral("Mix hooi"));
+    EXPECT_DOUBLE_EQ(list.GetFor(1)->Pris(), 7.0);
+    EXPECT_EQ(QFileInfo(stall.StallFilPath()).lastModified(), written);
+
+    EXPECT_EQ(MixFeedTargets({QStringLiteral("Garantievoederlijst"), QStringLiteral("Mix_Winter"),
+                              QStringLiteral("Winter"), QString()},
+                             QStringLiteral("Garantievoederlijst")),
+              (QStringList{QStringLiteral("Winter"), QString()}));
+}
+
+// Saving as a mix list: the first save writes the mix's own file whatever name is typed;
+// then a new name makes a copy, a taken name is refused, the own name asks to replace, and a
+// name that cannot be a file name writes nothing.
+TEST_F(FeedMixingTest, SavingAsAMixListRoundTrip)
+{
+    add(QStringLiteral("Hooi"), 1, 2.0, 0.5);
+    add(QStringLiteral("Haver"), 3, 3.0, 1.0);
+    SetMixListType(*mix, 1);
+    EXPECT_EQ(mix->Forblandingstype(), 3);
+    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Anders"), {}), MixListSave::WriteOwn);
+    ASSERT_TRUE(WriteMixList(*mix));
+    EXPECT_TRUE(mix->ForListeFilNavn().endsWith(QStringLiteral("/Mix_Winter.mix")));
+
+    TForListe read;
+    read.LoadFromFile(mix->ForListeFilNavn());
+    EXPECT_EQ(read.ForListeType, ForListeTyp::MixForliste);
+    EXPECT_EQ(read.ForlisteNavn(), QStringLiteral("Mix_Winter"));
+    EXPECT_EQ(read.Forblandingstype(), 3);
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_DOUBLE_EQ(read.GetFor(1)->TildeltKg(), 3.0);
+    EXPECT_DOUBLE_EQ(read.GetFor(1)->Pris(), 1.0);
+    // Reopened, the mix starts with the stored feeds.
+    EXPECT_EQ(TForListe::NewMixListFrom(read)->Count(), 2);
+
+    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral(" Mix_Winter "), {}), MixListSave::AskReplace);
+    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Winter"), {QStringLiteral("Winter")}), MixListSave::NameTaken);
+    QString why;
+    for (const QString &bad : {QStringLiteral("../weg"), QStringLiteral(".verborgen"), QStringLiteral("a/b"), QString()}) {
+        EXPECT_EQ(PlanMixListSave(*mix, bad, {}, &why), MixListSave::BadName) << bad.toStdString();
+        EXPECT_FALSE(why.isEmpty()) << bad.toStdString();
+    }
+    ASSERT_EQ(PlanMixListSave(*mix, QStringLiteral("Zomer mix"), {}), MixListSave::WriteCopy);
+    std::unique_ptr<TForListe> copy = MixListCopy(*mix, QStringLiteral("Zomer mix"));
+    ASSERT_TRUE(WriteMixList(*copy));
+    EXPECT_TRUE(QFileInfo::exists(copy->ForListeFilNavn()));
+    // Its file now stands in the way of a second copy of that name.
+    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Zomer mix"), {}), MixListSave::NameTaken);
+
+    // A mix whose own name cannot be a file name is refused before anything is written.
+    mix->SetForlisteNavn(QStringLiteral("Mix_../../buiten"));
+    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("x"), {}, &why), MixListSave::BadName);
+    QString error;
+    EXPECT_FALSE(WriteMixList(*mix, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    EXPECT_EQ(MixListSavedText(QStringLiteral("Zomer mix")), QStringLiteral("Zomer mix opgeslagen\nDubbelklik om te tonen"));
+    EXPECT_EQ(MixListNameTakenText(QStringLiteral("Winter")),
+              QStringLiteral("Voederlijst Winter bestaat al\nGeef nieuwe naam aan!"));
+}
+
+TEST_F(FeedMixingTest, AHorseEntryNamesTheHorseAndItsStable)
+{
+    QString horse, stable;
+    ASSERT_TRUE(SplitHorseEntry(QStringLiteral("Bles  [Oost]"), horse, stable));
+    EXPECT_EQ(horse, QStringLiteral("Bles"));
+    EXPECT_EQ(stable, QStringLiteral("Oost"));
+    ASSERT_TRUE(SplitHorseEntry(QStringLiteral("Grote [Bles]  [Stal [2]]"), horse, stable));
+    EXPECT_EQ(horse, QStringLiteral("Grote [Bles]"));
+    EXPECT_EQ(stable, QStringLiteral("Stal [2]"));
+    EXPECT_FALSE(SplitHorseEntry(QStringLiteral("Bles"), horse, stable));
+    EXPECT_FALSE(SplitHorseEntry(QStringLiteral("  [Oost]"), horse, stable));
+}
+
+}  // namespace
+}  // namespace havrion

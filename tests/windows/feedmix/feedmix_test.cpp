@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/windowopening.h"
+#include "horses/feedmixing.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "shell/maintree.h"
+#include "shell/registertreemodel.h"
+#include "support/modalanswer.h"
+#include "widgets/spinbuttons.h"
+#include "widgets/windowmanager.h"
+#include "windows/feedlist/forlistewindows.h"
+#include "windows/feedmix/frmfeedcalc_child.h"
+#include "windows/feedmix/frmgenerateforliste.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion {
+namespace {
+
+using Answer = UserMessages::Answer;
+
+class FeedMixWindowTest : public test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().resize(1366, 768);
+        mainWindow().show();
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList())
+            if (auto *window = qobject_cast<MdiChildWindow *>(sub->widget()))
+                window->closeUnasked();
+        test::runDeferredDeletes();
+        WindowTest::TearDown();
+    }
+    // The mixing window of the list, opened as the list's mix command opens it.
+    TfrmFeedCalc_Child *openMixing(TForListe &list)
+    {
+        list.OpprettfrmFeedCalc_Child();
+        auto *window = qobject_cast<TfrmFeedCalc_Child *>(OpenedWindow(list, WindowKind::FeedMix));
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+    // A double-click on the feed's node in the window's feed tree.
+    static void pick(QWidget *window, const QString &name)
+    {
+        auto *tree = test::control<QTreeWidget>(window, "tvFeeds");
+        const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        emit tree->itemDoubleClicked(found.last(), 0);
+    }
+    static void setKilos(QWidget *window, int row, double kilos)
+    {
+        auto *grid = test::control<QTableView>(window, "otFeedMix");
+        ASSERT_TRUE(grid->model()->setData(grid->model()->index(row, 3), QString::number(kilos)));
+    }
+    static QString cell(QWidget *window, int row, int column)
+    {
+        auto *grid = test::control<QTableView>(window, "otFeedMix");
+        return grid->model()->index(row, column).data().toString();
+    }
+    // Hay and oats of the world's loose list in the mix, on the amounts page.
+    TfrmFeedCalc_Child *mixOfTwo()
+    {
+        TfrmFeedCalc_Child *window = openMixing(*world().feedList);
+        if (!window)
+            return nullptr;
+        pick(window, QStringLiteral("Weidehooi"));
+        pick(window, QStringLiteral("Haver"));
+        test::click(window, "btnFeedsOK");
+        return window;
+    }
+};
+
+TEST_F(FeedMixWindowTest, PickedFeedsAreMixedAndATotalRescalesThem)
+{
+    TfrmFeedCalc_Child *window = openMixing(*world().feedList);
+    ASSERT_NE(window, nullptr);
+    auto *pages = test::control<QTabWidget>(window, "pcForm");
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsFeedselection"));
+    EXPECT_FALSE(test::tabShown(test::control<QWidget>(window, "tsFeedMixing")));
+    EXPECT_EQ(test::control<QComboBox>(window, "cbMixFeedlist")->currentText(), QStringLiteral("Winterrantsoen"));
+    EXPECT_EQ(test::control<QLabel>(window, "lblSelectfeeds")->text(),
+              QStringLiteral("Selecteer voeder(s)! (Winterrantsoen: 3 Voeder(s))"));
+    EXPECT_EQ(window->mixList().ForlisteNavn(), QStringLiteral("Mix_Winterrantsoen"));
+
+    // Nothing picked: the message, no page change.
+    test::click(window, "btnFeedsOK");
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{FeedMixTexts::GeenVoedersGeselecteerd});
+
+    pick(window, QStringLiteral("Haver"));
+    pick(window, QStringLiteral("Weidehooi"));
+    EXPECT_EQ(test::control<QListWidget>(window, "lbMixFor")->count(), 2);
+    EXPECT_EQ(test::control<QLabel>(window, "lblMixValgteFor")->text(), QStringLiteral("2 geselecteerde voeders"));
+    EXPECT_TRUE(test::tabShown(test::control<QWidget>(window, "tsFeedMixing")));
+    // The world's kilos came along: the saving page is offered too.
+    EXPECT_TRUE(test::tabShown(test::control<QWidget>(window, "tsSaveMix")));
+    test::click(window, "btnFeedsOK");
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("tsFeedMixing"));
+    // Sorted: the roughage first; the proposed mix type is roughage.
+    EXPECT_EQ(cell(window, 0, 0), QStringLiteral("Weidehooi"));
+    EXPECT_EQ(test::control<QComboBox>(window, "cbFortype")->currentIndex(), 0);
+
+    setKilos(window, 0, 2.0);
+    setKilos(window, 1, 3.0);
+    EXPECT_EQ(cell(window, 0, 2), QStringLiteral("40,00%"));
+    EXPECT_EQ(test::control<QLineEdit>(window, "nfTotalMengde")->text(), QStringLiteral("5,00"));
+    test::enterText(test::control<QLineEdit>(window, "nfTotalMengde"), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(window->mixList().GetFor(0)->TildeltKg(), 4.0);
+    EXPECT_DOUBLE_EQ(window->mixList().GetFor(1)->TildeltKg(), 6.0);
+    EXPECT_EQ(cell(window, 1, 3), QStringLiteral("6,00"));
+    EXPECT_EQ(test::control<QLabel>(window, "lblPris")->text(), MixPriceText(window->mixList(), 31));
+    EXPECT_TRUE(test::control<QLabel>(window, "lblPris")->text().startsWith(QStringLiteral("Kosten voedermix")));
+
+    // The spinner steps the active row by the chosen step, never below 0.
+    auto *grid = test::control<QTableView>(window, "otFeedMix");
+    grid->setCurrentIndex(grid->model()->index(0, 3));
+    auto *spinner = test::control<TSpinButtons>(window, "OvcSpinner1");
+    emit spinner->upClicked();
+    EXPECT_DOUBLE_EQ(window->mixList().GetFor(0)->TildeltKg(), 5.0);
+    for (int i = 0; i < 6; ++i)
+        emit spinner->downClicked();
+    EXPECT_EQ(window->mixList().GetFor(0)->TildeltKg(), 0.0);
+
+    // No kilos at all: "0%" everywhere, "*" as price, no saving page.
+    setKilos(window, 1, 0.0);
+    EXPECT_EQ(cell(window, 0, 2), QStringLiteral("0%"));
+    EXPECT_EQ(cell(window, 1, 2), QStringLiteral("0%"));
+    EXPECT_EQ(test::control<QLabel>(window, "lblPris")->text(), QStringLiteral("*"));
+    EXPECT_FALSE(test::tabShown(test::control<QWidget>(window, "tsSaveMix")));
+
+    // Removing a mix feed asks first; a No leaves it and says so.
+    auto *names = test::control<QListWidget>(window, "lbMixFor");
+    names->setCurrentRow(0);
+    emit names->itemDoubleClicked(names->currentItem());
+    EXPECT_EQ(window->mixList().Count(), 2);
+    messages().answers.push_back(Answer::Yes);
+    emit names->itemDoubleClicked(names->currentItem());
+    EXPECT_EQ(window->mixList().Count(), 1);
+}
+
+TEST_F(FeedMixWindowTest, TheMixIsSavedAsAMixListAndACopyJoinsTheTree)
+{
+    TfrmFeedCalc_Child *window = mixOfTwo();
+    ASSERT_NE(window, nullptr);
+    auto *name = test::control<QLineEdit>(window, "edFeedMixListName");
+    EXPECT_EQ(name->text(), QStringLiteral("Mix_Winterrantsoen"));
+    name->setText(QStringLiteral("Anders"));
+    // The first save writes the mix's own file, whatever name is typed.
+    test::click(window, "btnSaveList");
+    const QString own = window->mixList().GenerateDefaultFileName();
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_EQ(reg().LeverForlisteNode(QStringLiteral("Anders")), nullptr);
+
+    // A taken name is refused; a bad name writes nothing; a new name makes a copy in the tree.
+    name->setText(QStringLiteral("Winterrantsoen"));
+    test::click(window, "btnSaveList");
+    EXPECT_TRUE(messages().texts(QStringLiteral("information")).contains(MixListNameTakenText(QStringLiteral("Winterrantsoen"))));
+    name->setText(QStringLiteral("../buiten"));
+    test::click(window, "btnSaveList");
+    EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
+    name->setText(QStringLiteral("Zomermix"));
+    test::click(window, "btnSaveList");
+    auto *copy = qobject_cast<TForListe *>(reg().LeverForlisteNode(QStringLiteral("Zomermix")));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->ForListeType, ForListeTyp::MixForliste);
+    EXPECT_EQ(copy->Count(), 2);
+    EXPECT_TRUE(QFileInfo::exists(copy->ForListeFilNavn()));
+
+    // The copy's node opens the mixing window with its feeds.
+    mainWindow().tvAll->OpenNode(mainWindow().tvAll->registerModel()->indexOf(copy));
+    auto *second = qobject_cast<TfrmFeedCalc_Child *>(OpenedWindow(*copy, WindowKind::FeedMix));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->mixList().Count(), 2);
+    EXPECT_EQ(second->mixList().ForlisteNavn(), QStringLiteral("Mix_Zomermix"));
+}
+
+TEST_F(FeedMixWindowTest, TheMixFeedGoesIntoAListAndIntoAHorsesRation)
+{
+    TfrmFeedCalc_Child *window = mixOfTwo();
+    ASSERT_NE(window, nullptr);
+    test::control<QTabWidget>(window, "pcForm")->setCurrentWidget(test::control<QWidget>(window, "tsSaveMix"));
+    auto *target = test::control<QComboBox>(window, "cbSaveMixFeedlist");
+    EXPECT_FALSE(target->findText(QStringLiteral("Winterrantsoen")) < 0);
+    target->setCurrentIndex(target->findText(QStringLiteral("Winterrantsoen")));
+    test::control<QLineEdit>(window, "edFeedName")->setText(QStringLiteral("Hooi-haver"));
+    messages().answers.push_back(Answer::Yes);
+    test::click(window, "btnSaveFeed");
+    TForListe &list = *world().feedList;
+    ASSERT_NE(list.FinnForNodeFraNavn(QStringLiteral("Hooi-haver")), nullptr);
+    EXPECT_EQ(list.Count(), 4);
+    // Saved to its file: a fresh read holds the mix feed.
+    TForListe read;
+    read.LoadFromFile(list.GenerateDefaultFileName());
+    EXPECT_NE(read.FinnForNodeFraNavn(QStringLiteral("Hooi-haver")), nullptr);
+    // Again under the same name: No keeps the list and asks for a new name.
+    test::click(window, "btnSaveFeed");
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_TRUE(messages().texts(QStringLiteral("information")).contains(QStringLiteral("Nieuwe naam: Hooi-haver")));
+
+    // A horse of the stable: the mix feed joins its ration and its window opens on the
+    // allocation page.
+    auto *horses = test::control<QComboBox>(window, "cbHesteListe");
+    ASSERT_EQ(horses->currentText(), QStringLiteral("Blesen  [Stal A]"));
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    const int before = horse->ForListe()->Count();
+    test::click(window, "btnOk");
+    ASSERT_EQ(horse->ForListe()->Count(), before + 1);
+    TFor *added = horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Hooi-haver"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->Valgt());
+    auto *horseWindow = qobject_cast<QWidget *>(OpenedWindow(*horse));
+    ASSERT_NE(horseWindow, nullptr);
+    EXPECT_EQ(test::control<QTabWidget>(horseWindow, "pcForm")->currentWidget()->objectName(),
+              QStringLiteral("tsFeedsAndfeeding"));
+    EXPECT_EQ(test::control<QTabWidget>(horseWindow, "pcForing")->currentWidget()->objectName(),
+              QStringLiteral("tsAllocateFeed"));
+}
+
+TEST_F(FeedMixWindowTest, TheFeedListWindowsMixCommandOpensTheMixingWindow)
+{
+    TForListe &list = *world().feedList;
+    list.OpprettfrmForListeChild();
+    auto *listWindow = qobject_cast<QWidget *>(OpenedWindow(list));
+    ASSERT_NE(listWindow, nullptr);
+    QAction *item = test::control<QAction>(listWindow, "miFeedCalculator");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_NE(OpenedWindow(list, WindowKind::FeedMix), nullptr);
+}
+
+// The feed-list window's brand command: the generator rebuilds the list on OK; Cancel leaves
+// the list as it stood, its feeds the same objects in the same order.
+TEST_F(FeedMixWindowTest, TheBrandCommandRebuildsTheListOnOkAndCancelLeavesIt)
+{
+    TForListe &list = *world().feedList;
+    auto *branded = new TFor(&list);
+    branded->SetFornavn(QStringLiteral("Acme brok"));
+    branded->SetBrand(QStringLiteral("Acme"));
+    branded->SetFortype(7);
+    list.Add(branded);
+    TStall &stall = *world().stall;
+    list.OpprettfrmForListeChild();
+    auto *listWindow = qobject_cast<QWidget *>(OpenedWindow(list));
+    ASSERT_NE(listWindow, nullptr);
+    const QList<TFor *> feeds = list.Liste();
+    const int sum = list.CheckSum();
+
+    QStringList offered;
+    test::answerNextModal([&](QWidget *dialog) {
+        auto *choice = test::control<QComboBox>(dialog, "cbForlistevalg");
+        for (int i = 0; i < choice->count(); ++i)
+            offered << choice->itemText(i);
+        test::click(dialog, "btnCancel");
+    });
+    test::control<QAction>(listWindow, "miEditBrands")->trigger();
+    EXPECT_FALSE(offered.contains(QStringLiteral("Winterrantsoen")));
+    EXPECT_EQ(list.Liste(), feeds);
+    EXPECT_EQ(list.CheckSum(), sum);
+
+    // The stable's supplier command: keeping every feed, the stable's list takes the Acme feed
+    // of the loose list; the stable is saved.
+    const int stableFeeds = stall.ForListe()->Count();
+    QString title;
+    test::answerNextModal([&](QWidget *dialog) {
+        auto *choice = test::control<QComboBox>(dialog, "cbForlistevalg");
+        choice->setCurrentIndex(choice->findText(QStringLiteral("Winterrantsoen")));
+        auto *brands = test::control<QListWidget>(dialog, "lbBrands");
+        title = test::control<QGroupBox>(dialog, "gbBrands")->title();
+        EXPECT_EQ(brands->count(), 1);
+        EXPECT_EQ(test::control<QLabel>(dialog, "lblBrands")->text(),
+                  QStringLiteral("1 Merken Geselecteerd (1 Voeder(s))"));
+        EXPECT_TRUE(test::control<QGroupBox>(dialog, "gbSelections")->isVisible());
+        test::control<QCheckBox>(dialog, "cbMaintainBrands")->setChecked(true);
+        test::click(dialog, "btnOK");
+    });
+    stall.OpprettfrmStallChild();
+    auto *stableWindow = qobject_cast<QWidget *>(OpenedWindow(stall));
+    ASSERT_NE(stableWindow, nullptr);
+    QAction *brandsItem = test::control<QAction>(stableWindow, "miBrands");
+    ASSERT_TRUE(brandsItem->isEnabled());
+    brandsItem->trigger();
+    EXPECT_EQ(title, QStringLiteral("Klik voor selectie: Merken van Winterrantsoen"));
+    EXPECT_EQ(stall.ForListe()->Count(), stableFeeds + 1);
+    EXPECT_NE(stall.ForListe()->FinnForNodeFraNavn(QStringLiteral("Acme brok")), nullptr);
+    EXPECT_EQ(stall.StartChecksum, stall.CheckSum());
+}
+
+}  // namespace
+}  // namespace havrion
