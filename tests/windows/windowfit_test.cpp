@@ -132,6 +132,12 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    {"TfrmStableInfo_tsOpplysninger",
+     [](test::WindowWorld &w) { return page(test::xmlStableWindowPage(w, "tsOpplysninger"), "tsOpplysninger"); }},
+    {"TfrmStableInfo_tsDagbok",
+     [](test::WindowWorld &w) { return page(test::xmlStableWindowPage(w, "tsDagbok"), "tsDagbok"); }},
+    {"TfrmStableInfo_tsForing",
+     [](test::WindowWorld &w) { return page(test::xmlStableWindowPage(w, "tsForing"), "tsForing"); }},
 };
 
 // The least size the widget's layout lets it have.

@@ -442,6 +442,10 @@ const Shot kShots[] = {
          d->show();
          return d;
      }},
+    // The stable window of the XML model, over a copy of the world's stable.
+    {"TfrmStableInfo-tsOpplysninger", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsOpplysninger"); }},
+    {"TfrmStableInfo-tsDagbok", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsDagbok"); }},
+    {"TfrmStableInfo-tsForing", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsForing"); }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
