@@ -31,8 +31,17 @@ int FeedGroupImage(int category)
     return images[FeedGroupOrder(category)];
 }
 
+namespace {
+FeedTreeRules rulesNamed(const QString &listName)
+{
+    FeedTreeRules rules;
+    rules.rootText = listName;
+    return rules;
+}
+}  // namespace
+
 FeedListTreeBuilder::FeedListTreeBuilder(const QString &listName, const QStringList &roughageOrder)
-    : FeedListTreeBuilder(FeedTreeRules{listName}, roughageOrder)
+    : FeedListTreeBuilder(rulesNamed(listName), roughageOrder)
 {}
 
 FeedListTreeBuilder::FeedListTreeBuilder(const FeedTreeRules &rules, const QStringList &roughageOrder) : m_rules(rules)
@@ -48,9 +57,9 @@ FeedListTreeBuilder::FeedListTreeBuilder(const FeedTreeRules &rules, const QStri
 
 int FeedListTreeBuilder::roughagePosition(const QString &name) const { return m_roughageOrder.value(name, -1); }
 
-FeedListTreeNode &FeedListTreeBuilder::categoryNode(const TFor &feed)
+FeedListTreeNode &FeedListTreeBuilder::categoryNode(const FeedTreeEntry &entry)
 {
-    const int order = FeedGroupOrder(feed.Fortype());
+    const int order = entry.groupOrder;
     auto &children = m_root.children;
     auto it = children.begin();
     while (it != children.end() && it->groupOrder < order)
@@ -59,27 +68,32 @@ FeedListTreeNode &FeedListTreeBuilder::categoryNode(const TFor &feed)
         return *it;
     FeedListTreeNode node;
     node.kind = FeedListTreeNode::Category;
-    node.text = feed.GetFeedCategoryName();
+    node.text = entry.categoryText;
     node.groupOrder = order;
     return *children.insert(it, std::move(node));
 }
 
-FeedListTreeNode &FeedListTreeBuilder::brandNode(FeedListTreeNode &category, const TFor &feed)
+FeedListTreeNode &FeedListTreeBuilder::brandNode(FeedListTreeNode &category, const FeedTreeEntry &entry)
 {
-    const QString brand = m_rules.blankBrandIsGeneric && feed.Brand().isEmpty() ? GenericBrand : feed.Brand();
-    const QString text = TBrands::TranslateToNationalBrandName(brand);
+    const QString brand = m_rules.blankBrandIsGeneric && entry.brand.isEmpty() ? GenericBrand : entry.brand;
+    const QString generic = m_rules.genericBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(GenericBrand)
+                                                               : m_rules.genericBrandText;
+    const QString ownText = m_rules.ownBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(MyFeedBrand)
+                                                           : m_rules.ownBrandText;
+    const QString text = brand == GenericBrand   ? generic
+                         : brand == MyFeedBrand ? ownText
+                                                : TBrands::TranslateToNationalBrandName(brand);
     auto &children = category.children;
     for (FeedListTreeNode &child : children)
         if (child.text == text)
             return child;
 
     // Without own-feeds rule no node counts as the own feeds' node.
-    const QString own = m_rules.ownBrandFirst ? TBrands::TranslateToNationalBrandName(MyFeedBrand) : QString();
-    const QString generic = TBrands::TranslateToNationalBrandName(GenericBrand);
+    const QString own = m_rules.ownBrandFirst ? ownText : QString();
     FeedListTreeNode node;
     node.kind = FeedListTreeNode::Brand;
     node.text = text;
-    node.image = feed.IconNo();
+    node.image = entry.icon;
     auto it = children.end();
     if (children.empty()) {
         it = children.end();
@@ -93,7 +107,7 @@ FeedListTreeNode &FeedListTreeBuilder::brandNode(FeedListTreeNode &category, con
         it = children.begin();
         while (it != children.end() && ((m_rules.ownBrandFirst && it->text == own) || it->text == generic))
             ++it;
-        if (feed.IconNo() == FeedTreeImages::OpenSource) {
+        if (entry.icon == FeedTreeImages::OpenSource) {
             while (it != children.end() && it->image != FeedTreeImages::OpenSource)
                 ++it;
         }
@@ -103,16 +117,20 @@ FeedListTreeNode &FeedListTreeBuilder::brandNode(FeedListTreeNode &category, con
     return *children.insert(it, std::move(node));
 }
 
-void FeedListTreeBuilder::addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand, TFor *feed)
+void FeedListTreeBuilder::addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand,
+                                      const FeedTreeEntry &entry)
 {
     FeedListTreeNode node;
     node.kind = FeedListTreeNode::Feed;
-    node.text = feed->Fornavn();
-    node.image = feed->IconNo();
-    node.feed = feed;
+    node.text = entry.name;
+    node.image = entry.icon;
+    node.feed = entry.feed;
+    node.feedNumber = entry.feedNumber;
     auto &children = brand.children;
     auto it = children.begin();
-    const bool generic = brand.text == TBrands::TranslateToNationalBrandName(GenericBrand);
+    const bool generic = brand.text == (m_rules.genericBrandText.isEmpty()
+                                            ? TBrands::TranslateToNationalBrandName(GenericBrand)
+                                            : m_rules.genericBrandText);
     const bool byRoughageOrder = m_rules.genericRoughageOrder && category.groupOrder == 0 && generic;
     if (!byRoughageOrder && !generic && !m_rules.brandFeedsByName) {
         it = children.end();
@@ -137,12 +155,25 @@ void FeedListTreeBuilder::place(TFor *feed)
 {
     if (!feed)
         return;
-    FeedListTreeNode &category = categoryNode(*feed);
-    category.image = FeedGroupImage(feed->Fortype());
-    FeedListTreeNode &brand = brandNode(category, *feed);
+    FeedTreeEntry entry;
+    entry.name = feed->Fornavn();
+    entry.brand = feed->Brand();
+    entry.groupOrder = FeedGroupOrder(feed->Fortype());
+    entry.categoryText = feed->GetFeedCategoryName();
+    entry.categoryImage = FeedGroupImage(feed->Fortype());
+    entry.icon = feed->IconNo();
+    entry.feed = feed;
+    place(entry);
+}
+
+void FeedListTreeBuilder::place(const FeedTreeEntry &entry)
+{
+    FeedListTreeNode &category = categoryNode(entry);
+    category.image = entry.categoryImage;
+    FeedListTreeNode &brand = brandNode(category, entry);
     if (m_rules.brandImageOfLastFeed)
-        brand.image = feed->IconNo();
-    addFeedNode(category, brand, feed);
+        brand.image = entry.icon;
+    addFeedNode(category, brand, entry);
 }
 
 FeedListTreeNode BuildFeedListTree(const TForListe &list)

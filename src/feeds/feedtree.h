@@ -42,6 +42,10 @@ struct FeedTreeRules {
     bool brandFeedsByName = true;      // every brand's feeds by name (else only the generic
                                        // brand's, the others in list order)
     bool feedBeforeNamesake = true;    // a feed goes before a feed of the same name (else after)
+    // The texts of the own feeds' brand node and of the generic brand node (empty: the
+    // national brand names).
+    QString ownBrandText;
+    QString genericBrandText;
 };
 
 struct FeedListTreeNode {
@@ -50,8 +54,21 @@ struct FeedListTreeNode {
     QString text;
     int image = 0;
     int groupOrder = -1;   // category nodes: 0 to 3 by group, 4 for no group
-    TFor *feed = nullptr;  // feed nodes
+    TFor *feed = nullptr;  // feed nodes of a list of the first model
+    int feedNumber = 0;    // feed nodes of a keyed list: the entry's feed number
     std::vector<FeedListTreeNode> children;
+};
+
+// One feed as the tree places it, from either feed model.
+struct FeedTreeEntry {
+    QString name;
+    QString brand;          // the brand as the feed stores it
+    int groupOrder = 4;     // its category group, 0 to 4
+    QString categoryText;   // the text of a category node it makes
+    int categoryImage = 0;  // the image of its category node
+    int icon = 0;           // the feed's picture
+    TFor *feed = nullptr;
+    int feedNumber = 0;
 };
 
 // Group order of a feed category: 0 roughage, 1 concentrate, 2 vitamins and minerals,
@@ -67,13 +84,14 @@ public:
     FeedListTreeBuilder(const FeedTreeRules &rules, const QStringList &roughageOrder);
     // Places one feed (a feed node whose data is the feed).
     void place(TFor *feed);
+    void place(const FeedTreeEntry &entry);
     const FeedListTreeNode &root() const { return m_root; }
     FeedListTreeNode takeRoot() { return std::move(m_root); }
 
 private:
-    FeedListTreeNode &categoryNode(const TFor &feed);
-    FeedListTreeNode &brandNode(FeedListTreeNode &category, const TFor &feed);
-    void addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand, TFor *feed);
+    FeedListTreeNode &categoryNode(const FeedTreeEntry &entry);
+    FeedListTreeNode &brandNode(FeedListTreeNode &category, const FeedTreeEntry &entry);
+    void addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand, const FeedTreeEntry &entry);
     int roughagePosition(const QString &name) const;
 
     FeedTreeRules m_rules;

@@ -13,6 +13,7 @@
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/savefolder.h"
+#include "horses/stablemealtimes.h"
 #include "horses/stall.h"
 #include "horses/treatmentsystem.h"
 
@@ -22,7 +23,6 @@ namespace T = StallinfoTexts;
 
 namespace {
 constexpr int kTypeCount = int(TTreatmentType::Own) + 1;
-constexpr int kDaySeconds = 24 * 60 * 60;
 const QString kHorseFileExtension = QStringLiteral(".hvr");
 const QString kReportPattern = QStringLiteral("*.htm");
 }  // namespace
@@ -53,50 +53,11 @@ QStringList MealTimesForCount(const QStringList &current, int count)
     return QStringList(std::max(0, count), QStringLiteral("0"));
 }
 
-bool SetStallMealCount(TStall &stall, int count)
-{
-    count = std::clamp(count, 1, 8);
-    if (count == stall.StallNoMeals())
-        return false;
-    {
-        // One announcement for the count and its times together.
-        const QSignalBlocker quiet(stall);
-        stall.SetStallNoMeals(count);
-        stall.SetSFTider(QStringList(count, QStringLiteral("0")));
-    }
-    NotifyStoredChange(stall);
-    return true;
-}
+bool SetStallMealCount(TStall &stall, int count) { return StallMealTimes(stall).setCount(count); }
 
-bool SetStallMealTime(TStall &stall, int index, int seconds)
-{
-    if (index < 0 || index >= stall.SFTider().size())
-        return false;
-    seconds = std::clamp(seconds, 0, kDaySeconds - 1);
-    const QString entry = QString::number(seconds);
-    if (stall.SFTider().at(index) == entry)
-        return false;
-    QStringList times = stall.SFTider();
-    times[index] = entry;
-    stall.SetSFTider(times);
-    return true;
-}
+bool SetStallMealTime(TStall &stall, int index, int seconds) { return StallMealTimes(stall).setTime(index, seconds); }
 
-void CopyMealTimesToHorses(TStall &stall)
-{
-    for (THest *horse : stall.Hester()) {
-        bool changed = false;
-        {
-            // One announcement for the times and their count together.
-            const QSignalBlocker quiet(horse);
-            changed = horse->HFTider() != stall.SFTider() || horse->HestNoMeals() != stall.StallNoMeals();
-            horse->SetHFTider(stall.SFTider());
-            horse->SetHestNoMeals(stall.StallNoMeals());
-        }
-        if (changed)
-            NotifyStoredChange(*horse);
-    }
-}
+void CopyMealTimesToHorses(TStall &stall) { StallMealTimes(stall).copyToHorses(); }
 
 QString MealTimesChangedMessage(bool horseWindowOpen)
 {
@@ -440,11 +401,16 @@ void PlanStableVaccinations(TStall &stall, int vaccine, bool herpes, bool wellVa
 
 // ---- Pages and files --------------------------------------------------------------------------
 
+QString StableFeedingCaption(int horses, double dailyCost, const QString &currencySymbol)
+{
+    return QString::number(horses) + QLatin1Char(' ') + T::PaardenOpStal + QStringLiteral(". ") + T::Voederkosten +
+           QLatin1Char(' ') + FloatToFixedPadded(10, 1, dailyCost).trimmed() + QLatin1Char(' ') + currencySymbol +
+           QStringLiteral("/dag");
+}
+
 QString StableFeedingCaption(const TStall &stall, const QString &currencySymbol)
 {
-    return QString::number(stall.AntallHester()) + QLatin1Char(' ') + T::PaardenOpStal + QStringLiteral(". ") +
-           T::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(10, 1, stall.DagsForKostnad()).trimmed() +
-           QLatin1Char(' ') + currencySymbol + QStringLiteral("/dag");
+    return StableFeedingCaption(stall.AntallHester(), stall.DagsForKostnad(), currencySymbol);
 }
 
 QString StoreFileNameWithHtm(const QString &chosen)

@@ -189,6 +189,8 @@ void PlanStableVaccinations(TStall &stall, int vaccine, bool herpes, bool wellVa
 
 // "<n> Paarden op stal. Voederkosten <cost> <currency>/dag".
 QString StableFeedingCaption(const TStall &stall, const QString &currencySymbol);
+// The same for a number of horses and a daily feed cost (either stable model).
+QString StableFeedingCaption(int horses, double dailyCost, const QString &currencySymbol);
 // The file the store dialog writes: ".htm" appended unless the name holds ".htm" (any case).
 QString StoreFileNameWithHtm(const QString &chosen);
 // The overwrite question for an existing file.

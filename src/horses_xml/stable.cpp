@@ -6,6 +6,7 @@
 #include "feeds/feedcollection.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "foundation/developernotice.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
@@ -16,9 +17,10 @@
 namespace havrion {
 
 namespace {
+// The operations this model does not have tell the developers, not the user.
 void notImplemented(const char *operation)
 {
-    userMessages().information(QStringLiteral("TStable.%1 not yet implemented").arg(QLatin1String(operation)));
+    DeveloperNotice(QStringLiteral("TStable.%1 not yet implemented").arg(QLatin1String(operation)));
 }
 }  // namespace
 
@@ -357,8 +359,7 @@ QStringList *TStable::GetAsStringList()
 }
 QStringList *TStable::Hesteliste()
 {
-    userMessages().information(
-        QStringLiteral("TStable.Hesteliste not yet implemented  - M\u00C5 FIXES i main+uStable"));
+    DeveloperNotice(QStringLiteral("TStable.Hesteliste not yet implemented  - M\u00C5 FIXES i main+uStable"));
     return new QStringList;
 }
 THorse *TStable::HestFraNavn(const QString &)
@@ -391,7 +392,7 @@ void TStable::OpprettKopiHest(THorse *) { notImplemented("OpprettKopiHest"); }
 void TStable::OpprettNyHest() { notImplemented("OpprettNyHest"); }
 QString TStable::PathStableInfoFileName(int)
 {
-    userMessages().information(QStringLiteral("TStable. not yet implemented"));
+    DeveloperNotice(QStringLiteral("TStable. not yet implemented"));
     return QString();
 }
 void TStable::RegistrerNyttStallNavn(const QString &) { notImplemented("RegistrerNyttStallNavn"); }

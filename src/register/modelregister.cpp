@@ -1,5 +1,7 @@
 #include "register/modelregister.h"
 
+#include "feeds/feedlist.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +96,8 @@ QString RegisterNodeText(const QObject *object)
         return stable->StableName();
     if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
         return rows->list().FeedListName;
+    if (const auto *node = qobject_cast<const XmlFeedListNode *>(object))
+        return node->list().FeedListName;
     if (const auto *horse = qobject_cast<const THorse *>(object))
         return horse->HorseName;
     return {};
@@ -113,6 +117,10 @@ XmlStableRows::XmlStableRows(TStable &stable) : QObject(&stable)
 TStable &XmlStableRows::stable() const { return *static_cast<TStable *>(parent()); }
 
 TFeedList &XmlStableRows::list() const { return stable().FeedList(); }
+
+XmlFeedListNode::XmlFeedListNode(std::unique_ptr<TFeedList> list) : m_list(std::move(list)) {}
+
+XmlFeedListNode::~XmlFeedListNode() = default;
 
 ModelRegister::ModelRegister(QObject *parent) : QObject(parent) {}
 
@@ -184,6 +192,39 @@ TForListe *ModelRegister::AddGlobalFeedlist(std::unique_ptr<TForListe> list)
     TForListe *added = list.release();
     insertTop(index, added);
     return added;
+}
+
+XmlFeedListNode *ModelRegister::AddGlobalFeedlist(std::unique_ptr<TFeedList> list)
+{
+    if (!list)
+        return nullptr;
+    int index = int(m_top.size());
+    if (list->IsGuarantyFeedList) {
+        index = 0;
+    } else {
+        int run = 0;
+        while (run < m_top.size() && qobject_cast<XmlFeedListNode *>(m_top.at(run)))
+            ++run;
+        if (run > 0 && run < m_top.size())
+            index = run;
+    }
+    auto *node = new XmlFeedListNode(std::move(list));
+    insertTop(index, node);
+    return node;
+}
+
+QList<XmlFeedListNode *> ModelRegister::XmlFeedLists() const
+{
+    QList<XmlFeedListNode *> lists;
+    for (QObject *object : m_top)
+        if (auto *node = qobject_cast<XmlFeedListNode *>(object))
+            lists.append(node);
+    return lists;
+}
+
+std::unique_ptr<XmlFeedListNode> ModelRegister::TakeXmlFeedList(XmlFeedListNode *node)
+{
+    return std::unique_ptr<XmlFeedListNode>(qobject_cast<XmlFeedListNode *>(takeTop(node)));
 }
 
 QObject *ModelRegister::takeTop(QObject *object)
@@ -265,6 +306,8 @@ void ModelRegister::TakeOverFrom(ModelRegister &other)
             AddXmlStable(other.TakeXmlStable(stable));
         else if (auto *list = qobject_cast<TForListe *>(object))
             AddGlobalFeedlist(other.TakeForliste(list));
+        else if (auto *node = qobject_cast<XmlFeedListNode *>(object))
+            insertTop(int(m_top.size()), other.TakeXmlFeedList(node).release());
     }
     if (openSource && m_top.contains(openSource))
         m_openSource = openSource;
@@ -388,6 +431,9 @@ QStringList ModelRegister::Navneliste_GlobaleForlister() const
         else if (const auto *rows = qobject_cast<const XmlStableRows *>(node.object);
                  rows && !rows->list().IsGuarantyFeedList)
             names.append(node.text);
+        else if (const auto *top = qobject_cast<const XmlFeedListNode *>(node.object);
+                 top && !top->list().IsGuarantyFeedList)
+            names.append(node.text);
     }
     return names;
 }
@@ -396,7 +442,7 @@ QStringList ModelRegister::GetAllFeedListNames() const
 {
     QStringList names;
     for (const Node &node : nodes())
-        if (qobject_cast<const XmlStableRows *>(node.object))
+        if (qobject_cast<const XmlStableRows *>(node.object) || qobject_cast<const XmlFeedListNode *>(node.object))
             names.append(node.text);
     return names;
 }

@@ -44,6 +44,19 @@ private:
     QList<THorse *> m_horses;
 };
 
+// A feed list of the XML model at the top of the tree. The list is no QObject, so the
+// register holds it in this small node object, which owns it.
+class XmlFeedListNode : public QObject {
+    Q_OBJECT
+public:
+    explicit XmlFeedListNode(std::unique_ptr<TFeedList> list);
+    ~XmlFeedListNode() override;
+    TFeedList &list() const { return *m_list; }
+
+private:
+    std::unique_ptr<TFeedList> m_list;
+};
+
 // The text of an object's node: a stable's, horse's or feed list's name (also of the
 // second-generation model); empty for any other object.
 QString RegisterNodeText(const QObject *object);
@@ -67,6 +80,10 @@ public:
     // goes before the first top object that is no feed list when the tree begins with at
     // least one feed list and holds another object after that run, else it goes last.
     TForListe *AddGlobalFeedlist(std::unique_ptr<TForListe> list);
+    // The same for a feed list of the XML model: the leading run is one of such lists; the
+    // node's text is the list's name. Returns the list's node.
+    XmlFeedListNode *AddGlobalFeedlist(std::unique_ptr<TFeedList> list);
+    QList<XmlFeedListNode *> XmlFeedLists() const;
     // Takes a stable of the XML model as the last top object, with its feed list and its
     // horses (in the order of its horse list) as its rows; returns it.
     TStable *AddXmlStable(std::unique_ptr<TStable> stable);
@@ -77,6 +94,7 @@ public:
     std::unique_ptr<TStall> TakeStall(TStall *stall);
     std::unique_ptr<TForListe> TakeForliste(TForListe *list);
     std::unique_ptr<TStable> TakeXmlStable(TStable *stable);
+    std::unique_ptr<XmlFeedListNode> TakeXmlFeedList(XmlFeedListNode *node);
     // Frees every stable and list.
     void Clear();
     // Takes every top object of the other register (stables, feed lists, XML stables, in

@@ -59,6 +59,7 @@
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/requirements/frmuttr_child.h"
+#include "windows/stable/frmstableinfo.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/common/frmmail.h"
 #include "windows/settings/frmpreferences.h"
@@ -156,6 +157,7 @@ void Tmainform::installWindows()
                                             tvAll->OpenNode(tvAll->registerModel()->indexOf(&object));
                                         }});
     RegisterStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
+    RegisterXmlStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
     // The find window opens what it found as a double-click in the tree does.
     RegisterFindWindow(*m_windows, {[this](QObject &object) {
                            tvAll->selectObject(&object);

@@ -162,8 +162,12 @@ void RegisterTreeModel::linkTop(QObject *object)
             linkHorse(stall, horse);
     } else if (auto *list = qobject_cast<TForListe *>(object)) {
         list->OwnerNode = linkOf(list);
+    } else if (auto *keyed = qobject_cast<XmlFeedListNode *>(object)) {
+        keyed->list().FeedListOwnerNode = linkOf(keyed);
     } else if (auto *stable = qobject_cast<TStable *>(object)) {
         stable->StableOwnerNode = linkOf(stable);
+        // A name saved from the stable's window reaches its node.
+        connect(stable, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged, Qt::UniqueConnection);
         if (XmlStableRows *rows = m_reg.xmlRowsOf(stable)) {
             rows->list().FeedListOwnerNode = linkOf(rows);
             for (THorse *horse : rows->horses())
@@ -187,7 +191,11 @@ void RegisterTreeModel::unlinkTop(QObject *object)
         stall->StallOwnerNode = nullptr;
     } else if (auto *list = qobject_cast<TForListe *>(object)) {
         list->OwnerNode = nullptr;
+    } else if (auto *keyed = qobject_cast<XmlFeedListNode *>(object)) {
+        keyed->list().FeedListOwnerNode = nullptr;
+        dropLink(keyed);
     } else if (auto *stable = qobject_cast<TStable *>(object)) {
+        disconnect(stable, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged);
         if (XmlStableRows *rows = m_reg.xmlRowsOf(stable)) {
             for (THorse *horse : rows->horses()) {
                 horse->HorseOwnerNode = nullptr;
@@ -347,7 +355,7 @@ int RegisterTreeModel::imageIndex(const QObject *object)
         return stable->IsModelHorseStable ? 40 : 18;
     if (const auto *horse = qobject_cast<const THorse *>(object))
         return horse->OwnerStablePtr && horse->OwnerStablePtr->IsModelHorseStable ? 41 : 19;
-    if (qobject_cast<const XmlStableRows *>(object))
+    if (qobject_cast<const XmlStableRows *>(object) || qobject_cast<const XmlFeedListNode *>(object))
         return 20;
     return -1;
 }

@@ -36,6 +36,9 @@ public:
     // active one.
     virtual void opened() {}
     virtual void activated() {}
+    // The window was asked for again while open (a second double click on its object):
+    // after it was raised. A window that fills itself anew then does it here.
+    virtual void reopened() {}
 
     void setCaption(const QString &caption);
     // Raises the window (its MDI frame) above the others and makes it the active one.

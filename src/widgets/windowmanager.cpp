@@ -75,6 +75,7 @@ QWidget *WindowManager::open(QObject &object, WindowKind kind)
     if (QWidget *window = windowOf(object, kind)) {
         if (auto *child = qobject_cast<MdiChildWindow *>(window)) {
             child->bringToFront();
+            child->reopened();
         } else {
             QWidget *frame = window->parentWidget() && qobject_cast<QMdiSubWindow *>(window->parentWidget())
                                  ? window->parentWidget()

@@ -1426,3 +1426,109 @@ TEST(MainRoadXmlHorse, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSav
 
 }  // namespace
 }  // namespace havrion::test
+
+// ---- A stable of the XML model on the main road -------------------------------------------------
+
+#include <QMenu>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
+#include "horses_xml/xmlmodelio.h"
+
+namespace havrion::test {
+namespace {
+
+// An XML stable imported from File, opened with a double click on its node, edited in its
+// window and saved from its menu, reads back as edited and opens again as it was left.
+TEST(MainRoadXmlStable, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        const QString file = testRoot() + QStringLiteral("/weiland.xml");
+        {
+            TStable made(QStringLiteral("Weiland"));
+            made.SetStableOwner(QStringLiteral("Anna"));
+            made.AddHorse(new THorse(QStringLiteral("Appel")));
+            ASSERT_TRUE(made.Savetofile(file));
+        }
+        messages.fileNames = {file};
+        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_EQ(program.reg().XmlStables().size(), 1);
+        TStable *stable = program.reg().XmlStables().first();
+        messages.records.clear();
+        QCoreApplication::processEvents();
+
+        // The tree's double-click step on the stable's node.
+        const QModelIndex node = form.tvAll->registerModel()->indexOf(stable);
+        ASSERT_TRUE(node.isValid());
+        form.tvAll->OpenNode(node);
+        QWidget *window = form.windowManager().windowOf(*stable);
+        ASSERT_NE(window, nullptr) << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(window->objectName(), QStringLiteral("frmStableInfo"));
+        EXPECT_EQ(control<QComboBox>(window, "cbStallEier")->currentText(), QStringLiteral("Anna"));
+
+        // The owner and a diary line typed, three meals with the first at 06:30.
+        auto *owner = control<QComboBox>(window, "cbStallEier");
+        owner->setFocus();
+        owner->lineEdit()->selectAll();
+        QTest::keyClicks(owner, QStringLiteral("Bert Weiland"));
+        clickTab(control<QWidget>(window, "tsDagbok"));
+        auto *diary = control<QTextEdit>(window, "reDivOpplysninger");
+        diary->setFocus();
+        QTest::keyClicks(diary, QStringLiteral("Hooi binnen"));
+        clickTab(control<QWidget>(window, "tsOpplysninger"));
+        auto *meals = control<QSpinBox>(window, "nfNoMeals");
+        meals->setFocus();
+        meals->selectAll();
+        QTest::keyClicks(meals, QStringLiteral("3"));
+        auto *table = control<QTableWidget>(window, "otMealTimes");
+        ASSERT_EQ(table->rowCount(), 3);
+        auto *first = qobject_cast<QTimeEdit *>(table->cellWidget(0, 1));
+        ASSERT_NE(first, nullptr);
+        first->setFocus();
+        first->setTime(QTime(6, 30));
+        control<QLineEdit>(window, "eStallNavn")->setFocus();
+        EXPECT_EQ(stable->GetHorse(QStringLiteral("Appel"))->MealHours, stable->MealHours);
+        control<QAction>(window, "miStableSave")->trigger();
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.windowManager().windowOf(*stable), nullptr);
+        EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty()) << "saved: no question";
+
+        // The stored stable is the edited one.
+        std::unique_ptr<TStable> stored = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weiland.xml"));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->StableOwner(), QStringLiteral("Bert Weiland"));
+        EXPECT_EQ(stored->NumberOfMeals, 3);
+        EXPECT_EQ(stored->MealHours.value(0), QStringLiteral("23400"));
+        QTextDocument notes;
+        LinesToRichText(stored->StableDiary, notes);
+        EXPECT_EQ(notes.toPlainText(), QStringLiteral("Hooi binnen"));
+
+        // Opened again, it shows what was saved.
+        form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(stable));
+        window = form.windowManager().windowOf(*stable);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(control<QComboBox>(window, "cbStallEier")->currentText(), QStringLiteral("Bert Weiland"));
+        EXPECT_EQ(control<QTextEdit>(window, "reDivOpplysninger")->toPlainText(), QStringLiteral("Hooi binnen"));
+        EXPECT_EQ(control<QSpinBox>(window, "nfNoMeals")->value(), 3);
+        EXPECT_EQ(qobject_cast<QTimeEdit *>(control<QTableWidget>(window, "otMealTimes")->cellWidget(0, 1))->time(),
+                  QTime(6, 30));
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty()) << "unchanged: no question";
+    }
+    setClock(nullptr);
+}
+
+}  // namespace
+}  // namespace havrion::test

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -562,9 +563,34 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
     EXPECT_EQ(tree.nodes.size(), 4u);
 }
 
-TEST(StableStubTest, StubsShowTheirMessageAndChangeNothing)
+// The developer notices of the stubs, caught from their logging category.
+struct DeveloperLog {
+    DeveloperLog()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("havrion.developer.debug=true"));
+        lines().clear();
+        before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+            if (QLatin1String(context.category) == QLatin1String("havrion.developer"))
+                lines().append(text);
+        });
+    }
+    ~DeveloperLog()
+    {
+        qInstallMessageHandler(before);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static QStringList &lines()
+    {
+        static QStringList caught;
+        return caught;
+    }
+    QtMessageHandler before = nullptr;
+};
+
+TEST(StableStubTest, StubsTellTheDevelopersAndChangeNothing)
 {
     test::ScriptedMessages messages;
+    DeveloperLog log;
     TStable stable("S");
     const int before = stable.GetCheckSumNow();
     EXPECT_EQ(stable.DagsForKostnad(), 0);
@@ -573,7 +599,9 @@ TEST(StableStubTest, StubsShowTheirMessageAndChangeNothing)
     EXPECT_TRUE(list->isEmpty());
     EXPECT_EQ(stable.PathStableInfoFileName(1), "");
     EXPECT_EQ(stable.StableInfoFileName(1), "");
-    EXPECT_EQ(messages.texts("information"),
+    // The user sees none of them.
+    EXPECT_TRUE(messages.texts("information").isEmpty());
+    EXPECT_EQ(DeveloperLog::lines(),
               QStringList({"TStable.DagsForKostnad not yet implemented", "TStable.ImportHorse not yet implemented",
                            QString::fromUtf8("TStable.Hesteliste not yet implemented  - MÅ FIXES i main+uStable"),
                            "TStable. not yet implemented", "TStable.StableMail not yet implemented"}));

@@ -35,6 +35,10 @@
 #include "register/registercommands.h"
 #include "ui_stallinfo.h"
 #include "windows/feedmix/frmgenerateforliste.h"
+#include "horses/stablemealtimes.h"
+#include "windows/stable/diarytoolbar.h"
+#include "windows/stable/mealtimespanel.h"
+#include "windows/stable/stableformparts.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/info_child.h"
@@ -45,30 +49,6 @@ namespace havrion {
 
 namespace T = StallinfoTexts;
 
-namespace {
-
-QAction *menuItem(QMenu *menu, const char *name)
-{
-    QAction *a = menu->addAction(QString());
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
-void notBuilt(QAction *action)
-{
-    action->setEnabled(false);
-    action->setToolTip(T::NietBeschikbaar);
-    action->setStatusTip(T::NietBeschikbaar);
-}
-
-void setTabShown(QTabWidget *tabs, QWidget *page, bool shown)
-{
-    const int index = tabs->indexOf(page);
-    if (index >= 0 && tabs->isTabVisible(index) != shown)
-        tabs->setTabVisible(index, shown);
-}
-
-}  // namespace
 
 TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *parent)
     : MdiChildWindow(parent), ui(std::make_unique<Ui::TStallinfo>()), OS(&stall), m_services(std::move(services))
@@ -124,8 +104,13 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
     });
     connect(ui->lbHorseNameList, &QListWidget::itemDoubleClicked, this, [this] { lbHorseNameListDblClick(); });
     connectOutputs("tsHester", ui->wbStallenshester, [] { return 0; }, false);
-    connectMealTimes();
-    connectDiary();
+    m_meals = new MealTimesPanel(this, {ui->gbMealTimes, ui->nfNoMeals, ui->otMealTimes}, &stall,
+                                 std::make_unique<StallMealTimes>(stall),
+                                 {[this] { UpdateVisibleTabs(); }, [this] { closeFrame(); }, true});
+    m_diary = new DiaryToolbar(this,
+                               {ui->reDivOpplysninger, ui->FontName, ui->FontSize, ui->BoldButton, ui->ItalicButton,
+                                ui->UnderlineButton, ui->btnColor, ui->btnPrintDiary},
+                               [this] { return stableName(); });
     connectFeeding();
     connectReports();
 
@@ -176,48 +161,25 @@ void TStallinfo::firstShow() { FormShow(); }
 
 void TStallinfo::buildMenu()
 {
-    MenuStable = new QMenuBar(this);
-    MenuStable->setObjectName(QStringLiteral("MenuStable"));
-    MenuStable->setNativeMenuBar(false);
-    ui->layFrame->setMenuBar(MenuStable);
-    QMenu *stable = MenuStable->addMenu(QString());
-    stable->setObjectName(QStringLiteral("miStableMenu"));
-    miStable = stable->menuAction();
-    miStable->setObjectName(QStringLiteral("miStable"));
-    miStableSave = menuItem(stable, "miStableSave");
-    miStableSaveAs = menuItem(stable, "miStableSaveAs");
-    miStableDelete = menuItem(stable, "miStableDelete");
-    miStableEmail = menuItem(stable, "miStableEmail");
-    miStableHelp = menuItem(stable, "miStableHelp");
-    stable->addSeparator();
-    miStableFeedlist = stable->addMenu(QString());
-    miStableFeedlist->setObjectName(QStringLiteral("miStableFeedlist"));
-    miStableShowFeedlist = menuItem(miStableFeedlist, "miStableShowFeedlist");
-    miDeleteAllfeeds = menuItem(miStableFeedlist, "miDeleteAllfeeds");
-    miFeedsFromNewList = menuItem(miStableFeedlist, "miFeedsFromNewList");
-    miBrands = menuItem(miStableFeedlist, "miBrands");
-    stable->addSeparator();
-    miStableCreateHorse = menuItem(stable, "miStableCreateHorse");
-    miStableImportHorse = menuItem(stable, "miStableImportHorse");
-    miStableExportHorse = menuItem(stable, "miStableExportHorse");
-
-    connect(miStableSave, &QAction::triggered, this, &TStallinfo::miStableSaveClick);
+    m_menu = BuildStableMenu(this, ui->layFrame);
+    const StableMenu &m = m_menu;
+    connect(m.miStableSave, &QAction::triggered, this, &TStallinfo::miStableSaveClick);
     // Saving under another name is not part of this version.
-    notBuilt(miStableSaveAs);
+    MarkNotBuilt(m.miStableSaveAs);
     // The feed suppliers: the stable's list rebuilt by brands of another list; OK saves the stable.
-    connect(miBrands, &QAction::triggered, this, [this] {
-        if (OS && TfrmGenerateForliste::EditByBrands(*OS->ForListe(), m_services.models, miBrands->text(), this))
+    connect(m.miBrands, &QAction::triggered, this, [this] {
+        if (OS && TfrmGenerateForliste::EditByBrands(*OS->ForListe(), m_services.models, m_menu.miBrands->text(), this))
             OS->LagreStallen();
     });
-    connect(miStableDelete, &QAction::triggered, this, &TStallinfo::miStableDeleteClick);
-    connect(miStableEmail, &QAction::triggered, this, &TStallinfo::miStableEmailClick);
-    connect(miStableHelp, &QAction::triggered, this, [this] { showHelp(QStringLiteral("/stable")); });
-    connect(miStableShowFeedlist, &QAction::triggered, this, &TStallinfo::btnVisForlisteClick);
-    connect(miDeleteAllfeeds, &QAction::triggered, this, &TStallinfo::miDeleteAllfeedsClick);
-    connect(miFeedsFromNewList, &QAction::triggered, this, &TStallinfo::miFeedsFromNewListClick);
-    connect(miStableCreateHorse, &QAction::triggered, this, &TStallinfo::btnNyHestClick);
-    connect(miStableImportHorse, &QAction::triggered, this, &TStallinfo::miStableImportHorseClick);
-    connect(miStableExportHorse, &QAction::triggered, this, &TStallinfo::miStableExportHorseClick);
+    connect(m.miStableDelete, &QAction::triggered, this, &TStallinfo::miStableDeleteClick);
+    connect(m.miStableEmail, &QAction::triggered, this, &TStallinfo::miStableEmailClick);
+    connect(m.miStableHelp, &QAction::triggered, this, [this] { showHelp(QStringLiteral("/stable")); });
+    connect(m.miStableShowFeedlist, &QAction::triggered, this, &TStallinfo::btnVisForlisteClick);
+    connect(m.miDeleteAllfeeds, &QAction::triggered, this, &TStallinfo::miDeleteAllfeedsClick);
+    connect(m.miFeedsFromNewList, &QAction::triggered, this, &TStallinfo::miFeedsFromNewListClick);
+    connect(m.miStableCreateHorse, &QAction::triggered, this, &TStallinfo::btnNyHestClick);
+    connect(m.miStableImportHorse, &QAction::triggered, this, &TStallinfo::miStableImportHorseClick);
+    connect(m.miStableExportHorse, &QAction::triggered, this, &TStallinfo::miStableExportHorseClick);
 }
 
 void TStallinfo::oversett()
@@ -225,29 +187,14 @@ void TStallinfo::oversett()
     if (!OS)
         return;
     const QString name = stableName();
-    miStable->setText(name);
-    miStableHelp->setText(T::Help);
-    miStableSave->setText(T::Opslaan + QLatin1Char(' ') + T::Stal);
-    miStableSaveAs->setText(QStringLiteral("Bewaar stal als ..."));
-    miStableDelete->setText(T::Verwijder + QLatin1Char(' ') + T::Stal);
-    miStableCreateHorse->setText(QStringLiteral("Nieuw paard"));
-    miStableImportHorse->setText(QStringLiteral("Importeer paard van bestand"));
-    miStableExportHorse->setText(QStringLiteral("Exporteer paard"));
-    miBrands->setText(QStringLiteral("Selecteer voerleveranciers") + QLatin1Char(' ') + name);
-    miStableEmail->setText(T::ZendInformatie);
-    miStableFeedlist->setTitle(QStringLiteral("Voederlijst stal"));
-    miStableShowFeedlist->setText(QStringLiteral("Toon") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Voederlijst stal")));
-    miDeleteAllfeeds->setText(T::VerwijderAlle + QLatin1Char(' ') + LowerFirst(T::VoederS));
-    miFeedsFromNewList->setText(QStringLiteral("Selecteer nieuw") + QLatin1Char(' ') + LowerFirst(T::Voederlijst));
+    TranslateStableMenu(m_menu, name);
     updateFeedListCaption();
     ui->lblTreatmentsUntil->setText(
         TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays));
     ui->gbReports->setTitle(T::Rapporten + QStringLiteral(": ") + name);
     ui->lblTreatmentsUntil_tsTreatments->setText(ui->lblTreatmentsUntil->text());
     ui->gbStableTreatments->setTitle(ui->lblTreatmentsUntil->text());
-    // The meal table's headings.
-    ui->otMealTimes->setHorizontalHeaderLabels(
-        {UpperFirst(QStringLiteral("Voedering")) + QStringLiteral(" nr"), QStringLiteral("Tijd")});
+    m_meals->setHeadings(MealTableHeadings());
 }
 
 void TStallinfo::FormShow()
@@ -255,27 +202,18 @@ void TStallinfo::FormShow()
     if (!OS)
         return;
     const QScopedValueRollback<bool> filling(m_filling, true);
-    {
-        const QSignalBlocker quiet(ui->cbStallEier);
-        ui->cbStallEier->clear();
-        ui->cbStallEier->addItems(GlobalAddressBook().NameList());
-        ui->cbStallEier->setCurrentIndex(-1);
-    }
+    FillOwnerBox(ui->cbStallEier);
     {
         const QSignalBlocker quiet(ui->cbStallForModellhester);
         ui->cbStallForModellhester->setChecked(OS->ErModellHestStall());
     }
     StallToControls();
-    reDivOpplysningerSelectionChange();
+    m_diary->followSelection();
     fillHorseList();
     oversett();
-    {
-        const QSignalBlocker quiet(ui->nfNoMeals);
-        ui->nfNoMeals->setValue(std::max(1, OS->StallNoMeals()));
-    }
     UpdateVisibleTabs();
-    fillMealTable();
-    setTabShown(ui->pcReports, ui->tsStablePlanning, false);
+    m_meals->fill();
+    SetTabShown(ui->pcReports, ui->tsStablePlanning, false);
     if (ui->pcStallinfo->currentWidget() == ui->tsOpplysninger)
         tsOpplysningerShow();
 }
@@ -318,13 +256,8 @@ void TStallinfo::refresh()
         const QSignalBlocker quiet(ui->cbStallForModellhester);
         ui->cbStallForModellhester->setChecked(OS->ErModellHestStall());
     }
-    {
-        const QSignalBlocker quiet(ui->nfNoMeals);
-        ui->nfNoMeals->setValue(std::max(1, OS->StallNoMeals()));
-    }
     UpdateVisibleTabs();
-    if (!m_inMealTimes)
-        fillMealTable();
+    m_meals->fill();
     updateFeedListCaption();
 }
 
@@ -334,8 +267,8 @@ void TStallinfo::UpdateVisibleTabs()
         return;
     const bool horses = OS->AntallHester() > 0;
     for (QWidget *page : {ui->tsHester, ui->tsForing, ui->tsStallBehandlinger})
-        setTabShown(ui->pcStallinfo, page, horses);
-    setTabShown(ui->pcReports, ui->tsReports, horses);
+        SetTabShown(ui->pcStallinfo, page, horses);
+    SetTabShown(ui->pcReports, ui->tsReports, horses);
     ui->lbHorseNameList->setVisible(horses);
     fillHorseList();
     ui->btnSlettHest->setEnabled(horses && ui->lbHorseNameList->currentItem());
@@ -407,7 +340,7 @@ bool TStallinfo::eStallNavnExit()
         return false;
     }
     setCaption(stableName());
-    miStable->setText(T::Stal + QStringLiteral(": ") + stableName());
+    m_menu.miStable->setText(T::Stal + QStringLiteral(": ") + stableName());
     return true;
 }
 
@@ -713,8 +646,7 @@ void TStallinfo::storeReport(int report, bool treatments)
 void TStallinfo::prepareClose()
 {
     // Meal times changed while the focus stayed in the table still reach the horses.
-    if (m_inMealTimes || HesteSynkKreves)
-        syncMealTimes(true);
+    m_meals->syncBeforeClose();
     ControlsToStall();
 }
 
@@ -741,7 +673,7 @@ void TStallinfo::windowClosing()
         if (RestoreStallFromFile(*OS))
             OS->StartChecksum = OS->CheckSum();
     }
-    disconnect(qApp, nullptr, this, nullptr);
+    m_meals->detach();
     OS = nullptr;
 }
 

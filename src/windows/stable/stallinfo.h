@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "horses/stallinforules.h"
+#include "windows/stable/stableformparts.h"
 #include "widgets/mdichildwindow.h"
 
 class QAction;
@@ -25,6 +26,8 @@ class TStallinfo;
 
 namespace havrion {
 
+class DiaryToolbar;
+class MealTimesPanel;
 class ModelRegister;
 class TReportView;
 class TStall;
@@ -104,19 +107,7 @@ private:
     void connectOutputs(const char *suffix, TReportView *view, std::function<int()> report, bool treatments);
     void storeReport(int report, bool treatments);
 
-    // ---- Meal times, diary, feeding (stallinfo_meals.cpp) ------------------------------------
-    void connectMealTimes();
-    void fillMealTable();
-    void nfNoMealsChange(int value);
-    void mealTimeEdited(int row, int seconds);
-    void otMealTimesEnter();
-    void otMealTimesExit();
-    // Copies the meal times to the horses when they changed (with the message).
-    void syncMealTimes(bool closing);
-    void focusChanged(QWidget *old, QWidget *now);
-    bool insideMealTimes(const QWidget *widget) const;
-    void connectDiary();
-    void reDivOpplysningerSelectionChange();
+    // ---- Feeding (stallinfo_meals.cpp) ---------------------------------------------------------
     void connectFeeding();
     void enterFeedingPage();
     void showFeedingReport(int which);
@@ -142,31 +133,14 @@ private:
     StallinfoServices m_services;
 
     // ---- Window state (each window its own) -------------------------------------------------
-    bool FUpdating = false;
-    bool HesteSynkKreves = false;
-    bool m_inMealTimes = false;
-    QStringList HuskSFTider;
     int ReportInwbStableFeedUse = 1;
     TVisningstype TreVisning = TVisningstype::PerHorse;
     StableReportTree m_reports;
     bool m_filling = false;
     bool m_discard = false;
-    QList<QTimeEdit *> m_timeEdits;
-    QMenuBar *MenuStable = nullptr;
-    QAction *miStable = nullptr;
-    QAction *miStableSave = nullptr;
-    QAction *miStableSaveAs = nullptr;
-    QAction *miStableDelete = nullptr;
-    QAction *miStableEmail = nullptr;
-    QAction *miStableHelp = nullptr;
-    QMenu *miStableFeedlist = nullptr;
-    QAction *miStableShowFeedlist = nullptr;
-    QAction *miDeleteAllfeeds = nullptr;
-    QAction *miFeedsFromNewList = nullptr;
-    QAction *miBrands = nullptr;
-    QAction *miStableCreateHorse = nullptr;
-    QAction *miStableImportHorse = nullptr;
-    QAction *miStableExportHorse = nullptr;
+    StableMenu m_menu;
+    MealTimesPanel *m_meals = nullptr;
+    DiaryToolbar *m_diary = nullptr;
 };
 
 // Registers the stable window (made with these services) with the window manager.

@@ -480,6 +480,10 @@ const Shot kShots[] = {
          d->show();
          return d;
      }},
+    // The stable window of the XML model, over a copy of the world's stable.
+    {"TfrmStableInfo-tsOpplysninger", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsOpplysninger"); }},
+    {"TfrmStableInfo-tsDagbok", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsDagbok"); }},
+    {"TfrmStableInfo-tsForing", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsForing"); }},
     // The feed-mixing window and the feed-list generator.
     {"TfrmFeedCalc_Child-tsFeedselection", [](WindowWorld &w) { return feedMixPage(w, "tsFeedselection"); }},
     {"TfrmFeedCalc_Child-tsFeedMixing", [](WindowWorld &w) { return feedMixPage(w, "tsFeedMixing"); }},

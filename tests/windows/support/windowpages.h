@@ -15,6 +15,8 @@
 #include "feeds/forliste.h"
 #include "horses/animal.h"
 #include "horses/hest.h"
+#include "horses_xml/stable.h"
+#include "foundation/windowopening.h"
 #include "shell/mainwindow.h"
 #include "support/modalanswer.h"
 #include "widgets/radiogroup.h"
@@ -115,6 +117,26 @@ inline TForListeInfo *feedListPage(WindowWorld &w, const char *page)
         // as the user's clicks would (their change handlers run).
         showPageChain(window->findChild<QWidget *>(name), window);
     }
+    return window;
+}
+
+// The window of a stable of the XML model copied from the world's stable (taken into the
+// register once, as "Stal A XML"), maximised, on the page of that objectName.
+inline QWidget *xmlStableWindowPage(WindowWorld &w, const char *page)
+{
+    ModelRegister &reg = w.mainWindow().Register();
+    if (reg.XmlStables().isEmpty()) {
+        std::unique_ptr<TStable> copy = CopyStallWithHorses(*w.world().stall);
+        copy->SetStableName(QStringLiteral("Stal A XML"));
+        copy->StableDiary = {QStringLiteral("Hoefsmid komt dinsdag.")};
+        reg.AddXmlStable(std::move(copy));
+    }
+    auto *window = qobject_cast<QWidget *>(OpenWindow(*reg.XmlStables().first()));
+    if (!window)
+        return nullptr;
+    w.mainWindow().show();
+    window->parentWidget()->showMaximized();
+    showPageChain(window->findChild<QWidget *>(QLatin1String(page)), window);
     return window;
 }
 

@@ -1,0 +1,95 @@
+#include "horses_xml/stableinforules.h"
+
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+#include "foundation/windowopening.h"
+#include "horses_xml/stable.h"
+
+namespace havrion {
+
+// ---- Meal times ----------------------------------------------------------------------------
+
+int XmlStableMealTimes::count() const { return m_stable.NumberOfMeals; }
+
+QStringList XmlStableMealTimes::times() const { return m_stable.MealHours; }
+
+int XmlStableMealTimes::horseCount() const { return m_stable.AntallHester(); }
+
+bool XmlStableMealTimes::horseWindowOpen() const
+{
+    const QList<THorse *> horses = m_stable.Horses().HorsesInOrder();
+    return std::any_of(horses.begin(), horses.end(),
+                       [](const THorse *horse) { return OpenedWindow(*horse) != nullptr; });
+}
+
+void XmlStableMealTimes::copyToHorses()
+{
+    for (THorse *horse : m_stable.Horses().HorsesInOrder()) {
+        if (horse->MealHours == m_stable.MealHours && horse->NumberOfMeals == m_stable.NumberOfMeals)
+            continue;
+        horse->MealHours = m_stable.MealHours;
+        horse->NumberOfMeals = m_stable.NumberOfMeals;
+        horse->MarkChanged();
+    }
+}
+
+void XmlStableMealTimes::store(int newCount, const QStringList &newTimes)
+{
+    if (newCount == m_stable.NumberOfMeals && newTimes == m_stable.MealHours)
+        return;
+    m_stable.NumberOfMeals = newCount;
+    m_stable.MealHours = newTimes;
+    m_stable.MarkChanged();
+}
+
+// ---- Caption and file ------------------------------------------------------------------------
+
+QString StableInfoCaption(const QString &stableName) { return stableName + StableInfoTexts::CaptionSuffix; }
+
+QString StableFilePath(const TStable &stable)
+{
+    const QString dir = stable.StallDirNavn();
+    return dir.isEmpty() ? QString() : dir + stable.StableName() + QStringLiteral(".xml");
+}
+
+bool RestoreStableFromFile(TStable &stable, const QString &fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return false;
+    const std::unique_ptr<TStable> stored = ReadStableFile(fileName);
+    if (!stored)
+        return false;
+    {
+        // One announcement for the whole stored state.
+        const QSignalBlocker quiet(stable);
+        stable.SetStableName(stored->StableName());
+        stable.SetStableOwner(stored->StableOwner());
+        stable.NumberOfMeals = stored->NumberOfMeals;
+        stable.IsModelHorseStable = stored->IsModelHorseStable;
+        stable.MealHours = stored->MealHours;
+        stable.StableDiary = stored->StableDiary;
+        TFeedList &list = stable.FeedList();
+        const TFeedList &kept = stored->FeedList();
+        list.Clear();
+        for (int number : kept.FeedNumbers())
+            list.Add(number, kept.GetInfoCopy(number));
+        list.FeedListName = kept.FeedListName;
+    }
+    // The meal times the window passed on to the horses go back with the stable's.
+    for (THorse *horse : stable.Horses().HorsesInOrder()) {
+        const THorse *was = stored->GetHorse(horse->HorseName);
+        if (!was || (was->MealHours == horse->MealHours && was->NumberOfMeals == horse->NumberOfMeals))
+            continue;
+        horse->MealHours = was->MealHours;
+        horse->NumberOfMeals = was->NumberOfMeals;
+        horse->MarkChanged();
+    }
+    stable.MarkChanged();
+    stable.StartChecksum = stable.GetCheckSumNow();
+    return true;
+}
+
+}  // namespace havrion

@@ -1,0 +1,52 @@
+#pragma once
+// The rules the stable window of the XML model applies: its meal times over the shared
+// meal-time rules, its caption, the stable's stored file and what the close question's No
+// takes back from it.
+
+#include <QString>
+
+#include "horses/stablemealtimes.h"
+
+namespace havrion {
+
+class TStable;
+
+// The window's own texts.
+namespace StableInfoTexts {
+inline const QString CaptionSuffix = QStringLiteral(" Version 225 form");
+inline const QString Not225Implemented = QStringLiteral("Not 225 implemented");
+inline const QString NotImplemented = QStringLiteral("Not implemented");
+inline const QString ExportUndecided = QStringLiteral("225FixME Must decide on horseobject xml-Saving");
+inline const QString HorsesReportNotImplemented = QStringLiteral("FillwbStallenshester not implemented");
+inline const QString Email = QStringLiteral("Email");
+}  // namespace StableInfoTexts
+
+// The meal-time adapter over a stable of the XML model.
+class XmlStableMealTimes : public StableMealTimes {
+public:
+    explicit XmlStableMealTimes(TStable &stable) : m_stable(stable) {}
+    int count() const override;
+    QStringList times() const override;
+    int horseCount() const override;
+    bool horseWindowOpen() const override;
+    void copyToHorses() override;
+
+protected:
+    void store(int count, const QStringList &times) override;
+
+private:
+    TStable &m_stable;
+};
+
+// "<name> Version 225 form".
+QString StableInfoCaption(const QString &stableName);
+// The stable's file: <stable folder><name>.xml; empty when the name cannot be a folder.
+QString StableFilePath(const TStable &stable);
+// The close question's No: takes back from the stored stable file its name, owner, number
+// of meals, model mark, meal times, diary and the entries of its feed list, and each
+// horse's meal times (the horses stay the same objects, their other values as they are);
+// the start checksum is taken again. False when the file is missing or cannot
+// be read (the stable is left as it is and still counts as changed).
+bool RestoreStableFromFile(TStable &stable, const QString &fileName);
+
+}  // namespace havrion

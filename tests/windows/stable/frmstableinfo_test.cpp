@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimeEdit>
+
+#include "feeds/feedlist.h"
+#include "horses/stallinforules.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
+#include "horses_xml/stableinforules.h"
+#include "horses_xml/xmlmodelio.h"
+#include "foundation/windowopening.h"
+#include "register/modelregister.h"
+#include "shell/maintree.h"
+#include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
+#include "widgets/windowmanager.h"
+#include "windows/stable/frmstableinfo.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+using Answer = UserMessages::Answer;
+namespace T = StallinfoTexts;
+
+// A stable of the XML model reaches the tree through File > import XML stable and opens
+// its window with a double click on its node.
+class XmlStableWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().show();
+    }
+
+    // Imports the stable "Weide" (owner Anna, the horses Appel and Zwerver, a diary line,
+    // four meals) and saves it into the save folder.
+    TStable *importStable()
+    {
+        TStable stable(QStringLiteral("Weide"));
+        stable.SetStableOwner(QStringLiteral("Anna"));
+        stable.StableDiary = {QStringLiteral("Hoefsmid komt dinsdag")};
+        stable.AddHorse(new THorse(QStringLiteral("Zwerver")));
+        stable.AddHorse(new THorse(QStringLiteral("Appel")));
+        const QString file = m_env->saveFolder() + QStringLiteral("/weide-import.xml");
+        EXPECT_TRUE(stable.Savetofile(file));
+        messages().fileNames = {file};
+        mainWindow().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        const QList<TStable *> stables = mainWindow().Register().XmlStables();
+        if (stables.isEmpty())
+            return nullptr;
+        EXPECT_TRUE(stables.last()->LagreStallen());
+        messages().records.clear();
+        return stables.last();
+    }
+
+    TfrmStableInfo *doubleClick(TStable &stable)
+    {
+        MainTree &tree = *mainWindow().tvAll;
+        tree.OpenNode(tree.registerModel()->indexOf(&stable));
+        QCoreApplication::processEvents();
+        return mainWindow().windowManager().windowOf<TfrmStableInfo>(stable);
+    }
+
+    static void closeWindow(QWidget *w)
+    {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            frame->close();
+        QCoreApplication::processEvents();
+        runDeferredDeletes();
+    }
+};
+
+TEST_F(XmlStableWindowTest, ADoubleClickWhileOpenFillsEveryControlFromTheStableAgain)
+{
+    TStable *stable = importStable();
+    ASSERT_NE(stable, nullptr);
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Weide"));
+    EXPECT_EQ(control<QLineEdit>(w, "eStallNavn")->text(), QStringLiteral("Weide"));
+    EXPECT_EQ(control<QComboBox>(w, "cbStallEier")->currentText(), QStringLiteral("Anna"));
+    EXPECT_EQ(control<QTextEdit>(w, "reDivOpplysninger")->toPlainText(), QStringLiteral("Hoefsmid komt dinsdag"));
+    auto *horses = control<QListWidget>(w, "lbHorseNameList");
+    ASSERT_EQ(horses->count(), 2);
+    EXPECT_EQ(horses->item(0)->text(), QStringLiteral("Appel"));
+    EXPECT_EQ(control<QGroupBox>(w, "gbStallensForliste")->title(),
+              QString::number(stable->FeedList().Count()) + QStringLiteral(" Voeders"));
+    EXPECT_EQ(control<QPushButton>(w, "btnEmailStableInfo")->text(), QStringLiteral("Email stal"));
+
+    // Changed behind the window's back (no announcement): the next double click shows it.
+    stable->StableDiary = {QStringLiteral("Weide gemaaid")};
+    stable->IsModelHorseStable = true;
+    {
+        const QSignalBlocker quiet(stable);
+        stable->SetStableOwner(QStringLiteral("Bert"));
+    }
+    EXPECT_EQ(doubleClick(*stable), w);
+    EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w->windowTitle(), StableInfoCaption(QStringLiteral("Weide")));
+    EXPECT_EQ(control<QComboBox>(w, "cbStallEier")->currentText(), QStringLiteral("Bert"));
+    EXPECT_EQ(control<QTextEdit>(w, "reDivOpplysninger")->toPlainText(), QStringLiteral("Weide gemaaid"));
+    EXPECT_TRUE(control<QCheckBox>(w, "cbStallForModellhester")->isChecked());
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(XmlStableWindowTest, WhatTheModelLacksIsDisabledAndSaysSo)
+{
+    TStable *stable = importStable();
+    ASSERT_NE(stable, nullptr);
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    for (const char *name : {"btnVisForliste", "btnNewFeed", "btnNyHest", "btnSlettHest", "btnRegistrer",
+                             "btnModelStableHelp", "btnEmailStableInfo", "btnStableFeedReq", "btnPrint_tsHester",
+                             "btnEmail_tsForing"}) {
+        EXPECT_FALSE(control<QWidget>(w, name)->isEnabled()) << name;
+        EXPECT_EQ(control<QWidget>(w, name)->toolTip(), T::NietBeschikbaar) << name;
+    }
+    for (const char *name : {"miStableSaveAs", "miStableDelete", "miStableEmail", "miBrands", "miStableShowFeedlist",
+                             "miFeedsFromNewList", "miStableCreateHorse", "miStableImportHorse",
+                             "miStableExportHorse"})
+        EXPECT_FALSE(control<QAction>(w, name)->isEnabled()) << name;
+    EXPECT_TRUE(control<QAction>(w, "miStableSave")->isEnabled());
+    EXPECT_TRUE(control<QAction>(w, "miDeleteAllfeeds")->isEnabled());
+    // The horses and feeding pages show; their missing reports trouble nobody.
+    auto *pages = control<QTabWidget>(w, "pcStallinfo");
+    pages->setCurrentWidget(control<QWidget>(w, "tsHester"));
+    pages->setCurrentWidget(control<QWidget>(w, "tsForing"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(control<QGroupBox>(w, "grbStallForing")->title().startsWith(QStringLiteral("2 Paarden op stal")));
+    EXPECT_FALSE(pages->isTabEnabled(pages->indexOf(control<QWidget>(w, "tsStallBehandlinger"))));
+}
+
+TEST_F(XmlStableWindowTest, TheMealTableFollowsTheNumberOfMealsAndNotTheWindow)
+{
+    TStable *stable = importStable();
+    ASSERT_NE(stable, nullptr);
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    auto *count = control<QSpinBox>(w, "nfNoMeals");
+    auto *table = control<QTableWidget>(w, "otMealTimes");
+    EXPECT_EQ(count->value(), 4);
+    EXPECT_EQ(table->rowCount(), 4);
+    const QSize window = w->size();
+    const int fourRows = table->height();
+
+    count->setFocus();
+    count->setValue(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stable->NumberOfMeals, 2);
+    EXPECT_EQ(stable->MealHours, (QStringList{"0", "0"}));
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_LT(table->height(), fourRows);
+    count->setValue(7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->rowCount(), 7);
+    const int sevenRows = table->height();
+    count->setValue(8);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->height(), sevenRows) << "five meals in view, the rest scroll";
+    EXPECT_EQ(w->size(), window);
+
+    // A time typed in its cell, then leaving the group: the horses take the meals.
+    auto *first = qobject_cast<QTimeEdit *>(table->cellWidget(0, 1));
+    ASSERT_NE(first, nullptr);
+    first->setFocus();
+    first->setTime(QTime(7, 30));
+    control<QLineEdit>(w, "eStallNavn")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stable->MealHours.first(), QStringLiteral("27000"));
+    EXPECT_TRUE(messages().texts().contains(MealTimesChangedMessage(false)));
+    for (const THorse *horse : stable->Horses().HorsesInOrder()) {
+        EXPECT_EQ(horse->NumberOfMeals, 8);
+        EXPECT_EQ(horse->MealHours, stable->MealHours);
+    }
+}
+
+TEST_F(XmlStableWindowTest, NoOnClosingLeavesTheStableAndItsDiaryAsStored)
+{
+    TStable *stable = importStable();
+    ASSERT_NE(stable, nullptr);
+    const QString file = stable->StallDirNavn() + QStringLiteral("Weide.xml");
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray bytes = stored.readAll();
+    stored.close();
+    const QStringList diary = stable->StableDiary;
+    const int feeds = stable->FeedList().Count();
+    const int checksum = stable->GetCheckSumNow();
+    const QStringList horseMeals = stable->GetHorse(QStringLiteral("Appel"))->MealHours;
+
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    control<QComboBox>(w, "cbStallEier")->setEditText(QStringLiteral("Iemand anders"));
+    auto *notes = control<QTextEdit>(w, "reDivOpplysninger");
+    notes->setPlainText(QStringLiteral("Weg ermee"));
+    notes->document()->setModified(true);
+    control<QCheckBox>(w, "cbStallForModellhester")->setChecked(true);
+    control<QSpinBox>(w, "nfNoMeals")->setValue(3);
+    control<QAction>(w, "miDeleteAllfeeds")->trigger();
+    EXPECT_EQ(stable->FeedList().Count(), 0);
+    messages().answers = {Answer::No};
+    closeWindow(w);
+
+    ASSERT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).first(), CloseQuestionText(QStringLiteral("Weide")));
+    EXPECT_EQ(mainWindow().windowManager().windowOf(*stable), nullptr);
+    EXPECT_EQ(stable->StableOwner(), QStringLiteral("Anna"));
+    EXPECT_EQ(stable->StableDiary, diary);
+    EXPECT_FALSE(stable->IsModelHorseStable);
+    EXPECT_EQ(stable->NumberOfMeals, 4);
+    EXPECT_EQ(stable->MealHours, DefaultStableMealHours());
+    EXPECT_EQ(stable->FeedList().Count(), feeds);
+    for (const THorse *horse : stable->Horses().HorsesInOrder())
+        EXPECT_EQ(horse->MealHours, horseMeals) << "the horses' meal times as stored";
+    EXPECT_EQ(stable->GetCheckSumNow(), checksum);
+    EXPECT_EQ(stable->StartChecksum, checksum);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), bytes) << "nothing written";
+}
+
+TEST_F(XmlStableWindowTest, YesOnClosingAndTheSaveCommandWriteTheStable)
+{
+    TStable *stable = importStable();
+    ASSERT_NE(stable, nullptr);
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    control<QComboBox>(w, "cbStallEier")->setEditText(QStringLiteral("Carla"));
+    control<QAction>(w, "miStableSave")->trigger();
+    std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->StableOwner(), QStringLiteral("Carla"));
+
+    auto *notes = control<QTextEdit>(w, "reDivOpplysninger");
+    notes->setPlainText(QStringLiteral("Stro bestellen"));
+    notes->document()->setModified(true);
+    messages().answers = {Answer::Yes};
+    closeWindow(w);
+    read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+    ASSERT_NE(read, nullptr);
+    QTextDocument shown;
+    LinesToRichText(read->StableDiary, shown);
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Stro bestellen"));
+    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum);
+}
+
+TEST_F(XmlStableWindowTest, ANameOfAnotherStableIsRefused)
+{
+    TStable *stable = importStable();
+    ASSERT_NE(stable, nullptr);
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    control<QLineEdit>(w, "eStallNavn")->setText(QStringLiteral("Stal A"));
+    control<QAction>(w, "miStableSave")->trigger();
+    EXPECT_EQ(stable->StableName(), QStringLiteral("Weide"));
+    EXPECT_TRUE(messages().texts().contains(T::StalReedsGedefinieerd));
+    EXPECT_EQ(control<QLineEdit>(w, "eStallNavn")->text(), QStringLiteral("Weide"));
+}
+
+}  // namespace
+}  // namespace havrion::test
