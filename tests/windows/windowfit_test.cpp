@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <functional>
 #include <ostream>
 
 #include "horses/animal.h"
 #include "horses/hest.h"
+#include "foundation/vekt.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"
@@ -66,6 +68,19 @@ QWidget *shown(D *dialog)
 {
     dialog->show();
     return dialog;
+}
+
+// Blesen's weighings page with two weighings (the curve drawn), after a click on the
+// button of that objectName (when given).
+QWidget *weighingsPageWith(test::WindowWorld &w, const char *button)
+{
+    THest *horse = w.world().horse(QStringLiteral("Blesen"));
+    horse->VektListe()->Insert(0, horse->VektListe()->GetVekt(0)->date().addMonths(-3), 505);
+    QWidget *window = test::horseWindowPage(w, "tsVekt");
+    if (window && button)
+        if (auto *b = window->findChild<QPushButton *>(QLatin1String(button)))
+            b->click();
+    return page(window, "tsVekt");
 }
 
 const FitCase kFitCases[] = {
@@ -132,6 +147,26 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    // The weighings page with its curve, weight help and report, a young horse's growth
+    // curve, the training page of a pregnant mare.
+    {"frmHorseInfo_tsVekt_chart", [](test::WindowWorld &w) { return weighingsPageWith(w, nullptr); }},
+    {"frmHorseInfo_tsVekt_weighthelp",
+     [](test::WindowWorld &w) { return weighingsPageWith(w, "btnShowWeightHelp"); }},
+    {"frmHorseInfo_tsVekt_report", [](test::WindowWorld &w) { return weighingsPageWith(w, "btnVisVektRapport"); }},
+    {"frmHorseInfo_tsVekt_young",
+     [](test::WindowWorld &w) {
+         QWidget *window = test::horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr));
+         if (window)
+             test::showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
+         return page(window, "tsVekt");
+     }},
+    {"frmHorseInfo_tsTrening_pregnant",
+     [](test::WindowWorld &w) {
+         QWidget *window = test::horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig));
+         if (window)
+             test::showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+         return page(window, "tsTrening");
+     }},
 };
 
 // The least size the widget's layout lets it have.

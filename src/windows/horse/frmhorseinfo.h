@@ -32,6 +32,8 @@ class HorseFeedChoicePage;
 class HorseOptimiserPage;
 class THorseShopPage;
 class HorseTrainingFeeds;
+class HorseTrainingPage;
+class HorseWeighingsPage;
 class THorseRationPage;
 class TForListe;
 class TStall;
@@ -171,6 +173,10 @@ private:
     QImage currentPicture() const;
 
     void plugFeedingPages();
+    // The weighings and training pages (frmhorseinfo_weights.cpp).
+    void plugWeightAndTrainingPages();
+    // The weighings changed on their page: what depends on the weight follows.
+    void weighingsChanged();
     // The output buttons of the requirement page (the ration page has its own).
     void connectOutputCommands();
     void buildMenu();
@@ -204,6 +210,8 @@ private:
     HorseTrainingFeeds *m_trainingFeeds = nullptr;
     THorseRationPage *m_ration = nullptr;
     THorseShopPage *m_shop = nullptr;
+    HorseWeighingsPage *m_weighings = nullptr;
+    HorseTrainingPage *m_training = nullptr;
     bool m_reloadOnClose = false;  // the close question's No: the horse is read back
     bool m_inFormChange = false;
     QWidget *m_lastHestPage = nullptr;
