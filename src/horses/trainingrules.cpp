@@ -30,7 +30,7 @@ QString EnergyRequirementText(const THest &horse, int position)
     const NutrientRec energy = energyNutrient();
     const double behov = horse.Behov ? horse.Behov->GetAnalyse(0) : 0.0;
     return FloatToFixedPadded(10, energy.Precision, behov).trimmed() + QLatin1Char(' ') + energy.WeightUnit +
-           QLatin1Char('\n') + QLatin1Char('(') + FloatToFixedPadded(1, 2, position / 100.0 + 1).trimmed() +
+           QLatin1Char('\n') + QLatin1Char('(') + FloatToFixedPadded(8, 2, position / 100.0 + 1).trimmed() +
            QStringLiteral(" * ") + CategoryName(1) + QLatin1Char(')');
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
+#include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/behovberegning.h"
 #include "horses/hest.h"
@@ -46,6 +47,16 @@ TEST_P(TrainingPresetTest, ZeroIsTheTrackBarsMinimum)
 INSTANTIATE_TEST_SUITE_P(Labels, TrainingPresetTest,
                          ::testing::Values(PresetCase{0, 1, 0.01}, PresetCase{25, 25, 0.25}, PresetCase{50, 50, 0.5},
                                            PresetCase{75, 75, 0.75}, PresetCase{100, 100, 1.0}));
+
+TEST_F(TrainingRulesTest, TheRequirementTextNamesTheFactorOfMaintenance)
+{
+    const QString text = EnergyRequirementText(m_horse, 10);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("(") + FloatToFixedPadded(8, 2, 1.1).trimmed() + QStringLiteral(" * ") +
+                              CategoryName(1) + QStringLiteral(")")))
+              << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1")));
+    EXPECT_FALSE(text.contains(QStringLiteral("(1 *")));
+}
 
 TEST(TrainingPosition, FollowsTheAmountInsideTheTrackBar)
 {

@@ -1,5 +1,7 @@
 #include "windows/horse/horsetrainingpage.h"
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QSignalBlocker>
 
 #include "foundation/preferences.h"
@@ -18,6 +20,10 @@ HorseTrainingPage::HorseTrainingPage(THest &horse, QWidget *parent)
     ui->cbWeightPerson->addItems(SessionRiderItems());
     ui->cbWeightPerson->setCurrentIndex(6);  // 80 kg
     ui->cbSpeed->addItems(SessionSpeedItems());
+    // The long speed texts do not widen the page: the list opens wide enough.
+    ui->cbSpeed->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->cbSpeed->setMinimumContentsLength(14);
+    ui->lbTreningsProgram->setMinimumWidth(160);
     ui->cbSpeed->setCurrentIndex(2);
     ui->nfMinutes->setValue(30);
     ui->lblAdvarselTreningDrektig->hide();

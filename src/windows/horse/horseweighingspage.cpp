@@ -149,6 +149,14 @@ QChart *makeChart(const WeightChart &c)
         last = qMax(last, p.first);
     axisX->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(23, 59)));
     axisY->setRange(0, qMax(1.0, c.leftMax));
+    // Round kilos on the left axis: about five steps of 10, 25, 50, 100, ... kg from 0.
+    double step = 10;
+    for (const double s : {10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0})
+        if (c.leftMax / s >= 4)
+            step = s;
+    axisY->setTickType(QValueAxis::TicksDynamic);
+    axisY->setTickAnchor(0);
+    axisY->setTickInterval(step);
     return chart;
 }
 
@@ -245,8 +253,8 @@ HorseWeighingsPage::HorseWeighingsPage(THest &horse, QWidget *parent)
     ui->setupUi(this);
     ui->otWeights->setModel(m_model);
     ui->otWeights->setItemDelegate(new WeighingDelegate(ui->otWeights));
-    ui->otWeights->setColumnWidth(0, 90);
-    ui->otWeights->setColumnWidth(1, 77);
+    ui->otWeights->setColumnWidth(0, 95);
+    ui->otWeights->setColumnWidth(1, 100);
     ui->otWeights->verticalHeader()->setDefaultSectionSize(22);
 
     VektGraf = new QChartView(ui->grbVektgrafikk);
