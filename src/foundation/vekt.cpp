@@ -114,6 +114,23 @@ void TVektListe::SetVekt(int index, const TVekt &vekt)
     }
 }
 
+TVekt *TVektListe::Insert(int index, const QDate &date, double vekt)
+{
+    auto *weighing = new TVekt(this);
+    weighing->setDato(DateToDelphi(date));
+    weighing->setVekt(vekt);
+    Intliste.insert(qBound(0, index, count()), weighing);
+    return weighing;
+}
+
+bool TVektListe::Delete(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    delete Intliste.takeAt(index);
+    return true;
+}
+
 void TVektListe::Clear()
 {
     qDeleteAll(Intliste);

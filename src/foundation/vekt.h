@@ -62,6 +62,10 @@ public:
     // Copies date and weight into the weighing at the index, or appends a new one at or
     // past the end; a negative index throws std::out_of_range.
     void SetVekt(int index, const TVekt &vekt);
+    // Inserts a new weighing at the index (kept inside 0 .. count).
+    TVekt *Insert(int index, const QDate &date, double vekt);
+    // Removes and frees the weighing at the index; false when there is none.
+    bool Delete(int index);
     void Clear();
     // Removes every weighing of exactly that date.
     void DeleteByDate(double dato);

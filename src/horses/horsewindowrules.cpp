@@ -1,4 +1,5 @@
 #include "horses/horsewindowrules.h"
+#include "horses/weighingrules.h"
 
 #include <QLocale>
 #include <cmath>
@@ -181,14 +182,7 @@ double BirthWeightFactor()
     return ep && ep->Energiberegning() == TEnergyCalculation::fransk ? 0.1 : 0.097;
 }
 
-QString ExpectedAdultWeightProblem(double kg)
-{
-    if (kg > 1600)
-        return T::FoutGewicht + QStringLiteral(" (max 1600 kg)");
-    if (kg < 50)
-        return T::FoutGewicht + QStringLiteral(" (min 50 kg)");
-    return {};
-}
+QString ExpectedAdultWeightProblem(double kg) { return BodyWeightProblem(kg); }
 
 QString DailyGainProblem(double kg)
 {

@@ -1532,3 +1532,74 @@ TEST(MainRoadXmlStable, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
 
 }  // namespace
 }  // namespace havrion::test
+
+#include <QApplication>
+
+#include "foundation/vekt.h"
+
+namespace havrion::test {
+namespace {
+
+// Today's weight of an adult horse on the main road: the new horse's weighings page takes
+// a new weighing typed into its grid; the requirement follows it, the weight curve is
+// drawn, and the saved horse keeps the weighing.
+TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
+{
+    const QLocale locale{QString::fromLatin1(GetParam())};
+    RunningProgram program(locale);
+    ASSERT_TRUE(program.ok());
+    Tmainform &form = program.main();
+    QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+    ASSERT_EQ(program.reg().Staller().size(), 1);
+    TStall *stall = program.reg().Staller().first();
+    QWidget *stallWindow = form.mdiArea()->activeSubWindow()->widget();
+    QTest::mouseClick(control<QPushButton>(stallWindow, "btnNyHest"), Qt::LeftButton);
+    ASSERT_EQ(stall->Hester().size(), 1);
+    THest *horse = stall->Hester().first();
+    ASSERT_TRUE(horse->frmHestChildAktiv());
+    QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QWidget *window = sub->widget();
+    ASSERT_EQ(window->objectName(), QStringLiteral("frmHorseInfo"));
+    sub->showMaximized();
+    ASSERT_NE(horse->Kategori(), TDyreKategori::Ungdyr);
+
+    // The weights tab: the horse's one weighing in the grid.
+    clickTab(window->findChild<QWidget *>(QStringLiteral("tsVekt")));
+    auto *grid = control<QTableView>(window, "otWeights");
+    ASSERT_EQ(grid->model()->rowCount(), horse->VektListe()->count());
+    const double weightBefore = horse->Vekt();
+    horse->Beregnbehov();
+    const double energyBefore = horse->Behov->GetAnalyse(0);
+
+    // A new weighing of today, typed as the user does: the editor opens on the weight,
+    // Tab stores it.
+    QTest::mouseClick(control<QPushButton>(window, "btnAddVekt"), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    auto *editor = qobject_cast<QLineEdit *>(focus);
+    ASSERT_NE(editor, nullptr) << (focus ? focus->objectName().toStdString() : std::string("no focus"));
+    ASSERT_EQ(editor->objectName(), QStringLiteral("otWeightkgField"));
+    editor->selectAll();
+    const double typed = weightBefore + 120;
+    QTest::keyClicks(editor, QString::number(int(typed)));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(horse->Vekt(), typed);
+    EXPECT_TRUE(control<QWidget>(window, "grbVektgrafikk")->isVisible());
+
+    // The requirement page shows the heavier horse's larger requirement.
+    clickTab(window->findChild<QWidget *>(QStringLiteral("tsRequirements")));
+    EXPECT_GT(horse->Behov->GetAnalyse(0), energyBefore);
+
+    // Saved from the weights page, the horse file keeps the weighing.
+    clickTab(window->findChild<QWidget *>(QStringLiteral("tsVekt")));
+    QTest::mouseClick(control<QPushButton>(window, "btnSaveBodyWeights"), Qt::LeftButton);
+    registerHorseClasses();
+    QString error;
+    const std::unique_ptr<THest> stored = LoadHorseFile(horse->Hestedir() + horse->HorseObjectFilename(), &error);
+    ASSERT_TRUE(stored) << error.toStdString();
+    EXPECT_EQ(stored->VektListe()->GetLast()->Vekt(), typed);
+}
+
+}  // namespace
+}  // namespace havrion::test

@@ -210,3 +210,28 @@ TEST(Vekt, StandAloneFileRoundTrip)
 }  // namespace havrion
 
 #include "vekt_test.moc"
+
+namespace havrion {
+namespace {
+
+TEST(VektListe, InsertsAtAnIndexAndDeletesByIndex)
+{
+    TVektListe list;
+    list.Add(QDate(2026, 1, 1), 500);
+    list.Add(QDate(2026, 2, 1), 510);
+    list.Insert(1, QDate(2026, 3, 1), 0);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.GetVekt(1)->date(), QDate(2026, 3, 1));
+    list.Insert(99, QDate(2026, 4, 1), 520);  // past the end: appended
+    EXPECT_EQ(list.GetLast()->Vekt(), 520);
+    list.Insert(-3, QDate(2025, 12, 1), 490);  // before the start: first
+    EXPECT_EQ(list.GetVekt(0)->Vekt(), 490);
+    EXPECT_TRUE(list.Delete(0));
+    EXPECT_FALSE(list.Delete(4));
+    EXPECT_FALSE(list.Delete(-1));
+    ASSERT_EQ(list.count(), 4);
+    EXPECT_EQ(list.GetVekt(0)->Vekt(), 500);
+}
+
+}  // namespace
+}  // namespace havrion

@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include "windows/feedmix/frmfeedcalc_child.h"
 #include "windows/feedmix/frmgenerateforliste.h"
+#include "foundation/vekt.h"
 
 namespace havrion {
 namespace {
@@ -75,6 +76,19 @@ QWidget *shown(D *dialog)
 {
     dialog->show();
     return dialog;
+}
+
+// Blesen's weighings page with two weighings (the curve drawn), after a click on the
+// button of that objectName (when given).
+QWidget *weighingsPageWith(test::WindowWorld &w, const char *button)
+{
+    THest *horse = w.world().horse(QStringLiteral("Blesen"));
+    horse->VektListe()->Insert(0, horse->VektListe()->GetVekt(0)->date().addMonths(-3), 505);
+    QWidget *window = test::horseWindowPage(w, "tsVekt");
+    if (window && button)
+        if (auto *b = window->findChild<QPushButton *>(QLatin1String(button)))
+            b->click();
+    return page(window, "tsVekt");
 }
 
 // The feed-mixing window of the loose list, maximised, with two feeds in its mix, on that page.
@@ -162,6 +176,26 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    // The weighings page with its curve, weight help and report, a young horse's growth
+    // curve, the training page of a pregnant mare.
+    {"frmHorseInfo_tsVekt_chart", [](test::WindowWorld &w) { return weighingsPageWith(w, nullptr); }},
+    {"frmHorseInfo_tsVekt_weighthelp",
+     [](test::WindowWorld &w) { return weighingsPageWith(w, "btnShowWeightHelp"); }},
+    {"frmHorseInfo_tsVekt_report", [](test::WindowWorld &w) { return weighingsPageWith(w, "btnVisVektRapport"); }},
+    {"frmHorseInfo_tsVekt_young",
+     [](test::WindowWorld &w) {
+         QWidget *window = test::horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr));
+         if (window)
+             test::showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
+         return page(window, "tsVekt");
+     }},
+    {"frmHorseInfo_tsTrening_pregnant",
+     [](test::WindowWorld &w) {
+         QWidget *window = test::horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig));
+         if (window)
+             test::showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+         return page(window, "tsTrening");
+     }},
     {"TfrmStableInfo_tsOpplysninger",
      [](test::WindowWorld &w) { return page(test::xmlStableWindowPage(w, "tsOpplysninger"), "tsOpplysninger"); }},
     {"TfrmStableInfo_tsDagbok",

@@ -13,7 +13,9 @@
 
 #include "foundation/clock.h"
 #include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
 #include "horses/horsewindowrules.h"
+#include "horses/weighingrules.h"
 #include "widgets/clicklabel.h"
 
 namespace havrion {
@@ -130,6 +132,20 @@ void TfrmDefYoungHorse::dtpDatoChange(QObject *sender)
 }
 
 void TfrmDefYoungHorse::lbl0Click(int months) { tbAge->setValue(months); }
+
+void TfrmDefYoungHorse::accept()
+{
+    double kg = 0;
+    const QString problem = ReadUserNumber(edAdultWeight->text(), kg) ? BodyWeightProblem(kg)
+                                                                       : HorseWindowTexts::FoutGewicht;
+    if (!problem.isEmpty()) {
+        userMessages().warning(problem);
+        edAdultWeight->setFocus();
+        edAdultWeight->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
 
 void TfrmDefYoungHorse::showAge()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // TfrmDefYoungHorse: the young-horse dialog. The caller sets the caption, the weight edit
 // and the birth date (setDate), shows it modally and on OK reads date() and edAdultWeight;
-// the dialog changes no horse. The track bar and the date picker follow each other; the
+// the dialog changes no horse and closes on OK only with a weight in the body-weight range. The track bar and the date picker follow each other; the
 // labels under the track bar set it to their number.
 
 #include <QDate>
@@ -43,6 +43,9 @@ public:
     // caller (any other sender).
     void dtpDatoChange(QObject *sender);
     void lbl0Click(int months);
+    // OK: the expected adult weight must be a weight a horse may have; else the dialog
+    // says so and stays open.
+    void accept() override;
 
 private:
     void showAge();

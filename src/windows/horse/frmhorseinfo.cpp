@@ -34,6 +34,7 @@
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horseshoppage.h"
 #include "windows/horse/horsetrainingfeeds.h"
+#include "windows/horse/horseweighingspage.h"
 
 namespace havrion {
 
@@ -88,7 +89,6 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     setWindowIcon(TImageList::icon(19));
     ui->btnUpdateHorse->hide();
     ui->grbBreedHelp->hide();
-    ui->paBodyWeight->hide();
     ui->shStartForbud->setFixedSize(18, 18);
     ui->shStartForbud->setStyleSheet(QStringLiteral("background-color: red; border-radius: 9px;"));
     ui->shStartForbud->installEventFilter(new DoubleClickFilter(this, [this] { shStartForbudDblClick(); }));
@@ -96,11 +96,9 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
 
     // Breed choices from the national breed table.
     ui->cbbreed->clear();
-    ui->cbBreedWeights->clear();
     for (const BreedWeightRec &b : nationalTables().BreedWeights) {
         const QString item =
             QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight);
-        ui->cbBreedWeights->addItem(item);
         ui->cbbreed->addItem(item.left(item.indexOf(QLatin1Char('(')) - 1));
     }
     ui->cbbreed->setCurrentIndex(-1);
@@ -113,6 +111,7 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     m_lastForingPage = ui->tsSelectFeeds;
     setTabShown(ui->tsShop, ShopMode());
     setTabShown(ui->tsOptimize, false);
+    plugWeightAndTrainingPages();
     plugFeedingPages();
     plugMealAndGraphicsPages();
     for (int i = 0; i <= int(TTreatmentType::Own); ++i)
@@ -322,7 +321,7 @@ void TfrmHorseInfo::pcFormChange()
 
 void TfrmHorseInfo::pcHestChange()
 {
-    ui->paBodyWeight->hide();
+    m_weighings->hideReport();
     FillHorseInfoList();
     SetTabVisibility();
     QWidget *page = ui->pcHest->currentWidget();
@@ -344,6 +343,7 @@ void TfrmHorseInfo::pcHestChange()
         SetTabVisibility();
         ui->lbHesteInfo->setVisible(true);
         ui->lblNewHorseStartInfo->hide();
+        m_weighings->enter();
     } else if (page == ui->tsRequirements) {
         ControlsToHorse();
         if (const TEnergyProteinObj *ep = GlobalEPObject())

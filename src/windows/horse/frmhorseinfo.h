@@ -32,6 +32,8 @@ class HorseFeedChoicePage;
 class HorseOptimiserPage;
 class THorseShopPage;
 class HorseTrainingFeeds;
+class HorseTrainingPage;
+class HorseWeighingsPage;
 class THorseRationPage;
 class THorseMealSheetPage;
 class THorseNutrientGraphicsPage;
@@ -176,6 +178,10 @@ private:
     // The meal sheet and the nutrient graphics, with their ways in from the ration page and
     // the feed choice (frmhorseinfo_meals.cpp).
     void plugMealAndGraphicsPages();
+    // The weighings and training pages (frmhorseinfo_weights.cpp).
+    void plugWeightAndTrainingPages();
+    // The weighings changed on their page: what depends on the weight follows.
+    void weighingsChanged();
     // The output buttons of the requirement page (the ration page has its own).
     void connectOutputCommands();
     void buildMenu();
@@ -211,6 +217,8 @@ private:
     THorseShopPage *m_shop = nullptr;
     THorseMealSheetPage *m_mealSheet = nullptr;
     THorseNutrientGraphicsPage *m_nutrientGraphics = nullptr;
+    HorseWeighingsPage *m_weighings = nullptr;
+    HorseTrainingPage *m_training = nullptr;
     bool m_reloadOnClose = false;  // the close question's No: the horse is read back
     bool m_inFormChange = false;
     QWidget *m_lastHestPage = nullptr;

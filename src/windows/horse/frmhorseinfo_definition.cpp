@@ -21,6 +21,8 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/vekt.h"
+#include "horses/trainingrules.h"
+#include "horses/weighingrules.h"
 #include "horses/hesttekster.h"
 #include "horses/horsedefinition.h"
 #include "horses/horsepicture.h"
@@ -32,6 +34,8 @@
 #include "windows/common/info_child.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/horse/horsetrainingpage.h"
+#include "windows/horse/horseweighingspage.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/person/frmperson_child.h"
@@ -244,7 +248,7 @@ void TfrmHorseInfo::HorseToControls()
     ui->eFar->setText(HO->Father());
     ui->eMor->setText(HO->Mother());
     ui->dtpInnPaStall->setDate(HO->InnPaStall().isValid() ? HO->InnPaStall() : today());
-    ui->nfChestGirth->setText(QString::number(HO->brystmal()));
+    m_weighings->setChestGirth(HO->brystmal());
     ui->grbUnghest->setVisible(HO->Kategori() == TDyreKategori::Ungdyr);
     if (HO->Kategori() == TDyreKategori::Ungdyr) {
         ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()));
@@ -261,10 +265,8 @@ void TfrmHorseInfo::HorseToControls()
     if (HO->Kategori() != TDyreKategori::Trening && HO->Kategori() != TDyreKategori::Udefinert)
         ui->cbActiveHorse->setChecked(HO->Utegang());
     if (HO->Kategori() == TDyreKategori::Trening || HO->Kategori() == TDyreKategori::Drektig) {
-        ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde() * 100));
-        ui->lbTreningsProgram->clear();
-        for (const QString &line : HO->slTreningsSessions)
-            ui->lbTreningsProgram->addItem(line.mid(line.indexOf(QLatin1Char('>')) + 1));
+        m_training->setPosition(TrainingPositionOfAmount(HO->TreningsMengde()));
+        m_training->fillSessions();
     }
     SetTabVisibility();
     ExitControlstoHorse = false;
@@ -300,7 +302,7 @@ void TfrmHorseInfo::ControlsToHorse()
         if (!adult.isEmpty() && adult != FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()).trimmed() &&
             ReadUserNumber(adult, value) && ExpectedAdultWeightProblem(value).isEmpty())
             HO->SetForventetVoksenvekt(value);
-        if (!ui->nfChestGirth->text().trimmed().isEmpty() && ReadUserNumber(ui->nfChestGirth->text(), value))
+        if (!m_weighings->chestGirthText().trimmed().isEmpty() && ReadUserNumber(m_weighings->chestGirthText(), value))
             HO->Setbrystmal(int(value));
         if (ui->rgYoungTraining->itemIndex() >= 0)
             HO->SetUngDyrTrening(TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
@@ -322,16 +324,17 @@ void TfrmHorseInfo::ControlsToHorse()
             HO->SetTreningsMengde(UtegangTreningsMengde);
         else if (!ui->cbActiveHorse->isChecked() && HO->Utegang())
             HO->SetTreningsMengde(0);
-        if (HO->Kategori() == TDyreKategori::Drektig && HO->TreningsMengde() == UtegangTreningsMengde) {
-            const QSignalBlocker quiet(ui->tbTreningsMengde);
-            ui->tbTreningsMengde->setValue(qRound(HO->TreningsMengde() * 100));
-        }
+        if (HO->Kategori() == TDyreKategori::Drektig && HO->TreningsMengde() == UtegangTreningsMengde)
+            m_training->setPosition(TrainingPositionOfAmount(HO->TreningsMengde()));
         break;
     default: break;
     }
     if ((HO->Kategori() == TDyreKategori::Trening || HO->Kategori() == TDyreKategori::Drektig) &&
         HO->TreningsMengde() != UtegangTreningsMengde) {
-        HO->SetTreningsMengde(ui->tbTreningsMengde->value() / 100.0);
+        // The track bar shows whole hundredths: it sets the amount only when moved off
+        // the horse's own (an amount from the exercise program keeps its decimals).
+        if (m_training->position() != TrainingPositionOfAmount(HO->TreningsMengde()))
+            HO->SetTreningsMengde(TrainingAmountOfPosition(m_training->position()));
         const QSignalBlocker quiet(ui->cbActiveHorse);
         ui->cbActiveHorse->setChecked(false);
     }
@@ -411,7 +414,7 @@ void TfrmHorseInfo::cbHesteeierChange(int index)
 
 void TfrmHorseInfo::btnBreedHelpClick()
 {
-    ui->paBodyWeight->hide();
+    m_weighings->hideReport();
     int found = -1;
     for (int i = 0; i < ui->cbbreed->count(); ++i)
         if (ui->cbbreed->itemText(i).trimmed() == HO->RaseNavn())
@@ -448,7 +451,7 @@ void TfrmHorseInfo::cbbreedChange(int index)
         const QSignalBlocker quiet(ui->rgblodstype);
         ui->rgblodstype->setItemIndex(int(HO->BlodsType()));
     }
-    ui->cbBreedWeights->setCurrentIndex(index);
+    m_weighings->setBreedWeightIndex(index);
     double w = 0;
     const QString text = ui->rgKjonn->itemIndex() != 0 ? breed.BreedFemaleWeight : breed.BreedMaleWeight;
     if (ReadUserNumber(text, w)) {
@@ -531,8 +534,7 @@ void TfrmHorseInfo::rgHestetypeClick()
         if (isReproduction(HO->Kategori()))
             ShowReproductionData();
         if (HO->Kategori() == TDyreKategori::Vedlikehold) {
-            const QSignalBlocker quiet(ui->tbTreningsMengde);
-            ui->tbTreningsMengde->setValue(0);
+            m_training->setPosition(TrainingPositionMin);
         } else if (HO->Kategori() == TDyreKategori::Trening && HO->TreningsMengde() == 0) {
             HO->SetTreningsMengde(0.01);
             HO->SetArbeidsIntensitet(TArbeidsIntensitet::Lett);
@@ -564,7 +566,7 @@ void TfrmHorseInfo::rgHestetypeClick()
             if (dialog.exec() == QDialog::Accepted) {
                 HO->SetFodselsdato(YoungBirthDateFromDialog(dialog.date(), today()));
                 double w = 0;
-                if (ReadUserNumber(dialog.edAdultWeight->text(), w))
+                if (ReadUserNumber(dialog.edAdultWeight->text(), w) && BodyWeightProblem(w).isEmpty())
                     HO->SetForventetVoksenvekt(w);
             }
             ui->dtpFodselsDato->show();
@@ -770,6 +772,12 @@ void TfrmHorseInfo::eVektIdagExit()
     double value = 0;
     if (!readNumber(ui->eVektIdag, value))
         return;
+    const QString problem = BodyWeightProblem(value);
+    if (!problem.isEmpty()) {
+        userMessages().warning(problem);
+        ui->eVektIdag->setText(LokHuskeVektIdag);
+        return;
+    }
     LokHuskeVektIdag = ui->eVektIdag->text();
     if (value != HO->DagensUngdyrVekt->Vekt()) {
         TVektListe *weights = HO->VektListe();

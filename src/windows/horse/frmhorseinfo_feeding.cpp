@@ -19,6 +19,7 @@
 #include "windows/horse/horsepasturepanel.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsetrainingfeeds.h"
+#include "windows/horse/horsetrainingpage.h"
 #include "windows/horse/frmroughages.h"
 
 namespace havrion {
@@ -39,7 +40,7 @@ void TfrmHorseInfo::plugFeedingPages()
     m_optimiser = new HorseOptimiserPage(*HO);
     ui->lay_tsOptimize->addWidget(m_optimiser);
     m_trainingFeeds = new HorseTrainingFeeds(*HO);
-    ui->lay_tsTrening->insertWidget(ui->lay_tsTrening->indexOf(ui->lbTreningsProgram), m_trainingFeeds);
+    m_training->setFeedTable(m_trainingFeeds);
     m_ration = new THorseRationPage(*HO);
     m_ration->lblPrice->hide();  // the frame's price line above says it in full
     m_ration->setEntryStep([this] { enterRationPage(); });
@@ -121,6 +122,8 @@ void TfrmHorseInfo::FillAllocationPage() { m_allocation->fill(); }
 
 void TfrmHorseInfo::ShowTrainingEnergy()
 {
+    if (m_training)
+        m_training->ShowTrainingEnergy();
     if (m_trainingFeeds)
         m_trainingFeeds->drawTrainingEnergyBar();
 }

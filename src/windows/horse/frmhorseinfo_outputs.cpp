@@ -18,6 +18,7 @@
 #include "windows/horse/horsestoreprompts.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horseshoppage.h"
+#include "windows/horse/horseweighingspage.h"
 
 namespace havrion {
 
@@ -54,8 +55,12 @@ void TfrmHorseInfo::connectOutputCommands()
         StoreRequirements(*HO, prompts);
     });
     connect(ui->btnEmail_Requirement, &QPushButton::clicked, this, [this] {
-        if (HO)
-            MailRequirements(*HO);
+        if (!HO)
+            return;
+        // The weight chart's picture goes with the requirements when there is a chart.
+        if (m_weighings->chartShown())
+            m_weighings->SaveWeightGraphFile(false);
+        MailRequirements(*HO);
     });
 }
 

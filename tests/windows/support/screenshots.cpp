@@ -83,6 +83,8 @@
 #include "foundation/shellstate.h"
 #include "windows/feedmix/frmfeedcalc_child.h"
 #include "windows/feedmix/frmgenerateforliste.h"
+#include <QDateTimeEdit>
+#include "foundation/vekt.h"
 
 namespace havrion::test {
 namespace {
@@ -229,6 +231,23 @@ QWidget *preferencesPage(WindowWorld &w, const char *page)
     if (QLatin1String(page) == QLatin1String("tsEnergyProtein"))
         dialog.lbEPListeDblClick(1);
     return &dialog;
+}
+
+// Blesen's weighings page with a second weighing, so the curve is drawn; the button of
+// that objectName clicked first (when given).
+QWidget *weighingsPageShowing(WindowWorld &w, const char *button)
+{
+    THest *horse = w.world().horse(QStringLiteral("Blesen"));
+    if (horse->VektListe()->count() < 2)
+        horse->VektListe()->Insert(0, horse->VektListe()->GetVekt(0)->date().addMonths(-3), 505);
+    TfrmHorseInfo *window = horseWindowPage(w, "tsHesteInformasjon");
+    if (!window)
+        return nullptr;
+    showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
+    if (button)
+        if (auto *b = window->findChild<QPushButton *>(QLatin1String(button)))
+            b->click();
+    return window;
 }
 
 // The feed-mixing window of the world's loose list on the page of that objectName, with hay
@@ -479,6 +498,37 @@ const Shot kShots[] = {
          d->setHorse(w.world().horse(QStringLiteral("Blesen")), QStringLiteral("jan@example.org"));
          d->show();
          return d;
+     }},
+    // The weighings page with its chart, weight help and report; a young horse's growth
+    // curve; the training page of a mare late in pregnancy with an exercise program.
+    {"frmHorseInfo-tsVekt-chart",
+     [](WindowWorld &w) -> QWidget * { return weighingsPageShowing(w, nullptr); }},
+    {"frmHorseInfo-tsVekt-weighthelp",
+     [](WindowWorld &w) -> QWidget * { return weighingsPageShowing(w, "btnShowWeightHelp"); }},
+    {"frmHorseInfo-tsVekt-report",
+     [](WindowWorld &w) -> QWidget * { return weighingsPageShowing(w, "btnVisVektRapport"); }},
+    {"frmHorseInfo-tsVekt-young",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr));
+         if (window)
+             showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
+         return window;
+     }},
+    {"frmHorseInfo-tsTrening-pregnant",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig));
+         if (!window)
+             return nullptr;
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->SetParringsDato(horse->ParringsDato().addMonths(-9));
+         if (auto *date = window->findChild<QDateTimeEdit *>(QStringLiteral("dtpBedekkingsDato")))
+             date->setDate(horse->ParringsDato());
+         showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+         if (auto *name = window->findChild<QLineEdit *>(QStringLiteral("edSessionName")))
+             name->setText(QStringLiteral("Rustige draf"));
+         if (auto *add = window->findChild<QPushButton *>(QStringLiteral("btnAddSession")))
+             add->click();
+         return window;
      }},
     // The stable window of the XML model, over a copy of the world's stable.
     {"TfrmStableInfo-tsOpplysninger", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsOpplysninger"); }},

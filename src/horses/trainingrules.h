@@ -1,0 +1,63 @@
+#pragma once
+// What the training page of the horse window shows and sets: the training amount from
+// the track bar and its preset labels, the energy labels, the late-pregnancy warning and
+// the exercise sessions, each kept as one line "kg:min:m/min:->text" in the horse.
+
+#include <QString>
+#include <QStringList>
+
+namespace havrion {
+
+class THest;
+
+namespace TrainingTexts {
+inline const QString Totalenergi = QStringLiteral("Totalenergi = ");
+}  // namespace TrainingTexts
+
+// The track bar holds TreningsMengde x 100 from 1 to 125.
+inline constexpr int TrainingPositionMin = 1;
+inline constexpr int TrainingPositionMax = 125;
+double TrainingAmountOfPosition(int position);
+int TrainingPositionOfAmount(double amount);
+// The preset labels 0, 25, 50, 75, 100 put the track bar here (0 becomes its minimum 1).
+int TrainingPresetPosition(int labelValue);
+
+// "<requirement> <unit>\n(<factor> * <maintenance>)" for the horse's energy requirement
+// at the track bar position.
+QString EnergyRequirementText(const THest &horse, int position);
+// The energy of the ration, empty when the horse has no feeds.
+QString RationEnergyText(const THest &horse);
+
+// The late-pregnancy warning: shown for a pregnant mare from her ninth month on with a
+// training amount above 0.01; green below 0.26, else red.
+struct PregnancyTrainingWarning {
+    bool visible = false;
+    bool green = false;
+};
+PregnancyTrainingWarning PregnancyTrainingWarningOf(const THest &horse);
+
+// Exercise sessions.
+// The speed list (index i is i x 50 metres per minute) and the rider list (index i is
+// (i + 2) x 10 kg).
+QStringList SessionSpeedItems();
+QStringList SessionRiderItems();
+// Horse (rounded) + rider + 20 kg of tack.
+int SessionTotalWeight(double horseKg, int riderIndex);
+int SessionSpeed(int speedIndex);
+
+struct ExerciseSession {
+    QString line;     // what the horse keeps
+    QString display;  // what the program list shows
+    double energy = 0;  // as a multiple of maintenance
+};
+// A new session of the horse: name, rider index, minutes and speed index as chosen.
+ExerciseSession MakeExerciseSession(const THest &horse, const QString &name, int riderIndex, int minutes,
+                                    int speedIndex);
+// The text a kept session line shows: what follows its first ">".
+QString SessionDisplayText(const QString &line);
+// "Totalenergi = " + the sum of the sessions' energies.
+QString TotalExerciseEnergyText(double total);
+// The training amount the sessions give: their sum + 0.05, or 0 when the sum is 0.
+double TrainingAmountOfSessions(double total);
+
+}  // namespace havrion

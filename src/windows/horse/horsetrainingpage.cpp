@@ -1,0 +1,141 @@
+#include "windows/horse/horsetrainingpage.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "foundation/preferences.h"
+#include "horses/hest.h"
+#include "horses/trainingrules.h"
+#include "widgets/clicklabel.h"
+#include "ui_horsetrainingpage.h"
+#include "windows/common/info_child.h"
+
+namespace havrion {
+
+HorseTrainingPage::HorseTrainingPage(THest &horse, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingPage>()), m_horse(&horse)
+{
+    ui->setupUi(this);
+    ui->cbWeightPerson->addItems(SessionRiderItems());
+    ui->cbWeightPerson->setCurrentIndex(6);  // 80 kg
+    ui->cbSpeed->addItems(SessionSpeedItems());
+    // The long speed texts do not widen the page: the list opens wide enough.
+    ui->cbSpeed->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->cbSpeed->setMinimumContentsLength(14);
+    ui->lbTreningsProgram->setMinimumWidth(160);
+    ui->cbSpeed->setCurrentIndex(2);
+    ui->nfMinutes->setValue(30);
+    ui->lblAdvarselTreningDrektig->hide();
+
+    connect(ui->tbTreningsMengde, &QSlider::valueChanged, this, &HorseTrainingPage::tbTreningsMengdeChange);
+    const std::pair<TClickLabel *, int> presets[] = {
+              {ui->lbl0, 0}, {ui->lblLett, 25}, {ui->lblModerat, 50}, {ui->lblHard, 75}, {ui->lblIntens, 100}};
+    for (const auto &[label, value] : presets) {
+        const int v = value;
+        connect(label, &TClickLabel::clicked, this,
+                [this, v] { ui->tbTreningsMengde->setValue(TrainingPresetPosition(v)); });
+    }
+    connect(ui->btnAddSession, &QPushButton::clicked, this, &HorseTrainingPage::btnAddSessionClick);
+    connect(ui->btnDeleteSession, &QPushButton::clicked, this, &HorseTrainingPage::btnDeleteSessionClick);
+    connect(ui->btnClearProgram, &QPushButton::clicked, this, &HorseTrainingPage::btnClearProgramClick);
+    connect(ui->btnTrainingHelp, &QPushButton::clicked, this, [] {
+        VisHelpScreenURL(QStringLiteral("Help"), preferences().LocalInfofilePath() + QStringLiteral("/horses/training"));
+    });
+}
+
+HorseTrainingPage::~HorseTrainingPage() = default;
+
+void HorseTrainingPage::setFeedTable(QWidget *table) { ui->layTrainingFeeds->addWidget(table); }
+
+int HorseTrainingPage::position() const { return ui->tbTreningsMengde->value(); }
+
+void HorseTrainingPage::setPosition(int position)
+{
+    const QSignalBlocker quiet(ui->tbTreningsMengde);
+    ui->tbTreningsMengde->setValue(position);
+}
+
+void HorseTrainingPage::fillSessions()
+{
+    ui->lbTreningsProgram->clear();
+    if (!m_horse)
+        return;
+    for (const QString &line : m_horse->slTreningsSessions)
+        ui->lbTreningsProgram->addItem(SessionDisplayText(line));
+    showTotalEnergy();
+}
+
+void HorseTrainingPage::showTotalEnergy()
+{
+    ui->lblTotalExerciseenergy->setText(
+              m_horse->slTreningsSessions.isEmpty() ? QString() : TotalExerciseEnergyText(m_horse->TotalExerciseEnergy()));
+}
+
+void HorseTrainingPage::ShowTrainingEnergy()
+{
+    if (!m_horse)
+        return;
+    ui->lblEnergiBehov->setText(EnergyRequirementText(*m_horse, position()));
+    ui->lblRasjonsEnergi->setText(RationEnergyText(*m_horse));
+    const PregnancyTrainingWarning w = PregnancyTrainingWarningOf(*m_horse);
+    ui->lblAdvarselTreningDrektig->setVisible(w.visible);
+    ui->lblAdvarselTreningDrektig->setStyleSheet(w.green ? QStringLiteral("color: green;")
+                                                         : QStringLiteral("color: red;"));
+}
+
+void HorseTrainingPage::tbTreningsMengdeChange(int position)
+{
+    if (!m_horse)
+        return;
+    m_horse->SetTreningsMengde(TrainingAmountOfPosition(position));
+    m_horse->SettTreningsKategori();
+    emit trainingAmountChanged();
+}
+
+void HorseTrainingPage::btnAddSessionClick()
+{
+    const ExerciseSession s =
+              MakeExerciseSession(*m_horse, ui->edSessionName->text(), ui->cbWeightPerson->currentIndex(),
+                                  ui->nfMinutes->value(), qMax(0, ui->cbSpeed->currentIndex()));
+    m_horse->slTreningsSessions.append(s.line);
+    ui->lbTreningsProgram->addItem(s.display);
+    ui->lbTreningsProgram->setCurrentRow(ui->lbTreningsProgram->count() - 1);
+    showTotalEnergy();
+    ApplyExerciseToTrainingAmount();
+}
+
+void HorseTrainingPage::btnDeleteSessionClick()
+{
+    const int row = ui->lbTreningsProgram->currentRow();
+    if (row < 0 || row >= m_horse->slTreningsSessions.size())
+        return;
+    delete ui->lbTreningsProgram->takeItem(row);
+    m_horse->slTreningsSessions.removeAt(row);
+    showTotalEnergy();
+    ApplyExerciseToTrainingAmount();
+}
+
+void HorseTrainingPage::btnClearProgramClick()
+{
+    ui->lbTreningsProgram->clear();
+    m_horse->slTreningsSessions.clear();
+    showTotalEnergy();
+    setPosition(TrainingPositionMin);
+    m_horse->SetTreningsMengde(0);
+    emit trainingAmountChanged();
+}
+
+void HorseTrainingPage::ApplyExerciseToTrainingAmount()
+{
+    // The horse keeps the sessions' amount as computed; the track bar shows it in whole
+    // hundredths. No sessions: no training at all.
+    const double amount = TrainingAmountOfSessions(m_horse->TotalExerciseEnergy());
+    setPosition(TrainingPositionOfAmount(amount));
+    m_horse->SetTreningsMengde(amount);
+    if (amount > 0)
+        m_horse->SettTreningsKategori();
+    emit trainingAmountChanged();
+}
+
+}  // namespace havrion

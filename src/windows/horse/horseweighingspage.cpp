@@ -1,0 +1,571 @@
+#include "windows/horse/horseweighingspage.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QDateTimeAxis>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPrinter>
+#include <QScatterSeries>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextBrowser>
+#include <QValueAxis>
+
+#include "foundation/clock.h"
+#include "foundation/componenttext.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/sharedtexts.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "foundation/vekt.h"
+#include "horses/hest.h"
+#include "horses/hestrapporter.h"
+#include "horses/horsewindowrules.h"
+#include "horses/weighingrules.h"
+#include "ui_horseweighingspage.h"
+#include "windows/common/info_child.h"
+#include "windows/common/reportview.h"
+#include "windows/horse/horsestoreprompts.h"
+
+namespace havrion {
+
+namespace T = WeighingTexts;
+
+namespace {
+
+QDate today() { return clock().today(); }
+
+QString dateFormat() { return QStringLiteral("dd-MM-yyyy"); }
+
+// The grid's cells: a date cell and a real cell, named as the page's controls.
+class WeighingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        if (index.column() == 0) {
+            auto *edit = new QDateEdit(parent);
+            edit->setObjectName(QStringLiteral("otWeightDatefield"));
+            edit->setDisplayFormat(dateFormat());
+            return edit;
+        }
+        auto *edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("otWeightkgField"));
+        return edit;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *date = qobject_cast<QDateEdit *>(editor))
+            date->setDate(index.data(Qt::EditRole).toDate());
+        else if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setText(index.data(Qt::DisplayRole).toString());
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *date = qobject_cast<QDateEdit *>(editor))
+            model->setData(index, date->date(), Qt::EditRole);
+        else if (auto *line = qobject_cast<QLineEdit *>(editor))
+            model->setData(index, line->text(), Qt::EditRole);
+    }
+};
+
+QList<QPointF> pointsOf(const QList<WeightPoint> &points)
+{
+    QList<QPointF> out;
+    out.reserve(points.size());
+    for (const WeightPoint &p : points)
+        out.append(QPointF(double(QDateTime(p.first, QTime(12, 0)).toMSecsSinceEpoch()), p.second));
+    return out;
+}
+
+// The chart of the rules' figures: weighings red with circles, the band blue, today's
+// theoretical weight an orange triangle; dates "MM.yy" below, kilos from 0 at the left.
+QChart *makeChart(const WeightChart &c)
+{
+    auto *chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    chart->setTitle(c.title);
+    chart->setBackgroundBrush(QColor(240, 240, 255));
+    chart->setPlotAreaBackgroundBrush(Qt::white);
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->setMargins(QMargins(4, 4, 12, 4));
+
+    auto *axisX = new QDateTimeAxis;
+    axisX->setFormat(QStringLiteral("MM.yy"));
+    auto *axisY = new QValueAxis;
+    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    auto add = [&](QXYSeries *series) {
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    };
+    auto *Series1 = new QLineSeries;
+    Series1->setName(QStringLiteral("Series1"));
+    Series1->setPen(QPen(Qt::red, 2));
+    Series1->setPointsVisible(true);
+    Series1->append(pointsOf(c.weighings));
+    if (c.young) {
+        auto *Series2 = new QLineSeries;
+        Series2->setName(QStringLiteral("Series2"));
+        Series2->setPen(QPen(Qt::blue, 1));
+        Series2->append(pointsOf(c.bandLow));
+        auto *Series3 = new QLineSeries;
+        Series3->setName(QStringLiteral("Series3"));
+        Series3->setPen(QPen(Qt::blue, 1));
+        Series3->append(pointsOf(c.bandHigh));
+        add(Series2);
+        add(Series3);
+    }
+    add(Series1);
+    if (c.young) {
+        auto *Series6 = new QScatterSeries;
+        Series6->setName(QStringLiteral("Series6"));
+        Series6->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+        Series6->setMarkerSize(12);
+        Series6->setColor(QColor(255, 128, 0));
+        Series6->setBorderColor(QColor(255, 128, 0));
+        Series6->append(pointsOf({c.todayTheoretical}));
+        add(Series6);
+    }
+    // Weighings before the band's first day (or long ago) stay in view.
+    QDate first = c.weighings.isEmpty() ? c.bottomMax : c.weighings.first().first;
+    for (const WeightPoint &p : c.weighings)
+        first = qMin(first, p.first);
+    if (!c.bandLow.isEmpty())
+        first = qMin(first, c.bandLow.first().first);
+    QDate last = c.bottomMax;
+    for (const WeightPoint &p : c.weighings)
+        last = qMax(last, p.first);
+    axisX->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(23, 59)));
+    axisY->setRange(0, qMax(1.0, c.leftMax));
+    // Round kilos on the left axis: about five steps of 10, 25, 50, 100, ... kg from 0.
+    double step = 10;
+    for (const double s : {10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0})
+        if (c.leftMax / s >= 4)
+            step = s;
+    axisY->setTickType(QValueAxis::TicksDynamic);
+    axisY->setTickAnchor(0);
+    axisY->setTickInterval(step);
+    return chart;
+}
+
+}  // namespace
+
+// ---- Weighings model ----------------------------------------------------------------------------
+
+WeighingsModel::WeighingsModel(THest &horse, QObject *parent)
+    : QAbstractTableModel(parent), m_horse(horse), m_rows(horse.VektListe()->count())
+{
+}
+
+int WeighingsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int WeighingsModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant WeighingsModel::data(const QModelIndex &index, int role) const
+{
+    const TVekt *w = index.isValid() ? m_horse.VektListe()->GetVekt(index.row()) : nullptr;
+    if (!w)
+        return {};
+    if (role == Qt::DisplayRole)
+        return index.column() == 0 ? w->date().toString(dateFormat()) : FloatToFixedPadded(5, 0, w->Vekt()).trimmed();
+    if (role == Qt::EditRole)
+        return index.column() == 0 ? QVariant(w->date()) : QVariant(w->Vekt());
+    if (role == Qt::TextAlignmentRole && index.column() == 1)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant WeighingsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return section == 0 ? T::Datum : QString(sharedtexts::LichGewicht);
+}
+
+Qt::ItemFlags WeighingsModel::flags(const QModelIndex &index) const
+{
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool WeighingsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    TVekt *w = index.isValid() && role == Qt::EditRole ? m_horse.VektListe()->GetVekt(index.row()) : nullptr;
+    if (!w)
+        return false;
+    if (index.column() == 0) {
+        const QDate date = value.toDate();
+        if (!date.isValid() || date == w->date())
+            return false;
+        w->setDato(DateToDelphi(date));
+    } else {
+        double kg = 0;
+        if (value.typeId() == QMetaType::Double)
+            kg = value.toDouble();
+        else if (!ReadUserNumber(value.toString(), kg))
+            return false;
+        const QString problem = BodyWeightProblem(kg);
+        if (!problem.isEmpty()) {
+            userMessages().warning(problem);
+            return false;
+        }
+        if (kg == w->Vekt())
+            return false;
+        w->setVekt(kg);
+    }
+    emit dataChanged(index, index);
+    return true;
+}
+
+void WeighingsModel::reload()
+{
+    // The same rows: their cells are told, so a cell being edited stays open.
+    if (m_rows == m_horse.VektListe()->count()) {
+        if (m_rows > 0)
+            emit dataChanged(index(0, 0), index(m_rows - 1, 1));
+        return;
+    }
+    beginResetModel();
+    m_rows = m_horse.VektListe()->count();
+    endResetModel();
+}
+
+// ---- Page -----------------------------------------------------------------------------------------
+
+HorseWeighingsPage::HorseWeighingsPage(THest &horse, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseWeighingsPage>()), m_horse(&horse),
+      m_model(new WeighingsModel(horse, this))
+{
+    ui->setupUi(this);
+    ui->otWeights->setModel(m_model);
+    ui->otWeights->setItemDelegate(new WeighingDelegate(ui->otWeights));
+    ui->otWeights->setColumnWidth(0, 95);
+    ui->otWeights->setColumnWidth(1, 100);
+    ui->otWeights->verticalHeader()->setDefaultSectionSize(22);
+
+    VektGraf = new QChartView(ui->grbVektgrafikk);
+    VektGraf->setObjectName(QStringLiteral("VektGraf"));
+    VektGraf->setRenderHint(QPainter::Antialiasing);
+    VektGraf->setMinimumSize(360, 240);
+    ui->lay_grbVektgrafikk->addWidget(VektGraf);
+
+    ui->gbWeightHelp->hide();
+    ui->paBodyWeight->hide();
+    ui->grbVektgrafikk->hide();
+    ui->imgGirth->hide();
+    ui->btnPrintBodyWeights->setEnabled(false);
+    ui->wbBodyWeight->setButtonsShown(false);
+    ui->weightCorrectionSpinner->setRepeat(400, 100);
+
+    for (int i = 0; i < nationalTables().ConditionTypeNames.size(); ++i)
+        ui->cbHull->addItem(ConditionTypeName(i));
+    for (const BreedWeightRec &b : nationalTables().BreedWeights)
+        ui->cbBreedWeights->addItem(
+                  QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight));
+
+    connect(ui->otWeights, &TEnterGrid::cellStored, this, &HorseWeighingsPage::cellStored);
+    connect(ui->btnAddVekt, &QPushButton::clicked, this, &HorseWeighingsPage::btnAddVektClick);
+    connect(ui->btnDeleteWeight, &QPushButton::clicked, this, &HorseWeighingsPage::btnDeleteWeightClick);
+    connect(ui->btnSorter, &QPushButton::clicked, this, &HorseWeighingsPage::btnSorterClick);
+    connect(ui->TurboMeter, &QSlider::valueChanged, this, &HorseWeighingsPage::TurboMeterChange);
+    connect(ui->weightCorrectionSpinner, &TSpinButtons::upClicked, this,
+            [this] { ui->TurboMeter->setValue(TurboStep(ui->TurboMeter->value(), true)); });
+    connect(ui->weightCorrectionSpinner, &TSpinButtons::downClicked, this,
+            [this] { ui->TurboMeter->setValue(TurboStep(ui->TurboMeter->value(), false)); });
+    connect(ui->lblKorr0, &TClickLabel::clicked, this, [this] { ui->TurboMeter->setValue(0); });
+    connect(ui->btnVisVektRapport, &QPushButton::clicked, this, &HorseWeighingsPage::btnVisVektRapportClick);
+    connect(ui->btnPrintBodyWeights, &QPushButton::clicked, this, &HorseWeighingsPage::btnPrintBodyWeightsClick);
+    connect(ui->btnClipCopy_BodyWeights, &QPushButton::clicked, this, &HorseWeighingsPage::btnClipCopyClick);
+    connect(ui->btnSaveBodyWeights, &QPushButton::clicked, this, &HorseWeighingsPage::saveRequested);
+    connect(ui->btnEmailBodyWeights, &QPushButton::clicked, this, &HorseWeighingsPage::btnEmailClick);
+    connect(ui->btnShowWeightHelp, &QPushButton::clicked, this, &HorseWeighingsPage::btnShowWeightHelpClick);
+    connect(ui->btnWeighthelp, &QPushButton::clicked, this, [] {
+        VisHelpScreenURL(HorseWindowTexts::Gewichtshelp,
+                         preferences().LocalInfofilePath() + QStringLiteral("/horses/weight-calculator"));
+    });
+    connect(ui->btnEstimate, &QPushButton::clicked, this, &HorseWeighingsPage::btnEstimateClick);
+    connect(ui->btnCalculate, &QPushButton::clicked, this, &HorseWeighingsPage::btnCalculateClick);
+    connect(ui->btnWeightHelpClose, &QPushButton::clicked, this, &HorseWeighingsPage::btnWeightHelpCloseClick);
+    connect(ui->cbBreedWeights, &QComboBox::currentIndexChanged, this, &HorseWeighingsPage::cbBreedWeightsChange);
+}
+
+HorseWeighingsPage::~HorseWeighingsPage() = default;
+
+void HorseWeighingsPage::enter()
+{
+    if (!m_horse)
+        return;
+    // The page's own show step.
+    {
+        const QSignalBlocker quiet(ui->cbBreedWeights);
+        ui->cbBreedWeights->setCurrentIndex(0);
+        ui->cbHull->setCurrentIndex(1);
+        QStringList breeds;
+        for (const BreedWeightRec &b : nationalTables().BreedWeights)
+            breeds << b.BreedName;
+        const int breed = BreedWeightIndex(breeds, m_horse->RaseNavn());
+        if (breed >= 0)
+            ui->cbBreedWeights->setCurrentIndex(breed);
+    }
+    if (m_horse->VektListe()->count() == 0)
+        m_horse->VektListe()->Add(today(), 500);
+    // The frame's entry step.
+    {
+        const QSignalBlocker quiet(ui->TurboMeter);
+        ui->TurboMeter->setValue(TurboPosition(m_horse->VedlikeholdsTurbo()));
+    }
+    ui->lblAktuellTurbo->setText(TurboText(ui->TurboMeter->value()));
+    ui->gbVektKorreksjon->setVisible(m_horse->Kategori() != TDyreKategori::Ungdyr);
+    m_model->reload();
+    GenerateWeightGraph();
+    // A weighing being typed keeps its cell; else the last weighing is the active one.
+    QWidget *focus = QApplication::focusWidget();
+    const bool typing = focus && focus != ui->otWeights && ui->otWeights->isAncestorOf(focus);
+    const int rows = m_model->rowCount();
+    if (rows > 0 && !typing)
+        ui->otWeights->setCurrentIndex(m_model->index(rows - 1, 1));
+}
+
+void HorseWeighingsPage::GenerateWeightGraph()
+{
+    if (!m_horse)
+        return;
+    const WeightChart c = WeightChartOf(*m_horse, today());
+    const bool replaced = ui->gbWeightHelp->isVisibleTo(this) || ui->paBodyWeight->isVisibleTo(this);
+    ui->grbVektgrafikk->setVisible(c.shown && !replaced);
+    if (!c.shown)
+        return;
+    ui->grbVektgrafikk->setTitle(c.caption);
+    QChart *old = VektGraf->chart();
+    VektGraf->setChart(makeChart(c));
+    delete old;
+}
+
+bool HorseWeighingsPage::chartShown() const { return m_horse && ui->grbVektgrafikk->isVisibleTo(this); }
+
+QImage HorseWeighingsPage::chartPicture() const
+{
+    // Drawn at a fixed size from the horse, so the picture does not depend on the
+    // window's size or on the page being in view.
+    QChartView view;
+    view.setRenderHint(QPainter::Antialiasing);
+    view.setChart(makeChart(WeightChartOf(*m_horse, today())));
+    view.resize(800, 500);
+    return view.grab().toImage();
+}
+
+bool HorseWeighingsPage::SaveWeightGraphFile(bool tell)
+{
+    if (!chartShown()) {
+        if (tell)
+            userMessages().information(T::GraphicsMustBeVisible);
+        return false;
+    }
+    const QImage picture = chartPicture();
+    QGuiApplication::clipboard()->setImage(picture);
+    const QString base = WeightGraphBaseName(*m_horse);
+    QString error;
+    if (!base.isEmpty() && !WriteWeightGraphPictures(picture, base, &error)) {
+        userMessages().warning(error);
+        return false;
+    }
+    return true;
+}
+
+void HorseWeighingsPage::setChestGirth(int cm) { ui->nfChestGirth->setText(QString::number(cm)); }
+
+QString HorseWeighingsPage::chestGirthText() const { return ui->nfChestGirth->text(); }
+
+void HorseWeighingsPage::setBreedWeightIndex(int index)
+{
+    const QSignalBlocker quiet(ui->cbBreedWeights);
+    ui->cbBreedWeights->setCurrentIndex(index);
+}
+
+void HorseWeighingsPage::hideReport()
+{
+    if (!ui->paBodyWeight->isVisibleTo(this))
+        return;
+    ui->paBodyWeight->hide();
+    ui->btnVisVektRapport->setText(T::ToonRapport);
+    GenerateWeightGraph();
+}
+
+int HorseWeighingsPage::activeWeighing() const
+{
+    const QModelIndex current = ui->otWeights->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void HorseWeighingsPage::cellStored()
+{
+    GenerateWeightGraph();
+    emit weighingsChanged();
+}
+
+void HorseWeighingsPage::btnAddVektClick()
+{
+    TVektListe *list = m_horse->VektListe();
+    // Grid row r shows weighing r - 1: the new weighing goes right after the active one.
+    const int active = activeWeighing();
+    const int index = NewWeighingIndex(list->count(), active < 0 ? list->count() : active + 1);
+    list->Insert(index, today(), NewWeighingKg(*m_horse));
+    m_model->reload();
+    const QModelIndex cell = m_model->index(index, 1);
+    ui->otWeights->setFocus();
+    ui->otWeights->setCurrentIndex(cell);
+    ui->otWeights->edit(cell);
+    GenerateWeightGraph();
+    emit weighingsChanged();
+}
+
+void HorseWeighingsPage::btnDeleteWeightClick()
+{
+    const int active = activeWeighing();
+    if (active < 0 || !m_horse->VektListe()->Delete(active)) {
+        userMessages().information(T::GeenGegevensOmTeWissen);
+        return;
+    }
+    m_model->reload();
+    const int rows = m_model->rowCount();
+    if (rows > 0)
+        ui->otWeights->setCurrentIndex(m_model->index(qMin(qMax(active - 1, 0), rows - 1), 1));
+    if (m_horse->Kategori() == TDyreKategori::Ungdyr)
+        m_horse->SettDagensUngdyrvekt();
+    GenerateWeightGraph();
+    emit weighingsChanged();
+}
+
+void HorseWeighingsPage::btnSorterClick()
+{
+    m_horse->VektListe()->SorterVekterEtterDato();
+    m_model->reload();
+    GenerateWeightGraph();
+    emit weighingsChanged();
+}
+
+void HorseWeighingsPage::TurboMeterChange(int position)
+{
+    ui->lblAktuellTurbo->setText(TurboText(position));
+    if (m_horse)
+        m_horse->SetVedlikeholdsTurbo(TurboFraction(position));
+}
+
+void HorseWeighingsPage::btnVisVektRapportClick()
+{
+    if (chartShown())
+        SaveWeightGraphFile(false);
+    const ReportResult written = LagVektUtviklingAsHTMLFil(*m_horse);
+    if (ui->paBodyWeight->isVisibleTo(this)) {
+        hideReport();
+        return;
+    }
+    ui->grbVektgrafikk->hide();
+    ui->gbWeightHelp->hide();
+    ui->paBodyWeight->show();
+    ui->btnPrintBodyWeights->setEnabled(true);
+    ui->btnVisVektRapport->setText(T::VerbergRapport);
+    if (written)
+        ui->wbBodyWeight->showFile(written.path);
+}
+
+void HorseWeighingsPage::btnPrintBodyWeightsClick()
+{
+    btnVisVektRapportClick();
+    QPrinter printer(QPrinter::HighResolution);
+    PrintHorseDocument(ui->wbBodyWeight->browser()->document(), &printer, this, true);
+}
+
+void HorseWeighingsPage::btnClipCopyClick()
+{
+    if (chartShown())
+        QGuiApplication::clipboard()->setImage(chartPicture());
+}
+
+void HorseWeighingsPage::btnEmailClick()
+{
+    if (chartShown())
+        SaveWeightGraphFile(false);
+    MailWeighings(*m_horse);
+}
+
+void HorseWeighingsPage::btnShowWeightHelpClick()
+{
+    ui->paBodyWeight->hide();
+    ui->btnVisVektRapport->setText(T::ToonRapport);
+    ui->grbVektgrafikk->hide();
+    ui->gbWeightHelp->show();
+    QStringList items;
+    for (int i = 0; i < ui->cbBreedWeights->count(); ++i)
+        items << ui->cbBreedWeights->itemText(i);
+    {
+        const QSignalBlocker quiet(ui->cbBreedWeights);
+        ui->cbBreedWeights->setCurrentIndex(BreedWeightIndex(items, m_horse->RaseNavn()));
+    }
+    btnEstimateClick();
+}
+
+void HorseWeighingsPage::btnEstimateClick()
+{
+    const int active = activeWeighing();
+    const TVekt *w = active >= 0 ? m_horse->VektListe()->GetVekt(active) : nullptr;
+    if (!w || w->Vekt() == 0)
+        return;
+    m_horse->Setbrystmal(m_horse->EstimerBrystmal(w->Vekt()));
+    ui->nfChestGirth->setText(FloatToFixedPadded(4, 0, m_horse->brystmal()).trimmed());
+}
+
+void HorseWeighingsPage::btnCalculateClick()
+{
+    bool ok = false;
+    const int cm = ui->nfChestGirth->text().trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    m_horse->Setbrystmal(cm);
+    const QString problem = ChestGirthProblem(cm);
+    if (!problem.isEmpty()) {
+        userMessages().warning(problem);
+        return;
+    }
+    m_horse->SetHoldFaktor(HoldFaktorOfCondition(ui->cbHull->currentIndex(), m_horse->HoldFaktor()));
+    const int active = activeWeighing();
+    TVekt *w = active >= 0 ? m_horse->VektListe()->GetVekt(active) : nullptr;
+    if (!w)
+        return;
+    w->setVekt(m_horse->BeregnKroppsVekt());
+    m_model->reload();
+    ui->otWeights->setCurrentIndex(m_model->index(active, 1));
+    emit weighingsChanged();
+}
+
+void HorseWeighingsPage::cbBreedWeightsChange(int index)
+{
+    if (!m_horse || m_horse->Kategori() != TDyreKategori::Ungdyr || index < 0 ||
+        index >= nationalTables().BreedWeights.size())
+        return;
+    const BreedWeightRec &b = nationalTables().BreedWeights.at(index);
+    emit adultWeightChosen(m_horse->Kjonn() == TKjonn::Hann ? b.BreedMaleWeight : b.BreedFemaleWeight);
+}
+
+void HorseWeighingsPage::btnWeightHelpCloseClick()
+{
+    ui->gbWeightHelp->hide();
+    GenerateWeightGraph();
+    emit weightHelpClosed();
+}
+
+}  // namespace havrion

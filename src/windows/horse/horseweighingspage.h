@@ -1,0 +1,105 @@
+#pragma once
+// The weighings page of the horse window (tsVekt): the horse's dated weighings in a grid,
+// the weight chart, the maintenance correction, the chest-girth help and the weight
+// report with its outputs. What the chart shows and which weights are allowed come from
+// horses/weighingrules.h; the page draws and wires.
+
+#include <QAbstractTableModel>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QChartView;
+
+namespace Ui {
+class HorseWeighingsPage;
+}
+
+namespace havrion {
+
+class THest;
+
+// The weighings of a horse, one row each in list order: date and weight. A weight typed
+// into a cell is checked by the body-weight rule first.
+class WeighingsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit WeighingsModel(THest &horse, QObject *parent = nullptr);
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    // The list changed underneath (added, deleted, sorted, another horse state).
+    void reload();
+
+private:
+    THest &m_horse;
+    int m_rows;  // the rows the views know of
+};
+
+class HorseWeighingsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit HorseWeighingsPage(THest &horse, QWidget *parent = nullptr);
+    ~HorseWeighingsPage() override;
+
+    // The window enters the page: its own show step, the correction from the horse, the
+    // grid, the chart, the active cell on the last weighing.
+    void enter();
+    // Draws the chart from the horse (hidden when the horse has too few weighings).
+    void GenerateWeightGraph();
+    // Writes the chart pictures into the horse's folder and puts the chart on the
+    // clipboard; false (and told when `tell`) when the chart is hidden.
+    bool SaveWeightGraphFile(bool tell = true);
+    // The chart is drawn (not replaced by the report or the weight help, and the horse
+    // has weighings enough).
+    bool chartShown() const;
+    // The chest girth edit of the weight help.
+    void setChestGirth(int cm);
+    QString chestGirthText() const;
+    // The breed of the weight help's breed-weight list (the breed chosen on the definition
+    // page); the list's own step does not run.
+    void setBreedWeightIndex(int index);
+    // Hides the report panel (leaving the page).
+    void hideReport();
+
+signals:
+    // A weighing was typed, added, deleted or sorted: the window refreshes what depends
+    // on the weight.
+    void weighingsChanged();
+    // A breed chosen in the weight help gives a young horse this expected adult weight text.
+    void adultWeightChosen(const QString &kg);
+    // The weight help closed (a young horse's weight of today follows the last weighing).
+    void weightHelpClosed();
+    // The save button: the window saves the horse.
+    void saveRequested();
+
+private:
+    void btnAddVektClick();
+    void btnDeleteWeightClick();
+    void btnSorterClick();
+    void cellStored();
+    void TurboMeterChange(int position);
+    void btnVisVektRapportClick();
+    void btnPrintBodyWeightsClick();
+    void btnClipCopyClick();
+    void btnEmailClick();
+    void btnShowWeightHelpClick();
+    void btnEstimateClick();
+    void btnCalculateClick();
+    void cbBreedWeightsChange(int index);
+    void btnWeightHelpCloseClick();
+    // The list index of the active grid row's weighing, -1 when none.
+    int activeWeighing() const;
+    QImage chartPicture() const;
+
+    std::unique_ptr<Ui::HorseWeighingsPage> ui;
+    QPointer<THest> m_horse;
+    WeighingsModel *m_model;
+    QChartView *VektGraf;
+};
+
+}  // namespace havrion

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "foundation/clock.h"
+#include "foundation/vekt.h"
+#include "horses/hest.h"
+#include "horses/horsewindowrules.h"
+#include "horses/weighingrules.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+const QDate kToday(2026, 3, 15);
+
+class WeighingRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setClock(&m_clock);
+        registerHorseClasses();
+        m_horse.SetNavn(QStringLiteral("Blesen"));
+        m_horse.VektListe()->Clear();
+    }
+    void TearDown() override { setClock(nullptr); }
+
+    void young(int daysOld, double adult)
+    {
+        m_horse.SetKategori(TDyreKategori::Ungdyr);
+        m_horse.SetFodselsdato(kToday.addDays(-daysOld));
+        m_horse.SetForventetVoksenvekt(adult);
+    }
+
+    FixedClock m_clock{QDateTime(kToday, QTime(9, 0))};
+    THest m_horse;
+};
+
+struct RangeCase {
+    double kg;
+    bool accepted;
+};
+
+class BodyWeightRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(BodyWeightRangeTest, OneRangeForEveryTypedWeight)
+{
+    EXPECT_EQ(BodyWeightProblem(GetParam().kg).isEmpty(), GetParam().accepted) << GetParam().kg;
+    // The expected adult weight keeps the same rule.
+    EXPECT_EQ(ExpectedAdultWeightProblem(GetParam().kg), BodyWeightProblem(GetParam().kg));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kilos, BodyWeightRangeTest,
+                         ::testing::Values(RangeCase{-500, false}, RangeCase{-216, false}, RangeCase{0, false},
+                                           RangeCase{49.9, false}, RangeCase{50, true}, RangeCase{500, true},
+                                           RangeCase{1600, true}, RangeCase{1600.1, false}));
+
+TEST(BodyWeightRange, MessagesNameTheLimit)
+{
+    EXPECT_EQ(BodyWeightProblem(-500), QStringLiteral("Fout gewicht (min 50 kg)"));
+    EXPECT_EQ(BodyWeightProblem(2000), QStringLiteral("Fout gewicht (max 1600 kg)"));
+}
+
+struct ShownCase {
+    TDyreKategori category;
+    int weighings;
+    bool shown;
+};
+
+class WeightChartShownTest : public WeighingRulesTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(WeightChartShownTest, AYoungHorseNeedsOneWeighingAnAdultTwo)
+{
+    if (GetParam().category == TDyreKategori::Ungdyr)
+        young(200, 500);
+    else
+        m_horse.SetKategori(GetParam().category);
+    for (int i = 0; i < GetParam().weighings; ++i)
+        m_horse.VektListe()->Add(kToday.addDays(-10 * (GetParam().weighings - i)), 400 + i);
+    EXPECT_EQ(WeightChartOf(m_horse, kToday).shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, WeightChartShownTest,
+                         ::testing::Values(ShownCase{TDyreKategori::Ungdyr, 0, false},
+                                           ShownCase{TDyreKategori::Ungdyr, 1, true},
+                                           ShownCase{TDyreKategori::Vedlikehold, 1, false},
+                                           ShownCase{TDyreKategori::Vedlikehold, 2, true},
+                                           ShownCase{TDyreKategori::Trening, 2, true}));
+
+TEST_F(WeighingRulesTest, TheCurveEndsWithTheLastWeighingInListOrderTwoDaysLater)
+{
+    m_horse.SetKategori(TDyreKategori::Vedlikehold);
+    m_horse.VektListe()->Add(QDate(2026, 3, 1), 520);
+    m_horse.VektListe()->Add(QDate(2026, 1, 1), 480);  // last in the list, not the latest
+    const WeightChart c = WeightChartOf(m_horse, kToday);
+    ASSERT_EQ(c.weighings.size(), 3);
+    EXPECT_EQ(c.weighings.at(0), WeightPoint(QDate(2026, 3, 1), 520));
+    EXPECT_EQ(c.weighings.at(1), WeightPoint(QDate(2026, 1, 1), 480));
+    EXPECT_EQ(c.weighings.at(2), WeightPoint(QDate(2026, 1, 3), 480));
+    EXPECT_DOUBLE_EQ(c.leftMax, 1.25 * 520);
+    EXPECT_EQ(c.bottomMax, kToday.addDays(15));
+    EXPECT_EQ(c.caption, QStringLiteral("Curve voor lichaamsgewicht"));
+    EXPECT_EQ(c.title, QStringLiteral("Blesen"));
+    EXPECT_FALSE(c.young);
+    EXPECT_TRUE(c.bandLow.isEmpty());
+}
+
+struct BandCase {
+    int monthsOld;
+    int bandMonths;
+};
+
+class GrowthBandTest : public WeighingRulesTest, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(GrowthBandTest, TheBandEndsAt16MonthsBelow15MonthsOfAgeElseAt36)
+{
+    const QDate birth = kToday.addMonths(-GetParam().monthsOld).addDays(-3);
+    m_horse.SetKategori(TDyreKategori::Ungdyr);
+    m_horse.SetFodselsdato(birth);
+    m_horse.SetForventetVoksenvekt(500);
+    m_horse.VektListe()->Add(birth, 50);
+    m_horse.SettDagensUngdyrvekt();
+    const WeightChart c = WeightChartOf(m_horse, kToday);
+    ASSERT_TRUE(c.shown);
+    EXPECT_EQ(c.bottomMax, birth.addMonths(GetParam().bandMonths));
+    EXPECT_EQ(GrowthBandEnd(birth, GetParam().monthsOld), birth.addMonths(GetParam().bandMonths));
+    // One point a day from birth, the last the day before the end.
+    ASSERT_EQ(c.bandLow.size(), birth.daysTo(c.bottomMax));
+    EXPECT_EQ(c.bandLow.first().first, birth);
+    EXPECT_EQ(c.bandHigh.last().first, c.bottomMax.addDays(-1));
+    const double w = m_horse.TeoretiskVekt(birth.addDays(100));
+    EXPECT_DOUBLE_EQ(c.bandLow.at(100).second, 0.95 * w);
+    EXPECT_DOUBLE_EQ(c.bandHigh.at(100).second, 1.05 * w);
+    EXPECT_EQ(c.todayTheoretical, WeightPoint(kToday, m_horse.TeoretiskVekt(kToday)));
+    EXPECT_TRUE(c.caption.startsWith(QStringLiteral("Groeicurve. Rode cirkels")));
+    EXPECT_TRUE(c.caption.endsWith(QStringLiteral(" (") +
+                                   QString::number(qRound(m_horse.TeoretiskVekt(kToday))) +
+                                   QStringLiteral(" kg)")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, GrowthBandTest,
+                         ::testing::Values(BandCase{0, 16}, BandCase{14, 16}, BandCase{15, 36}, BandCase{30, 36}));
+
+struct LeftMaxCase {
+    double adult;
+    double leftMax;
+};
+
+class YoungLeftMaxTest : public ::testing::TestWithParam<LeftMaxCase> {};
+
+TEST_P(YoungLeftMaxTest, RoundOfAdultTimesFourOver35TimesTen)
+{
+    EXPECT_DOUBLE_EQ(YoungChartLeftMax(GetParam().adult), GetParam().leftMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adults, YoungLeftMaxTest,
+                         ::testing::Values(LeftMaxCase{500, 570}, LeftMaxCase{600, 690}, LeftMaxCase{350, 400}));
+
+TEST_F(WeighingRulesTest, AYoungHorseOfFiveHundredKilosGetsAnAxisTo570)
+{
+    young(120, 500);
+    m_horse.VektListe()->Add(m_horse.Fodselsdato(), 48.5);
+    EXPECT_DOUBLE_EQ(WeightChartOf(m_horse, kToday).leftMax, 570);
+}
+
+struct InsertCase {
+    int count;
+    int activeRow;
+    int index;
+};
+
+class NewWeighingIndexTest : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(NewWeighingIndexTest, FirstRowWhenEmptyElseRightAfterTheActiveWeighing)
+{
+    EXPECT_EQ(NewWeighingIndex(GetParam().count, GetParam().activeRow), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NewWeighingIndexTest,
+                         ::testing::Values(InsertCase{0, 0, 0}, InsertCase{0, 3, 0}, InsertCase{3, 1, 1},
+                                           InsertCase{3, 3, 3}, InsertCase{3, 0, 0}, InsertCase{3, 9, 3}));
+
+TEST_F(WeighingRulesTest, ANewWeighingStartsAtZeroForAnAdultAndAtTodaysWeightForAYoungHorse)
+{
+    m_horse.SetKategori(TDyreKategori::Vedlikehold);
+    m_horse.VektListe()->Add(kToday, 500);
+    EXPECT_EQ(NewWeighingKg(m_horse), 0.0);
+    young(300, 500);
+    m_horse.SettDagensUngdyrvekt();
+    EXPECT_DOUBLE_EQ(NewWeighingKg(m_horse), m_horse.DagensUngdyrVekt->Vekt());
+}
+
+struct TurboCase {
+    int position;
+    bool up;
+    int stepped;
+    int selFrom;
+    int selTo;
+};
+
+class TurboTest : public ::testing::TestWithParam<TurboCase> {};
+
+TEST_P(TurboTest, StepsStayInRangeAndTheSelectionRunsFromZero)
+{
+    const TurboCase c = GetParam();
+    EXPECT_EQ(TurboStep(c.position, c.up), c.stepped);
+    EXPECT_EQ(TurboSelection(c.position), qMakePair(c.selFrom, c.selTo));
+    EXPECT_DOUBLE_EQ(TurboFraction(c.position), c.position / 100.0);
+    EXPECT_EQ(TurboPosition(TurboFraction(c.position)), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, TurboTest,
+                         ::testing::Values(TurboCase{0, true, 1, 0, 0}, TurboCase{50, true, 50, 0, 50},
+                                           TurboCase{-50, false, -50, -50, 0}, TurboCase{-49, false, -50, -49, 0},
+                                           TurboCase{-10, true, -9, -10, 0}, TurboCase{10, false, 9, 0, 10}));
+
+TEST(Turbo, TheHorseKeepsAFractionShownAsPercent)
+{
+    EXPECT_EQ(TurboPosition(0.0), 0);
+    EXPECT_EQ(TurboPosition(-0.1), -10);
+    EXPECT_EQ(TurboPosition(1.0), 50);  // an old factor beyond the bar is shown at its end
+    EXPECT_EQ(TurboText(-10), QStringLiteral("-10%"));
+}
+
+TEST(ChestGirth, OutsideTheRangeIsToldWithTheRange)
+{
+    EXPECT_TRUE(ChestGirthProblem(64).isEmpty());
+    EXPECT_TRUE(ChestGirthProblem(360).isEmpty());
+    EXPECT_EQ(ChestGirthProblem(63), QStringLiteral("Borstomvang....Moet binnen de interval liggen 64 - 360 cm"));
+    EXPECT_FALSE(ChestGirthProblem(361).isEmpty());
+}
+
+TEST(ChestGirth, ConditionIndexGivesTheBodyConditionFactor)
+{
+    EXPECT_DOUBLE_EQ(HoldFaktorOfCondition(0, 0.7), 1.05);
+    EXPECT_DOUBLE_EQ(HoldFaktorOfCondition(1, 0.7), 1.0);
+    EXPECT_DOUBLE_EQ(HoldFaktorOfCondition(2, 0.7), 0.95);
+    EXPECT_DOUBLE_EQ(HoldFaktorOfCondition(-1, 0.7), 0.7);
+}
+
+TEST(ChestGirth, TheLastBreedItemContainingTheNameWins)
+{
+    const QStringList items{QStringLiteral("Arab   (450 kg / 400 kg)"), QStringLiteral("Fjord   (500 kg / 450 kg)"),
+                            QStringLiteral("Fjord cross   (520 kg / 470 kg)")};
+    EXPECT_EQ(BreedWeightIndex(items, QStringLiteral("Fjord")), 2);
+    EXPECT_EQ(BreedWeightIndex(items, QStringLiteral("Arab")), 0);
+    EXPECT_EQ(BreedWeightIndex(items, QString()), -1);
+    EXPECT_EQ(BreedWeightIndex(items, QStringLiteral("Shire")), -1);
+}
+
+TEST(WeightGraphPictures, BothPicturesAreWrittenAndReadBack)
+{
+    const QString dir = test::testRoot() + QStringLiteral("/weightgraph");
+    QDir().mkpath(dir);
+    QImage chart(200, 120, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    QString error;
+    ASSERT_TRUE(WriteWeightGraphPictures(chart, dir + QStringLiteral("/Blesen_Lich.gewicht"), &error))
+              << error.toStdString();
+    EXPECT_EQ(QImage(dir + QStringLiteral("/Blesen_Lich.gewicht.bmp")).size(), chart.size());
+    EXPECT_EQ(QImage(dir + QStringLiteral("/Blesen_Lich.gewicht.jpg")).size(), chart.size());
+    // A folder that is not there: told, nothing claimed.
+    EXPECT_FALSE(WriteWeightGraphPictures(chart, dir + QStringLiteral("/missing/x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace havrion
