@@ -132,6 +132,15 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    // The treatments page with its editor open and a report shown; the diary page with text.
+    {"frmHorseInfo_tsTreatments_editorAndReport",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *p = horseWindowPageOf(w, "tsTreatments");
+         for (const char *button : {"btnNewTreatment", "btnShowHTML"})
+             if (auto *b = p ? p->findChild<QPushButton *>(QLatin1String(button)) : nullptr)
+                 b->click();
+         return p;
+     }},
 };
 
 // The least size the widget's layout lets it have.

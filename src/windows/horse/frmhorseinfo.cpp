@@ -115,8 +115,7 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     setTabShown(ui->tsShop, ShopMode());
     setTabShown(ui->tsOptimize, false);
     plugFeedingPages();
-    for (int i = 0; i <= int(TTreatmentType::Own); ++i)
-        ui->cbTreatmenttype->addItem(TreatmentTypeName(i));
+    plugInformationAndTreatmentPages();
 
     connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onTopPageChanged);
     connect(ui->pcHest, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onHestPageChanged);
@@ -272,6 +271,7 @@ void TfrmHorseInfo::shStartForbudDblClick()
         return;
     showPage(ui->tsTreatments);
     pcFormChange();
+    SelectDominantTreatmentNode();
 }
 
 void TfrmHorseInfo::showPage(QWidget *page)

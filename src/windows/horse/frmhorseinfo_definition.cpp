@@ -228,6 +228,7 @@ void TfrmHorseInfo::HorseToControls()
         for (const QString &line : HO->slTreningsSessions)
             ui->lbTreningsProgram->addItem(line.mid(line.indexOf(QLatin1Char('>')) + 1));
     }
+    informationToControls();
     SetTabVisibility();
     ExitControlstoHorse = false;
 }
@@ -251,6 +252,7 @@ void TfrmHorseInfo::ControlsToHorse()
     // user chose the other item.
     if (ui->rgKjonn->itemIndex() >= 0 && ui->rgKjonn->itemIndex() != qMin(int(HO->Kjonn()), 1))
         HO->SetKjonn(TKjonn(ui->rgKjonn->itemIndex()));
+    controlsToInformation();
     HO->SetRegNr(ui->edUELN->text());
     HO->SetFather(ui->eFar->text());
     HO->SetMother(ui->eMor->text());

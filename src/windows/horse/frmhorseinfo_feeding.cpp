@@ -129,8 +129,4 @@ void TfrmHorseInfo::ShowTrainingEnergy()
         m_trainingFeeds->drawTrainingEnergyBar();
 }
 
-void TfrmHorseInfo::GenerateTreatmentTree() {}
-
-void TfrmHorseInfo::FillInformationPage() {}
-
 }  // namespace havrion
