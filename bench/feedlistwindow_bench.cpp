@@ -173,7 +173,7 @@ void BM_SelectionClick(benchmark::State &state)
     bench::IterationTimes times;
     for (auto _ : state) {
         times.start();
-        window->tvFeedsClick(feed);
+        emit tree->itemClicked(feed, 0);
         World::paint(window);
         times.stop();
     }

@@ -152,6 +152,16 @@ bool TAdresser::UpdateRecord(int index, const TAdrRec &record)
     return true;
 }
 
+void TAdresser::StartEmpty(const QString &fileName)
+{
+    m_fileName = fileName;
+    const bool hadLines = !IntAdresser.isEmpty();
+    IntAdresser.clear();
+    m_changed = false;
+    if (hadLines)
+        emit changed();
+}
+
 void TAdresser::DeleteRecord(int index)
 {
     if (index < 0 || index >= count())

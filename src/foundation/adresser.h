@@ -104,6 +104,10 @@ public:
     // with the path, keeps the book as it was and returns false.
     bool LoadAdressesfromFile(const QString &fileName);
 
+    // A save folder without an address book: the book empties (nothing of another folder's
+    // book stays), counts as unchanged and takes that file for its first save.
+    void StartEmpty(const QString &fileName);
+
     // The file the book was loaded from or last saved to (set it before the
     // first save when no file existed yet).
     QString fileName() const { return m_fileName; }

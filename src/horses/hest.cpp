@@ -4,8 +4,10 @@
 #include <QVariant>
 
 #include "foundation/clock.h"
+#include "foundation/componenttext.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
+#include "horses/mealsheet.h"
 #include "horses/stall.h"
 
 namespace havrion {
@@ -30,6 +32,10 @@ void THest::LoadFromFile(const QString &fileName)
     // The steps after the read belong to it: they announce nothing either.
     const FileReadScope reading;
     TAnimal::LoadFromFile(fileName);
+    // A feed holds the kilos of ten meals at most: a horse with more is refused whole,
+    // rather than losing the meals past the tenth.
+    if (const QString refusal = MealCountRefusal(HestNoMeals()); !refusal.isEmpty())
+        throw ComponentTextError(ComponentTextError::FileOpen, refusal, fileName);
     OppdaterUnghestEtterLasting();
     ForListe()->SynkAlleTForTilVer3();
 }

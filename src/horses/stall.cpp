@@ -116,12 +116,14 @@ QString TStall::StallFilPath() const { return SaveFolder::active().stableFile(st
 
 void TStall::writeToFile(const QString &fileName) { WriteComponentToFile(*this, fileName); }
 
-void TStall::LoadFromFile(const QString &fileName)
+void TStall::LoadFromFile(const QString &fileName) { LoadFromText(ReadComponentFile(fileName), fileName); }
+
+void TStall::LoadFromText(const QByteArray &text, const QString &fileName)
 {
     registerStableClasses();
     {
         const FileReadScope reading;
-        LoadComponentFromFile(*this, fileName);
+        ReadComponentFromText(*this, text, fileName);
     }
     if (!m_forListe->EPString().isEmpty())
         m_forListe->SetEPPropertiesFromEPString();

@@ -146,6 +146,8 @@ public:
     // stay). Throws ComponentTextError naming the file and line; the properties read
     // before the error stay set.
     void LoadFromFile(const QString &fileName);
+    // The same over a file's bytes already read; fileName names the source in errors.
+    void LoadFromText(const QByteArray &text, const QString &fileName);
     // Saves the stable file into the stable folder (created when missing) and takes the
     // start checksum. A folder that cannot be created or a file that cannot be written
     // gives a message and returns false (StartChecksum stays).

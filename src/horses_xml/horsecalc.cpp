@@ -9,6 +9,7 @@
 #include "foundation/usermessages.h"
 #include "horses/vekst.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsescreenrules.h"
 
 namespace havrion {
 namespace {
@@ -135,6 +136,6 @@ FeedPtr THorse::GetFirstPastureFeed() const
     return nullptr;
 }
 
-void THorse::BeregnBehov() const { userMessages().information(HorseXmlTexts::BeregnBehov); }
+void THorse::BeregnBehov() const { qCDebug(lcHorseXml) << HorseXmlTexts::BeregnBehov; }
 
 }  // namespace havrion

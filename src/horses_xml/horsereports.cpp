@@ -17,6 +17,7 @@
 #include "horses/hestmaaltid.h"
 #include "horses/vekst.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsescreenrules.h"
 #include "horses_xml/xmlmodelio.h"
 
 namespace havrion {
@@ -247,7 +248,7 @@ QString THorse::RequirementsAsHTML() const
 ReportResult THorse::RequirementsAsHTMLFile() const
 {
     const QString path = PathHorseInfoFileName(3);
-    userMessages().information(QStringLiteral("PathHorseInfoFileName(HorseRequirementFile) = ") + path);
+    qCDebug(lcHorseXml) << "PathHorseInfoFileName(HorseRequirementFile) =" << path;
     return WriteReportFile(path, RequirementsAsHTML());
 }
 

@@ -61,8 +61,6 @@ QString epStringOfText(const QByteArray &text, const QString &fileName)
     return {};
 }
 
-QString epStringOfFile(const QString &fileName) { return epStringOfText(ReadComponentFile(fileName), fileName); }
-
 // The names of the settings of the energy and protein list kept under epString, quoted:
 // those of the country when ofCountry is set, else all of them.
 QStringList settingNamesOf(const QString &epString, bool ofCountry)
@@ -449,8 +447,10 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     auto stall = std::make_unique<TStall>();
     QString epString;
     try {
-        stall->LoadFromFile(file);
-        epString = epStringOfFile(file);
+        // The file is read once, for the stable and for its energy and protein text.
+        const QByteArray text = ReadComponentFile(file);
+        stall->LoadFromText(text, file);
+        epString = epStringOfText(text, file);
     } catch (const ComponentTextError &e) {
         if (error)
             *error = e.message();

@@ -355,9 +355,12 @@ void ProgramStart::loadAddressBook()
 {
     const QString file = preferences().ActiveSaveDirectory + QStringLiteral("HorseOwners.txt");
     TAdresser &book = GlobalAddressBook();
-    book.setFileName(file);
-    if (QFileInfo(file).isFile())
+    if (QFileInfo(file).isFile()) {
+        book.setFileName(file);
         book.LoadAdressesfromFile(file);
+    } else {
+        book.StartEmpty(file);
+    }
 }
 
 void ProgramStart::loadBrands()

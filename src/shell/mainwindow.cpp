@@ -56,6 +56,7 @@
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/find/frmfindhorse_child.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/person/frmperson_child.h"
 #include "windows/requirements/frmuttr_child.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/common/frmmail.h"
@@ -155,6 +156,10 @@ void Tmainform::installWindows()
                            tvAll->selectObject(&object);
                            tvAll->OpenNode(tvAll->registerModel()->indexOf(&object));
                        }});
+    // The person register over the address book: Configurations > Contacts and the owner boxes.
+    RegisterPersonWindow(*m_windows);
+    miContacts->setEnabled(true);
+    connect(miContacts, &QAction::triggered, this, [] { OpenPersonRegister(); });
     btnFindHorse->setEnabled(true);
     connect(btnFindHorse, &QToolButton::clicked, this, &Tmainform::btnFindHorseClick);
     // The mail window (one of the shared windows, once they are made) for a horse.

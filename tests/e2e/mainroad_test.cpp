@@ -74,6 +74,11 @@
 #include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
 #include <QCheckBox>
+#include <QMenu>
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
+#include "windows/support/windowpages.h"
+#include <QSignalSpy>
 
 namespace havrion::test {
 namespace {
@@ -994,6 +999,330 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     EXPECT_TRUE(QFileInfo::exists(ownStable));
     SetMailTransport({});
     RemoveTemporaryMailFiles();
+    setClock(nullptr);
+}
+
+// The stable's feed list takes a new feed made from a template of the list, then a new hay
+// price on its prices page; the price reaches the stable's horse, whose open window refreshes.
+TEST(MainRoadFeedPages, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
+{
+    WindowWorld w(testRoot() + QStringLiteral("/mainroad_feedpages"));
+    ASSERT_TRUE(w.ok());
+    w.mainWindow().resize(1366, 768);
+    w.mainWindow().show();
+    THest *blesen = w.world().horse(QStringLiteral("Blesen"));
+    ASSERT_NE(horseWindowPage(w, "tsForing"), nullptr);
+    QSignalSpy refreshed(blesen, &THest::feedingChanged);
+
+    TForListe &stableList = *w.world().stall->ForListe();
+    stableList.OpprettfrmForListeChild();
+    QMdiSubWindow *sub = w.mainWindow().mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QWidget *window = sub->widget();
+    click(window, "btnNewFeed");
+    click(window, "btnCreateFeedWithMissingAnalysis");
+    enterText(control<QLineEdit>(window, "edFeedName_NewFeed"), QStringLiteral("Eigen hooi"));
+    click(window, "btnFeedTemplate");
+    auto *templates = control<QListWidget>(window, "lbselectfeed");
+    const auto hay = templates->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly);
+    ASSERT_EQ(hay.size(), 1);
+    QTest::mouseClick(templates->viewport(), Qt::LeftButton, {}, templates->visualItemRect(hay.first()).center());
+    click(window, "btnInfoReady");
+    click(window, "btnOKFeedEditor");
+    TFor *made = stableList.FinnForNodeFraNavn(QStringLiteral("Eigen hooi"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->UserText(), QStringLiteral("Sjabloon voeder gebruikt: Weidehooi"));
+
+    control<QAction>(window, "miForpriser")->trigger();
+    auto *brands = control<QListWidget>(window, "lbFeedListBrands");
+    ASSERT_GT(brands->count(), 0);
+    const QString hayBrand = stableList.FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Brand();
+    const auto line = brands->findItems(hayBrand.isEmpty() ? brands->item(0)->text() : hayBrand, Qt::MatchFixedString);
+    ASSERT_FALSE(line.isEmpty());
+    brands->setCurrentItem(line.first());
+    const QPoint at = brands->visualItemRect(line.first()).center();
+    QTest::mouseClick(brands->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(brands->viewport(), Qt::LeftButton, {}, at);
+    auto *grid = control<QTableWidget>(window, "otFeedprices");
+    ASSERT_TRUE(grid->isVisible());
+    const auto row = grid->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly);
+    ASSERT_EQ(row.size(), 1);
+    grid->item(row.first()->row(), 1)->setData(Qt::EditRole, 0.31);
+    EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
+    EXPECT_DOUBLE_EQ(blesen->ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
+    EXPECT_GE(refreshed.count(), 1);
+    stableList.StartCheckSum = stableList.CheckSum();
+}
+
+
+// ---- The meal sheet on the main road -----------------------------------------------------------------
+
+// A new horse's kilos, allocated on the allocation page, are split over the stable's meals
+// on the meal sheet: the hay evenly, the concentrate a spinner step at a time, the rest of it
+// to one meal; the ration's graphics follow from the ration page; the horse is saved with its
+// split and reads it back.
+TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+        ASSERT_EQ(program.reg().Staller().size(), 1);
+        TStall *stall = program.reg().Staller().first();
+        const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
+        const TFor *concentrate = firstOfCategory(*stall->ForListe(), {8, 7});
+        ASSERT_NE(hay, nullptr);
+        ASSERT_NE(concentrate, nullptr);
+        form.tvAll->selectObject(stall);
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
+        ASSERT_EQ(stall->Hester().size(), 1);
+        THest *horse = stall->Hester().first();
+        form.tvAll->expandAll();
+        doubleClickNode(form, horse);
+        QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        QWidget *window = sub->widget();
+        clickTab(control<QWidget>(window, "tsVekt"));
+
+        // Two feeds from the stable's list, with kilos.
+        clickTab(control<QWidget>(window, "tsFeedsAndfeeding"));
+        clickTab(control<QWidget>(window, "tsSelectFeeds"));
+        auto *feeds = control<QTreeWidget>(window, "tvFeeds");
+        for (const TFor *feed : {hay, concentrate}) {
+            const QList<QTreeWidgetItem *> items =
+                feeds->findItems(feed->Fornavn(), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_FALSE(items.isEmpty()) << feed->Fornavn().toStdString();
+            emit feeds->itemDoubleClicked(items.first(), 0);
+        }
+        QTest::mouseClick(control<QPushButton>(window, "btnForvalgOK"), Qt::LeftButton);
+        ASSERT_EQ(horse->ForListe()->AntallFor(), 2);
+        clickTab(control<QWidget>(window, "tsAllocateFeed"));
+        auto *grid = control<QTableView>(window, "otAllocations");
+        for (int row = 0; row < 2; ++row) {
+            const double kg = horse->ForListe()->GetFor(row)->Fortype() == 6 ? 8.0 : 1.0;
+            ASSERT_TRUE(grid->model()->setData(grid->model()->index(row, 1), kg, Qt::EditRole));
+        }
+        const int hayRow = horse->ForListe()->GetFor(0)->Fortype() == 6 ? 0 : 1;
+        const int oatsRow = 1 - hayRow;
+
+        // The meal sheet: the stable's four meals, everything still to give.
+        clickTab(control<QWidget>(window, "tsMealSheet"));
+        EXPECT_EQ(horse->HestNoMeals(), stall->StallNoMeals());
+        auto *meals = control<QTableView>(window, "otMealSheet");
+        ASSERT_EQ(meals->model()->rowCount(), 2);
+        ASSERT_EQ(meals->model()->columnCount(), stall->StallNoMeals());
+        TFor *hayFeed = horse->ForListe()->GetFor(hayRow);
+        TFor *oatsFeed = horse->ForListe()->GetFor(oatsRow);
+        EXPECT_EQ(hayFeed->Ufordelt, 8.0);
+
+        // The hay evenly: 2 kg a meal.
+        meals->setCurrentIndex(meals->model()->index(hayRow, 0));
+        QTest::mouseClick(control<QPushButton>(window, "btnFordelLikt"), Qt::LeftButton);
+        EXPECT_EQ(hayFeed->Fordeling(), QStringList(4, QStringLiteral("  2.00")));
+        EXPECT_EQ(hayFeed->Ufordelt, 0.0);
+        // The oats: two steps of 0.1 kg into the first meal, the rest to the last.
+        meals->setCurrentIndex(meals->model()->index(oatsRow, 0));
+        auto *spinner = control<QWidget>(window, "OvcSpinner1");
+        QToolButton *up = spinner->findChildren<QToolButton *>().value(0);
+        ASSERT_NE(up, nullptr);
+        QTest::mouseClick(up, Qt::LeftButton);
+        QTest::mouseClick(up, Qt::LeftButton);
+        EXPECT_NEAR(oatsFeed->IntForFordeling[0], 0.2, 1e-9);
+        meals->setCurrentIndex(meals->model()->index(oatsRow, 3));
+        QTest::mouseClick(control<QPushButton>(window, "btnGiResten"), Qt::LeftButton);
+        EXPECT_NEAR(oatsFeed->IntForFordeling[3], 0.8, 1e-9);
+        EXPECT_EQ(oatsFeed->Ufordelt, 0.0);
+        // The meal chart on screen.
+        QTest::mouseClick(control<QPushButton>(window, "btnShowWB"), Qt::LeftButton);
+        EXPECT_FALSE(control<QLabel>(window, "imgMealSheet")->pixmap().isNull());
+
+        // From the ration page to the nutrient bars.
+        clickTab(control<QWidget>(window, "tsForplan"));
+        QTest::mouseClick(control<QPushButton>(window, "btnGrafikk"), Qt::LeftButton);
+        EXPECT_EQ(control<QTabWidget>(window, "pcNutrientGraph")->currentWidget()->objectName(),
+                  QStringLiteral("tsForplanSoyler"));
+        EXPECT_FALSE(control<QLabel>(window, "imgArk")->pixmap().isNull());
+
+        // Saved with the horse, read back as it was split.
+        QTest::mouseClick(control<QPushButton>(window, "btnSave"), Qt::LeftButton);
+        QString why;
+        registerHorseClasses();
+        std::unique_ptr<THest> stored = LoadHorseFile(horse->Hestedir() + horse->HorseObjectFilename(), &why);
+        ASSERT_TRUE(stored) << why.toStdString();
+        EXPECT_EQ(stored->HestNoMeals(), stall->StallNoMeals());
+        EXPECT_EQ(stored->ForListe()->GetFor(hayRow)->Fordeling(), hayFeed->Fordeling());
+        EXPECT_EQ(stored->ForListe()->GetFor(oatsRow)->Fordeling(), oatsFeed->Fordeling());
+        messages.answers = {UserMessages::Answer::No, UserMessages::Answer::No};
+    }
+    setClock(nullptr);
+}
+
+// The person register on the main road: Configurations > Contacts opens it over an empty
+// address book; a vet added there and saved is written at the quit and listed, with its
+// address, after the next start.
+TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    const auto openContacts = [](Tmainform &form) -> QWidget * {
+        QAction *item = control<QAction>(&form, "miContacts");
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    };
+    const auto names = [](QWidget *window) {
+        QStringList lines;
+        auto *list = control<QListWidget>(window, "lbNameList");
+        for (int i = 0; i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+        return lines;
+    };
+    const auto typeInto = [](QWidget *window, const char *edit, const QString &text) {
+        auto *e = control<QLineEdit>(window, edit);
+        e->setFocus();
+        QTest::keyClicks(e, text);
+    };
+    const int vet = 4;  // the address type of vets
+    QString saveFolder;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        saveFolder = preferences().ActiveSaveDirectory;
+        QWidget *contacts = openContacts(form);
+        ASSERT_NE(contacts, nullptr);
+        EXPECT_EQ(contacts->objectName(), QStringLiteral("frmPerson_Child"));
+        EXPECT_EQ(names(contacts), QStringList{});
+        QTest::mouseClick(control<QPushButton>(contacts, "btnNew"), Qt::LeftButton);
+        auto *category = control<QComboBox>(contacts, "cbAdressCathegory");
+        ASSERT_TRUE(category->hasFocus());
+        for (int i = 0; i < vet; ++i)
+            QTest::keyClick(category, Qt::Key_Down);
+        ASSERT_EQ(category->currentIndex(), vet);
+        typeInto(contacts, "edNavn", QStringLiteral("Dierenkliniek Oost"));
+        typeInto(contacts, "edAdresse1", QStringLiteral("Kliniekweg 9"));
+        typeInto(contacts, "edEmail", QStringLiteral("info@kliniek.example.org"));
+        QTest::mouseClick(control<QPushButton>(contacts, "btnSave"), Qt::LeftButton);
+        EXPECT_EQ(names(contacts), QStringList{"Dierenkliniek Oost"});
+        EXPECT_EQ(control<QComboBox>(contacts, "cbSelectCathegory")->currentIndex(), vet);
+        control<QAction>(&form, "FileExitItem")->trigger();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(saveFolder + QStringLiteral("HorseOwners.txt")));
+    {
+        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(again.ok());
+        QWidget *contacts = openContacts(again.main());
+        ASSERT_NE(contacts, nullptr);
+        EXPECT_EQ(names(contacts), QStringList{"Dierenkliniek Oost"});
+        auto *list = control<QListWidget>(contacts, "lbNameList");
+        list->setCurrentRow(0);
+        const QPoint at = list->visualItemRect(list->item(0)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(control<QLineEdit>(contacts, "edAdresse1")->text(), QStringLiteral("Kliniekweg 9"));
+        EXPECT_EQ(control<QLineEdit>(contacts, "edEmail")->text(), QStringLiteral("info@kliniek.example.org"));
+        EXPECT_EQ(control<QComboBox>(contacts, "cbAdressCathegory")->currentIndex(), vet);
+    }
+    setClock(nullptr);
+}
+
+// A horse of the XML model on the main road: its stable imported from a file, the horse
+// opened from the tree in its own window, edited and saved there; the stable's file holds
+// the edits and the horse opens again as it was saved.
+TEST(MainRoadXmlHorse, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSaved)
+{
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        form.show();
+
+        const QString file = testRoot() + QStringLiteral("/xmlroad/weide.xml");
+        QDir().mkpath(QFileInfo(file).path());
+        {
+            TStable stable(QStringLiteral("Weide"));
+            stable.SetStableOwner(QStringLiteral("Anna"));
+            stable.AddHorse(new THorse(QStringLiteral("Zwerver")));
+            ASSERT_TRUE(stable.Savetofile(file));
+        }
+        messages.fileNames = {file};
+        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_FALSE(program.reg().XmlStables().isEmpty());
+        TStable *stable = program.reg().XmlStables().last();
+        THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
+        ASSERT_NE(horse, nullptr);
+        messages.records.clear();
+
+        // The tree's open step, as a double-click on the horse's node runs it.
+        form.tvAll->expandAll();
+        form.tvAll->selectObject(horse);
+        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
+        ASSERT_NE(window, nullptr) << messages.texts().join("|").toStdString();
+        EXPECT_EQ(window->objectName(), QStringLiteral("frmHorse"));
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Zwerver  (Weide)")));
+
+        // Name, owner and category, as the user gives them.
+        enterText(control<QLineEdit>(window, "edHorseName"), QStringLiteral("Zwerver II"));
+        auto *owner = control<QComboBox>(window, "cbHesteeier");
+        owner->setFocus();
+        owner->lineEdit()->selectAll();
+        QTest::keyClicks(owner, QStringLiteral("Kari"));
+        auto *category = control<TRadioGroup>(window, "rgHestetype");
+        QTest::mouseClick(category->button(int(TAnimalCategory::acTraining)), Qt::LeftButton);
+        EXPECT_EQ(horse->HorseName, QStringLiteral("Zwerver II"));
+        EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acTraining);
+
+        QTest::mouseClick(control<QPushButton>(window, "btnSave"), Qt::LeftButton);
+        EXPECT_EQ(messages.texts("information"), QStringList{QStringLiteral("Zwerver II opgeslagen")});
+        EXPECT_EQ(horse->ChecksumStart, horse->GetCheckSumNow());
+        const int saved = horse->GetCheckSumNow();
+
+        // Saved: closing asks nothing.
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages.texts("question").isEmpty());
+        EXPECT_EQ(form.windowManager().windowOf(*horse, WindowKind::Own), nullptr);
+
+        // The stable's file holds the horse as saved.
+        std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+        ASSERT_NE(read, nullptr);
+        const THorse *stored = read->GetHorse(QStringLiteral("Zwerver II"));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->HorseOwner, QStringLiteral("Kari"));
+        EXPECT_EQ(stored->Data.AnimalCategory, TAnimalCategory::acTraining);
+        EXPECT_EQ(stored->GetCheckSumNow(), saved);
+
+        // Opened again from the tree: the same horse in the controls.
+        form.tvAll->selectObject(horse);
+        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        window = form.windowManager().windowOf(*horse, WindowKind::Own);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(control<QLineEdit>(window, "edHorseName")->text(), QStringLiteral("Zwerver II"));
+        EXPECT_EQ(control<QComboBox>(window, "cbHesteeier")->currentText(), QStringLiteral("Kari"));
+        EXPECT_EQ(control<TRadioGroup>(window, "rgHestetype")->itemIndex(), int(TAnimalCategory::acTraining));
+        EXPECT_EQ(horse->GetCheckSumNow(), saved);
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        EXPECT_TRUE(messages.texts("question").isEmpty());
+    }
     setClock(nullptr);
 }
 

@@ -293,5 +293,23 @@ TEST(AddressBookFile, UnreadableFileKeepsTheBookAndNamesThePath)
     EXPECT_TRUE(book.isChanged());
 }
 
+TEST(AddressBookFile, AFolderWithoutABookStartsEmptyAndUnchanged)
+{
+    TAdresser book;
+    book.AddRecord(address(QStringLiteral("Ola"), TAdrKategori::Horseowner));
+    int emitted = 0;
+    QObject::connect(&book, &TAdresser::changed, [&emitted] { ++emitted; });
+    const QString path = test::testRoot() + QStringLiteral("/other/HorseOwners.txt");
+    book.StartEmpty(path);
+    EXPECT_EQ(book.count(), 0);
+    EXPECT_FALSE(book.isChanged());
+    EXPECT_EQ(book.fileName(), path);
+    EXPECT_EQ(emitted, 1);
+    EXPECT_TRUE(book.SaveIfChanged());
+    EXPECT_FALSE(QFile::exists(path)) << "an unchanged empty book writes no file";
+    book.StartEmpty(path);
+    EXPECT_EQ(emitted, 1) << "an empty book stays quiet";
+}
+
 }  // namespace
 }  // namespace havrion

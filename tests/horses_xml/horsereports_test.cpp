@@ -147,7 +147,8 @@ TEST_F(HorseReportTest, RationInShortShowsGramsForMinerals)
     EXPECT_TRUE(page.contains("<td class=\"rb right\">6.3</td><td class=\"rc left\">kg</td>"));
     EXPECT_TRUE(page.contains("<td class=\"rb right\">80</td><td class=\"rc left\">g</td>"));
     EXPECT_TRUE(page.contains("<h2>Bella &lt;&amp;&gt;</h2>"));
-    EXPECT_EQ(messages.texts("information"), QStringList({"THorse.BeregnBehov"}));
+    // The calculation's developer notice goes to the debug log, not to the user.
+    EXPECT_TRUE(messages.texts("information").isEmpty());
 }
 
 TEST_F(HorseReportTest, WeightPageListsTheWeighingsAndNamesItsPicture)

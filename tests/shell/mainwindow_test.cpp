@@ -60,9 +60,11 @@ TEST(MainWindow, TheTreeHasTheFocusWhenTheWindowShows)
 TEST(MainWindow, CommandsWithoutTheirWindowAreDisabledAndExitCloses)
 {
     Tmainform w;
-    for (QAction *a : {w.miContacts})
+    // The update article's viewer is not part of the program yet.
+    for (QAction *a : {w.miUpdate})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction *a : {w.miMainNewStable, w.miMainNewFeedlist, w.miNewFeedMix, w.miAbout, w.miOpprettModellStall,
+                       w.miContacts,
                        w.miDisableFeedUpdateFromVendrel, w.miBackupData, w.miImportStable, w.miImportFeedlist,
                        w.miChangeSaveFolder, w.miShowWelcomeWindow, w.miCompanyDefinition, w.miNutrients,
                        w.miRequirementCalculation, w.miEnergyProteinRules, w.miDiagnostics, w.miProxySettings,

@@ -155,7 +155,8 @@ TEST_F(XmlStableInTreeTest, AHorseOpensItsControlWindowAndARenameChangesOnlyItsR
     QSignalSpy resets(&model(), &QAbstractItemModel::modelReset);
     QSignalSpy changes(&model(), &QAbstractItemModel::dataChanged);
 
-    mainWindow().tvAll->OpenNode(row);
+    // The tree opens the horse's own window; the control-data window opens on request.
+    horse->ShowViewControlData();
     auto *window = mainWindow().windowManager().windowOf<TfrmViewHorseControl>(*horse, WindowKind::ControlData);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <functional>
 #include <ostream>
 
@@ -31,6 +32,11 @@
 #include "windows/settings/frmservers.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "foundation/windowopening.h"
+#include "windows/person/frmperson_child.h"
+#include "windows/stable/stallinfo.h"
+#include "windows/support/xmlhorseworld.h"
+#include <QListWidget>
 
 namespace havrion {
 namespace {
@@ -141,6 +147,67 @@ const FitCase kFitCases[] = {
                  b->click();
          return p;
      }},
+    // The feed-list window's copy page with the duplicate controller open, and the new-feed
+    // page with its template choice open.
+    {"TForListeInfo_tsCopyFeeds_gbDuplicateController",
+     [](test::WindowWorld &w) {
+         TForListeInfo *window = test::feedListPage(w, "tsCopyFeeds");
+         test::click(window, "btnCopyFullList");
+         return page(window, "tsCopyFeeds");
+     }},
+    {"TForListeInfo_tsNewFeed_grbMalValg",
+     [](test::WindowWorld &w) {
+         TForListeInfo *window = test::feedListPage(w, "tsNewFeed");
+         test::click(window, "btnCreateFeedWithMissingAnalysis");
+         test::click(window, "btnFeedTemplate");
+         return page(window, "tsNewFeed");
+     }},
+    {"TForListeInfo_tsDownloadAnalysis", [](test::WindowWorld &w) { return feedListPageOf(w, "tsDownloadAnalysis"); }},
+    // The meal sheet with its meal chart shown, the diet help with a nutrient's help shown.
+    {"frmHorseInfo_tsMealSheet_chart",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *sheet = horseWindowPageOf(w, "tsMealSheet");
+         if (auto *chart = sheet ? sheet->findChild<QPushButton *>(QStringLiteral("btnShowWB")) : nullptr)
+             chart->click();
+         return sheet;
+     }},
+    {"frmHorseInfo_tsDiethelp_nutrient",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *help = horseWindowPageOf(w, "tsDiethelp");
+         auto *list = help ? help->findChild<QListWidget *>(QStringLiteral("vlbNutrients")) : nullptr;
+         if (list && list->count() > 0)
+             emit list->itemDoubleClicked(list->item(0));
+         return help;
+     }},
+    // The person register in its selection mode with a contact opened, and as the stable's
+    // owner box opens it.
+    {"frmPerson_Child",
+     [](test::WindowWorld &) -> QWidget * {
+         TfrmPerson_Child *p = OpenPersonRegister();
+         if (!p)
+             return nullptr;
+         if (auto *button = p->findChild<QPushButton *>(QStringLiteral("btnNew")))
+             button->click();
+         p->parentWidget()->showMaximized();
+         return p;
+     }},
+    {"frmPerson_Child_single",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.world().stall->OpprettfrmStallChild();
+         TStallinfo *stable = StableWindowOf(w.world().stall);
+         if (auto *r = stable ? stable->findChild<QPushButton *>(QStringLiteral("btnRegistrer")) : nullptr)
+             r->click();
+         auto *p = qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
+         if (p)
+             p->parentWidget()->showMaximized();
+         return p;
+     }},
+    {"frmHorse_tsHesteInformasjon",
+     [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsHesteInformasjon"); }},
+    {"frmHorse_tsRequirements", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsRequirements"); }},
+    {"frmHorse_tsSelectFeeds", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsSelectFeeds"); }},
+    {"frmHorse_tsAllocateFeed", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsAllocateFeed"); }},
+    {"frmHorse_tsForplan", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsForplan"); }},
 };
 
 // The least size the widget's layout lets it have.

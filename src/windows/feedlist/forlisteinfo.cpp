@@ -7,15 +7,18 @@
 
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
+#include "feeds/newfeedrules.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
+#include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/forlistesaving.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
+#include "windows/feedlist/forlisteinfopagetexts.h"
 #include "windows/feedlist/forlisteinfotexts.h"
 
 namespace havrion {
@@ -40,6 +43,7 @@ TForListeInfo::TForListeInfo(TForListe &list, ForListeInfoServices services, QWi
     connectFrame();
     connectTree();
     connectEditor();
+    connectPages();
 
     // FormCreate.
     {
@@ -121,9 +125,13 @@ void TForListeInfo::connectFrame()
     connect(ui->btnAvbryt, &QPushButton::clicked, this, [this] {
         showPage(ui->tsFeedlist);
         ui->ForNavnEdit->clear();
-        for (QPushButton *b : {ui->btnFeedTemplate, ui->btnOwnAnalysedFeedXML, ui->btnCreateFeedWithMissingAnalysis})
-            b->setEnabled(true);
+        m_newFeed.reset();
+        enableEntryModes();
     });
+    // Editing the list by brands goes through the feed-list generator, which this build
+    // does not have yet.
+    ui->miEditBrands->setEnabled(false);
+    ui->miEditBrands->setToolTip(ForListePageTexts::NogNietBeschikbaar);
 }
 
 void TForListeInfo::showPage(QWidget *page)
@@ -243,6 +251,7 @@ void TForListeInfo::Oversett()
     ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsDownloadAnalysis), QStringLiteral("Download extern voeder"));
     ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedPrices), UpperFirst(T::Voederkosten));
     ui->cbChangeFeedPricesInHorses->setText(T::VerandertNaarAlle);
+    captionPages();
 
     if (GlobalEPList()) {
         ui->lbEPListe->clear();
@@ -304,6 +313,7 @@ void TForListeInfo::FormShow()
     if (ForListeEierAv(*m_list) != ForListeEier::Horse)
         m_list->SlettValg();
     ui->btnVisValgte->setEnabled(false);
+    fillBroadcastList();
     UpdatePageVisibility();
     if (m_list->ForListeType == ForListeTyp::Enkeltforliste) {
         showPage(ui->tsInfo);
@@ -337,11 +347,19 @@ void TForListeInfo::pcFormChange()
     } else if (page == ui->tsNewFeed) {
         ui->btnInfoReady->setEnabled(false);
         ui->gbDefineFeedWithMissingAnalyses->setVisible(false);
-        for (QPushButton *b : {ui->btnFeedTemplate, ui->btnOwnAnalysedFeedXML, ui->btnCreateFeedWithMissingAnalysis})
-            b->setEnabled(true);
+        enableEntryModes();
     } else if (page == ui->tsFeeds) {
         if (!m_editFor)
             tvFeedsDblClick();
+    } else if (page == ui->tsFeedPrices) {
+        ui->otFeedprices->setRowCount(0);
+        FillPriceBrandList();
+        ui->otFeedprices->setVisible(false);
+    } else if (page == ui->tsDownloadAnalysis) {
+        if (shellState().online) {
+            LoadFarmAnalysisTree(false);
+            ui->pcFarmAnalysis->setVisible(false);
+        }
     }
 }
 
@@ -351,6 +369,12 @@ void TForListeInfo::pcFeedlistChange()
         UpdatePageVisibility();
         Generate_tvFeeds();
         ShowListInfo();
+    } else if (ui->pcFeedlist->currentWidget() == ui->tsCopyFeeds) {
+        prepareCopyPage();
+    } else if (ui->pcFeedlist->currentWidget() == ui->tsRekkeFolge) {
+        fillBrandsPage();
+    } else if (ui->pcFeedlist->currentWidget() == ui->tsCompareFeeds) {
+        fillComparisonLists();
     }
 }
 

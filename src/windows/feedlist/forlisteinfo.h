@@ -28,6 +28,7 @@ namespace havrion {
 class AnalysisGridModel;
 class ModelRegister;
 class TFor;
+struct FeedCatalogueCountry;
 
 // What the window asks of the program around it; each may be left empty.
 struct ForListeInfoServices {
@@ -40,6 +41,10 @@ struct ForListeInfoServices {
     // Opens the preferences on the energy and protein setting of that index; left empty,
     // the window shows the setting read-only.
     std::function<void(int)> editEPSetting;
+    // The program's tree of stables and feed lists: the donor lists of the copy page, the
+    // template lists of a new feed and the lists a price is passed on to. Left empty, the
+    // window offers its own list only.
+    ModelRegister *models = nullptr;
 };
 
 class TForListeInfo : public MdiChildWindow {
@@ -55,7 +60,18 @@ public:
     // The window's frame became the active one (FormActivate).
     void activated() override;
 
-    // Still reached by the window tests and the picture program.
+protected:
+    void firstShow() override;
+    // The feed tree and the list's information, after feeds were added or removed.
+    void refresh() override;
+    bool isModified() const override;
+    QString closeQuestionName() const override;
+    bool saveOnClose() override;
+    void discardOnClose() override;
+
+private:
+    // The editor's analysis grids read the rows and report a stored edit.
+    friend class AnalysisGridModel;
     // pcForm shows tsFeeds and pcFeed shows tsFeedEdit.
     bool showsFeedEditor() const;
     TForListe *OFL() const { return m_list; }
@@ -67,21 +83,10 @@ public:
     void tvFeedsClick(QTreeWidgetItem *item);
     void tvFeedsDblClick();
     void btnSlettValgteClick();
-    // The editor's analysis grids read the rows and report a stored edit.
     const QList<int> &NutrientInRowNo() const { return m_rows; }
     // A grid edit was stored: the DCAB label and the grid follow.
     void analysisStored();
 
-protected:
-    void firstShow() override;
-    // The feed tree and the list's information, after feeds were added or removed.
-    void refresh() override;
-    bool isModified() const override;
-    QString closeQuestionName() const override;
-    bool saveOnClose() override;
-    void discardOnClose() override;
-
-private:
     // ---- Commands and steps of the frame, the feed tree and the feed editor ---------------
     // Writes the editor's values into the feed under edit (TFor::TakeEditorValues);
     // nothing when no feed is under edit.
@@ -124,6 +129,51 @@ private:
     // Opens a new feed (owned by the editor) in the editor.
     void openNewFeedInEditor(std::unique_ptr<TFor> feed);
 
+    // ---- Copy, brand-list, comparison, prices, new-feed and download pages
+    // (forlisteinfo_pages.cpp) ------------------------------------------------------------
+    void connectPages();
+    void captionPages();
+    QStringList feedListNames() const;
+    TForListe *feedListNamed(const QString &name) const;
+    void prepareCopyPage();
+    void cbFeedListsChange();
+    void cbFeedCategoryChange();
+    void lbFeedChoicesClick();
+    void copyCommand(int command);
+    void showDuplicates(const QStringList &duplicates);
+    void duplicateCommand(QObject *button);
+    void RefreshDuplicateController();
+    void refillCurrentFeeds();
+    void btnSortFeedsClick();
+    void btnClearTargetFeedListClick();
+    void fillBrandsPage();
+    void lbBrandsDblClick();
+    void btnSaveListClick();
+    void btnCancelBrandListClick();
+    void fillComparisonLists();
+    void btnCompareClick();
+    void btnToggleDM_PerKgClick();
+    void FillPriceBrandList();
+    void fillBroadcastList();
+    void lbFeedListBrandsDblClick();
+    void priceEdited(int row);
+    void btnFinishedFeedPricesClick();
+    void btnSelectAllClick(bool select);
+    void enableEntryModes();
+    void SetNewFeedEntryMode(QObject *sender);
+    void btnCreateFeedWithMissingAnalysisClick();
+    void refreshTemplateList();
+    void lbselectfeedClick();
+    void btnNoTemplateFeedClick();
+    void btnInfoReadyClick();
+    void btnOwnAnalysedFeedXMLClick();
+    void AcceptAnalysedFeedFile(const QString &fileName);
+    void LoadFarmAnalysisTree(bool allCountries);
+    void tvFarmAnalysisDblClick();
+    void btnGetFeedByIDClick();
+    void lblDownloadFeedAnalysisDblClick();
+    TForListe *guarantyList() const;
+
     void FormShow();
     void connectFrame();
     void connectTree();
@@ -148,6 +198,22 @@ private:
     AnalysisGridModel *m_analysisModel = nullptr;
     AnalysisGridModel *m_extraModel = nullptr;
     QTreeWidgetItem *m_root = nullptr;
+
+    // Copy page: the donor list.
+    QPointer<TForListe> m_donor;
+    // Brand-list page: the brand's list until it is saved or cancelled.
+    std::unique_ptr<TForListe> m_brandList;
+    // Prices page: copies of the chosen brand's feeds, and the lists a price can go to (in
+    // the order of OvcCheckFeedlists).
+    std::unique_ptr<TForListe> m_priceList;
+    QList<QPointer<TForListe>> m_broadcastTargets;
+    bool m_fillingPrices = false;
+    // Comparison page: the table is per kilo of dry matter.
+    bool m_compareAsDM = false;
+    // New-feed page: the feed being made until it goes to the editor.
+    std::unique_ptr<TFor> m_newFeed;
+    // Download page: the producer catalogue the tree shows.
+    std::unique_ptr<QList<FeedCatalogueCountry>> m_catalogue;
 };
 
 }  // namespace havrion

@@ -11,6 +11,7 @@ namespace havrion {
 ForListeWindows::ForListeWindows(WindowManager &windows, ModelRegister *models, QObject *parent)
     : QObject(parent), m_windows(&windows), m_models(models)
 {
+    m_services.models = models;
     if (m_models) {
         m_services.addGlobalFeedlist = [this](std::unique_ptr<TForListe> list) {
             if (m_models)

@@ -15,7 +15,6 @@ TfrmFeedSample_XMLFeed::TfrmFeedSample_XMLFeed(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmFeedSample_XMLFeed"));
-    setFixedSize(373, 204);
     rgFeedType = new QGroupBox(this);
     rgFeedType->setObjectName(QStringLiteral("rgFeedType"));
     m_items = new QButtonGroup(this);
@@ -37,7 +36,10 @@ TfrmFeedSample_XMLFeed::TfrmFeedSample_XMLFeed(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(rgFeedType);
     layout->addLayout(buttons);
+    // The designed size, grown where the texts of the choices need more room.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     Oversett();
+    resize(QSize(373, 204).expandedTo(sizeHint()));
 }
 
 int TfrmFeedSample_XMLFeed::ItemIndex() const { return m_items->checkedId(); }

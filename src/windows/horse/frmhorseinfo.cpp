@@ -109,12 +109,12 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     ui->pcForm->setCurrentWidget(ui->tsHest);
     ui->pcHest->setCurrentWidget(ui->tsHesteInformasjon);
     ui->pcForing->setCurrentWidget(ui->tsSelectFeeds);
-    ui->pcNutrientGraph->setCurrentWidget(ui->tsDiethelp);
     m_lastHestPage = ui->tsHesteInformasjon;
     m_lastForingPage = ui->tsSelectFeeds;
     setTabShown(ui->tsShop, ShopMode());
     setTabShown(ui->tsOptimize, false);
     plugFeedingPages();
+    plugMealAndGraphicsPages();
     plugInformationAndTreatmentPages();
 
     connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onTopPageChanged);
@@ -386,7 +386,6 @@ void TfrmHorseInfo::pcForingChange(QObject *)
         HO->Beregnbehov();
         HO->Beregnresultat();
         FillNutrientGraphics();
-        ui->paNutrientInfo->hide();
     } else if (page == ui->tsMealSheet) {
         const auto *stall = qobject_cast<const TStall *>(HO->parent());
         if (ShopMode() || (stall && stall->StallNoMeals() > 0))

@@ -35,6 +35,8 @@ class HorseOptimiserPage;
 class THorseShopPage;
 class HorseTrainingFeeds;
 class THorseRationPage;
+class THorseMealSheetPage;
+class THorseNutrientGraphicsPage;
 class TForListe;
 class TStall;
 
@@ -186,6 +188,9 @@ private:
     QImage currentPicture() const;
 
     void plugFeedingPages();
+    // The meal sheet and the nutrient graphics, with their ways in from the ration page and
+    // the feed choice (frmhorseinfo_meals.cpp).
+    void plugMealAndGraphicsPages();
     // The output buttons of the requirement page (the ration page has its own).
     void connectOutputCommands();
     void buildMenu();
@@ -221,6 +226,8 @@ private:
     THorseShopPage *m_shop = nullptr;
     HorseInformationPage *m_information = nullptr;
     HorseTreatmentsPage *m_treatments = nullptr;
+    THorseMealSheetPage *m_mealSheet = nullptr;
+    THorseNutrientGraphicsPage *m_nutrientGraphics = nullptr;
     bool m_reloadOnClose = false;  // the close question's No: the horse is read back
     bool m_inFormChange = false;
     QWidget *m_lastHestPage = nullptr;

@@ -34,6 +34,7 @@
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/person/frmperson_child.h"
 
 namespace havrion {
 
@@ -90,6 +91,25 @@ QByteArray jpegOfFile(const QString &fileName)
     return jpeg;
 }
 
+// Opens the horse's owner in the person register on a double-click of the owner box.
+class OwnerDoubleClick : public QObject {
+public:
+    OwnerDoubleClick(QObject *parent, std::function<void()> open) : QObject(parent), m_open(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_open();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
 }  // namespace
 
 void TfrmHorseInfo::connectDefinitionPage()
@@ -106,6 +126,24 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->cbHesteeier, &QComboBox::activated, this, [this](int index) {
         if (HO && !ExitControlstoHorse)
             cbHesteeierChange(index);
+    });
+    // "R" and a double-click on the owner open the owner in the person register.
+    const auto registerOwner = [this] {
+        if (HO)
+            OpenOwnerInPersonRegister(ui->cbHesteeier->currentText(), TAdrKategori::Horseowner, false);
+    };
+    connect(ui->btnRegistrer, &QPushButton::clicked, this, registerOwner);
+    if (ui->cbHesteeier->lineEdit())
+        ui->cbHesteeier->lineEdit()->installEventFilter(new OwnerDoubleClick(this, registerOwner));
+    // A contact saved in the person register is offered as an owner at once; the owner
+    // shown stays as it is.
+    connect(&GlobalAddressBook(), &TAdresser::changed, this, [this] {
+        const QSignalBlocker quiet(ui->cbHesteeier);
+        const QString owner = ui->cbHesteeier->currentText();
+        ui->cbHesteeier->clear();
+        ui->cbHesteeier->addItems(GlobalAddressBook().NameList());
+        ui->cbHesteeier->setCurrentIndex(-1);
+        ui->cbHesteeier->setEditText(owner);
     });
     connect(ui->btnBreedHelp, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnBreedHelpClick));
     connect(ui->cbbreed, &QComboBox::activated, this, [this](int index) {
@@ -358,11 +396,16 @@ bool TfrmHorseInfo::eNavnExit()
 
 void TfrmHorseInfo::cbHesteeierChange(int index)
 {
-    const QStringList lines = GlobalAddressBook().AdresseListe();
-    if (index < 0 || index >= lines.size())
+    // The chosen line is the owner's name (the book may have changed since the box was
+    // filled): the contact person is the one of that name.
+    if (index < 0 || index >= ui->cbHesteeier->count())
         return;
-    const TAdrRec rec = TAdresser::StringToAdrRec(lines.at(index));
-    ui->cbHesteeier->setEditText(rec.navn);
+    const QString name = ui->cbHesteeier->itemText(index);
+    const TAdrRec rec = GlobalAddressBook().GetAdresseRecord(name, TAdrKategori::UnSpecified);
+    ui->cbHesteeier->setEditText(name);
+    // The owner is stored with the contact person, so that the refresh the change brings
+    // shows the chosen owner and not the one stored before.
+    HO->SetEierNavn(name);
     HO->SetKontaktPerson(rec.Kontaktperson);
 }
 
@@ -485,6 +528,8 @@ void TfrmHorseInfo::rgHestetypeClick()
             ui->rgKjonn->setItemIndex(int(sex));
         }
         ApplyAdultCategoryDates(*HO, today());
+        // Shown at once, not on the coming refresh: the steps below read the controls
+        // back into the horse, and stale date fields would overwrite the new dates.
         if (isReproduction(HO->Kategori()))
             ShowReproductionData();
         if (HO->Kategori() == TDyreKategori::Vedlikehold) {
@@ -860,8 +905,8 @@ void TfrmHorseInfo::monthsToReproductionDate(const QSpinBox *months, QDateEdit *
 
 void TfrmHorseInfo::btnNewMatingClick()
 {
+    // The mating date shows through the refresh the change announces.
     RegisterNewMating(*HO, today());
-    ShowReproductionData();
 }
 
 void TfrmHorseInfo::cbActiveHorseClick() { ControlsToHorse(); }

@@ -119,10 +119,6 @@ void TfrmHorseInfo::FeedChoiceOk() { m_feedChoice->leave(); }
 
 void TfrmHorseInfo::FillAllocationPage() { m_allocation->fill(); }
 
-void TfrmHorseInfo::FillNutrientGraphics() {}
-
-void TfrmHorseInfo::FillMealSheet() {}
-
 void TfrmHorseInfo::ShowTrainingEnergy()
 {
     if (m_trainingFeeds)

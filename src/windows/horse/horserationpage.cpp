@@ -109,6 +109,9 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent)
         QPrinter printer(QPrinter::HighResolution);
         btnPrint_RationClick(&printer, true);
     });
+    connect(ui->btnGrafikk, &QPushButton::clicked, this, &THorseRationPage::graphicsRequested);
+    connect(vlbGetNutrientInfo, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { emit nutrientHelpRequested(vlbGetNutrientInfo->row(item)); });
     connect(btnClipCopy_Ration, &QPushButton::clicked, this, &THorseRationPage::btnClipCopy_RationClick);
     connect(btnStore_Ration, &QPushButton::clicked, this, [this] { btnStore_RationClick(); });
     connect(btnEmail_Ration, &QPushButton::clicked, this, &THorseRationPage::btnEmail_RationClick);

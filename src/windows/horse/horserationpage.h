@@ -85,6 +85,12 @@ public:
     bool MeldingOmPrisEndret = false;
     bool LocalPercentageDeviationInRation = false;
 
+signals:
+    // btnGrafikk: the nutrient graphics are wanted.
+    void graphicsRequested();
+    // A double-click on a row of the nutrient list: that row's diet help is wanted.
+    void nutrientHelpRequested(int row);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

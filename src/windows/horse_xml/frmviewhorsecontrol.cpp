@@ -1,5 +1,7 @@
 #include "windows/horse_xml/frmviewhorsecontrol.h"
 
+#include "windows/horse_xml/frmhorse.h"
+
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -119,6 +121,7 @@ void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow)
     windows.registerWindow<THorse>(
         WindowKind::ControlData, [owner](THorse &horse) { return new TfrmViewHorseControl(owner.data(), &horse); },
         WindowManager::Place::Own);
+    RegisterHorseScreenWindow(windows);
 }
 
 }  // namespace havrion

@@ -46,7 +46,8 @@ private:
     QPushButton *btnCancel;
 };
 
-// Registers the control-data window (owner: the main window) with the window manager.
+// Registers the windows of the XML horse with the window manager: its control-data window
+// (owner: the main window) and its own horse window (TfrmHorse, in the MDI area).
 void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow);
 
 }  // namespace havrion

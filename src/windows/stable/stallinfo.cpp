@@ -38,6 +38,7 @@
 #include "widgets/windowmanager.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
+#include "windows/person/frmperson_child.h"
 
 namespace havrion {
 
@@ -50,12 +51,6 @@ QAction *menuItem(QMenu *menu, const char *name)
     QAction *a = menu->addAction(QString());
     a->setObjectName(QLatin1String(name));
     return a;
-}
-
-void notBuilt(QWidget *control)
-{
-    control->setEnabled(false);
-    control->setToolTip(T::NietBeschikbaar);
 }
 
 void notBuilt(QAction *action)
@@ -93,8 +88,6 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
     ui->shStartforbud->hide();
     for (TReportView *view : {ui->wbStallenshester, ui->wbStableFeedUse, ui->wbStabletreatments})
         view->setButtonsShown(false);
-    // The person register is not part of this version: the owner is typed.
-    notBuilt(ui->btnRegistrer);
 
     buildMenu();
     connect(ui->pcStallinfo, &QTabWidget::currentChanged, this, [this] { pcStallinfoChange(); });
@@ -102,6 +95,20 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
     connect(ui->eStallNavn, &QLineEdit::editingFinished, this, [this] { eStallNavnExit(); });
     connect(ui->cbStallEier, &QComboBox::activated, this, &TStallinfo::cbStallEierActivated);
     ui->cbStallEier->installEventFilter(this);
+    // "R" and a double-click on the owner open the owner in the person register.
+    connect(ui->btnRegistrer, &QPushButton::clicked, this, &TStallinfo::cbStallEierDblClick);
+    if (ui->cbStallEier->lineEdit())
+        ui->cbStallEier->lineEdit()->installEventFilter(this);
+    // A contact saved in the person register is offered as an owner at once; the owner
+    // shown stays as it is.
+    connect(&GlobalAddressBook(), &TAdresser::changed, this, [this] {
+        const QSignalBlocker quiet(ui->cbStallEier);
+        const QString owner = ui->cbStallEier->currentText();
+        ui->cbStallEier->clear();
+        ui->cbStallEier->addItems(GlobalAddressBook().NameList());
+        ui->cbStallEier->setCurrentIndex(-1);
+        ui->cbStallEier->setEditText(owner);
+    });
     connect(ui->cbStallForModellhester, &QCheckBox::toggled, this, &TStallinfo::cbStallForModellhesterClick);
     connect(ui->btnVisForliste, &QPushButton::clicked, this, &TStallinfo::btnVisForlisteClick);
     connect(ui->btnNewFeed, &QPushButton::clicked, this, &TStallinfo::btnNewFeedClick);
@@ -401,10 +408,15 @@ bool TStallinfo::eStallNavnExit()
 
 void TStallinfo::cbStallEierActivated(int index)
 {
-    const QStringList lines = GlobalAddressBook().AdresseListe();
-    if (index < 0 || index >= lines.size())
+    // The chosen line is the owner's name (the book may have changed since the box was filled).
+    if (index < 0 || index >= ui->cbStallEier->count())
         return;
-    ui->cbStallEier->setEditText(TAdresser::StringToAdrRec(lines.at(index)).navn);
+    ui->cbStallEier->setEditText(ui->cbStallEier->itemText(index));
+}
+
+void TStallinfo::cbStallEierDblClick()
+{
+    OpenOwnerInPersonRegister(ui->cbStallEier->currentText(), TAdrKategori::StableOwner, true);
 }
 
 void TStallinfo::cbStallEierExit()
@@ -421,6 +433,10 @@ bool TStallinfo::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->cbStallEier && event->type() == QEvent::FocusOut && !closingUnasked())
         cbStallEierExit();
+    if (watched == ui->cbStallEier->lineEdit() && event->type() == QEvent::MouseButtonDblClick) {
+        cbStallEierDblClick();
+        return true;
+    }
     return MdiChildWindow::eventFilter(watched, event);
 }
 

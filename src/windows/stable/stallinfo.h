@@ -76,6 +76,7 @@ private:
     bool eStallNavnExit();
     void cbStallEierActivated(int index);
     void cbStallEierExit();
+    void cbStallEierDblClick();
     void cbStallForModellhesterClick(bool checked);
     void btnVisForlisteClick();
     void btnNewFeedClick();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,8 +79,9 @@ protected:
     void TearDown() override
     {
         for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList()) {
-            if (auto *w = qobject_cast<TForListeInfo *>(sub->widget()); w && w->OFL())
-                w->OFL()->StartCheckSum = w->OFL()->CheckSum();
+            if (auto *w = qobject_cast<TForListeInfo *>(sub->widget()))
+                if (auto *list = qobject_cast<TForListe *>(w->modelObject()))
+                    list->StartCheckSum = list->CheckSum();
             sub->close();
         }
         test::runDeferredDeletes();
@@ -133,7 +135,30 @@ protected:
             p->setExpanded(true);
         tree->setCurrentItem(it);
         ASSERT_EQ(tree->currentItem(), it);
-        w->tvFeedsDblClick();
+        emit tree->itemDoubleClicked(it, 0);
+    }
+    // pcForm shows the feeds and pcFeed the feed editor.
+    static bool showsFeedEditor(TForListeInfo *w)
+    {
+        return test::control<QTabWidget>(w, "pcForm")->currentWidget()->objectName() == QLatin1String("tsFeeds") &&
+               test::control<QTabWidget>(w, "pcFeed")->currentWidget()->objectName() == QLatin1String("tsFeedEdit");
+    }
+    // The value the editor's analysis grid holds for the nutrient of that name.
+    static double editorValue(TForListeInfo *w, const QString &nutrient)
+    {
+        QAbstractItemModel *grid = test::control<TEnterGrid>(w, "otAnalysis")->model();
+        const QList<int> rows = ShownNutrientRows();
+        const TFor probe;
+        for (int r = 0; r < rows.size(); ++r)
+            if (probe.OldAnalyseSupport().GetNutrientNameFromIndex(rows[r]) == nutrient)
+                return grid->data(grid->index(r, 1), Qt::EditRole).toDouble();
+        ADD_FAILURE() << "no row for " << nutrient.toStdString();
+        return 0;
+    }
+    static void doubleClickCurrentSetting(TForListeInfo *w)
+    {
+        auto *list = test::control<QListWidget>(w, "lbEPListe");
+        emit list->itemDoubleClicked(list->currentItem());
     }
 
     ModelRegister m_models;
@@ -151,7 +176,7 @@ TEST_F(ForListeInfoTest, OpensOnceAsAnMdiChildWithTheListsCaption)
     EXPECT_EQ(ForListeWindows::windowOf(loose()), w);
     // Activation gives the window its designed size.
     ForListeWindows::subWindowOf(w)->resize(400, 300);
-    w->FormActivate();
+    w->activated();
     EXPECT_EQ(ForListeWindows::subWindowOf(w)->size(), QSize(815, 680));
 }
 
@@ -239,7 +264,7 @@ TEST_F(ForListeInfoTest, SaveAsProposesAFreeNameAndKeepsATwoPointName)
     TForListeInfo *w = open(loose());
     messages().fileNames = {preferences().FeedsDirectory() + QStringLiteral("Zomer.2026")};
     messages().answers = {Answer::Yes};
-    w->miSaveListAsClick();
+    test::control<QAction>(w, "miSaveListAs")->trigger();
     ASSERT_EQ(messages().texts(QStringLiteral("save")).size(), 1);
     EXPECT_TRUE(messages().records.front().folder.endsWith(QStringLiteral("/MijnVoederlijst1")));
     TForListe back;
@@ -249,7 +274,7 @@ TEST_F(ForListeInfoTest, SaveAsProposesAFreeNameAndKeepsATwoPointName)
     // Yes put the copy into the main tree; the window stays on its own list.
     ASSERT_EQ(m_models.GlobaleForlister().size(), 1);
     EXPECT_EQ(m_models.GlobaleForlister().front()->ForlisteNavn(), QStringLiteral("Zomer.2026"));
-    EXPECT_EQ(w->OFL(), &loose());
+    EXPECT_EQ(w->modelObject(), &loose());
 }
 
 TEST_F(ForListeInfoTest, SaveAsRefusesANameThatCannotBeAFileName)
@@ -257,7 +282,7 @@ TEST_F(ForListeInfoTest, SaveAsRefusesANameThatCannotBeAFileName)
     TForListeInfo *w = open(loose());
     const QStringList before = QDir(preferences().FeedsDirectory()).entryList(QDir::Files);
     messages().fileNames = {preferences().FeedsDirectory() + QStringLiteral(".hvf")};
-    w->miSaveListAsClick();
+    test::control<QAction>(w, "miSaveListAs")->trigger();
     EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
     EXPECT_EQ(QDir(preferences().FeedsDirectory()).entryList(QDir::Files), before);
 }
@@ -277,7 +302,7 @@ TEST_F(ForListeInfoTest, ChoosingASettingConvertsOnlyWhenItDiffers)
     ASSERT_GE(other, 0);
     const int before = loose().CheckSum();
     choices->setCurrentRow(same);
-    w->lbEPListeDblClick();
+    doubleClickCurrentSetting(w);
     EXPECT_TRUE(messages().records.empty());
     EXPECT_EQ(loose().CheckSum(), before);
 
@@ -285,7 +310,7 @@ TEST_F(ForListeInfoTest, ChoosingASettingConvertsOnlyWhenItDiffers)
     ASSERT_TRUE(TakeEnergyProteinSetting(*reference, settings.GetEPObj(other)->EnergiRec()));
     choices->setCurrentRow(other);
     messages().answers = {Answer::Yes};
-    w->lbEPListeDblClick();
+    doubleClickCurrentSetting(w);
     EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
     EXPECT_TRUE(loose().IdenticalEPCalculation(settings.GetEPObj(other)->EnergiRec()));
     for (int i = 0; i < loose().AntallFor(); ++i)
@@ -383,14 +408,14 @@ TEST_F(ForListeInfoTest, DeleteSelectionWritesTheFileOnlyWhenConfirmed)
     QFile::remove(file);
     clickFeed(w, QStringLiteral("Haver"));
     messages().answers = {Answer::Cancel};
-    w->btnSlettValgteClick();
+    test::click(w, "btnSlettValgte");
     EXPECT_EQ(messages().texts(QStringLiteral("question")),
               QStringList{QStringLiteral("Bevestig verwijdering  Haver,")});
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(loose().AntallFor(), 3);
 
     messages().answers = {Answer::Yes};
-    w->btnSlettValgteClick();
+    test::click(w, "btnSlettValgte");
     EXPECT_EQ(loose().AntallFor(), 2);
     TForListe back;
     back.LoadFromFile(file);
@@ -403,11 +428,13 @@ TEST_F(ForListeInfoTest, DoubleClickOpensTheFeedEditorOnACopy)
 {
     TForListeInfo *w = open(loose());
     openFeed(w, QStringLiteral("Weidehooi"));
-    ASSERT_NE(w->EditFor(), nullptr);
-    EXPECT_NE(w->EditFor(), w->VistFor());
-    EXPECT_TRUE(w->showsFeedEditor());
+    EXPECT_TRUE(showsFeedEditor(w));
     EXPECT_EQ(test::control<QLineEdit>(w, "ForNavnEdit")->text(), QStringLiteral("Weidehooi"));
     EXPECT_DOUBLE_EQ(test::control<QDoubleSpinBox>(w, "DMFelt")->value(), 86.0);
+    // The editor works on a copy: the list's feed keeps its dry matter until OK.
+    test::control<QDoubleSpinBox>(w, "DMFelt")->setValue(50.0);
+    EXPECT_DOUBLE_EQ(loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->TorrStoff(), 86.0);
+    test::control<QDoubleSpinBox>(w, "DMFelt")->setValue(86.0);
     EXPECT_EQ(test::control<QComboBox>(w, "ForTypeBox")->currentIndex(), 1);
     auto *grid = test::control<TEnterGrid>(w, "otAnalysis");
     EXPECT_EQ(grid->model()->rowCount(), int(ShownNutrientRows().size()));
@@ -432,8 +459,7 @@ TEST_F(ForListeInfoTest, OkStoresChangesOfCategoryCaroteneAndPropertiesText)
     EXPECT_EQ(stored->Fortype(), 2);
     EXPECT_TRUE(stored->KarotenRikt());
     EXPECT_EQ(stored->UserText(), QStringLiteral("Fijn hooi"));
-    EXPECT_EQ(w->EditFor(), nullptr);
-    EXPECT_FALSE(w->showsFeedEditor());
+    EXPECT_FALSE(showsFeedEditor(w));
 }
 
 TEST_F(ForListeInfoTest, DryMatterViewWithDryMatterZeroChangesNoValue)
@@ -441,12 +467,12 @@ TEST_F(ForListeInfoTest, DryMatterViewWithDryMatterZeroChangesNoValue)
     loose().GetFor(0)->SetTorrStoff(0.0);
     TForListeInfo *w = open(loose());
     openFeed(w, QStringLiteral("Weidehooi"));
-    const double energy = w->EditFor()->GetNutrientValue(QStringLiteral("Energy"));
+    const double energy = editorValue(w, QStringLiteral("Energy"));
     auto *view = test::control<TRadioGroup>(w, "rgTorrstoff");
     view->setItemIndex(1);
-    EXPECT_DOUBLE_EQ(w->EditFor()->GetNutrientValue(QStringLiteral("Energy")), energy);
+    EXPECT_DOUBLE_EQ(editorValue(w, QStringLiteral("Energy")), energy);
     view->setItemIndex(0);
-    EXPECT_DOUBLE_EQ(w->EditFor()->GetNutrientValue(QStringLiteral("Energy")), energy);
+    EXPECT_DOUBLE_EQ(editorValue(w, QStringLiteral("Energy")), energy);
 }
 
 TEST_F(ForListeInfoTest, OkInTheDryMatterViewStoresPerKgValuesWithTheNewDryMatter)
@@ -455,7 +481,7 @@ TEST_F(ForListeInfoTest, OkInTheDryMatterViewStoresPerKgValuesWithTheNewDryMatte
     openFeed(w, QStringLiteral("Weidehooi"));
     const double perKgDM = 0.42 * 100 / 86.0;
     test::control<TRadioGroup>(w, "rgTorrstoff")->setItemIndex(1);
-    EXPECT_NEAR(w->EditFor()->GetNutrientValue(QStringLiteral("Energy")), perKgDM, 1e-9);
+    EXPECT_NEAR(editorValue(w, QStringLiteral("Energy")), perKgDM, 1e-9);
     test::control<QDoubleSpinBox>(w, "DMFelt")->setValue(90.0);
     test::click(w, "btnOKFeedEditor");
     const TFor *stored = loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"));
@@ -510,12 +536,15 @@ TEST_F(ForListeInfoTest, DcabLabelFollowsTheGridEdits)
     ASSERT_TRUE(extra->setData(extra->index(6, 1), 4.0, Qt::EditRole));  // chlorine
     EXPECT_EQ(label->text(), QStringLiteral("Kation-Anion Balans (KAB): Kan niet berekend worden"));
     ASSERT_TRUE(extra->setData(extra->index(7, 1), 1.5, Qt::EditRole));  // sulphur
-    EXPECT_EQ(label->text(), QStringLiteral("Kation-Anion Balans (KAB): ") + w->EditFor()->DCABInFeed() +
-                                 QStringLiteral(" mEkv/kg droge stof"));
-    EXPECT_NE(w->EditFor()->DCABInFeed(), QStringLiteral("Kan niet berekend worden"));
+    const QString shown = label->text();
     // The list's feed is not touched before OK.
     EXPECT_EQ(loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->DCABInFeed(),
               QStringLiteral("Kan niet berekend worden"));
+    // The label showed the balance the stored feed has after OK.
+    test::click(w, "btnOKFeedEditor");
+    const QString stored = loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->DCABInFeed();
+    EXPECT_NE(stored, QStringLiteral("Kan niet berekend worden"));
+    EXPECT_EQ(shown, QStringLiteral("Kation-Anion Balans (KAB): ") + stored + QStringLiteral(" mEkv/kg droge stof"));
 }
 
 TEST_F(ForListeInfoTest, FeedEditorHelpExplainsTheColoursOfOwnFeedsOnly)
@@ -541,7 +570,7 @@ TEST_F(ForListeInfoTest, EditCalculationObjectShowsTheChosenSettingWithoutASetti
     ASSERT_GE(settings.AntallObjekter(), 2);
     SetGlobalEPList(&settings);
     TForListeInfo *w = open(loose());
-    w->FormActivate();
+    w->activated();
     // Nothing chosen: nothing happens.
     test::control<QListWidget>(w, "lbEPListe")->setCurrentRow(-1);
     test::click(w, "btnShowEPEdit");
@@ -559,7 +588,7 @@ TEST_F(ForListeInfoTest, EditCalculationObjectShowsTheChosenSettingWithoutASetti
     TForListe other;
     other.SetForlisteNavn(QStringLiteral("Zomer"));
     TForListeInfo *second = open(other);
-    second->FormActivate();
+    second->activated();
     test::control<QListWidget>(second, "lbEPListe")->setCurrentRow(0);
     test::click(second, "btnShowEPEdit");
     EXPECT_EQ(asked, 0);

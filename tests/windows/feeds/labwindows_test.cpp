@@ -21,7 +21,8 @@ TEST(FeedSampleWindow, AsksForARoughageKind)
     window.SetItemIndex(3);  // a choice of an earlier import is cleared on show
     window.SampleName = QStringLiteral("Hooi 2024");
     window.show();
-    EXPECT_EQ(window.size(), QSize(373, 204));
+    EXPECT_GE(window.width(), 373);
+    EXPECT_GE(window.height(), 204);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Hooi 2024: Selecteer een passend voertype"));
     auto *group = window.findChild<QGroupBox *>(QStringLiteral("rgFeedType"));
     auto *button = window.findChild<QPushButton *>(QStringLiteral("btnContinue"));
@@ -32,6 +33,9 @@ TEST(FeedSampleWindow, AsksForARoughageKind)
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Weidegras, voordroog en hooi (vnl. gemaakt van gras)"));
     EXPECT_EQ(items[3]->text(), QStringLiteral("Stro en graszaadhooi"));
+    // Every choice shows its whole text.
+    for (QRadioButton *item : items)
+        EXPECT_GE(item->width(), item->sizeHint().width()) << item->text().toStdString();
     EXPECT_EQ(window.ItemIndex(), -1);
     EXPECT_EQ(window.SelectedCategory(), TTemplateFeedCategory::tfCategoryMissing);
 

@@ -405,7 +405,8 @@ TEST_F(HorseWindowTest, LactatingMareWithAMatingRightAfterFoalingKeepsNone)
     EXPECT_TRUE(find<QPushButton>(w, "btnNewMating")->isVisible());
     QTest::mouseClick(find<QPushButton>(w, "btnNewMating"), Qt::LeftButton);
     EXPECT_EQ(h->ParringsDato(), today);
-    EXPECT_TRUE(find<QDateEdit>(w, "dtpBedekkingsDato")->isVisible());
+    // The window follows on its refresh, one turn of the event loop later.
+    QTRY_VERIFY(find<QDateEdit>(w, "dtpBedekkingsDato")->isVisible());
     find<QDateEdit>(w, "dtpBedekkingsDato")->setDate(today.addDays(-40 + 8));
     emit find<QDateEdit>(w, "dtpBedekkingsDato")->editingFinished();
     EXPECT_FALSE(h->ParringsDato().isValid());

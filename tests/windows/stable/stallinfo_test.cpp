@@ -121,7 +121,7 @@ TEST_F(StableWindowTest, ADoubleClickOnTheStableOpensItsWindowOnce)
     EXPECT_EQ(find<QListWidget>(w, "lbHorseNameList")->count(), 2);
     for (const char *page : {"tsOpplysninger", "tsHester", "tsDagbok", "tsForing", "tsStallBehandlinger"})
         EXPECT_TRUE(tabShown(find(w, page))) << page;
-    EXPECT_FALSE(find(w, "btnRegistrer")->isEnabled()) << "the person register is not built";
+    EXPECT_TRUE(find(w, "btnRegistrer")->isEnabled()) << "the owner opens in the person register";
     tree.OpenNode(tree.registerModel()->indexOf(&stall()));
     QCoreApplication::processEvents();
     EXPECT_EQ(StableWindowOf(&stall()), w);

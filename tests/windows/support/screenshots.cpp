@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -66,13 +67,20 @@
 #include "windows/feeds/frmselectusertemplate.h"
 #include "windows/requirements/frmuttr_child.h"
 #include "windows/shop/frmshopkeeper.h"
+#include "foundation/windowopening.h"
+#include "windows/person/frmperson_child.h"
+#include "foundation/adresser.h"
 #include "windows/shop/frmshopmealtimes.h"
 #include "windows/shop/frmshopstart.h"
 #include "windows/shop/frmshoptermination.h"
 #include "windows/shop/passworddlg.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlhorseworld.h"
 #include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
+#include <QAction>
+#include <QFile>
+#include "foundation/shellstate.h"
 
 namespace havrion::test {
 namespace {
@@ -463,6 +471,149 @@ const Shot kShots[] = {
              b->click();
          return window;
      }},
+    // The feed-list window's pages in use: copying with the duplicate controller, a brand's
+    // list, a comparison, a brand's prices, a new feed from a template and the producer
+    // catalogue.
+    {"TForListeInfo-tsCopyFeeds",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsCopyFeeds");
+         click(window, "btnCopyFullList");
+         return window;
+     }},
+    {"TForListeInfo-tsRekkeFolge-gbBrandlist",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsRekkeFolge");
+         auto *brands = window->findChild<QListWidget *>(QStringLiteral("lbBrands"));
+         if (brands && brands->count() > 0) {
+             brands->setCurrentRow(0);
+             emit brands->itemDoubleClicked(brands->item(0));
+         }
+         return window;
+     }},
+    {"TForListeInfo-tsCompareFeeds-grbResults",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsCompareFeeds");
+         auto *feeds = window->findChild<QListWidget *>(QStringLiteral("lbPickFeeds"));
+         auto *nutrients = window->findChild<QListWidget *>(QStringLiteral("lbSelectedNutrients"));
+         for (int i = 0; i < feeds->count(); ++i)
+             feeds->item(i)->setSelected(true);
+         for (int line : {0, 1, 3, 4, 6})
+             nutrients->item(line)->setSelected(true);
+         click(window, "btnCompare");
+         return window;
+     }},
+    {"TForListeInfo-tsFeedPrices-otFeedprices",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsInfo");
+         emit window->findChild<QAction *>(QStringLiteral("miForpriser"))->triggered();
+         auto *brands = window->findChild<QListWidget *>(QStringLiteral("lbFeedListBrands"));
+         if (brands && brands->count() > 0) {
+             brands->setCurrentRow(0);
+             emit brands->itemDoubleClicked(brands->item(0));
+         }
+         return window;
+     }},
+    {"TForListeInfo-tsNewFeed-gbDefineFeedWithMissingAnalyses",
+     [](WindowWorld &w) -> QWidget * {
+         TForListeInfo *window = feedListPage(w, "tsInfo");
+         click(window, "btnNewFeed");
+         click(window, "btnCreateFeedWithMissingAnalysis");
+         window->findChild<QLineEdit *>(QStringLiteral("edFeedName_NewFeed"))->setText(QStringLiteral("Eigen hooi"));
+         click(window, "btnFeedTemplate");
+         return window;
+     }},
+    {"TForListeInfo-tsDownloadAnalysis",
+     [](WindowWorld &w) -> QWidget * {
+         QFile catalogue(QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
+         if (catalogue.open(QIODevice::WriteOnly))
+             catalogue.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
+                             "<FeedProducer name=\"Hooihandel De Vries\" telephone=\"0512 123456\" "
+                             "email=\"info@hooi.example\" address=\"Dijkweg 4\" mail_code=\"9201 AB\" "
+                             "url=\"https://hooi.example\"><FeedAnalysis name=\"Hooi eerste snede 2026\" "
+                             "analysis_id=\"HV-2026-1\" description=\"Grashooi, vroeg gemaaid\"/></FeedProducer>"
+                             "</Nederland></AnalysisInfo>\n");
+         catalogue.close();
+         const bool online = shellState().online;
+         shellState().online = true;
+         TForListeInfo *window = feedListPage(w, "tsDownloadAnalysis");
+         shellState().online = online;
+         auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis"));
+         tree->expandAll();
+         if (QTreeWidgetItem *top = tree->topLevelItem(0); top && top->childCount() > 0 && top->child(0)->childCount() > 0) {
+             tree->setCurrentItem(top->child(0)->child(0));
+             emit tree->itemDoubleClicked(tree->currentItem(), 0);
+         }
+         return window;
+     }},
+    // The meal sheet with the hay split evenly and the meal chart shown; the diet help of the
+    // first nutrient.
+    {"frmHorseInfo-tsMealSheet-chart",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseWindowPage(w, "tsMealSheet");
+         if (!window)
+             return nullptr;
+         if (auto *split = window->findChild<QPushButton *>(QStringLiteral("btnFordelLikt")))
+             split->click();
+         if (auto *chart = window->findChild<QPushButton *>(QStringLiteral("btnShowWB")))
+             chart->click();
+         return window;
+     }},
+    {"frmHorseInfo-tsDiethelp-nutrient",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseWindowPage(w, "tsForplan");
+         auto *lines = window ? window->findChild<QListWidget *>(QStringLiteral("vlbGetNutrientInfo")) : nullptr;
+         if (!lines || lines->count() == 0)
+             return nullptr;
+         emit lines->itemDoubleClicked(lines->item(0));
+         return window;
+     }},
+    // The person register: the selection mode with a contact opened, and one owner from the
+    // stable window's "R".
+    {"frmPerson_Child",
+     [](WindowWorld &w) -> QWidget * {
+         TAdresser &book = GlobalAddressBook();
+         const struct {
+             const char *name, *street, *post, *mail;
+             TAdrKategori category;
+         } contacts[] = {
+             {"J. de Vries", "Stalweg 4", "1234 AB Paardendorp", "jdevries@example.org", TAdrKategori::StableOwner},
+             {"Anna Bos", "Weideland 12", "4321 CD Hoefstad", "anna.bos@example.org", TAdrKategori::Horseowner},
+             {"Dierenkliniek Oost", "Kliniekweg 9", "5678 EF Veldhoven", "info@kliniek.example.org",
+              TAdrKategori::Vet},
+             {"Hoefsmid Smid", "Aambeeld 2", "8765 GH Smeden", "", TAdrKategori::Blacksmith},
+         };
+         for (const auto &c : contacts) {
+             TAdrRec r;
+             r.navn = QString::fromUtf8(c.name);
+             r.Gate = QString::fromUtf8(c.street);
+             r.Post = QString::fromUtf8(c.post);
+             r.Land = QStringLiteral("Nederland");
+             r.epost = QString::fromUtf8(c.mail);
+             r.AdressatKategori = c.category;
+             book.AddRecord(r);
+         }
+         w.mainWindow().show();
+         TfrmPerson_Child *p = OpenPersonRegister();
+         if (auto *list = p ? p->findChild<QListWidget *>(QStringLiteral("lbNameList")) : nullptr) {
+             list->setCurrentRow(2);
+             emit list->itemActivated(list->item(2));
+         }
+         return p;
+     }},
+    {"frmPerson_Child-single",
+     [](WindowWorld &w) -> QWidget * {
+         TStallinfo *stable = static_cast<TStallinfo *>(stableWindowPage(w, "tsOpplysninger"));
+         if (auto *r = stable ? stable->findChild<QPushButton *>(QStringLiteral("btnRegistrer")) : nullptr)
+             r->click();
+         return qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
+     }},
+    // The horse window of the XML model, on each page it builds.
+    {"frmHorse-tsHesteInformasjon",
+     [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsHesteInformasjon"); }},
+    {"frmHorse-tsRequirements", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsRequirements"); }},
+    {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
+    {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
+    {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)

@@ -84,7 +84,7 @@ inline TForListeInfo *feedListPage(WindowWorld &w, const char *page)
 {
     static QPointer<ForListeWindows> windows;
     if (!windows)
-        windows = new ForListeWindows(w.mainWindow().windowManager(), nullptr, &w.mainWindow());
+        windows = new ForListeWindows(w.mainWindow().windowManager(), &w.mainWindow().Register(), &w.mainWindow());
     w.mainWindow().show();
     TForListeInfo *window = windows->open(*w.world().feedList);
     ForListeWindows::subWindowOf(window)->showMaximized();
@@ -92,22 +92,19 @@ inline TForListeInfo *feedListPage(WindowWorld &w, const char *page)
     const QString name = QLatin1String(page);
     if (name == QLatin1String("tsFeedEdit")) {
         tree->expandAll();
-        tree->setCurrentItem(
-            tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
-        window->tvFeedsDblClick();
+        QTreeWidgetItem *feed =
+            tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        tree->setCurrentItem(feed);
+        emit tree->itemDoubleClicked(feed, 0);
     } else if (name == QLatin1String("tsInfo")) {
         tree->expandAll();
-        if (!window->OFL()->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
-            window->tvFeedsClick(
-                tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        if (!w.world().feedList->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
+            emit tree->itemClicked(
+                tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0), 0);
     } else {
-        QWidget *target = window->findChild<QWidget *>(name);
-        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
-            if (tabs->indexOf(target) >= 0) {
-                if (auto *outer = qobject_cast<QTabWidget *>(tabs->parentWidget()->parentWidget()->parentWidget()))
-                    outer->setCurrentWidget(tabs->parentWidget()->parentWidget());
-                tabs->setCurrentWidget(target);
-            }
+        // The page's own page control and every page control above it show the page's chain,
+        // as the user's clicks would (their change handlers run).
+        showPageChain(window->findChild<QWidget *>(name), window);
     }
     return window;
 }

@@ -1,0 +1,117 @@
+#include "feeds/feedcomparison.h"
+
+#include <memory>
+
+#include "feeds/feed.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/htmlfragments.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
+
+namespace havrion {
+
+namespace T = FeedComparisonTexts;
+
+QStringList ComparisonFeedNames(const TForListe &list)
+{
+    list.GenerateGenericRoughageOrderList();
+    QStringList names = RoughageOrderList();
+    QStringList part;
+    list.GenerateGenericFeedList(KraftforKategorier, part);
+    names += part;
+    list.GenerateGenericFeedList(TilskuddsforKategorier, part);
+    names += part;
+    QStringList own;
+    for (const TFor *feed : list.Liste())
+        if (feed->Brand() != GenericBrand)
+            own.append(feed->Fornavn());
+    own.sort();
+    return names + own;
+}
+
+QStringList ComparisonNutrientLines(const TForListe &list)
+{
+    QStringList lines;
+    for (int i = 0; i < kStandardNutrientCount; ++i)
+        lines.append(i == 1 ? list.ProteinInfoStreng() : NationalNutrientName(i));
+    const int language = preferencesOrDefaults().GSpraakNr;
+    for (int i = 0; i < kExtraNutrientCount; ++i)
+        lines.append(ExtraNutrientName(language, i));
+    return lines;
+}
+
+QString ExtraNutrientUnit(int number)
+{
+    static const char *const units[kExtraNutrientCount] = {"mg", "g", "g", "g", "g", "g", "g", "g", "mg"};
+    return number >= 0 && number < kExtraNutrientCount ? QString::fromLatin1(units[number]) : QString();
+}
+
+namespace {
+QString td(const QString &content, const char *align = nullptr)
+{
+    const QString start =
+        align ? QStringLiteral("<td align=\"%1\">").arg(QLatin1String(align)) : QStringLiteral("<td>");
+    return start + content + QStringLiteral("</td>");
+}
+
+QString lineValue(const TFor &feed, const QStringList &keys, int line)
+{
+    const double value = feed.GetNutrientValue(keys.value(line));
+    if (line >= kStandardNutrientCount)
+        return FloatToFixedText(3, 1, value) + ExtraNutrientUnit(line - kStandardNutrientCount);
+    const QString text = FloatToFixedText(3, NationalNutrientPrecision(line), value);
+    if (line == CaPLine)
+        return text;
+    return text + QLatin1Char(' ') + NationalNutrientUnit(line);
+}
+}  // namespace
+
+QString CompareFeedsAsHTML(const TForListe &list, const QStringList &feedNames, const QList<int> &lines, bool perKgDM)
+{
+    const QStringList nutrientLines = ComparisonNutrientLines(list);
+    const QString unit = perKgDM ? T::PerKgDrogeStof : T::PerKgVoeder;
+    // The page is written and read as UTF-8.
+    QString head = QString(HTMLPageHead);
+    head.replace(QStringLiteral("charset=iso-8859-1"), QStringLiteral("charset=utf-8"));
+    QString html = head + T::VoederAnalyse + QLatin1Char(' ') + unit + QStringLiteral("<br>") + HtmlTableBegin();
+    html += QStringLiteral("<tr bgcolor=\"#CCFFCC\" align=\"center\">") + td(UpperFirst(T::VoederS), "left") +
+            QStringLiteral(" <td>") + T::DS + QStringLiteral(" %</td>  ");
+    for (int line : lines)
+        html +=
+            line == CaPLine ? QStringLiteral("<td>Ca/P</td>") : td(nutrientLines.value(line).toHtmlEscaped(), "center");
+    html += QStringLiteral("</tr>");
+    for (const TFor *listFeed : list.Liste()) {
+        if (!feedNames.contains(listFeed->Fornavn()))
+            continue;
+        // Per kilo of dry matter a copy is converted, so the list's feeds keep their values
+        // to the last bit.
+        const std::unique_ptr<TFor> copy(listFeed->Autokopier(nullptr));
+        if (perKgDM)
+            copy->PrKiloTilTs();
+        const TFor *feed = copy.get();
+        const QStringList keys = feed->GetAnalysesNames();
+        html += QStringLiteral("<tr bgcolor=\"#FFFFFF\" align=\"left\">") + td(feed->Fornavn().toHtmlEscaped()) +
+                td(FloatToFixedText(3, 1, feed->TorrStoff()), "center");
+        for (int line : lines)
+            html += td(lineValue(*feed, keys, line).toHtmlEscaped(), "center");
+        html += QStringLiteral("</tr>");
+    }
+    return html + HtmlTableEnd();
+}
+
+QString ComparisonSelectionMessage(int feeds, int nutrients)
+{
+    if (feeds > 0 && nutrients > 0)
+        return QString();
+    return T::SelectieNietGecomplementeerd + QStringLiteral(".  ") + T::SelecteerVoederOfNutrient;
+}
+
+QString ComparisonToggleCaption(bool showsPerKgDM)
+{
+    return UpperFirst(showsPerKgDM ? T::PerKgVoeder : T::PerKgDrogeStof);
+}
+
+}  // namespace havrion

@@ -1,0 +1,48 @@
+#pragma once
+// The feed comparison of the feed-list window: chosen nutrients of chosen feeds side by
+// side in an HTML table, per kilo of feed or per kilo of dry matter, and the lists the
+// user chooses them from.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace havrion {
+
+class TForListe;
+
+namespace FeedComparisonTexts {
+inline const QString VoederAnalyse = QStringLiteral("Voeder analyse");
+inline const QString PerKgVoeder = QStringLiteral("per kg voeder");
+inline const QString PerKgDrogeStof = QStringLiteral("per kg droge stof");
+inline const QString VoederS = QStringLiteral("Voeder(s)");
+inline const QString DS = QStringLiteral("DS");
+inline const QString SelectieNietGecomplementeerd = QStringLiteral("Selectie niet gecomplementeerd");
+inline const QString SelecteerVoederOfNutrient = QStringLiteral("Selecteer voeder of n\u00fctrient");
+}  // namespace FeedComparisonTexts
+
+// The line of the nutrient list that is the calcium/phosphorus ratio.
+inline constexpr int CaPLine = 6;
+
+// The feed names offered, in order: the generic roughages in the program's roughage order,
+// the generic concentrates sorted, the generic vitamins and minerals sorted, then the own
+// and branded feeds together, sorted. Rebuilds the roughage order from the list.
+QStringList ComparisonFeedNames(const TForListe &list);
+// The 33 nutrient lines: the 24 national nutrient names (line 1 the list's protein text),
+// then the 9 extra nutrients of the user's language.
+QStringList ComparisonNutrientLines(const TForListe &list);
+// The unit of an extra nutrient 0 to 8.
+QString ExtraNutrientUnit(int number);
+
+// The comparison page: a heading row ("Ca/P" for line 6), then one row per chosen name
+// that names a feed of the list (list order), each with its dry matter and the chosen
+// lines' values and units. Per kilo of dry matter copies of the feeds are converted; the
+// list is not touched. The page is UTF-8.
+QString CompareFeedsAsHTML(const TForListe &list, const QStringList &feedNames, const QList<int> &lines, bool perKgDM);
+// "Selectie niet gecomplementeerd.  Selecteer voeder of nütrient", or empty when at least
+// one feed and one nutrient are chosen.
+QString ComparisonSelectionMessage(int feeds, int nutrients);
+// The caption of the toggle: the other view, first letter raised.
+QString ComparisonToggleCaption(bool showsPerKgDM);
+
+}  // namespace havrion

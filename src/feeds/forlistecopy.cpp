@@ -1,0 +1,191 @@
+#include "feeds/forlistecopy.h"
+
+#include "feeds/feed.h"
+#include "feeds/forliste.h"
+#include "foundation/componenttext.h"
+#include "foundation/programversion.h"
+#include "foundation/safenames.h"
+#include "foundation/textroutines.h"
+
+namespace havrion {
+
+namespace T = ForListeCopyTexts;
+
+QStringList CopyFeedGroupNames() { return {T::Ruwvoer, T::Krachtvoer, T::VitaminenEnMineralen}; }
+
+QString CopyFeedGroupName(CopyFeedGroup group) { return CopyFeedGroupNames().value(int(group)); }
+
+TForKlasse CopyFeedGroupClass(CopyFeedGroup group)
+{
+    switch (group) {
+    case CopyFeedGroup::Concentrate: return KraftforKategorier;
+    case CopyFeedGroup::Supplement: return TilskuddsforKategorier;
+    case CopyFeedGroup::Roughage: break;
+    }
+    return GrovforKategorier;
+}
+
+QStringList DonorFeedNames(const TForListe &donor, CopyFeedGroup group)
+{
+    QStringList names;
+    for (const TFor *feed : donor.Liste())
+        if (IForKlasse(CopyFeedGroupClass(group), feed->Fortype()))
+            names.append(feed->Fornavn());
+    return names;
+}
+
+void SelectDonorFeeds(TForListe &donor, CopyCommand command, CopyFeedGroup group, const QStringList &names)
+{
+    donor.SlettValg();
+    switch (command) {
+    case CopyCommand::Whole: donor.VelgAlle(); break;
+    case CopyCommand::Group:
+        for (TFor *feed : donor.Liste())
+            if (IForKlasse(CopyFeedGroupClass(group), feed->Fortype()))
+                feed->SetValgt(true);
+        break;
+    case CopyCommand::Named:
+        for (const QString &name : names)
+            if (TFor *feed = donor.FinnForNodeFraNavn(name))
+                feed->SetValgt(true);
+        break;
+    }
+}
+
+namespace {
+bool settingsDiffer(const TForListe &target, const TForListe &donor)
+{
+    return !target.IdenticalEPCalculation(donor.EnergiRecord());
+}
+}  // namespace
+
+QStringList CopySelectedFeeds(TForListe &target, const TForListe &donor)
+{
+    const bool differ = settingsDiffer(target, donor);
+    // The donor's selected feeds as they are now: when the donor is the target, the copies
+    // appended below are not walked again.
+    QList<const TFor *> chosen;
+    for (const TFor *feed : donor.Liste())
+        if (feed->Valgt())
+            chosen.append(feed);
+    QStringList duplicates;
+    for (const TFor *feed : chosen) {
+        if (target.FinnForNodeFraNavn(feed->Fornavn())) {
+            duplicates.append(feed->Fornavn());
+            continue;
+        }
+        TFor *copy = feed->Autokopier(&target);
+        copy->SetValgt(false);
+        if (differ)
+            target.SynkForEP(*copy, donor.EnergiRecord());
+        copy->SynkTForInnlesteVerdierTilFFeedVerdier();
+        target.Add(copy);
+    }
+    return duplicates;
+}
+
+bool TakeOverDuplicateValues(TForListe &target, const TForListe &donor, const QString &name)
+{
+    const TFor *source = donor.FinnForNodeFraNavn(name);
+    TFor *feed = target.FinnForNodeFraNavn(name);
+    if (!source || !feed)
+        return false;
+    std::unique_ptr<TFor> copy(source->Autokopier(nullptr));
+    if (settingsDiffer(target, donor))
+        target.SynkForEP(*copy, donor.EnergiRecord());
+    for (const QString &nutrient : copy->GetAnalysesNames())
+        feed->SetNutrientValue(nutrient, copy->GetNutrientValue(nutrient));
+    feed->SetPris(copy->Pris());
+    feed->SetTorrStoff(copy->TorrStoff());
+    feed->SetVersjon(ProgramVersion);
+    feed->SetFeedUrl(copy->FeedUrl());
+    feed->SetUserText(copy->UserText());
+    feed->SynkTForAnalyserFraFFeedVerdier();
+    return true;
+}
+
+QString DuplicateControllerCaption(int duplicates, const QString &listName)
+{
+    return QString::number(duplicates) + QLatin1Char(' ') + LowerFirst(T::Duplikaat) + QStringLiteral(": ") + listName;
+}
+
+QString SelectedDuplicateLabel(const QString &name) { return T::Geselecteerd + QStringLiteral(": ") + name; }
+
+QString TargetListCaption(const TForListe &list)
+{
+    return list.ForlisteNavn() + QStringLiteral(": ") + QString::number(list.AntallFor()) + QLatin1Char(' ') +
+           LowerFirst(T::VoederS);
+}
+
+QString ClearListQuestion(const TForListe &list)
+{
+    return TargetListCaption(list) + QLatin1Char('\r') + T::BevestigVerwijdering;
+}
+
+// ---- Brands ------------------------------------------------------------------------------------
+
+QString BrandKeyOfItem(const QString &item)
+{
+    return item.compare(ForTexts::AlgemeenVoeder, Qt::CaseInsensitive) == 0 ? GenericBrand : item;
+}
+
+int SelectFeedsOfBrand(TForListe &list, const QString &item)
+{
+    const QString key = BrandKeyOfItem(item);
+    int selected = 0;
+    for (TFor *feed : list.Liste()) {
+        const bool match = feed->Brand().compare(key, Qt::CaseInsensitive) == 0;
+        feed->SetValgt(match);
+        selected += match ? 1 : 0;
+    }
+    return selected;
+}
+
+std::unique_ptr<TForListe> MakeBrandList(TForListe &list, const QString &item)
+{
+    SelectFeedsOfBrand(list, item);
+    std::unique_ptr<TForListe> copy = list.AutoKopier(true);
+    copy->SetForlisteNavn(item);
+    copy->SetErGarantiForliste(false);
+    copy->SetGarantiForlisteVersjon(0);
+    return copy;
+}
+
+QString BrandListCaption(const QString &item) { return T::Merk + QStringLiteral(": ") + item; }
+
+bool SaveBrandList(TForListe &brandList, QString *fileName, QString *why)
+{
+    QString reason;
+    if (!IsSafeFileName(brandList.ForlisteNavn(), &reason)) {
+        if (why)
+            *why = QStringLiteral("\"%1\": %2").arg(brandList.ForlisteNavn(), reason);
+        return false;
+    }
+    const QString file = brandList.GenerateDefaultFileName();
+    if (fileName)
+        *fileName = file;
+    if (file.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("\"%1\" cannot be the name of a feed list file").arg(brandList.ForlisteNavn());
+        return false;
+    }
+    try {
+        brandList.writeToFile(file);
+    } catch (const ComponentTextError &e) {
+        if (why)
+            *why = e.message();
+        return false;
+    }
+    brandList.SetForListeFilNavn(file);
+    return true;
+}
+
+QString BrandListSavedMessage(const QString &fileName) { return T::OpgeslagenOpPath + QLatin1Char(' ') + fileName; }
+
+std::unique_ptr<TForListe> MakePriceWorkingList(TForListe &list, const QString &item)
+{
+    SelectFeedsOfBrand(list, item);
+    return list.AutoKopier(true);
+}
+
+}  // namespace havrion

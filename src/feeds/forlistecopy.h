@@ -1,0 +1,93 @@
+#pragma once
+// Building a feed list from other lists and from brands: copying feeds from a donor list
+// (whole, by feed group, by name) with the feeds that already exist set aside as
+// duplicates, taking a donor's values over onto such a duplicate, the brand list saved as
+// a list of its own and the price working list of one brand. A donor kept under another
+// energy and protein setting arrives converted into the target's setting; the donor keeps
+// its own values (only its selection is changed).
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "feeds/for.h"
+
+namespace havrion {
+
+class TForListe;
+
+namespace ForListeCopyTexts {
+inline const QString Ruwvoer = QStringLiteral("Ruwvoer");
+inline const QString Krachtvoer = QStringLiteral("Krachtvoer");
+inline const QString VitaminenEnMineralen = QStringLiteral("Vitaminen en mineralen");
+inline const QString Duplikaat = QStringLiteral("Duplikaat");
+inline const QString Geselecteerd = QStringLiteral("Geselecteerd");
+inline const QString VoederS = QStringLiteral("Voeder(s)");
+inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
+inline const QString Merk = QStringLiteral("Merk");
+inline const QString OpgeslagenOpPath = QStringLiteral("Opgeslagen op path");
+}  // namespace ForListeCopyTexts
+
+// ---- Copying from a donor ----------------------------------------------------------------
+// The feed groups of the copy page, in the order its group box offers them.
+enum class CopyFeedGroup { Roughage = 0, Concentrate = 1, Supplement = 2 };
+// "Ruwvoer", "Krachtvoer", "Vitaminen en mineralen".
+QStringList CopyFeedGroupNames();
+QString CopyFeedGroupName(CopyFeedGroup group);
+// Roughage {0, 1, 2, 6, 10}, concentrate {3, 7, 8}, vitamins and minerals {4, 9}.
+TForKlasse CopyFeedGroupClass(CopyFeedGroup group);
+// The names of the donor's feeds of the group, in donor order.
+QStringList DonorFeedNames(const TForListe &donor, CopyFeedGroup group);
+
+// What a copy command selects in the donor (its earlier selection is cleared first):
+// every feed, the feeds of the group, or the first feed of each name.
+enum class CopyCommand { Whole, Group, Named };
+void SelectDonorFeeds(TForListe &donor, CopyCommand command, CopyFeedGroup group = CopyFeedGroup::Roughage,
+                      const QStringList &names = {});
+
+// Copies the donor's selected feeds (donor order) into the target: a name the target
+// already has is set aside and returned (the duplicates, in order); any other feed is
+// appended as an unselected copy, converted from the donor's setting when the two
+// settings differ. The donor may be the target itself (then every feed is a duplicate).
+QStringList CopySelectedFeeds(TForListe &target, const TForListe &donor);
+// The target's first feed of that name takes the donor's first feed of that name (converted
+// as above): every analysis value, the price, the dry matter, the program version, the web
+// address and the user text; its name, category, brand and selection stay. False when
+// either list lacks the name.
+bool TakeOverDuplicateValues(TForListe &target, const TForListe &donor, const QString &name);
+
+// "<n> duplikaat: <list name>".
+QString DuplicateControllerCaption(int duplicates, const QString &listName);
+// "Geselecteerd: <name>".
+QString SelectedDuplicateLabel(const QString &name);
+// "<list name>: <n> voeder(s)".
+QString TargetListCaption(const TForListe &list);
+// "<list name>: <n> voeder(s)" CR "Bevestig verwijdering".
+QString ClearListQuestion(const TForListe &list);
+
+// ---- Brands ------------------------------------------------------------------------------------
+// The brand key behind a line of a brand list (TForListe::GetBrandsAsStringList): the line
+// "ALGEMEEN VOEDER" stands for the generic brand; any other line is the key itself.
+QString BrandKeyOfItem(const QString &item);
+// Selects exactly the feeds whose brand key is the line's key (letter case aside); the
+// number selected.
+int SelectFeedsOfBrand(TForListe &list, const QString &item);
+// The brand list of the line: a copy of the list with that brand's feeds only, named after
+// the line, no guaranty list; the caller owns it. The list's selection is left on those
+// feeds.
+std::unique_ptr<TForListe> MakeBrandList(TForListe &list, const QString &item);
+// "Merk: <line>".
+QString BrandListCaption(const QString &item);
+// Writes the brand list to the feeds folder as "<line>.hvf" (an existing file is
+// replaced). A line that cannot be a file name, or a write that fails, gives false with the
+// reason in *why and writes nothing; *fileName receives the file (also on failure, when
+// known).
+bool SaveBrandList(TForListe &brandList, QString *fileName, QString *why);
+// "Opgeslagen op path <file>".
+QString BrandListSavedMessage(const QString &fileName);
+
+// The price working list of the line: the brand's feeds selected in the list and copied,
+// in list order, into a new list; the caller owns it.
+std::unique_ptr<TForListe> MakePriceWorkingList(TForListe &list, const QString &item);
+
+}  // namespace havrion

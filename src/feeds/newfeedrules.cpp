@@ -1,0 +1,274 @@
+#include "feeds/newfeedrules.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+
+#include "feeds/feed.h"
+#include "feeds/forliste.h"
+#include "feeds/labanalysis.h"
+#include "foundation/countries.h"
+#include "foundation/htmlfragments.h"
+#include "foundation/safenames.h"
+#include "foundation/textroutines.h"
+
+namespace havrion {
+
+namespace T = NewFeedTexts;
+
+namespace {
+constexpr int kOwnFeedBrandId = 6;
+
+TForKlasse classOf(int category)
+{
+    for (TForKlasse k : {GrovforKategorier, KraftforKategorier, TilskuddsforKategorier})
+        if (IForKlasse(k, category))
+            return k;
+    return 0;
+}
+}  // namespace
+
+std::unique_ptr<TFor> NewFeedWithMissingAnalyses()
+{
+    auto feed = std::make_unique<TFor>();
+    feed->SetNutrientDefinition(TNutrientAnalyse::Userdefined);
+    return feed;
+}
+
+QStringList TemplateFeedNames(const TForListe &list, bool sameClass, int category)
+{
+    QStringList names;
+    if (sameClass)
+        list.GetFortypet_StringList(category, names);
+    else
+        list.GetFeedNamesAsStringList(names);
+    return names;
+}
+
+const TFor *TemplateFeedAt(const TForListe &list, bool sameClass, int category, int n)
+{
+    if (n < 0)
+        return nullptr;
+    if (!sameClass)
+        return list.GetFor(n);
+    const TForKlasse klasse = classOf(category);
+    return klasse ? list.ForIndex(klasse, n) : nullptr;
+}
+
+QString EmptyTemplateListMessage()
+{
+    return QStringLiteral("0 ") + T::VoedersInLijst + QStringLiteral(". ") + T::SelecteerUitAndere;
+}
+
+QString TemplateListCaption(const QString &listName)
+{
+    return QLatin1Char(' ') + T::SelecteerVoedersjabloon + QStringLiteral(": ") + listName + QLatin1Char(' ');
+}
+
+int TemplateCategoryLine(const TFor &templateFeed, int current)
+{
+    const int category = templateFeed.Fortype();
+    if (category == 1 || category == 2 || category == 6)
+        return templateFeed.TorrStoff() > 80.0 ? 1 : 2;
+    if (IForKlasse(KraftforKategorier, category))
+        return 3;
+    if (IForKlasse(TilskuddsforKategorier, category))
+        return 4;
+    if (IForKlasse(BeiteKategorier, category))
+        return 0;
+    return current;
+}
+
+std::unique_ptr<TFor> FeedFromTemplate(const TFor &templateFeed)
+{
+    std::unique_ptr<TFor> feed(templateFeed.Autokopier(nullptr));
+    feed->SetNutrientDefinition(templateFeed.KanIkkeEndres() ? TNutrientAnalyse::Templated
+                                                             : TNutrientAnalyse::Userdefined);
+    feed->SetKanIkkeEndres(false);
+    feed->SetKommersieltFor(false);
+    feed->SetValgt(false);
+    feed->SetUserText(T::SjabloonVoederGebruikt + QStringLiteral(": ") + templateFeed.Fornavn());
+    feed->SetVendrelID(0);
+    feed->SetOrigin(0);
+    return feed;
+}
+
+QString TemplateSelectedLabel(const QString &templateName)
+{
+    return T::Geselecteerd + QLatin1Char(' ') + LowerFirst(T::Sjabloon) + QStringLiteral(":\n") + templateName;
+}
+
+QString NoTemplateLabel() { return T::Sjabloon + QLatin1Char(' ') + LowerFirst(T::PaardNietGeselecteerd); }
+
+void ReadyNewFeed(TFor &feed, const QString &name, int category)
+{
+    feed.SetFornavn(name);
+    feed.SetFortype(category);
+    feed.SetBrand(MyFeedBrand);
+    feed.SetKanIkkeEndres(false);
+    feed.SetKommersieltFor(false);
+    feed.SynkTForInnlesteVerdierTilFFeedVerdier();
+    feed.SetCalciumPhosphorNutrientAnalysisDefinition();
+}
+
+void MarkOwnFeed(TFor &feed)
+{
+    feed.SetBrand(MyFeedBrand);
+    feed.Feed().BrandID = kOwnFeedBrandId;
+}
+
+QString NewFeedNotice(const QString &feedName)
+{
+    return feedName + QLatin1Char('\n') + T::NutrientWijzigen + QStringLiteral("\n\n") + T::GeleverdDoor +
+           QStringLiteral(" \"") + T::AccepterenVoeder + QStringLiteral("\" ") + LowerFirst(T::WanneerKlaar) +
+           QLatin1Char('\n') + T::GeleverdDoor + QStringLiteral(" \"") + T::Annuleer + QStringLiteral("\" ") +
+           LowerFirst(T::OmTeAnnuleren);
+}
+
+// ---- Producer catalogue ----------------------------------------------------------------------
+
+bool ReadFeedCatalogue(const QString &fileName, int country, bool allCountries, QList<FeedCatalogueCountry> &out,
+                       QString *why)
+{
+    out.clear();
+    QFile file(fileName);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = T::FileNotFound + fileName;
+        return false;
+    }
+    QDomDocument document;
+    if (!document.setContent(file.readAll()) || document.documentElement().tagName() != QLatin1String("AnalysisInfo")) {
+        if (why)
+            *why = fileName + T::NotValidCatalogue;
+        return false;
+    }
+    for (QDomElement c = document.documentElement().firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        FeedCatalogueCountry entry;
+        entry.id = c.attribute(QStringLiteral("ID")).toInt();
+        if (!allCountries && entry.id != country)
+            continue;
+        for (QDomElement p = c.firstChildElement(QStringLiteral("FeedProducer")); !p.isNull();
+             p = p.nextSiblingElement(QStringLiteral("FeedProducer"))) {
+            FeedCompanyInfo producer{p.attribute(QStringLiteral("name")),
+                                     p.attribute(QStringLiteral("telephone")),
+                                     p.attribute(QStringLiteral("email")),
+                                     p.attribute(QStringLiteral("address")),
+                                     p.attribute(QStringLiteral("mail_code")),
+                                     p.attribute(QStringLiteral("url")),
+                                     {}};
+            for (QDomElement a = p.firstChildElement(QStringLiteral("FeedAnalysis")); !a.isNull();
+                 a = a.nextSiblingElement(QStringLiteral("FeedAnalysis")))
+                producer.analyses.append({a.attribute(QStringLiteral("name")),
+                                          a.attribute(QStringLiteral("analysis_id")),
+                                          a.attribute(QStringLiteral("description"))});
+            entry.producers.append(producer);
+        }
+        out.append(entry);
+    }
+    return true;
+}
+
+QString CatalogueCountryText(int id) { return T::Land + QStringLiteral(": ") + CountryName(id); }
+
+QString CatalogueProducerText(const FeedCompanyInfo &producer)
+{
+    return T::Voerproducenten + QStringLiteral(": ") + producer.name + QStringLiteral(". ") + producer.address +
+           QStringLiteral(", ") + producer.mailCode;
+}
+
+QString CatalogueAnalysisText(const FeedAnalysisInfo &analysis)
+{
+    return T::VoederAnalyse + QStringLiteral(": ") + analysis.name;
+}
+
+QString ProducerPanelText(const FeedCompanyInfo &producer)
+{
+    return producer.name + QStringLiteral(".  \n") + producer.address + QStringLiteral(", ") + producer.mailCode +
+           QStringLiteral(". ") + T::Tel + QLatin1Char(' ') + producer.telephone;
+}
+
+QString AnalysisPanelText(const FeedAnalysisInfo &analysis)
+{
+    return T::Voedernaam + QStringLiteral(": ") + analysis.name + QLatin1Char('\n') + T::Beschrijving +
+           QStringLiteral(": \n") + analysis.description;
+}
+
+QString AnalysisDownloadLabel(const FeedAnalysisInfo &analysis)
+{
+    return T::Download + QLatin1Char(' ') + LowerFirst(T::VoederAnalyse) + QStringLiteral(": ") + analysis.name;
+}
+
+bool AnalysisCodeFileName(const QString &feedsFolder, const QString &code, QString *fileName, QString *why)
+{
+    QString reason;
+    if (!IsSafeFileName(code, &reason) || !FitsInFileName(code, 4, &reason)) {
+        if (why)
+            *why = QStringLiteral("\"%1\": %2").arg(code, reason);
+        return false;
+    }
+    const QString path = QDir(feedsFolder).filePath(code + QStringLiteral(".xml"));
+    if (!IsInsideFolder(path, feedsFolder)) {
+        if (why)
+            *why = QStringLiteral("\"%1\" cannot be the name of a file").arg(code);
+        return false;
+    }
+    if (fileName)
+        *fileName = path;
+    return true;
+}
+
+bool AnalysisReplyFailed(const QString &reply)
+{
+    return reply.contains(QLatin1String("<error>")) || reply.contains(QLatin1String("ERROR"));
+}
+
+QString WithFeedDirectLine(const QString &reply, const QString &producer, const QString &url)
+{
+    QStringList lines = reply.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    if (lines.isEmpty())
+        lines.append(QString());
+    lines[0] = QString(XMLHeaderLine);
+    const QString direct =
+        QStringLiteral("<FeedDirect Producer=\"%1\" Url=\"%2\"/>").arg(producer.toHtmlEscaped(), url.toHtmlEscaped());
+    lines.insert(std::min<qsizetype>(2, lines.size()), direct);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString AnalysisNotFoundMessage(const QString &code)
+{
+    return T::Fout + QStringLiteral(": ") + T::VoederAnalyse + QLatin1Char(' ') + code + QLatin1Char(' ') +
+           LowerFirst(T::NietGevonden);
+}
+
+QString CatalogueAnalysisNotFoundMessage() { return T::VoederAnalyse + QLatin1Char(' ') + LowerFirst(T::NietGevonden); }
+
+bool DownloadAnalysisFile(HttpClient &http, qint64 userNumber, const QString &code, const QString &feedsFolder,
+                          const FeedCompanyInfo *producer, QString *fileName, QString *why)
+{
+    QString file;
+    if (!AnalysisCodeFileName(feedsFolder, code, &file, why))
+        return false;
+    const QString reply = DownloadFeedAnalysis(code, userNumber, http);
+    if (AnalysisReplyFailed(reply) || reply.trimmed().isEmpty()) {
+        if (why)
+            *why = producer ? CatalogueAnalysisNotFoundMessage() : AnalysisNotFoundMessage(code);
+        return false;
+    }
+    const QString text = producer ? WithFeedDirectLine(reply, producer->name, producer->url) : reply;
+    QString error;
+    if (!SaveTextAsUTF8(file, text, &error)) {
+        if (why)
+            *why = error;
+        return false;
+    }
+    if (fileName)
+        *fileName = file;
+    return true;
+}
+
+}  // namespace havrion

@@ -1,0 +1,108 @@
+#include "foundation/personregisterrules.h"
+
+#include "foundation/nationaltables.h"
+
+namespace havrion {
+
+QStringList ContactCategoryNames()
+{
+    if (!nationalTables().AdressTypeNames.isEmpty())
+        return nationalTables().AdressTypeNames;
+    QStringList names;
+    for (int i = 0; i < AdrKategoriCount; ++i)
+        names.append(AdressTypeName(i));
+    return names;
+}
+
+void NullstillRecord(TAdrRec &record)
+{
+    const QString comment = record.Kommentar;
+    record = TAdrRec{};
+    record.Kommentar = comment;
+}
+
+TAdrKategori CategoryOfIndex(int index)
+{
+    if (index < 0 || index >= AdrKategoriCount)
+        return TAdrKategori::UnSpecified;
+    return TAdrKategori(index);
+}
+
+ContactListLines ContactListFor(const TAdresser &book, TAdrKategori category)
+{
+    ContactListLines result;
+    result.lines = book.SelectedNameList(category);
+    if (result.lines.isEmpty()) {
+        result.lines.append(PersonRegisterTexts::GeenContacten);
+        result.empty = true;
+    }
+    return result;
+}
+
+TAdrRec ContactToOpen(const TAdresser &book, const QString &name, TAdrKategori selection)
+{
+    if (book.GetAdresseNr(name, selection) >= 0)
+        return book.GetAdresseRecord(name, selection);
+    TAdrRec record;
+    record.AdressatKategori = selection;
+    return record;
+}
+
+TAdrRec OwnerRecord(const TAdresser &book, const QString &name, TAdrKategori boxCategory)
+{
+    if (book.GetAdresseNr(name, TAdrKategori::UnSpecified) >= 0)
+        return book.GetAdresseRecord(name, TAdrKategori::UnSpecified);
+    TAdrRec record;
+    record.navn = name;
+    record.AdressatKategori = boxCategory;
+    return record;
+}
+
+ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record)
+{
+    if (record.navn.trimmed().isEmpty())
+        return ContactSaveResult::EmptyName;
+    const int index =
+        book.DuplicateNameExists(record.navn) ? book.GetAdresseNr(record.navn, record.AdressatKategori) : -1;
+    if (index >= 0) {
+        // The window shows no comment: a record saved without one keeps the stored comment.
+        TAdrRec replacement = record;
+        if (replacement.Kommentar.isEmpty())
+            replacement.Kommentar = book.GetAdresseRecord(record.navn, record.AdressatKategori).Kommentar;
+        return book.UpdateRecord(index, replacement) ? ContactSaveResult::Replaced : ContactSaveResult::Refused;
+    }
+    return book.AddRecord(record) ? ContactSaveResult::Appended : ContactSaveResult::Refused;
+}
+
+int ContactToDelete(const TAdresser &book, const QString &name, TAdrKategori selection)
+{
+    return book.GetAdresseNr(name, selection);
+}
+
+bool OffersSaveBeforeDelete(const TAdresser &book, const TAdrRec &record)
+{
+    if (record.navn.isEmpty())
+        return false;
+    int index = -1;
+    return !book.DuplicateExists(record, index);
+}
+
+QString ContactMailLink(const QString &address)
+{
+    const QString text = address.trimmed();
+    return text.isEmpty() ? QString() : QStringLiteral("mailto:") + text;
+}
+
+QString ContactWebLink(const QString &address)
+{
+    const QString text = address.trimmed();
+    if (text.isEmpty())
+        return {};
+    // An address typed with its scheme keeps it ("http://https://..." opens nothing).
+    if (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return text;
+    return QStringLiteral("http://") + text;
+}
+
+}  // namespace havrion

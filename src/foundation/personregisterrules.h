@@ -1,0 +1,74 @@
+#pragma once
+// The rules of the person register (the window over the address book) and of the owner
+// boxes of the stable and horse windows that open it: which names a category lists, which
+// record opening a name or an owner shows, how a saved contact reaches the book (replacing
+// the record of its name and category, else appended) and which record a delete removes.
+// The windows only wire them to their controls.
+
+#include <QString>
+#include <QStringList>
+
+#include "foundation/adresser.h"
+
+namespace havrion {
+
+// The person register's own texts.
+namespace PersonRegisterTexts {
+inline const QString Contacten = QStringLiteral("Contacten");
+inline const QString GeenContacten = QStringLiteral("Geen contacten geregistreerd");
+inline const QString KontakttypeMist = QStringLiteral("Du må angi kontakttype!");
+inline const QString GebruikerNietGeselecteerd = QStringLiteral("Gebruiker niet geselecteerd");
+inline const QString Verwijder = QStringLiteral("Verwijder");
+}  // namespace PersonRegisterTexts
+
+// The items of both category boxes: the national address-type names in their order, so that
+// an item index is a category number (the built-in names where the tables give none).
+QStringList ContactCategoryNames();
+
+// Every text field emptied but the comment, the category UnSpecified.
+void NullstillRecord(TAdrRec &record);
+
+// The category a category box's item index stands for; an index outside the categories
+// (no choice) is UnSpecified, which in the selection box means every category.
+TAdrKategori CategoryOfIndex(int index);
+
+// The lines of the name list for a category (UnSpecified: every name), in book order; a
+// category without contacts gives the one line "Geen contacten geregistreerd" and `empty`.
+struct ContactListLines {
+    QStringList lines;
+    bool empty = false;
+};
+ContactListLines ContactListFor(const TAdresser &book, TAdrKategori category);
+
+// The record a double-click on a name of the list opens: the address of that name in the
+// selection's category (any for UnSpecified); none found gives an empty record of the
+// selection's category.
+TAdrRec ContactToOpen(const TAdresser &book, const QString &name, TAdrKategori selection);
+
+// The record an owner box opens in the register: the address of that name in any category,
+// or a new record with that name and the box's category (StableOwner, Horseowner).
+TAdrRec OwnerRecord(const TAdresser &book, const QString &name, TAdrKategori boxCategory);
+
+// Saving a contact. A record whose name is empty (or blank) is not saved. A record of that
+// name and category is replaced; a name the book does not hold in that category is
+// appended (also when the name is kept under another category: no record is overwritten
+// by a look-up that found none). A record the book cannot store ("%" or a line break in a
+// field) is refused with the book's warning. A replaced record saved without a comment keeps
+// the stored one (the register does not show comments).
+enum class ContactSaveResult { EmptyName, Refused, Appended, Replaced };
+ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record);
+
+// The index the delete of a selected name removes: the address of that name in the
+// selection's category (any for UnSpecified); -1 when none (nothing is deleted).
+int ContactToDelete(const TAdresser &book, const QString &name, TAdrKategori selection);
+
+// True when deleting after an edit should first offer to save it: the record has a name and
+// no address equals it in every field but the comment.
+bool OffersSaveBeforeDelete(const TAdresser &book, const TAdrRec &record);
+
+// The links a double-click on the mail and web fields opens; empty for an empty field. A web
+// address typed with its http or https scheme keeps it.
+QString ContactMailLink(const QString &address);
+QString ContactWebLink(const QString &address);
+
+}  // namespace havrion

@@ -1,0 +1,89 @@
+#pragma once
+// The meal sheet: how each feed's kilos of the day are split over the horse's meals.
+// A feed keeps its split as texts (TFor::Fordeling, saved with the horse) and, while the
+// sheet is in use, as numbers (TFor::IntForFordeling) with the kilos not yet given in
+// any meal (TFor::Ufordelt). The rules below change the numbers and write the texts;
+// the numbers keep their full precision until the sheet is filled again from the texts.
+
+#include <QLatin1StringView>
+#include <QString>
+
+namespace havrion {
+
+class TFor;
+class THest;
+
+// The most meals a horse can have: a feed holds the kilos of ten meals.
+constexpr int kMaxMeals = 10;
+
+namespace mealsheetwords {
+inline constexpr QLatin1StringView Voedernaam{"Voedernaam"};
+inline constexpr QLatin1StringView NietGegeven{"Niet gegeven"};
+inline constexpr QLatin1StringView Voedering{"Voedering"};
+inline constexpr QLatin1StringView TeVeelZetmeel{"Waarschuwing: Te veel zetmeel in rantsoen no."};
+// A horse file whose meal count the sheet cannot hold.
+inline constexpr QLatin1StringView TeVeelMaaltijden{"Het paard heeft %1 maaltijden; het hoogste aantal is %2"};
+}  // namespace mealsheetwords
+
+// The meal count the sheet works with: the horse's, never below 0 or above kMaxMeals.
+int MealCount(const THest &horse);
+// The message for a horse file with more meals than kMaxMeals; empty when the count is
+// allowed.
+QString MealCountRefusal(int meals);
+
+// A meal's kilos as stored: two decimals, padded to width 5.
+QString MealAmountText(double kg);
+// Supplements are shown and typed in grams (1000), every other feed in kilos (1).
+double MealDisplayFactor(const TFor &feed);
+// One spinner step in kilos: 0.005 for supplements, 0.1 for concentrates, 0.25 for the rest.
+double MealSpinnerStep(const TFor &feed);
+
+// The kilos of the day not given in meals 0 .. meals-1; never below 0.
+double UndistributedKg(const TFor &feed, int meals);
+
+// Fills the feed's sheet for the meal count: a missing meal text becomes "0", a comma
+// becomes a point, the numbers are read from the texts (0 for a text that is no number)
+// and the rest of the day is undistributed.
+void FillMealSplit(TFor &feed, int meals);
+
+// The sheet's fill step for the whole horse: outside shop mode nothing happens (false)
+// when the horse's stable has no meals, and a horse whose meal count differs from its
+// stable's takes the stable's meals and times, every feed wholly undistributed. Then
+// every feed is filled (FillMealSplit).
+bool FillMealSheet(THest &horse, bool shopMode);
+
+// A typed amount (kilos) for one meal: never below 0; when the meals would hold more
+// than the day's amount the meal gets only what is left of it.
+void SetMealAmount(TFor &feed, int meals, int meal, double kg);
+// The undistributed kilos split evenly over the meals.
+void DistributeEvenly(TFor &feed, int meals);
+// The undistributed kilos given to one meal.
+void GiveRest(TFor &feed, int meals, int meal);
+// Every meal 0 ("0"), the whole day undistributed.
+void ResetMeals(TFor &feed, int meals);
+// One spinner step between the meal and the undistributed kilos: up moves at most the
+// undistributed kilos into the meal, down at most the meal's kilos out of it. The feed
+// becomes chosen.
+void StepMeal(TFor &feed, int meals, int meal, bool up);
+
+// Button states for the feed of the active row: "distribute evenly" only while the whole
+// day is undistributed, "give the rest" while anything is.
+bool CanDistributeEvenly(const TFor &feed);
+bool CanGiveRest(const TFor &feed);
+
+// The table texts: the undistributed amount (grams without decimals for supplements,
+// else kilos with three) and its unit ("    g" or "   kg").
+QString UndistributedText(const TFor &feed);
+QString MealUnitText(const TFor &feed);
+// A meal's heading ("Voedering 1" for meal 0).
+QString MealHeading(int meal);
+// The meal amount shown in a cell (grams for supplements).
+double MealCellValue(const TFor &feed, int meal);
+// The address of the help on starch: the national resource page on extra nutrients of
+// the language in force, at its starch anchor.
+QString StarchHelpAddress();
+
+// The warning under the meal table for the horse's meal starch status; empty when none.
+QString StarchWarningText(const QString &starchStatus);
+
+}  // namespace havrion

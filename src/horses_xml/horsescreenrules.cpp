@@ -1,0 +1,146 @@
+#include "horses_xml/horsescreenrules.h"
+
+#include "feeds/feedlist.h"
+#include "foundation/enproobj.h"
+#include "foundation/textroutines.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
+
+Q_LOGGING_CATEGORY(lcHorseXml, "havrion.horsexml", QtWarningMsg)
+
+namespace havrion {
+
+namespace T = HorseScreenTexts;
+
+HorseScreenTabs HorseScreenTabsFor(const THorse &horse)
+{
+    HorseScreenTabs result;
+    HorseTabVisibility &v = result.tabs;
+    const TFeedList &list = horse.FeedList();
+    const TAnimalCategory category = horse.Data.AnimalCategory;
+    const bool hasFeeds = list.Count() > 0;
+    v.FeedsAndfeeding = !horse.Nyopprettet;
+    v.Requirements = !horse.Nyopprettet;
+    v.Trening = category == TAnimalCategory::acTraining || category == TAnimalCategory::acPregnant;
+    v.AllocateFeed = hasFeeds;
+    v.Forplan = hasFeeds && list.TotalKiloFeed() > 0;
+    v.NutrientGraphics = v.Forplan;
+    const TStable *stable = horse.OwnerStablePtr;
+    v.MealSheet =
+        v.Forplan && list.GetFeedCount(TFeedType::pasture) < list.Count() && stable && stable->StableMealChartEnabled();
+    const TEnergyProteinObj *ep = GlobalEPObject();
+    if (ep && ep->Energiberegning() == TEnergyCalculation::fransk) {
+        v.ActiveHorse = category != TAnimalCategory::acTraining;
+        if (category == TAnimalCategory::acPregnant)
+            result.activeHorseEnabled = horse.Data.UserDefWorkFactor <= 0.101;
+    }
+    return result;
+}
+
+QString HorseScreenName(const THorse &horse, const QString &typed)
+{
+    QString name = typed.trimmed();
+    name.replace(QLatin1Char('.'), QLatin1Char(' '));
+    if (name == horse.HorseName)
+        return name;
+    if (const TStable *stable = horse.OwnerStablePtr; stable && stable->HasHorse(name))
+        return stable->GetFirstFreeHorsename(name);
+    return name;
+}
+
+QList<HorseFeedRow> HorseFeedRows(const TFeedList &list)
+{
+    QStringList ids;
+    list.GetFeedIDsTypeSortedAsStringList(ids);
+    QList<HorseFeedRow> rows;
+    for (const QString &id : ids) {
+        const int number = id.toInt();
+        const FeedPtr feed = list.GetFeed(number);
+        const TFeedInfo *info = list.GetInfo(number);
+        if (!feed || !info)
+            continue;
+        HorseFeedRow row;
+        row.feedNumber = number;
+        row.name = feed->FeedName();
+        row.kilo = info->Kilo();
+        row.price = info->Price();
+        row.grams = feed->FeedType() == TFeedType::vitminmix;
+        rows << row;
+    }
+    return rows;
+}
+
+QString RationAmountText(const HorseFeedRow &row)
+{
+    if (row.grams)
+        return FloatToFixedPadded(5, 1, row.kilo * 1000) + QStringLiteral("  g  ") + row.name;
+    return FloatToFixedPadded(5, 1, row.kilo) + QStringLiteral(" kg  ") + row.name;
+}
+
+QString RationDayPriceText(const HorseFeedRow &row)
+{
+    if (row.price != 0)
+        return FloatToFixedPadded(6, 2, row.kilo * row.price);
+    return PadLeftToWidth(QStringLiteral("0"), 6);
+}
+
+double AllocationShownAmount(const HorseFeedRow &row) { return row.grams ? row.kilo * 1000 : row.kilo; }
+
+QString AllocationUnit(const HorseFeedRow &row) { return row.grams ? QStringLiteral("  g") : QStringLiteral(" kg"); }
+
+double AllocationKilos(const HorseFeedRow &row, double typed)
+{
+    const double kilos = row.grams ? typed / 1000 : typed;
+    return kilos < 0 ? 0.0 : kilos;
+}
+
+double PastureQualityFactor(int item, double current)
+{
+    switch (item) {
+    case 0: return 1.0;
+    case 1: return 0.7;
+    case 2: return 0.5;
+    default: return current;
+    }
+}
+
+bool AdjustPastureKilos(THorse &horse)
+{
+    if (!horse.IsOnPasture())
+        return false;
+    TFeedList &list = horse.FeedList();
+    int pasture = 0;
+    FeedPtr grass;
+    double roughage = 0, concentrate = 0;
+    for (const int number : list.FeedNumbers()) {
+        const FeedPtr feed = list.GetFeed(number);
+        if (!feed)
+            continue;
+        if (!grass && feed->FeedType() == TFeedType::pasture) {
+            grass = feed;
+            pasture = number;
+            continue;
+        }
+        const double dm = list.GetKilo(number) * feed->DryMatter() / 100;
+        if (InFeedClass(RoughageFeedClass, int(feed->FeedType())))
+            roughage += dm;
+        else if (InFeedClass(ConcentrateFeedClass, int(feed->FeedType())))
+            concentrate += dm;
+    }
+    if (!grass || grass->DryMatter() <= 0)
+        return false;
+    double intake = horse.PastureDMIntake();
+    const double room = horse.MaxDMIntake() - roughage - 0.7 * concentrate;
+    if (intake > room)
+        intake = room < 0 ? 0.0 : room;
+    list.GetInfo(pasture)->SetKilo(intake * 100 / grass->DryMatter());
+    return true;
+}
+
+QString HorseScreenStatusLine(const THorse &horse)
+{
+    return horse.StatusInfo() + QLatin1Char('\r') + T::LichGewicht + QLatin1Char(' ') +
+           FloatToFixedPadded(5, 0, horse.LastBodyWeight()) + QStringLiteral(" kg");
+}
+
+}  // namespace havrion

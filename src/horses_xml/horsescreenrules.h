@@ -1,0 +1,94 @@
+#pragma once
+// The rules the horse window of the XML model applies: which pages it offers, the name a
+// typed name becomes, the rows of its feeding tables (the horse's feeds in the order of
+// GetFeedIDsTypeSortedAsStringList, supplements in grams) and the texts of those rows, and
+// the step of one amount entered in a row. The window only wires them to its controls.
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+
+#include "horses/horsewindowrules.h"
+
+// The XML model's developer notices: steps that are not settled for this model say so in
+// the debug log, never in a message box.
+Q_DECLARE_LOGGING_CATEGORY(lcHorseXml)
+
+namespace havrion {
+
+class TFeedList;
+class THorse;
+
+namespace HorseScreenTexts {
+inline const QString Selecteer = QStringLiteral("Selecteer");
+inline const QString Ras = QStringLiteral("Ras");
+inline const QString Bloedtype = QStringLiteral("Bloedtype");
+inline const QString Nieuwe = QStringLiteral("Nieuwe");
+inline const QString Opgeslagen = QStringLiteral("Opgeslagen");
+inline const QString BreedSource = QStringLiteral("Data lijst voor fokkerij selectie");
+inline const QString ProgramBreeds = QStringLiteral("Havrion");
+inline const QString UserBreeds = QStringLiteral("Userdefined");
+inline const QString Voer = QStringLiteral("Voer");
+inline const QString Hoeveelheid = QStringLiteral("Hoeveelheid");
+inline const QString Prijs = QStringLiteral("Prijs");
+inline const QString PrijsPerKg = QStringLiteral("Prijs/kg");
+inline const QString LichGewicht = QStringLiteral("Lich.gewicht");
+inline const QString PaardInDeWei = QStringLiteral("Paard in de wei");
+inline const QString Graastijd = QStringLiteral("Graastijd (uren/dag)");
+inline const QString HoeveelheidGras = QStringLiteral("Hoeveelheid gras");
+inline const QStringList GrasItems = {QStringLiteral("Veel gras"), QStringLiteral("Gemiddeld"),
+                                      QStringLiteral("Weinig gras")};
+inline const QString DrogeStof = QStringLiteral("Droge stof");
+}  // namespace HorseScreenTexts
+
+// The pages the window offers for the horse as it is now; the energy system in force
+// decides the active-horse box (shown for the French system only). activeHorseEnabled
+// tells whether that box may be ticked (a pregnant horse only with a work factor of at
+// most 0.101).
+struct HorseScreenTabs {
+    HorseTabVisibility tabs;
+    bool activeHorseEnabled = true;
+};
+HorseScreenTabs HorseScreenTabsFor(const THorse &horse);
+
+// The name a horse takes for the text typed into the window's name edit: trimmed, every
+// "." a blank; a name another horse of its stable already has becomes the stable's first
+// free variant of it. The horse's own name comes back unchanged.
+QString HorseScreenName(const THorse &horse, const QString &typed);
+
+// One row of the feeding tables.
+struct HorseFeedRow {
+    int feedNumber = 0;
+    QString name;
+    double kilo = 0.0;
+    double price = 0.0;
+    bool grams = false;  // a vitamin-and-mineral feed: shown and entered in grams
+};
+// The rows of the list's feeds, in the order of GetFeedIDsTypeSortedAsStringList.
+QList<HorseFeedRow> HorseFeedRows(const TFeedList &list);
+
+// The ration table's texts of a row: the amount with its unit and the name ("  50.0  g  Mix"),
+// the day's price ("  1.20", or "0" padded to 6) and the price per kilo.
+QString RationAmountText(const HorseFeedRow &row);
+QString RationDayPriceText(const HorseFeedRow &row);
+// The amount the allocation table shows (grams for a gram row) and the unit after it.
+double AllocationShownAmount(const HorseFeedRow &row);
+QString AllocationUnit(const HorseFeedRow &row);
+// An amount typed into the allocation table for the row's feed: the kilos to store (a gram
+// row's grams / 1000); never below 0.
+double AllocationKilos(const HorseFeedRow &row, double typed);
+
+// The abundance of grass a pasture choice stands for (items 0, 1, 2: 1.0, 0.7, 0.5); any other
+// item leaves the factor as it is (returns `current`).
+double PastureQualityFactor(int item, double current);
+// The grass the horse eats in the pasture, when it grazes: its first pasture entry (by
+// feed number) gets the pasture's dry-matter intake, cut so that the grass, the other
+// roughage and 0.7 x the concentrates stay within the horse's maximum dry-matter intake
+// (never below 0), as fresh weight. False (nothing changed) when it does not graze.
+bool AdjustPastureKilos(THorse &horse);
+
+// The ration page's status line: the horse's status, CR, the last weighing's weight.
+QString HorseScreenStatusLine(const THorse &horse);
+
+}  // namespace havrion

@@ -1,0 +1,389 @@
+#include "windows/horse/horsemealsheetpage.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/windowopening.h"
+#include "horses/hest.h"
+#include "horses/mealsheet.h"
+#include "horses/stall.h"
+#include "ui_horsemealsheetpage.h"
+#include "widgets/spinbuttons.h"
+#include "windows/common/info_child.h"
+#include "windows/horse/horseallocationpage.h"
+#include "windows/horse/mealchartprint.h"
+
+namespace havrion {
+
+namespace {
+
+// The meal chart as the page shows it.
+constexpr int kMealChartWidth = 900;
+constexpr int kMealChartHeight = 560;
+
+}  // namespace
+
+// The feeds with what is not given yet (Feeds), or their kilos a meal (Meals). Until the
+// page is filled, and after the feed choice closed, it holds one row at most.
+class MealSheetModel : public QAbstractTableModel {
+public:
+    enum Kind { Feeds, Meals };
+    MealSheetModel(THest &horse, Kind kind, QObject *parent) : QAbstractTableModel(parent), m_horse(horse), m_kind(kind)
+    {}
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        if (parent.isValid())
+            return 0;
+        const int feeds = m_horse.ForListe()->AntallFor();
+        return m_cut ? std::min(feeds, 1) : feeds;
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        if (parent.isValid())
+            return 0;
+        return m_kind == Feeds ? 3 : m_meals;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const TFor *feed = m_horse.ForListe()->GetFor(index.row());
+        if (!feed)
+            return {};
+        if (m_kind == Feeds) {
+            if (role != Qt::DisplayRole)
+                return {};
+            switch (index.column()) {
+            case 0: return feed->Fornavn();
+            case 1: return UndistributedText(*feed);
+            default: return MealUnitText(*feed);
+            }
+        }
+        switch (role) {
+        case Qt::DisplayRole: return QLocale().toString(MealCellValue(*feed, index.column()), 'f', 2);
+        case Qt::EditRole: return MealCellValue(*feed, index.column());
+        case Qt::BackgroundRole: return QColor(Qt::white);
+        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+        default: return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        if (m_kind == Meals)
+            return MealHeading(section);
+        switch (section) {
+        case 0: return QString(mealsheetwords::Voedernaam);
+        case 1: return QString(mealsheetwords::NietGegeven);
+        default: return QString();
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (m_kind == Meals && index.isValid())
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        TFor *feed = m_horse.ForListe()->GetFor(index.row());
+        bool ok = false;
+        const double typed = value.toDouble(&ok);
+        if (m_kind != Meals || role != Qt::EditRole || !feed || !ok)
+            return false;
+        SetMealAmount(*feed, m_meals, index.column(), typed / MealDisplayFactor(*feed));
+        emit dataChanged(index, index);
+        if (m_stored)
+            m_stored();
+        return true;
+    }
+
+    void reload(int meals, bool cut)
+    {
+        beginResetModel();
+        m_meals = meals;
+        m_cut = cut;
+        endResetModel();
+    }
+    void repaint()
+    {
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    void onStored(std::function<void()> step) { m_stored = std::move(step); }
+
+private:
+    THest &m_horse;
+    Kind m_kind;
+    int m_meals = 0;
+    bool m_cut = true;
+    std::function<void()> m_stored;
+};
+
+THorseMealSheetPage::THorseMealSheetPage(THest &horse, QWidget *parent)
+    : QWidget(parent), m_horse(horse), ui(std::make_unique<Ui::HorseMealSheetPage>()),
+      m_feeds(new MealSheetModel(horse, MealSheetModel::Feeds, this)),
+      m_meals(new MealSheetModel(horse, MealSheetModel::Meals, this))
+{
+    ui->setupUi(this);
+    ui->otFeeds->setModel(m_feeds);
+    ui->otMealSheet->setModel(m_meals);
+    ui->otMealSheet->setItemDelegate(new AllocationAmountDelegate(QStringLiteral("nf_MealSheet"), ui->otMealSheet));
+    ui->otFeeds->horizontalHeader()->setStretchLastSection(false);
+    ui->paMealSheetBrowser->hide();
+    ui->lblTooMuchStarch->hide();
+    ui->btnHelp_Starch->hide();
+
+    m_meals->onStored([this] {
+        m_feeds->repaint();
+        UpdateMealButtons();
+    });
+    // The two tables always have the same active row.
+    connect(ui->otFeeds->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { selectRow(current.row()); });
+    connect(ui->otMealSheet->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { selectRow(current.row(), current.column()); });
+    connect(ui->btnFordelLikt, &QPushButton::clicked, this, &THorseMealSheetPage::btnFordelLiktClick);
+    connect(ui->btnGiResten, &QPushButton::clicked, this, &THorseMealSheetPage::btnGiRestenClick);
+    connect(ui->btnNullstill, &QPushButton::clicked, this, &THorseMealSheetPage::btnNullstillClick);
+    connect(ui->OvcSpinner1, &TSpinButtons::upClicked, this, [this] { spinnerClick(true); });
+    connect(ui->OvcSpinner1, &TSpinButtons::downClicked, this, [this] { spinnerClick(false); });
+    connect(ui->btnShowWB, &QPushButton::clicked, this, [this] { btnShowWBClick(false); });
+    connect(ui->btnPrintMealChart, &QPushButton::clicked, this, [this] { btnShowWBClick(true); });
+    connect(ui->btnStableFeedingHours, &QPushButton::clicked, this, &THorseMealSheetPage::btnStableFeedingHoursClick);
+    connect(ui->btnHelp_Starch, &QPushButton::clicked, this, &THorseMealSheetPage::btnHelp_StarchClick);
+}
+
+THorseMealSheetPage::~THorseMealSheetPage() = default;
+
+void THorseMealSheetPage::fill(bool shopMode)
+{
+    m_shopMode = shopMode;
+    if (!FillMealSheet(m_horse, shopMode))
+        return;
+    ui->paMealSheetBrowser->hide();
+    showMealHours();
+    // In shop mode the shop's meal-times button and hours (put on this page by the shop)
+    // stand in for the stable's.
+    ui->lblMealTimes->setVisible(!shopMode);
+    ui->btnStableFeedingHours->setVisible(!shopMode);
+    ui->btnStableFeedingHours->setEnabled(qobject_cast<TStall *>(m_horse.parent()) != nullptr);
+    // The shop puts its button on the meal page that holds this sheet.
+    QWidget *mealPage = parentWidget();
+    if (shopMode && mealPage)
+        if (auto *shopButton = mealPage->findChild<QPushButton *>(QStringLiteral("btnShopMealTimes")))
+            connect(shopButton, &QPushButton::clicked, this, &THorseMealSheetPage::shopMealTimesChanged,
+                    Qt::UniqueConnection);
+    const int meals = MealCount(m_horse);
+    m_feeds->reload(meals, false);
+    m_meals->reload(meals, false);
+    sizeTables();
+    if (m_feeds->rowCount() > 0)
+        selectRow(0, 0);
+    ui->otMealSheet->setFocus();
+    ui->btnFordelLikt->setEnabled(true);
+    ui->btnGiResten->setEnabled(true);
+    ui->gbFeedDistribution->setVisible(meals > 0);
+    rowChanged();
+    ShowStarchWarning();
+}
+
+void THorseMealSheetPage::cutTables()
+{
+    const int meals = m_meals->columnCount();
+    m_feeds->reload(meals, true);
+    m_meals->reload(meals, true);
+}
+
+void THorseMealSheetPage::sizeTables()
+{
+    // Ten rows at most in view; every meal column as wide as the first.
+    auto fit = [](QTableView *table, int rows) {
+        const int shown = std::max(1, std::min(rows, 10));
+        table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                              table->verticalHeader()->defaultSectionSize() * shown + 2 * table->frameWidth() + 5);
+    };
+    fit(ui->otFeeds, m_feeds->rowCount());
+    fit(ui->otMealSheet, m_meals->rowCount());
+    ui->otFeeds->resizeColumnsToContents();
+    ui->otFeeds->setColumnWidth(0, std::max(ui->otFeeds->columnWidth(0), 160));
+    int feedsWidth = 2 * ui->otFeeds->frameWidth() + 4;
+    for (int c = 0; c < m_feeds->columnCount(); ++c)
+        feedsWidth += ui->otFeeds->columnWidth(c);
+    ui->otFeeds->setFixedWidth(feedsWidth);
+    const int column =
+        std::max(ui->otMealSheet->fontMetrics().horizontalAdvance(MealHeading(kMaxMeals - 1)) + 16, 80);
+    for (int c = 0; c < m_meals->columnCount(); ++c)
+        ui->otMealSheet->setColumnWidth(c, column);
+    ui->otMealSheet->setFixedWidth(column * m_meals->columnCount() + 2 * ui->otMealSheet->frameWidth() + 20);
+}
+
+int THorseMealSheetPage::activeRow() const { return ui->otMealSheet->currentIndex().row(); }
+
+int THorseMealSheetPage::activeMeal() const { return std::max(0, ui->otMealSheet->currentIndex().column()); }
+
+TFor *THorseMealSheetPage::activeFeed() const { return m_horse.ForListe()->GetFor(activeRow()); }
+
+void THorseMealSheetPage::selectRow(int row, int column)
+{
+    if (m_syncing || row < 0)
+        return;
+    m_syncing = true;
+    const int meal = column >= 0 ? column : std::max(0, ui->otMealSheet->currentIndex().column());
+    ui->otFeeds->setCurrentIndex(m_feeds->index(row, 1));
+    if (m_meals->columnCount() > 0)
+        ui->otMealSheet->setCurrentIndex(m_meals->index(row, std::min(meal, m_meals->columnCount() - 1)));
+    m_syncing = false;
+    rowChanged();
+}
+
+void THorseMealSheetPage::rowChanged()
+{
+    const TFor *feed = activeFeed();
+    if (!feed)
+        return;
+    ui->btnFordelLikt->setEnabled(CanDistributeEvenly(*feed));
+    ui->btnGiResten->setEnabled(CanGiveRest(*feed));
+}
+
+void THorseMealSheetPage::UpdateMealButtons()
+{
+    ui->paMealSheetBrowser->hide();
+    const TFor *feed = activeFeed();
+    const bool rest = feed && CanGiveRest(*feed);
+    ui->btnFordelLikt->setEnabled(rest);
+    ui->btnGiResten->setEnabled(rest);
+    ShowStarchWarning();
+}
+
+void THorseMealSheetPage::ShowStarchWarning()
+{
+    const QString warning = StarchWarningText(m_horse.MealStarchStatus());
+    ui->lblTooMuchStarch->setText(warning);
+    ui->lblTooMuchStarch->setVisible(!warning.isEmpty());
+    ui->btnHelp_Starch->setVisible(!warning.isEmpty());
+}
+
+void THorseMealSheetPage::repaintTables()
+{
+    m_feeds->repaint();
+    m_meals->repaint();
+}
+
+void THorseMealSheetPage::btnFordelLiktClick()
+{
+    ui->otMealSheet->dropEdit();
+    TFor *feed = activeFeed();
+    if (!feed)
+        return;
+    DistributeEvenly(*feed, MealCount(m_horse));
+    const int next = activeRow() + 1;
+    UpdateMealButtons();
+    repaintTables();
+    if (next < m_meals->rowCount())
+        selectRow(next);
+    ui->otMealSheet->setFocus();
+}
+
+void THorseMealSheetPage::btnGiRestenClick()
+{
+    ui->otMealSheet->dropEdit();
+    TFor *feed = activeFeed();
+    if (!feed)
+        return;
+    GiveRest(*feed, MealCount(m_horse), activeMeal());
+    const int next = activeRow() + 1;
+    UpdateMealButtons();
+    repaintTables();
+    if (next < m_meals->rowCount())
+        selectRow(next);
+    ui->otMealSheet->setFocus();
+}
+
+void THorseMealSheetPage::btnNullstillClick()
+{
+    ui->otMealSheet->dropEdit();
+    TFor *feed = activeFeed();
+    if (!feed)
+        return;
+    ResetMeals(*feed, MealCount(m_horse));
+    UpdateMealButtons();
+    repaintTables();
+    ui->otMealSheet->setFocus();
+}
+
+void THorseMealSheetPage::spinnerClick(bool up)
+{
+    ui->otMealSheet->dropEdit();
+    TFor *feed = activeFeed();
+    if (!feed)
+        return;
+    StepMeal(*feed, MealCount(m_horse), activeMeal(), up);
+    UpdateMealButtons();
+    repaintTables();
+}
+
+void THorseMealSheetPage::btnShowWBClick(bool print, QPrinter *printer)
+{
+    QImage chart(kMealChartWidth, kMealChartHeight, QImage::Format_RGB32);
+    m_horse.DrawMealchart(chart);
+    ui->imgMealSheet->setPixmap(QPixmap::fromImage(chart));
+    ui->paMealSheetBrowser->show();
+    m_horse.LagForTavleAsHTMLFil(m_shopMode);
+    if (print)
+        PrintMealchart(m_horse, printer);
+}
+
+void THorseMealSheetPage::btnStableFeedingHoursClick()
+{
+    auto *stall = qobject_cast<TStall *>(m_horse.parent());
+    if (m_shopMode || !stall)
+        return;
+    // After this click is done: the windows closed here include this page's own.
+    QPointer<TStall> owner(stall);
+    QTimer::singleShot(0, stall, [owner] {
+        if (!owner)
+            return;
+        for (int i = 0; i < owner->AntallHester(); ++i) {
+            THest *horse = owner->StallensHestObjekt(i);
+            if (horse && horse->frmHestChildAktiv()) {
+                horse->LagrehestiStallen();
+                CloseWindows(*horse);
+            }
+        }
+        if (QObject *shown = OpenWindow(*owner))
+            if (auto *meals = shown->findChild<QWidget *>(QStringLiteral("nfNoMeals")))
+                meals->setFocus();
+    });
+}
+
+void THorseMealSheetPage::shopMealTimesChanged()
+{
+    fill(m_shopMode);
+    showMealHours();
+}
+
+void THorseMealSheetPage::showMealHours()
+{
+    // The hours end their lines with a carriage return; the label breaks at line feeds.
+    QString hours = m_horse.MealHours();
+    hours.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ui->lblMealTimes->setText(hours.trimmed());
+}
+
+void THorseMealSheetPage::btnHelp_StarchClick()
+{
+    VisHelpScreenURL(ExtraNutrientName(preferencesOrDefaults().GSpraakNr, 2), StarchHelpAddress());
+}
+
+}  // namespace havrion

@@ -1,0 +1,222 @@
+#include "windows/horse/horsenutrientgraphicspage.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTextBrowser>
+
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/usermessages.h"
+#include "foundation/windowopening.h"
+#include "horses/hest.h"
+#include "horses/nutrientgraphics.h"
+#include "horses/rasjonsgrafikk.h"
+#include "horses/rationview.h"
+#include "ui_horsenutrientgraphicspage.h"
+#include "windows/common/reportview.h"
+
+namespace havrion {
+
+namespace W = nutrientgraphicswords;
+
+THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(THest &horse, QWidget *parent)
+    : QTabWidget(parent), m_horse(horse), ui(std::make_unique<Ui::HorseNutrientGraphicsPage>())
+{
+    ui->setupUi(this);
+    setCurrentWidget(ui->tsDiethelp);
+    ui->paNutrientInfo->hide();
+    ui->wbNutrientInfo->setButtonsShown(false);
+    ui->imgArk->setFixedSize(kSupplyGraphicWidth, kSupplyGraphicHeight);
+    ui->imgark2->setFixedSize(kContributionGraphicWidth, kContributionGraphicHeight);
+
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        QWidget *page = currentWidget();
+        if (page == ui->tsDiethelp) {
+            ui->paNutrientInfo->hide();
+            tsDiethelpShow();
+        } else if (!m_drawing) {
+            DrawNutrientGraphics();
+        }
+    });
+    connect(ui->vlbNutrients, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { vlbNutrientsDblClick(ui->vlbNutrients->row(item)); });
+    connect(ui->btnAndrestoffer, &QPushButton::clicked, this, &THorseNutrientGraphicsPage::btnAndrestofferClick);
+    auto print = [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        printPictures(&printer, true);
+    };
+    connect(ui->btnPrint_Rationgraphics, &QPushButton::clicked, this, print);
+    connect(ui->btnPrint_NutrientContribution, &QPushButton::clicked, this, print);
+    connect(ui->btnClipCopy_Rationgraphics, &QPushButton::clicked, this, [this] { copyPicture(false); });
+    connect(ui->btnClipCopy_NutrientContribution, &QPushButton::clicked, this, [this] { copyPicture(true); });
+    connect(ui->btnSave_RationGraphics, &QPushButton::clicked, this, [this] { savePicture(false); });
+    connect(ui->btnSave_NutrientContribution, &QPushButton::clicked, this, [this] { savePicture(true); });
+    connect(ui->btnEmail_RationGraphics, &QPushButton::clicked, this, [this] { mailPicture(false); });
+    connect(ui->btnEmail_NutrientContribution, &QPushButton::clicked, this, [this] { mailPicture(true); });
+    const bool canMail = CanOpenMail();
+    ui->btnEmail_RationGraphics->setEnabled(canMail);
+    ui->btnEmail_NutrientContribution->setEnabled(canMail);
+}
+
+THorseNutrientGraphicsPage::~THorseNutrientGraphicsPage() = default;
+
+void THorseNutrientGraphicsPage::enterPage()
+{
+    DrawNutrientGraphics();
+    tsDiethelpShow();
+    ui->paNutrientInfo->hide();
+}
+
+void THorseNutrientGraphicsPage::DrawNutrientGraphics()
+{
+    const NutrientGraphicsValues values = NutrientGraphicsValuesOf(m_horse, m_shop);
+    DrawSupplyGraphic(m_supply, values, tabText(indexOf(ui->tsForplanSoyler)));
+    DrawContributionGraphic(m_contribution, values, tabText(indexOf(ui->tsNutrientContribution)));
+    ui->imgArk->setPixmap(QPixmap::fromImage(m_supply));
+    ui->imgark2->setPixmap(QPixmap::fromImage(m_contribution));
+}
+
+void THorseNutrientGraphicsPage::tsDiethelpShow()
+{
+    ui->grbNutrientInfo->setTitle(W::SelecteerNutrient);
+    m_horse.Beregnbehov();
+    m_horse.Beregnresultat();
+    // The ration page's nutrient lines, coloured alike.
+    ui->vlbNutrients->clear();
+    for (int index : RationNutrientIndexes(nationalTables().UseNutrientInRation)) {
+        const double requirement = m_horse.Behov ? m_horse.Behov->GetAnalyse(index) : 0.0;
+        const double result = m_horse.Resultat ? m_horse.Resultat->GetAnalyse(index) : 0.0;
+        auto *item = new QListWidgetItem(NationalNutrientName(index) + QStringLiteral("  ") +
+                                         NutrientShareText(result, requirement));
+        item->setBackground(Qt::white);
+        item->setForeground(m_horse.Avvik[size_t(index)] ? QColor(255, 0, 0) : QColor(Qt::black));
+        ui->vlbNutrients->addItem(item);
+    }
+}
+
+bool THorseNutrientGraphicsPage::helpFileFound(QStringList &lines) const
+{
+    const QString file = preferencesOrDefaults().FeedHelpFileName();
+    bool found = false;
+    lines = ReadFeedHelpFile(file, &found);
+    if (!found)
+        userMessages().warning(QString(W::BestandNietGevonden) + QLatin1Char(' ') + file);
+    return found;
+}
+
+void THorseNutrientGraphicsPage::vlbNutrientsDblClick(int row)
+{
+    if (row < 0 || row > 22)
+        return;
+    const NutrientGraphicsValues values = NutrientGraphicsValuesOf(m_horse, m_shop);
+    const int nutrient = NutrientOfListRow(values.shown, row);
+    if (nutrient < 0)
+        return;
+    ui->grbNutrientInfo->setTitle(values.names[size_t(nutrient)]);
+    QStringList lines;
+    if (DietHelpNeedsFile(values, nutrient) && !helpFileFound(lines))
+        return;
+    showHelpPage(DietHelpHtml(values, nutrient, lines));
+}
+
+void THorseNutrientGraphicsPage::btnAndrestofferClick()
+{
+    QStringList lines;
+    if (!helpFileFound(lines))
+        return;
+    showHelpPage(MoreNutrientsHtml(lines));
+}
+
+void THorseNutrientGraphicsPage::showHelpPage(const QString &html)
+{
+    const QString path = preferencesOrDefaults().TempDirectory() + QString(W::DietHelpFile);
+    const ReportResult written = WriteReportFile(path, html);
+    if (!written)
+        return;
+    ui->paNutrientInfo->show();
+    ui->wbNutrientInfo->browser()->clearHistory();
+    ui->wbNutrientInfo->showFile(written.path);
+    ui->wbNutrientInfo->browser()->reload();
+}
+
+void THorseNutrientGraphicsPage::showRationGraphic()
+{
+    DrawNutrientGraphics();
+    const QScopedValueRollback<bool> drawn(m_drawing, true);
+    setCurrentWidget(ui->tsForplanSoyler);
+}
+
+void THorseNutrientGraphicsPage::showDietHelp(int row)
+{
+    setCurrentWidget(ui->tsDiethelp);
+    tsDiethelpShow();
+    if (row >= 0 && row < ui->vlbNutrients->count())
+        ui->vlbNutrients->setCurrentRow(row);
+    vlbNutrientsDblClick(row);
+}
+
+bool THorseNutrientGraphicsPage::printPictures(QPrinter *printer, bool askUser)
+{
+    if (!printer)
+        return false;
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setDocName(m_horse.Navn());
+    if (askUser) {
+        QPrintDialog dialog(printer, this);
+        dialog.setObjectName(QStringLiteral("printDialog"));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    PaintNutrientGraphicsPage(painter, page.width(), page.height(), m_horse.Navn(), m_supply, m_contribution);
+    return painter.end();
+}
+
+void THorseNutrientGraphicsPage::copyPicture(bool contribution)
+{
+    QGuiApplication::clipboard()->setImage(contribution ? m_contribution : m_supply);
+}
+
+QString THorseNutrientGraphicsPage::savePicture(bool contribution)
+{
+    const QString name = NutrientPictureFileName(contribution, m_horse.Navn(), clock().today());
+    const QString folder = m_horse.Hestedir();
+    const QString file = userMessages().saveFileName(QString(), QDir(folder).filePath(name), QStringLiteral("*.jpg"));
+    if (file.isEmpty())
+        return {};
+    QString error;
+    if (!SaveImageAsJpeg(contribution ? m_contribution : m_supply, file, &error)) {
+        userMessages().error(error);
+        return {};
+    }
+    return file;
+}
+
+QString THorseNutrientGraphicsPage::mailPicture(bool contribution)
+{
+    const QString file = preferencesOrDefaults().TempDirectory() +
+                         NutrientPictureFileName(contribution, m_horse.Navn(), clock().today());
+    QString error;
+    if (!SaveImageAsJpeg(contribution ? m_contribution : m_supply, file, &error)) {
+        userMessages().error(error);
+        return {};
+    }
+    OpenMail(m_horse, file);
+    return file;
+}
+
+}  // namespace havrion

@@ -1,0 +1,289 @@
+#include "windows/horse_xml/frmhorse.h"
+
+#include <QDomDocument>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+#include "foundation/enproobj.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/stallinforules.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/horsescreenrules.h"
+#include "widgets/imagelist.h"
+#include "widgets/windowmanager.h"
+#include "windows/common/reportview.h"
+#include "windows/horse/horseinfoform.h"
+#include "windows/horse/horsestoreprompts.h"
+
+namespace havrion {
+
+namespace T = HorseScreenTexts;
+
+namespace {
+
+// Shows or hides the tab of a page of the page control.
+void showTab(QTabWidget *tabs, QWidget *page, bool shown) { tabs->setTabVisible(tabs->indexOf(page), shown); }
+
+// A page whose tab stays disabled: its work is not built for this model.
+void pageNotBuilt(QTabWidget *tabs, QWidget *page)
+{
+    const int index = tabs->indexOf(page);
+    tabs->setTabEnabled(index, false);
+    tabs->setTabToolTip(index, StallinfoTexts::NietBeschikbaar);
+}
+
+}  // namespace
+
+void horseScreenControlNotBuilt(QWidget *control)
+{
+    control->setEnabled(false);
+    control->setToolTip(StallinfoTexts::NietBeschikbaar);
+}
+
+TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
+    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmHorse"));
+    setWindowIcon(TImageList::icon(19));
+    edHorseName = ui->eNavn;
+    edHorseName->setObjectName(QStringLiteral("edHorseName"));
+    // The controls this model has no use for.
+    for (QWidget *w : {static_cast<QWidget *>(ui->btnUpdateHorse), static_cast<QWidget *>(ui->btnFjernBilde),
+                       static_cast<QWidget *>(ui->lblRase), static_cast<QWidget *>(ui->edRase),
+                       static_cast<QWidget *>(ui->btnBreedHelp), static_cast<QWidget *>(ui->cbBrukRasebilde),
+                       static_cast<QWidget *>(ui->paBodyWeight), static_cast<QWidget *>(ui->shStartForbud),
+                       static_cast<QWidget *>(ui->lblNewHorseStartInfo)})
+        w->hide();
+    addBreedControls();
+
+    ui->pcForm->setCurrentWidget(ui->tsHest);
+    ui->pcHest->setCurrentWidget(ui->tsHesteInformasjon);
+    ui->pcForing->setCurrentWidget(ui->tsSelectFeeds);
+    showTab(ui->pcForm, ui->tsShop, false);
+    showTab(ui->pcForing, ui->tsOptimize, false);
+    buildFeedingPages();
+    markNotBuilt();
+
+    connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorse::onTopPageChanged);
+    connect(ui->pcHest, &QTabWidget::currentChanged, this, &TfrmHorse::onHestPageChanged);
+    connect(ui->pcForing, &QTabWidget::currentChanged, this, &TfrmHorse::onForingPageChanged);
+    connect(ui->btnClose, &QPushButton::clicked, this, &TfrmHorse::closeFrame);
+    connect(ui->btnSave, &QPushButton::clicked, this, &TfrmHorse::miSaveHorseClick);
+    connectDefinitionPage();
+    connectOutputCommands();
+    connect(&horse, &StreamedObject::changed, this, &TfrmHorse::requestRefresh);
+}
+
+TfrmHorse::~TfrmHorse() = default;
+
+QObject *TfrmHorse::modelObject() const { return HO; }
+
+void TfrmHorse::markNotBuilt()
+{
+    // Weighings, training, nutrient graphics, meal sheet, treatments and the horse's
+    // information are not built for this model yet.
+    for (QWidget *page : {ui->tsVekt, ui->tsTrening})
+        pageNotBuilt(ui->pcHest, page);
+    for (QWidget *page : {ui->tsNutrientGraphics, ui->tsMealSheet})
+        pageNotBuilt(ui->pcForing, page);
+    for (QWidget *page : {ui->tsTreatments, ui->tsOpplysninger})
+        pageNotBuilt(ui->pcForm, page);
+    for (QWidget *control :
+         {static_cast<QWidget *>(ui->btnVelgBilde), static_cast<QWidget *>(ui->btnAddToDiary),
+          static_cast<QWidget *>(ui->btnRegistrer), static_cast<QWidget *>(ui->btnNewMating),
+          static_cast<QWidget *>(ui->btnYoungHorseHelp), static_cast<QWidget *>(ui->btnOppdrettsHelp),
+          static_cast<QWidget *>(ui->pfAlder), static_cast<QWidget *>(ui->eVektIdag),
+          static_cast<QWidget *>(ui->eDagensTilvekst), static_cast<QWidget *>(ui->pfDrektighetsMnd),
+          static_cast<QWidget *>(ui->pfLaktasjonsMnd), static_cast<QWidget *>(ui->btnEmail_Requirement)})
+        horseScreenControlNotBuilt(control);
+}
+
+void TfrmHorse::opened()
+{
+    if (!HO)
+        return;
+    setCaption(HO->ScreenCaption());
+    placeAtTopLeft();
+    HO->ChecksumStart = HO->GetCheckSumNow();
+    m_startForm.clear();
+    HO->HorseAsXML(m_startForm, 0);
+}
+
+void TfrmHorse::firstShow() { FormShow(); }
+
+void TfrmHorse::FormShow()
+{
+    fillChoiceLists();
+    HorseToControls();
+    LoadHorsePicture();
+    FillHorseInfoList();
+    edHorseName->setFocus();
+}
+
+void TfrmHorse::refresh()
+{
+    if (!HO || ExitControlstoHorse)
+        return;
+    // Text the user is typing stays as typed.
+    QLineEdit *typing = qobject_cast<QLineEdit *>(focusWidget());
+    const bool keep = typing && typing->isModified();
+    const QString typed = keep ? typing->text() : QString();
+    HorseToControls();
+    FillHorseInfoList();
+    if (keep) {
+        const QSignalBlocker quiet(typing);
+        typing->setText(typed);
+        typing->setModified(true);
+    }
+}
+
+void TfrmHorse::SetTabVisibility()
+{
+    const HorseScreenTabs v = HorseScreenTabsFor(*HO);
+    showTab(ui->pcForm, ui->tsFeedsAndfeeding, v.tabs.FeedsAndfeeding);
+    showTab(ui->pcHest, ui->tsRequirements, v.tabs.Requirements);
+    showTab(ui->pcHest, ui->tsTrening, v.tabs.Trening);
+    showTab(ui->pcForing, ui->tsAllocateFeed, v.tabs.AllocateFeed);
+    showTab(ui->pcForing, ui->tsForplan, v.tabs.Forplan);
+    showTab(ui->pcForing, ui->tsNutrientGraphics, v.tabs.NutrientGraphics);
+    showTab(ui->pcForing, ui->tsMealSheet, v.tabs.MealSheet);
+    ui->cbActiveHorse->setVisible(v.tabs.ActiveHorse);
+    ui->cbActiveHorse->setEnabled(v.activeHorseEnabled);
+}
+
+void TfrmHorse::onTopPageChanged()
+{
+    if (!HO)
+        return;
+    ControlsToHorse();
+    QWidget *page = ui->pcForm->currentWidget();
+    if (page == ui->tsFeedsAndfeeding)
+        onForingPageChanged();
+    else if (page == ui->tsHest)
+        onHestPageChanged();
+}
+
+void TfrmHorse::onHestPageChanged()
+{
+    if (!HO)
+        return;
+    ControlsToHorse();
+    SetTabVisibility();
+    QWidget *page = ui->pcHest->currentWidget();
+    if (page == ui->tsHesteInformasjon) {
+        LoadHorsePicture();
+        FillHorseInfoList();
+    } else if (page == ui->tsRequirements) {
+        enterRequirementsPage();
+    }
+}
+
+void TfrmHorse::onForingPageChanged()
+{
+    if (!HO)
+        return;
+    QWidget *page = ui->pcForing->currentWidget();
+    if (page == ui->tsSelectFeeds) {
+        prepareFeedChoice();
+    } else if (page == ui->tsAllocateFeed) {
+        ControlsToHorse();
+        HO->BeregnBehov();
+        FillAllocationPage();
+    } else if (page == ui->tsForplan) {
+        enterRationPage();
+    }
+}
+
+void TfrmHorse::enterRequirementsPage()
+{
+    if (const TEnergyProteinObj *ep = GlobalEPObject())
+        ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
+    if (const ReportResult written = HO->RequirementsAsHTMLFile())
+        ui->wbRequirements->showFile(written.path);
+}
+
+void TfrmHorse::connectOutputCommands()
+{
+    ui->wbRequirements->setButtonsShown(false);  // the page's own row below does it
+    connect(ui->btnPrint_Requirement, &QPushButton::clicked, this, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintHorseDocument(ui->wbRequirements->browser()->document(), &printer, this, true);
+    });
+    connect(ui->btnClipCopy_Requirement, &QPushButton::clicked, this, [this] {
+        if (HO)
+            CopyHorseReportToClipboard(HO->RequirementsAsHTML());
+    });
+    connect(ui->btnStore_Requirement, &QPushButton::clicked, this, [this] {
+        if (!HO)
+            return;
+        THorseStorePrompts prompts(this);
+        StoreReportWithDescription(EncodeHtmlLetters(HO->RequirementsAsHTML()), HO->HorseInfoFileName(3),
+                                   HO->HorseDirectory(), prompts);
+    });
+}
+
+// ---- Saving and closing ------------------------------------------------------------------
+
+void TfrmHorse::miSaveHorseClick()
+{
+    if (!HO)
+        return;
+    if (edHorseName->text().trimmed() != HO->HorseName)
+        edHorseNameExit();
+    ControlsToHorse();
+    // The horse lives in its stable's file: saving the horse writes that file.
+    if (!HO->LagreHest())
+        return;
+    HO->ChecksumStart = HO->GetCheckSumNow();
+    m_startForm.clear();
+    HO->HorseAsXML(m_startForm, 0);
+    userMessages().information(HO->HorseName + QLatin1Char(' ') + LowerFirst(T::Opgeslagen));
+}
+
+void TfrmHorse::prepareClose() { ControlsToHorse(); }
+
+bool TfrmHorse::isModified() const { return HO && HO->GetCheckSumNow() != HO->ChecksumStart; }
+
+QString TfrmHorse::closeQuestionName() const { return HO ? HO->HorseName : QString(); }
+
+bool TfrmHorse::saveOnClose()
+{
+    if (edHorseName->text().trimmed() != HO->HorseName)
+        edHorseNameExit();
+    return HO->LagreHest();
+}
+
+void TfrmHorse::discardOnClose()
+{
+    // No: the horse goes back to what it stored when the window opened.
+    if (!HO || m_startForm.isEmpty())
+        return;
+    QDomDocument doc;
+    if (!doc.setContent(m_startForm.join(QLatin1Char('\n'))))
+        return;
+    const QString name = HO->HorseName;
+    HO->BodyWeights.Clear();
+    HO->FeedList().Clear();
+    try {
+        HO->LoadFromXMLNode(doc.documentElement());
+    } catch (...) {
+        qCWarning(lcHorseXml) << "the horse's stored form did not read back";
+    }
+    if (HO->HorseName != name && HO->HorseOwnerNode)
+        HO->HorseOwnerNode->setNodeText(HO->HorseName);
+    HO->MarkChanged();
+}
+
+void TfrmHorse::windowClosing() { HO = nullptr; }
+
+void RegisterHorseScreenWindow(WindowManager &windows)
+{
+    windows.registerWindow<THorse>(WindowKind::Own, [](THorse &horse) { return new TfrmHorse(horse); });
+}
+
+}  // namespace havrion

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "foundation/personregisterrules.h"
+#include "support/scriptedmessages.h"
+
+namespace havrion {
+namespace {
+
+TAdrRec contact(const QString &name, TAdrKategori category, const QString &street = QString())
+{
+    TAdrRec record;
+    record.navn = name;
+    record.Gate = street;
+    record.AdressatKategori = category;
+    return record;
+}
+
+// A book of four contacts: two owners, a vet and a farrier; "Jansen" is both an owner
+// and the vet.
+void fillBook(TAdresser &book)
+{
+    book.AddRecord(contact(QStringLiteral("Jansen"), TAdrKategori::Horseowner, QStringLiteral("Dorpsstraat 1")));
+    book.AddRecord(contact(QStringLiteral("De Vries"), TAdrKategori::StableOwner));
+    book.AddRecord(contact(QStringLiteral("Jansen"), TAdrKategori::Vet, QStringLiteral("Kliniekweg 9")));
+    book.AddRecord(contact(QStringLiteral("Smid"), TAdrKategori::Blacksmith));
+}
+
+struct FilterCase {
+    TAdrKategori category;
+    QStringList lines;
+    bool empty;
+};
+
+class ContactListFilter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(ContactListFilter, ListsTheCategorysNamesInBookOrder)
+{
+    TAdresser book;
+    fillBook(book);
+    const ContactListLines list = ContactListFor(book, GetParam().category);
+    EXPECT_EQ(list.lines, GetParam().lines);
+    EXPECT_EQ(list.empty, GetParam().empty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, ContactListFilter,
+    ::testing::Values(FilterCase{TAdrKategori::UnSpecified, {"Jansen", "De Vries", "Jansen", "Smid"}, false},
+                      FilterCase{TAdrKategori::Horseowner, {"Jansen"}, false},
+                      FilterCase{TAdrKategori::StableOwner, {"De Vries"}, false},
+                      FilterCase{TAdrKategori::Vet, {"Jansen"}, false},
+                      FilterCase{TAdrKategori::Trainer, {"Geen contacten geregistreerd"}, true}));
+
+TEST(ContactListFilter, AnEmptyBookShowsTheNoContactsLineForAll)
+{
+    TAdresser book;
+    const ContactListLines list = ContactListFor(book, TAdrKategori::UnSpecified);
+    EXPECT_EQ(list.lines, QStringList{PersonRegisterTexts::GeenContacten});
+    EXPECT_TRUE(list.empty);
+}
+
+TEST(ContactCategory, ItemIndexIsTheCategoryAndNoChoiceIsAll)
+{
+    const struct {
+        int index;
+        TAdrKategori category;
+    } cases[] = {{-1, TAdrKategori::UnSpecified},
+                 {0, TAdrKategori::UnSpecified},
+                 {2, TAdrKategori::StableOwner},
+                 {10, TAdrKategori::MyAdrKat2},
+                 {11, TAdrKategori::UnSpecified}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CategoryOfIndex(c.index), c.category) << c.index;
+}
+
+struct SaveCase {
+    const char *what;
+    TAdrRec record;
+    ContactSaveResult result;
+    int count;      // contacts afterwards
+    int changedAt;  // the index holding the record afterwards, -1 when none
+};
+
+class ContactSave : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(ContactSave, ReplacesByNameAndCategoryElseAppends)
+{
+    test::ScriptedMessages messages;
+    TAdresser book;
+    fillBook(book);
+    const QStringList before = book.AdresseListe();
+    const SaveCase &c = GetParam();
+    EXPECT_EQ(SaveContact(book, c.record), c.result) << c.what;
+    EXPECT_EQ(book.count(), c.count) << c.what;
+    if (c.changedAt < 0) {
+        EXPECT_EQ(book.AdresseListe(), before) << c.what;
+        return;
+    }
+    EXPECT_EQ(TAdresser::StringToAdrRec(book.AdresseListe().at(c.changedAt)), c.record) << c.what;
+    // Every other line is as it was.
+    for (int i = 0; i < before.size(); ++i) {
+        if (i != c.changedAt) {
+            EXPECT_EQ(book.AdresseListe().at(i), before.at(i)) << c.what << " line " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ContactSave,
+    ::testing::Values(
+        SaveCase{"new name", contact("Bakker", TAdrKategori::Trainer, "Baan 3"), ContactSaveResult::Appended, 5, 4},
+        SaveCase{"same name and category", contact("Smid", TAdrKategori::Blacksmith, "Aambeeld 2"),
+                 ContactSaveResult::Replaced, 4, 3},
+        SaveCase{"the second of a name by its category", contact("Jansen", TAdrKategori::Vet, "Nieuwe kliniek 1"),
+                 ContactSaveResult::Replaced, 4, 2},
+        SaveCase{"name kept only under another category", contact("De Vries", TAdrKategori::Vet),
+                 ContactSaveResult::Appended, 5, 4},
+        SaveCase{"empty name", contact("", TAdrKategori::Vet, "Ergens"), ContactSaveResult::EmptyName, 4, -1},
+        SaveCase{"blank name", contact("  ", TAdrKategori::Vet), ContactSaveResult::EmptyName, 4, -1},
+        SaveCase{"separator in a new name", contact("50% Paard", TAdrKategori::Horseowner), ContactSaveResult::Refused,
+                 4, -1},
+        SaveCase{"separator in a replaced record", contact("Smid", TAdrKategori::Blacksmith, "Weg 5%"),
+                 ContactSaveResult::Refused, 4, -1}),
+    [](const ::testing::TestParamInfo<SaveCase> &info) { return "case" + std::to_string(info.index); });
+
+TEST(ContactSave, ARefusedNameTellsWhyAndAnAcceptedOneSaysNothing)
+{
+    test::ScriptedMessages messages;
+    TAdresser book;
+    EXPECT_EQ(SaveContact(book, contact(QStringLiteral("A%B"), TAdrKategori::Vet)), ContactSaveResult::Refused);
+    ASSERT_EQ(messages.texts(QStringLiteral("warning")).size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("A%B")));
+    EXPECT_EQ(SaveContact(book, contact(QStringLiteral("AB"), TAdrKategori::Vet)), ContactSaveResult::Appended);
+    EXPECT_EQ(messages.texts().size(), 1);
+}
+
+TEST(ContactSave, AReplacedRecordKeepsTheStoredCommentTheWindowDoesNotShow)
+{
+    TAdresser book;
+    TAdrRec stored = contact(QStringLiteral("Smid"), TAdrKategori::Blacksmith);
+    stored.Kommentar = QStringLiteral("beslaat op dinsdag");
+    book.AddRecord(stored);
+    EXPECT_EQ(SaveContact(book, contact(QStringLiteral("Smid"), TAdrKategori::Blacksmith, QStringLiteral("Weg 2"))),
+              ContactSaveResult::Replaced);
+    const TAdrRec saved = book.GetAdresseRecord(QStringLiteral("Smid"), TAdrKategori::Blacksmith);
+    EXPECT_EQ(saved.Gate, QStringLiteral("Weg 2"));
+    EXPECT_EQ(saved.Kommentar, QStringLiteral("beslaat op dinsdag"));
+}
+
+TEST(ContactOpen, FindsTheNameInTheSelectionsCategoryElseAnEmptyRecordOfIt)
+{
+    TAdresser book;
+    fillBook(book);
+    EXPECT_EQ(ContactToOpen(book, QStringLiteral("Jansen"), TAdrKategori::Vet).Gate, QStringLiteral("Kliniekweg 9"));
+    EXPECT_EQ(ContactToOpen(book, QStringLiteral("Jansen"), TAdrKategori::UnSpecified).Gate,
+              QStringLiteral("Dorpsstraat 1"));
+    const TAdrRec none = ContactToOpen(book, PersonRegisterTexts::GeenContacten, TAdrKategori::Trainer);
+    EXPECT_TRUE(none.navn.isEmpty());
+    EXPECT_EQ(none.AdressatKategori, TAdrKategori::Trainer);
+}
+
+struct OwnerCase {
+    const char *name;
+    TAdrKategori box;
+    TAdrKategori category;
+    const char *street;
+};
+
+class OwnerBox : public ::testing::TestWithParam<OwnerCase> {};
+
+TEST_P(OwnerBox, OpensTheOwnersRecordByNameOrANewOneOfTheBoxsCategory)
+{
+    TAdresser book;
+    fillBook(book);
+    const OwnerCase &c = GetParam();
+    const TAdrRec record = OwnerRecord(book, QString::fromUtf8(c.name), c.box);
+    EXPECT_EQ(record.navn, QString::fromUtf8(c.name));
+    EXPECT_EQ(record.AdressatKategori, c.category);
+    EXPECT_EQ(record.Gate, QString::fromUtf8(c.street));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, OwnerBox,
+    ::testing::Values(OwnerCase{"De Vries", TAdrKategori::StableOwner, TAdrKategori::StableOwner, ""},
+                      OwnerCase{"Jansen", TAdrKategori::StableOwner, TAdrKategori::Horseowner, "Dorpsstraat 1"},
+                      OwnerCase{"Smid", TAdrKategori::Horseowner, TAdrKategori::Blacksmith, ""},
+                      OwnerCase{"Nieuwe Eigenaar", TAdrKategori::StableOwner, TAdrKategori::StableOwner, ""},
+                      OwnerCase{"Nieuwe Eigenaar", TAdrKategori::Horseowner, TAdrKategori::Horseowner, ""}));
+
+TEST(ContactDelete, RemovesTheNameOfTheSelectionsCategoryOnly)
+{
+    TAdresser book;
+    fillBook(book);
+    EXPECT_EQ(ContactToDelete(book, QStringLiteral("Jansen"), TAdrKategori::Vet), 2);
+    EXPECT_EQ(ContactToDelete(book, QStringLiteral("Jansen"), TAdrKategori::UnSpecified), 0);
+    EXPECT_EQ(ContactToDelete(book, QStringLiteral("Smid"), TAdrKategori::Vet), -1);
+    EXPECT_EQ(ContactToDelete(book, PersonRegisterTexts::GeenContacten, TAdrKategori::Trainer), -1);
+}
+
+TEST(ContactDelete, OffersToSaveAnEditedRecordFirst)
+{
+    TAdresser book;
+    fillBook(book);
+    TAdrRec stored = book.GetAdresseRecord(QStringLiteral("Smid"), TAdrKategori::Blacksmith);
+    EXPECT_FALSE(OffersSaveBeforeDelete(book, stored));
+    stored.Kommentar = QStringLiteral("another comment is no edit");
+    EXPECT_FALSE(OffersSaveBeforeDelete(book, stored));
+    stored.Tel = QStringLiteral("0612");
+    EXPECT_TRUE(OffersSaveBeforeDelete(book, stored));
+    EXPECT_FALSE(OffersSaveBeforeDelete(book, contact(QString(), TAdrKategori::Vet, QStringLiteral("x"))));
+}
+
+TEST(ContactRecord, NullstillKeepsOnlyTheComment)
+{
+    TAdrRec record = contact(QStringLiteral("Smid"), TAdrKategori::Blacksmith, QStringLiteral("Weg 1"));
+    record.epost = QStringLiteral("smid@example.org");
+    record.Kommentar = QStringLiteral("blijft");
+    NullstillRecord(record);
+    TAdrRec expected;
+    expected.Kommentar = QStringLiteral("blijft");
+    EXPECT_EQ(record, expected);
+}
+
+TEST(ContactLinks, MailAndWebLinks)
+{
+    const struct {
+        const char *mail, *mailLink, *web, *webLink;
+    } cases[] = {
+        {"ase@example.org", "mailto:ase@example.org", "www.example.org", "http://www.example.org"},
+        {" a@b.nl ", "mailto:a@b.nl", "https://example.org/x", "https://example.org/x"},
+        {"", "", "HTTP://Example.org", "HTTP://Example.org"},
+        {"x@y.z", "mailto:x@y.z", "", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ContactMailLink(QString::fromUtf8(c.mail)), QString::fromUtf8(c.mailLink)) << c.mail;
+        EXPECT_EQ(ContactWebLink(QString::fromUtf8(c.web)), QString::fromUtf8(c.webLink)) << c.web;
+    }
+}
+
+}  // namespace
+}  // namespace havrion

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "horses/hest.h"
+#include "horses/mealsheet.h"
+#include "horses/stall.h"
+#include "support/horseinstable.h"
+
+namespace havrion {
+namespace {
+
+// Feed categories: 1 hay, 3 concentrate, 4 supplement.
+TFor *addFeed(THest &horse, const QString &name, int category, double kg, const QStringList &split = {})
+{
+    auto *feed = new TFor;
+    feed->SetFornavn(name);
+    feed->SetFortype(category);
+    feed->SetTildeltKg(kg);
+    feed->SetFordeling(split);
+    horse.ForListe()->Add(feed);
+    return feed;
+}
+
+class MealSheetTest : public test::HorseInStableTest {
+protected:
+    MealSheetTest() : HorseInStableTest(QDateTime(QDate(2026, 12, 14), QTime(10, 0)), QStringLiteral("Blesen")) {}
+};
+
+TEST_F(MealSheetTest, FillingReadsTheTextsAndLeavesTheRestUndistributed)
+{
+    struct Case {
+        const char *what;
+        QStringList split;
+        int meals;
+        double kg;
+        QStringList texts;
+        std::array<double, 3> numbers;
+        double undistributed;
+    };
+    const Case cases[] = {
+        {"missing meals become 0", {}, 3, 4.0, {"0", "0", "0"}, {0, 0, 0}, 4.0},
+        {"comma and no number", {"1,5", "x"}, 3, 4.0, {"1.5", "x", "0"}, {1.5, 0, 0}, 2.5},
+        {"more given than the day", {"3", "3"}, 2, 4.0, {"3", "3"}, {3, 3, 0}, 0.0},
+        {"texts past the meal count are kept, not counted", {"1", "1", "1"}, 2, 4.0, {"1", "1", "1"}, {1, 1, 0}, 2.0},
+    };
+    for (const Case &c : cases) {
+        TFor feed;
+        feed.SetTildeltKg(c.kg);
+        feed.SetFordeling(c.split);
+        FillMealSplit(feed, c.meals);
+        EXPECT_EQ(feed.Fordeling(), c.texts) << c.what;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(feed.IntForFordeling[size_t(i)], c.numbers[size_t(i)]) << c.what << " meal " << i;
+        EXPECT_DOUBLE_EQ(feed.Ufordelt, c.undistributed) << c.what;
+    }
+}
+
+TEST_F(MealSheetTest, FourKilosOverThreeMealsKeepTheExactThirdUntilFilledAgain)
+{
+    TFor *hay = addFeed(*m_horse, QStringLiteral("Hooi"), 1, 4.0);
+    FillMealSplit(*hay, 3);
+    ASSERT_TRUE(CanDistributeEvenly(*hay));
+    DistributeEvenly(*hay, 3);
+    EXPECT_EQ(hay->Fordeling(), QStringList({"  1.33", "  1.33", "  1.33"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(hay->IntForFordeling[size_t(i)], 4.0 / 3.0);
+    EXPECT_EQ(hay->Ufordelt, 0.0);
+    EXPECT_FALSE(CanGiveRest(*hay));
+    // Filled again from the texts: what the texts hold, the rest undistributed.
+    FillMealSplit(*hay, 3);
+    EXPECT_DOUBLE_EQ(hay->IntForFordeling[0], 1.33);
+    EXPECT_NEAR(hay->Ufordelt, 0.01, 1e-9);
+}
+
+TEST_F(MealSheetTest, TypedAmountsAreHeldToTheDayAndNeverBelowZero)
+{
+    struct Case {
+        const char *what;
+        double daily;
+        QStringList before;
+        int meal;
+        double typed;
+        double stored;
+        double undistributed;
+    };
+    const Case cases[] = {
+        {"3 kg typed into a 2 kg feed", 2.0, {"0", "0"}, 0, 3.0, 2.0, 0.0},
+        {"within the day", 2.0, {"0", "0.5"}, 0, 1.0, 1.0, 0.5},
+        {"what the other meal leaves", 2.0, {"0", "1.5"}, 0, 1.0, 0.5, 0.0},
+        {"negative typed", 2.0, {"0", "0.5"}, 0, -1.0, 0.0, 1.5},
+        {"day lowered below the other meals", 1.0, {"0", "1.5"}, 0, 0.5, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        TFor feed;
+        feed.SetTildeltKg(c.daily);
+        feed.SetFordeling(c.before);
+        FillMealSplit(feed, 2);
+        SetMealAmount(feed, 2, c.meal, c.typed);
+        EXPECT_DOUBLE_EQ(feed.IntForFordeling[size_t(c.meal)], c.stored) << c.what;
+        EXPECT_DOUBLE_EQ(feed.Ufordelt, c.undistributed) << c.what;
+        EXPECT_EQ(TextToFloat(feed.Fordeling()[c.meal]), c.stored) << c.what;
+        EXPECT_GE(feed.IntForFordeling[size_t(c.meal)], 0.0) << c.what;
+    }
+}
+
+TEST_F(MealSheetTest, SupplementsAreShownInGramsAndStoredToTenGrams)
+{
+    TFor *mineral = addFeed(*m_horse, QStringLiteral("Mineralen"), 4, 0.05);
+    FillMealSplit(*mineral, 2);
+    EXPECT_EQ(UndistributedText(*mineral), QStringLiteral("    50"));
+    EXPECT_EQ(MealUnitText(*mineral), QStringLiteral("    g"));
+    SetMealAmount(*mineral, 2, 1, 34.0 / MealDisplayFactor(*mineral));
+    EXPECT_DOUBLE_EQ(MealCellValue(*mineral, 1), 34.0);
+    EXPECT_EQ(mineral->Fordeling()[1], QStringLiteral("  0.03"));
+
+    TFor *hay = addFeed(*m_horse, QStringLiteral("Hooi"), 1, 7.5);
+    FillMealSplit(*hay, 2);
+    EXPECT_EQ(UndistributedText(*hay), QStringLiteral("   7,500"));
+    EXPECT_EQ(MealUnitText(*hay), QStringLiteral("   kg"));
+    EXPECT_EQ(MealHeading(0), QStringLiteral("Voedering 1"));
+}
+
+TEST_F(MealSheetTest, TheRestGoesToOneMealAndResetUndistributesTheDay)
+{
+    TFor *hay = addFeed(*m_horse, QStringLiteral("Hooi"), 1, 5.0, {"1", "0", "0"});
+    FillMealSplit(*hay, 3);
+    EXPECT_FALSE(CanDistributeEvenly(*hay));
+    EXPECT_TRUE(CanGiveRest(*hay));
+    GiveRest(*hay, 3, 2);
+    EXPECT_DOUBLE_EQ(hay->IntForFordeling[2], 4.0);
+    EXPECT_EQ(hay->Ufordelt, 0.0);
+    EXPECT_EQ(hay->Fordeling(), QStringList({"1", "0", "  4.00"}));
+
+    ResetMeals(*hay, 3);
+    EXPECT_EQ(hay->Fordeling(), QStringList({"0", "0", "0"}));
+    EXPECT_EQ(hay->Ufordelt, 5.0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(hay->IntForFordeling[size_t(i)], 0.0);
+    EXPECT_TRUE(CanDistributeEvenly(*hay));
+}
+
+TEST_F(MealSheetTest, SpinnerStepsMoveAtMostWhatThereIs)
+{
+    struct Case {
+        const char *what;
+        int category;
+        double daily;
+        QStringList before;
+        bool up;
+        double meal;
+        double undistributed;
+    };
+    const Case cases[] = {
+        {"0.1 kg left, step 0.25: exactly 0.1 moves", 1, 1.0, {"0.9", "0"}, true, 1.0, 0.0},
+        {"hay up by a step", 1, 1.0, {"0.5", "0"}, true, 0.75, 0.25},
+        {"concentrate up by 0.1", 3, 1.0, {"0", "0"}, true, 0.1, 0.9},
+        {"supplement up by 5 g", 4, 0.05, {"0", "0"}, true, 0.005, 0.045},
+        {"down by a step", 1, 1.0, {"0.5", "0"}, false, 0.25, 0.75},
+        {"down from less than a step", 1, 1.0, {"0.1", "0"}, false, 0.0, 1.0},
+        {"down from nothing", 1, 1.0, {"0", "0"}, false, 0.0, 1.0},
+    };
+    for (const Case &c : cases) {
+        TFor feed;
+        feed.SetFortype(c.category);
+        feed.SetTildeltKg(c.daily);
+        feed.SetFordeling(c.before);
+        FillMealSplit(feed, 2);
+        StepMeal(feed, 2, 0, c.up);
+        EXPECT_NEAR(feed.IntForFordeling[0], c.meal, 1e-12) << c.what;
+        EXPECT_NEAR(feed.Ufordelt, c.undistributed, 1e-12) << c.what;
+        EXPECT_TRUE(feed.Valgt()) << c.what;
+    }
+    // The exact case: 0.1 kg undistributed, all of it and no more.
+    TFor feed;
+    feed.SetFortype(1);
+    feed.SetTildeltKg(0.1);
+    FillMealSplit(feed, 1);
+    StepMeal(feed, 1, 0, true);
+    EXPECT_EQ(feed.IntForFordeling[0], 0.1);
+    EXPECT_EQ(feed.Ufordelt, 0.0);
+    EXPECT_EQ(feed.Fordeling(), QStringList({"  0.10"}));
+}
+
+TEST_F(MealSheetTest, MealsOutsideTheSheetAreLeftAlone)
+{
+    TFor feed;
+    feed.SetTildeltKg(2.0);
+    FillMealSplit(feed, 2);
+    for (const int meal : {-1, 2, kMaxMeals}) {
+        SetMealAmount(feed, 2, meal, 1.0);
+        GiveRest(feed, 2, meal);
+        StepMeal(feed, 2, meal, true);
+    }
+    EXPECT_EQ(feed.Ufordelt, 2.0);
+    EXPECT_EQ(feed.Fordeling(), QStringList({"0", "0"}));
+    DistributeEvenly(feed, 0);  // no meals: nothing to divide by
+    EXPECT_EQ(feed.Ufordelt, 2.0);
+}
+
+TEST_F(MealSheetTest, TheSheetFollowsTheStableOutsideShopMode)
+{
+    TStall stall;
+    stall.SetStallNoMeals(2);
+    stall.SetSFTider({QStringLiteral("25200"), QStringLiteral("61200")});
+    THest *horse = stall.AddHest(new THest);
+    TFor *hay = addFeed(*horse, QStringLiteral("Hooi"), 1, 4.0, {"1", "1", "2"});
+    horse->SetHestNoMeals(3);
+    // The stable's meal count changed: every feed is wholly undistributed again.
+    ASSERT_TRUE(FillMealSheet(*horse, false));
+    EXPECT_EQ(horse->HestNoMeals(), 2);
+    EXPECT_EQ(hay->Fordeling(), QStringList({"0", "0"}));
+    EXPECT_EQ(hay->Ufordelt, 4.0);
+    // In shop mode the horse keeps its own meals.
+    horse->SetHestNoMeals(3);
+    hay->SetFordeling({"1", "1", "1"});
+    ASSERT_TRUE(FillMealSheet(*horse, true));
+    EXPECT_EQ(horse->HestNoMeals(), 3);
+    EXPECT_EQ(hay->Ufordelt, 1.0);
+    // A stable without meals: nothing is filled.
+    stall.SetStallNoMeals(0);
+    EXPECT_FALSE(FillMealSheet(*horse, false));
+    EXPECT_EQ(horse->HestNoMeals(), 3);
+}
+
+TEST_F(MealSheetTest, TheStarchWarningNamesTheMeals)
+{
+    EXPECT_EQ(StarchWarningText(QString()), QString());
+    EXPECT_EQ(StarchWarningText(QStringLiteral("2, 3")),
+              QStringLiteral("Waarschuwing: Te veel zetmeel in rantsoen no. 2, 3"));
+}
+
+TEST_F(MealSheetTest, AHorseFileWithMoreThanTenMealsIsRefusedOnLoad)
+{
+    const QString dir = test::testRoot() + QStringLiteral("/mealsheet_load");
+    QDir().mkpath(dir);
+    for (const int meals : {10, 11, 25}) {
+        THest horse;
+        horse.SetNavn(QStringLiteral("Blesen"));
+        horse.SetHestNoMeals(meals);
+        const QString file = dir + QStringLiteral("/%1.hvr").arg(meals);
+        horse.WriteToFile(file);
+        QString error;
+        std::unique_ptr<THest> read = LoadHorseFile(file, &error);
+        if (meals <= kMaxMeals) {
+            ASSERT_TRUE(read) << error.toStdString();
+            EXPECT_EQ(read->HestNoMeals(), meals);
+        } else {
+            EXPECT_FALSE(read) << meals;
+            EXPECT_TRUE(error.contains(MealCountRefusal(meals))) << error.toStdString();
+            EXPECT_TRUE(error.contains(file)) << error.toStdString();
+        }
+    }
+    // Without a place for the message it is shown.
+    THest horse;
+    horse.SetHestNoMeals(11);
+    horse.WriteToFile(dir + QStringLiteral("/shown.hvr"));
+    EXPECT_FALSE(LoadHorseFile(dir + QStringLiteral("/shown.hvr")));
+    ASSERT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(m_messages.texts(QStringLiteral("error")).front().contains(MealCountRefusal(11)));
+}
+
+}  // namespace
+}  // namespace havrion

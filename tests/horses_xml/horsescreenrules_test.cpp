@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "feeds/feedlist.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/horsescreenrules.h"
+#include "horses_xml/stable.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+#include "support/xmltestsupport.h"
+
+namespace havrion {
+namespace {
+
+using test::CollectionScope;
+
+// The horse "Bella" in the stable "Stall" with the horses "Appel" and "Appel1" beside it.
+class HorseScreenRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stable = std::make_unique<TStable>("Stall");
+        horse = new THorse("Bella");
+        stable->AddHorse(horse);
+        stable->AddHorse(new THorse("Appel"));
+        stable->AddHorse(new THorse("Appel1"));
+    }
+    test::LocaleScope locale{QLocale::c()};
+    test::ScriptedMessages messages;
+    std::unique_ptr<TStable> stable;
+    THorse *horse = nullptr;
+};
+
+struct NameCase {
+    const char *typed;
+    const char *name;
+};
+
+class HorseScreenNameTest : public HorseScreenRulesTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(HorseScreenNameTest, TypedNameBecomesTheHorsesName)
+{
+    EXPECT_EQ(HorseScreenName(*horse, QString::fromUtf8(GetParam().typed)), QString::fromUtf8(GetParam().name));
+    EXPECT_TRUE(messages.records.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HorseScreenNameTest,
+                         ::testing::Values(NameCase{"Bella", "Bella"}, NameCase{"  Zwerver ", "Zwerver"},
+                                           NameCase{"St.Bernard", "St Bernard"},
+                                           // A clash gives the stable's first free variant.
+                                           NameCase{"Appel", "Appel2"}, NameCase{" Appel1", "Appel11"},
+                                           NameCase{"Appel.", "Appel "}));
+
+TEST_F(HorseScreenRulesTest, WithoutAStableATakenNameIsNotLookedUp)
+{
+    THorse loose("Los");
+    EXPECT_EQ(HorseScreenName(loose, "Appel"), "Appel");
+}
+
+TEST_F(HorseScreenRulesTest, RowsFollowTheListsSortedOrderNotTheKeysOrTheAddingOrder)
+{
+    CollectionScope feeds{{3, TFeedType::concentrate}, {5, TFeedType::vitminmix}, {7, TFeedType::hay}};
+    EnsureGlobalFeedCollection().GetFeed(3)->SetFeedName("Krachtvoer");
+    EnsureGlobalFeedCollection().GetFeed(5)->SetFeedName("Mineralen");
+    EnsureGlobalFeedCollection().GetFeed(7)->SetFeedName("Hooi");
+    TFeedList &list = horse->FeedList();
+    list.Add(5, std::make_unique<TFeedInfo>(0.05, 2.4));
+    list.Add(7, std::make_unique<TFeedInfo>(8, 0.18));
+    list.Add(3, std::make_unique<TFeedInfo>(1.5, 0));
+    list.Add(9, std::make_unique<TFeedInfo>(1, 1));  // not in the collection: no row
+
+    const QList<HorseFeedRow> rows = HorseFeedRows(list);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].name, "Hooi");
+    EXPECT_EQ(rows[1].name, "Krachtvoer");
+    EXPECT_EQ(rows[2].name, "Mineralen");
+    EXPECT_FALSE(rows[0].grams);
+    EXPECT_TRUE(rows[2].grams);
+
+    EXPECT_EQ(RationAmountText(rows[0]), "   8.0 kg  Hooi");
+    EXPECT_EQ(RationAmountText(rows[2]), "  50.0  g  Mineralen");
+    EXPECT_EQ(RationDayPriceText(rows[0]), "   1.44");
+    EXPECT_EQ(RationDayPriceText(rows[1]), "      0");
+    EXPECT_EQ(RationDayPriceText(rows[2]), "   0.12");
+
+    EXPECT_DOUBLE_EQ(AllocationShownAmount(rows[2]), 50);
+    EXPECT_EQ(AllocationUnit(rows[2]), "  g");
+    EXPECT_EQ(AllocationUnit(rows[0]), " kg");
+    EXPECT_DOUBLE_EQ(AllocationKilos(rows[2], 80), 0.08);
+    EXPECT_DOUBLE_EQ(AllocationKilos(rows[0], 6.5), 6.5);
+    EXPECT_DOUBLE_EQ(AllocationKilos(rows[0], -2), 0);
+}
+
+TEST_F(HorseScreenRulesTest, PagesFollowTheHorsesFeedsAndCategory)
+{
+    CollectionScope feeds{{1, TFeedType::hay}};
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    HorseScreenTabs v = HorseScreenTabsFor(*horse);
+    EXPECT_TRUE(v.tabs.FeedsAndfeeding);
+    EXPECT_FALSE(v.tabs.AllocateFeed);
+    EXPECT_FALSE(v.tabs.Forplan);
+    EXPECT_FALSE(v.tabs.Trening);
+
+    horse->FeedList().Add(1, std::make_unique<TFeedInfo>(0, 0));
+    horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
+    v = HorseScreenTabsFor(*horse);
+    EXPECT_TRUE(v.tabs.AllocateFeed);
+    EXPECT_FALSE(v.tabs.Forplan);
+    EXPECT_TRUE(v.tabs.Trening);
+
+    horse->FeedList().GetInfo(1)->SetKilo(7);
+    v = HorseScreenTabsFor(*horse);
+    EXPECT_TRUE(v.tabs.Forplan);
+    EXPECT_TRUE(v.tabs.NutrientGraphics);
+    EXPECT_FALSE(v.tabs.MealSheet);  // the XML stable has no meal chart
+
+    horse->Nyopprettet = true;
+    v = HorseScreenTabsFor(*horse);
+    EXPECT_FALSE(v.tabs.FeedsAndfeeding);
+    EXPECT_FALSE(v.tabs.Requirements);
+}
+
+struct PastureCase {
+    const char *name;
+    int hours;
+    double hayKilo;
+    bool grazes;
+};
+
+class PastureAdjustmentTest : public HorseScreenRulesTest, public ::testing::WithParamInterface<PastureCase> {};
+
+TEST_P(PastureAdjustmentTest, TheGrassFillsWhatTheOtherFeedsLeaveOfTheMaximumIntake)
+{
+    test::FixedToday today;
+    CollectionScope feeds{{1, TFeedType::pasture}, {2, TFeedType::hay}, {3, TFeedType::concentrate}};
+    EnsureGlobalFeedCollection().GetFeed(1)->SetDryMatter(20);
+    EnsureGlobalFeedCollection().GetFeed(2)->SetDryMatter(88);
+    EnsureGlobalFeedCollection().GetFeed(3)->SetDryMatter(88);
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->Data.BirthDate = today.today().addYears(-10);
+    horse->Data.HoursOnPasture = GetParam().hours;
+    horse->BodyWeights.Add(today.today(), 500);
+    horse->FeedList().Add(1, std::make_unique<TFeedInfo>(3, 0));
+    horse->FeedList().Add(2, std::make_unique<TFeedInfo>(GetParam().hayKilo, 0));
+    horse->FeedList().Add(3, std::make_unique<TFeedInfo>(2, 0));
+
+    EXPECT_EQ(AdjustPastureKilos(*horse), GetParam().grazes);
+    if (!GetParam().grazes) {
+        EXPECT_DOUBLE_EQ(horse->FeedList().GetKilo(1), 3);
+        return;
+    }
+    const double room = horse->MaxDMIntake() - GetParam().hayKilo * 0.88 - 0.7 * 2 * 0.88;
+    const double dm = std::min(horse->PastureDMIntake(), std::max(0.0, room));
+    EXPECT_GT(horse->PastureDMIntake(), 0);
+    EXPECT_NEAR(horse->FeedList().GetKilo(1), dm * 100 / 20, 1e-9);
+    EXPECT_DOUBLE_EQ(horse->FeedList().GetKilo(2), GetParam().hayKilo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasture, PastureAdjustmentTest,
+                         ::testing::Values(PastureCase{"notGrazing", 0, 2, false}, PastureCase{"littleHay", 8, 1, true},
+                                           PastureCase{"hayFillsTheMaximum", 8, 30, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PastureQualityTest, ItemsGiveTheirFactorAndNoItemKeepsIt)
+{
+    EXPECT_DOUBLE_EQ(PastureQualityFactor(0, 0.3), 1.0);
+    EXPECT_DOUBLE_EQ(PastureQualityFactor(1, 0.3), 0.7);
+    EXPECT_DOUBLE_EQ(PastureQualityFactor(2, 0.3), 0.5);
+    EXPECT_DOUBLE_EQ(PastureQualityFactor(-1, 0.3), 0.3);
+}
+
+}  // namespace
+}  // namespace havrion

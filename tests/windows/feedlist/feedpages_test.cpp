@@ -1,0 +1,449 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include "feeds/feed.h"
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "foundation/mailsending.h"
+#include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "register/modelregister.h"
+#include "support/fakewebservice.h"
+#include "support/modalanswer.h"
+#include "widgets/clicklabel.h"
+#include "widgets/radiogroup.h"
+#include "windows/feedlist/forlistewindows.h"
+#include "windows/support/windowpages.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion {
+namespace {
+
+using Answer = UserMessages::Answer;
+using test::click;
+using test::control;
+
+QString labFile(const char *name) { return QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/") + QLatin1String(name); }
+
+// The feed-list window opened as the program opens it (through the list), on a page.
+class FeedPagesTest : public test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().resize(1366, 768);
+        mainWindow().show();
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList()) {
+            if (auto *w = qobject_cast<TForListeInfo *>(sub->widget()); w && w->OFL())
+                w->OFL()->StartCheckSum = w->OFL()->CheckSum();
+            sub->close();
+        }
+        test::runDeferredDeletes();
+        WindowTest::TearDown();
+    }
+    TForListe &loose() { return *world().feedList; }
+    TForListeInfo *open(TForListe &list)
+    {
+        list.OpprettfrmForListeChild();
+        TForListeInfo *w = ForListeWindows::windowOf(list);
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    // Shows the page of the inner page control as the user does (its change handler runs).
+    static void showListPage(TForListeInfo *w, const char *page)
+    {
+        control<QTabWidget>(w, "pcForm")->setCurrentWidget(control<QWidget>(w, "tsFeedlist"));
+        control<QTabWidget>(w, "pcFeedlist")->setCurrentWidget(control<QWidget>(w, "tsInfo"));
+        control<QTabWidget>(w, "pcFeedlist")->setCurrentWidget(control<QWidget>(w, page));
+    }
+    static QStringList texts(QListWidget *list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->item(i)->text());
+        return out;
+    }
+    static void doubleClickLine(QListWidget *list, const QString &text)
+    {
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        list->setCurrentItem(found.first());
+        emit list->itemDoubleClicked(found.first());
+    }
+};
+
+// ---- Copy page --------------------------------------------------------------------------------
+
+TEST_F(FeedPagesTest, CopyingTheOwnListWholeMakesEveryFeedADuplicate)
+{
+    TForListeInfo *w = open(loose());
+    showListPage(w, "tsCopyFeeds");
+    auto *lists = control<QComboBox>(w, "cbFeedLists");
+    EXPECT_EQ(lists->itemText(lists->currentIndex()), lists->itemText(0));
+    lists->setCurrentIndex(lists->findText("Winterrantsoen"));
+    emit lists->activated(lists->currentIndex());
+    EXPECT_EQ(control<QPushButton>(w, "btnCopyFullList")->text(), "Winterrantsoen");
+    EXPECT_EQ(control<QPushButton>(w, "btnCopyFeedtype")->text(), "Ruwvoer");
+    EXPECT_EQ(texts(control<QListWidget>(w, "lbFeedChoices")), QStringList{"Weidehooi"});
+
+    click(w, "btnCopyFullList");
+    auto *controller = control<QGroupBox>(w, "gbDuplicateController");
+    ASSERT_TRUE(controller->isVisible());
+    EXPECT_EQ(controller->title(), "3 duplikaat: Winterrantsoen");
+    EXPECT_EQ(texts(control<QListWidget>(w, "lbExisting")), (QStringList{"Weidehooi", "Haver", "Mineralenmix"}));
+    EXPECT_EQ(control<QLabel>(w, "lblCurrentFeed")->text(), "Geselecteerd: Weidehooi");
+    click(w, "btnJumpCurrent");
+    EXPECT_EQ(controller->title(), "2 duplikaat: Winterrantsoen");
+    click(w, "btnCopyAll");
+    EXPECT_FALSE(controller->isVisible());
+    EXPECT_EQ(loose().AntallFor(), 3);
+    EXPECT_EQ(loose().AntallValgteFor(), 3);
+    EXPECT_EQ(control<QGroupBox>(w, "grbTargetFeedlist")->title(), "Winterrantsoen: 3 voeder(s)");
+}
+
+TEST_F(FeedPagesTest, CopyingAGroupFromAnotherListAndEmptying)
+{
+    auto donor = std::make_unique<TForListe>();
+    donor->SetForlisteNavn("Leverancier");
+    for (const char *name : {"Luzerne", "Stro"}) {
+        auto *feed = new TFor;
+        feed->SetFornavn(name);
+        feed->SetFortype(1);
+        donor->Add(feed);
+    }
+    reg().AddGlobalFeedlist(std::move(donor));
+    TForListeInfo *w = open(loose());
+    showListPage(w, "tsCopyFeeds");
+    auto *lists = control<QComboBox>(w, "cbFeedLists");
+    lists->setCurrentIndex(lists->findText("Leverancier"));
+    emit lists->activated(lists->currentIndex());
+    auto *groups = control<QComboBox>(w, "cbFeedCategory");
+    groups->setCurrentIndex(1);
+    emit groups->activated(1);
+    EXPECT_FALSE(control<QPushButton>(w, "btnCopyFeedtype")->isEnabled());
+    groups->setCurrentIndex(0);
+    emit groups->activated(0);
+    click(w, "btnCopyFeedtype");
+    EXPECT_FALSE(control<QGroupBox>(w, "gbDuplicateController")->isVisible());
+    EXPECT_EQ(texts(control<QListWidget>(w, "lbCurrentFeeds")),
+              (QStringList{"Weidehooi", "Haver", "Mineralenmix", "Luzerne", "Stro"}));
+    // Sorted by feed class: the roughages come before the grain and the minerals.
+    click(w, "btnSortFeeds");
+    const QStringList sorted = texts(control<QListWidget>(w, "lbCurrentFeeds"));
+    EXPECT_LT(sorted.indexOf("Stro"), sorted.indexOf("Haver"));
+    EXPECT_LT(sorted.indexOf("Haver"), sorted.indexOf("Mineralenmix"));
+
+    messages().answers = {Answer::Yes};
+    click(w, "btnClearTargetFeedList");
+    EXPECT_EQ(messages().texts("question"), QStringList{"Winterrantsoen: 5 voeder(s)\rBevestig verwijdering"});
+    EXPECT_EQ(loose().AntallFor(), 0);
+    EXPECT_EQ(control<QListWidget>(w, "lbCurrentFeeds")->count(), 0);
+}
+
+// ---- Brand-list page -----------------------------------------------------------------------------
+
+TEST_F(FeedPagesTest, BrandListPageSavesTheOwnFeedsOfTheirBrand)
+{
+    loose().GetFor(0)->SetBrand(MyFeedBrand);
+    loose().GetFor(1)->SetBrand("ACME");
+    loose().GetFor(2)->SetBrand(MyFeedBrand);
+    TForListeInfo *w = open(loose());
+    showListPage(w, "tsRekkeFolge");
+    doubleClickLine(control<QListWidget>(w, "lbBrands"), MyFeedBrand);
+    auto *box = control<QGroupBox>(w, "gbBrandlist");
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->title(), "Merk: MYFEED");
+    EXPECT_EQ(texts(control<QListWidget>(w, "lbBrandFeeds")), (QStringList{"Weidehooi", "Mineralenmix"}));
+    control<QCheckBox>(w, "cbShowInHavrion")->setChecked(true);
+    click(w, "btnSaveList");
+    const QString file = preferences().FeedsDirectory() + "MYFEED.hvf";
+    EXPECT_EQ(messages().texts("information"), QStringList{"Opgeslagen op path " + file});
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(box->isVisible());
+    auto *added = qobject_cast<TForListe *>(reg().LeverForlisteNode("MYFEED"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->AntallFor(), 2);
+}
+
+// ---- Comparison page -------------------------------------------------------------------------------
+
+TEST_F(FeedPagesTest, ComparisonShowsTheChosenFeedsAndTheCaPColumn)
+{
+    TForListeInfo *w = open(loose());
+    showListPage(w, "tsCompareFeeds");
+    auto *feeds = control<QListWidget>(w, "lbPickFeeds");
+    auto *nutrients = control<QListWidget>(w, "lbSelectedNutrients");
+    EXPECT_EQ(feeds->count(), 3);
+    EXPECT_EQ(nutrients->count(), 33);
+    click(w, "btnCompare");
+    EXPECT_EQ(messages().texts("information"),
+              QStringList{QString::fromUtf8("Selectie niet gecomplementeerd.  Selecteer voeder of nütrient")});
+    feeds->findItems("Weidehooi", Qt::MatchExactly).first()->setSelected(true);
+    nutrients->item(6)->setSelected(true);
+    click(w, "btnCompare");
+    EXPECT_FALSE(control<QGroupBox>(w, "grbPickFeeds")->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(w, "grbResults")->isVisible());
+    auto *browser = control<QTextBrowser>(w, "wbCompare");
+    EXPECT_TRUE(browser->toPlainText().contains("Ca/P"));
+    EXPECT_TRUE(browser->toPlainText().contains("per kg voeder"));
+    EXPECT_EQ(control<QPushButton>(w, "btnToggleDM_PerKg")->text(), "Per kg droge stof");
+    click(w, "btnToggleDM_PerKg");
+    EXPECT_TRUE(browser->toPlainText().contains("per kg droge stof"));
+    click(w, "btnCloseCompare");
+    EXPECT_TRUE(control<QGroupBox>(w, "grbPickFeeds")->isVisible());
+}
+
+// ---- Prices page -------------------------------------------------------------------------------------
+
+TEST_F(FeedPagesTest, PriceOfAStablesListReachesItsHorsesOpenWindowAndATickedList)
+{
+    THest *blesen = world().horse("Blesen");
+    ASSERT_NE(test::horseWindowPage(*m_env, "tsForing"), nullptr);
+    QSignalSpy refreshed(blesen, &THest::feedingChanged);
+    TForListe &stableList = *world().stall->ForListe();
+    TForListeInfo *w = open(stableList);
+    emit control<QAction>(w, "miForpriser")->triggered();
+    EXPECT_EQ(control<QTabWidget>(w, "pcForm")->currentWidget(), control<QWidget>(w, "tsFeedPrices"));
+    auto *grid = control<QTableWidget>(w, "otFeedprices");
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(control<QCheckBox>(w, "cbChangeFeedPricesInHorses")->isChecked());
+    // The loose list is offered and ticked.
+    auto *targets = control<QListWidget>(w, "OvcCheckFeedlists");
+    ASSERT_EQ(texts(targets), QStringList{"Winterrantsoen"});
+    click(w, "btnSelectAll");
+    EXPECT_EQ(targets->item(0)->checkState(), Qt::Checked);
+    EXPECT_FALSE(control<QPushButton>(w, "btnSelectAll")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w, "btnDeSelectAll")->isEnabled());
+
+    auto *brands = control<QListWidget>(w, "lbFeedListBrands");
+    ASSERT_GT(brands->count(), 0);
+    brands->setCurrentRow(0);
+    emit brands->itemDoubleClicked(brands->item(0));
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Weidehooi");
+    grid->item(0, 1)->setData(Qt::EditRole, 0.27);
+
+    EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
+    EXPECT_DOUBLE_EQ(blesen->ForListe()->FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
+    EXPECT_GE(refreshed.count(), 1);
+    EXPECT_DOUBLE_EQ(loose().FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
+    TForListe back;
+    back.LoadFromFile(loose().GenerateDefaultFileName());
+    EXPECT_DOUBLE_EQ(back.FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
+
+    // Enter on the last price row stores the price and moves to the first row.
+    grid->setCurrentCell(2, 1);
+    grid->editItem(grid->item(2, 1));
+    auto *editor = grid->viewport()->findChild<QDoubleSpinBox *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setValue(2.75);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn("Mineralenmix")->Pris(), 2.75);
+
+    click(w, "btnFinishedFeedPrices");
+    EXPECT_EQ(control<QTabWidget>(w, "pcForm")->currentWidget(), control<QWidget>(w, "tsFeedlist"));
+}
+
+TEST_F(FeedPagesTest, APriceTypedInTheEditorReachesTheListOnlyOnOK)
+{
+    TForListeInfo *w = open(loose());
+    struct Case {
+        const char *button;
+        double expected;
+    };
+    for (const Case c : {Case{"btnCancelFeedEditor", 0.18}, Case{"btnOKFeedEditor", 0.5}}) {
+        showListPage(w, "tsInfo");
+        auto *tree = control<QTreeWidget>(w, "tvFeeds");
+        tree->expandAll();
+        const auto found = tree->findItems("Weidehooi", Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty());
+        tree->setCurrentItem(found.last());
+        w->tvFeedsDblClick();
+        ASSERT_TRUE(w->showsFeedEditor());
+        auto *price = control<QDoubleSpinBox>(w, "PrisFelt");
+        price->setValue(0.5);
+        control<QWidget>(w, "ForNavnEdit")->setFocus();
+        emit price->editingFinished();
+        messages().answers = {Answer::Yes, Answer::Yes};
+        click(w, c.button);
+        // OK stores the edited copy in the list (the list's feed object may be a new one).
+        EXPECT_DOUBLE_EQ(loose().FinnForNodeFraNavn("Weidehooi")->Pris(), c.expected) << c.button;
+    }
+}
+
+TEST_F(FeedPagesTest, TheMailedAnalysisStaysForTheMailProgram)
+{
+    QStringList handed;
+    SetMailTransport([&handed](const MailMessage &message) {
+        handed = message.Attachments;
+        return MailTransportResult{true, QString()};
+    });
+    TForListeInfo *w = open(loose());
+    auto *tree = control<QTreeWidget>(w, "tvFeeds");
+    tree->expandAll();
+    tree->setCurrentItem(tree->findItems("Haver", Qt::MatchExactly | Qt::MatchRecursive).last());
+    w->tvFeedsDblClick();
+    ASSERT_TRUE(w->showsFeedEditor());
+    click(w, "btnEmail_Feedanalysis");
+    SetMailTransport({});
+    ASSERT_EQ(handed.size(), 1);
+    // The mail program reads the attachment after the hand-over.
+    EXPECT_TRUE(QFile::exists(handed.first()));
+    QFile attachment(handed.first());
+    ASSERT_TRUE(attachment.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(attachment.readAll().contains("Haver"));
+}
+
+// ---- New feeds --------------------------------------------------------------------------------------
+
+TEST_F(FeedPagesTest, NewFeedFromATemplateOfTheList)
+{
+    TForListeInfo *w = open(loose());
+    click(w, "btnNewFeed");
+    EXPECT_FALSE(control<QGroupBox>(w, "gbDefineFeedWithMissingAnalyses")->isVisible());
+    for (const char *button : {"btnCreateFeedWithMissingAnalysis", "btnOwnAnalysedFeedXML"})
+        EXPECT_FALSE(control<QPushButton>(w, button)->text().isEmpty()) << button;
+    click(w, "btnCreateFeedWithMissingAnalysis");
+    EXPECT_TRUE(control<QGroupBox>(w, "gbDefineFeedWithMissingAnalyses")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(w, "btnOwnAnalysedFeedXML")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(w, "cbAndreLister")->currentText(), "Winterrantsoen");
+    EXPECT_FALSE(control<QPushButton>(w, "btnInfoReady")->isEnabled());
+    control<QLineEdit>(w, "edFeedName_NewFeed")->setText("Eigen hooi");
+    click(w, "btnFeedTemplate");
+    auto *templates = control<QListWidget>(w, "lbselectfeed");
+    EXPECT_EQ(texts(templates), (QStringList{"Weidehooi", "Haver", "Mineralenmix"}));
+    templates->setCurrentRow(0);
+    emit templates->itemClicked(templates->item(0));
+    EXPECT_EQ(control<QLabel>(w, "lblFeedSelected")->text(), "Geselecteerd sjabloon:\nWeidehooi");
+    EXPECT_EQ(control<QComboBox>(w, "cbFortypeBox_NyttFor")->currentIndex(), 1);
+    click(w, "btnInfoReady");
+    ASSERT_TRUE(w->showsFeedEditor());
+    ASSERT_EQ(messages().texts("information").size(), 1);
+    EXPECT_TRUE(messages().texts("information").first().startsWith("Eigen hooi\n"));
+    click(w, "btnOKFeedEditor");
+    TFor *made = loose().FinnForNodeFraNavn("Eigen hooi");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Brand(), MyFeedBrand);
+    EXPECT_EQ(made->UserText(), "Sjabloon voeder gebruikt: Weidehooi");
+    EXPECT_DOUBLE_EQ(made->GetNutrientValue("Energy"),
+                     loose().FinnForNodeFraNavn("Weidehooi")->GetNutrientValue("Energy"));
+    EXPECT_EQ(loose().AntallFor(), 4);
+}
+
+TEST_F(FeedPagesTest, NewFeedWithoutANameAsksForIt)
+{
+    TForListeInfo *w = open(loose());
+    click(w, "btnNewFeed");
+    click(w, "btnCreateFeedWithMissingAnalysis");
+    click(w, "btnNoTemplatefeed2");
+    EXPECT_EQ(control<QLabel>(w, "lblFeedSelected")->text(), "Sjabloon paard niet geselecteerd");
+    click(w, "btnInfoReady");
+    EXPECT_EQ(messages().texts("information"), QStringList{"Naam mist"});
+    EXPECT_FALSE(w->showsFeedEditor());
+}
+
+TEST_F(FeedPagesTest, LaboratoryFileBecomesANewFeedOfTheList)
+{
+    TForListeInfo *w = open(loose());
+    click(w, "btnNewFeed");
+    ASSERT_TRUE(control<QPushButton>(w, "btnOwnAnalysedFeedXML")->isEnabled());
+    const QString file = labFile("blgg_export.xml");
+    QFile original(file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    messages().fileNames = {file};
+    test::answerNextModal(
+        [](QWidget *dialog) {
+            control<TRadioGroup>(dialog, "rgTemplateHandling")->button(0)->click();
+            click(dialog, "btnOK");
+        },
+        QStringLiteral("frmAcceptXMLFeed"));
+    click(w, "btnOwnAnalysedFeedXML");
+    ASSERT_TRUE(w->showsFeedEditor());
+    EXPECT_EQ(control<QLineEdit>(w, "ForNavnEdit")->text(), "Kuil 1");
+    click(w, "btnOKFeedEditor");
+    TFor *made = loose().FinnForNodeFraNavn("Kuil 1");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Brand(), MyFeedBrand);
+    EXPECT_GT(made->GetNutrientValue("Energy"), 0.0);
+    // The user's file is left as it was.
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
+}
+
+TEST_F(FeedPagesTest, ProducerAnalysisDownloadedFromTheCatalogueBecomesANewFeed)
+{
+    test::FakeWebService web;
+    test::UseFakeWebService use(web);
+    QFile lab(labFile("eurofins_hay.xml"));
+    ASSERT_TRUE(lab.open(QIODevice::ReadOnly));
+    web.setReply("/feedanalysis/download/*", {200, lab.readAll().replace("Sverige", "Netherlands")});
+    QFile catalogue(QDir(preferences().TempDirectory()).filePath("FeedCompanyAnalyses.xml"));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
+                    "<FeedProducer name=\"Hooi &amp; Zn\" url=\"https://hooi.example/?a&amp;b\">"
+                    "<FeedAnalysis name=\"Hooi 2026\" analysis_id=\"HV-1\" description=\"Eerste snede\"/>"
+                    "</FeedProducer></Nederland><Sverige ID=\"46\"/></AnalysisInfo>\n");
+    catalogue.close();
+    shellState().online = true;
+    TForListeInfo *w = open(loose());
+    control<QTabWidget>(w, "pcForm")->setCurrentWidget(control<QWidget>(w, "tsDownloadAnalysis"));
+    shellState().online = false;
+    auto *tree = control<QTreeWidget>(w, "tvFarmAnalysis");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *analysis = tree->topLevelItem(0)->child(0)->child(0);
+    ASSERT_NE(analysis, nullptr);
+    tree->setCurrentItem(analysis);
+    emit tree->itemDoubleClicked(analysis, 0);
+    EXPECT_EQ(control<QLabel>(w, "lblDownloadFeedAnalysis")->text(), "Download voeder analyse: Hooi 2026");
+    test::answerNextModal(
+        [](QWidget *dialog) {
+            control<TRadioGroup>(dialog, "rgTemplateHandling")->button(0)->click();
+            click(dialog, "btnOK");
+        },
+        QStringLiteral("frmAcceptXMLFeed"));
+    emit control<TClickLabel>(w, "lblDownloadFeedAnalysis")->doubleClicked();
+    ASSERT_EQ(web.requests().size(), 1);
+    EXPECT_EQ(web.requests().first().formFields.value("analysis_id"), QByteArray("HV-1"));
+    // The saved analysis names its producer, escaped.
+    QFile saved(preferences().FeedsDirectory() + "HV-1.xml");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        saved.readAll().contains("<FeedDirect Producer=\"Hooi &amp; Zn\" Url=\"https://hooi.example/?a&amp;b\"/>"));
+    ASSERT_TRUE(w->showsFeedEditor());
+    ASSERT_NE(w->EditFor(), nullptr);
+    EXPECT_EQ(w->EditFor()->Fornavn(), "Late Haylage") << messages().texts().join("|").toStdString();
+    EXPECT_EQ(control<QLineEdit>(w, "ForNavnEdit")->text(), "Late Haylage");
+}
+
+}  // namespace
+}  // namespace havrion
