@@ -142,7 +142,8 @@ void Tmainform::installWindows()
     // model, the tree, the menus and the other windows open windows only through it.
     m_windows = new WindowManager(m_mdi, this);
     m_windows->install();
-    RegisterHorseWindow(*m_windows, {[](THest &horse, const QString &attachment) { OpenMail(horse, attachment); }});
+    RegisterHorseWindow(*m_windows, {[](THest &horse, const QString &attachment) { OpenMail(horse, attachment); },
+                                     [this] { ShowPreferencesPage(QStringLiteral("tsTreatments")); }});
     RegisterRequirementEditor(*m_windows, {m_register.get()});
     auto *feedListWindows = new ForListeWindows(*m_windows, m_register.get(), this);
     feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });

@@ -1427,6 +1427,100 @@ TEST(MainRoadXmlHorse, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSav
 }  // namespace
 }  // namespace havrion::test
 
+
+namespace havrion::test {
+namespace {
+
+// A treatment and a diary line entered in the horse window, saved, and found again after a
+// quit and a start: in the horse and in its window.
+TEST(MainRoadTreatmentsAndDiary, ATreatmentAndABoldDiaryLineSurviveAQuitAndAStart)
+{
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    QString stableName, horseName;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+        ASSERT_EQ(program.reg().Staller().size(), 1);
+        TStall *stall = program.reg().Staller().first();
+        stableName = stall->stallNavn();
+        form.tvAll->selectObject(stall);
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
+        ASSERT_EQ(stall->Hester().size(), 1);
+        THest *horse = stall->Hester().first();
+        horseName = horse->Navn();
+        form.tvAll->expandAll();
+        doubleClickNode(form, horse);
+        QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        QWidget *window = sub->widget();
+
+        // A worming, done today, with a note and its cost.
+        clickTab(control<QWidget>(window, "tsTreatments"));
+        QTest::mouseClick(control<QPushButton>(window, "btnNewTreatment"), Qt::LeftButton);
+        auto *type = control<QComboBox>(window, "cbTreatmenttype");
+        type->setCurrentIndex(int(TTreatmentType::Worm));
+        QTest::mouseClick(control<QPushButton>(window, "btnDoneDate"), Qt::LeftButton);
+        auto *notes = control<QPlainTextEdit>(window, "meNotes");
+        notes->setFocus();
+        QTest::keyClicks(notes, QStringLiteral("Hele tube"));
+        auto *cost = control<QDoubleSpinBox>(window, "nfCost");
+        cost->setFocus();
+        cost->selectAll();
+        QTest::keyClicks(cost, QStringLiteral("18"));
+        QTest::mouseClick(control<QPushButton>(window, "btnControlsToTreatment"), Qt::LeftButton);
+        ASSERT_EQ(horse->TreatmentListe()->count(), 1);
+        auto *tree = control<QTreeWidget>(window, "tvTreatments");
+        EXPECT_FALSE(tree->findItems(QStringLiteral(": "), Qt::MatchContains | Qt::MatchRecursive).isEmpty());
+
+        // A bold line in the diary.
+        clickTab(control<QWidget>(window, "tsOpplysninger"));
+        auto *diary = control<QTextEdit>(window, "reDagBok");
+        diary->setFocus();
+        QTest::mouseClick(control<QToolButton>(window, "BoldButton"), Qt::LeftButton);
+        QTest::keyClicks(diary, QStringLiteral("Ontwormd"));
+
+        QTest::mouseClick(control<QAbstractButton>(window, "btnSave"), Qt::LeftButton);
+        form.tvAll->selectObject(stall);
+        control<QAction>(&form, "miSaveStableAndHorses")->trigger();
+    }
+
+    RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(again.ok());
+    THest *horse = again.reg().LeverHesteNode_prStall(stableName, horseName);
+    ASSERT_NE(horse, nullptr);
+    ASSERT_EQ(horse->TreatmentListe()->count(), 1);
+    const TTreatmentObj *worming = horse->TreatmentListe()->GetTreatment(0);
+    EXPECT_EQ(worming->TreatmentType, TTreatmentType::Worm);
+    EXPECT_EQ(worming->DoneDate, kNow.date());
+    EXPECT_EQ(worming->Notes, QStringLiteral("Hele tube"));
+    EXPECT_DOUBLE_EQ(worming->Cost, 18.0);
+
+    // The window shows both again (opened as the tree opens it).
+    Tmainform &form = again.main();
+    horse->OpprettfrmHorseInfo();
+    QWidget *window = form.windowManager().windowOf(*horse);
+    ASSERT_NE(window, nullptr);
+    clickTab(control<QWidget>(window, "tsOpplysninger"));
+    auto *diary = control<QTextEdit>(window, "reDagBok");
+    EXPECT_EQ(diary->toPlainText(), QStringLiteral("Ontwormd"));
+    QTextCursor at(diary->document());
+    at.setPosition(3);
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+    clickTab(control<QWidget>(window, "tsTreatments"));
+    auto *tree = control<QTreeWidget>(window, "tvTreatments");
+    EXPECT_NE(tree->findItems(worming->Nodetekst(), Qt::MatchExactly | Qt::MatchRecursive).value(0), nullptr);
+    setClock(nullptr);
+}
+
+}  // namespace
+}  // namespace havrion::test
+
 // ---- A stable of the XML model on the main road -------------------------------------------------
 
 #include <QMenu>
@@ -1536,6 +1630,10 @@ TEST(MainRoadXmlStable, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
 #include <QApplication>
 
 #include "foundation/vekt.h"
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include "horses/treatment.h"
 
 namespace havrion::test {
 namespace {

@@ -176,6 +176,15 @@ const FitCase kFitCases[] = {
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+    // The treatments page with its editor open and a report shown; the diary page with text.
+    {"frmHorseInfo_tsTreatments_editorAndReport",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *p = horseWindowPageOf(w, "tsTreatments");
+         for (const char *button : {"btnNewTreatment", "btnShowHTML"})
+             if (auto *b = p ? p->findChild<QPushButton *>(QLatin1String(button)) : nullptr)
+                 b->click();
+         return p;
+     }},
     // The weighings page with its curve, weight help and report, a young horse's growth
     // curve, the training page of a pregnant mare.
     {"frmHorseInfo_tsVekt_chart", [](test::WindowWorld &w) { return weighingsPageWith(w, nullptr); }},

@@ -114,8 +114,7 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     plugWeightAndTrainingPages();
     plugFeedingPages();
     plugMealAndGraphicsPages();
-    for (int i = 0; i <= int(TTreatmentType::Own); ++i)
-        ui->cbTreatmenttype->addItem(TreatmentTypeName(i));
+    plugInformationAndTreatmentPages();
 
     connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onTopPageChanged);
     connect(ui->pcHest, &QTabWidget::currentChanged, this, &TfrmHorseInfo::onHestPageChanged);
@@ -271,6 +270,7 @@ void TfrmHorseInfo::shStartForbudDblClick()
         return;
     showPage(ui->tsTreatments);
     pcFormChange();
+    SelectDominantTreatmentNode();
 }
 
 void TfrmHorseInfo::showPage(QWidget *page)

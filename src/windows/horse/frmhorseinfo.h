@@ -29,6 +29,8 @@ namespace havrion {
 
 class HorseAllocationPage;
 class HorseFeedChoicePage;
+class HorseInformationPage;
+class HorseTreatmentsPage;
 class HorseOptimiserPage;
 class THorseShopPage;
 class HorseTrainingFeeds;
@@ -44,6 +46,8 @@ class TStall;
 struct HorseWindowServices {
     // Opens the mail window for the horse with an attachment (may be empty).
     std::function<void(THest &, const QString &)> mailHorse;
+    // Opens the preferences on their treatment register.
+    std::function<void()> editTreatmentRegister;
 };
 
 class TfrmHorseInfo : public MdiChildWindow {
@@ -151,8 +155,19 @@ private:
     void FillNutrientGraphics();
     void FillMealSheet();
     void ShowTrainingEnergy();
+
+    // ---- Information and treatment pages (frmhorseinfo_information.cpp) --------------
+    void plugInformationAndTreatmentPages();
+    // The treatments page's entry step: the tree rebuilt with alternating grouping.
     void GenerateTreatmentTree();
+    // The information page's refresh: the notes and diary from the horse.
     void FillInformationPage();
+    // The notes and the diary between the controls and the horse (parts of the two
+    // transfer steps); an open treatment is saved when its page is in view.
+    void informationToControls();
+    void controlsToInformation();
+    // The start-ban mark double-clicked: the dominant treatment's nodes selected.
+    void SelectDominantTreatmentNode();
     // The feeding pages' own widgets (horsefeedchoicepage.*, horseallocationpage.*,
     // horseoptimiserpage.*), put into their pages when the window is made.
     HorseFeedChoicePage *feedChoicePage() const { return m_feedChoice; }
@@ -215,6 +230,8 @@ private:
     HorseTrainingFeeds *m_trainingFeeds = nullptr;
     THorseRationPage *m_ration = nullptr;
     THorseShopPage *m_shop = nullptr;
+    HorseInformationPage *m_information = nullptr;
+    HorseTreatmentsPage *m_treatments = nullptr;
     THorseMealSheetPage *m_mealSheet = nullptr;
     THorseNutrientGraphicsPage *m_nutrientGraphics = nullptr;
     HorseWeighingsPage *m_weighings = nullptr;

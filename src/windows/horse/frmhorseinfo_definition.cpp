@@ -268,6 +268,7 @@ void TfrmHorseInfo::HorseToControls()
         m_training->setPosition(TrainingPositionOfAmount(HO->TreningsMengde()));
         m_training->fillSessions();
     }
+    informationToControls();
     SetTabVisibility();
     ExitControlstoHorse = false;
 }
@@ -291,6 +292,7 @@ void TfrmHorseInfo::ControlsToHorse()
     // user chose the other item.
     if (ui->rgKjonn->itemIndex() >= 0 && ui->rgKjonn->itemIndex() != qMin(int(HO->Kjonn()), 1))
         HO->SetKjonn(TKjonn(ui->rgKjonn->itemIndex()));
+    controlsToInformation();
     HO->SetRegNr(ui->edUELN->text());
     HO->SetFather(ui->eFar->text());
     HO->SetMother(ui->eMor->text());

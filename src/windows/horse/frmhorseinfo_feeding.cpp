@@ -128,8 +128,4 @@ void TfrmHorseInfo::ShowTrainingEnergy()
         m_trainingFeeds->drawTrainingEnergyBar();
 }
 
-void TfrmHorseInfo::GenerateTreatmentTree() {}
-
-void TfrmHorseInfo::FillInformationPage() {}
-
 }  // namespace havrion

@@ -499,6 +499,27 @@ const Shot kShots[] = {
          d->show();
          return d;
      }},
+    // The treatments page with its editor open and the treatment's report shown, and the
+    // information page with notes and a formatted diary.
+    {"frmHorseInfo-tsTreatments-editor",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseWindowPage(w, "tsTreatments");
+         for (const char *button : {"btnNewTreatment", "btnShowHTML"})
+             if (auto *b = window ? window->findChild<QPushButton *>(QLatin1String(button)) : nullptr)
+                 b->click();
+         return window;
+     }},
+    {"frmHorseInfo-tsHesteOpplysninger-diary",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseWindowPage(w, "tsHesteOpplysninger");
+         if (!window)
+             return nullptr;
+         if (auto *memo = window->findChild<QWidget *>(QStringLiteral("meAvtegn")))
+             memo->setProperty("plainText", QStringLiteral("Bles, linker achterbeen wit"));
+         if (auto *b = window->findChild<QPushButton *>(QStringLiteral("btnAddHorseInfo")))
+             b->click();
+         return window;
+     }},
     // The weighings page with its chart, weight help and report; a young horse's growth
     // curve; the training page of a mare late in pregnancy with an exercise program.
     {"frmHorseInfo-tsVekt-chart",

@@ -1,0 +1,92 @@
+#include "horses/horseinformation.h"
+
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "foundation/textroutines.h"
+#include "horses/hest.h"
+#include "horses/hesttekster.h"
+#include "platform/rtf.h"
+
+namespace havrion {
+
+namespace T = HorseInformationTexts;
+
+UelnVerdict CheckUeln(const QString &ueln)
+{
+    const qsizetype n = ueln.size();
+    if (n == 0 || n == UelnLength)
+        return UelnVerdict::Ok;
+    return n < UelnLength ? UelnVerdict::TooShort : UelnVerdict::TooLong;
+}
+
+QString UelnProblemText(const QString &ueln)
+{
+    switch (CheckUeln(ueln)) {
+    case UelnVerdict::Ok: return {};
+    case UelnVerdict::TooShort: return T::NietGenoegTekens + QLatin1Char('\r') + T::UelnMoetHebben;
+    case UelnVerdict::TooLong: return T::TeVeelTekens + QLatin1Char('\r') + T::UelnMoetHebben;
+    }
+    return {};
+}
+
+QString MemoText(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    if (isRtf(bytes)) {
+        QTextDocument document;
+        readRtf(bytes, document);
+        return document.toPlainText();
+    }
+    return TextBytesToLines(bytes).join(QLatin1Char('\n'));
+}
+
+QByteArray MemoBytes(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return LinesToWindows1252(text.split(QLatin1Char('\n')));
+}
+
+bool LoadDiary(const QByteArray &bytes, QTextDocument &diary)
+{
+    const RtfReadResult read = readRtf(bytes, diary);
+    diary.setModified(false);
+    return read.ok;
+}
+
+QByteArray DiaryBytes(const QTextDocument &diary) { return writeRtf(diary); }
+
+QStringList DiaryAdditionLines(THest &horse, DiaryAddition addition)
+{
+    QStringList lines;
+    if (addition == DiaryAddition::Ration)
+        LeverHesteForStrenger(horse, &lines);
+    else
+        LeverHesteInfoStrenger(horse, lines, false);
+    return lines;
+}
+
+void AddLinesAtDiaryTop(QTextDocument &diary, const QStringList &lines)
+{
+    QTextCursor cursor(&diary);
+    cursor.movePosition(QTextCursor::Start);
+    cursor.beginEditBlock();
+    // The added lines take the document's own format, not that of the text they push down.
+    for (const QString &line : lines) {
+        cursor.insertText(line, QTextCharFormat());
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.endEditBlock();
+    diary.setModified(true);
+}
+
+QString ClearDiaryQuestion() { return T::AllesGewist + QLatin1Char('\r') + T::Doorgaan + QLatin1Char('?'); }
+
+QString DiaryPrintTitle(const QString &horseName) { return T::Journaal + QStringLiteral(": ") + horseName; }
+
+}  // namespace havrion

@@ -1,0 +1,235 @@
+#include "horses/treatmentediting.h"
+
+#include <QUrl>
+
+#include "foundation/preferences.h"
+#include "foundation/preferencesrules.h"
+#include "foundation/storedchange.h"
+#include "foundation/textroutines.h"
+#include "horses/treatmentreport.h"
+
+namespace havrion {
+
+namespace T = TreatmentPageTexts;
+
+namespace {
+
+void copyValues(const TTreatmentObj &from, TTreatmentObj &to)
+{
+    to.PlannedDate = from.PlannedDate;
+    to.DoneDate = from.DoneDate;
+    to.OKToStartDate = from.OKToStartDate;
+    to.TreatmentName = from.TreatmentName;
+    to.Comment = from.Comment;
+    to.Notes = from.Notes;
+    to.Cost = from.Cost;
+    to.TreatmentType = from.TreatmentType;
+}
+
+bool holdsWebAddress(const QString &comment) { return comment.contains(QLatin1String("WWW."), Qt::CaseInsensitive); }
+
+QString encoded(const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+}  // namespace
+
+TreatmentEditSession::TreatmentEditSession(TTreatmentList &list) : m_list(list) {}
+
+TreatmentEditSession::~TreatmentEditSession() = default;
+
+void TreatmentEditSession::dropAbandonedNew(const TTreatmentObj *keep)
+{
+    TTreatmentObj *open = m_list.SelectedTreatment;
+    if (m_list.SelectedIsNew && open && open != keep && m_list.Liste().contains(open))
+        m_list.DeleteTreatment(open);
+    m_list.SelectedTreatment = nullptr;
+    m_list.SelectedIsNew = false;
+    m_before.reset();
+}
+
+TTreatmentObj *TreatmentEditSession::beginNew(TTreatmentType type)
+{
+    dropAbandonedNew(nullptr);
+    auto *treatment = new TTreatmentObj(&m_list);
+    treatment->TreatmentType = type;
+    m_list.AddTreatment(treatment);
+    m_list.SelectedTreatment = treatment;
+    m_list.SelectedIsNew = true;
+    return treatment;
+}
+
+void TreatmentEditSession::beginExisting(TTreatmentObj *treatment)
+{
+    dropAbandonedNew(treatment);
+    if (!treatment || !m_list.Liste().contains(treatment))
+        return;
+    m_list.SelectedTreatment = treatment;
+    m_list.SelectedIsNew = false;
+    m_before.reset(treatment->Autokopier(nullptr));
+}
+
+void TreatmentEditSession::beginSelected()
+{
+    TTreatmentObj *treatment = m_list.SelectedTreatment;
+    m_before.reset();
+    if (treatment && !m_list.SelectedIsNew)
+        m_before.reset(treatment->Autokopier(nullptr));
+}
+
+bool TreatmentEditSession::save(const TreatmentEditValues &values)
+{
+    TTreatmentObj *treatment = m_list.SelectedTreatment;
+    if (!treatment || !m_list.Liste().contains(treatment))
+        return false;
+    treatment->TreatmentType = values.type;
+    treatment->TreatmentName = values.name;
+    treatment->PlannedDate = values.planned;
+    treatment->DoneDate = values.done;
+    treatment->OKToStartDate = values.okToStart;
+    if (values.okToStart > m_list.HorseOKToStartDate)
+        m_list.HorseOKToStartDate = values.okToStart;
+    treatment->Notes = values.notes;
+    treatment->Cost = values.cost;
+    if (treatment->DoneDate < treatment->PlannedDate)
+        treatment->PlannedDate = treatment->DoneDate;
+    m_list.SelectedTreatment = nullptr;
+    m_before.reset();
+    m_list.SetDominantTreatment();
+    NotifyStoredChange(m_list);
+    return true;
+}
+
+void TreatmentEditSession::cancel()
+{
+    TTreatmentObj *treatment = m_list.SelectedTreatment;
+    if (treatment && m_list.Liste().contains(treatment)) {
+        if (m_list.SelectedIsNew)
+            m_list.DeleteTreatment(treatment);
+        else if (m_before)
+            copyValues(*m_before, *treatment);
+    }
+    m_list.SelectedIsNew = false;
+    m_list.SelectedTreatment = nullptr;
+    m_before.reset();
+}
+
+DoneDateVerdict CheckDoneDate(const QDate &done, const QDate &today)
+{
+    const qint64 ahead = today.daysTo(done);
+    if (ahead > 0 && ahead < 8)
+        return DoneDateVerdict::Ask;
+    if (ahead > 7 && ahead < 4000)
+        return DoneDateVerdict::Refuse;
+    return DoneDateVerdict::Take;
+}
+
+QString DoneDateQuestion() { return T::DataVooraf + QLatin1Char('\r') + T::Doorgaan + QLatin1Char('?'); }
+
+QString DoneDateRefusal(const QDate &today)
+{
+    return T::DataVooraf + QLatin1Char('\r') + T::MaximaalAanvaardbaar + QLatin1Char(' ') +
+           DateToText(today.addDays(7)) + QLatin1Char('\r') + T::Nieuwe + QLatin1Char(' ') + LowerFirst(T::Datum) +
+           QLatin1Char('!');
+}
+
+TreatmentDateMode DateModeOf(const TTreatmentObj &treatment, bool isNew)
+{
+    if (isNew)
+        return TreatmentDateMode::New;
+    return treatment.TreatmentDone() ? TreatmentDateMode::Done : TreatmentDateMode::Planned;
+}
+
+QString TreatmentDatesCaption(const TTreatmentObj &treatment, TreatmentDateMode mode)
+{
+    switch (mode) {
+    case TreatmentDateMode::New: return T::GeefDeDatum;
+    case TreatmentDateMode::Planned:
+        return T::Behandeling + QLatin1Char(' ') + LowerFirst(T::Geplande) + QLatin1Char(' ') +
+               DateToText(treatment.PlannedDate) + QStringLiteral(". ") + T::GeefDeDatum + QLatin1Char(' ') +
+               LowerFirst(T::Gedaan);
+    case TreatmentDateMode::Done:
+        return T::Behandeling + QLatin1Char(' ') + LowerFirst(T::Gedaan) + QLatin1Char(' ') +
+               DateToText(treatment.DoneDate);
+    }
+    return {};
+}
+
+bool ShowOKToStartPicker(const TTreatmentList &list, const QDate &today)
+{
+    return list.HorseOKToStartDate.isValid() && today < list.HorseOKToStartDate;
+}
+
+int DoneButtonImage(const TTreatmentObj &treatment)
+{
+    const int code = treatment.GetColorCode();
+    return code == TreatmentStatus::Done ? -1 : code;
+}
+
+QString TreatmentEditorCaption(const QString &nodeText) { return T::Behandeling + QStringLiteral(": ") + nodeText; }
+
+QString TreatmentEditorCaption(int typeOrdinal, const QString &name)
+{
+    return T::Behandeling + QStringLiteral(": ") + TreatmentTypeName(typeOrdinal) + QStringLiteral(", ") + name;
+}
+
+QString TreatmentWebAddress(const QString &name, const QString &comment)
+{
+    if (holdsWebAddress(comment)) {
+        const QString address = comment.trimmed();
+        return address.contains(QLatin1String("://")) ? address : QStringLiteral("https://") + address;
+    }
+    return TreatmentSearchEngine + T::Paard + QLatin1Char('+') + encoded(name);
+}
+
+QString TreatmentLinkHint(const QString &name, const QString &comment)
+{
+    return holdsWebAddress(comment) ? comment : TreatmentSearchEngine + encoded(name);
+}
+
+QString TreatmentLinkCaption(const QString &name) { return T::ZoekenOpHetWeb + QStringLiteral(": ") + name; }
+
+QString TreatmentWebCaption(const QString &name) { return T::InformatieVanBehandeling + QStringLiteral(": ") + name; }
+
+QString OwnTreatmentNameCaption(int typeOrdinal) { return TreatmentTypeName(typeOrdinal) + QStringLiteral(": ") + T::NaamToevoegen; }
+
+bool AddOwnTreatmentName(TPreferences &preferences, int typeOrdinal, const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    preferences.slNames.clear();
+    preferences.slComments.clear();
+    preferences.GetTreatmentNames(typeOrdinal, preferences.slNames, preferences.slComments);
+    if (preferences.slNames.size() == 1 && preferences.slNames.first().isEmpty()) {
+        preferences.slNames.clear();
+        preferences.slComments.clear();
+    }
+    while (preferences.slComments.size() < preferences.slNames.size())
+        preferences.slComments.append(QString());
+    preferences.slNames.append(name);
+    preferences.slComments.append(QString());
+    SetStored(preferences, preferences.TreatmentRegister,
+              RegisterWithTreatmentEntry(preferences.TreatmentRegister, typeOrdinal, preferences.slNames,
+                                         preferences.slComments));
+    return true;
+}
+
+QString DeleteTreatmentQuestion(const QString &nodeText)
+{
+    return T::VerwijderenVan + QLatin1Char(' ') + LowerFirst(T::Behandeling) + QLatin1Char(' ') + nodeText;
+}
+
+QString DeleteTreatmentError(const QString &nodeText)
+{
+    return T::Fout + QLatin1Char(' ') + T::VerwijderenVan + QLatin1Char(' ') + nodeText;
+}
+
+ReportResult WriteShownTreatmentPage(const TTreatmentList &list, const TTreatmentObj *one)
+{
+    if (!HasPreferences())
+        return {QString(), QStringLiteral("no temporary folder")};
+    return WriteReportFile(preferences().TempTreatmentHTMLFile(),
+                           one ? ReportTreatmentObjectAsHTML(*one) : TreatmentReport(list));
+}
+
+QString NoTreatmentSelectedText() { return T::Behandeling + QLatin1Char(' ') + LowerFirst(T::PaardNietGeselecteerd); }
+
+}  // namespace havrion

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QDesktopServices>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "foundation/clock.h"
+#include "foundation/preferences.h"
+#include "horses/hest.h"
+#include "horses/treatment.h"
+#include "horses/treatmentediting.h"
+#include "horses/treatmentreport.h"
+#include "widgets/clicklabel.h"
+#include "windows/common/reportview.h"
+#include "windows/support/windowpages.h"
+
+namespace havrion::test {
+namespace {
+
+// Records the web addresses the program hands to the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TreatmentsPageTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_horse = world().horse(QStringLiteral("Blesen"));
+        ASSERT_NE(m_horse, nullptr);
+        m_today = clock().today();
+    }
+
+    // A treatment of the horse (test data), as a saved horse file holds it.
+    TTreatmentObj *addTreatment(TTreatmentType type, const QString &name, int plannedInDays, int doneInDays = 5000,
+                                int okInDays = 0)
+    {
+        auto *t = new TTreatmentObj(list());
+        t->TreatmentType = type;
+        t->TreatmentName = name;
+        t->PlannedDate = m_today.addDays(plannedInDays);
+        t->DoneDate = m_today.addDays(doneInDays);
+        t->OKToStartDate = m_today.addDays(okInDays);
+        list()->AddTreatment(t);
+        return t;
+    }
+
+    TfrmHorseInfo *openPage()
+    {
+        m_window = horseWindowPage(*m_env, "tsTreatments");
+        return m_window;
+    }
+    TTreatmentList *list() const { return m_horse->TreatmentListe(); }
+    QTreeWidget *tree() const { return control<QTreeWidget>(m_window, "tvTreatments"); }
+    QTreeWidgetItem *root() const { return tree()->topLevelItem(0); }
+    QGroupBox *editor() const { return control<QGroupBox>(m_window, "grbTreatment"); }
+    QDateEdit *date(const char *name) const { return control<QDateEdit>(m_window, name); }
+
+    QTreeWidgetItem *node(const QString &text) const
+    {
+        return tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    }
+    QTreeWidgetItem *nodeStartingWith(const QString &text) const
+    {
+        return tree()->findItems(text, Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
+    }
+    void doubleClick(QTreeWidgetItem *item)
+    {
+        ASSERT_NE(item, nullptr);
+        tree()->setCurrentItem(item);
+        tree()->scrollToItem(item);
+        emit tree()->itemDoubleClicked(item, 0);
+    }
+    // A date picked in the picker and the picker closed.
+    void pick(const char *name, const QDate &value)
+    {
+        QDateEdit *edit = date(name);
+        edit->setDate(value);
+        emit edit->editingFinished();
+    }
+    void leaveAndEnterPage()
+    {
+        auto *tabs = control<QTabWidget>(m_window, "pcForm");
+        tabs->setCurrentWidget(control<QWidget>(m_window, "tsHest"));
+        tabs->setCurrentWidget(control<QWidget>(m_window, "tsTreatments"));
+    }
+
+    THest *m_horse = nullptr;
+    TfrmHorseInfo *m_window = nullptr;
+    QDate m_today;
+};
+
+TEST_F(TreatmentsPageTest, EnteringThePageShowsTheTreeGroupedByTypeThenUngrouped)
+{
+    addTreatment(TTreatmentType::Worm, QStringLiteral("Ivermectine"), -3);
+    addTreatment(TTreatmentType::Shoe, QStringLiteral("Beslag"), 2);
+    ASSERT_NE(openPage(), nullptr);
+    EXPECT_TRUE(tree()->isHeaderHidden());
+    ASSERT_EQ(tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(root()->text(0), QStringLiteral("Blesen"));
+    ASSERT_EQ(root()->childCount(), 6);
+    EXPECT_EQ(root()->child(1)->text(0), TreatmentTypeName(int(TTreatmentType::Worm)));
+    EXPECT_EQ(root()->child(1)->childCount(), 1);
+    EXPECT_TRUE(editor()->isHidden());
+    EXPECT_TRUE(control<QWidget>(m_window, "Panel1")->isHidden());
+
+    leaveAndEnterPage();
+    ASSERT_EQ(root()->childCount(), 2);
+    EXPECT_TRUE(root()->child(0)->text(0).endsWith(QStringLiteral(": Beslag")));  // latest planned first
+    EXPECT_TRUE(control<QPushButton>(m_window, "btnGenerateTree")->isEnabled());
+    click(m_window, "btnGenerateTree");
+    EXPECT_EQ(root()->childCount(), 6);
+}
+
+TEST_F(TreatmentsPageTest, TheWormingNodeOpensANewWormingTreatmentAndCancelRemovesIt)
+{
+    ASSERT_NE(openPage(), nullptr);
+    doubleClick(root());
+    EXPECT_TRUE(editor()->isHidden());  // the root does nothing
+    doubleClick(node(TreatmentTypeName(int(TTreatmentType::Worm))));
+    ASSERT_FALSE(editor()->isHidden());
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(list()->GetTreatment(0)->TreatmentType, TTreatmentType::Worm);
+    EXPECT_EQ(control<QComboBox>(m_window, "cbTreatmenttype")->currentIndex(), int(TTreatmentType::Worm));
+    // The new-treatment date controls: the two buttons, no pickers.
+    EXPECT_FALSE(control<QPushButton>(m_window, "btnPlanneddate")->isHidden());
+    EXPECT_FALSE(control<QPushButton>(m_window, "btnDoneDate")->isHidden());
+    EXPECT_TRUE(date("dtpPlannedDate")->isHidden());
+    EXPECT_TRUE(date("dtpDoneDate")->isHidden());
+    EXPECT_EQ(control<QGroupBox>(m_window, "grbDates")->title(), TreatmentPageTexts::GeefDeDatum);
+    EXPECT_FALSE(control<QPushButton>(m_window, "btnNewTreatment")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(m_window, "btnGenerateTree")->isEnabled());
+
+    // While it is open a type node is refused.
+    doubleClick(node(TreatmentTypeName(int(TTreatmentType::Vacc))));
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{TreatmentPageTexts::ReedsGedefinieerd});
+    EXPECT_EQ(list()->count(), 1);
+
+    click(m_window, "btnCancelTreatment");
+    EXPECT_TRUE(editor()->isHidden());
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_TRUE(control<QPushButton>(m_window, "btnNewTreatment")->isEnabled());
+}
+
+TEST_F(TreatmentsPageTest, ANewTreatmentDoneBeforeItsPlannedDateIsSavedWithTheDoneDate)
+{
+    ASSERT_NE(openPage(), nullptr);
+    click(m_window, "btnNewTreatment");
+    ASSERT_FALSE(editor()->isHidden());
+    ASSERT_EQ(list()->count(), 1);
+    click(m_window, "btnPlanneddate");
+    EXPECT_FALSE(date("dtpPlannedDate")->isHidden());
+    pick("dtpPlannedDate", m_today.addDays(5));
+    click(m_window, "btnDoneDate");
+    EXPECT_EQ(date("dtpDoneDate")->date(), m_today);
+    EXPECT_TRUE(date("dtpPlannedDate")->isHidden());
+    control<QPlainTextEdit>(m_window, "meNotes")->setPlainText(QStringLiteral("links voor"));
+    control<QDoubleSpinBox>(m_window, "nfCost")->setValue(45.5);
+    click(m_window, "btnControlsToTreatment");
+
+    EXPECT_TRUE(editor()->isHidden());
+    ASSERT_EQ(list()->count(), 1);
+    const TTreatmentObj *saved = list()->GetTreatment(0);
+    EXPECT_EQ(saved->PlannedDate, m_today);
+    EXPECT_EQ(saved->DoneDate, m_today);
+    EXPECT_EQ(saved->Notes, QStringLiteral("links voor"));
+    EXPECT_EQ(saved->Cost, 45.5);
+    EXPECT_EQ(list()->SelectedTreatment, nullptr);
+    // The tree shows it under its type.
+    EXPECT_NE(node(saved->Nodetekst()), nullptr);
+    EXPECT_TRUE(control<QPushButton>(m_window, "btnReport")->isEnabled());
+}
+
+TEST_F(TreatmentsPageTest, ADoneDateAWeekAheadIsAskedAndEightDaysAheadRefused)
+{
+    ASSERT_NE(openPage(), nullptr);
+    click(m_window, "btnNewTreatment");
+    click(m_window, "btnDoneDate");
+
+    messages().answers.push_back(UserMessages::Answer::Yes);
+    pick("dtpDoneDate", m_today.addDays(7));
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{DoneDateQuestion()});
+    EXPECT_EQ(date("dtpDoneDate")->date(), m_today.addDays(7));
+
+    messages().answers.push_back(UserMessages::Answer::No);
+    pick("dtpDoneDate", m_today.addDays(3));
+    EXPECT_EQ(date("dtpDoneDate")->date(), m_today);
+
+    pick("dtpDoneDate", m_today.addDays(8));
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList{DoneDateRefusal(m_today)});
+    EXPECT_EQ(date("dtpDoneDate")->date(), m_today);
+
+    pick("dtpDoneDate", m_today.addDays(5000));
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")).size(), 1);
+    EXPECT_EQ(date("dtpDoneDate")->date(), m_today.addDays(5000));
+}
+
+TEST_F(TreatmentsPageTest, CancellingAnExistingTreatmentLeavesItAsItWas)
+{
+    TTreatmentObj *t = addTreatment(TTreatmentType::Vacc, QStringLiteral("Influenza"), 10);
+    const int before = t->CheckSum();
+    ASSERT_NE(openPage(), nullptr);
+    doubleClick(node(t->Nodetekst()));
+    ASSERT_FALSE(editor()->isHidden());
+    EXPECT_EQ(list()->SelectedTreatment, t);
+    EXPECT_TRUE(editor()->title().endsWith(t->Nodetekst()));
+    // Planned, not done: the done button with the status image, no date pickers.
+    EXPECT_FALSE(control<QPushButton>(m_window, "btnDoneDate")->isHidden());
+    EXPECT_TRUE(control<QPushButton>(m_window, "btnPlanneddate")->isHidden());
+    // A picked planned date and the shown report go into the treatment before a save...
+    click(m_window, "btnResetTreatment");
+    pick("dtpPlannedDate", m_today.addDays(30));
+    control<QPlainTextEdit>(m_window, "meNotes")->setPlainText(QStringLiteral("ander"));
+    click(m_window, "btnShowHTML");
+    EXPECT_FALSE(control<QWidget>(m_window, "Panel1")->isHidden());
+    // ...and a cancel takes them back.
+    click(m_window, "btnCancelTreatment");
+    EXPECT_EQ(list()->count(), 1);
+    EXPECT_EQ(t->CheckSum(), before);
+    EXPECT_EQ(t->PlannedDate, m_today.addDays(10));
+}
+
+TEST_F(TreatmentsPageTest, ANewTreatmentLeftForAnotherIsDropped)
+{
+    TTreatmentObj *t = addTreatment(TTreatmentType::Vet, QStringLiteral("Controle"), -1);
+    ASSERT_NE(openPage(), nullptr);
+    doubleClick(node(TreatmentTypeName(int(TTreatmentType::Shoe))));
+    ASSERT_EQ(list()->count(), 2);
+    doubleClick(node(t->Nodetekst()));
+    EXPECT_EQ(list()->count(), 1);
+    EXPECT_EQ(list()->SelectedTreatment, t);
+}
+
+TEST_F(TreatmentsPageTest, TheStartBanFollowsASavedOrDeletedTreatmentAndTheMarkSelectsItsNode)
+{
+    TTreatmentObj *t = addTreatment(TTreatmentType::Vet, QStringLiteral("Kreupel"), -2, -1, 10);
+    m_horse->Nyopprettet = false;
+    m_horse->OpprettfrmHorseInfo();
+    m_window = HorseWindowOf(m_horse);
+    ASSERT_NE(m_window, nullptr);
+    auto *mark = control<QWidget>(m_window, "shStartForbud");
+    EXPECT_FALSE(mark->isHidden());
+    QTest::mouseDClick(mark, Qt::LeftButton);
+    EXPECT_EQ(control<QTabWidget>(m_window, "pcForm")->currentWidget(), control<QWidget>(m_window, "tsTreatments"));
+    ASSERT_NE(tree()->currentItem(), nullptr);
+    EXPECT_EQ(tree()->currentItem()->text(0), t->Nodetekst());
+    EXPECT_TRUE(control<QPushButton>(m_window, "btnDeleteTreatment")->isEnabled());
+
+    const QString text = tree()->currentItem()->text(0);
+    messages().answers.push_back(UserMessages::Answer::Yes);
+    click(m_window, "btnDeleteTreatment");
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{DeleteTreatmentQuestion(text)});
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_TRUE(mark->isHidden());
+}
+
+TEST_F(TreatmentsPageTest, TheListReportAndItsOutputs)
+{
+    addTreatment(TTreatmentType::Worm, QStringLiteral("Ivermectine"), -3);
+    ASSERT_NE(openPage(), nullptr);
+    click(m_window, "btnReport");
+    EXPECT_FALSE(control<QWidget>(m_window, "Panel1")->isHidden());
+    EXPECT_FALSE(control<QWidget>(m_window, "grbIOButtons")->isHidden());
+    EXPECT_TRUE(QFileInfo::exists(preferences().TempTreatmentHTMLFile()));
+    EXPECT_TRUE(ShownTreatmentPage().contains(QStringLiteral("Ivermectine")));
+    click(m_window, "btnDeleteWbTreatment");
+    EXPECT_TRUE(control<QWidget>(m_window, "Panel1")->isHidden());
+    EXPECT_TRUE(control<QWidget>(m_window, "grbIOButtons")->isHidden());
+}
+
+TEST_F(TreatmentsPageTest, TheNameLinksToAWebSearchWithTheNameEncoded)
+{
+    ASSERT_NE(openPage(), nullptr);
+    click(m_window, "btnNewTreatment");
+    messages().inputs.push_back(QStringLiteral("Tand & kies"));
+    click(m_window, "btnUsertreatmentName");
+    auto *names = control<QComboBox>(m_window, "cbTreatmentName");
+    EXPECT_EQ(names->currentText(), QStringLiteral("Tand & kies"));
+    auto *link = control<TClickLabel>(m_window, "lblTreatmentURL");
+    EXPECT_EQ(link->text(), TreatmentLinkCaption(QStringLiteral("Tand & kies")));
+    UrlRecorder recorder;
+    emit link->clicked();
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls.first().toString(QUrl::FullyEncoded),
+              QStringLiteral("https://duckduckgo.com/?q=Paard+Tand%20%26%20kies"));
+    // The name is in the register of its type from now on.
+    QStringList registered, comments;
+    preferences().GetTreatmentNames(int(TTreatmentType::Vet), registered, comments);
+    EXPECT_TRUE(registered.contains(QStringLiteral("Tand & kies")));
+}
+
+TEST_F(TreatmentsPageTest, TheWindowsStoreStepSavesAnOpenTreatment)
+{
+    ASSERT_NE(openPage(), nullptr);
+    click(m_window, "btnNewTreatment");
+    control<QPlainTextEdit>(m_window, "meNotes")->setPlainText(QStringLiteral("open"));
+    m_horse->ControlsToHorse();
+    EXPECT_TRUE(editor()->isHidden());
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(list()->GetTreatment(0)->Notes, QStringLiteral("open"));
+    EXPECT_NE(m_horse->CheckSum(), m_horse->StartChecksum);
+}
+
+}  // namespace
+}  // namespace havrion::test
+
+#include "horsetreatmentspage_test.moc"
