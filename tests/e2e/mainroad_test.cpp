@@ -79,6 +79,14 @@
 #include "horses_xml/stable.h"
 #include "windows/support/windowpages.h"
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextEdit>
+#include "horses_xml/xmlmodelio.h"
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include "horses/treatment.h"
 
 namespace havrion::test {
 namespace {
@@ -1523,13 +1531,7 @@ TEST(MainRoadTreatmentsAndDiary, ATreatmentAndABoldDiaryLineSurviveAQuitAndAStar
 
 // ---- A stable of the XML model on the main road -------------------------------------------------
 
-#include <QMenu>
-#include <QTextDocument>
-#include <QTextEdit>
 
-#include "horses_xml/horse.h"
-#include "horses_xml/stable.h"
-#include "horses_xml/xmlmodelio.h"
 
 namespace havrion::test {
 namespace {
@@ -1627,13 +1629,7 @@ TEST(MainRoadXmlStable, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
 }  // namespace
 }  // namespace havrion::test
 
-#include <QApplication>
 
-#include "foundation/vekt.h"
-#include <QDoubleSpinBox>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include "horses/treatment.h"
 
 namespace havrion::test {
 namespace {
