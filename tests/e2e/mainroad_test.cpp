@@ -1667,7 +1667,7 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
     const double energyBefore = horse->Behov->GetAnalyse(0);
 
     // A new weighing of today, typed as the user does: the editor opens on the weight,
-    // Tab stores it.
+    // Return stores it (the grid's delegate commits on the next turn of the event loop).
     QTest::mouseClick(control<QPushButton>(window, "btnAddVekt"), Qt::LeftButton);
     QApplication::processEvents();
     QWidget *focus = QApplication::focusWidget();
@@ -1677,7 +1677,8 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
     editor->selectAll();
     const double typed = weightBefore + 120;
     QTest::keyClicks(editor, QString::number(int(typed)));
-    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_EQ(horse->Vekt(), typed);
     EXPECT_TRUE(control<QWidget>(window, "grbVektgrafikk")->isVisible());
 
