@@ -94,6 +94,23 @@ namespace {
 // The moment the road is walked.
 const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 0));
 
+// A test's own run in Dutch on an empty documents folder at the fixed time: the clock is
+// the program's until the run ends.
+struct DutchFreshRun {
+    DutchFreshRun()
+    {
+        setClock(&clock);
+        QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    }
+    ~DutchFreshRun() { setClock(nullptr); }
+    DutchFreshRun(const DutchFreshRun &) = delete;
+    DutchFreshRun &operator=(const DutchFreshRun &) = delete;
+
+    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    FixedClock clock{kNow};
+    ScriptedMessages messages;
+};
+
 // The program as main() runs it, up to the main loop: the start before any window, the
 // program block, the splash shown and its Start clicked.
 class RunningProgram {
@@ -480,11 +497,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, MainRoad, ::testing::Values("nl_NL", "en_GB", 
 TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFindsThem)
 {
     using Answer = UserMessages::Answer;
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
     auto newStableAndHorse = [](Tmainform &form, ModelRegister &reg) -> std::pair<TStall *, THest *> {
         const qsizetype before = reg.Staller().size();
         QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
@@ -547,18 +561,13 @@ TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
     EXPECT_EQ(control<QListWidget>(sub->widget(), "lbFindHorse")->count(), 1);
     QTest::keyClick(edit, Qt::Key_Return);
     QTRY_VERIFY(OpenedWindow(*horse) != nullptr);
-    setClock(nullptr);
 }
 
 // A newer version known at closing: the preferences file is written before the new-version
 // notice shows, and "later" ends the program all the same.
 TEST(MainRoadClosing, ThePreferencesAreWrittenBeforeTheNewVersionNotice)
 {
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
     RunningProgram program(QLocale(QStringLiteral("nl_NL")));
     ASSERT_TRUE(program.ok());
     shellState().newVersion = true;
@@ -581,7 +590,6 @@ TEST(MainRoadClosing, ThePreferencesAreWrittenBeforeTheNewVersionNotice)
     EXPECT_TRUE(noticeShown);
     EXPECT_TRUE(writtenBefore);
     shellState().newVersion = false;
-    setClock(nullptr);
 }
 
 // ---- The stable window on the main road ------------------------------------------------------------
@@ -657,11 +665,8 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
 // list comes back from the editor.
 TEST(MainRoadRequirements, AnEditedRequirementSurvivesAQuitAndTheShippedListComesBack)
 {
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
     QFile::remove(UserRequirementListFile());
     const auto editCell = [](QWidget *editor, int row, const QString &text) {
         auto *grid = control<QTableView>(editor, "otUttrykk");
@@ -720,7 +725,6 @@ TEST(MainRoadRequirements, AnEditedRequirementSurvivesAQuitAndTheShippedListCome
         EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(maintenance), shipped);
         EXPECT_FALSE(QFileInfo::exists(UserRequirementListFile()));
     }
-    setClock(nullptr);
 }
 
 // A new user's first start shows the welcome window; a stable made from it, a horse, and a
@@ -729,11 +733,8 @@ TEST(MainRoadRequirements, AnEditedRequirementSurvivesAQuitAndTheShippedListCome
 // stable and the "do not show" choice survive a quit and a start.
 TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
 {
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
     QString stableName;
     TEnergyUnit newUnit = TEnergyUnit::MJ;
     {
@@ -759,8 +760,8 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         ASSERT_EQ(stall->Hester().size(), 1);
         THest *horse = stall->Hester().first();
         // Eight years old and weighed today.
-        horse->SetFodselsdato(clock.today().addYears(-8));
-        horse->VektListe()->Add(clock.today(), 500.0);
+        horse->SetFodselsdato(run.clock.today().addYears(-8));
+        horse->VektListe()->Add(run.clock.today(), 500.0);
         horse->Beregnbehov();
         const double energyBefore = horse->Behov->GetAnalyse(0);
         ASSERT_GT(energyBefore, 0.0);
@@ -814,7 +815,6 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         ASSERT_EQ(stall->Hester().size(), 1);
         EXPECT_EQ(stall->Hester().first()->ForListe()->EnergiRecord().EnergiEnhet, newUnit);
     }
-    setClock(nullptr);
 }
 
 // ---- Shop mode ----------------------------------------------------------------------------------
@@ -887,11 +887,8 @@ struct ShopRun {
 TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
 {
     using namespace shoproad;
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
     QDir(ShopBackupDirectory()).removeRecursively();
     QList<MailMessage> sent;
     SetMailTransport([&sent](const MailMessage &m) {
@@ -1007,7 +1004,6 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     EXPECT_TRUE(QFileInfo::exists(ownStable));
     SetMailTransport({});
     RemoveTemporaryMailFiles();
-    setClock(nullptr);
 }
 
 // A new mix list from the File menu opens the feed-mixing window; hay and a concentrate of
@@ -1015,11 +1011,8 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
 // which the next start shows in the tree and opens again in the mixing window.
 TEST(MainRoadFeedMix, ANewMixListIsMixedSavedAndThereAfterAStart)
 {
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
     const QString mixName = QStringLiteral("Mix_Mijn mix");
     {
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
@@ -1105,7 +1098,6 @@ TEST(MainRoadFeedMix, ANewMixListIsMixedSavedAndThereAfterAStart)
         EXPECT_EQ(control<QListWidget>(window, "lbMixFor")->count(), 2);
         EXPECT_TRUE(control<QTabWidget>(window, "pcForm")->isTabVisible(2));
     }
-    setClock(nullptr);
 }
 
 // The stable's feed list takes a new feed made from a template of the list, then a new hay
@@ -1160,7 +1152,6 @@ TEST(MainRoadFeedPages, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
     stableList.StartCheckSum = stableList.CheckSum();
 }
 
-
 // ---- The meal sheet on the main road -----------------------------------------------------------------
 
 // A new horse's kilos, allocated on the allocation page, are split over the stable's meals
@@ -1169,11 +1160,8 @@ TEST(MainRoadFeedPages, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
 // split and reads it back.
 TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
 {
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
     {
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
@@ -1266,7 +1254,6 @@ TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
         EXPECT_EQ(stored->ForListe()->GetFor(oatsRow)->Fordeling(), oatsFeed->Fordeling());
         messages.answers = {UserMessages::Answer::No, UserMessages::Answer::No};
     }
-    setClock(nullptr);
 }
 
 // The person register on the main road: Configurations > Contacts opens it over an empty
@@ -1274,11 +1261,8 @@ TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
 // address, after the next start.
 TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
 {
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
     const auto openContacts = [](Tmainform &form) -> QWidget * {
         QAction *item = control<QAction>(&form, "miContacts");
         if (!item || !item->isEnabled())
@@ -1342,7 +1326,6 @@ TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
         EXPECT_EQ(control<QLineEdit>(contacts, "edEmail")->text(), QStringLiteral("info@kliniek.example.org"));
         EXPECT_EQ(control<QComboBox>(contacts, "cbAdressCathegory")->currentIndex(), vet);
     }
-    setClock(nullptr);
 }
 
 // A horse of the XML model on the main road: its stable imported from a file, the horse
@@ -1432,22 +1415,11 @@ TEST(MainRoadXmlHorse, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSav
     setClock(nullptr);
 }
 
-}  // namespace
-}  // namespace havrion::test
-
-
-namespace havrion::test {
-namespace {
-
 // A treatment and a diary line entered in the horse window, saved, and found again after a
 // quit and a start: in the horse and in its window.
 TEST(MainRoadTreatmentsAndDiary, ATreatmentAndABoldDiaryLineSurviveAQuitAndAStart)
 {
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
     QString stableName, horseName;
     {
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
@@ -1523,28 +1495,16 @@ TEST(MainRoadTreatmentsAndDiary, ATreatmentAndABoldDiaryLineSurviveAQuitAndAStar
     clickTab(control<QWidget>(window, "tsTreatments"));
     auto *tree = control<QTreeWidget>(window, "tvTreatments");
     EXPECT_NE(tree->findItems(worming->Nodetekst(), Qt::MatchExactly | Qt::MatchRecursive).value(0), nullptr);
-    setClock(nullptr);
 }
 
-}  // namespace
-}  // namespace havrion::test
-
 // ---- A stable of the XML model on the main road -------------------------------------------------
-
-
-
-namespace havrion::test {
-namespace {
 
 // An XML stable imported from File, opened with a double click on its node, edited in its
 // window and saved from its menu, reads back as edited and opens again as it was left.
 TEST(MainRoadXmlStable, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
 {
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
-    FixedClock clock{kNow};
-    setClock(&clock);
-    ScriptedMessages messages;
-    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
     {
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
@@ -1623,16 +1583,7 @@ TEST(MainRoadXmlStable, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
         QCoreApplication::processEvents();
         EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty()) << "unchanged: no question";
     }
-    setClock(nullptr);
 }
-
-}  // namespace
-}  // namespace havrion::test
-
-
-
-namespace havrion::test {
-namespace {
 
 // Today's weight of an adult horse on the main road: the new horse's weighings page takes
 // a new weighing typed into its grid; the requirement follows it, the weight curve is

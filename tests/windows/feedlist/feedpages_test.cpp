@@ -58,13 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QMdiSubWindow *sub : mainWindow().mdiArea()->subWindowList()) {
-            if (auto *w = qobject_cast<TForListeInfo *>(sub->widget()))
-                if (auto *list = qobject_cast<TForListe *>(w->modelObject()))
-                    list->StartCheckSum = list->CheckSum();
-            sub->close();
-        }
-        test::runDeferredDeletes();
+        test::closeFeedListWindowsUnchanged(mainWindow());
         WindowTest::TearDown();
     }
     TForListe &loose() { return *world().feedList; }

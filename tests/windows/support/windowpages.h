@@ -89,6 +89,19 @@ inline bool showsFeedEditor(const QWidget *window)
            feed->currentWidget()->objectName() == QLatin1String("tsFeedEdit");
 }
 
+// Closes every feed-list window of the main window without its close question: each list
+// counts as unchanged.
+inline void closeFeedListWindowsUnchanged(Tmainform &main)
+{
+    for (QMdiSubWindow *sub : main.mdiArea()->subWindowList()) {
+        if (auto *w = qobject_cast<TForListeInfo *>(sub->widget()))
+            if (auto *list = qobject_cast<TForListe *>(w->modelObject()))
+                list->StartCheckSum = list->CheckSum();
+        sub->close();
+    }
+    runDeferredDeletes();
+}
+
 // The feed-list window over the world's loose list, maximised in the main window, on the
 // page of that objectName.
 inline TForListeInfo *feedListPage(WindowWorld &w, const char *page)
