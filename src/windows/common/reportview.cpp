@@ -97,7 +97,12 @@ bool TReportView::showFile(const QString &path)
     const QUrl url = path.startsWith(QLatin1String("file:")) ? QUrl(path) : QUrl::fromLocalFile(path);
     if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isReadable())
         return false;
-    m_browser->setSource(url, QTextDocument::HtmlResource);
+    // A report written again under the same name is read again, with its pictures: the
+    // browser only scrolls when it is handed the address it already shows.
+    if (m_browser->source() == url)
+        m_browser->reload();
+    else
+        m_browser->setSource(url, QTextDocument::HtmlResource);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QImage>
+#include <QTextDocument>
 #include <QLabel>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -231,6 +233,27 @@ TEST_F(InfoChildTest, ReportViewStoresThePageWhereTheUserSays)
     QFile::remove(target);
     click(&view, "btnStore");
     EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_F(InfoChildTest, ReportViewShowsARewrittenPageAndItsNewPictureAgain)
+{
+    TReportView view;
+    view.show();
+    const QString page = world().saveFolder + QStringLiteral("weights.htm");
+    const QString picture = world().saveFolder + QStringLiteral("curve.jpg");
+    QFile::remove(picture);
+    ASSERT_TRUE(test::writeFileBytes(page, "<p>Eerste</p><img src=\"curve.jpg\">"));
+    ASSERT_TRUE(view.showFile(page));
+    // The report is written again, now with its picture, and shown again from the same file.
+    QImage curve(40, 30, QImage::Format_RGB32);
+    curve.fill(Qt::red);
+    ASSERT_TRUE(curve.save(picture, "JPG"));
+    ASSERT_TRUE(test::writeFileBytes(page, "<p>Tweede</p><img src=\"curve.jpg\">"));
+    ASSERT_TRUE(view.showFile(page));
+    QTextDocument *document = view.browser()->document();
+    EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("Tweede")));
+    const QVariant shown = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("curve.jpg")));
+    EXPECT_FALSE(shown.value<QImage>().isNull());
 }
 
 }  // namespace
