@@ -172,6 +172,31 @@ void clickTab(QWidget *page)
     FAIL() << "no tab for the page";
 }
 
+// In a stable window (either model's): the number of meals typed, the meal table grown to
+// it, the first meal's time set, and the focus moved on so that the edits are taken.
+bool typeMealTimes(QWidget *window, int count, const QTime &firstMeal)
+{
+    auto *meals = control<QSpinBox>(window, "nfNoMeals");
+    meals->setFocus();
+    meals->selectAll();
+    QTest::keyClicks(meals, QString::number(count));
+    auto *table = control<QTableWidget>(window, "otMealTimes");
+    if (table->rowCount() != count) {
+        ADD_FAILURE() << "meal table has " << table->rowCount() << " rows";
+        return false;
+    }
+    auto *first = qobject_cast<QTimeEdit *>(table->cellWidget(0, 1));
+    if (!first) {
+        ADD_FAILURE() << "no time field in the first meal row";
+        return false;
+    }
+    first->setFocus();
+    first->setTime(firstMeal);
+    control<QLineEdit>(window, "eStallNavn")->setFocus();
+    return true;
+}
+
+
 // Double-click on the node of the object in the main window's tree.
 void doubleClickNode(Tmainform &form, const QObject *object)
 {
@@ -621,17 +646,7 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     EXPECT_EQ(stall->StallEier(), QStringLiteral("Eigenaar Noord"));
 
     // Three meals, the first at 07:00.
-    auto *meals = control<QSpinBox>(window, "nfNoMeals");
-    meals->setFocus();
-    meals->selectAll();
-    QTest::keyClicks(meals, QStringLiteral("3"));
-    auto *table = control<QTableWidget>(window, "otMealTimes");
-    ASSERT_EQ(table->rowCount(), 3);
-    auto *first = qobject_cast<QTimeEdit *>(table->cellWidget(0, 1));
-    ASSERT_NE(first, nullptr);
-    first->setFocus();
-    first->setTime(QTime(7, 0));
-    control<QLineEdit>(window, "eStallNavn")->setFocus();
+    ASSERT_TRUE(typeMealTimes(window, 3, QTime(7, 0)));
     EXPECT_EQ(stall->StallNoMeals(), 3);
     EXPECT_EQ(stall->SFTider().value(0), QStringLiteral("25200"));
 
@@ -644,7 +659,7 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
 
     // A new time for the second meal reaches the horse; the stable window closes, saved.
     form.mdiArea()->setActiveSubWindow(sub);
-    auto *second = qobject_cast<QTimeEdit *>(table->cellWidget(1, 1));
+    auto *second = qobject_cast<QTimeEdit *>(control<QTableWidget>(window, "otMealTimes")->cellWidget(1, 1));
     ASSERT_NE(second, nullptr);
     second->setFocus();
     second->setTime(QTime(13, 0));
@@ -1542,17 +1557,7 @@ TEST(MainRoadXmlStable, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
         diary->setFocus();
         QTest::keyClicks(diary, QStringLiteral("Hooi binnen"));
         clickTab(control<QWidget>(window, "tsOpplysninger"));
-        auto *meals = control<QSpinBox>(window, "nfNoMeals");
-        meals->setFocus();
-        meals->selectAll();
-        QTest::keyClicks(meals, QStringLiteral("3"));
-        auto *table = control<QTableWidget>(window, "otMealTimes");
-        ASSERT_EQ(table->rowCount(), 3);
-        auto *first = qobject_cast<QTimeEdit *>(table->cellWidget(0, 1));
-        ASSERT_NE(first, nullptr);
-        first->setFocus();
-        first->setTime(QTime(6, 30));
-        control<QLineEdit>(window, "eStallNavn")->setFocus();
+        ASSERT_TRUE(typeMealTimes(window, 3, QTime(6, 30)));
         EXPECT_EQ(stable->GetHorse(QStringLiteral("Appel"))->MealHours, stable->MealHours);
         control<QAction>(window, "miStableSave")->trigger();
         static_cast<MdiChildWindow *>(window)->closeFrame();

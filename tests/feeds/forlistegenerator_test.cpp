@@ -12,7 +12,7 @@
 namespace havrion {
 namespace {
 
-struct FeedSpec {
+struct FeedRow {
     const char *name;
     const char *brand;
     int category;
@@ -41,13 +41,13 @@ protected:
         setClock(nullptr);
         DestroyPreferences();
     }
-    static void fill(TForListe &list, std::initializer_list<FeedSpec> specs)
+    static void fill(TForListe &list, std::initializer_list<FeedRow> rows)
     {
-        for (const FeedSpec &spec : specs) {
+        for (const FeedRow &row : rows) {
             auto *feed = new TFor(&list);
-            feed->SetFornavn(QString::fromUtf8(spec.name));
-            feed->SetBrand(QString::fromUtf8(spec.brand));
-            feed->SetFortype(spec.category);
+            feed->SetFornavn(QString::fromUtf8(row.name));
+            feed->SetBrand(QString::fromUtf8(row.brand));
+            feed->SetFortype(row.category);
             list.Add(feed);
         }
     }

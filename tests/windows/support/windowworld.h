@@ -38,7 +38,7 @@ namespace havrion::test {
 // The moment every window test and picture sees as now.
 inline QDateTime windowWorldNow() { return QDateTime(QDate(2026, 12, 13), QTime(9, 0)); }
 
-struct FeedSpec {
+struct FeedRow {
     const char *name;
     int category;
     double dryMatter;
@@ -47,7 +47,7 @@ struct FeedSpec {
     double energy, protein, calcium, phosphorus, sodium, potassium;
 };
 
-inline TFor *makeWorldFeed(const FeedSpec &s)
+inline TFor *makeWorldFeed(const FeedRow &s)
 {
     auto *f = new TFor;
     f->SetFornavn(QString::fromUtf8(s.name));
@@ -66,7 +66,7 @@ inline TFor *makeWorldFeed(const FeedSpec &s)
 }
 
 // Feeds of the world: roughage, concentrate, minerals.
-inline const FeedSpec kWorldFeeds[] = {
+inline const FeedRow kWorldFeeds[] = {
     {"Weidehooi", 1, 86.0, 0.18, 8.0, 0.42, 55.0, 3.5, 2.2, 0.4, 18.0},
     {"Haver", 8, 88.0, 0.35, 1.5, 0.78, 95.0, 0.9, 3.4, 0.2, 4.5},
     {"Mineralenmix", 9, 95.0, 2.40, 0.1, 0.0, 0.0, 120.0, 60.0, 80.0, 0.0},
@@ -96,7 +96,7 @@ inline void writeSaveFolder()
     TStall stall;
     stall.SetstallNavn(QStringLiteral("Stal A"));
     stall.SetStallEier(QStringLiteral("J. de Vries"));
-    for (const FeedSpec &s : kWorldFeeds)
+    for (const FeedRow &s : kWorldFeeds)
         stall.ForListe()->Add(makeWorldFeed(s));
     stall.LagreStallen();
     const struct {
@@ -109,7 +109,7 @@ inline void writeSaveFolder()
         horse->SetNavn(QString::fromUtf8(h.name));
         horse->SetFodselsdato(clock().today().addYears(-h.years));
         horse->VektListe()->Add(clock().today(), h.weight);
-        for (const FeedSpec &s : kWorldFeeds)
+        for (const FeedRow &s : kWorldFeeds)
             horse->ForListe()->Add(makeWorldFeed(s));
         horse->Beregnbehov();
         horse->Beregnresultat();
@@ -117,7 +117,7 @@ inline void writeSaveFolder()
     }
     TForListe feedList;
     feedList.SetForlisteNavn(QStringLiteral("Winterrantsoen"));
-    for (const FeedSpec &s : kWorldFeeds)
+    for (const FeedRow &s : kWorldFeeds)
         feedList.Add(makeWorldFeed(s));
     feedList.writeToFile(feedList.GenerateDefaultFileName());
 }
