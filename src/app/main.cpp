@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -8,6 +9,7 @@
 #include "platform/fontwarmup.h"
 #include "platform/processstart.h"
 #include "register/programstart.h"
+#include "register/startswitch.h"
 
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
@@ -49,7 +51,10 @@ int main(int argc, char *argv[])
             // command, its Sluiten ends the program.
             havrion::TfrmSplash &splash = havrion::frmSplash();
             QObject::connect(&splash, &havrion::TfrmSplash::closeRequested, &app, &QApplication::quit);
-            splash.show();
+            if (havrion::StartAtOnceRequested(QCoreApplication::arguments()))
+                QTimer::singleShot(0, &splash, &havrion::TfrmSplash::StartMainForm);
+            else
+                splash.show();
             rc = QApplication::exec();
             messages.setParent(nullptr);
         }

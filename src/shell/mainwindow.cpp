@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -39,6 +40,7 @@
 #include "platform/httpclient.h"
 #include "register/programclosing.h"
 #include "register/programstart.h"
+#include "register/startswitch.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
@@ -200,6 +202,8 @@ void Tmainform::InitialiserMain2()
         StartShopMode();
     else
         VisWelcomescreen(started.errors);
+    // Said once the start's own events have been handled: the window waits for the user.
+    QTimer::singleShot(0, this, [] { qCInfo(lcStart) << MainWindowReadyLine; });
 }
 
 void Tmainform::ExitForHavrionDownload()
