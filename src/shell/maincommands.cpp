@@ -15,6 +15,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
+#include "foundation/programfunctions.h"
 #include "foundation/shellstate.h"
 #include "windows/settings/frmservers.h"
 #include "foundation/usermessages.h"
@@ -162,8 +163,14 @@ void MainCommands::wire(Tmainform &form)
 void MainCommands::SetProgramFunctions(Tmainform &form) const
 {
     form.btnNewHorse->setEnabled(m_reg.AntallStallerRegistrert() > 0);
-    form.miUpdate->setEnabled(shellState().newVersion);
-    form.miOpenSourceListDownload->setEnabled(shellState().online && form.OpenSourceDownloadAllowed);
+    // A command the run's state rules out says why in its tooltip.
+    const auto apply = [](QAction *action, const ProgramFunction &function) {
+        action->setEnabled(function.enabled);
+        action->setToolTip(function.enabled ? QString() : function.reason);
+    };
+    apply(form.miUpdate, UpdateFunction(shellState().online, shellState().newVersion));
+    apply(form.miOpenSourceListDownload,
+          OpenSourceDownloadFunction(shellState().online, form.OpenSourceDownloadAllowed));
     // The mail windows of a stable or horse come through the window manager.
     form.miEpoststalloghester->setEnabled(CanOpenMail());
 }

@@ -86,6 +86,8 @@ QMenu *addMenu(QMenuBar *bar, const char *name)
 {
     QMenu *m = bar->addMenu(QString());
     m->setObjectName(QLatin1String(name));
+    // A command that cannot be used says why in its tooltip.
+    m->setToolTipsVisible(true);
     return m;
 }
 
@@ -388,6 +390,7 @@ void Tmainform::buildToolBar()
     btnOpenSource = addButton(ToolBar2, "btnOpenSource", 20, &actOpenSource);
     PopOpenSource = new QMenu(btnOpenSource);
     PopOpenSource->setObjectName(QStringLiteral("PopOpenSource"));
+    PopOpenSource->setToolTipsVisible(true);
     miOpenSourceListDownload = addItem(PopOpenSource, "miOpenSourceListDownload");
     miOpenSourceInfo = addItem(PopOpenSource, "miOpenSourceInfo");
     btnOpenSource->setMenu(PopOpenSource);

@@ -1,0 +1,26 @@
+#include "foundation/programfunctions.h"
+
+namespace havrion {
+
+namespace {
+ProgramFunction refused(const char *reason) { return {false, QString::fromUtf8(reason)}; }
+}  // namespace
+
+ProgramFunction UpdateFunction(bool online, bool newVersion)
+{
+    // The server told of the newer version at the start; the run may have gone off-line since.
+    if (newVersion)
+        return {true, {}};
+    return refused(online ? programfunctiontexts::GeenNieuweVersie : programfunctiontexts::AlleenOnline);
+}
+
+ProgramFunction OpenSourceDownloadFunction(bool online, bool downloadAllowed)
+{
+    if (!online)
+        return refused(programfunctiontexts::AlleenOnline);
+    if (!downloadAllowed)
+        return refused(programfunctiontexts::NietVoorDitLand);
+    return {true, {}};
+}
+
+}  // namespace havrion

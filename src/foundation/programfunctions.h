@@ -1,0 +1,27 @@
+#pragma once
+// The main window's commands that hang on the run's state (on-line, a newer version on the
+// server, what the country allows): whether each can be used, and when not, the reason the
+// user reads in its tooltip.
+
+#include <QString>
+
+namespace havrion {
+
+namespace programfunctiontexts {
+inline constexpr const char *AlleenOnline = "Alleen beschikbaar wanneer Havrion online werkt";
+inline constexpr const char *GeenNieuweVersie = "Er is geen nieuwere versie van Havrion op de website";
+inline constexpr const char *NietVoorDitLand = "Voor dit land is er geen OpenSource voederlijst om te downloaden";
+}  // namespace programfunctiontexts
+
+struct ProgramFunction {
+    bool enabled = false;
+    QString reason;  // empty when enabled
+};
+
+// "Update van internet": when the server told of a newer version at the start; when not, off-line
+// runs are told that it needs the server.
+ProgramFunction UpdateFunction(bool online, bool newVersion);
+// The open-source list download: on-line, and where the country's lists may be downloaded.
+ProgramFunction OpenSourceDownloadFunction(bool online, bool downloadAllowed);
+
+}  // namespace havrion

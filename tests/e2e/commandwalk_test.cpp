@@ -1,0 +1,459 @@
+// Every command the user can reach, walked through the program's own start: each menu
+// item, tool-bar button, push button and link of the main window and of each window type.
+// An enabled command must do something the user can see or keep: open a window or a
+// dialog, ask or tell something, change the model or a file, hand something to the
+// desktop or the clipboard, or show another page. A disabled command says why in its
+// tooltip.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDirIterator>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+#include <functional>
+
+#include "feeds/forliste.h"
+#include "foundation/windowopening.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "shell/maintree.h"
+#include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
+#include "support/testenv.h"
+#include "widgets/clicklabel.h"
+#include "widgets/mdichildwindow.h"
+#include "windows/support/windowpages.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+// Records what the desktop was asked to open, instead of opening it.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+public:
+    DesktopRecorder()
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~DesktopRecorder() override
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    int opened = 0;
+public slots:
+    void open(const QUrl &) { ++opened; }
+};
+
+// Counts the signals of objects: a model object's changed(), the tree's row changes.
+class SignalCounter : public QObject {
+    Q_OBJECT
+public:
+    int count = 0;
+    void watchChanged(QObject *object)
+    {
+        const int index = object->metaObject()->indexOfSignal("changed()");
+        if (index >= 0)
+            connect(object, object->metaObject()->method(index), this,
+                    metaObject()->method(metaObject()->indexOfSlot("hit()")));
+    }
+    void watchModel(QAbstractItemModel *model)
+    {
+        connect(model, &QAbstractItemModel::rowsInserted, this, &SignalCounter::hit);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &SignalCounter::hit);
+        connect(model, &QAbstractItemModel::dataChanged, this, &SignalCounter::hit);
+        connect(model, &QAbstractItemModel::modelReset, this, &SignalCounter::hit);
+    }
+public slots:
+    void hit() { ++count; }
+};
+
+// While a command runs: every modal dialog and popup menu it opens is noted and closed, as
+// a user would cancel it.
+class ModalCloser : public QObject {
+public:
+    QStringList seen;
+    ModalCloser()
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] { closeOne(); });
+        m_timer.start();
+    }
+
+private:
+    void closeOne()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            seen << popupName(popup);
+            popup->close();
+            return;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        seen << modal->metaObject()->className();
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    static QString popupName(QWidget *popup) { return QStringLiteral("popup ") + popup->objectName(); }
+
+    QTimer m_timer;
+};
+
+// What the user can see or keep, before and after a command.
+struct Snapshot {
+    QSet<QWidget *> topLevels;
+    QList<QMdiSubWindow *> subWindows;
+    QMdiSubWindow *active = nullptr;
+    QHash<QString, QPair<qint64, qint64>> files;  // size, modification time
+    QStringList pages;                            // the current page of every page control
+    QList<bool> checked;
+    QStringList shown;                            // what the window's controls show
+};
+
+// What a control shows the user: its text, value, state and, for lists, tables and
+// trees, the rows with their check marks, the selection and the current row.
+void describe(const QWidget *control, QStringList &out)
+{
+    if (!control->isVisible())
+        return;
+    QString text;
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        text = label->text();
+    else if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        text = edit->text();
+    else if (auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
+        text = spin->text();
+    else if (auto *combo = qobject_cast<const QComboBox *>(control))
+        text = combo->currentText() + QLatin1Char('/') + QString::number(combo->count());
+    else if (auto *rich = qobject_cast<const QTextEdit *>(control))
+        text = rich->toPlainText();
+    else if (auto *plainEdit = qobject_cast<const QPlainTextEdit *>(control))
+        text = plainEdit->toPlainText();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        text = button->text() + (button->isChecked() ? QStringLiteral("[x]") : QString());
+    else if (auto *view = qobject_cast<const QAbstractItemView *>(control); view && view->model()) {
+        const QAbstractItemModel *model = view->model();
+        std::function<void(const QModelIndex &, int)> rows = [&](const QModelIndex &parent, int depth) {
+            for (int r = 0; r < model->rowCount(parent) && r < 200; ++r)
+                for (int c = 0; c < model->columnCount(parent) && c < 12; ++c) {
+                    const QModelIndex index = model->index(r, c, parent);
+                    text += index.data().toString() + index.data(Qt::CheckStateRole).toString() + QLatin1Char('|');
+                    if (c == 0 && depth < 3)
+                        rows(index, depth + 1);
+                }
+        };
+        rows(QModelIndex(), 0);
+        if (view->selectionModel())
+            for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
+                text += QStringLiteral("sel%1.%2").arg(index.row()).arg(index.column());
+        text += QStringLiteral("cur%1").arg(view->currentIndex().row());
+    }
+    out << control->objectName() + (control->isEnabled() ? QStringLiteral("+") : QStringLiteral("-")) + text;
+}
+
+Snapshot takeSnapshot(Tmainform &main, QWidget *window)
+{
+    Snapshot s;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            s.topLevels.insert(w);
+    s.subWindows = main.mdiArea()->subWindowList();
+    for (const QMdiSubWindow *sub : s.subWindows)
+        s.shown << QStringLiteral("frame %1,%2 %3x%4 %5")
+                       .arg(sub->x())
+                       .arg(sub->y())
+                       .arg(sub->width())
+                       .arg(sub->height())
+                       .arg(int(sub->windowState()));
+    s.active = main.mdiArea()->activeSubWindow();
+    QDirIterator it(testRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        s.files.insert(info.filePath(), {info.size(), info.lastModified().toMSecsSinceEpoch()});
+    }
+    if (window) {
+        for (const QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            s.pages << tabs->objectName() + QLatin1Char('=') + QString::number(tabs->currentIndex());
+        for (const QStackedWidget *stack : window->findChildren<QStackedWidget *>())
+            s.pages << stack->objectName() + QLatin1Char('=') + QString::number(stack->currentIndex());
+        for (const QAction *a : window->findChildren<QAction *>())
+            s.checked << a->isChecked() << a->isEnabled();
+        for (const QWidget *control : window->findChildren<QWidget *>())
+            describe(control, s.shown);
+    }
+    return s;
+}
+
+// One command: a QAction, or a button or link without an action.
+struct Command {
+    QString path;  // where the user finds it
+    QPointer<QAction> action;
+    QPointer<QWidget> control;
+    QString name() const { return action ? action->objectName() : control ? control->objectName() : QString(); }
+};
+
+QString plain(QString text) { return text.remove(QLatin1Char('&')).trimmed(); }
+
+// The reason a disabled command gives: its tooltip, when it says more than the command's text.
+bool givesReason(const Command &c)
+{
+    if (c.action)
+        return !c.action->toolTip().isEmpty() && plain(c.action->toolTip()) != plain(c.action->text());
+    if (auto *button = qobject_cast<QAbstractButton *>(c.control.data()))
+        return !button->toolTip().isEmpty() && plain(button->toolTip()) != plain(button->text());
+    return c.control && !c.control->toolTip().isEmpty();
+}
+
+// A part Qt's own controls make for themselves (a calendar's month menu, a spin box's
+// buttons), not a command of the program; or a part of another window in the MDI area.
+bool qtInternal(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+            qobject_cast<const QTabBar *>(p) || qobject_cast<const QLineEdit *>(p) ||
+            qobject_cast<const QMdiSubWindow *>(p))
+            return true;
+    return false;
+}
+
+// The commands of a window, in the order a user meets them: its menus, its tool bars and
+// its named buttons and links. Commands that close the window or the program come last.
+QList<Command> commandsOf(QWidget *window)
+{
+    QList<Command> commands;
+    QSet<const QAction *> taken;
+    std::function<void(const QString &, const QList<QAction *> &)> addActions =
+        [&](const QString &where, const QList<QAction *> &actions) {
+            for (QAction *a : actions) {
+                // A tool bar's widget (a tool button, a box) is walked as the control it is.
+                if (a->isSeparator() || !a->isVisible() || taken.contains(a) || qobject_cast<QWidgetAction *>(a))
+                    continue;
+                taken.insert(a);
+                const QString path = where + QStringLiteral(" > ") +
+                                     (a->text().isEmpty() ? a->objectName() + QLatin1Char(' ') + a->toolTip() : plain(a->text()));
+                if (a->menu())
+                    addActions(path, a->menu()->actions());
+                else
+                    commands.push_back({path, a, nullptr});
+            }
+        };
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        if (!qtInternal(bar, window))
+            addActions(QStringLiteral("menu"), bar->actions());
+    for (QToolBar *bar : window->findChildren<QToolBar *>())
+        if (!qtInternal(bar, window))
+            addActions(QStringLiteral("toolbar ") + bar->objectName(), bar->actions());
+    // Popup menus the window owns (context menus, a button's menu); not the menus Qt's
+    // own controls make for themselves (a calendar's month list).
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        if (!qtInternal(menu, window))
+            addActions(QStringLiteral("popup ") + menu->objectName(), menu->actions());
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        // The page controls' own scroll buttons are Qt's, not the program's commands.
+        if (button->objectName().isEmpty() || button->isCheckable() || qtInternal(button, window))
+            continue;
+        if (auto *tool = qobject_cast<QToolButton *>(button); tool && tool->defaultAction())
+            continue;
+        commands.push_back({QStringLiteral("button ") + button->objectName(), nullptr, button});
+    }
+    for (TClickLabel *link : window->findChildren<TClickLabel *>())
+        if (!link->objectName().isEmpty() && !qtInternal(link, window))
+            commands.push_back({QStringLiteral("link ") + link->objectName(), nullptr, link});
+    std::stable_partition(commands.begin(), commands.end(), [](const Command &c) {
+        static const QRegularExpression leaving(QStringLiteral("exit|close|sluit|afslu|quit|cancel|annul"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        return !leaving.match(c.name()).hasMatch();
+    });
+    return commands;
+}
+
+// A control is reachable when its page chain shows it and nothing hides it by design.
+bool reachable(QWidget *control, QWidget *window)
+{
+    showPageChain(control, window);
+    for (QWidget *p = control; p && p != window; p = p->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+            tabs && tabs->indexOf(p) >= 0 && !tabs->isTabVisible(tabs->indexOf(p)))
+            return false;
+    return control->isVisibleTo(window);
+}
+
+struct WalkResult {
+    QStringList idle;      // enabled and did nothing
+    QStringList unsaid;    // disabled without a reason
+    int walked = 0;
+};
+
+// Walks the commands of the window `open` gives (the main window when it gives nullptr),
+// opening it again when a command closed it, and preparing it before each command.
+WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const std::function<void()> &prepare)
+{
+    WalkResult result;
+    Tmainform &main = w.mainWindow();
+    main.show();
+    QPointer<QWidget> window = open();
+    if (!window)
+        window = &main;
+    DesktopRecorder desktop;
+    if (prepare)
+        prepare();
+    const QList<Command> commands = commandsOf(window);
+    for (const Command &command : commands) {
+        if (!window) {
+            window = open();
+            if (!window)
+                break;
+        }
+        if (!command.action && !command.control)
+            continue;  // gone with a window a command closed
+        if (prepare)
+            prepare();
+        const bool enabled = command.action ? command.action->isEnabled() : command.control->isEnabled();
+        if (command.control && !reachable(command.control, window))
+            continue;
+        if (!enabled) {
+            if (!givesReason(command))
+                result.unsaid << command.path;
+            continue;
+        }
+        ++result.walked;
+        SignalCounter changes;
+        if (auto *child = qobject_cast<MdiChildWindow *>(window.data()))
+            if (QObject *object = child->modelObject()) {
+                changes.watchChanged(object);
+                for (QObject *part : object->findChildren<QObject *>())
+                    changes.watchChanged(part);
+            }
+        changes.watchChanged(w.world().stall);
+        for (THest *horse : w.world().horses)
+            changes.watchChanged(horse);
+        changes.watchChanged(w.world().feedList);
+        changes.watchModel(main.tvAll->registerModel());
+        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &changes, &SignalCounter::hit);
+        const size_t told = w.messages().records.size();
+        const int opened = desktop.opened;
+        const Snapshot before = takeSnapshot(main, window);
+        QStringList modals;
+        {
+            ModalCloser closer;
+            if (command.action)
+                command.action->trigger();
+            else if (auto *button = qobject_cast<QAbstractButton *>(command.control.data()))
+                button->click();
+            else
+                QTest::mouseClick(command.control, Qt::LeftButton);
+            QTest::qWait(30);
+            modals = closer.seen;
+        }
+        const Snapshot after = takeSnapshot(main, window);
+        const bool didSomething = !modals.isEmpty() || w.messages().records.size() != told ||
+                                  desktop.opened != opened || changes.count > 0 || !window ||
+                                  before.topLevels != after.topLevels || before.subWindows != after.subWindows ||
+                                  before.active != after.active || before.files != after.files ||
+                                  before.pages != after.pages || before.checked != after.checked ||
+                                  before.shown != after.shown;
+        if (!didSomething)
+            result.idle << command.path;
+        // Windows the command opened are closed again, without their close question.
+        for (QMdiSubWindow *sub : main.mdiArea()->subWindowList())
+            if (!before.subWindows.contains(sub) && sub->widget() != window) {
+                if (auto *child = qobject_cast<MdiChildWindow *>(sub->widget()))
+                    child->closeUnasked();
+                else
+                    sub->close();
+            }
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !before.topLevels.contains(top) && top != &main)
+                top->close();
+        runDeferredDeletes();
+    }
+    return result;
+}
+
+std::string listed(const QStringList &lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+
+struct WindowCase {
+    const char *name;
+    std::function<QWidget *(WindowWorld &)> open;
+    std::function<void(WindowWorld &)> prepare;  // before each command; may be empty
+};
+
+void PrintTo(const WindowCase &c, std::ostream *os) { *os << c.name; }
+
+class CommandWalk : public WindowTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(CommandWalk, EveryEnabledCommandDoesSomethingAndEveryDisabledOneSaysWhy)
+{
+    WindowWorld &w = *m_env;
+    const WalkResult result = walk(
+        w, [&] { return GetParam().open(w); },
+        [&] {
+            if (GetParam().prepare)
+                GetParam().prepare(w);
+        });
+    EXPECT_GT(result.walked, 0);
+    EXPECT_TRUE(result.idle.isEmpty()) << "enabled, did nothing:\n" << listed(result.idle);
+    EXPECT_TRUE(result.unsaid.isEmpty()) << "disabled without a reason:\n" << listed(result.unsaid);
+}
+
+// The main window as a user has it mid-work: the stable's window open, and a horse chosen
+// in the tree with its popup menu prepared by a right click.
+void mainWindowMidWork(WindowWorld &w)
+{
+    THest *horse = w.world().horse(QStringLiteral("Blesen"));
+    OpenWindow(*w.world().stall);
+    MainTree *tree = w.mainWindow().tvAll;
+    const QModelIndex index = tree->registerModel()->indexOf(horse);
+    tree->scrollTo(index);
+    tree->setCurrentIndex(index);
+    ModalCloser closer;
+    const QPoint at = tree->visualRect(index).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(tree->viewport(), &click);
+}
+
+const WindowCase kWindows[] = {
+    {"MainWindow", [](WindowWorld &) -> QWidget * { return nullptr; }, mainWindowMidWork},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace havrion::test
+
+#include "commandwalk_test.moc"

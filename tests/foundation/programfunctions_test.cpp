@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "foundation/programfunctions.h"
+
+namespace havrion {
+namespace {
+
+struct FunctionCase {
+    const char *name;
+    ProgramFunction (*function)(bool, bool);
+    bool online;
+    bool condition;  // a newer version / the download allowed
+    bool enabled;
+    const char *reason;
+};
+
+class ProgramFunctions : public ::testing::TestWithParam<FunctionCase> {};
+
+TEST_P(ProgramFunctions, ADisabledCommandSaysWhyAndAnEnabledOneSaysNothing)
+{
+    const FunctionCase &c = GetParam();
+    const ProgramFunction f = c.function(c.online, c.condition);
+    EXPECT_EQ(f.enabled, c.enabled);
+    EXPECT_EQ(f.reason, QString::fromUtf8(c.reason));
+}
+
+const FunctionCase kCases[] = {
+    {"UpdateOnlineNewer", UpdateFunction, true, true, true, ""},
+    {"UpdateOnlineCurrent", UpdateFunction, true, false, false, programfunctiontexts::GeenNieuweVersie},
+    {"UpdateOffline", UpdateFunction, false, false, false, programfunctiontexts::AlleenOnline},
+    // Told at the start, off-line since: the download page still opens.
+    {"UpdateNewerThenOffline", UpdateFunction, false, true, true, ""},
+    {"DownloadOnlineAllowed", OpenSourceDownloadFunction, true, true, true, ""},
+    {"DownloadOnlineNotAllowed", OpenSourceDownloadFunction, true, false, false, programfunctiontexts::NietVoorDitLand},
+    {"DownloadOffline", OpenSourceDownloadFunction, false, true, false, programfunctiontexts::AlleenOnline},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, ProgramFunctions, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace havrion
