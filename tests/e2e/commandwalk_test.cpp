@@ -448,6 +448,7 @@ void mainWindowMidWork(WindowWorld &w)
 
 const WindowCase kWindows[] = {
     {"MainWindow", [](WindowWorld &) -> QWidget * { return nullptr; }, mainWindowMidWork},
+    {"HorseWindow", [](WindowWorld &w) -> QWidget * { return horseWindowPage(w, "tsHesteInformasjon"); }, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),

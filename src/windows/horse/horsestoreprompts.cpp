@@ -14,6 +14,7 @@
 #include "horses/hestrapporter.h"
 #include "horses/rationview.h"
 #include "horses/treatmentreport.h"
+#include "windows/common/directprint.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/sharedwindows.h"
 
@@ -71,8 +72,7 @@ bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *par
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
-    document->print(printer);
-    return true;
+    return PrintOnPrinter(*document, *printer);
 }
 
 void CopyRequirementsToClipboard(THest &horse) { CopyHorseReportToClipboard(RequirementsAsHTML(horse)); }

@@ -38,7 +38,7 @@ StoredReportResult StoreHorseReport(THest &horse, int reportNo, const QString &h
 // window is installed or the file is empty).
 void MailHorseReport(THest &horse, const QString &file);
 // Prints a document on the printer; the print dialog first when asked. False when the
-// dialog was cancelled.
+// dialog was cancelled or the printer cannot print (the user is told).
 bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *parent, bool askUser);
 
 // Requirement page: clipboard, store and mail of report 3.

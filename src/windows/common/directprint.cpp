@@ -1,0 +1,25 @@
+#include "windows/common/directprint.h"
+
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "foundation/usermessages.h"
+
+namespace havrion {
+
+bool PrintOnPrinter(QTextDocument &document, QPrinter &printer)
+{
+    // A printer of the system needs a name, a PDF print a file name; without one (no
+    // printer set up, the system's printing falls back to PDF) the print would go nowhere.
+    const bool usable = printer.isValid() && (printer.outputFormat() == QPrinter::PdfFormat
+                                                  ? !printer.outputFileName().isEmpty()
+                                                  : !printer.printerName().isEmpty());
+    if (!usable) {
+        userMessages().warning(QString::fromUtf8(printwords::GeenPrinter));
+        return false;
+    }
+    document.print(&printer);
+    return true;
+}
+
+}  // namespace havrion

@@ -1,0 +1,21 @@
+#pragma once
+// Printing a document on the default printer without the print dialog (a diary, a page the
+// user asked to print at once). Without a usable printer the user is told so instead of
+// the print going nowhere.
+
+#include <QString>
+
+class QPrinter;
+class QTextDocument;
+
+namespace havrion {
+
+namespace printwords {
+inline constexpr const char *GeenPrinter = "Er is geen printer beschikbaar: stel een printer in om af te drukken.";
+}  // namespace printwords
+
+// Prints the document on the printer as it stands; false (and the user told) when the
+// printer cannot print.
+bool PrintOnPrinter(QTextDocument &document, QPrinter &printer);
+
+}  // namespace havrion
