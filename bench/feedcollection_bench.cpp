@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "feedcollection_benchdata.h"
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 
 #ifdef HAVRION_BENCH_PUGIXML
 #include <pugixml.hpp>

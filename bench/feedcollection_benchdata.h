@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/oldanalysesupport.h"
 #include "platform/codepage.h"

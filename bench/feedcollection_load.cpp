@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "feedcollection_benchdata.h"
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "peakmemory.h"
 #include "platform/processstart.h"
 

@@ -15,7 +15,7 @@
 
 #include "budget.h"
 #include "feedcollection_benchdata.h"
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "feedcollection_benchdata.h"
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/preferences.h"

@@ -2,7 +2,7 @@
 // Any input must read or be refused, never crash; a list that reads saves into a
 // collection file that reads back the same.
 
-#include "feeds/brands.h"
+#include "feeds_xml/brands.h"
 #include "fuzzsupport.h"
 
 using namespace havrion;

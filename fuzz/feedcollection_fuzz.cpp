@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "feeds/feedcollection.h"
-#include "feeds/xmlscanner.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/xmlscanner.h"
 
 using namespace havrion;
 

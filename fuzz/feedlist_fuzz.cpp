@@ -3,7 +3,7 @@
 
 #include <QDomDocument>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/textroutines.h"
 #include "fuzzsupport.h"
 

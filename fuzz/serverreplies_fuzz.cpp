@@ -5,8 +5,8 @@
 // crash; what the download stores must save into a collection text that loads again.
 
 #include "componentfiles.h"
-#include "feeds/feedcollection.h"
-#include "feeds/vendrelfeedupdate.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/vendrelfeedupdate.h"
 #include "foundation/vendrelfeedio.h"
 #include "foundation/webservice.h"
 #include "platform/httpclient.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/htmlfragments.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "feeds/brands.h"
-#include "feeds/feed.h"
-#include "feeds/feedcollection.h"
-#include "feeds/feedlist.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/feedconstants.h"
 
 namespace havrion {

@@ -1,7 +1,7 @@
 #include "feeds/feedtree.h"
 
-#include "feeds/brands.h"
-#include "feeds/feed.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 

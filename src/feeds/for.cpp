@@ -5,8 +5,8 @@
 #include <QSet>
 #include <stdexcept>
 
-#include "feeds/brands.h"
-#include "feeds/feed.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
 #include "feeds/feedtree.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"

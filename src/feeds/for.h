@@ -21,7 +21,7 @@
 #include <array>
 #include <memory>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "foundation/analysearray.h"
 #include "foundation/componenttext.h"
 #include "foundation/feedconstants.h"

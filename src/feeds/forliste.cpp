@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/directories.h"
 #include "foundation/preferences.h"

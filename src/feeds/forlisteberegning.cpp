@@ -5,7 +5,7 @@
 #include <QSet>
 #include <cmath>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/forliste.h"
 #include "feeds/forlisteberegning.h"
 #include "foundation/storedchange.h"

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QUrl>
 
-#include "feeds/brands.h"
+#include "feeds_xml/brands.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"

@@ -1,6 +1,6 @@
 #include "feeds/forlistecopy.h"
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/forliste.h"
 #include "foundation/componenttext.h"
 #include "foundation/programversion.h"

@@ -1,6 +1,6 @@
 #include "feeds/forlistegenerator.h"
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/textroutines.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <map>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/forliste.h"
-#include "feeds/vendrelfeedupdate.h"
+#include "feeds_xml/vendrelfeedupdate.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/progress.h"

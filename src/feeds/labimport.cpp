@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "feeds/brands.h"
+#include "feeds_xml/brands.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/enproobj.h"

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/forliste.h"
 #include "feeds/labanalysis.h"
 #include "foundation/countries.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/forrapporter.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "feeds/brands.h"
-#include "feeds/feed.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
 #include "feeds/feedtree.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"

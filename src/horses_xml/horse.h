@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "feeds/for.h"
 #include "foundation/componenttext.h"
 #include "foundation/reportblocks.h"

@@ -1,6 +1,6 @@
 #include "horses_xml/horsescreenrules.h"
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/enproobj.h"
 #include "foundation/textroutines.h"
 #include "horses_xml/horse.h"

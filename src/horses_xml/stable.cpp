@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QPoint>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/developernotice.h"

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/componenttext.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsecollection.h"

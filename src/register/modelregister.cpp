@@ -1,6 +1,6 @@
 #include "register/modelregister.h"
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 
 #include <QDir>
 #include <QFile>

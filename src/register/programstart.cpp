@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "feeds/brands.h"
+#include "feeds_xml/brands.h"
 #include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <memory>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/forliste.h"
 #include "foundation/componenttext.h"
 #include "foundation/preferences.h"

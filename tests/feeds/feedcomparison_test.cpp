@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/feedcomparison.h"
 #include "forlistefixture.h"
 #include "foundation/textroutines.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "feeds/feed.h"
-#include "feeds/feedcollection.h"
-#include "feeds/feedlist.h"
+#include "feeds_xml/feed.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
 #include "feeds/feedlistinforules.h"
 
 namespace havrion {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/feedtree.h"
 #include "forlistefixture.h"
 

@@ -5,7 +5,7 @@
 #include <QMetaProperty>
 
 #include "feeds/for.h"
-#include "feedtestdata.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/vendrelfeedio.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/forlistecopy.h"
 #include "forlistefixture.h"
 #include "foundation/programversion.h"

@@ -11,7 +11,7 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
-#include "feedtestdata.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"

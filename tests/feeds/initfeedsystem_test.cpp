@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
-#include "feedtestdata.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"

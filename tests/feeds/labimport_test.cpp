@@ -4,7 +4,7 @@
 
 #include "feeds/for.h"
 #include "feeds/labimport.h"
-#include "feedtestdata.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/oldanalysesupport.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/epcalculations.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"

@@ -6,7 +6,7 @@
 #include "feeds/forliste.h"
 #include "feeds/labimport.h"
 #include "feeds/templatechoice.h"
-#include "feedtestdata.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/enproobj.h"
 #include "foundation/oldanalysesupport.h"
 #include "support/scriptedmessages.h"

@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "feeds/feed.h"
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feed.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/unknownvalues.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
-#include "feedtestdata.h"
+#include "feeds_xml/feedtestdata.h"
 #include "support/scriptedmessages.h"
 
 namespace havrion {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "feeds/brands.h"
+#include "feeds_xml/brands.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"

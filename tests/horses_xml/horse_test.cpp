@@ -4,7 +4,7 @@
 #include <QFile>
 #include <cmath>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/feedtestdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"

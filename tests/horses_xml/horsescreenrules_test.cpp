@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses_xml/horse.h"

@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/feedtestdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"

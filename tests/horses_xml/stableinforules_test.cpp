@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QSignalSpy>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses_xml/horse.h"

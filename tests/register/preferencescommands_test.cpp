@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/enproobj.h"

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "feeds/brands.h"
-#include "feeds/feedcollection.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"

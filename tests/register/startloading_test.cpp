@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <memory>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
 

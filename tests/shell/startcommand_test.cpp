@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"

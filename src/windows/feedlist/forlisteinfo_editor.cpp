@@ -11,7 +11,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
 #include "feeds/forrapporter.h"

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/feedcomparison.h"
 #include "feeds/forlistecopy.h"
 #include "feeds/forrapporter.h"

@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "feeds/brands.h"
-#include "feeds/feed.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
 #include "feeds/feedtree.h"
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/feedconstants.h"
 #include "foundation/textroutines.h"

@@ -21,7 +21,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/mailsending.h"

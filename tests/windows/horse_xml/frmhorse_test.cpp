@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "feeds/feedcollection.h"
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "register/modelregister.h"

@@ -19,7 +19,7 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "horses/stallinforules.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"

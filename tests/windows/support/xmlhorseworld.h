@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <memory>
 
-#include "feeds/feedcollection.h"
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "register/modelregister.h"

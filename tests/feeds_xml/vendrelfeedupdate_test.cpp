@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "feeds/feedcollection.h"
-#include "feeds/vendrelfeedupdate.h"
-#include "feedtestdata.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/vendrelfeedupdate.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
 #include "foundation/vendrelfeedio.h"

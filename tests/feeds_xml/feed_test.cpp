@@ -4,9 +4,9 @@
 #include <QDomDocument>
 #include <map>
 
-#include "feeds/brands.h"
-#include "feeds/feed.h"
-#include "feedtestdata.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/componenttext.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/textroutines.h"

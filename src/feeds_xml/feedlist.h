@@ -15,7 +15,7 @@
 #include <map>
 #include <memory>
 
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 
 namespace havrion {
 

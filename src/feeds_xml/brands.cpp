@@ -1,11 +1,11 @@
-#include "feeds/brands.h"
+#include "feeds_xml/brands.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 
-#include "feeds/feed.h"
-#include "feeds/feedfiles.h"
+#include "feeds_xml/feed.h"
+#include "feeds_xml/feedfiles.h"
 #include "foundation/clock.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"

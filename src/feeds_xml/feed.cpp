@@ -1,4 +1,4 @@
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "feeds/brands.h"
-#include "feeds/xmlscanner.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/xmlscanner.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/decimaltext.h"

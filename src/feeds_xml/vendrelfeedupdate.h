@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "foundation/programversion.h"
 
 namespace havrion {

@@ -1,4 +1,4 @@
-#include "feeds/feedfiles.h"
+#include "feeds_xml/feedfiles.h"
 #include "platform/safesave.h"
 
 namespace havrion {

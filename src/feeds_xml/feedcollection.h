@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 
 namespace havrion {
 

@@ -1,4 +1,4 @@
-#include "feeds/xmlscanner.h"
+#include "feeds_xml/xmlscanner.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QDomDocument>
 
-#include "feeds/brands.h"
+#include "feeds_xml/brands.h"
 #include "foundation/clock.h"
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"

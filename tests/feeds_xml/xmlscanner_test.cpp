@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "feeds/xmlscanner.h"
+#include "feeds_xml/xmlscanner.h"
 
 using namespace havrion;
 

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QDomDocument>
 
-#include "feeds/feedlist.h"
-#include "feedtestdata.h"
+#include "feeds_xml/feedlist.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/clock.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"

@@ -1,4 +1,4 @@
-#include "feeds/feedcollection.h"
+#include "feeds_xml/feedcollection.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <limits>
 #include <vector>
 
-#include "feeds/feedfiles.h"
-#include "feeds/xmlscanner.h"
+#include "feeds_xml/feedfiles.h"
+#include "feeds_xml/xmlscanner.h"
 #include "foundation/directories.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"

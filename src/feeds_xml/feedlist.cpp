@@ -1,11 +1,11 @@
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 
-#include "feeds/brands.h"
-#include "feeds/feedfiles.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feedfiles.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/countries.h"

@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include "feeds/feedcollection.h"
-#include "feedtestdata.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedtestdata.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "feeds/feed.h"
+#include "feeds_xml/feed.h"
 #include "foundation/nutrientorganizer.h"
 
 namespace havrion::test {

@@ -1,11 +1,11 @@
-#include "feeds/vendrelfeedupdate.h"
+#include "feeds_xml/vendrelfeedupdate.h"
 
 #include <QDomDocument>
 #include <exception>
 #include <memory>
 
-#include "feeds/brands.h"
-#include "feeds/feedcollection.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/directories.h"
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
