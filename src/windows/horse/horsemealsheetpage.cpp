@@ -8,13 +8,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include <QPainter>
-
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/mealsheet.h"
 #include "horses/stallinforules.h"
 #include "ui_horsemealsheetpage.h"
+#include "windows/horse/mealchartprint.h"
 #include "widgets/spinbuttons.h"
 #include "windows/common/info_child.h"
 #include "windows/horse/horseallocationpage.h"
@@ -26,26 +25,6 @@ namespace {
 // The meal chart as the page shows it.
 constexpr int kMealChartWidth = 900;
 constexpr int kMealChartHeight = 560;
-
-// Prints the meal chart in landscape on the printer (the default printer when none is
-// given); the job is titled with the horse's name. False when the printer could not be
-// started or the horse has no chart to draw.
-bool printMealChart(const MealSheetSource &sheet, QPrinter *printer)
-{
-    std::unique_ptr<QPrinter> own;
-    if (!printer) {
-        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = own.get();
-    }
-    printer->setPageOrientation(QPageLayout::Landscape);
-    printer->setDocName(sheet.horseName());
-    QPainter painter;
-    if (!painter.begin(printer))
-        return false;
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    const bool drawn = sheet.paintMealChartPage(painter, page.width(), page.height());
-    return painter.end() && drawn;
-}
 
 }  // namespace
 
@@ -370,7 +349,7 @@ void THorseMealSheetPage::btnShowWBClick(bool print, QPrinter *printer)
     ui->paMealSheetBrowser->show();
     m_horse->writeFeedingBoard(m_shopMode);
     if (print)
-        printMealChart(*m_horse, printer);
+        PrintMealchart(*m_horse, printer);
 }
 
 void THorseMealSheetPage::btnStableFeedingHoursClick()
