@@ -1,11 +1,15 @@
 #include "horses/mealsheet.h"
 
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
+#include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/hestmaaltid.h"
 #include "horses/stall.h"
@@ -18,31 +22,116 @@ int clampMeals(int meals) { return std::clamp(meals, 0, kMaxMeals); }
 
 bool validMeal(int meals, int meal) { return meal >= 0 && meal < clampMeals(meals); }
 
-double &slot(TFor &feed, int meal) { return feed.IntForFordeling[size_t(meal)]; }
+double &slot(MealSplitFeed &feed, int meal) { return feed.amounts()[size_t(meal)]; }
 
-double sumOfMeals(const TFor &feed, int meals)
+double sumOfMeals(const MealSplitFeed &feed, int meals)
 {
     double sum = 0.0;
     for (int i = 0; i < clampMeals(meals); ++i)
-        sum += feed.IntForFordeling[size_t(i)];
+        sum += feed.amounts()[size_t(i)];
     return sum;
 }
 
-// Writes the texts of the given meals from the numbers. Setting the texts reads them
-// back into the numbers; the numbers keep their full precision instead.
-void writeTexts(TFor &feed, int meals, int from, int to)
+// Writes the texts of the given meals from the numbers; the numbers keep their full
+// precision.
+void writeTexts(MealSplitFeed &feed, int meals, int from, int to)
 {
-    QStringList lines = feed.Fordeling();
+    QStringList lines = feed.mealTexts();
     while (lines.size() < clampMeals(meals))
         lines.append(QStringLiteral("0"));
     for (int i = from; i <= to && i < clampMeals(meals); ++i)
-        lines[i] = MealAmountText(feed.IntForFordeling[size_t(i)]);
-    const auto numbers = feed.IntForFordeling;
-    feed.SetFordeling(lines);
-    feed.IntForFordeling = numbers;
+        lines[i] = MealAmountText(feed.amounts()[size_t(i)]);
+    feed.setMealTexts(lines);
 }
 
+// The meal sheet of a horse of the first model: its feed list in list order, its own meals
+// and meal times, its stable's meal count.
+class HestMealSheet final : public MealSheetSource {
+public:
+    explicit HestMealSheet(THest &horse) : m_horse(&horse) {}
+
+    bool alive() const override { return !m_horse.isNull(); }
+    QString horseName() const override { return m_horse->Navn(); }
+    int feedCount() const override { return m_horse->ForListe()->AntallFor(); }
+    MealSplitFeed *feed(int row) override
+    {
+        TFor *feed = m_horse->ForListe()->GetFor(row);
+        if (!feed)
+            return nullptr;
+        if (!m_feed || m_for != feed) {
+            m_feed = std::make_unique<ForMealSplit>(*feed);
+            m_for = feed;
+        }
+        return m_feed.get();
+    }
+    bool fill(bool shopMode) override { return FillMealSheet(*m_horse, shopMode); }
+    int mealCount() const override { return MealCount(*m_horse); }
+    QString mealHours() const override
+    {
+        // The hours end their lines with a carriage return.
+        QString hours = m_horse->MealHours();
+        hours.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return hours.trimmed();
+    }
+    QString starchStatus() const override { return m_horse->MealStarchStatus(); }
+    bool drawMealChart(QImage &image) const override { return m_horse->DrawMealchart(image); }
+    void writeFeedingBoard(bool shopMode) override { m_horse->LagForTavleAsHTMLFil(shopMode); }
+    bool paintMealChartPage(QPainter &painter, int width, int height) const override
+    {
+        return m_horse->PaintMealchartPage(painter, width, height);
+    }
+    // The feeds' setters tell the horse themselves.
+    void amountsChanged() override {}
+    bool canOpenStableMealTimes() const override { return qobject_cast<TStall *>(m_horse->parent()) != nullptr; }
+    void openStableMealTimes() override
+    {
+        auto *stall = qobject_cast<TStall *>(m_horse->parent());
+        if (!stall)
+            return;
+        // After the click is done: the windows closed here include the sheet's own.
+        QPointer<TStall> owner(stall);
+        QTimer::singleShot(0, stall, [owner] {
+            if (!owner)
+                return;
+            for (int i = 0; i < owner->AntallHester(); ++i) {
+                THest *horse = owner->StallensHestObjekt(i);
+                if (horse && horse->frmHestChildAktiv()) {
+                    horse->LagrehestiStallen();
+                    CloseWindows(*horse);
+                }
+            }
+            if (QObject *shown = OpenWindow(*owner))
+                if (auto *meals = shown->findChild<QObject *>(QStringLiteral("nfNoMeals")))
+                    QMetaObject::invokeMethod(meals, "setFocus");
+        });
+    }
+
+private:
+    QPointer<THest> m_horse;
+    std::unique_ptr<ForMealSplit> m_feed;  // the feed last asked for
+    const TFor *m_for = nullptr;
+};
+
 }  // namespace
+
+QString ForMealSplit::name() const { return m_feed.Fornavn(); }
+double ForMealSplit::dayKg() const { return m_feed.TildeltKg(); }
+bool ForMealSplit::supplement() const { return IsSupplementFeed(m_feed); }
+bool ForMealSplit::concentrate() const { return IForKlasse(KraftforKategorier, m_feed.Fortype()); }
+QStringList ForMealSplit::mealTexts() const { return m_feed.Fordeling(); }
+void ForMealSplit::setMealTexts(const QStringList &texts)
+{
+    // Setting the texts reads them back into the numbers (a comma becoming a point); the
+    // numbers keep their full precision instead.
+    const auto numbers = m_feed.IntForFordeling;
+    m_feed.SetFordeling(texts);
+    m_feed.IntForFordeling = numbers;
+}
+std::array<double, kMaxMeals> &ForMealSplit::amounts() { return m_feed.IntForFordeling; }
+double &ForMealSplit::undistributed() { return m_feed.Ufordelt; }
+void ForMealSplit::setSelected(bool selected) { m_feed.SetValgt(selected); }
+
+std::unique_ptr<MealSheetSource> MealSheetOf(THest &horse) { return std::make_unique<HestMealSheet>(horse); }
 
 int MealCount(const THest &horse) { return clampMeals(horse.HestNoMeals()); }
 
@@ -55,33 +144,33 @@ QString MealCountRefusal(int meals)
 
 QString MealAmountText(double kg) { return FloatToFixedPadded(5, 2, kg); }
 
-double MealDisplayFactor(const TFor &feed) { return IsSupplementFeed(feed) ? 1000.0 : 1.0; }
+double MealDisplayFactor(const MealSplitFeed &feed) { return feed.supplement() ? 1000.0 : 1.0; }
 
-double MealSpinnerStep(const TFor &feed)
+double MealSpinnerStep(const MealSplitFeed &feed)
 {
-    if (IsSupplementFeed(feed))
+    if (feed.supplement())
         return 0.005;
-    if (IForKlasse(KraftforKategorier, feed.Fortype()))
+    if (feed.concentrate())
         return 0.1;
     return 0.25;
 }
 
-double UndistributedKg(const TFor &feed, int meals) { return std::max(0.0, feed.TildeltKg() - sumOfMeals(feed, meals)); }
+double UndistributedKg(const MealSplitFeed &feed, int meals) { return std::max(0.0, feed.dayKg() - sumOfMeals(feed, meals)); }
 
-void FillMealSplit(TFor &feed, int meals)
+void FillMealSplit(MealSplitFeed &feed, int meals)
 {
     const int n = clampMeals(meals);
-    QStringList lines = feed.Fordeling();
+    QStringList lines = feed.mealTexts();
     while (lines.size() < n)
         lines.append(QStringLiteral("0"));
-    feed.SetFordeling(lines);  // a comma becomes a point
-    feed.IntForFordeling.fill(0.0);
+    feed.setMealTexts(lines);
+    feed.amounts().fill(0.0);
     for (int i = 0; i < n; ++i) {
         double kg = 0.0;
         if (TryTextToFloat(lines[i], kg))
             slot(feed, i) = kg;
     }
-    feed.Ufordelt = UndistributedKg(feed, n);
+    feed.undistributed() = UndistributedKg(feed, n);
 }
 
 bool FillMealSheet(THest &horse, bool shopMode)
@@ -94,113 +183,166 @@ bool FillMealSheet(THest &horse, bool shopMode)
             horse.SynkForFordelingsliste();
     }
     const int meals = MealCount(horse);
-    for (TFor *feed : horse.ForListe()->Liste())
-        FillMealSplit(*feed, meals);
+    for (TFor *feed : horse.ForListe()->Liste()) {
+        ForMealSplit split(*feed);
+        FillMealSplit(split, meals);
+    }
     return true;
 }
 
-void SetMealAmount(TFor &feed, int meals, int meal, double kg)
+void SetMealAmount(MealSplitFeed &feed, int meals, int meal, double kg)
 {
     if (!validMeal(meals, meal))
         return;
     double &amount = slot(feed, meal);
     amount = std::max(0.0, kg);
     const double sum = sumOfMeals(feed, meals);
-    if (sum > feed.TildeltKg()) {
+    if (sum > feed.dayKg()) {
         // The meal gets what the other meals leave of the day, and no less than nothing.
-        amount = std::max(0.0, feed.TildeltKg() - (sum - amount));
-        feed.Ufordelt = 0.0;
+        amount = std::max(0.0, feed.dayKg() - (sum - amount));
+        feed.undistributed() = 0.0;
     } else {
-        feed.Ufordelt = feed.TildeltKg() - sum;
+        feed.undistributed() = feed.dayKg() - sum;
     }
     writeTexts(feed, meals, meal, meal);
 }
 
-void DistributeEvenly(TFor &feed, int meals)
+void DistributeEvenly(MealSplitFeed &feed, int meals)
 {
     const int n = clampMeals(meals);
     if (n == 0)
         return;
-    const double share = feed.Ufordelt / n;
+    const double share = feed.undistributed() / n;
     for (int i = 0; i < n; ++i)
         slot(feed, i) += share;
-    feed.Ufordelt = 0.0;
+    feed.undistributed() = 0.0;
     writeTexts(feed, n, 0, n - 1);
 }
 
-void GiveRest(TFor &feed, int meals, int meal)
+void GiveRest(MealSplitFeed &feed, int meals, int meal)
 {
     if (!validMeal(meals, meal))
         return;
-    slot(feed, meal) += feed.Ufordelt;
-    feed.Ufordelt = 0.0;
+    slot(feed, meal) += feed.undistributed();
+    feed.undistributed() = 0.0;
     writeTexts(feed, meals, meal, meal);
 }
 
-void ResetMeals(TFor &feed, int meals)
+void ResetMeals(MealSplitFeed &feed, int meals)
 {
     const int n = clampMeals(meals);
-    QStringList lines = feed.Fordeling();
+    QStringList lines = feed.mealTexts();
     while (lines.size() < n)
         lines.append(QStringLiteral("0"));
     for (int i = 0; i < n; ++i)
         lines[i] = QStringLiteral("0");
-    feed.SetFordeling(lines);
+    feed.setMealTexts(lines);
     for (int i = 0; i < n; ++i)
         slot(feed, i) = 0.0;
-    feed.Ufordelt = feed.TildeltKg();
+    feed.undistributed() = feed.dayKg();
 }
 
-void StepMeal(TFor &feed, int meals, int meal, bool up)
+void StepMeal(MealSplitFeed &feed, int meals, int meal, bool up)
 {
     if (!validMeal(meals, meal))
         return;
-    feed.SetValgt(true);
+    feed.setSelected(true);
     const double step = MealSpinnerStep(feed);
     double &amount = slot(feed, meal);
+    double &rest = feed.undistributed();
     if (up) {
-        if (feed.Ufordelt - step > 0.0) {
+        if (rest - step > 0.0) {
             amount += step;
-            feed.Ufordelt -= step;
+            rest -= step;
         } else {
-            amount += feed.Ufordelt;
-            feed.Ufordelt = 0.0;
+            amount += rest;
+            rest = 0.0;
         }
     } else {
         if (amount - step > 0.0) {
             amount -= step;
-            feed.Ufordelt += step;
+            rest += step;
         } else {
-            feed.Ufordelt += amount;
+            rest += amount;
             amount = 0.0;
         }
     }
     writeTexts(feed, meals, meal, meal);
 }
 
-bool CanDistributeEvenly(const TFor &feed) { return feed.Ufordelt == feed.TildeltKg() && feed.Ufordelt > 0.0; }
-
-bool CanGiveRest(const TFor &feed) { return feed.Ufordelt > 0.0; }
-
-QString UndistributedText(const TFor &feed)
+bool CanDistributeEvenly(const MealSplitFeed &feed)
 {
-    if (IsSupplementFeed(feed))
-        return FloatToFixedPadded(5, 0, feed.Ufordelt * 1000.0);
-    return FloatToFixedPadded(7, 3, feed.Ufordelt);
+    return feed.undistributed() == feed.dayKg() && feed.undistributed() > 0.0;
 }
 
-QString MealUnitText(const TFor &feed)
+bool CanGiveRest(const MealSplitFeed &feed) { return feed.undistributed() > 0.0; }
+
+QString UndistributedText(const MealSplitFeed &feed)
 {
-    return IsSupplementFeed(feed) ? QStringLiteral("    g") : QStringLiteral("   kg");
+    if (feed.supplement())
+        return FloatToFixedPadded(5, 0, feed.undistributed() * 1000.0);
+    return FloatToFixedPadded(7, 3, feed.undistributed());
+}
+
+QString MealUnitText(const MealSplitFeed &feed)
+{
+    return feed.supplement() ? QStringLiteral("    g") : QStringLiteral("   kg");
 }
 
 QString MealHeading(int meal) { return QString(mealsheetwords::Voedering) + QLatin1Char(' ') + QString::number(meal + 1); }
 
-double MealCellValue(const TFor &feed, int meal)
+double MealCellValue(const MealSplitFeed &feed, int meal)
 {
     if (meal < 0 || meal >= kMaxMeals)
         return 0.0;
-    return feed.IntForFordeling[size_t(meal)] * MealDisplayFactor(feed);
+    return feed.amounts()[size_t(meal)] * MealDisplayFactor(feed);
+}
+
+// ---- The same rules on a feed of the first model's feed list ----------------------------------
+
+double MealDisplayFactor(const TFor &feed) { return MealDisplayFactor(ForMealSplit(const_cast<TFor &>(feed))); }
+double MealSpinnerStep(const TFor &feed) { return MealSpinnerStep(ForMealSplit(const_cast<TFor &>(feed))); }
+double UndistributedKg(const TFor &feed, int meals)
+{
+    return UndistributedKg(ForMealSplit(const_cast<TFor &>(feed)), meals);
+}
+void FillMealSplit(TFor &feed, int meals)
+{
+    ForMealSplit split(feed);
+    FillMealSplit(split, meals);
+}
+void SetMealAmount(TFor &feed, int meals, int meal, double kg)
+{
+    ForMealSplit split(feed);
+    SetMealAmount(split, meals, meal, kg);
+}
+void DistributeEvenly(TFor &feed, int meals)
+{
+    ForMealSplit split(feed);
+    DistributeEvenly(split, meals);
+}
+void GiveRest(TFor &feed, int meals, int meal)
+{
+    ForMealSplit split(feed);
+    GiveRest(split, meals, meal);
+}
+void ResetMeals(TFor &feed, int meals)
+{
+    ForMealSplit split(feed);
+    ResetMeals(split, meals);
+}
+void StepMeal(TFor &feed, int meals, int meal, bool up)
+{
+    ForMealSplit split(feed);
+    StepMeal(split, meals, meal, up);
+}
+bool CanDistributeEvenly(const TFor &feed) { return CanDistributeEvenly(ForMealSplit(const_cast<TFor &>(feed))); }
+bool CanGiveRest(const TFor &feed) { return CanGiveRest(ForMealSplit(const_cast<TFor &>(feed))); }
+QString UndistributedText(const TFor &feed) { return UndistributedText(ForMealSplit(const_cast<TFor &>(feed))); }
+QString MealUnitText(const TFor &feed) { return MealUnitText(ForMealSplit(const_cast<TFor &>(feed))); }
+double MealCellValue(const TFor &feed, int meal)
+{
+    return MealCellValue(ForMealSplit(const_cast<TFor &>(feed)), meal);
 }
 
 QString StarchHelpAddress()

@@ -1,5 +1,6 @@
 #include "horses/trainingrules.h"
 
+#include <QPointer>
 #include <QtMath>
 
 #include "feeds/forliste.h"
@@ -103,5 +104,58 @@ QString TotalExerciseEnergyText(double total)
 }
 
 double TrainingAmountOfSessions(double total) { return total > 0 ? total + 0.05 : 0.0; }
+
+PregnancyTrainingWarning LatePregnancyWarningOf(bool pregnant, int pregnancyMonth)
+{
+    PregnancyTrainingWarning w;
+    w.visible = pregnant && pregnancyMonth >= 9;
+    if (w.visible)
+        w.text = TrainingTexts::LaatsteDrieMaanden + QLatin1Char('\n') + TrainingTexts::IntensiteitVerminderen +
+                 QStringLiteral("  (max 1.25 * ") + CategoryName(1).toLower() + QLatin1Char(')');
+    return w;
+}
+
+namespace {
+
+// The training of a horse of the first model: its training amount and work intensity,
+// its exercise sessions and its computed requirement and ration.
+class HestTraining final : public TrainingSource {
+public:
+    explicit HestTraining(THest &horse) : m_horse(&horse) {}
+
+    bool alive() const override { return !m_horse.isNull(); }
+    double trainingAmount() const override { return m_horse->TreningsMengde(); }
+    void setTrainingAmount(double amount, bool deriveIntensity) override
+    {
+        m_horse->SetTreningsMengde(amount);
+        if (deriveIntensity)
+            m_horse->SettTreningsKategori();
+    }
+    QString energyRequirementText(int position) const override { return EnergyRequirementText(*m_horse, position); }
+    QString rationEnergyText() const override { return RationEnergyText(*m_horse); }
+    PregnancyTrainingWarning pregnancyWarning() const override { return PregnancyTrainingWarningOf(*m_horse); }
+    bool keepsSessions() const override { return true; }
+    QStringList sessions() const override { return m_horse->slTreningsSessions; }
+    QString addSession(const QString &name, int riderIndex, int minutes, int speedIndex) override
+    {
+        const ExerciseSession s = MakeExerciseSession(*m_horse, name, riderIndex, minutes, speedIndex);
+        m_horse->slTreningsSessions.append(s.line);
+        return s.display;
+    }
+    void removeSession(int index) override
+    {
+        if (index >= 0 && index < m_horse->slTreningsSessions.size())
+            m_horse->slTreningsSessions.removeAt(index);
+    }
+    void clearSessions() override { m_horse->slTreningsSessions.clear(); }
+    double totalExerciseEnergy() const override { return m_horse->TotalExerciseEnergy(); }
+
+private:
+    QPointer<THest> m_horse;
+};
+
+}  // namespace
+
+std::unique_ptr<TrainingSource> TrainingOf(THest &horse) { return std::make_unique<HestTraining>(horse); }
 
 }  // namespace havrion

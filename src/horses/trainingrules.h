@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace havrion {
 
@@ -12,6 +13,9 @@ class THest;
 
 namespace TrainingTexts {
 inline const QString Totalenergi = QStringLiteral("Totalenergi = ");
+inline const QString LaatsteDrieMaanden = QStringLiteral("Paard is in de laatste 3 maanden van de dracht");
+inline const QString IntensiteitVerminderen =
+          QStringLiteral("Intensiteit van de oefeningen dient verminderd te worden!");
 }  // namespace TrainingTexts
 
 // The track bar holds TreningsMengde x 100 from 1 to 125.
@@ -33,8 +37,41 @@ QString RationEnergyText(const THest &horse);
 struct PregnancyTrainingWarning {
     bool visible = false;
     bool green = false;
+    QString text;  // empty: the label keeps its own text
 };
 PregnancyTrainingWarning PregnancyTrainingWarningOf(const THest &horse);
+// The warning of a horse of the XML model: a pregnant mare from her ninth month on is told
+// in red to train less, whatever her training amount; no warning otherwise.
+PregnancyTrainingWarning LatePregnancyWarningOf(bool pregnant, int pregnancyMonth);
+
+// What the training page reads and writes of a horse, whichever model generation it
+// belongs to.
+class TrainingSource {
+public:
+    virtual ~TrainingSource() = default;
+    // False once the horse is gone.
+    virtual bool alive() const = 0;
+    // The training amount (the track bar shows it x 100).
+    virtual double trainingAmount() const = 0;
+    // A new training amount; with `deriveIntensity` the horse's work intensity follows it
+    // where the horse keeps one.
+    virtual void setTrainingAmount(double amount, bool deriveIntensity) = 0;
+    // The energy labels at the track bar position and the late-pregnancy warning.
+    virtual QString energyRequirementText(int position) const = 0;
+    virtual QString rationEnergyText() const = 0;
+    virtual PregnancyTrainingWarning pregnancyWarning() const = 0;
+    // The exercise program: whether the horse keeps one, its lines, a new session, one
+    // removed, all removed, the sum of their energies.
+    virtual bool keepsSessions() const = 0;
+    virtual QStringList sessions() const = 0;
+    virtual QString addSession(const QString &name, int riderIndex, int minutes, int speedIndex) = 0;
+    virtual void removeSession(int index) = 0;
+    virtual void clearSessions() = 0;
+    virtual double totalExerciseEnergy() const = 0;
+};
+
+// The training of a horse of the first model.
+std::unique_ptr<TrainingSource> TrainingOf(THest &horse);
 
 // Exercise sessions.
 // The speed list (index i is i x 50 metres per minute) and the rider list (index i is

@@ -1,13 +1,16 @@
 #include "horses/weighingrules.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <QtMath>
 
+#include "foundation/nationaltables.h"
 #include "foundation/sharedtexts.h"
 #include "platform/safesave.h"
 #include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
+#include "horses/hestrapporter.h"
 #include "horses/horsewindowrules.h"
 
 namespace havrion {
@@ -27,37 +30,122 @@ QDate GrowthBandEnd(const QDate &birth, int monthsOld) { return birth.addMonths(
 
 double YoungChartLeftMax(double expectedAdultKg) { return qRound(expectedAdultKg * 4 / 35) * 10.0; }
 
-WeightChart WeightChartOf(const THest &horse, const QDate &today)
+namespace {
+
+// The weighings of a horse of the first model: its weighing list and its own fields.
+class HestWeighings final : public WeighingsSource {
+public:
+    explicit HestWeighings(THest &horse) : m_horse(&horse) {}
+
+    bool alive() const override { return !m_horse.isNull(); }
+    QString horseName() const override { return m_horse->Navn(); }
+
+    int count() const override { return m_horse->VektListe()->count(); }
+    QDate date(int index) const override
+    {
+        const TVekt *w = m_horse->VektListe()->GetVekt(index);
+        return w ? w->date() : QDate();
+    }
+    double weight(int index) const override
+    {
+        const TVekt *w = m_horse->VektListe()->GetVekt(index);
+        return w ? w->Vekt() : 0.0;
+    }
+    void setDate(int index, const QDate &date) override
+    {
+        if (TVekt *w = m_horse->VektListe()->GetVekt(index))
+            w->setDato(DateToDelphi(date));
+    }
+    void setWeight(int index, double kg) override
+    {
+        if (TVekt *w = m_horse->VektListe()->GetVekt(index))
+            w->setVekt(kg);
+    }
+    void insert(int index, const QDate &date, double kg) override { m_horse->VektListe()->Insert(index, date, kg); }
+    bool remove(int index) override { return m_horse->VektListe()->Delete(index); }
+    bool canSort() const override { return true; }
+    void sortByDate() override { m_horse->VektListe()->SorterVekterEtterDato(); }
+
+    bool young() const override { return m_horse->Kategori() == TDyreKategori::Ungdyr; }
+    bool male() const override { return m_horse->Kjonn() == TKjonn::Hann; }
+    QString breedName() const override { return m_horse->RaseNavn(); }
+    double maintenanceFactor() const override { return m_horse->VedlikeholdsTurbo(); }
+    void setMaintenanceFactor(double factor) override { m_horse->SetVedlikeholdsTurbo(factor); }
+    void updateTodaysYoungWeight() override { m_horse->SettDagensUngdyrvekt(); }
+    double todaysYoungWeight() const override { return m_horse->DagensUngdyrVekt->Vekt(); }
+    QDate birthDate() const override { return m_horse->Fodselsdato(); }
+    int ageInMonths(const QDate &today) const override { return m_horse->ManedAlder(today); }
+    double expectedAdultWeight() const override { return m_horse->ForventetVoksenvekt(); }
+    double theoreticalWeight(const QDate &day) const override { return m_horse->TeoretiskVekt(day); }
+    int chartTailDays() const override { return 2; }
+
+    int estimateChestGirth(double kg) override
+    {
+        m_horse->Setbrystmal(m_horse->EstimerBrystmal(kg));
+        return m_horse->brystmal();
+    }
+    void setChestGirth(int cm) override { m_horse->Setbrystmal(cm); }
+    double conditionFactor() const override { return m_horse->HoldFaktor(); }
+    void setConditionFactor(double factor) override { m_horse->SetHoldFaktor(factor); }
+    double bodyWeightFromChestGirth() const override { return m_horse->BeregnKroppsVekt(); }
+    QString adultWeightOfBreedItem(int index) const override
+    {
+        const QList<BreedWeightRec> &breeds = nationalTables().BreedWeights;
+        if (!young() || index < 0 || index >= breeds.size())
+            return {};
+        return male() ? breeds.at(index).BreedMaleWeight : breeds.at(index).BreedFemaleWeight;
+    }
+
+    QString folder() const override { return m_horse->Hestedir(); }
+    ReportResult writeWeightReport() override { return LagVektUtviklingAsHTMLFil(*m_horse); }
+    bool canMail() const override { return true; }
+
+private:
+    QPointer<THest> m_horse;
+};
+
+}  // namespace
+
+std::unique_ptr<WeighingsSource> WeighingsOf(THest &horse) { return std::make_unique<HestWeighings>(horse); }
+
+WeightChart WeightChartOf(const WeighingsSource &horse, const QDate &today)
 {
     WeightChart c;
-    const TVektListe *list = horse.VektListe();
-    c.young = horse.Kategori() == TDyreKategori::Ungdyr;
-    c.shown = list->count() >= (c.young ? 1 : 2);
+    const int count = horse.count();
+    c.young = horse.young();
+    c.shown = count >= (c.young ? 1 : 2);
     if (!c.shown)
         return c;
-    c.title = horse.Navn();
+    c.title = horse.horseName();
     if (c.young) {
         c.caption = T::Groeicurve + QStringLiteral(" (") +
-                    FloatToFixedPadded(5, 0, horse.TeoretiskVekt(today)).trimmed() + QStringLiteral(" kg)");
-        const QDate birth = horse.Fodselsdato();
-        c.bottomMax = GrowthBandEnd(birth, horse.ManedAlder(today));
-        c.leftMax = YoungChartLeftMax(horse.ForventetVoksenvekt());
+                    FloatToFixedPadded(5, 0, horse.theoreticalWeight(today)).trimmed() + QStringLiteral(" kg)");
+        const QDate birth = horse.birthDate();
+        c.bottomMax = GrowthBandEnd(birth, horse.ageInMonths(today));
+        c.leftMax = YoungChartLeftMax(horse.expectedAdultWeight());
         for (QDate d = birth; d.isValid() && d < c.bottomMax; d = d.addDays(1)) {
-            const double w = horse.TeoretiskVekt(d);
+            const double w = horse.theoreticalWeight(d);
             c.bandLow.append({d, 0.95 * w});
             c.bandHigh.append({d, 1.05 * w});
         }
-        c.todayTheoretical = {today, horse.TeoretiskVekt(today)};
+        c.todayTheoretical = {today, horse.theoreticalWeight(today)};
     } else {
+        double heaviest = horse.weight(0);
+        for (int i = 1; i < count; ++i)
+            heaviest = qMax(heaviest, horse.weight(i));
         c.caption = T::CurveLichaamsgewicht;
-        c.leftMax = 1.25 * list->Max()->Vekt();
+        c.leftMax = 1.25 * heaviest;
         c.bottomMax = today.addDays(15);
     }
-    for (const TVekt *w : list->Liste())
-        c.weighings.append({w->date(), w->Vekt()});
-    const TVekt *last = list->GetLast();
-    c.weighings.append({last->date().addDays(2), last->Vekt()});
+    for (int i = 0; i < count; ++i)
+        c.weighings.append({horse.date(i), horse.weight(i)});
+    c.weighings.append({horse.date(count - 1).addDays(horse.chartTailDays()), horse.weight(count - 1)});
     return c;
+}
+
+WeightChart WeightChartOf(const THest &horse, const QDate &today)
+{
+    return WeightChartOf(*WeighingsOf(const_cast<THest &>(horse)), today);
 }
 
 int NewWeighingIndex(int count, int activeRow)
@@ -67,10 +155,9 @@ int NewWeighingIndex(int count, int activeRow)
     return qBound(0, activeRow, count);
 }
 
-double NewWeighingKg(const THest &horse)
-{
-    return horse.Kategori() == TDyreKategori::Ungdyr ? horse.DagensUngdyrVekt->Vekt() : 0.0;
-}
+double NewWeighingKg(const WeighingsSource &horse) { return horse.young() ? horse.todaysYoungWeight() : 0.0; }
+
+double NewWeighingKg(const THest &horse) { return NewWeighingKg(*WeighingsOf(const_cast<THest &>(horse))); }
 
 int TurboPosition(double vedlikeholdsTurbo) { return qBound(TurboMin, qRound(vedlikeholdsTurbo * 100), TurboMax); }
 
@@ -118,13 +205,17 @@ int BreedWeightIndex(const QStringList &items, const QString &breedName)
     return found;
 }
 
-QString WeightGraphBaseName(const THest &horse)
+QString WeightGraphBaseName(const WeighingsSource &horse)
 {
-    const QString dir = horse.Hestedir();
+    QString dir = horse.folder();
     if (dir.isEmpty())
         return {};
-    return dir + horse.Navn() + QLatin1Char('_') + QString(sharedtexts::LichGewicht);
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir + horse.horseName() + QLatin1Char('_') + QString(sharedtexts::LichGewicht);
 }
+
+QString WeightGraphBaseName(const THest &horse) { return WeightGraphBaseName(*WeighingsOf(const_cast<THest &>(horse))); }
 
 bool WriteWeightGraphPictures(const QImage &chart, const QString &base, QString *error)
 {

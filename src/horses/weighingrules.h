@@ -9,6 +9,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <memory>
+
+#include "foundation/reportblocks.h"
 
 namespace havrion {
 
@@ -33,6 +36,73 @@ inline constexpr double MaxBodyWeightKg = 1600;
 // The message for a body weight outside MinBodyWeightKg .. MaxBodyWeightKg, or empty.
 QString BodyWeightProblem(double kg);
 
+// What the weighings page reads and writes of a horse, whichever model generation it
+// belongs to: its dated weighings in list order and the few horse values the page, the
+// chart and the chest-girth help use. Every change goes into the horse as a stored change.
+class WeighingsSource {
+public:
+    virtual ~WeighingsSource() = default;
+    // False once the horse is gone.
+    virtual bool alive() const = 0;
+    virtual QString horseName() const = 0;
+
+    // ---- The weighings --------------------------------------------------------------------
+    virtual int count() const = 0;
+    virtual QDate date(int index) const = 0;
+    virtual double weight(int index) const = 0;
+    virtual void setDate(int index, const QDate &date) = 0;
+    virtual void setWeight(int index, double kg) = 0;
+    // A new weighing at the index (kept inside 0 .. count).
+    virtual void insert(int index, const QDate &date, double kg) = 0;
+    // False when there is no weighing at the index.
+    virtual bool remove(int index) = 0;
+    // Whether the horse's weighings can be put in date order; sortByDate does it.
+    virtual bool canSort() const = 0;
+    virtual void sortByDate() = 0;
+
+    // ---- The horse ---------------------------------------------------------------------------
+    virtual bool young() const = 0;
+    virtual bool male() const = 0;
+    // The breed name the breed-weight list is searched for.
+    virtual QString breedName() const = 0;
+    // The maintenance correction as a fraction (0.12 for 12 %).
+    virtual double maintenanceFactor() const = 0;
+    virtual void setMaintenanceFactor(double factor) = 0;
+    // A young horse's weight of today follows the weighings; its value.
+    virtual void updateTodaysYoungWeight() = 0;
+    virtual double todaysYoungWeight() const = 0;
+    // The growth curve of a young horse.
+    virtual QDate birthDate() const = 0;
+    virtual int ageInMonths(const QDate &today) const = 0;
+    virtual double expectedAdultWeight() const = 0;
+    virtual double theoreticalWeight(const QDate &day) const = 0;
+    // Days after the last weighing at which the chart repeats it.
+    virtual int chartTailDays() const = 0;
+
+    // ---- The chest-girth help ------------------------------------------------------------------
+    // The horse's girth estimated for a weight; kept in the horse and given back (cm).
+    virtual int estimateChestGirth(double kg) = 0;
+    virtual void setChestGirth(int cm) = 0;
+    virtual double conditionFactor() const = 0;
+    virtual void setConditionFactor(double factor) = 0;
+    // The body weight of the horse's girth, condition, age and blood type.
+    virtual double bodyWeightFromChestGirth() const = 0;
+    // The expected adult weight a young horse takes when the breed-weight list's item is
+    // chosen, as the edit shows it; empty when the choice gives none.
+    virtual QString adultWeightOfBreedItem(int index) const = 0;
+
+    // ---- Outputs -------------------------------------------------------------------------------
+    // The horse's folder, empty when it has none.
+    virtual QString folder() const = 0;
+    // Writes the weight report; the page written.
+    virtual ReportResult writeWeightReport() = 0;
+    // Whether the weighings can be mailed from the page.
+    virtual bool canMail() const = 0;
+};
+
+// The weighings of a horse of the first model.
+std::unique_ptr<WeighingsSource> WeighingsOf(THest &horse);
+
 // One point of a chart series: a day and a weight in kg.
 using WeightPoint = QPair<QDate, double>;
 
@@ -44,11 +114,12 @@ struct WeightChart {
     double leftMax = 0;  // left axis: 0 .. leftMax kg
     QDate bottomMax;     // bottom axis ends on this day
     bool young = false;  // the band and today's theoretical weight are drawn
-    QList<WeightPoint> weighings;  // in list order, the last repeated two days later
+    QList<WeightPoint> weighings;  // in list order, the last repeated chartTailDays later
     QList<WeightPoint> bandLow;    // 0.95 x theoretical weight, one point a day
     QList<WeightPoint> bandHigh;   // 1.05 x theoretical weight
     WeightPoint todayTheoretical;  // young horse: today's theoretical weight
 };
+WeightChart WeightChartOf(const WeighingsSource &horse, const QDate &today);
 WeightChart WeightChartOf(const THest &horse, const QDate &today);
 // The last day of a young horse's theoretical band (exclusive): 16 months after birth
 // while the horse is younger than 15 whole months, else 36 months after birth.
@@ -60,6 +131,7 @@ double YoungChartLeftMax(double expectedAdultKg);
 // weighing of the active grid row (row r shows weighing r - 1), at most the end.
 int NewWeighingIndex(int count, int activeRow);
 // The weight a new weighing starts with: a young horse's weight of today, else 0.
+double NewWeighingKg(const WeighingsSource &horse);
 double NewWeighingKg(const THest &horse);
 
 // Maintenance correction: the track bar (-50 .. 50 %) and VedlikeholdsTurbo (a fraction).
@@ -86,6 +158,7 @@ int BreedWeightIndex(const QStringList &items, const QString &breedName);
 
 // The chart picture's file name without extension: horse folder + name + "_Lich.gewicht";
 // empty when the horse has no folder.
+QString WeightGraphBaseName(const WeighingsSource &horse);
 QString WeightGraphBaseName(const THest &horse);
 // Writes the chart picture as base + ".bmp" and base + ".jpg" (the picture the weight
 // report and the weighing and requirement mails attach). False with the reason when a

@@ -25,9 +25,10 @@ HorseScreenTabs HorseScreenTabsFor(const THorse &horse)
     v.AllocateFeed = hasFeeds;
     v.Forplan = hasFeeds && list.TotalKiloFeed() > 0;
     v.NutrientGraphics = v.Forplan;
+    // The meal sheet needs meals: the horse's stable has them (this model's stable keeps
+    // its meal times, though it offers no stable meal chart of its own).
     const TStable *stable = horse.OwnerStablePtr;
-    v.MealSheet =
-        v.Forplan && list.GetFeedCount(TFeedType::pasture) < list.Count() && stable && stable->StableMealChartEnabled();
+    v.MealSheet = v.Forplan && list.GetFeedCount(TFeedType::pasture) < list.Count() && stable && stable->NumberOfMeals > 0;
     const TEnergyProteinObj *ep = GlobalEPObject();
     if (ep && ep->Energiberegning() == TEnergyCalculation::fransk) {
         v.ActiveHorse = category != TAnimalCategory::acTraining;

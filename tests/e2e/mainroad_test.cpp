@@ -1652,5 +1652,96 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
     EXPECT_EQ(stored->VektListe()->GetLast()->Vekt(), typed);
 }
 
+// Today's weight of a horse of the XML model: its window's weighings page takes a new
+// weighing typed into its grid; saved, the stable's file keeps it, and the window opened
+// again shows it.
+TEST(MainRoadXmlHorseWeight, TodaysWeightIsKeptAfterSavingAndOpeningTheHorseAgain)
+{
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        form.show();
+
+        const QString file = testRoot() + QStringLiteral("/xmlweight/weide.xml");
+        QDir().mkpath(QFileInfo(file).path());
+        {
+            TStable stable(QStringLiteral("Weide"));
+            auto *zwerver = new THorse(QStringLiteral("Zwerver"));
+            zwerver->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+            zwerver->BodyWeights.Add(kNow.date().addDays(-20), 480);
+            stable.AddHorse(zwerver);
+            ASSERT_TRUE(stable.Savetofile(file));
+        }
+        messages.fileNames = {file};
+        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_FALSE(program.reg().XmlStables().isEmpty());
+        TStable *stable = program.reg().XmlStables().last();
+        THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
+        ASSERT_NE(horse, nullptr);
+        messages.records.clear();
+
+        form.tvAll->expandAll();
+        form.tvAll->selectObject(horse);
+        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
+        ASSERT_NE(window, nullptr) << messages.texts().join("|").toStdString();
+        window->parentWidget()->showMaximized();
+
+        // The weights tab: the horse's one weighing in the grid.
+        clickTab(window->findChild<QWidget *>(QStringLiteral("tsVekt")));
+        auto *grid = control<QTableView>(window, "otWeights");
+        ASSERT_EQ(grid->model()->rowCount(), 1);
+
+        // A new weighing of today, typed as the user does; Return stores it.
+        QTest::mouseClick(control<QPushButton>(window, "btnAddVekt"), Qt::LeftButton);
+        QApplication::processEvents();
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(editor->objectName(), QStringLiteral("otWeightkgField"));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("512"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(horse->BodyWeights.Count(), 2);
+        EXPECT_EQ(horse->BodyWeights.GetLast()->Date, kNow.date());
+        EXPECT_EQ(horse->LastBodyWeight(), 512.0);
+        EXPECT_TRUE(control<QWidget>(window, "grbVektgrafikk")->isVisible());
+
+        // Saved from the weights page: closing asks nothing, the stable's file keeps it.
+        QTest::mouseClick(control<QPushButton>(window, "btnSaveBodyWeights"), Qt::LeftButton);
+        EXPECT_EQ(messages.texts("information"), QStringList{QStringLiteral("Zwerver opgeslagen")});
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages.texts("question").isEmpty());
+        std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+        ASSERT_NE(read, nullptr);
+        const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
+        ASSERT_NE(stored, nullptr);
+        ASSERT_EQ(stored->BodyWeights.Count(), 2);
+        EXPECT_EQ(stored->BodyWeights.GetLast()->Date, kNow.date());
+        EXPECT_EQ(stored->BodyWeights.GetLast()->Weight, 512.0);
+
+        // Opened again: the weighings page shows today's weight as the last row.
+        form.tvAll->selectObject(horse);
+        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        window = form.windowManager().windowOf(*horse, WindowKind::Own);
+        ASSERT_NE(window, nullptr);
+        clickTab(window->findChild<QWidget *>(QStringLiteral("tsVekt")));
+        grid = control<QTableView>(window, "otWeights");
+        ASSERT_EQ(grid->model()->rowCount(), 2);
+        EXPECT_EQ(grid->model()->index(1, 1).data().toString(), QStringLiteral("512"));
+        EXPECT_EQ(grid->model()->index(1, 0).data(Qt::EditRole).toDate(), kNow.date());
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        EXPECT_TRUE(messages.texts("question").isEmpty());
+    }
+    setClock(nullptr);
+}
+
 }  // namespace
 }  // namespace havrion::test

@@ -114,7 +114,13 @@ TEST_F(HorseScreenRulesTest, PagesFollowTheHorsesFeedsAndCategory)
     v = HorseScreenTabsFor(*horse);
     EXPECT_TRUE(v.tabs.Forplan);
     EXPECT_TRUE(v.tabs.NutrientGraphics);
-    EXPECT_FALSE(v.tabs.MealSheet);  // the XML stable has no meal chart
+    EXPECT_TRUE(v.tabs.MealSheet);  // the stable has meals
+    stable->NumberOfMeals = 0;
+    EXPECT_FALSE(HorseScreenTabsFor(*horse).tabs.MealSheet);
+    stable->NumberOfMeals = 2;
+    horse->FeedList().GetInfo(1)->SetKilo(0);
+    EXPECT_FALSE(HorseScreenTabsFor(*horse).tabs.MealSheet);
+    horse->FeedList().GetInfo(1)->SetKilo(7);
 
     horse->Nyopprettet = true;
     v = HorseScreenTabsFor(*horse);

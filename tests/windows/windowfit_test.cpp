@@ -282,6 +282,21 @@ const FitCase kFitCases[] = {
     {"frmHorse_tsSelectFeeds", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsSelectFeeds"); }},
     {"frmHorse_tsAllocateFeed", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsAllocateFeed"); }},
     {"frmHorse_tsForplan", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsForplan"); }},
+    {"frmHorse_tsVekt", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsVekt"); }},
+    {"frmHorse_tsTrening",
+     [](test::WindowWorld &w) -> QWidget * {
+         TfrmHorse *window = test::horseScreenPage(w, "tsHesteInformasjon");
+         THorse *horse = window ? test::importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         horse->Data.AnimalCategory = TAnimalCategory::acTraining;
+         horse->MarkChanged();
+         QApplication::processEvents();  // the window follows the horse
+         QWidget *page = window->findChild<QWidget *>(QStringLiteral("tsTrening"));
+         test::showPageChain(page, window);
+         return page;
+     }},
+    {"frmHorse_tsMealSheet", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsMealSheet"); }},
 };
 
 // The least size the widget's layout lets it have.

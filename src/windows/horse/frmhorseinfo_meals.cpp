@@ -4,6 +4,7 @@
 #include "windows/horse/frmhorseinfo.h"
 
 #include "foundation/shopmode.h"
+#include "horses/mealsheet.h"
 #include "ui_frmhorseinfo.h"
 #include "windows/horse/horsefeedchoicepage.h"
 #include "windows/horse/horsemealsheetpage.h"
@@ -14,7 +15,7 @@ namespace havrion {
 
 void TfrmHorseInfo::plugMealAndGraphicsPages()
 {
-    m_mealSheet = new THorseMealSheetPage(*HO);
+    m_mealSheet = new THorseMealSheetPage(MealSheetOf(*HO));
     ui->lay_tsMealSheet->addWidget(m_mealSheet, 1);
     m_nutrientGraphics = new THorseNutrientGraphicsPage(*HO);
     ui->lay_tsNutrientGraphics->addWidget(m_nutrientGraphics);

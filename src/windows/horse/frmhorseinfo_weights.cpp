@@ -10,7 +10,10 @@
 #include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
+#include "horses/trainingrules.h"
+#include "horses/weighingrules.h"
 #include "ui_frmhorseinfo.h"
+#include "windows/horse/horsestoreprompts.h"
 #include "windows/horse/horsetrainingpage.h"
 #include "windows/horse/horseweighingspage.h"
 
@@ -18,15 +21,19 @@ namespace havrion {
 
 void TfrmHorseInfo::plugWeightAndTrainingPages()
 {
-    m_weighings = new HorseWeighingsPage(*HO);
+    m_weighings = new HorseWeighingsPage(WeighingsOf(*HO));
     m_weighings->setObjectName(QStringLiteral("paWeighings"));
     ui->lay_tsVekt->addWidget(m_weighings);
-    m_training = new HorseTrainingPage(*HO);
+    m_training = new HorseTrainingPage(TrainingOf(*HO));
     m_training->setObjectName(QStringLiteral("paTrainingPage"));
     ui->lay_tsTrening->addWidget(m_training);
 
     connect(m_weighings, &HorseWeighingsPage::weighingsChanged, this, &TfrmHorseInfo::weighingsChanged);
     connect(m_weighings, &HorseWeighingsPage::saveRequested, this, &TfrmHorseInfo::miSaveHorseClick);
+    connect(m_weighings, &HorseWeighingsPage::mailRequested, this, [this] {
+        if (HO)
+            MailWeighings(*HO);
+    });
     connect(m_weighings, &HorseWeighingsPage::adultWeightChosen, this,
             [this](const QString &kg) { ui->eForventetVoksenVekt->setText(kg); });
     connect(m_weighings, &HorseWeighingsPage::weightHelpClosed, this, [this] {

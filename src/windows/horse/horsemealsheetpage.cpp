@@ -8,19 +8,15 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "feeds/for.h"
-#include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "foundation/windowopening.h"
-#include "horses/hest.h"
 #include "horses/mealsheet.h"
-#include "horses/stall.h"
+#include "horses/stallinforules.h"
 #include "ui_horsemealsheetpage.h"
+#include "windows/horse/mealchartprint.h"
 #include "widgets/spinbuttons.h"
 #include "windows/common/info_child.h"
 #include "windows/horse/horseallocationpage.h"
-#include "windows/horse/mealchartprint.h"
 
 namespace havrion {
 
@@ -37,14 +33,15 @@ constexpr int kMealChartHeight = 560;
 class MealSheetModel : public QAbstractTableModel {
 public:
     enum Kind { Feeds, Meals };
-    MealSheetModel(THest &horse, Kind kind, QObject *parent) : QAbstractTableModel(parent), m_horse(horse), m_kind(kind)
+    MealSheetModel(MealSheetSource &horse, Kind kind, QObject *parent)
+        : QAbstractTableModel(parent), m_horse(horse), m_kind(kind)
     {}
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
         if (parent.isValid())
             return 0;
-        const int feeds = m_horse.ForListe()->AntallFor();
+        const int feeds = m_horse.alive() ? m_horse.feedCount() : 0;
         return m_cut ? std::min(feeds, 1) : feeds;
     }
     int columnCount(const QModelIndex &parent = {}) const override
@@ -55,14 +52,14 @@ public:
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        const TFor *feed = m_horse.ForListe()->GetFor(index.row());
+        const MealSplitFeed *feed = m_horse.alive() ? m_horse.feed(index.row()) : nullptr;
         if (!feed)
             return {};
         if (m_kind == Feeds) {
             if (role != Qt::DisplayRole)
                 return {};
             switch (index.column()) {
-            case 0: return feed->Fornavn();
+            case 0: return feed->name();
             case 1: return UndistributedText(*feed);
             default: return MealUnitText(*feed);
             }
@@ -96,7 +93,7 @@ public:
     }
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        TFor *feed = m_horse.ForListe()->GetFor(index.row());
+        MealSplitFeed *feed = m_horse.alive() ? m_horse.feed(index.row()) : nullptr;
         bool ok = false;
         const double typed = value.toDouble(&ok);
         if (m_kind != Meals || role != Qt::EditRole || !feed || !ok)
@@ -123,17 +120,17 @@ public:
     void onStored(std::function<void()> step) { m_stored = std::move(step); }
 
 private:
-    THest &m_horse;
+    MealSheetSource &m_horse;
     Kind m_kind;
     int m_meals = 0;
     bool m_cut = true;
     std::function<void()> m_stored;
 };
 
-THorseMealSheetPage::THorseMealSheetPage(THest &horse, QWidget *parent)
-    : QWidget(parent), m_horse(horse), ui(std::make_unique<Ui::HorseMealSheetPage>()),
-      m_feeds(new MealSheetModel(horse, MealSheetModel::Feeds, this)),
-      m_meals(new MealSheetModel(horse, MealSheetModel::Meals, this))
+THorseMealSheetPage::THorseMealSheetPage(std::unique_ptr<MealSheetSource> horse, QWidget *parent)
+    : QWidget(parent), m_horse(std::move(horse)), ui(std::make_unique<Ui::HorseMealSheetPage>()),
+      m_feeds(new MealSheetModel(*m_horse, MealSheetModel::Feeds, this)),
+      m_meals(new MealSheetModel(*m_horse, MealSheetModel::Meals, this))
 {
     ui->setupUi(this);
     ui->otFeeds->setModel(m_feeds);
@@ -145,6 +142,7 @@ THorseMealSheetPage::THorseMealSheetPage(THest &horse, QWidget *parent)
     ui->btnHelp_Starch->hide();
 
     m_meals->onStored([this] {
+        m_horse->amountsChanged();
         m_feeds->repaint();
         UpdateMealButtons();
     });
@@ -169,7 +167,7 @@ THorseMealSheetPage::~THorseMealSheetPage() = default;
 void THorseMealSheetPage::fill(bool shopMode)
 {
     m_shopMode = shopMode;
-    if (!FillMealSheet(m_horse, shopMode))
+    if (!m_horse->alive() || !m_horse->fill(shopMode))
         return;
     ui->paMealSheetBrowser->hide();
     showMealHours();
@@ -177,14 +175,16 @@ void THorseMealSheetPage::fill(bool shopMode)
     // stand in for the stable's.
     ui->lblMealTimes->setVisible(!shopMode);
     ui->btnStableFeedingHours->setVisible(!shopMode);
-    ui->btnStableFeedingHours->setEnabled(qobject_cast<TStall *>(m_horse.parent()) != nullptr);
+    const bool mealTimes = m_horse->canOpenStableMealTimes();
+    ui->btnStableFeedingHours->setEnabled(mealTimes);
+    ui->btnStableFeedingHours->setToolTip(mealTimes ? QString() : StallinfoTexts::NietBeschikbaar);
     // The shop puts its button on the meal page that holds this sheet.
     QWidget *mealPage = parentWidget();
     if (shopMode && mealPage)
         if (auto *shopButton = mealPage->findChild<QPushButton *>(QStringLiteral("btnShopMealTimes")))
             connect(shopButton, &QPushButton::clicked, this, &THorseMealSheetPage::shopMealTimesChanged,
                     Qt::UniqueConnection);
-    const int meals = MealCount(m_horse);
+    const int meals = m_horse->mealCount();
     m_feeds->reload(meals, false);
     m_meals->reload(meals, false);
     sizeTables();
@@ -232,7 +232,17 @@ int THorseMealSheetPage::activeRow() const { return ui->otMealSheet->currentInde
 
 int THorseMealSheetPage::activeMeal() const { return std::max(0, ui->otMealSheet->currentIndex().column()); }
 
-TFor *THorseMealSheetPage::activeFeed() const { return m_horse.ForListe()->GetFor(activeRow()); }
+MealSplitFeed *THorseMealSheetPage::activeFeed() const
+{
+    return m_horse->alive() ? m_horse->feed(activeRow()) : nullptr;
+}
+
+void THorseMealSheetPage::amountsChanged()
+{
+    m_horse->amountsChanged();
+    UpdateMealButtons();
+    repaintTables();
+}
 
 void THorseMealSheetPage::selectRow(int row, int column)
 {
@@ -249,7 +259,7 @@ void THorseMealSheetPage::selectRow(int row, int column)
 
 void THorseMealSheetPage::rowChanged()
 {
-    const TFor *feed = activeFeed();
+    const MealSplitFeed *feed = activeFeed();
     if (!feed)
         return;
     ui->btnFordelLikt->setEnabled(CanDistributeEvenly(*feed));
@@ -259,7 +269,7 @@ void THorseMealSheetPage::rowChanged()
 void THorseMealSheetPage::UpdateMealButtons()
 {
     ui->paMealSheetBrowser->hide();
-    const TFor *feed = activeFeed();
+    const MealSplitFeed *feed = activeFeed();
     const bool rest = feed && CanGiveRest(*feed);
     ui->btnFordelLikt->setEnabled(rest);
     ui->btnGiResten->setEnabled(rest);
@@ -268,7 +278,7 @@ void THorseMealSheetPage::UpdateMealButtons()
 
 void THorseMealSheetPage::ShowStarchWarning()
 {
-    const QString warning = StarchWarningText(m_horse.MealStarchStatus());
+    const QString warning = m_horse->alive() ? StarchWarningText(m_horse->starchStatus()) : QString();
     ui->lblTooMuchStarch->setText(warning);
     ui->lblTooMuchStarch->setVisible(!warning.isEmpty());
     ui->btnHelp_Starch->setVisible(!warning.isEmpty());
@@ -283,13 +293,12 @@ void THorseMealSheetPage::repaintTables()
 void THorseMealSheetPage::btnFordelLiktClick()
 {
     ui->otMealSheet->dropEdit();
-    TFor *feed = activeFeed();
+    MealSplitFeed *feed = activeFeed();
     if (!feed)
         return;
-    DistributeEvenly(*feed, MealCount(m_horse));
+    DistributeEvenly(*feed, m_horse->mealCount());
     const int next = activeRow() + 1;
-    UpdateMealButtons();
-    repaintTables();
+    amountsChanged();
     if (next < m_meals->rowCount())
         selectRow(next);
     ui->otMealSheet->setFocus();
@@ -298,13 +307,12 @@ void THorseMealSheetPage::btnFordelLiktClick()
 void THorseMealSheetPage::btnGiRestenClick()
 {
     ui->otMealSheet->dropEdit();
-    TFor *feed = activeFeed();
+    MealSplitFeed *feed = activeFeed();
     if (!feed)
         return;
-    GiveRest(*feed, MealCount(m_horse), activeMeal());
+    GiveRest(*feed, m_horse->mealCount(), activeMeal());
     const int next = activeRow() + 1;
-    UpdateMealButtons();
-    repaintTables();
+    amountsChanged();
     if (next < m_meals->rowCount())
         selectRow(next);
     ui->otMealSheet->setFocus();
@@ -313,58 +321,42 @@ void THorseMealSheetPage::btnGiRestenClick()
 void THorseMealSheetPage::btnNullstillClick()
 {
     ui->otMealSheet->dropEdit();
-    TFor *feed = activeFeed();
+    MealSplitFeed *feed = activeFeed();
     if (!feed)
         return;
-    ResetMeals(*feed, MealCount(m_horse));
-    UpdateMealButtons();
-    repaintTables();
+    ResetMeals(*feed, m_horse->mealCount());
+    amountsChanged();
     ui->otMealSheet->setFocus();
 }
 
 void THorseMealSheetPage::spinnerClick(bool up)
 {
     ui->otMealSheet->dropEdit();
-    TFor *feed = activeFeed();
+    MealSplitFeed *feed = activeFeed();
     if (!feed)
         return;
-    StepMeal(*feed, MealCount(m_horse), activeMeal(), up);
-    UpdateMealButtons();
-    repaintTables();
+    StepMeal(*feed, m_horse->mealCount(), activeMeal(), up);
+    amountsChanged();
 }
 
 void THorseMealSheetPage::btnShowWBClick(bool print, QPrinter *printer)
 {
+    if (!m_horse->alive())
+        return;
     QImage chart(kMealChartWidth, kMealChartHeight, QImage::Format_RGB32);
-    m_horse.DrawMealchart(chart);
+    m_horse->drawMealChart(chart);
     ui->imgMealSheet->setPixmap(QPixmap::fromImage(chart));
     ui->paMealSheetBrowser->show();
-    m_horse.LagForTavleAsHTMLFil(m_shopMode);
+    m_horse->writeFeedingBoard(m_shopMode);
     if (print)
-        PrintMealchart(m_horse, printer);
+        PrintMealchart(*m_horse, printer);
 }
 
 void THorseMealSheetPage::btnStableFeedingHoursClick()
 {
-    auto *stall = qobject_cast<TStall *>(m_horse.parent());
-    if (m_shopMode || !stall)
+    if (m_shopMode || !m_horse->alive() || !m_horse->canOpenStableMealTimes())
         return;
-    // After this click is done: the windows closed here include this page's own.
-    QPointer<TStall> owner(stall);
-    QTimer::singleShot(0, stall, [owner] {
-        if (!owner)
-            return;
-        for (int i = 0; i < owner->AntallHester(); ++i) {
-            THest *horse = owner->StallensHestObjekt(i);
-            if (horse && horse->frmHestChildAktiv()) {
-                horse->LagrehestiStallen();
-                CloseWindows(*horse);
-            }
-        }
-        if (QObject *shown = OpenWindow(*owner))
-            if (auto *meals = shown->findChild<QWidget *>(QStringLiteral("nfNoMeals")))
-                meals->setFocus();
-    });
+    m_horse->openStableMealTimes();
 }
 
 void THorseMealSheetPage::shopMealTimesChanged()
@@ -375,10 +367,7 @@ void THorseMealSheetPage::shopMealTimesChanged()
 
 void THorseMealSheetPage::showMealHours()
 {
-    // The hours end their lines with a carriage return; the label breaks at line feeds.
-    QString hours = m_horse.MealHours();
-    hours.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    ui->lblMealTimes->setText(hours.trimmed());
+    ui->lblMealTimes->setText(m_horse->alive() ? m_horse->mealHours() : QString());
 }
 
 void THorseMealSheetPage::btnHelp_StarchClick()

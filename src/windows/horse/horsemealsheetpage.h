@@ -4,9 +4,9 @@
 // supplements) in that meal; buttons that split the rest evenly, give it to one meal or
 // reset a feed; a spinner that moves one step between a meal and the rest; the starch
 // warning; the meal chart shown and printed; the way to the meal times. The rules are the
-// core's (horses/mealsheet.h).
+// core's (horses/mealsheet.h); the page reads and writes the horse only through a
+// MealSheetSource, so the horse window of either model generation shows it.
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -18,14 +18,14 @@ class HorseMealSheetPage;
 
 namespace havrion {
 
-class THest;
-class TFor;
 class MealSheetModel;
+class MealSheetSource;
+class MealSplitFeed;
 
 class THorseMealSheetPage : public QWidget {
     Q_OBJECT
 public:
-    explicit THorseMealSheetPage(THest &horse, QWidget *parent = nullptr);
+    explicit THorseMealSheetPage(std::unique_ptr<MealSheetSource> horse, QWidget *parent = nullptr);
     ~THorseMealSheetPage() override;
 
     // The page's fill step (the page entered); shopMode: the horse keeps its own meals and
@@ -43,12 +43,14 @@ public:
     // print also prints the chart (on the printer given, else the default printer).
     void btnShowWBClick(bool print, QPrinter *printer = nullptr);
     // Outside shop mode: the open horse windows of the stable are saved and closed, and the
-    // stable window opens on its meal count.
+    // stable window opens on its meal count (where the horse's model leads there).
     void btnStableFeedingHoursClick();
     void btnHelp_StarchClick();
 
 private:
-    TFor *activeFeed() const;
+    MealSplitFeed *activeFeed() const;
+    // An amount changed: the horse is told, the tables and buttons follow.
+    void amountsChanged();
     int activeRow() const;
     int activeMeal() const;
     void selectRow(int row, int column = -1);
@@ -60,7 +62,7 @@ private:
     void shopMealTimesChanged();
     void showMealHours();
 
-    THest &m_horse;
+    std::unique_ptr<MealSheetSource> m_horse;
     std::unique_ptr<Ui::HorseMealSheetPage> ui;
     MealSheetModel *m_feeds;
     MealSheetModel *m_meals;

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "foundation/preferences.h"
-#include "horses/hest.h"
+#include "horses/stallinforules.h"
 #include "horses/trainingrules.h"
 #include "widgets/clicklabel.h"
 #include "ui_horsetrainingpage.h"
@@ -13,10 +13,15 @@
 
 namespace havrion {
 
-HorseTrainingPage::HorseTrainingPage(THest &horse, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingPage>()), m_horse(&horse)
+HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingPage>()), m_horse(std::move(horse))
 {
     ui->setupUi(this);
+    // A horse that keeps no exercise program is offered none.
+    if (!m_horse->keepsSessions()) {
+        ui->gbExercise->setEnabled(false);
+        ui->gbExercise->setToolTip(StallinfoTexts::NietBeschikbaar);
+    }
     ui->cbWeightPerson->addItems(SessionRiderItems());
     ui->cbWeightPerson->setCurrentIndex(6);  // 80 kg
     ui->cbSpeed->addItems(SessionSpeedItems());
@@ -59,26 +64,29 @@ void HorseTrainingPage::setPosition(int position)
 void HorseTrainingPage::fillSessions()
 {
     ui->lbTreningsProgram->clear();
-    if (!m_horse)
+    if (!m_horse->alive())
         return;
-    for (const QString &line : m_horse->slTreningsSessions)
+    for (const QString &line : m_horse->sessions())
         ui->lbTreningsProgram->addItem(SessionDisplayText(line));
     showTotalEnergy();
 }
 
 void HorseTrainingPage::showTotalEnergy()
 {
-    ui->lblTotalExerciseenergy->setText(
-              m_horse->slTreningsSessions.isEmpty() ? QString() : TotalExerciseEnergyText(m_horse->TotalExerciseEnergy()));
+    ui->lblTotalExerciseenergy->setText(m_horse->sessions().isEmpty()
+                                                  ? QString()
+                                                  : TotalExerciseEnergyText(m_horse->totalExerciseEnergy()));
 }
 
 void HorseTrainingPage::ShowTrainingEnergy()
 {
-    if (!m_horse)
+    if (!m_horse->alive())
         return;
-    ui->lblEnergiBehov->setText(EnergyRequirementText(*m_horse, position()));
-    ui->lblRasjonsEnergi->setText(RationEnergyText(*m_horse));
-    const PregnancyTrainingWarning w = PregnancyTrainingWarningOf(*m_horse);
+    ui->lblEnergiBehov->setText(m_horse->energyRequirementText(position()));
+    ui->lblRasjonsEnergi->setText(m_horse->rationEnergyText());
+    const PregnancyTrainingWarning w = m_horse->pregnancyWarning();
+    if (!w.text.isEmpty())
+        ui->lblAdvarselTreningDrektig->setText(w.text);
     ui->lblAdvarselTreningDrektig->setVisible(w.visible);
     ui->lblAdvarselTreningDrektig->setStyleSheet(w.green ? QStringLiteral("color: green;")
                                                          : QStringLiteral("color: red;"));
@@ -86,20 +94,19 @@ void HorseTrainingPage::ShowTrainingEnergy()
 
 void HorseTrainingPage::tbTreningsMengdeChange(int position)
 {
-    if (!m_horse)
+    if (!m_horse->alive())
         return;
-    m_horse->SetTreningsMengde(TrainingAmountOfPosition(position));
-    m_horse->SettTreningsKategori();
+    m_horse->setTrainingAmount(TrainingAmountOfPosition(position), true);
     emit trainingAmountChanged();
 }
 
 void HorseTrainingPage::btnAddSessionClick()
 {
-    const ExerciseSession s =
-              MakeExerciseSession(*m_horse, ui->edSessionName->text(), ui->cbWeightPerson->currentIndex(),
-                                  ui->nfMinutes->value(), qMax(0, ui->cbSpeed->currentIndex()));
-    m_horse->slTreningsSessions.append(s.line);
-    ui->lbTreningsProgram->addItem(s.display);
+    if (!m_horse->alive() || !m_horse->keepsSessions())
+        return;
+    const QString display = m_horse->addSession(ui->edSessionName->text(), ui->cbWeightPerson->currentIndex(),
+                                                ui->nfMinutes->value(), qMax(0, ui->cbSpeed->currentIndex()));
+    ui->lbTreningsProgram->addItem(display);
     ui->lbTreningsProgram->setCurrentRow(ui->lbTreningsProgram->count() - 1);
     showTotalEnergy();
     ApplyExerciseToTrainingAmount();
@@ -108,21 +115,23 @@ void HorseTrainingPage::btnAddSessionClick()
 void HorseTrainingPage::btnDeleteSessionClick()
 {
     const int row = ui->lbTreningsProgram->currentRow();
-    if (row < 0 || row >= m_horse->slTreningsSessions.size())
+    if (!m_horse->alive() || row < 0 || row >= m_horse->sessions().size())
         return;
     delete ui->lbTreningsProgram->takeItem(row);
-    m_horse->slTreningsSessions.removeAt(row);
+    m_horse->removeSession(row);
     showTotalEnergy();
     ApplyExerciseToTrainingAmount();
 }
 
 void HorseTrainingPage::btnClearProgramClick()
 {
+    if (!m_horse->alive() || !m_horse->keepsSessions())
+        return;
     ui->lbTreningsProgram->clear();
-    m_horse->slTreningsSessions.clear();
+    m_horse->clearSessions();
     showTotalEnergy();
     setPosition(TrainingPositionMin);
-    m_horse->SetTreningsMengde(0);
+    m_horse->setTrainingAmount(0, false);
     emit trainingAmountChanged();
 }
 
@@ -130,11 +139,9 @@ void HorseTrainingPage::ApplyExerciseToTrainingAmount()
 {
     // The horse keeps the sessions' amount as computed; the track bar shows it in whole
     // hundredths. No sessions: no training at all.
-    const double amount = TrainingAmountOfSessions(m_horse->TotalExerciseEnergy());
+    const double amount = TrainingAmountOfSessions(m_horse->totalExerciseEnergy());
     setPosition(TrainingPositionOfAmount(amount));
-    m_horse->SetTreningsMengde(amount);
-    if (amount > 0)
-        m_horse->SettTreningsKategori();
+    m_horse->setTrainingAmount(amount, amount > 0);
     emit trainingAmountChanged();
 }
 

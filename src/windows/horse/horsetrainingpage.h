@@ -3,9 +3,10 @@
 // with its scale, the energy the horse needs against what the ration gives, the warning
 // for a mare late in pregnancy, and the exercise program whose sessions set the training
 // amount. The feed table with the energy picture (HorseTrainingFeeds) sits in the page
-// between the two. The figures and texts come from horses/trainingrules.h.
+// between the two. The figures and texts come from horses/trainingrules.h; the page reads
+// and writes the horse only through a TrainingSource, so the horse window of either model
+// generation shows it.
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -15,12 +16,12 @@ class HorseTrainingPage;
 
 namespace havrion {
 
-class THest;
+class TrainingSource;
 
 class HorseTrainingPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseTrainingPage(THest &horse, QWidget *parent = nullptr);
+    explicit HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWidget *parent = nullptr);
     ~HorseTrainingPage() override;
 
     // Puts the feed table of the page into its place.
@@ -47,7 +48,7 @@ private:
     void showTotalEnergy();
 
     std::unique_ptr<Ui::HorseTrainingPage> ui;
-    QPointer<THest> m_horse;
+    std::unique_ptr<TrainingSource> m_horse;
 };
 
 }  // namespace havrion

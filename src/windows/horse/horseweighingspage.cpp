@@ -24,10 +24,8 @@
 #include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
-#include "foundation/vekt.h"
-#include "horses/hest.h"
-#include "horses/hestrapporter.h"
 #include "horses/horsewindowrules.h"
+#include "horses/stallinforules.h"
 #include "horses/weighingrules.h"
 #include "ui_horseweighingspage.h"
 #include "windows/common/info_child.h"
@@ -164,8 +162,8 @@ QChart *makeChart(const WeightChart &c)
 
 // ---- Weighings model ----------------------------------------------------------------------------
 
-WeighingsModel::WeighingsModel(THest &horse, QObject *parent)
-    : QAbstractTableModel(parent), m_horse(horse), m_rows(horse.VektListe()->count())
+WeighingsModel::WeighingsModel(WeighingsSource &horse, QObject *parent)
+    : QAbstractTableModel(parent), m_horse(horse), m_rows(horse.count())
 {
 }
 
@@ -178,13 +176,14 @@ int WeighingsModel::columnCount(const QModelIndex &parent) const { return parent
 
 QVariant WeighingsModel::data(const QModelIndex &index, int role) const
 {
-    const TVekt *w = index.isValid() ? m_horse.VektListe()->GetVekt(index.row()) : nullptr;
-    if (!w)
+    if (!index.isValid() || !m_horse.alive() || index.row() >= m_horse.count())
         return {};
+    const int row = index.row();
     if (role == Qt::DisplayRole)
-        return index.column() == 0 ? w->date().toString(dateFormat()) : FloatToFixedPadded(5, 0, w->Vekt()).trimmed();
+        return index.column() == 0 ? m_horse.date(row).toString(dateFormat())
+                                   : FloatToFixedPadded(5, 0, m_horse.weight(row)).trimmed();
     if (role == Qt::EditRole)
-        return index.column() == 0 ? QVariant(w->date()) : QVariant(w->Vekt());
+        return index.column() == 0 ? QVariant(m_horse.date(row)) : QVariant(m_horse.weight(row));
     if (role == Qt::TextAlignmentRole && index.column() == 1)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -204,14 +203,14 @@ Qt::ItemFlags WeighingsModel::flags(const QModelIndex &index) const
 
 bool WeighingsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    TVekt *w = index.isValid() && role == Qt::EditRole ? m_horse.VektListe()->GetVekt(index.row()) : nullptr;
-    if (!w)
+    if (!index.isValid() || role != Qt::EditRole || !m_horse.alive() || index.row() >= m_horse.count())
         return false;
+    const int row = index.row();
     if (index.column() == 0) {
         const QDate date = value.toDate();
-        if (!date.isValid() || date == w->date())
+        if (!date.isValid() || date == m_horse.date(row))
             return false;
-        w->setDato(DateToDelphi(date));
+        m_horse.setDate(row, date);
     } else {
         double kg = 0;
         if (value.typeId() == QMetaType::Double)
@@ -223,9 +222,9 @@ bool WeighingsModel::setData(const QModelIndex &index, const QVariant &value, in
             userMessages().warning(problem);
             return false;
         }
-        if (kg == w->Vekt())
+        if (kg == m_horse.weight(row))
             return false;
-        w->setVekt(kg);
+        m_horse.setWeight(row, kg);
     }
     emit dataChanged(index, index);
     return true;
@@ -234,21 +233,22 @@ bool WeighingsModel::setData(const QModelIndex &index, const QVariant &value, in
 void WeighingsModel::reload()
 {
     // The same rows: their cells are told, so a cell being edited stays open.
-    if (m_rows == m_horse.VektListe()->count()) {
+    const int count = m_horse.alive() ? m_horse.count() : 0;
+    if (m_rows == count) {
         if (m_rows > 0)
             emit dataChanged(index(0, 0), index(m_rows - 1, 1));
         return;
     }
     beginResetModel();
-    m_rows = m_horse.VektListe()->count();
+    m_rows = count;
     endResetModel();
 }
 
 // ---- Page -----------------------------------------------------------------------------------------
 
-HorseWeighingsPage::HorseWeighingsPage(THest &horse, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseWeighingsPage>()), m_horse(&horse),
-      m_model(new WeighingsModel(horse, this))
+HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseWeighingsPage>()), m_horse(std::move(horse)),
+      m_model(new WeighingsModel(*m_horse, this))
 {
     ui->setupUi(this);
     ui->otWeights->setModel(m_model);
@@ -270,6 +270,14 @@ HorseWeighingsPage::HorseWeighingsPage(THest &horse, QWidget *parent)
     ui->btnPrintBodyWeights->setEnabled(false);
     ui->wbBodyWeight->setButtonsShown(false);
     ui->weightCorrectionSpinner->setRepeat(400, 100);
+    // What the horse's model does not keep or send is not offered.
+    for (QWidget *w : {static_cast<QWidget *>(ui->btnSorter), static_cast<QWidget *>(ui->btnEmailBodyWeights)}) {
+        const bool built = w == ui->btnSorter ? m_horse->canSort() : m_horse->canMail();
+        if (!built) {
+            w->setEnabled(false);
+            w->setToolTip(StallinfoTexts::NietBeschikbaar);
+        }
+    }
 
     for (int i = 0; i < nationalTables().ConditionTypeNames.size(); ++i)
         ui->cbHull->addItem(ConditionTypeName(i));
@@ -307,7 +315,7 @@ HorseWeighingsPage::~HorseWeighingsPage() = default;
 
 void HorseWeighingsPage::enter()
 {
-    if (!m_horse)
+    if (!m_horse->alive())
         return;
     // The page's own show step.
     {
@@ -317,19 +325,19 @@ void HorseWeighingsPage::enter()
         QStringList breeds;
         for (const BreedWeightRec &b : nationalTables().BreedWeights)
             breeds << b.BreedName;
-        const int breed = BreedWeightIndex(breeds, m_horse->RaseNavn());
+        const int breed = BreedWeightIndex(breeds, m_horse->breedName());
         if (breed >= 0)
             ui->cbBreedWeights->setCurrentIndex(breed);
     }
-    if (m_horse->VektListe()->count() == 0)
-        m_horse->VektListe()->Add(today(), 500);
+    if (m_horse->count() == 0)
+        m_horse->insert(0, today(), 500);
     // The frame's entry step.
     {
         const QSignalBlocker quiet(ui->TurboMeter);
-        ui->TurboMeter->setValue(TurboPosition(m_horse->VedlikeholdsTurbo()));
+        ui->TurboMeter->setValue(TurboPosition(m_horse->maintenanceFactor()));
     }
     ui->lblAktuellTurbo->setText(TurboText(ui->TurboMeter->value()));
-    ui->gbVektKorreksjon->setVisible(m_horse->Kategori() != TDyreKategori::Ungdyr);
+    ui->gbVektKorreksjon->setVisible(!m_horse->young());
     m_model->reload();
     GenerateWeightGraph();
     // A weighing being typed keeps its cell; else the last weighing is the active one.
@@ -342,7 +350,7 @@ void HorseWeighingsPage::enter()
 
 void HorseWeighingsPage::GenerateWeightGraph()
 {
-    if (!m_horse)
+    if (!m_horse->alive())
         return;
     const WeightChart c = WeightChartOf(*m_horse, today());
     const bool replaced = ui->gbWeightHelp->isVisibleTo(this) || ui->paBodyWeight->isVisibleTo(this);
@@ -355,7 +363,7 @@ void HorseWeighingsPage::GenerateWeightGraph()
     delete old;
 }
 
-bool HorseWeighingsPage::chartShown() const { return m_horse && ui->grbVektgrafikk->isVisibleTo(this); }
+bool HorseWeighingsPage::chartShown() const { return m_horse->alive() && ui->grbVektgrafikk->isVisibleTo(this); }
 
 QImage HorseWeighingsPage::chartPicture() const
 {
@@ -419,11 +427,13 @@ void HorseWeighingsPage::cellStored()
 
 void HorseWeighingsPage::btnAddVektClick()
 {
-    TVektListe *list = m_horse->VektListe();
+    if (!m_horse->alive())
+        return;
     // Grid row r shows weighing r - 1: the new weighing goes right after the active one.
     const int active = activeWeighing();
-    const int index = NewWeighingIndex(list->count(), active < 0 ? list->count() : active + 1);
-    list->Insert(index, today(), NewWeighingKg(*m_horse));
+    const int count = m_horse->count();
+    const int index = NewWeighingIndex(count, active < 0 ? count : active + 1);
+    m_horse->insert(index, today(), NewWeighingKg(*m_horse));
     m_model->reload();
     const QModelIndex cell = m_model->index(index, 1);
     ui->otWeights->setFocus();
@@ -436,7 +446,7 @@ void HorseWeighingsPage::btnAddVektClick()
 void HorseWeighingsPage::btnDeleteWeightClick()
 {
     const int active = activeWeighing();
-    if (active < 0 || !m_horse->VektListe()->Delete(active)) {
+    if (active < 0 || !m_horse->alive() || !m_horse->remove(active)) {
         userMessages().information(T::GeenGegevensOmTeWissen);
         return;
     }
@@ -444,15 +454,17 @@ void HorseWeighingsPage::btnDeleteWeightClick()
     const int rows = m_model->rowCount();
     if (rows > 0)
         ui->otWeights->setCurrentIndex(m_model->index(qMin(qMax(active - 1, 0), rows - 1), 1));
-    if (m_horse->Kategori() == TDyreKategori::Ungdyr)
-        m_horse->SettDagensUngdyrvekt();
+    if (m_horse->young())
+        m_horse->updateTodaysYoungWeight();
     GenerateWeightGraph();
     emit weighingsChanged();
 }
 
 void HorseWeighingsPage::btnSorterClick()
 {
-    m_horse->VektListe()->SorterVekterEtterDato();
+    if (!m_horse->alive() || !m_horse->canSort())
+        return;
+    m_horse->sortByDate();
     m_model->reload();
     GenerateWeightGraph();
     emit weighingsChanged();
@@ -461,15 +473,17 @@ void HorseWeighingsPage::btnSorterClick()
 void HorseWeighingsPage::TurboMeterChange(int position)
 {
     ui->lblAktuellTurbo->setText(TurboText(position));
-    if (m_horse)
-        m_horse->SetVedlikeholdsTurbo(TurboFraction(position));
+    if (m_horse->alive())
+        m_horse->setMaintenanceFactor(TurboFraction(position));
 }
 
 void HorseWeighingsPage::btnVisVektRapportClick()
 {
+    if (!m_horse->alive())
+        return;
     if (chartShown())
         SaveWeightGraphFile(false);
-    const ReportResult written = LagVektUtviklingAsHTMLFil(*m_horse);
+    const ReportResult written = m_horse->writeWeightReport();
     if (ui->paBodyWeight->isVisibleTo(this)) {
         hideReport();
         return;
@@ -498,9 +512,11 @@ void HorseWeighingsPage::btnClipCopyClick()
 
 void HorseWeighingsPage::btnEmailClick()
 {
+    if (!m_horse->alive() || !m_horse->canMail())
+        return;
     if (chartShown())
         SaveWeightGraphFile(false);
-    MailWeighings(*m_horse);
+    emit mailRequested();
 }
 
 void HorseWeighingsPage::btnShowWeightHelpClick()
@@ -514,7 +530,7 @@ void HorseWeighingsPage::btnShowWeightHelpClick()
         items << ui->cbBreedWeights->itemText(i);
     {
         const QSignalBlocker quiet(ui->cbBreedWeights);
-        ui->cbBreedWeights->setCurrentIndex(BreedWeightIndex(items, m_horse->RaseNavn()));
+        ui->cbBreedWeights->setCurrentIndex(BreedWeightIndex(items, m_horse->breedName()));
     }
     btnEstimateClick();
 }
@@ -522,31 +538,29 @@ void HorseWeighingsPage::btnShowWeightHelpClick()
 void HorseWeighingsPage::btnEstimateClick()
 {
     const int active = activeWeighing();
-    const TVekt *w = active >= 0 ? m_horse->VektListe()->GetVekt(active) : nullptr;
-    if (!w || w->Vekt() == 0)
+    if (!m_horse->alive() || active < 0 || active >= m_horse->count() || m_horse->weight(active) == 0)
         return;
-    m_horse->Setbrystmal(m_horse->EstimerBrystmal(w->Vekt()));
-    ui->nfChestGirth->setText(FloatToFixedPadded(4, 0, m_horse->brystmal()).trimmed());
+    const int cm = m_horse->estimateChestGirth(m_horse->weight(active));
+    ui->nfChestGirth->setText(FloatToFixedPadded(4, 0, cm).trimmed());
 }
 
 void HorseWeighingsPage::btnCalculateClick()
 {
     bool ok = false;
     const int cm = ui->nfChestGirth->text().trimmed().toInt(&ok);
-    if (!ok)
+    if (!ok || !m_horse->alive())
         return;
-    m_horse->Setbrystmal(cm);
+    m_horse->setChestGirth(cm);
     const QString problem = ChestGirthProblem(cm);
     if (!problem.isEmpty()) {
         userMessages().warning(problem);
         return;
     }
-    m_horse->SetHoldFaktor(HoldFaktorOfCondition(ui->cbHull->currentIndex(), m_horse->HoldFaktor()));
+    m_horse->setConditionFactor(HoldFaktorOfCondition(ui->cbHull->currentIndex(), m_horse->conditionFactor()));
     const int active = activeWeighing();
-    TVekt *w = active >= 0 ? m_horse->VektListe()->GetVekt(active) : nullptr;
-    if (!w)
+    if (active < 0 || active >= m_horse->count())
         return;
-    w->setVekt(m_horse->BeregnKroppsVekt());
+    m_horse->setWeight(active, m_horse->bodyWeightFromChestGirth());
     m_model->reload();
     ui->otWeights->setCurrentIndex(m_model->index(active, 1));
     emit weighingsChanged();
@@ -554,11 +568,11 @@ void HorseWeighingsPage::btnCalculateClick()
 
 void HorseWeighingsPage::cbBreedWeightsChange(int index)
 {
-    if (!m_horse || m_horse->Kategori() != TDyreKategori::Ungdyr || index < 0 ||
-        index >= nationalTables().BreedWeights.size())
+    if (!m_horse->alive())
         return;
-    const BreedWeightRec &b = nationalTables().BreedWeights.at(index);
-    emit adultWeightChosen(m_horse->Kjonn() == TKjonn::Hann ? b.BreedMaleWeight : b.BreedFemaleWeight);
+    const QString kg = m_horse->adultWeightOfBreedItem(index);
+    if (!kg.isEmpty())
+        emit adultWeightChosen(kg);
 }
 
 void HorseWeighingsPage::btnWeightHelpCloseClick()

@@ -2,11 +2,11 @@
 // The weighings page of the horse window (tsVekt): the horse's dated weighings in a grid,
 // the weight chart, the maintenance correction, the chest-girth help and the weight
 // report with its outputs. What the chart shows and which weights are allowed come from
-// horses/weighingrules.h; the page draws and wires.
+// horses/weighingrules.h; the page draws and wires. It reads and writes the horse only
+// through a WeighingsSource, so the horse window of either model generation shows it.
 
 #include <QAbstractTableModel>
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -18,14 +18,14 @@ class HorseWeighingsPage;
 
 namespace havrion {
 
-class THest;
+class WeighingsSource;
 
 // The weighings of a horse, one row each in list order: date and weight. A weight typed
 // into a cell is checked by the body-weight rule first.
 class WeighingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit WeighingsModel(THest &horse, QObject *parent = nullptr);
+    explicit WeighingsModel(WeighingsSource &horse, QObject *parent = nullptr);
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -36,14 +36,14 @@ public:
     void reload();
 
 private:
-    THest &m_horse;
+    WeighingsSource &m_horse;
     int m_rows;  // the rows the views know of
 };
 
 class HorseWeighingsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseWeighingsPage(THest &horse, QWidget *parent = nullptr);
+    explicit HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, QWidget *parent = nullptr);
     ~HorseWeighingsPage() override;
 
     // The window enters the page: its own show step, the correction from the horse, the
@@ -76,6 +76,9 @@ signals:
     void weightHelpClosed();
     // The save button: the window saves the horse.
     void saveRequested();
+    // The mail button (only where the horse's weighings can be mailed; the chart picture
+    // is written first).
+    void mailRequested();
 
 private:
     void btnAddVektClick();
@@ -97,7 +100,7 @@ private:
     QImage chartPicture() const;
 
     std::unique_ptr<Ui::HorseWeighingsPage> ui;
-    QPointer<THest> m_horse;
+    std::unique_ptr<WeighingsSource> m_horse;
     WeighingsModel *m_model;
     QChartView *VektGraf;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "horses/hest.h"
+#include "horses/mealsheet.h"
 
 namespace havrion {
 
@@ -23,6 +24,23 @@ bool PrintMealchart(const THest &hest, QPrinter *printer)
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     hest.PaintMealchartPage(painter, page.width(), page.height());
     return painter.end();
+}
+
+bool PrintMealchart(const MealSheetSource &sheet, QPrinter *printer)
+{
+    std::unique_ptr<QPrinter> own;
+    if (!printer) {
+        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer = own.get();
+    }
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setDocName(sheet.horseName());
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const bool drawn = sheet.paintMealChartPage(painter, page.width(), page.height());
+    return painter.end() && drawn;
 }
 
 }  // namespace havrion

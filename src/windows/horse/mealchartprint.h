@@ -5,11 +5,15 @@ class QPrinter;
 
 namespace havrion {
 
+class MealSheetSource;
 class THest;
 
 // Prints the horse's meal chart in landscape on the given printer (the default
 // printer when none is given); the job is titled with the horse's name. False
 // when the printer could not be started.
 bool PrintMealchart(const THest &hest, QPrinter *printer = nullptr);
+// The same for the meal sheet of a horse of either model; false as well when the horse
+// has no chart to draw.
+bool PrintMealchart(const MealSheetSource &sheet, QPrinter *printer = nullptr);
 
 }  // namespace havrion

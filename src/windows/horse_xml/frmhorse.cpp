@@ -67,6 +67,8 @@ TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
     showTab(ui->pcForm, ui->tsShop, false);
     showTab(ui->pcForing, ui->tsOptimize, false);
     buildFeedingPages();
+    plugWeightAndTrainingPages();
+    plugMealSheetPage();
     markNotBuilt();
 
     connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorse::onTopPageChanged);
@@ -85,11 +87,9 @@ QObject *TfrmHorse::modelObject() const { return HO; }
 
 void TfrmHorse::markNotBuilt()
 {
-    // Weighings, training, nutrient graphics, meal sheet, treatments and the horse's
-    // information are not built for this model yet.
-    for (QWidget *page : {ui->tsVekt, ui->tsTrening})
-        pageNotBuilt(ui->pcHest, page);
-    for (QWidget *page : {ui->tsNutrientGraphics, ui->tsMealSheet})
+    // Nutrient graphics, treatments and the horse's information are not built for this
+    // model yet.
+    for (QWidget *page : {ui->tsNutrientGraphics})
         pageNotBuilt(ui->pcForing, page);
     for (QWidget *page : {ui->tsTreatments, ui->tsOpplysninger})
         pageNotBuilt(ui->pcForm, page);
@@ -135,6 +135,7 @@ void TfrmHorse::refresh()
     const QString typed = keep ? typing->text() : QString();
     HorseToControls();
     FillHorseInfoList();
+    refreshHorsePages();
     if (keep) {
         const QSignalBlocker quiet(typing);
         typing->setText(typed);
@@ -180,6 +181,10 @@ void TfrmHorse::onHestPageChanged()
         FillHorseInfoList();
     } else if (page == ui->tsRequirements) {
         enterRequirementsPage();
+    } else if (page == ui->tsVekt) {
+        enterWeighingsPage();
+    } else if (page == ui->tsTrening) {
+        enterTrainingPage();
     }
 }
 
@@ -196,6 +201,8 @@ void TfrmHorse::onForingPageChanged()
         FillAllocationPage();
     } else if (page == ui->tsForplan) {
         enterRationPage();
+    } else if (page == ui->tsMealSheet) {
+        enterMealSheetPage();
     }
 }
 

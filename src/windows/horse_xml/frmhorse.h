@@ -30,7 +30,10 @@ class QTreeWidgetItem;
 
 namespace havrion {
 
+class HorseTrainingPage;
+class HorseWeighingsPage;
 class THorse;
+class THorseMealSheetPage;
 class TRadioGroup;
 class WindowManager;
 
@@ -97,6 +100,22 @@ private:
     void pastureEdited();
     void enterRationPage();
     void fillRationTable();
+
+    // ---- Weighings, training and meal sheet (frmhorse_weights.cpp, frmhorse_meals.cpp) ----
+    // The horse window's own pages over this horse, put into their pages when the window
+    // is made, and their steps when a page is entered or the horse changed.
+    void plugWeightAndTrainingPages();
+    void plugMealSheetPage();
+    void enterWeighingsPage();
+    void enterTrainingPage();
+    void enterMealSheetPage();
+    // The weighings changed on their page: what depends on the weight follows.
+    void weighingsChanged();
+    // The refresh of the horse sub-page in view (weighings, training).
+    void refreshHorsePages();
+    HorseWeighingsPage *m_weighings = nullptr;
+    HorseTrainingPage *m_training = nullptr;
+    THorseMealSheetPage *m_mealSheet = nullptr;
 
     std::unique_ptr<Ui::TfrmHorseInfo> ui;
     QPointer<THorse> HO;  // the horse shown

@@ -91,10 +91,10 @@ TEST_F(HorseScreenTest, TheTreeOpensTheHorsesOwnWindowCaptionedWithItsStable)
     EXPECT_NE(mainWindow().windowManager().windowOf<QWidget>(*horse, WindowKind::ControlData), nullptr);
 
     // The pages this window does not build are there, disabled, and say so.
-    auto *pcHest = control<QTabWidget>(window, "pcHest");
-    const int weights = pcHest->indexOf(control<QWidget>(window, "tsVekt"));
-    EXPECT_FALSE(pcHest->isTabEnabled(weights));
-    EXPECT_FALSE(pcHest->tabToolTip(weights).isEmpty());
+    auto *pcForing = control<QTabWidget>(window, "pcForing");
+    const int graphics = pcForing->indexOf(control<QWidget>(window, "tsNutrientGraphics"));
+    EXPECT_FALSE(pcForing->isTabEnabled(graphics));
+    EXPECT_FALSE(pcForing->tabToolTip(graphics).isEmpty());
     auto *mail = control<QWidget>(window, "btnEmail_Requirement");
     EXPECT_FALSE(mail->isEnabled());
     EXPECT_FALSE(mail->toolTip().isEmpty());

@@ -722,6 +722,35 @@ const Shot kShots[] = {
     {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
     {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
     {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
+    // The XML model's horse window on the weighings (two weighings: the curve), training
+    // and meal-sheet pages it shares with the first model's window.
+    {"frmHorse-tsVekt",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
+         THorse *horse = window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         if (horse->BodyWeights.Count() < 2) {
+             horse->BodyWeights.Add(QDate(2026, 12, 13), 492);
+             horse->MarkChanged();
+         }
+         showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
+         return window;
+     }},
+    {"frmHorse-tsTrening",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
+         THorse *horse = window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         horse->Data.AnimalCategory = TAnimalCategory::acTraining;
+         horse->Data.UserDefWorkFactor = 0.5;
+         horse->MarkChanged();
+         QApplication::processEvents();  // the window follows the horse
+         showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+         return window;
+     }},
+    {"frmHorse-tsMealSheet", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsMealSheet"); }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
