@@ -29,15 +29,7 @@ void TStallinfo::updateFeedingCaption()
         ui->grbStallForing->setTitle(StableFeedingCaption(*OS, CurrencySymbol(preferencesOrDefaults().GSpraakNr)));
 }
 
-void TStallinfo::enterFeedingPage()
-{
-    if (!OS)
-        return;
-    OS->BeregnStallensForbehov();
-    updateFeedingCaption();
-    ui->btnStableMealChart->setVisible(OS->StableMealChartEnabled());
-    showFeedingReport(1);
-}
+void TStallinfo::feedingPageEntered() { showFeedingReport(1); }
 
 void TStallinfo::showFeedingReport(int which)
 {
