@@ -221,9 +221,15 @@ void StableWindow::enterFeedingPage()
     if (!stable())
         return;
     stable()->computeFeedRequirement();
-    ui->grbStallForing->setTitle(stable()->feedingCaption(CurrencySymbol(preferencesOrDefaults().GSpraakNr)));
+    updateFeedingCaption();
     ui->btnStableMealChart->setVisible(stable()->mealChartEnabled());
     feedingPageEntered();
+}
+
+void StableWindow::updateFeedingCaption()
+{
+    if (stable())
+        ui->grbStallForing->setTitle(stable()->feedingCaption(CurrencySymbol(preferencesOrDefaults().GSpraakNr)));
 }
 
 // ---- Commands ------------------------------------------------------------------------------------

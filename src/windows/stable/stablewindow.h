@@ -71,6 +71,8 @@ protected:
     void UpdateVisibleTabs();
     void fillHorseList();
     void enterFeedingPage();
+    // The feeding page's caption: horses and the day's feed cost.
+    void updateFeedingCaption();
     void updateFeedListCaption(const QString &prefix = QString());
     void miStableSaveClick();
     void miDeleteAllfeedsClick();

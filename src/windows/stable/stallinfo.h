@@ -82,7 +82,6 @@ private:
     // ---- Feeding (stallinfo_meals.cpp) ---------------------------------------------------------
     void connectFeeding();
     void showFeedingReport(int which);
-    void updateFeedingCaption();
 
     // ---- Reports tree, treatments (stallinfo_reports.cpp) -------------------------------------
     void connectReports();

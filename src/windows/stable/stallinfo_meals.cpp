@@ -23,12 +23,6 @@ void TStallinfo::connectFeeding()
     connectOutputs("tsForing", ui->wbStableFeedUse, [this] { return ReportInwbStableFeedUse; }, false);
 }
 
-void TStallinfo::updateFeedingCaption()
-{
-    if (OS)
-        ui->grbStallForing->setTitle(StableFeedingCaption(*OS, CurrencySymbol(preferencesOrDefaults().GSpraakNr)));
-}
-
 void TStallinfo::feedingPageEntered() { showFeedingReport(1); }
 
 void TStallinfo::showFeedingReport(int which)
