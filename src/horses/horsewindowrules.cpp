@@ -10,6 +10,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/vekst.h"
 #include "horses/hesttekster.h"
 #include "horses/stall.h"
 
@@ -117,23 +118,38 @@ QString FoalingDateMessage(const QDate &today)
 
 ReproductionView ApplyReproductionData(THest &horse, const QDate &today)
 {
+    ReproductionDates dates{horse.ParringsDato(), horse.PartusDato()};
+    const ReproductionView v = ApplyReproductionDates(horse.Kategori() == TDyreKategori::Drektig,
+                                                      horse.Kategori() == TDyreKategori::Lakterende, dates, today);
+    horse.SetParringsDato(dates.mating);
+    horse.SetPartusDato(dates.foaling);
+    return v;
+}
+
+ReproductionView ApplyReproductionDates(bool pregnant, bool lactating, ReproductionDates &dates, const QDate &today)
+{
     ReproductionView v;
-    if (horse.Kategori() == TDyreKategori::Drektig) {
-        if (!horse.ParringsDatoOK())
-            horse.SetParringsDato(today);
+    if (pregnant) {
+        if (!ParringsDatoOK(dates.mating, today))
+            dates.mating = today;
         v.visible = true;
         v.mating = true;
-    } else if (horse.Kategori() == TDyreKategori::Lakterende) {
-        if (!horse.PartusDatoOK())
-            horse.SetPartusDato(today);
+    } else if (lactating) {
+        if (!PartusDatoOK(dates.foaling, today))
+            dates.foaling = today;
         v.visible = true;
         v.foaling = true;
-        if (!MatingCountsAfterFoaling(horse.PartusDato(), horse.ParringsDato()))
-            v.newMating = horse.PartusDato().daysTo(today) > 9;
+        if (!MatingCountsAfterFoaling(dates.foaling, dates.mating))
+            v.newMating = dates.foaling.daysTo(today) > 9;
         else
             v.mating = true;
     }
     return v;
+}
+
+QDate NewMatingDate(const QDate &foaling, const QDate &mating, const QDate &today)
+{
+    return MatingCountsAfterFoaling(foaling, mating) ? mating : today;
 }
 
 bool MatingCountsAfterFoaling(const QDate &foaling, const QDate &mating)
@@ -153,8 +169,7 @@ bool SetLactatingMatingDate(THest &horse, const QDate &mating)
 
 void RegisterNewMating(THest &horse, const QDate &today)
 {
-    if (!MatingCountsAfterFoaling(horse.PartusDato(), horse.ParringsDato()))
-        horse.SetParringsDato(today);
+    horse.SetParringsDato(NewMatingDate(horse.PartusDato(), horse.ParringsDato(), today));
 }
 
 void ApplyAdultCategoryDates(THest &horse, const QDate &today)

@@ -106,8 +106,18 @@ struct ReproductionView {
     bool newMating = false;  // btnNewMating
 };
 ReproductionView ApplyReproductionData(THest &horse, const QDate &today);
+// The same rule on the two dates alone, for either horse model: a pregnant mare's mating
+// date outside the last 12 months and a lactating mare's foaling date outside the last 17
+// months become today.
+struct ReproductionDates {
+    QDate mating;
+    QDate foaling;
+};
+ReproductionView ApplyReproductionDates(bool pregnant, bool lactating, ReproductionDates &dates, const QDate &today);
 // A mating of a lactating mare counts only when it lies more than 9 days after foaling.
 bool MatingCountsAfterFoaling(const QDate &foaling, const QDate &mating);
+// The mating date the new-mating button leaves: one that counts stays, any other is today.
+QDate NewMatingDate(const QDate &foaling, const QDate &mating, const QDate &today);
 // A lactating mare's mating date is taken when it counts; otherwise the mating date is
 // cleared. Returns whether it was taken.
 bool SetLactatingMatingDate(THest &horse, const QDate &mating);

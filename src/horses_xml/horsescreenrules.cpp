@@ -1,6 +1,10 @@
 #include "horses_xml/horsescreenrules.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "feeds_xml/feedlist.h"
+#include "horses_xml/breeds.h"
 #include "foundation/enproobj.h"
 #include "foundation/textroutines.h"
 #include "horses_xml/horse.h"
@@ -47,6 +51,77 @@ QString HorseScreenName(const THorse &horse, const QString &typed)
     if (const TStable *stable = horse.OwnerStablePtr; stable && stable->HasHorse(name))
         return stable->GetFirstFreeHorsename(name);
     return name;
+}
+
+ReproductionView ApplyReproductionData(THorse &horse, const QDate &today)
+{
+    TAnimalData &d = horse.Data;
+    ReproductionDates dates{d.MatingDate, d.PartusDate};
+    const ReproductionView v = ApplyReproductionDates(d.AnimalCategory == TAnimalCategory::acPregnant,
+                                                      d.AnimalCategory == TAnimalCategory::acLactating, dates, today);
+    if (dates.mating != d.MatingDate || dates.foaling != d.PartusDate) {
+        d.MatingDate = dates.mating;
+        d.PartusDate = dates.foaling;
+        horse.MarkChanged();
+    }
+    return v;
+}
+
+void RegisterNewMating(THorse &horse, const QDate &today)
+{
+    const QDate mating = NewMatingDate(horse.Data.PartusDate, horse.Data.MatingDate, today);
+    if (mating != horse.Data.MatingDate) {
+        horse.Data.MatingDate = mating;
+        horse.MarkChanged();
+    }
+}
+
+bool SetLactatingMatingDate(THorse &horse, const QDate &mating)
+{
+    const bool counts = MatingCountsAfterFoaling(horse.Data.PartusDate, mating);
+    const QDate kept = counts ? mating : QDate();
+    if (kept != horse.Data.MatingDate) {
+        horse.Data.MatingDate = kept;
+        horse.MarkChanged();
+    }
+    return counts;
+}
+
+QStringList HorseScreenBreedItems(const TBreedCollection &breeds, int country, bool userList)
+{
+    QStringList items;
+    breeds.GetDisplayNameList(country, items);
+    if (userList)
+        items << T::Nieuwe + QLatin1Char(' ') + LowerFirst(T::Ras);
+    return items;
+}
+
+TBreed UserBreedToDefine(const TBreedCollection &userBreeds, const QString &displayName, int country)
+{
+    TBreed breed;
+    if (const TBreed *known = userBreeds.FindByDisplayName(displayName, country))
+        breed.SetBreedValues(*known);
+    return breed;
+}
+
+void TakeChosenHorsePicture(THorse &horse, const QString &file, const QString &imagesFolder)
+{
+    TAnimalData &d = horse.Data;
+    const QFileInfo chosen(file);
+    const bool inImages = !imagesFolder.isEmpty() && QDir(chosen.absolutePath()) == QDir(imagesFolder);
+    QString ownFile;
+    THorseImageSource source = THorseImageSource::hiBreedHorse;
+    if (!inImages) {
+        source = THorseImageSource::hiUserHorse;
+        ownFile = file;
+    } else if (chosen.fileName().compare(T::CaveHorse, Qt::CaseInsensitive) == 0) {
+        source = THorseImageSource::hiCaveHorse;
+    }
+    if (d.HorseImageSource != source || d.ImageFileName != ownFile) {
+        d.HorseImageSource = source;
+        d.ImageFileName = ownFile;
+        horse.MarkChanged();
+    }
 }
 
 QList<HorseFeedRow> HorseFeedRows(const TFeedList &list)

@@ -4,6 +4,7 @@
 // GetFeedIDsTypeSortedAsStringList, supplements in grams) and the texts of those rows, and
 // the step of one amount entered in a row. The window only wires them to its controls.
 
+#include <QDate>
 #include <QList>
 #include <QLoggingCategory>
 #include <QString>
@@ -17,6 +18,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcHorseXml)
 
 namespace havrion {
 
+class TBreed;
+class TBreedCollection;
 class TFeedList;
 class THorse;
 
@@ -40,6 +43,9 @@ inline const QString HoeveelheidGras = QStringLiteral("Hoeveelheid gras");
 inline const QStringList GrasItems = {QStringLiteral("Veel gras"), QStringLiteral("Gemiddeld"),
                                       QStringLiteral("Weinig gras")};
 inline const QString DrogeStof = QStringLiteral("Droge stof");
+inline const QString Geselecteerd = QStringLiteral("Geselecteerd");
+inline const QString GeenRas = QStringLiteral("No breed defined. Select from Havrion list");
+inline const QString CaveHorse = QStringLiteral("cavehorse.jpg");
 }  // namespace HorseScreenTexts
 
 // The pages the window offers for the horse as it is now; the energy system in force
@@ -56,6 +62,29 @@ HorseScreenTabs HorseScreenTabsFor(const THorse &horse);
 // "." a blank; a name another horse of its stable already has becomes the stable's first
 // free variant of it. The horse's own name comes back unchanged.
 QString HorseScreenName(const THorse &horse, const QString &typed);
+
+// ---- Reproduction: the first model's date rules (horses/horsewindowrules.h) on the
+// horse's Data.MatingDate and Data.PartusDate.
+// The dates out of range for the horse's category become today; what the box shows.
+ReproductionView ApplyReproductionData(THorse &horse, const QDate &today);
+// The new-mating button: a mating that does not count after foaling becomes today.
+void RegisterNewMating(THorse &horse, const QDate &today);
+// A lactating mare's mating date: taken when it counts after foaling, else cleared.
+bool SetLactatingMatingDate(THorse &horse, const QDate &mating);
+
+// ---- Breeds
+// The breed list's items: the display names of the collection for the country, sorted;
+// the user's list (userList) ends with "Nieuwe ras", the item that defines a new breed.
+QStringList HorseScreenBreedItems(const TBreedCollection &breeds, int country, bool userList);
+// The breed the define-breed window starts from for a choice of the user's list: a copy of
+// the user's breed of that display name, or a new, empty breed.
+TBreed UserBreedToDefine(const TBreedCollection &userBreeds, const QString &displayName, int country);
+
+// ---- Picture
+// The picture chosen in the picture dialog: a file outside the images folder is the user's
+// own picture; the folder's cave horse is the cave horse; any other file there is a breed's
+// picture. Data.ImageFileName keeps only the user's own file.
+void TakeChosenHorsePicture(THorse &horse, const QString &file, const QString &imagesFolder);
 
 // One row of the feeding tables.
 struct HorseFeedRow {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "foundation/windowopening.h"
+#include "horses/stallinforules.h"
 #include "horses_xml/stable.h"
 
 namespace havrion {
@@ -90,6 +91,47 @@ bool RestoreStableFromFile(TStable &stable, const QString &fileName)
     stable.MarkChanged();
     stable.StartChecksum = stable.GetCheckSumNow();
     return true;
+}
+
+// ---- The stable-window adapter -------------------------------------------------------------------
+
+QObject *XmlStableWindowSource::object() const { return &m_stable; }
+QString XmlStableWindowSource::name() const { return m_stable.StableName(); }
+QString XmlStableWindowSource::owner() const { return m_stable.StableOwner(); }
+void XmlStableWindowSource::setOwner(const QString &owner) { m_stable.SetStableOwner(owner); }
+bool XmlStableWindowSource::isModelStable() const { return m_stable.IsModelHorseStable; }
+
+void XmlStableWindowSource::setModelStable(bool model)
+{
+    if (m_stable.IsModelHorseStable != model) {
+        m_stable.IsModelHorseStable = model;
+        m_stable.MarkChanged();
+    }
+}
+
+QStringList XmlStableWindowSource::horseNames() const { return m_stable.GetHorseList(); }
+int XmlStableWindowSource::horseCount() const { return m_stable.AntallHester(); }
+int XmlStableWindowSource::mealCount() const { return m_stable.NumberOfMeals; }
+int XmlStableWindowSource::feedCount() const { return m_stable.FeedList().Count(); }
+
+void XmlStableWindowSource::clearFeeds()
+{
+    if (m_stable.FeedList().Count() > 0) {
+        m_stable.FeedList().Clear();
+        m_stable.MarkChanged();
+    }
+}
+
+int XmlStableWindowSource::checksumNow() const { return m_stable.GetCheckSumNow(); }
+int XmlStableWindowSource::startChecksum() const { return m_stable.StartChecksum; }
+void XmlStableWindowSource::setStartChecksum(int checksum) { m_stable.StartChecksum = checksum; }
+bool XmlStableWindowSource::save() { return m_stable.LagreStallen(); }
+void XmlStableWindowSource::computeFeedRequirement() { m_stable.BeregnStallensForbehov(); }
+bool XmlStableWindowSource::mealChartEnabled() const { return m_stable.StableMealChartEnabled(); }
+
+QString XmlStableWindowSource::feedingCaption(const QString &currencySymbol)
+{
+    return StableFeedingCaption(m_stable.AntallHester(), m_stable.DagsForKostnad(), currencySymbol);
 }
 
 }  // namespace havrion

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "horses/stablemealtimes.h"
+#include "horses/stablewindowsource.h"
 
 namespace havrion {
 
@@ -33,6 +34,34 @@ public:
 
 protected:
     void store(int count, const QStringList &times) override;
+
+private:
+    TStable &m_stable;
+};
+
+// The stable-window adapter over a stable of the XML model; its horse list keeps the
+// stable's order.
+class XmlStableWindowSource : public StableWindowSource {
+public:
+    explicit XmlStableWindowSource(TStable &stable) : m_stable(stable) {}
+    QObject *object() const override;
+    QString name() const override;
+    QString owner() const override;
+    void setOwner(const QString &owner) override;
+    bool isModelStable() const override;
+    void setModelStable(bool model) override;
+    QStringList horseNames() const override;
+    int horseCount() const override;
+    int mealCount() const override;
+    int feedCount() const override;
+    void clearFeeds() override;
+    int checksumNow() const override;
+    int startChecksum() const override;
+    void setStartChecksum(int checksum) override;
+    bool save() override;
+    void computeFeedRequirement() override;
+    bool mealChartEnabled() const override;
+    QString feedingCaption(const QString &currencySymbol) override;
 
 private:
     TStable &m_stable;

@@ -87,6 +87,9 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include "horses/treatment.h"
+#include "foundation/adresser.h"
+#include "horses_xml/breeds.h"
+#include "windows/horse_xml/frmdefinebreed.h"
 
 namespace havrion::test {
 namespace {
@@ -1739,6 +1742,108 @@ TEST(MainRoadXmlHorseWeight, TodaysWeightIsKeptAfterSavingAndOpeningTheHorseAgai
         EXPECT_EQ(grid->model()->index(1, 0).data(Qt::EditRole).toDate(), kNow.date());
         static_cast<MdiChildWindow *>(window)->closeFrame();
         EXPECT_TRUE(messages.texts("question").isEmpty());
+    }
+    setClock(nullptr);
+}
+
+}  // namespace
+}  // namespace havrion::test
+
+namespace havrion::test {
+namespace {
+
+// An imported horse of the XML model gets a breed of the user's own and a new owner,
+// registered through the person register; after a quit and a start both are still there.
+TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndAStart)
+{
+    FixedClock clock{kNow};
+    setClock(&clock);
+    ScriptedMessages messages;
+    QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
+    QString stableFile;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        form.show();
+        const QString file = testRoot() + QStringLiteral("/xmldefinition/weide.xml");
+        QDir().mkpath(QFileInfo(file).path());
+        {
+            TStable stable(QStringLiteral("Weide"));
+            stable.AddHorse(new THorse(QStringLiteral("Zwerver")));
+            ASSERT_TRUE(stable.Savetofile(file));
+        }
+        messages.fileNames = {file};
+        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_FALSE(program.reg().XmlStables().isEmpty());
+        TStable *stable = program.reg().XmlStables().last();
+        THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
+        ASSERT_NE(horse, nullptr);
+        stableFile = stable->StallDirNavn() + QStringLiteral("Weide.xml");
+        messages.records.clear();
+        form.tvAll->expandAll();
+        form.tvAll->selectObject(horse);
+        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
+        ASSERT_NE(window, nullptr);
+
+        // The user's own breeds: "Nieuwe ras" opens the define-breed window.
+        QTest::mouseClick(control<TRadioGroup>(window, "rgBreedSource")->button(1), Qt::LeftButton);
+        auto *breeds = control<QComboBox>(window, "cbbreed");
+        answerNextModal(
+            [](QWidget *modal) {
+                auto *dialog = static_cast<TfrmDefineBreed *>(modal);
+                dialog->setRowValue(dialog->NameTag, QStringLiteral("Polderpony"));
+                dialog->setRowValue(dialog->MaleweightTag, QStringLiteral("420"));
+                dialog->setRowValue(dialog->FemaleWeightTag, QStringLiteral("400"));
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSave")), Qt::LeftButton);
+            },
+            QStringLiteral("frmDefineBreed"));
+        breeds->setFocus();
+        breeds->setCurrentIndex(-1);
+        QTest::keyClick(breeds, Qt::Key_Down);
+        EXPECT_EQ(breeds->currentText(), QStringLiteral("Polderpony"));
+        EXPECT_DOUBLE_EQ(horse->Breed.MaleWeight, 420);
+
+        // A new owner, typed and registered with "R".
+        auto *owner = control<QComboBox>(window, "cbHesteeier");
+        owner->setFocus();
+        owner->lineEdit()->selectAll();
+        QTest::keyClicks(owner, QStringLiteral("Kari Dijk"));
+        QTest::mouseClick(control<QPushButton>(window, "btnRegistrer"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto *people = qobject_cast<QWidget *>(OpenedWindow(GlobalAddressBook()));
+        ASSERT_NE(people, nullptr);
+        auto *street = control<QLineEdit>(people, "edAdresse1");
+        street->setFocus();
+        QTest::keyClicks(street, QStringLiteral("Dijkweg 2"));
+        QTest::mouseClick(control<QPushButton>(people, "btnSave"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(GlobalAddressBook().GetAdresseRecord(QStringLiteral("Kari Dijk"), TAdrKategori::Horseowner).Gate,
+                  QStringLiteral("Dijkweg 2")) << control<QLineEdit>(people, "edAdresse1")->text().toStdString();
+        EXPECT_GE(owner->findText(QStringLiteral("Kari Dijk")), 0);
+        EXPECT_EQ(horse->HorseOwner, QStringLiteral("Kari Dijk"));
+
+        QTest::mouseClick(control<QPushButton>(window, "btnSave"), Qt::LeftButton);
+        EXPECT_EQ(horse->ChecksumStart, horse->GetCheckSumNow());
+        control<QAction>(&form, "FileExitItem")->trigger();
+        EXPECT_FALSE(form.isVisible());
+    }
+    {
+        // Started again: the user's breed, the contact and the stored horse.
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        const TBreed *breed = BreedRegister().UserBreeds.FindByDisplayName(QStringLiteral("Polderpony"), preferencesOrDefaults().GSpraakNr);
+        ASSERT_NE(breed, nullptr);
+        EXPECT_DOUBLE_EQ(breed->FemaleWeight, 400);
+        EXPECT_EQ(GlobalAddressBook().GetAdresseRecord(QStringLiteral("Kari Dijk"), TAdrKategori::Horseowner).Gate,
+                  QStringLiteral("Dijkweg 2"));
+        std::unique_ptr<TStable> stored = ReadStableFile(stableFile);
+        ASSERT_NE(stored, nullptr);
+        const THorse *horse = stored->GetHorse(QStringLiteral("Zwerver"));
+        ASSERT_NE(horse, nullptr);
+        EXPECT_EQ(horse->HorseOwner, QStringLiteral("Kari Dijk"));
+        EXPECT_EQ(horse->Breed.GlobalName, breed->GlobalName);
     }
     setClock(nullptr);
 }

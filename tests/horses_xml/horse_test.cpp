@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "feeds_xml/feedcollection.h"
-#include "feeds/feedtestdata.h"
+#include "feeds_xml/feedtestdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/textroutines.h"

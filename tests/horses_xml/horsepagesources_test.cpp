@@ -2,8 +2,8 @@
 
 #include <QSignalSpy>
 
-#include "feeds/feedcollection.h"
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "horses/hest.h"
 #include "horses/mealsheet.h"

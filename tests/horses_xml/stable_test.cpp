@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "feeds_xml/feedcollection.h"
-#include "feeds/feedtestdata.h"
+#include "feeds_xml/feedtestdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"

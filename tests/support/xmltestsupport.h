@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "feeds_xml/feedcollection.h"
-#include "feeds/feedtestdata.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/clock.h"
 
 namespace havrion::test {

@@ -114,6 +114,15 @@ void TdlgBilde_Hest::fillBreeds()
         lbHorseImage->addItem(breed.BreedName);
 }
 
+void TdlgBilde_Hest::fillBreeds(const QStringList &names, const QStringList &pictures)
+{
+    lbHorseImage->clear();
+    for (int i = 0; i < names.size(); ++i) {
+        auto *item = new QListWidgetItem(names.at(i), lbHorseImage);
+        item->setData(Qt::UserRole, pictures.value(i));
+    }
+}
+
 void TdlgBilde_Hest::showEvent(QShowEvent *event)
 {
     const QString current = edFileName->text();
@@ -153,6 +162,14 @@ void TdlgBilde_Hest::lbHorseImageDblClick(QListWidgetItem *item)
 {
     if (!item)
         return;  // nothing chosen: nothing changes
+    // A list filled with its own pictures names each item's file; else the breed table's.
+    const QVariant own = item->data(Qt::UserRole);
+    if (own.isValid()) {
+        const QString file = own.toString();
+        if (!file.isEmpty() && QFileInfo(file).isFile())
+            showPicture(file);
+        return;
+    }
     const QString file = BreedPictureFile(TPreferences::Imagesdirectory(), lbHorseImage->row(item));
     if (!file.isEmpty())
         showPicture(file);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QStringList>
 
 class QFrame;
 class QLabel;
@@ -33,6 +34,9 @@ public:
 
     // Fills the breed list with the breed names in the order of the breed table.
     void fillBreeds();
+    // Fills the breed list with these names, each showing the picture file at the same
+    // place of `pictures` (an empty or missing file shows nothing).
+    void fillBreeds(const QStringList &names, const QStringList &pictures);
     // Shows the picture file and makes it the chosen file. A file that is no readable
     // picture gives a message and leaves the shown picture and the chosen file as they were.
     bool showPicture(const QString &fileName);

@@ -38,7 +38,7 @@
 #include "windows/horse/horseweighingspage.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
-#include "windows/person/frmperson_child.h"
+#include "windows/person/ownerbox.h"
 
 namespace havrion {
 
@@ -95,25 +95,6 @@ QByteArray jpegOfFile(const QString &fileName)
     return jpeg;
 }
 
-// Opens the horse's owner in the person register on a double-click of the owner box.
-class OwnerDoubleClick : public QObject {
-public:
-    OwnerDoubleClick(QObject *parent, std::function<void()> open) : QObject(parent), m_open(std::move(open)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            m_open();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_open;
-};
-
 }  // namespace
 
 void TfrmHorseInfo::connectDefinitionPage()
@@ -131,24 +112,9 @@ void TfrmHorseInfo::connectDefinitionPage()
         if (HO && !ExitControlstoHorse)
             cbHesteeierChange(index);
     });
-    // "R" and a double-click on the owner open the owner in the person register.
-    const auto registerOwner = [this] {
-        if (HO)
-            OpenOwnerInPersonRegister(ui->cbHesteeier->currentText(), TAdrKategori::Horseowner, false);
-    };
-    connect(ui->btnRegistrer, &QPushButton::clicked, this, registerOwner);
-    if (ui->cbHesteeier->lineEdit())
-        ui->cbHesteeier->lineEdit()->installEventFilter(new OwnerDoubleClick(this, registerOwner));
-    // A contact saved in the person register is offered as an owner at once; the owner
-    // shown stays as it is.
-    connect(&GlobalAddressBook(), &TAdresser::changed, this, [this] {
-        const QSignalBlocker quiet(ui->cbHesteeier);
-        const QString owner = ui->cbHesteeier->currentText();
-        ui->cbHesteeier->clear();
-        ui->cbHesteeier->addItems(GlobalAddressBook().NameList());
-        ui->cbHesteeier->setCurrentIndex(-1);
-        ui->cbHesteeier->setEditText(owner);
-    });
+    // "R" and a double-click on the owner open the owner in the person register; the box
+    // follows the address book.
+    ConnectOwnerBox(ui->cbHesteeier, ui->btnRegistrer, TAdrKategori::Horseowner, false, [this] { return HO != nullptr; });
     connect(ui->btnBreedHelp, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnBreedHelpClick));
     connect(ui->cbbreed, &QComboBox::activated, this, [this](int index) {
         if (HO && !ExitControlstoHorse)

@@ -94,8 +94,7 @@ void TfrmHorse::markNotBuilt()
     for (QWidget *page : {ui->tsTreatments, ui->tsOpplysninger})
         pageNotBuilt(ui->pcForm, page);
     for (QWidget *control :
-         {static_cast<QWidget *>(ui->btnVelgBilde), static_cast<QWidget *>(ui->btnAddToDiary),
-          static_cast<QWidget *>(ui->btnRegistrer), static_cast<QWidget *>(ui->btnNewMating),
+         {static_cast<QWidget *>(ui->btnAddToDiary),
           static_cast<QWidget *>(ui->btnYoungHorseHelp), static_cast<QWidget *>(ui->btnOppdrettsHelp),
           static_cast<QWidget *>(ui->pfAlder), static_cast<QWidget *>(ui->eVektIdag),
           static_cast<QWidget *>(ui->eDagensTilvekst), static_cast<QWidget *>(ui->pfDrektighetsMnd),

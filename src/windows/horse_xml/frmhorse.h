@@ -86,6 +86,13 @@ private:
     void LoadHorsePicture();
     // The name step, run when editing of the name ends.
     void edHorseNameExit();
+    // Breed source, owner, reproduction dates and picture (frmhorse_definition.cpp).
+    void rgBreedSourceClick();
+    void cbHesteeierChange(int index);
+    void dtpBedekkingsDatoExit();
+    void dtpPartusDatoExit();
+    void btnNewMatingClick();
+    void imgHestDblClick();
 
     // ---- Feeding pages (frmhorse_feeding.cpp) -----------------------------------------
     void buildFeedingPages();

@@ -3,6 +3,7 @@
 // and its information list, and the two transfer steps between the controls and the horse.
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -25,12 +26,18 @@
 #include "foundation/usermessages.h"
 #include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
+#include "horses_xml/breed.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsescreenrules.h"
+#include "widgets/doubleclickfilter.h"
 #include "widgets/radiogroup.h"
+#include "windows/common/dlgbilde_hest.h"
+#include "windows/common/sharedwindows.h"
 #include "windows/horse/horseinfoform.h"
+#include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/horse_xml/frmhorse.h"
+#include "windows/person/ownerbox.h"
 
 namespace havrion {
 
@@ -78,8 +85,6 @@ void TfrmHorse::addBreedControls()
     rgBreedSource->setColumns(2);
     rgBreedSource->setItems({T::ProgramBreeds, T::UserBreeds});
     rgBreedSource->setItemIndex(0);
-    // Choosing from the user's own breeds is not built for this window yet.
-    horseScreenControlNotBuilt(rgBreedSource->button(1));
     ui->grbBreedHelp->hide();
     ui->paRow2->hide();
     ui->lay7->addWidget(lblBreed, 3, 0);
@@ -96,12 +101,37 @@ void TfrmHorse::connectDefinitionPage()
         if (!ExitControlstoHorse && HO && edHorseName->text().trimmed() != HO->HorseName)
             edHorseNameExit();
     });
-    connect(ui->cbbreed, &QComboBox::currentIndexChanged, this, &TfrmHorse::cbbreedChange);
+    // The breed is the user's choice: filling the list from code chooses nothing.
+    connect(ui->cbbreed, &QComboBox::activated, this, &TfrmHorse::cbbreedChange);
+    connect(rgBreedSource, &TRadioGroup::itemIndexChanged, this, [this] {
+        if (!ExitControlstoHorse && HO)
+            rgBreedSourceClick();
+    });
     const auto copy = [this] {
         if (!ExitControlstoHorse)
             ControlsToHorse();
     };
     connect(ui->cbHesteeier, &QComboBox::currentTextChanged, this, copy);
+    connect(ui->cbHesteeier, &QComboBox::activated, this, [this](int index) {
+        if (!ExitControlstoHorse && HO)
+            cbHesteeierChange(index);
+    });
+    // "R" and a double-click on the owner open the owner in the person register.
+    ConnectOwnerBox(ui->cbHesteeier, ui->btnRegistrer, TAdrKategori::Horseowner, false, [this] { return HO != nullptr; });
+    connect(ui->btnNewMating, &QPushButton::clicked, this, [this] {
+        if (HO)
+            btnNewMatingClick();
+    });
+    connect(ui->dtpBedekkingsDato, &QDateEdit::editingFinished, this, [this] {
+        if (!ExitControlstoHorse && HO)
+            dtpBedekkingsDatoExit();
+    });
+    connect(ui->dtpPartusDato, &QDateEdit::editingFinished, this, [this] {
+        if (!ExitControlstoHorse && HO)
+            dtpPartusDatoExit();
+    });
+    connect(ui->btnVelgBilde, &QPushButton::clicked, this, &TfrmHorse::imgHestDblClick);
+    ui->imgHest->installEventFilter(new DoubleClickFilter(this, [this] { imgHestDblClick(); }));
     connect(ui->rgKjonn, &TRadioGroup::itemIndexChanged, this, copy);
     connect(ui->rgYoungTraining, &TRadioGroup::itemIndexChanged, this, copy);
     connect(ui->rgOnsketVekstHastighet, &TRadioGroup::itemIndexChanged, this, copy);
@@ -112,8 +142,7 @@ void TfrmHorse::connectDefinitionPage()
         ShowReproductionData();
         SetTabVisibility();
     });
-    for (QDateEdit *date : {ui->dtpFodselsDato, ui->dtpBedekkingsDato, ui->dtpPartusDato})
-        connect(date, &QDateEdit::editingFinished, this, copy);
+    connect(ui->dtpFodselsDato, &QDateEdit::editingFinished, this, copy);
     connect(ui->eForventetVoksenVekt, &QLineEdit::editingFinished, this, copy);
     connect(ui->cbActiveHorse, &QCheckBox::toggled, this, copy);
     connect(ui->btnRefreshInfo, &QPushButton::clicked, this, [this] {
@@ -150,16 +179,33 @@ void TfrmHorse::fillChoiceLists()
 
 void TfrmHorse::FillBreedList()
 {
+    const bool user = rgBreedSource->itemIndex() == 1;
+    const TBreedCollection &breeds = user ? BreedRegister().UserBreeds : BreedRegister().ProgramBreeds;
     const QSignalBlocker quiet(ui->cbbreed);
-    QStringList names;
-    BreedRegister().ProgramBreeds.GetDisplayNameList(country(), names);
     ui->cbbreed->clear();
-    ui->cbbreed->addItems(names);
+    ui->cbbreed->addItems(HorseScreenBreedItems(breeds, country(), user));
     ui->cbbreed->setCurrentIndex(-1);
+}
+
+void TfrmHorse::rgBreedSourceClick()
+{
+    FillBreedList();
+    {
+        const QSignalBlocker quiet(ui->cbbreed);
+        ui->cbbreed->setCurrentIndex(0);
+    }
+    ui->cbbreed->setFocus();
 }
 
 void TfrmHorse::showBreed()
 {
+    // A breed of the user's own is shown in the user's list.
+    const bool user = BreedRegister().UserBreeds.HasGlobalName(HO->Breed.GlobalName);
+    if (user != (rgBreedSource->itemIndex() == 1)) {
+        const QSignalBlocker quietSource(rgBreedSource);
+        rgBreedSource->setItemIndex(user ? 1 : 0);
+        FillBreedList();
+    }
     const QSignalBlocker quiet(ui->cbbreed);
     int index = -1;
     if (!HO->Breed.GlobalName.isEmpty())
@@ -177,15 +223,44 @@ void TfrmHorse::cbbreedChange(int index)
 {
     if (ExitControlstoHorse || !HO || index < 0)
         return;
-    const TBreed *breed = BreedRegister().ProgramBreeds.FindByDisplayName(ui->cbbreed->itemText(index), country());
-    if (!breed)
-        return;
     ControlsToHorse();
-    HO->Breed.SetBreedValues(*breed);
-    HO->Data.HorseImageSource = THorseImageSource::hiBreedHorse;
-    lblBloodtype->setText(T::Bloedtype + QStringLiteral(": ") + BloodTypeText(breed->BloodType));
+    const QString chosen = ui->cbbreed->itemText(index);
+    TBreed picked;
+    if (rgBreedSource->itemIndex() == 1) {
+        // The user's list: the breed is defined (or looked over) in the define-breed window.
+        TBreed defined = UserBreedToDefine(BreedRegister().UserBreeds, chosen, country());
+        TfrmDefineBreed dialog(this);
+        dialog.Breed = &defined;
+        dialog.ActiveCountry = country();
+        if (dialog.exec() != QDialog::Accepted) {
+            userMessages().information(T::GeenRas);
+            {
+                const QSignalBlocker quiet(rgBreedSource);
+                rgBreedSource->setItemIndex(0);
+            }
+            FillBreedList();
+            showBreed();
+            lblBloodtype->clear();
+            return;
+        }
+        userMessages().information(defined.DisplayName(country()) + QLatin1Char(' ') + LowerFirst(T::Geselecteerd));
+        // The user's breeds keep it (and are written to their file); the horse takes it.
+        TakeUserBreed(defined, *HO);
+        FillBreedList();
+        const QSignalBlocker quiet(ui->cbbreed);
+        ui->cbbreed->setCurrentIndex(ui->cbbreed->findText(defined.DisplayName(country())));
+        picked = defined;
+    } else {
+        const TBreed *breed = BreedRegister().ProgramBreeds.FindByDisplayName(chosen, country());
+        if (!breed)
+            return;
+        picked.SetBreedValues(*breed);
+        HO->Breed.SetBreedValues(picked);
+        HO->Data.HorseImageSource = THorseImageSource::hiBreedHorse;
+    }
+    lblBloodtype->setText(T::Bloedtype + QStringLiteral(": ") + BloodTypeText(picked.BloodType));
     // The breed's adult weight becomes the horse's weighing, when the user wants it.
-    const double weight = ui->rgKjonn->itemIndex() != 0 ? breed->FemaleWeight : breed->MaleWeight;
+    const double weight = ui->rgKjonn->itemIndex() != 0 ? picked.FemaleWeight : picked.MaleWeight;
     const bool young = HO->Data.AnimalCategory == TAnimalCategory::acYoung;
     if (HO->BodyWeights.Count() > 0) {
         if (userMessages().question(HorseWindowTexts::NieuwRas + QLatin1Char('?'), false) ==
@@ -253,15 +328,72 @@ void TfrmHorse::ShowReproductionData()
     const bool reproduction = c == TAnimalCategory::acPregnant || c == TAnimalCategory::acLactating;
     ui->grbReproduksjon->setVisible(reproduction);
     ui->grbUnghest->setVisible(c == TAnimalCategory::acYoung);
-    if (!HO)
+    if (!HO || !reproduction || HO->Data.AnimalCategory != c)
         return;
-    if (reproduction) {
-        ui->grbReproduksjon->setTitle(HorseWindowTexts::ReproductieData + QStringLiteral(": ") + AnimalCategoryText(c));
-        showDate(ui->dtpBedekkingsDato, HO->Data.MatingDate);
-        showDate(ui->dtpPartusDato, HO->Data.PartusDate);
+    // Dates out of range for the category become today (the horse takes them).
+    const ReproductionView v = ApplyReproductionData(*HO, clock().today());
+    ui->grbReproduksjon->setTitle(HorseWindowTexts::ReproductieData + QStringLiteral(": ") + AnimalCategoryText(c));
+    showDate(ui->dtpBedekkingsDato, HO->Data.MatingDate);
+    showDate(ui->dtpPartusDato, HO->Data.PartusDate);
+    ui->pfDrektighetsMnd->setValue(v.mating ? HO->PregnancyMonth() : 0);
+    ui->pfLaktasjonsMnd->setValue(v.foaling ? HO->LactationMonth() : 0);
+    for (QWidget *w : {static_cast<QWidget *>(ui->dtpBedekkingsDato), static_cast<QWidget *>(ui->lblBedekkingsDato),
+                       static_cast<QWidget *>(ui->lblDrektighetsMnd), static_cast<QWidget *>(ui->pfDrektighetsMnd)})
+        w->setVisible(v.mating);
+    for (QWidget *w : {static_cast<QWidget *>(ui->dtpPartusDato), static_cast<QWidget *>(ui->lblPartusDato),
+                       static_cast<QWidget *>(ui->lblLaktasjonsmnd), static_cast<QWidget *>(ui->pfLaktasjonsMnd)})
+        w->setVisible(v.foaling);
+    ui->btnNewMating->setVisible(v.newMating);
+}
+
+void TfrmHorse::dtpBedekkingsDatoExit()
+{
+    QDate picked = ui->dtpBedekkingsDato->date();
+    if (HO->Data.AnimalCategory == TAnimalCategory::acPregnant) {
+        if (!MatingDateInRange(picked, clock().today())) {
+            userMessages().warning(MatingDateMessage(clock().today()));
+            picked = clock().today().addDays(-180);
+            showDate(ui->dtpBedekkingsDato, picked);
+            ui->dtpBedekkingsDato->setFocus();
+        }
+        if (picked != HO->Data.MatingDate) {
+            HO->Data.MatingDate = picked;
+            HO->MarkChanged();
+        }
         ui->pfDrektighetsMnd->setValue(HO->PregnancyMonth());
-        ui->pfLaktasjonsMnd->setValue(HO->LactationMonth());
+    } else if (HO->Data.AnimalCategory == TAnimalCategory::acLactating) {
+        if (SetLactatingMatingDate(*HO, picked))
+            ui->pfDrektighetsMnd->setValue(HO->PregnancyMonth());
+        else
+            ShowReproductionData();
     }
+    FillHorseInfoList();
+}
+
+void TfrmHorse::dtpPartusDatoExit()
+{
+    if (HO->Data.AnimalCategory != TAnimalCategory::acLactating)
+        return;
+    QDate picked = ui->dtpPartusDato->date();
+    if (!FoalingDateInRange(picked, clock().today())) {
+        userMessages().warning(FoalingDateMessage(clock().today()));
+        picked = clock().today().addDays(-90);
+        showDate(ui->dtpPartusDato, picked);
+        ui->dtpPartusDato->setFocus();
+    }
+    if (picked != HO->Data.PartusDate) {
+        HO->Data.PartusDate = picked;
+        HO->MarkChanged();
+    }
+    ShowReproductionData();
+    FillHorseInfoList();
+}
+
+void TfrmHorse::btnNewMatingClick()
+{
+    RegisterNewMating(*HO, clock().today());
+    ShowReproductionData();
+    FillHorseInfoList();
 }
 
 void TfrmHorse::ControlsToHorse()
@@ -278,10 +410,6 @@ void TfrmHorse::ControlsToHorse()
     if (ui->rgHestetype->itemIndex() >= 0)
         d.AnimalCategory = TAnimalCategory(ui->rgHestetype->itemIndex());
     d.BirthDate = readDate(ui->dtpFodselsDato, d.BirthDate);
-    if (ui->grbReproduksjon->isVisibleTo(this)) {
-        d.MatingDate = readDate(ui->dtpBedekkingsDato, d.MatingDate);
-        d.PartusDate = readDate(ui->dtpPartusDato, d.PartusDate);
-    }
     if (d.AnimalCategory == TAnimalCategory::acYoung) {
         if (const int i = ui->rgYoungTraining->itemIndex(); i >= 0)
             d.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(i);
@@ -337,6 +465,45 @@ void TfrmHorse::FillHorseInfoList()
     lines << QString() << feeding;
     ui->lbHesteInfo->clear();
     ui->lbHesteInfo->addItems(lines);
+}
+
+void TfrmHorse::cbHesteeierChange(int index)
+{
+    // The chosen line is the owner's name; the contact person is the one of that name.
+    if (index < 0 || index >= ui->cbHesteeier->count())
+        return;
+    const QString name = ui->cbHesteeier->itemText(index);
+    const TAdrRec rec = GlobalAddressBook().GetAdresseRecord(name, TAdrKategori::UnSpecified);
+    {
+        const QSignalBlocker quiet(ui->cbHesteeier);
+        ui->cbHesteeier->setEditText(name);
+    }
+    HO->SetHorseOwner(name);
+    HO->SetHorseContactPerson(rec.Kontaktperson);
+}
+
+void TfrmHorse::imgHestDblClick()
+{
+    if (!HO || !HasSharedWindows())
+        return;
+    TdlgBilde_Hest &dialog = dlgBilde_Hest();
+    dialog.edFileName->setText(HO->ActiveImageFileName());
+    // The dialog offers the breeds of the breed list, each with its picture.
+    QStringList pictures;
+    const bool user = rgBreedSource->itemIndex() == 1;
+    const TBreedCollection &breeds = user ? BreedRegister().UserBreeds : BreedRegister().ProgramBreeds;
+    for (int i = 0; i < ui->cbbreed->count(); ++i) {
+        const TBreed *breed = breeds.FindByDisplayName(ui->cbbreed->itemText(i), country());
+        pictures << (breed ? TPreferences::Imagesdirectory() + breed->ImageFileName().toUpper() : QString());
+    }
+    QStringList names;
+    for (int i = 0; i < ui->cbbreed->count(); ++i)
+        names << ui->cbbreed->itemText(i);
+    dialog.fillBreeds(names, pictures);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TakeChosenHorsePicture(*HO, dialog.edFileName->text(), TPreferences::Imagesdirectory());
+    LoadHorsePicture();
 }
 
 void TfrmHorse::LoadHorsePicture()

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "feeds/for.h"
@@ -43,7 +44,7 @@
 #include "widgets/windowmanager.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
-#include "windows/person/frmperson_child.h"
+#include "horses/stablewindowsource.h"
 
 namespace havrion {
 
@@ -51,45 +52,18 @@ namespace T = StallinfoTexts;
 
 
 TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TStallinfo>()), OS(&stall), m_services(std::move(services))
+    : StableWindow(std::make_unique<StallWindowSource>(stall), std::make_unique<StallMealTimes>(stall), true,
+                   std::move(services), parent),
+      OS(&stall)
 {
-    ui->setupUi(this);
     setObjectName(QStringLiteral("frmStallChild"));
     setWindowIcon(TImageList::icon(stall.ErModellHestStall() ? 40 : 18));
-    {
-        const QSignalBlocker quiet(ui->pcStallinfo);
-        ui->pcStallinfo->setCurrentWidget(ui->tsOpplysninger);
-    }
-    ui->pcReports->setCurrentWidget(ui->tsReports);
-    ui->cbForlistevalg->hide();
-    ui->grbHorseSummaries->hide();
-    ui->btnHorseInfo->hide();
     ui->shStartforbud->setFixedSize(18, 18);
     ui->shStartforbud->setStyleSheet(QStringLiteral("background-color: red; border-radius: 9px;"));
-    ui->shStartforbud->hide();
-    for (TReportView *view : {ui->wbStallenshester, ui->wbStableFeedUse, ui->wbStabletreatments})
-        view->setButtonsShown(false);
 
-    buildMenu();
-    connect(ui->pcStallinfo, &QTabWidget::currentChanged, this, [this] { pcStallinfoChange(); });
-    connect(ui->btnClose, &QPushButton::clicked, this, &TStallinfo::closeFrame);
+    buildOwnMenu();
     connect(ui->eStallNavn, &QLineEdit::editingFinished, this, [this] { eStallNavnExit(); });
-    connect(ui->cbStallEier, &QComboBox::activated, this, &TStallinfo::cbStallEierActivated);
     ui->cbStallEier->installEventFilter(this);
-    // "R" and a double-click on the owner open the owner in the person register.
-    connect(ui->btnRegistrer, &QPushButton::clicked, this, &TStallinfo::cbStallEierDblClick);
-    if (ui->cbStallEier->lineEdit())
-        ui->cbStallEier->lineEdit()->installEventFilter(this);
-    // A contact saved in the person register is offered as an owner at once; the owner
-    // shown stays as it is.
-    connect(&GlobalAddressBook(), &TAdresser::changed, this, [this] {
-        const QSignalBlocker quiet(ui->cbStallEier);
-        const QString owner = ui->cbStallEier->currentText();
-        ui->cbStallEier->clear();
-        ui->cbStallEier->addItems(GlobalAddressBook().NameList());
-        ui->cbStallEier->setCurrentIndex(-1);
-        ui->cbStallEier->setEditText(owner);
-    });
     connect(ui->cbStallForModellhester, &QCheckBox::toggled, this, &TStallinfo::cbStallForModellhesterClick);
     connect(ui->btnVisForliste, &QPushButton::clicked, this, &TStallinfo::btnVisForlisteClick);
     connect(ui->btnNewFeed, &QPushButton::clicked, this, &TStallinfo::btnNewFeedClick);
@@ -104,18 +78,9 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
     });
     connect(ui->lbHorseNameList, &QListWidget::itemDoubleClicked, this, [this] { lbHorseNameListDblClick(); });
     connectOutputs("tsHester", ui->wbStallenshester, [] { return 0; }, false);
-    m_meals = new MealTimesPanel(this, {ui->gbMealTimes, ui->nfNoMeals, ui->otMealTimes}, &stall,
-                                 std::make_unique<StallMealTimes>(stall),
-                                 {[this] { UpdateVisibleTabs(); }, [this] { closeFrame(); }, true});
-    m_diary = new DiaryToolbar(this,
-                               {ui->reDivOpplysninger, ui->FontName, ui->FontSize, ui->BoldButton, ui->ItalicButton,
-                                ui->UnderlineButton, ui->btnColor, ui->btnPrintDiary},
-                               [this] { return stableName(); });
     connectFeeding();
     connectReports();
 
-    // The stable's changes come back as one refresh.
-    connect(&stall, &StreamedObject::changed, this, &TStallinfo::requestRefresh);
     connect(&stall, &TStall::horseAdded, this, &TStallinfo::requestRefresh);
     connect(&stall, &TStall::horseRemoved, this, &TStallinfo::requestRefresh);
     connect(&stall, &TStall::horseRenamed, this, &TStallinfo::requestRefresh);
@@ -128,23 +93,18 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
             oversett();
         }
     });
-    connect(&stall, &TStall::controlsWanted, this, &TStallinfo::ControlsToStall);
+    connect(&stall, &TStall::controlsWanted, this, &TStallinfo::ControlsToStable);
     connect(stall.ForListe(), &StreamedObject::changed, this, &TStallinfo::requestRefresh);
 }
 
 TStallinfo::~TStallinfo() = default;
 
-QObject *TStallinfo::modelObject() const { return OS; }
-
-QString TStallinfo::stableName() const { return OS ? OS->stallNavn() : QString(); }
-
 void TStallinfo::opened()
 {
     if (!OS)
         return;
-    placeAtTopLeft();
+    StableWindow::opened();
     setCaption(stableName());
-    OS->StartChecksum = OS->CheckSum();
 }
 
 void TStallinfo::activated()
@@ -157,13 +117,9 @@ void TStallinfo::activated()
         tsOpplysningerShow();
 }
 
-void TStallinfo::firstShow() { FormShow(); }
-
-void TStallinfo::buildMenu()
+void TStallinfo::buildOwnMenu()
 {
-    m_menu = BuildStableMenu(this, ui->layFrame);
     const StableMenu &m = m_menu;
-    connect(m.miStableSave, &QAction::triggered, this, &TStallinfo::miStableSaveClick);
     // Saving under another name is not part of this version.
     MarkNotBuilt(m.miStableSaveAs);
     // The feed suppliers: the stable's list rebuilt by brands of another list; OK saves the stable.
@@ -173,128 +129,52 @@ void TStallinfo::buildMenu()
     });
     connect(m.miStableDelete, &QAction::triggered, this, &TStallinfo::miStableDeleteClick);
     connect(m.miStableEmail, &QAction::triggered, this, &TStallinfo::miStableEmailClick);
-    connect(m.miStableHelp, &QAction::triggered, this, [this] { showHelp(QStringLiteral("/stable")); });
     connect(m.miStableShowFeedlist, &QAction::triggered, this, &TStallinfo::btnVisForlisteClick);
-    connect(m.miDeleteAllfeeds, &QAction::triggered, this, &TStallinfo::miDeleteAllfeedsClick);
     connect(m.miFeedsFromNewList, &QAction::triggered, this, &TStallinfo::miFeedsFromNewListClick);
     connect(m.miStableCreateHorse, &QAction::triggered, this, &TStallinfo::btnNyHestClick);
     connect(m.miStableImportHorse, &QAction::triggered, this, &TStallinfo::miStableImportHorseClick);
     connect(m.miStableExportHorse, &QAction::triggered, this, &TStallinfo::miStableExportHorseClick);
 }
 
-void TStallinfo::oversett()
+void TStallinfo::translated()
 {
-    if (!OS)
-        return;
     const QString name = stableName();
-    TranslateStableMenu(m_menu, name);
-    updateFeedListCaption();
     ui->lblTreatmentsUntil->setText(
         TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays));
     ui->gbReports->setTitle(T::Rapporten + QStringLiteral(": ") + name);
     ui->lblTreatmentsUntil_tsTreatments->setText(ui->lblTreatmentsUntil->text());
     ui->gbStableTreatments->setTitle(ui->lblTreatmentsUntil->text());
-    m_meals->setHeadings(MealTableHeadings());
 }
 
-void TStallinfo::FormShow()
+void TStallinfo::formShown()
 {
-    if (!OS)
-        return;
-    const QScopedValueRollback<bool> filling(m_filling, true);
-    FillOwnerBox(ui->cbStallEier);
-    {
-        const QSignalBlocker quiet(ui->cbStallForModellhester);
-        ui->cbStallForModellhester->setChecked(OS->ErModellHestStall());
-    }
-    StallToControls();
-    m_diary->followSelection();
-    fillHorseList();
-    oversett();
-    UpdateVisibleTabs();
-    m_meals->fill();
-    SetTabShown(ui->pcReports, ui->tsStablePlanning, false);
     if (ui->pcStallinfo->currentWidget() == ui->tsOpplysninger)
         tsOpplysningerShow();
 }
 
-void TStallinfo::StallToControls()
+void TStallinfo::notesToControls(QTextDocument &document)
 {
-    ui->eStallNavn->setText(stableName());
-    {
-        const QSignalBlocker quiet(ui->cbStallEier);
-        ui->cbStallEier->setEditText(OS->StallEier());
-    }
-    // The notes: our RTF reader for the stored bytes; untouched notes are not written back.
-    const QSignalBlocker quiet(ui->reDivOpplysninger);
-    readRtf(OS->DiverseOpplysninger, *ui->reDivOpplysninger->document());
-    ui->reDivOpplysninger->document()->setModified(false);
+    // The notes: our RTF reader for the stored bytes.
+    readRtf(OS->DiverseOpplysninger, document);
 }
 
-void TStallinfo::ControlsToStall()
+void TStallinfo::notesToStable(const QTextDocument &document)
 {
-    if (!OS)
-        return;
-    if (ui->eStallNavn->text().trimmed() != stableName())
-        eStallNavnExit();
-    OS->SetStallEier(ui->cbStallEier->currentText().trimmed());
-    if (ui->reDivOpplysninger->document()->isModified()) {
-        SetStored(*OS, OS->DiverseOpplysninger, writeRtf(*ui->reDivOpplysninger->document()));
-        ui->reDivOpplysninger->document()->setModified(false);
-    }
-    OS->SetErModellHestStall(ui->cbStallForModellhester->isChecked());
+    SetStored(*OS, OS->DiverseOpplysninger, writeRtf(document));
 }
 
-void TStallinfo::refresh()
+void TStallinfo::nameToStable() { eStallNavnExit(); }
+
+void TStallinfo::refreshed()
 {
-    if (!OS)
-        return;
     setCaption(stableName());
-    if (!ui->eStallNavn->hasFocus())
-        ui->eStallNavn->setText(stableName());
-    {
-        const QSignalBlocker quiet(ui->cbStallForModellhester);
-        ui->cbStallForModellhester->setChecked(OS->ErModellHestStall());
-    }
-    UpdateVisibleTabs();
-    m_meals->fill();
-    updateFeedListCaption();
+    const QSignalBlocker quiet(ui->cbStallForModellhester);
+    ui->cbStallForModellhester->setChecked(OS->ErModellHestStall());
 }
 
-void TStallinfo::UpdateVisibleTabs()
+void TStallinfo::horsesShown(bool horses)
 {
-    if (!OS)
-        return;
-    const bool horses = OS->AntallHester() > 0;
-    for (QWidget *page : {ui->tsHester, ui->tsForing, ui->tsStallBehandlinger})
-        SetTabShown(ui->pcStallinfo, page, horses);
-    SetTabShown(ui->pcReports, ui->tsReports, horses);
-    ui->lbHorseNameList->setVisible(horses);
-    fillHorseList();
     ui->btnSlettHest->setEnabled(horses && ui->lbHorseNameList->currentItem());
-    ui->otMealTimes->setVisible(OS->StallNoMeals() > 0);
-    if (m_services.programFunctionsChanged)
-        m_services.programFunctionsChanged();
-}
-
-void TStallinfo::fillHorseList()
-{
-    const QString selected = ui->lbHorseNameList->currentItem() ? ui->lbHorseNameList->currentItem()->text() : QString();
-    const QStringList names = OS ? OS->Hesteliste() : QStringList();
-    QStringList shown;
-    for (int i = 0; i < ui->lbHorseNameList->count(); ++i)
-        shown.append(ui->lbHorseNameList->item(i)->text());
-    QStringList sorted = names;
-    sorted.sort(Qt::CaseInsensitive);
-    if (shown == sorted)
-        return;
-    const QSignalBlocker quiet(ui->lbHorseNameList);
-    ui->lbHorseNameList->clear();
-    ui->lbHorseNameList->addItems(names);
-    ui->lbHorseNameList->sortItems();
-    const auto again = ui->lbHorseNameList->findItems(selected, Qt::MatchExactly);
-    if (!again.isEmpty())
-        ui->lbHorseNameList->setCurrentItem(again.first());
 }
 
 void TStallinfo::pcStallinfoChange()
@@ -344,19 +224,6 @@ bool TStallinfo::eStallNavnExit()
     return true;
 }
 
-void TStallinfo::cbStallEierActivated(int index)
-{
-    // The chosen line is the owner's name (the book may have changed since the box was filled).
-    if (index < 0 || index >= ui->cbStallEier->count())
-        return;
-    ui->cbStallEier->setEditText(ui->cbStallEier->itemText(index));
-}
-
-void TStallinfo::cbStallEierDblClick()
-{
-    OpenOwnerInPersonRegister(ui->cbStallEier->currentText(), TAdrKategori::StableOwner, true);
-}
-
 void TStallinfo::cbStallEierExit()
 {
     if (!ui->cbStallEier->currentText().trimmed().isEmpty())
@@ -371,10 +238,6 @@ bool TStallinfo::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->cbStallEier && event->type() == QEvent::FocusOut && !closingUnasked())
         cbStallEierExit();
-    if (watched == ui->cbStallEier->lineEdit() && event->type() == QEvent::MouseButtonDblClick) {
-        cbStallEierDblClick();
-        return true;
-    }
     return MdiChildWindow::eventFilter(watched, event);
 }
 
@@ -389,18 +252,6 @@ void TStallinfo::cbStallForModellhesterClick(bool checked)
 }
 
 // ---- Feed list -------------------------------------------------------------------------------------
-
-void TStallinfo::updateFeedListCaption(const QString &prefix)
-{
-    if (!OS)
-        return;
-    const int feeds = OS->ForListe()->AntallFor();
-    if (prefix.isEmpty())
-        ui->gbStallensForliste->setTitle(QString::number(feeds) + QLatin1Char(' ') + T::Voeders);
-    else
-        ui->gbStallensForliste->setTitle(prefix + QStringLiteral(": ") + QString::number(feeds) + QLatin1Char(' ') +
-                                         T::VoederS);
-}
 
 void TStallinfo::btnVisForlisteClick()
 {
@@ -418,16 +269,6 @@ void TStallinfo::btnNewFeedClick()
     auto *newFeed = window->findChild<QWidget *>(QStringLiteral("tsNewFeed"));
     if (pages && newFeed && pages->indexOf(newFeed) >= 0)
         pages->setCurrentWidget(newFeed);
-}
-
-void TStallinfo::miDeleteAllfeedsClick()
-{
-    if (!OS)
-        return;
-    TForListe *list = OS->ForListe();
-    for (int i = list->AntallFor() - 1; i >= 0; --i)
-        list->Remove(list->GetFor(i));
-    updateFeedListCaption();
 }
 
 void TStallinfo::miFeedsFromNewListClick()
@@ -543,14 +384,6 @@ void TStallinfo::miStableExportHorseClick()
 
 // ---- Stable commands ---------------------------------------------------------------------------------
 
-void TStallinfo::miStableSaveClick()
-{
-    if (!OS)
-        return;
-    ControlsToStall();
-    OS->LagreStallen();
-}
-
 void TStallinfo::miStableDeleteClick()
 {
     if (!OS || !m_services.models)
@@ -575,11 +408,6 @@ void TStallinfo::miStableEmailClick()
 {
     if (OS)
         OS->StableMail();
-}
-
-void TStallinfo::showHelp(const QString &page)
-{
-    VisHelpScreenURL(T::Help, preferencesOrDefaults().LocalInfofilePath() + page);
 }
 
 // ---- Reports and their outputs ------------------------------------------------------------------
@@ -643,39 +471,16 @@ void TStallinfo::storeReport(int report, bool treatments)
 
 // ---- Closing ------------------------------------------------------------------------------------------
 
-void TStallinfo::prepareClose()
+void TStallinfo::restoreStored()
 {
-    // Meal times changed while the focus stayed in the table still reach the horses.
-    m_meals->syncBeforeClose();
-    ControlsToStall();
+    // The stored name, folder, file name and fields come back; the horses and the feed
+    // list stay as they are. A stable without a readable file keeps its changes, and they
+    // still count as unsaved.
+    if (RestoreStallFromFile(*OS))
+        OS->StartChecksum = OS->CheckSum();
 }
 
-bool TStallinfo::isModified() const { return OS && OS->CheckSum() != OS->StartChecksum; }
-
-QString TStallinfo::closeQuestionName() const { return OS ? stableName() : QString(); }
-
-bool TStallinfo::saveOnClose()
-{
-    if (!OS)
-        return true;
-    ControlsToStall();
-    return OS->LagreStallen();
-}
-
-void TStallinfo::discardOnClose() { m_discard = true; }
-
-void TStallinfo::windowClosing()
-{
-    if (m_discard && OS) {
-        // The stored name, folder, file name and fields come back; the horses and the feed
-        // list stay as they are.
-        // A stable without a readable file keeps its changes, and they still count as unsaved.
-        if (RestoreStallFromFile(*OS))
-            OS->StartChecksum = OS->CheckSum();
-    }
-    m_meals->detach();
-    OS = nullptr;
-}
+void TStallinfo::stableReleased() { OS = nullptr; }
 
 // ---- Registration -------------------------------------------------------------------------------------
 

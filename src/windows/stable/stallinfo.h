@@ -11,8 +11,7 @@
 #include <memory>
 
 #include "horses/stallinforules.h"
-#include "windows/stable/stableformparts.h"
-#include "widgets/mdichildwindow.h"
+#include "windows/stable/stablewindow.h"
 
 class QAction;
 class QMenu;
@@ -20,85 +19,58 @@ class QMenuBar;
 class QTreeWidgetItem;
 class QTimeEdit;
 
-namespace Ui {
-class TStallinfo;
-}
-
 namespace havrion {
 
-class DiaryToolbar;
-class MealTimesPanel;
-class ModelRegister;
 class TReportView;
 class TStall;
 class THest;
 
-// What the stable window asks of the program around it; each may be left empty.
-struct StallinfoServices {
-    // The register of stables and feed lists: the other stables' names, the feed lists to
-    // copy from, deleting the stable.
-    ModelRegister *models = nullptr;
-    // The main window's step after the horses or the stables changed (its commands).
-    std::function<void()> programFunctionsChanged;
-};
+using StallinfoServices = StableWindowServices;
 
-class TStallinfo : public MdiChildWindow {
+class TStallinfo : public StableWindow {
     Q_OBJECT
 public:
     TStallinfo(TStall &stall, StallinfoServices services = {}, QWidget *parent = nullptr);
     ~TStallinfo() override;
 
-    QObject *modelObject() const override;
     // Captions the window with the stable's name, places it at the top left and takes the
     // stable's start checksum.
     void opened() override;
     void activated() override;
 
 protected:
-    void firstShow() override;
-    void refresh() override;
-    void prepareClose() override;
-    bool isModified() const override;
-    QString closeQuestionName() const override;
-    bool saveOnClose() override;
-    void discardOnClose() override;
-    void windowClosing() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void notesToControls(QTextDocument &document) override;
+    void notesToStable(const QTextDocument &document) override;
+    void nameToStable() override;
+    void pcStallinfoChange() override;
+    void formShown() override;
+    void refreshed() override;
+    void translated() override;
+    void horsesShown(bool horses) override;
+    void feedingPageEntered() override;
+    void restoreStored() override;
+    void stableReleased() override;
 
 private:
     // ---- Frame and information page (stallinfo.cpp) ---------------------------------------
-    void buildMenu();
-    void oversett();
-    void FormShow();
-    void StallToControls();
-    void ControlsToStall();
-    void UpdateVisibleTabs();
-    void pcStallinfoChange();
-    void fillHorseList();
+    void buildOwnMenu();
     // The name step when editing of eStallNavn ends; false when the name was refused.
     bool eStallNavnExit();
-    void cbStallEierActivated(int index);
     void cbStallEierExit();
-    void cbStallEierDblClick();
     void cbStallForModellhesterClick(bool checked);
     void btnVisForlisteClick();
     void btnNewFeedClick();
-    void miDeleteAllfeedsClick();
     void miFeedsFromNewListClick();
     void cbForlistevalgChange(int index);
-    void updateFeedListCaption(const QString &prefix = QString());
     void btnNyHestClick();
     void btnSlettHestClick();
     void lbHorseNameListDblClick();
     void miStableImportHorseClick();
     void miStableExportHorseClick();
-    void miStableSaveClick();
     void miStableDeleteClick();
     void miStableEmailClick();
-    void showHelp(const QString &page);
     THest *selectedHorse() const;
-    // The stable's name (empty once the stable is gone): the window's one read of it.
-    QString stableName() const;
 
     // ---- Reports and their outputs ----------------------------------------------------------
     // Writes stable report n and shows it in the view.
@@ -109,9 +81,7 @@ private:
 
     // ---- Feeding (stallinfo_meals.cpp) ---------------------------------------------------------
     void connectFeeding();
-    void enterFeedingPage();
     void showFeedingReport(int which);
-    void updateFeedingCaption();
 
     // ---- Reports tree, treatments (stallinfo_reports.cpp) -------------------------------------
     void connectReports();
@@ -128,19 +98,12 @@ private:
     // The selection of the reports tree: root, horse index and file index.
     bool reportSelection(bool &root, int &horse, int &file) const;
 
-    std::unique_ptr<Ui::TStallinfo> ui;
     QPointer<TStall> OS;  // the stable shown
-    StallinfoServices m_services;
 
     // ---- Window state (each window its own) -------------------------------------------------
     int ReportInwbStableFeedUse = 1;
     TVisningstype TreVisning = TVisningstype::PerHorse;
     StableReportTree m_reports;
-    bool m_filling = false;
-    bool m_discard = false;
-    StableMenu m_menu;
-    MealTimesPanel *m_meals = nullptr;
-    DiaryToolbar *m_diary = nullptr;
 };
 
 // Registers the stable window (made with these services) with the window manager.

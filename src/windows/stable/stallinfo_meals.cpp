@@ -23,21 +23,7 @@ void TStallinfo::connectFeeding()
     connectOutputs("tsForing", ui->wbStableFeedUse, [this] { return ReportInwbStableFeedUse; }, false);
 }
 
-void TStallinfo::updateFeedingCaption()
-{
-    if (OS)
-        ui->grbStallForing->setTitle(StableFeedingCaption(*OS, CurrencySymbol(preferencesOrDefaults().GSpraakNr)));
-}
-
-void TStallinfo::enterFeedingPage()
-{
-    if (!OS)
-        return;
-    OS->BeregnStallensForbehov();
-    updateFeedingCaption();
-    ui->btnStableMealChart->setVisible(OS->StableMealChartEnabled());
-    showFeedingReport(1);
-}
+void TStallinfo::feedingPageEntered() { showFeedingReport(1); }
 
 void TStallinfo::showFeedingReport(int which)
 {

@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/textroutines.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"

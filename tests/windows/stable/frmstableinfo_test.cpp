@@ -31,6 +31,8 @@
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "widgets/windowmanager.h"
+#include "foundation/adresser.h"
+#include "windows/person/frmperson_child.h"
 #include "windows/stable/frmstableinfo.h"
 #include "windows/support/windowworld.h"
 
@@ -127,8 +129,7 @@ TEST_F(XmlStableWindowTest, WhatTheModelLacksIsDisabledAndSaysSo)
     ASSERT_NE(stable, nullptr);
     TfrmStableInfo *w = doubleClick(*stable);
     ASSERT_NE(w, nullptr);
-    for (const char *name : {"btnVisForliste", "btnNewFeed", "btnNyHest", "btnSlettHest", "btnRegistrer",
-                             "btnModelStableHelp", "btnEmailStableInfo", "btnStableFeedReq", "btnPrint_tsHester",
+    for (const char *name : {"btnVisForliste", "btnNewFeed", "btnNyHest", "btnSlettHest", "btnModelStableHelp", "btnEmailStableInfo", "btnStableFeedReq", "btnPrint_tsHester",
                              "btnEmail_tsForing"}) {
         EXPECT_FALSE(control<QWidget>(w, name)->isEnabled()) << name;
         EXPECT_EQ(control<QWidget>(w, name)->toolTip(), T::NietBeschikbaar) << name;
@@ -273,6 +274,47 @@ TEST_F(XmlStableWindowTest, ANameOfAnotherStableIsRefused)
     EXPECT_EQ(stable->StableName(), QStringLiteral("Weide"));
     EXPECT_TRUE(messages().texts().contains(T::StalReedsGedefinieerd));
     EXPECT_EQ(control<QLineEdit>(w, "eStallNavn")->text(), QStringLiteral("Weide"));
+}
+
+TEST_F(XmlStableWindowTest, TheRButtonRegistersANewOwnerThroughThePersonRegister)
+{
+    TStable *stable = importStable();
+    ASSERT_NE(stable, nullptr);
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    auto *owner = control<QComboBox>(w, "cbStallEier");
+    owner->setEditText(QStringLiteral("Bert Smid"));
+    auto *button = control<QPushButton>(w, "btnRegistrer");
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_NE(button->toolTip(), T::NietBeschikbaar);
+    click(w, "btnRegistrer");
+    QCoreApplication::processEvents();
+    auto *people = qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
+    ASSERT_NE(people, nullptr);
+    // The single-record mode over a new stable owner of the typed name.
+    EXPECT_EQ(control<QLineEdit>(people, "edNavn")->text(), QStringLiteral("Bert Smid"));
+    EXPECT_EQ(control<QComboBox>(people, "cbAdressCathegory")->currentIndex(), int(TAdrKategori::StableOwner));
+    control<QLineEdit>(people, "edAdresse1")->setText(QStringLiteral("Weideweg 1"));
+    click(people, "btnSave");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(GlobalAddressBook().GetAdresseRecord(QStringLiteral("Bert Smid"), TAdrKategori::StableOwner).Gate,
+              QStringLiteral("Weideweg 1"));
+    // The owner box offers the registered owner and still shows it; saving stores it.
+    EXPECT_GE(owner->findText(QStringLiteral("Bert Smid")), 0);
+    EXPECT_EQ(owner->currentText(), QStringLiteral("Bert Smid"));
+    control<QAction>(w, "miStableSave")->trigger();
+    EXPECT_EQ(stable->StableOwner(), QStringLiteral("Bert Smid"));
+    std::unique_ptr<TStable> stored = ReadStableFile(StableFilePath(*stable));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->StableOwner(), QStringLiteral("Bert Smid"));
+
+    // A double-click on the owner does what "R" does; an empty owner opens nothing.
+    closeWindow(people);
+    owner->setEditText(QString());
+    ASSERT_NE(owner->lineEdit(), nullptr);
+    QTest::mouseDClick(owner->lineEdit(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(OpenedWindow(GlobalAddressBook()), nullptr);
 }
 
 }  // namespace

@@ -85,6 +85,10 @@
 #include "windows/feedmix/frmgenerateforliste.h"
 #include <QDateTimeEdit>
 #include "foundation/vekt.h"
+#include <QComboBox>
+#include <QRadioButton>
+#include "foundation/clock.h"
+#include "horses_xml/horse.h"
 
 namespace havrion::test {
 namespace {
@@ -722,6 +726,35 @@ const Shot kShots[] = {
     {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
     {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
     {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
+    // The XML horse window's definition page on the user's own breeds, a lactating mare with
+    // the new-mating button; the XML stable window's owner registered through "R".
+    {"frmHorse-tsHesteInformasjon-userbreeds",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
+         THorse *horse = importXmlStable(w)->GetHorse(QStringLiteral("Zwerver"));
+         if (!window || !horse)
+             return nullptr;
+         horse->Data.Sex = TSex::seFemale;
+         horse->Data.AnimalCategory = TAnimalCategory::acLactating;
+         horse->Data.PartusDate = clock().today().addDays(-30);
+         horse->Data.MatingDate = QDate();
+         horse->MarkChanged();
+         QApplication::processEvents();
+         if (auto *source = window->findChild<TRadioGroup *>(QStringLiteral("rgBreedSource")))
+             source->button(1)->click();
+         return window;
+     }},
+    {"TfrmStableInfo-owner-registered",
+     [](WindowWorld &w) -> QWidget * {
+         QWidget *stable = xmlStableWindowPage(w, "tsOpplysninger");
+         auto *owner = stable ? stable->findChild<QComboBox *>(QStringLiteral("cbStallEier")) : nullptr;
+         if (!owner)
+             return nullptr;
+         owner->setEditText(QStringLiteral("Bert Smid"));
+         if (auto *r = stable->findChild<QPushButton *>(QStringLiteral("btnRegistrer")))
+             r->click();
+         return qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
+     }},
     // The XML model's horse window on the weighings (two weighings: the curve), training
     // and meal-sheet pages it shares with the first model's window.
     {"frmHorse-tsVekt",
