@@ -12,6 +12,7 @@
 #include "foundation/usermessages.h"
 #include "horses/stallinforules.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsefeedingsource.h"
 #include "horses_xml/horsescreenrules.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
@@ -67,7 +68,9 @@ TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
     showTab(ui->pcForm, ui->tsShop, false);
     showTab(ui->pcForing, ui->tsOptimize, false);
     buildFeedingPages();
+    buildMenu();
     markNotBuilt();
+    plugShopPage();
 
     connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorse::onTopPageChanged);
     connect(ui->pcHest, &QTabWidget::currentChanged, this, &TfrmHorse::onHestPageChanged);
@@ -79,7 +82,7 @@ TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
     connect(&horse, &StreamedObject::changed, this, &TfrmHorse::requestRefresh);
 }
 
-TfrmHorse::~TfrmHorse() = default;
+TfrmHorse::~TfrmHorse() { releaseFeedingPages(); }
 
 QObject *TfrmHorse::modelObject() const { return HO; }
 
@@ -123,6 +126,7 @@ void TfrmHorse::FormShow()
     LoadHorsePicture();
     FillHorseInfoList();
     edHorseName->setFocus();
+    applyShopMode();
 }
 
 void TfrmHorse::refresh()

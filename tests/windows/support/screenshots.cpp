@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -722,6 +723,22 @@ const Shot kShots[] = {
     {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
     {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
     {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
+    // The XML horse's feed choice with grass chosen and the pasture box open.
+    {"frmHorse-tsSelectFeeds-pasture",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorse *window = horseScreenPage(w, "tsSelectFeeds");
+         auto *tree = window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds")) : nullptr;
+         if (!tree)
+             return nullptr;
+         for (QTreeWidgetItemIterator it(tree); *it; ++it)
+             if ((*it)->childCount() == 0 && (*it)->text(0) == QStringLiteral("Weide"))
+                 emit tree->itemDoubleClicked(*it, 0);
+         if (auto *grazing = window->findChild<QPushButton *>(QStringLiteral("btnBeite")))
+             grazing->click();
+         if (auto *hours = window->findChild<QSpinBox *>(QStringLiteral("nfBeitetimer")))
+             hours->setValue(6);
+         return window;
+     }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
