@@ -118,7 +118,9 @@ FeedTreeNode BuildFeedListTree(const TFeedList &list, const std::set<int> &chose
     std::map<int, std::map<QString, std::vector<std::pair<int, FeedPtr>>>> classes;
     for (const int number : list.FeedNumbers())
         if (const FeedPtr feed = list.GetFeed(number))
-            classes[FeedClassOfType(feed->FeedType())][feed->BrandName()].emplace_back(number, feed);
+            // A feed without brand stands with the generic feeds.
+            classes[FeedClassOfType(feed->FeedType())][feed->BrandName().isEmpty() ? GenericBrand : feed->BrandName()]
+                .emplace_back(number, feed);
     for (auto &[feedClass, brands] : classes) {
         FeedTreeNode category;
         category.kind = FeedTreeNode::Category;

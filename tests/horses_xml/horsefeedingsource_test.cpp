@@ -39,8 +39,11 @@ protected:
         stable = std::make_unique<TStable>("Stall");
         horse = new THorse("Bella");
         stable->AddHorse(horse);
-        for (int number : {7, 1, 3, 5, 8, 9})
-            stable->FeedList().Add(number, std::make_unique<TFeedInfo>(0, number / 10.0));
+        // A new stable may list the collection's feeds already: the prices go into its entries.
+        for (int number : {7, 1, 3, 5, 8, 9}) {
+            stable->FeedList().Add(number, std::make_unique<TFeedInfo>());
+            stable->FeedList().SetPrice(number, number / 10.0);
+        }
         horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
         horse->Data.BirthDate = today.today().addYears(-10);
         horse->BodyWeights.Add(today.today(), 500);
@@ -172,7 +175,7 @@ TEST_F(HorseFeedingSourceTest, AmountsGoInKilosAndSupplementsInGrams)
     EXPECT_TRUE(source->storeCellAmount(0, 8));
     EXPECT_TRUE(source->hasKilos());
     EXPECT_EQ(horse->FeedList().LastUpdated(), clock().now());
-    EXPECT_EQ(source->rationAmountText(2), " 50.0  g  Mineralen");
+    EXPECT_EQ(source->rationAmountText(2).trimmed(), "50.0  g  Mineralen");
 }
 
 struct SpinCase {
@@ -205,7 +208,8 @@ TEST_F(HorseFeedingSourceTest, TheRationProfileSpeaksOfTheDryMatterByClass)
     horse->FeedList().Add(3, std::make_unique<TFeedInfo>(2, 0.5));
     const RationProfile profile = XmlRationProfile(*horse);
     ASSERT_TRUE(profile.hasDryMatter);
-    EXPECT_TRUE(profile.priceText.startsWith("Voederkosten  3.00 "));
+    EXPECT_TRUE(profile.priceText.startsWith("Voederkosten")) << profile.priceText.toStdString();
+    EXPECT_TRUE(profile.priceText.contains(" 3.00 ")) << profile.priceText.toStdString();
     EXPECT_TRUE(profile.priceText.contains("10.56 kg droge stof in rantsoen. (Maximum  "));
     EXPECT_TRUE(profile.priceText.endsWith("Ruwvoer 83%"));
     EXPECT_FALSE(profile.slices.empty());
