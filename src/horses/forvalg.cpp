@@ -56,7 +56,7 @@ FeedTreeNode choiceNode(FeedListTreeNode &&from)
 
 QString FeedTreeNode::text() const { return kind == Feed ? base : NodeTextWithCount(base, count); }
 
-int FeedTreeNode::stateIcon() const { return kind == Feed && feed && feed->Valgt() ? 1 : -1; }
+int FeedTreeNode::stateIcon() const { return kind == Feed && (feed ? feed->Valgt() : selected) ? 1 : -1; }
 
 FeedTreeNode BuildFeedTree(const TForListe &list)
 {
@@ -68,7 +68,7 @@ FeedTreeNode BuildFeedTree(const TForListe &list)
 int CountSelectedFeeds(FeedTreeNode &node)
 {
     if (node.kind == FeedTreeNode::Feed)
-        return node.count = node.feed && node.feed->Valgt() ? 1 : 0;
+        return node.count = (node.feed ? node.feed->Valgt() : node.selected) ? 1 : 0;
     int n = 0;
     for (FeedTreeNode &child : node.children)
         n += CountSelectedFeeds(child);
@@ -166,9 +166,7 @@ bool FeedChoice::Ok(bool pastureBoxVisible, int pastureHours, bool *askHours)
     auto askForHours = [&]() {
         if (!pastureBoxVisible || pastureHours != 0)
             return false;
-        const QString text =
-            forvalgtekster::WeidegrasGeselecteerd + QLatin1Char('\r') + forvalgtekster::VoerGraastijdIn;
-        if (userMessages().question(text, false) == UserMessages::Answer::Yes) {
+        if (userMessages().question(GrazingHoursQuestion(), false) == UserMessages::Answer::Yes) {
             if (askHours)
                 *askHours = true;
             return true;
@@ -208,18 +206,12 @@ bool FeedChoice::Ok(bool pastureBoxVisible, int pastureHours, bool *askHours)
     }
     horseList.AutoSorter();
     if (horseList.AntallFor() == 0) {
-        userMessages().warning(m_horse.Navn() + QStringLiteral(": ") + forvalgtekster::GeenSelectie +
-                               QStringLiteral(" !"));
+        userMessages().warning(NoFeedsWarning(m_horse.Navn()));
         return false;
     }
     if (horseList.AntallGrovfor() == 0) {
-        const QString text = forvalgtekster::RuwvoerOntbreekt + QLatin1Char('\r') + m_horse.Navn() +
-                             QStringLiteral(": ") + forvalgtekster::Behoefte + QLatin1Char(' ') +
-                             LowerFirst(forvalgtekster::Minstens) + FloatToFixedPadded(5, 2, m_horse.MinGrovforTs()) +
-                             QStringLiteral(" kg ") + LowerFirst(forvalgtekster::DrogeStof) + QStringLiteral(" /dag") +
-                             QLatin1Char('\r') + QLatin1Char('\r') + forvalgtekster::Selecteer + QLatin1Char(' ') +
-                             LowerFirst(forvalgtekster::Ruwvoer) + QStringLiteral(" ?");
-        if (userMessages().question(text, false) == UserMessages::Answer::Yes)
+        if (userMessages().question(MissingRoughageQuestion(m_horse.Navn(), m_horse.MinGrovforTs()), false) ==
+            UserMessages::Answer::Yes)
             return false;
     }
     return true;
@@ -262,6 +254,25 @@ bool FeedChoice::RemoveHorseFeed(int index)
 }
 
 bool FeedChoice::ShownHasSelectedPasture() const { return m_shown && m_shown->AntallBeitegrasValgt() > 0; }
+
+QString GrazingHoursQuestion()
+{
+    return forvalgtekster::WeidegrasGeselecteerd + QLatin1Char('\r') + forvalgtekster::VoerGraastijdIn;
+}
+
+QString MissingRoughageQuestion(const QString &horseName, double minRoughageDM)
+{
+    return forvalgtekster::RuwvoerOntbreekt + QLatin1Char('\r') + horseName + QStringLiteral(": ") +
+           forvalgtekster::Behoefte + QLatin1Char(' ') + LowerFirst(forvalgtekster::Minstens) +
+           FloatToFixedPadded(5, 2, minRoughageDM) + QStringLiteral(" kg ") + LowerFirst(forvalgtekster::DrogeStof) +
+           QStringLiteral(" /dag") + QLatin1Char('\r') + QLatin1Char('\r') + forvalgtekster::Selecteer +
+           QLatin1Char(' ') + LowerFirst(forvalgtekster::Ruwvoer) + QStringLiteral(" ?");
+}
+
+QString NoFeedsWarning(const QString &horseName)
+{
+    return horseName + QStringLiteral(": ") + forvalgtekster::GeenSelectie + QStringLiteral(" !");
+}
 
 QStringList OtherListNames(const std::vector<TForListe *> &lists, const TForListe *stableList)
 {

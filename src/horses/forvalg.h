@@ -43,6 +43,9 @@ struct FeedTreeNode {
     int icon = -1;
     int groupWeight = 0;   // categories: 0 roughage, 1 concentrate, 2 supplements, 3 other, 4 none
     TFor *feed = nullptr;  // feed nodes: the feed of the shown list
+    // Feed nodes of a keyed feed list (no TFor): the feed's number and whether it is chosen.
+    int feedNumber = 0;
+    bool selected = false;
     std::vector<FeedTreeNode> children;
 
     // base + " (n)" when n > 0; a feed's name.
@@ -96,6 +99,13 @@ private:
     TForListe *m_shown = nullptr;
     bool m_foreign = false;
 };
+
+// The choice's questions at OK: grass chosen but no grazing hours given, and no roughage in
+// the horse's list (with the horse's minimum roughage dry matter per day); the empty
+// list's warning.
+QString GrazingHoursQuestion();
+QString MissingRoughageQuestion(const QString &horseName, double minRoughageDM);
+QString NoFeedsWarning(const QString &horseName);
 
 // The feed lists the horse can choose from besides its stable's: every other list but the
 // stable's (compared by name).

@@ -20,6 +20,7 @@
 #include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/hestfeedingsource.h"
 #include "horses/hestrapporter.h"
 #include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
@@ -30,6 +31,7 @@
 #include "widgets/imagelist.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/reportview.h"
+#include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horsefeedchoicepage.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horseshoppage.h"
@@ -168,7 +170,12 @@ void TfrmHorseInfo::refresh()
 
 void TfrmHorseInfo::setTabShownOf(QWidget *page, bool shown) { setTabShown(page, shown); }
 
-TfrmHorseInfo::~TfrmHorseInfo() = default;
+TfrmHorseInfo::~TfrmHorseInfo()
+{
+    // The feeding pages read their source to the end: they go before it.
+    delete m_feedChoice;
+    delete m_allocation;
+}
 
 QObject *TfrmHorseInfo::modelObject() const { return HO; }
 

@@ -40,6 +40,7 @@ class THorseRationPage;
 class THorseMealSheetPage;
 class THorseNutrientGraphicsPage;
 class TForListe;
+class THestFeedingSource;
 class TStall;
 
 // What the horse window asks of the program around it; each may be left empty.
@@ -60,6 +61,8 @@ public:
     // Captions the window "Navn  (stable)", places it at the top left and takes the horse's
     // start checksum.
     void opened() override;
+    // What the feeding pages read and write of the horse (the feed choice among it).
+    THestFeedingSource &feeding() const { return *m_feeding; }
 
 protected:
     void firstShow() override;
@@ -224,6 +227,7 @@ private:
     QAction *miResetFeedAmounts = nullptr;
     QAction *miResetFeedChoices = nullptr;
 
+    std::unique_ptr<THestFeedingSource> m_feeding;  // what the feeding pages read and write
     HorseFeedChoicePage *m_feedChoice = nullptr;
     HorseAllocationPage *m_allocation = nullptr;
     HorseOptimiserPage *m_optimiser = nullptr;

@@ -10,6 +10,7 @@
 #include "feeds/forliste.h"
 #include "foundation/shopmode.h"
 #include "horses/forvalg.h"
+#include "horses/hestfeedingsource.h"
 #include "register/modelregister.h"
 #include "horses/stall.h"
 #include "ui_frmhorseinfo.h"
@@ -27,15 +28,16 @@ namespace havrion {
 void TfrmHorseInfo::plugFeedingPages()
 {
     auto *stall = qobject_cast<TStall *>(HO->parent());
-    m_feedChoice = new HorseFeedChoicePage(*HO, stall, [this] {
+    m_feeding = std::make_unique<THestFeedingSource>(*HO, stall, [this] {
         std::vector<TForListe *> lists;
         if (ModelRegister *reg = RegisterOf(HO))
             for (TForListe *list : reg->GlobaleForlister())
                 lists.push_back(list);
         return lists;
     });
+    m_feedChoice = new HorseFeedChoicePage(*m_feeding, *m_feeding);
     ui->lay_tsSelectFeeds->addWidget(m_feedChoice);
-    m_allocation = new HorseAllocationPage(*HO);
+    m_allocation = new HorseAllocationPage(*m_feeding);
     ui->lay_tsAllocateFeed->addWidget(m_allocation);
     m_optimiser = new HorseOptimiserPage(*HO);
     ui->lay_tsOptimize->addWidget(m_optimiser);
@@ -110,8 +112,8 @@ bool TfrmHorseInfo::PrepareFeedChoice()
         return false;
     }
     m_feedChoice->prepare();
-    VistForListe = m_feedChoice->choice().shownList();
-    FremmedForliste = m_feedChoice->choice().foreignList();
+    VistForListe = m_feeding->choice().shownList();
+    FremmedForliste = m_feeding->choice().foreignList();
     SetTabVisibility();
     return true;
 }

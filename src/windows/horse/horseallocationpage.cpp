@@ -15,11 +15,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-#include "feeds/for.h"
-#include "feeds/forliste.h"
-#include "feeds/forrapporter.h"
-#include "foundation/clock.h"
-#include "horses/hest.h"
+#include "horses/hestfeedingsource.h"
 #include "horses/hestforing.h"
 #include "ui_horseallocationpage.h"
 #include "widgets/entergrid.h"
@@ -74,33 +70,41 @@ void AllocationGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEdit
 
 // ---- AllocationModel -------------------------------------------------------------------
 
-AllocationModel::AllocationModel(THest &horse, QObject *parent) : QAbstractTableModel(parent), m_horse(horse) {}
+AllocationModel::AllocationModel(HorseAllocationSource &source, QObject *parent)
+    : QAbstractTableModel(parent), m_source(source)
+{}
+
+AllocationModel::AllocationModel(THest &horse, QObject *parent)
+    : QAbstractTableModel(parent), m_own(std::make_unique<THestFeedingSource>(horse, nullptr)), m_source(*m_own)
+{}
+
+AllocationModel::~AllocationModel() = default;
 
 int AllocationModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_horse.ForListe()->AntallFor();
+    return parent.isValid() ? 0 : m_source.feedCount();
 }
 
 int AllocationModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 3; }
 
 QVariant AllocationModel::data(const QModelIndex &index, int role) const
 {
-    const TFor *feed = m_horse.ForListe()->GetFor(index.row());
-    if (!feed)
+    const int row = index.row();
+    if (row < 0 || row >= m_source.feedCount())
         return {};
     switch (index.column()) {
-    case 0: return role == Qt::DisplayRole ? QVariant(feed->Fornavn()) : QVariant();
+    case 0: return role == Qt::DisplayRole ? QVariant(m_source.feedName(row)) : QVariant();
     case 1:
         if (role == Qt::DisplayRole)
-            return QLocale().toString(MengdeICelle(*feed), 'f', 2);
+            return QLocale().toString(m_source.cellAmount(row), 'f', 2);
         if (role == Qt::EditRole)
-            return MengdeICelle(*feed);
+            return m_source.cellAmount(row);
         if (role == Qt::BackgroundRole)
             return QColor(Qt::yellow);
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         return {};
-    case 2: return role == Qt::DisplayRole ? QVariant(MengdeEnhet(*feed)) : QVariant();
+    case 2: return role == Qt::DisplayRole ? QVariant(m_source.cellUnit(row)) : QVariant();
     default: return {};
     }
 }
@@ -128,12 +132,10 @@ bool AllocationModel::setData(const QModelIndex &index, const QVariant &value, i
 {
     if (role != Qt::EditRole || index.column() != 1)
         return false;
-    TFor *feed = m_horse.ForListe()->GetFor(index.row());
     bool ok = false;
     const double typed = value.toDouble(&ok);
-    if (!feed || !ok || !LagreMengdeFraCelle(*feed, typed))
+    if (!ok || !m_source.storeCellAmount(index.row(), typed))
         return false;
-    m_horse.ForListe()->SetEndretDato(clock().now());
     emit dataChanged(index, index);
     emit amountStored(index.row());
     return true;
@@ -153,9 +155,25 @@ void AllocationModel::refreshAmounts()
 
 // ---- HorseAllocationPage ---------------------------------------------------------------
 
+HorseAllocationPage::HorseAllocationPage(HorseAllocationSource &source, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseAllocationPage>()), m_source(source),
+      m_model(new AllocationModel(source, this))
+{
+    setup();
+}
+
 HorseAllocationPage::HorseAllocationPage(THest &horse, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseAllocationPage>()), m_horse(horse),
-      m_model(new AllocationModel(horse, this))
+    : HorseAllocationPage(std::make_unique<THestFeedingSource>(horse, nullptr), parent)
+{}
+
+HorseAllocationPage::HorseAllocationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseAllocationPage>()), m_own(std::move(own)), m_source(*m_own),
+      m_model(new AllocationModel(*m_own, this))
+{
+    setup();
+}
+
+void HorseAllocationPage::setup()
 {
     ui->setupUi(this);
     otAllocations = ui->otAllocations;
@@ -191,29 +209,37 @@ HorseAllocationPage::HorseAllocationPage(THest &horse, QWidget *parent)
     connect(otAllocations, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.column() == 1)
             return;
-        if (const TFor *feed = m_horse.ForListe()->GetFor(index.row()))
-            VisHTMLText(GetAnalyserCompleteAsHTML(*feed), feed->Fornavn(), 0, false);
+        QString html, caption;
+        if (m_source.feedReport(index.row(), &html, &caption))
+            VisHTMLText(html, caption, 0, false);
     });
+    // The dry-matter check and the ratios exist only where the horse's model has them.
+    if (!m_source.hasDryMatterCheck())
+        for (QWidget *w : {static_cast<QWidget *>(gbFeedDMAllocation), static_cast<QWidget *>(lbNutrientRatios),
+                           static_cast<QWidget *>(lblRatio)})
+            w->hide();
 }
 
-HorseAllocationPage::~HorseAllocationPage() = default;
+HorseAllocationPage::~HorseAllocationPage()
+{
+    // The widgets read the page's source to the end: they go before it.
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
-bool HorseAllocationPage::hasKilos() const { return m_horse.ForListe()->KiloFormiddelTotalt() > 0; }
+bool HorseAllocationPage::hasKilos() const { return m_source.hasKilos(); }
 
 void HorseAllocationPage::fill()
 {
-    m_horse.ControlsToHorse();
-    m_horse.Beregnbehov();
-    m_horse.Beregnresultat();
+    m_source.computeForAllocation();
     m_model->reload();
     otAllocations->setFocus();
     showNutrientPanel();
     if (hasKilos()) {
-        JusterBeiteInntak(m_horse);
+        m_source.adjustPasture();
         showRationProfile();
     }
     gbRationProfile->setVisible(hasKilos());
-    gbFeedDMAllocation->setVisible(hasKilos());
+    gbFeedDMAllocation->setVisible(m_source.hasDryMatterCheck() && hasKilos());
     if (hasKilos())
         drawDMAllocation();
     showNutrientRatios();
@@ -222,10 +248,10 @@ void HorseAllocationPage::fill()
 void HorseAllocationPage::amountEdited(int)
 {
     otAllocations->setUpdatesEnabled(false);
-    m_horse.Beregnresultat();
+    m_source.computeResult();
     showRationProfile();
     otAllocations->setUpdatesEnabled(true);
-    gbFeedDMAllocation->setVisible(hasKilos());
+    gbFeedDMAllocation->setVisible(m_source.hasDryMatterCheck() && hasKilos());
     drawDMAllocation();
     emit rationChanged();
     showNutrientRatios();
@@ -240,17 +266,15 @@ void HorseAllocationPage::spin(bool up)
     if (!current.isValid())
         current = m_model->index(0, 1);
     otAllocations->setCurrentIndex(m_model->index(current.row(), 1));
-    TFor *feed = m_horse.ForListe()->GetFor(current.row());
-    if (!feed)
+    if (!m_source.spinFeed(current.row(), up))
         return;
-    SpinnerStep(*m_horse.ForListe(), *feed, up);
     m_model->refreshAmounts();
-    m_horse.Beregnresultat();
+    m_source.computeResult();
     showNutrientPanel();
-    JusterBeiteInntak(m_horse);
+    m_source.adjustPasture();
     showRationProfile();
     emit rationChanged();
-    gbFeedDMAllocation->setVisible(hasKilos());
+    gbFeedDMAllocation->setVisible(m_source.hasDryMatterCheck() && hasKilos());
     drawDMAllocation();
     showNutrientRatios();
 }
@@ -259,14 +283,13 @@ void HorseAllocationPage::showNutrientPanel()
 {
     const bool on = hasKilos();
     pnlNutrients->setVisible(on);
-    lbNutrientRatios->setVisible(on);
-    lblRatio->setVisible(on);
+    lbNutrientRatios->setVisible(m_source.hasDryMatterCheck() && on);
+    lblRatio->setVisible(m_source.hasDryMatterCheck() && on);
 }
 
 void HorseAllocationPage::showNutrientImage()
 {
-    m_horse.DrawGraphicRationImage();
-    imgNutrients->setPixmap(QPixmap::fromImage(m_horse.bmpNutrientGraphics));
+    imgNutrients->setPixmap(QPixmap::fromImage(m_source.nutrientImage()));
 }
 
 void HorseAllocationPage::showRationProfile()
@@ -274,7 +297,7 @@ void HorseAllocationPage::showRationProfile()
     showNutrientPanel();
     showNutrientImage();
     gbRationProfile->setVisible(hasKilos());
-    const RationProfile profile = BeregnRationProfile(m_horse);
+    const RationProfile profile = m_source.rationProfile();
     if (!profile.hasDryMatter)
         return;
     PrisLbl->setText(profile.priceText.trimmed());
@@ -292,11 +315,11 @@ void HorseAllocationPage::showRationProfile()
 
 void HorseAllocationPage::drawDMAllocation()
 {
-    if (m_horse.ForListe()->AntallFor() == 0)
+    if (!m_source.hasDryMatterCheck() || m_source.feedCount() == 0)
         return;
     if (m_dmBar.isNull())
         m_dmBar = QImage(kDMBarWidth, kDMBarHeight, QImage::Format_RGB32);
-    const DMAllocation check = BeregnDMAllocation(m_horse);
+    const DMAllocation check = m_source.dryMatterCheck();
     DrawDMAllocation(m_dmBar, check, kDMBarHeight);
     imgTotalDMAllocation->setPixmap(QPixmap::fromImage(m_dmBar));
     gbFeedDMAllocation->setTitle(foringtekster::DsControle);
@@ -309,7 +332,7 @@ void HorseAllocationPage::showNutrientRatios()
     if (!lbNutrientRatios->isVisibleTo(this))
         return;
     lbNutrientRatios->clear();
-    lbNutrientRatios->addItems(NutrientRatioLines(m_horse));
+    lbNutrientRatios->addItems(m_source.nutrientRatios());
 }
 
 }  // namespace havrion

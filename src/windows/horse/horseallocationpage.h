@@ -25,14 +25,19 @@ class HorseAllocationPage;
 
 namespace havrion {
 
+class HorseAllocationSource;
 class THest;
+class THestFeedingSource;
 class TSpinButtons;
 
 // The allocation table: row r is feed r of the horse's list; columns name, amount, unit.
 class AllocationModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    explicit AllocationModel(HorseAllocationSource &source, QObject *parent = nullptr);
+    // Over a horse of the first model, with a source of its own.
     explicit AllocationModel(THest &horse, QObject *parent = nullptr);
+    ~AllocationModel() override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -49,7 +54,8 @@ signals:
     void amountStored(int row);
 
 private:
-    THest &m_horse;
+    std::unique_ptr<THestFeedingSource> m_own;
+    HorseAllocationSource &m_source;
 };
 
 // The amount cell: "####.##", never below 0; its editor is named after the table's field.
@@ -77,6 +83,8 @@ protected:
 class HorseAllocationPage : public QWidget {
     Q_OBJECT
 public:
+    explicit HorseAllocationPage(HorseAllocationSource &source, QWidget *parent = nullptr);
+    // Over a horse of the first model, with a source of its own.
     explicit HorseAllocationPage(THest &horse, QWidget *parent = nullptr);
     ~HorseAllocationPage() override;
 
@@ -109,6 +117,8 @@ signals:
     void rationChanged();
 
 private:
+    HorseAllocationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent);
+    void setup();
     bool hasKilos() const;
     void showNutrientPanel();
     void showNutrientImage();
@@ -117,7 +127,8 @@ private:
     void showNutrientRatios();
 
     std::unique_ptr<Ui::HorseAllocationPage> ui;
-    THest &m_horse;
+    std::unique_ptr<THestFeedingSource> m_own;  // set when the page made its own source
+    HorseAllocationSource &m_source;
     AllocationModel *m_model;
     QPieSeries *m_pie;
     QImage m_dmBar;

@@ -23,14 +23,18 @@ bool SaveHorseFromWindow(THest &horse)
 
 bool SaveRationSheetToFile(THest &horse, bool nutrientErrorText)
 {
-    const QString folder = horse.Hestedir();
-    const QString start = folder.isEmpty() ? horse.HorseInfoFileName(horsereport::RationSheet)
-                                           : QDir(folder).filePath(horse.HorseInfoFileName(horsereport::RationSheet));
+    return SaveRationSheetToFile(horse.Hestedir(), horse.HorseInfoFileName(horsereport::RationSheet),
+                                 horse.ForplanAsHTML(nutrientErrorText));
+}
+
+bool SaveRationSheetToFile(const QString &folder, const QString &baseName, const QString &html)
+{
+    const QString start = folder.isEmpty() ? baseName : QDir(folder).filePath(baseName);
     const QString fileName =
         userMessages().saveFileName(QStringLiteral("Bewaar bestand rantsoen in"), start, QStringLiteral("*.htm"));
     if (fileName.isEmpty())
         return false;
-    return WriteReportFile(fileName, horse.ForplanAsHTML(nutrientErrorText) + QStringLiteral("\r\n")).ok();
+    return WriteReportFile(fileName, html + QStringLiteral("\r\n")).ok();
 }
 
 void MailRationSheet(THest &horse)

@@ -3,6 +3,8 @@
 // the ration sheet to a file of the user's choice, mail the ration sheet, and the
 // questions before a reset or a delete. Page changes after a reset stay with the window.
 
+#include <QString>
+
 #include "horses/horsereset.h"
 
 namespace havrion {
@@ -15,6 +17,9 @@ bool SaveHorseFromWindow(THest &horse);
 // Asks for a file (starting in the horse's folder with report 1's name) and writes the
 // ration sheet there. False when cancelled or not written (the reason was shown).
 bool SaveRationSheetToFile(THest &horse, bool nutrientErrorText);
+// The same for any horse: asks for a file, starting in folder with baseName, and writes the
+// ration sheet's html there.
+bool SaveRationSheetToFile(const QString &folder, const QString &baseName, const QString &html);
 // Writes report 1 with the preference's nutrient-error setting and opens the mail window
 // for the horse with it attached.
 void MailRationSheet(THest &horse);

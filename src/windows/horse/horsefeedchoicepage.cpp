@@ -10,15 +10,11 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
-#include "feeds/for.h"
-#include "feeds/forliste.h"
-#include "feeds/forrapporter.h"
 #include "foundation/preferences.h"
 #include "foundation/sharedtexts.h"
 #include "foundation/usermessages.h"
 #include "horses/forvalg.h"
-#include "horses/hest.h"
-#include "horses/stall.h"
+#include "horses/hestfeedingsource.h"
 #include "ui_horsefeedchoicepage.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
@@ -63,10 +59,25 @@ void relabel(QTreeWidgetItem *item)
 
 }  // namespace
 
+HorseFeedChoicePage::HorseFeedChoicePage(HorseFeedChoiceSource &choice, HorsePastureSource &pasture,
+                                         QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseFeedChoicePage>()), m_choice(choice)
+{
+    setup(pasture);
+}
+
 HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
                                          std::function<std::vector<TForListe *>()> otherLists, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseFeedChoicePage>()), m_horse(horse), m_stall(stall),
-      m_otherLists(std::move(otherLists)), m_choice(std::make_unique<FeedChoice>(horse, stall))
+    : HorseFeedChoicePage(std::make_unique<THestFeedingSource>(horse, stall, std::move(otherLists)), parent)
+{}
+
+HorseFeedChoicePage::HorseFeedChoicePage(std::unique_ptr<THestFeedingSource> own, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseFeedChoicePage>()), m_own(std::move(own)), m_choice(*m_own)
+{
+    setup(*m_own);
+}
+
+void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
 {
     ui->setupUi(this);
     grbForValg = ui->grbForValg;
@@ -82,7 +93,7 @@ HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
     btnForvalgHjelp = ui->btnForvalgHjelp;
     btnSelectRoughage = ui->btnSelectRoughage;
     // The pasture box below the horse's feeds, opened by btnBeite.
-    m_pasture = new HorsePasturePanel(horse, this);
+    m_pasture = new HorsePasturePanel(pasture, this);
     m_pasture->hide();
     ui->layFeedChoiceRight->addWidget(m_pasture);
 
@@ -90,7 +101,7 @@ HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
     connect(tvFeeds, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem *item) { tvFeeds->setCurrentItem(item); });
     connect(btnNullstill2, &QPushButton::clicked, this, [this] {
-        m_choice->Reset();
+        m_choice.resetChoice();
         relabelTree();
     });
     connect(btnForvalgOK, &QPushButton::clicked, this, [this] { closeChoice(true); });
@@ -99,15 +110,11 @@ HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
     connect(btnSelectOtherFeedlist, &QPushButton::clicked, this, [this] { showOtherLists(); });
     connect(cbFremmedliste, &QComboBox::activated, this, [this](int index) {
         const QString name = cbFremmedliste->itemText(index);
-        for (TForListe *list : m_otherLists ? m_otherLists() : std::vector<TForListe *>{})
-            if (list && list->ForlisteNavn() == name) {
-                m_choice->ShowListForChoice(list, true);
-                grbForValg->setTitle(list->ForlisteNavn());
-                m_pasture->setShownList(list);
-                fillFeedTree();
-                grbForValg->show();
-                return;
-            }
+        if (!m_choice.showOtherList(name))
+            return;
+        grbForValg->setTitle(name);
+        fillFeedTree();
+        grbForValg->show();
     });
     connect(btnBeite, &QPushButton::clicked, this, [this] { m_pasture->open(grbForValg->isVisible()); });
     connect(m_pasture, &HorsePasturePanel::pastureMissing, this, [this] {
@@ -135,34 +142,31 @@ HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
     connect(lbHestensForliste, &QListWidget::customContextMenuRequested, this,
             [this](const QPoint &) { removeCurrentHorseFeed(); });
     connect(lbHestensForliste, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        if (!m_stall || !item)
-            return;
-        const TFor *feed = m_stall->ForListe()->FinnForNodeFraNavn(item->text());
-        if (!feed) {
-            userMessages().information(forvalgtekster::NietOpStallijst);
-            return;
-        }
-        VisHTMLText(GetAnalyserCompleteAsHTML(*feed), feed->Fornavn(), 0, false);
+        QString html;
+        if (item && m_choice.stableFeedReport(item->text(), &html))
+            VisHTMLText(html, item->text(), 0, false);
     });
     fillHorseList();
 }
 
-HorseFeedChoicePage::~HorseFeedChoicePage() = default;
+HorseFeedChoicePage::~HorseFeedChoicePage()
+{
+    // The widgets read the page's source to the end: they go before it.
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 // Open while a list is shown and the choice box is not hidden, whether or not the page is
 // on screen (the window asks when its page has just been left).
-bool HorseFeedChoicePage::choiceOpen() const { return m_choice->shownList() && grbForValg->isVisibleTo(this); }
+bool HorseFeedChoicePage::choiceOpen() const { return m_choice.hasShownList() && grbForValg->isVisibleTo(this); }
 
 void HorseFeedChoicePage::prepare()
 {
     grbForValg->hide();
-    m_choice->Prepare();
+    m_choice.prepareChoice();
     fillHorseList();
-    TForListe *shown = m_choice->shownList();
-    m_pasture->setShownList(shown);
-    grbForValg->setTitle(shown ? shown->ForlisteNavn() : QString());
+    grbForValg->setTitle(m_choice.shownListName());
     grbForValg->show();
-    if (m_horse.BrukerBeite())
+    if (m_choice.grazes())
         m_pasture->open(true);
     else
         m_pasture->hide();
@@ -171,12 +175,11 @@ void HorseFeedChoicePage::prepare()
 
 void HorseFeedChoicePage::leave()
 {
-    if (!m_choice->shownList() && !grbForValg->isVisible())
+    if (!m_choice.hasShownList() && !grbForValg->isVisible())
         return;
-    m_choice->Close(false);
+    m_choice.closeChoice(false);
     cbFremmedliste->hide();
     grbForValg->hide();
-    m_pasture->setShownList(nullptr);
     emit choiceClosed();
 }
 
@@ -185,7 +188,7 @@ void HorseFeedChoicePage::toggleFeed(QTreeWidgetItem *item)
     FeedTreeNode *node = nodeOf(item);
     if (!node || node->kind != FeedTreeNode::Feed)
         return;
-    m_choice->Toggle(node->feed);
+    m_choice.toggleFeed(*node);
     fillHorseList();
     relabelTree();
 }
@@ -194,19 +197,17 @@ void HorseFeedChoicePage::closeChoice(bool ok)
 {
     if (ok) {
         bool askHours = false;
-        const bool closed = m_choice->Ok(m_pasture->isVisible(), m_pasture->hours(), &askHours);
-        m_pasture->setShownList(m_choice->shownList());
+        const bool closed = m_choice.okChoice(m_pasture->isVisible(), m_pasture->hours(), &askHours);
         fillHorseList();
         if (!closed) {
             if (askHours)
-                m_pasture->nfBeitetimer->setFocus();
+                m_pasture->focusHours();
             return;
         }
     }
-    m_choice->Close(!ok);
+    m_choice.closeChoice(!ok);
     cbFremmedliste->hide();
     grbForValg->hide();
-    m_pasture->setShownList(nullptr);
     relabelTree();
     emit choiceClosed();
     if (ok)
@@ -221,9 +222,7 @@ void HorseFeedChoicePage::removeCurrentHorseFeed()
         userMessages().information(forvalgtekster::SelecteerVoeders);
         return;
     }
-    if (m_horse.ForListe()->AntallFor() == 0)
-        return;  // the placeholder
-    if (m_choice->RemoveHorseFeed(row)) {
+    if (m_choice.removeHorseFeed(row)) {
         fillHorseList();
         lbHestensForliste->setCurrentRow(-1);
         relabelTree();
@@ -235,43 +234,40 @@ void HorseFeedChoicePage::fillFeedTree()
 {
     tvFeeds->clear();
     m_tree.reset();
-    TForListe *shown = m_choice->shownList();
-    if (!shown) {
+    if (!m_choice.hasShownList()) {
         btnBeite->setEnabled(false);
         return;
     }
-    m_tree = std::make_unique<FeedTreeNode>(BuildFeedTree(*shown));
+    m_tree = std::make_unique<FeedTreeNode>(m_choice.buildShownTree());
     QTreeWidgetItem *root = makeItem(*m_tree);
     tvFeeds->addTopLevelItem(root);
     root->setExpanded(true);
     for (int i = 0; i < root->childCount(); ++i)
         root->child(i)->setExpanded(true);
-    btnBeite->setEnabled(m_choice->ShownHasSelectedPasture());
+    btnBeite->setEnabled(m_choice.pastureOffered());
 }
 
 void HorseFeedChoicePage::relabelTree()
 {
     if (!m_tree)
         return;
-    CountSelectedFeeds(*m_tree);
+    m_choice.countSelected(*m_tree);
     if (QTreeWidgetItem *root = tvFeeds->topLevelItem(0))
         relabel(root);
-    btnBeite->setEnabled(m_choice->ShownHasSelectedPasture());
+    btnBeite->setEnabled(m_choice.pastureOffered());
 }
 
 void HorseFeedChoicePage::fillHorseList()
 {
     lbHestensForliste->clear();
-    lbHestensForliste->addItems(m_choice->HorseFeedNames());
+    lbHestensForliste->addItems(m_choice.horseFeedNames());
 }
 
 void HorseFeedChoicePage::showStableList()
 {
     cbFremmedliste->hide();
-    TForListe *list = m_stall ? m_stall->ForListe() : nullptr;
-    m_choice->ShowListForChoice(list, false);
-    m_pasture->setShownList(list);
-    grbForValg->setTitle(list ? list->ForlisteNavn() : QString());
+    m_choice.showStableList();
+    grbForValg->setTitle(m_choice.shownListName());
     fillFeedTree();
     grbForValg->show();
 }
@@ -279,8 +275,7 @@ void HorseFeedChoicePage::showStableList()
 void HorseFeedChoicePage::showOtherLists()
 {
     grbForValg->hide();
-    std::vector<TForListe *> lists = m_otherLists ? m_otherLists() : std::vector<TForListe *>{};
-    const QStringList names = OtherListNames(lists, m_stall ? m_stall->ForListe() : nullptr);
+    const QStringList names = m_choice.otherListNames();
     cbFremmedliste->clear();
     cbFremmedliste->addItems(names);
     if (names.isEmpty()) {

@@ -21,17 +21,22 @@ class HorseFeedChoicePage;
 
 namespace havrion {
 
-class FeedChoice;
 struct FeedTreeNode;
+class HorseFeedChoiceSource;
+class HorsePastureSource;
 class HorsePasturePanel;
 class TForListe;
 class THest;
+class THestFeedingSource;
 class TStall;
 
 class HorseFeedChoicePage : public QWidget {
     Q_OBJECT
 public:
-    // otherLists gives every feed list of the program that belongs to no horse.
+    // The page over a horse's feed choice and pasture, as its window gives them.
+    HorseFeedChoicePage(HorseFeedChoiceSource &choice, HorsePastureSource &pasture, QWidget *parent = nullptr);
+    // The page over a horse of the first model with its own source; otherLists gives every
+    // feed list of the program that belongs to no horse.
     HorseFeedChoicePage(THest &horse, TStall *stall, std::function<std::vector<TForListe *>()> otherLists,
                         QWidget *parent = nullptr);
     ~HorseFeedChoicePage() override;
@@ -41,7 +46,6 @@ public:
     // Leaving the page: the choice closes as after Cancel, keeping the selections.
     void leave();
     bool choiceOpen() const;
-    FeedChoice &choice() const { return *m_choice; }
     HorsePasturePanel *pasturePanel() const { return m_pasture; }
 
     // Toggles the feed of the shown list (the tree's double-click).
@@ -73,6 +77,8 @@ signals:
     void roughageRequested();
 
 private:
+    HorseFeedChoicePage(std::unique_ptr<THestFeedingSource> own, QWidget *parent);
+    void setup(HorsePastureSource &pasture);
     void fillFeedTree();
     void relabelTree();
     void fillHorseList();
@@ -80,10 +86,8 @@ private:
     void showStableList();
 
     std::unique_ptr<Ui::HorseFeedChoicePage> ui;
-    THest &m_horse;
-    TStall *m_stall;
-    std::function<std::vector<TForListe *>()> m_otherLists;
-    std::unique_ptr<FeedChoice> m_choice;
+    std::unique_ptr<THestFeedingSource> m_own;  // set when the page made its own source
+    HorseFeedChoiceSource &m_choice;
     std::unique_ptr<FeedTreeNode> m_tree;
     HorsePasturePanel *m_pasture;
 };

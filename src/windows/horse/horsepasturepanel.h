@@ -3,7 +3,6 @@
 // grass and the intake it gives, as dry matter and as fresh weight of the chosen grass.
 
 #include <QGroupBox>
-#include <QPointer>
 #include <memory>
 
 class QLabel;
@@ -16,29 +15,22 @@ class HorsePasturePanel;
 
 namespace havrion {
 
-class TForListe;
-class THest;
+class HorsePastureSource;
 class TRadioGroup;
 
 class HorsePasturePanel : public QGroupBox {
     Q_OBJECT
 public:
-    HorsePasturePanel(THest &horse, QWidget *parent = nullptr);
+    HorsePasturePanel(HorsePastureSource &source, QWidget *parent = nullptr);
     ~HorsePasturePanel() override;
 
-    // The list shown for choice (nullptr when none); its last selected grass gets the intake.
-    void setShownList(TForListe *list);
     // Opens the box (btnBeiteClick); treeHint is called when no grass is chosen anywhere.
     void open(bool focusHours);
     // Refreshes the intake labels (ShowPastureIntake).
     void showPastureIntake();
     int hours() const;
-
-    QSpinBox *nfBeitetimer;
-    TRadioGroup *rgrBeiteRikelighet;
-    QLabel *lblDMInntak;
-    QLabel *lblFerskvektInntak;
-    QToolButton *btnBeitehjelp;
+    // Puts the focus on the hours (the choice's OK asks for them).
+    void focusHours();
 
 signals:
     // No pasture grass chosen: the page points the user at the generic roughages.
@@ -46,8 +38,7 @@ signals:
 
 private:
     std::unique_ptr<Ui::HorsePasturePanel> ui;
-    THest &m_horse;
-    QPointer<TForListe> m_shown;
+    HorsePastureSource &m_source;
     bool m_filling = false;
 };
 

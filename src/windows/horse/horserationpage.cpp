@@ -14,16 +14,14 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "feeds/for.h"
-#include "feeds/forliste.h"
-#include "feeds/forrapporter.h"
-#include "foundation/analysearray.h"
 #include "foundation/countries.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
-#include "horses/hest.h"
+#include "horses/hestfeedingsource.h"
+#include "horses/storedreport.h"
 #include "ui_horserationpage.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/info_child.h"
@@ -60,8 +58,25 @@ double priceValue(const QTableWidgetItem *item) { return item ? item->data(Qt::E
 
 }  // namespace
 
+THorseRationPage::THorseRationPage(HorseRationSource &source, QWidget *parent)
+    : QWidget(parent), m_source(source), ui(std::make_unique<Ui::HorseRationPage>())
+{
+    setup();
+}
+
 THorseRationPage::THorseRationPage(THest &horse, QWidget *parent)
-    : QWidget(parent), m_horse(horse), ui(std::make_unique<Ui::HorseRationPage>())
+    : THorseRationPage(std::make_unique<THestFeedingSource>(horse, nullptr), parent)
+{
+    m_mailer = [&horse](const QString &file) { MailHorseReport(horse, file); };
+}
+
+THorseRationPage::THorseRationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent)
+    : QWidget(parent), m_own(std::move(own)), m_source(*m_own), ui(std::make_unique<Ui::HorseRationPage>())
+{
+    setup();
+}
+
+void THorseRationPage::setup()
 {
     ui->setupUi(this);
     otRation = ui->otRation;
@@ -125,9 +140,9 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent)
         }
     });
     connect(otRation, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        TFor *feed = row > 0 ? m_horse.ForListe()->GetFor(row - 1) : nullptr;
-        if (feed && HasSharedWindows())
-            VisHTMLText(GetAnalyserCompleteAsHTML(*feed), feed->Fornavn(), 0, false);
+        QString html, caption;
+        if (row > 0 && HasSharedWindows() && m_source.feedReport(row - 1, &html, &caption))
+            VisHTMLText(html, caption, 0, false);
     });
     // Enter in the price editor keeps the value and moves one row down (from the last
     // row back to row 1).
@@ -144,7 +159,11 @@ THorseRationPage::THorseRationPage(THest &horse, QWidget *parent)
     LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation;
 }
 
-THorseRationPage::~THorseRationPage() = default;
+THorseRationPage::~THorseRationPage()
+{
+    // The widgets read the page's source to the end: they go before it.
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void THorseRationPage::setShopMode(bool shop)
 {
@@ -173,38 +192,37 @@ QString THorseRationPage::shownFile() const
 
 void THorseRationPage::showReport(int reportNo)
 {
-    const QString path = m_horse.PathHorseInfoFileName(reportNo);
+    const QString path = m_source.reportPath(reportNo);
     if (!path.isEmpty())
         wbForplan->showFile(path);
 }
 
 void THorseRationPage::enterPage()
 {
-    m_horse.Beregnbehov();
-    m_horse.Beregnresultat();
-    TForListe *list = m_horse.ForListe();
+    m_source.computeRation();
     lblPrice->setText(CurrencySymbol(preferencesOrDefaults().GSpraakNr) + QLatin1Char(' ') +
-                      FloatToFixedText(8, 2, list ? list->RasjonsPris() : 0.0).trimmed() + QStringLiteral("/d"));
+                      FloatToFixedText(8, 2, m_source.rationPrice()).trimmed() + QStringLiteral("/d"));
     fillTable();
     BuildNutrientLines();
     NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();
-    m_horse.LagForplanAsHTMLFil(NutrientErrorTextIncluded);
-    m_horse.LagForplanExtendedAsHTMLFil(NutrientErrorTextIncluded);
-    m_horse.LagRationSimpleAsHTMLFil();
+    m_source.writeRationSheet(NutrientErrorTextIncluded);
+    m_source.writeRationExtended(NutrientErrorTextIncluded);
+    m_source.writeRationShort();
     MeldingOmPrisEndret = false;
     if (m_shop) {
         showReport(horsereport::RationShort);
     } else {
-        showReport(horsereport::RationExtended);
-        setViewState(RationViewState::ShortOffered);
+        const int first = m_source.firstRationReport();
+        showReport(first);
+        setViewState(first == horsereport::RationShort ? RationViewState::CompleteOffered
+                                                       : RationViewState::ShortOffered);
     }
 }
 
 void THorseRationPage::fillTable()
 {
     m_filling = true;
-    TForListe *list = m_horse.ForListe();
-    const int feeds = list ? list->AntallFor() : 0;
+    const int feeds = m_source.feedCount();
     otRation->clearContents();
     otRation->setRowCount(feeds + 1);
     if (feeds > 0) {
@@ -218,22 +236,13 @@ void THorseRationPage::fillTable()
         }
     }
     for (int i = 0; i < feeds; ++i) {
-        const TFor *feed = list->GetFor(i);
-        if (!feed)
-            continue;
-        const int category = feed->Fortype();
-        const QString amount = IForKlasse(TilskuddsforKategorier, category)
-                                   ? FloatToFixedPadded(5, 1, feed->TildeltKg() * 1000.0) + QStringLiteral("  g")
-                                   : FloatToFixedPadded(5, 1, feed->TildeltKg()) + QStringLiteral(" kg");
-        auto *name = new QTableWidgetItem(amount + QStringLiteral("  ") + feed->Fornavn());
+        auto *name = new QTableWidgetItem(m_source.rationAmountText(i));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        auto *cost =
-            new QTableWidgetItem(feed->Pris() != 0.0 ? FloatToFixedPadded(6, 2, feed->Pris() * feed->TildeltKg())
-                                                     : PadLeftToWidth(QStringLiteral("0"), 6));
+        auto *cost = new QTableWidgetItem(m_source.rationDayPriceText(i));
         cost->setTextAlignment(Qt::AlignCenter);
         cost->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         auto *price = new QTableWidgetItem;
-        price->setData(Qt::EditRole, feed->Pris());
+        price->setData(Qt::EditRole, m_source.feedPrice(i));
         price->setTextAlignment(Qt::AlignCenter);
         price->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         otRation->setItem(i + 1, 0, name);
@@ -245,14 +254,7 @@ void THorseRationPage::fillTable()
 
 void THorseRationPage::BuildNutrientLines()
 {
-    m_nutrientLines.clear();
-    for (int index : RationNutrientIndexes(nationalTables().UseNutrientInRation)) {
-        QString line = NationalNutrientName(index) + QStringLiteral("  ");
-        const double requirement = m_horse.Behov ? m_horse.Behov->GetAnalyse(index) : 0.0;
-        const double result = m_horse.Resultat ? m_horse.Resultat->GetAnalyse(index) : 0.0;
-        line += NutrientShareText(result, requirement);
-        m_nutrientLines << line;
-    }
+    m_nutrientLines = m_source.nutrientLines();
     vlbGetNutrientInfo->clear();
     vlbGetNutrientInfo->addItems(m_nutrientLines);
     colourNutrientLines();
@@ -260,11 +262,10 @@ void THorseRationPage::BuildNutrientLines()
 
 void THorseRationPage::colourNutrientLines()
 {
-    const QList<int> indexes = RationNutrientIndexes(nationalTables().UseNutrientInRation);
-    for (int row = 0; row < vlbGetNutrientInfo->count() && row < indexes.size(); ++row) {
+    for (int row = 0; row < vlbGetNutrientInfo->count(); ++row) {
         QListWidgetItem *item = vlbGetNutrientInfo->item(row);
         item->setBackground(Qt::white);
-        item->setForeground(m_horse.Avvik[size_t(indexes[row])] ? QColor(255, 0, 0) : QColor(Qt::black));
+        item->setForeground(m_source.nutrientDeviates(row) ? QColor(255, 0, 0) : QColor(Qt::black));
     }
 }
 
@@ -285,7 +286,7 @@ void THorseRationPage::browserReached(const QUrl &url)
 
 void THorseRationPage::btnAddRationCommentsClick()
 {
-    m_horse.AgentMessage.clear();
+    m_source.setAgentMessage(QString());
     if (!HasSharedWindows())
         return;
     TfrmMemo &memo = frmMemo();
@@ -295,15 +296,15 @@ void THorseRationPage::btnAddRationCommentsClick()
     QString advice;
     for (const QString &line : memo.meTekst->toPlainText().split(QLatin1Char('\n')))
         advice += line + QStringLiteral("<br>");
-    m_horse.AgentMessage = advice;
-    m_horse.LagForplanExtendedAsHTMLFil(NutrientErrorTextIncluded);
+    m_source.setAgentMessage(advice);
+    m_source.writeRationExtended(NutrientErrorTextIncluded);
     showReport(horsereport::RationExtended);
 }
 
 void THorseRationPage::btnClearClick()
 {
-    m_horse.AgentMessage.clear();
-    m_horse.LagForplanExtendedAsHTMLFil(NutrientErrorTextIncluded);
+    m_source.setAgentMessage(QString());
+    m_source.writeRationExtended(NutrientErrorTextIncluded);
     showReport(horsereport::RationExtended);
 }
 
@@ -312,7 +313,7 @@ void THorseRationPage::btnToggleText_PercentageClick()
     LocalPercentageDeviationInRation = !LocalPercentageDeviationInRation;
     if (HasPreferences())
         SetStored(preferences(), preferences().ShowPercentageDeviationInRation, LocalPercentageDeviationInRation);
-    m_horse.LagForplanExtendedAsHTMLFil(false);
+    m_source.writeRationExtended(false);
     showReport(horsereport::RationExtended);
 }
 
@@ -321,10 +322,10 @@ void THorseRationPage::cbNutrientErrorsInPrintClick()
     const bool ticked = cbNutrientErrorsInPrint->isChecked();
     if (ticked != NutrientErrorTextIncluded) {
         if (m_shop) {
-            m_horse.LagForplanAsHTMLFil(ticked);
+            m_source.writeRationSheet(ticked);
             showReport(horsereport::RationSheet);
         } else {
-            m_horse.LagForplanExtendedAsHTMLFil(ticked);
+            m_source.writeRationExtended(ticked);
             showReport(horsereport::RationExtended);
         }
     }
@@ -333,11 +334,8 @@ void THorseRationPage::cbNutrientErrorsInPrintClick()
 
 void THorseRationPage::priceEdited(int row, double price)
 {
-    TForListe *list = m_horse.ForListe();
-    TFor *feed = list && row > 0 ? list->GetFor(row - 1) : nullptr;
-    if (!feed)
+    if (row <= 0 || !m_source.setFeedPrice(row - 1, price))
         return;
-    feed->SetPris(price);
     const int current = otRation->currentRow();
     const int column = otRation->currentColumn();
     if (m_entryStep)
@@ -355,7 +353,7 @@ void THorseRationPage::leaveRationTable()
         return;
     MeldingOmPrisEndret = false;
     userMessages().information(
-        QStringLiteral("Je hebt nu de prijs lokaal veranderd") + QLatin1Char(' ') + QLatin1Char('"') + m_horse.Navn() +
+        QStringLiteral("Je hebt nu de prijs lokaal veranderd") + QLatin1Char(' ') + QLatin1Char('"') + m_source.horseName() +
         QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') +
         QStringLiteral("Gebruik de stal voerlijst om de prijzen te veranderen voor alle paarden op stal") +
         QLatin1Char('!'));
@@ -381,8 +379,8 @@ void THorseRationPage::btnClipCopy_RationClick()
 {
     QString html;
     switch (RationClipboardReport(viewState(), switchVisible())) {
-    case horsereport::RationExtended: html = m_horse.ForplanExtendedAsHTML(NutrientErrorTextIncluded); break;
-    case horsereport::RationShort: html = m_horse.RationSimpleAsHTML(); break;
+    case horsereport::RationExtended: html = m_source.rationExtendedHtml(NutrientErrorTextIncluded); break;
+    case horsereport::RationShort: html = m_source.rationShortHtml(); break;
     default: break;
     }
     CopyHorseReportToClipboard(html);
@@ -393,23 +391,26 @@ StoredReportResult THorseRationPage::btnStore_RationClick(ReportStorePrompts *pr
     THorseStorePrompts windowPrompts(this);
     ReportStorePrompts &ask = prompts ? *prompts : windowPrompts;
     const int report = RationStoreReport(viewState());
-    const QString html = report == horsereport::RationShort ? m_horse.RationSimpleAsHTML()
-                                                            : m_horse.ForplanExtendedAsHTML(NutrientErrorTextIncluded);
-    return StoreHorseReport(m_horse, report, html, ask);
+    const QString html = report == horsereport::RationShort ? m_source.rationShortHtml()
+                                                            : m_source.rationExtendedHtml(NutrientErrorTextIncluded);
+    return StoreReportWithDescription(EncodeHtmlLetters(html), m_source.reportBaseName(report),
+                                      m_source.reportDirectory(), ask);
 }
 
 void THorseRationPage::btnEmail_RationClick()
 {
+    if (!m_mailer)
+        return;
     ReportResult written;
     switch (RationMailReport(viewState(), switchVisible())) {
     case horsereport::RationSheet:
-        written = m_horse.LagForplanAsHTMLFil(preferencesOrDefaults().NutrientErrorsInPrint);
+        written = m_source.writeRationSheet(preferencesOrDefaults().NutrientErrorsInPrint);
         break;
-    case horsereport::RationShort: written = m_horse.LagRationSimpleAsHTMLFil(); break;
+    case horsereport::RationShort: written = m_source.writeRationShort(); break;
     default: return;
     }
     if (written)
-        MailHorseReport(m_horse, written.path);
+        m_mailer(written.path);
 }
 
 }  // namespace havrion

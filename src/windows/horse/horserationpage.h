@@ -25,14 +25,23 @@ class HorseRationPage;
 
 namespace havrion {
 
+class HorseRationSource;
 class THest;
+class THestFeedingSource;
 class TReportView;
 
 class THorseRationPage : public QWidget {
     Q_OBJECT
 public:
+    // The page over a horse's ration as its window gives it; without a mailer the mail
+    // button sends nothing (the window disables it).
+    explicit THorseRationPage(HorseRationSource &source, QWidget *parent = nullptr);
+    // The page over a horse of the first model with its own source; its reports go out by
+    // mail.
     explicit THorseRationPage(THest &horse, QWidget *parent = nullptr);
     ~THorseRationPage() override;
+    // Hands a written report file to the mail program.
+    void setMailer(std::function<void(const QString &file)> mailer) { m_mailer = std::move(mailer); }
 
     // Shop mode: the page shows the short report on entry and hides clipboard and store.
     void setShopMode(bool shop);
@@ -95,14 +104,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    THorseRationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent);
+    void setup();
     void fillTable();
     void colourNutrientLines();
     void showReport(int reportNo);
     void setViewState(RationViewState state);
     bool switchVisible() const;
 
-    THest &m_horse;
+    std::unique_ptr<THestFeedingSource> m_own;  // set when the page made its own source
+    HorseRationSource &m_source;
     std::unique_ptr<Ui::HorseRationPage> ui;
+    std::function<void(const QString &)> m_mailer;
     bool m_shop = false;
     bool m_filling = false;
     std::function<void()> m_entryStep;

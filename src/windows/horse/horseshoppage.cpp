@@ -23,7 +23,13 @@ namespace havrion {
 namespace {}  // namespace
 
 THorseShopPage::THorseShopPage(THest &horse, QWidget *parent)
-    : QWidget(parent), m_horse(horse), ui(std::make_unique<Ui::HorseShopPage>())
+    : THorseShopPage([&horse](const ShopHorseEntry &entry,
+                              const QDate &today) { return ApplyShopHorseEntry(horse, entry, today); },
+                     parent)
+{}
+
+THorseShopPage::THorseShopPage(Apply apply, QWidget *parent)
+    : QWidget(parent), m_apply(std::move(apply)), ui(std::make_unique<Ui::HorseShopPage>())
 {
     ui->setupUi(this);
     lblWelcome = ui->lblWelcome;
@@ -70,7 +76,7 @@ bool THorseShopPage::btnShopContinueClick()
     entry.sexIndex = rbStallion->isChecked() ? 0 : 1;
     entry.breedIndex = cbShopHorseSelectBreed->currentIndex();
     entry.breedName = cbShopHorseSelectBreed->currentText();
-    const ShopEntryFault fault = ApplyShopHorseEntry(m_horse, entry, clock().today());
+    const ShopEntryFault fault = m_apply(entry, clock().today());
     if (fault == ShopEntryFault::None) {
         emit continued();
         return true;

@@ -3,7 +3,10 @@
 // its ration is planned, and the layout shop mode imposes on the horse window.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+
+#include "horses/shophorse.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +28,9 @@ class THest;
 class THorseShopPage : public QWidget {
     Q_OBJECT
 public:
+    // What the page's entry does to the horse (ApplyShopHorseEntry of its model).
+    using Apply = std::function<ShopEntryFault(const ShopHorseEntry &entry, const QDate &today)>;
+    explicit THorseShopPage(Apply apply, QWidget *parent = nullptr);
     explicit THorseShopPage(THest &horse, QWidget *parent = nullptr);
     ~THorseShopPage() override;
 
@@ -55,7 +61,7 @@ signals:
     void continued();
 
 private:
-    THest &m_horse;
+    Apply m_apply;
     std::unique_ptr<Ui::HorseShopPage> ui;
 };
 

@@ -12,6 +12,7 @@
 #include "foundation/usermessages.h"
 #include "horses/stallinforules.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsefeedingsource.h"
 #include "horses_xml/horsescreenrules.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
@@ -69,7 +70,9 @@ TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
     buildFeedingPages();
     plugWeightAndTrainingPages();
     plugMealSheetPage();
+    buildMenu();
     markNotBuilt();
+    plugShopPage();
 
     connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorse::onTopPageChanged);
     connect(ui->pcHest, &QTabWidget::currentChanged, this, &TfrmHorse::onHestPageChanged);
@@ -81,7 +84,7 @@ TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
     connect(&horse, &StreamedObject::changed, this, &TfrmHorse::requestRefresh);
 }
 
-TfrmHorse::~TfrmHorse() = default;
+TfrmHorse::~TfrmHorse() { releaseFeedingPages(); }
 
 QObject *TfrmHorse::modelObject() const { return HO; }
 
@@ -122,6 +125,7 @@ void TfrmHorse::FormShow()
     LoadHorsePicture();
     FillHorseInfoList();
     edHorseName->setFocus();
+    applyShopMode();
 }
 
 void TfrmHorse::refresh()

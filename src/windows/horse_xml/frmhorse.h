@@ -2,25 +2,29 @@
 // TfrmHorse: the horse window over a horse of the XML model (THorse), an MDI child made by
 // the window manager. It shows the horse window's own form (frmhorseinfo.ui) with the
 // pages that work on this model: the definition page, the requirements, and the feed
-// choice, kilos and ration of the horse's keyed feed list. The pages not built for this
+// choice, kilos and ration of the horse's keyed feed list (the feed choice, pasture box,
+// allocation and ration pages are the first model's page classes over THorseFeedingSource). The pages not built for this
 // model keep their tabs disabled. Files: frmhorse.cpp (frame, pages, closing),
 // frmhorse_definition.cpp (definition page and the two transfer steps),
-// frmhorse_feeding.cpp (feed choice, allocation, ration).
+// frmhorse_feeding.cpp (feed choice, allocation, ration), frmhorse_menus.cpp (menu bar).
 
 #include <QPointer>
 #include <QStringList>
 #include <memory>
 
+#include "horses/horsereset.h"
 #include "widgets/mdichildwindow.h"
 
 namespace Ui {
 class TfrmHorseInfo;
 }
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -34,6 +38,10 @@ class HorseTrainingPage;
 class HorseWeighingsPage;
 class THorse;
 class THorseMealSheetPage;
+class HorseAllocationPage;
+class HorseFeedChoicePage;
+class THorseFeedingSource;
+class THorseRationPage;
 class TRadioGroup;
 class WindowManager;
 
@@ -94,19 +102,26 @@ private:
     void btnNewMatingClick();
     void imgHestDblClick();
 
+    // ---- Menu bar (frmhorse_menus.cpp) -------------------------------------------------
+    void buildMenu();
+    // Brings a page of the feeding pages to the front (the feed choice when its tab is
+    // hidden) and runs its step.
+    void showFeedingPage(QWidget *page);
+    void EnableResetItems();
+    void miResetHorseClick(HorseReset reset);
+    // Shop mode: the shop page shown first, and the shop layout on showing.
+    void plugShopPage();
+    void applyShopMode();
+
     // ---- Feeding pages (frmhorse_feeding.cpp) -----------------------------------------
+    // The feed choice, pasture box and allocation are the horse window's own pages over
+    // this horse's feeding source.
     void buildFeedingPages();
+    // The feeding pages read their source to the end: the window's end frees them first.
+    void releaseFeedingPages();
     void prepareFeedChoice();
-    void fillFeedTree();
-    void fillHorseFeedList();
-    void feedItemChanged(QTreeWidgetItem *item);
     void FillAllocationPage();
-    void allocationEdited(int row, int column);
-    // The pasture box: hours and abundance into the horse, the grass's kilos adjusted.
-    void showPasture();
-    void pastureEdited();
     void enterRationPage();
-    void fillRationTable();
 
     // ---- Weighings, training and meal sheet (frmhorse_weights.cpp, frmhorse_meals.cpp) ----
     // The horse window's own pages over this horse, put into their pages when the window
@@ -132,20 +147,19 @@ private:
     QLabel *lblBreed = nullptr;
     QLabel *lblBloodtype = nullptr;
 
-    QTreeWidget *tvFeeds = nullptr;
-    QListWidget *lbHestensForliste = nullptr;
-    QPushButton *btnForvalgOK = nullptr;
-    QGroupBox *gbAdjustGrazing = nullptr;
-    QSpinBox *nfBeitetimer = nullptr;
-    TRadioGroup *rgrBeiteRikelighet = nullptr;
-    QLabel *lblDMInntak = nullptr;
-    QTableWidget *otAllocations = nullptr;
-    QTableWidget *otRation = nullptr;
-    QTextBrowser *wbForplan = nullptr;
+    QMenuBar *MenuHorse = nullptr;
+    QAction *miHorse = nullptr;
+    QAction *miHorseInfo = nullptr;
+    QAction *miResetFeedAmounts = nullptr;
+    QAction *miResetFeedChoices = nullptr;
+
+    std::unique_ptr<THorseFeedingSource> m_feeding;  // what the feeding pages read and write
+    HorseFeedChoicePage *m_feedChoice = nullptr;
+    HorseAllocationPage *m_allocation = nullptr;
+    THorseRationPage *m_ration = nullptr;
 
     QStringList m_startForm;           // the horse's stored form when the window opened
     bool ExitControlstoHorse = false;  // true while HorseToControls fills the controls
-    bool m_filling = false;            // true while a feeding table is filled
 };
 
 // Disables a control whose work this window does not build, with the hint saying so.

@@ -27,6 +27,7 @@
 #include "windows/horse/horsefeedchoicepage.h"
 #include "windows/horse/horseoptimiserpage.h"
 #include "windows/horse/horsepasturepanel.h"
+#include "horses/hestfeedingsource.h"
 #include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/horse/frmroughages.h"
@@ -205,15 +206,16 @@ TEST_F(HorseFeedPagesTest, OtherListDeselectKeepsTheHorseFeedStableListRemovesIt
 TEST_F(HorseFeedPagesTest, PastureBoxHoursAndAbundanceGoIntoTheHorse)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
-    HorsePasturePanel panel(*horse);
+    THestFeedingSource source(*horse, nullptr);
+    HorsePasturePanel panel(source);
     panel.show();
     horse->SetBeiteinntaksfaktor(0.7);
     panel.open(false);
-    EXPECT_EQ(panel.rgrBeiteRikelighet->itemIndex(), 1);
-    EXPECT_EQ(panel.lblDMInntak->text(), QStringLiteral("Selecteer weidegras!"));
-    panel.nfBeitetimer->setValue(5);
+    EXPECT_EQ(control<TRadioGroup>(&panel, "rgrBeiteRikelighet")->itemIndex(), 1);
+    EXPECT_EQ(control<QLabel>(&panel, "lblDMInntak")->text(), QStringLiteral("Selecteer weidegras!"));
+    control<QSpinBox>(&panel, "nfBeitetimer")->setValue(5);
     EXPECT_EQ(horse->TimerBeiting(), 5);
-    panel.rgrBeiteRikelighet->setItemIndex(2);
+    control<TRadioGroup>(&panel, "rgrBeiteRikelighet")->setItemIndex(2);
     EXPECT_DOUBLE_EQ(horse->Beiteinntaksfaktor(), 0.5);
     EXPECT_EQ(messages().texts(QStringLiteral("information")).value(0),
               QStringLiteral("Weidegrassen missen in voederlijst. Begrazing niet toegelaten"));
@@ -297,11 +299,11 @@ TEST_F(HorseFeedPagesTest, HorseWindowRunsTheChoiceIntoTheAllocationPage)
     QCoreApplication::processEvents();
     HorseFeedChoicePage *choice = w->findChild<HorseFeedChoicePage *>();
     ASSERT_TRUE(choice->choiceOpen());
-    EXPECT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), world().stall->ForListe());
+    EXPECT_EQ(w->feeding().choice().shownList(), world().stall->ForListe());
     EXPECT_EQ(choice->tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
     click(choice, "btnForvalgOK");
     EXPECT_EQ(pcForing->currentWidget(), control<QWidget>(w, "tsAllocateFeed"));
-    EXPECT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), nullptr);
+    EXPECT_EQ(w->feeding().choice().shownList(), nullptr);
     EXPECT_EQ(w->findChild<HorseAllocationPage *>()->model()->rowCount(), 3);
     EXPECT_TRUE(w->findChild<HorseAllocationPage *>()->gbFeedDMAllocation->isVisible());
     const QWidget *optimise = control<QWidget>(w, "tsOptimize");
@@ -333,8 +335,7 @@ TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
         QCoreApplication::processEvents();
         HorseFeedChoicePage *choice = w->findChild<HorseFeedChoicePage *>();
         ASSERT_TRUE(choice->choiceOpen());
-        ASSERT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), stable);
-        ASSERT_EQ(choice->choice().shownList(), stable);
+        ASSERT_EQ(w->feeding().choice().shownList(), stable);
         const int before = horse->ForListe()->AntallFor();
         doubleClick(*choice, QStringLiteral("Haver"));
         const bool haverChosen = horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Haver")) != nullptr;
@@ -347,8 +348,7 @@ TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
             pcForing->setCurrentWidget(control<QWidget>(w, leave.page));
         QCoreApplication::processEvents();
         EXPECT_FALSE(choice->choiceOpen());
-        EXPECT_EQ(choice->choice().shownList(), nullptr);
-        EXPECT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), nullptr);
+        EXPECT_EQ(w->feeding().choice().shownList(), nullptr);
         EXPECT_FALSE(choice->grbForValg->isVisibleTo(choice));
         EXPECT_FALSE(choice->cbFremmedliste->isVisibleTo(choice));
         EXPECT_EQ(stable->AntallValgteFor(), selected);
@@ -359,7 +359,7 @@ TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
     pcForing->setCurrentWidget(control<QWidget>(w, "tsSelectFeeds"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->findChild<HorseFeedChoicePage *>()->choiceOpen());
-    EXPECT_EQ(w->findChild<HorseFeedChoicePage *>()->choice().shownList(), stable);
+    EXPECT_EQ(w->feeding().choice().shownList(), stable);
 }
 
 // The training page's feed table: Enter stores the typed amount and moves down (from the

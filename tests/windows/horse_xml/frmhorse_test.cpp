@@ -2,19 +2,31 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
+#include "foundation/nationaltables.h"
+#include "foundation/shopmode.h"
+#include "foundation/usermessages.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "register/modelregister.h"
@@ -60,12 +72,58 @@ protected:
         runDeferredDeletes();
     }
 
-    QStringList rowTexts(QTableWidget *table, int column)
+    // The texts of a column from row `first` on.
+    QStringList rowTexts(QTableWidget *table, int column, int first = 0)
     {
         QStringList texts;
-        for (int r = 0; r < table->rowCount(); ++r)
+        for (int r = first; r < table->rowCount(); ++r)
             texts << table->item(r, column)->text();
         return texts;
+    }
+
+    QStringList rowTexts(QTableView *table, int column)
+    {
+        QStringList texts;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            texts << table->model()->index(r, column).data().toString();
+        return texts;
+    }
+
+    // A double-click on the feed of that name in the feed-choice tree.
+    void toggleFeed(QWidget *window, const QString &name)
+    {
+        auto *tree = control<QTreeWidget>(window, "tvFeeds");
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->childCount() == 0 && (*it)->text(0) == name) {
+                emit tree->itemDoubleClicked(*it, 0);
+                return;
+            }
+        ADD_FAILURE() << "no feed " << name.toStdString();
+    }
+
+    // Types an amount into the allocation table's row as the user does: the cell's editor,
+    // then Return.
+    void typeAmount(QTableView *table, int row, double amount)
+    {
+        const QModelIndex cell = table->model()->index(row, 1);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        // The open editor (one closed before may wait for its deletion).
+        QDoubleSpinBox *editor = nullptr;
+        for (auto *e : table->findChildren<QDoubleSpinBox *>(QStringLiteral("otAllocationNumField")))
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QLocale().toString(amount));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate stores the value from a queued call
+    }
+
+    void TearDown() override
+    {
+        SetShopMode(false);
+        WindowTest::TearDown();
     }
 
     TStable *weide = nullptr;
@@ -175,41 +233,45 @@ TEST_F(HorseScreenTest, ChosenFeedsGetKilosAndTheRationListsThemInTheListsOrder)
     auto *pcForm = control<QTabWidget>(window, "pcForm");
     pcForm->setCurrentWidget(control<QWidget>(window, "tsFeedsAndfeeding"));
     auto *tree = control<QTreeWidget>(window, "tvFeeds");
-    // Only feeds can be ticked; tick the world's three, in the tree's order.
-    QList<QTreeWidgetItem *> feeds;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    // Only feeds can be chosen: no group of the tree carries a check box of its own.
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->childCount() > 0)
             EXPECT_FALSE((*it)->flags() & Qt::ItemIsUserCheckable) << (*it)->text(0).toStdString();
-        else if (QStringList({"Hooi", "Krachtvoer", "Mineralen"}).contains((*it)->text(0)))
-            feeds << *it;
-    }
-    ASSERT_EQ(feeds.size(), 3);
-    for (QTreeWidgetItem *feed : feeds)
-        feed->setCheckState(0, Qt::Checked);
+    for (const QString feed : {"Hooi", "Krachtvoer", "Mineralen"})
+        toggleFeed(window, feed);
     EXPECT_EQ(horse->FeedList().Count(), 3);
     EXPECT_EQ(control<QListWidget>(window, "lbHestensForliste")->count(), 3);
 
     click(window, "btnForvalgOK");
-    auto *allocations = control<QTableWidget>(window, "otAllocations");
+    auto *allocations = control<QTableView>(window, "otAllocations");
     EXPECT_EQ(control<QTabWidget>(window, "pcForing")->currentWidget(), control<QWidget>(window, "tsAllocateFeed"));
-    ASSERT_EQ(allocations->rowCount(), 3);
+    ASSERT_EQ(allocations->model()->rowCount(), 3);
     EXPECT_EQ(rowTexts(allocations, 0), QStringList({"Hooi", "Krachtvoer", "Mineralen"}));
     EXPECT_EQ(rowTexts(allocations, 2), QStringList({" kg", " kg", "  g"}));
+    const double typed[] = {8, 1.5, 50};
     for (int r = 0; r < 3; ++r)
-        allocations->item(r, 1)->setText(QStringList({"8", "1.5", "50"})[r]);
+        typeAmount(allocations, r, typed[r]);
     EXPECT_DOUBLE_EQ(horse->FeedList().GetKilo(-907), 8.0);
     EXPECT_DOUBLE_EQ(horse->FeedList().GetKilo(-905), 0.05);
     EXPECT_DOUBLE_EQ(weide->FeedList().GetPrice(-907), 0.18);
     EXPECT_DOUBLE_EQ(horse->FeedList().GetPrice(-907), 0.18);
+    // The ration profile of the shared page speaks of this horse's dry matter.
+    EXPECT_TRUE(control<QGroupBox>(window, "gbRationProfile")->isVisible());
+    EXPECT_TRUE(control<QLabel>(window, "PrisLbl")->text().contains(QStringLiteral("in rantsoen")))
+        << control<QLabel>(window, "PrisLbl")->text().toStdString();
+    EXPECT_FALSE(control<QWidget>(window, "gbFeedDMAllocation")->isVisible());
 
     auto *pcForing = control<QTabWidget>(window, "pcForing");
     ASSERT_TRUE(tabShown(control<QWidget>(window, "tsForplan")));
     pcForing->setCurrentWidget(control<QWidget>(window, "tsForplan"));
     auto *ration = control<QTableWidget>(window, "otRation");
-    ASSERT_EQ(ration->rowCount(), 3);
-    EXPECT_TRUE(rowTexts(ration, 0)[0].endsWith(QStringLiteral(" kg  Hooi")));
-    EXPECT_TRUE(rowTexts(ration, 0)[1].endsWith(QStringLiteral(" kg  Krachtvoer")));
-    EXPECT_TRUE(rowTexts(ration, 0)[2].endsWith(QStringLiteral("  g  Mineralen")));
+    // A heading row, then the feeds in the list's order.
+    ASSERT_EQ(ration->rowCount(), 4);
+    const QStringList amounts = rowTexts(ration, 0, 1);
+    EXPECT_TRUE(amounts[0].endsWith(QStringLiteral(" kg  Hooi")));
+    EXPECT_TRUE(amounts[1].endsWith(QStringLiteral(" kg  Krachtvoer")));
+    EXPECT_TRUE(amounts[2].endsWith(QStringLiteral("  g  Mineralen")));
+    EXPECT_TRUE(amounts[2].trimmed().startsWith(QStringLiteral("50"))) << amounts[2].toStdString();
     EXPECT_TRUE(control<QLabel>(window, "TilstandsLabel")->text().contains(QStringLiteral("Lich.gewicht")));
     EXPECT_FALSE(control<QLabel>(window, "navnlabel")->text().isEmpty());
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
@@ -248,21 +310,106 @@ TEST_F(HorseScreenTest, HoursInThePastureGiveTheGrassItsKilos)
     TfrmHorse *window = openFromTree(horse);
     ASSERT_NE(window, nullptr);
     control<QTabWidget>(window, "pcForm")->setCurrentWidget(control<QWidget>(window, "tsFeedsAndfeeding"));
-    auto *box = control<QWidget>(window, "gbAdjustGrazing");
-    EXPECT_FALSE(box->isEnabled());  // no grass in the horse's list yet
-    for (QTreeWidgetItemIterator it(control<QTreeWidget>(window, "tvFeeds")); *it; ++it)
-        if ((*it)->text(0) == QStringLiteral("Weide"))
-            (*it)->setCheckState(0, Qt::Checked);
-    ASSERT_TRUE(box->isEnabled());
+    auto *grazing = control<QPushButton>(window, "btnBeite");
+    EXPECT_FALSE(grazing->isEnabled());  // no grass in the horse's list yet
+    toggleFeed(window, QStringLiteral("Weide"));
+    ASSERT_TRUE(grazing->isEnabled());
+    QTest::mouseClick(grazing, Qt::LeftButton);
+    QCoreApplication::processEvents();  // the box just shown is laid out
+    EXPECT_TRUE(control<QWidget>(window, "gbAdjustGrazing")->isVisible());
     auto *hours = control<QSpinBox>(window, "nfBeitetimer");
     hours->setValue(8);
-    QTest::mouseClick(control<TRadioGroup>(window, "rgrBeiteRikelighet")->button(1), Qt::LeftButton);
+    auto *abundance = control<TRadioGroup>(window, "rgrBeiteRikelighet");
+    abundance->button(1)->click();
+    EXPECT_EQ(abundance->itemIndex(), 1) << abundance->button(1)->geometry().width();
     EXPECT_EQ(horse->Data.HoursOnPasture, 8);
     EXPECT_DOUBLE_EQ(horse->Data.UserDefPastureQualityFactor, 0.7);
     EXPECT_TRUE(horse->IsOnPasture());
     EXPECT_NEAR(horse->FeedList().GetKilo(-909), horse->PastureDMIntake() * 100 / 20, 1e-9);
     EXPECT_GT(horse->FeedList().GetKilo(-909), 0);
     EXPECT_FALSE(control<QLabel>(window, "lblDMInntak")->text().isEmpty());
+}
+
+TEST_F(HorseScreenTest, TheMenuBarOffersTheCommandsThisHorseHasAndSaysWhichItLacks)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->FeedList().Add(-907, std::make_unique<TFeedInfo>(6, 0.18));
+    horse->FeedList().Add(-903, std::make_unique<TFeedInfo>(1, 0.35));
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(control<QMenuBar>(window, "MenuHorse"), nullptr);
+    EXPECT_EQ(control<QAction>(window, "miHorse")->text(), QStringLiteral("Zwerver"));
+    // Mail and delete do not exist for this horse, nor the resets of the horse itself.
+    for (const char *name : {"miEmailDiet", "miEmailHorse", "miDeleteHorse", "miResetHorseToDefault",
+                             "miResetHorseAndFeedsToDefault"}) {
+        EXPECT_FALSE(control<QAction>(window, name)->isEnabled()) << name;
+        EXPECT_FALSE(control<QAction>(window, name)->toolTip().isEmpty()) << name;
+    }
+    for (const char *name : {"miSaveHorse", "miShowDiet", "miHorseFeedAmounts", "miSavedietToFile"})
+        EXPECT_TRUE(control<QAction>(window, name)->isEnabled()) << name;
+
+    // The ration's command brings the ration page with this horse's feeds.
+    control<QAction>(window, "miShowDiet")->trigger();
+    EXPECT_EQ(control<QTabWidget>(window, "pcForing")->currentWidget(), control<QWidget>(window, "tsForplan"));
+    EXPECT_EQ(control<QTableWidget>(window, "otRation")->rowCount(), 3);
+
+    // Saving the ration sheet writes the file the user names.
+    const QString sheet = QDir(QDir::tempPath()).filePath(QStringLiteral("zwerver-rantsoen.htm"));
+    messages().fileNames = {sheet};
+    control<QAction>(window, "miSavedietToFile")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(sheet));
+
+    // The amounts' reset asks first, then empties the kilos and shows the kilos page.
+    QMenu *reset = control<QAction>(window, "miResetHorse")->menu();
+    ASSERT_NE(reset, nullptr);
+    emit reset->aboutToShow();
+    ASSERT_TRUE(control<QAction>(window, "miResetFeedAmounts")->isEnabled());
+    messages().answers = {UserMessages::Answer::No};
+    control<QAction>(window, "miResetFeedAmounts")->trigger();
+    EXPECT_DOUBLE_EQ(horse->FeedList().GetKilo(-907), 6);
+    messages().answers = {UserMessages::Answer::Yes};
+    control<QAction>(window, "miResetFeedAmounts")->trigger();
+    EXPECT_DOUBLE_EQ(horse->FeedList().TotalKiloFeed(), 0);
+    EXPECT_EQ(horse->FeedList().Count(), 2);
+    EXPECT_EQ(control<QTabWidget>(window, "pcForing")->currentWidget(), control<QWidget>(window, "tsAllocateFeed"));
+    emit reset->aboutToShow();
+    EXPECT_FALSE(control<QAction>(window, "miResetFeedAmounts")->isEnabled());
+    EXPECT_TRUE(control<QAction>(window, "miResetFeedChoices")->isEnabled());
+    EXPECT_EQ(messages().texts("question").size(), 2);
+}
+
+TEST_F(HorseScreenTest, InShopModeTheCustomerDescribesTheHorseFirst)
+{
+    SetShopMode(true);
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    auto *tabs = control<QTabWidget>(window, "pcForm");
+    QWidget *shopTab = control<QWidget>(window, "tsShop");
+    ASSERT_TRUE(tabs->isTabVisible(tabs->indexOf(shopTab)));
+    EXPECT_EQ(tabs->currentWidget(), shopTab);
+    // The shop layout: no save button, no horse menu.
+    EXPECT_FALSE(control<QWidget>(window, "btnSave")->isVisibleTo(window));
+    EXPECT_FALSE(control<QAction>(window, "miHorse")->isVisible());
+
+    auto *shop = control<QWidget>(window, "paShop");
+    click(shop, "btnShopContinue");  // no name yet
+    EXPECT_EQ(messages().texts("information").size(), 1);
+    EXPECT_TRUE(tabs->isTabVisible(tabs->indexOf(shopTab)));
+    control<QLineEdit>(shop, "edShopHorseName")->setText(QStringLiteral("Storm"));
+    control<QLineEdit>(shop, "edShopHorseOwner")->setText(QStringLiteral("Jansen"));
+    control<QDateTimeEdit>(shop, "dtpShopHorseBirthdate")->setDateTime(test::windowWorldNow().addDays(-2000));
+    click(shop, "btnShopContinue");
+    EXPECT_EQ(horse->HorseName, QStringLiteral("Storm"));
+    EXPECT_EQ(horse->HorseOwner, QStringLiteral("Jansen"));
+    EXPECT_EQ(horse->Data.BirthDate, test::windowWorldNow().addDays(-2000).date());
+    ASSERT_FALSE(nationalTables().BreedWeights.isEmpty());
+    EXPECT_EQ(horse->BodyWeights.Count(), 1);  // one weighing of the breed's weight, today
+    EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(shopTab)));
+    EXPECT_EQ(tabs->currentWidget(), control<QWidget>(window, "tsHest"));
+    EXPECT_EQ(control<QLineEdit>(window, "edHorseName")->text(), QStringLiteral("Storm"));
 }
 
 }  // namespace

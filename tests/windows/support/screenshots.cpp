@@ -89,6 +89,7 @@
 #include <QRadioButton>
 #include "foundation/clock.h"
 #include "horses_xml/horse.h"
+#include <QSpinBox>
 
 namespace havrion::test {
 namespace {
@@ -726,6 +727,22 @@ const Shot kShots[] = {
     {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
     {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
     {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
+    // The XML horse's feed choice with grass chosen and the pasture box open.
+    {"frmHorse-tsSelectFeeds-pasture",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorse *window = horseScreenPage(w, "tsSelectFeeds");
+         auto *tree = window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds")) : nullptr;
+         if (!tree)
+             return nullptr;
+         for (QTreeWidgetItemIterator it(tree); *it; ++it)
+             if ((*it)->childCount() == 0 && (*it)->text(0) == QStringLiteral("Weide"))
+                 emit tree->itemDoubleClicked(*it, 0);
+         if (auto *grazing = window->findChild<QPushButton *>(QStringLiteral("btnBeite")))
+             grazing->click();
+         if (auto *hours = window->findChild<QSpinBox *>(QStringLiteral("nfBeitetimer")))
+             hours->setValue(6);
+         return window;
+     }},
     // The XML horse window's definition page on the user's own breeds, a lactating mare with
     // the new-mating button; the XML stable window's owner registered through "R".
     {"frmHorse-tsHesteInformasjon-userbreeds",

@@ -1,0 +1,289 @@
+// The feeding pages' sources over a THest (see hestfeedingsource.h).
+
+#include "horses/hestfeedingsource.h"
+
+#include <algorithm>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "feeds/forrapporter.h"
+#include "foundation/analysearray.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/rationview.h"
+#include "horses/stall.h"
+
+namespace havrion {
+
+THestFeedingSource::THestFeedingSource(THest &horse, TStall *stall,
+                                       std::function<std::vector<TForListe *>()> otherLists)
+    : m_horse(horse), m_stall(stall), m_otherLists(std::move(otherLists)),
+      m_choice(std::make_unique<FeedChoice>(horse, stall))
+{}
+
+THestFeedingSource::~THestFeedingSource() = default;
+
+// ---- Feed choice ---------------------------------------------------------------------------
+
+void THestFeedingSource::prepareChoice() { m_choice->Prepare(); }
+
+bool THestFeedingSource::hasShownList() const { return m_choice->shownList() != nullptr; }
+
+QString THestFeedingSource::shownListName() const
+{
+    return m_choice->shownList() ? m_choice->shownList()->ForlisteNavn() : QString();
+}
+
+FeedTreeNode THestFeedingSource::buildShownTree()
+{
+    return m_choice->shownList() ? BuildFeedTree(*m_choice->shownList()) : FeedTreeNode{};
+}
+
+void THestFeedingSource::countSelected(FeedTreeNode &tree) { CountSelectedFeeds(tree); }
+
+void THestFeedingSource::toggleFeed(const FeedTreeNode &feed) { m_choice->Toggle(feed.feed); }
+
+void THestFeedingSource::resetChoice() { m_choice->Reset(); }
+
+bool THestFeedingSource::okChoice(bool pastureBoxVisible, int pastureHours, bool *askHours)
+{
+    return m_choice->Ok(pastureBoxVisible, pastureHours, askHours);
+}
+
+void THestFeedingSource::closeChoice(bool cancel) { m_choice->Close(cancel); }
+
+QStringList THestFeedingSource::horseFeedNames() const { return m_choice->HorseFeedNames(); }
+
+bool THestFeedingSource::removeHorseFeed(int row)
+{
+    if (m_horse.ForListe()->AntallFor() == 0)
+        return false;  // the placeholder
+    return m_choice->RemoveHorseFeed(row);
+}
+
+bool THestFeedingSource::pastureOffered() const { return m_choice->ShownHasSelectedPasture(); }
+
+void THestFeedingSource::showStableList() { m_choice->ShowListForChoice(m_stall ? m_stall->ForListe() : nullptr, false); }
+
+QStringList THestFeedingSource::otherListNames() const
+{
+    return OtherListNames(m_otherLists ? m_otherLists() : std::vector<TForListe *>{},
+                          m_stall ? m_stall->ForListe() : nullptr);
+}
+
+bool THestFeedingSource::showOtherList(const QString &name)
+{
+    for (TForListe *list : m_otherLists ? m_otherLists() : std::vector<TForListe *>{})
+        if (list && list->ForlisteNavn() == name) {
+            m_choice->ShowListForChoice(list, true);
+            return true;
+        }
+    return false;
+}
+
+bool THestFeedingSource::stableFeedReport(const QString &name, QString *html) const
+{
+    if (!m_stall)
+        return false;
+    const TFor *feed = m_stall->ForListe()->FinnForNodeFraNavn(name);
+    if (!feed) {
+        userMessages().information(forvalgtekster::NietOpStallijst);
+        return false;
+    }
+    *html = GetAnalyserCompleteAsHTML(*feed);
+    return true;
+}
+
+bool THestFeedingSource::grazes() const { return m_horse.BrukerBeite(); }
+
+// ---- Pasture ---------------------------------------------------------------------------------
+
+int THestFeedingSource::pastureHours() const { return std::clamp(m_horse.TimerBeiting(), 0, 24); }
+
+void THestFeedingSource::setPastureHours(int hours) { m_horse.SetTimerBeiting(hours); }
+
+double THestFeedingSource::pastureFactor() const { return m_horse.Beiteinntaksfaktor(); }
+
+void THestFeedingSource::setPastureFactor(double factor) { m_horse.SetBeiteinntaksfaktor(factor); }
+
+bool THestFeedingSource::pastureGrassMissing() const
+{
+    const TForListe *shown = m_choice->shownList();
+    const bool shownHasOne = shown && shown->AntallBeitegrasValgt() == 1;
+    return !shownHasOne && m_horse.ForListe()->AntallBeitegrasValgt() == 0;
+}
+
+PastureIntake THestFeedingSource::pastureIntake() { return ShowPastureIntake(m_horse, m_choice->shownList()); }
+
+// ---- Allocation ------------------------------------------------------------------------------
+
+int THestFeedingSource::feedCount() const { return m_horse.ForListe()->AntallFor(); }
+
+QString THestFeedingSource::feedName(int row) const
+{
+    const TFor *feed = m_horse.ForListe()->GetFor(row);
+    return feed ? feed->Fornavn() : QString();
+}
+
+double THestFeedingSource::cellAmount(int row) const
+{
+    const TFor *feed = m_horse.ForListe()->GetFor(row);
+    return feed ? MengdeICelle(*feed) : 0.0;
+}
+
+QString THestFeedingSource::cellUnit(int row) const
+{
+    const TFor *feed = m_horse.ForListe()->GetFor(row);
+    return feed ? MengdeEnhet(*feed) : QString();
+}
+
+bool THestFeedingSource::storeCellAmount(int row, double typed)
+{
+    TFor *feed = m_horse.ForListe()->GetFor(row);
+    if (!feed || !LagreMengdeFraCelle(*feed, typed))
+        return false;
+    m_horse.ForListe()->SetEndretDato(clock().now());
+    return true;
+}
+
+bool THestFeedingSource::spinFeed(int row, bool up)
+{
+    TFor *feed = m_horse.ForListe()->GetFor(row);
+    if (!feed)
+        return false;
+    SpinnerStep(*m_horse.ForListe(), *feed, up);
+    return true;
+}
+
+bool THestFeedingSource::feedReport(int row, QString *html, QString *caption) const
+{
+    const TFor *feed = m_horse.ForListe()->GetFor(row);
+    if (!feed)
+        return false;
+    *html = GetAnalyserCompleteAsHTML(*feed);
+    *caption = feed->Fornavn();
+    return true;
+}
+
+bool THestFeedingSource::hasKilos() const { return m_horse.ForListe()->KiloFormiddelTotalt() > 0; }
+
+void THestFeedingSource::computeForAllocation()
+{
+    m_horse.ControlsToHorse();
+    m_horse.Beregnbehov();
+    m_horse.Beregnresultat();
+}
+
+void THestFeedingSource::computeResult() { m_horse.Beregnresultat(); }
+
+void THestFeedingSource::adjustPasture() { JusterBeiteInntak(m_horse); }
+
+RationProfile THestFeedingSource::rationProfile() const { return BeregnRationProfile(m_horse); }
+
+QImage THestFeedingSource::nutrientImage()
+{
+    m_horse.DrawGraphicRationImage();
+    return m_horse.bmpNutrientGraphics;
+}
+
+DMAllocation THestFeedingSource::dryMatterCheck() const { return BeregnDMAllocation(m_horse); }
+
+QStringList THestFeedingSource::nutrientRatios() const { return NutrientRatioLines(m_horse); }
+
+// ---- Ration ----------------------------------------------------------------------------------
+
+QString THestFeedingSource::horseName() const { return m_horse.Navn(); }
+
+void THestFeedingSource::computeRation()
+{
+    m_horse.Beregnbehov();
+    m_horse.Beregnresultat();
+}
+
+double THestFeedingSource::rationPrice() const { return m_horse.ForListe() ? m_horse.ForListe()->RasjonsPris() : 0.0; }
+
+QString THestFeedingSource::rationAmountText(int row) const
+{
+    const TFor *feed = m_horse.ForListe()->GetFor(row);
+    if (!feed)
+        return QString();
+    const QString amount = IForKlasse(TilskuddsforKategorier, feed->Fortype())
+                               ? FloatToFixedPadded(5, 1, feed->TildeltKg() * 1000.0) + QStringLiteral("  g")
+                               : FloatToFixedPadded(5, 1, feed->TildeltKg()) + QStringLiteral(" kg");
+    return amount + QStringLiteral("  ") + feed->Fornavn();
+}
+
+QString THestFeedingSource::rationDayPriceText(int row) const
+{
+    const TFor *feed = m_horse.ForListe()->GetFor(row);
+    if (!feed)
+        return QString();
+    return feed->Pris() != 0.0 ? FloatToFixedPadded(6, 2, feed->Pris() * feed->TildeltKg())
+                               : PadLeftToWidth(QStringLiteral("0"), 6);
+}
+
+double THestFeedingSource::feedPrice(int row) const
+{
+    const TFor *feed = m_horse.ForListe()->GetFor(row);
+    return feed ? feed->Pris() : 0.0;
+}
+
+bool THestFeedingSource::setFeedPrice(int row, double price)
+{
+    TFor *feed = m_horse.ForListe()->GetFor(row);
+    if (!feed)
+        return false;
+    feed->SetPris(price);
+    return true;
+}
+
+QStringList THestFeedingSource::nutrientLines() const
+{
+    QStringList lines;
+    for (int index : RationNutrientIndexes(nationalTables().UseNutrientInRation)) {
+        const double requirement = m_horse.Behov ? m_horse.Behov->GetAnalyse(index) : 0.0;
+        const double result = m_horse.Resultat ? m_horse.Resultat->GetAnalyse(index) : 0.0;
+        lines << NationalNutrientName(index) + QStringLiteral("  ") + NutrientShareText(result, requirement);
+    }
+    return lines;
+}
+
+bool THestFeedingSource::nutrientDeviates(int line) const
+{
+    const QList<int> indexes = RationNutrientIndexes(nationalTables().UseNutrientInRation);
+    return line >= 0 && line < indexes.size() && m_horse.Avvik[size_t(indexes[line])];
+}
+
+ReportResult THestFeedingSource::writeRationSheet(bool nutrientErrors)
+{
+    return m_horse.LagForplanAsHTMLFil(nutrientErrors);
+}
+
+ReportResult THestFeedingSource::writeRationExtended(bool nutrientErrors)
+{
+    return m_horse.LagForplanExtendedAsHTMLFil(nutrientErrors);
+}
+
+ReportResult THestFeedingSource::writeRationShort() { return m_horse.LagRationSimpleAsHTMLFil(); }
+
+QString THestFeedingSource::reportPath(int reportNo) const { return m_horse.PathHorseInfoFileName(reportNo); }
+
+QString THestFeedingSource::rationExtendedHtml(bool nutrientErrors)
+{
+    return m_horse.ForplanExtendedAsHTML(nutrientErrors);
+}
+
+QString THestFeedingSource::rationShortHtml() { return m_horse.RationSimpleAsHTML(); }
+
+int THestFeedingSource::firstRationReport() const { return horsereport::RationExtended; }
+
+void THestFeedingSource::setAgentMessage(const QString &advice) { m_horse.AgentMessage = advice; }
+
+QString THestFeedingSource::reportBaseName(int reportNo) const { return m_horse.HorseInfoFileName(reportNo); }
+
+QString THestFeedingSource::reportDirectory() const { return m_horse.Hestedir(); }
+
+}  // namespace havrion

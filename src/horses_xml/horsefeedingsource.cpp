@@ -1,0 +1,584 @@
+// The feeding pages' sources over a THorse (see horsefeedingsource.h).
+
+#include "horses_xml/horsefeedingsource.h"
+
+#include <algorithm>
+#include <map>
+
+#include "feeds_xml/feed.h"
+#include "feeds_xml/feedlist.h"
+#include "foundation/clock.h"
+#include "foundation/countries.h"
+#include "foundation/feedconstants.h"
+#include "foundation/preferences.h"
+#include "foundation/sharedtexts.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses/rationview.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/horsescreenrules.h"
+#include "horses_xml/stable.h"
+
+namespace havrion {
+
+namespace XmlFeedingTexts {
+inline const QString InRantsoen = QStringLiteral("in rantsoen");
+inline const QString Maximum = QStringLiteral("Maximum ");
+inline const QString KgPerDag = QStringLiteral("kg/dag");
+inline const QString PercentageDrogeStof = QStringLiteral("Percentage op basis van droge stof gehalte");
+}  // namespace XmlFeedingTexts
+
+namespace {
+
+int languageNo() { return HasPreferences() ? preferences().GSpraakNr : 0; }
+
+bool isPasture(const TFeed &feed) { return feed.FeedType() == TFeedType::pasture; }
+
+// The first pasture entry of the list in its key order; 0 when none.
+int firstPasture(const TFeedList &list)
+{
+    for (const int number : list.FeedNumbers())
+        if (const FeedPtr feed = list.GetFeed(number); feed && isPasture(*feed))
+            return number;
+    return 0;
+}
+
+QString brandText(const QString &brand)
+{
+    if (brand == GenericBrand)
+        return QString(sharedtexts::AlgemeenVoeder);
+    if (brand == MyFeedBrand)
+        return QString(sharedtexts::MijnVoeders);
+    return brand;
+}
+
+void setSelections(FeedTreeNode &node, const std::set<int> &chosen)
+{
+    if (node.kind == FeedTreeNode::Feed)
+        node.selected = chosen.count(node.feedNumber) != 0;
+    for (FeedTreeNode &child : node.children)
+        setSelections(child, chosen);
+}
+
+}  // namespace
+
+RationProfile XmlRationProfile(const THorse &horse)
+{
+    namespace X = XmlFeedingTexts;
+    RationProfile p;
+    const TFeedList &list = horse.FeedList();
+    p.visible = list.TotalKiloFeed() > 0;
+    const double total = list.TotalKiloDM();
+    const double roughage = list.TotalKiloDMFromFeedClass(RoughageFeedClass);
+    const double price = list.RationPrice();
+    if (price != 0.0)
+        p.priceText = foringtekster::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
+                      CurrencySymbol(languageNo()) + foringtekster::PerDag + QLatin1Char('\r');
+    if (!(total > 0))
+        return p;
+    p.hasDryMatter = true;
+    p.priceText += FloatToFixedPadded(5, 2, total).trimmed() + QStringLiteral(" kg ") +
+                   LowerFirst(foringtekster::DrogeStof) + QLatin1Char(' ') + X::InRantsoen + QStringLiteral(". (") +
+                   X::Maximum + QLatin1Char(' ') + FloatToFixedPadded(5, 2, horse.MaxDMIntake()).trimmed() +
+                   QLatin1Char(' ') + X::KgPerDag + QLatin1Char(')') + QLatin1Char('\r') + X::PercentageDrogeStof +
+                   QStringLiteral(": ") + foringtekster::Ruwvoer + QLatin1Char(' ') +
+                   FloatToFixedPadded(5, 0, roughage * 100 / total).trimmed() + QLatin1Char('%');
+    p.verdict = RoughageVerdict(roughage, horse.MinRoughageDMIntake(), horse.MaxDMIntake(), &p.verdictWarning);
+    p.slices = DietPieSlices(total, roughage, list.TotalKiloDMFromFeedClass(ConcentrateFeedClass),
+                             list.TotalKiloDMFromFeedClass(VitMinFeedClass), languageNo());
+    return p;
+}
+
+PastureIntake XmlPastureIntake(THorse &horse)
+{
+    PastureIntake out;
+    if (!horse.IsOnPasture())
+        return out;
+    out.dmText = foringtekster::DrogeStof + QStringLiteral(": ") + FloatToFixedPadded(5, 2, horse.PastureDMIntake()) +
+                 QStringLiteral(" kg");
+    const int grass = firstPasture(horse.FeedList());
+    const FeedPtr feed = grass ? horse.FeedList().GetFeed(grass) : nullptr;
+    if (!feed) {
+        out.dmText = foringtekster::SelecteerWeidegras;
+        return out;
+    }
+    AdjustPastureKilos(horse);
+    out.freshText = feed->FeedName() + QStringLiteral(": ") +
+                    FloatToFixedPadded(5, 2, horse.FeedList().GetKilo(grass)) + QStringLiteral(" kg");
+    return out;
+}
+
+FeedTreeNode BuildFeedListTree(const TFeedList &list, const std::set<int> &chosen)
+{
+    FeedTreeNode root;
+    root.kind = FeedTreeNode::Root;
+    root.base = list.FeedListName;
+    root.icon = -1;
+    // class -> brand -> feeds in the list's key order
+    std::map<int, std::map<QString, std::vector<std::pair<int, FeedPtr>>>> classes;
+    for (const int number : list.FeedNumbers())
+        if (const FeedPtr feed = list.GetFeed(number))
+            // A feed without brand stands with the generic feeds.
+            classes[FeedClassOfType(feed->FeedType())][feed->BrandName().isEmpty() ? GenericBrand : feed->BrandName()]
+                .emplace_back(number, feed);
+    for (auto &[feedClass, brands] : classes) {
+        FeedTreeNode category;
+        category.kind = FeedTreeNode::Category;
+        category.base = FeedClassText(feedClass);
+        category.groupWeight = feedClass;
+        const bool roughage = feedClass == FeedClassOfType(TFeedType::hay);
+        // The user's own feeds first, then the generic feeds, then the other brands by name.
+        std::vector<QString> order;
+        if (brands.count(MyFeedBrand))
+            order.push_back(MyFeedBrand);
+        if (brands.count(GenericBrand))
+            order.push_back(GenericBrand);
+        for (const auto &entry : brands)
+            if (entry.first != MyFeedBrand && entry.first != GenericBrand)
+                order.push_back(entry.first);
+        for (const QString &brandName : order) {
+            std::vector<std::pair<int, FeedPtr>> &feeds = brands[brandName];
+            FeedTreeNode brand;
+            brand.kind = FeedTreeNode::Brand;
+            brand.base = brandText(brandName);
+            const bool byName = roughage || brandName == GenericBrand;
+            if (byName)
+                std::stable_sort(feeds.begin(), feeds.end(), [](const auto &a, const auto &b) {
+                    return a.second->FeedName().compare(b.second->FeedName(), Qt::CaseInsensitive) < 0;
+                });
+            else
+                std::reverse(feeds.begin(), feeds.end());
+            for (const auto &[number, feed] : feeds) {
+                FeedTreeNode node;
+                node.kind = FeedTreeNode::Feed;
+                node.base = feed->FeedName();
+                node.icon = feed->FeedIcon();
+                node.feedNumber = number;
+                brand.children.push_back(std::move(node));
+            }
+            brand.icon = brand.children.empty() ? -1 : brand.children.front().icon;
+            category.children.push_back(std::move(brand));
+        }
+        category.icon = category.children.empty() ? -1 : category.children.front().icon;
+        root.children.push_back(std::move(category));
+    }
+    setSelections(root, chosen);
+    CountSelectedFeeds(root);
+    return root;
+}
+
+// ---- THorseFeedingSource -----------------------------------------------------------------
+
+THorseFeedingSource::THorseFeedingSource(THorse &horse, std::function<std::vector<TFeedList *>()> otherLists,
+                                         std::function<void()> controlsToHorse)
+    : m_horse(horse), m_otherLists(std::move(otherLists)), m_controlsToHorse(std::move(controlsToHorse))
+{}
+
+THorseFeedingSource::~THorseFeedingSource() = default;
+
+TFeedList *THorseFeedingSource::stableList() const
+{
+    return m_horse.OwnerStablePtr ? &m_horse.OwnerStablePtr->FeedList() : nullptr;
+}
+
+void THorseFeedingSource::listChanged()
+{
+    m_horse.FeedList().SetLastUpdated(clock().now());
+    m_horse.MarkChanged();
+}
+
+void THorseFeedingSource::showList(TFeedList *list)
+{
+    m_shown = list;
+    m_chosen.clear();
+    if (!m_shown)
+        return;
+    // The shown list's selections follow the horse's list.
+    for (const int number : m_horse.FeedList().FeedNumbers())
+        if (m_shown->HasFeed(number))
+            m_chosen.insert(number);
+}
+
+void THorseFeedingSource::prepareChoice()
+{
+    if (!m_shown)
+        showList(stableList());
+    else
+        showList(m_shown);
+}
+
+QString THorseFeedingSource::shownListName() const { return m_shown ? m_shown->FeedListName : QString(); }
+
+FeedTreeNode THorseFeedingSource::buildShownTree()
+{
+    return m_shown ? BuildFeedListTree(*m_shown, m_chosen) : FeedTreeNode{};
+}
+
+void THorseFeedingSource::countSelected(FeedTreeNode &tree)
+{
+    setSelections(tree, m_chosen);
+    CountSelectedFeeds(tree);
+}
+
+void THorseFeedingSource::toggleFeed(const FeedTreeNode &feed)
+{
+    const int number = feed.feedNumber;
+    if (!m_shown || feed.kind != FeedTreeNode::Feed || !m_shown->HasFeed(number))
+        return;
+    TFeedList &own = m_horse.FeedList();
+    if (m_chosen.count(number) == 0) {
+        m_chosen.insert(number);
+        if (!own.HasFeed(number)) {
+            std::unique_ptr<TFeedInfo> copy = m_shown->GetInfoCopy(number);
+            if (!copy)
+                return;
+            copy->SetSelected(true);
+            own.Add(number, std::move(copy));
+        }
+    } else {
+        m_chosen.erase(number);
+        own.Remove(number);
+    }
+    listChanged();
+}
+
+void THorseFeedingSource::resetChoice()
+{
+    m_chosen.clear();
+    m_horse.FeedList().ClearFeedSelections();
+}
+
+bool THorseFeedingSource::okChoice(bool pastureBoxVisible, int pastureHours, bool *askHours)
+{
+    if (askHours)
+        *askHours = false;
+    const TFeedList &own = m_horse.FeedList();
+    if (own.HasPastureFeed() && pastureBoxVisible && pastureHours == 0) {
+        if (userMessages().question(GrazingHoursQuestion(), false) == UserMessages::Answer::Yes) {
+            if (askHours)
+                *askHours = true;
+            return false;
+        }
+    }
+    if (own.Count() == 0) {
+        userMessages().warning(NoFeedsWarning(m_horse.HorseName));
+        return false;
+    }
+    if (own.GetFeedCount(RoughageFeedClass) == 0) {
+        if (userMessages().question(MissingRoughageQuestion(m_horse.HorseName, m_horse.MinRoughageDMIntake()),
+                                    false) == UserMessages::Answer::Yes)
+            return false;
+    }
+    return true;
+}
+
+void THorseFeedingSource::closeChoice(bool cancel)
+{
+    if (cancel)
+        m_chosen.clear();
+    m_shown = nullptr;
+    if (m_controlsToHorse)
+        m_controlsToHorse();
+    m_horse.BeregnBehov();
+}
+
+QStringList THorseFeedingSource::horseFeedNames() const
+{
+    QStringList names;
+    m_horse.FeedList().GetFeedNamesTypeSortedAsStringList(names);
+    if (names.isEmpty())
+        names << forvalgtekster::GeenVoeders;
+    return names;
+}
+
+bool THorseFeedingSource::removeHorseFeed(int row)
+{
+    QStringList names;
+    m_horse.FeedList().GetFeedNamesTypeSortedAsStringList(names);
+    if (row < 0 || row >= names.size()) {
+        userMessages().information(forvalgtekster::SelecteerVoeders);
+        return false;
+    }
+    TFeedList &own = m_horse.FeedList();
+    const FeedPtr feed = own.GetFeed(names[row]);
+    if (!feed)
+        return false;
+    if (userMessages().question(forvalgtekster::Verwijder + QLatin1Char(' ') + names[row], false) !=
+        UserMessages::Answer::Yes)
+        return false;
+    for (const int number : own.FeedNumbers())
+        if (const FeedPtr f = own.GetFeed(number); f && f->FeedName() == names[row]) {
+            m_chosen.erase(number);
+            own.Remove(number);
+            break;
+        }
+    listChanged();
+    return true;
+}
+
+bool THorseFeedingSource::pastureOffered() const { return m_horse.FeedList().HasPastureFeed(); }
+
+void THorseFeedingSource::showStableList() { showList(stableList()); }
+
+QStringList THorseFeedingSource::otherListNames() const
+{
+    QStringList names;
+    const TFeedList *stable = stableList();
+    for (const TFeedList *list : m_otherLists ? m_otherLists() : std::vector<TFeedList *>{})
+        if (list && list != stable && !(stable && list->FeedListName == stable->FeedListName))
+            names << list->FeedListName;
+    return names;
+}
+
+bool THorseFeedingSource::showOtherList(const QString &name)
+{
+    for (TFeedList *list : m_otherLists ? m_otherLists() : std::vector<TFeedList *>{})
+        if (list && list->FeedListName == name) {
+            showList(list);
+            return true;
+        }
+    return false;
+}
+
+bool THorseFeedingSource::stableFeedReport(const QString &name, QString *html) const
+{
+    const TFeedList *stable = stableList();
+    const FeedPtr feed = stable ? stable->GetFeed(name) : nullptr;
+    if (!feed || !stable->GetInfoByString(name)) {
+        userMessages().information(forvalgtekster::NietOpStallijst);
+        return false;
+    }
+    *html = feed->ReportComplete_NutrientValuesAsHTML();
+    return true;
+}
+
+bool THorseFeedingSource::grazes() const { return m_horse.IsOnPasture(); }
+
+// ---- Pasture -----------------------------------------------------------------------------------
+
+int THorseFeedingSource::pastureHours() const { return std::clamp(m_horse.Data.HoursOnPasture, 0, 24); }
+
+void THorseFeedingSource::setPastureHours(int hours)
+{
+    if (m_horse.Data.HoursOnPasture == hours)
+        return;
+    m_horse.Data.HoursOnPasture = hours;
+    m_horse.MarkChanged();
+}
+
+double THorseFeedingSource::pastureFactor() const { return m_horse.Data.UserDefPastureQualityFactor; }
+
+void THorseFeedingSource::setPastureFactor(double factor)
+{
+    if (m_horse.Data.UserDefPastureQualityFactor == factor)
+        return;
+    m_horse.Data.UserDefPastureQualityFactor = factor;
+    m_horse.MarkChanged();
+}
+
+bool THorseFeedingSource::pastureGrassMissing() const
+{
+    int shownGrass = 0;
+    if (m_shown)
+        for (const int number : m_chosen)
+            if (const FeedPtr feed = m_shown->GetFeed(number); feed && isPasture(*feed))
+                ++shownGrass;
+    const bool shownHasOne = shownGrass == 1;
+    return !shownHasOne && !m_horse.FeedList().HasPastureFeed();
+}
+
+PastureIntake THorseFeedingSource::pastureIntake()
+{
+    const QStringList before = [this] {
+        QStringList lines;
+        m_horse.FeedList().FeedListAsXML(lines, 0);
+        return lines;
+    }();
+    PastureIntake intake = XmlPastureIntake(m_horse);
+    QStringList after;
+    m_horse.FeedList().FeedListAsXML(after, 0);
+    if (after != before)
+        m_horse.MarkChanged();
+    return intake;
+}
+
+// ---- Allocation ---------------------------------------------------------------------------------
+
+int THorseFeedingSource::feedCount() const { return int(HorseFeedRows(m_horse.FeedList()).size()); }
+
+int THorseFeedingSource::rowFeed(int row) const
+{
+    const QList<HorseFeedRow> rows = HorseFeedRows(m_horse.FeedList());
+    return row >= 0 && row < rows.size() ? rows[row].feedNumber : 0;
+}
+
+QString THorseFeedingSource::feedName(int row) const
+{
+    const QList<HorseFeedRow> rows = HorseFeedRows(m_horse.FeedList());
+    return row >= 0 && row < rows.size() ? rows[row].name : QString();
+}
+
+double THorseFeedingSource::cellAmount(int row) const
+{
+    const QList<HorseFeedRow> rows = HorseFeedRows(m_horse.FeedList());
+    return row >= 0 && row < rows.size() ? AllocationShownAmount(rows[row]) : 0.0;
+}
+
+QString THorseFeedingSource::cellUnit(int row) const
+{
+    const QList<HorseFeedRow> rows = HorseFeedRows(m_horse.FeedList());
+    return row >= 0 && row < rows.size() ? AllocationUnit(rows[row]) : QString();
+}
+
+bool THorseFeedingSource::storeCellAmount(int row, double typed)
+{
+    const QList<HorseFeedRow> rows = HorseFeedRows(m_horse.FeedList());
+    if (row < 0 || row >= rows.size() || typed < 0 || typed >= 10000)
+        return false;
+    TFeedInfo *info = m_horse.FeedList().GetInfo(rows[row].feedNumber);
+    if (!info)
+        return false;
+    info->SetKilo(AllocationKilos(rows[row], typed));
+    info->SetSelected(true);
+    AdjustPastureKilos(m_horse);
+    listChanged();
+    return true;
+}
+
+bool THorseFeedingSource::spinFeed(int row, bool up)
+{
+    const int number = rowFeed(row);
+    TFeedInfo *info = number ? m_horse.FeedList().GetInfo(number) : nullptr;
+    const FeedPtr feed = number ? m_horse.FeedList().GetFeed(number) : nullptr;
+    if (!info || !feed)
+        return false;
+    const int type = int(feed->FeedType());
+    const double step = InFeedClass(VitMinFeedClass, type)        ? 0.005
+                        : InFeedClass(ConcentrateFeedClass, type) ? 0.1
+                                                                  : 0.25;
+    info->SetSelected(true);
+    info->SetKilo(SpinnerNyMengde(info->Kilo(), step, up));
+    listChanged();
+    return true;
+}
+
+bool THorseFeedingSource::feedReport(int row, QString *html, QString *caption) const
+{
+    const int number = rowFeed(row);
+    const FeedPtr feed = number ? m_horse.FeedList().GetFeed(number) : nullptr;
+    if (!feed)
+        return false;
+    *html = feed->ReportComplete_NutrientValuesAsHTML();
+    *caption = feed->FeedName();
+    return true;
+}
+
+bool THorseFeedingSource::hasKilos() const { return m_horse.FeedList().TotalKiloFeed() > 0; }
+
+void THorseFeedingSource::computeForAllocation()
+{
+    if (m_controlsToHorse)
+        m_controlsToHorse();
+    m_horse.BeregnBehov();
+}
+
+void THorseFeedingSource::computeResult() {}
+
+void THorseFeedingSource::adjustPasture()
+{
+    if (AdjustPastureKilos(m_horse))
+        m_horse.MarkChanged();
+}
+
+// ---- Ration -------------------------------------------------------------------------------------
+
+QString THorseFeedingSource::horseName() const { return m_horse.HorseName; }
+
+void THorseFeedingSource::computeRation()
+{
+    if (m_controlsToHorse)
+        m_controlsToHorse();
+    m_horse.BeregnBehov();
+}
+
+double THorseFeedingSource::rationPrice() const { return m_horse.FeedList().RationPrice(); }
+
+QString THorseFeedingSource::rationAmountText(int row) const
+{
+    const QList<HorseFeedRow> rows = HorseFeedRows(m_horse.FeedList());
+    return row >= 0 && row < rows.size() ? RationAmountText(rows[row]) : QString();
+}
+
+QString THorseFeedingSource::rationDayPriceText(int row) const
+{
+    const QList<HorseFeedRow> rows = HorseFeedRows(m_horse.FeedList());
+    return row >= 0 && row < rows.size() ? RationDayPriceText(rows[row]) : QString();
+}
+
+double THorseFeedingSource::feedPrice(int row) const
+{
+    const QList<HorseFeedRow> rows = HorseFeedRows(m_horse.FeedList());
+    return row >= 0 && row < rows.size() ? rows[row].price : 0.0;
+}
+
+bool THorseFeedingSource::setFeedPrice(int row, double price)
+{
+    const int number = rowFeed(row);
+    TFeedInfo *info = number ? m_horse.FeedList().GetInfo(number) : nullptr;
+    if (!info || price < 0)
+        return false;
+    if (info->Price() != price) {
+        info->SetPrice(price);
+        m_horse.MarkChanged();
+    }
+    return true;
+}
+
+namespace {
+ReportResult writeReport(const QString &path, const QString &html)
+{
+    return path.isEmpty() ? ReportNotWritten(QStringLiteral("no horse folder")) : WriteReportFile(path, html);
+}
+}  // namespace
+
+ReportResult THorseFeedingSource::writeRationSheet(bool nutrientErrors)
+{
+    return writeReport(m_horse.PathHorseInfoFileName(1), m_horse.ForplanAsHTML(nutrientErrors));
+}
+
+ReportResult THorseFeedingSource::writeRationExtended(bool nutrientErrors)
+{
+    return writeReport(m_horse.PathHorseInfoFileName(9), m_horse.ForplanExtendedAsHTML(nutrientErrors));
+}
+
+ReportResult THorseFeedingSource::writeRationShort()
+{
+    return writeReport(m_horse.PathHorseInfoFileName(8), m_horse.RationSimpleAsHTML());
+}
+
+QString THorseFeedingSource::reportPath(int reportNo) const { return m_horse.PathHorseInfoFileName(reportNo); }
+
+QString THorseFeedingSource::rationExtendedHtml(bool nutrientErrors)
+{
+    return m_horse.ForplanExtendedAsHTML(nutrientErrors);
+}
+
+QString THorseFeedingSource::rationShortHtml() { return m_horse.RationSimpleAsHTML(); }
+
+int THorseFeedingSource::firstRationReport() const { return horsereport::RationShort; }
+
+void THorseFeedingSource::setAgentMessage(const QString &advice) { m_horse.AgentMessage = advice; }
+
+QString THorseFeedingSource::reportBaseName(int reportNo) const { return m_horse.HorseInfoFileName(reportNo); }
+
+QString THorseFeedingSource::reportDirectory() const { return m_horse.HorseDirectory(); }
+
+RationProfile THorseFeedingSource::rationProfile() const { return XmlRationProfile(m_horse); }
+
+QImage THorseFeedingSource::nutrientImage()
+{
+    m_horse.DrawGraphicRationImage();
+    return m_horse.bmpNutrientGraphics;
+}
+
+}  // namespace havrion
