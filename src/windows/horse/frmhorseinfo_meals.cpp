@@ -4,6 +4,7 @@
 #include "windows/horse/frmhorseinfo.h"
 
 #include "foundation/shopmode.h"
+#include "horses/horsepagesources.h"
 #include "ui_frmhorseinfo.h"
 #include "windows/horse/horsefeedchoicepage.h"
 #include "windows/horse/horsemealsheetpage.h"
@@ -16,7 +17,7 @@ void TfrmHorseInfo::plugMealAndGraphicsPages()
 {
     m_mealSheet = new THorseMealSheetPage(*HO);
     ui->lay_tsMealSheet->addWidget(m_mealSheet, 1);
-    m_nutrientGraphics = new THorseNutrientGraphicsPage(*HO);
+    m_nutrientGraphics = new THorseNutrientGraphicsPage(HestNutrientGraphicsSource(*HO));
     ui->lay_tsNutrientGraphics->addWidget(m_nutrientGraphics);
 
     // Closing the feed choice cuts the meal tables until the sheet is filled again.

@@ -67,6 +67,8 @@ TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
     showTab(ui->pcForm, ui->tsShop, false);
     showTab(ui->pcForing, ui->tsOptimize, false);
     buildFeedingPages();
+    buildGraphicsPage();
+    buildInformationPages();
     markNotBuilt();
 
     connect(ui->pcForm, &QTabWidget::currentChanged, this, &TfrmHorse::onTopPageChanged);
@@ -85,16 +87,13 @@ QObject *TfrmHorse::modelObject() const { return HO; }
 
 void TfrmHorse::markNotBuilt()
 {
-    // Weighings, training, nutrient graphics, meal sheet, treatments and the horse's
-    // information are not built for this model yet.
+    // Weighings, training and meal sheet are not built for this model yet.
     for (QWidget *page : {ui->tsVekt, ui->tsTrening})
         pageNotBuilt(ui->pcHest, page);
-    for (QWidget *page : {ui->tsNutrientGraphics, ui->tsMealSheet})
+    for (QWidget *page : {ui->tsMealSheet})
         pageNotBuilt(ui->pcForing, page);
-    for (QWidget *page : {ui->tsTreatments, ui->tsOpplysninger})
-        pageNotBuilt(ui->pcForm, page);
     for (QWidget *control :
-         {static_cast<QWidget *>(ui->btnVelgBilde), static_cast<QWidget *>(ui->btnAddToDiary),
+         {static_cast<QWidget *>(ui->btnVelgBilde),
           static_cast<QWidget *>(ui->btnRegistrer), static_cast<QWidget *>(ui->btnNewMating),
           static_cast<QWidget *>(ui->btnYoungHorseHelp), static_cast<QWidget *>(ui->btnOppdrettsHelp),
           static_cast<QWidget *>(ui->pfAlder), static_cast<QWidget *>(ui->eVektIdag),
@@ -122,6 +121,7 @@ void TfrmHorse::FormShow()
     HorseToControls();
     LoadHorsePicture();
     FillHorseInfoList();
+    informationToControls();
     edHorseName->setFocus();
 }
 
@@ -135,6 +135,7 @@ void TfrmHorse::refresh()
     const QString typed = keep ? typing->text() : QString();
     HorseToControls();
     FillHorseInfoList();
+    informationToControls();
     if (keep) {
         const QSignalBlocker quiet(typing);
         typing->setText(typed);
@@ -160,12 +161,17 @@ void TfrmHorse::onTopPageChanged()
 {
     if (!HO)
         return;
+    controlsToInformation();
     ControlsToHorse();
     QWidget *page = ui->pcForm->currentWidget();
     if (page == ui->tsFeedsAndfeeding)
         onForingPageChanged();
     else if (page == ui->tsHest)
         onHestPageChanged();
+    else if (page == ui->tsTreatments)
+        enterTreatmentsPage();
+    else if (page == ui->tsOpplysninger)
+        informationToControls();
 }
 
 void TfrmHorse::onHestPageChanged()
@@ -196,6 +202,8 @@ void TfrmHorse::onForingPageChanged()
         FillAllocationPage();
     } else if (page == ui->tsForplan) {
         enterRationPage();
+    } else if (page == ui->tsNutrientGraphics) {
+        enterGraphicsPage();
     }
 }
 
@@ -235,6 +243,7 @@ void TfrmHorse::miSaveHorseClick()
         return;
     if (edHorseName->text().trimmed() != HO->HorseName)
         edHorseNameExit();
+    controlsToInformation();
     ControlsToHorse();
     // The horse lives in its stable's file: saving the horse writes that file.
     if (!HO->LagreHest())
@@ -245,7 +254,11 @@ void TfrmHorse::miSaveHorseClick()
     userMessages().information(HO->HorseName + QLatin1Char(' ') + LowerFirst(T::Opgeslagen));
 }
 
-void TfrmHorse::prepareClose() { ControlsToHorse(); }
+void TfrmHorse::prepareClose()
+{
+    controlsToInformation();
+    ControlsToHorse();
+}
 
 bool TfrmHorse::isModified() const { return HO && HO->GetCheckSumNow() != HO->ChecksumStart; }
 

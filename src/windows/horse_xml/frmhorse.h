@@ -5,7 +5,8 @@
 // choice, kilos and ration of the horse's keyed feed list. The pages not built for this
 // model keep their tabs disabled. Files: frmhorse.cpp (frame, pages, closing),
 // frmhorse_definition.cpp (definition page and the two transfer steps),
-// frmhorse_feeding.cpp (feed choice, allocation, ration).
+// frmhorse_feeding.cpp (feed choice, allocation, ration), frmhorse_graphics.cpp (nutrient
+// graphics), frmhorse_information.cpp (information page, diary, treatments).
 
 #include <QPointer>
 #include <QStringList>
@@ -30,7 +31,10 @@ class QTreeWidgetItem;
 
 namespace havrion {
 
+class HorseInformationPage;
+class HorseTreatmentsPage;
 class THorse;
+class THorseNutrientGraphicsPage;
 class TRadioGroup;
 class WindowManager;
 
@@ -98,6 +102,16 @@ private:
     void enterRationPage();
     void fillRationTable();
 
+    // ---- Nutrient graphics (frmhorse_graphics.cpp) --------------------------------------
+    void buildGraphicsPage();
+    void enterGraphicsPage();
+
+    // ---- Information page, diary and treatments (frmhorse_information.cpp) -------------
+    void buildInformationPages();
+    void informationToControls();
+    void controlsToInformation();
+    void enterTreatmentsPage();
+
     std::unique_ptr<Ui::TfrmHorseInfo> ui;
     QPointer<THorse> HO;  // the horse shown
 
@@ -116,6 +130,11 @@ private:
     QTableWidget *otAllocations = nullptr;
     QTableWidget *otRation = nullptr;
     QTextBrowser *wbForplan = nullptr;
+
+    THorseNutrientGraphicsPage *m_nutrientGraphics = nullptr;
+    HorseInformationPage *m_information = nullptr;
+    HorseTreatmentsPage *m_treatments = nullptr;
+    bool ShowTreatmentDateMode = false;  // the treatment tree's grouping at the next rebuild
 
     QStringList m_startForm;           // the horse's stored form when the window opened
     bool ExitControlstoHorse = false;  // true while HorseToControls fills the controls
