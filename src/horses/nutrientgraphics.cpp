@@ -140,12 +140,27 @@ QString title(const QString &caption, const NutrientGraphicsValues &v)
 
 // ---- Snapshot -----------------------------------------------------------------------------
 
-NutrientGraphicsValues NutrientGraphicsValuesOf(const THest &horse, bool shopMode)
+NutrientGraphicsValues NutrientGraphicsFrame(const QString &horseName, bool shopMode)
 {
     NutrientGraphicsValues v;
-    v.horseName = horse.Navn();
+    v.horseName = horseName;
     v.today = clock().today();
     v.shopMode = shopMode;
+    for (int i = 0; i < 24; ++i) {
+        const auto k = size_t(i);
+        v.shown[k] = nationalTables().UseNutrientInRation[k];
+        v.names[k] = NationalNutrientName(i);
+        v.units[k] = NationalNutrientUnit(i);
+        v.precision[k] = NationalNutrientPrecision(i);
+    }
+    v.potassiumName = GlobalNutrientOrganizer().GetName(QStringLiteral("Potassium"));
+    v.chlorName = GlobalNutrientOrganizer().GetName(QStringLiteral("Chlor"));
+    return v;
+}
+
+NutrientGraphicsValues NutrientGraphicsValuesOf(const THest &horse, bool shopMode)
+{
+    NutrientGraphicsValues v = NutrientGraphicsFrame(horse.Navn(), shopMode);
     const TOldAnalyseSupport names;
     std::array<QString, 24> globalNames;
     for (int i = 0; i < 24; ++i) {
@@ -154,14 +169,8 @@ NutrientGraphicsValues NutrientGraphicsValuesOf(const THest &horse, bool shopMod
         v.resultat[k] = horse.Resultat->GetAnalyse(i);
         v.balanse[k] = horse.Balanse->GetAnalyse(i);
         v.avvik[k] = horse.Avvik[k];
-        v.shown[k] = nationalTables().UseNutrientInRation[k];
-        v.names[k] = NationalNutrientName(i);
-        v.units[k] = NationalNutrientUnit(i);
-        v.precision[k] = NationalNutrientPrecision(i);
         globalNames[k] = names.GetNutrientNameFromIndex(i);
     }
-    v.potassiumName = GlobalNutrientOrganizer().GetName(QStringLiteral("Potassium"));
-    v.chlorName = GlobalNutrientOrganizer().GetName(QStringLiteral("Chlor"));
     v.nrcPotassium = horse.NRC->GetAnalyse(29);
     v.nrcChlor = horse.NRC->GetAnalyse(30);
     v.amountPotassium = horse.ForListe()->GiMengdeStoff(QStringLiteral("Potassium"));
@@ -268,6 +277,19 @@ std::vector<int> ContributionSegmentEnds(double result, const std::vector<double
 }
 
 // ---- Pictures -----------------------------------------------------------------------------
+
+void DrawGraphicNotAvailable(QImage &image, int width, int height, const NutrientGraphicsValues &v,
+                             const QString &caption, const QString &notice)
+{
+    image = QImage(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, 1));
+    p.setFont(graphicFont(true));
+    textAt(p, 5, 2, title(caption, v));
+    p.setFont(graphicFont());
+    textAt(p, 5, 2 + 2 * p.fontMetrics().height(), notice);
+}
 
 void DrawSupplyGraphic(QImage &image, const NutrientGraphicsValues &v, const QString &caption)
 {

@@ -89,6 +89,10 @@ struct NutrientGraphicsValues {
 
 // The snapshot of the horse's last requirement and result (nothing is recomputed).
 NutrientGraphicsValues NutrientGraphicsValuesOf(const THest &horse, bool shopMode);
+// The snapshot's parts that come from the national tables and the program, not from the
+// horse: date, shop mode, the nutrients' names, units, precision and whether rations
+// show them, the names of potassium and chlorine.
+NutrientGraphicsValues NutrientGraphicsFrame(const QString &horseName, bool shopMode);
 
 // ---- Rules --------------------------------------------------------------------------
 
@@ -140,6 +144,10 @@ std::vector<int> ContributionSegmentEnds(double result, const std::vector<double
 // Draws the ration graphic into a fresh white picture of kSupplyGraphicWidth x
 // kSupplyGraphicHeight; the title is the caption, ": ", the horse's name and the date.
 void DrawSupplyGraphic(QImage &image, const NutrientGraphicsValues &values, const QString &caption);
+// A picture the horse's model cannot draw: a fresh white picture of the size given with
+// the title as the graphics write it and the notice below it.
+void DrawGraphicNotAvailable(QImage &image, int width, int height, const NutrientGraphicsValues &values,
+                             const QString &caption, const QString &notice);
 // Draws the contribution graphic into a fresh white picture of the contribution size.
 void DrawContributionGraphic(QImage &image, const NutrientGraphicsValues &values, const QString &caption);
 // The printed page (portrait, W x H pixels): both pictures under their framed titles.

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "horses/treatment.h"
+#include "horses/treatmentreport.h"
 
 namespace havrion {
 
@@ -143,8 +144,7 @@ QStringList ReportFilesOf(const TStall &stall, const StableReportTree &tree, con
 
 // ---- Treatments ---------------------------------------------------------------------------
 
-// The views of the stable's treatment tree.
-enum class TVisningstype { PerHorse, PerTreatment, PerDate, PerStartForbud };
+// The views of the stable's treatment tree: TVisningstype (horses/treatmentreport.h).
 
 struct StableTreatmentSummary {
     int counts[6] = {0, 0, 0, 0, 0, 0};  // horses with a due treatment of each type

@@ -45,6 +45,16 @@ inline constexpr int Horse = 19;
 
 class TTreatmentList;
 
+// A horse other than THest that keeps a treatment list names itself and its report files
+// to the list's reports through this (THest is found as the list's parent).
+class TreatmentListOwner {
+public:
+    virtual ~TreatmentListOwner() = default;
+    virtual QString treatmentOwnerName() const = 0;
+    // The path of the horse's numbered report file; empty when the horse has no folder.
+    virtual QString treatmentReportPath(int reportNo) const = 0;
+};
+
 class TTreatmentObj : public StreamedObject {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TTreatmentObj")
@@ -106,6 +116,8 @@ public:
     bool SelectedIsNew = false;
     // The treatment that set HorseOKToStartDate, or nullptr.
     TTreatmentObj *DominantTreatment_HorseOKToStartDate = nullptr;
+    // The owning horse when it is no THest (not owned, not stored), or nullptr.
+    const TreatmentListOwner *Owner = nullptr;
 
     int count() const { return int(m_liste.size()); }
     // The treatments in insertion order; the list owns them.

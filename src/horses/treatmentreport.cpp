@@ -93,6 +93,18 @@ QString ShortDate(const QDate &date) { return QLocale().toString(date, QLocale::
 
 THest *OwnerHorse(const TTreatmentList &list) { return qobject_cast<THest *>(list.parent()); }
 
+namespace {
+
+// The name the reports give the list's horse: the owning horse's, else "Paard".
+QString ownerName(const TTreatmentList &list, const QString &none)
+{
+    if (const THest *horse = OwnerHorse(list))
+        return horse->Navn();
+    return list.Owner ? list.Owner->treatmentOwnerName() : none;
+}
+
+}  // namespace
+
 void SetTreatmentIcon(int treatmentTypeOrdinal, TreatmentNode &node)
 {
     const int image = TreatmentTypeImage(treatmentTypeOrdinal);
@@ -166,8 +178,7 @@ QString TreatmentReport(const TTreatmentList &list)
             open.insert(at, t);
         }
     }
-    const THest *horse = OwnerHorse(list);
-    const QString horseName = horse ? horse->Navn() : words::Paard;
+    const QString horseName = ownerName(list, words::Paard);
     QString html = HtmlHeadWithStyle() +
                    HtmlTitleBarWithRule(horseName, words::Informatie + QLatin1Char(' ') + ShortDate(clock().today())) +
                    HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<td>") + words::Datum +
@@ -184,20 +195,19 @@ QString TreatmentReport(const TTreatmentList &list)
 ReportResult LagTreatmentreportAsHTMLFil(const TTreatmentList &list)
 {
     THest *horse = OwnerHorse(list);
-    if (!horse)
+    if (!horse && !list.Owner)
         return ReportNotWritten(QStringLiteral("The treatment report was not written: the list belongs to no horse"));
-    const QString path = horse->PathHorseInfoFileName(6);
+    const QString path = horse ? horse->PathHorseInfoFileName(6) : list.Owner->treatmentReportPath(6);
     if (path.isEmpty())
-        return ReportNotWritten(
-            QStringLiteral("The treatment report was not written: the horse %1 has no folder").arg(horse->Navn()));
+        return ReportNotWritten(QStringLiteral("The treatment report was not written: the horse %1 has no folder")
+                                    .arg(ownerName(list, QString())));
     return WriteReportFile(path, TreatmentReport(list));
 }
 
 QString ReportTreatmentObjectAsHTML(const TTreatmentObj &t)
 {
     const auto *list = qobject_cast<const TTreatmentList *>(t.parent());
-    const THest *horse = list ? OwnerHorse(*list) : nullptr;
-    const QString horseName = horse ? horse->Navn() : words::Paard;
+    const QString horseName = list ? ownerName(*list, words::Paard) : QString(words::Paard);
     const bool done = t.TreatmentDone();
     const QString dateText = done ? LowerFirst(words::Gedaan) + QLatin1Char(' ') + ShortDate(t.DoneDate)
                                   : LowerFirst(words::Geplande) + QLatin1Char(' ') + ShortDate(t.PlannedDate);

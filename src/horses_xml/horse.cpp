@@ -39,9 +39,11 @@ QDate copiedDate(const QDate &date) { return date.isValid() && date != DelphiToD
 
 }  // namespace
 
-THorse::THorse(QObject *parent) : StreamedObject(parent), m_feedList(std::make_unique<TFeedList>())
+THorse::THorse(QObject *parent)
+    : StreamedObject(parent), m_feedList(std::make_unique<TFeedList>()), m_treatments(new TTreatmentList(this))
 {
     m_feedList->SetLastUpdated(clock().now());
+    m_treatments->Owner = this;
 }
 
 THorse::THorse(const QString &horseName, QObject *parent) : THorse(parent) { HorseName = horseName; }
@@ -75,6 +77,7 @@ void THorse::HorseAsXML(QStringList &lines, int indent) const
     m_feedList->AsXML(lines, indent + 2);
     UserInfo.AsXML(lines, indent + 2);
     XmlModelWriteStringList(lines, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
+    TreatmentsAsXML(*m_treatments, lines, indent + 2);
     lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Horse"));
 }
 
@@ -105,6 +108,11 @@ void THorse::LoadFromXMLNode(const QDomElement &node)
     QStringList meals = MealHours;
     if (const QDomElement e = node.firstChildElement(QStringLiteral("MealHours")); !e.isNull())
         XmlReadStringList(e, &meals);
+    // Files written before horses kept treatments have none: the list stays.
+    TTreatmentList treatments;
+    const QDomElement treatmentsNode = node.firstChildElement(QStringLiteral("Treatments"));
+    if (!treatmentsNode.isNull())
+        LoadTreatmentsFromXMLNode(treatments, treatmentsNode);
 
     HorseName = name;
     HorseOwner = owner;
@@ -116,6 +124,8 @@ void THorse::LoadFromXMLNode(const QDomElement &node)
         m_feedList = std::move(feedList);
     UserInfo = info;
     MealHours = meals;
+    if (!treatmentsNode.isNull())
+        m_treatments->KopierVerdierFra(treatments);
 }
 
 bool THorse::Savetofile(const QString &fileName) const
@@ -170,6 +180,7 @@ bool THorse::LoadFromFile(const QString &fileName)
     BodyWeights = read->BodyWeights;
     UserInfo = read->UserInfo;
     MealHours = read->MealHours;
+    m_treatments->KopierVerdierFra(*read->m_treatments);
     m_feedList = std::move(read->m_feedList);
     read->m_feedList = std::make_unique<TFeedList>();
     MarkChanged();
@@ -348,5 +359,69 @@ void THorse::Horsemail() { userMessages().information(HorseTexts::HorsemailStub)
 void THorse::ResetHorseObjectvalues(bool) { userMessages().information(HorseTexts::ResetStub); }
 
 void THorse::InitHorseFeedList() { userMessages().information(HorseTexts::InitFeedListStub); }
+
+}  // namespace havrion
+
+namespace havrion {
+
+// ---- Notes, diary and treatments -------------------------------------------------------
+
+void THorse::SetUserInfoLines(QStringList THorseUserInfo::*list, const QStringList &lines)
+{
+    if (UserInfo.*list == lines)
+        return;
+    UserInfo.*list = lines;
+    MarkChanged();
+}
+
+QByteArray THorse::DiaryRtf() const { return UserInfo.slHorseDiary.join(QStringLiteral("\r\n")).toUtf8(); }
+
+void THorse::SetDiaryRtf(const QByteArray &rtf) { SetUserInfoLines(&THorseUserInfo::slHorseDiary, TextBytesToLines(rtf)); }
+
+void TreatmentsAsXML(const TTreatmentList &list, QStringList &lines, int indent)
+{
+    const QString in = SpaceString(indent + 2);
+    const QString in2 = SpaceString(indent + 4);
+    lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Treatments"));
+    lines << in + XmlModelElement(QStringLiteral("HorseOKToStartDate"), XmlDateText(list.HorseOKToStartDate));
+    for (const TTreatmentObj *t : list.Liste()) {
+        lines << in + XmlStartTag(QStringLiteral("Treatment"));
+        lines << in2 + XmlModelElement(QStringLiteral("TreatmentType"), QString::number(int(t->TreatmentType)));
+        lines << in2 + XmlModelElement(QStringLiteral("TreatmentName"), t->TreatmentName);
+        lines << in2 + XmlModelElement(QStringLiteral("Comment"), t->Comment);
+        lines << in2 + XmlModelElement(QStringLiteral("Notes"), t->Notes);
+        lines << in2 + XmlModelElement(QStringLiteral("PlannedDate"), XmlDateText(t->PlannedDate));
+        lines << in2 + XmlModelElement(QStringLiteral("DoneDate"), XmlDateText(t->DoneDate));
+        lines << in2 + XmlModelElement(QStringLiteral("OKToStartDate"), XmlDateText(t->OKToStartDate));
+        lines << in2 + XmlModelElement(QStringLiteral("Cost"), XmlRealText(t->Cost));
+        lines << in + XmlEndTag(QStringLiteral("Treatment"));
+    }
+    lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Treatments"));
+}
+
+void LoadTreatmentsFromXMLNode(TTreatmentList &list, const QDomElement &node)
+{
+    TTreatmentList read;
+    read.HorseOKToStartDate = XmlTextDate(XmlChildText(node, QStringLiteral("HorseOKToStartDate")));
+    for (QDomElement e = node.firstChildElement(QStringLiteral("Treatment")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Treatment"))) {
+        auto *t = new TTreatmentObj;
+        read.AddTreatment(t);
+        const int type = XmlTextInt(XmlChildText(e, QStringLiteral("TreatmentType")));
+        if (type < 0 || type > int(TTreatmentType::Own))
+            throw ConversionError(QStringLiteral("'%1' is not a treatment type").arg(type));
+        t->TreatmentType = TTreatmentType(type);
+        t->TreatmentName = XmlChildText(e, QStringLiteral("TreatmentName"));
+        t->Comment = XmlChildText(e, QStringLiteral("Comment"));
+        t->Notes = XmlChildText(e, QStringLiteral("Notes"));
+        t->PlannedDate = XmlTextDate(XmlChildText(e, QStringLiteral("PlannedDate")));
+        t->DoneDate = XmlTextDate(XmlChildText(e, QStringLiteral("DoneDate")));
+        t->OKToStartDate = XmlTextDate(XmlChildText(e, QStringLiteral("OKToStartDate")));
+        const QString cost = XmlChildText(e, QStringLiteral("Cost"));
+        if (!cost.isEmpty() && !TryTextToFloat(cost, t->Cost))
+            throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(cost));
+    }
+    list.KopierVerdierFra(read);
+}
 
 }  // namespace havrion

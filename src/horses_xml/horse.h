@@ -20,6 +20,7 @@
 #include "feeds/for.h"
 #include "foundation/componenttext.h"
 #include "foundation/reportblocks.h"
+#include "horses/treatment.h"
 #include "horses_xml/animaldata.h"
 #include "horses_xml/breed.h"
 #include "horses_xml/horseuserinfo.h"
@@ -53,7 +54,7 @@ inline const QString CannotRead = QStringLiteral("Error in %1\r%2");
 inline const QString NoStable = QStringLiteral("The horse \"%1\" belongs to no stable: it cannot be saved");
 }  // namespace HorseTexts
 
-class THorse : public StreamedObject {
+class THorse : public StreamedObject, public TreatmentListOwner {
     Q_OBJECT
 public:
     explicit THorse(QObject *parent = nullptr);
@@ -81,6 +82,17 @@ public:
     void SetHorseOwner(const QString &owner) { SetStored(*this, HorseOwner, owner); }
     void SetHorseContactPerson(const QString &person) { SetStored(*this, HorseContactPerson, person); }
     void MarkChanged() { NotifyStoredChange(*this); }
+
+    // ---- Notes, diary and treatments (stored) -------------------------------------------
+    // One of the user's lists of UserInfo, replaced; a real change is announced.
+    void SetUserInfoLines(QStringList THorseUserInfo::*list, const QStringList &lines);
+    // The diary as one document: its lines joined (RTF; old plain lines read as text).
+    QByteArray DiaryRtf() const;
+    void SetDiaryRtf(const QByteArray &rtf);
+    // The horse's treatments, written as the "Treatments" element; the horse owns them.
+    TTreatmentList *TreatmentList() const { return m_treatments; }
+    QString treatmentOwnerName() const override { return HorseName; }
+    QString treatmentReportPath(int reportNo) const override { return PathHorseInfoFileName(reportNo); }
 
     // ---- Not stored --------------------------------------------------------------------------
     int NumberOfMeals = 0;
@@ -204,7 +216,14 @@ private:
                            bool trimmed) const;
 
     std::unique_ptr<TFeedList> m_feedList;
+    TTreatmentList *m_treatments = nullptr;  // a child of the horse
 };
+
+// The "Treatments" element of a treatment list, and reading one back into the list (its
+// treatments replaced). A value that does not read throws ConversionError and leaves the
+// list as it was.
+void TreatmentsAsXML(const TTreatmentList &list, QStringList &lines, int indent);
+void LoadTreatmentsFromXMLNode(TTreatmentList &list, const QDomElement &node);
 
 // Reads a horse file: a new horse, or nullptr with the reason in *error (the file, a wrong
 // document element, a value that does not read).

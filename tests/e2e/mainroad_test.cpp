@@ -1850,3 +1850,96 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
 
 }  // namespace
 }  // namespace havrion::test
+
+// ---- Treatments and diary of a horse of the XML model -------------------------------------------
+
+namespace havrion::test {
+namespace {
+
+// A treatment and a diary line entered in the window of an imported XML horse, saved into
+// its stable's file, are read back from the file and shown again when the window opens anew.
+TEST(MainRoadXmlHorseTreatmentsAndDiary, ATreatmentAndADiaryLineAreSavedWithTheStableAndShownAgain)
+{
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
+    RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(program.ok());
+    Tmainform &form = program.main();
+    form.show();
+    const QString file = testRoot() + QStringLiteral("/xmldiary/weide.xml");
+    QDir().mkpath(QFileInfo(file).path());
+    {
+        TStable made(QStringLiteral("Weide"));
+        made.SetStableOwner(QStringLiteral("Anna"));
+        made.AddHorse(new THorse(QStringLiteral("Zwerver")));
+        ASSERT_TRUE(made.Savetofile(file));
+    }
+    messages.fileNames = {file};
+    form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+    ASSERT_FALSE(program.reg().XmlStables().isEmpty());
+    TStable *stable = program.reg().XmlStables().last();
+    THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_NE(horse, nullptr);
+    messages.records.clear();
+
+    form.tvAll->expandAll();
+    form.tvAll->selectObject(horse);
+    form.tvAll->OpenNode(form.tvAll->currentIndex());
+    QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
+    ASSERT_NE(window, nullptr);
+
+    // A worming, done today, with a note.
+    clickTab(control<QWidget>(window, "tsTreatments"));
+    QTest::mouseClick(control<QPushButton>(window, "btnNewTreatment"), Qt::LeftButton);
+    control<QComboBox>(window, "cbTreatmenttype")->setCurrentIndex(int(TTreatmentType::Worm));
+    QTest::mouseClick(control<QPushButton>(window, "btnDoneDate"), Qt::LeftButton);
+    auto *notes = control<QPlainTextEdit>(window, "meNotes");
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("Hele tube"));
+    QTest::mouseClick(control<QPushButton>(window, "btnControlsToTreatment"), Qt::LeftButton);
+    ASSERT_EQ(horse->TreatmentList()->count(), 1);
+
+    // A line in the diary.
+    clickTab(control<QWidget>(window, "tsOpplysninger"));
+    auto *diary = control<QTextEdit>(window, "reDagBok");
+    diary->setFocus();
+    QTest::keyClicks(diary, QStringLiteral("Ontwormd"));
+
+    QTest::mouseClick(control<QPushButton>(window, "btnSave"), Qt::LeftButton);
+    EXPECT_EQ(messages.texts("information"), QStringList{QStringLiteral("Zwerver opgeslagen")});
+    static_cast<MdiChildWindow *>(window)->closeFrame();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(messages.texts("question").isEmpty());
+
+    // The stable's file holds both.
+    std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+    ASSERT_NE(read, nullptr);
+    const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->TreatmentList()->count(), 1);
+    const TTreatmentObj *worming = stored->TreatmentList()->GetTreatment(0);
+    EXPECT_EQ(worming->TreatmentType, TTreatmentType::Worm);
+    EXPECT_EQ(worming->DoneDate, kNow.date());
+    EXPECT_EQ(worming->Notes, QStringLiteral("Hele tube"));
+    EXPECT_TRUE(stored->UserInfo.slHorseDiary.join(QString()).contains(QStringLiteral("Ontwormd")));
+
+    // Opened again from the tree: the diary and the treatment are there.
+    form.tvAll->selectObject(horse);
+    form.tvAll->OpenNode(form.tvAll->currentIndex());
+    window = form.windowManager().windowOf(*horse, WindowKind::Own);
+    ASSERT_NE(window, nullptr);
+    clickTab(control<QWidget>(window, "tsOpplysninger"));
+    EXPECT_EQ(control<QTextEdit>(window, "reDagBok")->toPlainText(), QStringLiteral("Ontwormd"));
+    clickTab(control<QWidget>(window, "tsTreatments"));
+    auto *tree = control<QTreeWidget>(window, "tvTreatments");
+    EXPECT_NE(tree->findItems(horse->TreatmentList()->GetTreatment(0)->Nodetekst(),
+                              Qt::MatchExactly | Qt::MatchRecursive)
+                  .value(0),
+              nullptr);
+    static_cast<MdiChildWindow *>(window)->closeFrame();
+    EXPECT_TRUE(messages.texts("question").isEmpty());
+}
+
+}  // namespace
+}  // namespace havrion::test

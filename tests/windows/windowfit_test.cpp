@@ -282,6 +282,13 @@ const FitCase kFitCases[] = {
     {"frmHorse_tsSelectFeeds", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsSelectFeeds"); }},
     {"frmHorse_tsAllocateFeed", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsAllocateFeed"); }},
     {"frmHorse_tsForplan", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsForplan"); }},
+    {"frmHorse_tsDiethelp", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsDiethelp"); }},
+    {"frmHorse_tsForplanSoyler", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsForplanSoyler"); }},
+    {"frmHorse_tsNutrientContribution",
+     [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsNutrientContribution"); }},
+    {"frmHorse_tsTreatments", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsTreatments"); }},
+    {"frmHorse_tsHesteOpplysninger",
+     [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsHesteOpplysninger"); }},
     {"frmHorse_tsVekt", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsVekt"); }},
     {"frmHorse_tsTrening",
      [](test::WindowWorld &w) -> QWidget * {

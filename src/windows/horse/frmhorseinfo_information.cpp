@@ -4,13 +4,11 @@
 
 #include "windows/horse/frmhorseinfo.h"
 
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
-#include "foundation/usermessages.h"
 #include "horses/horseinformation.h"
+#include "horses/horsepagesources.h"
 #include "horses/treatment.h"
 #include "ui_frmhorseinfo.h"
 #include "windows/common/info_child.h"
@@ -20,51 +18,18 @@
 
 namespace havrion {
 
-namespace {
-
-// The UELN check when the focus leaves the edit for another control of the program (not
-// when a message box or a popup takes it, nor while the window goes away): the error, and
-// the focus back in the edit. The value stays as typed.
-class UelnCheckOnLeave : public QObject {
-public:
-    explicit UelnCheckOnLeave(QLineEdit *edit) : QObject(edit), m_edit(edit) { edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_edit && event->type() == QEvent::FocusOut && !m_busy && m_edit->isVisible()) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                const QScopedValueRollback<bool> guard(m_busy, true);
-                const QString problem = UelnProblemText(m_edit->text());
-                if (!problem.isEmpty()) {
-                    userMessages().error(problem);
-                    m_edit->setFocus();
-                }
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit *m_edit;
-    bool m_busy = false;
-};
-
-}  // namespace
-
 void TfrmHorseInfo::plugInformationAndTreatmentPages()
 {
-    m_information = new HorseInformationPage(*HO);
+    m_information = new HorseInformationPage(HestInformationSource(*HO));
     ui->lay_tsHesteOpplysninger->addWidget(m_information, 2, 0, 1, 5);
     ui->lay_tsHesteOpplysninger->setRowStretch(2, 1);
-    m_treatments = new HorseTreatmentsPage(*HO);
+    m_treatments = new HorseTreatmentsPage(HestTreatmentsSource(*HO));
     ui->lay_tsTreatments->addWidget(m_treatments, 1);
     if (m_services.editTreatmentRegister)
         m_treatments->setEditRegister(m_services.editTreatmentRegister);
     connect(m_treatments, &HorseTreatmentsPage::startBanChanged, this, &TfrmHorseInfo::UpdateStartBanMark);
 
-    new UelnCheckOnLeave(ui->edUELN);
+    InstallUelnCheck(ui->edUELN);
     connect(ui->btnUELN, &QPushButton::clicked, this,
             [] { VisHelpScreenURL(HorseInformationTexts::UelnCaption, UelnInformationAddress); });
     connect(ui->btnAddToDiary, &QPushButton::clicked, this,

@@ -4,6 +4,7 @@
 #include "windows/horse/frmhorseinfo.h"
 
 #include "foundation/shopmode.h"
+#include "horses/horsepagesources.h"
 #include "horses/mealsheet.h"
 #include "ui_frmhorseinfo.h"
 #include "windows/horse/horsefeedchoicepage.h"
@@ -17,7 +18,7 @@ void TfrmHorseInfo::plugMealAndGraphicsPages()
 {
     m_mealSheet = new THorseMealSheetPage(MealSheetOf(*HO));
     ui->lay_tsMealSheet->addWidget(m_mealSheet, 1);
-    m_nutrientGraphics = new THorseNutrientGraphicsPage(*HO);
+    m_nutrientGraphics = new THorseNutrientGraphicsPage(HestNutrientGraphicsSource(*HO));
     ui->lay_tsNutrientGraphics->addWidget(m_nutrientGraphics);
 
     // Closing the feed choice cuts the meal tables until the sheet is filled again.

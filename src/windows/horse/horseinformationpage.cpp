@@ -2,13 +2,13 @@
 
 #include <QColorDialog>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QTextCharFormat>
 
-#include "foundation/storedchange.h"
 #include "foundation/usermessages.h"
-#include "horses/hest.h"
 #include "ui_horseinformationpage.h"
 #include "windows/horse/horsestoreprompts.h"
 
@@ -25,10 +25,41 @@ QTextCharFormat defaultDiaryFormat(const QFont &font)
     return format;
 }
 
+// The UELN check when the focus leaves the edit for another control of the program (not
+// when a message box or a popup takes it, nor while the window goes away): the error, and
+// the focus back in the edit. The value stays as typed.
+class UelnCheckOnLeave : public QObject {
+public:
+    explicit UelnCheckOnLeave(QLineEdit *edit) : QObject(edit), m_edit(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::FocusOut && !m_busy && m_edit->isVisible()) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                const QScopedValueRollback<bool> guard(m_busy, true);
+                const QString problem = UelnProblemText(m_edit->text());
+                if (!problem.isEmpty()) {
+                    userMessages().error(problem);
+                    m_edit->setFocus();
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit *m_edit;
+    bool m_busy = false;
+};
+
 }  // namespace
 
-HorseInformationPage::HorseInformationPage(THest &horse, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseInformationPage>()), m_horse(&horse)
+void InstallUelnCheck(QLineEdit *edit) { new UelnCheckOnLeave(edit); }
+
+HorseInformationPage::HorseInformationPage(std::unique_ptr<HorseInformationSource> source, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseInformationPage>()), m_source(std::move(source))
 {
     ui->setupUi(this);
     m_chooseColor = [this](const QColor &initial) { return QColorDialog::getColor(initial, this); };
@@ -81,28 +112,29 @@ HorseInformationPage::HorseInformationPage(THest &horse, QWidget *parent)
 
 HorseInformationPage::~HorseInformationPage() { ui->reDagBok->removeEventFilter(this); }
 
-void HorseInformationPage::loadMemo(QPlainTextEdit *edit, const QByteArray &bytes, QByteArray &loaded)
+void HorseInformationPage::loadMemo(QPlainTextEdit *edit, const QString &text, QString &loaded)
 {
     // Text typed and not yet stored stays.
-    if (m_loadedOnce && (bytes == loaded || edit->toPlainText() != MemoText(loaded)))
+    if (m_loadedOnce && (text == loaded || edit->toPlainText() != loaded))
         return;
-    edit->setPlainText(MemoText(bytes));
+    edit->setPlainText(text);
     edit->document()->setModified(false);
-    loaded = bytes;
+    loaded = text;
 }
 
 void HorseInformationPage::loadFromHorse()
 {
-    if (!m_horse)
+    if (!alive())
         return;
-    loadMemo(ui->meAvtegn, m_horse->AvtegnMemo, m_loadedAvtegn);
-    loadMemo(ui->meKondisjon, m_horse->KondisjonMemo, m_loadedKondisjon);
-    loadMemo(ui->meEierOpplysninger, m_horse->EierOpplysningerMemo, m_loadedEier);
+    loadMemo(ui->meAvtegn, m_source->markingsText(), m_loadedAvtegn);
+    loadMemo(ui->meKondisjon, m_source->conditionText(), m_loadedKondisjon);
+    loadMemo(ui->meEierOpplysninger, m_source->ownerInfoText(), m_loadedEier);
     QTextDocument *diary = ui->reDagBok->document();
-    if (!diary->isModified() && (!m_loadedOnce || m_horse->DiaryMemo != m_loadedDiary)) {
+    const QByteArray rtf = m_source->diaryRtf();
+    if (!diary->isModified() && (!m_loadedOnce || rtf != m_loadedDiary)) {
         const QSignalBlocker quiet(ui->reDagBok);
-        LoadDiary(m_horse->DiaryMemo, *diary);
-        m_loadedDiary = m_horse->DiaryMemo;
+        LoadDiary(rtf, *diary);
+        m_loadedDiary = rtf;
         if (diary->isEmpty())
             ui->reDagBok->setCurrentCharFormat(defaultDiaryFormat(ui->reDagBok->font()));
         diary->setModified(false);
@@ -110,40 +142,43 @@ void HorseInformationPage::loadFromHorse()
     m_loadedOnce = true;
 }
 
-void HorseInformationPage::storeMemo(QPlainTextEdit *edit, QByteArray &field, QByteArray &loaded)
+bool HorseInformationPage::memoEdited(QPlainTextEdit *edit, QString &loaded)
 {
-    if (edit->toPlainText() == MemoText(loaded))
-        return;
-    loaded = MemoBytes(edit->toPlainText());
-    SetStored(*m_horse, field, loaded);
+    if (edit->toPlainText() == loaded)
+        return false;
+    loaded = edit->toPlainText();
     edit->document()->setModified(false);
+    return true;
 }
 
 void HorseInformationPage::storeIntoHorse()
 {
-    if (!m_horse)
+    if (!alive())
         return;
-    storeMemo(ui->meAvtegn, m_horse->AvtegnMemo, m_loadedAvtegn);
-    storeMemo(ui->meKondisjon, m_horse->KondisjonMemo, m_loadedKondisjon);
-    storeMemo(ui->meEierOpplysninger, m_horse->EierOpplysningerMemo, m_loadedEier);
+    if (memoEdited(ui->meAvtegn, m_loadedAvtegn))
+        m_source->setMarkingsText(m_loadedAvtegn);
+    if (memoEdited(ui->meKondisjon, m_loadedKondisjon))
+        m_source->setConditionText(m_loadedKondisjon);
+    if (memoEdited(ui->meEierOpplysninger, m_loadedEier))
+        m_source->setOwnerInfoText(m_loadedEier);
     reDagBokExit();
 }
 
 void HorseInformationPage::reDagBokExit()
 {
     QTextDocument *diary = ui->reDagBok->document();
-    if (!m_horse || !diary->isModified())
+    if (!alive() || !diary->isModified())
         return;
     m_loadedDiary = DiaryBytes(*diary);
     diary->setModified(false);
-    SetStored(*m_horse, m_horse->DiaryMemo, m_loadedDiary);
+    m_source->setDiaryRtf(m_loadedDiary);
 }
 
 void HorseInformationPage::addToDiary(DiaryAddition addition)
 {
-    if (!m_horse)
+    if (!alive())
         return;
-    AddLinesAtDiaryTop(*ui->reDagBok->document(), DiaryAdditionLines(*m_horse, addition));
+    AddLinesAtDiaryTop(*ui->reDagBok->document(), m_source->diaryAdditionLines(addition));
     reDagBokExit();
 }
 
@@ -178,10 +213,10 @@ void HorseInformationPage::btnColorClick()
 
 void HorseInformationPage::btnPrintDiaryClick()
 {
-    if (!m_horse)
+    if (!alive())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(DiaryPrintTitle(m_horse->Navn()));
+    printer.setDocName(DiaryPrintTitle(m_source->horseName()));
     PrintHorseDocument(ui->reDagBok->document(), &printer, this, false);
 }
 

@@ -2,18 +2,20 @@
 // The notes and the diary of the horse window's information page: the three plain memos
 // (markings, condition, owner information) and the rich-text diary with its formatting
 // bar (font, size, bold, italic, underline, colour), print, clear and the buttons that put
-// the ration or the horse's information at the diary's top. The horse keeps the memos as
-// text bytes and the diary as RTF bytes (horses/horseinformation.h).
+// the ration or the horse's information at the diary's top. The page reads and writes the
+// horse through its source (horses/horsepagesources.h), so that the horse window of either
+// model generation shows it.
 
 #include <QByteArray>
 #include <QColor>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "horses/horseinformation.h"
+#include "horses/horsepagesources.h"
 
+class QLineEdit;
 class QPlainTextEdit;
 class QTextCharFormat;
 
@@ -23,12 +25,10 @@ class HorseInformationPage;
 
 namespace havrion {
 
-class THest;
-
 class HorseInformationPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseInformationPage(THest &horse, QWidget *parent = nullptr);
+    explicit HorseInformationPage(std::unique_ptr<HorseInformationSource> source, QWidget *parent = nullptr);
     ~HorseInformationPage() override;
 
     // The memos and the diary from the horse. A memo or diary holding edits not yet
@@ -47,8 +47,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void loadMemo(QPlainTextEdit *edit, const QByteArray &bytes, QByteArray &loaded);
-    void storeMemo(QPlainTextEdit *edit, QByteArray &field, QByteArray &loaded);
+    bool alive() const { return m_source && m_source->horseObject(); }
+    void loadMemo(QPlainTextEdit *edit, const QString &text, QString &loaded);
+    // True when the memo held an edit, now in `loaded` for the caller to store.
+    bool memoEdited(QPlainTextEdit *edit, QString &loaded);
     // The diary left: an edited diary goes into the horse.
     void reDagBokExit();
     void reDagBokSelectionChange(const QTextCharFormat &format);
@@ -58,15 +60,19 @@ private:
     void btnClearDiaryClick();
 
     std::unique_ptr<Ui::HorseInformationPage> ui;
-    QPointer<THest> m_horse;
+    std::unique_ptr<HorseInformationSource> m_source;
     bool FUpdating = false;  // the bar follows the caret; its own changes do nothing then
     std::function<QColor(const QColor &)> m_chooseColor;
-    // The bytes each control was last loaded from or stored as.
-    QByteArray m_loadedAvtegn;
-    QByteArray m_loadedKondisjon;
-    QByteArray m_loadedEier;
+    // What each control was last loaded from or stored as.
+    QString m_loadedAvtegn;
+    QString m_loadedKondisjon;
+    QString m_loadedEier;
     QByteArray m_loadedDiary;
     bool m_loadedOnce = false;
 };
+
+// The UELN check of the registration number edit, run when the focus leaves it for
+// another control of the program: the error, and the focus back in the edit.
+void InstallUelnCheck(QLineEdit *edit);
 
 }  // namespace havrion

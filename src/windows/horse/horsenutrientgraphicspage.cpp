@@ -19,7 +19,7 @@
 #include "foundation/reportblocks.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
-#include "horses/hest.h"
+#include "horses/stallinforules.h"
 #include "horses/nutrientgraphics.h"
 #include "horses/rasjonsgrafikk.h"
 #include "horses/rationview.h"
@@ -30,8 +30,9 @@ namespace havrion {
 
 namespace W = nutrientgraphicswords;
 
-THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(THest &horse, QWidget *parent)
-    : QTabWidget(parent), m_horse(horse), ui(std::make_unique<Ui::HorseNutrientGraphicsPage>())
+THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(std::unique_ptr<NutrientGraphicsSource> source,
+                                                       QWidget *parent)
+    : QTabWidget(parent), m_source(std::move(source)), ui(std::make_unique<Ui::HorseNutrientGraphicsPage>())
 {
     ui->setupUi(this);
     setCurrentWidget(ui->tsDiethelp);
@@ -64,9 +65,18 @@ THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(THest &horse, QWidget *pa
     connect(ui->btnSave_NutrientContribution, &QPushButton::clicked, this, [this] { savePicture(true); });
     connect(ui->btnEmail_RationGraphics, &QPushButton::clicked, this, [this] { mailPicture(false); });
     connect(ui->btnEmail_NutrientContribution, &QPushButton::clicked, this, [this] { mailPicture(true); });
-    const bool canMail = CanOpenMail();
+    const bool canMail = CanOpenMail() && m_source->canMail();
     ui->btnEmail_RationGraphics->setEnabled(canMail);
     ui->btnEmail_NutrientContribution->setEnabled(canMail);
+    if (!m_source->canMail()) {
+        ui->btnEmail_RationGraphics->setToolTip(StallinfoTexts::NietBeschikbaar);
+        ui->btnEmail_NutrientContribution->setToolTip(StallinfoTexts::NietBeschikbaar);
+    }
+    if (!m_source->hasRequirement()) {
+        // Without a requirement there is no nutrient list and no diet help of it.
+        ui->vlbNutrients->setEnabled(false);
+        ui->vlbNutrients->setToolTip(StallinfoTexts::NietBeschikbaar);
+    }
 }
 
 THorseNutrientGraphicsPage::~THorseNutrientGraphicsPage() = default;
@@ -80,8 +90,12 @@ void THorseNutrientGraphicsPage::enterPage()
 
 void THorseNutrientGraphicsPage::DrawNutrientGraphics()
 {
-    const NutrientGraphicsValues values = NutrientGraphicsValuesOf(m_horse, m_shop);
-    DrawSupplyGraphic(m_supply, values, tabText(indexOf(ui->tsForplanSoyler)));
+    const NutrientGraphicsValues values = m_source->values(m_shop);
+    if (m_source->hasRequirement())
+        DrawSupplyGraphic(m_supply, values, tabText(indexOf(ui->tsForplanSoyler)));
+    else
+        DrawGraphicNotAvailable(m_supply, kSupplyGraphicWidth, kSupplyGraphicHeight, values,
+                                tabText(indexOf(ui->tsForplanSoyler)), StallinfoTexts::NietBeschikbaar);
     DrawContributionGraphic(m_contribution, values, tabText(indexOf(ui->tsNutrientContribution)));
     ui->imgArk->setPixmap(QPixmap::fromImage(m_supply));
     ui->imgark2->setPixmap(QPixmap::fromImage(m_contribution));
@@ -90,17 +104,18 @@ void THorseNutrientGraphicsPage::DrawNutrientGraphics()
 void THorseNutrientGraphicsPage::tsDiethelpShow()
 {
     ui->grbNutrientInfo->setTitle(W::SelecteerNutrient);
-    m_horse.Beregnbehov();
-    m_horse.Beregnresultat();
-    // The ration page's nutrient lines, coloured alike.
+    m_source->calculate();
     ui->vlbNutrients->clear();
+    if (!m_source->hasRequirement())
+        return;
+    // The ration page's nutrient lines, coloured alike.
+    const NutrientGraphicsValues values = m_source->values(m_shop);
     for (int index : RationNutrientIndexes(nationalTables().UseNutrientInRation)) {
-        const double requirement = m_horse.Behov ? m_horse.Behov->GetAnalyse(index) : 0.0;
-        const double result = m_horse.Resultat ? m_horse.Resultat->GetAnalyse(index) : 0.0;
+        const auto k = size_t(index);
         auto *item = new QListWidgetItem(NationalNutrientName(index) + QStringLiteral("  ") +
-                                         NutrientShareText(result, requirement));
+                                         NutrientShareText(values.resultat[k], values.behov[k]));
         item->setBackground(Qt::white);
-        item->setForeground(m_horse.Avvik[size_t(index)] ? QColor(255, 0, 0) : QColor(Qt::black));
+        item->setForeground(values.avvik[k] ? QColor(255, 0, 0) : QColor(Qt::black));
         ui->vlbNutrients->addItem(item);
     }
 }
@@ -117,9 +132,9 @@ bool THorseNutrientGraphicsPage::helpFileFound(QStringList &lines) const
 
 void THorseNutrientGraphicsPage::vlbNutrientsDblClick(int row)
 {
-    if (row < 0 || row > 22)
+    if (row < 0 || row > 22 || !m_source->hasRequirement())
         return;
-    const NutrientGraphicsValues values = NutrientGraphicsValuesOf(m_horse, m_shop);
+    const NutrientGraphicsValues values = m_source->values(m_shop);
     const int nutrient = NutrientOfListRow(values.shown, row);
     if (nutrient < 0)
         return;
@@ -171,7 +186,7 @@ bool THorseNutrientGraphicsPage::printPictures(QPrinter *printer, bool askUser)
     if (!printer)
         return false;
     printer->setPageOrientation(QPageLayout::Portrait);
-    printer->setDocName(m_horse.Navn());
+    printer->setDocName(m_source->horseName());
     if (askUser) {
         QPrintDialog dialog(printer, this);
         dialog.setObjectName(QStringLiteral("printDialog"));
@@ -182,7 +197,7 @@ bool THorseNutrientGraphicsPage::printPictures(QPrinter *printer, bool askUser)
     if (!painter.begin(printer))
         return false;
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    PaintNutrientGraphicsPage(painter, page.width(), page.height(), m_horse.Navn(), m_supply, m_contribution);
+    PaintNutrientGraphicsPage(painter, page.width(), page.height(), m_source->horseName(), m_supply, m_contribution);
     return painter.end();
 }
 
@@ -193,8 +208,8 @@ void THorseNutrientGraphicsPage::copyPicture(bool contribution)
 
 QString THorseNutrientGraphicsPage::savePicture(bool contribution)
 {
-    const QString name = NutrientPictureFileName(contribution, m_horse.Navn(), clock().today());
-    const QString folder = m_horse.Hestedir();
+    const QString name = NutrientPictureFileName(contribution, m_source->horseName(), clock().today());
+    const QString folder = m_source->horseFolder();
     const QString file = userMessages().saveFileName(QString(), QDir(folder).filePath(name), QStringLiteral("*.jpg"));
     if (file.isEmpty())
         return {};
@@ -209,13 +224,13 @@ QString THorseNutrientGraphicsPage::savePicture(bool contribution)
 QString THorseNutrientGraphicsPage::mailPicture(bool contribution)
 {
     const QString file = preferencesOrDefaults().TempDirectory() +
-                         NutrientPictureFileName(contribution, m_horse.Navn(), clock().today());
+                         NutrientPictureFileName(contribution, m_source->horseName(), clock().today());
     QString error;
     if (!SaveImageAsJpeg(contribution ? m_contribution : m_supply, file, &error)) {
         userMessages().error(error);
         return {};
     }
-    OpenMail(m_horse, file);
+    m_source->mail(file);
     return file;
 }
 

@@ -2,11 +2,16 @@
 // The nutrient graphics of the horse window (pcNutrientGraph): the diet help (the ration's
 // nutrient list; a double-click shows that nutrient's help page), the ration graphic and
 // the contribution graphic, each picture with print, copy, save and mail. The pictures
-// and pages are the core's (horses/nutrientgraphics.h).
+// and pages are the core's (horses/nutrientgraphics.h); the page reads the horse through
+// its source (horses/horsepagesources.h). A horse whose model computes no requirement
+// gets the contribution graphic only: the ration graphic says it is not available and
+// the nutrient list is disabled.
 
 #include <QImage>
 #include <QTabWidget>
 #include <memory>
+
+#include "horses/horsepagesources.h"
 
 class QPrinter;
 
@@ -16,13 +21,12 @@ class HorseNutrientGraphicsPage;
 
 namespace havrion {
 
-class THest;
 class ReportStorePrompts;
 
 class THorseNutrientGraphicsPage : public QTabWidget {
     Q_OBJECT
 public:
-    explicit THorseNutrientGraphicsPage(THest &horse, QWidget *parent = nullptr);
+    explicit THorseNutrientGraphicsPage(std::unique_ptr<NutrientGraphicsSource> source, QWidget *parent = nullptr);
     ~THorseNutrientGraphicsPage() override;
 
     void setShopMode(bool shop) { m_shop = shop; }
@@ -57,7 +61,7 @@ private:
     void showHelpPage(const QString &html);
     bool helpFileFound(QStringList &lines) const;
 
-    THest &m_horse;
+    std::unique_ptr<NutrientGraphicsSource> m_source;
     std::unique_ptr<Ui::HorseNutrientGraphicsPage> ui;
     QImage m_supply;        // BitMap1
     QImage m_contribution;  // BitMap2

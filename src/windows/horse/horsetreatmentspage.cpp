@@ -7,8 +7,9 @@
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
-#include "horses/hest.h"
+#include "horses/stallinforules.h"
 #include "horses/treatmentreport.h"
 #include "ui_horsetreatmentspage.h"
 #include "widgets/imagelist.h"
@@ -44,11 +45,11 @@ void setDate(QDateEdit *edit, const QDate &date)
 
 }  // namespace
 
-HorseTreatmentsPage::HorseTreatmentsPage(THest &horse, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseTreatmentsPage>()), m_horse(&horse)
+HorseTreatmentsPage::HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> source, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseTreatmentsPage>()), m_source(std::move(source))
 {
     ui->setupUi(this);
-    m_session = std::make_unique<TreatmentEditSession>(*horse.TreatmentListe());
+    m_session = std::make_unique<TreatmentEditSession>(*m_source->treatmentList());
     for (int i = 0; i <= int(TTreatmentType::Own); ++i)
         ui->cbTreatmenttype->addItem(TreatmentTypeName(i));
     ui->shOKToStart->setFixedSize(18, 18);
@@ -108,7 +109,7 @@ HorseTreatmentsPage::HorseTreatmentsPage(THest &horse, QWidget *parent)
 HorseTreatmentsPage::~HorseTreatmentsPage()
 {
     // An edit still open when the window goes leaves the list as it was.
-    if (m_horse && editorOpen())
+    if (alive() && editorOpen())
         m_session->cancel();
 }
 
@@ -118,7 +119,7 @@ void HorseTreatmentsPage::setEditRegister(std::function<void()> editRegister)
     ui->btnEditTreatments->setEnabled(bool(m_editRegister));
 }
 
-TTreatmentList *HorseTreatmentsPage::list() const { return m_horse ? m_horse->TreatmentListe() : nullptr; }
+TTreatmentList *HorseTreatmentsPage::list() const { return alive() ? m_source->treatmentList() : nullptr; }
 
 bool HorseTreatmentsPage::editorOpen() const { return !ui->grbTreatment->isHidden(); }
 
@@ -166,7 +167,7 @@ void HorseTreatmentsPage::buildTree(bool groupedByType)
     };
     auto *top = new QTreeWidgetItem(ui->tvTreatments);
     add(root, top);
-    top->setText(0, m_horse->Navn());
+    top->setText(0, m_source->horseName());
     ui->tvTreatments->expandAll();
 }
 
@@ -362,6 +363,7 @@ void HorseTreatmentsPage::btnControlsToTreatmentClick()
         values.notes = ui->meNotes->toPlainText();
         values.cost = ui->nfCost->value();
         m_session->save(values);
+        m_source->treatmentsEdited();
         m_dateModeNew = false;
         buildTree(true);
         emit startBanChanged();
@@ -397,6 +399,7 @@ void HorseTreatmentsPage::btnDeleteTreatmentClick()
         return;
     }
     list()->DeleteTreatment(treatment);
+    m_source->treatmentsEdited();
     // The grouping stays as the last rebuild left it.
     buildTree(ShowTreatmentDateMode);
     emit startBanChanged();
@@ -518,15 +521,24 @@ void HorseTreatmentsPage::connectOutputs()
     });
     connect(ui->btnClipCopy_Treatment, &QPushButton::clicked, this, [] { CopyTreatmentsToClipboard(); });
     connect(ui->btnStore_Treatment, &QPushButton::clicked, this, [this] {
-        if (!m_horse)
+        if (!alive())
             return;
         THorseStorePrompts prompts(this);
-        StoreTreatments(*m_horse, wbTreatmentShown == 1, prompts);
+        const TreatmentOutput output = TreatmentStoreOutput(*m_source, wbTreatmentShown == 1);
+        StoreReportWithDescription(EncodeHtmlLetters(output.html), m_source->reportFileName(output.reportNo),
+                                   m_source->horseFolder(), prompts);
     });
     connect(ui->btnEmail_Treatment, &QPushButton::clicked, this, [this] {
-        if (m_horse)
-            MailTreatments(*m_horse, wbTreatmentShown == 1);
+        if (!alive())
+            return;
+        if (const ReportResult written = LagTreatmentMailFil(*m_source, wbTreatmentShown == 1))
+            m_source->mail(written.path);
     });
+    if (!m_source->canMail()) {
+        // The mail window does not take this horse.
+        ui->btnEmail_Treatment->setEnabled(false);
+        ui->btnEmail_Treatment->setToolTip(StallinfoTexts::NietBeschikbaar);
+    }
 }
 
 }  // namespace havrion

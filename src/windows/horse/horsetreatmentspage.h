@@ -3,13 +3,14 @@
 // type or not, alternating at each rebuild), the treatment editor with its planned, done
 // and OK-to-start dates, cost and notes, the treatment names of the register with their
 // web links, and the list or one treatment as a report with its print, copy, store and
-// mail buttons. The rules live in horses/treatmentediting.h; the page wires them.
+// mail buttons. The rules live in horses/treatmentediting.h; the page wires them, and
+// reaches the horse through its source (horses/horsepagesources.h).
 
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "horses/horsepagesources.h"
 #include "horses/treatmentediting.h"
 
 class QTreeWidgetItem;
@@ -20,12 +21,10 @@ class HorseTreatmentsPage;
 
 namespace havrion {
 
-class THest;
-
 class HorseTreatmentsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseTreatmentsPage(THest &horse, QWidget *parent = nullptr);
+    explicit HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> source, QWidget *parent = nullptr);
     ~HorseTreatmentsPage() override;
 
     // Opens the preferences on their treatment register (btnEditTreatments); the button
@@ -57,6 +56,7 @@ signals:
     void startBanChanged();
 
 private:
+    bool alive() const { return m_source->horseObject() != nullptr; }
     TTreatmentList *list() const;
     TTreatmentObj *treatmentOf(const QTreeWidgetItem *item) const;
     int typeOf(const QTreeWidgetItem *item) const;
@@ -83,7 +83,7 @@ private:
     void connectOutputs();
 
     std::unique_ptr<Ui::HorseTreatmentsPage> ui;
-    QPointer<THest> m_horse;
+    std::unique_ptr<HorseTreatmentsSource> m_source;
     std::unique_ptr<TreatmentEditSession> m_session;
     std::function<void()> m_editRegister;
     bool ShowTreatmentDateMode = false;

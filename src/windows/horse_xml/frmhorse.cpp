@@ -29,14 +29,6 @@ namespace {
 // Shows or hides the tab of a page of the page control.
 void showTab(QTabWidget *tabs, QWidget *page, bool shown) { tabs->setTabVisible(tabs->indexOf(page), shown); }
 
-// A page whose tab stays disabled: its work is not built for this model.
-void pageNotBuilt(QTabWidget *tabs, QWidget *page)
-{
-    const int index = tabs->indexOf(page);
-    tabs->setTabEnabled(index, false);
-    tabs->setTabToolTip(index, StallinfoTexts::NietBeschikbaar);
-}
-
 }  // namespace
 
 void horseScreenControlNotBuilt(QWidget *control)
@@ -71,6 +63,8 @@ TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
     plugWeightAndTrainingPages();
     plugMealSheetPage();
     buildMenu();
+    buildGraphicsPage();
+    buildInformationPages();
     markNotBuilt();
     plugShopPage();
 
@@ -90,15 +84,8 @@ QObject *TfrmHorse::modelObject() const { return HO; }
 
 void TfrmHorse::markNotBuilt()
 {
-    // Nutrient graphics, treatments and the horse's information are not built for this
-    // model yet.
-    for (QWidget *page : {ui->tsNutrientGraphics})
-        pageNotBuilt(ui->pcForing, page);
-    for (QWidget *page : {ui->tsTreatments, ui->tsOpplysninger})
-        pageNotBuilt(ui->pcForm, page);
     for (QWidget *control :
-         {static_cast<QWidget *>(ui->btnAddToDiary),
-          static_cast<QWidget *>(ui->btnYoungHorseHelp), static_cast<QWidget *>(ui->btnOppdrettsHelp),
+         {static_cast<QWidget *>(ui->btnYoungHorseHelp), static_cast<QWidget *>(ui->btnOppdrettsHelp),
           static_cast<QWidget *>(ui->pfAlder), static_cast<QWidget *>(ui->eVektIdag),
           static_cast<QWidget *>(ui->eDagensTilvekst), static_cast<QWidget *>(ui->pfDrektighetsMnd),
           static_cast<QWidget *>(ui->pfLaktasjonsMnd), static_cast<QWidget *>(ui->btnEmail_Requirement)})
@@ -124,6 +111,7 @@ void TfrmHorse::FormShow()
     HorseToControls();
     LoadHorsePicture();
     FillHorseInfoList();
+    informationToControls();
     edHorseName->setFocus();
     applyShopMode();
 }
@@ -139,6 +127,7 @@ void TfrmHorse::refresh()
     HorseToControls();
     FillHorseInfoList();
     refreshHorsePages();
+    informationToControls();
     if (keep) {
         const QSignalBlocker quiet(typing);
         typing->setText(typed);
@@ -164,12 +153,17 @@ void TfrmHorse::onTopPageChanged()
 {
     if (!HO)
         return;
+    controlsToInformation();
     ControlsToHorse();
     QWidget *page = ui->pcForm->currentWidget();
     if (page == ui->tsFeedsAndfeeding)
         onForingPageChanged();
     else if (page == ui->tsHest)
         onHestPageChanged();
+    else if (page == ui->tsTreatments)
+        enterTreatmentsPage();
+    else if (page == ui->tsOpplysninger)
+        informationToControls();
 }
 
 void TfrmHorse::onHestPageChanged()
@@ -206,6 +200,8 @@ void TfrmHorse::onForingPageChanged()
         enterRationPage();
     } else if (page == ui->tsMealSheet) {
         enterMealSheetPage();
+    } else if (page == ui->tsNutrientGraphics) {
+        enterGraphicsPage();
     }
 }
 
@@ -245,6 +241,7 @@ void TfrmHorse::miSaveHorseClick()
         return;
     if (edHorseName->text().trimmed() != HO->HorseName)
         edHorseNameExit();
+    controlsToInformation();
     ControlsToHorse();
     // The horse lives in its stable's file: saving the horse writes that file.
     if (!HO->LagreHest())
@@ -255,7 +252,11 @@ void TfrmHorse::miSaveHorseClick()
     userMessages().information(HO->HorseName + QLatin1Char(' ') + LowerFirst(T::Opgeslagen));
 }
 
-void TfrmHorse::prepareClose() { ControlsToHorse(); }
+void TfrmHorse::prepareClose()
+{
+    controlsToInformation();
+    ControlsToHorse();
+}
 
 bool TfrmHorse::isModified() const { return HO && HO->GetCheckSumNow() != HO->ChecksumStart; }
 

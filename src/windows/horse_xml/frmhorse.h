@@ -3,10 +3,12 @@
 // the window manager. It shows the horse window's own form (frmhorseinfo.ui) with the
 // pages that work on this model: the definition page, the requirements, and the feed
 // choice, kilos and ration of the horse's keyed feed list (the feed choice, pasture box,
-// allocation and ration pages are the first model's page classes over THorseFeedingSource). The pages not built for this
-// model keep their tabs disabled. Files: frmhorse.cpp (frame, pages, closing),
+// allocation and ration pages are the first model's page classes over THorseFeedingSource).
+// Files: frmhorse.cpp (frame, pages, closing),
 // frmhorse_definition.cpp (definition page and the two transfer steps),
-// frmhorse_feeding.cpp (feed choice, allocation, ration), frmhorse_menus.cpp (menu bar).
+// frmhorse_feeding.cpp (feed choice, allocation, ration), frmhorse_menus.cpp (menu bar),
+// frmhorse_graphics.cpp (nutrient graphics), frmhorse_information.cpp (information page,
+// diary, treatments).
 
 #include <QPointer>
 #include <QStringList>
@@ -42,6 +44,9 @@ class HorseAllocationPage;
 class HorseFeedChoicePage;
 class THorseFeedingSource;
 class THorseRationPage;
+class HorseInformationPage;
+class HorseTreatmentsPage;
+class THorseNutrientGraphicsPage;
 class TRadioGroup;
 class WindowManager;
 
@@ -139,6 +144,16 @@ private:
     HorseTrainingPage *m_training = nullptr;
     THorseMealSheetPage *m_mealSheet = nullptr;
 
+    // ---- Nutrient graphics (frmhorse_graphics.cpp) --------------------------------------
+    void buildGraphicsPage();
+    void enterGraphicsPage();
+
+    // ---- Information page, diary and treatments (frmhorse_information.cpp) -------------
+    void buildInformationPages();
+    void informationToControls();
+    void controlsToInformation();
+    void enterTreatmentsPage();
+
     std::unique_ptr<Ui::TfrmHorseInfo> ui;
     QPointer<THorse> HO;  // the horse shown
 
@@ -157,6 +172,11 @@ private:
     HorseFeedChoicePage *m_feedChoice = nullptr;
     HorseAllocationPage *m_allocation = nullptr;
     THorseRationPage *m_ration = nullptr;
+
+    THorseNutrientGraphicsPage *m_nutrientGraphics = nullptr;
+    HorseInformationPage *m_information = nullptr;
+    HorseTreatmentsPage *m_treatments = nullptr;
+    bool ShowTreatmentDateMode = false;  // the treatment tree's grouping at the next rebuild
 
     QStringList m_startForm;           // the horse's stored form when the window opened
     bool ExitControlstoHorse = false;  // true while HorseToControls fills the controls

@@ -727,6 +727,20 @@ const Shot kShots[] = {
     {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
     {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
     {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
+    // The XML horse window's shared graphics, treatments and information pages.
+    {"frmHorse-tsDiethelp", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsDiethelp"); }},
+    {"frmHorse-tsForplanSoyler", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplanSoyler"); }},
+    {"frmHorse-tsNutrientContribution",
+     [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsNutrientContribution"); }},
+    {"frmHorse-tsTreatments",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorse *window = horseScreenPage(w, "tsTreatments");
+         if (auto *b = window ? window->findChild<QPushButton *>(QStringLiteral("btnNewTreatment")) : nullptr)
+             b->click();
+         return window;
+     }},
+    {"frmHorse-tsHesteOpplysninger",
+     [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsHesteOpplysninger"); }},
     // The XML horse's feed choice with grass chosen and the pasture box open.
     {"frmHorse-tsSelectFeeds-pasture",
      [](WindowWorld &w) -> QWidget * {
