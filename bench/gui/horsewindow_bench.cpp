@@ -39,7 +39,7 @@ struct Bench {
         world->mainWindow().show();
         horse = world->world().horse(QStringLiteral("Blesen"));
         for (int i = horse->ForListe()->AntallFor(); i < 20; ++i) {
-            test::FeedSpec spec = test::kWorldFeeds[i % 3];
+            test::FeedRow spec = test::kWorldFeeds[i % 3];
             const QByteArray name = QByteArray(spec.name) + ' ' + QByteArray::number(i);
             spec.name = name.constData();
             spec.kg = 0.25 + 0.05 * i;

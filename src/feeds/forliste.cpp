@@ -75,7 +75,9 @@ void TForListe::freeFeeds()
 {
     // From the first: a feed leaving its parent is looked for from the front of the
     // parent's children, so a long list goes in linear time.
-    const QList<TFor *> feeds = std::exchange(m_liste, {});
+    // Feeds not read yet are not read to be freed.
+    m_pending.reset();
+    const QList<TFor *> feeds = std::exchange(m_feeds, {});
     m_inListe.clear();
     for (TFor *feed : feeds)
         delete feed;
@@ -87,7 +89,7 @@ bool TForListe::frmForListeChildAktiv() const { return OpenedWindow(*this) != nu
 
 void TForListe::Clear()
 {
-    if (m_liste.isEmpty())
+    if (m_feeds.isEmpty() && !m_pending)
         return;
     const bool announce = !FileReadInProgress();
     if (announce)
@@ -104,12 +106,12 @@ bool TForListe::Add(TFor *feed)
     if (!feed || m_inListe.contains(feed))
         return false;
     const bool announce = !FileReadInProgress();
-    const int index = int(m_liste.size());
+    const int index = int(feedsRead().size());
     if (announce)
         emit feedAboutToBeAdded(index);
     if (feed->parent() != this)
         feed->setParent(this);
-    m_liste.append(feed);
+    feedsRead().append(feed);
     m_inListe.insert(feed);
     if (announce)
         emit feedAdded(feed, index);
@@ -130,11 +132,11 @@ TFor *TForListe::takeOut(TFor *feed)
     if (!feed || !m_inListe.contains(feed))
         return nullptr;
     const bool announce = !FileReadInProgress();
-    const int index = int(m_liste.indexOf(feed));
+    const int index = int(feedsRead().indexOf(feed));
     if (announce)
         emit feedAboutToBeRemoved(feed, index);
     m_inListe.remove(feed);
-    m_liste.removeAt(index);
+    feedsRead().removeAt(index);
     if (announce)
         emit feedRemoved(feed);
     return feed;
@@ -144,9 +146,9 @@ void TForListe::TakeFeedsFrom(TForListe &other)
 {
     if (&other == this)
         return;
-    const QList<TFor *> feeds = std::exchange(other.m_liste, {});
+    const QList<TFor *> feeds = std::exchange(other.feedsRead(), {});
     other.m_inListe.clear();
-    m_liste.reserve(m_liste.size() + feeds.size());
+    feedsRead().reserve(feedsRead().size() + feeds.size());
     m_inListe.reserve(m_inListe.size() + feeds.size());
     for (TFor *feed : feeds)
         Add(feed);
@@ -176,8 +178,8 @@ TFor *TForListe::Take(TFor *feed)
 QList<StreamedObject *> TForListe::streamedChildren() const
 {
     QList<StreamedObject *> children;
-    children.reserve(m_liste.size());
-    for (TFor *feed : m_liste)
+    children.reserve(feedsRead().size());
+    for (TFor *feed : feedsRead())
         children.append(feed);
     return children;
 }
@@ -198,19 +200,19 @@ void TForListe::loaded()
 
 // ---- Access and navigation ------------------------------------------------------------
 
-TFor *TForListe::GetFor(int index) const { return index >= 0 && index < m_liste.size() ? m_liste.at(index) : nullptr; }
+TFor *TForListe::GetFor(int index) const { return index >= 0 && index < feedsRead().size() ? feedsRead().at(index) : nullptr; }
 
 void TForListe::SetFor(int index, TFor *feed)
 {
     if (!feed)
         return;
-    if (index >= 0 && index < m_liste.size()) {
-        TFor *old = m_liste.at(index);
+    if (index >= 0 && index < feedsRead().size()) {
+        TFor *old = feedsRead().at(index);
         if (old == feed || m_inListe.contains(feed))
             return;
         if (feed->parent() != this)
             feed->setParent(this);
-        m_liste[index] = feed;
+        feedsRead()[index] = feed;
         m_inListe.remove(old);
         m_inListe.insert(feed);
         delete old;
@@ -222,7 +224,7 @@ void TForListe::SetFor(int index, TFor *feed)
 
 TFor *TForListe::FinnForNodeFraNavn(const QString &name) const
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (feed->Fornavn() == name)
             return feed;
     return nullptr;
@@ -230,7 +232,7 @@ TFor *TForListe::FinnForNodeFraNavn(const QString &name) const
 
 TFor *TForListe::GetForByFornummer(int number) const
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (feed->Fornummer() == number)
             return feed;
     return nullptr;
@@ -240,8 +242,8 @@ int TForListe::NodeNr(const TFor *feed) const
 {
     if (!feed)
         return -1;
-    for (int i = int(m_liste.size()) - 1; i >= 0; --i)
-        if (m_liste.at(i)->Fornavn() == feed->Fornavn())
+    for (int i = int(feedsRead().size()) - 1; i >= 0; --i)
+        if (feedsRead().at(i)->Fornavn() == feed->Fornavn())
             return i;
     return -1;
 }
@@ -254,19 +256,19 @@ QString TForListe::NodeNrStreng(const TFor *feed) const
 
 TFor *TForListe::GetNextFor(const TFor *feed) const
 {
-    const int i = int(m_liste.indexOf(const_cast<TFor *>(feed)));
+    const int i = int(feedsRead().indexOf(const_cast<TFor *>(feed)));
     return i >= 0 ? GetFor(i + 1) : nullptr;
 }
 
 TFor *TForListe::GetPrevFor(const TFor *feed) const
 {
-    const int i = int(m_liste.indexOf(const_cast<TFor *>(feed)));
+    const int i = int(feedsRead().indexOf(const_cast<TFor *>(feed)));
     return i > 0 ? GetFor(i - 1) : nullptr;
 }
 
 TFor *TForListe::ValgtForNr(int n) const
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (feed->Valgt() && n-- == 0)
             return feed;
     return nullptr;
@@ -274,7 +276,7 @@ TFor *TForListe::ValgtForNr(int n) const
 
 TFor *TForListe::ForIndex(TForKlasse klasse, int n) const
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (IForKlasse(klasse, feed->Fortype()) && n-- == 0)
             return feed;
     return nullptr;
@@ -283,7 +285,7 @@ TFor *TForListe::ForIndex(TForKlasse klasse, int n) const
 int TForListe::LengsteFornavn() const
 {
     int longest = 0;
-    for (const TFor *feed : m_liste)
+    for (const TFor *feed : feedsRead())
         longest = std::max(longest, int(feed->Fornavn().size()));
     return longest;
 }
@@ -298,7 +300,7 @@ ForListeTreeNode *TForListe::OwnerStall_Node() const
 
 void TForListe::GetFeedNamesAsStringList(QStringList &list) const
 {
-    for (const TFor *feed : m_liste)
+    for (const TFor *feed : feedsRead())
         list.append(feed->Fornavn());
 }
 
@@ -309,7 +311,7 @@ void TForListe::GetFortypet_StringList(int category, QStringList &list) const
     for (TForKlasse k : {GrovforKategorier, KraftforKategorier, TilskuddsforKategorier})
         if (IForKlasse(k, category))
             klasse = k;
-    for (const TFor *feed : m_liste)
+    for (const TFor *feed : feedsRead())
         if (IForKlasse(klasse, feed->Fortype()))
             list.append(feed->Fornavn());
 }
@@ -317,7 +319,7 @@ void TForListe::GetFortypet_StringList(int category, QStringList &list) const
 void TForListe::GetBrandsAsStringList(QStringList &list) const
 {
     list.clear();
-    for (const TFor *feed : m_liste) {
+    for (const TFor *feed : feedsRead()) {
         QString brand = feed->Brand();
         if (brand == GenericBrand)
             brand = ForTexts::AlgemeenVoeder;
@@ -337,7 +339,7 @@ int TForListe::NoBrands() const
 void TForListe::GenerateGenericFeedList(TForKlasse klasse, QStringList &list) const
 {
     list.clear();
-    for (const TFor *feed : m_liste)
+    for (const TFor *feed : feedsRead())
         if (feed->Brand() == GenericBrand && IForKlasse(klasse, feed->Fortype()))
             list.append(feed->Fornavn());
     list.sort();
@@ -352,7 +354,7 @@ void TForListe::GenerateGenericRoughageOrderList() const
     auto appendBlock = [&](auto admits, auto number) {
         std::vector<std::pair<QString, double>> block;
         QSet<QString> seen;
-        for (TFor *feed : m_liste) {
+        for (TFor *feed : feedsRead()) {
             if (feed->Brand() != GenericBrand || !admits(*feed) || seen.contains(feed->Fornavn()))
                 continue;
             seen.insert(feed->Fornavn());
@@ -401,6 +403,89 @@ void TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
         if (ForListeOwner *eier = listOwner())
             eier->forListeLoaded(this);
     }
+}
+
+struct TForListe::PendingFeeds {
+    QByteArray text;
+    QString fileName;
+    std::function<void(TForListe &, const QString &)> unreadable;
+    bool prepareFeedList = false;
+};
+
+namespace {
+
+// Where the first child block of a list's text begins (the line of its "object",
+// "inherited" or "inline" one level in), or -1 when the list has no child block.
+qsizetype firstChildBlock(const QByteArray &text)
+{
+    qsizetype at = text.indexOf('\n');
+    while (at >= 0) {
+        qsizetype word = at + 1;
+        while (word < text.size() && (text.at(word) == ' ' || text.at(word) == '\t'))
+            ++word;
+        const QByteArrayView rest = QByteArrayView(text).sliced(word);
+        for (const char *keyword : {"object", "inherited", "inline"}) {
+            const qsizetype n = qsizetype(qstrlen(keyword));
+            if (rest.size() > n && qstrnicmp(rest.data(), keyword, n) == 0 && (rest[n] == ' ' || rest[n] == '\t'))
+                return at + 1;
+        }
+        at = text.indexOf('\n', word);
+    }
+    return -1;
+}
+
+}  // namespace
+
+void TForListe::LoadFromFileOnDemand(const QString &fileName,
+                                     std::function<void(TForListe &, const QString &)> unreadable)
+{
+    registerFeedListClasses();
+    QByteArray text = ReadComponentFile(fileName);
+    const qsizetype children = firstChildBlock(text);
+    if (children < 0) {
+        LoadFromText(text, fileName);
+        m_filNavn = fileName;
+        return;
+    }
+    // The list's own properties are the lines before its first feed; the same lines,
+    // closed, read as a list without feeds.
+    LoadFromText(text.first(children) + "end\r\n", fileName);
+    m_filNavn = fileName;
+    if (!m_feeds.isEmpty()) {
+        // A feed before the line taken for the first one: a file of another layout, read whole.
+        LoadFromText(text, fileName);
+        return;
+    }
+    auto pending = std::make_unique<PendingFeeds>();
+    pending->text = std::move(text);
+    pending->fileName = fileName;
+    pending->unreadable = std::move(unreadable);
+    m_pending = std::move(pending);
+}
+
+void TForListe::readPendingFeeds() const
+{
+    const std::unique_ptr<PendingFeeds> pending = std::move(m_pending);
+    auto &self = const_cast<TForListe &>(*this);
+    QString why;
+    {
+        FileReadScope reading;
+        // The whole file into a scratch list, as LoadFromText reads it; only its feeds are
+        // taken: the list's own properties were read before and may have changed since.
+        TForListe scratch(nullptr);
+        copyPublishedProperties(self, scratch);
+        scratch.m_epString.clear();
+        try {
+            ReadComponentFromText(scratch, pending->text, pending->fileName);
+            self.TakeFeedsFrom(scratch);
+        } catch (const ComponentTextError &e) {
+            why = e.message();
+        }
+    }
+    if (!why.isEmpty() && pending->unreadable)
+        pending->unreadable(self, why);
+    if (pending->prepareFeedList)
+        self.PrepareFeedList();
 }
 
 void TForListe::writeToFile(const QString &fileName)
@@ -478,7 +563,7 @@ bool TForListe::SlettForlisteFiler()
 
 void TForListe::SynkAlleTForTilVer3()
 {
-    for (TFor *feed : std::as_const(m_liste)) {
+    for (TFor *feed : std::as_const(feedsRead())) {
         feed->SetVersjon(ProgramVersion);
         feed->SynkTForInnlesteVerdierTilFFeedVerdier();
         if (feed->Feed().LastUpDatedUnset())
@@ -573,7 +658,7 @@ std::unique_ptr<TForListe> TForListe::AutoKopier(bool onlySelected) const
 {
     auto copy = std::make_unique<TForListe>();
     copy->copySettingsFrom(*this);
-    for (const TFor *feed : m_liste)
+    for (const TFor *feed : feedsRead())
         if (!onlySelected || feed->Valgt())
             copy->Add(feed->Autokopier(copy.get()));
     return copy;
@@ -585,7 +670,7 @@ void TForListe::KopierVerdierFra(const TForListe &other)
         return;
     copySettingsFrom(other);
     Clear();
-    for (const TFor *feed : other.m_liste)
+    for (const TFor *feed : other.feedsRead())
         Add(feed->Autokopier(this));
 }
 
@@ -598,7 +683,7 @@ std::unique_ptr<TForListe> TForListe::NewMixListFrom(const TForListe &source)
     mix->m_navn =
         source.m_navn.contains(ForListeTexts::MixPrefix) ? source.m_navn : ForListeTexts::MixPrefix + source.m_navn;
     if (source.ForListeType == ForListeTyp::MixForliste)
-        for (const TFor *feed : source.m_liste)
+        for (const TFor *feed : source.feedsRead())
             mix->Add(feed->Autokopier(mix.get()));
     return mix;
 }
@@ -607,11 +692,15 @@ std::unique_ptr<TForListe> TForListe::NewMixListFrom(const TForListe &source)
 
 void TForListe::PrepareFeedList()
 {
+    if (m_pending) {
+        m_pending->prepareFeedList = true;  // done when the feeds are read
+        return;
+    }
     if (!m_feedList)
         m_feedList = std::make_unique<TFeedList>();
     m_feedList->Clear();
     m_feedList->FeedListName = m_navn;
-    for (const TFor *feed : std::as_const(m_liste))
+    for (const TFor *feed : std::as_const(feedsRead()))
         if (!m_feedList->HasFeed(feed->VendrelID()))
             m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
 }
@@ -625,7 +714,7 @@ int TForListe::CheckSum() const
     for (const TForForDeling &meal : Fordeling)
         hash = ContinueChecksum(hash, DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) +
                                           "\r\n");
-    for (const TFor *feed : m_liste)
+    for (const TFor *feed : feedsRead())
         hash = ContinueChecksum(hash, FormatComponentReal(feed->Ufordelt));
     return int(hash);
 }

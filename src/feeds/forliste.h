@@ -157,7 +157,11 @@ public:
     TEnergiRec EnergiRecord() const { return m_ep; }
     void SetEnergiRecordData(const TEnergiRec &rec) { m_ep = rec; }
     // The keyed form of the list, built by PrepareFeedList (never nullptr).
-    TFeedList &FeedList() const { return *m_feedList; }
+    TFeedList &FeedList() const
+    {
+        feedsRead();
+        return *m_feedList;
+    }
     // True while the list's feed-list window is open.
     bool frmForListeChildAktiv() const;
 
@@ -171,7 +175,7 @@ public:
     void Remove(TFor *feed);
     // Takes the feed out of the list without freeing it; the caller owns it afterwards.
     TFor *Take(TFor *feed);
-    const QList<TFor *> &Liste() const { return m_liste; }
+    const QList<TFor *> &Liste() const { return feedsRead(); }
     // Appends every feed of the other list, in order; the other list is left empty.
     void TakeFeedsFrom(TForListe &other);
     // For owners reading a file: when the child block just read is a feed list other than
@@ -180,8 +184,8 @@ public:
     bool AbsorbLoadedBlock(QObject *child);
 
     // ---- Access and navigation (indices from 0) ------------------------------------
-    int AntallFor() const { return int(m_liste.size()); }
-    int Count() const { return int(m_liste.size()); }
+    int AntallFor() const { return int(feedsRead().size()); }
+    int Count() const { return int(feedsRead().size()); }
     TFor *GetFor(int index) const;
     // Replaces the feed at the index (freeing the old one) or appends it. A feed already
     // in the list is refused and nothing changes.
@@ -220,6 +224,15 @@ public:
     // The same from a list's component text form (sourceName names it in errors); the
     // file name the list keeps does not change.
     void LoadFromText(const QByteArray &text, const QString &sourceName);
+    // LoadFromFile for a large list that is often not opened (the guaranty list): the list's
+    // own properties are read now, its feeds when anything first asks for them. An error in
+    // the properties throws now, as LoadFromFile; when the feeds then cannot be read, the
+    // list stays without them and `unreadable` (when given) is called with the list and the
+    // reason, to put feeds in their place and tell the user.
+    void LoadFromFileOnDemand(const QString &fileName,
+                              std::function<void(TForListe &, const QString &)> unreadable = {});
+    // True while the feeds of a list loaded on demand have not been read.
+    bool FeedsPending() const { return m_pending != nullptr; }
     // Version 2.35, the EPString regenerated, the list with its feeds written (QSaveFile).
     // Throws ComponentTextError.
     void writeToFile(const QString &fileName);
@@ -389,11 +402,23 @@ private:
     bool m_erGaranti = false;
     QString m_epString;
 
-    QList<TFor *> m_liste;
-    // The feeds of m_liste, kept in step with it, so that a feed is found in the list
+    // The feeds; every access goes through feedsRead(), which first reads the feeds of a
+    // list loaded on demand.
+    mutable QList<TFor *> m_feeds;
+    // The feeds of m_feeds, kept in step with it, so that a feed is found in the list
     // without a walk through it.
     QSet<const TFor *> m_inListe;
     std::unique_ptr<TFeedList> m_feedList;
+    // The file text of a list loaded on demand whose feeds are not read yet (null when none).
+    struct PendingFeeds;
+    mutable std::unique_ptr<PendingFeeds> m_pending;
+    QList<TFor *> &feedsRead() const
+    {
+        if (m_pending)
+            readPendingFeeds();
+        return m_feeds;
+    }
+    void readPendingFeeds() const;
 };
 
 // The process-wide roughage order: generic roughage names, best first.

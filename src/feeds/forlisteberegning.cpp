@@ -87,12 +87,12 @@ double TForListe::GiMengdeStoff(const QString &name) const
 {
     const auto selected = [](const TFor &f) { return f.Valgt(); };
     if (name == TotalDM)
-        return sumOver(m_liste, selected, [](const TFor &f) { return f.TorrstoffMengde(); });
+        return sumOver(feedsRead(), selected, [](const TFor &f) { return f.TorrstoffMengde(); });
     if (name == RoughageDM)
         return sumOver(
-            m_liste, [](const TFor &f) { return f.Valgt() && inClass(f, GrovforKategorier); },
+            feedsRead(), [](const TFor &f) { return f.Valgt() && inClass(f, GrovforKategorier); },
             [](const TFor &f) { return f.TorrstoffMengde(); });
-    return sumOver(m_liste, selected, [&name](const TFor &f) { return f.GetNutrientValue(name) * f.TildeltKg(); });
+    return sumOver(feedsRead(), selected, [&name](const TFor &f) { return f.GetNutrientValue(name) * f.TildeltKg(); });
 }
 
 double TForListe::GiMengdeStoffIGrovfor(const QString &name) const
@@ -103,21 +103,21 @@ double TForListe::GiMengdeStoffIGrovfor(const QString &name) const
         return 0.0;
     }
     return sumOver(
-        m_liste, [](const TFor &f) { return f.Valgt() && inClass(f, GrovforKategorier); },
+        feedsRead(), [](const TFor &f) { return f.Valgt() && inClass(f, GrovforKategorier); },
         [&name](const TFor &f) { return f.GetNutrientValue(name) * f.TildeltKg(); });
 }
 
 double TForListe::GiMengdeKraftfor() const
 {
     return sumOver(
-        m_liste, [](const TFor &f) { return f.Valgt() && inClass(f, KraftforKategorier); },
+        feedsRead(), [](const TFor &f) { return f.Valgt() && inClass(f, KraftforKategorier); },
         [](const TFor &f) { return f.TorrstoffMengde(); });
 }
 
 double TForListe::GiMengdeTilskuddsFor() const
 {
     return sumOver(
-        m_liste, [](const TFor &f) { return f.Valgt() && inClass(f, TilskuddsforKategorier); },
+        feedsRead(), [](const TFor &f) { return f.Valgt() && inClass(f, TilskuddsforKategorier); },
         [](const TFor &f) { return f.TorrstoffMengde(); });
 }
 
@@ -126,7 +126,7 @@ double TForListe::SaltInnhold() const { return GiMengdeStoff(QStringLiteral("Sod
 double TForListe::RasjonsPris() const
 {
     return sumOver(
-        m_liste, [](const TFor &f) { return f.Valgt(); }, [](const TFor &f) { return f.Pris() * f.TildeltKg(); });
+        feedsRead(), [](const TFor &f) { return f.Valgt(); }, [](const TFor &f) { return f.Pris() * f.TildeltKg(); });
 }
 
 // ---- Mixture sums (all feeds) ------------------------------------------------------------
@@ -134,20 +134,20 @@ double TForListe::RasjonsPris() const
 double TForListe::KiloFormiddelTotalt() const
 {
     return sumOver(
-        m_liste, [](const TFor &) { return true; }, [](const TFor &f) { return f.TildeltKg(); });
+        feedsRead(), [](const TFor &) { return true; }, [](const TFor &f) { return f.TildeltKg(); });
 }
 
 double TForListe::GetTrueVitA() const
 {
     return sumOver(
-        m_liste, [](const TFor &f) { return inClass(f, KraftforKategorier) || inClass(f, TilskuddsforKategorier); },
+        feedsRead(), [](const TFor &f) { return inClass(f, KraftforKategorier) || inClass(f, TilskuddsforKategorier); },
         [](const TFor &f) { return f.GetNutrientValue(QStringLiteral("Vitamin_A")) * f.TildeltKg(); });
 }
 
 double TForListe::GetTrueIron() const
 {
     return sumOver(
-        m_liste, [](const TFor &) { return true; },
+        feedsRead(), [](const TFor &) { return true; },
         [](const TFor &f) {
             const double iron = f.GetNutrientValue(QStringLiteral("Iron")) * f.TildeltKg();
             return inClass(f, GrovforKategorier) ? iron * 0.5 : iron;
@@ -160,7 +160,7 @@ double TForListe::BlandingsTorrstoff() const
     if (total == 0)
         return 100.0;
     return sumOver(
-               m_liste, [](const TFor &) { return true; }, [](const TFor &f) { return f.TorrstoffMengde(); }) *
+               feedsRead(), [](const TFor &) { return true; }, [](const TFor &f) { return f.TorrstoffMengde(); }) *
            100.0 / total;
 }
 
@@ -168,19 +168,19 @@ double TForListe::InnholdPrKilo(const QString &name) const
 {
     const auto all = [](const TFor &) { return true; };
     if (name == CalciumPhosphorusName) {
-        const double phosphorus = sumOver(m_liste, all, [](const TFor &f) {
+        const double phosphorus = sumOver(feedsRead(), all, [](const TFor &f) {
             return f.GetNutrientValue(QStringLiteral("Phosphorus")) * f.TildeltKg();
         });
         if (!(phosphorus > 0))
             return 0.0;
-        return sumOver(m_liste, all,
+        return sumOver(feedsRead(), all,
                        [](const TFor &f) { return f.GetNutrientValue(QStringLiteral("Calcium")) * f.TildeltKg(); }) /
                phosphorus;
     }
     const double total = KiloFormiddelTotalt();
     if (total == 0)
         return 0.0;
-    return sumOver(m_liste, all, [&name](const TFor &f) { return f.GetNutrientValue(name) * f.TildeltKg(); }) / total;
+    return sumOver(feedsRead(), all, [&name](const TFor &f) { return f.GetNutrientValue(name) * f.TildeltKg(); }) / total;
 }
 
 TFor *TForListe::ResultantForNode()
@@ -209,7 +209,7 @@ void TForListe::SettTilskuddsforTilGram()
     if (TilskuddsforIgram)
         return;
     TilskuddsforIgram = true;
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (inClass(*feed, TilskuddsforKategorier))
             feed->SetTildeltKg(feed->TildeltKg() * 1000.0);
 }
@@ -219,38 +219,38 @@ void TForListe::SettTilskuddsforTilKilo()
     if (!TilskuddsforIgram)
         return;
     TilskuddsforIgram = false;
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (inClass(*feed, TilskuddsforKategorier))
             feed->SetTildeltKg(feed->TildeltKg() / 1000.0);
 }
 
 void TForListe::SlettValg()
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         feed->SetValgt(false);
 }
 
 void TForListe::VelgAlle()
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         feed->SetValgt(true);
 }
 
 void TForListe::NullstillForMengder()
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         feed->SetTildeltKg(0.0);
 }
 
 void TForListe::SelectBrandedFeeds(const QString &brand)
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         feed->SetValgt(feed->Brand() == brand);
 }
 
 void TForListe::Kopiervalg(const TForListe &other)
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (const TFor *namesake = lastNamesake(other, feed->Fornavn())) {
             feed->SetValgt(namesake->Valgt());
             feed->SetTildeltKg(namesake->TildeltKg());
@@ -259,7 +259,7 @@ void TForListe::Kopiervalg(const TForListe &other)
 
 void TForListe::RundAvForVerdier(double horseWeight)
 {
-    for (TFor *feed : m_liste) {
+    for (TFor *feed : feedsRead()) {
         const int stepGrams = RundAvSteg(feed->Fortype(), horseWeight);
         if (stepGrams == 0 || !(feed->TildeltKg() > 0))
             continue;
@@ -276,42 +276,42 @@ void TForListe::RundAvForVerdier(double horseWeight)
 
 int TForListe::AntallGrovfor() const
 {
-    return countOf(m_liste, [](const TFor &f) { return inClass(f, GrovforKategorier); });
+    return countOf(feedsRead(), [](const TFor &f) { return inClass(f, GrovforKategorier); });
 }
 
 int TForListe::AntallKraftfor() const
 {
-    return countOf(m_liste, [](const TFor &f) { return inClass(f, KraftforKategorier); });
+    return countOf(feedsRead(), [](const TFor &f) { return inClass(f, KraftforKategorier); });
 }
 
 int TForListe::AntallTilskuddsfor() const
 {
-    return countOf(m_liste, [](const TFor &f) { return inClass(f, TilskuddsforKategorier); });
+    return countOf(feedsRead(), [](const TFor &f) { return inClass(f, TilskuddsforKategorier); });
 }
 
 int TForListe::AntallEgneFor() const
 {
-    return countOf(m_liste, [](const TFor &f) { return inClass(f, EgetforKategorier); });
+    return countOf(feedsRead(), [](const TFor &f) { return inClass(f, EgetforKategorier); });
 }
 
 int TForListe::AntallValgteFor() const
 {
-    return countOf(m_liste, [](const TFor &f) { return f.Valgt(); });
+    return countOf(feedsRead(), [](const TFor &f) { return f.Valgt(); });
 }
 
 int TForListe::AntallBeitegras() const
 {
-    return countOf(m_liste, [](const TFor &f) { return inClass(f, BeiteKategorier); });
+    return countOf(feedsRead(), [](const TFor &f) { return inClass(f, BeiteKategorier); });
 }
 
 int TForListe::AntallBeitegrasValgt() const
 {
-    return countOf(m_liste, [](const TFor &f) { return f.Valgt() && inClass(f, BeiteKategorier); });
+    return countOf(feedsRead(), [](const TFor &f) { return f.Valgt() && inClass(f, BeiteKategorier); });
 }
 
 TFor *TForListe::ValgtBeitegrasNode() const
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (feed->Valgt() && inClass(*feed, BeiteKategorier))
             return feed;
     return nullptr;
@@ -319,7 +319,7 @@ TFor *TForListe::ValgtBeitegrasNode() const
 
 bool TForListe::UfordeltForFinnes() const
 {
-    for (const TFor *feed : m_liste)
+    for (const TFor *feed : feedsRead())
         if (feed->IkkefordeltMengde() > 0)
             return true;
     return false;
@@ -327,12 +327,12 @@ bool TForListe::UfordeltForFinnes() const
 
 int TForListe::NoGenericFeeds() const
 {
-    return countOf(m_liste, [](const TFor &f) { return f.GetBrandText() == ForTexts::AlgemeenVoeder; });
+    return countOf(feedsRead(), [](const TFor &f) { return f.GetBrandText() == ForTexts::AlgemeenVoeder; });
 }
 
 int TForListe::NoBrandedFeeds() const
 {
-    return countOf(m_liste, [](const TFor &f) {
+    return countOf(feedsRead(), [](const TFor &f) {
         const QString text = f.GetBrandText();
         return text != ForTexts::AlgemeenVoeder && text != ForTexts::MijnVoeders;
     });
@@ -340,13 +340,13 @@ int TForListe::NoBrandedFeeds() const
 
 int TForListe::NoBrandedFeedsFromList(const QStringList &brands) const
 {
-    return countOf(m_liste, [&brands](const TFor &f) { return brands.contains(f.Brand(), Qt::CaseInsensitive); });
+    return countOf(feedsRead(), [&brands](const TFor &f) { return brands.contains(f.Brand(), Qt::CaseInsensitive); });
 }
 
 QString TForListe::GiEForNavnStreng(int /*index*/) const
 {
     QSet<QString> names;
-    for (const TFor *feed : m_liste)
+    for (const TFor *feed : feedsRead())
         names.insert(feed->Fornavn());
     int n = 1;
     while (names.contains(QString::number(n)))
@@ -362,24 +362,24 @@ void TForListe::AutoSorter()
     static constexpr std::array<TForKlasse, 5> groups = {BeiteKategorier, feedClassOf({1, 2, 6}), feedClassOf({3, 7}),
                                                          feedClassOf({8}), TilskuddsforKategorier};
     QList<TFor *> sorted;
-    sorted.reserve(m_liste.size());
+    sorted.reserve(feedsRead().size());
     TForKlasse placed = 0;
     for (TForKlasse group : groups) {
-        for (TFor *feed : m_liste)
+        for (TFor *feed : feedsRead())
             if (IForKlasse(group, feed->Fortype()))
                 sorted.append(feed);
         placed = TForKlasse(placed | group);
     }
     // Feed mixes, other feeds and anything else keep their order after the five groups.
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (!IForKlasse(placed, feed->Fortype()))
             sorted.append(feed);
-    if (sorted == m_liste)
+    if (sorted == feedsRead())
         return;
     const bool announce = !FileReadInProgress();
     if (announce)
         emit feedsAboutToBeReset();
-    m_liste = sorted;
+    feedsRead() = sorted;
     if (announce)
         emit feedsReset();
 }
@@ -390,7 +390,7 @@ std::unique_ptr<TForListe> TForListe::LagSubForliste(TForKlasse categories) cons
     // The copies keep their values, so the sub-list states the setting they are in.
     sub->SetEnergiRecordData(EnergiRecord());
     sub->SetEPString(sub->GenerateEPString());
-    for (const TFor *feed : m_liste)
+    for (const TFor *feed : feedsRead())
         if (IForKlasse(categories, feed->Fortype()))
             sub->Add(feed->Autokopier(sub.get()));
     if (sub->AntallFor() == 0)
@@ -402,9 +402,9 @@ std::unique_ptr<TForListe> TForListe::LagSubForliste(TForKlasse categories) cons
 
 void TForListe::KorrigerAnalyser(const TForListe &reference)
 {
-    if (m_liste.isEmpty() || m_spraakNr != reference.SpraakNr())
+    if (feedsRead().isEmpty() || m_spraakNr != reference.SpraakNr())
         return;
-    for (TFor *feed : m_liste) {
+    for (TFor *feed : feedsRead()) {
         // Own feeds carry no server number (0 or below) and match nothing.
         if (feed->VendrelID() <= 0)
             continue;
@@ -435,7 +435,7 @@ void TForListe::KorrigerAnalyser(const TForListe &reference)
 bool TForListe::KorrigerEnForPris(const TFor &source)
 {
     bool changed = false;
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (feed->Fornavn() == source.Fornavn()) {
             feed->SetPris(source.Pris());
             changed = true;
@@ -445,14 +445,14 @@ bool TForListe::KorrigerEnForPris(const TFor &source)
 
 void TForListe::KorrigerForPriser(const TForListe &reference)
 {
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         if (const TFor *namesake = lastNamesake(reference, feed->Fornavn()))
             feed->SetPris(namesake->Pris());
 }
 
 void TForListe::AddNonExistingFeeds(const TForListe &donor)
 {
-    if (m_liste.isEmpty())
+    if (feedsRead().isEmpty())
         return;
     for (const TFor *feed : donor.Liste())
         if (!FinnForNodeFraNavn(feed->Fornavn()))

@@ -182,7 +182,7 @@ bool TForListe::SynkroniserEnergiBeregninger(const TEnergiRec &rec, TProteinCalc
     const TEnergiRec from = m_ep;
     TEnergiRec to = rec;
     to.ProteinBeregning = protein;
-    for (TFor *feed : m_liste)
+    for (TFor *feed : feedsRead())
         ConvertFeedEP(*feed, from, to, factors, SystemFactorUse::Multiply, protein != from.ProteinBeregning);
     m_ep = to;
     m_epString = GenerateEPString();

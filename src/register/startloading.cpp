@@ -179,7 +179,23 @@ void StartLoading::readGuarantyFeedlist()
     if (!file.isEmpty() && QFileInfo(file).isFile()) {
         pending.list = std::make_unique<TForListe>();
         try {
-            pending.list->LoadFromFile(file);
+            // Twenty thousand feeds that a start rarely needs: their objects are made when
+            // the list is first used. Feeds that then do not read are built again from the
+            // collection, as a damaged file is at the start.
+            const QString name = feedSystem.guarantyName;
+            pending.list->LoadFromFileOnDemand(file, [name, file](TForListe &list, const QString &why) {
+                const TFeedCollection *feeds = GlobalFeedCollection();
+                if (feeds && feeds->Count() > 0) {
+                    const std::unique_ptr<TForListe> built = MakeGarantiforliste(name);
+                    list.TakeFeedsFrom(*built);
+                    try {
+                        list.writeToFile(file);
+                    } catch (const ComponentTextError &e) {
+                        userMessages().error(e.message());
+                    }
+                }
+                userMessages().error(why);
+            });
         } catch (const ComponentTextError &e) {
             // A damaged guaranty file is built again from the collection below.
             pending.error = e.message();

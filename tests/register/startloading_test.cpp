@@ -9,6 +9,7 @@
 
 #include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
+#include "feeds/feedlist.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
@@ -608,6 +609,58 @@ TEST_F(StartLoadingTest, DeleteModelHorsesOnlyEmptiesAModelStableAfterConfirmati
     EXPECT_EQ(model->AntallHester(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Model paardenstal1/Werk_Model")));
     EXPECT_FALSE(SlettModellhester(nullptr));
+}
+
+
+// The guaranty list's feeds are read when the list is first used; feeds that then do not
+// read are built again from the collection, written to the file, and the user is told.
+TEST_F(StartLoadingTest, GuarantyFeedsAreReadWhenFirstUsed)
+{
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        collection.SetCollFileName(m_feeds + TFeedCollection::CollectionFileName);
+        auto feed = std::make_shared<TFeed>();
+        feed->SetFeedName(QStringLiteral("Hooi"));
+        feed->SetFeedType(TFeedType::hay);
+        feed->SetBrandName(GenericBrand);
+        feed->SetDryMatter(88);
+        collection.AddFeed(7, feed);
+        ASSERT_TRUE(collection.SaveToFile());
+        ResetGlobalFeedCollection();
+    }
+    const QString guarantyFile = m_feeds + QStringLiteral("Garantie voeders.hvf");
+    StartLoading *loader = nullptr;
+    start(&loader);
+    ASSERT_TRUE(QFileInfo::exists(guarantyFile));
+    {
+        const auto reg = start(&loader);
+        TForListe *guaranty = loader->Garantiforliste;
+        ASSERT_TRUE(guaranty);
+        EXPECT_EQ(guaranty->ForlisteNavn(), QStringLiteral("Garantie voeders"));
+        EXPECT_TRUE(guaranty->ErGarantiForliste());
+        EXPECT_TRUE(guaranty->FeedsPending());
+        const TFeedList &keyed = guaranty->FeedList();
+        EXPECT_FALSE(guaranty->FeedsPending());
+        ASSERT_EQ(guaranty->AntallFor(), 1);
+        EXPECT_EQ(guaranty->GetFor(0)->Fornavn(), QStringLiteral("Hooi"));
+        EXPECT_TRUE(keyed.HasFeed(guaranty->GetFor(0)->VendrelID())) << "the keyed list is made when the feeds are read";
+    }
+    QByteArray text = test::readFileBytes(guarantyFile);
+    ASSERT_TRUE(text.contains("  object TFor\r\n"));
+    text.replace("  object TFor\r\n", "  object TFor\r\n    Fortype = 'hooi'\r\n");
+    ASSERT_TRUE(test::writeFileBytes(guarantyFile, text));
+    const auto reg = start(&loader);
+    TForListe *guaranty = loader->Garantiforliste;
+    ASSERT_TRUE(guaranty);
+    EXPECT_TRUE(loader->Errors.isEmpty()) << qPrintable(loader->Errors.join(QLatin1Char('\n')));
+    const qsizetype told = m_messages.texts().size();
+    ASSERT_EQ(guaranty->AntallFor(), 1);
+    EXPECT_EQ(guaranty->GetFor(0)->Fornavn(), QStringLiteral("Hooi"));
+    ASSERT_EQ(m_messages.texts().size(), told + 1);
+    EXPECT_TRUE(m_messages.texts().last().contains(guarantyFile)) << qPrintable(m_messages.texts().last());
+    TForListe again;
+    again.LoadFromFile(guarantyFile);
+    EXPECT_EQ(again.AntallFor(), 1);
 }
 
 }  // namespace

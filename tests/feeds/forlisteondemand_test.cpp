@@ -1,0 +1,238 @@
+// A feed list loaded on demand: its own properties at once, its feeds when first asked for,
+// and then the same list, byte for byte, as one read whole.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <functional>
+
+#include "feeds/feedlist.h"
+#include "feeds/forliste.h"
+#include "foundation/clock.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/programversion.h"
+#include "support/localescope.h"
+#include "support/scriptedmessages.h"
+#include "support/testenv.h"
+
+namespace havrion {
+namespace {
+
+class ForListeOnDemandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        CreatePreferences();
+        preferences().ActiveSaveDirectory = test::testRoot() + QStringLiteral("/save/");
+        setClock(&fixed);
+        registerFeedListClasses();
+    }
+    void TearDown() override
+    {
+        setClock(nullptr);
+        DestroyPreferences();
+    }
+
+    QString write(const QByteArray &text)
+    {
+        const QString path = test::testRoot() + QStringLiteral("/ondemand.hvf");
+        EXPECT_TRUE(test::writeFileBytes(path, text));
+        return path;
+    }
+
+    FixedClock fixed{QDateTime(QDate(2024, 2, 1), QTime(9, 30))};
+    test::ScriptedMessages messages;
+};
+
+const QByteArray kOldList = "object TForListe\r\n"
+                            "  ForlisteNavn = 'Oud'\r\n"
+                            "  EndretDato = 45000.5\r\n"
+                            "  ForBlanding = True\r\n"
+                            "  EnergiBeregning = dutch\r\n"
+                            "  EnergiBasis = NE\r\n"
+                            "  EnergiEnhet = fe\r\n"
+                            "  ProteinType = DCP\r\n"
+                            "  object TFor\r\n"
+                            "    Fornavn = 'Kuil'\r\n"
+                            "    Fortype = 2\r\n"
+                            "    VendrelID = 7\r\n"
+                            "    TildeltKg = 3.5\r\n"
+                            "    Versjon = 2.1\r\n"
+                            "    Analyser = {20202020322C3530300D0A}\r\n"
+                            "  end\r\n"
+                            "  OBJECT TFor\r\n"
+                            "    Fornavn = 'Object haver'\r\n"
+                            "    UserText = 'object in text'\r\n"
+                            "  end\r\n"
+                            "end\r\n";
+
+// Lists of every shape: the stored golden list, an old list without an EPString whose feeds
+// the reading brings up to date, a list without feeds.
+struct ListFile {
+    const char *what;
+    std::function<QByteArray()> text;
+    int feeds;
+};
+
+const ListFile kListFiles[] = {
+    {"golden list", [] { return test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/feeds/winter.hvf")); }, 2},
+    {"old mix list", [] { return kOldList; }, 2},
+    {"no feeds",
+     [] {
+         return QByteArray("object TForListe\r\n"
+                           "  ForlisteNavn = 'Leeg'\r\n"
+                           "end\r\n");
+     },
+     0},
+};
+
+TEST_F(ForListeOnDemandTest, GivesTheListThatAWholeReadGives)
+{
+    test::LocaleScope c(QLocale::c());
+    for (const ListFile &file : kListFiles) {
+        const QByteArray bytes = file.text();
+        ASSERT_FALSE(bytes.isEmpty()) << file.what;
+        const QString path = write(bytes);
+        TForListe whole;
+        whole.LoadFromFile(path);
+        TForListe onDemand;
+        onDemand.LoadFromFileOnDemand(path);
+        EXPECT_EQ(onDemand.FeedsPending(), file.feeds > 0) << file.what;
+        // Its own properties are there before the feeds are read.
+        EXPECT_EQ(onDemand.ForlisteNavn(), whole.ForlisteNavn()) << file.what;
+        EXPECT_EQ(onDemand.EndretDato(), whole.EndretDato()) << file.what;
+        EXPECT_EQ(onDemand.EPString(), whole.EPString()) << file.what;
+        EXPECT_EQ(onDemand.ForListeType, whole.ForListeType) << file.what;
+        EXPECT_EQ(onDemand.ForListeFilNavn(), path) << file.what;
+
+        EXPECT_EQ(onDemand.AntallFor(), file.feeds) << file.what;
+        EXPECT_FALSE(onDemand.FeedsPending()) << file.what;
+        EXPECT_EQ(WriteComponentToText(onDemand), WriteComponentToText(whole)) << file.what;
+        EXPECT_EQ(onDemand.CheckSum(), whole.CheckSum()) << file.what;
+        for (int i = 0; i < file.feeds; ++i) {
+            EXPECT_EQ(onDemand.GetFor(i)->parent(), &onDemand) << file.what;
+            EXPECT_DOUBLE_EQ(onDemand.GetFor(i)->GetNutrientValue(QStringLiteral("Energy")),
+                             whole.GetFor(i)->GetNutrientValue(QStringLiteral("Energy")))
+                << file.what << " feed " << i << " synchronised";
+            EXPECT_EQ(onDemand.GetFor(i)->LastUpDated(), whole.GetFor(i)->LastUpDated()) << file.what;
+        }
+    }
+}
+
+// The stored golden list read on demand and written again gives the file's bytes.
+TEST_F(ForListeOnDemandTest, WrittenAgainGivesTheSameBytes)
+{
+    test::LocaleScope c(QLocale::c());
+    const QByteArray golden = test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/feeds/winter.hvf"));
+    const QString path = write(golden);
+    TForListe list;
+    list.LoadFromFileOnDemand(path);
+    list.SetForListeFilNavn(QString());  // as the golden list was written
+    const QString again = test::testRoot() + QStringLiteral("/again.hvf");
+    list.writeToFile(again);
+    EXPECT_EQ(test::readFileBytes(again), golden);
+}
+
+// Whatever first asks for the feeds reads them, and only once.
+TEST_F(ForListeOnDemandTest, EveryWayToTheFeedsReadsThem)
+{
+    struct Way {
+        const char *what;
+        std::function<void(TForListe &)> ask;
+    };
+    const Way ways[] = {
+        {"Liste", [](TForListe &l) { EXPECT_EQ(l.Liste().size(), 2); }},
+        {"Count", [](TForListe &l) { EXPECT_EQ(l.Count(), 2); }},
+        {"GetFor", [](TForListe &l) { EXPECT_EQ(l.GetFor(1)->Fornavn(), QStringLiteral("Object haver")); }},
+        {"by name", [](TForListe &l) { EXPECT_NE(l.FinnForNodeFraNavn(QStringLiteral("Kuil")), nullptr); }},
+        {"keyed list", [](TForListe &l) { EXPECT_TRUE(l.FeedList().HasFeed(7)); }},
+        {"checksum", [](TForListe &l) { l.CheckSum(); }},
+        {"copy", [](TForListe &l) { EXPECT_EQ(l.AutoKopier(false)->Count(), 2); }},
+        {"sum", [](TForListe &l) { EXPECT_DOUBLE_EQ(l.KiloFormiddelTotalt(), 3.5); }},
+        {"add", [](TForListe &l) {
+             auto *feed = new TFor;
+             feed->SetFornavn(QStringLiteral("Nieuw"));
+             ASSERT_TRUE(l.Add(feed));
+             EXPECT_EQ(l.NodeNr(feed), 2) << "a new feed comes after the file's feeds";
+         }},
+        {"take from", [](TForListe &l) {
+             TForListe other;
+             other.TakeFeedsFrom(l);
+             EXPECT_EQ(other.Count(), 2);
+             EXPECT_EQ(l.Count(), 0);
+         }},
+    };
+    const QString path = write(kOldList);
+    for (const Way &way : ways) {
+        TForListe list;
+        list.LoadFromFileOnDemand(path);
+        list.PrepareFeedList();
+        ASSERT_TRUE(list.FeedsPending()) << way.what;
+        way.ask(list);
+        EXPECT_FALSE(list.FeedsPending()) << way.what;
+    }
+}
+
+// Cleared or freed before anyone asked, the feeds are never read.
+TEST_F(ForListeOnDemandTest, ClearedBeforeUseReadsNothing)
+{
+    QByteArray broken = kOldList;
+    broken.replace("    Fortype = 2\r\n", "    Fortype = 'twee'\r\n");
+    const QString path = write(broken);
+    int told = 0;
+    {
+        TForListe list;
+        list.LoadFromFileOnDemand(path, [&](TForListe &, const QString &) { ++told; });
+        list.Clear();
+        EXPECT_FALSE(list.FeedsPending());
+        EXPECT_EQ(list.Count(), 0);
+    }
+    {
+        TForListe list;
+        list.LoadFromFileOnDemand(path, [&](TForListe &, const QString &) { ++told; });
+    }
+    EXPECT_EQ(told, 0);
+}
+
+// Feeds that do not read leave the list without them and say why, with the file and line;
+// properties that do not read throw at once, as a whole read does.
+TEST_F(ForListeOnDemandTest, FeedsThatDoNotReadAreReportedWhenAskedFor)
+{
+    QByteArray broken = kOldList;
+    broken.replace("    Fortype = 2\r\n", "    Fortype = 'twee'\r\n");
+    const QString path = write(broken);
+    TForListe list;
+    QString why;
+    list.LoadFromFileOnDemand(path, [&](TForListe &l, const QString &reason) {
+        why = reason;
+        EXPECT_EQ(&l, &list);
+        auto *feed = new TFor;
+        feed->SetFornavn(QStringLiteral("In de plaats"));
+        l.Add(feed);
+    });
+    EXPECT_EQ(list.ForlisteNavn(), QStringLiteral("Oud"));
+    EXPECT_TRUE(why.isEmpty());
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetFor(0)->Fornavn(), QStringLiteral("In de plaats"));
+    EXPECT_TRUE(why.contains(path)) << qPrintable(why);
+    EXPECT_TRUE(why.contains(QStringLiteral("11"))) << "the line of the bad value: " << qPrintable(why);
+    EXPECT_FALSE(FileReadInProgress());
+
+    TForListe without;
+    without.LoadFromFileOnDemand(path);
+    EXPECT_EQ(without.Count(), 0);
+
+    QByteArray badHead = kOldList;
+    badHead.replace("  ForBlanding = True\r\n", "  ForBlanding = 'ja'\r\n");
+    TForListe head;
+    head.SetForlisteNavn(QStringLiteral("Eerder"));
+    EXPECT_THROW(head.LoadFromFileOnDemand(write(badHead)), ComponentTextError);
+    EXPECT_EQ(head.ForlisteNavn(), QStringLiteral("Eerder"));
+    EXPECT_FALSE(head.FeedsPending());
+    EXPECT_FALSE(FileReadInProgress());
+}
+
+}  // namespace
+}  // namespace havrion
