@@ -6,7 +6,7 @@
 #include <QFile>
 #include <functional>
 
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"

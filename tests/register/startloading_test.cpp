@@ -9,7 +9,7 @@
 
 #include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
-#include "feeds/feedlist.h"
+#include "feeds_xml/feedlist.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
