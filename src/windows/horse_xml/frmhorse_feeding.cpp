@@ -53,10 +53,6 @@ void TfrmHorse::buildFeedingPages()
     m_ration->setEntryStep([this] { enterRationPage(); });
     // No e-mail button of this window sends anything.
     horseScreenControlNotBuilt(m_ration->btnEmail_Ration);
-    // The nutrient graphics and the diary are not built for this model.
-    for (const QString &name : {QStringLiteral("btnGrafikk"), QStringLiteral("btnAddRationToDiary")})
-        if (auto *button = m_ration->findChild<QPushButton *>(name))
-            horseScreenControlNotBuilt(button);
     ui->lay_tsForplan->addWidget(m_ration, 1);
 }
 

@@ -148,11 +148,11 @@ TEST_F(HorseScreenTest, TheTreeOpensTheHorsesOwnWindowCaptionedWithItsStable)
     horse->ShowViewControlData();
     EXPECT_NE(mainWindow().windowManager().windowOf<QWidget>(*horse, WindowKind::ControlData), nullptr);
 
-    // The pages this window does not build are there, disabled, and say so.
-    auto *pcForing = control<QTabWidget>(window, "pcForing");
-    const int graphics = pcForing->indexOf(control<QWidget>(window, "tsNutrientGraphics"));
-    EXPECT_FALSE(pcForing->isTabEnabled(graphics));
-    EXPECT_FALSE(pcForing->tabToolTip(graphics).isEmpty());
+    // Every page is there for this model; a control it has no work for is disabled and
+    // says so.
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            EXPECT_TRUE(tabs->isTabEnabled(i)) << tabs->widget(i)->objectName().toStdString();
     auto *mail = control<QWidget>(window, "btnEmail_Requirement");
     EXPECT_FALSE(mail->isEnabled());
     EXPECT_FALSE(mail->toolTip().isEmpty());
@@ -234,9 +234,11 @@ TEST_F(HorseScreenTest, ChosenFeedsGetKilosAndTheRationListsThemInTheListsOrder)
     pcForm->setCurrentWidget(control<QWidget>(window, "tsFeedsAndfeeding"));
     auto *tree = control<QTreeWidget>(window, "tvFeeds");
     // Only feeds can be chosen: no group of the tree carries a check box of its own.
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->childCount() > 0)
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->childCount() > 0) {
             EXPECT_FALSE((*it)->flags() & Qt::ItemIsUserCheckable) << (*it)->text(0).toStdString();
+        }
+    }
     for (const QString feed : {"Hooi", "Krachtvoer", "Mineralen"})
         toggleFeed(window, feed);
     EXPECT_EQ(horse->FeedList().Count(), 3);
