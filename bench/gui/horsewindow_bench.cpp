@@ -93,36 +93,87 @@ void BM_OpenHorseWindowWith20Feeds(benchmark::State &state)
 }
 BENCHMARK(BM_OpenHorseWindowWith20Feeds)->Unit(benchmark::kMillisecond);
 
-// The first visit of a newly opened window to the ration page (its first recomputation,
-// reports and painting); the window is opened and closed outside the timing.
-void BM_FirstVisitToTheRationPage(benchmark::State &state)
+// Every page of the window, as the user reaches it: the page control above it and the
+// pages above that.
+constexpr const char *kPages[] = {
+    "tsHesteInformasjon", "tsVekt",          "tsTrening",          "tsRequirements",
+    "tsSelectFeeds",      "tsAllocateFeed",  "tsForplan",          "tsNutrientGraphics",
+    "tsMealSheet",        "tsOptimize",      "tsHesteOpplysninger", "tsReportSummary",
+    "tsTreatments",       "tsShop",
+};
+
+// The page control a page sits in (the tab widget above its stack).
+QTabWidget *tabsOf(QWidget *page)
+{
+    return qobject_cast<QTabWidget *>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+}
+
+// Puts the window on its way to the page without visiting anything: the page is made
+// current in every page control below the one the user then clicks (those controls are not
+// shown yet, their signals are held back). Returns the tab the user clicks, nullptr when
+// the page is already shown (the window opened on it) or not offered (its tab hidden).
+QWidget *prepareVisit(QWidget *page, QWidget *window)
+{
+    QList<QWidget *> chain;
+    for (QWidget *p = page; p && p != window; p = p->parentWidget())
+        if (tabsOf(p))
+            chain.prepend(p);
+    QWidget *clicked = nullptr;
+    for (QWidget *p : chain) {
+        QTabWidget *tabs = tabsOf(p);
+        if (!tabs->isTabVisible(tabs->indexOf(p)))
+            return nullptr;
+        if (clicked) {
+            const QSignalBlocker quiet(tabs);
+            tabs->setCurrentWidget(p);
+        } else if (tabs->currentWidget() != p) {
+            clicked = p;
+        }
+    }
+    return clicked;
+}
+
+// The first visit of a newly opened window to one page (its first recomputation, reports
+// and painting, and what the event loop then does); the window is opened and closed outside
+// the timing. The page the window opens on is visited by the opening (its own budget); a
+// page whose tab is not offered in this window (optimiser, shop) is not timed.
+void BM_FirstVisitToPage(benchmark::State &state)
 {
     Bench &b = benchWorld();
+    const char *name = kPages[state.range(0)];
+    state.SetLabel(name);
+    const std::string what = std::string("first visit to horse page ") + name + ", ms";
+    bench::IterationTimes times;
     for (auto _ : state) {
-        state.PauseTiming();
         TfrmHorseInfo *w = b.open();
-        QCoreApplication::processEvents();
-        auto *pcForm = w->findChild<QTabWidget *>(QStringLiteral("pcForm"));
-        auto *pcForing = w->findChild<QTabWidget *>(QStringLiteral("pcForing"));
-        QWidget *tsForplan = w->findChild<QWidget *>(QStringLiteral("tsForplan"));
-        QWidget *tsFeeds = w->findChild<QWidget *>(QStringLiteral("tsFeedsAndfeeding"));
-        {
-            const QSignalBlocker q(pcForing);
-            pcForing->setCurrentWidget(tsForplan);
+        QWidget *page = w ? w->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+        QWidget *clicked = page ? prepareVisit(page, w) : nullptr;
+        if (clicked) {
+            times.start();
+            tabsOf(clicked)->setCurrentWidget(clicked);
+            w->parentWidget()->repaint();
+            bench::runUntilIdle();
+            times.stop();
         }
-        state.ResumeTiming();
-        pcForm->setCurrentWidget(tsFeeds);
-        w->parentWidget()->repaint();
-        state.PauseTiming();
-        b.close(w);
-        // As the program does between the user's actions, the event loop runs: no posted
-        // events pile up for the next repetition.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        if (w)
+            b.close(w);
+        if (!page) {
+            bench::budgetNotMeasured(state, what, "the window or its page is missing");
+            return;
+        }
+        if (!clicked) {
+            state.SetLabel(std::string(name) + " (not timed: shown at opening or not offered)");
+            continue;
+        }
     }
+    if (times.median() == 0)
+        return;
+    bench::budgetAtMost(state, what, "median_ms", times.median(), 50);
 }
-BENCHMARK(BM_FirstVisitToTheRationPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstVisitToPage)
+    ->DenseRange(0, int(std::size(kPages)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(11);
 
 // Switches between the ration page and the requirements page; each switch recomputes,
 // writes the page's report files and shows one.

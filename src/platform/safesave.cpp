@@ -189,6 +189,54 @@ SaveResult saveRegenerated(const QString &fileName, const QByteArray &bytes, QFi
     return succeeded(fileName);
 }
 
+// A regenerated file that exists and whose allocated blocks hold the new bytes: left alone
+// when it holds them already, else written over in place and cut to the new length. False
+// when the file cannot be handled so (absent, not a single regular file, too small) or a
+// write failed (only an input/output error can: no block is allocated); the caller then
+// replaces it.
+bool rewriteInPlace(const QString &fileName, const QByteArray &bytes)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const qsizetype size = bytes.size();
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || qint64(st.st_blocks) * 512 < size ||
+        size == 0) {
+        ::close(fd);
+        return false;
+    }
+    bool same = st.st_size == size;
+    if (same) {
+        QByteArray old(size, Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < size) {
+            const ssize_t n = ::pread(fd, old.data() + got, size_t(size - got), got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        same = got == size && old == bytes;
+    }
+    bool ok = true;
+    if (!same) {
+        qsizetype done = 0;
+        while (ok && done < size) {
+            const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(size - done), done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            done += ok ? n : 0;
+        }
+        if (ok && st.st_size > size)
+            ok = ::ftruncate(fd, size) == 0;
+    }
+    return ::close(fd) == 0 && ok;
+}
+
 }  // namespace
 
 SaveResult SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveKind kind,
@@ -196,8 +244,14 @@ SaveResult SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveK
 {
     if (fileName.isEmpty())
         return failed(fileName, QStringLiteral("No file name"), false);
-    if (kind == SaveKind::Regenerated)
+    if (kind == SaveKind::Regenerated) {
+        if (!permissions) {
+            const QFileInfo info(fileName);
+            if (rewriteInPlace(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath(), bytes))
+                return succeeded(fileName);
+        }
         return saveRegenerated(fileName, bytes, permissions);
+    }
     return saveUserData(
         fileName, [&bytes](const SavePieceWriter &write) { write(bytes); }, permissions);
 }

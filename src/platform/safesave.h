@@ -7,7 +7,11 @@
 // - the user's data (horses, stables, feed lists, preferences, downloads kept for the
 //   next start): written through QSaveFile, synced to disk before the rename;
 // - regenerated files (report pages and their pictures, rebuilt from the model whenever
-//   they are shown): the same temporary file and rename, without the disk sync.
+//   they are shown): the same temporary file and rename, without the disk sync. A file
+//   that already holds the bytes is left alone, and one whose blocks already hold the new
+//   contents is rewritten in place: no block is allocated, so a full disk or a size limit
+//   cannot fail it half-way, and the file system does not free and flush a replaced file
+//   on every report (on some file systems a rename over a file waits for the disk).
 //
 // A failure comes back with the system's reason in plain words ("No space left on
 // device", "File too large"); the helper shows no message, the caller decides.
@@ -22,7 +26,7 @@ namespace havrion {
 
 enum class SaveKind {
     UserData,     // synced to disk before it replaces the old file
-    Regenerated,  // replaced atomically, not synced
+    Regenerated,  // not synced; replaced atomically, or rewritten within its own blocks
 };
 
 struct SaveResult {

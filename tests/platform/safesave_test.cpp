@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <functional>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/safesave.h"
 #include "support/filesizelimit.h"
@@ -158,6 +161,53 @@ TEST(SafeSave, SystemReasonsInPlainWords)
     for (const auto &c : cases)
         EXPECT_EQ(SystemErrorText(c.errnum), QLatin1String(c.text)) << c.errnum;
     EXPECT_FALSE(SystemErrorText(EXDEV).isEmpty());
+}
+
+}  // namespace
+}  // namespace havrion
+
+namespace havrion {
+namespace {
+
+// A regenerated file is rewritten within its own blocks: longer, shorter and the same
+// contents come back exactly; identical bytes leave the file untouched; a file with a
+// second name is replaced, not written through, and a link's target is rewritten.
+TEST(SafeSave, ARegeneratedFileIsRewrittenExactly)
+{
+    const QString dir = test::testRoot() + QStringLiteral("/safesave-rewrite/");
+    QDir(dir).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = dir + QStringLiteral("report.htm");
+    const QByteArray contents[] = {QByteArray(3000, 'a'), "short", QByteArray(2999, 'c'), QByteArray(4096, 'd'),
+                                   QByteArray(9000, 'e'), "short", "shorT"};
+    for (const QByteArray &bytes : contents) {
+        const SaveResult result = SaveFileBytes(path, bytes, SaveKind::Regenerated);
+        ASSERT_TRUE(result.ok) << result.message().toStdString();
+        EXPECT_EQ(readAll(path), bytes) << bytes.left(8).constData();
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.htm")});
+    }
+
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    struct timespec old[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
+    ASSERT_TRUE(SaveFileBytes(path, "shorT", SaveKind::Regenerated).ok);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, 1000) << "identical bytes are not written again";
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    const QString second = dir + QStringLiteral("second-name.htm");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    ASSERT_TRUE(SaveFileBytes(path, "newer", SaveKind::Regenerated).ok);
+    EXPECT_EQ(readAll(path), QByteArray("newer"));
+    EXPECT_EQ(readAll(second), QByteArray("shorT"));
+
+    const QString link = dir + QStringLiteral("link.htm");
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(SaveFileBytes(link, "via link", SaveKind::Regenerated).ok);
+    EXPECT_EQ(readAll(path), QByteArray("via link"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "horses/forlistesaving.h"
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
+#include "widgets/tabpages.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/feedlist/forlisteinfopagetexts.h"
@@ -295,8 +296,8 @@ void TForListeInfo::SetProgramFunctions()
         item->setEnabled(true);
     ui->miFeeds->setEnabled(true);
     for (QWidget *page : {ui->tsCopyFeeds, ui->tsCompareFeeds})
-        ui->pcFeedlist->setTabVisible(ui->pcFeedlist->indexOf(page), true);
-    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsNewFeed), true);
+        setTabShown(ui->pcFeedlist, page, true);
+    setTabShown(ui->pcForm, ui->tsNewFeed, true);
     for (QWidget *control : std::initializer_list<QWidget *>{
              ui->grbGlobalInfo, ui->grbSymbolHelp, ui->gbMakeBrandslist, ui->btnSlettBrand, ui->btnFeedMix,
              ui->edBrandName, ui->lblBrandName, ui->lblDCAB, ui->otExtraNutrients, ui->btnEmail_Feedanalysis}) {
@@ -306,12 +307,12 @@ void TForListeInfo::SetProgramFunctions()
     ui->otAnalysis->setEnabled(true);
     ui->btnPrintFeed->setEnabled(true);
     const ForListePages pages = OfferedPages(*m_list, m_bestiller == ui->tsNewFeed);
-    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedPrices), pages.pricesTab);
+    setTabShown(ui->pcForm, ui->tsFeedPrices, pages.pricesTab);
     ui->PrisFelt->setEnabled(pages.priceField);
     if (pages.changePricesInHorses)
         ui->cbChangeFeedPricesInHorses->setChecked(true);
-    ui->pcFeedlist->setTabVisible(ui->pcFeedlist->indexOf(ui->tsRekkeFolge), pages.brandListTab);
-    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis), false);
+    setTabShown(ui->pcFeedlist, ui->tsRekkeFolge, pages.brandListTab);
+    setTabShown(ui->pcForm, ui->tsDownloadAnalysis, false);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "horses/forlistesaving.h"
 #include "horses/stall.h"
 #include "ui_forlisteinfo.h"
+#include "widgets/tabpages.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/feedlist/forlisteinfo.h"
@@ -245,13 +246,13 @@ void TForListeInfo::UpdatePageVisibility()
 {
     if (!m_list)
         return;
-    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedMix), false);
+    setTabShown(ui->pcForm, ui->tsFeedMix, false);
     SetProgramFunctions();
     const ForListePages pages = OfferedPages(*m_list, m_bestiller == ui->tsNewFeed);
     {
         const QSignalBlocker block(ui->pcForm);
-        ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeeds), pages.feedEditTab);
-        ui->pcFeed->setTabVisible(ui->pcFeed->indexOf(ui->tsFeedEdit), pages.feedEditTab);
+        setTabShown(ui->pcForm, ui->tsFeeds, pages.feedEditTab);
+        setTabShown(ui->pcFeed, ui->tsFeedEdit, pages.feedEditTab);
     }
     ui->btnSlettValgte->setEnabled(pages.selectionCommands);
     ui->btnVisValgte->setEnabled(pages.selectionCommands);
