@@ -39,11 +39,14 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <functional>
+#include <map>
 
 #include "feeds/forliste.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
@@ -320,7 +323,8 @@ struct WalkResult {
 
 // Walks the commands of the window `open` gives (the main window when it gives nullptr),
 // opening it again when a command closed it, and preparing it before each command.
-WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const std::function<void()> &prepare)
+WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const std::function<void()> &prepare,
+               const std::map<QString, std::function<void(QWidget *)>> &typedFirst)
 {
     WalkResult result;
     Tmainform &main = w.mainWindow();
@@ -342,6 +346,8 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
             continue;  // gone with a window a command closed
         if (prepare)
             prepare();
+        if (const auto typed = typedFirst.find(command.name()); typed != typedFirst.end())
+            typed->second(window);
         const bool enabled = command.action ? command.action->isEnabled() : command.control->isEnabled();
         if (command.control && !reachable(command.control, window))
             continue;
@@ -410,6 +416,8 @@ struct WindowCase {
     const char *name;
     std::function<QWidget *(WindowWorld &)> open;
     std::function<void(WindowWorld &)> prepare;  // before each command; may be empty
+    // A command that works on what the user has typed: what the user types first.
+    std::map<QString, std::function<void(QWidget *)>> typedFirst = {};
 };
 
 void PrintTo(const WindowCase &c, std::ostream *os) { *os << c.name; }
@@ -424,7 +432,8 @@ TEST_P(CommandWalk, EveryEnabledCommandDoesSomethingAndEveryDisabledOneSaysWhy)
         [&] {
             if (GetParam().prepare)
                 GetParam().prepare(w);
-        });
+        },
+        GetParam().typedFirst);
     EXPECT_GT(result.walked, 0);
     EXPECT_TRUE(result.idle.isEmpty()) << "enabled, did nothing:\n" << listed(result.idle);
     EXPECT_TRUE(result.unsaid.isEmpty()) << "disabled without a reason:\n" << listed(result.unsaid);
@@ -448,7 +457,20 @@ void mainWindowMidWork(WindowWorld &w)
 
 const WindowCase kWindows[] = {
     {"MainWindow", [](WindowWorld &) -> QWidget * { return nullptr; }, mainWindowMidWork},
-    {"HorseWindow", [](WindowWorld &w) -> QWidget * { return horseWindowPage(w, "tsHesteInformasjon"); }, {}},
+    {"HorseWindow",
+     [](WindowWorld &w) -> QWidget * { return horseWindowPage(w, "tsHesteInformasjon"); },
+     {},
+     // "Update" takes in what was typed and not yet left.
+     {{QStringLiteral("btnUpdateHorse"),
+       [](QWidget *window) { control<QLineEdit>(window, "edUELN")->setText(QStringLiteral("NL-528-0001")); }}}},
+    {"XmlHorseWindow", [](WindowWorld &w) -> QWidget * {
+         xmlStableWindowPage(w, "tsStable");
+         THorse *horse = w.mainWindow().Register().XmlStables().first()->GetHorse(QStringLiteral("Blesen"));
+         auto *window = qobject_cast<QWidget *>(OpenWindow(*horse));
+         if (window)
+             window->parentWidget()->showMaximized();
+         return window;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),

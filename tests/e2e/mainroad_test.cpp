@@ -1788,7 +1788,8 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         ASSERT_NE(window, nullptr);
 
         // The user's own breeds: "Nieuwe ras" opens the define-breed window.
-        QTest::mouseClick(control<TRadioGroup>(window, "rgBreedSource")->button(1), Qt::LeftButton);
+        // The choice's own label is clicked (the middle of its row may lie beside the text).
+        control<TRadioGroup>(window, "rgBreedSource")->button(1)->click();
         auto *breeds = control<QComboBox>(window, "cbbreed");
         answerNextModal(
             [](QWidget *modal) {

@@ -25,7 +25,7 @@ namespace havrion::test {
 namespace {
 
 // Zwerver of the XML stable "Weide" in his window (xmlhorseworld.h).
-class HorseScreenPagesTest : public WindowTest {
+class HorseScreenRecordPagesTest : public WindowTest {
 protected:
     TfrmHorse *open(const char *page, bool fed = true)
     {
@@ -54,7 +54,7 @@ protected:
     THorse *horse = nullptr;
 };
 
-TEST_F(HorseScreenPagesTest, TheSharedPagesHaveTheirTabsAgain)
+TEST_F(HorseScreenRecordPagesTest, TheSharedPagesHaveTheirTabsAgain)
 {
     TfrmHorse *window = open("tsHesteInformasjon");
     ASSERT_NE(window, nullptr);
@@ -73,7 +73,7 @@ TEST_F(HorseScreenPagesTest, TheSharedPagesHaveTheirTabsAgain)
     EXPECT_FALSE(control<QWidget>(window, "dtpInnPaStall")->isEnabled());
 }
 
-TEST_F(HorseScreenPagesTest, ATreatmentAddedIsStoredAndSavedWithTheStable)
+TEST_F(HorseScreenRecordPagesTest, ATreatmentAddedIsStoredAndSavedWithTheStable)
 {
     TfrmHorse *window = open("tsTreatments");
     ASSERT_NE(window, nullptr);
@@ -114,7 +114,7 @@ TEST_F(HorseScreenPagesTest, ATreatmentAddedIsStoredAndSavedWithTheStable)
     EXPECT_DOUBLE_EQ(stored->TreatmentList()->GetTreatment(0)->Cost, 18.0);
 }
 
-TEST_F(HorseScreenPagesTest, TheInformationFieldsAndTheDiarySurviveSaveAndReopen)
+TEST_F(HorseScreenRecordPagesTest, TheInformationFieldsAndTheDiarySurviveSaveAndReopen)
 {
     TfrmHorse *window = open("tsHesteOpplysninger");
     ASSERT_NE(window, nullptr);
@@ -160,7 +160,7 @@ TEST_F(HorseScreenPagesTest, TheInformationFieldsAndTheDiarySurviveSaveAndReopen
     EXPECT_TRUE(control<QTextEdit>(window, "reDagBok")->toPlainText().endsWith(QStringLiteral("Ontwormd")));
 }
 
-TEST_F(HorseScreenPagesTest, TheGraphicsShowTheRationsFeedsWithoutARequirement)
+TEST_F(HorseScreenRecordPagesTest, TheGraphicsShowTheRationsFeedsWithoutARequirement)
 {
     TfrmHorse *window = open("tsNutrientContribution");
     ASSERT_NE(window, nullptr);
