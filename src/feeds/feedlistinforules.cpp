@@ -102,6 +102,61 @@ int CopySelectedEntries(const TFeedList &donor, TFeedList &target)
     return added;
 }
 
+QStringList KeyedDonorFeedNames(const TFeedList &donor, int feedClass)
+{
+    QStringList names;
+    for (int number : donor.FeedNumbers())
+        if (const FeedPtr feed = donor.GetFeed(number); feed && FeedClassOfType(int(feed->FeedType())) == feedClass)
+            names << feed->FeedName();
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+void SelectKeyedDonorFeeds(TFeedList &donor, KeyedCopy what, int feedClass, const QStringList &names)
+{
+    donor.ClearFeedSelections();
+    switch (what) {
+    case KeyedCopy::Whole: donor.SelectAllFeeds(); break;
+    case KeyedCopy::Class: donor.SelectAllFeedClassIdenticalFeeds(feedClass); break;
+    case KeyedCopy::Named:
+        for (const QString &name : names)
+            if (TFeedInfo *entry = donor.GetInfoByString(name))
+                entry->SetSelected(true);
+        break;
+    }
+}
+
+QList<int> KeyedTypeBoxCategories(bool ownFeed)
+{
+    return ownFeed ? QList<int>{0, 1, 2, 3, 4, 5} : QList<int>{6, 7, 8};
+}
+
+int KeyedTypeBoxItem(bool ownFeed, int feedType)
+{
+    switch (TFeedType(feedType)) {
+    case TFeedType::pasture: return 0;
+    case TFeedType::haylage: return ownFeed ? 2 : 0;
+    case TFeedType::hay:
+    case TFeedType::roots: return ownFeed ? 1 : 0;
+    case TFeedType::concentrate:
+    case TFeedType::grain: return ownFeed ? 3 : 1;
+    case TFeedType::vitminmix: return ownFeed ? 4 : 2;
+    default: break;
+    }
+    return ownFeed ? 3 : 2;
+}
+
+int KeyedFeedTypeOfItem(bool ownFeed, int item)
+{
+    static const TFeedType own[] = {TFeedType::pasture, TFeedType::hay, TFeedType::haylage, TFeedType::concentrate,
+                                    TFeedType::vitminmix};
+    static const TFeedType other[] = {TFeedType::hay, TFeedType::concentrate, TFeedType::vitminmix};
+    if (ownFeed)
+        return int(item >= 0 && item < 5 ? own[item] : TFeedType::concentrate);
+    return int(item >= 0 && item < 3 ? other[item] : TFeedType::vitminmix);
+}
+
 NutrientEditRight NutrientRightOf(const TFeed &feed, const QString &nutrientKey, int iconOfFeed, bool fullEditing)
 {
     if (fullEditing)
@@ -148,6 +203,70 @@ bool ApplyFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber,
         replacement->Documentation = edited.Documentation;
     collection.Removefeed(feedNumber);
     return collection.AddFeed(feedNumber, replacement);
+}
+
+int StoreFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber, const TFeed &edited, double price)
+{
+    const FeedPtr stored = collection.GetFeed(feedNumber);
+    const bool becameOwn = edited.FeedSource() == TFeedSource::ownersource && stored &&
+                           stored->FeedSource() != TFeedSource::ownersource;
+    if (!becameOwn) {
+        ApplyFeedEdit(list, collection, feedNumber, edited, price);
+        return feedNumber;
+    }
+    const int number = collection.GetFirstFreeUserFeedID();
+    FeedPtr added(edited.GetFeedCopy());
+    added->SetVendrelID(number);
+    if (added->Documentation.isEmpty())
+        added->Documentation = stored->Documentation;
+    if (!collection.AddFeed(number, added))
+        return feedNumber;
+    std::unique_ptr<TFeedInfo> entry = list.GetInfoCopy(feedNumber);
+    if (!entry)
+        return number;
+    if (const TFeedInfo *before = list.GetInfo(feedNumber))
+        entry->SetSelected(before->Selected());
+    entry->SetPrice(price);
+    list.Remove(feedNumber);
+    list.Add(number, std::move(entry));
+    return number;
+}
+
+QString KeyedBrandListCaption(const QString &item, int count)
+{
+    return T::Merk + QStringLiteral(": ") + item + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
+           T::Voeders.left(1).toLower() + T::Voeders.mid(1);
+}
+
+std::unique_ptr<TFeedList> MakeKeyedBrandList(const TFeedList &list, const TFeedCollection &collection,
+                                              const QString &name, const QStringList &feedNames, bool copyPrices)
+{
+    auto made = std::make_unique<TFeedList>();
+    made->FeedListName = name;
+    made->IsGuarantyFeedList = false;
+    for (const QString &feedName : feedNames) {
+        const FeedPtr feed = collection.GetFeed(feedName);
+        if (!feed)
+            continue;
+        int number = -1;
+        for (const auto &[key, held] : collection.Feeds())
+            if (held == feed)
+                number = key;
+        const double price = copyPrices && list.HasFeed(number) ? list.GetPrice(number) : 0.0;
+        made->Add(number, std::make_unique<TFeedInfo>(0.0, price));
+    }
+    return made;
+}
+
+QString BrandListOverwriteQuestion(const QString &fileName, bool fileExists, bool shownInTree)
+{
+    QStringList lines;
+    if (fileExists)
+        lines << T::BestandNaam + QLatin1Char(' ') + fileName + QLatin1Char(' ') + T::BestaatAl + QStringLiteral("! ") +
+                     T::Overschrijven;
+    if (shownInTree)
+        lines << T::InDeBoom + (fileExists ? QString() : QLatin1Char(' ') + T::Overschrijven);
+    return lines.join(QLatin1Char('\r'));
 }
 
 }  // namespace havrion

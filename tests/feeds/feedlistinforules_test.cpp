@@ -268,5 +268,152 @@ TEST(FeedListInfoRulesTest, OkOnAnOwnFeedReplacesItKeepingItsDocumentation)
     EXPECT_FALSE(other.HasFeed(-1));
 }
 
+// A supplier's feed without a guaranteed analysis that the editor made the user's own is a
+// new own feed: numbered below the lowest number, the supplier's feed kept.
+TEST(FeedListInfoRulesTest, AFeedMadeTheUsersOwnIsANewOwnFeedUnderTheFirstFreeNumber)
+{
+    TFeedCollection collection;
+    const auto supplied = makeFeed("Kaal hooi", TFeedSource::guaranty);
+    collection.AddFeed(12, supplied);
+    collection.AddFeed(-3, makeFeed("Eigen", TFeedSource::ownersource));
+    TFeedList list;
+    list.Add(12, std::make_unique<TFeedInfo>(6, 0.1));
+    list.GetInfo(12)->SetSelected(true);
+    std::unique_ptr<TFeed> edited = supplied->GetFeedCopy();
+    edited->SetFeedSource(TFeedSource::ownersource);
+    edited->SetDryMatter(80);
+    const int expected = collection.GetFirstFreeUserFeedID();
+    ASSERT_EQ(expected, -4);
+
+    EXPECT_EQ(StoreFeedEdit(list, collection, 12, *edited, 0.3), expected);
+    ASSERT_NE(collection.GetFeed(expected), nullptr);
+    EXPECT_EQ(collection.GetFeed(expected)->VendrelID(), expected);
+    EXPECT_EQ(collection.GetFeed(expected)->FeedSource(), TFeedSource::ownersource);
+    EXPECT_DOUBLE_EQ(collection.GetFeed(expected)->DryMatter(), 80);
+    EXPECT_EQ(collection.GetFeed(12), supplied) << "the supplier's feed stays";
+    EXPECT_DOUBLE_EQ(supplied->DryMatter(), 88);
+    EXPECT_EQ(list.FeedNumbers(), (QList<int>{expected}));
+    EXPECT_DOUBLE_EQ(list.GetKilo(expected), 6);
+    EXPECT_DOUBLE_EQ(list.GetPrice(expected), 0.3);
+
+    // An own feed, and a feed not made own, keep their numbers.
+    std::unique_ptr<TFeed> again = collection.GetFeed(expected)->GetFeedCopy();
+    EXPECT_EQ(StoreFeedEdit(list, collection, expected, *again, 0.4), expected);
+    EXPECT_DOUBLE_EQ(list.GetPrice(expected), 0.4);
+    TFeedList other;
+    other.Add(12, std::make_unique<TFeedInfo>());
+    EXPECT_EQ(StoreFeedEdit(other, collection, 12, *supplied->GetFeedCopy(), 0.5), 12);
+    EXPECT_DOUBLE_EQ(other.GetPrice(12), 0.5);
+}
+
+struct TypeBoxCase {
+    bool own;
+    TFeedType type;
+    int item;
+};
+class KeyedTypeBoxTest : public ::testing::TestWithParam<TypeBoxCase> {};
+
+TEST_P(KeyedTypeBoxTest, AnOwnFeedChoosesAmongSixCategoriesAnyOtherAmongThree)
+{
+    const TypeBoxCase c = GetParam();
+    EXPECT_EQ(KeyedTypeBoxItem(c.own, int(c.type)), c.item);
+    EXPECT_EQ(KeyedTypeBoxCategories(c.own).size(), c.own ? 6 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, KeyedTypeBoxTest,
+    ::testing::Values(TypeBoxCase{true, TFeedType::pasture, 0}, TypeBoxCase{true, TFeedType::haylage, 2},
+                      TypeBoxCase{true, TFeedType::hay, 1}, TypeBoxCase{true, TFeedType::roots, 1},
+                      TypeBoxCase{true, TFeedType::grain, 3}, TypeBoxCase{true, TFeedType::vitminmix, 4},
+                      TypeBoxCase{true, TFeedType::medical, 3}, TypeBoxCase{false, TFeedType::haylage, 0},
+                      TypeBoxCase{false, TFeedType::concentrate, 1}, TypeBoxCase{false, TFeedType::digestive, 2}));
+
+TEST(FeedListInfoRulesTest, AChosenItemGivesTheFeedTypeItShows)
+{
+    for (bool own : {true, false})
+        for (int item = 0; item < (own ? 5 : 3); ++item)
+            EXPECT_EQ(KeyedTypeBoxItem(own, KeyedFeedTypeOfItem(own, item)), item) << own << item;
+}
+
+// ---- Copy and brand-list pages -------------------------------------------------------------------
+
+class KeyedPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        collection.Clear();
+        const struct {
+            int number;
+            const char *name;
+            TFeedType type;
+            const char *brand;
+        } feeds[] = {{1, "Zomerhooi", TFeedType::hay, "Boer"},
+                     {2, "Brok", TFeedType::concentrate, "Boer"},
+                     {3, "appelhooi", TFeedType::haylage, "GENERIC"},
+                     {4, "Zout", TFeedType::vitminmix, "Boer"}};
+        for (const auto &f : feeds) {
+            auto feed = makeFeed(f.name, TFeedSource::guaranty);
+            feed->SetFeedType(f.type);
+            feed->SetBrandName(QString::fromLatin1(f.brand));
+            collection.AddFeed(f.number, feed);
+            list.Add(f.number, std::make_unique<TFeedInfo>(1, f.number * 0.5));
+        }
+    }
+    void TearDown() override { ResetGlobalFeedCollection(); }
+    TFeedList list;
+};
+
+TEST_F(KeyedPagesTest, TheDonorsFeedsOfAClassByNameAndWhatIsSelectedForCopying)
+{
+    EXPECT_EQ(KeyedDonorFeedNames(list, 0), (QStringList{QStringLiteral("appelhooi"), QStringLiteral("Zomerhooi")}));
+    EXPECT_EQ(KeyedDonorFeedNames(list, 1), QStringList{QStringLiteral("Brok")});
+    list.GetInfo(4)->SetSelected(true);
+    SelectKeyedDonorFeeds(list, KeyedCopy::Class, 0, {});
+    EXPECT_EQ(list.SelectedCount(), 2) << "the earlier selection is cleared";
+    SelectKeyedDonorFeeds(list, KeyedCopy::Named, 0, {QStringLiteral("Brok"), QStringLiteral("Onbekend")});
+    EXPECT_EQ(list.SelectedCount(), 1);
+    EXPECT_TRUE(list.GetInfo(2)->Selected());
+    SelectKeyedDonorFeeds(list, KeyedCopy::Whole, 0, {});
+    EXPECT_EQ(list.SelectedCount(), 4);
+}
+
+TEST_F(KeyedPagesTest, ABrandListTakesTheNamedFeedsWithOrWithoutTheirPrices)
+{
+    const QStringList names{QStringLiteral("Brok"), QStringLiteral("Onbekend"), QStringLiteral("Zout")};
+    std::unique_ptr<TFeedList> priced = MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, true);
+    EXPECT_EQ(priced->FeedListName, QStringLiteral("Boer"));
+    EXPECT_FALSE(priced->IsGuarantyFeedList);
+    EXPECT_EQ(priced->FeedNumbers(), (QList<int>{2, 4})) << "a name without a feed is skipped";
+    EXPECT_DOUBLE_EQ(priced->GetPrice(4), 2.0);
+    EXPECT_DOUBLE_EQ(priced->GetKilo(4), 0);
+    std::unique_ptr<TFeedList> bare = MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, false);
+    EXPECT_DOUBLE_EQ(bare->GetPrice(4), 0);
+    EXPECT_EQ(bare->DefaultFileName(), QStringLiteral("Boer_hvf.xml"));
+    EXPECT_EQ(KeyedBrandListCaption(QStringLiteral("Boer"), 3), QStringLiteral("Merk: Boer 3 voeders"));
+}
+
+struct OverwriteCase {
+    bool exists;
+    bool shown;
+    const char *text;
+};
+class BrandListOverwriteTest : public ::testing::TestWithParam<OverwriteCase> {};
+
+TEST_P(BrandListOverwriteTest, AskedOverAFileAndOverAListOfTheTree)
+{
+    const OverwriteCase c = GetParam();
+    EXPECT_EQ(BrandListOverwriteQuestion(QStringLiteral("/f/Boer_hvf.xml"), c.exists, c.shown), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrandListOverwriteTest,
+    ::testing::Values(OverwriteCase{false, false, ""},
+                      OverwriteCase{true, false, "Bestand naam /f/Boer_hvf.xml Bestaat al! Overschrijven?"},
+                      OverwriteCase{false, true, "De voederlijst in de boom wordt vervangen. Overschrijven?"},
+                      OverwriteCase{true, true,
+                                    "Bestand naam /f/Boer_hvf.xml Bestaat al! Overschrijven?\r"
+                                    "De voederlijst in de boom wordt vervangen."}));
+
 }  // namespace
 }  // namespace havrion
