@@ -75,6 +75,7 @@
 #include "windows/shop/frmshoptermination.h"
 #include "windows/shop/passworddlg.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
 #include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
@@ -722,6 +723,11 @@ const Shot kShots[] = {
     {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
     {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
     {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
+    // The feed-list window of the XML model, on each page it builds.
+    {"frmFeedListInfo-tsInfo", [](WindowWorld &w) { return feedListInfoPage(w, "tsInfo"); }},
+    {"frmFeedListInfo-tsCopyFeeds", [](WindowWorld &w) { return feedListInfoPage(w, "tsCopyFeeds"); }},
+    {"frmFeedListInfo-tsRekkeFolge", [](WindowWorld &w) { return feedListInfoPage(w, "tsRekkeFolge"); }},
+    {"frmFeedListInfo-tsFeedEdit", [](WindowWorld &w) { return feedListInfoPage(w, "tsFeedEdit"); }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
