@@ -7,6 +7,7 @@
 #include "feeds/feedcollection.h"
 #include "feeds/feedlist.h"
 #include "foundation/feedconstants.h"
+#include "foundation/safenames.h"
 
 namespace havrion {
 
@@ -268,5 +269,50 @@ QString BrandListOverwriteQuestion(const QString &fileName, bool fileExists, boo
         lines << T::InDeBoom + (fileExists ? QString() : QLatin1Char(' ') + T::Overschrijven);
     return lines.join(QLatin1Char('\r'));
 }
+
+// ---- List commands ----------------------------------------------------------------------
+
+namespace {
+const QString kListFileEnding = QStringLiteral(".xml");
+}  // namespace
+
+QString KeyedFeedListFile(const QString &feedsFolder, const QString &listName)
+{
+    QString folder = feedsFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + listName + kListFileEnding;
+}
+
+bool ResolveKeyedListName(const QString &typed, QString &name, QString *why)
+{
+    QString candidate = typed.trimmed();
+    if (candidate.endsWith(kListFileEnding, Qt::CaseInsensitive))
+        candidate.chop(kListFileEnding.size());
+    // The name becomes the list file's name with its ending.
+    if (!IsSafeNewName(candidate, why))
+        return false;
+    name = candidate;
+    return true;
+}
+
+std::unique_ptr<TFeedList> MakeKeyedListCopy(const TFeedList &list, const QString &name)
+{
+    auto copy = MakeNewKeyedList(name);
+    for (int number : list.FeedNumbers())
+        copy->Add(number, list.GetInfoCopy(number));
+    return copy;
+}
+
+std::unique_ptr<TFeedList> MakeNewKeyedList(const QString &name)
+{
+    auto made = std::make_unique<TFeedList>();
+    made->FeedListName = name;
+    made->IsGuarantyFeedList = false;
+    made->IsStableFeedList = false;
+    return made;
+}
+
+bool KeyedListDeletable(const TFeedList &list) { return !list.IsStableFeedList; }
 
 }  // namespace havrion

@@ -36,6 +36,10 @@ inline const QString Overschrijven = QStringLiteral("Overschrijven?");
 inline const QString InDeBoom = QStringLiteral("De voederlijst in de boom wordt vervangen.");
 inline const QString OpslaanNaarBestand = QStringLiteral("Opslaan naar bestand ");
 inline const QString Voederlijst = QStringLiteral("Voederlijst");
+inline const QString Fout = QStringLiteral("Fout");
+inline const QString VerwijderenVan = QStringLiteral("Verwijderen van");
+inline const QString NaamVoederlijst = QStringLiteral("Naam van de voederlijst");
+inline const QString NietBeschikbaarHier = QStringLiteral("Niet beschikbaar voor de voederlijst van een stal");
 }  // namespace FeedListInfoTexts
 
 // The list's feed numbers, in the list's order, whose feed the collection holds: the
@@ -113,5 +117,19 @@ std::unique_ptr<TFeedList> MakeKeyedBrandList(const TFeedList &list, const TFeed
 // Bestaat al! Overschrijven?", and a line more when a list of the tree has the brand list's
 // name (it is replaced); empty when neither holds.
 QString BrandListOverwriteQuestion(const QString &fileName, bool fileExists, bool shownInTree);
+
+// ---- List commands ----------------------------------------------------------------------
+// The file a list of the feeds folder is kept in: the folder + the list's name + ".xml".
+QString KeyedFeedListFile(const QString &feedsFolder, const QString &listName);
+// The list name typed for "save as" or for a new list: trimmed, a trailing ".xml" dropped.
+// A name that cannot be a file name (or is empty) is refused: false with the reason in *why.
+bool ResolveKeyedListName(const QString &typed, QString &name, QString *why = nullptr);
+// A copy of the list under a new name: every entry with its kilos and price, neither a
+// guaranty list nor a stable's list. The caller owns it.
+std::unique_ptr<TFeedList> MakeKeyedListCopy(const TFeedList &list, const QString &name);
+// An empty list of that name, neither a guaranty list nor a stable's list.
+std::unique_ptr<TFeedList> MakeNewKeyedList(const QString &name);
+// Whether the list can be deleted from its window: a stable's list goes with its stable.
+bool KeyedListDeletable(const TFeedList &list);
 
 }  // namespace havrion

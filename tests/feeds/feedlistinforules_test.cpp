@@ -415,5 +415,71 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Bestand naam /f/Boer_hvf.xml Bestaat al! Overschrijven?\r"
                                     "De voederlijst in de boom wordt vervangen."}));
 
+// ---- List commands ----------------------------------------------------------------------------
+
+struct ListNameCase {
+    const char *typed;
+    bool taken;
+    const char *name;
+};
+class KeyedListNameTest : public ::testing::TestWithParam<ListNameCase> {};
+
+TEST_P(KeyedListNameTest, ATypedNameIsCheckedAsAFileName)
+{
+    const ListNameCase c = GetParam();
+    QString name = QStringLiteral("unchanged");
+    QString why;
+    EXPECT_EQ(ResolveKeyedListName(QString::fromUtf8(c.typed), name, &why), c.taken) << c.typed;
+    if (c.taken) {
+        EXPECT_EQ(name, QString::fromUtf8(c.name));
+    } else {
+        EXPECT_EQ(name, QStringLiteral("unchanged")) << "a refused name changes nothing";
+        EXPECT_FALSE(why.isEmpty()) << c.typed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyedListNameTest,
+                         ::testing::Values(ListNameCase{"Zomer", true, "Zomer"},
+                                           ListNameCase{"  Zomer 2026 ", true, "Zomer 2026"},
+                                           ListNameCase{"Zomer.XML", true, "Zomer"},
+                                           ListNameCase{"Zomer.2026", true, "Zomer.2026"},
+                                           ListNameCase{"", false, ""}, ListNameCase{"   ", false, ""},
+                                           ListNameCase{".xml", false, ""}, ListNameCase{"../Zomer", false, ""},
+                                           ListNameCase{"a/b", false, ""}, ListNameCase{"a\\b", false, ""},
+                                           ListNameCase{".verborgen", false, ""}));
+
+TEST(FeedListInfoRulesTest, TheListFileIsTheNameInTheFeedsFolder)
+{
+    EXPECT_EQ(KeyedFeedListFile(QStringLiteral("/f"), QStringLiteral("Zomer")), QStringLiteral("/f/Zomer.xml"));
+    EXPECT_EQ(KeyedFeedListFile(QStringLiteral("/f/"), QStringLiteral("Zomer")), QStringLiteral("/f/Zomer.xml"));
+}
+
+TEST(FeedListInfoRulesTest, ACopyUnderANewNameKeepsEveryEntryAndIsAnOrdinaryList)
+{
+    TFeedList list;
+    list.FeedListName = QStringLiteral("Stal");
+    list.IsStableFeedList = true;
+    list.IsGuarantyFeedList = true;
+    list.Add(5, std::make_unique<TFeedInfo>(2.5, 1.25));
+    list.Add(-3, std::make_unique<TFeedInfo>(0, 4));
+    const std::unique_ptr<TFeedList> copy = MakeKeyedListCopy(list, QStringLiteral("Zomer"));
+    EXPECT_EQ(copy->FeedListName, QStringLiteral("Zomer"));
+    EXPECT_FALSE(copy->IsStableFeedList);
+    EXPECT_FALSE(copy->IsGuarantyFeedList);
+    EXPECT_EQ(copy->FeedNumbers(), list.FeedNumbers());
+    EXPECT_DOUBLE_EQ(copy->GetKilo(5), 2.5);
+    EXPECT_DOUBLE_EQ(copy->GetPrice(5), 1.25);
+    EXPECT_DOUBLE_EQ(copy->GetPrice(-3), 4);
+    copy->SetPrice(5, 9);
+    EXPECT_DOUBLE_EQ(list.GetPrice(5), 1.25) << "the copy's entries are its own";
+    EXPECT_EQ(list.FeedListName, QStringLiteral("Stal"));
+
+    const std::unique_ptr<TFeedList> made = MakeNewKeyedList(QStringLiteral("Nieuw"));
+    EXPECT_EQ(made->Count(), 0);
+    EXPECT_EQ(made->FeedListName, QStringLiteral("Nieuw"));
+    EXPECT_FALSE(KeyedListDeletable(list)) << "a stable's list goes with its stable";
+    EXPECT_TRUE(KeyedListDeletable(*made));
+}
+
 }  // namespace
 }  // namespace havrion

@@ -113,6 +113,7 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     connect(ui->btnSaveList, &QPushButton::clicked, this, [this] { btnSaveListClick(); });
     connect(ui->btnCancel, &QPushButton::clicked, this, [this] { btnCancelBrandCopyClick(); });
     connectEditor();
+    connectListCommands();
 
     // FormCreate.
     {
@@ -239,13 +240,13 @@ void TfrmFeedListInfo::disableUnbuilt()
         control->setEnabled(false);
         control->setToolTip(notYet);
     }
-    for (QAction *item : {ui->miSaveList, ui->miSaveListAs, ui->miEditBrands, ui->miDeleteFeedList, ui->miNyListe,
-                          ui->miSammenlignfor, ui->miFeedCalculator, ui->miForpriser, ui->miNyttFor}) {
+    for (QAction *item : {ui->miEditBrands, ui->miSammenlignfor, ui->miFeedCalculator, ui->miForpriser, ui->miNyttFor}) {
         item->setEnabled(false);
         item->setToolTip(notYet);
     }
     ui->miFeedlist->setToolTipsVisible(true);
     ui->miFeeds->setToolTipsVisible(true);
+    setListCommandsEnabled();
 }
 
 // ---- Life cycle -----------------------------------------------------------------------------------
@@ -341,7 +342,7 @@ bool TfrmFeedListInfo::saveList()
     if (list->IsStableFeedList && list->OwnerStable) {
         saved = list->OwnerStable->LagreStallen();
     } else {
-        const QString file = QDir(preferences().FeedsDirectory()).filePath(list->FeedListName + QStringLiteral(".xml"));
+        const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), list->FeedListName);
         DeveloperNotice(QStringLiteral("Saving Feedlist to ") + file);
         saved = list->SaveToFile(file);
     }

@@ -7,7 +7,8 @@
 // their controls disabled. The rules it follows live in feeds/feedlistinforules.h.
 //
 // The window is split over files: frmfeedlistinfo.cpp (frame, tree, copy and brand-list
-// pages) and frmfeedlistinfo_editor.cpp (the feed editor and its grids).
+// pages), frmfeedlistinfo_commands.cpp (saving, save as, a new list, deleting the list) and
+// frmfeedlistinfo_editor.cpp (the feed editor and its grids).
 
 #include <QPointer>
 #include <memory>
@@ -93,6 +94,16 @@ private:
     void lbBrandsDblClick();
     void btnSaveListClick();
     void btnCancelBrandCopyClick();
+
+    // ---- List commands (frmfeedlistinfo_commands.cpp) ---------------------------------------
+    void connectListCommands();
+    void setListCommandsEnabled();
+    void miSaveListClick();
+    void miSaveListAsClick();
+    void miNyListeClick();
+    void miDeleteFeedListClick();
+    QString askListName(const QString &caption, const QString &proposed);
+    bool writeAsNewList(std::unique_ptr<TFeedList> made);
 
     // ---- Feed editor (frmfeedlistinfo_editor.cpp) -------------------------------------------
     void setupGrids();

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
@@ -372,8 +374,98 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
     }
     EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("btnCancelBrandCopy")), nullptr);
     EXPECT_EQ(w->findChild<QWidget *>(QStringLiteral("tsDownloadFeeds")), nullptr);
-    for (const char *name : {"miSaveList", "miNyListe", "miDeleteFeedList"})
+    for (const char *name : {"miEditBrands", "miFeedCalculator"}) {
         EXPECT_FALSE(control<QAction>(w, name)->isEnabled()) << name;
+        EXPECT_FALSE(control<QAction>(w, name)->toolTip().isEmpty()) << name;
+    }
+    // A stable's list goes with its stable.
+    EXPECT_FALSE(control<QAction>(w, "miDeleteFeedList")->isEnabled());
+    EXPECT_EQ(control<QAction>(w, "miDeleteFeedList")->toolTip(), FeedListInfoTexts::NietBeschikbaarHier);
+}
+
+TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANewListOfTheTree)
+{
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    const int hay = feedNumber(QStringLiteral("Hooi"));
+    list().SetPrice(hay, 7.5);
+    ASSERT_NE(stable->GetCheckSumNow(), stable->StartChecksum);
+    control<QAction>(w, "miSaveList")->trigger();
+    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum) << "a stable's list is saved with its stable";
+    EXPECT_EQ(list().CheckSumNow(), list().StartChecksum);
+
+    // A name that cannot be a file name is refused and nothing is written.
+    const QString folder = preferences().FeedsDirectory();
+    messages().inputs = {QStringLiteral("../Zomer")};
+    control<QAction>(w, "miSaveListAs")->trigger();
+    EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(reg().XmlFeedLists().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("../Zomer.xml"))));
+
+    // A good name: the copy is written to the feeds folder and joins the tree.
+    messages().inputs = {QStringLiteral(" Zomer ")};
+    control<QAction>(w, "miSaveListAs")->trigger();
+    const QString file = KeyedFeedListFile(folder, QStringLiteral("Zomer"));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    ASSERT_EQ(reg().XmlFeedLists().size(), 1);
+    const TFeedList &copy = reg().XmlFeedLists().first()->list();
+    EXPECT_EQ(copy.FeedListName, QStringLiteral("Zomer"));
+    EXPECT_EQ(copy.FeedNumbers(), list().FeedNumbers());
+    EXPECT_DOUBLE_EQ(copy.GetPrice(hay), 7.5);
+    EXPECT_FALSE(copy.IsStableFeedList);
+    TFeedList reread;
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QDomDocument doc;
+        ASSERT_TRUE(bool(doc.setContent(f.readAll())));
+        reread.LoadFromXMLNode(doc.documentElement());
+    }
+    EXPECT_EQ(reread.FeedNumbers(), list().FeedNumbers());
+
+    // The same name again: asked first; No keeps the tree's list.
+    XmlFeedListNode *first = reg().XmlFeedLists().first();
+    messages().inputs = {QStringLiteral("Zomer")};
+    messages().answers = {Answer::No};
+    control<QAction>(w, "miSaveListAs")->trigger();
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{BrandListOverwriteQuestion(file, true, true)});
+    EXPECT_EQ(reg().XmlFeedLists(), QList<XmlFeedListNode *>{first});
+}
+
+TEST_F(FeedListInfoWindowTest, ANewListJoinsTheTreeAndATopListIsDeletedWithItsFileAfterTheQuestion)
+{
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    messages().inputs = {QStringLiteral("Winter.xml")};
+    control<QAction>(w, "miNyListe")->trigger();
+    ASSERT_EQ(reg().XmlFeedLists().size(), 1);
+    XmlFeedListNode *node = reg().XmlFeedLists().first();
+    EXPECT_EQ(node->list().FeedListName, QStringLiteral("Winter"));
+    EXPECT_EQ(node->list().Count(), 0);
+    const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), QStringLiteral("Winter"));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    // Cancelling the name makes nothing.
+    control<QAction>(w, "miNyListe")->trigger();
+    EXPECT_EQ(reg().XmlFeedLists().size(), 1);
+
+    QWidget *top = openNode(*node);
+    ASSERT_NE(top, nullptr);
+    QAction *remove = control<QAction>(top, "miDeleteFeedList");
+    ASSERT_TRUE(remove->isEnabled());
+    messages().answers = {Answer::No};
+    remove->trigger();
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).last(), QStringLiteral("Bevestig verwijdering Winter"));
+    EXPECT_EQ(reg().XmlFeedLists().size(), 1) << "No keeps the list";
+    EXPECT_TRUE(QFileInfo::exists(file));
+
+    messages().answers = {Answer::Yes};
+    remove->trigger();
+    QCoreApplication::processEvents();
+    runDeferredDeletes();
+    EXPECT_TRUE(reg().XmlFeedLists().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(mainWindow().windowManager().windowOf(*rows), w) << "the stable's window stays";
 }
 
 }  // namespace
