@@ -5,8 +5,10 @@
 #include "feeds/brands.h"
 #include "feeds/feed.h"
 #include "feeds/feedcollection.h"
+#include "feeds/feedcomparison.h"
 #include "feeds/feedlist.h"
 #include "foundation/feedconstants.h"
+#include "foundation/oldanalysesupport.h"
 #include "foundation/safenames.h"
 
 namespace havrion {
@@ -268,6 +270,53 @@ QString BrandListOverwriteQuestion(const QString &fileName, bool fileExists, boo
     if (shownInTree)
         lines << T::InDeBoom + (fileExists ? QString() : QLatin1Char(' ') + T::Overschrijven);
     return lines.join(QLatin1Char('\r'));
+}
+
+// ---- Comparison page -------------------------------------------------------------------
+
+QStringList KeyedComparisonFeedNames(const TFeedList &list, const TFeedCollection &collection)
+{
+    QStringList generic[3];
+    QStringList others;
+    for (int number : ShownFeedNumbers(list, collection)) {
+        const FeedPtr feed = collection.GetFeed(number);
+        const int feedClass = FeedClassOfType(int(feed->FeedType()));
+        if (feed->BrandName() == GenericBrand && feedClass >= 0 && feedClass < 3)
+            generic[feedClass] << feed->FeedName();
+        else
+            others << feed->FeedName();
+    }
+    QStringList names;
+    for (QStringList &part : generic) {
+        part.sort();
+        names += part;
+    }
+    others.sort();
+    return names + others;
+}
+
+QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &collection,
+                                const QStringList &feedNames, const QList<int> &lines, bool perKgDM)
+{
+    QList<ComparisonRow> rows;
+    for (int number : ShownFeedNumbers(list, collection)) {
+        const FeedPtr stored = collection.GetFeed(number);
+        if (!feedNames.contains(stored->FeedName()))
+            continue;
+        const std::unique_ptr<TFeed> feed = stored->GetFeedCopy();
+        if (perKgDM)
+            feed->ExpressPerKGDM();
+        ComparisonRow row{feed->FeedName(), feed->DryMatter(), {}};
+        for (int line : lines) {
+            const bool known = line >= 0 && line < OldAnalysisCount;
+            const double value = line == CaPLine ? feed->CaPRatio()
+                                 : known         ? feed->NutrientValue(QString::fromLatin1(OldAnalysisNames[line]))
+                                                 : 0.0;
+            row.cells << ComparisonCellText(line, value);
+        }
+        rows << row;
+    }
+    return ComparisonTableAsHTML(ComparisonNutrientLines(list.ProteinInfoStreng()), lines, rows, perKgDM);
 }
 
 // ---- List commands ----------------------------------------------------------------------

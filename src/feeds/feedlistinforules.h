@@ -118,6 +118,18 @@ std::unique_ptr<TFeedList> MakeKeyedBrandList(const TFeedList &list, const TFeed
 // name (it is replaced); empty when neither holds.
 QString BrandListOverwriteQuestion(const QString &fileName, bool fileExists, bool shownInTree);
 
+// ---- Comparison page -------------------------------------------------------------------
+// The feeds offered for comparing: the list's generic roughages, generic concentrates and
+// generic vitamins and minerals, each part sorted, then all its other feeds, sorted. Only
+// feeds the collection holds.
+QStringList KeyedComparisonFeedNames(const TFeedList &list, const TFeedCollection &collection);
+// The comparison page over the named feeds of the list (list order) and the chosen lines
+// of the feed-list window's nutrient lines (ComparisonNutrientLines: the 24 national
+// nutrients, line 6 the Ca/P ratio, then the 9 extra ones). Per kilo of dry matter copies
+// are converted; the collection's feeds are not touched.
+QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &collection,
+                                const QStringList &feedNames, const QList<int> &lines, bool perKgDM);
+
 // ---- List commands ----------------------------------------------------------------------
 // The file a list of the feeds folder is kept in: the folder + the list's name + ".xml".
 QString KeyedFeedListFile(const QString &feedsFolder, const QString &listName);

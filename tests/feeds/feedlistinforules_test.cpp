@@ -4,6 +4,8 @@
 
 #include "feeds/feed.h"
 #include "feeds/feedcollection.h"
+#include "feeds/feedcomparison.h"
+#include "foundation/oldanalysesupport.h"
 #include "feeds/feedlist.h"
 #include "feeds/feedlistinforules.h"
 
@@ -414,6 +416,36 @@ INSTANTIATE_TEST_SUITE_P(
                       OverwriteCase{true, true,
                                     "Bestand naam /f/Boer_hvf.xml Bestaat al! Overschrijven?\r"
                                     "De voederlijst in de boom wordt vervangen."}));
+
+TEST_F(KeyedPagesTest, TheComparisonOffersTheGenericFeedsFirstAndShowsTheChosenFeedsAndLines)
+{
+    auto generic = makeFeed("Haver", TFeedSource::guaranty);
+    generic->SetFeedType(TFeedType::concentrate);
+    generic->SetBrandName(QStringLiteral("GENERIC"));
+    GlobalFeedCollection()->AddFeed(5, generic);
+    list.Add(5, std::make_unique<TFeedInfo>(0, 0));
+    list.Add(9, std::make_unique<TFeedInfo>(0, 0));  // no feed in the collection
+    EXPECT_EQ(KeyedComparisonFeedNames(list, *GlobalFeedCollection()),
+              (QStringList{QStringLiteral("appelhooi"), QStringLiteral("Haver"), QStringLiteral("Brok"),
+                           QStringLiteral("Zomerhooi"), QStringLiteral("Zout")}));
+
+    // Zomerhooi (88 % dry matter) with 4.4 g calcium and 2.2 g phosphorus per kg feed.
+    TFeed &hay = *GlobalFeedCollection()->GetFeed(1);
+    hay.SetNutrient(QString::fromLatin1(OldAnalysisNames[3]), TNutrient(QString::fromLatin1(OldAnalysisNames[3]), 4.4, TNutrientSource::nsAnalysed));
+    hay.SetNutrient(QString::fromLatin1(OldAnalysisNames[4]), TNutrient(QString::fromLatin1(OldAnalysisNames[4]), 2.2, TNutrientSource::nsAnalysed));
+    const QList<int> lines{3, CaPLine};
+    const QStringList chosen{QStringLiteral("Zomerhooi"), QStringLiteral("Onbekend")};
+    const QString perKg = CompareKeyedFeedsAsHTML(list, *GlobalFeedCollection(), chosen, lines, false);
+    EXPECT_TRUE(perKg.contains(QStringLiteral("<td>Zomerhooi</td>")));
+    EXPECT_FALSE(perKg.contains(QStringLiteral("Brok")));
+    EXPECT_TRUE(perKg.contains(QStringLiteral("<td>Ca/P</td>")));
+    EXPECT_TRUE(perKg.contains(QStringLiteral(">") + ComparisonCellText(3, 4.4) + QStringLiteral("<")));
+    EXPECT_TRUE(perKg.contains(QStringLiteral(">") + ComparisonCellText(CaPLine, 2.0) + QStringLiteral("<")));
+    const QString perDM = CompareKeyedFeedsAsHTML(list, *GlobalFeedCollection(), chosen, lines, true);
+    EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(3, 5.0) + QStringLiteral("<"))) << perDM.toStdString();
+    EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(CaPLine, 2.0) + QStringLiteral("<")));
+    EXPECT_DOUBLE_EQ(hay.NutrientValue(QString::fromLatin1(OldAnalysisNames[3])), 4.4) << "the stored feed is not converted";
+}
 
 // ---- List commands ----------------------------------------------------------------------------
 

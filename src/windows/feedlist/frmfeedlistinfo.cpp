@@ -114,6 +114,7 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     connect(ui->btnCancel, &QPushButton::clicked, this, [this] { btnCancelBrandCopyClick(); });
     connectEditor();
     connectListCommands();
+    connectComparison();
 
     // FormCreate.
     {
@@ -222,9 +223,6 @@ void TfrmFeedListInfo::disableUnbuilt()
         ui->btn_Forliste_tsInfo_help, ui->btn_Forliste_tsFeedEdit_help, ui->btn_Forliste_tsNewFeed_help,
         ui->btn_Forliste_tsFeedPrices_help, ui->btnOwnAnalysedFeed_Help, ui->btnShowEPEdit, ui->lbEPListe,
         ui->btnCopyCurrent, ui->btnJumpCurrent, ui->btnCopyAll, ui->btnCancelCopy,
-        // Comparison page.
-        ui->btnCompare, ui->btnReset, ui->btnToggleDM_PerKg, ui->btnCloseCompare, ui->btnPrintFeedComparison,
-        ui->lbPickFeeds, ui->lbSelectedNutrients,
         // Prices page.
         ui->lbFeedListBrands, ui->otFeedprices, ui->btnFinishedFeedPrices, ui->btnPrintFeedPrices,
         ui->OvcCheckFeedlists, ui->btnSelectAll, ui->btnDeSelectAll, ui->cbChangeFeedPricesInHorses,
@@ -240,7 +238,7 @@ void TfrmFeedListInfo::disableUnbuilt()
         control->setEnabled(false);
         control->setToolTip(notYet);
     }
-    for (QAction *item : {ui->miEditBrands, ui->miSammenlignfor, ui->miFeedCalculator, ui->miForpriser, ui->miNyttFor}) {
+    for (QAction *item : {ui->miEditBrands, ui->miFeedCalculator, ui->miForpriser, ui->miNyttFor}) {
         item->setEnabled(false);
         item->setToolTip(notYet);
     }
@@ -292,6 +290,8 @@ void TfrmFeedListInfo::pcFeedlistChange()
         prepareCopyPage();
     } else if (page == ui->tsRekkeFolge) {
         fillBrandsPage();
+    } else if (page == ui->tsCompareFeeds) {
+        fillComparisonLists();
     }
 }
 

@@ -7,7 +7,7 @@
 // their controls disabled. The rules it follows live in feeds/feedlistinforules.h.
 //
 // The window is split over files: frmfeedlistinfo.cpp (frame, tree, copy and brand-list
-// pages), frmfeedlistinfo_commands.cpp (saving, save as, a new list, deleting the list) and
+// pages), frmfeedlistinfo_pages.cpp (the comparison page), frmfeedlistinfo_commands.cpp (saving, save as, a new list, deleting the list) and
 // frmfeedlistinfo_editor.cpp (the feed editor and its grids).
 
 #include <QPointer>
@@ -105,6 +105,12 @@ private:
     QString askListName(const QString &caption, const QString &proposed);
     bool writeAsNewList(std::unique_ptr<TFeedList> made);
 
+    // ---- Comparison page (frmfeedlistinfo_pages.cpp) ----------------------------------------
+    void connectComparison();
+    void fillComparisonLists();
+    void btnCompareClick();
+    void btnToggleDM_PerKgClick();
+
     // ---- Feed editor (frmfeedlistinfo_editor.cpp) -------------------------------------------
     void setupGrids();
     void connectEditor();
@@ -136,6 +142,8 @@ private:
     QList<int> m_rows;
     KeyedAnalysisModel *m_analysisModel = nullptr;
     KeyedAnalysisModel *m_extraModel = nullptr;
+    // Comparison page: whether the table shows values per kilo of dry matter.
+    bool m_compareAsDM = false;
     // Copy page: the donor list's node.
     QPointer<QObject> m_donor;
 };

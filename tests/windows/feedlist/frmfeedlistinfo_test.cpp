@@ -16,11 +16,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include "feeds/feed.h"
 #include "feeds/feedcollection.h"
+#include "feeds/feedcomparison.h"
 #include "feeds/feedlist.h"
 #include "feeds/feedlistinforules.h"
 #include "foundation/preferences.h"
@@ -365,7 +367,7 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
 {
     QWidget *w = openNode(*rows);
     ASSERT_NE(w, nullptr);
-    for (const char *name : {"btnCompare", "btnFinishedFeedPrices", "btnOwnAnalysedFeed", "btnGetFeedByID",
+    for (const char *name : {"btnFinishedFeedPrices", "btnOwnAnalysedFeed", "btnGetFeedByID",
                              "btnPrintFeed", "btnShowEPEdit"}) {
         auto *control = w->findChild<QWidget *>(QLatin1String(name));
         ASSERT_NE(control, nullptr) << name;
@@ -381,6 +383,40 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
     // A stable's list goes with its stable.
     EXPECT_FALSE(control<QAction>(w, "miDeleteFeedList")->isEnabled());
     EXPECT_EQ(control<QAction>(w, "miDeleteFeedList")->toolTip(), FeedListInfoTexts::NietBeschikbaarHier);
+}
+
+TEST_F(FeedListInfoWindowTest, TheComparisonShowsTheChosenFeedsPerKiloAndPerKiloDryMatter)
+{
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    control<QAction>(w, "miSammenlignfor")->trigger();
+    ASSERT_TRUE(tabShown(control<QWidget>(w, "tsCompareFeeds")));
+    auto *feeds = control<QListWidget>(w, "lbPickFeeds");
+    auto *lines = control<QListWidget>(w, "lbSelectedNutrients");
+    EXPECT_EQ(feeds->count(), list().Count());
+    ASSERT_GT(lines->count(), 24);
+
+    // Nothing chosen: the message, no table.
+    click(w, "btnCompare");
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{ComparisonSelectionMessage(0, 0)});
+    EXPECT_FALSE(control<QWidget>(w, "grbResults")->isVisible());
+
+    const QList<QListWidgetItem *> hay = feeds->findItems(QStringLiteral("Hooi"), Qt::MatchExactly);
+    ASSERT_EQ(hay.size(), 1);
+    hay.first()->setSelected(true);
+    lines->item(3)->setSelected(true);
+    click(w, "btnCompare");
+    EXPECT_TRUE(control<QWidget>(w, "grbResults")->isVisible());
+    const QString perKg = control<QTextBrowser>(w, "wbCompare")->toHtml();
+    EXPECT_TRUE(perKg.contains(QStringLiteral("Hooi")));
+    EXPECT_FALSE(perKg.contains(QStringLiteral("Krachtvoer")));
+    EXPECT_EQ(control<QPushButton>(w, "btnToggleDM_PerKg")->text(), ComparisonToggleCaption(false));
+    click(w, "btnToggleDM_PerKg");
+    EXPECT_EQ(control<QPushButton>(w, "btnToggleDM_PerKg")->text(), ComparisonToggleCaption(true));
+    EXPECT_TRUE(control<QTextBrowser>(w, "wbCompare")->toHtml().contains(FeedComparisonTexts::PerKgDrogeStof));
+    click(w, "btnCloseCompare");
+    EXPECT_TRUE(control<QWidget>(w, "grbPickFeeds")->isVisible());
+    EXPECT_EQ(list().CheckSumNow(), list().StartChecksum) << "comparing changes nothing";
 }
 
 TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANewListOfTheTree)
