@@ -319,6 +319,46 @@ QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &co
     return ComparisonTableAsHTML(ComparisonNutrientLines(list.ProteinInfoStreng()), lines, rows, perKgDM);
 }
 
+// ---- Prices page -------------------------------------------------------------------------
+
+QList<KeyedPriceRow> KeyedPriceRows(const TFeedList &list, const TFeedCollection &collection,
+                                    const QString &shownBrand)
+{
+    const QString brand = TBrands::TranslateToGlobalBrandName(shownBrand);
+    QList<KeyedPriceRow> rows;
+    for (int number : ShownFeedNumbers(list, collection)) {
+        const FeedPtr feed = collection.GetFeed(number);
+        if (feed->BrandName() == brand)
+            rows.append({number, feed->FeedName(), list.GetPrice(number)});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const KeyedPriceRow &a, const KeyedPriceRow &b) {
+        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+    });
+    return rows;
+}
+
+bool KeyedPriceTarget(const TFeedList &list) { return !list.IsGuarantyFeedList; }
+
+QList<int> ApplyKeyedPrices(TFeedList &list, const QList<KeyedPriceRow> &rows, const QList<TFeedList *> &targets)
+{
+    QList<int> changed;
+    for (const KeyedPriceRow &row : rows) {
+        if (list.HasFeed(row.feedNumber))
+            list.SetPrice(row.feedNumber, row.price);
+        for (int i = 0; i < targets.size(); ++i) {
+            TFeedList *target = targets.at(i);
+            if (!target || target == &list || !target->HasFeed(row.feedNumber) ||
+                target->GetPrice(row.feedNumber) == row.price)
+                continue;
+            target->SetPrice(row.feedNumber, row.price);
+            if (!changed.contains(i))
+                changed.append(i);
+        }
+    }
+    std::sort(changed.begin(), changed.end());
+    return changed;
+}
+
 // ---- List commands ----------------------------------------------------------------------
 
 namespace {

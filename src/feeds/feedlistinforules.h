@@ -130,6 +130,24 @@ QStringList KeyedComparisonFeedNames(const TFeedList &list, const TFeedCollectio
 QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &collection,
                                 const QStringList &feedNames, const QList<int> &lines, bool perKgDM);
 
+// ---- Prices page -------------------------------------------------------------------------
+// A row of the prices page: a feed of the list and the price typed for it.
+struct KeyedPriceRow {
+    int feedNumber = 0;
+    QString name;
+    double price = 0.0;
+};
+// The list's feeds of a brand (as the brand list shows it: "ALGEMEEN VOEDER", "Mijn
+// voeders" or the brand), sorted by name, with the list's prices. Only feeds the
+// collection holds.
+QList<KeyedPriceRow> KeyedPriceRows(const TFeedList &list, const TFeedCollection &collection,
+                                    const QString &shownBrand);
+// Whether a list is offered to pass prices on to (guaranty lists are not).
+bool KeyedPriceTarget(const TFeedList &list);
+// The prices page's OK: every row's price goes into the list, and into each target that
+// holds the feed's number. The indexes of the targets that changed (to be saved).
+QList<int> ApplyKeyedPrices(TFeedList &list, const QList<KeyedPriceRow> &rows, const QList<TFeedList *> &targets);
+
 // ---- List commands ----------------------------------------------------------------------
 // The file a list of the feeds folder is kept in: the folder + the list's name + ".xml".
 QString KeyedFeedListFile(const QString &feedsFolder, const QString &listName);

@@ -447,6 +447,42 @@ TEST_F(KeyedPagesTest, TheComparisonOffersTheGenericFeedsFirstAndShowsTheChosenF
     EXPECT_DOUBLE_EQ(hay.NutrientValue(QString::fromLatin1(OldAnalysisNames[3])), 4.4) << "the stored feed is not converted";
 }
 
+TEST_F(KeyedPagesTest, ThePricesOfABrandGoToTheListAndToTheTargetsHoldingTheFeedOnlyWhenApplied)
+{
+    const QList<KeyedPriceRow> rows = KeyedPriceRows(list, *GlobalFeedCollection(), QStringLiteral("Boer"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0).name, QStringLiteral("Brok"));
+    EXPECT_EQ(rows.at(1).name, QStringLiteral("Zomerhooi"));
+    EXPECT_EQ(rows.at(2).name, QStringLiteral("Zout"));
+    EXPECT_DOUBLE_EQ(rows.at(2).price, 2.0);
+    EXPECT_EQ(KeyedPriceRows(list, *GlobalFeedCollection(), QStringLiteral("ALGEMEEN VOEDER")).size(), 1);
+
+    TFeedList holds;  // holds Brok
+    holds.Add(2, std::make_unique<TFeedInfo>(3, 0.1));
+    TFeedList lacks;  // holds only a feed not on the page
+    lacks.Add(3, std::make_unique<TFeedInfo>(0, 0.7));
+    TFeedList same;  // holds Zout at the price typed
+    same.Add(4, std::make_unique<TFeedInfo>(0, 9));
+    TFeedList guaranty;
+    guaranty.IsGuarantyFeedList = true;
+    EXPECT_FALSE(KeyedPriceTarget(guaranty));
+    EXPECT_TRUE(KeyedPriceTarget(holds));
+
+    QList<KeyedPriceRow> typed = rows;
+    typed[0].price = 1.75;  // Brok
+    typed[2].price = 9;     // Zout
+    EXPECT_DOUBLE_EQ(list.GetPrice(2), 1.0) << "typing alone changes nothing";
+    const QList<int> changed = ApplyKeyedPrices(list, typed, {&lacks, &holds, &same, &list});
+    EXPECT_EQ(changed, QList<int>{1});
+    EXPECT_DOUBLE_EQ(list.GetPrice(2), 1.75);
+    EXPECT_DOUBLE_EQ(list.GetPrice(4), 9);
+    EXPECT_DOUBLE_EQ(list.GetPrice(1), 0.5) << "an untouched row keeps its price";
+    EXPECT_DOUBLE_EQ(holds.GetPrice(2), 1.75);
+    EXPECT_DOUBLE_EQ(holds.GetKilo(2), 3) << "only the price is passed on";
+    EXPECT_DOUBLE_EQ(lacks.GetPrice(3), 0.7);
+    EXPECT_FALSE(lacks.HasFeed(2)) << "a list without the feed does not get it";
+}
+
 // ---- List commands ----------------------------------------------------------------------------
 
 struct ListNameCase {

@@ -115,6 +115,7 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     connectEditor();
     connectListCommands();
     connectComparison();
+    connectPrices();
 
     // FormCreate.
     {
@@ -132,6 +133,8 @@ TfrmFeedListInfo::~TfrmFeedListInfo() = default;
 QObject *TfrmFeedListInfo::modelObject() const { return m_node; }
 
 TFeedList *TfrmFeedListInfo::OFL() const { return listOfNode(m_node); }
+
+TFeedList *TfrmFeedListInfo::listOf(QObject *node) { return listOfNode(node); }
 
 void TfrmFeedListInfo::opened()
 {
@@ -223,9 +226,8 @@ void TfrmFeedListInfo::disableUnbuilt()
         ui->btn_Forliste_tsInfo_help, ui->btn_Forliste_tsFeedEdit_help, ui->btn_Forliste_tsNewFeed_help,
         ui->btn_Forliste_tsFeedPrices_help, ui->btnOwnAnalysedFeed_Help, ui->btnShowEPEdit, ui->lbEPListe,
         ui->btnCopyCurrent, ui->btnJumpCurrent, ui->btnCopyAll, ui->btnCancelCopy,
-        // Prices page.
-        ui->lbFeedListBrands, ui->otFeedprices, ui->btnFinishedFeedPrices, ui->btnPrintFeedPrices,
-        ui->OvcCheckFeedlists, ui->btnSelectAll, ui->btnDeSelectAll, ui->cbChangeFeedPricesInHorses,
+        // Prices page: printing, and passing prices on to horses.
+        ui->btnPrintFeedPrices, ui->cbChangeFeedPricesInHorses,
         // New-feed page (its cancel button works).
         ui->btnCreateFeedWithMissingAnalysis, ui->btnOwnAnalysedFeedXML, ui->btnFeedMix, ui->btnInfoReady,
         ui->btnFeedTemplate, ui->btnNoTemplatefeed2, ui->btnNoTemplateFeed, ui->lbselectfeed, ui->cbAndreLister,
@@ -238,7 +240,7 @@ void TfrmFeedListInfo::disableUnbuilt()
         control->setEnabled(false);
         control->setToolTip(notYet);
     }
-    for (QAction *item : {ui->miEditBrands, ui->miFeedCalculator, ui->miForpriser, ui->miNyttFor}) {
+    for (QAction *item : {ui->miEditBrands, ui->miFeedCalculator, ui->miNyttFor}) {
         item->setEnabled(false);
         item->setToolTip(notYet);
     }
@@ -277,6 +279,8 @@ void TfrmFeedListInfo::pcFormChange()
         Generate_tvFeeds();
     else if (page == ui->tsFeeds && !m_edFeed)
         tvFeedsDblClick();
+    else if (page == ui->tsFeedPrices)
+        preparePricesPage();
 }
 
 void TfrmFeedListInfo::pcFeedlistChange()

@@ -7,12 +7,13 @@
 // their controls disabled. The rules it follows live in feeds/feedlistinforules.h.
 //
 // The window is split over files: frmfeedlistinfo.cpp (frame, tree, copy and brand-list
-// pages), frmfeedlistinfo_pages.cpp (the comparison page), frmfeedlistinfo_commands.cpp (saving, save as, a new list, deleting the list) and
+// pages), frmfeedlistinfo_pages.cpp (the comparison and prices pages), frmfeedlistinfo_commands.cpp (saving, save as, a new list, deleting the list) and
 // frmfeedlistinfo_editor.cpp (the feed editor and its grids).
 
 #include <QPointer>
 #include <memory>
 
+#include "feeds/feedlistinforules.h"
 #include "widgets/mdichildwindow.h"
 
 class QTreeWidgetItem;
@@ -59,6 +60,8 @@ protected:
 private:
     friend class KeyedAnalysisModel;
     TFeedList *OFL() const;
+    // The list of a node of the register (a top list's node or a stable's rows).
+    static TFeedList *listOf(QObject *node);
 
     // ---- Frame, tree and pages (frmfeedlistinfo.cpp) ----------------------------------------
     void Oversett();
@@ -110,6 +113,13 @@ private:
     void fillComparisonLists();
     void btnCompareClick();
     void btnToggleDM_PerKgClick();
+    // Prices page.
+    void connectPrices();
+    QList<QObject *> priceTargetNodes() const;
+    void preparePricesPage();
+    void lbFeedListBrandsDblClick();
+    void btnFinishedFeedPricesClick();
+    void btnSelectAllClick(bool select);
 
     // ---- Feed editor (frmfeedlistinfo_editor.cpp) -------------------------------------------
     void setupGrids();
@@ -144,6 +154,10 @@ private:
     KeyedAnalysisModel *m_extraModel = nullptr;
     // Comparison page: whether the table shows values per kilo of dry matter.
     bool m_compareAsDM = false;
+    // Prices page: the brand's rows as typed, and the nodes of the lists offered to pass
+    // the prices on to (in the order of the check list).
+    QList<KeyedPriceRow> m_priceRows;
+    QList<QPointer<QObject>> m_priceTargets;
     // Copy page: the donor list's node.
     QPointer<QObject> m_donor;
 };

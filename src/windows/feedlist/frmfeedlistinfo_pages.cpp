@@ -1,7 +1,11 @@
-// The comparison page of the XML model's feed-list window: chosen feeds of the list side by
-// side on chosen nutrient lines, per kilo of feed or of dry matter. The table is the
-// feed-list window's (feeds/feedcomparison.h); its rows follow feeds/feedlistinforules.h.
+// The comparison and prices pages of the XML model's feed-list window. The comparison
+// shows chosen feeds of the list side by side on chosen nutrient lines, per kilo of feed or
+// of dry matter, in the feed-list window's table (feeds/feedcomparison.h). The prices page
+// edits the prices of a brand's feeds; they reach the list, and the ticked lists holding
+// the feed, only with the page's OK. The rules live in feeds/feedlistinforules.h.
 #include <QDir>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -14,6 +18,8 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses_xml/stable.h"
+#include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
 #include "windows/common/info_child.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
@@ -92,6 +98,131 @@ void TfrmFeedListInfo::btnToggleDM_PerKgClick()
     ui->wbCompare->clear();
     ui->wbCompare->setSource(QUrl::fromLocalFile(file));
     ui->wbCompare->reload();
+}
+
+// ---- Prices page ---------------------------------------------------------------------------
+
+void TfrmFeedListInfo::connectPrices()
+{
+    ui->otFeedprices->setColumnCount(2);
+    ui->otFeedprices->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui->otFeedprices->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    ui->otFeedprices->setColumnWidth(1, 90);
+    ui->otFeedprices->verticalHeader()->setVisible(false);
+    connect(ui->miForpriser, &QAction::triggered, this, [this] {
+        showPage(ui->tsFeedPrices);
+        pcFormChange();
+    });
+    connect(ui->lbFeedListBrands, &QListWidget::itemDoubleClicked, this, [this] { lbFeedListBrandsDblClick(); });
+    connect(ui->btnFinishedFeedPrices, &QPushButton::clicked, this, [this] { btnFinishedFeedPricesClick(); });
+    connect(ui->btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(true); });
+    connect(ui->btnDeSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(false); });
+}
+
+QList<QObject *> TfrmFeedListInfo::priceTargetNodes() const
+{
+    QList<QObject *> targets;
+    for (QObject *node : donorNodes())
+        if (KeyedPriceTarget(*listOf(node)))
+            targets << node;
+    return targets;
+}
+
+void TfrmFeedListInfo::preparePricesPage()
+{
+    m_priceRows.clear();
+    ui->otFeedprices->setRowCount(0);
+    ui->otFeedprices->setVisible(false);
+    ui->lbFeedListBrands->clear();
+    ui->OvcCheckFeedlists->clear();
+    m_priceTargets.clear();
+    const TFeedList *list = OFL();
+    if (!list)
+        return;
+    QStringList brands;
+    list->GetBrandsAsStringList(brands);
+    ui->lbFeedListBrands->addItems(brands);
+    ui->lbFeedListBrands->setCurrentRow(-1);
+    for (QObject *node : priceTargetNodes()) {
+        auto *item = new QListWidgetItem(listOf(node)->FeedListName, ui->OvcCheckFeedlists);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        m_priceTargets << node;
+    }
+    ui->btnSelectAll->setEnabled(ui->OvcCheckFeedlists->count() > 0);
+    ui->btnDeSelectAll->setEnabled(false);
+}
+
+void TfrmFeedListInfo::lbFeedListBrandsDblClick()
+{
+    const TFeedList *list = OFL();
+    const TFeedCollection *collection = GlobalFeedCollection();
+    const QListWidgetItem *brand = ui->lbFeedListBrands->currentItem();
+    if (!list || !collection || !brand)
+        return;
+    m_priceRows = KeyedPriceRows(*list, *collection, brand->text());
+    QTableWidget *table = ui->otFeedprices;
+    table->setRowCount(int(m_priceRows.size()));
+    for (int row = 0; row < m_priceRows.size(); ++row) {
+        auto *name = new QTableWidgetItem(m_priceRows.at(row).name);
+        name->setFlags(Qt::ItemIsEnabled);
+        table->setItem(row, 0, name);
+        auto *price = new QTableWidgetItem;
+        price->setData(Qt::EditRole, m_priceRows.at(row).price);
+        price->setTextAlignment(Qt::AlignCenter);
+        price->setBackground(QColor(Qt::yellow));
+        table->setItem(row, 1, price);
+    }
+    table->setVisible(true);
+    table->setFocus();
+    if (!m_priceRows.isEmpty())
+        table->setCurrentCell(0, 1);
+}
+
+// OK: the typed prices go into the list and into the ticked lists that hold the feed;
+// those are saved where they belong (a stable's list with its stable). The list itself goes
+// with its window.
+void TfrmFeedListInfo::btnFinishedFeedPricesClick()
+{
+    TFeedList *list = OFL();
+    if (list && !m_priceRows.isEmpty()) {
+        QTableWidget *table = ui->otFeedprices;
+        for (int row = 0; row < m_priceRows.size() && row < table->rowCount(); ++row)
+            if (const QTableWidgetItem *price = table->item(row, 1))
+                m_priceRows[row].price = price->data(Qt::EditRole).toDouble();
+        QList<QObject *> ticked;
+        QList<TFeedList *> targets;
+        for (int i = 0; i < ui->OvcCheckFeedlists->count() && i < m_priceTargets.size(); ++i)
+            if (ui->OvcCheckFeedlists->item(i)->checkState() == Qt::Checked && m_priceTargets.at(i)) {
+                ticked << m_priceTargets.at(i);
+                targets << listOf(m_priceTargets.at(i));
+            }
+        for (int index : ApplyKeyedPrices(*list, m_priceRows, targets)) {
+            QObject *node = ticked.at(index);
+            TFeedList *target = targets.at(index);
+            bool saved = false;
+            if (auto *rows = qobject_cast<XmlStableRows *>(node))
+                saved = rows->stable().LagreStallen();
+            else
+                saved = target->SaveToFile(KeyedFeedListFile(preferences().FeedsDirectory(), target->FeedListName));
+            if (saved)
+                target->StartChecksum = target->CheckSumNow();
+        }
+    }
+    m_priceRows.clear();
+    ui->otFeedprices->setRowCount(0);
+    ui->otFeedprices->setVisible(false);
+    showPage(ui->tsFeedlist);
+    pcFormChange();
+    ShowListInfo();
+}
+
+void TfrmFeedListInfo::btnSelectAllClick(bool select)
+{
+    for (int i = 0; i < ui->OvcCheckFeedlists->count(); ++i)
+        ui->OvcCheckFeedlists->item(i)->setCheckState(select ? Qt::Checked : Qt::Unchecked);
+    ui->btnSelectAll->setEnabled(!select);
+    ui->btnDeSelectAll->setEnabled(select);
 }
 
 }  // namespace havrion

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -367,7 +368,7 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
 {
     QWidget *w = openNode(*rows);
     ASSERT_NE(w, nullptr);
-    for (const char *name : {"btnFinishedFeedPrices", "btnOwnAnalysedFeed", "btnGetFeedByID",
+    for (const char *name : {"btnPrintFeedPrices", "btnOwnAnalysedFeed", "btnGetFeedByID",
                              "btnPrintFeed", "btnShowEPEdit"}) {
         auto *control = w->findChild<QWidget *>(QLatin1String(name));
         ASSERT_NE(control, nullptr) << name;
@@ -417,6 +418,69 @@ TEST_F(FeedListInfoWindowTest, TheComparisonShowsTheChosenFeedsPerKiloAndPerKilo
     click(w, "btnCloseCompare");
     EXPECT_TRUE(control<QWidget>(w, "grbPickFeeds")->isVisible());
     EXPECT_EQ(list().CheckSumNow(), list().StartChecksum) << "comparing changes nothing";
+}
+
+TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWithOk)
+{
+    for (const XmlFeed &f : kXmlFeeds)
+        GlobalFeedCollection()->GetFeed(f.number)->SetBrandName(QStringLiteral("Boer"));
+    const int hay = feedNumber(QStringLiteral("Hooi"));
+    auto other = std::make_unique<TFeedList>();
+    other->FeedListName = QStringLiteral("Zomer");
+    other->Add(hay, std::make_unique<TFeedInfo>(2, 1));
+    TFeedList &zomer = reg().AddGlobalFeedlist(std::move(other))->list();
+    auto guaranty = std::make_unique<TFeedList>();
+    guaranty->FeedListName = QStringLiteral("Garantie");
+    guaranty->IsGuarantyFeedList = true;
+    reg().AddGlobalFeedlist(std::move(guaranty));
+    const double before = list().GetPrice(hay);
+
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    control<QAction>(w, "miForpriser")->trigger();
+    ASSERT_TRUE(tabShown(control<QWidget>(w, "tsFeedPrices")));
+    auto *targets = control<QListWidget>(w, "OvcCheckFeedlists");
+    ASSERT_EQ(targets->count(), 1) << "a guaranty list is not offered";
+    EXPECT_EQ(targets->item(0)->text(), QStringLiteral("Zomer"));
+    auto *brands = control<QListWidget>(w, "lbFeedListBrands");
+    const QList<QListWidgetItem *> boer = brands->findItems(QStringLiteral("Boer"), Qt::MatchExactly);
+    ASSERT_EQ(boer.size(), 1);
+    brands->setCurrentItem(boer.first());
+    emit brands->itemDoubleClicked(boer.first());
+    auto *table = control<QTableWidget>(w, "otFeedprices");
+    int boerFeeds = 0;
+    for (const XmlFeed &f : kXmlFeeds)
+        boerFeeds += list().HasFeed(f.number) ? 1 : 0;
+    ASSERT_EQ(table->rowCount(), boerFeeds) << "the brand's feeds only";
+    int row = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text() == QStringLiteral("Hooi"))
+            row = r;
+    ASSERT_GE(row, 0);
+    table->item(row, 1)->setData(Qt::EditRole, 4.25);
+    EXPECT_DOUBLE_EQ(list().GetPrice(hay), before) << "typing alone changes nothing";
+
+    // Opening the brand again drops what was typed.
+    emit brands->itemDoubleClicked(boer.first());
+    click(w, "btnFinishedFeedPrices");
+    EXPECT_DOUBLE_EQ(list().GetPrice(hay), before);
+    EXPECT_TRUE(tabShown(control<QWidget>(w, "tsInfo")));
+
+    control<QAction>(w, "miForpriser")->trigger();
+    QListWidgetItem *again = brands->findItems(QStringLiteral("Boer"), Qt::MatchExactly).value(0);
+    ASSERT_NE(again, nullptr);
+    brands->setCurrentItem(again);
+    emit brands->itemDoubleClicked(again);
+    ASSERT_EQ(table->rowCount(), boerFeeds);
+    table->item(row, 1)->setData(Qt::EditRole, 4.25);
+    targets->item(0)->setCheckState(Qt::Checked);
+    click(w, "btnFinishedFeedPrices");
+    EXPECT_DOUBLE_EQ(list().GetPrice(hay), 4.25);
+    EXPECT_DOUBLE_EQ(zomer.GetPrice(hay), 4.25);
+    EXPECT_DOUBLE_EQ(zomer.GetKilo(hay), 2);
+    EXPECT_TRUE(QFileInfo::exists(KeyedFeedListFile(preferences().FeedsDirectory(), QStringLiteral("Zomer"))))
+        << "the ticked list is saved";
+    EXPECT_NE(list().CheckSumNow(), list().StartChecksum) << "the window's own list goes with its window";
 }
 
 TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANewListOfTheTree)
