@@ -32,11 +32,13 @@ QStringList ComparisonFeedNames(const TForListe &list)
     return names + own;
 }
 
-QStringList ComparisonNutrientLines(const TForListe &list)
+QStringList ComparisonNutrientLines(const TForListe &list) { return ComparisonNutrientLines(list.ProteinInfoStreng()); }
+
+QStringList ComparisonNutrientLines(const QString &proteinText)
 {
     QStringList lines;
     for (int i = 0; i < kStandardNutrientCount; ++i)
-        lines.append(i == 1 ? list.ProteinInfoStreng() : NationalNutrientName(i));
+        lines.append(i == 1 ? proteinText : NationalNutrientName(i));
     const int language = preferencesOrDefaults().GSpraakNr;
     for (int i = 0; i < kExtraNutrientCount; ++i)
         lines.append(ExtraNutrientName(language, i));
@@ -57,9 +59,10 @@ QString td(const QString &content, const char *align = nullptr)
     return start + content + QStringLiteral("</td>");
 }
 
-QString lineValue(const TFor &feed, const QStringList &keys, int line)
+}  // namespace
+
+QString ComparisonCellText(int line, double value)
 {
-    const double value = feed.GetNutrientValue(keys.value(line));
     if (line >= kStandardNutrientCount)
         return FloatToFixedText(3, 1, value) + ExtraNutrientUnit(line - kStandardNutrientCount);
     const QString text = FloatToFixedText(3, NationalNutrientPrecision(line), value);
@@ -67,11 +70,10 @@ QString lineValue(const TFor &feed, const QStringList &keys, int line)
         return text;
     return text + QLatin1Char(' ') + NationalNutrientUnit(line);
 }
-}  // namespace
 
-QString CompareFeedsAsHTML(const TForListe &list, const QStringList &feedNames, const QList<int> &lines, bool perKgDM)
+QString ComparisonTableAsHTML(const QStringList &nutrientLines, const QList<int> &lines,
+                              const QList<ComparisonRow> &rows, bool perKgDM)
 {
-    const QStringList nutrientLines = ComparisonNutrientLines(list);
     const QString unit = perKgDM ? T::PerKgDrogeStof : T::PerKgVoeder;
     // The page is written and read as UTF-8.
     QString head = QString(HTMLPageHead);
@@ -83,6 +85,19 @@ QString CompareFeedsAsHTML(const TForListe &list, const QStringList &feedNames, 
         html +=
             line == CaPLine ? QStringLiteral("<td>Ca/P</td>") : td(nutrientLines.value(line).toHtmlEscaped(), "center");
     html += QStringLiteral("</tr>");
+    for (const ComparisonRow &row : rows) {
+        html += QStringLiteral("<tr bgcolor=\"#FFFFFF\" align=\"left\">") + td(row.name.toHtmlEscaped()) +
+                td(FloatToFixedText(3, 1, row.dryMatter), "center");
+        for (const QString &cell : row.cells)
+            html += td(cell.toHtmlEscaped(), "center");
+        html += QStringLiteral("</tr>");
+    }
+    return html + HtmlTableEnd();
+}
+
+QString CompareFeedsAsHTML(const TForListe &list, const QStringList &feedNames, const QList<int> &lines, bool perKgDM)
+{
+    QList<ComparisonRow> rows;
     for (const TFor *listFeed : list.Liste()) {
         if (!feedNames.contains(listFeed->Fornavn()))
             continue;
@@ -91,15 +106,13 @@ QString CompareFeedsAsHTML(const TForListe &list, const QStringList &feedNames, 
         const std::unique_ptr<TFor> copy(listFeed->Autokopier(nullptr));
         if (perKgDM)
             copy->PrKiloTilTs();
-        const TFor *feed = copy.get();
-        const QStringList keys = feed->GetAnalysesNames();
-        html += QStringLiteral("<tr bgcolor=\"#FFFFFF\" align=\"left\">") + td(feed->Fornavn().toHtmlEscaped()) +
-                td(FloatToFixedText(3, 1, feed->TorrStoff()), "center");
+        const QStringList keys = copy->GetAnalysesNames();
+        ComparisonRow row{copy->Fornavn(), copy->TorrStoff(), {}};
         for (int line : lines)
-            html += td(lineValue(*feed, keys, line).toHtmlEscaped(), "center");
-        html += QStringLiteral("</tr>");
+            row.cells << ComparisonCellText(line, copy->GetNutrientValue(keys.value(line)));
+        rows << row;
     }
-    return html + HtmlTableEnd();
+    return ComparisonTableAsHTML(ComparisonNutrientLines(list), lines, rows, perKgDM);
 }
 
 QString ComparisonSelectionMessage(int feeds, int nutrients)

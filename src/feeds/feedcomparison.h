@@ -31,6 +31,8 @@ QStringList ComparisonFeedNames(const TForListe &list);
 // The 33 nutrient lines: the 24 national nutrient names (line 1 the list's protein text),
 // then the 9 extra nutrients of the user's language.
 QStringList ComparisonNutrientLines(const TForListe &list);
+// The same lines with that protein text on line 1 (a list of any model).
+QStringList ComparisonNutrientLines(const QString &proteinText);
 // The unit of an extra nutrient 0 to 8.
 QString ExtraNutrientUnit(int number);
 
@@ -39,6 +41,18 @@ QString ExtraNutrientUnit(int number);
 // lines' values and units. Per kilo of dry matter copies of the feeds are converted; the
 // list is not touched. The page is UTF-8.
 QString CompareFeedsAsHTML(const TForListe &list, const QStringList &feedNames, const QList<int> &lines, bool perKgDM);
+// One feed's row of the comparison: its name, its dry matter and a cell per chosen line.
+struct ComparisonRow {
+    QString name;
+    double dryMatter = 0.0;
+    QStringList cells;
+};
+// The text of a cell: the value of that line (the Ca/P ratio on line 6) with its unit.
+QString ComparisonCellText(int line, double value);
+// The comparison page of the rows (a heading row first, "Ca/P" for line 6); nutrientLines
+// gives the headings of the chosen lines. The page is UTF-8.
+QString ComparisonTableAsHTML(const QStringList &nutrientLines, const QList<int> &lines,
+                              const QList<ComparisonRow> &rows, bool perKgDM);
 // "Selectie niet gecomplementeerd.  Selecteer voeder of nütrient", or empty when at least
 // one feed and one nutrient are chosen.
 QString ComparisonSelectionMessage(int feeds, int nutrients);

@@ -5,8 +5,11 @@
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
+#include "feeds/feedcomparison.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/feedconstants.h"
+#include "foundation/oldanalysesupport.h"
+#include "foundation/safenames.h"
 
 namespace havrion {
 
@@ -102,6 +105,61 @@ int CopySelectedEntries(const TFeedList &donor, TFeedList &target)
     return added;
 }
 
+QStringList KeyedDonorFeedNames(const TFeedList &donor, int feedClass)
+{
+    QStringList names;
+    for (int number : donor.FeedNumbers())
+        if (const FeedPtr feed = donor.GetFeed(number); feed && FeedClassOfType(int(feed->FeedType())) == feedClass)
+            names << feed->FeedName();
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+void SelectKeyedDonorFeeds(TFeedList &donor, KeyedCopy what, int feedClass, const QStringList &names)
+{
+    donor.ClearFeedSelections();
+    switch (what) {
+    case KeyedCopy::Whole: donor.SelectAllFeeds(); break;
+    case KeyedCopy::Class: donor.SelectAllFeedClassIdenticalFeeds(feedClass); break;
+    case KeyedCopy::Named:
+        for (const QString &name : names)
+            if (TFeedInfo *entry = donor.GetInfoByString(name))
+                entry->SetSelected(true);
+        break;
+    }
+}
+
+QList<int> KeyedTypeBoxCategories(bool ownFeed)
+{
+    return ownFeed ? QList<int>{0, 1, 2, 3, 4, 5} : QList<int>{6, 7, 8};
+}
+
+int KeyedTypeBoxItem(bool ownFeed, int feedType)
+{
+    switch (TFeedType(feedType)) {
+    case TFeedType::pasture: return 0;
+    case TFeedType::haylage: return ownFeed ? 2 : 0;
+    case TFeedType::hay:
+    case TFeedType::roots: return ownFeed ? 1 : 0;
+    case TFeedType::concentrate:
+    case TFeedType::grain: return ownFeed ? 3 : 1;
+    case TFeedType::vitminmix: return ownFeed ? 4 : 2;
+    default: break;
+    }
+    return ownFeed ? 3 : 2;
+}
+
+int KeyedFeedTypeOfItem(bool ownFeed, int item)
+{
+    static const TFeedType own[] = {TFeedType::pasture, TFeedType::hay, TFeedType::haylage, TFeedType::concentrate,
+                                    TFeedType::vitminmix};
+    static const TFeedType other[] = {TFeedType::hay, TFeedType::concentrate, TFeedType::vitminmix};
+    if (ownFeed)
+        return int(item >= 0 && item < 5 ? own[item] : TFeedType::concentrate);
+    return int(item >= 0 && item < 3 ? other[item] : TFeedType::vitminmix);
+}
+
 NutrientEditRight NutrientRightOf(const TFeed &feed, const QString &nutrientKey, int iconOfFeed, bool fullEditing)
 {
     if (fullEditing)
@@ -149,5 +207,201 @@ bool ApplyFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber,
     collection.Removefeed(feedNumber);
     return collection.AddFeed(feedNumber, replacement);
 }
+
+int StoreFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber, const TFeed &edited, double price)
+{
+    const FeedPtr stored = collection.GetFeed(feedNumber);
+    const bool becameOwn = edited.FeedSource() == TFeedSource::ownersource && stored &&
+                           stored->FeedSource() != TFeedSource::ownersource;
+    if (!becameOwn) {
+        ApplyFeedEdit(list, collection, feedNumber, edited, price);
+        return feedNumber;
+    }
+    const int number = collection.GetFirstFreeUserFeedID();
+    FeedPtr added(edited.GetFeedCopy());
+    added->SetVendrelID(number);
+    if (added->Documentation.isEmpty())
+        added->Documentation = stored->Documentation;
+    if (!collection.AddFeed(number, added))
+        return feedNumber;
+    std::unique_ptr<TFeedInfo> entry = list.GetInfoCopy(feedNumber);
+    if (!entry)
+        return number;
+    if (const TFeedInfo *before = list.GetInfo(feedNumber))
+        entry->SetSelected(before->Selected());
+    entry->SetPrice(price);
+    list.Remove(feedNumber);
+    list.Add(number, std::move(entry));
+    return number;
+}
+
+QString KeyedBrandListCaption(const QString &item, int count)
+{
+    return T::Merk + QStringLiteral(": ") + item + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
+           T::Voeders.left(1).toLower() + T::Voeders.mid(1);
+}
+
+std::unique_ptr<TFeedList> MakeKeyedBrandList(const TFeedList &list, const TFeedCollection &collection,
+                                              const QString &name, const QStringList &feedNames, bool copyPrices)
+{
+    auto made = std::make_unique<TFeedList>();
+    made->FeedListName = name;
+    made->IsGuarantyFeedList = false;
+    for (const QString &feedName : feedNames) {
+        const FeedPtr feed = collection.GetFeed(feedName);
+        if (!feed)
+            continue;
+        int number = -1;
+        for (const auto &[key, held] : collection.Feeds())
+            if (held == feed)
+                number = key;
+        const double price = copyPrices && list.HasFeed(number) ? list.GetPrice(number) : 0.0;
+        made->Add(number, std::make_unique<TFeedInfo>(0.0, price));
+    }
+    return made;
+}
+
+QString BrandListOverwriteQuestion(const QString &fileName, bool fileExists, bool shownInTree)
+{
+    QStringList lines;
+    if (fileExists)
+        lines << T::BestandNaam + QLatin1Char(' ') + fileName + QLatin1Char(' ') + T::BestaatAl + QStringLiteral("! ") +
+                     T::Overschrijven;
+    if (shownInTree)
+        lines << T::InDeBoom + (fileExists ? QString() : QLatin1Char(' ') + T::Overschrijven);
+    return lines.join(QLatin1Char('\r'));
+}
+
+// ---- Comparison page -------------------------------------------------------------------
+
+QStringList KeyedComparisonFeedNames(const TFeedList &list, const TFeedCollection &collection)
+{
+    QStringList generic[3];
+    QStringList others;
+    for (int number : ShownFeedNumbers(list, collection)) {
+        const FeedPtr feed = collection.GetFeed(number);
+        const int feedClass = FeedClassOfType(int(feed->FeedType()));
+        if (feed->BrandName() == GenericBrand && feedClass >= 0 && feedClass < 3)
+            generic[feedClass] << feed->FeedName();
+        else
+            others << feed->FeedName();
+    }
+    QStringList names;
+    for (QStringList &part : generic) {
+        part.sort();
+        names += part;
+    }
+    others.sort();
+    return names + others;
+}
+
+QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &collection,
+                                const QStringList &feedNames, const QList<int> &lines, bool perKgDM)
+{
+    QList<ComparisonRow> rows;
+    for (int number : ShownFeedNumbers(list, collection)) {
+        const FeedPtr stored = collection.GetFeed(number);
+        if (!feedNames.contains(stored->FeedName()))
+            continue;
+        const std::unique_ptr<TFeed> feed = stored->GetFeedCopy();
+        if (perKgDM)
+            feed->ExpressPerKGDM();
+        ComparisonRow row{feed->FeedName(), feed->DryMatter(), {}};
+        for (int line : lines) {
+            const bool known = line >= 0 && line < OldAnalysisCount;
+            const double value = line == CaPLine ? feed->CaPRatio()
+                                 : known         ? feed->NutrientValue(QString::fromLatin1(OldAnalysisNames[line]))
+                                                 : 0.0;
+            row.cells << ComparisonCellText(line, value);
+        }
+        rows << row;
+    }
+    return ComparisonTableAsHTML(ComparisonNutrientLines(list.ProteinInfoStreng()), lines, rows, perKgDM);
+}
+
+// ---- Prices page -------------------------------------------------------------------------
+
+QList<KeyedPriceRow> KeyedPriceRows(const TFeedList &list, const TFeedCollection &collection,
+                                    const QString &shownBrand)
+{
+    const QString brand = TBrands::TranslateToGlobalBrandName(shownBrand);
+    QList<KeyedPriceRow> rows;
+    for (int number : ShownFeedNumbers(list, collection)) {
+        const FeedPtr feed = collection.GetFeed(number);
+        if (feed->BrandName() == brand)
+            rows.append({number, feed->FeedName(), list.GetPrice(number)});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const KeyedPriceRow &a, const KeyedPriceRow &b) {
+        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+    });
+    return rows;
+}
+
+bool KeyedPriceTarget(const TFeedList &list) { return !list.IsGuarantyFeedList; }
+
+QList<int> ApplyKeyedPrices(TFeedList &list, const QList<KeyedPriceRow> &rows, const QList<TFeedList *> &targets)
+{
+    QList<int> changed;
+    for (const KeyedPriceRow &row : rows) {
+        if (list.HasFeed(row.feedNumber))
+            list.SetPrice(row.feedNumber, row.price);
+        for (int i = 0; i < targets.size(); ++i) {
+            TFeedList *target = targets.at(i);
+            if (!target || target == &list || !target->HasFeed(row.feedNumber) ||
+                target->GetPrice(row.feedNumber) == row.price)
+                continue;
+            target->SetPrice(row.feedNumber, row.price);
+            if (!changed.contains(i))
+                changed.append(i);
+        }
+    }
+    std::sort(changed.begin(), changed.end());
+    return changed;
+}
+
+// ---- List commands ----------------------------------------------------------------------
+
+namespace {
+const QString kListFileEnding = QStringLiteral(".xml");
+}  // namespace
+
+QString KeyedFeedListFile(const QString &feedsFolder, const QString &listName)
+{
+    QString folder = feedsFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + listName + kListFileEnding;
+}
+
+bool ResolveKeyedListName(const QString &typed, QString &name, QString *why)
+{
+    QString candidate = typed.trimmed();
+    if (candidate.endsWith(kListFileEnding, Qt::CaseInsensitive))
+        candidate.chop(kListFileEnding.size());
+    // The name becomes the list file's name with its ending.
+    if (!IsSafeNewName(candidate, why))
+        return false;
+    name = candidate;
+    return true;
+}
+
+std::unique_ptr<TFeedList> MakeKeyedListCopy(const TFeedList &list, const QString &name)
+{
+    auto copy = MakeNewKeyedList(name);
+    for (int number : list.FeedNumbers())
+        copy->Add(number, list.GetInfoCopy(number));
+    return copy;
+}
+
+std::unique_ptr<TFeedList> MakeNewKeyedList(const QString &name)
+{
+    auto made = std::make_unique<TFeedList>();
+    made->FeedListName = name;
+    made->IsGuarantyFeedList = false;
+    made->IsStableFeedList = false;
+    return made;
+}
+
+bool KeyedListDeletable(const TFeedList &list) { return !list.IsStableFeedList; }
 
 }  // namespace havrion

@@ -207,10 +207,12 @@ QString CountedNodeText(const QString &text, int selected)
     return NodeTextWithCount(result, selected);
 }
 
-QString FeedStatusText(const TFor &feed)
+QString FeedStatusText(const TFor &feed) { return FeedStatusText(feed.IconNo()); }
+
+QString FeedStatusText(int icon)
 {
-    // The feed's own lock caption, except that an open-source feed (icon 67) shows none here.
-    return feed.IconNo() == 67 ? QString() : feed.EndringsCaption();
+    // The feed's lock caption, except that an open-source feed (icon 67) shows none here.
+    return icon == 67 ? QString() : FeedLockCaption(icon);
 }
 
 }  // namespace havrion

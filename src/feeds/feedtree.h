@@ -115,5 +115,10 @@ QString CountedNodeText(const QString &text, int selected);
 
 // The status text the feed editor shows beside the feed's icon.
 QString FeedStatusText(const TFor &feed);
+// The same by the feed's picture (TFor::IconNo or TFeed::FeedIcon).
+QString FeedStatusText(int icon);
+// The lock caption of a feed by its picture (TFor::EndringsCaption): a supplier's or a
+// generic feed may not be changed, an own feed is "Mijn voeder", and so on.
+QString FeedLockCaption(int icon);
 
 }  // namespace havrion

@@ -563,9 +563,9 @@ int TFor::IconNo() const
     return HarAnalyser() ? 34 : 46;
 }
 
-QString TFor::EndringsCaption() const
+// Declared with the feed trees (feeds/feedtree.h), which show it.
+QString FeedLockCaption(int icon)
 {
-    const int icon = IconNo();
     if (icon >= 22 && icon <= 25)
         return ForTexts::CommercieelVoeder + QStringLiteral(" - ") + ForTexts::MagNietVeranderdWorden;
     if (icon >= 26 && icon <= 29)
@@ -576,6 +576,8 @@ QString TFor::EndringsCaption() const
         return ForTexts::VeranderingNietToegestaan;
     return QString();
 }
+
+QString TFor::EndringsCaption() const { return FeedLockCaption(IconNo()); }
 
 // ---- Synchronisation and conversion -------------------------------------------------------------------
 

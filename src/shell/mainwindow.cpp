@@ -56,6 +56,7 @@
 #include "windows/common/sharedwindows.h"
 #include "widgets/windowplacement.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "windows/feedlist/frmfeedlistinfo.h"
 #include "windows/feedmix/frmfeedcalc_child.h"
 #include "windows/find/frmfindhorse_child.h"
 #include "windows/horse/horsewindowmanager.h"
@@ -156,6 +157,8 @@ void Tmainform::installWindows()
         preferencesDialog().lbEPListeDblClick(index);
     });
     RegisterHorseXmlWindows(*m_windows, this);
+    // The XML model's feed lists (a top list and a stable's list) open in their own window.
+    RegisterFeedListInfoWindow(*m_windows, {m_register.get()});
     // The feed-mixing window; a horse a mix went to opens as its tree node does.
     RegisterFeedCalcWindow(*m_windows, {m_register.get(), [this](QObject &object) {
                                             tvAll->selectObject(&object);

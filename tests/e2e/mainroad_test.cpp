@@ -90,6 +90,9 @@
 #include "foundation/adresser.h"
 #include "horses_xml/breeds.h"
 #include "windows/horse_xml/frmdefinebreed.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
+#include <QTreeWidgetItemIterator>
 
 namespace havrion::test {
 namespace {
@@ -1653,6 +1656,106 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
     const std::unique_ptr<THest> stored = LoadHorseFile(horse->Hestedir() + horse->HorseObjectFilename(), &error);
     ASSERT_TRUE(stored) << error.toStdString();
     EXPECT_EQ(stored->VektListe()->GetLast()->Vekt(), typed);
+}
+
+// The feed list of an imported XML stable on the main road: opened from its node in the
+// tree, a feed's price typed in the feed editor and taken with OK (which saves the stable),
+// and the price is there when the saved stable is imported again after a new start.
+TEST(MainRoadXmlFeedList, APriceTypedInTheEditorIsSavedAndFoundAfterAStart)
+{
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
+    const auto ensureFeeds = [] {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        const struct {
+            int number;
+            const char *name;
+            TFeedType type;
+        } feeds[] = {{-811, "Weidehooi", TFeedType::hay}, {-812, "Sportbrok", TFeedType::concentrate}};
+        for (const auto &f : feeds)
+            if (!collection.HasFeed(f.number)) {
+                auto feed = std::make_shared<TFeed>();
+                feed->SetFeedName(QString::fromUtf8(f.name));
+                feed->SetFeedType(f.type);
+                feed->SetDryMatter(87);
+                collection.AddFeed(f.number, feed);
+            }
+    };
+    QString storedFile;
+    const QString typed = QLocale().toString(0.31, 'f', 2);
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        ensureFeeds();
+        const QString file = testRoot() + QStringLiteral("/dalzicht.xml");
+        {
+            TStable made(QStringLiteral("Dalzicht"));
+            made.FeedList().Clear();
+            made.FeedList().Add(-811, std::make_unique<TFeedInfo>(0, 0.2));
+            made.FeedList().Add(-812, std::make_unique<TFeedInfo>(0, 0.5));
+            made.AddHorse(new THorse(QStringLiteral("Bles")));
+            ASSERT_TRUE(made.Savetofile(file));
+        }
+        messages.fileNames = {file};
+        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_EQ(program.reg().XmlStables().size(), 1);
+        TStable *stable = program.reg().XmlStables().first();
+        ASSERT_TRUE(stable->LagreStallen());
+        messages.records.clear();
+
+        // The tree's double-click step on the stable's feed-list node opens its window.
+        XmlStableRows *rows = program.reg().xmlRowsOf(stable);
+        ASSERT_NE(rows, nullptr);
+        const QModelIndex node = form.tvAll->registerModel()->indexOf(rows);
+        ASSERT_TRUE(node.isValid());
+        form.tvAll->OpenNode(node);
+        QCoreApplication::processEvents();
+        QWidget *window = form.windowManager().windowOf(*rows);
+        ASSERT_NE(window, nullptr) << messages.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(window->objectName(), QStringLiteral("frmFeedListInfo"));
+        window->parentWidget()->showMaximized();
+
+        // Weidehooi clicked in the feed tree, shown in the editor, its price typed and taken.
+        auto *tree = control<QTreeWidget>(window, "tvFeeds");
+        tree->expandAll();
+        QTreeWidgetItem *hay = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == QStringLiteral("Weidehooi"))
+                hay = *it;
+        ASSERT_NE(hay, nullptr);
+        tree->scrollToItem(hay);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(hay).center());
+        QTest::mouseClick(control<QPushButton>(window, "btnVisValgte"), Qt::LeftButton);
+        ASSERT_EQ(control<QLineEdit>(window, "ForNavnEdit")->text(), QStringLiteral("Weidehooi"));
+        auto *price = control<QDoubleSpinBox>(window, "PrisFelt");
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, typed);
+        EXPECT_DOUBLE_EQ(price->value(), 0.31);
+        EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(-811), 0.2) << "the typed price waits for OK";
+        QTest::mouseClick(control<QPushButton>(window, "btnOKFeedEditor"), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(-811), 0.31);
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.windowManager().windowOf(*rows), nullptr);
+        EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty()) << "saved with OK: no question";
+        storedFile = stable->StallDirNavn() + QStringLiteral("Dalzicht.xml");
+    }
+
+    // A new start: the saved stable, imported again, has the price.
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        ensureFeeds();
+        messages.records.clear();
+        messages.fileNames = {storedFile};
+        program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_EQ(program.reg().XmlStables().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
+        const TFeedList &list = program.reg().XmlStables().first()->FeedList();
+        EXPECT_DOUBLE_EQ(list.GetPrice(-811), 0.31);
+        EXPECT_DOUBLE_EQ(list.GetPrice(-812), 0.5);
+    }
 }
 
 // Today's weight of a horse of the XML model: its window's weighings page takes a new

@@ -4,6 +4,8 @@
 
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
+#include "feeds/feedcomparison.h"
+#include "foundation/oldanalysesupport.h"
 #include "feeds_xml/feedlist.h"
 #include "feeds/feedlistinforules.h"
 
@@ -266,6 +268,285 @@ TEST(FeedListInfoRulesTest, OkOnAnOwnFeedReplacesItKeepingItsDocumentation)
     TFeedList other;
     ApplyFeedEdit(other, collection, -1, *edited, 9);
     EXPECT_FALSE(other.HasFeed(-1));
+}
+
+// A supplier's feed without a guaranteed analysis that the editor made the user's own is a
+// new own feed: numbered below the lowest number, the supplier's feed kept.
+TEST(FeedListInfoRulesTest, AFeedMadeTheUsersOwnIsANewOwnFeedUnderTheFirstFreeNumber)
+{
+    TFeedCollection collection;
+    const auto supplied = makeFeed("Kaal hooi", TFeedSource::guaranty);
+    collection.AddFeed(12, supplied);
+    collection.AddFeed(-3, makeFeed("Eigen", TFeedSource::ownersource));
+    TFeedList list;
+    list.Add(12, std::make_unique<TFeedInfo>(6, 0.1));
+    list.GetInfo(12)->SetSelected(true);
+    std::unique_ptr<TFeed> edited = supplied->GetFeedCopy();
+    edited->SetFeedSource(TFeedSource::ownersource);
+    edited->SetDryMatter(80);
+    const int expected = collection.GetFirstFreeUserFeedID();
+    ASSERT_EQ(expected, -4);
+
+    EXPECT_EQ(StoreFeedEdit(list, collection, 12, *edited, 0.3), expected);
+    ASSERT_NE(collection.GetFeed(expected), nullptr);
+    EXPECT_EQ(collection.GetFeed(expected)->VendrelID(), expected);
+    EXPECT_EQ(collection.GetFeed(expected)->FeedSource(), TFeedSource::ownersource);
+    EXPECT_DOUBLE_EQ(collection.GetFeed(expected)->DryMatter(), 80);
+    EXPECT_EQ(collection.GetFeed(12), supplied) << "the supplier's feed stays";
+    EXPECT_DOUBLE_EQ(supplied->DryMatter(), 88);
+    EXPECT_EQ(list.FeedNumbers(), (QList<int>{expected}));
+    EXPECT_DOUBLE_EQ(list.GetKilo(expected), 6);
+    EXPECT_DOUBLE_EQ(list.GetPrice(expected), 0.3);
+
+    // An own feed, and a feed not made own, keep their numbers.
+    std::unique_ptr<TFeed> again = collection.GetFeed(expected)->GetFeedCopy();
+    EXPECT_EQ(StoreFeedEdit(list, collection, expected, *again, 0.4), expected);
+    EXPECT_DOUBLE_EQ(list.GetPrice(expected), 0.4);
+    TFeedList other;
+    other.Add(12, std::make_unique<TFeedInfo>());
+    EXPECT_EQ(StoreFeedEdit(other, collection, 12, *supplied->GetFeedCopy(), 0.5), 12);
+    EXPECT_DOUBLE_EQ(other.GetPrice(12), 0.5);
+}
+
+struct TypeBoxCase {
+    bool own;
+    TFeedType type;
+    int item;
+};
+class KeyedTypeBoxTest : public ::testing::TestWithParam<TypeBoxCase> {};
+
+TEST_P(KeyedTypeBoxTest, AnOwnFeedChoosesAmongSixCategoriesAnyOtherAmongThree)
+{
+    const TypeBoxCase c = GetParam();
+    EXPECT_EQ(KeyedTypeBoxItem(c.own, int(c.type)), c.item);
+    EXPECT_EQ(KeyedTypeBoxCategories(c.own).size(), c.own ? 6 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, KeyedTypeBoxTest,
+    ::testing::Values(TypeBoxCase{true, TFeedType::pasture, 0}, TypeBoxCase{true, TFeedType::haylage, 2},
+                      TypeBoxCase{true, TFeedType::hay, 1}, TypeBoxCase{true, TFeedType::roots, 1},
+                      TypeBoxCase{true, TFeedType::grain, 3}, TypeBoxCase{true, TFeedType::vitminmix, 4},
+                      TypeBoxCase{true, TFeedType::medical, 3}, TypeBoxCase{false, TFeedType::haylage, 0},
+                      TypeBoxCase{false, TFeedType::concentrate, 1}, TypeBoxCase{false, TFeedType::digestive, 2}));
+
+TEST(FeedListInfoRulesTest, AChosenItemGivesTheFeedTypeItShows)
+{
+    for (bool own : {true, false})
+        for (int item = 0; item < (own ? 5 : 3); ++item)
+            EXPECT_EQ(KeyedTypeBoxItem(own, KeyedFeedTypeOfItem(own, item)), item) << own << item;
+}
+
+// ---- Copy and brand-list pages -------------------------------------------------------------------
+
+class KeyedPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        collection.Clear();
+        const struct {
+            int number;
+            const char *name;
+            TFeedType type;
+            const char *brand;
+        } feeds[] = {{1, "Zomerhooi", TFeedType::hay, "Boer"},
+                     {2, "Brok", TFeedType::concentrate, "Boer"},
+                     {3, "appelhooi", TFeedType::haylage, "GENERIC"},
+                     {4, "Zout", TFeedType::vitminmix, "Boer"}};
+        for (const auto &f : feeds) {
+            auto feed = makeFeed(f.name, TFeedSource::guaranty);
+            feed->SetFeedType(f.type);
+            feed->SetBrandName(QString::fromLatin1(f.brand));
+            collection.AddFeed(f.number, feed);
+            list.Add(f.number, std::make_unique<TFeedInfo>(1, f.number * 0.5));
+        }
+    }
+    void TearDown() override { ResetGlobalFeedCollection(); }
+    TFeedList list;
+};
+
+TEST_F(KeyedPagesTest, TheDonorsFeedsOfAClassByNameAndWhatIsSelectedForCopying)
+{
+    EXPECT_EQ(KeyedDonorFeedNames(list, 0), (QStringList{QStringLiteral("appelhooi"), QStringLiteral("Zomerhooi")}));
+    EXPECT_EQ(KeyedDonorFeedNames(list, 1), QStringList{QStringLiteral("Brok")});
+    list.GetInfo(4)->SetSelected(true);
+    SelectKeyedDonorFeeds(list, KeyedCopy::Class, 0, {});
+    EXPECT_EQ(list.SelectedCount(), 2) << "the earlier selection is cleared";
+    SelectKeyedDonorFeeds(list, KeyedCopy::Named, 0, {QStringLiteral("Brok"), QStringLiteral("Onbekend")});
+    EXPECT_EQ(list.SelectedCount(), 1);
+    EXPECT_TRUE(list.GetInfo(2)->Selected());
+    SelectKeyedDonorFeeds(list, KeyedCopy::Whole, 0, {});
+    EXPECT_EQ(list.SelectedCount(), 4);
+}
+
+TEST_F(KeyedPagesTest, ABrandListTakesTheNamedFeedsWithOrWithoutTheirPrices)
+{
+    const QStringList names{QStringLiteral("Brok"), QStringLiteral("Onbekend"), QStringLiteral("Zout")};
+    std::unique_ptr<TFeedList> priced = MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, true);
+    EXPECT_EQ(priced->FeedListName, QStringLiteral("Boer"));
+    EXPECT_FALSE(priced->IsGuarantyFeedList);
+    EXPECT_EQ(priced->FeedNumbers(), (QList<int>{2, 4})) << "a name without a feed is skipped";
+    EXPECT_DOUBLE_EQ(priced->GetPrice(4), 2.0);
+    EXPECT_DOUBLE_EQ(priced->GetKilo(4), 0);
+    std::unique_ptr<TFeedList> bare = MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, false);
+    EXPECT_DOUBLE_EQ(bare->GetPrice(4), 0);
+    EXPECT_EQ(bare->DefaultFileName(), QStringLiteral("Boer_hvf.xml"));
+    EXPECT_EQ(KeyedBrandListCaption(QStringLiteral("Boer"), 3), QStringLiteral("Merk: Boer 3 voeders"));
+}
+
+struct OverwriteCase {
+    bool exists;
+    bool shown;
+    const char *text;
+};
+class BrandListOverwriteTest : public ::testing::TestWithParam<OverwriteCase> {};
+
+TEST_P(BrandListOverwriteTest, AskedOverAFileAndOverAListOfTheTree)
+{
+    const OverwriteCase c = GetParam();
+    EXPECT_EQ(BrandListOverwriteQuestion(QStringLiteral("/f/Boer_hvf.xml"), c.exists, c.shown), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrandListOverwriteTest,
+    ::testing::Values(OverwriteCase{false, false, ""},
+                      OverwriteCase{true, false, "Bestand naam /f/Boer_hvf.xml Bestaat al! Overschrijven?"},
+                      OverwriteCase{false, true, "De voederlijst in de boom wordt vervangen. Overschrijven?"},
+                      OverwriteCase{true, true,
+                                    "Bestand naam /f/Boer_hvf.xml Bestaat al! Overschrijven?\r"
+                                    "De voederlijst in de boom wordt vervangen."}));
+
+TEST_F(KeyedPagesTest, TheComparisonOffersTheGenericFeedsFirstAndShowsTheChosenFeedsAndLines)
+{
+    auto generic = makeFeed("Haver", TFeedSource::guaranty);
+    generic->SetFeedType(TFeedType::concentrate);
+    generic->SetBrandName(QStringLiteral("GENERIC"));
+    GlobalFeedCollection()->AddFeed(5, generic);
+    list.Add(5, std::make_unique<TFeedInfo>(0, 0));
+    list.Add(9, std::make_unique<TFeedInfo>(0, 0));  // no feed in the collection
+    EXPECT_EQ(KeyedComparisonFeedNames(list, *GlobalFeedCollection()),
+              (QStringList{QStringLiteral("appelhooi"), QStringLiteral("Haver"), QStringLiteral("Brok"),
+                           QStringLiteral("Zomerhooi"), QStringLiteral("Zout")}));
+
+    // Zomerhooi (88 % dry matter) with 4.4 g calcium and 2.2 g phosphorus per kg feed.
+    TFeed &hay = *GlobalFeedCollection()->GetFeed(1);
+    hay.SetNutrient(QString::fromLatin1(OldAnalysisNames[3]), TNutrient(QString::fromLatin1(OldAnalysisNames[3]), 4.4, TNutrientSource::nsAnalysed));
+    hay.SetNutrient(QString::fromLatin1(OldAnalysisNames[4]), TNutrient(QString::fromLatin1(OldAnalysisNames[4]), 2.2, TNutrientSource::nsAnalysed));
+    const QList<int> lines{3, CaPLine};
+    const QStringList chosen{QStringLiteral("Zomerhooi"), QStringLiteral("Onbekend")};
+    const QString perKg = CompareKeyedFeedsAsHTML(list, *GlobalFeedCollection(), chosen, lines, false);
+    EXPECT_TRUE(perKg.contains(QStringLiteral("<td>Zomerhooi</td>")));
+    EXPECT_FALSE(perKg.contains(QStringLiteral("Brok")));
+    EXPECT_TRUE(perKg.contains(QStringLiteral("<td>Ca/P</td>")));
+    EXPECT_TRUE(perKg.contains(QStringLiteral(">") + ComparisonCellText(3, 4.4) + QStringLiteral("<")));
+    EXPECT_TRUE(perKg.contains(QStringLiteral(">") + ComparisonCellText(CaPLine, 2.0) + QStringLiteral("<")));
+    const QString perDM = CompareKeyedFeedsAsHTML(list, *GlobalFeedCollection(), chosen, lines, true);
+    EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(3, 5.0) + QStringLiteral("<"))) << perDM.toStdString();
+    EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(CaPLine, 2.0) + QStringLiteral("<")));
+    EXPECT_DOUBLE_EQ(hay.NutrientValue(QString::fromLatin1(OldAnalysisNames[3])), 4.4) << "the stored feed is not converted";
+}
+
+TEST_F(KeyedPagesTest, ThePricesOfABrandGoToTheListAndToTheTargetsHoldingTheFeedOnlyWhenApplied)
+{
+    const QList<KeyedPriceRow> rows = KeyedPriceRows(list, *GlobalFeedCollection(), QStringLiteral("Boer"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0).name, QStringLiteral("Brok"));
+    EXPECT_EQ(rows.at(1).name, QStringLiteral("Zomerhooi"));
+    EXPECT_EQ(rows.at(2).name, QStringLiteral("Zout"));
+    EXPECT_DOUBLE_EQ(rows.at(2).price, 2.0);
+    EXPECT_EQ(KeyedPriceRows(list, *GlobalFeedCollection(), QStringLiteral("ALGEMEEN VOEDER")).size(), 1);
+
+    TFeedList holds;  // holds Brok
+    holds.Add(2, std::make_unique<TFeedInfo>(3, 0.1));
+    TFeedList lacks;  // holds only a feed not on the page
+    lacks.Add(3, std::make_unique<TFeedInfo>(0, 0.7));
+    TFeedList same;  // holds Zout at the price typed
+    same.Add(4, std::make_unique<TFeedInfo>(0, 9));
+    TFeedList guaranty;
+    guaranty.IsGuarantyFeedList = true;
+    EXPECT_FALSE(KeyedPriceTarget(guaranty));
+    EXPECT_TRUE(KeyedPriceTarget(holds));
+
+    QList<KeyedPriceRow> typed = rows;
+    typed[0].price = 1.75;  // Brok
+    typed[2].price = 9;     // Zout
+    EXPECT_DOUBLE_EQ(list.GetPrice(2), 1.0) << "typing alone changes nothing";
+    const QList<int> changed = ApplyKeyedPrices(list, typed, {&lacks, &holds, &same, &list});
+    EXPECT_EQ(changed, QList<int>{1});
+    EXPECT_DOUBLE_EQ(list.GetPrice(2), 1.75);
+    EXPECT_DOUBLE_EQ(list.GetPrice(4), 9);
+    EXPECT_DOUBLE_EQ(list.GetPrice(1), 0.5) << "an untouched row keeps its price";
+    EXPECT_DOUBLE_EQ(holds.GetPrice(2), 1.75);
+    EXPECT_DOUBLE_EQ(holds.GetKilo(2), 3) << "only the price is passed on";
+    EXPECT_DOUBLE_EQ(lacks.GetPrice(3), 0.7);
+    EXPECT_FALSE(lacks.HasFeed(2)) << "a list without the feed does not get it";
+}
+
+// ---- List commands ----------------------------------------------------------------------------
+
+struct ListNameCase {
+    const char *typed;
+    bool taken;
+    const char *name;
+};
+class KeyedListNameTest : public ::testing::TestWithParam<ListNameCase> {};
+
+TEST_P(KeyedListNameTest, ATypedNameIsCheckedAsAFileName)
+{
+    const ListNameCase c = GetParam();
+    QString name = QStringLiteral("unchanged");
+    QString why;
+    EXPECT_EQ(ResolveKeyedListName(QString::fromUtf8(c.typed), name, &why), c.taken) << c.typed;
+    if (c.taken) {
+        EXPECT_EQ(name, QString::fromUtf8(c.name));
+    } else {
+        EXPECT_EQ(name, QStringLiteral("unchanged")) << "a refused name changes nothing";
+        EXPECT_FALSE(why.isEmpty()) << c.typed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyedListNameTest,
+                         ::testing::Values(ListNameCase{"Zomer", true, "Zomer"},
+                                           ListNameCase{"  Zomer 2026 ", true, "Zomer 2026"},
+                                           ListNameCase{"Zomer.XML", true, "Zomer"},
+                                           ListNameCase{"Zomer.2026", true, "Zomer.2026"},
+                                           ListNameCase{"", false, ""}, ListNameCase{"   ", false, ""},
+                                           ListNameCase{".xml", false, ""}, ListNameCase{"../Zomer", false, ""},
+                                           ListNameCase{"a/b", false, ""}, ListNameCase{"a\\b", false, ""},
+                                           ListNameCase{".verborgen", false, ""}));
+
+TEST(FeedListInfoRulesTest, TheListFileIsTheNameInTheFeedsFolder)
+{
+    EXPECT_EQ(KeyedFeedListFile(QStringLiteral("/f"), QStringLiteral("Zomer")), QStringLiteral("/f/Zomer.xml"));
+    EXPECT_EQ(KeyedFeedListFile(QStringLiteral("/f/"), QStringLiteral("Zomer")), QStringLiteral("/f/Zomer.xml"));
+}
+
+TEST(FeedListInfoRulesTest, ACopyUnderANewNameKeepsEveryEntryAndIsAnOrdinaryList)
+{
+    TFeedList list;
+    list.FeedListName = QStringLiteral("Stal");
+    list.IsStableFeedList = true;
+    list.IsGuarantyFeedList = true;
+    list.Add(5, std::make_unique<TFeedInfo>(2.5, 1.25));
+    list.Add(-3, std::make_unique<TFeedInfo>(0, 4));
+    const std::unique_ptr<TFeedList> copy = MakeKeyedListCopy(list, QStringLiteral("Zomer"));
+    EXPECT_EQ(copy->FeedListName, QStringLiteral("Zomer"));
+    EXPECT_FALSE(copy->IsStableFeedList);
+    EXPECT_FALSE(copy->IsGuarantyFeedList);
+    EXPECT_EQ(copy->FeedNumbers(), list.FeedNumbers());
+    EXPECT_DOUBLE_EQ(copy->GetKilo(5), 2.5);
+    EXPECT_DOUBLE_EQ(copy->GetPrice(5), 1.25);
+    EXPECT_DOUBLE_EQ(copy->GetPrice(-3), 4);
+    copy->SetPrice(5, 9);
+    EXPECT_DOUBLE_EQ(list.GetPrice(5), 1.25) << "the copy's entries are its own";
+    EXPECT_EQ(list.FeedListName, QStringLiteral("Stal"));
+
+    const std::unique_ptr<TFeedList> made = MakeNewKeyedList(QStringLiteral("Nieuw"));
+    EXPECT_EQ(made->Count(), 0);
+    EXPECT_EQ(made->FeedListName, QStringLiteral("Nieuw"));
+    EXPECT_FALSE(KeyedListDeletable(list)) << "a stable's list goes with its stable";
+    EXPECT_TRUE(KeyedListDeletable(*made));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "windows/feedmix/frmfeedcalc_child.h"
 #include "windows/feedmix/frmgenerateforliste.h"
 #include "foundation/vekt.h"
+#include "windows/support/xmlfeedlistworld.h"
 
 namespace havrion {
 namespace {
@@ -282,6 +283,11 @@ const FitCase kFitCases[] = {
     {"frmHorse_tsSelectFeeds", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsSelectFeeds"); }},
     {"frmHorse_tsAllocateFeed", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsAllocateFeed"); }},
     {"frmHorse_tsForplan", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsForplan"); }},
+    // The feed-list window of the XML model, on each page it builds.
+    {"frmFeedListInfo_tsInfo", [](test::WindowWorld &w) { return test::feedListInfoPageOf(w, "tsInfo"); }},
+    {"frmFeedListInfo_tsCopyFeeds", [](test::WindowWorld &w) { return test::feedListInfoPageOf(w, "tsCopyFeeds"); }},
+    {"frmFeedListInfo_tsRekkeFolge", [](test::WindowWorld &w) { return test::feedListInfoPageOf(w, "tsRekkeFolge"); }},
+    {"frmFeedListInfo_tsFeedEdit", [](test::WindowWorld &w) { return test::feedListInfoPageOf(w, "tsFeedEdit"); }},
     {"frmHorse_tsDiethelp", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsDiethelp"); }},
     {"frmHorse_tsForplanSoyler", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsForplanSoyler"); }},
     {"frmHorse_tsNutrientContribution",

@@ -1,4 +1,5 @@
 #include "windows/feedlist/forlisteinfo.h"
+#include "windows/feedlist/forlisteinfocaptions.h"
 
 #include <QDir>
 #include <QMdiSubWindow>
@@ -184,92 +185,15 @@ void TForListeInfo::Oversett()
 {
     const QString name = m_list ? m_list->ForlisteNavn() : QString();
     ui->miFeedlist->setTitle(name);
-    ui->miForlisteInfo->setText(T::Informatie + QStringLiteral(", ") + T::Voederkosten);
-    ui->miSammenlignfor->setText(T::VergelijkNutrienten);
-    ui->miFeeds->setTitle(UpperFirst(T::VoederS));
-    ui->miEndreViseFor->setText(T::EditVoederanalyse);
-    ui->miNyttFor->setText(T::MaakNieuwVoeder);
-    ui->miFeedCalculator->setText(T::Maak + QLatin1Char(' ') + LowerFirst(T::Voedermix));
-    ui->miFeedCalculator->setIcon(TImageList::icon(kMixListIcon));
-    ui->miKopierFor->setText(T::KopieerVoeder);
-    ui->miEditBrands->setText(T::Selecteer + QLatin1Char(' ') + LowerFirst(T::Merken));
-    ui->miRedigersekvens->setText(T::BewerkVolgorde);
-    ui->miForpriser->setText(UpperFirst(T::Voederkosten));
-    ui->miSaveList->setText(T::Opslaan + QLatin1Char(' ') + T::Voederlijst);
-    ui->miSaveListAs->setText(T::Opslaan + QLatin1Char(' ') + T::Voederlijst + QLatin1Char(' ') + T::Als);
-    ui->miDeleteFeedList->setText(T::Verwijder + QLatin1Char(' ') + LowerFirst(T::Voederlijst));
+    CaptionFeedListForm(*ui);
     // A stable's or horse's list goes with its owner, never on its own.
     ui->miDeleteFeedList->setEnabled(m_list && ForListeEierAv(*m_list) == ForListeEier::MainWindow);
-    ui->miNyListe->setText(T::MaakNieuweVoerlijst);
-
-    ui->btnClose->setText(T::Sluiten);
-    ui->btnNewFeed->setText(T::NieuwVoeder);
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedlist), T::Voederlijst);
-    ui->pcFeedlist->setTabText(ui->pcFeedlist->indexOf(ui->tsInfo), T::Informatie);
-    ui->btnNullstill->setText(T::Reset);
-    ui->btnVisValgte->setText(T::ToonGeselecteerde);
-    ui->btnSlettValgte->setText(T::VerwijderSelectie);
-    ui->btnSlettBrand->setText(T::VerwijderMerk);
-    ui->tvFeeds->setToolTip(T::KlikVoorSelectie + QStringLiteral(" - ") + T::DubbelklikNutrient);
-    ui->grbGlobalInfo->setTitle(T::AvailableCalculationObjects);
-    ui->lbEPListe->setToolTip(T::DubbelklikOmTeSelecteren);
-    ui->btnShowEPEdit->setText(T::EditCalculationObject);
-    ui->grbSymbolHelp->setTitle(T::HelpSymbool);
-    const struct {
-        QLabel *image;
-        QLabel *label;
-        int number;
-        const QString &text;
-    } legend[] = {{ui->imgGaranti, ui->lblgaranti, 24, T::LblGaranti},
-                  {ui->imgOwnFeed, ui->lblOwnFeed, 32, T::LblOwnFeed},
-                  {ui->imgGeneric, ui->lblGeneric, 28, T::LblGeneric},
-                  {ui->imgOpenSource, ui->lblOpenSource, 67, T::LblOpenSource},
-                  {ui->imgEmptyFeed, ui->lblEmptyFeed, 46, T::LblEmptyFeed}};
-    for (const auto &entry : legend) {
-        entry.image->setPixmap(TImageList::pixmap(entry.number, 16));
-        entry.label->setText(entry.text);
-    }
-
-    ui->pcFeedlist->setTabText(ui->pcFeedlist->indexOf(ui->tsCopyFeeds), T::KopieerVoeder);
-    ui->pcFeedlist->setTabText(ui->pcFeedlist->indexOf(ui->tsRekkeFolge),
-                               QStringLiteral("Maak nieuwe voedermerkenlijst"));
-    ui->pcFeedlist->setTabText(ui->pcFeedlist->indexOf(ui->tsCompareFeeds),
-                               QLatin1Char(' ') + T::VergelijkNutrienten + QLatin1Char(' '));
-    ui->btnReset->setText(T::Reset);
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeeds), T::WerkMet + QLatin1Char(' ') + T::VoederS);
-    ui->pcFeed->setTabText(ui->pcFeed->indexOf(ui->tsFeedEdit), T::EditVoederanalyse);
-    ui->lblBrandName->setText(T::MerkLbl);
-    ui->btnPrintFeed->setText(T::Print);
-    ui->btnOKFeedEditor->setText(T::AccepterenVoeder);
-    ui->btnCancelFeedEditor->setText(T::Annuleer);
-    ui->lblFeedProperties->setText(T::AanbevolenGebruik);
-    ui->ForPrisLbl->setText(T::Voederkosten + QLatin1Char(' ') + CurrencySymbol(preferences().GSpraakNr) +
-                            QStringLiteral("/kg"));
-    ui->btnEmail_Feedanalysis->setToolTip(T::Email + QLatin1Char(' ') + LowerFirst(T::NutrientSamenstelling));
-    ui->lblDCAB->setText(T::KAB);
-    ui->btn_Forliste_tsFeedEdit_help->setToolTip(T::KleurcoderingHelp);
-    ui->lblColorCodes->setText(T::KleurCodes);
-    QString explanation = T::KleurUitleg;
-    ui->lblFeedColorsExplanation->setText(explanation.replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    ui->cbTransferFeedUpdateToStableHorses->setText(T::TransferToHorses);
-    ui->gbReadMore->setTitle(T::LeesMeer);
-    ui->rgTorrstoff->setTitle(T::NutrientSamenstelling);
     {
         const bool regnOm = std::exchange(m_regnOm, false);
         ui->rgTorrstoff->setItems({T::PerKgVoeder, T::PerKgDrogeStof});
         ui->rgTorrstoff->setItemIndex(0);
         m_regnOm = regnOm;
     }
-    ui->grbTorrstoff->setTitle(T::GeefEigenWaarde);
-    ui->lblDryMatter->setText(T::ProcentDrogeStof);
-    ui->gbFeedProperties->setTitle(T::VoederHoeveelheden);
-    ui->lblLockedFeed->setText(T::CommercieelVoeder);
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsNewFeed), T::MaakNieuwVoeder);
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedMix), T::WerkMet + QLatin1Char(' ') + T::Voedermix);
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsDownloadAnalysis), QStringLiteral("Download extern voeder"));
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedPrices), UpperFirst(T::Voederkosten));
-    ui->cbChangeFeedPricesInHorses->setText(T::VerandertNaarAlle);
-    captionPages();
 
     if (GlobalEPList()) {
         ui->lbEPListe->clear();

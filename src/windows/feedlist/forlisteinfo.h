@@ -6,7 +6,8 @@
 //
 // The window is split over files by page: forlisteinfo.cpp (frame, life cycle, list
 // commands), forlisteinfo_tree.cpp (feed tree and selection), forlisteinfo_editor.cpp
-// (feed editor and analysis grids).
+// (feed editor and analysis grids). The form's captions (forlisteinfocaptions.h) and the
+// feed tree's items (feedtreeitems.h) are shared with the XML model's feed-list window.
 
 #include <QByteArray>
 #include <QList>
@@ -132,7 +133,6 @@ private:
     // ---- Copy, brand-list, comparison, prices, new-feed and download pages
     // (forlisteinfo_pages.cpp) ------------------------------------------------------------
     void connectPages();
-    void captionPages();
     QStringList feedListNames() const;
     TForListe *feedListNamed(const QString &name) const;
     void prepareCopyPage();

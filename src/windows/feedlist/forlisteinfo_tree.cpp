@@ -1,8 +1,6 @@
 // The feed tree of the feed-list window's information page and the selection commands.
 
-#include <QPainter>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -16,6 +14,7 @@
 #include "horses/forlistesaving.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
+#include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feedlist/forlisteinfotexts.h"
 
@@ -25,59 +24,21 @@ namespace T = ForListeInfoTexts;
 
 namespace {
 
-constexpr int FeedRole = Qt::UserRole;            // the TFor of a feed item
-constexpr int StateImageRole = Qt::UserRole + 1;  // 39 for a selected feed, else 0
-
 TFor *feedOf(const QTreeWidgetItem *item)
 {
-    return item ? reinterpret_cast<TFor *>(item->data(0, FeedRole).value<quintptr>()) : nullptr;
+    return item ? reinterpret_cast<TFor *>(item->data(0, FeedTreeItemRoles::Feed).value<quintptr>()) : nullptr;
 }
-
-// Draws a feed item's state image in front of its picture.
-class StateImageDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        if (index.data(StateImageRole).toInt() == 0) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        const int side = option.rect.height();
-        TImageList::stateIcon(1).paint(painter, QRect(option.rect.left(), option.rect.top(), side, side));
-        QStyleOptionViewItem rest = option;
-        rest.rect.setLeft(option.rect.left() + side);
-        QStyledItemDelegate::paint(painter, rest, index);
-    }
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.rwidth() += size.height();
-        return size;
-    }
-};
 
 QTreeWidgetItem *makeItem(const FeedListTreeNode &node)
 {
-    auto *item = new QTreeWidgetItem(QStringList{node.text});
-    item->setIcon(0, TImageList::icon(node.image));
-    if (node.feed) {
-        item->setData(0, FeedRole, QVariant::fromValue(reinterpret_cast<quintptr>(node.feed)));
-        item->setData(0, StateImageRole, node.feed->Valgt() ? FeedTreeImages::Selected : 0);
-    }
-    QList<QTreeWidgetItem *> children;
-    children.reserve(int(node.children.size()));
-    for (const FeedListTreeNode &child : node.children)
-        children << makeItem(child);
-    item->addChildren(children);
-    return item;
+    return MakeFeedTreeItem(node, [](const FeedListTreeNode &n) { return n.feed && n.feed->Valgt(); });
 }
 
 }  // namespace
 
 void TForListeInfo::connectTree()
 {
-    ui->tvFeeds->setItemDelegate(new StateImageDelegate(ui->tvFeeds));
+    ui->tvFeeds->setItemDelegate(new FeedTreeStateDelegate(ui->tvFeeds));
     connect(ui->tvFeeds, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { tvFeedsClick(item); });
     connect(ui->tvFeeds, &QTreeWidget::itemDoubleClicked, this, [this] { tvFeedsDblClick(); });
     connect(ui->tvFeeds, &QTreeWidget::itemExpanded, this,
@@ -136,7 +97,7 @@ void TForListeInfo::tvFeedsClick(QTreeWidgetItem *item)
         return;
     if (TFor *feed = feedOf(item)) {
         feed->SetValgt(!feed->Valgt());
-        item->setData(0, StateImageRole, feed->Valgt() ? FeedTreeImages::Selected : 0);
+        SetFeedItemSelected(item, feed->Valgt());
         const bool any = m_list->AntallValgteFor() > 0;
         ui->btnSlettValgte->setEnabled(any);
         ui->btnVisValgte->setEnabled(any);
@@ -183,7 +144,7 @@ void TForListeInfo::btnNullstillClick()
     m_list->SlettValg();
     for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it)
         if (feedOf(*it))
-            (*it)->setData(0, StateImageRole, 0);
+            SetFeedItemSelected(*it, false);
     ui->btnVisValgte->setEnabled(false);
     ui->btnSlettBrand->setVisible(false);
     UpdatePageVisibility();

@@ -90,6 +90,7 @@
 #include "foundation/clock.h"
 #include "horses_xml/horse.h"
 #include <QSpinBox>
+#include "windows/support/xmlfeedlistworld.h"
 
 namespace havrion::test {
 namespace {
@@ -727,6 +728,11 @@ const Shot kShots[] = {
     {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
     {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
     {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
+    // The feed-list window of the XML model, on each page it builds.
+    {"frmFeedListInfo-tsInfo", [](WindowWorld &w) { return feedListInfoPage(w, "tsInfo"); }},
+    {"frmFeedListInfo-tsCopyFeeds", [](WindowWorld &w) { return feedListInfoPage(w, "tsCopyFeeds"); }},
+    {"frmFeedListInfo-tsRekkeFolge", [](WindowWorld &w) { return feedListInfoPage(w, "tsRekkeFolge"); }},
+    {"frmFeedListInfo-tsFeedEdit", [](WindowWorld &w) { return feedListInfoPage(w, "tsFeedEdit"); }},
     // The XML horse window's shared graphics, treatments and information pages.
     {"frmHorse-tsDiethelp", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsDiethelp"); }},
     {"frmHorse-tsForplanSoyler", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplanSoyler"); }},

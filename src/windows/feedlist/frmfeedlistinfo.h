@@ -1,0 +1,169 @@
+#pragma once
+// TfrmFeedListInfo: the feed-list window of the XML model, an MDI child over one keyed feed
+// list (TFeedList) whose feeds live in the global feed collection. It shows the feed-list
+// window's form (the captions and the feed tree items are shared with TForListeInfo): the
+// list's information page with its feed tree, the copy page, the brand-list page and the
+// feed editor over a copy of the chosen feed. The pages this model has no commands for show
+// their controls disabled. The rules it follows live in feeds/feedlistinforules.h.
+//
+// The window is split over files: frmfeedlistinfo.cpp (frame, tree, copy and brand-list
+// pages), frmfeedlistinfo_pages.cpp (the comparison and prices pages), frmfeedlistinfo_commands.cpp (saving, save as, a new list, deleting the list) and
+// frmfeedlistinfo_editor.cpp (the feed editor and its grids).
+
+#include <QPointer>
+#include <memory>
+
+#include "feeds/feedlistinforules.h"
+#include "widgets/mdichildwindow.h"
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class TForListeInfo;
+}
+
+namespace havrion {
+
+class KeyedAnalysisModel;
+class ModelRegister;
+class TFeed;
+class TFeedList;
+class WindowManager;
+
+// What the window asks of the program around it; each may be left empty.
+struct FeedListInfoServices {
+    // The program's tree: the donor lists of the copy page and the lists a brand list
+    // joins or replaces. Left empty, the window offers its own list only.
+    ModelRegister *models = nullptr;
+};
+
+class TfrmFeedListInfo : public MdiChildWindow {
+    Q_OBJECT
+public:
+    // node: the register's node of the list (an XmlFeedListNode, or the XmlStableRows of a
+    // stable's list), whose life the window follows.
+    explicit TfrmFeedListInfo(QObject &node, FeedListInfoServices services = {}, QWidget *parent = nullptr);
+    ~TfrmFeedListInfo() override;
+
+    QObject *modelObject() const override;
+    // Places the window at the top left, captions it and takes the list's start checksum.
+    void opened() override;
+
+protected:
+    void firstShow() override;
+    void refresh() override;
+    bool isModified() const override;
+    QString closeQuestionName() const override;
+    bool saveOnClose() override;
+    void windowClosing() override;
+
+private:
+    friend class KeyedAnalysisModel;
+    TFeedList *OFL() const;
+    // The list of a node of the register (a top list's node or a stable's rows).
+    static TFeedList *listOf(QObject *node);
+
+    // ---- Frame, tree and pages (frmfeedlistinfo.cpp) ----------------------------------------
+    void Oversett();
+    void ShowListInfo();
+    void SetProgramFunctions();
+    void FormShow();
+    void pcFormChange();
+    void pcFeedlistChange();
+    void disableUnbuilt();
+    void showPage(QWidget *page);
+    // Saves the list: a stable's list with its stable, any other list to its file in the
+    // feeds folder. False when it could not be written.
+    bool saveList();
+    void Generate_tvFeeds();
+    void UpdatePageVisibility();
+    void tvFeedsClick(QTreeWidgetItem *item);
+    void tvFeedsDblClick();
+    void btnNullstillClick();
+    void btnSlettValgteClick();
+    void btnSlettBrandClick();
+    // Copy page.
+    // The register's nodes of the XML model's lists, this one's left out.
+    QList<QObject *> donorNodes() const;
+    void prepareCopyPage();
+    void cbFeedListsChange();
+    void cbFeedCategoryChange();
+    void copyCommand(int command);
+    void refillCurrentFeeds();
+    void btnSortFeedsClick();
+    void btnClearTargetFeedListClick();
+    // Brand-list page.
+    void fillBrandsPage();
+    void lbBrandsDblClick();
+    void btnSaveListClick();
+    void btnCancelBrandCopyClick();
+
+    // ---- List commands (frmfeedlistinfo_commands.cpp) ---------------------------------------
+    void connectListCommands();
+    void setListCommandsEnabled();
+    void miSaveListClick();
+    void miSaveListAsClick();
+    void miNyListeClick();
+    void miDeleteFeedListClick();
+    QString askListName(const QString &caption, const QString &proposed);
+    bool writeAsNewList(std::unique_ptr<TFeedList> made);
+
+    // ---- Comparison page (frmfeedlistinfo_pages.cpp) ----------------------------------------
+    void connectComparison();
+    void fillComparisonLists();
+    void btnCompareClick();
+    void btnToggleDM_PerKgClick();
+    // Prices page.
+    void connectPrices();
+    QList<QObject *> priceTargetNodes() const;
+    void preparePricesPage();
+    void lbFeedListBrandsDblClick();
+    void btnFinishedFeedPricesClick();
+    void btnSelectAllClick(bool select);
+
+    // ---- Feed editor (frmfeedlistinfo_editor.cpp) -------------------------------------------
+    void setupGrids();
+    void connectEditor();
+    void openFeedInEditor(int feedNumber);
+    void FeedToControls();
+    void ControlsToFeed();
+    void rgTorrstoffClick(int index);
+    void ForTypeBoxChange(int index);
+    void btnOKFeedEditorClick();
+    void btnCancelFeedEditorClick();
+    void leaveEditor();
+    // Whether the grid may store a value for the nutrient (asks or tells the user).
+    bool mayEditNutrient(const QString &key);
+    void nutrientStored();
+
+    std::unique_ptr<Ui::TForListeInfo> ui;
+    QPointer<QObject> m_node;
+    FeedListInfoServices m_services;
+    QTreeWidgetItem *m_root = nullptr;
+
+    // Feed editor: the number of the feed opened from the tree, and its copy under edit.
+    int m_selFeed = 0;
+    bool m_hasSelFeed = false;
+    std::unique_ptr<TFeed> m_edFeed;
+    QWidget *m_bestiller = nullptr;
+    bool m_warningMessageShown = false;
+    bool m_fullEditing = false;
+    bool m_regnOm = true;
+    QList<int> m_rows;
+    KeyedAnalysisModel *m_analysisModel = nullptr;
+    KeyedAnalysisModel *m_extraModel = nullptr;
+    // Comparison page: whether the table shows values per kilo of dry matter.
+    bool m_compareAsDM = false;
+    // Prices page: the brand's rows as typed, and the nodes of the lists offered to pass
+    // the prices on to (in the order of the check list).
+    QList<KeyedPriceRow> m_priceRows;
+    QList<QPointer<QObject>> m_priceTargets;
+    // Copy page: the donor list's node.
+    QPointer<QObject> m_donor;
+};
+
+// Registers the window for the XML model's feed lists (a top list's node and a stable's
+// list rows) with the window manager.
+void RegisterFeedListInfoWindow(WindowManager &windows, FeedListInfoServices services = {});
+
+}  // namespace havrion

@@ -1,0 +1,382 @@
+// The feed editor of the XML model's feed-list window: the fields of a copy of one feed of
+// the global feed collection, its nutrients in two grids, and OK and Cancel.
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QColor>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <utility>
+
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
+#include "feeds/feedlistinforules.h"
+#include "feeds/feedtree.h"
+#include "feeds/forlistecommands.h"
+#include "foundation/clock.h"
+#include "foundation/countries.h"
+#include "foundation/enproobj.h"
+#include "foundation/nationaltables.h"
+#include "foundation/oldanalysesupport.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "ui_forlisteinfo.h"
+#include "widgets/imagelist.h"
+#include "windows/feedlist/forlisteinfotexts.h"
+#include "windows/feedlist/frmfeedlistinfo.h"
+
+namespace havrion {
+
+namespace T = ForListeInfoTexts;
+
+namespace {
+const TOldAnalyseSupport &analysisNames()
+{
+    static const TOldAnalyseSupport support;
+    return support;
+}
+}  // namespace
+
+// The editor's two nutrient grids over the feed under edit: name, value, unit.
+class KeyedAnalysisModel : public QAbstractTableModel {
+public:
+    KeyedAnalysisModel(TfrmFeedListInfo *window, bool extra)
+        : QAbstractTableModel(window), m_window(window), m_extra(extra)
+    {}
+
+    void refresh()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (parent.isValid())
+            return 0;
+        return m_extra ? ExtraNutrientCount : int(m_window->m_rows.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 3; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        switch (section) {
+        case 0: return T::Nutrient;
+        case 2: return T::Eenheid;
+        default: return QString();
+        }
+    }
+
+    int analysisIndex(int row) const
+    {
+        return m_extra ? FirstExtraNutrient + row : m_window->m_rows.value(row, -1);
+    }
+    QString keyOf(int row) const
+    {
+        const int i = analysisIndex(row);
+        return i < 0 ? QString() : analysisNames().GetNutrientNameFromIndex(i);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const TFeed *feed = m_window->m_edFeed.get();
+        const int i = analysisIndex(index.row());
+        if (!feed || i < 0)
+            return QVariant();
+        const QString key = keyOf(index.row());
+        if (role == Qt::BackgroundRole)
+            return background(*feed, key, index.column());
+        if (role == Qt::TextAlignmentRole && index.column() == 1)
+            return int(Qt::AlignCenter);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        switch (index.column()) {
+        case 0: return m_extra ? ExtraNutrientName(preferences().GSpraakNr, index.row()) : NationalNutrientName(i);
+        case 1: {
+            const double value = i == CalciumPhosphorusIndex ? feed->CaPRatio() : feed->NutrientValue(key);
+            return role == Qt::EditRole ? QVariant(value) : QVariant(QString::number(value, 'f', 2));
+        }
+        case 2:
+            if (m_extra) {
+                static const char *units[] = {"mg", "g", "g", "g", "g", "g", "g", "g", "mg"};
+                return QString::fromLatin1(units[index.row()]);
+            }
+            return NationalNutrientUnit(i);
+        }
+        return QVariant();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled;
+        if (index.column() == 1) {
+            f |= Qt::ItemIsSelectable;
+            if (m_window->m_edFeed && analysisIndex(index.row()) != CalciumPhosphorusIndex)
+                f |= Qt::ItemIsEditable;
+        }
+        return f;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        TFeed *feed = m_window->m_edFeed.get();
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        const QString key = keyOf(index.row());
+        if (!feed || key.isEmpty() || index.column() != 1 || role != Qt::EditRole || !ok ||
+            analysisIndex(index.row()) == CalciumPhosphorusIndex)
+            return false;
+        if (!m_window->mayEditNutrient(key))
+            return false;
+        const TNutrient stored(key, number, TNutrientSource::nsUserdefined);
+        if (feed->HasNutrient(key))
+            feed->SetNutrient(key, stored);
+        else
+            feed->AddNutrient(key, stored);
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 2));
+        m_window->nutrientStored();
+        return true;
+    }
+
+private:
+    // An own feed by its nutrient's source (a nutrient it lacks as the user's); any other
+    // feed white names and green values.
+    static QVariant background(const TFeed &feed, const QString &key, int column)
+    {
+        if (column == 2)
+            return QVariant();
+        if (feed.FeedSource() != TFeedSource::ownersource)
+            return column == 0 ? QColor(Qt::white) : QColor(173, 255, 47);
+        const TConstFeedNutrient nutrient = feed.GetNutrient(key);
+        const TNutrientSource source = nutrient ? nutrient->NutrientSource() : TNutrientSource::nsUserdefined;
+        if (column == 0)
+            return source == TNutrientSource::nsAnalysed ? QColor(Qt::white)
+                                                         : QApplication::palette().color(QPalette::Button);
+        switch (source) {
+        case TNutrientSource::nsAnalysed: return QColor(173, 255, 47);
+        case TNutrientSource::nsTemplated: return QColor(Qt::yellow);
+        case TNutrientSource::nsUserdefined: return QColor(255, 160, 122);
+        }
+        return QVariant();
+    }
+
+    TfrmFeedListInfo *m_window;
+    bool m_extra;
+};
+
+void TfrmFeedListInfo::setupGrids()
+{
+    m_rows = ShownNutrientRows();
+    if (!m_analysisModel) {
+        m_analysisModel = new KeyedAnalysisModel(this, false);
+        m_extraModel = new KeyedAnalysisModel(this, true);
+        ui->otAnalysis->setModel(m_analysisModel);
+        ui->otExtraNutrients->setModel(m_extraModel);
+        for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients}) {
+            grid->setWrapToFirstRow(true);
+            grid->setColumnWidth(0, 134);
+            grid->setColumnWidth(1, 64);
+            grid->setColumnWidth(2, 46);
+        }
+    }
+    m_analysisModel->refresh();
+    m_extraModel->refresh();
+    QTableView *grid = ui->otAnalysis;
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + rowHeight * int(m_rows.size()) + 8);
+}
+
+void TfrmFeedListInfo::connectEditor()
+{
+    connect(ui->rgTorrstoff, &TRadioGroup::itemIndexChanged, this, [this](int index) { rgTorrstoffClick(index); });
+    connect(ui->btnOKFeedEditor, &QPushButton::clicked, this, [this] { btnOKFeedEditorClick(); });
+    connect(ui->btnCancelFeedEditor, &QPushButton::clicked, this, [this] { btnCancelFeedEditorClick(); });
+    connect(ui->ForTypeBox, &QComboBox::activated, this, [this](int index) { ForTypeBoxChange(index); });
+    connect(ui->DMFelt, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (m_edFeed)
+            m_edFeed->SetDryMatter(ui->DMFelt->value());
+    });
+    // The price typed stays in the field until OK takes it into the list.
+}
+
+void TfrmFeedListInfo::openFeedInEditor(int feedNumber)
+{
+    TFeedList *list = OFL();
+    const TFeedCollection *collection = GlobalFeedCollection();
+    if (!list || !collection || !collection->HasFeed(feedNumber))
+        return;
+    m_selFeed = feedNumber;
+    m_hasSelFeed = true;
+    m_edFeed = collection->GetFeedCopy(feedNumber);
+    UpdatePageVisibility();
+    showPage(ui->tsFeedEdit);
+    FeedToControls();
+}
+
+void TfrmFeedListInfo::FeedToControls()
+{
+    if (!m_edFeed) {
+        userMessages().information(FeedListInfoTexts::GeenSelectie);
+        return;
+    }
+    const TFeed &feed = *m_edFeed;
+    const TFeedList *list = OFL();
+    const bool own = feed.FeedSource() == TFeedSource::ownersource;
+    m_warningMessageShown = false;
+    ui->ForTypeBox->clear();
+    for (int category : KeyedTypeBoxCategories(own))
+        ui->ForTypeBox->addItem(FeedTypeName(category));
+    ui->ForTypeBox->setCurrentIndex(KeyedTypeBoxItem(own, int(feed.FeedType())));
+    {
+        const bool regnOm = std::exchange(m_regnOm, false);
+        ui->rgTorrstoff->setItemIndex(0);
+        m_regnOm = regnOm;
+    }
+    ui->DMFelt->setEnabled(m_fullEditing);
+    ui->ForNavnEdit->setText(feed.FeedName());
+    ui->meFeedProperties->setPlainText(feed.UserText());
+    ui->meFeedProperties->setReadOnly(!own);
+    ui->DMFelt->setValue(feed.DryMatter());
+    ui->PrisFelt->setValue(list && m_hasSelFeed ? list->GetPrice(m_selFeed) : 0.0);
+    QString url = feed.BrandName();
+    if (url == GenericBrand)
+        url = brandwords::GenericFeed;
+    else if (url == MyFeedBrand)
+        url = feed.FeedUrl().isEmpty() ? brandwords::MyFeeds : feed.FeedUrl();
+    ui->lblFeedURL->setText(url);
+    ui->lblFeedURL->setToolTip(T::DubbelklikOmTeSelecteren);
+    ui->chbKarotenRikt->setChecked(feed.CarotenRich());
+    ui->edBrandName->setText(feed.BrandName());
+    ui->ForTypeBox->setEnabled(own);
+    ui->ForNavnEdit->setEnabled(own);
+    ui->imgKommersiellWarning->setPixmap(TImageList::pixmap(feed.FeedIcon(), 32));
+    ui->lblLockedFeed->setText(FeedStatusText(feed.FeedIcon()));
+    const QString dcab = feed.DCABInFeedText();
+    ui->lblDCAB->setText(dcab == T::KanNietBerekend
+                             ? T::KAB + QStringLiteral(": ") + dcab
+                             : T::KAB + QStringLiteral(": ") + dcab + QStringLiteral(" mEkv/kg ") + LowerFirst(T::DrogeStof));
+    m_analysisModel->refresh();
+    m_extraModel->refresh();
+    if (const TEnergyProteinObj *setting = GlobalEPObject())
+        ui->lblEnergi->setText(setting->EPObjectShortDescriptionString());
+    if (list)
+        ui->lblProtein->setText(list->ProteinInfoStreng());
+    ui->lblOrigin->setText(T::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));
+    ui->otAnalysis->setFocus();
+}
+
+bool TfrmFeedListInfo::mayEditNutrient(const QString &key)
+{
+    if (!m_edFeed)
+        return false;
+    const NutrientEditRight right = NutrientRightOf(*m_edFeed, key, m_edFeed->FeedIcon(), m_fullEditing);
+    switch (right) {
+    case NutrientEditRight::Allowed: return true;
+    case NutrientEditRight::RefusedAnalysed: userMessages().warning(NutrientRightMessage(right)); return false;
+    case NutrientEditRight::RefusedProtected: userMessages().information(NutrientRightMessage(right)); return false;
+    case NutrientEditRight::AskTemplated:
+        if (userMessages().question(NutrientRightMessage(right), false) != UserMessages::Answer::Yes)
+            return false;
+        if (TFeedNutrient nutrient = m_edFeed->GetNutrient(key))
+            m_edFeed->SetNutrient(key, TNutrient(key, nutrient->Value(), TNutrientSource::nsUserdefined));
+        return true;
+    case NutrientEditRight::BecomesOwn:
+        if (!m_warningMessageShown) {
+            userMessages().information(NutrientRightMessage(right));
+            m_warningMessageShown = true;
+        }
+        // The copy is the user's own from now on.
+        m_edFeed->SetFeedSource(TFeedSource::ownersource);
+        ui->imgKommersiellWarning->setPixmap(TImageList::pixmap(m_edFeed->FeedIcon(), 32));
+        ui->lblLockedFeed->setText(FeedStatusText(m_edFeed->FeedIcon()));
+        return true;
+    }
+    return false;
+}
+
+void TfrmFeedListInfo::nutrientStored()
+{
+    m_analysisModel->refresh();
+    m_extraModel->refresh();
+}
+
+void TfrmFeedListInfo::rgTorrstoffClick(int index)
+{
+    if (!m_regnOm || !m_edFeed)
+        return;
+    if (index == 0) {
+        m_edFeed->ExpressPerKGFeed();
+        ui->DMFelt->setEnabled(m_fullEditing);
+    } else {
+        m_edFeed->ExpressPerKGDM();
+        ui->DMFelt->setEnabled(m_fullEditing || m_edFeed->FeedSource() == TFeedSource::ownersource);
+    }
+    m_analysisModel->refresh();
+    m_extraModel->refresh();
+}
+
+void TfrmFeedListInfo::ForTypeBoxChange(int index)
+{
+    if (!m_edFeed || index < 0)
+        return;
+    const bool own = m_edFeed->FeedSource() == TFeedSource::ownersource;
+    m_edFeed->SetFeedType(TFeedType(KeyedFeedTypeOfItem(own, index)));
+    ui->imgKommersiellWarning->setPixmap(TImageList::pixmap(m_edFeed->FeedIcon(), 32));
+    ui->lblLockedFeed->setText(FeedStatusText(m_edFeed->FeedIcon()));
+}
+
+void TfrmFeedListInfo::ControlsToFeed()
+{
+    if (!m_edFeed)
+        return;
+    m_edFeed->SetFeedName(ui->ForNavnEdit->text());
+    m_edFeed->SetUserText(ui->meFeedProperties->toPlainText());
+    m_edFeed->SetLastUpDated(clock().now());
+    m_edFeed->SetDryMatter(ui->DMFelt->value());
+    if (ui->rgTorrstoff->itemIndex() == 1) {
+        m_edFeed->ExpressPerKGFeed();
+        const bool regnOm = std::exchange(m_regnOm, false);
+        ui->rgTorrstoff->setItemIndex(0);
+        m_regnOm = regnOm;
+    }
+    m_edFeed->SetCarotenRich(ui->chbKarotenRikt->isChecked());
+}
+
+void TfrmFeedListInfo::leaveEditor()
+{
+    m_edFeed.reset();
+    m_hasSelFeed = false;
+    m_bestiller = nullptr;
+    if (TFeedList *list = OFL())
+        list->ClearFeedSelections();
+    showPage(ui->tsInfo);
+    UpdatePageVisibility();
+    Generate_tvFeeds();
+    ShowListInfo();
+}
+
+void TfrmFeedListInfo::btnOKFeedEditorClick()
+{
+    TFeedList *list = OFL();
+    TFeedCollection *collection = GlobalFeedCollection();
+    if (!list || !collection || !m_edFeed || !m_hasSelFeed)
+        return;
+    // A value still in a grid's editor is stored first.
+    ui->btnOKFeedEditor->setFocus();
+    ControlsToFeed();
+    // The price typed reaches the list here, with OK only; an own feed replaces the
+    // collection's, any other feed's changes go with the copy.
+    StoreFeedEdit(*list, *collection, m_selFeed, *m_edFeed, ui->PrisFelt->value());
+    saveList();
+    leaveEditor();
+}
+
+void TfrmFeedListInfo::btnCancelFeedEditorClick() { leaveEditor(); }
+
+}  // namespace havrion

@@ -1,0 +1,228 @@
+// The comparison and prices pages of the XML model's feed-list window. The comparison
+// shows chosen feeds of the list side by side on chosen nutrient lines, per kilo of feed or
+// of dry matter, in the feed-list window's table (feeds/feedcomparison.h). The prices page
+// edits the prices of a brand's feeds; they reach the list, and the ticked lists holding
+// the feed, only with the page's OK. The rules live in feeds/feedlistinforules.h.
+#include <QDir>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "feeds_xml/feedcollection.h"
+#include "feeds/feedcomparison.h"
+#include "feeds_xml/feedlist.h"
+#include "feeds/feedlistinforules.h"
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "horses_xml/stable.h"
+#include "register/modelregister.h"
+#include "ui_forlisteinfo.h"
+#include "windows/common/info_child.h"
+#include "windows/feedlist/frmfeedlistinfo.h"
+
+namespace havrion {
+
+void TfrmFeedListInfo::connectComparison()
+{
+    connect(ui->miSammenlignfor, &QAction::triggered, this, [this] {
+        showPage(ui->tsCompareFeeds);
+        fillComparisonLists();
+    });
+    connect(ui->btnReset, &QPushButton::clicked, this, [this] { fillComparisonLists(); });
+    connect(ui->btnCompare, &QPushButton::clicked, this, [this] { btnCompareClick(); });
+    connect(ui->btnToggleDM_PerKg, &QPushButton::clicked, this, [this] { btnToggleDM_PerKgClick(); });
+    connect(ui->btnCloseCompare, &QPushButton::clicked, this, [this] {
+        ui->grbResults->setVisible(false);
+        ui->grbPickFeeds->setVisible(true);
+    });
+    connect(ui->btnPrintFeedComparison, &QPushButton::clicked, this, [this] {
+        VisHTMLText(ui->wbCompare->toHtml(), ui->pcFeedlist->tabText(ui->pcFeedlist->indexOf(ui->tsCompareFeeds)), 0,
+                    false);
+    });
+}
+
+void TfrmFeedListInfo::fillComparisonLists()
+{
+    ui->lbPickFeeds->clear();
+    ui->lbSelectedNutrients->clear();
+    ui->grbResults->setVisible(false);
+    ui->grbPickFeeds->setVisible(true);
+    const TFeedList *list = OFL();
+    const TFeedCollection *collection = GlobalFeedCollection();
+    if (!list || !collection)
+        return;
+    ui->lbPickFeeds->addItems(KeyedComparisonFeedNames(*list, *collection));
+    ui->lbSelectedNutrients->addItems(ComparisonNutrientLines(list->ProteinInfoStreng()));
+}
+
+void TfrmFeedListInfo::btnCompareClick()
+{
+    const QString message = ComparisonSelectionMessage(int(ui->lbPickFeeds->selectedItems().size()),
+                                                       int(ui->lbSelectedNutrients->selectedItems().size()));
+    if (!message.isEmpty()) {
+        userMessages().information(message);
+        return;
+    }
+    m_compareAsDM = true;
+    ui->grbPickFeeds->setVisible(false);
+    ui->grbResults->setVisible(true);
+    btnToggleDM_PerKgClick();
+}
+
+void TfrmFeedListInfo::btnToggleDM_PerKgClick()
+{
+    const TFeedList *list = OFL();
+    const TFeedCollection *collection = GlobalFeedCollection();
+    if (!list || !collection)
+        return;
+    m_compareAsDM = !m_compareAsDM;
+    ui->btnToggleDM_PerKg->setText(ComparisonToggleCaption(m_compareAsDM));
+    QStringList feeds;
+    for (const QListWidgetItem *item : ui->lbPickFeeds->selectedItems())
+        feeds.append(item->text());
+    QList<int> lines;
+    for (int i = 0; i < ui->lbSelectedNutrients->count(); ++i)
+        if (ui->lbSelectedNutrients->item(i)->isSelected())
+            lines.append(i);
+    const QString html = CompareKeyedFeedsAsHTML(*list, *collection, feeds, lines, m_compareAsDM);
+    const QString file = QDir(preferences().TempDirectory()).filePath(QStringLiteral("compareFeeds.html"));
+    QString error;
+    if (!SaveTextAsUTF8(file, html, &error)) {
+        userMessages().error(error);
+        return;
+    }
+    ui->wbCompare->clear();
+    ui->wbCompare->setSource(QUrl::fromLocalFile(file));
+    ui->wbCompare->reload();
+}
+
+// ---- Prices page ---------------------------------------------------------------------------
+
+void TfrmFeedListInfo::connectPrices()
+{
+    ui->otFeedprices->setColumnCount(2);
+    ui->otFeedprices->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui->otFeedprices->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    ui->otFeedprices->setColumnWidth(1, 90);
+    ui->otFeedprices->verticalHeader()->setVisible(false);
+    connect(ui->miForpriser, &QAction::triggered, this, [this] {
+        showPage(ui->tsFeedPrices);
+        pcFormChange();
+    });
+    connect(ui->lbFeedListBrands, &QListWidget::itemDoubleClicked, this, [this] { lbFeedListBrandsDblClick(); });
+    connect(ui->btnFinishedFeedPrices, &QPushButton::clicked, this, [this] { btnFinishedFeedPricesClick(); });
+    connect(ui->btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(true); });
+    connect(ui->btnDeSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(false); });
+}
+
+QList<QObject *> TfrmFeedListInfo::priceTargetNodes() const
+{
+    QList<QObject *> targets;
+    for (QObject *node : donorNodes())
+        if (KeyedPriceTarget(*listOf(node)))
+            targets << node;
+    return targets;
+}
+
+void TfrmFeedListInfo::preparePricesPage()
+{
+    m_priceRows.clear();
+    ui->otFeedprices->setRowCount(0);
+    ui->otFeedprices->setVisible(false);
+    ui->lbFeedListBrands->clear();
+    ui->OvcCheckFeedlists->clear();
+    m_priceTargets.clear();
+    const TFeedList *list = OFL();
+    if (!list)
+        return;
+    QStringList brands;
+    list->GetBrandsAsStringList(brands);
+    ui->lbFeedListBrands->addItems(brands);
+    ui->lbFeedListBrands->setCurrentRow(-1);
+    for (QObject *node : priceTargetNodes()) {
+        auto *item = new QListWidgetItem(listOf(node)->FeedListName, ui->OvcCheckFeedlists);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        m_priceTargets << node;
+    }
+    ui->btnSelectAll->setEnabled(ui->OvcCheckFeedlists->count() > 0);
+    ui->btnDeSelectAll->setEnabled(false);
+}
+
+void TfrmFeedListInfo::lbFeedListBrandsDblClick()
+{
+    const TFeedList *list = OFL();
+    const TFeedCollection *collection = GlobalFeedCollection();
+    const QListWidgetItem *brand = ui->lbFeedListBrands->currentItem();
+    if (!list || !collection || !brand)
+        return;
+    m_priceRows = KeyedPriceRows(*list, *collection, brand->text());
+    QTableWidget *table = ui->otFeedprices;
+    table->setRowCount(int(m_priceRows.size()));
+    for (int row = 0; row < m_priceRows.size(); ++row) {
+        auto *name = new QTableWidgetItem(m_priceRows.at(row).name);
+        name->setFlags(Qt::ItemIsEnabled);
+        table->setItem(row, 0, name);
+        auto *price = new QTableWidgetItem;
+        price->setData(Qt::EditRole, m_priceRows.at(row).price);
+        price->setTextAlignment(Qt::AlignCenter);
+        price->setBackground(QColor(Qt::yellow));
+        table->setItem(row, 1, price);
+    }
+    table->setVisible(true);
+    table->setFocus();
+    if (!m_priceRows.isEmpty())
+        table->setCurrentCell(0, 1);
+}
+
+// OK: the typed prices go into the list and into the ticked lists that hold the feed;
+// those are saved where they belong (a stable's list with its stable). The list itself goes
+// with its window.
+void TfrmFeedListInfo::btnFinishedFeedPricesClick()
+{
+    TFeedList *list = OFL();
+    if (list && !m_priceRows.isEmpty()) {
+        QTableWidget *table = ui->otFeedprices;
+        for (int row = 0; row < m_priceRows.size() && row < table->rowCount(); ++row)
+            if (const QTableWidgetItem *price = table->item(row, 1))
+                m_priceRows[row].price = price->data(Qt::EditRole).toDouble();
+        QList<QObject *> ticked;
+        QList<TFeedList *> targets;
+        for (int i = 0; i < ui->OvcCheckFeedlists->count() && i < m_priceTargets.size(); ++i)
+            if (ui->OvcCheckFeedlists->item(i)->checkState() == Qt::Checked && m_priceTargets.at(i)) {
+                ticked << m_priceTargets.at(i);
+                targets << listOf(m_priceTargets.at(i));
+            }
+        for (int index : ApplyKeyedPrices(*list, m_priceRows, targets)) {
+            QObject *node = ticked.at(index);
+            TFeedList *target = targets.at(index);
+            bool saved = false;
+            if (auto *rows = qobject_cast<XmlStableRows *>(node))
+                saved = rows->stable().LagreStallen();
+            else
+                saved = target->SaveToFile(KeyedFeedListFile(preferences().FeedsDirectory(), target->FeedListName));
+            if (saved)
+                target->StartChecksum = target->CheckSumNow();
+        }
+    }
+    m_priceRows.clear();
+    ui->otFeedprices->setRowCount(0);
+    ui->otFeedprices->setVisible(false);
+    showPage(ui->tsFeedlist);
+    pcFormChange();
+    ShowListInfo();
+}
+
+void TfrmFeedListInfo::btnSelectAllClick(bool select)
+{
+    for (int i = 0; i < ui->OvcCheckFeedlists->count(); ++i)
+        ui->OvcCheckFeedlists->item(i)->setCheckState(select ? Qt::Checked : Qt::Unchecked);
+    ui->btnSelectAll->setEnabled(!select);
+    ui->btnDeSelectAll->setEnabled(select);
+}
+
+}  // namespace havrion
