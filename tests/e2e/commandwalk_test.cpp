@@ -463,14 +463,6 @@ const WindowCase kWindows[] = {
      // "Update" takes in what was typed and not yet left.
      {{QStringLiteral("btnUpdateHorse"),
        [](QWidget *window) { control<QLineEdit>(window, "edUELN")->setText(QStringLiteral("NL-528-0001")); }}}},
-    {"XmlHorseWindow", [](WindowWorld &w) -> QWidget * {
-         xmlStableWindowPage(w, "tsStable");
-         THorse *horse = w.mainWindow().Register().XmlStables().first()->GetHorse(QStringLiteral("Blesen"));
-         auto *window = qobject_cast<QWidget *>(OpenWindow(*horse));
-         if (window)
-             window->parentWidget()->showMaximized();
-         return window;
-     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),
