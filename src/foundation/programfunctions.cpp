@@ -3,7 +3,7 @@
 namespace havrion {
 
 namespace {
-ProgramFunction refused(const char *reason) { return {false, QString::fromUtf8(reason)}; }
+ProgramFunction refused(const QString &reason) { return {false, reason}; }
 }  // namespace
 
 ProgramFunction UpdateFunction(bool online, bool newVersion)

@@ -11,7 +11,7 @@ struct FunctionCase {
     bool online;
     bool condition;  // a newer version / the download allowed
     bool enabled;
-    const char *reason;
+    QString reason;
 };
 
 class ProgramFunctions : public ::testing::TestWithParam<FunctionCase> {};
@@ -21,7 +21,7 @@ TEST_P(ProgramFunctions, ADisabledCommandSaysWhyAndAnEnabledOneSaysNothing)
     const FunctionCase &c = GetParam();
     const ProgramFunction f = c.function(c.online, c.condition);
     EXPECT_EQ(f.enabled, c.enabled);
-    EXPECT_EQ(f.reason, QString::fromUtf8(c.reason));
+    EXPECT_EQ(f.reason, c.reason);
 }
 
 const FunctionCase kCases[] = {
