@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feed.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -12,8 +13,6 @@
 #include "foundation/textroutines.h"
 
 namespace havrion {
-
-namespace T = FeedComparisonTexts;
 
 QStringList ComparisonFeedNames(const TForListe &list)
 {
@@ -74,13 +73,14 @@ QString ComparisonCellText(int line, double value)
 QString ComparisonTableAsHTML(const QStringList &nutrientLines, const QList<int> &lines,
                               const QList<ComparisonRow> &rows, bool perKgDM)
 {
-    const QString unit = perKgDM ? T::PerKgDrogeStof : T::PerKgVoeder;
+    const QString unit = perKgDM ? feedtexts::PerKgDrogeStof : feedtexts::PerKgVoeder;
     // The page is written and read as UTF-8.
     QString head = QString(HTMLPageHead);
     head.replace(QStringLiteral("charset=iso-8859-1"), QStringLiteral("charset=utf-8"));
-    QString html = head + T::VoederAnalyse + QLatin1Char(' ') + unit + QStringLiteral("<br>") + HtmlTableBegin();
-    html += QStringLiteral("<tr bgcolor=\"#CCFFCC\" align=\"center\">") + td(UpperFirst(T::VoederS), "left") +
-            QStringLiteral(" <td>") + T::DS + QStringLiteral(" %</td>  ");
+    QString html =
+        head + feedtexts::VoederAnalyse + QLatin1Char(' ') + unit + QStringLiteral("<br>") + HtmlTableBegin();
+    html += QStringLiteral("<tr bgcolor=\"#CCFFCC\" align=\"center\">") + td(UpperFirst(feedtexts::VoederS), "left") +
+            QStringLiteral(" <td>") + feedtexts::DS + QStringLiteral(" %</td>  ");
     for (int line : lines)
         html +=
             line == CaPLine ? QStringLiteral("<td>Ca/P</td>") : td(nutrientLines.value(line).toHtmlEscaped(), "center");
@@ -119,12 +119,12 @@ QString ComparisonSelectionMessage(int feeds, int nutrients)
 {
     if (feeds > 0 && nutrients > 0)
         return QString();
-    return T::SelectieNietGecomplementeerd + QStringLiteral(".  ") + T::SelecteerVoederOfNutrient;
+    return feedtexts::SelectieNietGecomplementeerd + QStringLiteral(".  ") + feedtexts::SelecteerVoederOfNutrient;
 }
 
 QString ComparisonToggleCaption(bool showsPerKgDM)
 {
-    return UpperFirst(showsPerKgDM ? T::PerKgVoeder : T::PerKgDrogeStof);
+    return UpperFirst(showsPerKgDM ? feedtexts::PerKgVoeder : feedtexts::PerKgDrogeStof);
 }
 
 }  // namespace havrion

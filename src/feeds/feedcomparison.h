@@ -11,16 +11,6 @@ namespace havrion {
 
 class TForListe;
 
-namespace FeedComparisonTexts {
-inline const QString VoederAnalyse = QStringLiteral("Voeder analyse");
-inline const QString PerKgVoeder = QStringLiteral("per kg voeder");
-inline const QString PerKgDrogeStof = QStringLiteral("per kg droge stof");
-inline const QString VoederS = QStringLiteral("Voeder(s)");
-inline const QString DS = QStringLiteral("DS");
-inline const QString SelectieNietGecomplementeerd = QStringLiteral("Selectie niet gecomplementeerd");
-inline const QString SelecteerVoederOfNutrient = QStringLiteral("Selecteer voeder of n\u00fctrient");
-}  // namespace FeedComparisonTexts
-
 // The line of the nutrient list that is the calcium/phosphorus ratio.
 inline constexpr int CaPLine = 6;
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "feeds/feedcomparison.h"
+#include "feeds/feedtexts.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
-#include "feeds/feedcomparison.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/feedconstants.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/safenames.h"
 
 namespace havrion {
-
-namespace T = FeedListInfoTexts;
 
 namespace {
 constexpr int kMostNamesAsked = 100;
@@ -53,8 +53,8 @@ FeedListTreeNode BuildKeyedFeedTree(const TFeedList &list, const TFeedCollection
 {
     FeedTreeRules rules;
     rules.rootText = list.FeedListName;
-    rules.ownBrandText = brandwords::MyFeeds;
-    rules.genericBrandText = brandwords::GenericFeed;
+    rules.ownBrandText = feedtexts::MijnVoeders;
+    rules.genericBrandText = feedtexts::AlgemeenVoeder;
     FeedListTreeBuilder builder(rules, QStringList());
     for (int number : ShownFeedNumbers(list, collection)) {
         const FeedPtr feed = collection.GetFeed(number);
@@ -89,7 +89,7 @@ QString SelectionDeleteQuestion(const QStringList &selectedNames)
     }
     if (!line.isEmpty())
         lines.append(line);
-    return T::BevestigVerwijdering + QLatin1Char('\r') + lines.join(QLatin1Char('\r'));
+    return feedtexts::BevestigVerwijdering + QLatin1Char('\r') + lines.join(QLatin1Char('\r'));
 }
 
 int CopySelectedEntries(const TFeedList &donor, TFeedList &target)
@@ -184,10 +184,12 @@ QString NutrientRightMessage(NutrientEditRight right)
 {
     switch (right) {
     case NutrientEditRight::Allowed: return QString();
-    case NutrientEditRight::AskTemplated: return T::TemplateWaarde + QLatin1Char('\n') + T::VeranderenNutrientgehalte;
-    case NutrientEditRight::RefusedAnalysed: return T::Laboratoriumanalyse + QLatin1Char('\n') + T::VeranderenNietToegestaan;
-    case NutrientEditRight::BecomesOwn: return T::GarantieOntbreekt;
-    case NutrientEditRight::RefusedProtected: return T::BeschermdVoeder;
+    case NutrientEditRight::AskTemplated:
+        return foundationtexts::TemplateValue + QLatin1Char('\n') + feedtexts::VeranderenNutrientgehalte;
+    case NutrientEditRight::RefusedAnalysed:
+        return foundationtexts::LaboratoryAnalysis + QLatin1Char('\n') + feedtexts::VeranderenNietToegestaan;
+    case NutrientEditRight::BecomesOwn: return feedtexts::GarantieOntbreekt;
+    case NutrientEditRight::RefusedProtected: return feedtexts::BeschermdVoeder;
     }
     return QString();
 }
@@ -237,8 +239,8 @@ int StoreFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber, 
 
 QString KeyedBrandListCaption(const QString &item, int count)
 {
-    return T::Merk + QStringLiteral(": ") + item + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
-           T::Voeders.left(1).toLower() + T::Voeders.mid(1);
+    return feedtexts::Merk + QStringLiteral(": ") + item + QLatin1Char(' ') + QString::number(count) +
+           QLatin1Char(' ') + feedtexts::Voeders.left(1).toLower() + feedtexts::Voeders.mid(1);
 }
 
 std::unique_ptr<TFeedList> MakeKeyedBrandList(const TFeedList &list, const TFeedCollection &collection,
@@ -265,10 +267,10 @@ QString BrandListOverwriteQuestion(const QString &fileName, bool fileExists, boo
 {
     QStringList lines;
     if (fileExists)
-        lines << T::BestandNaam + QLatin1Char(' ') + fileName + QLatin1Char(' ') + T::BestaatAl + QStringLiteral("! ") +
-                     T::Overschrijven;
+        lines << feedtexts::BestandNaam + QLatin1Char(' ') + fileName + QLatin1Char(' ') + feedtexts::BestaatAl +
+                     QStringLiteral("! ") + feedtexts::Overschrijven;
     if (shownInTree)
-        lines << T::InDeBoom + (fileExists ? QString() : QLatin1Char(' ') + T::Overschrijven);
+        lines << feedtexts::InDeBoom + (fileExists ? QString() : QLatin1Char(' ') + feedtexts::Overschrijven);
     return lines.join(QLatin1Char('\r'));
 }
 

@@ -17,31 +17,6 @@ class TFeed;
 class TFeedCollection;
 class TFeedList;
 
-// The window's own texts.
-namespace FeedListInfoTexts {
-inline const QString GeenSelectie = QStringLiteral("Geen selectie");
-inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
-inline const QString Laboratoriumanalyse = QStringLiteral("Laboratoriumanalyse");
-inline const QString VeranderenNietToegestaan = QStringLiteral("Veranderen niet toegestaan");
-inline const QString TemplateWaarde = QStringLiteral("Waarde van template voeder in Havrion");
-inline const QString VeranderenNutrientgehalte = QStringLiteral("Veranderen nutri\u00EBntgehalte?");
-inline const QString GarantieOntbreekt = QStringLiteral(
-    "Gegarandeerde n\u00FCtrientsamenstelling ontbreekt. Waarden van gebruiker of open bronnen");
-inline const QString BeschermdVoeder = QStringLiteral("Beschermd voeder. Samenstelling kan niet aangepast worden");
-inline const QString Merk = QStringLiteral("Merk");
-inline const QString Voeders = QStringLiteral("Voeders");
-inline const QString BestandNaam = QStringLiteral("Bestand naam");
-inline const QString BestaatAl = QStringLiteral("Bestaat al");
-inline const QString Overschrijven = QStringLiteral("Overschrijven?");
-inline const QString InDeBoom = QStringLiteral("De voederlijst in de boom wordt vervangen.");
-inline const QString OpslaanNaarBestand = QStringLiteral("Opslaan naar bestand ");
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString VerwijderenVan = QStringLiteral("Verwijderen van");
-inline const QString NaamVoederlijst = QStringLiteral("Naam van de voederlijst");
-inline const QString NietBeschikbaarHier = QStringLiteral("Niet beschikbaar voor de voederlijst van een stal");
-}  // namespace FeedListInfoTexts
-
 // The list's feed numbers, in the list's order, whose feed the collection holds: the
 // entries the tree shows (the others cannot be shown nor selected there).
 QList<int> ShownFeedNumbers(const TFeedList &list, const TFeedCollection &collection);

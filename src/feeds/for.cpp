@@ -5,9 +5,10 @@
 #include <QSet>
 #include <stdexcept>
 
+#include "feeds/feedtexts.h"
+#include "feeds/feedtree.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
-#include "feeds/feedtree.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
 #include "foundation/htmlfragments.h"
@@ -275,7 +276,7 @@ bool TFor::CommercialFor() const
 {
     switch (FFeed.FeedSource()) {
     case TFeedSource::publicsource: return true;
-    case TFeedSource::guaranty: return Brand() != ForTexts::AlgemeenVoeder;
+    case TFeedSource::guaranty: return Brand() != feedtexts::AlgemeenVoeder;
     default: return false;
     }
 }
@@ -425,7 +426,7 @@ QString TFor::DCABInFeed() const
     const double chlorine = perDryMatter(30);
     const double sulphur = perDryMatter(31);
     if (sodium == 0 || potassium == 0 || chlorine == 0 || sulphur == 0)
-        return ForTexts::KanNietBerekendWorden;
+        return feedtexts::KanNietBerekendWorden;
     const double dcab = (potassium / 39.1 + sodium / 23.0 - (chlorine / 35.5 + sulphur / 16.0)) * 1000.0;
     const QString text = FloatToFixedPadded(7, 1, dcab).trimmed();
     return dcab >= 0 ? QLatin1Char('+') + text : text;
@@ -490,7 +491,7 @@ void TFor::SetDistribution(const QString &sourceText)
 {
     if (sourceText == QLatin1String("Guaranty")) {
         IntKanIkkeEndres = true;
-        IntKommersieltFor = Brand() != ForTexts::AlgemeenVoeder;
+        IntKommersieltFor = Brand() != feedtexts::AlgemeenVoeder;
     } else if (sourceText == QLatin1String("Publicsource")) {
         IntKommersieltFor = true;
         IntKanIkkeEndres = false;
@@ -509,9 +510,9 @@ QString TFor::GetBrandText() const
 {
     const QString brand = Brand();
     if (brand == GenericBrand)
-        return ForTexts::AlgemeenVoeder;
+        return feedtexts::AlgemeenVoeder;
     if (brand == MyFeedBrand)
-        return ForTexts::MijnVoeders;
+        return feedtexts::MijnVoeders;
     return brand;
 }
 
@@ -567,13 +568,13 @@ int TFor::IconNo() const
 QString FeedLockCaption(int icon)
 {
     if (icon >= 22 && icon <= 25)
-        return ForTexts::CommercieelVoeder + QStringLiteral(" - ") + ForTexts::MagNietVeranderdWorden;
+        return feedtexts::CommercieelVoeder + QStringLiteral(" - ") + feedtexts::MagNietVeranderdWorden;
     if (icon >= 26 && icon <= 29)
-        return ForTexts::AlgemeenVoeder + QStringLiteral(" - ") + ForTexts::MagNietVeranderdWorden;
+        return feedtexts::AlgemeenVoeder + QStringLiteral(" - ") + feedtexts::MagNietVeranderdWorden;
     if (icon >= 30 && icon <= 33)
-        return ForTexts::MijnVoeder;
+        return feedtexts::MijnVoeder;
     if (icon == 34 || icon == 46 || icon == 67)
-        return ForTexts::VeranderingNietToegestaan;
+        return feedtexts::VeranderingNietToegestaan;
     return QString();
 }
 
@@ -859,7 +860,7 @@ QString TFor::GetAsStringWithAllocation() const
 QStringList TFor::GetNutrientsInfo(bool includeZeroValues) const
 {
     QStringList lines{QString()};
-    lines << ForTexts::DrogeStof + QStringLiteral(": ") +
+    lines << feedtexts::DrogeStof + QStringLiteral(": ") +
                  (FloatToFixedPadded(6, 1, TorrStoff()) + QStringLiteral(" %")).trimmed();
     for (int i = 0; i < OldAnalysisCount; ++i) {
         if (i == CalciumPhosphorusIndex)

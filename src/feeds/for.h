@@ -27,7 +27,6 @@
 #include "foundation/feedconstants.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/storedchange.h"
 
 class QDomElement;
@@ -48,19 +47,6 @@ inline constexpr TForKlasse AnnetforKategorier = feedClassOf({11});
 inline constexpr TForKlasse EgetforKategorier = feedClassOf({0, 1, 2, 3, 4});
 inline constexpr TForKlasse BeiteKategorier = feedClassOf({0, 10});
 inline constexpr bool IForKlasse(TForKlasse set, int category) { return InFeedClass(set, category); }
-
-// The program's own texts of feeds (language resources as this build has them).
-namespace ForTexts {
-inline const QString AlgemeenVoeder = QString(sharedtexts::AlgemeenVoeder);
-inline const QString MijnVoeders = QString(sharedtexts::MijnVoeders);
-inline const QString MijnVoeder = QString(sharedtexts::MijnVoeder);
-inline const QString CommercieelVoeder = QStringLiteral("Commercieel voeder");
-inline const QString MagNietVeranderdWorden = QStringLiteral("mag niet veranderd worden");
-inline const QString VeranderingNietToegestaan =
-    QStringLiteral("Verandering van voedersamenstelling is niet toegestaan");
-inline const QString KanNietBerekendWorden = QString(sharedtexts::KanNietBerekendWorden);
-inline const QString DrogeStof = QStringLiteral("Droge stof");
-}  // namespace ForTexts
 
 // What the feed editor of the feed-list window hands to its feed (TakeEditorValues).
 struct TForEditorValues {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 
+#include "feeds/feedtexts.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/directories.h"
@@ -59,7 +60,7 @@ TForListe::TForListe(QObject *owner) : StreamedObject(owner), m_feedList(std::ma
 {
     const ForListeOwner *eier = listOwner();
     if (!eier || eier->forListeOwnerKind() != ForListeOwner::Stable)
-        m_navn = ForListeTexts::Voederlijst;
+        m_navn = feedtexts::Voederlijst;
     m_spraakNr = countryInForce();
     m_versjon = ProgramVersion;
     m_versjonstekst = QLocale().toString(clock().today(), QLocale::ShortFormat);
@@ -322,7 +323,7 @@ void TForListe::GetBrandsAsStringList(QStringList &list) const
     for (const TFor *feed : feedsRead()) {
         QString brand = feed->Brand();
         if (brand == GenericBrand)
-            brand = ForTexts::AlgemeenVoeder;
+            brand = feedtexts::AlgemeenVoeder;
         if (!list.contains(brand, Qt::CaseInsensitive))
             list.append(brand);
     }
@@ -622,9 +623,8 @@ void TForListe::SetEPPropertiesFromEPString()
 
 QString TForListe::InfoStreng() const
 {
-    return ForListeTexts::LaatstGewijzigd + QStringLiteral(": ") +
-           QLocale().toString(m_endretDato, QLocale::ShortFormat) + QLatin1Char('\r') + EnergyRecordDescription(m_ep) +
-           QLatin1Char('\r') + ProteinInfoStreng();
+    return feedtexts::LaatstGewijzigd + QStringLiteral(": ") + QLocale().toString(m_endretDato, QLocale::ShortFormat) +
+           QLatin1Char('\r') + EnergyRecordDescription(m_ep) + QLatin1Char('\r') + ProteinInfoStreng();
 }
 
 QString TForListe::ProteinInfoStreng() const
@@ -680,8 +680,7 @@ std::unique_ptr<TForListe> TForListe::NewMixListFrom(const TForListe &source)
     mix->ForListeType = ForListeTyp::MixForliste;
     mix->m_forBlanding = true;
     mix->m_forblandingstype = 11;
-    mix->m_navn =
-        source.m_navn.contains(ForListeTexts::MixPrefix) ? source.m_navn : ForListeTexts::MixPrefix + source.m_navn;
+    mix->m_navn = source.m_navn.contains(feedtexts::MixPrefix) ? source.m_navn : feedtexts::MixPrefix + source.m_navn;
     if (source.ForListeType == ForListeTyp::MixForliste)
         for (const TFor *feed : source.feedsRead())
             mix->Add(feed->Autokopier(mix.get()));
@@ -728,7 +727,7 @@ QString TForListe::WindowCaption() const
     if (eier && eier->forListeOwnerKind() == ForListeOwner::Horse)
         prefix = eier->forListeOwnerName();
     else if (m_erGaranti)
-        prefix = ForListeTexts::Garantievoederlijst + QStringLiteral(": ");
+        prefix = feedtexts::Garantievoederlijst + QStringLiteral(": ");
     return prefix + QLatin1Char(' ') + m_navn;
 }
 
@@ -773,12 +772,12 @@ bool TForListe::ForFordelingSatt() const
 }
 QString TForListe::FeedListInfoFileName(int) const
 {
-    userMessages().information(ForListeTexts::NogNietGeimplementeerd);
+    userMessages().information(feedtexts::NogNietGeimplementeerd);
     return QString();
 }
 QString TForListe::PathFeedListInfoFileName(int) const
 {
-    userMessages().information(ForListeTexts::NogNietGeimplementeerd);
+    userMessages().information(feedtexts::NogNietGeimplementeerd);
     return QString();
 }
 

@@ -42,15 +42,6 @@ namespace havrion {
 class TFeedList;
 class TForListe;
 
-// The program's own texts of feed lists.
-namespace ForListeTexts {
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-inline const QString Garantievoederlijst = QStringLiteral("Garantievoederlijst");
-inline const QString LaatstGewijzigd = QStringLiteral("Laatst gewijzigd");
-inline const QString NogNietGeimplementeerd = QStringLiteral("Nog niet geimplementeerd");
-inline const QString MixPrefix = QStringLiteral("Mix_");
-}  // namespace ForListeTexts
-
 // The file extensions of ordinary and mix lists.
 inline const QString FeedListExtension = QStringLiteral(".hvf");
 inline const QString MixListExtension = QStringLiteral(".mix");

@@ -5,9 +5,10 @@
 #include <QSet>
 #include <cmath>
 
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/forlisteberegning.h"
+#include "feeds_xml/feed.h"
 #include "foundation/storedchange.h"
 #include "foundation/usermessages.h"
 
@@ -327,14 +328,14 @@ bool TForListe::UfordeltForFinnes() const
 
 int TForListe::NoGenericFeeds() const
 {
-    return countOf(feedsRead(), [](const TFor &f) { return f.GetBrandText() == ForTexts::AlgemeenVoeder; });
+    return countOf(feedsRead(), [](const TFor &f) { return f.GetBrandText() == feedtexts::AlgemeenVoeder; });
 }
 
 int TForListe::NoBrandedFeeds() const
 {
     return countOf(feedsRead(), [](const TFor &f) {
         const QString text = f.GetBrandText();
-        return text != ForTexts::AlgemeenVoeder && text != ForTexts::MijnVoeders;
+        return text != feedtexts::AlgemeenVoeder && text != feedtexts::MijnVoeders;
     });
 }
 

@@ -5,9 +5,10 @@
 #include <QLocale>
 #include <QUrl>
 
-#include "feeds_xml/brands.h"
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/brands.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/programversion.h"
@@ -17,15 +18,13 @@
 
 namespace havrion {
 
-namespace T = ForListeCommandTexts;
-
 namespace {
 QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 }  // namespace
 
 QString ProposedSaveAsName(const QString &feedsFolder)
 {
-    const QString stem = T::Mijn + T::Voederlijst;
+    const QString stem = feedtexts::Mijn + feedtexts::Voederlijst;
     const QDir folder(feedsFolder);
     for (int n = 1;; ++n) {
         const QString name = stem + QString::number(n);
@@ -157,17 +156,18 @@ bool FeedEditorChanged(const TFor &original, const TFor &edited)
 namespace {
 void tellAdded(const TForListe &list, const QString &name)
 {
-    userMessages().information(T::NieuwVoeder + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
-                               T::IsToegevoegdAan + QLatin1Char(' ') + LowerFirst(T::Voederlijst) + QLatin1Char(' ') +
-                               list.ForlisteNavn() + QLatin1Char('!'));
+    userMessages().information(feedtexts::NieuwVoeder + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
+                               feedtexts::IsToegevoegdAan + QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst) +
+                               QLatin1Char(' ') + list.ForlisteNavn() + QLatin1Char('!'));
 }
 
 bool refuseDuplicate(const TForListe &list, const QString &name)
 {
     if (!list.FinnForNodeFraNavn(name))
         return false;
-    userMessages().warning(T::Voedernaam + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
-                           T::StaatAlInDeVoederlijst + QStringLiteral(". ") + T::GeefNieuweNaamAan + QLatin1Char('!'));
+    userMessages().warning(feedtexts::Voedernaam + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
+                           feedtexts::StaatAlInDeVoederlijst + QStringLiteral(". ") + feedtexts::GeefNieuweNaamAan +
+                           QLatin1Char('!'));
     return true;
 }
 
@@ -185,7 +185,7 @@ FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor
         *stored = nullptr;
     const QString name = edited.Fornavn();
     if (name.trimmed().isEmpty()) {
-        userMessages().information(T::Voedernaam + QLatin1Char(' ') + LowerFirst(T::Ontbrekende));
+        userMessages().information(feedtexts::Voedernaam + QLatin1Char(' ') + LowerFirst(feedtexts::Ontbrekende));
         return FeedStoreResult::KeepOpen;
     }
     edited.SynkTForAnalyserFraFFeedVerdier();
@@ -208,11 +208,11 @@ FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor
         } else {
             const QString yes = quoted(TranslateButtonWord(QStringLiteral("Yes"), ButtonYes));
             const QString no = quoted(TranslateButtonWord(QStringLiteral("No"), ButtonNo));
-            const QString question = T::VoederS + QLatin1Char(' ') + quoted(name) + QStringLiteral(": ") +
-                                     T::DeNaamIsVerandert + QStringLiteral("!\n\n") + T::KlikOp + QLatin1Char(' ') +
-                                     yes + QLatin1Char(' ') + T::HuidigeNaam + QLatin1Char('\n') + T::KlikOp +
-                                     QLatin1Char(' ') + no + QLatin1Char(' ') + T::OorspronkelijkeNaam +
-                                     QStringLiteral(" (") + oldName + QLatin1Char(')');
+            const QString question = feedtexts::VoederS + QLatin1Char(' ') + quoted(name) + QStringLiteral(": ") +
+                                     feedtexts::DeNaamIsVerandert + QStringLiteral("!\n\n") + feedtexts::KlikOp +
+                                     QLatin1Char(' ') + yes + QLatin1Char(' ') + feedtexts::HuidigeNaam +
+                                     QLatin1Char('\n') + feedtexts::KlikOp + QLatin1Char(' ') + no + QLatin1Char(' ') +
+                                     feedtexts::OorspronkelijkeNaam + QStringLiteral(" (") + oldName + QLatin1Char(')');
             switch (userMessages().question(question, true)) {
             case UserMessages::Answer::Yes:
                 // The new name joins the list beside the old feed: it must not be taken.
@@ -222,7 +222,7 @@ FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor
                 tellAdded(list, name);
                 break;
             case UserMessages::Answer::No:
-                userMessages().information(quoted(name) + QLatin1Char(' ') + LowerFirst(T::OpgeslagenAls) +
+                userMessages().information(quoted(name) + QLatin1Char(' ') + LowerFirst(feedtexts::OpgeslagenAls) +
                                            QLatin1Char(' ') + quoted(oldName));
                 edited.SetFornavn(oldName);
                 list.Remove(shown);
@@ -244,7 +244,7 @@ QString FeedUrlLabel(const TFor &feed)
     if (feed.Brand() == GenericBrand)
         return TBrands::TranslateToNationalBrandName(GenericBrand);
     if (feed.Brand() == MyFeedBrand)
-        return feed.FeedUrl().isEmpty() ? ForTexts::MijnVoeders : feed.FeedUrl();
+        return feed.FeedUrl().isEmpty() ? feedtexts::MijnVoeders : feed.FeedUrl();
     return feed.Brand();
 }
 
@@ -276,8 +276,8 @@ FeedWebPage FeedWebPageFor(const TFor &feed, const QString &nationalWebPage, con
     if (label == TBrands::TranslateToNationalBrandName(GenericBrand)) {
         page.caption = label;
         page.address = nationalWebPage + QStringLiteral("news/genericfeeds");
-    } else if (label == ForTexts::MijnVoeders) {
-        page.caption = ForTexts::MijnVoeders;
+    } else if (label == feedtexts::MijnVoeders) {
+        page.caption = feedtexts::MijnVoeders;
         page.address = nationalWebPage + QStringLiteral("news/myfeeds");
     } else if (feed.Brand() != MyFeedBrand && IsWebPageAddress(feedUrl)) {
         page.caption = feed.Fornavn();
@@ -292,13 +292,13 @@ FeedWebPage FeedWebPageFor(const TFor &feed, const QString &nationalWebPage, con
             page.caption = page.address;
         }
     } else {
-        page.message = T::NietBetaaldVoeder + QStringLiteral(". ") + T::WebpaginaNietGetoond;
+        page.message = feedtexts::NietBetaaldVoeder + QStringLiteral(". ") + feedtexts::WebpaginaNietGetoond;
         return page;
     }
     if (!IsWebPageAddress(page.address)) {
         page = FeedWebPage();
-        page.message =
-            QStringLiteral("URL ") + LowerFirst(T::Ontbrekende) + QLatin1Char('/') + LowerFirst(T::NietGevonden);
+        page.message = QStringLiteral("URL ") + LowerFirst(feedtexts::Ontbrekende) + QLatin1Char('/') +
+                       LowerFirst(feedtexts::NietGevonden);
     }
     return page;
 }

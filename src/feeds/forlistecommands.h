@@ -17,31 +17,6 @@ namespace havrion {
 class TFor;
 class TForListe;
 
-namespace ForListeCommandTexts {
-inline const QString Mijn = QStringLiteral("Mijn");
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-inline const QString GeenSelectie = QStringLiteral("Geen selectie");
-inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
-inline const QString VoederS = QStringLiteral("Voeder(s)");
-inline const QString Voedernaam = QStringLiteral("Voedernaam");
-inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
-inline const QString StaatAlInDeVoederlijst = QStringLiteral("staat al in de voederlijst");
-inline const QString GeefNieuweNaamAan = QStringLiteral("Geef nieuwe naam aan");
-inline const QString NieuwVoeder = QStringLiteral("Nieuw voeder");
-inline const QString IsToegevoegdAan = QStringLiteral("is toegevoegd aan");
-inline const QString DeNaamIsVerandert = QStringLiteral("De naam is verandert");
-inline const QString KlikOp = QStringLiteral("Klik op");
-inline const QString HuidigeNaam = QStringLiteral("om het voer op te slaan met behulp van zijn huidige naam");
-inline const QString OorspronkelijkeNaam =
-    QStringLiteral("om het voer op te slaan met behulp van de oorspronkelijke naam");
-inline const QString OpgeslagenAls = QStringLiteral("Opgeslagen als");
-inline const QString Ja = QStringLiteral("Ja");
-inline const QString Nee = QStringLiteral("Nee");
-inline const QString NietGevonden = QStringLiteral("Niet gevonden");
-inline const QString NietBetaaldVoeder = QStringLiteral("Niet betaald voeder");
-inline const QString WebpaginaNietGetoond = QStringLiteral("Webpagina niet getoond");
-}  // namespace ForListeCommandTexts
-
 // ---- Save as --------------------------------------------------------------------------
 // "Mijn" + "Voederlijst" + n for the first n from 1 whose ".hvf" file the folder lacks.
 QString ProposedSaveAsName(const QString &feedsFolder);

@@ -1,17 +1,20 @@
 #include "feeds/forlistecopy.h"
 
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feed.h"
 #include "foundation/componenttext.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/programversion.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
 
-namespace T = ForListeCopyTexts;
-
-QStringList CopyFeedGroupNames() { return {T::Ruwvoer, T::Krachtvoer, T::VitaminenEnMineralen}; }
+QStringList CopyFeedGroupNames()
+{
+    return {foundationtexts::Ruwvoer, foundationtexts::Krachtvoer, foundationtexts::VitaminsMinerals};
+}
 
 QString CopyFeedGroupName(CopyFeedGroup group) { return CopyFeedGroupNames().value(int(group)); }
 
@@ -106,27 +109,28 @@ bool TakeOverDuplicateValues(TForListe &target, const TForListe &donor, const QS
 
 QString DuplicateControllerCaption(int duplicates, const QString &listName)
 {
-    return QString::number(duplicates) + QLatin1Char(' ') + LowerFirst(T::Duplikaat) + QStringLiteral(": ") + listName;
+    return QString::number(duplicates) + QLatin1Char(' ') + LowerFirst(feedtexts::Duplikaat) + QStringLiteral(": ") +
+           listName;
 }
 
-QString SelectedDuplicateLabel(const QString &name) { return T::Geselecteerd + QStringLiteral(": ") + name; }
+QString SelectedDuplicateLabel(const QString &name) { return feedtexts::Geselecteerd + QStringLiteral(": ") + name; }
 
 QString TargetListCaption(const TForListe &list)
 {
     return list.ForlisteNavn() + QStringLiteral(": ") + QString::number(list.AntallFor()) + QLatin1Char(' ') +
-           LowerFirst(T::VoederS);
+           LowerFirst(feedtexts::VoederS);
 }
 
 QString ClearListQuestion(const TForListe &list)
 {
-    return TargetListCaption(list) + QLatin1Char('\r') + T::BevestigVerwijdering;
+    return TargetListCaption(list) + QLatin1Char('\r') + feedtexts::BevestigVerwijdering;
 }
 
 // ---- Brands ------------------------------------------------------------------------------------
 
 QString BrandKeyOfItem(const QString &item)
 {
-    return item.compare(ForTexts::AlgemeenVoeder, Qt::CaseInsensitive) == 0 ? GenericBrand : item;
+    return item.compare(feedtexts::AlgemeenVoeder, Qt::CaseInsensitive) == 0 ? GenericBrand : item;
 }
 
 int SelectFeedsOfBrand(TForListe &list, const QString &item)
@@ -151,7 +155,7 @@ std::unique_ptr<TForListe> MakeBrandList(TForListe &list, const QString &item)
     return copy;
 }
 
-QString BrandListCaption(const QString &item) { return T::Merk + QStringLiteral(": ") + item; }
+QString BrandListCaption(const QString &item) { return feedtexts::Merk + QStringLiteral(": ") + item; }
 
 bool SaveBrandList(TForListe &brandList, QString *fileName, QString *why)
 {
@@ -180,7 +184,10 @@ bool SaveBrandList(TForListe &brandList, QString *fileName, QString *why)
     return true;
 }
 
-QString BrandListSavedMessage(const QString &fileName) { return T::OpgeslagenOpPath + QLatin1Char(' ') + fileName; }
+QString BrandListSavedMessage(const QString &fileName)
+{
+    return feedtexts::OpgeslagenOpPath + QLatin1Char(' ') + fileName;
+}
 
 std::unique_ptr<TForListe> MakePriceWorkingList(TForListe &list, const QString &item)
 {

@@ -16,18 +16,6 @@ namespace havrion {
 
 class TForListe;
 
-namespace ForListeCopyTexts {
-inline const QString Ruwvoer = QStringLiteral("Ruwvoer");
-inline const QString Krachtvoer = QStringLiteral("Krachtvoer");
-inline const QString VitaminenEnMineralen = QStringLiteral("Vitaminen en mineralen");
-inline const QString Duplikaat = QStringLiteral("Duplikaat");
-inline const QString Geselecteerd = QStringLiteral("Geselecteerd");
-inline const QString VoederS = QStringLiteral("Voeder(s)");
-inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
-inline const QString Merk = QStringLiteral("Merk");
-inline const QString OpgeslagenOpPath = QStringLiteral("Opgeslagen op path");
-}  // namespace ForListeCopyTexts
-
 // ---- Copying from a donor ----------------------------------------------------------------
 // The feed groups of the copy page, in the order its group box offers them.
 enum class CopyFeedGroup { Roughage = 0, Concentrate = 1, Supplement = 2 };

@@ -1,13 +1,12 @@
 #include "feeds/forlistegenerator.h"
 
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feed.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
-
-namespace G = GeneratorTexts;
 
 QStringList GeneratorBrands(const TForListe &source)
 {
@@ -55,25 +54,26 @@ void GenerateForliste(TForListe &target, TForListe &source, const ForlisteGenera
 
 QString GeneratorSelectionsTitle(const QString &targetName)
 {
-    return G::SelectieVoederalternatievenIn + QLatin1Char(' ') + targetName;
+    return feedtexts::SelectieVoederalternatievenIn + QLatin1Char(' ') + targetName;
 }
 
 QString GeneratorMaintainBrandsText(const QString &sourceName)
 {
-    return G::BehoudMerken + QLatin1Char(' ') + sourceName;
+    return feedtexts::BehoudMerken + QLatin1Char(' ') + sourceName;
 }
 
 QString GeneratorBrandsTitle(const QString &sourceName)
 {
-    return G::KlikVoorSelectie + QStringLiteral(": ") + G::Merken + QLatin1Char(' ') + LowerFirst(G::Van) +
-           QLatin1Char(' ') + sourceName;
+    return feedtexts::KlikVoorSelectie + QStringLiteral(": ") + feedtexts::Merken + QLatin1Char(' ') +
+           LowerFirst(feedtexts::Van) + QLatin1Char(' ') + sourceName;
 }
 
 QString GeneratorBrandCountText(const TForListe &source, const QStringList &tickedBrands)
 {
-    return QString::number(tickedBrands.size()) + QLatin1Char(' ') + G::Merken + QLatin1Char(' ') + G::Geselecteerd +
-           QStringLiteral(" (") + QString::number(source.NoBrandedFeedsFromList(tickedBrands)) + QLatin1Char(' ') +
-           G::VoederS + QLatin1Char(')');
+    return QString::number(tickedBrands.size()) + QLatin1Char(' ') + feedtexts::Merken + QLatin1Char(' ') +
+           feedtexts::Geselecteerd + QStringLiteral(" (") +
+           QString::number(source.NoBrandedFeedsFromList(tickedBrands)) + QLatin1Char(' ') + feedtexts::VoederS +
+           QLatin1Char(')');
 }
 
 // ---- The session ----------------------------------------------------------------------------------

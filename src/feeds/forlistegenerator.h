@@ -20,22 +20,6 @@ namespace havrion {
 class TFor;
 class TForListe;
 
-namespace GeneratorTexts {
-inline const QString AnnuleerSelectie = QStringLiteral("Annuleer selectie");
-inline const QString SelecteerAlles = QStringLiteral("Selecteer alles");
-inline const QString BehoudAlgemeneVoeders = QStringLiteral("Behoud algemene voeders");
-inline const QString BehoudEigenVoeders = QStringLiteral("Behoud eigen voeders");
-inline const QString SelecteerMerkenVoorVoederlijsten = QStringLiteral("Selecteer merken voor voederlijsten");
-inline const QString SelectieVoederalternatievenIn = QStringLiteral("Selectie voederalternatieven in");
-inline const QString BehoudMerken = QStringLiteral("Behoud merken die niet aanwezig zijn op de voederlijst");
-inline const QString KlikVoorSelectie = QStringLiteral("Klik voor selectie");
-inline const QString Merken = QStringLiteral("Merken");
-inline const QString Van = QStringLiteral("Van");
-inline const QString Geselecteerd = QStringLiteral("Geselecteerd");
-inline const QString VoederS = QStringLiteral("Voeder(s)");
-inline const QString SelecteerVoerleveranciers = QStringLiteral("Selecteer voerleveranciers");
-}  // namespace GeneratorTexts
-
 // What the user chose in the dialog.
 struct ForlisteGeneratorChoice {
     bool maintainGenerics = true;   // cbMaintainGenerics

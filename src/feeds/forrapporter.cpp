@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/unknownvalues.h"
@@ -20,18 +21,6 @@
 namespace havrion {
 
 namespace {
-
-// Words of the reports (this build's language resources).
-namespace words {
-const QString Nutrient = QStringLiteral("N\u00fctrient");
-const QString PercentDryMatter = QStringLiteral("% Droge stof");
-const QString DryMatter = QStringLiteral("Droge stof");
-const QString PerKgFeed = QStringLiteral("per kg voeder");
-const QString PerKgDryMatter = QStringLiteral("per kg droge stof");
-const QString FeedName = QStringLiteral("Voedernaam");
-const QString FeedCost = QStringLiteral("Voederkosten");
-const QString FeedMix = QStringLiteral("Voedermix");
-}  // namespace words
 
 const QString RowBegin = QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
 const QString EmptyCell = QStringLiteral("<td> </td>");
@@ -59,7 +48,7 @@ QString today() { return QLocale::system().toString(clock().today(), QLocale::Sh
 // Decimals of a standard nutrient's value: none for vitamins A and D.
 // A figure the feed does not have, in grey.
 const QString UnknownColour = QStringLiteral("<font color=\"grey\">");
-QString UnknownText() { return QString::fromUtf8(unknownwords::Onbekend); }
+QString UnknownText() { return feedtexts::Onbekend; }
 
 int valueDecimals(int index) { return index == 15 || index == 16 ? 0 : 2; }
 
@@ -83,7 +72,8 @@ QString feedPageStart(const TFor &feed)
 
 QString dryMatterRow(const TFor &feed, int emptyCells)
 {
-    QString row = RowBegin + leftCell(words::PercentDryMatter) + centerCell(FloatToFixedText(2, 0, feed.TorrStoff()));
+    QString row =
+        RowBegin + leftCell(feedtexts::PercentDryMatter) + centerCell(FloatToFixedText(2, 0, feed.TorrStoff()));
     for (int i = 0; i < emptyCells; ++i)
         row += EmptyCell;
     return row + HtmlRowEnd();
@@ -114,7 +104,8 @@ QString GetAnalyserAsHTML(const TFor &feed)
     const TAnalyseArray &values = *feed.Analyser();
     QString html = feedPageStart(feed);
     html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">") +
-            words::Nutrient + QStringLiteral("</th>") + QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") +
+            feedtexts::Nutrient + QStringLiteral("</th>") +
+            QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") +
             QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
     html += dryMatterRow(feed, 1);
     for (int i = 0; i <= LastStandardIndex; ++i) {
@@ -142,9 +133,9 @@ QString GetAnalyserCompleteAsHTML(const TFor &feed)
 
     QString html = feedPageStart(feed);
     html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"55%\" align=\"left\">") +
-            words::Nutrient + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">") +
-            words::PerKgFeed + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">") +
-            words::PerKgDryMatter + QStringLiteral("</th>") +
+            feedtexts::Nutrient + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">") +
+            feedtexts::PerKgVoeder + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">") +
+            feedtexts::PerKgDrogeStof + QStringLiteral("</th>") +
             QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
     html += dryMatterRow(feed, 2);
     html += Separator4;
@@ -203,7 +194,7 @@ QString GetFeedPricesAsHTML(const TForListe &list)
 {
     QString html = QString(HTMLPageHead) + TagCaptionLine(list.ForlisteNavn(), today());
     html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">") +
-            words::FeedName + QStringLiteral("</th>") + QStringLiteral("<th width=\"40%\" align=\"center\">") +
+            feedtexts::Voedernaam + QStringLiteral("</th>") + QStringLiteral("<th width=\"40%\" align=\"center\">") +
             XmlEscape(CurrencySymbol(country())) + QStringLiteral("/kg") + QStringLiteral("</th>") + HtmlRowEnd();
     for (const TFor *feed : list.Liste())
         html += RowBegin + leftCell(XmlEscape(feed->Fornavn())) + centerCell(FloatToFixedPadded(8, 2, feed->Pris())) +
@@ -214,10 +205,11 @@ QString GetFeedPricesAsHTML(const TForListe &list)
 QString GetFeedMixAnalysisAsHTML(const TForListe &list)
 {
     QString html = HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">") +
-                   words::Nutrient + QStringLiteral("</th>") +
+                   feedtexts::Nutrient + QStringLiteral("</th>") +
                    QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") +
                    QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
-    html += RowBegin + leftCell(words::DryMatter) + centerCell(FloatToFixedPadded(8, 2, list.BlandingsTorrstoff())) +
+    html += RowBegin + leftCell(feedtexts::DrogeStof) +
+            centerCell(FloatToFixedPadded(8, 2, list.BlandingsTorrstoff())) +
             QStringLiteral("<td Align=\"center\">%</td>") + HtmlRowEnd();
     for (int i = 0; i <= LastStandardIndex; ++i)
         html += RowBegin + leftCell(nationalName(i)) +
@@ -238,12 +230,12 @@ QString GetFeedMixAnalysisAsHTML(const TForListe &list)
 QString GetFeedMixRecipeAsHTML(const TForListe &list)
 {
     const double total = list.KiloFormiddelTotalt();
-    QString html = TagCaptionLine(list.ForlisteNavn(), today()) + QStringLiteral("<br>") + words::FeedCost +
+    QString html = TagCaptionLine(list.ForlisteNavn(), today()) + QStringLiteral("<br>") + feedtexts::Voederkosten +
                    FloatToFixedPadded(8, nationalTables().CurrencyDecimals, list.RasjonsPris()) +
                    XmlEscape(CurrencySymbol(country())) + QStringLiteral("/kg") + QStringLiteral("<br>") +
                    QStringLiteral("<hr>");
     html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"40%\" align=\"left\">") +
-            words::FeedMix + FloatToFixedPadded(7, 2, total) + QStringLiteral(" kg") + QStringLiteral("</th>") +
+            feedtexts::Voedermix + FloatToFixedPadded(7, 2, total) + QStringLiteral(" kg") + QStringLiteral("</th>") +
             QStringLiteral("<th width=\"15%\" align=\"center\">%</th>") +
             QStringLiteral("<th width=\"15%\" align=\"center\">kg</th>") + HtmlRowEnd();
     for (const TFor *feed : list.Liste()) {

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <map>
 
-#include "feeds_xml/feedcollection.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds_xml/vendrelfeedupdate.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
@@ -64,7 +65,7 @@ QString FeedNameListText()
         collection->GetFeedNameList(names);
     if (names.size() > 30) {
         names = names.mid(0, 30);
-        names.append(T::NotShown);
+        names.append(feedtexts::NotShown);
     }
     QString text;
     for (const QString &name : std::as_const(names))
@@ -84,11 +85,11 @@ void LoadGlobalFeedCollection(FeedSystemStart &start)
         // The feeds folder cannot take the starter collection (read-only, full): the
         // shipped one is read where it lies and never written, so the guaranty feeds stay.
         const QString shipped = StarterGlobalFeedCollectionFile(start.country);
-        QString message = T::CollectionNotCopied.arg(why);
+        QString message = feedtexts::CollectionNotCopied.arg(why);
         if (!shipped.isEmpty()) {
             collectionFile = shipped;
             collection.SetFileReadOnly(true);
-            message += QLatin1Char('\r') + T::ShippedCollectionUsed;
+            message += QLatin1Char('\r') + feedtexts::ShippedCollectionUsed;
         }
         collection.ReportList.append(message);
         userMessages().warning(message);
@@ -101,14 +102,14 @@ void LoadGlobalFeedCollection(FeedSystemStart &start)
     if (!start.online || start.disableFeedUpdate || !start.http)
         return;
 
-    progress().start(T::UpdatenVoer, 0);
+    progress().start(feedtexts::UpdatenVoer, 0);
     TVendrelFeedUpdate update(collection, *start.http, start.userNumber);
     update.DownloadAuthorizedVendrelFeeds();
     start.VendrelUpdateDone = update.VendrelUpdateDone;
     if (update.ForceNewGuarantyFeedlist)
         start.ForceNewGuarantyFeedlist = true;
-    progress().step(start.guarantyName + QLatin1Char(' ') + LowerFirst(T::Compleet) + QStringLiteral(": ") +
-                    QString::number(collection.Count()) + QLatin1Char(' ') + T::GarantieVoeders);
+    progress().step(start.guarantyName + QLatin1Char(' ') + LowerFirst(feedtexts::Compleet) + QStringLiteral(": ") +
+                    QString::number(collection.Count()) + QLatin1Char(' ') + feedtexts::GarantieVoeders);
     progress().finish();
 
     collection.ReportList.append(
@@ -164,7 +165,7 @@ std::unique_ptr<TForListe> MakeGarantiforliste(const QString &guarantyName)
     QStringList brands;
     working.GetBrandsAsStringList(brands);
     brands.removeAll(GenericBrand);
-    brands.removeAll(ForTexts::AlgemeenVoeder);
+    brands.removeAll(feedtexts::AlgemeenVoeder);
     std::stable_sort(brands.begin(), brands.end(), lessIgnoringCase);
     QHash<QString, QList<const TFor *>> byBrand;
     for (const TFor *feed : working.Liste())

@@ -15,13 +15,6 @@ class TForListe;
 
 namespace feedsystemtexts {
 inline const QString CollectionFileName = QStringLiteral("GlobalFeedCollection.xml");
-inline const QString UpdatenVoer = QStringLiteral("Updaten voer van Havrion server");
-inline const QString CollectionNotCopied = QStringLiteral("The feed collection could not be placed in the feeds folder: %1");
-inline const QString ShippedCollectionUsed =
-    QStringLiteral("The shipped feed collection is used as it is; feeds received in this run are not kept.");
-inline const QString Compleet = QStringLiteral("Compleet");
-inline const QString GarantieVoeders = QStringLiteral("Garantie voeders");
-inline const QString NotShown = QStringLiteral("Feeds 30.... not shown");
 }  // namespace feedsystemtexts
 
 // What the start hands to the feed-system start, and what it learns from it.

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
@@ -149,19 +151,19 @@ bool ReadLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalys
 {
     UserMessages &messages = userMessages();
     if (!QFileInfo(fileName).isFile()) {
-        messages.error(labwords::FileNotFound + QStringLiteral("!  ") + fileName);
+        messages.error(feedtexts::BestandNietGevonden + QStringLiteral("!  ") + fileName);
         return false;
     }
     const QDomDocument doc = loadDocument(fileName);
     const QDomElement root = doc.documentElement();
     if (root.isNull()) {
-        messages.error(labwords::Error + QStringLiteral(":  xml ") + LowerFirst(labwords::File) + CR +
-                       labwords::TaskCancelled);
+        messages.error(foundationtexts::Fout + QStringLiteral(":  xml ") + LowerFirst(feedtexts::Bestand) + CR +
+                       feedtexts::TaskCancelled);
         return false;
     }
     if (!LabRootAccepted(root.tagName())) {
-        messages.error(labwords::FeedAnalysis + QStringLiteral(": ") + labwords::FileFormat + QLatin1Char(' ') +
-                       LowerFirst(labwords::Invalid) + QStringLiteral(". ") + labwords::TaskCancelled);
+        messages.error(feedtexts::VoederAnalyse + QStringLiteral(": ") + feedtexts::FileFormat + QLatin1Char(' ') +
+                       LowerFirst(feedtexts::Invalid) + QStringLiteral(". ") + feedtexts::TaskCancelled);
         return false;
     }
 
@@ -179,15 +181,15 @@ bool ReadLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalys
     a.labId = lab.attribute(QStringLiteral("ID"));
     a.dateText = lab.attribute(QStringLiteral("Date"));
     if (!LabCountryAccepted(a.country, programCountry)) {
-        messages.error(labwords::FeedAnalysisFile + QStringLiteral(" \"") + a.country + QStringLiteral("\": ") +
-                       labwords::CountryNotAccepted + CR + labwords::Contact + QLatin1Char(' ') +
-                       labwords::ProgramName);
+        messages.error(feedtexts::FeedAnalysisFile + QStringLiteral(" \"") + a.country + QStringLiteral("\": ") +
+                       feedtexts::CountryNotAccepted + CR + feedtexts::Contact + QLatin1Char(' ') +
+                       foundationtexts::ProductName);
         return false;
     }
     a.date = LabDateFromText(a.dateText);
     if (!a.date.isValid()) {
-        messages.error(labwords::FeedAnalysis + QStringLiteral(": ") + labwords::InvalidDate + QStringLiteral(" \"") +
-                       a.dateText + QStringLiteral("\". ") + labwords::TaskCancelled);
+        messages.error(feedtexts::VoederAnalyse + QStringLiteral(": ") + feedtexts::InvalidDate +
+                       QStringLiteral(" \"") + a.dateText + QStringLiteral("\". ") + feedtexts::TaskCancelled);
         return false;
     }
 

@@ -23,36 +23,6 @@ namespace havrion {
 
 class HttpClient;
 
-// Words of the laboratory import (this build's language resources).
-namespace labwords {
-inline const QString FileNotFound = QStringLiteral("Bestand niet gevonden");
-inline const QString Error = QStringLiteral("Fout");
-inline const QString File = QStringLiteral("Bestand");
-inline const QString TaskCancelled = QStringLiteral("Taak geannuleerd");
-inline const QString FeedAnalysis = QStringLiteral("Voeder analyse");
-inline const QString FileFormat = QStringLiteral("Bestandsformaat");
-inline const QString Invalid = QStringLiteral("Ongeldig");
-inline const QString FeedAnalysisFile = QStringLiteral("Feed analysebestand");
-inline const QString CountryNotAccepted = QStringLiteral("Land van herkomst niet akkoord");
-inline const QString Contact = QStringLiteral("Contact");
-inline const QString ProgramName = QStringLiteral("Havrion");
-inline const QString InvalidDate = QStringLiteral("Datum ongeldig");
-inline const QString FeedProducers = QStringLiteral("Voerproducenten");
-inline const QString ResultHeading = QStringLiteral("Voederuitslag waarden van XML-file");
-inline const QString Country = QStringLiteral("Land");
-inline const QString Laboratory = QStringLiteral("Laboratorium");
-inline const QString Date = QStringLiteral("Datum");
-inline const QString FeedName = QStringLiteral("Voedernaam");
-inline const QString FeedTypeWord = QStringLiteral("Voeder type");
-inline const QString Brand = QStringLiteral("Merk");
-inline const QString Description = QStringLiteral("Beschrijving");
-inline const QString Selected = QStringLiteral("Geselecteerd");
-inline const QString Template = QStringLiteral("Sjabloon");
-inline const QString ForMissingValue = QStringLiteral("Voor ontbrekende waarde");
-inline const QString NutrientComposition = QStringLiteral("N\u00fctrient samenstelling");
-inline const QString PerKgFeed = QStringLiteral("per kg voeder");
-}  // namespace labwords
-
 // Old analysis indices the laboratory file fills.
 inline constexpr int LabEnergyIndex = 0;
 inline constexpr int LabProteinIndex = 1;

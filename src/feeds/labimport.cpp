@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "feeds_xml/brands.h"
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/brands.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
@@ -57,22 +58,22 @@ void ApplyLabAnalysis(TFor &feed, const TLabAnalysis &a)
     feed.Analyser()->SetAnalyse(LabProteinIndex, a.ProteinFor(proteinSystemInForce(), feed.Feed().FeedType()));
     feed.SetNutrAn(LabProteinIndex, TNutrientAnalyse::Analysed);
 
-    feed.SetBrand(brandwords::MyFeeds);
+    feed.SetBrand(feedtexts::MijnVoeders);
     feed.SetKommersieltFor(false);
     feed.SetKanIkkeEndres(false);
     feed.SetLastUpDated(QDateTime(a.date, QTime(0, 0)));
     feed.SetFeedUrl(a.hasFeedDirect ? a.url : QString());
     if (a.hasFeedDirect)
-        feed.SetUserText(labwords::FeedProducers + QStringLiteral(": ") + a.producer);
+        feed.SetUserText(feedtexts::Voerproducenten + QStringLiteral(": ") + a.producer);
 
-    QString doc = labwords::ResultHeading + CR + labwords::Country + QStringLiteral(": ") + a.country + CR +
-                  labwords::Laboratory + QStringLiteral(": ") + a.labName + QStringLiteral(",  LabID: ") + a.labId +
-                  CR + labwords::Date + QStringLiteral(": ") + DateToText(a.date) + CR;
+    QString doc = feedtexts::ResultHeading + CR + feedtexts::Land + QStringLiteral(": ") + a.country + CR +
+                  feedtexts::Laboratory + QStringLiteral(": ") + a.labName + QStringLiteral(",  LabID: ") + a.labId +
+                  CR + feedtexts::Datum + QStringLiteral(": ") + DateToText(a.date) + CR;
     if (!a.hygieneText.isEmpty())
         doc += a.hygieneText + CR + CR;
-    doc += labwords::FeedName + QStringLiteral(": ") + a.feedName + CR + labwords::FeedTypeWord + QStringLiteral(": ") +
-           FeedTypeName(a.category) + CR + labwords::Brand + QStringLiteral(": ") + feed.GetBrandText() + CR +
-           labwords::Description + QStringLiteral(": ") + feed.UserText();
+    doc += feedtexts::Voedernaam + QStringLiteral(": ") + a.feedName + CR + feedtexts::VoederType +
+           QStringLiteral(": ") + FeedTypeName(a.category) + CR + feedtexts::Merk + QStringLiteral(": ") +
+           feed.GetBrandText() + CR + feedtexts::Description + QStringLiteral(": ") + feed.UserText();
     feed.Documentation = doc;
 
     feed.SetCalciumPhosphorNutrientAnalysisDefinition();
@@ -107,10 +108,10 @@ void FillInTemplateNutrients(TFor &feed, const TFor *templateFeed)
     feed.SetNutrAn(CalciumPhosphorusIndex, TNutrientAnalyse::Templated);
     feed.TSTilPrKilo();
 
-    feed.Documentation += CR + labwords::Selected + QLatin1Char(' ') + LowerFirst(labwords::Template) +
-                          QStringLiteral(" (") + LowerFirst(labwords::ForMissingValue) + QStringLiteral("): ") +
-                          copy->Fornavn() + CR + CR + labwords::NutrientComposition + QLatin1Char(' ') +
-                          labwords::PerKgFeed + QStringLiteral(":") + CR + feed.GetNutrientsInfo(true).join(CR);
+    feed.Documentation += CR + feedtexts::Geselecteerd + QLatin1Char(' ') + LowerFirst(feedtexts::Sjabloon) +
+                          QStringLiteral(" (") + LowerFirst(feedtexts::ForMissingValue) + QStringLiteral("): ") +
+                          copy->Fornavn() + CR + CR + feedtexts::NutrientSamenstelling + QLatin1Char(' ') +
+                          feedtexts::PerKgVoeder + QStringLiteral(":") + CR + feed.GetNutrientsInfo(true).join(CR);
 }
 
 TemplateEnergyProtein TemplateEnergyOf(const TFor &feed)

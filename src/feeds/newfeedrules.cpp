@@ -5,17 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/labanalysis.h"
+#include "feeds_xml/feed.h"
 #include "foundation/countries.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
-
-namespace T = NewFeedTexts;
 
 namespace {
 constexpr int kOwnFeedBrandId = 6;
@@ -58,12 +58,12 @@ const TFor *TemplateFeedAt(const TForListe &list, bool sameClass, int category, 
 
 QString EmptyTemplateListMessage()
 {
-    return QStringLiteral("0 ") + T::VoedersInLijst + QStringLiteral(". ") + T::SelecteerUitAndere;
+    return QStringLiteral("0 ") + feedtexts::VoedersInLijst + QStringLiteral(". ") + feedtexts::SelecteerUitAndere;
 }
 
 QString TemplateListCaption(const QString &listName)
 {
-    return QLatin1Char(' ') + T::SelecteerVoedersjabloon + QStringLiteral(": ") + listName + QLatin1Char(' ');
+    return QLatin1Char(' ') + feedtexts::SelecteerVoedersjabloon + QStringLiteral(": ") + listName + QLatin1Char(' ');
 }
 
 int TemplateCategoryLine(const TFor &templateFeed, int current)
@@ -88,7 +88,7 @@ std::unique_ptr<TFor> FeedFromTemplate(const TFor &templateFeed)
     feed->SetKanIkkeEndres(false);
     feed->SetKommersieltFor(false);
     feed->SetValgt(false);
-    feed->SetUserText(T::SjabloonVoederGebruikt + QStringLiteral(": ") + templateFeed.Fornavn());
+    feed->SetUserText(feedtexts::SjabloonVoederGebruikt + QStringLiteral(": ") + templateFeed.Fornavn());
     feed->SetVendrelID(0);
     feed->SetOrigin(0);
     return feed;
@@ -96,10 +96,14 @@ std::unique_ptr<TFor> FeedFromTemplate(const TFor &templateFeed)
 
 QString TemplateSelectedLabel(const QString &templateName)
 {
-    return T::Geselecteerd + QLatin1Char(' ') + LowerFirst(T::Sjabloon) + QStringLiteral(":\n") + templateName;
+    return feedtexts::Geselecteerd + QLatin1Char(' ') + LowerFirst(feedtexts::Sjabloon) + QStringLiteral(":\n") +
+           templateName;
 }
 
-QString NoTemplateLabel() { return T::Sjabloon + QLatin1Char(' ') + LowerFirst(T::PaardNietGeselecteerd); }
+QString NoTemplateLabel()
+{
+    return feedtexts::Sjabloon + QLatin1Char(' ') + LowerFirst(feedtexts::PaardNietGeselecteerd);
+}
 
 void ReadyNewFeed(TFor &feed, const QString &name, int category)
 {
@@ -120,10 +124,10 @@ void MarkOwnFeed(TFor &feed)
 
 QString NewFeedNotice(const QString &feedName)
 {
-    return feedName + QLatin1Char('\n') + T::NutrientWijzigen + QStringLiteral("\n\n") + T::GeleverdDoor +
-           QStringLiteral(" \"") + T::AccepterenVoeder + QStringLiteral("\" ") + LowerFirst(T::WanneerKlaar) +
-           QLatin1Char('\n') + T::GeleverdDoor + QStringLiteral(" \"") + T::Annuleer + QStringLiteral("\" ") +
-           LowerFirst(T::OmTeAnnuleren);
+    return feedName + QLatin1Char('\n') + feedtexts::NutrientWijzigen + QStringLiteral("\n\n") +
+           feedtexts::GeleverdDoor + QStringLiteral(" \"") + feedtexts::AccepterenVoeder + QStringLiteral("\" ") +
+           LowerFirst(feedtexts::WanneerKlaar) + QLatin1Char('\n') + feedtexts::GeleverdDoor + QStringLiteral(" \"") +
+           feedtexts::Annuleer + QStringLiteral("\" ") + LowerFirst(feedtexts::OmTeAnnuleren);
 }
 
 // ---- Producer catalogue ----------------------------------------------------------------------
@@ -135,13 +139,13 @@ bool ReadFeedCatalogue(const QString &fileName, int country, bool allCountries, 
     QFile file(fileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
         if (why)
-            *why = T::FileNotFound + fileName;
+            *why = feedtexts::FileNotFound + fileName;
         return false;
     }
     QDomDocument document;
     if (!document.setContent(file.readAll()) || document.documentElement().tagName() != QLatin1String("AnalysisInfo")) {
         if (why)
-            *why = fileName + T::NotValidCatalogue;
+            *why = fileName + feedtexts::NotValidCatalogue;
         return false;
     }
     for (QDomElement c = document.documentElement().firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
@@ -170,34 +174,35 @@ bool ReadFeedCatalogue(const QString &fileName, int country, bool allCountries, 
     return true;
 }
 
-QString CatalogueCountryText(int id) { return T::Land + QStringLiteral(": ") + CountryName(id); }
+QString CatalogueCountryText(int id) { return feedtexts::Land + QStringLiteral(": ") + CountryName(id); }
 
 QString CatalogueProducerText(const FeedCompanyInfo &producer)
 {
-    return T::Voerproducenten + QStringLiteral(": ") + producer.name + QStringLiteral(". ") + producer.address +
+    return feedtexts::Voerproducenten + QStringLiteral(": ") + producer.name + QStringLiteral(". ") + producer.address +
            QStringLiteral(", ") + producer.mailCode;
 }
 
 QString CatalogueAnalysisText(const FeedAnalysisInfo &analysis)
 {
-    return T::VoederAnalyse + QStringLiteral(": ") + analysis.name;
+    return feedtexts::VoederAnalyse + QStringLiteral(": ") + analysis.name;
 }
 
 QString ProducerPanelText(const FeedCompanyInfo &producer)
 {
     return producer.name + QStringLiteral(".  \n") + producer.address + QStringLiteral(", ") + producer.mailCode +
-           QStringLiteral(". ") + T::Tel + QLatin1Char(' ') + producer.telephone;
+           QStringLiteral(". ") + feedtexts::Tel + QLatin1Char(' ') + producer.telephone;
 }
 
 QString AnalysisPanelText(const FeedAnalysisInfo &analysis)
 {
-    return T::Voedernaam + QStringLiteral(": ") + analysis.name + QLatin1Char('\n') + T::Beschrijving +
+    return feedtexts::Voedernaam + QStringLiteral(": ") + analysis.name + QLatin1Char('\n') + feedtexts::Description +
            QStringLiteral(": \n") + analysis.description;
 }
 
 QString AnalysisDownloadLabel(const FeedAnalysisInfo &analysis)
 {
-    return T::Download + QLatin1Char(' ') + LowerFirst(T::VoederAnalyse) + QStringLiteral(": ") + analysis.name;
+    return feedtexts::Download + QLatin1Char(' ') + LowerFirst(feedtexts::VoederAnalyse) + QStringLiteral(": ") +
+           analysis.name;
 }
 
 bool AnalysisCodeFileName(const QString &feedsFolder, const QString &code, QString *fileName, QString *why)
@@ -241,11 +246,14 @@ QString WithFeedDirectLine(const QString &reply, const QString &producer, const 
 
 QString AnalysisNotFoundMessage(const QString &code)
 {
-    return T::Fout + QStringLiteral(": ") + T::VoederAnalyse + QLatin1Char(' ') + code + QLatin1Char(' ') +
-           LowerFirst(T::NietGevonden);
+    return foundationtexts::Fout + QStringLiteral(": ") + feedtexts::VoederAnalyse + QLatin1Char(' ') + code +
+           QLatin1Char(' ') + LowerFirst(feedtexts::NietGevonden);
 }
 
-QString CatalogueAnalysisNotFoundMessage() { return T::VoederAnalyse + QLatin1Char(' ') + LowerFirst(T::NietGevonden); }
+QString CatalogueAnalysisNotFoundMessage()
+{
+    return feedtexts::VoederAnalyse + QLatin1Char(' ') + LowerFirst(feedtexts::NietGevonden);
+}
 
 bool DownloadAnalysisFile(HttpClient &http, qint64 userNumber, const QString &code, const QString &feedsFolder,
                           const FeedCompanyInfo *producer, QString *fileName, QString *why)

@@ -17,35 +17,6 @@ namespace havrion {
 class HttpClient;
 class TForListe;
 
-namespace NewFeedTexts {
-inline const QString Geselecteerd = QStringLiteral("Geselecteerd");
-inline const QString Sjabloon = QStringLiteral("Sjabloon");
-inline const QString PaardNietGeselecteerd = QStringLiteral("Paard niet geselecteerd");
-inline const QString SjabloonVoederGebruikt = QStringLiteral("Sjabloon voeder gebruikt");
-inline const QString NaamMist = QStringLiteral("Naam mist");
-inline const QString NutrientWijzigen = QStringLiteral("U mag nu de n\u00fctrient waarde wijzigen");
-inline const QString GeleverdDoor = QStringLiteral("geleverd door");
-inline const QString AccepterenVoeder = QStringLiteral("Accepteren voeder");
-inline const QString WanneerKlaar = QStringLiteral("Wanneer u klaar bent");
-inline const QString Annuleer = QStringLiteral("Annuleer");
-inline const QString OmTeAnnuleren = QStringLiteral("Om te annuleren");
-inline const QString VoedersInLijst = QStringLiteral("Voeders in lijst");
-inline const QString SelecteerUitAndere = QStringLiteral("Selecteer uit andere voederlijsten");
-inline const QString SelecteerVoedersjabloon = QStringLiteral("Selecteer voedersjabloon");
-inline const QString Land = QStringLiteral("Land");
-inline const QString Voerproducenten = QStringLiteral("Voerproducenten");
-inline const QString VoederAnalyse = QStringLiteral("Voeder analyse");
-inline const QString Voedernaam = QStringLiteral("Voedernaam");
-inline const QString Beschrijving = QStringLiteral("Beschrijving");
-inline const QString Download = QStringLiteral("Download");
-inline const QString Tel = QStringLiteral("Tel");
-inline const QString NietGevonden = QStringLiteral("Niet gevonden");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString VoercodeInvoeren = QStringLiteral("U moet een voercode invoeren");
-inline const QString FileNotFound = QStringLiteral("File not found: ");
-inline const QString NotValidCatalogue = QStringLiteral(" is not a valid FeedAnalysis-file");
-}  // namespace NewFeedTexts
-
 // ---- Own feed without an analysis -------------------------------------------------------------
 // A new feed (not in any list) with every analysis marked user-defined.
 std::unique_ptr<TFor> NewFeedWithMissingAnalyses();

@@ -1,29 +1,35 @@
 #include "feeds/templatechoice.h"
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/labimport.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
 
-namespace w = templatewords;
-
 QStringList TemplateHandlingItems(int category)
 {
-    QStringList items{w::GebruikGeenSjabloon, w::ZelfSelecteren};
+    QStringList items{feedtexts::GebruikGeenSjabloon, feedtexts::ZelfSelecteren};
     if (IForKlasse(GrovforKategorier, category))
-        items << w::HavrionSelecteert;
+        items << feedtexts::HavrionSelecteert;
     return items;
 }
 
-QString AcceptFeedCaption(const QString &feedName) { return w::VoederAnalyse + QStringLiteral(": ") + feedName; }
+QString AcceptFeedCaption(const QString &feedName)
+{
+    return feedtexts::VoederAnalyse + QStringLiteral(": ") + feedName;
+}
 
-QString SelectedTemplateLabel(const QString &name) { return w::Geselecteerd + QStringLiteral(": ") + name; }
+QString SelectedTemplateLabel(const QString &name) { return feedtexts::Geselecteerd + QStringLiteral(": ") + name; }
 
-QString NoTemplateHandlingMessage() { return w::Fout + QStringLiteral(": ") + w::SelectieNietGegeven; }
+QString NoTemplateHandlingMessage()
+{
+    return foundationtexts::Fout + QStringLiteral(": ") + feedtexts::SelectieNietGegeven;
+}
 
-QString FeedListNotFoundMessage() { return w::Voederlijst + QLatin1Char(' ') + w::NietGevonden; }
+QString FeedListNotFoundMessage() { return feedtexts::Voederlijst + QLatin1Char(' ') + feedtexts::NietGevonden; }
 
 QStringList UserTemplateFeedNames(const TForListe &list, int category)
 {
@@ -61,8 +67,8 @@ const TFor *ApplyTemplateChoice(TFor &feed, const TemplateChoice &choice, const 
         return nullptr;
     const QString templateName = templateFeed->Fornavn();
     FillInTemplateNutrients(feed, templateFeed);
-    feed.SetUserText(feed.UserText() + QStringLiteral(".   ") + w::GeanalyseerdVoer + QStringLiteral(", ") +
-                     LowerFirst(w::SjabloonVoederGebruikt) + QStringLiteral(": ") + templateName +
+    feed.SetUserText(feed.UserText() + QStringLiteral(".   ") + feedtexts::GeanalyseerdVoer + QStringLiteral(", ") +
+                     LowerFirst(feedtexts::SjabloonVoederGebruikt) + QStringLiteral(": ") + templateName +
                      QStringLiteral(". "));
     return templateFeed;
 }

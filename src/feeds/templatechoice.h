@@ -14,29 +14,6 @@ namespace havrion {
 class TFor;
 class TForListe;
 
-namespace templatewords {
-inline const QString GebruikGeenSjabloon = QStringLiteral("Gebruik geen sjabloon voeder");
-inline const QString ZelfSelecteren = QStringLiteral("I zal zelf een sjabloon selecteren");
-inline const QString HavrionSelecteert = QStringLiteral("Havrion zal een sjabloon selecteren");
-inline const QString VoederAnalyse = QStringLiteral("Voeder analyse");
-inline const QString AanvullenMetSjabloon =
-    QStringLiteral("U kunt de analyse aanvullen met nütrienten van een sjabloonvoeder");
-inline const QString Accepteren = QStringLiteral("Accepteren");
-inline const QString Annuleer = QStringLiteral("Annuleer");
-inline const QString HoeSelecteren = QStringLiteral("Hoe moet uw feed sjabloon worden geselecteerd?");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString SelectieNietGegeven = QStringLiteral("Selectie methode Sjabloonvoeder niet gegeven");
-inline const QString Help = QStringLiteral("Help");
-inline const QString HelpImport = QStringLiteral(
-    "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)");
-inline const QString Geselecteerd = QStringLiteral("Geselecteerd");
-inline const QString SelecteerVoedersjabloon = QStringLiteral("Selecteer voedersjabloon");
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-inline const QString NietGevonden = QStringLiteral("Niet gevonden");
-inline const QString GeanalyseerdVoer = QStringLiteral("Geanalyseerd voer");
-inline const QString SjabloonVoederGebruikt = QStringLiteral("Sjabloon voeder gebruikt");
-}  // namespace templatewords
-
 // The positions of the acceptance window's choices.
 enum class TemplateHandling { None = 0, FromUserLists = 1, BySampleType = 2 };
 

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "feeds_xml/feedcollection.h"
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
 
@@ -61,8 +62,7 @@ QString UnknownRationValuesText(const TForListe &ration)
         parts << NationalNutrientName(v.index) + QStringLiteral(" (") + v.feeds.join(QStringLiteral(", ")) +
                      QLatin1Char(')');
     return parts.isEmpty() ? QString()
-                           : QString::fromUtf8(unknownwords::OnbekendeWaarden) + QStringLiteral(": ") +
-                                 parts.join(QStringLiteral(", "));
+                           : feedtexts::OnbekendeWaarden + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
 }  // namespace havrion

@@ -13,11 +13,6 @@ namespace havrion {
 class TFor;
 class TForListe;
 
-namespace unknownwords {
-inline constexpr const char *Onbekend = "onbekend";
-inline constexpr const char *OnbekendeWaarden = "Berust op onbekende waarden";
-}  // namespace unknownwords
-
 // True when the feed's figure at the analysis index (0..32) is unknown: the figure reads 0
 // as the feed's analysis gave it (not typed by the user, not from a template), and the
 // feed of the global collection it came from (its VendrelID) leaves that nutrient out

@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QFile>
 
+#include "feeds/feedtexts.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedfiles.h"
 #include "foundation/clock.h"
@@ -228,19 +229,19 @@ bool TBrands::RefreshFromVendrel(HttpClient &http)
 
 QString TBrands::TranslateToGlobalBrandName(const QString &name)
 {
-    if (name == brandwords::MyFeed || name == brandwords::MyFeeds)
+    if (name == feedtexts::MijnVoeder || name == feedtexts::MijnVoeders)
         return MyFeedBrand;
-    if (name == brandwords::GenericFeed)
+    if (name == feedtexts::AlgemeenVoeder)
         return GenericBrand;
     return name;
 }
 
 QString TBrands::TranslateToNationalBrandName(const QString &name)
 {
-    if (name == MyFeedBrand || name == brandwords::MyFeeds)
-        return brandwords::MyFeed;
+    if (name == MyFeedBrand || name == feedtexts::MijnVoeders)
+        return feedtexts::MijnVoeder;
     if (name == GenericBrand)
-        return brandwords::GenericFeed;
+        return feedtexts::AlgemeenVoeder;
     return name;
 }
 

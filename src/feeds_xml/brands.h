@@ -3,7 +3,6 @@
 // addresses per country. One process-wide collection, a cache of the server's list
 // ("VendrelFeedBrands.xml") saved as "BrandsCollection.xml" in the temporary folder.
 
-#include "foundation/sharedtexts.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QDomElement>
@@ -14,13 +13,6 @@
 namespace havrion {
 
 class HttpClient;
-
-// Words of the brand unit (this build's language resources).
-namespace brandwords {
-inline const QString MyFeed = QString(sharedtexts::MijnVoeder);
-inline const QString MyFeeds = QString(sharedtexts::MijnVoeders);
-inline const QString GenericFeed = QString(sharedtexts::AlgemeenVoeder);
-}  // namespace brandwords
 
 class TBrand {
 public:

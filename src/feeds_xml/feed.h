@@ -21,20 +21,10 @@
 #include "foundation/feedconstants.h"
 #include "foundation/nutrient.h"
 #include "foundation/nutrientorganizer.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
 class XmlScanner;
-
-// Words of the feed unit (this build's language resources).
-namespace feedwords {
-inline const QString CannotBeCalculated = QString(sharedtexts::KanNietBerekendWorden);
-inline const QString Nutrient = QStringLiteral("N\u00fctrient");
-inline const QString PerKgFeed = QStringLiteral("per kg voeder");
-inline const QString PerKgDM = QStringLiteral("per kg droge stof");
-inline const QString DryMatterPercent = QStringLiteral("% Droge stof");
-}  // namespace feedwords
 
 // Brand words with a fixed meaning in every feed.
 inline const QString GenericBrand = QStringLiteral("GENERIC");

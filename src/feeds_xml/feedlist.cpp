@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "feeds/feedtexts.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feedfiles.h"
 #include "foundation/clock.h"
@@ -15,6 +16,8 @@
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
+#include "shell/shelltexts.h"
 
 namespace havrion {
 namespace {
@@ -392,9 +395,9 @@ void TFeedList::GetBrandsAsStringList(QStringList &list) const
     sortUniqueIgnoringCase(brands);
     for (QString &brand : brands) {
         if (brand == GenericBrand)
-            brand = brandwords::GenericFeed;
+            brand = feedtexts::AlgemeenVoeder;
         else if (brand == MyFeedBrand)
-            brand = brandwords::MyFeeds;
+            brand = feedtexts::MijnVoeders;
     }
     std::stable_sort(brands.begin(), brands.end(), lessIgnoringCase);
     list = brands;
@@ -406,16 +409,16 @@ QString TFeedList::RationPriceInfo() const
 {
     const double price = RationPrice();
     if (price <= 0)
-        return feedlistwords::FeedCost + QLatin1Char(' ') + feedlistwords::NotCalculated;
+        return feedtexts::Voederkosten + QLatin1Char(' ') + horsetexts::NietBerekend;
     const int country = HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr;
-    return feedlistwords::FeedCost + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() + QLatin1Char(' ') +
-           CurrencySymbol(country) + feedlistwords::PerDay;
+    return feedtexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() + QLatin1Char(' ') +
+           CurrencySymbol(country) + horsetexts::PerDag;
 }
 
 QString TFeedList::InfoStreng() const
 {
-    return feedlistwords::LastChanged + QStringLiteral(": ") + QLocale().toString(FLastUpdated, QLocale::ShortFormat) +
-           QLatin1Char('\r') + feedlistwords::EnergyRecordText + QLatin1Char('\r') + ProteinInfoStreng();
+    return feedtexts::LaatstGewijzigd + QStringLiteral(": ") + QLocale().toString(FLastUpdated, QLocale::ShortFormat) +
+           QLatin1Char('\r') + shelltexts::EnergyRecordText + QLatin1Char('\r') + ProteinInfoStreng();
 }
 
 // ---- XML and file ------------------------------------------------------------------
@@ -484,6 +487,6 @@ int TFeedList::CheckSumNow() const
     return ChecksumOfBytes(lines.join(QStringLiteral("\r\n")).toUtf8());
 }
 
-void TFeedList::OpprettfrmFeedCalc_Child() { userMessages().information(feedlistwords::MixWindowNotice); }
+void TFeedList::OpprettfrmFeedCalc_Child() { userMessages().information(shelltexts::MixWindowNotice); }
 
 }  // namespace havrion

@@ -16,23 +16,12 @@
 #include <memory>
 
 #include "feeds_xml/feedcollection.h"
+#include "shell/shelltexts.h"
 
 namespace havrion {
 
 class ForListeTreeNode;
 class TStable;
-
-// Words of the keyed feed list (this build's language resources).
-namespace feedlistwords {
-inline const QString FeedCost = QStringLiteral("Voederkosten");
-inline const QString PerDay = QStringLiteral("/dag");
-inline const QString NotCalculated = QStringLiteral("niet berekend");
-inline const QString LastChanged = QStringLiteral("Laatst gewijzigd");
-inline const QString EnergyRecordText = QStringLiteral("EnergiRecordstreng - Fix");
-inline const QString ProteinText = QStringLiteral("225-ProteinInfoStreng;");
-inline const QString MixWindowNotice = QStringLiteral("225 - Fix I TFeedList.opprettFrmFeedCalc_Child");
-inline const QString WindowCaptionSuffix = QStringLiteral("Ver225  TFeedList.ShowfrmFeedListInfo ");
-}  // namespace feedlistwords
 
 class TFeedInfo {
 public:
@@ -139,7 +128,7 @@ public:
 
     // ---- Texts ----
     QString InfoStreng() const;
-    QString ProteinInfoStreng() const { return feedlistwords::ProteinText; }
+    QString ProteinInfoStreng() const { return shelltexts::ProteinText; }
     QString RationPriceInfo() const;
     QString DefaultFileName() const { return FeedListName + QStringLiteral("_hvf.xml"); }
 
@@ -161,7 +150,7 @@ public:
     int CheckSumNow() const;
     // The caption of the list's window (the tree opens it through the window opening, on
     // the list's rows of its XML stable; that window takes the start checksum).
-    QString WindowCaption() const { return FeedListName + feedlistwords::WindowCaptionSuffix; }
+    QString WindowCaption() const { return FeedListName + shelltexts::WindowCaptionSuffix; }
     void OpprettfrmFeedCalc_Child();
 
     QDateTime LastUpdated() const { return FLastUpdated; }

@@ -17,6 +17,8 @@
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
 #include "platform/safesave.h"
+#include "register/registertexts.h"
+#include "shell/shelltexts.h"
 
 namespace havrion {
 
@@ -56,21 +58,21 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
         return false;
     };
     if (reply.contains(QLatin1String("<error>")))
-        return fail(vendrelwords::DownloadTerminated);
+        return fail(shelltexts::DownloadTerminated);
     const QString returnFile = UserTempFolder() + QStringLiteral("VendrelReturn.xml");
     SaveTextAsUTF8(returnFile, reply);
     QDomDocument doc;
     QString parseError;
     if (!doc.setContent(reply, &parseError) || doc.documentElement().isNull())
-        return fail(returnFile + vendrelwords::NotAFeedFile + QStringLiteral(" (") + parseError + QLatin1Char(')'));
+        return fail(returnFile + shelltexts::NotAFeedFile + QStringLiteral(" (") + parseError + QLatin1Char(')'));
 
     const QDomElement root = doc.documentElement();
     const QString name = root.attribute(QStringLiteral("name"));
     QString description = root.attribute(QStringLiteral("description"));
-    if (description == vendrelwords::DescriptionMissing)
+    if (description == shelltexts::DescriptionMissing)
         description.clear();
     QString url = root.attribute(QStringLiteral("url"));
-    if (url == vendrelwords::UrlMissing)
+    if (url == shelltexts::UrlMissing)
         url.clear();
     const QString content = root.firstChildElement(QStringLiteral("content")).text().trimmed();
     const QString feedText = DecodeBase64Text(content);
@@ -79,7 +81,7 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
 
     QDomDocument inner;
     if (!inner.setContent(feedText) || inner.documentElement().tagName() != QLatin1String("Feed"))
-        return fail(feedFile + vendrelwords::NotAFeedFile);
+        return fail(feedFile + shelltexts::NotAFeedFile);
     try {
         const int brandNumber = serverNumber(root.attribute(QStringLiteral("brand_id")), QStringLiteral("brand_id"));
         FeedElementData data = FeedElementData::fromNode(inner.documentElement());
@@ -95,7 +97,7 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
         read.Documentation = feed.Documentation;
         feed = std::move(read);
     } catch (const std::exception &e) {
-        return fail(feedFile + vendrelwords::NotAFeedFile + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        return fail(feedFile + shelltexts::NotAFeedFile + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
     return true;
 }
@@ -115,7 +117,7 @@ void TVendrelFeedUpdate::DownloadAuthorizedVendrelFeeds()
 {
     Errors.clear();
     StoredFeeds = 0;
-    progress().start(vendrelwords::Checking, 0);
+    progress().start(shelltexts::Checking, 0);
     MakeFeedOrdersFromVendrel();
     if (m_collection.FeedOrderPending()) {
         GetAndStoreVendrelFeedsForUser();
@@ -123,7 +125,7 @@ void TVendrelFeedUpdate::DownloadAuthorizedVendrelFeeds()
         VendrelUpdateDone = true;
     } else {
         VendrelUpdateDone = false;
-        progress().step(vendrelwords::NoNewFeeds);
+        progress().step(shelltexts::NoNewFeeds);
     }
     progress().finish();
     showErrors();
@@ -134,7 +136,7 @@ bool TVendrelFeedUpdate::MakeFeedOrdersFromVendrel()
     m_collection.ClearFeedorders();
     const HttpReply reply = FetchUserFeedList(m_http, m_userNumber, FeedOrderListVersion);
     if (!reply.ok) {
-        Errors << vendrelwords::Offline + CR + vendrelwords::ErrorMessage + vendrelwords::NoFeedOrder;
+        Errors << registertexts::Offline + CR + shelltexts::ErrorMessage + shelltexts::NoFeedOrder;
         return false;
     }
     const QString text = reply.text();
@@ -144,7 +146,7 @@ bool TVendrelFeedUpdate::MakeFeedOrdersFromVendrel()
 
     QDomDocument doc;
     if (!doc.setContent(text) || doc.documentElement().isNull()) {
-        Errors << vendrelwords::NoFeedDocument;
+        Errors << shelltexts::NoFeedDocument;
         return false;
     }
     for (QDomElement entry = doc.documentElement().firstChildElement(QStringLiteral("feed")); !entry.isNull();
@@ -195,9 +197,9 @@ void TVendrelFeedUpdate::GetAndStoreVendrelFeedsForUser()
 {
     const QStringList orders = m_collection.FeedOrderList;
     const int count = int(orders.size());
-    progress().start(vendrelwords::FeedsFromServer, count);
+    progress().start(shelltexts::FeedsFromServer, count);
     for (int i = 0; i < count; ++i) {
-        progress().step(vendrelwords::Downloading + QStringLiteral(" %1/%2").arg(i + 1).arg(count));
+        progress().step(shelltexts::Downloading + QStringLiteral(" %1/%2").arg(i + 1).arg(count));
         const QString &order = orders.at(i);
         const qsizetype eq = order.indexOf(QLatin1Char('='));
         const QString numberText = eq < 0 ? order : order.left(eq);

@@ -19,23 +19,6 @@ namespace havrion {
 class HttpClient;
 class TFeedCollection;
 
-// Words of the feed update (this build's language resources; the English texts are
-// the program's own).
-namespace vendrelwords {
-inline const QString Checking = QStringLiteral("Controleren op nieuwe of bijgewerkte voeders op server");
-inline const QString NoNewFeeds = QStringLiteral("Geen nieuwe of bijgewerkte voeders");
-inline const QString FeedsFromServer = QStringLiteral("Voer verkregen van server");
-inline const QString Downloading = QStringLiteral("Downloaden");
-inline const QString Offline = QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!");
-inline const QString ErrorMessage = QStringLiteral("Foutmelding");
-inline const QString NoFeedOrder = QStringLiteral(": No feedorder received for user");
-inline const QString NoFeedDocument = QStringLiteral("No feed document received");
-inline const QString DownloadTerminated = QStringLiteral("Error encountered. Download of feed terminated");
-inline const QString NotAFeedFile = QStringLiteral(" is not a valid Feed-file");
-inline const QString DescriptionMissing = QStringLiteral("Feed description missing");
-inline const QString UrlMissing = QStringLiteral("Feed URL missing");
-}  // namespace vendrelwords
-
 // The data version the program gives when it asks for its order list.
 inline const QString FeedOrderListVersion = ProgramVersionText();
 

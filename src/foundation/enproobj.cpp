@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <array>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
 
@@ -43,14 +44,15 @@ QString descriptionUnit(TEnergyUnit unit)
 // The unit and basis line shared by TestskrivEPObject and EnergyRecordDescription.
 QString unitLine(const TEnergiRec &rec)
 {
-    return EPTexts::EnergyUnit + QStringLiteral(":   ") + descriptionUnit(rec.EnergiEnhet) + QStringLiteral(" ( ") +
-           EnergyBasisText(rec.EnergiBasis) + QStringLiteral(", ") + EnergyBasisLanguageName(rec.EnergiBasis) +
-           QLatin1Char(')');
+    return foundationtexts::EnergyUnit + QStringLiteral(":   ") + descriptionUnit(rec.EnergiEnhet) +
+           QStringLiteral(" ( ") + EnergyBasisText(rec.EnergiBasis) + QStringLiteral(", ") +
+           EnergyBasisLanguageName(rec.EnergiBasis) + QLatin1Char(')');
 }
 
 QString systemLine(const TEnergiRec &rec)
 {
-    return EPTexts::SystemForEnergyCalculation + QStringLiteral(": ") + EnergyCalculationText(rec.EnergiBeregning);
+    return foundationtexts::SystemForEnergyCalculation + QStringLiteral(": ") +
+           EnergyCalculationText(rec.EnergiBeregning);
 }
 
 QString factorLine(double factor)
@@ -63,9 +65,9 @@ QString factorLine(double factor)
 QString EnergyBasisLanguageName(TEnergyBasis basis)
 {
     switch (basis) {
-    case TEnergyBasis::DE: return EPTexts::DigestibleEnergy;
-    case TEnergyBasis::ME: return EPTexts::MetabolisableEnergy;
-    case TEnergyBasis::NE: return EPTexts::NetEnergy;
+    case TEnergyBasis::DE: return foundationtexts::DigestibleEnergy;
+    case TEnergyBasis::ME: return foundationtexts::MetabolisableEnergy;
+    case TEnergyBasis::NE: return foundationtexts::NetEnergy;
     }
     return QString();
 }
@@ -204,14 +206,15 @@ QString TEnergyProteinObj::TestskrivEPObject() const
     QString text = IntNavn + kCR + systemLine(IntEnergiRec) + kCR + unitLine(IntEnergiRec);
     if (IntEnergiRec.EnergiFaktor != 1.0)
         text += kCR + factorLine(IntEnergiRec.EnergiFaktor);
-    text += kCR + EPTexts::Protein + QStringLiteral(":  ") + ProteinCalculationText(IntEnergiRec.ProteinBeregning);
+    text +=
+        kCR + foundationtexts::Protein + QStringLiteral(":  ") + ProteinCalculationText(IntEnergiRec.ProteinBeregning);
     return text;
 }
 
 QString TEnergyProteinObj::EPObjectDescriptionString() const
 {
-    return EPTexts::SystemForEnergyCalculation + QStringLiteral(": ") +
-           EnergyCalculationText(IntEnergiRec.EnergiBeregning) + QStringLiteral(",  ") + EPTexts::EnergyUnit +
+    return foundationtexts::SystemForEnergyCalculation + QStringLiteral(": ") +
+           EnergyCalculationText(IntEnergiRec.EnergiBeregning) + QStringLiteral(",  ") + foundationtexts::EnergyUnit +
            QStringLiteral(": ") + descriptionUnit(IntEnergiRec.EnergiEnhet) + QStringLiteral(" (") +
            EnergyBasisText(IntEnergiRec.EnergiBasis) + QStringLiteral(", ") +
            EnergyBasisLanguageName(IntEnergiRec.EnergiBasis) + QStringLiteral("). ") +

@@ -16,16 +16,6 @@
 
 namespace havrion {
 
-// The language texts of the descriptions.
-namespace EPTexts {
-inline const QString SystemForEnergyCalculation = QStringLiteral("Systeem voor energieberekening");
-inline const QString EnergyUnit = QStringLiteral("Energie eenheid");
-inline const QString DigestibleEnergy = QStringLiteral("verteerbare energie");
-inline const QString MetabolisableEnergy = QStringLiteral("metabole energie");
-inline const QString NetEnergy = QStringLiteral("netto energie");
-inline const QString Protein = QStringLiteral("Eiwit");
-}  // namespace EPTexts
-
 struct TEnergiRec {
     TEnergyCalculation EnergiBeregning = TEnergyCalculation::nrc2007;
     TEnergyBasis EnergiBasis = TEnergyBasis::DE;

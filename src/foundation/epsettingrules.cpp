@@ -1,5 +1,6 @@
 #include "foundation/epsettingrules.h"
 
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
@@ -127,10 +128,11 @@ void SettingFromFields(TEnergyProteinObj &setting, const EPFields &fields, const
 
 QString NewSettingName(const QStringList &names)
 {
-    QString candidate = eptexts::MyObject + QLatin1Char('1');
+    QString candidate = foundationtexts::MyObject + QLatin1Char('1');
     // Walking the names once can end on a name taken earlier in the list; walk until none is.
     while (names.contains(candidate))
-        candidate = eptexts::MyObject + QString::number(candidate.mid(eptexts::MyObject.size()).toInt() + 1);
+        candidate =
+            foundationtexts::MyObject + QString::number(candidate.mid(foundationtexts::MyObject.size()).toInt() + 1);
     return candidate;
 }
 

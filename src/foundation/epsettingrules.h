@@ -13,13 +13,6 @@
 
 namespace havrion {
 
-namespace eptexts {
-inline const QString SelecteerSysteem = QStringLiteral("Selecteer systeem voor energie en eiwit behoefte");
-inline const QString ActiveObject = QStringLiteral("Active object: ");
-inline const QString EigenaarBestaatAl = QStringLiteral("Eigenaar bestaat al! Opgeslagen waarden veranderen?");
-inline const QString MyObject = QStringLiteral("My Object");
-}  // namespace eptexts
-
 // The settings of the list that the requirement page offers for the country (the program's
 // language number): those of that country; for country 99 only those whose calculation is
 // not NRC 2007. In list order.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/foundationtexts.h"
+
 namespace havrion {
 namespace {
 
@@ -66,11 +68,11 @@ int FeedClassOfType(int ordinal)
 QString FeedClassText(int feedClass)
 {
     switch (feedClass) {
-    case 0: return FeedConstTexts::Roughage;
-    case 1: return FeedConstTexts::Concentrate;
-    case 2: return FeedConstTexts::VitaminsMinerals;
-    case 3: return FeedConstTexts::DietMedical;
-    default: return FeedConstTexts::OtherFeeds;
+    case 0: return foundationtexts::Ruwvoer;
+    case 1: return foundationtexts::Krachtvoer;
+    case 2: return foundationtexts::VitaminsMinerals;
+    case 3: return foundationtexts::DietMedical;
+    default: return foundationtexts::OtherFeeds;
     }
 }
 
@@ -93,12 +95,12 @@ QString AnalysisSourceLegendHtml(TFeedSource source)
 {
     if (source != TFeedSource::ownersource)
         return {};
-    using namespace FeedConstTexts;
     return QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" size=\"1\" color=\"black\" face=\"bold\">") +
-           Black + QStringLiteral(": ") + LaboratoryAnalysis + QStringLiteral(".<Br>") +
-           QStringLiteral("<font color=\"grey\">") + Grey + QStringLiteral(": ") + TemplateValue +
-           QStringLiteral(".<BR>") + QStringLiteral("<font color=\"green\">") + Green + QStringLiteral(": ") +
-           UserOrMissing + QStringLiteral("</font>") + QStringLiteral("<br><br>");
+           foundationtexts::Black + QStringLiteral(": ") + foundationtexts::LaboratoryAnalysis +
+           QStringLiteral(".<Br>") + QStringLiteral("<font color=\"grey\">") + foundationtexts::Grey +
+           QStringLiteral(": ") + foundationtexts::TemplateValue + QStringLiteral(".<BR>") +
+           QStringLiteral("<font color=\"green\">") + foundationtexts::Green + QStringLiteral(": ") +
+           foundationtexts::UserOrMissing + QStringLiteral("</font>") + QStringLiteral("<br><br>");
 }
 
 }  // namespace havrion

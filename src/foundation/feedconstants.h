@@ -53,21 +53,6 @@ struct TForForDeling {
 };
 using ForFordelingsArr = QList<TForForDeling>;
 
-// Display texts of this unit (the build's language resources).
-namespace FeedConstTexts {
-inline const QString Roughage = QStringLiteral("Ruwvoer");
-inline const QString Concentrate = QStringLiteral("Krachtvoer");
-inline const QString VitaminsMinerals = QStringLiteral("Vitaminen en mineralen");
-inline const QString DietMedical = QStringLiteral("Dieet/Medicinale Voeders");
-inline const QString OtherFeeds = QStringLiteral("Andere voeders");
-inline const QString Black = QStringLiteral("Black");
-inline const QString LaboratoryAnalysis = QStringLiteral("Laboratoriumanalyse");
-inline const QString Grey = QStringLiteral("Grey");
-inline const QString TemplateValue = QStringLiteral("Waarde van template voeder in Havrion");
-inline const QString Green = QStringLiteral("Groen ");
-inline const QString UserOrMissing = QStringLiteral("Gebruiker of ontbrekende waarde");
-}  // namespace FeedConstTexts
-
 QString FeedSourceToText(TFeedSource source);
 QString FeedTypeToText(TFeedType type);
 QString FeedTemplateToText(TFeedTemplate feedTemplate);

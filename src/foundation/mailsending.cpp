@@ -10,6 +10,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/usermessages.h"
 
 namespace havrion {
@@ -65,7 +66,7 @@ MailTransportResult TransportMail(const MailMessage &message)
 {
     for (const QString &address : message.Recipients)
         if (!IsPlainMailAddress(address))
-            return {false, MailSendTexts::AddressLeftOut + address};
+            return {false, foundationtexts::AddressLeftOut + address};
     const MailTransport &transport = transportSlot();
     return transport ? transport(message) : handOverToMailProgram(message);
 }
@@ -142,7 +143,7 @@ bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QSt
             leftOut << address;
     }
     if (!leftOut.isEmpty())
-        userMessages().warning(MailSendTexts::AddressLeftOut + leftOut.join(QStringLiteral(", ")));
+        userMessages().warning(foundationtexts::AddressLeftOut + leftOut.join(QStringLiteral(", ")));
     QStringList existing;
     for (const QString &path : AttachmentFiles)
         if (QFileInfo(path).isFile())
@@ -153,11 +154,11 @@ bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QSt
     const MailTransport &transport = transportSlot();
     const MailTransportResult result = transport ? transport(message) : handOverToMailProgram(message);
     if (!result.handedOver) {
-        userMessages().error(MailSendTexts::Fout + QStringLiteral("! ") + MailSendTexts::Email + QLatin1Char(' ') +
-                             MailSendTexts::DriverNotAvailable + QLatin1Char('\r') + MailSendTexts::ContactForHelp);
+        userMessages().error(foundationtexts::Fout + QStringLiteral("! ") + foundationtexts::Email + QLatin1Char(' ') +
+                             foundationtexts::DriverNotAvailable + QLatin1Char('\r') + foundationtexts::ContactForHelp);
         return false;
     }
-    userMessages().information(MailSendTexts::HandedOver);
+    userMessages().information(foundationtexts::HandedOver);
     return true;
 }
 

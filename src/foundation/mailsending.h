@@ -13,16 +13,6 @@
 
 namespace havrion {
 
-namespace MailSendTexts {
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString Email = QStringLiteral("Email");
-inline const QString DriverNotAvailable = QStringLiteral("Mapi-Mail driver not available");
-inline const QString ContactForHelp = QStringLiteral("Contact Havrion for help");
-// Said once the mail program has the mail: whether it is sent is up to the user there.
-inline const QString HandedOver = QStringLiteral("De e-mail is aan het e-mailprogramma overgedragen!");
-inline const QString AddressLeftOut = QStringLiteral("Geen geldig e-mailadres, weggelaten: ");
-}  // namespace MailSendTexts
-
 // What a transport reports: handed over, or no mail program answered (with the reason).
 struct MailTransportResult {
     bool handedOver = false;
@@ -54,7 +44,7 @@ QStringList MailAttachmentCopies(const QStringList &files, const QDate &date);
 // out (a warning names them); attachments that name no existing file are left out, the
 // others go as MailAttachmentCopies dated today.
 // Without a mail program: "Fout! Email Mapi-Mail driver not available" + CR + "Contact
-// Havrion for help". After the hand-over: MailSendTexts::HandedOver. True when handed over.
+// Havrion for help". After the hand-over: foundationtexts::HandedOver. True when handed over.
 bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QStringList &AttachmentFiles,
                           const QStringList &RecepientEMail);
 

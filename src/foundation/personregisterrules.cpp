@@ -1,5 +1,6 @@
 #include "foundation/personregisterrules.h"
 
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 
 namespace havrion {
@@ -33,7 +34,7 @@ ContactListLines ContactListFor(const TAdresser &book, TAdrKategori category)
     ContactListLines result;
     result.lines = book.SelectedNameList(category);
     if (result.lines.isEmpty()) {
-        result.lines.append(PersonRegisterTexts::GeenContacten);
+        result.lines.append(foundationtexts::GeenContacten);
         result.empty = true;
     }
     return result;

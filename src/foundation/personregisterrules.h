@@ -12,15 +12,6 @@
 
 namespace havrion {
 
-// The person register's own texts.
-namespace PersonRegisterTexts {
-inline const QString Contacten = QStringLiteral("Contacten");
-inline const QString GeenContacten = QStringLiteral("Geen contacten geregistreerd");
-inline const QString KontakttypeMist = QStringLiteral("Du må angi kontakttype!");
-inline const QString GebruikerNietGeselecteerd = QStringLiteral("Gebruiker niet geselecteerd");
-inline const QString Verwijder = QStringLiteral("Verwijder");
-}  // namespace PersonRegisterTexts
-
 // The items of both category boxes: the national address-type names in their order, so that
 // an item index is a category number (the built-in names where the tables give none).
 QStringList ContactCategoryNames();

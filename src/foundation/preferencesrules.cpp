@@ -5,14 +5,13 @@
 #include <QFileInfo>
 
 #include "foundation/componenttext.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/proxyparams.h"
 #include "foundation/textroutines.h"
 #include "platform/safesave.h"
 
 namespace havrion {
-
-namespace T = preferencetexts;
 
 QString BuildTreatmentEntry(const QStringList &names, const QStringList &comments)
 {
@@ -35,8 +34,8 @@ QStringList RegisterWithTreatmentEntry(QStringList treatmentRegister, int type, 
 
 QString SaveTreatmentRegisterQuestion(const QString &fileName)
 {
-    return T::Opslaan + QLatin1Char(' ') + LowerFirst(T::InformatieBehandeling) + QStringLiteral(" ->\r") + fileName +
-           QStringLiteral(" ?");
+    return foundationtexts::Opslaan + QLatin1Char(' ') + LowerFirst(foundationtexts::InformatieBehandeling) +
+           QStringLiteral(" ->\r") + fileName + QStringLiteral(" ?");
 }
 
 bool SaveTreatmentRegister(const QString &fileName, const QStringList &treatmentRegister, QString *error)
@@ -71,8 +70,8 @@ QList<QPair<QString, QString>> DiagnosticFolders()
 
 QString TestStorageFolder(const QString &folder)
 {
-    const QString n = LowerFirst(T::Niet);
-    const QString b = LowerFirst(T::Beschikbaar);
+    const QString n = LowerFirst(foundationtexts::Niet);
+    const QString b = LowerFirst(foundationtexts::Beschikbaar);
     const QString fileName = folder + QStringLiteral("test.txt");
     QFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -83,8 +82,9 @@ QString TestStorageFolder(const QString &folder)
         return QStringLiteral("Path ") + n + QLatin1Char(' ') + b + QStringLiteral(":\r\r") + folder;
     }
     if (QFileInfo::exists(fileName) && !QFile::remove(fileName))
-        return T::Fout + QStringLiteral("! Path ") + n + QLatin1Char(' ') + b + QStringLiteral(":\r\r") + folder;
-    return T::Resultaat + QStringLiteral(" OK. Path ") + b + QStringLiteral(":\r\r") + folder;
+        return foundationtexts::Fout + QStringLiteral("! Path ") + n + QLatin1Char(' ') + b + QStringLiteral(":\r\r") +
+               folder;
+    return foundationtexts::Resultaat + QStringLiteral(" OK. Path ") + b + QStringLiteral(":\r\r") + folder;
 }
 
 bool ProxyFieldsAreDefaults(const QString &server, const QString &port, const QString &user, const QString &password)
@@ -96,8 +96,8 @@ bool ProxyFieldsAreDefaults(const QString &server, const QString &port, const QS
 
 QString DeleteProxyQuestion(const TProxyParams &user)
 {
-    return T::DeleteProxyQuestion + QStringLiteral("\r\r") + user.GetSettings() + QStringLiteral("\r\r") +
-           T::AreYouSure;
+    return foundationtexts::DeleteProxyQuestion + QStringLiteral("\r\r") + user.GetSettings() + QStringLiteral("\r\r") +
+           foundationtexts::AreYouSure;
 }
 
 bool ProxyFromFields(const QString &server, const QString &port, const QString &user, const QString &password,
@@ -107,7 +107,7 @@ bool ProxyFromFields(const QString &server, const QString &port, const QString &
     const int number = port.trimmed().toInt(&ok);
     if (!ok || number < 0 || number > 65535) {
         if (error)
-            *error = QLatin1Char('\'') + port + QStringLiteral("' ") + T::PortNotANumber;
+            *error = QLatin1Char('\'') + port + QStringLiteral("' ") + foundationtexts::PortNotANumber;
         return false;
     }
     params = TProxyParams(password.trimmed(), number, server.trimmed(), user.trimmed());
@@ -131,8 +131,8 @@ bool WritePreferencesFile(QString *error)
         preferences().WriteToFile(fileName);
     } catch (const ComponentTextError &e) {
         if (error)
-            *error = T::NotSaved + QLatin1Char('\r') + QDir::toNativeSeparators(fileName) + QLatin1Char('\r') +
-                     e.message();
+            *error = foundationtexts::NotSaved + QLatin1Char('\r') + QDir::toNativeSeparators(fileName) +
+                     QLatin1Char('\r') + e.message();
         return false;
     }
     return true;

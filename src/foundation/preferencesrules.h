@@ -12,21 +12,6 @@ namespace havrion {
 
 class TProxyParams;
 
-namespace preferencetexts {
-inline const QString Nieuwe = QStringLiteral("Nieuwe");
-inline const QString Opslaan = QStringLiteral("Opslaan");
-inline const QString InformatieBehandeling = QStringLiteral("Informatie van behandeling");
-inline const QString SelecteerPath = QStringLiteral("Selecteer path om te testen testen");
-inline const QString Niet = QStringLiteral("Niet");
-inline const QString Beschikbaar = QStringLiteral("Beschikbaar voor input/output");
-inline const QString Resultaat = QStringLiteral("Resultaat");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString DeleteProxyQuestion = QStringLiteral("You will now delete the current Proxy definitions");
-inline const QString AreYouSure = QStringLiteral("Are you sure?");
-inline const QString PortNotANumber = QStringLiteral("is not a valid integer value");
-inline const QString NotSaved = QStringLiteral("The preferences file could not be written:");
-}  // namespace preferencetexts
-
 // One register entry from the work lists: "name%comment#" per name, comments by index
 // (a missing comment is empty).
 QString BuildTreatmentEntry(const QStringList &names, const QStringList &comments);

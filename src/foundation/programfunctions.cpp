@@ -1,5 +1,7 @@
 #include "foundation/programfunctions.h"
 
+#include "foundation/foundationtexts.h"
+
 namespace havrion {
 
 namespace {
@@ -11,15 +13,15 @@ ProgramFunction UpdateFunction(bool online, bool newVersion)
     // The server told of the newer version at the start; the run may have gone off-line since.
     if (newVersion)
         return {true, {}};
-    return refused(online ? programfunctiontexts::GeenNieuweVersie : programfunctiontexts::AlleenOnline);
+    return refused(online ? foundationtexts::GeenNieuweVersie : foundationtexts::AlleenOnline);
 }
 
 ProgramFunction OpenSourceDownloadFunction(bool online, bool downloadAllowed)
 {
     if (!online)
-        return refused(programfunctiontexts::AlleenOnline);
+        return refused(foundationtexts::AlleenOnline);
     if (!downloadAllowed)
-        return refused(programfunctiontexts::NietVoorDitLand);
+        return refused(foundationtexts::NietVoorDitLand);
     return {true, {}};
 }
 

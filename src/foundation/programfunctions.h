@@ -7,12 +7,6 @@
 
 namespace havrion {
 
-namespace programfunctiontexts {
-inline constexpr const char *AlleenOnline = "Alleen beschikbaar wanneer Havrion online werkt";
-inline constexpr const char *GeenNieuweVersie = "Er is geen nieuwere versie van Havrion op de website";
-inline constexpr const char *NietVoorDitLand = "Voor dit land is er geen OpenSource voederlijst om te downloaden";
-}  // namespace programfunctiontexts
-
 struct ProgramFunction {
     bool enabled = false;
     QString reason;  // empty when enabled

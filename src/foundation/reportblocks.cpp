@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
@@ -44,12 +45,12 @@ QString consultantCells(const ReportHeaderData &data)
     QString cells = programLogoCell(data, QLatin1StringView("</font>"), QLatin1StringView("</TD>")) +
                     QStringLiteral("<td align=\"center\" Width=\"50%\"><Font size=\"1\">") + logoText;
     if (!data.KonsulentNavn.isEmpty())
-        cells += reportwords::NutritionSpecialist + QStringLiteral(": ") + XmlEscape(data.KonsulentNavn) +
+        cells += foundationtexts::Voedingsspecialist + QStringLiteral(": ") + XmlEscape(data.KonsulentNavn) +
                  QStringLiteral("<br>");
     if (!data.ConsultantMobile.isEmpty())
-        cells += reportwords::MobileNumber + QStringLiteral(": ") + XmlEscape(data.ConsultantMobile);
+        cells += foundationtexts::MobileNumber + QStringLiteral(": ") + XmlEscape(data.ConsultantMobile);
     if (!data.ConsultantMail.isEmpty())
-        cells += QStringLiteral(", ") + reportwords::Email + QStringLiteral(": ") + XmlEscape(data.ConsultantMail) +
+        cells += QStringLiteral(", ") + foundationtexts::Email + QStringLiteral(": ") + XmlEscape(data.ConsultantMail) +
                  QStringLiteral("<br>");
     if (!data.FirmaInfoTekst.isEmpty())
         cells += XmlEscape(data.FirmaInfoTekst);
@@ -64,9 +65,9 @@ QString shopCells(const ReportHeaderData &data)
         logoText = QStringLiteral("<img src=\"") +
                    XmlEscape(data.logosAddress + fileNamePart(data.KonsulentLogoFilNavn)) +
                    QStringLiteral("\" width=\"") + QString::number(width) + QStringLiteral("\" height=\"40\"><br>");
-    return QStringLiteral("<td align=\"center\" Width=\"50%\">") + logoText + reportwords::Consultant +
+    return QStringLiteral("<td align=\"center\" Width=\"50%\">") + logoText + foundationtexts::Consultant +
            QStringLiteral(": ") + XmlEscape(data.ShopAdvisorName) +
-           QStringLiteral("<br><font face=\"Arial\" size =\"1\"><b> ") + reportwords::Email + QStringLiteral(" ") +
+           QStringLiteral("<br><font face=\"Arial\" size =\"1\"><b> ") + foundationtexts::Email + QStringLiteral(" ") +
            XmlEscape(data.ShopAdvisorMail) + QStringLiteral(", mob ") + XmlEscape(data.ShopAdvisorMobile) +
            QStringLiteral("</b></FONT></td>") +
            programLogoCell(data, QLatin1StringView("</FONT>"), QLatin1StringView("</TD>"));
@@ -89,7 +90,7 @@ QString HtmlDocumentHeader()
     return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
                           "\"http://www.w3.org/TR/html4/strict.dtd\">"
                           "<html><head><title>") +
-           reportwords::ProductName + QStringLiteral(" ") + LowerFirst(reportwords::Ration) +
+           foundationtexts::ProductName + QStringLiteral(" ") + LowerFirst(foundationtexts::Rantsoen) +
            QStringLiteral("</title>"
                           "<meta name=\"generator\" content=\"Havrion\" >"
                           "<meta name=\"author\" content=\"Havrion\" >"

@@ -15,7 +15,6 @@
 #include <QString>
 
 #include "foundation/htmlfragments.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -23,12 +22,6 @@ class TPreferences;
 
 // Words of the report pieces (this build's language resources).
 namespace reportwords {
-inline constexpr QLatin1StringView ProductName{"Havrion"};
-inline constexpr QLatin1StringView Ration{sharedtexts::Rantsoen};
-inline constexpr QLatin1StringView NutritionSpecialist{"Voedingsspecialist"};
-inline constexpr QLatin1StringView MobileNumber{"Mobiel nr"};
-inline constexpr QLatin1StringView Email{"Email"};
-inline constexpr QLatin1StringView Consultant{"Consultant "};
 // The program logo's file name on the resource server.
 inline constexpr QLatin1StringView ProgramLogoFile{"havrion_logo.gif"};
 }  // namespace reportwords

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "platform/safesave.h"
@@ -69,7 +70,7 @@ QList<SaveFolderEntry> LoadSaveFolderList(const QString &fileName, const QString
     if (QFileInfo::exists(fileName) && LoadTextLines(fileName, lines))
         entries = SaveFolderEntriesFromLines(lines);
     if (entries.isEmpty())
-        entries.append({T::Standaard, withSlash(defaultFolder)});
+        entries.append({foundationtexts::Standaard, withSlash(defaultFolder)});
     return entries;
 }
 
@@ -111,24 +112,25 @@ QString NewAlternativeSaveFolder(const QString &picked, bool *cut)
 
 QString CutPathWarning(const QString &newPath)
 {
-    return QStringLiteral("\" /Havrion\" ") + LowerFirst(T::VerwijderdVanPath) + QStringLiteral("\r\r") + T::Nieuwe +
-           QStringLiteral(" path: ") + newPath;
+    return QStringLiteral("\" /Havrion\" ") + LowerFirst(foundationtexts::VerwijderdVanPath) + QStringLiteral("\r\r") +
+           foundationtexts::Nieuwe + QStringLiteral(" path: ") + newPath;
 }
 
 QString SaveFolderTakenMessage(const QList<SaveFolderEntry> &entries, const QString &path)
 {
     for (const SaveFolderEntry &e : entries)
         if (e.path == withSlash(path))
-            return T::DirectoryVoorGebruiksgegevens + QLatin1Char(' ') + T::BestaatAl + QStringLiteral(".\r\r") +
-                   T::SelecteerNieuw + QLatin1Char(' ') + T::Directory + QStringLiteral("...");
+            return foundationtexts::DirectoryVoorGebruiksgegevens + QLatin1Char(' ') + foundationtexts::BestaatAl +
+                   QStringLiteral(".\r\r") + foundationtexts::SelecteerNieuw + QLatin1Char(' ') +
+                   foundationtexts::Directory + QStringLiteral("...");
     return QString();
 }
 
 QString ActiveSaveFolderLabel(const QString &active, const QString &defaultFolder)
 {
     const bool isDefault = withSlash(active) == withSlash(defaultFolder);
-    return T::DirectoryVoorGebruiksgegevens + QStringLiteral(": \r") + active + QStringLiteral("  (") +
-           (isDefault ? T::Standaard : T::GebruikerSelectie) + QLatin1Char(')');
+    return foundationtexts::DirectoryVoorGebruiksgegevens + QStringLiteral(": \r") + active + QStringLiteral("  (") +
+           (isDefault ? foundationtexts::Standaard : foundationtexts::GebruikerSelectie) + QLatin1Char(')');
 }
 
 SaveFolderDeletion SaveFolderDeletionOf(const QList<SaveFolderEntry> &entries, int row, const QString &active)
@@ -145,14 +147,16 @@ SaveFolderDeletion SaveFolderDeletionOf(const QList<SaveFolderEntry> &entries, i
 
 QString SaveFolderRefusalMessage(const SaveFolderEntry &entry)
 {
-    return T::ActiveCannotBeDeleted + QStringLiteral("\r\"") + entry.name + QStringLiteral("\"  -  ") + entry.path;
+    return foundationtexts::ActiveCannotBeDeleted + QStringLiteral("\r\"") + entry.name + QStringLiteral("\"  -  ") +
+           entry.path;
 }
 
 QString SaveFolderDeleteQuestion(const SaveFolderEntry &entry)
 {
-    return T::VerwijderenVan + QLatin1Char(' ') + LowerFirst(T::MappenVoorDocumenten) + QLatin1Char('"') + entry.name +
-           QStringLiteral("\"  -  ") + entry.path + QStringLiteral("\r\r") + T::MayHoldHorses + QStringLiteral("\r\r") +
-           T::Verwijder + QLatin1Char(' ') + T::Nu + QStringLiteral(" ?");
+    return foundationtexts::VerwijderenVan + QLatin1Char(' ') + LowerFirst(foundationtexts::MappenVoorDocumenten) +
+           QLatin1Char('"') + entry.name + QStringLiteral("\"  -  ") + entry.path + QStringLiteral("\r\r") +
+           foundationtexts::MayHoldHorses + QStringLiteral("\r\r") + foundationtexts::Verwijder + QLatin1Char(' ') +
+           foundationtexts::Nu + QStringLiteral(" ?");
 }
 
 bool IsProgramSaveFolder(const QString &path)
@@ -191,12 +195,12 @@ bool DeleteProgramSaveFolder(const QString &path, QString *error)
         return false;
     };
     if (!IsProgramSaveFolder(path))
-        return fail(T::NotAProgramFolder);
+        return fail(foundationtexts::NotAProgramFolder);
     QString bare = withSlash(path);
     bare.chop(1);
     QDir save(bare);
     if (!save.removeRecursively())
-        return fail(T::DeletionFailed);
+        return fail(foundationtexts::DeletionFailed);
     QDir parent(bare);
     parent.cdUp();
     // The "Havrion" folder goes only when nothing else is left in it.
@@ -205,13 +209,13 @@ bool DeleteProgramSaveFolder(const QString &path, QString *error)
     return true;
 }
 
-bool ErrorLineMarked(const QString &line) { return line.startsWith(T::Marked); }
+bool ErrorLineMarked(const QString &line) { return line.startsWith(foundationtexts::Marked); }
 
-QString MarkErrorLine(const QString &line) { return ErrorLineMarked(line) ? line : T::Marked + line; }
+QString MarkErrorLine(const QString &line) { return ErrorLineMarked(line) ? line : foundationtexts::Marked + line; }
 
 QString ErrorLineHorseName(const QString &line)
 {
-    QString text = ErrorLineMarked(line) ? line.mid(T::Marked.size()) : line;
+    QString text = ErrorLineMarked(line) ? line.mid(foundationtexts::Marked.size()) : line;
     const qsizetype open = text.indexOf(QLatin1Char('['));
     return (open < 0 ? text : text.left(open)).trimmed();
 }

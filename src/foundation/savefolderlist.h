@@ -17,28 +17,6 @@ namespace havrion {
 
 namespace savefoldertexts {
 inline const QString ListFileName = QStringLiteral("Havrion_Save.txt");
-inline const QString Standaard = QStringLiteral("Standaard");
-inline const QString GebruikerSelectie = QStringLiteral("Gebruiker selectie");
-inline const QString DirectoryVoorGebruiksgegevens = QStringLiteral("Directory voor gebruiksgegevens");
-inline const QString BestaatAl = QStringLiteral("bestaat al");
-inline const QString SelecteerNieuw = QStringLiteral("Selecteer nieuw");
-inline const QString Directory = QStringLiteral("directory");
-inline const QString VerwijderdVanPath = QStringLiteral("Verwijderd van path");
-inline const QString Nieuwe = QStringLiteral("Nieuwe");
-inline const QString ActiveCannotBeDeleted = QStringLiteral("De opslagmap is actief en kan niet verwijderd worden");
-inline const QString VerwijderenVan = QStringLiteral("Verwijderen van");
-inline const QString MappenVoorDocumenten = QStringLiteral("Mappen voor Havrion documenten");
-inline const QString MayHoldHorses = QStringLiteral(
-    "De file kan paarden en stallen bevatten welke verloren gaan als u geen kopie backup heeft op een andere loactie");
-inline const QString Verwijder = QStringLiteral("Verwijder");
-inline const QString Nu = QStringLiteral("nu");
-inline const QString DeletionFailed = QStringLiteral("Error encountered during deletion of Save-Folder");
-inline const QString NotAProgramFolder = QStringLiteral(
-    "This folder is not a Havrion save folder (a \"Havrion/Save\" folder holding only Havrion files); "
-    "it is left on disk and only its line is removed from the list:");
-inline const QString CouldNotCreate = QStringLiteral("Could not create ");
-inline const QString CouldNotRead = QStringLiteral("This save folder could not be read; the folder in use stays:");
-inline const QString Marked = QStringLiteral(" ** ");
 }  // namespace savefoldertexts
 
 struct SaveFolderEntry {

@@ -6,6 +6,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 
@@ -56,7 +57,7 @@ TAnimal::TAnimal(QObject *owner)
     m_nesteOrmeKur = today;
     m_nesteFotPleie = today.addDays(1);
     m_startForbud = today.addDays(-1);
-    m_treatmentListe->TreatmentListName = TreatmentTexts::Treatmentsystem;
+    m_treatmentListe->TreatmentListName = horsetexts::Treatmentsystem;
 }
 
 TAnimal::~TAnimal() = default;

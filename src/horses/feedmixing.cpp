@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/forrapporter.h"
+#include "feeds_xml/feed.h"
 #include "foundation/componenttext.h"
 #include "foundation/countries.h"
 #include "foundation/directories.h"
@@ -15,6 +16,7 @@
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "horses/forlistesaving.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 
@@ -59,10 +61,8 @@ void StepMixFeed(TFor &feed, double step, bool up)
 QString MixHeadingText(int column, int country)
 {
     switch (column) {
-    case 0:
-        return M::Voedernaam;
-    case 1:
-        return PadLeftToWidth(CurrencySymbol(country) + QStringLiteral("/kg"), 6);
+    case 0: return feedtexts::Voedernaam;
+    case 1: return PadLeftToWidth(CurrencySymbol(country) + QStringLiteral("/kg"), 6);
     case 2:
         return PadLeftToWidth(QStringLiteral("%"), 5);
     default:
@@ -88,16 +88,19 @@ QString MixPriceText(const TForListe &mix, int country)
     const QString currency = CurrencySymbol(country);
     const QString total = FloatToFixedPadded(10, 1, kilos) + QStringLiteral(" kg = ") +
                           FloatToFixedPadded(8, decimals, price).trimmed() + blank + currency;
-    return M::KostenVoedermix + blank + FloatToFixedPadded(8, decimals, price / kilos).trimmed() + blank + currency +
-           QStringLiteral("/kg.") + QStringLiteral("   ") + total.trimmed();
+    return horsetexts::KostenVoedermix + blank + FloatToFixedPadded(8, decimals, price / kilos).trimmed() + blank +
+           currency + QStringLiteral("/kg.") + QStringLiteral("   ") + total.trimmed();
 }
 
-QString MixFeedCountText(int count) { return QString::number(count) + blank + LowerFirst(M::GeselecteerdeVoeders); }
+QString MixFeedCountText(int count)
+{
+    return QString::number(count) + blank + LowerFirst(horsetexts::GeselecteerdeVoeders);
+}
 
 QString MixSourceTitle(const QString &listName, int feedCount)
 {
-    return M::SelecteerVoeders + QStringLiteral("! (") + listName + QStringLiteral(": ") + QString::number(feedCount) +
-           blank + M::VoederS + QLatin1Char(')');
+    return horsetexts::SelecteerVoeders + QStringLiteral("! (") + listName + QStringLiteral(": ") +
+           QString::number(feedCount) + blank + feedtexts::VoederS + QLatin1Char(')');
 }
 
 // ---- The feed tree ------------------------------------------------------------------------------------
@@ -115,7 +118,7 @@ MixTreeNode MixClassNode(int category)
 
 MixTreeNode MixBrandNode(const TFor &feed, int classImage)
 {
-    const QString text = feed.Brand() == GenericBrand ? M::AlgemeenVoeder : feed.Brand();
+    const QString text = feed.Brand() == GenericBrand ? feedtexts::AlgemeenVoeder : feed.Brand();
     return {text, feed.KommersieltFor() && !feed.KanIkkeEndres() ? 67 : classImage};
 }
 
@@ -175,13 +178,13 @@ QString WriteMixPage(const QString &html)
 
 QString MixReplaceQuestion(const QString &feedName, const QString &listName)
 {
-    return feedName + QStringLiteral(": ") + M::StaatAlInDeVoederlijst + blank + listName + QStringLiteral(". ") +
-           M::Herplaats + QLatin1Char('?');
+    return feedName + QStringLiteral(": ") + feedtexts::StaatAlInDeVoederlijst + blank + listName +
+           QStringLiteral(". ") + horsetexts::Herplaats + QLatin1Char('?');
 }
 
 QString MixAddQuestion(const QString &feedName, const QString &listName)
 {
-    return feedName + QStringLiteral(": ") + M::VoegToeAanVoederlijst + blank + listName + QLatin1Char('?');
+    return feedName + QStringLiteral(": ") + horsetexts::VoegToeAanVoederlijst + blank + listName + QLatin1Char('?');
 }
 
 void ReplaceMixFeed(TForListe &list, const TFor &mixFeed)
@@ -202,7 +205,7 @@ QStringList MixFeedTargets(const QStringList &listNames, const QString &guaranty
 {
     QStringList targets;
     for (const QString &name : listNames)
-        if (name != guarantyName && !name.contains(ForListeTexts::MixPrefix))
+        if (name != guarantyName && !name.contains(feedtexts::MixPrefix))
             targets.append(name);
     return targets;
 }
@@ -263,18 +266,19 @@ std::unique_ptr<TForListe> MixListCopy(const TForListe &mix, const QString &name
 
 QString MixListSavedText(const QString &name)
 {
-    return name + blank + LowerFirst(M::Opgeslagen) + QLatin1Char('\n') + M::DubbelklikOmTeTonen;
+    return name + blank + LowerFirst(horsetexts::Opgeslagen) + QLatin1Char('\n') + horsetexts::DubbelklikOmTeTonen;
 }
 
 QString MixListNameTakenText(const QString &name)
 {
-    return M::Voederlijst + blank + name + blank + LowerFirst(M::BestaatAl) + QLatin1Char('\n') + M::GeefNieuweNaamAan +
-           QLatin1Char('!');
+    return feedtexts::Voederlijst + blank + name + blank + LowerFirst(feedtexts::BestaatAl) + QLatin1Char('\n') +
+           feedtexts::GeefNieuweNaamAan + QLatin1Char('!');
 }
 
 QString MixListReplaceQuestion(const QString &name)
 {
-    return name + blank + LowerFirst(M::BestaatAl) + QStringLiteral("! ") + M::Herplaats + QLatin1Char('?');
+    return name + blank + LowerFirst(feedtexts::BestaatAl) + QStringLiteral("! ") + horsetexts::Herplaats +
+           QLatin1Char('?');
 }
 
 // ---- As a feed of a horse ---------------------------------------------------------------------------------

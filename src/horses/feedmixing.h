@@ -16,53 +16,6 @@ class TFor;
 class TForListe;
 
 namespace FeedMixTexts {
-inline const QString Sluiten = QStringLiteral("Sluiten");
-inline const QString GeselecteerdeVoeders = QStringLiteral("Geselecteerde voeders");
-inline const QString SelecteerVoeders = QStringLiteral("Selecteer voeder(s)");
-inline const QString VoedersInMix = QStringLiteral("Voeders in mix");
-inline const QString DubbelklikOmTeVerwijderen = QStringLiteral("Dubbelklik om te verwijderen");
-inline const QString DubbelklikVoederRantsoen = QStringLiteral("Dubbelklik voeder om het in het rantsoen te plaatsen");
-inline const QString SelecteerVoederlijst = QStringLiteral("Selecteer voederlijst");
-inline const QString KlikVoorVeranderen = QStringLiteral("Klik voor veranderen van hoeveelheden");
-inline const QString StelVoedermixSamen = QStringLiteral("Stel voedermix samen");
-inline const QString Voedermix = QStringLiteral("Voedermix");
-inline const QString VoederType = QStringLiteral("Voeder type");
-inline const QString InformatieOver = QStringLiteral("Informatie over");
-inline const QString PasGevoeligheidAan = QStringLiteral("Pas gevoeligheid aan");
-inline const QString Print = QStringLiteral("Print");
-inline const QString VoederAnalyse = QStringLiteral("Voeder analyse");
-inline const QString BewaarEnTest = QStringLiteral("Bewaar en test de voedermix");
-inline const QString NaamVoedermix = QStringLiteral("Naam voedermix");
-inline const QString BewaarAlsVoeder = QStringLiteral("Bewaar als een voeder in bestaande voederlijst");
-inline const QString BewaarAlsRecept =
-    QStringLiteral("Bewaar als recept (voederlijst) met originele voeders en hoeveelheden in mix");
-inline const QString Opslaan = QStringLiteral("Opslaan");
-inline const QString VoederS = QStringLiteral("Voeder(s)");
-inline const QString Voedernaam = QStringLiteral("Voedernaam");
-inline const QString NaamVanMix = QStringLiteral("Naam van mix");
-inline const QString Paardenvoeders = QStringLiteral("Paardenvoeders");
-inline const QString Selecteer = QStringLiteral("Selecteer");
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-inline const QString TestVoederInRantsoen = QStringLiteral("Test voeder in paardenrantsoen");
-inline const QString Paard = QStringLiteral("Paard");
-inline const QString DubbelklikOmTeSelecteren = QStringLiteral("Dubbelklik om te selecteren");
-inline const QString KostenVoedermix = QStringLiteral("Kosten voedermix");
-inline const QString StaatAlInDeVoederlijst = QStringLiteral("staat al in de voederlijst");
-inline const QString Herplaats = QStringLiteral("Herplaats");
-inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString VerwijderenVan = QStringLiteral("Verwijderen van");
-inline const QString GeenVoedersGeselecteerd = QStringLiteral("Geen voeders geselecteerd");
-inline const QString NieuweNaam = QStringLiteral("Nieuwe naam");
-inline const QString VoegToeAanVoederlijst = QStringLiteral("Voeg toe aan voederlijst");
-inline const QString Opgeslagen = QStringLiteral("Opgeslagen");
-inline const QString DubbelklikOmTeTonen = QStringLiteral("Dubbelklik om te tonen");
-inline const QString BestaatAl = QStringLiteral("Bestaat al");
-inline const QString GeefNieuweNaamAan = QStringLiteral("Geef nieuwe naam aan");
-inline const QString AlgemeenVoeder = QStringLiteral("ALGEMEEN VOEDER");
-inline const QString Step1 = QStringLiteral("1.0 kg");
-inline const QString Step01 = QStringLiteral("0.1 kg");
-inline const QString Step001 = QStringLiteral("0.01 kg");
 // The page the mix analysis and recipe are written to, in the temporary folder.
 inline const QString TempMixPage = QStringLiteral("tempmix.html");
 }  // namespace FeedMixTexts

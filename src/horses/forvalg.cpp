@@ -4,15 +4,18 @@
 
 #include <algorithm>
 
-#include "feeds_xml/brands.h"
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/feedtree.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 
 namespace havrion {
@@ -26,7 +29,7 @@ bool isPasture(const TFor &feed) { return IForKlasse(BeiteKategorier, feed.Forty
 FeedTreeRules choiceTreeRules()
 {
     FeedTreeRules rules;
-    rules.rootText = forvalgtekster::Voederlijst;
+    rules.rootText = feedtexts::Voederlijst;
     rules.ownBrandFirst = false;
     rules.blankBrandIsGeneric = true;
     rules.brandImageOfLastFeed = false;
@@ -106,8 +109,8 @@ void FeedChoice::Prepare()
         QString text;
         for (const QString &name : missing)
             text += name + QStringLiteral(", ");
-        text += QStringLiteral("- ") + forvalgtekster::NietOpStallijst + QStringLiteral(". ") +
-                forvalgtekster::Inkluderen + QLatin1Char('?');
+        text += QStringLiteral("- ") + horsetexts::NietOpStallijst + QStringLiteral(". ") + horsetexts::Inkluderen +
+                QLatin1Char('?');
         if (userMessages().question(text, false) == UserMessages::Answer::Yes) {
             for (TFor *feed : horseList.Liste())
                 if (feed->Valgt())
@@ -231,7 +234,7 @@ QStringList FeedChoice::HorseFeedNames() const
     QStringList names;
     m_horse.ForListe()->GetFeedNamesAsStringList(names);
     if (names.isEmpty())
-        names << forvalgtekster::GeenVoeders;
+        names << horsetexts::GeenVoedersGeselecteerd;
     return names;
 }
 
@@ -240,10 +243,10 @@ bool FeedChoice::RemoveHorseFeed(int index)
     TForListe &horseList = *m_horse.ForListe();
     TFor *feed = horseList.GetFor(index);
     if (!feed) {
-        userMessages().information(forvalgtekster::SelecteerVoeders);
+        userMessages().information(horsetexts::SelecteerVoeders);
         return false;
     }
-    if (userMessages().question(forvalgtekster::Verwijder + QLatin1Char(' ') + feed->Fornavn(), false) !=
+    if (userMessages().question(foundationtexts::Verwijder + QLatin1Char(' ') + feed->Fornavn(), false) !=
         UserMessages::Answer::Yes)
         return false;
     if (m_shown)
@@ -257,21 +260,21 @@ bool FeedChoice::ShownHasSelectedPasture() const { return m_shown && m_shown->An
 
 QString GrazingHoursQuestion()
 {
-    return forvalgtekster::WeidegrasGeselecteerd + QLatin1Char('\r') + forvalgtekster::VoerGraastijdIn;
+    return horsetexts::WeidegrasGeselecteerd + QLatin1Char('\r') + horsetexts::VoerGraastijdIn;
 }
 
 QString MissingRoughageQuestion(const QString &horseName, double minRoughageDM)
 {
-    return forvalgtekster::RuwvoerOntbreekt + QLatin1Char('\r') + horseName + QStringLiteral(": ") +
-           forvalgtekster::Behoefte + QLatin1Char(' ') + LowerFirst(forvalgtekster::Minstens) +
-           FloatToFixedPadded(5, 2, minRoughageDM) + QStringLiteral(" kg ") + LowerFirst(forvalgtekster::DrogeStof) +
-           QStringLiteral(" /dag") + QLatin1Char('\r') + QLatin1Char('\r') + forvalgtekster::Selecteer +
-           QLatin1Char(' ') + LowerFirst(forvalgtekster::Ruwvoer) + QStringLiteral(" ?");
+    return horsetexts::RuwvoerOntbreekt + QLatin1Char('\r') + horseName + QStringLiteral(": ") + horsetexts::Behoefte +
+           QLatin1Char(' ') + LowerFirst(horsetexts::Minstens) + FloatToFixedPadded(5, 2, minRoughageDM) +
+           QStringLiteral(" kg ") + LowerFirst(feedtexts::DrogeStof) + QStringLiteral(" /dag") + QLatin1Char('\r') +
+           QLatin1Char('\r') + horsetexts::Selecteer + QLatin1Char(' ') + LowerFirst(foundationtexts::Ruwvoer) +
+           QStringLiteral(" ?");
 }
 
 QString NoFeedsWarning(const QString &horseName)
 {
-    return horseName + QStringLiteral(": ") + forvalgtekster::GeenSelectie + QStringLiteral(" !");
+    return horseName + QStringLiteral(": ") + horsetexts::GeenSelectie + QStringLiteral(" !");
 }
 
 QStringList OtherListNames(const std::vector<TForListe *> &lists, const TForListe *stableList)

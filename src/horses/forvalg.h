@@ -16,24 +16,6 @@ class TForListe;
 class THest;
 class TStall;
 
-namespace forvalgtekster {
-inline const QString GeenVoeders = QStringLiteral("Geen voeders geselecteerd");
-inline const QString GeenSelectie = QStringLiteral("Geen selectie");
-inline const QString NietOpStallijst = QStringLiteral("Voeder staat niet op stalvoederlijst");
-inline const QString Inkluderen = QStringLiteral("Inkluderen van voeder?");
-inline const QString RuwvoerOntbreekt = QStringLiteral("Ruwvoer ontbreekt in het rantsoen! ");
-inline const QString Behoefte = QStringLiteral("Behoefte");
-inline const QString Minstens = QStringLiteral("Minstens");
-inline const QString DrogeStof = QStringLiteral("Droge stof");
-inline const QString Selecteer = QStringLiteral("Selecteer");
-inline const QString Ruwvoer = QStringLiteral("Ruwvoer");
-inline const QString WeidegrasGeselecteerd = QStringLiteral("U heeft geselecteerd weidegras als ruwvoer");
-inline const QString VoerGraastijdIn = QStringLiteral("Voer graastijd in");
-inline const QString SelecteerVoeders = QStringLiteral("Selecteer voeder(s)");
-inline const QString Verwijder = QStringLiteral("Verwijder");
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-}  // namespace forvalgtekster
-
 // A node of the feed tree.
 struct FeedTreeNode {
     enum Kind { Root, Category, Brand, Feed };

@@ -2,6 +2,7 @@
 
 #include "horses/grovforvalg.h"
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/labimport.h"
@@ -10,6 +11,7 @@
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 namespace {
@@ -42,16 +44,15 @@ RoughageLists FillRoughageLists(const TForListe &list)
 
 RoughageQuality RoughageQualityItem(int item)
 {
-    using namespace grovfortekster;
     switch (item) {
-    case 0: return {quality(Hooi, HogeKwaliteit), 100, 85, 1};
-    case 1: return {quality(Hooi, GemiddeldeKwaliteit), 101, 85, 1};
-    case 2: return {quality(Hooi, SlechteKwaliteit), 102, 85, 1};
-    case 3: return {Stro, 103, 85, 1};
-    case 4: return {quality(Voordroogkuil, HogeKwaliteit), 104, 65, 1};
-    case 5: return {quality(Voordroogkuil, GemiddeldeKwaliteit), 105, 65, 1};
-    case 6: return {quality(Voordroogkuil, SlechteKwaliteit), 106, 65, 1};
-    default: return {Weidegras, 107, 18, 0};
+    case 0: return {quality(horsetexts::Hooi, horsetexts::HogeKwaliteit), 100, 85, 1};
+    case 1: return {quality(horsetexts::Hooi, horsetexts::GemiddeldeKwaliteit), 101, 85, 1};
+    case 2: return {quality(horsetexts::Hooi, horsetexts::SlechteKwaliteit), 102, 85, 1};
+    case 3: return {horsetexts::Stro, 103, 85, 1};
+    case 4: return {quality(horsetexts::Voordroogkuil, horsetexts::HogeKwaliteit), 104, 65, 1};
+    case 5: return {quality(horsetexts::Voordroogkuil, horsetexts::GemiddeldeKwaliteit), 105, 65, 1};
+    case 6: return {quality(horsetexts::Voordroogkuil, horsetexts::SlechteKwaliteit), 106, 65, 1};
+    default: return {horsetexts::Weidegras, 107, 18, 0};
     }
 }
 
@@ -62,7 +63,7 @@ bool ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &tick
     for (const QString &name : lists.pastures)
         pastures += ticked.contains(name) ? 1 : 0;
     if (pastures >= 2) {
-        userMessages().warning(grovfortekster::TweeWeidegrassen);
+        userMessages().warning(horsetexts::TweeWeidegrassen);
         return false;
     }
     const QStringList all = lists.dry + lists.silages + lists.pastures + lists.local;
@@ -91,8 +92,7 @@ bool ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &tick
 TFor *AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const OwnRoughageValues &v)
 {
     if (v.name.trimmed().isEmpty()) {
-        userMessages().information(grovfortekster::Voedernaam + QLatin1Char(' ') +
-                                   LowerFirst(grovfortekster::Ontbrekende));
+        userMessages().information(feedtexts::Voedernaam + QLatin1Char(' ') + LowerFirst(feedtexts::Ontbrekende));
         return nullptr;
     }
     const RoughageQuality q = RoughageQualityItem(v.quality);
@@ -102,7 +102,7 @@ TFor *AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const 
             if (feed->Fornummer() == q.templateNo)
                 tmpl = feed;
     if (!tmpl) {
-        userMessages().information(grovfortekster::SjabloonNietGevonden);
+        userMessages().information(horsetexts::SjabloonNietGevonden);
         return nullptr;
     }
     TForListe &horseList = *horse.ForListe();
@@ -110,7 +110,7 @@ TFor *AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const 
     copy->SetFornavn(v.name.trimmed());
     copy->SetFornummer(0);
     copy->SetFortype(v.quality == 7 ? 0 : 1);
-    copy->SetBrand(grovfortekster::MyFeedBrand);
+    copy->SetBrand(horsetexts::MyFeedBrand);
     horseList.Add(copy);
     if (v.dryMatter > 0) {
         copy->KorrigerTilNyttTorrstoff(v.dryMatter);
@@ -130,10 +130,10 @@ TFor *AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const 
 
 QString OwnRoughageAddedMessage(const THest &horse, const TFor &feed)
 {
-    using namespace grovfortekster;
-    return Voeders + QStringLiteral("  \"") + feed.Fornavn() + QStringLiteral("\" ") + LowerFirst(IsToegevoegdAan) +
-           QLatin1Char(' ') + Paard + QLatin1Char(' ') + horse.Navn() + QLatin1Char('.') + LowerFirst(Voederlijst) +
-           QStringLiteral("\r\r") + NutrientSamenstelling + QLatin1Char(' ') + PerKgVoeder + QStringLiteral(":\r") +
+    return feedtexts::VoederS + QStringLiteral("  \"") + feed.Fornavn() + QStringLiteral("\" ") +
+           LowerFirst(feedtexts::IsToegevoegdAan) + QLatin1Char(' ') + horsetexts::Paard + QLatin1Char(' ') +
+           horse.Navn() + QLatin1Char('.') + LowerFirst(feedtexts::Voederlijst) + QStringLiteral("\r\r") +
+           feedtexts::NutrientSamenstelling + QLatin1Char(' ') + feedtexts::PerKgVoeder + QStringLiteral(":\r") +
            feed.GetNutrientsInfo(false).join(QLatin1Char('\r'));
 }
 
@@ -160,8 +160,8 @@ TFor *AddOwnRoughageFromFile(THest &horse, const TForListe *guaranty, const QStr
 
 QString SuggestionMessage(const TFor &feed)
 {
-    return grovfortekster::StelVoor + QLatin1Char(' ') + FloatToFixedText(3, 1, feed.TildeltKg()) +
-           QStringLiteral(" kg ") + feed.Fornavn() + QLatin1Char('\r') + grovfortekster::PasHoeveelhedenAan;
+    return horsetexts::StelVoor + QLatin1Char(' ') + FloatToFixedText(3, 1, feed.TildeltKg()) + QStringLiteral(" kg ") +
+           feed.Fornavn() + QLatin1Char('\r') + horsetexts::PasHoeveelhedenAan;
 }
 
 }  // namespace havrion

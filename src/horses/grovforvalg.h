@@ -14,33 +14,6 @@ class TFor;
 class TForListe;
 class THest;
 
-namespace grovfortekster {
-inline const QString Hooi = QStringLiteral("Hooi");
-inline const QString Stro = QStringLiteral("Stro");
-inline const QString Voordroogkuil = QStringLiteral("Voordroogkuil");
-inline const QString HogeKwaliteit = QStringLiteral("Hoge kwaliteit");
-inline const QString GemiddeldeKwaliteit = QStringLiteral("Gemiddelde kwaliteit");
-inline const QString SlechteKwaliteit = QStringLiteral("Slechte kwaliteit");
-inline const QString Weidegras = QStringLiteral("Weidegras");
-inline const QString TweeWeidegrassen =
-    QStringLiteral("NB! Voor een grazend paard kan alleen en weidegras worden geselecteerd");
-inline const QString IsHetPaardInDeWei =
-    QStringLiteral("U heeft gekozen voor weidegras als het rantsoen. Is het paard in de wei? ");
-inline const QString Voedernaam = QStringLiteral("Voedernaam");
-inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
-inline const QString SjabloonNietGevonden =
-    QStringLiteral("Sjabloon voeder niet gevonden. U kunt het voeder later creeren");
-inline const QString Voeders = QStringLiteral("Voeder(s)");
-inline const QString IsToegevoegdAan = QStringLiteral("is toegevoegd aan");
-inline const QString Paard = QStringLiteral("Paard");
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-inline const QString NutrientSamenstelling = QStringLiteral("Nütrient samenstelling");
-inline const QString PerKgVoeder = QStringLiteral("per kg voeder");
-inline const QString StelVoor = QStringLiteral("Havrion stelt voor");
-inline const QString PasHoeveelhedenAan = QStringLiteral("Pas hoeveelheden aan en selecteer aanvullende krachtvoeders");
-inline const QString MyFeedBrand = QStringLiteral("MYFEED");
-}  // namespace grovfortekster
-
 // The four check lists of the dialog.
 struct RoughageLists {
     QStringList dry;       // type 6 above 60 % dry matter

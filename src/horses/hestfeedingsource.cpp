@@ -13,6 +13,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/rationview.h"
 #include "horses/stall.h"
 
@@ -90,7 +91,7 @@ bool THestFeedingSource::stableFeedReport(const QString &name, QString *html) co
         return false;
     const TFor *feed = m_stall->ForListe()->FinnForNodeFraNavn(name);
     if (!feed) {
-        userMessages().information(forvalgtekster::NietOpStallijst);
+        userMessages().information(horsetexts::NietOpStallijst);
         return false;
     }
     *html = GetAnalyserCompleteAsHTML(*feed);

@@ -9,14 +9,16 @@
 #include <QLocale>
 #include <stdexcept>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/savefolder.h"
 #include "platform/safesave.h"
 
@@ -27,12 +29,12 @@ namespace T = hestfiltekster;
 QString hestfiltekster::ReportTitle(int n)
 {
     switch (n) {
-    case 0: return Journaal;
-    case 1: return QString(sharedtexts::Rantsoen);
+    case 0: return horsetexts::Journaal;
+    case 1: return foundationtexts::Rantsoen;
     case 2: return QStringLiteral("Grafiek voor rantsoen");
     case 3: return QStringLiteral("Behoefte");
     case 4: return QStringLiteral("Maaltijd menu");
-    case 5: return QString(sharedtexts::LichGewicht);
+    case 5: return horsetexts::LichGewicht;
     case 6: return QStringLiteral("Behandelingen");
     case 7: return QStringLiteral("Behandeling ");
     case 8: return QStringLiteral("Rantsoen in het kort ");
@@ -51,7 +53,7 @@ QString THest::HorseInfoFileName(int InfoFileNo) const
 {
     const QString number = QStringLiteral("%1").arg(InfoFileNo, 2, 10, QLatin1Char('0'));
     if (InfoFileNo == 0)
-        return number + T::Journaal + QLatin1Char('_') + Navn() + QStringLiteral(".rtf");
+        return number + horsetexts::Journaal + QLatin1Char('_') + Navn() + QStringLiteral(".rtf");
     QString date = QLocale().toString(clock().today(), QLocale::ShortFormat);
     date.remove(QLatin1Char('.'));
     date.remove(QLatin1Char('/'));
@@ -79,7 +81,7 @@ bool THest::LagrehestiStallen()
 {
     if (const FolderResult created = CreateHorseFolder(); !created) {
         userMessages().error(created.error);
-        userMessages().error(T::CannotSave1 + Navn() + T::CannotSave2);
+        userMessages().error(horsetexts::CannotSave1 + Navn() + horsetexts::CannotSave2);
         return false;
     }
     try {
@@ -120,11 +122,11 @@ ReportResult THest::WriteDiaryFile() const
 {
     const QString path = PathHorseInfoFileName(0);
     if (path.isEmpty() || !CreateHorseFolder())
-        return ReportNotWritten(T::DiaryNotWritten + Navn());
+        return ReportNotWritten(horsetexts::DiaryNotWritten + Navn());
     // A copy of the stored notes, written again whenever it is shown.
     const SaveResult saved = SaveFileBytes(path, DiaryMemo, SaveKind::Regenerated);
     if (!saved)
-        return ReportNotWritten(T::DiaryNotWritten + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+        return ReportNotWritten(horsetexts::DiaryNotWritten + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
                                 saved.reason);
     ReportResult result;
     result.path = path;
@@ -152,10 +154,11 @@ MailMessage THest::ShopMailMessage(const QStringList &Recipients, bool IncludeHo
     const QString topic = HasPreferences() ? preferences().TopicOfTheMonthURL() : QString();
     const QString cr(QLatin1Char('\r'));
     const QString blank(QLatin1Char(' '));
-    mail.Body = T::ShopMailLine1 + blank + shopName + QStringLiteral(". ") + cr + T::ShopMailLine2 + blank + cr +
-                T::ShopMailHomePage + T::ShopMailHomePageAddress + blank + cr + T::ShopMailLine4 + blank + cr + cr +
-                T::ShopMailLine5 + SpaceString(10) + T::ShopMailRelevant + blank + topic;
-    mail.Subject = T::Email + blank + LowerFirst(T::Van) + blank + shopName;
+    mail.Body = horsetexts::ShopMailLine1 + blank + shopName + QStringLiteral(". ") + cr + horsetexts::ShopMailLine2 +
+                blank + cr + horsetexts::ShopMailHomePage + T::ShopMailHomePageAddress + blank + cr +
+                horsetexts::ShopMailLine4 + blank + cr + cr + horsetexts::ShopMailLine5 + SpaceString(10) +
+                horsetexts::ShopMailRelevant + blank + topic;
+    mail.Subject = foundationtexts::Email + blank + LowerFirst(feedtexts::Van) + blank + shopName;
     return mail;
 }
 
@@ -170,8 +173,8 @@ bool THest::SendShopEmail(const QStringList &Recipients, bool IncludeHorseData, 
     if (sent.handedOver)
         return true;
     why = sent.why;
-    userMessages().error(T::Fout + QLatin1Char(' ') + T::Email + QLatin1Char(' ') + LowerFirst(T::Afbreken) +
-                         QLatin1Char('\r') + why);
+    userMessages().error(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::Email + QLatin1Char(' ') +
+                         LowerFirst(horsetexts::Afbreken) + QLatin1Char('\r') + why);
     return false;
 }
 
@@ -180,15 +183,15 @@ QString THest::KontrollerKategoridata()
     const QDate today = clock().today();
     QString text;
     if (Kategori() == TDyreKategori::Ungdyr && Fodselsdato().isValid() && Fodselsdato().daysTo(today) > 1100) {
-        text = T::TooOld;
+        text = horsetexts::TooOld;
         SetFodselsdato(today.addDays(-1825));
         SetKategori(TDyreKategori::Vedlikehold);
     } else if (Kategori() == TDyreKategori::Drektig && ParringsDato().isValid() && ParringsDato().daysTo(today) > 375) {
-        text = T::PregnancyTooLong;
+        text = horsetexts::PregnancyTooLong;
         SetParringsDato(today);
         SetKategori(TDyreKategori::Vedlikehold);
     } else if (Kategori() == TDyreKategori::Lakterende && PartusDato().isValid() && PartusDato().daysTo(today) > 515) {
-        text = T::LactationTooLong;
+        text = horsetexts::LactationTooLong;
         SetKategori(TDyreKategori::Vedlikehold);
     }
     if (text.isEmpty())

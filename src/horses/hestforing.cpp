@@ -8,15 +8,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/analysearray.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 namespace {
@@ -94,11 +97,11 @@ QString RoughageVerdict(double roughageDM, double minRoughage, double maxIntake,
     bool red = true;
     QString text;
     if (roughageDM < minRoughage)
-        text = foringtekster::TeWeinigRuwvoer;
+        text = horsetexts::TeWeinigRuwvoer;
     else if (roughageDM > maxIntake)
-        text = foringtekster::TeveelRuwvoer;
+        text = horsetexts::TeveelRuwvoer;
     else {
-        text = foringtekster::RuwvoerAcceptabel;
+        text = horsetexts::RuwvoerAcceptabel;
         red = false;
     }
     if (warning)
@@ -112,16 +115,16 @@ std::vector<DietPieSlice> DietPieSlices(double totalDM, double roughageDM, doubl
     std::vector<DietPieSlice> slices;
     if (!(totalDM > 0))
         return slices;
-    slices.push_back({foringtekster::Ruwvoer, roughageDM * 100.0 / totalDM, QColor(Qt::darkGreen)});
+    slices.push_back({foundationtexts::Ruwvoer, roughageDM * 100.0 / totalDM, QColor(Qt::darkGreen)});
     const double concentrate = concentrateDM * 100.0 / totalDM;
     if (concentrate > 0.1) {
         const QString first =
-            language == 33 ? foringtekster::KrachtvoerFrans : foringtekster::Krachtvoer + QLatin1Char(',');
-        slices.push_back({first + QLatin1Char('\r') + foringtekster::Graan, concentrate, QColor(Qt::yellow)});
+            language == 33 ? horsetexts::KrachtvoerFrans : foundationtexts::Krachtvoer + QLatin1Char(',');
+        slices.push_back({first + QLatin1Char('\r') + horsetexts::Graan, concentrate, QColor(Qt::yellow)});
     }
     const double supplement = supplementDM * 100.0 / totalDM;
     if (supplement > 0.05)
-        slices.push_back({foringtekster::VitaminenMineralen, supplement, QColor(Qt::blue)});
+        slices.push_back({foundationtexts::VitaminsMinerals, supplement, QColor(Qt::blue)});
     return slices;
 }
 
@@ -132,8 +135,8 @@ RationProfile BeregnRationProfile(const THest &horse)
     p.visible = list.KiloFormiddelTotalt() > 0;
     const double price = list.RasjonsPris();
     if (price != 0.0)
-        p.priceText = foringtekster::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
-                      CurrencySymbol(languageNo()) + foringtekster::PerDag + QLatin1Char('\r');
+        p.priceText = feedtexts::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
+                      CurrencySymbol(languageNo()) + horsetexts::PerDag + QLatin1Char('\r');
     const double total = list.GiMengdeStoff(QStringLiteral("Total_DM"));
     if (!(total > 0))
         return p;
@@ -195,10 +198,10 @@ DMAllocation BeregnDMAllocation(double totalDM, double roughageDM, double weight
             d.advice = QStringLiteral("Verminder krachtvoer! Pas energie en voedingsstoffen toewijzingen.");
         }
     }
-    d.text = foringtekster::Opname + QStringLiteral(": ") + fixedTrimmed(4, 2, v) + QStringLiteral(" kg/100 kg ") +
-             LowerFirst(foringtekster::LichGewicht) + QStringLiteral(" (") + fixedTrimmed(4, 2, totalDM) +
-             QStringLiteral(" kg ") + LowerFirst(foringtekster::Totaal) + QStringLiteral(")") + QLatin1Char('\r') +
-             foringtekster::Status + QStringLiteral(": ") + d.status + QLatin1Char('\r') + foringtekster::Advies +
+    d.text = horsetexts::Opname + QStringLiteral(": ") + fixedTrimmed(4, 2, v) + QStringLiteral(" kg/100 kg ") +
+             LowerFirst(horsetexts::LichGewicht) + QStringLiteral(" (") + fixedTrimmed(4, 2, totalDM) +
+             QStringLiteral(" kg ") + LowerFirst(horsetexts::Totaal) + QStringLiteral(")") + QLatin1Char('\r') +
+             horsetexts::Status + QStringLiteral(": ") + d.status + QLatin1Char('\r') + horsetexts::Advies +
              QStringLiteral(": ") + d.advice;
     d.bar = DMBarSegments(v, m);
     return d;
@@ -254,7 +257,7 @@ QStringList NutrientRatioLines(const THest &horse)
     const TAnalyseArray &res = *horse.Resultat;
     auto line = [&](int i, int j) {
         return NationalNutrientName(i) + QLatin1Char('/') + NationalNutrientName(j) + QLatin1Char(' ') +
-               LowerFirst(foringtekster::Verhouding) + QLatin1Char(' ') +
+               LowerFirst(horsetexts::Verhouding) + QLatin1Char(' ') +
                FloatToFixedPadded(6, 2, safeDiv(res.GetAnalyse(i), res.GetAnalyse(j)));
     };
     if (res.GetAnalyse(0) > 0)
@@ -278,11 +281,11 @@ TrainingEnergyBar BeregnTrainingEnergyBar(double requirement, double rationEnerg
     b.roughageShare = safeDiv(roughageDM * 100.0, totalDM);
     // The training amount as its track bar holds it (whole hundredths).
     const double factor = std::round(trainingAmount * 100.0) / 100.0 + 1.0;
-    b.label = foringtekster::Behoefte + QStringLiteral(": ") + QString::number(factor, 'f', 2) + QStringLiteral(" * ") +
+    b.label = horsetexts::Behoefte + QStringLiteral(": ") + QString::number(factor, 'f', 2) + QStringLiteral(" * ") +
               CategoryName(1);
-    b.hint = foringtekster::Groen + QStringLiteral(": ") + foringtekster::Ruwvoer + QStringLiteral(" (") +
-             FloatToFixedPadded(4, 1, b.roughageShare) + QStringLiteral("%), ") + foringtekster::Geel +
-             QStringLiteral(": ") + foringtekster::Krachtvoer;
+    b.hint = foundationtexts::Green + QStringLiteral(": ") + foundationtexts::Ruwvoer + QStringLiteral(" (") +
+             FloatToFixedPadded(4, 1, b.roughageShare) + QStringLiteral("%), ") + horsetexts::Geel +
+             QStringLiteral(": ") + foundationtexts::Krachtvoer;
     if (!(requirement > 0))
         return b;
     b.drawn = true;
@@ -362,15 +365,14 @@ PastureIntake ShowPastureIntake(const THest &horse, TForListe *shownList)
 {
     PastureIntake out;
     const double intake = horse.DMBeiteinntak();
-    out.dmText =
-        foringtekster::DrogeStof + QStringLiteral(": ") + FloatToFixedPadded(5, 2, intake) + QStringLiteral(" kg");
+    out.dmText = feedtexts::DrogeStof + QStringLiteral(": ") + FloatToFixedPadded(5, 2, intake) + QStringLiteral(" kg");
     TFor *pasture = nullptr;
     if (shownList)
         for (TFor *feed : shownList->Liste())
             if (feed->Valgt() && isPasture(*feed))
                 pasture = feed;
     if (!pasture) {
-        out.dmText = foringtekster::SelecteerWeidegras;
+        out.dmText = horsetexts::SelecteerWeidegras;
         return out;
     }
     const double fresh = BeiteFerskvekt(intake, pasture->TorrStoff());

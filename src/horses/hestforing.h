@@ -4,7 +4,6 @@
 // roughage verdict, diet pie), the dry-matter check with its bar, the nutrient ratios, and
 // the pasture intake and its adjustment. The windows only show what these return.
 
-#include "foundation/sharedtexts.h"
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -16,34 +15,6 @@ namespace havrion {
 class TFor;
 class TForListe;
 class THest;
-
-// The program's own texts of the feeding pages.
-namespace foringtekster {
-inline const QString Voedernaam = QStringLiteral("Voedernaam");
-inline const QString Hoeveelheid = QStringLiteral("Hoeveelheid");
-inline const QString Voederkosten = QStringLiteral("Voederkosten");
-inline const QString PerDag = QStringLiteral("/dag");
-inline const QString TeWeinigRuwvoer = QStringLiteral("Niet genoeg ruwvoer. Verhoog hoeveelheid!");
-inline const QString TeveelRuwvoer = QStringLiteral("Teveel ruwvoer. Verlaag hoeveelheid!");
-inline const QString RuwvoerAcceptabel = QStringLiteral("Hoeveelheid ruwvoer acceptabel");
-inline const QString Ruwvoer = QStringLiteral("Ruwvoer");
-inline const QString Krachtvoer = QStringLiteral("Krachtvoer");
-inline const QString Graan = QStringLiteral("Graan");
-inline const QString KrachtvoerFrans = QStringLiteral("A. concentré composé,");
-inline const QString VitaminenMineralen = QStringLiteral("Vitaminen en mineralen");
-inline const QString DsControle = QStringLiteral("Ds-controle: Droge Stof in rantsoen (kg/100 kg LG)");
-inline const QString Opname = QStringLiteral("Opname");
-inline const QString LichGewicht = QString(sharedtexts::LichGewicht);
-inline const QString Totaal = QStringLiteral("Totaal");
-inline const QString Status = QStringLiteral("Status");
-inline const QString Advies = QStringLiteral("Advies");
-inline const QString Verhouding = QStringLiteral("Verhouding");
-inline const QString DrogeStof = QStringLiteral("Droge stof");
-inline const QString SelecteerWeidegras = QStringLiteral("Selecteer weidegras!");
-inline const QString Behoefte = QStringLiteral("Behoefte");
-inline const QString Groen = QStringLiteral("Groen ");
-inline const QString Geel = QStringLiteral("Geel ");
-}  // namespace foringtekster
 
 // ---- Amounts in the allocation table ---------------------------------------------------
 

@@ -9,14 +9,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestmaaltid.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 
 namespace havrion {
@@ -142,11 +145,10 @@ void THest::SynkForFordelingsliste()
 
 QString THest::MealHours() const
 {
-    QString text = QString(mealwords::AantalMaaltijden) + QStringLiteral(": ") + QString::number(HestNoMeals()) + CR;
+    QString text = horsetexts::AantalMaaltijden + QStringLiteral(": ") + QString::number(HestNoMeals()) + CR;
     for (int i = 0; i < HestNoMeals(); ++i) {
         const QString time = i < HFTider().size() ? MealTimeText(HFTider()[i]) : QString();
-        text += QString(mealwords::Voedering) + QLatin1Char(' ') + QString::number(i + 1) + QStringLiteral("  ") +
-                time + CR;
+        text += horsetexts::Voedering + QLatin1Char(' ') + QString::number(i + 1) + QStringLiteral("  ") + time + CR;
     }
     return text;
 }
@@ -177,7 +179,7 @@ QString THest::ForTavleAsHTML(bool shopMode)
 
     AddHtmlLine(h, HtmlTableBegin());
     AddHtmlLine(h, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\" class=\"Time\">"));
-    AddHtmlLine(h, QStringLiteral("<th width=\"50%\" align=\"left\">") + UpperFirst(QString(mealwords::Voeders)) +
+    AddHtmlLine(h, QStringLiteral("<th width=\"50%\" align=\"left\">") + UpperFirst(feedtexts::VoederS) +
                        QStringLiteral("</th>"));
     for (int j = 0; j < HFTider().size(); ++j) {
         if (HFTider()[j] != QLatin1String("0"))
@@ -199,7 +201,7 @@ QString THest::ForTavleAsHTML(bool shopMode)
         AddHtmlLine(h, QStringLiteral("</tr>"));
     }
     AddHtmlLine(h, QStringLiteral("<tr bgcolor=#FFFFFF><td colspan=") + QString::number(HestNoMeals() + 1) +
-                       QStringLiteral(" class=\"Head18\">") + QString(mealwords::HoeveelheidInKg) +
+                       QStringLiteral(" class=\"Head18\">") + horsetexts::HoeveelheidInKg +
                        QStringLiteral("</td></tr>"));
     AddHtmlLine(h, HtmlTableEnd());
     AddHtmlLine(h, ReportHeaderBlock(shopMode));
@@ -316,7 +318,7 @@ bool THest::DrawMealchart(QImage &Image) const
     const int hWidth = fm.horizontalAdvance(QLatin1Char('H'));
     const int baseline = rnd(L.H - 0.08 * L.H + fm.height() / 2.0) + fm.ascent();
     p.drawText(QPoint(hWidth, baseline), shortDate());
-    const QString consultant = QString(mealwords::Voedingsspecialist) + QStringLiteral(": ") + consultantName() +
+    const QString consultant = foundationtexts::Voedingsspecialist + QStringLiteral(": ") + consultantName() +
                                QStringLiteral(", ") + companyText();
     p.drawText(QPoint(L.W - hWidth - fm.horizontalAdvance(consultant), baseline), consultant);
 
@@ -362,8 +364,8 @@ bool THest::PaintMealchartPage(QPainter &p, int PW, int PH) const
     roundRect(p, 0, footerTop, PW, PH, 50);
     setFontHeight(p, rnd(0.08 * PH * 0.4));
     const QFontMetrics fm(p.font());
-    const QString footer = QString(mealwords::Rantsoen) + QLatin1Char(' ') + shortDate() + QStringLiteral(". ") +
-                           QString(mealwords::Voedingsspecialist) + QStringLiteral(": ") + MealchartUserName() +
+    const QString footer = foundationtexts::Rantsoen + QLatin1Char(' ') + shortDate() + QStringLiteral(". ") +
+                           foundationtexts::Voedingsspecialist + QStringLiteral(": ") + MealchartUserName() +
                            QStringLiteral(", ") + companyText();
     p.drawText(QPoint(fm.horizontalAdvance(QLatin1Char('H')), rnd(0.02 * PH + PH - 0.08 * PH) + fm.ascent()), footer);
 

@@ -2,7 +2,6 @@
 // The meal plan of a horse: time texts, the kilos of a feed per meal, and the
 // words of the meal chart and the feeding board.
 
-#include "foundation/sharedtexts.h"
 #include <QLatin1StringView>
 #include <QString>
 #include <QVector>
@@ -12,12 +11,6 @@ namespace havrion {
 class TFor;
 
 namespace mealwords {
-inline constexpr QLatin1StringView AantalMaaltijden{"Aantal maaltijden"};
-inline constexpr QLatin1StringView Voedering{"Voedering"};
-inline constexpr QLatin1StringView Voeders{"Voeder(s)"};
-inline constexpr QLatin1StringView HoeveelheidInKg{"Hoeveelheid in kg als niet anders wordt aangegeven"};
-inline constexpr QLatin1StringView Voedingsspecialist{"Voedingsspecialist"};
-inline constexpr QLatin1StringView Rantsoen{sharedtexts::Rantsoen};
 // The picture drawn for a horse without a picture file (images folder).
 inline constexpr QLatin1StringView DefaultHorsePicture{"cavehorse.jpg"};
 // The logo drawn in the footer of the printed chart (resources folder).

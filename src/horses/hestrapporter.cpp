@@ -4,46 +4,19 @@
 #include <QLocale>
 #include <stdexcept>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
 #include "foundation/reportblocks.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/treatmentreport.h"
 
 namespace havrion {
 namespace {
-
-// Words of the horse pages (language resources as this build has them).
-namespace words {
-const QString Trainingsintensiteit = QStringLiteral("Trainingsintensiteit");
-const QString PaardenType = QStringLiteral("Paarden type");
-const QString Lichgewicht = QString(sharedtexts::LichGewicht);
-const QString MeerInformatie = QStringLiteral("Meer informatie");
-const QString Geboortedatum = QStringLiteral("Geboortedatum");
-const QString Toename = QStringLiteral("Toename");
-const QString PerDag = QStringLiteral("/dag");
-const QString VerwachtGewicht = QStringLiteral("Verwacht volwassen gewicht");
-const QString Snel =
-    QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
-const QString Actief = QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
-const QString Maand = QStringLiteral("maand");
-const QString MaandenDrachtig = QStringLiteral("Aantal maanden drachtig");
-const QString TeVet = QStringLiteral("Paard is te vet. Energiebhoefte is gereduceerd");
-const QString TeMager = QStringLiteral("Paard is te mager. Energiebehoefte is toegenomen");
-const QString RuwvoerOk = QStringLiteral("Hoeveelheid ruwvoer acceptabel");
-const QString RuwvoerTeWeinig = QStringLiteral("Niet genoeg ruwvoer. Verhoog hoeveelheid!");
-const QString RuwvoerTeVeel = QStringLiteral("Teveel ruwvoer. Verlaag hoeveelheid!");
-const QString Behoefte = QStringLiteral("Behoefte");
-const QString Nutrient = QStringLiteral("N\u00fctrient");
-const QString Eenheid = QStringLiteral("Eenheid");
-const QString Curve = QStringLiteral("Curve voor lichaamsgewicht");
-const QString AanmaakDatum = QStringLiteral("Aanmaak Datum");
-const QString Datum = QStringLiteral("Datum");
-}  // namespace words
 
 QString categoryName(const THest &h) { return nationalTables().CategoryNames.value(int(h.Kategori())); }
 
@@ -60,7 +33,7 @@ QString folderOf(const QString &file) { return QFileInfo(file).path() + QLatin1C
 
 QString weightPictureName(const THest &hest)
 {
-    return hest.Navn() + QLatin1Char('_') + words::Lichgewicht + QStringLiteral(".jpg");
+    return hest.Navn() + QLatin1Char('_') + horsetexts::LichGewicht + QStringLiteral(".jpg");
 }
 
 // The report written to the horse's report file number; a horse without a folder is told.
@@ -96,11 +69,11 @@ struct RequirementTable {
         const QString font = right ? QStringLiteral("<b><font face=\"Arial\" size=\"2\">")
                                    : QStringLiteral("<b><font face=\"Arial\" size =\"2\">");
         AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">"));
-        AddHtmlLine(html, QStringLiteral("<td width=\"60%\" align=\"left\">") + font + words::Nutrient +
+        AddHtmlLine(html, QStringLiteral("<td width=\"60%\" align=\"left\">") + font + feedtexts::Nutrient +
                               QStringLiteral("</td>"));
-        AddHtmlLine(html, QStringLiteral("<td width=\"15%\" align=\"center\">") + font + words::Eenheid +
+        AddHtmlLine(html, QStringLiteral("<td width=\"15%\" align=\"center\">") + font + horsetexts::Eenheid +
                               QStringLiteral("</td>"));
-        AddHtmlLine(html, QStringLiteral("<td width=\"25%\" align=\"center\">") + font + words::Behoefte +
+        AddHtmlLine(html, QStringLiteral("<td width=\"25%\" align=\"center\">") + font + horsetexts::Behoefte +
                               QStringLiteral("</td>"));
         AddHtmlLine(html, QStringLiteral("</tr>"));
     }
@@ -124,9 +97,8 @@ QString VoksentreningStreng(const THest &hest)
         return {};
     // The word that belongs to the factor shown, whatever intensity was stored last.
     const TArbeidsIntensitet work = ArbeidsIntensitetForMengde(hest.TreningsMengde(), hest.ArbeidsIntensitet());
-    return words::Trainingsintensiteit + QStringLiteral(": ") + nationalTables().WorkNames.value(int(work)) +
-           QStringLiteral(" (") +
-           FloatToFixedPadded(4, 2, hest.TreningsMengde() + 1) + QLatin1Char('*') +
+    return horsetexts::Trainingsintensiteit + QStringLiteral(": ") + nationalTables().WorkNames.value(int(work)) +
+           QStringLiteral(" (") + FloatToFixedPadded(4, 2, hest.TreningsMengde() + 1) + QLatin1Char('*') +
            nationalTables().CategoryNames.value(1) + QLatin1Char(')');
 }
 
@@ -135,40 +107,41 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
     const QString category = categoryName(hest);
     QString html;
     AddHtmlLine(html, HtmlTableBegin() + HtmlHeaderRowBegin());
-    AddHtmlLine(html,
-                QStringLiteral("<th width=\"30%\" align=\"left\">") + words::PaardenType + QStringLiteral("</th>"));
+    AddHtmlLine(html, QStringLiteral("<th width=\"30%\" align=\"left\">") + horsetexts::PaardenType +
+                          QStringLiteral("</th>"));
     AddHtmlLine(html,
                 QStringLiteral("<th width=\"70%\" align=\"left\">") + XmlEscape(category) + QStringLiteral("</th>"));
     AddHtmlLine(html, HtmlRowEnd());
-    AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + words::Lichgewicht + QStringLiteral("</td>"));
+    AddHtmlLine(html,
+                QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + horsetexts::LichGewicht + QStringLiteral("</td>"));
     AddHtmlLine(html, QStringLiteral("<td>") + FloatToFixedPadded(5, 0, hest.Vekt()) + QStringLiteral(" kg</td></tr>"));
-    AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#FFFFFF\" valign=\"top\"><td>") + words::MeerInformatie +
+    AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#FFFFFF\" valign=\"top\"><td>") + horsetexts::MeerInformatie +
                           QStringLiteral("</td>"));
 
     const bool active = hest.Utegang();
     QString t;
     switch (hest.Kategori()) {
     case TDyreKategori::Ungdyr:
-        t = words::Geboortedatum + QLatin1Char(' ') + dateTimeText(hest.Fodselsdato().startOfDay()) +
+        t = horsetexts::Geboortedatum + QLatin1Char(' ') + dateTimeText(hest.Fodselsdato().startOfDay()) +
             QStringLiteral("<br>") + XmlEscape(nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening()))) +
-            QStringLiteral("<br>") + words::Toename + FloatToFixedPadded(7, 2, hest.Sistetilvekst()) +
-            QStringLiteral(" kg") + words::PerDag + QStringLiteral("<br>") + words::VerwachtGewicht +
+            QStringLiteral("<br>") + horsetexts::Toename + FloatToFixedPadded(7, 2, hest.Sistetilvekst()) +
+            QStringLiteral(" kg") + horsetexts::PerDag + QStringLiteral("<br>") + horsetexts::VerwachtVolwassenGewicht +
             FloatToFixedPadded(5, 0, hest.ForventetVoksenvekt()) + QStringLiteral(" kg");
         if (hest.OnsketVekstHastighet() == TWeightGainRate::Fast)
-            t += QStringLiteral("<br>") + words::Snel;
+            t += QStringLiteral("<br>") + horsetexts::Snel;
         if (hest.UngDyrTrening() == TUngDyrTrening::YoungNoTraining && active)
-            t += QStringLiteral("<br>") + words::Actief;
+            t += QStringLiteral("<br>") + horsetexts::Actief;
         break;
     case TDyreKategori::Trening: t = XmlEscape(VoksentreningStreng(hest)) + QLatin1Char('.'); break;
     case TDyreKategori::Drektig:
-        t = XmlEscape(category) + QStringLiteral("  ,  %1. ").arg(hest.DrektighetsManed()) + words::Maand +
+        t = XmlEscape(category) + QStringLiteral("  ,  %1. ").arg(hest.DrektighetsManed()) + horsetexts::Maand +
             QStringLiteral(" -  ") + XmlEscape(VoksentreningStreng(hest));
         break;
     case TDyreKategori::Lakterende:
-        t = XmlEscape(category) + QStringLiteral("  %1. ").arg(hest.LaktasjonsManed()) + words::Maand +
+        t = XmlEscape(category) + QStringLiteral("  %1. ").arg(hest.LaktasjonsManed()) + horsetexts::Maand +
             QLatin1Char('.');
         if (hest.ParringsDato() > hest.PartusDato())
-            t += QStringLiteral(" - %1 ").arg(hest.DrektighetsManed()) + LowerFirst(words::MaandenDrachtig);
+            t += QStringLiteral(" - %1 ").arg(hest.DrektighetsManed()) + LowerFirst(horsetexts::MaandenDrachtig);
         break;
     default: break;
     }
@@ -178,26 +151,27 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
     case TDyreKategori::Lakterende:
     case TDyreKategori::Avlsdyr:
         if (active)
-            t += (hest.Kategori() == TDyreKategori::Vedlikehold ? QString() : QStringLiteral("<br>")) + words::Actief;
+            t += (hest.Kategori() == TDyreKategori::Vedlikehold ? QString() : QStringLiteral("<br>")) +
+                 horsetexts::Actief;
         break;
     default: break;
     }
     if (hest.BrukerBeite())
         t += QStringLiteral(" - ") + XmlEscape(hest.GiBeiteInfo());
     if (hest.VedlikeholdsTurbo() < 0)
-        t += QStringLiteral("<br>") + words::TeVet + QLatin1Char(' ') +
+        t += QStringLiteral("<br>") + horsetexts::TeVet + QLatin1Char(' ') +
              FloatToFixedPadded(4, 0, -100 * hest.VedlikeholdsTurbo()) + QLatin1Char('%');
     else if (hest.VedlikeholdsTurbo() > 0)
-        t += QStringLiteral("<br>") + words::TeMager + QLatin1Char(' ') +
+        t += QStringLiteral("<br>") + horsetexts::TeMager + QLatin1Char(' ') +
              FloatToFixedPadded(4, 0, 100 * hest.VedlikeholdsTurbo()) + QLatin1Char('%');
     if (taMedGrovformelding && hest.ForListe()) {
         const double roughage = hest.ForListe()->GiMengdeStoff(QStringLiteral("Roughage_DM"));
         if (roughage > 0) {
-            QString message = words::RuwvoerOk;
+            QString message = horsetexts::RuwvoerAcceptabel;
             if (hest.MinGrovforTs() > roughage)
-                message = words::RuwvoerTeWeinig;
+                message = horsetexts::TeWeinigRuwvoer;
             if (roughage > hest.MaxForTs())
-                message = words::RuwvoerTeVeel;
+                message = horsetexts::TeveelRuwvoer;
             t = t.isEmpty() ? message : t + QStringLiteral("<br>") + message;
         }
     }
@@ -211,8 +185,8 @@ QString RequirementsAsHTML(THest &hest)
     hest.Beregnbehov();
     QString html;
     AddHtmlLine(html, HtmlHeadWithStyle());
-    AddHtmlLine(html,
-                HtmlTitleBarWithRule(words::Behoefte + QLatin1Char(' ') + ShortDate(clock().today()), hest.Navn()));
+    AddHtmlLine(
+        html, HtmlTitleBarWithRule(horsetexts::Behoefte + QLatin1Char(' ') + ShortDate(clock().today()), hest.Navn()));
     AddHtmlLine(html, FinnStatusAsHTML(hest, false));
     AddHtmlLine(html, QStringLiteral("<br>"));
 
@@ -250,9 +224,9 @@ QString VektUtviklingAsHTML(const THest &hest)
 {
     QString html;
     AddHtmlLine(html, HtmlHeadWithStyle());
-    AddHtmlLine(html, HtmlTitleBarWithRule(words::Curve, hest.Navn()));
-    AddHtmlLine(html, QStringLiteral("<font face=\"Arial\" size =\"2\"><b>") + words::AanmaakDatum + QLatin1Char(' ') +
-                          dateTimeText(clock().now()) + QStringLiteral("</b>"));
+    AddHtmlLine(html, HtmlTitleBarWithRule(horsetexts::CurveLichaamsgewicht, hest.Navn()));
+    AddHtmlLine(html, QStringLiteral("<font face=\"Arial\" size =\"2\"><b>") + horsetexts::AanmaakDatum +
+                          QLatin1Char(' ') + dateTimeText(clock().now()) + QStringLiteral("</b>"));
     AddHtmlLine(html, QStringLiteral("<br>"));
     AddHtmlLine(html, FinnStatusAsHTML(hest, false));
     AddHtmlLine(html, QStringLiteral("<br><br>"));
@@ -261,9 +235,10 @@ QString VektUtviklingAsHTML(const THest &hest)
                                "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" "
                                "cellpadding=\"3\">"));
     AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">"));
-    AddHtmlLine(html, QStringLiteral("<th width=\"50%\" align=\"center\">") + words::Datum + QStringLiteral("</th>"));
     AddHtmlLine(html,
-                QStringLiteral("<th width=\"50%\" align=\"center\">") + words::Lichgewicht + QStringLiteral("</th>"));
+                QStringLiteral("<th width=\"50%\" align=\"center\">") + feedtexts::Datum + QStringLiteral("</th>"));
+    AddHtmlLine(html, QStringLiteral("<th width=\"50%\" align=\"center\">") + horsetexts::LichGewicht +
+                          QStringLiteral("</th>"));
     AddHtmlLine(html, HtmlRowEnd());
     if (const TVektListe *weighings = hest.VektListe()) {
         for (const TVekt *v : weighings->Liste()) {

@@ -12,6 +12,7 @@
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/hestfiler.h"
+#include "horses/horsetexts.h"
 #include "horses/vekst.h"
 
 namespace havrion {
@@ -184,7 +185,7 @@ double THest::BeiteInntak()
 
 QString THest::GiBeiteInfo() const
 {
-    return QString::number(TimerBeiting()) + QLatin1Char(' ') + hestfiltekster::Graastijd;
+    return QString::number(TimerBeiting()) + QLatin1Char(' ') + horsetexts::Graastijd;
 }
 
 QString THest::MealStarchStatus() const

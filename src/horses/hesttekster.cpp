@@ -2,46 +2,21 @@
 
 #include <QLocale>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
+#include "horses/horsetexts.h"
 #include "horses/treatmentreport.h"
 
 namespace havrion {
 namespace {
-
-// Words of the horse texts (language resources as this build has them).
-namespace words {
-const QString Voederkosten = QStringLiteral("Voederkosten");
-const QString NietBerekend = QStringLiteral("niet berekend");
-const QString PerDag = QStringLiteral("/dag");
-const QString Geboren = QStringLiteral("Geboren");
-const QString Toename = QStringLiteral("Toename");
-const QString KgDag = QStringLiteral("kg/dag");
-const QString Verwacht = QStringLiteral("Verwacht volwassen gewicht");
-const QString Maand = QStringLiteral("maand");
-const QString GegevensOver = QStringLiteral("Gegevens over");
-const QString Quarantaine = QStringLiteral("Quarantaine ");
-const QString Dagen = QStringLiteral("Dagen");
-const QString Jaar = QStringLiteral("Jaar");
-const QString ActiefPaard = QStringLiteral("Actief paard");
-const QString Lichgewicht = QString(sharedtexts::LichGewicht);
-const QString Snel =
-    QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
-const QString Actief = QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
-const QString Dekdatum = QStringLiteral("Dekdatum");
-const QString Geboortedatum = QStringLiteral("Geboortedatum");
-const QString Rantsoen = QString(sharedtexts::Rantsoen);
-const QString Levert = QStringLiteral("Energie-en eiwit leveren");
-const QString ConsultantAdvies = QStringLiteral("Consultants voederadvies ");
-const QString Voedingsspecialist = QStringLiteral("Voedingsspecialist");
-}  // namespace words
 
 QString longDate(const QDate &date) { return QLocale().toString(date, QLocale::LongFormat); }
 
@@ -71,9 +46,9 @@ QString ByggForPrisStreng(const THest &hest)
 {
     const double price = hest.ForListe() ? hest.ForListe()->RasjonsPris() : 0.0;
     if (price == 0)
-        return words::Voederkosten + QLatin1Char(' ') + words::NietBerekend;
-    return words::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() + QLatin1Char(' ') +
-           CurrencySymbol(ReportCountry()) + words::PerDag;
+        return feedtexts::Voederkosten + QLatin1Char(' ') + horsetexts::NietBerekend;
+    return feedtexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() + QLatin1Char(' ') +
+           CurrencySymbol(ReportCountry()) + horsetexts::PerDag;
 }
 
 bool HasFutureActivities(const THest &hest, QString &WormingDay, QString &ShoeingDay, QString &Vaccinationday,
@@ -116,15 +91,17 @@ QString finnStatus(const THest &hest)
     const QLocale locale;
     switch (hest.Kategori()) {
     case TDyreKategori::Ungdyr:
-        return cat + QLatin1Char(' ') + words::Geboren + QLatin1Char(' ') + ShortDate(hest.Fodselsdato()) +
-               QStringLiteral(". ") + words::Toename + QLatin1Char(' ') + locale.toString(hest.Sistetilvekst(), 'f', 2) +
-               QLatin1Char(' ') + words::KgDag + QStringLiteral(". ") + words::Verwacht + QLatin1Char(' ') +
+        return cat + QLatin1Char(' ') + horsetexts::Geboren + QLatin1Char(' ') + ShortDate(hest.Fodselsdato()) +
+               QStringLiteral(". ") + horsetexts::Toename + QLatin1Char(' ') +
+               locale.toString(hest.Sistetilvekst(), 'f', 2) + QLatin1Char(' ') + horsetexts::KgDag +
+               QStringLiteral(". ") + horsetexts::VerwachtVolwassenGewicht + QLatin1Char(' ') +
                locale.toString(hest.ForventetVoksenvekt(), 'f', 0) + QStringLiteral(" kg");
     case TDyreKategori::Trening: return cat + QStringLiteral(". ") + VoksentreningStreng(hest);
     case TDyreKategori::Drektig:
-        return cat + QStringLiteral(" ,  %1. ").arg(hest.DrektighetsManed()) + words::Maand + QLatin1Char(' ') +
+        return cat + QStringLiteral(" ,  %1. ").arg(hest.DrektighetsManed()) + horsetexts::Maand + QLatin1Char(' ') +
                VoksentreningStreng(hest);
-    case TDyreKategori::Lakterende: return cat + QStringLiteral(", %1. ").arg(hest.LaktasjonsManed()) + words::Maand;
+    case TDyreKategori::Lakterende:
+        return cat + QStringLiteral(", %1. ").arg(hest.LaktasjonsManed()) + horsetexts::Maand;
     default: return cat;
     }
 }
@@ -132,50 +109,52 @@ QString finnStatus(const THest &hest)
 void LeverHesteInfoStrenger(const THest &hest, QStringList &AList, bool EndringsMelding)
 {
     const QDate today = clock().today();
-    AList << words::GegevensOver + QStringLiteral(" \"") + hest.Navn() + QStringLiteral("\" - ") + longDate(today);
+    AList << horsetexts::GegevensOver + QStringLiteral(" \"") + hest.Navn() + QStringLiteral("\" - ") + longDate(today);
     if (const TTreatmentObj *dominant = hest.TreatmentListe()->DominantTreatment_HorseOKToStartDate)
-        AList << words::Quarantaine + QStringLiteral(" --> ") + ShortDate(dominant->OKToStartDate);
+        AList << horsetexts::Quarantaine + QStringLiteral(" --> ") + ShortDate(dominant->OKToStartDate);
     if (!hest.Description().isEmpty())
         AList << hest.Description();
     AList << sexText(hest) + QStringLiteral(" - ") + categoryName(hest);
     const bool active = hest.Utegang();
-    const QString years = QString::number(hest.BeregnVoksenAlder(hest.Fodselsdato())) + QLatin1Char(' ') + words::Jaar;
+    const QString years =
+        QString::number(hest.BeregnVoksenAlder(hest.Fodselsdato())) + QLatin1Char(' ') + horsetexts::Jaar;
     if (hest.Kategori() == TDyreKategori::Ungdyr) {
         const int months = hest.ManedAlder();
-        const QString age = months < 25 ? QString::number(months) + QStringLiteral(". ") + words::Maand +
+        const QString age = months < 25 ? QString::number(months) + QStringLiteral(". ") + horsetexts::Maand +
                                               QStringLiteral(", - ") +
                                               FloatToFixedPadded(3, 0, hest.Fodselsdato().daysTo(today)) +
-                                              QLatin1Char(' ') + LowerFirst(words::Dagen)
+                                              QLatin1Char(' ') + LowerFirst(horsetexts::Dagen)
                                         : years;
         if (!EndringsMelding)
-            AList << words::Geboren + QLatin1Char(' ') + longDate(hest.Fodselsdato()) + QStringLiteral(" (") + age +
-                         QLatin1Char(')');
+            AList << horsetexts::Geboren + QLatin1Char(' ') + longDate(hest.Fodselsdato()) + QStringLiteral(" (") +
+                         age + QLatin1Char(')');
         QString training = nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening()));
         if (hest.UngDyrTrening() == TUngDyrTrening::YoungNoTraining && active)
-            training += QStringLiteral(", ") + LowerFirst(words::ActiefPaard);
+            training += QStringLiteral(", ") + LowerFirst(horsetexts::ActiefPaard);
         AList << training;
     } else if (!EndringsMelding) {
-        AList << words::Geboren + QStringLiteral(": ") + ShortDate(hest.Fodselsdato()) + QStringLiteral(" (") + years +
-                     QLatin1Char(')');
+        AList << horsetexts::Geboren + QStringLiteral(": ") + ShortDate(hest.Fodselsdato()) + QStringLiteral(" (") +
+                     years + QLatin1Char(')');
     }
-    AList << words::Lichgewicht + QStringLiteral(" kg: ") + FloatToFixedPadded(4, 0, hest.Vekt());
+    AList << horsetexts::LichGewicht + QStringLiteral(" kg: ") + FloatToFixedPadded(4, 0, hest.Vekt());
     if (hest.Kategori() == TDyreKategori::Ungdyr) {
         if (hest.OnsketVekstHastighet() == TWeightGainRate::Fast)
-            AList << words::Snel;
-        AList << words::Toename + FloatToFixedPadded(5, 2, hest.Sistetilvekst()) + QLatin1Char(' ') + words::KgDag;
+            AList << horsetexts::Snel;
+        AList << horsetexts::Toename + FloatToFixedPadded(5, 2, hest.Sistetilvekst()) + QLatin1Char(' ') +
+                     horsetexts::KgDag;
     }
     if (hest.Kategori() == TDyreKategori::Drektig)
-        AList << words::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato());
+        AList << horsetexts::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato());
     if (hest.Kategori() == TDyreKategori::Lakterende) {
-        AList << words::Geboortedatum + QLatin1Char(' ') + longDate(hest.PartusDato());
+        AList << horsetexts::Geboortedatum + QLatin1Char(' ') + longDate(hest.PartusDato());
         if (hest.ParringsDato() > hest.PartusDato())
-            AList << words::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato());
+            AList << horsetexts::Dekdatum + QLatin1Char(' ') + longDate(hest.ParringsDato());
     }
     if ((hest.Kategori() == TDyreKategori::Trening || hest.Kategori() == TDyreKategori::Drektig) &&
         hest.TreningsMengde() > 0 && !active)
         AList << VoksentreningStreng(hest);
     if (higherActivityCategory(hest.Kategori()) && active)
-        AList << words::Actief;
+        AList << horsetexts::Actief;
     if (hest.BrukerBeite())
         AList << hest.GiBeiteInfo();
 }
@@ -186,10 +165,10 @@ void LeverHesteForStrenger(THest &hest, QStringList *aList)
     const TForListe *feeds = hest.ForListe();
     if (!aList || !feeds || feeds->Liste().isEmpty())
         return;
-    *aList << words::Rantsoen + QLatin1Char(' ') + longDate(feeds->EndretDato().date());
+    *aList << foundationtexts::Rantsoen + QLatin1Char(' ') + longDate(feeds->EndretDato().date());
     for (const TFor *feed : feeds->Liste())
         *aList << FloatToFixedPadded(8, 3, feed->TildeltKg()) + QStringLiteral(" kg  ") + feed->Feed().FeedName();
-    *aList << words::Levert + QLatin1Char(':');
+    *aList << horsetexts::Levert + QLatin1Char(':');
     const struct {
         const char *name;
         int index;
@@ -212,9 +191,9 @@ QString ConsultantRationMessage(const QString &AgentMessage)
         return {};
     const QString consultant = HasPreferences() ? preferences().KonsulentNavn : QString();
     QString html;
-    AddHtmlLine(html, HtmlTitleBar(words::ConsultantAdvies, QString()));
+    AddHtmlLine(html, HtmlTitleBar(horsetexts::ConsultantAdvies, QString()));
     AddHtmlLine(html, HtmlTableBegin() + HtmlHeaderRowBegin());
-    AddHtmlLine(html, QStringLiteral("<th width=\"100%\" align=\"left\">") + words::Voedingsspecialist +
+    AddHtmlLine(html, QStringLiteral("<th width=\"100%\" align=\"left\">") + foundationtexts::Voedingsspecialist +
                           QStringLiteral(": ") + XmlEscape(consultant) + QStringLiteral("</th>"));
     AddHtmlLine(html, HtmlRowEnd());
     AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + XmlEscape(AgentMessage) +

@@ -4,6 +4,7 @@
 #include "foundation/clock.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/vekst.h"
 
 namespace havrion {
@@ -36,11 +37,11 @@ void THest::OppdaterUnghestEtterLasting()
         return;
     const QString dato = QStringLiteral(" (") + DateToText(EndretDato()) + QLatin1Char(')');
     if (Sistetilvekst() != 0) {
-        ForrigeTilvekstStreng = VekstTexts::LaatsteGewichtstoename + FloatToFixedPadded(5, 2, Sistetilvekst()) +
-                                QLatin1Char(' ') + VekstTexts::KgPerDag + dato;
+        ForrigeTilvekstStreng = horsetexts::LaatsteGewichtstoename + FloatToFixedPadded(5, 2, Sistetilvekst()) +
+                                QLatin1Char(' ') + horsetexts::KgDag + dato;
         SetSistetilvekst(TeoretiskTilvekst(clock().today()));
     } else {
-        ForrigeTilvekstStreng = VekstTexts::LaatsteGewichtstoename + QStringLiteral(" *") + dato;
+        ForrigeTilvekstStreng = horsetexts::LaatsteGewichtstoename + QStringLiteral(" *") + dato;
     }
 }
 

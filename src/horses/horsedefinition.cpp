@@ -1,11 +1,10 @@
 #include "horses/horsedefinition.h"
 
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
 #include "horses/horsewindowrules.h"
 
 namespace havrion {
-
-namespace T = HorseWindowTexts;
 
 double BreedAdultWeight(const BreedWeightRec &breed, bool female)
 {
@@ -46,13 +45,13 @@ QString BreedWeightHint(const QString &horseName, const QString &breedName, int 
         if (!breedName.isEmpty())
             return horseName + QStringLiteral(": ") + FloatToFixedText(15, 0, expectedAdultWeight) +
                    QStringLiteral(" kg");
-        return horseName + QStringLiteral(": ") + T::RasOnbekend;
+        return horseName + QStringLiteral(": ") + horsetexts::RasOnbekend;
     }
     double female = 0, male = 0;
     ReadUserNumber(breed->BreedFemaleWeight, female);
     ReadUserNumber(breed->BreedMaleWeight, male);
     return horseName + QStringLiteral(": ") + breed->BreedName + QStringLiteral("- ") + SexTypeName(sexIndex) +
-           QStringLiteral(". ") + T::VerwachtVolwassenGewicht + QLatin1Char(':') +
+           QStringLiteral(". ") + horsetexts::VerwachtVolwassenGewicht + QLatin1Char(':') +
            FloatToFixedPadded(5, 0, expectedAdultWeight) + QStringLiteral(" kg") + QLatin1Char('\r') +
            QStringLiteral("Pas volwassen gewicht aan als verwacht wordt dat het af wijkt van het gemiddelde gewicht "
                           "van het ras!") +

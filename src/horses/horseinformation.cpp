@@ -8,11 +8,10 @@
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hesttekster.h"
+#include "horses/horsetexts.h"
 #include "platform/rtf.h"
 
 namespace havrion {
-
-namespace T = HorseInformationTexts;
 
 UelnVerdict CheckUeln(const QString &ueln)
 {
@@ -26,8 +25,8 @@ QString UelnProblemText(const QString &ueln)
 {
     switch (CheckUeln(ueln)) {
     case UelnVerdict::Ok: return {};
-    case UelnVerdict::TooShort: return T::NietGenoegTekens + QLatin1Char('\r') + T::UelnMoetHebben;
-    case UelnVerdict::TooLong: return T::TeVeelTekens + QLatin1Char('\r') + T::UelnMoetHebben;
+    case UelnVerdict::TooShort: return horsetexts::NietGenoegTekens + QLatin1Char('\r') + horsetexts::UelnMoetHebben;
+    case UelnVerdict::TooLong: return horsetexts::TeVeelTekens + QLatin1Char('\r') + horsetexts::UelnMoetHebben;
     }
     return {};
 }
@@ -85,8 +84,11 @@ void AddLinesAtDiaryTop(QTextDocument &diary, const QStringList &lines)
     diary.setModified(true);
 }
 
-QString ClearDiaryQuestion() { return T::AllesGewist + QLatin1Char('\r') + T::Doorgaan + QLatin1Char('?'); }
+QString ClearDiaryQuestion()
+{
+    return horsetexts::AllesGewist + QLatin1Char('\r') + horsetexts::Doorgaan + QLatin1Char('?');
+}
 
-QString DiaryPrintTitle(const QString &horseName) { return T::Journaal + QStringLiteral(": ") + horseName; }
+QString DiaryPrintTitle(const QString &horseName) { return horsetexts::Journaal + QStringLiteral(": ") + horseName; }
 
 }  // namespace havrion

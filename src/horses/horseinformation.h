@@ -13,17 +13,6 @@ namespace havrion {
 
 class THest;
 
-// The page's own texts.
-namespace HorseInformationTexts {
-inline const QString NietGenoegTekens = QStringLiteral("Niet genoeg tekens ");
-inline const QString TeVeelTekens = QStringLiteral("Te veel tekens ");
-inline const QString UelnMoetHebben = QStringLiteral("Het UELN nummer moet hebben 15 characterts ");
-inline const QString UelnCaption = QStringLiteral("Universeele paarden identificatienummer ");
-inline const QString AllesGewist = QStringLiteral("Alle opgeslagen informatie wordt gewist");
-inline const QString Doorgaan = QStringLiteral("Doorgaan ");
-inline const QString Journaal = QStringLiteral("Journaal");
-}  // namespace HorseInformationTexts
-
 // The public UELN information site the help button opens.
 inline const QString UelnInformationAddress = QStringLiteral("https://www.ueln.net/");
 

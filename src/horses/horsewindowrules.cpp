@@ -5,18 +5,18 @@
 #include <cmath>
 
 #include "feeds/forliste.h"
-#include "foundation/safenames.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
+#include "foundation/foundationtexts.h"
+#include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
-#include "horses/vekst.h"
 #include "horses/hesttekster.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
+#include "horses/vekst.h"
 
 namespace havrion {
-
-namespace T = HorseWindowTexts;
 
 HorseTabVisibility HorseTabsFor(const THest &horse, bool shopMode)
 {
@@ -43,23 +43,24 @@ HorseNameCheck CheckHorseNameEdit(const THest &horse, const QString &text)
     HorseNameCheck check;
     check.name = text;
     if (text.contains(QStringLiteral("xxx_"))) {
-        check.message = T::FouteNaam + QStringLiteral(". ") + T::Verwijder + QLatin1Char(' ') + QStringLiteral("xxx_");
+        check.message = horsetexts::FouteNaam + QStringLiteral(". ") + foundationtexts::Verwijder + QLatin1Char(' ') +
+                        QStringLiteral("xxx_");
         check.refused = true;
         return check;
     }
     if (text.contains(QLatin1Char('.'))) {
-        check.message = QStringLiteral(". ") + LowerFirst(T::Fout);
+        check.message = QStringLiteral(". ") + LowerFirst(foundationtexts::Fout);
         check.name.replace(QLatin1Char('.'), QLatin1Char('-'));
     }
     const QString trimmed = check.name.trimmed();
     if (trimmed.isEmpty()) {
-        check.message = T::FouteNaam;
+        check.message = horsetexts::FouteNaam;
         check.refused = true;
         return check;
     }
     // The rules of a name that becomes a folder and files, length included, where it is typed.
     if (QString why; !IsSafeNewName(trimmed, &why)) {
-        check.message = T::FouteNaam + QStringLiteral(". ") + why;
+        check.message = horsetexts::FouteNaam + QStringLiteral(". ") + why;
         check.refused = true;
         return check;
     }
@@ -67,7 +68,7 @@ HorseNameCheck CheckHorseNameEdit(const THest &horse, const QString &text)
         if (const auto *stall = qobject_cast<const TStall *>(horse.parent())) {
             for (const THest *other : stall->Hester())
                 if (other != &horse && other->Navn() == trimmed) {
-                    check.message = T::PaardBestaatAl;
+                    check.message = horsetexts::PaardBestaatAl;
                     check.refused = true;
                     return check;
                 }
@@ -106,13 +107,13 @@ bool FoalingDateInRange(const QDate &date, const QDate &today)
 
 QString MatingDateMessage(const QDate &today)
 {
-    return T::Dekdatum + QLatin1Char(' ') + T::MoetBinnenInterval + QLatin1Char(' ') + DateToText(today.addDays(-375)) +
-           QStringLiteral(" - ") + DateToText(today);
+    return horsetexts::Dekdatum + QLatin1Char(' ') + horsetexts::MoetBinnenInterval + QLatin1Char(' ') +
+           DateToText(today.addDays(-375)) + QStringLiteral(" - ") + DateToText(today);
 }
 
 QString FoalingDateMessage(const QDate &today)
 {
-    return T::Geboortedatum + QLatin1Char(' ') + T::MoetBinnenInterval + QLatin1Char(' ') +
+    return horsetexts::Geboortedatum + QLatin1Char(' ') + horsetexts::MoetBinnenInterval + QLatin1Char(' ') +
            DateToText(today.addDays(-515)) + QStringLiteral(" - ") + DateToText(today);
 }
 
@@ -202,7 +203,7 @@ QString ExpectedAdultWeightProblem(double kg) { return BodyWeightProblem(kg); }
 QString DailyGainProblem(double kg)
 {
     if (kg > 2.0)
-        return T::Fout + QStringLiteral("! ") + T::TeGroteGroei;
+        return foundationtexts::Fout + QStringLiteral("! ") + horsetexts::TeGroteGroei;
     return {};
 }
 
@@ -228,14 +229,14 @@ QDate YoungBirthDateFromDialog(const QDate &picked, const QDate &today)
 
 QString YoungBirthDateMessage(const QDate &today)
 {
-    return T::JongPaardInterval + QLatin1Char(' ') + DateToText(today.addMonths(-36)) + QStringLiteral(" - ") +
+    return horsetexts::JongPaardInterval + QLatin1Char(' ') + DateToText(today.addMonths(-36)) + QStringLiteral(" - ") +
            DateToText(today);
 }
 
 QString AdultBirthYearMessage(const QString &horseName, const QDate &today)
 {
-    return T::GeboortejaarVoor + QStringLiteral(" \"") + horseName + QStringLiteral("\" ") +
-           LowerFirst(T::MoetBinnenInterval) + QLatin1Char(' ') + QString::number(today.year() - 40) +
+    return horsetexts::GeboortejaarVoor + QStringLiteral(" \"") + horseName + QStringLiteral("\" ") +
+           LowerFirst(horsetexts::MoetBinnenInterval) + QLatin1Char(' ') + QString::number(today.year() - 40) +
            QStringLiteral(" - ") + QString::number(today.year() - 3);
 }
 
@@ -247,9 +248,9 @@ RationPriceLine RationPriceText(const THest &horse, int languageNumber)
     if (price != 0) {
         const QString currency = CurrencySymbol(languageNumber);
         line.text += QStringLiteral(".  (") + FloatToFixedPadded(8, 2, price * 7).trimmed() + QLatin1Char(' ') +
-                     currency + QLatin1Char('/') + LowerFirst(T::Week) + QStringLiteral(",  ") +
+                     currency + QLatin1Char('/') + LowerFirst(horsetexts::Week) + QStringLiteral(",  ") +
                      FloatToFixedPadded(8, 2, price * 30).trimmed() + QLatin1Char(' ') + currency + QLatin1Char('/') +
-                     LowerFirst(T::MaandWoord) + QLatin1Char(')');
+                     LowerFirst(horsetexts::Maand) + QLatin1Char(')');
         line.costly = true;
     }
     return line;
@@ -257,7 +258,7 @@ RationPriceLine RationPriceText(const THest &horse, int languageNumber)
 
 QString RationStatusText(const THest &horse)
 {
-    return finnStatus(horse) + QLatin1Char('\r') + T::LichGewicht + QLatin1Char(' ') +
+    return finnStatus(horse) + QLatin1Char('\r') + horsetexts::LichGewicht + QLatin1Char(' ') +
            FloatToFixedPadded(5, 0, horse.Vekt()) + QStringLiteral(" kg");
 }
 

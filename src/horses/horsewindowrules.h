@@ -6,56 +6,11 @@
 #include <QDate>
 #include <QString>
 
-#include "foundation/sharedtexts.h"
 #include "horses/animal.h"
 
 namespace havrion {
 
 class THest;
-
-// The window's own texts.
-namespace HorseWindowTexts {
-inline const QString PaardBestaatAl = QStringLiteral("Paard bestaat al. Geef nieuwe naam");
-inline const QString FouteNaam = QStringLiteral("Foute naam");
-inline const QString Verwijder = QStringLiteral("Verwijder");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString TeJong = QStringLiteral("Het paard is te jong voor de geselecteerde categorie");
-inline const QString TeOud = QStringLiteral("Het paard is te oud voor de geseleceteerde categorie");
-inline const QString GeboortejaarVoor = QStringLiteral("Geboortejaar voor");
-inline const QString MoetBinnenInterval = QStringLiteral("Moet binnen de interval liggen");
-inline const QString JongPaardInterval =
-    QStringLiteral("Geboortedatum voor een jong paard moet binnen de interval liggen");
-inline const QString FoutGewicht = QStringLiteral("Fout gewicht");
-inline const QString TeGroteGroei = QStringLiteral("Te grote dagelijkse groei (max. 2.0 kg)");
-inline const QString Dekdatum = QStringLiteral("Dekdatum");
-inline const QString Geboortedatum = QStringLiteral("Geboortedatum");
-inline const QString ReproductieData = QStringLiteral("Reproductie data");
-inline const QString Jaar = QStringLiteral("Jaar");
-inline const QString Maand = QStringLiteral("maand");
-inline const QString Maanden = QStringLiteral("maanden");
-inline const QString Leeftijd = QStringLiteral("Leeftijd");
-inline const QString Definieer = QStringLiteral("Definieer");
-inline const QString VerwachtVolwassenGewicht = QStringLiteral("Verwacht volwassen gewicht");
-inline const QString NieuwRas = QStringLiteral("Nieuw ras geselecteerd. Pas lichaamsgewicht aan");
-inline const QString OudeWaarden = QStringLiteral("Wilt u de oude waarden veranderen?");
-inline const QString KgDag = QStringLiteral("kg/dag");
-inline const QString Ras = QStringLiteral("Ras");
-inline const QString RasOnbekend =
-    QStringLiteral("Ras onbekend, geef het verwachte lichaamsgewicht aan van het volwassen dier.");
-inline const QString Quarantaine = QStringLiteral("Quarantaine ");
-inline const QString Behandeling = QStringLiteral("Behandeling ");
-inline const QString DubbelklikOmTeTonen = QStringLiteral("Dubbelklik om te tonen");
-inline const QString OngeldigGetal = QStringLiteral("Ongeldig getal");
-inline const QString OnmogelijkBestand = QStringLiteral("Onmogelijk om grafisch bestand te openen");
-inline const QString Paard = QStringLiteral("Paard");
-inline const QString Week = QStringLiteral("Week");
-inline const QString Voedingsintensiteit = QStringLiteral("Voedingsintensiteit");
-inline const QString Gewichtshelp = QStringLiteral("Gewichtshelp");
-inline const QString MaandWoord = QStringLiteral("maand");
-inline const QString LichGewicht = QString(sharedtexts::LichGewicht);
-inline const QString DubbelklikBlauw = QStringLiteral("Dubbelklik de blauwe markering voor selectie");
-inline const QString DubbelklikSelecteren = QStringLiteral("Dubbelklik om te selecteren");
-}  // namespace HorseWindowTexts
 
 // Which pages (tabs) of the horse window are offered, and whether the turned-out mark is.
 struct HorseTabVisibility {

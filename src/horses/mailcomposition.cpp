@@ -13,13 +13,14 @@
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "horses/treatment.h"
 #include "horses/treatmentreport.h"
@@ -31,11 +32,11 @@ const QList<HorseMailReport> &HorseMailReports()
     static const QList<HorseMailReport> reports{
         {QStringLiteral("Journaal"), QStringLiteral("00"), 0},
         {QStringLiteral("Rantsoen in het kort "), QStringLiteral("08"), 8},
-        {QString(sharedtexts::Rantsoen), QStringLiteral("01"), 9},
+        {foundationtexts::Rantsoen, QStringLiteral("01"), 9},
         {QStringLiteral("Grafiek voor rantsoen"), QStringLiteral("02"), 2},
         {QStringLiteral("Behoefte"), QStringLiteral("03"), 3},
         {QStringLiteral("Maaltijd menu"), QStringLiteral("04"), 4},
-        {MailTexts::LichGewicht, QStringLiteral("05"), 5},
+        {horsetexts::LichGewicht, QStringLiteral("05"), 5},
         {QStringLiteral("Lijst van behandelingen "), QStringLiteral("06"), 6},
     };
     return reports;
@@ -171,7 +172,8 @@ void TMailComposer::Horsemail(THest *Hest, const QString &AttachFile)
     LStall = qobject_cast<TStall *>(Hest->parent());
     RiggStallInfo();
     RiggHorseInfo();
-    caption = MailTexts::MailCaption + Hest->Navn() + QStringLiteral(" - ") + (LStall ? LStall->stallNavn() : QString());
+    caption =
+        horsetexts::MailCaption + Hest->Navn() + QStringLiteral(" - ") + (LStall ? LStall->stallNavn() : QString());
     choices.horseOwner = true;
     choices.stableOwner = false;
 }
@@ -282,7 +284,7 @@ ComposedMail TMailComposer::Compose()
     LAttachMentListe.clear();
     m_mailFolder.clear();
     ComposedMail mail;
-    mail.subject = MailTexts::Subject;
+    mail.subject = horsetexts::Subject;
 
     QStringList allowedCommon{UserTempFolder(), CommonImagesFolder(),
                               TPreferences::CommonDocumentsFolder() + kImagesFolderName + QLatin1Char('/'),
@@ -345,8 +347,8 @@ ComposedMail TMailComposer::Compose()
                 if (!path.isEmpty() && QFileInfo::exists(path))
                     attachReport(path, allowed);
                 if (item == WeightReportItem && !horseFolder.isEmpty())
-                    extraAttachment =
-                        horseFolder + hest->Navn() + QLatin1Char('_') + MailTexts::LichGewicht + QStringLiteral(".jpg");
+                    extraAttachment = horseFolder + hest->Navn() + QLatin1Char('_') + horsetexts::LichGewicht +
+                                      QStringLiteral(".jpg");
                 if (!extraAttachment.isEmpty())
                     AddAttachment(extraAttachment);
             }

@@ -3,22 +3,16 @@
 // horses go into a mail, which files are attached, who receives it, and the report
 // copies whose images are rewritten for mail.
 
-#include "foundation/sharedtexts.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "foundation/foundationtexts.h"
 
 namespace havrion {
 
 class THest;
 class TStall;
-
-namespace MailTexts {
-inline const QString Caption = QStringLiteral("Email");
-inline const QString MailCaption = QStringLiteral("Mail: ");
-inline const QString Subject = QStringLiteral("Havrion Mail:");
-inline const QString LichGewicht = QString(sharedtexts::LichGewicht);
-}  // namespace MailTexts
 
 // One horse report of the mail: its text, the code that a passed-in attachment's file
 // name begins with to check it, and the number of the horse report file it writes.
@@ -82,7 +76,7 @@ public:
 
     // What the window shows: its caption, the horses list, the stable and horse report
     // items, and the choices.
-    QString caption = MailTexts::Caption;
+    QString caption = foundationtexts::Email;
     QStringList stableReportItems;
     QStringList horseNames;
     QStringList horseReportItems;

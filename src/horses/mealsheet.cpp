@@ -12,6 +12,7 @@
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/hestmaaltid.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 
 namespace havrion {
@@ -139,7 +140,7 @@ QString MealCountRefusal(int meals)
 {
     if (meals <= kMaxMeals)
         return {};
-    return QString(mealsheetwords::TeVeelMaaltijden).arg(meals).arg(kMaxMeals);
+    return horsetexts::TeVeelMaaltijden.arg(meals).arg(kMaxMeals);
 }
 
 QString MealAmountText(double kg) { return FloatToFixedPadded(5, 2, kg); }
@@ -289,7 +290,7 @@ QString MealUnitText(const MealSplitFeed &feed)
     return feed.supplement() ? QStringLiteral("    g") : QStringLiteral("   kg");
 }
 
-QString MealHeading(int meal) { return QString(mealsheetwords::Voedering) + QLatin1Char(' ') + QString::number(meal + 1); }
+QString MealHeading(int meal) { return horsetexts::Voedering + QLatin1Char(' ') + QString::number(meal + 1); }
 
 double MealCellValue(const MealSplitFeed &feed, int meal)
 {
@@ -356,7 +357,7 @@ QString StarchWarningText(const QString &starchStatus)
 {
     if (starchStatus.isEmpty())
         return {};
-    return QString(mealsheetwords::TeVeelZetmeel) + QLatin1Char(' ') + starchStatus;
+    return horsetexts::TeVeelZetmeel + QLatin1Char(' ') + starchStatus;
 }
 
 }  // namespace havrion

@@ -22,15 +22,6 @@ class THest;
 // The most meals a horse can have: a feed holds the kilos of ten meals.
 constexpr int kMaxMeals = 10;
 
-namespace mealsheetwords {
-inline constexpr QLatin1StringView Voedernaam{"Voedernaam"};
-inline constexpr QLatin1StringView NietGegeven{"Niet gegeven"};
-inline constexpr QLatin1StringView Voedering{"Voedering"};
-inline constexpr QLatin1StringView TeVeelZetmeel{"Waarschuwing: Te veel zetmeel in rantsoen no."};
-// A horse file whose meal count the sheet cannot hold.
-inline constexpr QLatin1StringView TeVeelMaaltijden{"Het paard heeft %1 maaltijden; het hoogste aantal is %2"};
-}  // namespace mealsheetwords
-
 // One feed of the sheet, whichever model generation its horse belongs to: its name, its
 // kilos of the day, whether it is weighed in grams or stepped as a concentrate, its stored
 // meal texts and the working numbers of the sheet.

@@ -17,6 +17,7 @@
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/rasjonsgrafikk.h"
 
 namespace havrion {
@@ -307,9 +308,9 @@ void DrawSupplyGraphic(QImage &image, const NutrientGraphicsValues &v, const QSt
     const int xs = 5 + nameWidth + 5;
 
     // Legend.
-    textAt(p, xs, 30, W::BelowRequirement);
-    textAt(p, xs + 150, 30, W::Optimal);
-    textAt(p, xs + 300, 30, W::AboveOptimal);
+    textAt(p, xs, 30, horsetexts::BelowRequirement);
+    textAt(p, xs + 150, 30, horsetexts::Optimal);
+    textAt(p, xs + 300, 30, horsetexts::AboveOptimal);
     filledRect(p, xs, 45, xs + 80, 45 + h, NutrientRowColour(NutrientRowKind::Below), true);
     filledRect(p, xs + 150, 45, xs + 230, 45 + h, NutrientRowColour(NutrientRowKind::Optimal), true);
     filledRect(p, xs + 300, 45, xs + 380, 45 + h, NutrientRowColour(NutrientRowKind::Above), true);
@@ -433,16 +434,16 @@ void PaintNutrientGraphicsPage(QPainter &p, int W, int H, const QString &horseNa
         const int b = rnd(double(image.height()) / image.width() * W * scale + t);
         p.drawImage(QRect(QPoint(rnd(W * 0.2), t), QPoint(rnd(W * 0.8), b)), image);
     };
-    framedTitle(0.03, 0.065, 0.04, horseName + QStringLiteral(" - ") + QString(W::RationGraphicTitle));
+    framedTitle(0.03, 0.065, 0.04, horseName + QStringLiteral(" - ") + QString(horsetexts::RationGraphicTitle));
     picture(supply, 0.08, 0.6);
-    framedTitle(0.5, 0.535, 0.51, horseName + QStringLiteral(" - ") + QString(W::ContributionTitle));
+    framedTitle(0.5, 0.535, 0.51, horseName + QStringLiteral(" - ") + QString(horsetexts::ContributionTitle));
     picture(contribution, 0.55, 0.56);
 }
 
 QString NutrientPictureFileName(bool contribution, const QString &horseName, const QDate &date)
 {
-    QString name = QString(contribution ? W::ContributionFilePrefix : W::SupplyFilePrefix) + horseName +
-                   QLatin1Char('_') + dateText(date);
+    QString name = QString(contribution ? horsetexts::ContributionFilePrefix : horsetexts::SupplyFilePrefix) +
+                   horseName + QLatin1Char('_') + dateText(date);
     for (QChar &c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
             c = QLatin1Char('-');
@@ -530,13 +531,13 @@ QString DietHelpHtml(const NutrientGraphicsValues &v, int nutrient, const QStrin
     const double amount = v.resultat[k];
     QString html;
     AddHtmlLine(html, HtmlHeadWithStyle());
-    AddHtmlLine(html, HtmlTitleBarWithRule(name, QString(W::Behoefte) + QStringLiteral(": ") +
+    AddHtmlLine(html, HtmlTitleBarWithRule(name, horsetexts::Behoefte + QStringLiteral(": ") +
                                                      FloatToFixedText(2, dec, requirement) + QLatin1Char(' ') + unit));
     AddHtmlLine(html, HtmlTableBegin());
     AddHtmlLine(html, HtmlHeaderRowBegin());
-    AddHtmlLine(html, QStringLiteral("<th align = \"left\" colspan=\"2\">") + QString(W::BijdrageAanTotaal) +
+    AddHtmlLine(html, QStringLiteral("<th align = \"left\" colspan=\"2\">") + horsetexts::BijdrageAanTotaal +
                           QStringLiteral("</th>"));
-    QString amountCell = QStringLiteral("<th colspan=\"2\" >") + QString(W::InRantsoen) + QLatin1Char(' ') +
+    QString amountCell = QStringLiteral("<th colspan=\"2\" >") + horsetexts::InRantsoen + QLatin1Char(' ') +
                          FloatToFixedText(2, dec, amount) + QLatin1Char(' ') + XmlEscape(unit);
     if (requirement != 0.0)
         amountCell += QStringLiteral(" (") + FloatToFixedText(2, 0, amount * 100.0 / requirement) +
@@ -567,18 +568,19 @@ QString DietHelpHtml(const NutrientGraphicsValues &v, int nutrient, const QStrin
     AddHtmlLine(html, QStringLiteral("<font size=\"2\" face=\"Arial\"><strong>"));
     if (v.avvik[k]) {
         const bool tooMuch = v.balanse[k] > 0.0;
-        AddHtmlLine(html, QString(tooMuch ? W::TeVeel : W::TeWeinig) + QLatin1Char(' ') + XmlEscape(name));
+        AddHtmlLine(html,
+                    QString(tooMuch ? horsetexts::TeVeel : horsetexts::TeWeinig) + QLatin1Char(' ') + XmlEscape(name));
         const QStringList paragraphs = FeedHelpParagraphs(helpLines, name, tooMuch);
         for (qsizetype i = 0; i < paragraphs.size(); ++i)
             AddHtmlLine(html, XmlEscape(paragraphs[i]) + (i + 1 < paragraphs.size() ? QStringLiteral("<br>") : QString()));
     } else if (requirement != 0.0) {
         if (amount != 0.0)
-            AddHtmlLine(html, W::InOptimaalGebied);
+            AddHtmlLine(html, horsetexts::InOptimaalGebied);
         else
-            AddHtmlLine(html, XmlEscape(name) + QLatin1Char(':') + QString(W::MinimumNietVastgesteld));
+            AddHtmlLine(html, XmlEscape(name) + QLatin1Char(':') + QString(horsetexts::MinimumNietVastgesteld));
     } else {
-        AddHtmlLine(html, XmlEscape(name) + QStringLiteral(": ") + QString(W::Behoefte) + QLatin1Char(' ') +
-                              LowerFirst(W::NietBepaald));
+        AddHtmlLine(html, XmlEscape(name) + QStringLiteral(": ") + horsetexts::Behoefte + QLatin1Char(' ') +
+                              LowerFirst(horsetexts::NietBepaald));
     }
     AddHtmlLine(html, QStringLiteral("</font></body></html>"));
     return html;
@@ -586,7 +588,7 @@ QString DietHelpHtml(const NutrientGraphicsValues &v, int nutrient, const QStrin
 
 QString MoreNutrientsHtml(const QStringList &helpLines)
 {
-    return HtmlHeadWithStyle() + HtmlTitleBarWithRule(W::AndereNutrienten, QStringLiteral(" ")) +
+    return HtmlHeadWithStyle() + HtmlTitleBarWithRule(horsetexts::AndereNutrienten, QStringLiteral(" ")) +
            QStringLiteral("<font size=\"2\" face=\"Arial\"><strong>") + MoreNutrientsText(helpLines) +
            QStringLiteral("</font></body></html>");
 }

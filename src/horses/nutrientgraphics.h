@@ -22,27 +22,8 @@ namespace havrion {
 class THest;
 
 namespace nutrientgraphicswords {
-inline const QString RationGraphicTitle = QStringLiteral("Behoefte en nütrient hoeveelheid in het rantsoen");
-inline const QString ContributionTitle = QStringLiteral("Bijdrage van voeders aan nütrient samenstelling");
-inline constexpr QLatin1StringView BelowRequirement{"Minder dan de behoefte"};
-inline constexpr QLatin1StringView Optimal{"Optimaal"};
-inline constexpr QLatin1StringView AboveOptimal{"Boven optimaal"};
-inline const QString SelecteerNutrient = QStringLiteral("Selecteer nütrient");
-inline constexpr QLatin1StringView Behoefte{"Behoefte"};
-inline constexpr QLatin1StringView BijdrageAanTotaal{"Bijdrage aan totale hoeveelheid"};
-inline constexpr QLatin1StringView InRantsoen{"in rantsoen"};
-inline constexpr QLatin1StringView TeVeel{"Te veel"};
-inline constexpr QLatin1StringView TeWeinig{"Te weinig"};
-inline const QString InOptimaalGebied = QStringLiteral("Nütrient in optimaal gebied");
-inline const QString MinimumNietVastgesteld =
-    QStringLiteral("Minimum kan niet worde vastgesteld, angezien het paard zelf het nütrient aanmaakt");
-inline constexpr QLatin1StringView NietBepaald{"Niet bepaald"};
-inline const QString AndereNutrienten = QStringLiteral("Info over andere nütrienten");
-inline constexpr QLatin1StringView BestandNietGevonden{"Bestand niet gevonden"};
 // The diet help page in the temp folder.
 inline constexpr QLatin1StringView DietHelpFile{"nutrientinfo.html"};
-inline constexpr QLatin1StringView SupplyFilePrefix{"NutrientSupply_"};
-inline constexpr QLatin1StringView ContributionFilePrefix{"NutrientContribution_"};
 }  // namespace nutrientgraphicswords
 
 // The pictures' sizes.

@@ -13,6 +13,7 @@
 
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
 #include "platform/safesave.h"
 
 namespace havrion {
@@ -144,8 +145,7 @@ RationGraphicGeometry DrawRationGraphic(QImage &image, const std::vector<RationG
 
     // Legend.
     const int legendX[3] = {g.x0, g.x0 + w / 3, g.x0 + RoundHalfEven(0.67 * w)};
-    const QString legendText[3] = {rationgraphicwords::BelowRequirement, rationgraphicwords::Optimal,
-                                   rationgraphicwords::AboveOptimal};
+    const QString legendText[3] = {horsetexts::BelowRequirement, horsetexts::Optimal, horsetexts::AboveOptimal};
     const RationBarKind legendKind[3] = {BarBelow, BarOptimal, BarAbove};
     for (int k = 0; k < 3; ++k) {
         textAt(legendX[k], 3, legendText[k]);
@@ -292,7 +292,7 @@ QString RationGraphicPageHtml(const QString &horseName, const QString &dateTimeT
 {
     QString page;
     AddHtmlLine(page, HtmlHeadWithStyle());
-    AddHtmlLine(page, HtmlTitleBarWithRule(rationgraphicwords::PageTitle + QLatin1Char(' ') + dateTimeText, horseName));
+    AddHtmlLine(page, HtmlTitleBarWithRule(horsetexts::PageTitle + QLatin1Char(' ') + dateTimeText, horseName));
     AddHtmlLine(page, QStringLiteral("<br>"));
     AddHtmlLine(page, allocationTable);
     AddHtmlLine(page, QStringLiteral("<br>"));

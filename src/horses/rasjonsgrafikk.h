@@ -15,10 +15,6 @@ namespace havrion {
 
 // Words of the ration graphic (this build's language resources).
 namespace rationgraphicwords {
-inline constexpr QLatin1StringView BelowRequirement{"Minder dan de behoefte"};
-inline constexpr QLatin1StringView Optimal{"Optimaal"};
-inline constexpr QLatin1StringView AboveOptimal{"Boven optimaal"};
-inline constexpr QLatin1StringView PageTitle{"Grafiek voor rantsoen"};
 // Appended to the horse name for the picture file in the horse folder.
 inline constexpr QLatin1StringView ImageFileSuffix{"_RationGraphics.jpg"};
 }  // namespace rationgraphicwords

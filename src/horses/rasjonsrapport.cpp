@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "feeds/feedtexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/reportblocks.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
 #include "horses/rasjonsgrafikk.h"
 
 namespace havrion {
-
-using namespace rationreportwords;
 
 namespace {
 
@@ -89,14 +89,16 @@ QString percentageCell(const QString &o, double requirement, double intake)
 // Steps shared by both nutrient tables: anchor, title bar and header row.
 QStringList nutrientTableHead(bool commentColumn)
 {
-    QStringList lines{QStringLiteral("<a name=\"StartShow\"></a>"),
-                      HtmlTitleBar(RequirementOf + QLatin1Char(' ') + LowerFirst(Nutrients), QString()),
-                      HtmlTableBegin() + HtmlHeaderRowBegin(),
-                      QStringLiteral("<th width=\"22%\" align=\"left\">") + Nutrient + QStringLiteral("</th>"),
-                      QStringLiteral("<th width=\"10%\" align=\"center\">") + Unit + QStringLiteral("</th>")};
-    for (const QString &word : {Requirement, Intake, Balance})
+    QStringList lines{
+        QStringLiteral("<a name=\"StartShow\"></a>"),
+        HtmlTitleBar(horsetexts::RequirementOf + QLatin1Char(' ') + LowerFirst(horsetexts::Nutrients), QString()),
+        HtmlTableBegin() + HtmlHeaderRowBegin(),
+        QStringLiteral("<th width=\"22%\" align=\"left\">") + feedtexts::Nutrient + QStringLiteral("</th>"),
+        QStringLiteral("<th width=\"10%\" align=\"center\">") + horsetexts::Eenheid + QStringLiteral("</th>")};
+    for (const QString &word : {horsetexts::Behoefte, horsetexts::Opname, horsetexts::Balance})
         lines << QStringLiteral("<th width=\"17%\" align=\"center\">") + word + QStringLiteral("</th>");
-    lines << (commentColumn ? QStringLiteral("<th width=\"17%\" align=\"center\">") + Comment + QStringLiteral("</th>")
+    lines << (commentColumn ? QStringLiteral("<th width=\"17%\" align=\"center\">") + horsetexts::Comment +
+                                  QStringLiteral("</th>")
                             : QStringLiteral("<th width=\"17%\" align=\"center\">%</th>"));
     lines << HtmlRowEnd();
     return lines;
@@ -123,9 +125,9 @@ QStringList nutrientTableLines(const RationReportData &d, bool extended)
         if (!comments) {
             lines << percentageCell(o, d.behov[size_t(i)], d.resultat[size_t(i)]);
         } else {
-            QString comment = Ok;
+            QString comment = horsetexts::Ok;
             if (d.avvik[size_t(i)])
-                comment = d.resultat[size_t(i)] > d.behov[size_t(i)] ? TooMuch : TooLittle;
+                comment = d.resultat[size_t(i)] > d.behov[size_t(i)] ? horsetexts::TeVeel : horsetexts::TeWeinig;
             lines << QStringLiteral("<td") + o + comment + QStringLiteral("</td></tr>");
         }
         if (i == 7) {
@@ -137,7 +139,7 @@ QStringList nutrientTableLines(const RationReportData &d, bool extended)
     if (anyDeviation(d)) {
         lines << (extended ? QStringLiteral("<font color=\"red\" face=\"Arial\" size =\"2\">")
                            : QStringLiteral("<font color=\"red\" font face=\"Arial\" size =\"2\">")) +
-                     OutsideOptimum + QStringLiteral("</font><br>");
+                     horsetexts::OutsideOptimum + QStringLiteral("</font><br>");
     }
     return lines;
 }
@@ -166,13 +168,14 @@ QString FeedAllocationTableHTML(const RationReportData &d)
 {
     QString right = QStringLiteral(" ");
     if (d.rasjonsPris != 0.0)
-        right += UpperFirst(FeedCost) + QStringLiteral(": ") + FloatToFixedPadded(6, 2, d.rasjonsPris) +
-                 QLatin1Char(' ') + d.currencySymbol + PerDay;
+        right += UpperFirst(feedtexts::Voederkosten) + QStringLiteral(": ") + FloatToFixedPadded(6, 2, d.rasjonsPris) +
+                 QLatin1Char(' ') + d.currencySymbol + horsetexts::PerDag;
     LineList lines;
-    lines << HtmlTitleBar(Ration, right) << HtmlTableBegin() << HtmlHeaderRowBegin()
-          << QStringLiteral("<th width=\"70%\" colspan=\"3\" align=\"center\">") + FeedsAndConditions +
+    lines << HtmlTitleBar(foundationtexts::Rantsoen, right) << HtmlTableBegin() << HtmlHeaderRowBegin()
+          << QStringLiteral("<th width=\"70%\" colspan=\"3\" align=\"center\">") + horsetexts::FeedsAndConditions +
                  QStringLiteral("</th>")
-          << QStringLiteral("<th width=\"30%\" align=\"center\">") + FeedCost + QStringLiteral("/kg</th>")
+          << QStringLiteral("<th width=\"30%\" align=\"center\">") + feedtexts::Voederkosten +
+                 QStringLiteral("/kg</th>")
           << HtmlRowEnd();
     for (const RationFeedLine &feed : d.feeds) {
         lines << QStringLiteral("<tr bgcolor=#FFFFFF>")
@@ -191,7 +194,8 @@ QString FeedAllocationTableHTML(const RationReportData &d)
               << QStringLiteral("</tr>");
     }
     if (d.avvik[7] && d.balanse[7] < 0.0)
-        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + TooLittleSalt + QStringLiteral("</td></tr>");
+        lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + horsetexts::TooLittleSalt +
+                     QStringLiteral("</td></tr>");
     lines << HtmlTableEnd();
     return lines.text();
 }
@@ -227,9 +231,9 @@ QString InsertNutrientLineInForplanTable(const RationReportData &d, const QStrin
         row += QStringLiteral("<td") + o + FloatToFixedText(2, 0, a / r * 100.0) + QStringLiteral("</td></tr>");
     else
         row += QStringLiteral("<td") + o +
-               (!red            ? Ok
-                : balance > 0.0 ? TooMuch
-                                : TooLittle) +
+               (!red            ? horsetexts::Ok
+                : balance > 0.0 ? horsetexts::TeVeel
+                                : horsetexts::TeWeinig) +
                QStringLiteral("</td></tr>");
     return row;
 }
@@ -270,12 +274,14 @@ QString NutrientCommentsHTML(const RationReportData &d)
     for (int k = 0; k < 10; ++k)
         AddHtmlLine(page, QStringLiteral("<br>"));
     AddHtmlLine(page, QStringLiteral("<font face=\"Arial\" size=\"4\">"));
-    AddHtmlLine(page, esc(d.horseName) + QStringLiteral(":  ") + Comment + QLatin1Char(' ') + LowerFirst(Ration) +
-                          QLatin1Char(' ') + esc(d.todayText));
+    AddHtmlLine(page, esc(d.horseName) + QStringLiteral(":  ") + horsetexts::Comment + QLatin1Char(' ') +
+                          LowerFirst(foundationtexts::Rantsoen) + QLatin1Char(' ') + esc(d.todayText));
     AddHtmlLine(page, QStringLiteral("</font>"));
     AddHtmlLine(page, HtmlTableBegin() + HtmlHeaderRowBegin());
-    AddHtmlLine(page, QStringLiteral("<th width=\"20%\" align=\"left\">") + Nutrient + QStringLiteral("</th>"));
-    AddHtmlLine(page, QStringLiteral("<th width=\"80%\" align=\"left\">") + Comment + QStringLiteral("</th>"));
+    AddHtmlLine(page,
+                QStringLiteral("<th width=\"20%\" align=\"left\">") + feedtexts::Nutrient + QStringLiteral("</th>"));
+    AddHtmlLine(page,
+                QStringLiteral("<th width=\"80%\" align=\"left\">") + horsetexts::Comment + QStringLiteral("</th>"));
     AddHtmlLine(page, HtmlRowEnd());
     for (int i = 0; i < 24; ++i) {
         if (!d.avvik[size_t(i)])
@@ -283,7 +289,8 @@ QString NutrientCommentsHTML(const RationReportData &d)
         const bool tooLittle = d.behov[size_t(i)] >= d.resultat[size_t(i)];
         const QString key = (tooLittle ? QStringLiteral("-") : QStringLiteral("+")) + d.names[size_t(i)];
         AddHtmlLine(page, QStringLiteral("<tr bgcolor=\"#FFFFFF\">"));
-        AddHtmlLine(page, QStringLiteral("<td Align=\"left\">") + (tooLittle ? TooLittle : TooMuch) + QLatin1Char(' ') +
+        AddHtmlLine(page, QStringLiteral("<td Align=\"left\">") +
+                              (tooLittle ? horsetexts::TeWeinig : horsetexts::TeVeel) + QLatin1Char(' ') +
                               esc(d.names[size_t(i)]) + QStringLiteral("</td>"));
         AddHtmlLine(page, QStringLiteral("<td Align=\"left\">") + esc(NutrientHelpComment(d.helpFileLines, key)) +
                               QStringLiteral("</td></tr>"));
@@ -299,7 +306,8 @@ QString sheetStart(const RationReportData &d)
 {
     QString page;
     AddHtmlLine(page, HtmlHeadWithStyle());
-    AddHtmlLine(page, HtmlTitleBarWithRule(Ration + QLatin1Char(' ') + d.changedDateTimeText, d.horseName));
+    AddHtmlLine(
+        page, HtmlTitleBarWithRule(foundationtexts::Rantsoen + QLatin1Char(' ') + d.changedDateTimeText, d.horseName));
     return page;
 }
 
@@ -318,7 +326,7 @@ QString ForplanAsHTML(const RationReportData &d, bool NutrientErrorTextIncluded)
     QString page = sheetStart(d);
     AddHtmlLine(page, FeedAllocationTableHTML(d));
     AddHtmlLine(page, kRule);
-    AddHtmlLine(page, HtmlTitleBar(DataAbout, QStringLiteral(" ")));
+    AddHtmlLine(page, HtmlTitleBar(horsetexts::GegevensOver, QStringLiteral(" ")));
     AddHtmlLine(page, d.statusHtml);
     AddHtmlLine(page, kRule);
     for (const QString &line : nutrientTableLines(d, false))
@@ -342,8 +350,9 @@ QString ForplanExtendedAsHTML(const RationReportData &d, bool NutrientErrorTextI
         AddHtmlLine(page, piece);
     if (!d.unknownValuesText.isEmpty())
         AddHtmlLine(page, unknownValuesLine(d));
-    for (const QString &piece : {br, RationIngredientsInfoHTML(d), br, HtmlTitleBar(DataAbout, QStringLiteral(" ")),
-                                 d.statusHtml, br, d.headerBlock, kBreak})
+    for (const QString &piece :
+         {br, RationIngredientsInfoHTML(d), br, HtmlTitleBar(horsetexts::GegevensOver, QStringLiteral(" ")),
+          d.statusHtml, br, d.headerBlock, kBreak})
         AddHtmlLine(page, piece);
     finishSheet(page, d, NutrientErrorTextIncluded);
     return page;
@@ -351,7 +360,7 @@ QString ForplanExtendedAsHTML(const RationReportData &d, bool NutrientErrorTextI
 
 namespace {
 
-const QString kBodyWeight = QString(sharedtexts::LichGewicht);
+const QString kBodyWeight = horsetexts::LichGewicht;
 const QString kContentOk = QStringLiteral("Inhoud OK");
 const QString kRatio = QStringLiteral("Verhouding");
 
@@ -409,7 +418,7 @@ QString fibreComment(const RationReportData &d, double fibre)
         "voeders");
     if (limit != 4.0)
         advice.replace(advice.indexOf(QLatin1Char('4')), 1, QStringLiteral("3.5"));
-    return commentCell(CommentStyle::BlackShortfall, TooLittle + QStringLiteral(".") + QStringLiteral(" (") +
+    return commentCell(CommentStyle::BlackShortfall, horsetexts::TeWeinig + QStringLiteral(".") + QStringLiteral(" (") +
                                                          trimmedPadded(6, 1, totalPerKg) + suffix + advice);
 }
 
@@ -444,7 +453,7 @@ QString fatComment(const RationReportData &d, double fat)
     const QString note = perKgNote(d, fat, QStringLiteral("g"));
     if (perKg(d, fat) >= 1.5)
         return commentCell(CommentStyle::Red,
-                           TooMuch + QLatin1Char(' ') + note +
+                           horsetexts::TeVeel + QLatin1Char(' ') + note +
                                QStringLiteral("Het rantsoen bevat hoge gehalten aan  vet/olie (>1 g/kg lich.gewicht), "
                                               "meer dan de darm verteren kan. Verminder de portie plantaardige olie of "
                                               "ander vetrijk ingredient in het rantsoen"));
@@ -581,7 +590,7 @@ QString RationSimpleAsHTML(const RationReportData &d)
                    esc(d.horseName) + QStringLiteral("</h2></td>") + QStringLiteral("</tr><tr>") +
                    QStringLiteral("<td colspan=\"3\" class=\"konklusjon\"><h5>") + esc(d.simpleStatusText) +
                    QStringLiteral("</h5></td>") + QStringLiteral("</tr>") + QStringLiteral("</table>");
-    page += QStringLiteral("<br><h3>") + Ration + QLatin1Char(' ') + esc(d.changedDateText) +
+    page += QStringLiteral("<br><h3>") + foundationtexts::Rantsoen + QLatin1Char(' ') + esc(d.changedDateText) +
             QStringLiteral("</h3><hr>") +
             QStringLiteral("<table id=\"rasjon\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
                            "style=\"width:450px;max-width:450px !important;border:solid 0px #cccccc;padding:10px; "
@@ -599,10 +608,9 @@ QString RationSimpleAsHTML(const RationReportData &d)
 
     QString c;
     if (d.avvik[7] && d.balanse[7] < 0.0)
-        c += TooLittleSalt + QStringLiteral(" - ");
-    c += caPRatioName(d) + QLatin1Char(' ') +
-         FloatToFixedPadded(3, 1, d.balanse[6]) + (d.avvik[6] ? QStringLiteral("*") : QString()) +
-         QStringLiteral(" - ");
+        c += horsetexts::TooLittleSalt + QStringLiteral(" - ");
+    c += caPRatioName(d) + QLatin1Char(' ') + FloatToFixedPadded(3, 1, d.balanse[6]) +
+         (d.avvik[6] ? QStringLiteral("*") : QString()) + QStringLiteral(" - ");
     if (d.resultat[0] > 0.0)
         c += esc(d.names[1]) + QLatin1Char(' ') + FloatToFixedPadded(6, 2, d.resultat[1] / d.resultat[0]) +
              QStringLiteral(" g/") + esc(d.units[0]) + QStringLiteral(" -  ");
@@ -613,14 +621,14 @@ QString RationSimpleAsHTML(const RationReportData &d)
             QStringLiteral("<tr><td colspan=\"3\" class=\"konklusjon\"><h6>") + c +
             QStringLiteral("</h6></td></tr></table>") + QStringLiteral("</br>");
 
-    page += QStringLiteral("<h3>") + RequirementOf + QLatin1Char(' ') + LowerFirst(Nutrients) +
+    page += QStringLiteral("<h3>") + horsetexts::RequirementOf + QLatin1Char(' ') + LowerFirst(horsetexts::Nutrients) +
             QStringLiteral("</h3><hr>") +
             QStringLiteral("<table id=\"naering\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
                            "style=\"max-width:1000px;width:100%;border:solid 0px #CCCCCC;padding:20px;\">") +
             QStringLiteral("<tr><th class=\"na left\">") + QStringLiteral(" </th>") +
-            QStringLiteral("<th class=\"nb right\">") + Requirement + QStringLiteral("</th><th class=\"nc right\">") +
-            Intake + QStringLiteral("</th><th class=\"nd right\">") + QStringLiteral("%") +
-            QStringLiteral("</th></tr>");
+            QStringLiteral("<th class=\"nb right\">") + horsetexts::Behoefte +
+            QStringLiteral("</th><th class=\"nc right\">") + horsetexts::Opname +
+            QStringLiteral("</th><th class=\"nd right\">") + QStringLiteral("%") + QStringLiteral("</th></tr>");
     for (int i : {0, 1, 3, 4, 5, 7, 8, 9, 11, 12, 15, 16, 17}) {
         const double behov = d.behov[size_t(i)];
         const double res = d.resultat[size_t(i)];

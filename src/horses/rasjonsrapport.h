@@ -15,32 +15,9 @@
 #include <QStringList>
 #include <array>
 
-#include "foundation/sharedtexts.h"
 #include "horses/animal.h"
 
 namespace havrion {
-
-// Words of the ration reports (this build's language resources).
-namespace rationreportwords {
-inline const QString FeedCost = QStringLiteral("Voederkosten");
-inline const QString PerDay = QStringLiteral("/dag");
-inline const QString Ration = QString(sharedtexts::Rantsoen);
-inline const QString FeedsAndConditions = QStringLiteral("Voeders en voorwaarden in rantsoen");
-inline const QString TooLittleSalt = QStringLiteral("Te weinig zout in het rantsoen. Geef zout.");
-inline const QString DataAbout = QStringLiteral("Gegevens over");
-inline const QString RequirementOf = QStringLiteral("Voorwaarde van");
-inline const QString Nutrients = QStringLiteral("Nütrienten");
-inline const QString Nutrient = QStringLiteral("Nütrient");
-inline const QString Unit = QStringLiteral("Eenheid");
-inline const QString Requirement = QStringLiteral("Behoefte");
-inline const QString Intake = QStringLiteral("Opname");
-inline const QString Balance = QStringLiteral("Balans");
-inline const QString Comment = QStringLiteral("Commentaar");
-inline const QString OutsideOptimum = QStringLiteral("*: Nütrientgehalte ligt buiten het optimale gebied");
-inline const QString TooMuch = QStringLiteral("Te veel");
-inline const QString TooLittle = QStringLiteral("Te weinig");
-inline const QString Ok = QStringLiteral("OK");
-}  // namespace rationreportwords
 
 // One feed of the ration as the allocation tables show it.
 struct RationFeedLine {

@@ -14,10 +14,9 @@
 #include "horses/behovberegning.h"
 #include "horses/behovsliste.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
-
-namespace w = requirementwords;
 
 namespace {
 
@@ -125,7 +124,7 @@ UttrykkSjekk EditRequirement(TBehovsListe &list, int index, int kategori, const 
 
 QString TestOneRuleText(const UttrykkSjekk &result)
 {
-    return result.ok ? w::Value + FloatToFixedPadded(8, 3, result.value) : w::ProofreadRule;
+    return result.ok ? horsetexts::Value + FloatToFixedPadded(8, 3, result.value) : horsetexts::ProofreadRule;
 }
 
 QStringList TestAllRules(const TBehovsListe &list, const UttrykkKilde &hest, const QStringList &categoryNames)
@@ -136,10 +135,10 @@ QStringList TestAllRules(const TBehovsListe &list, const UttrykkKilde &hest, con
         for (int k = 0; k < EditorKategorier; ++k)
             if (!TestUttrykk(behov->Uttrykk(k), behov->NutrientNo, hest).ok)
                 messages << behov->GlobalNutrientName + QStringLiteral(": ") + categoryNames.value(k) +
-                                w::SyntaxErrorSuffix;
+                                horsetexts::SyntaxErrorSuffix;
     }
     if (messages.isEmpty())
-        messages << w::NoSyntaxErrors;
+        messages << horsetexts::NoSyntaxErrors;
     return messages;
 }
 
@@ -154,8 +153,8 @@ QString ObjectLine(const TBehovsListe &list, int index)
     const TBehovsobj *behov = list.GetBehov(index);
     if (!behov)
         return {};
-    return behov->GlobalNutrientName + w::NutrientNo + QString::number(behov->NutrientNo) + QStringLiteral(" ") +
-           QStringLiteral("  (") + QString::number(index) + QLatin1Char('/') +
+    return behov->GlobalNutrientName + horsetexts::NutrientNo + QString::number(behov->NutrientNo) +
+           QStringLiteral(" ") + QStringLiteral("  (") + QString::number(index) + QLatin1Char('/') +
            QString::number(list.AntallBehovsobjekter()) + QLatin1Char(')');
 }
 

@@ -21,22 +21,6 @@ namespace havrion {
 class TBehovsListe;
 class THest;
 
-namespace requirementwords {
-inline const QString Value = QStringLiteral("Value: ");
-inline const QString ProofreadRule = QStringLiteral("Syntax error, proofread rule!");
-inline const QString SyntaxErrorSuffix = QStringLiteral(" - Syntax error!");
-inline const QString NoSyntaxErrors = QStringLiteral("Syntax errors not detected");
-inline const QString Beregner = QStringLiteral("Beregner: ");
-inline const QString NutrientNo = QStringLiteral(",  nutrient no ");
-inline const QString Saved = QStringLiteral("The requirement list is saved as your own list:");
-inline const QString NotSaved = QStringLiteral("The requirement list could not be saved:");
-inline const QString RestoreQuestion =
-    QStringLiteral("Restore the requirement list that ships with the program? Your own list is removed.");
-inline const QString Restored = QStringLiteral("The requirement list that ships with the program is in use again.");
-inline const QString NotRestored = QStringLiteral("The shipped requirement list could not be read:");
-inline const QString NoOwnList = QStringLiteral("The requirement list in use is the one that ships with the program.");
-}  // namespace requirementwords
-
 // The number of categories the editor shows and tests (Ungdyr to Avlsdyr).
 inline constexpr int EditorKategorier = 6;
 // The longest expression the editor takes; a longer text is cut there.

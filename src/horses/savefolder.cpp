@@ -8,10 +8,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/shopmode.h"
 #include "horses/hestfiler.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 
 namespace havrion {
@@ -137,23 +139,23 @@ FolderResult SaveFolder::checkStableName(const QString &stall) const
 {
     QString why;
     if (!IsSafeFileName(stall, &why) || !FitsInFileName(stall, kExtensionBytes, &why))
-        return FolderResult::failure(StallTexts::BadName.arg(stall, why));
+        return FolderResult::failure(horsetexts::StallBadName.arg(stall, why));
     if (m_root.isEmpty() || stableFolder(stall).isEmpty())
-        return FolderResult::failure(StallTexts::FolderOutside.arg(m_root + stall));
+        return FolderResult::failure(horsetexts::FolderOutside.arg(m_root + stall));
     return FolderResult::success();
 }
 
 FolderResult SaveFolder::checkHorseName(const QString &stall, const QString &horse) const
 {
     if (m_root.isEmpty() || stall.isEmpty())
-        return FolderResult::failure(H::NoStable + horse);
+        return FolderResult::failure(horsetexts::NoStable + horse);
     for (const QString &name : {stall, horse}) {
         QString why;
         if (!IsSafeFileName(name, &why) || !FitsInFileName(name, kExtensionBytes, &why))
-            return FolderResult::failure(H::BadName + why);
+            return FolderResult::failure(horsetexts::BadName + why);
     }
     if (horseFolder(stall, horse).isEmpty())
-        return FolderResult::failure(H::BadName + m_root + stall + QLatin1Char('/') + horse);
+        return FolderResult::failure(horsetexts::BadName + m_root + stall + QLatin1Char('/') + horse);
     return FolderResult::success();
 }
 
@@ -207,9 +209,9 @@ FolderResult SaveFolder::createStableFolder(const QString &stall) const
         return check;
     const QString folder = stableFolder(stall);
     if (!QDir().mkpath(folder))
-        return FolderResult::failure(StallTexts::FolderNotCreated1 + stall + StallTexts::FolderNotCreated2 +
-                                     QLatin1Char('\r') + StallTexts::FolderNotCreatedPath + folder + QLatin1Char('\r') +
-                                     StallTexts::FolderNotCreatedRights);
+        return FolderResult::failure(horsetexts::FolderNotCreated1 + stall + horsetexts::FolderNotCreated2 +
+                                     QLatin1Char('\r') + horsetexts::FolderNotCreatedPath + folder + QLatin1Char('\r') +
+                                     horsetexts::StallFolderNotCreatedRights);
     return FolderResult::success();
 }
 
@@ -220,9 +222,9 @@ FolderResult SaveFolder::createHorseFolder(const QString &stall, const QString &
     const QString folder = horseFolder(stall, horse);
     if (!QDir().mkpath(folder)) {
         const QChar cr(QLatin1Char('\r'));
-        return FolderResult::failure(H::FolderNotCreated1 + horse + H::FolderNotCreated2 + cr +
-                                     H::FolderNotCreatedPath + folder + cr + H::FolderNotCreatedRights + cr +
-                                     H::FolderNotCreatedAdmin);
+        return FolderResult::failure(horsetexts::FolderNotCreated1 + horse + horsetexts::FolderNotCreated2 + cr +
+                                     horsetexts::FolderNotCreatedPath + folder + cr +
+                                     horsetexts::FolderNotCreatedRights + cr + horsetexts::FolderNotCreatedAdmin);
     }
     return FolderResult::success();
 }
@@ -233,14 +235,14 @@ FolderResult SaveFolder::renameStable(const QString &oldName, const QString &new
         return FolderResult::success();
     QString why;
     if (!IsSafeNewName(newName, &why))
-        return FolderResult::failure(StallTexts::BadName.arg(newName, why));
+        return FolderResult::failure(horsetexts::StallBadName.arg(newName, why));
     if (m_root.isEmpty())
         return FolderResult::success();
     const QString newFolder = stableFolder(newName);
     if (newFolder.isEmpty())
-        return FolderResult::failure(StallTexts::FolderOutside.arg(m_root + newName));
+        return FolderResult::failure(horsetexts::FolderOutside.arg(m_root + newName));
     if (siblings.contains(newName))
-        return FolderResult::failure(StallTexts::RenameTargetExists.arg(newName, newFolder));
+        return FolderResult::failure(horsetexts::StallRenameTargetExists.arg(newName, newFolder));
     const QString oldFolder = stableFolder(oldName);
     const bool hasFolder = !oldFolder.isEmpty() && entryExists(oldFolder);
     if (entryExists(newFolder)) {
@@ -248,14 +250,14 @@ FolderResult SaveFolder::renameStable(const QString &oldName, const QString &new
         const bool sameFolder =
             hasFolder && QFileInfo(newFolder).canonicalFilePath() == QFileInfo(oldFolder).canonicalFilePath();
         if (!sameFolder)
-            return FolderResult::failure(StallTexts::RenameTargetExists.arg(newName, newFolder));
+            return FolderResult::failure(horsetexts::StallRenameTargetExists.arg(newName, newFolder));
     }
     if (!hasFolder)
         return FolderResult::success();
     QString failed;
     if (!moveFileAndFolder(oldFolder + oldName + StallTexts::StableFileExtension,
                            oldFolder + newName + StallTexts::StableFileExtension, oldFolder, newFolder, &failed))
-        return FolderResult::failure(StallTexts::RenameFailed.arg(oldName, newName, failed));
+        return FolderResult::failure(horsetexts::StallRenameFailed.arg(oldName, newName, failed));
     return FolderResult::success();
 }
 
@@ -266,27 +268,27 @@ FolderResult SaveFolder::renameHorse(const QString &stall, const QString &oldNam
         return FolderResult::success();
     QString why;
     if (!IsSafeNewName(newName, &why))
-        return FolderResult::failure(H::BadName + why);
+        return FolderResult::failure(horsetexts::BadName + why);
     if (siblings.contains(newName))
-        return FolderResult::failure(H::RenameTargetExists + newName);
+        return FolderResult::failure(horsetexts::RenameTargetExists + newName);
     // A horse without stable, or in a stable that cannot have a folder, has no files.
     if (m_root.isEmpty() || stableFolder(stall).isEmpty())
         return FolderResult::success();
     const QString newFolder = horseFolder(stall, newName);
     if (newFolder.isEmpty())
-        return FolderResult::failure(H::BadName + m_root + stall + QLatin1Char('/') + newName);
+        return FolderResult::failure(horsetexts::BadName + m_root + stall + QLatin1Char('/') + newName);
     if (entryExists(newFolder))
-        return FolderResult::failure(H::RenameTargetExists + withoutSlash(newFolder));
+        return FolderResult::failure(horsetexts::RenameTargetExists + withoutSlash(newFolder));
     const QString oldFolder = horseFolder(stall, oldName);
     if (oldFolder.isEmpty() || !QFileInfo(oldFolder).isDir())
         return FolderResult::success();
     const QString oldFile = oldFolder + oldName + H::HorseFileExtension;
     const QString newFile = oldFolder + newName + H::HorseFileExtension;
     if (QFileInfo(oldFile).isFile() && entryExists(newFile))
-        return FolderResult::failure(H::RenameTargetExists + newFile);
+        return FolderResult::failure(horsetexts::RenameTargetExists + newFile);
     QString failed;
     if (!moveFileAndFolder(oldFile, newFile, oldFolder, newFolder, &failed))
-        return FolderResult::failure(H::RenameFailed + withoutSlash(failed));
+        return FolderResult::failure(horsetexts::RenameFailed + withoutSlash(failed));
     return FolderResult::success();
 }
 
@@ -295,16 +297,16 @@ FolderResult SaveFolder::checkHorseTarget(const QString &toStall, const QString 
 {
     QString why;
     if (!IsSafeNewName(newName, &why))
-        return FolderResult::failure(H::BadName + why);
+        return FolderResult::failure(horsetexts::BadName + why);
     if (siblings.contains(newName))
-        return FolderResult::failure(H::RenameTargetExists + newName);
+        return FolderResult::failure(horsetexts::RenameTargetExists + newName);
     if (m_root.isEmpty())
         return FolderResult::success();
     if (FolderResult check = checkHorseName(toStall, newName); !check)
         return check;
     *target = horseFolder(toStall, newName);
     if (entryExists(*target))
-        return FolderResult::failure(H::RenameTargetExists + withoutSlash(*target));
+        return FolderResult::failure(horsetexts::RenameTargetExists + withoutSlash(*target));
     return FolderResult::success();
 }
 
@@ -322,10 +324,10 @@ FolderResult SaveFolder::moveHorse(const QString &fromStall, const QString &oldN
     const QString oldFile = oldFolder + oldName + H::HorseFileExtension;
     const QString newFile = oldFolder + newName + H::HorseFileExtension;
     if (newName != oldName && QFileInfo(oldFile).isFile() && entryExists(newFile))
-        return FolderResult::failure(H::RenameTargetExists + newFile);
+        return FolderResult::failure(horsetexts::RenameTargetExists + newFile);
     QString failed;
     if (!moveFileAndFolder(newName != oldName ? oldFile : QString(), newFile, oldFolder, newFolder, &failed))
-        return FolderResult::failure(H::RenameFailed + withoutSlash(failed));
+        return FolderResult::failure(horsetexts::RenameFailed + withoutSlash(failed));
     return FolderResult::success();
 }
 
@@ -348,7 +350,7 @@ FolderResult SaveFolder::copyHorse(const QString &fromStall, const QString &oldN
             entry.fileName() == oldName + H::HorseFileExtension ? newName + H::HorseFileExtension : entry.fileName();
         if (!QFile::copy(entry.absoluteFilePath(), newFolder + name)) {
             QDir(withoutSlash(newFolder)).removeRecursively();
-            return FolderResult::failure(H::RenameFailed + entry.absoluteFilePath());
+            return FolderResult::failure(horsetexts::RenameFailed + entry.absoluteFilePath());
         }
     }
     return FolderResult::success();
@@ -368,7 +370,7 @@ FolderResult SaveFolder::removeStableFolder(const QString &stall) const
             QFile::remove(entry.absoluteFilePath());
     if (QDir().rmdir(folder))
         return FolderResult::success();
-    return FolderResult::failure(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan +
+    return FolderResult::failure(foundationtexts::Fout + QStringLiteral(": ") + foundationtexts::VerwijderenVan +
                                  QLatin1Char(' ') + QDir::toNativeSeparators(folder));
 }
 
@@ -383,19 +385,20 @@ FolderResult SaveFolder::removeHorseFolder(const QString &stall, const QString &
     if (!folderInfo.exists() && !folderInfo.isSymLink())
         return FolderResult::success();
     if (!folderInfo.isDir() || folderInfo.isSymLink())
-        return FolderResult::failure(H::DeleteFailed + folderPath);
+        return FolderResult::failure(horsetexts::DeleteFailed + folderPath);
     const QFileInfoList entries =
         QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     // The folder can only be removed when it holds nothing but files the deletion takes;
     // otherwise nothing is deleted at all.
     for (const QFileInfo &entry : entries) {
         if (entry.fileName().startsWith(QLatin1Char('.')) || (entry.isDir() && !entry.isSymLink()))
-            return FolderResult::failure(H::DeleteFailed + folderPath + QLatin1Char('\r') + entry.absoluteFilePath());
+            return FolderResult::failure(horsetexts::DeleteFailed + folderPath + QLatin1Char('\r') +
+                                         entry.absoluteFilePath());
     }
     for (const QFileInfo &entry : entries)
         QFile::remove(folderPath + QLatin1Char('/') + entry.fileName());
     if (!QDir().rmdir(folderPath))
-        return FolderResult::failure(H::DeleteFailed + folderPath);
+        return FolderResult::failure(horsetexts::DeleteFailed + folderPath);
     return FolderResult::success();
 }
 

@@ -4,13 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "feeds/feedtexts.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
+#include "horses/horsetexts.h"
 #include "horses/savefolder.h"
 
 namespace havrion {
@@ -33,10 +36,7 @@ QString epStringOf(const ComponentBlock &block)
 
 }  // namespace
 
-QString StableFeedListName(const QString &stallNavn)
-{
-    return ForListeTexts::Voederlijst + QLatin1Char('_') + stallNavn;
-}
+QString StableFeedListName(const QString &stallNavn) { return feedtexts::Voederlijst + QLatin1Char('_') + stallNavn; }
 
 QStringList DefaultStallMealTimes()
 {
@@ -46,7 +46,7 @@ QStringList DefaultStallMealTimes()
 // ---- Lifecycle ---------------------------------------------------------------------------
 
 TStall::TStall(QObject *owner)
-    : StreamedObject(owner), m_forListe(nullptr), m_stallNavn(StallTexts::NyStall), m_sfTider(DefaultStallMealTimes())
+    : StreamedObject(owner), m_forListe(nullptr), m_stallNavn(horsetexts::NyStall), m_sfTider(DefaultStallMealTimes())
 {
     m_forListe = new TForListe(this);
     m_forListe->SetForlisteNavn(StableFeedListName(stallNavn()));
@@ -370,7 +370,7 @@ QString TStall::firstFreeNumberedName(const QString &base) const
 THest *TStall::OpprettNyHest()
 {
     auto horse = std::make_unique<THest>();
-    horse->SetNavn(firstFreeNumberedName(StallTexts::MijnPaard));
+    horse->SetNavn(firstFreeNumberedName(horsetexts::MijnPaard));
     THest *added = AddHest(horse.release());
     added->OpprettfrmHorseInfo();
     if (StallOwnerNode)
@@ -380,7 +380,7 @@ THest *TStall::OpprettNyHest()
 
 THest *TStall::OpprettKopiHest(const THest &Orghest)
 {
-    QString name = NextCopyName(Orghest.Navn(), QLatin1Char('_') + StallTexts::Kopieer);
+    QString name = NextCopyName(Orghest.Navn(), QLatin1Char('_') + horsetexts::Kopieer);
     // Two copies of one horse would otherwise share a name and a folder.
     while (horseNameTaken(name))
         name = IncrementTrailingDigit(name);
@@ -409,7 +409,7 @@ bool TStall::ImportHorse(const QString &FileName)
             return false;
         }
         if (!file.readLine().contains("THest")) {
-            userMessages().error(StallTexts::NotAHorseFile.arg(QDir::toNativeSeparators(FileName)));
+            userMessages().error(horsetexts::NotAHorseFile.arg(QDir::toNativeSeparators(FileName)));
             return false;
         }
     }
@@ -429,7 +429,7 @@ bool TStall::ImportHorse(const QString &FileName)
     }
     QString why;
     if (!IsSafeFileName(loaded->Navn(), &why)) {
-        userMessages().error(StallTexts::BadHorseName.arg(loaded->Navn(), why));
+        userMessages().error(horsetexts::BadHorseName.arg(loaded->Navn(), why));
         return false;
     }
 
@@ -476,8 +476,8 @@ void TStall::SlettHest(const QString &HesteNavn)
     if (horse->SlettHesteFiler())
         removeHorse(horse);
     else
-        userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan + QLatin1Char(' ') +
-                             HesteNavn);
+        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + foundationtexts::VerwijderenVan +
+                             QLatin1Char(' ') + HesteNavn);
 }
 
 void TStall::SlettStallensHester()
@@ -485,7 +485,7 @@ void TStall::SlettStallensHester()
     while (!m_hester.isEmpty()) {
         THest *horse = m_hester.last();
         if (!horse->SlettHesteFiler())
-            userMessages().error(StallTexts::Fout + QStringLiteral(": ") + StallTexts::VerwijderenVan +
+            userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + foundationtexts::VerwijderenVan +
                                  QLatin1Char(' ') + horse->Navn());
         removeHorse(horse);
     }

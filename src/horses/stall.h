@@ -43,24 +43,7 @@ class TStall;
 
 // The program's own texts of stables.
 namespace StallTexts {
-inline const QString NyStall = QStringLiteral("Ny Stall");
-inline const QString MijnPaard = QStringLiteral("Mijn paard");
-inline const QString Kopieer = QStringLiteral("Kopieer");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString VerwijderenVan = QStringLiteral("Verwijderen van");
 inline const QString StableFileExtension = QStringLiteral(".hvs");
-inline const QString FolderNotCreated1 = QStringLiteral("Error: Storage directory for ");
-inline const QString FolderNotCreated2 = QStringLiteral(" could not be created");
-inline const QString FolderNotCreatedPath = QStringLiteral("Path: ");
-inline const QString FolderNotCreatedRights =
-    QStringLiteral("You must have rights for writing to the storage directory!");
-inline const QString BadName = QStringLiteral("\"%1\" cannot be the name of a stable: %2");
-inline const QString BadHorseName = QStringLiteral("\"%1\" cannot be the name of a horse: %2");
-inline const QString RenameTargetExists = QStringLiteral("The stable cannot be renamed to \"%1\": %2 exists already");
-inline const QString RenameFailed = QStringLiteral("The stable \"%1\" could not be renamed to \"%2\" (%3)");
-inline const QString FolderOutside = QStringLiteral("The stable folder %1 lies outside the save folder");
-inline const QString NotAHorseFile =
-    QStringLiteral("\"%1\" cannot be imported: it is no horse file (its first line does not name THest)");
 }  // namespace StallTexts
 
 // The four meal times of a new stable: 08:00, 12:00, 16:00 and 20:00 as seconds after

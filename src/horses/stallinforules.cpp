@@ -7,19 +7,20 @@
 
 #include <algorithm>
 
+#include "feeds/feedtexts.h"
 #include "foundation/componenttext.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/safenames.h"
 #include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/savefolder.h"
 #include "horses/stablemealtimes.h"
 #include "horses/stall.h"
 #include "horses/treatmentsystem.h"
 
 namespace havrion {
-
-namespace T = StallinfoTexts;
 
 namespace {
 constexpr int kTypeCount = int(TTreatmentType::Own) + 1;
@@ -61,10 +62,10 @@ void CopyMealTimesToHorses(TStall &stall) { StallMealTimes(stall).copyToHorses()
 
 QString MealTimesChangedMessage(bool horseWindowOpen)
 {
-    QString text = T::AantalMaaltijdenGewijzigd + QStringLiteral("!\r");
+    QString text = horsetexts::AantalMaaltijdenGewijzigd + QStringLiteral("!\r");
     if (horseWindowOpen)
-        text += T::SluitAfEnBewaar + QLatin1Char('\r');
-    return text + T::HeropenPaardenSchermen;
+        text += horsetexts::SluitAfEnBewaar + QLatin1Char('\r');
+    return text + horsetexts::HeropenPaardenSchermen;
 }
 
 // ---- Name ---------------------------------------------------------------------------------------
@@ -80,11 +81,12 @@ StableNameCheck CheckStableName(const QString &current, const QString &typed, co
     check.changed = true;
     QString why;
     if (!IsSafeNewName(name, &why)) {
-        check.message = T::FouteNaam + QStringLiteral(": \"") + name + QStringLiteral("\" (") + why + QLatin1Char(')');
+        check.message =
+            horsetexts::FouteNaam + QStringLiteral(": \"") + name + QStringLiteral("\" (") + why + QLatin1Char(')');
         return check;
     }
     if (otherStables.contains(name, Qt::CaseInsensitive)) {
-        check.message = T::StalReedsGedefinieerd;
+        check.message = horsetexts::StalReedsGedefinieerd;
         return check;
     }
     check.ok = true;
@@ -174,7 +176,7 @@ ReportDeleteChoice ReportDeleteFor(const StableReportTree &tree, bool root, int 
         return choice;
     if (root) {
         choice.kind = ReportDeleteChoice::Kind::Stable;
-        choice.caption = T::VerwijderAlle + QLatin1Char(' ') + LowerFirst(T::Rapporten);
+        choice.caption = horsetexts::VerwijderAlle + QLatin1Char(' ') + LowerFirst(horsetexts::Rapporten);
         // The selection moves to the first horse that has reports.
         choice.horse = 0;
         for (int i = 0; i < tree.horses.size(); ++i)
@@ -189,12 +191,13 @@ ReportDeleteChoice ReportDeleteFor(const StableReportTree &tree, bool root, int 
     const StableReportHorse &h = tree.horses.at(horse);
     if (file >= 0 && file < h.files.size()) {
         choice.kind = ReportDeleteChoice::Kind::File;
-        choice.caption = T::Verwijder + QLatin1Char(' ') + LowerFirst(T::Rapport);
+        choice.caption = foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(horsetexts::Rapport);
         choice.enabled = true;
         return choice;
     }
     choice.kind = ReportDeleteChoice::Kind::Horse;
-    choice.caption = T::VerwijderAlle + QLatin1Char(' ') + LowerFirst(T::Rapporten) + QLatin1Char(' ') + LowerFirst(h.name);
+    choice.caption = horsetexts::VerwijderAlle + QLatin1Char(' ') + LowerFirst(horsetexts::Rapporten) +
+                     QLatin1Char(' ') + LowerFirst(h.name);
     choice.enabled = !h.files.isEmpty();
     return choice;
 }
@@ -232,7 +235,7 @@ QStringList ReportFilesOf(const TStall &stall, const StableReportTree &tree, con
 
 QString TreatmentsUntilText(const QDate &today, int forwardDays)
 {
-    return T::GeplandTot + QLatin1Char(' ') + DateToText(today.addDays(forwardDays));
+    return horsetexts::GeplandTot + QLatin1Char(' ') + DateToText(today.addDays(forwardDays));
 }
 
 StableTreatmentSummary SummariseStableTreatments(const TStall &stall, const QDate &today, int forwardDays)
@@ -253,15 +256,15 @@ StableTreatmentSummary SummariseStableTreatments(const TStall &stall, const QDat
     for (int t = 0; t < kTypeCount; ++t) {
         total += s.counts[t];
         s.lines.append(TreatmentTypeName(t) + QStringLiteral(": ") + QString::number(s.counts[t]) + QLatin1Char(' ') +
-                       LowerFirst(T::Paarden));
+                       LowerFirst(horsetexts::Paarden));
     }
     s.shown = total > 0;
     if (s.shown) {
         if (s.quarantine > 0)
-            s.startBanHint = T::Quarantaine + QStringLiteral(":\r") + QString::number(s.quarantine) + QLatin1Char(' ') +
-                             T::Paarden;
-        s.lines.append(T::Quarantaine + QStringLiteral(": ") + QString::number(s.quarantine) + QLatin1Char(' ') +
-                       T::Paarden);
+            s.startBanHint = horsetexts::Quarantaine + QStringLiteral(":\r") + QString::number(s.quarantine) +
+                             QLatin1Char(' ') + horsetexts::Paarden;
+        s.lines.append(horsetexts::Quarantaine + QStringLiteral(": ") + QString::number(s.quarantine) +
+                       QLatin1Char(' ') + horsetexts::Paarden);
     }
     return s;
 }
@@ -272,18 +275,18 @@ SummaryLineChoice ChooseSummaryLine(const QString &line, int index, const QStrin
     if (index < 0 || line.contains(QStringLiteral(": 0")) || index > kTypeCount) {
         c.notRequired = true;
         const int colon = line.indexOf(QLatin1Char(':'));
-        c.message = line.left(colon + 1) + QLatin1Char(' ') + T::Behandeling + QLatin1Char(' ') +
-                    LowerFirst(T::NietVerlangd);
+        c.message = line.left(colon + 1) + QLatin1Char(' ') + horsetexts::Behandeling + QLatin1Char(' ') +
+                    LowerFirst(horsetexts::NietVerlangd);
         c.view = TVisningstype::PerHorse;
         c.treatmentType = 0;
-        c.label = T::InformatieVanBehandeling + QStringLiteral(": ") + T::Alle + QLatin1Char(' ') +
-                  LowerFirst(T::Behandelingen);
+        c.label = foundationtexts::InformatieBehandeling + QStringLiteral(": ") + horsetexts::Alle + QLatin1Char(' ') +
+                  LowerFirst(horsetexts::Behandelingen);
         return c;
     }
     c.treatmentType = index;
     if (index == kTypeCount) {
         c.view = TVisningstype::PerStartForbud;
-        c.label = T::PaardenInQuarantaine;
+        c.label = horsetexts::PaardenInQuarantaine;
     } else {
         c.view = TVisningstype::PerTreatment;
         c.label = treatmentsUntil;
@@ -403,9 +406,9 @@ void PlanStableVaccinations(TStall &stall, int vaccine, bool herpes, bool wellVa
 
 QString StableFeedingCaption(int horses, double dailyCost, const QString &currencySymbol)
 {
-    return QString::number(horses) + QLatin1Char(' ') + T::PaardenOpStal + QStringLiteral(". ") + T::Voederkosten +
-           QLatin1Char(' ') + FloatToFixedPadded(10, 1, dailyCost).trimmed() + QLatin1Char(' ') + currencySymbol +
-           QStringLiteral("/dag");
+    return QString::number(horses) + QLatin1Char(' ') + horsetexts::PaardenOpStal + QStringLiteral(". ") +
+           feedtexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(10, 1, dailyCost).trimmed() +
+           QLatin1Char(' ') + currencySymbol + QStringLiteral("/dag");
 }
 
 QString StableFeedingCaption(const TStall &stall, const QString &currencySymbol)
@@ -422,8 +425,8 @@ QString StoreFileNameWithHtm(const QString &chosen)
 
 QString OverwriteQuestion(const QString &fileName)
 {
-    return T::Bestand + QLatin1Char(' ') + LowerFirst(T::BestaatAl) + QStringLiteral("!\r") +
-           QDir::toNativeSeparators(fileName) + QLatin1Char('\r') + T::Overschrijven + QLatin1Char('\r');
+    return feedtexts::Bestand + QLatin1Char(' ') + LowerFirst(horsetexts::BestaatAl) + QStringLiteral("!\r") +
+           QDir::toNativeSeparators(fileName) + QLatin1Char('\r') + feedtexts::Overschrijven + QLatin1Char('\r');
 }
 
 bool RestoreStallFromFile(TStall &stall)

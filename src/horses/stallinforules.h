@@ -19,58 +19,6 @@ namespace havrion {
 class THest;
 class TStall;
 
-// The stable window's own texts.
-namespace StallinfoTexts {
-inline const QString Stal = QStringLiteral("Stal");
-inline const QString StalReedsGedefinieerd = QStringLiteral("Stal is reeds gedefinieerd. Geef een andere naam");
-inline const QString FouteNaam = QStringLiteral("Foute naam");
-inline const QString NaamMist = QStringLiteral("Naam mist");
-inline const QString PaardNietGeselecteerd = QStringLiteral("Paard niet geselecteerd");
-inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
-inline const QString AantalMaaltijdenGewijzigd = QStringLiteral("Aantal maaltijden is gewijzigd");
-inline const QString SluitAfEnBewaar = QStringLiteral("Sluit af en bewaar alle paardendata");
-inline const QString HeropenPaardenSchermen =
-    QStringLiteral("Heropen de paarden schermen en verdeel de rantsoenen over de maaltijden");
-inline const QString PaardenOpStal = QStringLiteral("Paarden op stal");
-inline const QString Voederkosten = QStringLiteral("Voederkosten");
-inline const QString Verwijder = QStringLiteral("Verwijder");
-inline const QString VerwijderAlle = QStringLiteral("Verwijder alle");
-inline const QString Rapport = QStringLiteral("Rapport");
-inline const QString Rapporten = QStringLiteral("Rapporten");
-inline const QString Paarden = QStringLiteral("Paarden ");
-inline const QString Quarantaine = QStringLiteral("Quarantaine ");
-inline const QString PaardenInQuarantaine = QStringLiteral("Paarden in quarantaine ");
-inline const QString Behandeling = QStringLiteral("Behandeling ");
-inline const QString Behandelingen = QStringLiteral("Behandelingen");
-inline const QString NietVerlangd = QStringLiteral("Niet verlangd ");
-inline const QString InformatieVanBehandeling = QStringLiteral("Informatie van behandeling");
-inline const QString Alle = QStringLiteral("Alle");
-inline const QString GeplandTot = QStringLiteral("Behandelingen zijn gepland tot");
-inline const QString Bestand = QStringLiteral("Bestand");
-inline const QString BestaatAl = QStringLiteral("bestaat al! Opgeslagen waarden veranderen?");
-inline const QString Overschrijven = QStringLiteral("Overschrijven?");
-inline const QString Opslaan = QStringLiteral("Opslaan");
-inline const QString InformatieOver = QStringLiteral("Informatie over");
-inline const QString LijstVanBehandelingen = QStringLiteral("Lijst van behandelingen ");
-inline const QString HtmlFilter = QStringLiteral("HTML files (*.htm)");
-inline const QString ZoekPaard = QStringLiteral("Zoek in stal bestand voor te importeren paard");
-inline const QString HorseFilter = QStringLiteral("Horse files (*.hvr)");
-inline const QString GeenPaardenbestand =
-    QStringLiteral("Fout: Bestand is niet een paardenbestand, of het bestand is fout");
-inline const QString ProbeerOpnieuw = QStringLiteral("Probeer opnieuw?");
-inline const QString KanNietGeimporteerd = QStringLiteral("Paard kan niet geimporteerd worden");
-inline const QString Voeders = QStringLiteral("Voeders");
-inline const QString VoederS = QStringLiteral("Voeder(s)");
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString NogNietGeimplementeerd = QStringLiteral("Nog niet geimplementeerd");
-// The tooltip of a control whose feature this version does not have.
-inline const QString NietBeschikbaar = QStringLiteral("Nog niet beschikbaar in deze versie van Havrion.");
-inline const QString Help = QStringLiteral("Help");
-inline const QString ZendInformatie = QStringLiteral("Zend informatie via email");
-}  // namespace StallinfoTexts
-
 // ---- Meal times -----------------------------------------------------------------------------
 
 // True when the two meal-time lists differ in length or in any entry (as whole seconds):

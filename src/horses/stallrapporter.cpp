@@ -6,50 +6,21 @@
 #include <QTime>
 #include <stdexcept>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/hestmaaltid.h"
 #include "horses/hesttekster.h"
+#include "horses/horsetexts.h"
 #include "horses/savefolder.h"
 #include "horses/stall.h"
 
 namespace havrion {
-
-namespace stallwords {
-inline constexpr QLatin1StringView Info{"Info"};
-inline constexpr QLatin1StringView VoederHoeveelheid{"Voeder hoeveelheid"};
-inline constexpr QLatin1StringView MaaltijdMenu{"Maaltijd menu"};
-inline constexpr QLatin1StringView Samenvatting{"Samenvatting van paardenrantsoenen"};
-inline constexpr QLatin1StringView Behandelingen{"Behandelingen"};
-inline constexpr QLatin1StringView Other{"Other"};
-inline constexpr QLatin1StringView AanmaakDatum{"Aanmaak Datum"};
-inline constexpr QLatin1StringView OverzichtPaarden{"Overzicht paarden"};
-inline constexpr QLatin1StringView Eigenaar{"Eigenaar"};
-inline constexpr QLatin1StringView InformatieEigenaar{"Informatie eigenaar"};
-inline constexpr QLatin1StringView Geboren{"Geboren"};
-inline constexpr QLatin1StringView LichGewicht{sharedtexts::LichGewicht};
-inline constexpr QLatin1StringView Rantsoen{sharedtexts::Rantsoen};
-inline constexpr QLatin1StringView Voederkosten{"Voederkosten"};
-inline constexpr QLatin1StringView NietBerekend{"niet berekend"};
-inline constexpr QLatin1StringView Voedernaam{"Voedernaam"};
-inline constexpr QLatin1StringView KgDag{"kg/dag"};
-inline constexpr QLatin1StringView KgWeek{"kg/week"};
-inline constexpr QLatin1StringView KgMaand{"kg/maand"};
-inline constexpr QLatin1StringView NietToegekend{"Voeder niet toegekend aan rantsoenen"};
-inline constexpr QLatin1StringView LijstBehandelingen{"Lijst van behandelingen "};
-inline constexpr QLatin1StringView GeplandTot{"Behandelingen zijn gepland tot"};
-inline constexpr QLatin1StringView Beslaan{"Beslaan "};
-inline constexpr QLatin1StringView Ontwormen{"Ontwormen "};
-inline constexpr QLatin1StringView Vaccinatie{"Vaccinatie "};
-inline constexpr QLatin1StringView Dierenarts{"Dierenarts"};
-inline constexpr QLatin1StringView EigenBehandeling{"Mijn medische behandeling "};
-inline constexpr QLatin1StringView Quarantaine{"Quarantaine "};
-}  // namespace stallwords
 
 namespace {
 
@@ -78,7 +49,7 @@ QString pageStart(const QString &left, const QString &right, const QString &date
     return h;
 }
 
-QString createdLine() { return QString(stallwords::AanmaakDatum) + QLatin1Char(' ') + shortDate(clock().today()); }
+QString createdLine() { return horsetexts::AanmaakDatum + QLatin1Char(' ') + shortDate(clock().today()); }
 
 void pageEnd(QString &h)
 {
@@ -146,15 +117,15 @@ QString clockTime(const QString &line)
 
 QString TStall::StallInfoAsHTML() const
 {
-    QString h = pageStart(stallNavn(), QString(stallwords::OverzichtPaarden), createdLine(), QStringLiteral("<br>"));
+    QString h = pageStart(stallNavn(), horsetexts::OverzichtPaarden, createdLine(), QStringLiteral("<br>"));
     AddHtmlLine(h, HtmlTableBegin());
     AddHtmlLine(h, HtmlHeaderRowBegin());
-    AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + stallwords::Eigenaar + QStringLiteral("</th>"));
+    AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + horsetexts::Eigenaar + QStringLiteral("</th>"));
     const int country = HasPreferences() ? preferences().GSpraakNr : 0;
     for (const QString &text :
-         {QString(stallwords::InformatieEigenaar), QString(stallwords::Geboren),
-          stallwords::LichGewicht + QStringLiteral(" kg"), QString(stallwords::Rantsoen),
-          stallwords::Voederkosten + QLatin1Char(' ') + esc(CurrencySymbol(country)) + QStringLiteral("/dag")})
+         {horsetexts::InformatieEigenaar, horsetexts::Geboren, horsetexts::LichGewicht + QStringLiteral(" kg"),
+          foundationtexts::Rantsoen,
+          feedtexts::Voederkosten + QLatin1Char(' ') + esc(CurrencySymbol(country)) + QStringLiteral("/dag")})
         AddHtmlLine(h, QStringLiteral("<th>") + text + QStringLiteral("</th>"));
     AddHtmlLine(h, HtmlRowEnd());
     for (THest *horse : horsesOf(*this)) {
@@ -162,9 +133,9 @@ QString TStall::StallInfoAsHTML() const
         AddHtmlLine(h, QStringLiteral("<td>") + esc(horse->Navn()) + QStringLiteral("</td>"));
         const double cost = horse->ForListe()->RasjonsPris();
         for (const QString &value :
-             {esc(horse->EierNavn()), shortDate(horse->Fodselsdato()), FloatToFixedPadded(5, 0, horse->Vekt()).trimmed(),
-              shortDate(horse->ForListe()->EndretDato().date()),
-              cost == 0.0 ? QString(stallwords::NietBerekend) : FloatToFixedPadded(6, 2, cost).trimmed()})
+             {esc(horse->EierNavn()), shortDate(horse->Fodselsdato()),
+              FloatToFixedPadded(5, 0, horse->Vekt()).trimmed(), shortDate(horse->ForListe()->EndretDato().date()),
+              cost == 0.0 ? horsetexts::NietBerekend : FloatToFixedPadded(6, 2, cost).trimmed()})
             AddHtmlLine(h, QStringLiteral("<td align=\"center\">") + value + QStringLiteral("</td>"));
         AddHtmlLine(h, QStringLiteral("</tr>"));
     }
@@ -177,12 +148,12 @@ QString TStall::ForBehovASHTML() const
 {
     // Computed aside: showing the report changes no feed of the stable or its horses.
     const std::vector<ForbehovLinje> need = StallensForbehov();
-    QString h = pageStart(QString(stallwords::VoederHoeveelheid), stallNavn(), createdLine(), QStringLiteral("<br>"));
+    QString h = pageStart(horsetexts::VoederHoeveelheid, stallNavn(), createdLine(), QStringLiteral("<br>"));
     AddHtmlLine(h, QStringLiteral("<br>") + HtmlTableBegin());
     AddHtmlLine(h, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">"));
-    AddHtmlLine(h, QStringLiteral("<td align=\"left\">  <font size=\"2\" face=\"Arial\"><b>") + stallwords::Voedernaam +
+    AddHtmlLine(h, QStringLiteral("<td align=\"left\">  <font size=\"2\" face=\"Arial\"><b>") + feedtexts::Voedernaam +
                        QStringLiteral("</font> </td>"));
-    for (QLatin1StringView unit : {stallwords::KgDag, stallwords::KgWeek, stallwords::KgMaand})
+    for (const QString &unit : {horsetexts::KgDag, horsetexts::KgWeek, horsetexts::KgMaand})
         AddHtmlLine(h, QStringLiteral("<td align=\"center\"><font size=\"2\" face=\"Arial\"><b>") + unit +
                            QStringLiteral("</font> </td>"));
     AddHtmlLine(h, QStringLiteral("</tr>"));
@@ -204,7 +175,7 @@ QString TStall::ForBehovASHTML() const
 
 QString TStall::StallForTavleAsHTML() const
 {
-    QString h = pageStart(QString(stallwords::MaaltijdMenu), stallNavn(), createdLine(), QStringLiteral("<br><br>"));
+    QString h = pageStart(horsetexts::MaaltijdMenu, stallNavn(), createdLine(), QStringLiteral("<br><br>"));
     const QList<THest *> horses = horsesOf(*this);
     if (horses.isEmpty())
         return h;
@@ -225,7 +196,7 @@ QString TStall::StallForTavleAsHTML() const
 
         AddHtmlLine(h, HtmlTableBegin());
         AddHtmlLine(h, HtmlHeaderRowBegin());
-        AddHtmlLine(h, QStringLiteral("<th align=\"center\">") + QString(mealwords::Voedering) + QLatin1Char(' ') +
+        AddHtmlLine(h, QStringLiteral("<th align=\"center\">") + horsetexts::Voedering + QLatin1Char(' ') +
                            (i < SFTider().size() ? clockTime(SFTider()[i]) : QString()) + QStringLiteral("</th>"));
         for (const QString &name : selected)
             AddHtmlLine(h, QStringLiteral("<th align=\"center\">") + esc(name) + QStringLiteral("</th>"));
@@ -258,7 +229,7 @@ QString TStall::StallForTavleAsHTML() const
         for (THest *horse : horses)
             if (horse->ForListe()->UfordeltForFinnes())
                 rows.append(horse);
-        horseFeedTable(h, QString(stallwords::NietToegekend), undistributed, rows,
+        horseFeedTable(h, horsetexts::NietToegekend, undistributed, rows,
                        [](const TFor &f) { return f.IkkefordeltMengde(); });
     }
     pageEnd(h);
@@ -267,13 +238,13 @@ QString TStall::StallForTavleAsHTML() const
 
 QString TStall::HorseRationsAsHTML() const
 {
-    QString h = pageStart(QString(stallwords::Samenvatting), stallNavn(), createdLine(), QStringLiteral("<br>"));
+    QString h = pageStart(horsetexts::Samenvatting, stallNavn(), createdLine(), QStringLiteral("<br>"));
     const QList<THest *> horses = horsesOf(*this);
     if (horses.isEmpty())
         return h;
     const QStringList names = feedNames(horses, [](const TFor &) { return true; });
     if (!names.isEmpty())
-        horseFeedTable(h, QString(stallwords::Voedernaam), names, horses, [](const TFor &f) { return f.TildeltKg(); });
+        horseFeedTable(h, feedtexts::Voedernaam, names, horses, [](const TFor &f) { return f.TildeltKg(); });
     pageEnd(h);
     return h;
 }
@@ -282,13 +253,13 @@ QString TStall::HorseTreatmentsAsHTML() const
 {
     const int days = preferencesOrDefaults().ForwardReportingDays;
     const QString until = shortDate(clock().today().addDays(days));
-    QString h = pageStart(stallNavn(), QString(stallwords::LijstBehandelingen),
-                          QString(stallwords::GeplandTot) + QLatin1Char(' ') + until, QStringLiteral("<br>"));
+    QString h = pageStart(stallNavn(), horsetexts::LijstVanBehandelingen,
+                          horsetexts::GeplandTot + QLatin1Char(' ') + until, QStringLiteral("<br>"));
     AddHtmlLine(h, HtmlTableBegin());
     AddHtmlLine(h, HtmlHeaderRowBegin());
-    AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + stallwords::Eigenaar + QStringLiteral("</th>"));
-    for (QLatin1StringView text : {stallwords::Beslaan, stallwords::Ontwormen, stallwords::Vaccinatie,
-                                   stallwords::Dierenarts, stallwords::EigenBehandeling, stallwords::Quarantaine})
+    AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + horsetexts::Eigenaar + QStringLiteral("</th>"));
+    for (const QString &text : {horsetexts::Beslaan, horsetexts::Ontwormen, horsetexts::Vaccinatie,
+                                horsetexts::Dierenarts, horsetexts::EigenBehandeling, horsetexts::Quarantaine})
         AddHtmlLine(h, QStringLiteral("<th>") + text + QStringLiteral("</th>"));
     AddHtmlLine(h, HtmlRowEnd());
     int rows = 0;
@@ -306,7 +277,7 @@ QString TStall::HorseTreatmentsAsHTML() const
     }
     AddHtmlLine(h, HtmlTableEnd());
     if (rows == 0)
-        AddHtmlLine(h, QStringLiteral("<br>") + esc(stallNavn()) + QStringLiteral(": 0 ") + stallwords::GeplandTot +
+        AddHtmlLine(h, QStringLiteral("<br>") + esc(stallNavn()) + QStringLiteral(": 0 ") + horsetexts::GeplandTot +
                            QLatin1Char(' ') + until + QStringLiteral("<br>"));
     pageEnd(h);
     return h;
@@ -326,10 +297,9 @@ QString TStall::StallReportAsHTML(int FileNo) const
 
 QString TStall::StableInfoFileName(int InfoFileNo) const
 {
-    static const QLatin1StringView titles[] = {stallwords::Info, stallwords::VoederHoeveelheid,
-                                               stallwords::MaaltijdMenu, stallwords::Samenvatting,
-                                               stallwords::Behandelingen};
-    const QString title = InfoFileNo >= 0 && InfoFileNo <= 4 ? QString(titles[InfoFileNo]) : QString(stallwords::Other);
+    static const QString titles[] = {horsetexts::Info, horsetexts::VoederHoeveelheid, horsetexts::MaaltijdMenu,
+                                     horsetexts::Samenvatting, horsetexts::Behandelingen};
+    const QString title = InfoFileNo >= 0 && InfoFileNo <= 4 ? QString(titles[InfoFileNo]) : horsetexts::Other;
     QString date = shortDate(clock().today());
     date.remove(QLatin1Char('.'));
     date.remove(QLatin1Char('/'));

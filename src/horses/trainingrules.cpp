@@ -8,6 +8,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 
@@ -98,10 +99,7 @@ ExerciseSession MakeExerciseSession(const THest &horse, const QString &name, int
 
 QString SessionDisplayText(const QString &line) { return line.mid(line.indexOf(QLatin1Char('>')) + 1); }
 
-QString TotalExerciseEnergyText(double total)
-{
-    return TrainingTexts::Totalenergi + FloatToFixedPadded(7, 3, total);
-}
+QString TotalExerciseEnergyText(double total) { return horsetexts::Totalenergi + FloatToFixedPadded(7, 3, total); }
 
 double TrainingAmountOfSessions(double total) { return total > 0 ? total + 0.05 : 0.0; }
 
@@ -110,7 +108,7 @@ PregnancyTrainingWarning LatePregnancyWarningOf(bool pregnant, int pregnancyMont
     PregnancyTrainingWarning w;
     w.visible = pregnant && pregnancyMonth >= 9;
     if (w.visible)
-        w.text = TrainingTexts::LaatsteDrieMaanden + QLatin1Char('\n') + TrainingTexts::IntensiteitVerminderen +
+        w.text = horsetexts::LaatsteDrieMaanden + QLatin1Char('\n') + horsetexts::IntensiteitVerminderen +
                  QStringLiteral("  (max 1.25 * ") + CategoryName(1).toLower() + QLatin1Char(')');
     return w;
 }

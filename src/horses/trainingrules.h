@@ -11,13 +11,6 @@ namespace havrion {
 
 class THest;
 
-namespace TrainingTexts {
-inline const QString Totalenergi = QStringLiteral("Totalenergi = ");
-inline const QString LaatsteDrieMaanden = QStringLiteral("Paard is in de laatste 3 maanden van de dracht");
-inline const QString IntensiteitVerminderen =
-          QStringLiteral("Intensiteit van de oefeningen dient verminderd te worden!");
-}  // namespace TrainingTexts
-
 // The track bar holds TreningsMengde x 100 from 1 to 125.
 inline constexpr int TrainingPositionMin = 1;
 inline constexpr int TrainingPositionMax = 125;

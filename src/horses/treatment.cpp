@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "foundation/clock.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 namespace {
@@ -23,7 +24,7 @@ constexpr int kTypeCount = int(std::size(kTypes));
 
 QString TreatmentTypeName(int ordinal)
 {
-    return ordinal >= 0 && ordinal < kTypeCount ? QString::fromLatin1(kTypes[ordinal].name) : TreatmentTexts::Unknown;
+    return ordinal >= 0 && ordinal < kTypeCount ? QString::fromLatin1(kTypes[ordinal].name) : horsetexts::Unknown;
 }
 
 int TreatmentTypeImage(int ordinal) { return ordinal >= 0 && ordinal < kTypeCount ? kTypes[ordinal].image : -1; }

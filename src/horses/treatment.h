@@ -22,12 +22,6 @@ Q_ENUM_NS(TTreatmentType)
 
 using treat::TTreatmentType;
 
-// The program's own texts of treatments (language resources as this build has them).
-namespace TreatmentTexts {
-inline const QString Unknown = QStringLiteral("UnKnown");
-inline const QString Treatmentsystem = QStringLiteral("Treatmentsystem");
-}  // namespace TreatmentTexts
-
 // The display name of a treatment type by its ordinal; "UnKnown" for any other number.
 QString TreatmentTypeName(int ordinal);
 // The tree image number of a type; -1 for an unknown ordinal.

@@ -2,15 +2,16 @@
 
 #include <QUrl>
 
+#include "feeds/feedtexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/preferencesrules.h"
 #include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
 #include "horses/treatmentreport.h"
 
 namespace havrion {
-
-namespace T = TreatmentPageTexts;
 
 namespace {
 
@@ -122,13 +123,16 @@ DoneDateVerdict CheckDoneDate(const QDate &done, const QDate &today)
     return DoneDateVerdict::Take;
 }
 
-QString DoneDateQuestion() { return T::DataVooraf + QLatin1Char('\r') + T::Doorgaan + QLatin1Char('?'); }
+QString DoneDateQuestion()
+{
+    return horsetexts::DataVooraf + QLatin1Char('\r') + horsetexts::Doorgaan + QLatin1Char('?');
+}
 
 QString DoneDateRefusal(const QDate &today)
 {
-    return T::DataVooraf + QLatin1Char('\r') + T::MaximaalAanvaardbaar + QLatin1Char(' ') +
-           DateToText(today.addDays(7)) + QLatin1Char('\r') + T::Nieuwe + QLatin1Char(' ') + LowerFirst(T::Datum) +
-           QLatin1Char('!');
+    return horsetexts::DataVooraf + QLatin1Char('\r') + horsetexts::MaximaalAanvaardbaar + QLatin1Char(' ') +
+           DateToText(today.addDays(7)) + QLatin1Char('\r') + horsetexts::Nieuwe + QLatin1Char(' ') +
+           LowerFirst(feedtexts::Datum) + QLatin1Char('!');
 }
 
 TreatmentDateMode DateModeOf(const TTreatmentObj &treatment, bool isNew)
@@ -141,13 +145,13 @@ TreatmentDateMode DateModeOf(const TTreatmentObj &treatment, bool isNew)
 QString TreatmentDatesCaption(const TTreatmentObj &treatment, TreatmentDateMode mode)
 {
     switch (mode) {
-    case TreatmentDateMode::New: return T::GeefDeDatum;
+    case TreatmentDateMode::New: return horsetexts::GeefDeDatum;
     case TreatmentDateMode::Planned:
-        return T::Behandeling + QLatin1Char(' ') + LowerFirst(T::Geplande) + QLatin1Char(' ') +
-               DateToText(treatment.PlannedDate) + QStringLiteral(". ") + T::GeefDeDatum + QLatin1Char(' ') +
-               LowerFirst(T::Gedaan);
+        return horsetexts::Behandeling + QLatin1Char(' ') + LowerFirst(horsetexts::Geplande) + QLatin1Char(' ') +
+               DateToText(treatment.PlannedDate) + QStringLiteral(". ") + horsetexts::GeefDeDatum + QLatin1Char(' ') +
+               LowerFirst(horsetexts::Gedaan);
     case TreatmentDateMode::Done:
-        return T::Behandeling + QLatin1Char(' ') + LowerFirst(T::Gedaan) + QLatin1Char(' ') +
+        return horsetexts::Behandeling + QLatin1Char(' ') + LowerFirst(horsetexts::Gedaan) + QLatin1Char(' ') +
                DateToText(treatment.DoneDate);
     }
     return {};
@@ -164,11 +168,15 @@ int DoneButtonImage(const TTreatmentObj &treatment)
     return code == TreatmentStatus::Done ? -1 : code;
 }
 
-QString TreatmentEditorCaption(const QString &nodeText) { return T::Behandeling + QStringLiteral(": ") + nodeText; }
+QString TreatmentEditorCaption(const QString &nodeText)
+{
+    return horsetexts::Behandeling + QStringLiteral(": ") + nodeText;
+}
 
 QString TreatmentEditorCaption(int typeOrdinal, const QString &name)
 {
-    return T::Behandeling + QStringLiteral(": ") + TreatmentTypeName(typeOrdinal) + QStringLiteral(", ") + name;
+    return horsetexts::Behandeling + QStringLiteral(": ") + TreatmentTypeName(typeOrdinal) + QStringLiteral(", ") +
+           name;
 }
 
 QString TreatmentWebAddress(const QString &name, const QString &comment)
@@ -177,7 +185,7 @@ QString TreatmentWebAddress(const QString &name, const QString &comment)
         const QString address = comment.trimmed();
         return address.contains(QLatin1String("://")) ? address : QStringLiteral("https://") + address;
     }
-    return TreatmentSearchEngine + T::Paard + QLatin1Char('+') + encoded(name);
+    return TreatmentSearchEngine + horsetexts::Paard + QLatin1Char('+') + encoded(name);
 }
 
 QString TreatmentLinkHint(const QString &name, const QString &comment)
@@ -185,11 +193,17 @@ QString TreatmentLinkHint(const QString &name, const QString &comment)
     return holdsWebAddress(comment) ? comment : TreatmentSearchEngine + encoded(name);
 }
 
-QString TreatmentLinkCaption(const QString &name) { return T::ZoekenOpHetWeb + QStringLiteral(": ") + name; }
+QString TreatmentLinkCaption(const QString &name) { return horsetexts::ZoekenOpHetWeb + QStringLiteral(": ") + name; }
 
-QString TreatmentWebCaption(const QString &name) { return T::InformatieVanBehandeling + QStringLiteral(": ") + name; }
+QString TreatmentWebCaption(const QString &name)
+{
+    return foundationtexts::InformatieBehandeling + QStringLiteral(": ") + name;
+}
 
-QString OwnTreatmentNameCaption(int typeOrdinal) { return TreatmentTypeName(typeOrdinal) + QStringLiteral(": ") + T::NaamToevoegen; }
+QString OwnTreatmentNameCaption(int typeOrdinal)
+{
+    return TreatmentTypeName(typeOrdinal) + QStringLiteral(": ") + horsetexts::NaamToevoegen;
+}
 
 bool AddOwnTreatmentName(TPreferences &preferences, int typeOrdinal, const QString &name)
 {
@@ -214,12 +228,13 @@ bool AddOwnTreatmentName(TPreferences &preferences, int typeOrdinal, const QStri
 
 QString DeleteTreatmentQuestion(const QString &nodeText)
 {
-    return T::VerwijderenVan + QLatin1Char(' ') + LowerFirst(T::Behandeling) + QLatin1Char(' ') + nodeText;
+    return foundationtexts::VerwijderenVan + QLatin1Char(' ') + LowerFirst(horsetexts::Behandeling) + QLatin1Char(' ') +
+           nodeText;
 }
 
 QString DeleteTreatmentError(const QString &nodeText)
 {
-    return T::Fout + QLatin1Char(' ') + T::VerwijderenVan + QLatin1Char(' ') + nodeText;
+    return foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::VerwijderenVan + QLatin1Char(' ') + nodeText;
 }
 
 ReportResult WriteShownTreatmentPage(const TTreatmentList &list, const TTreatmentObj *one)
@@ -230,6 +245,9 @@ ReportResult WriteShownTreatmentPage(const TTreatmentList &list, const TTreatmen
                            one ? ReportTreatmentObjectAsHTML(*one) : TreatmentReport(list));
 }
 
-QString NoTreatmentSelectedText() { return T::Behandeling + QLatin1Char(' ') + LowerFirst(T::PaardNietGeselecteerd); }
+QString NoTreatmentSelectedText()
+{
+    return horsetexts::Behandeling + QLatin1Char(' ') + LowerFirst(feedtexts::PaardNietGeselecteerd);
+}
 
 }  // namespace havrion

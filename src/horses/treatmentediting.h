@@ -16,30 +16,6 @@ namespace havrion {
 
 class TPreferences;
 
-// The page's own texts.
-namespace TreatmentPageTexts {
-inline const QString Behandeling = QStringLiteral("Behandeling ");
-inline const QString ReedsGedefinieerd = QStringLiteral(
-    "Uw behandeling is reeds gedefinieerd \rU moet de gegevens opslaan of annuleren alvorens u verder kunt gaan ");
-inline const QString TypeNotSelected = QStringLiteral("Treatmenttype not selected!");
-inline const QString PaardNietGeselecteerd = QStringLiteral("Paard niet geselecteerd");
-inline const QString VerwijderenVan = QStringLiteral("Verwijderen van");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString DataVooraf = QStringLiteral("Behandeling data vooraf niet toegestaan ");
-inline const QString Doorgaan = QStringLiteral("Doorgaan ");
-inline const QString MaximaalAanvaardbaar = QStringLiteral("Maximaal aanvaardbaar is ");
-inline const QString Nieuwe = QStringLiteral("* nieuwe");
-inline const QString Datum = QStringLiteral("Datum");
-inline const QString GeefDeDatum = QStringLiteral("Geef de datum voor de behandeling aan ");
-inline const QString Geplande = QStringLiteral("Geplande ");
-inline const QString Gedaan = QStringLiteral("Gedaan ");
-inline const QString ZoekenOpHetWeb = QStringLiteral("Zoeken op het web ");
-inline const QString NaamToevoegen = QStringLiteral("Naam toevoegen van de behandeling ");
-inline const QString Eigenaar = QStringLiteral("Eigenaar");
-inline const QString InformatieVanBehandeling = QStringLiteral("Informatie van behandeling");
-inline const QString Paard = QStringLiteral("Paard");
-}  // namespace TreatmentPageTexts
-
 // The public web search the page links a treatment name to (the query follows it).
 inline const QString TreatmentSearchEngine = QStringLiteral("https://duckduckgo.com/?q=");
 

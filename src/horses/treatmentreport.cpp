@@ -3,30 +3,19 @@
 #include <QLocale>
 #include <stdexcept>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 namespace {
-
-// Words of the treatment reports (language resources as this build has them).
-namespace words {
-const QString Paard = QStringLiteral("Paard");
-const QString Informatie = QStringLiteral("Informatie van behandeling");
-const QString Datum = QStringLiteral("Datum");
-const QString Behandelingstype = QStringLiteral("Behandelingstype ");
-const QString Naam = QStringLiteral("Naam van behandeling");
-const QString Opmerkingen = QStringLiteral("Opmerkingen ");
-const QString Gedaan = QStringLiteral("Gedaan ");
-const QString Geplande = QStringLiteral("Geplande ");
-const QString Quarantaine = QStringLiteral("Quarantaine ");
-const QString Kosten = QStringLiteral("Kosten ");
-}  // namespace words
 
 const QString kWhiteCell = QStringLiteral("<td bgColor=\"#FFFFFF\">");
 const QString kCellEnd = QStringLiteral("</td>");
@@ -178,13 +167,14 @@ QString TreatmentReport(const TTreatmentList &list)
             open.insert(at, t);
         }
     }
-    const QString horseName = ownerName(list, words::Paard);
+    const QString horseName = ownerName(list, horsetexts::Paard);
     QString html = HtmlHeadWithStyle() +
-                   HtmlTitleBarWithRule(horseName, words::Informatie + QLatin1Char(' ') + ShortDate(clock().today())) +
-                   HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<td>") + words::Datum +
-                   QStringLiteral("</td><td>") + words::Behandelingstype + QStringLiteral("</td><td>") + words::Naam +
-                   QStringLiteral("</td><td>") + currency() + QStringLiteral("</td><td>") + words::Opmerkingen +
-                   kCellEnd + HtmlRowEnd();
+                   HtmlTitleBarWithRule(horseName, foundationtexts::InformatieBehandeling + QLatin1Char(' ') +
+                                                       ShortDate(clock().today())) +
+                   HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<td>") + feedtexts::Datum +
+                   QStringLiteral("</td><td>") + horsetexts::Behandelingstype + QStringLiteral("</td><td>") +
+                   horsetexts::Naam + QStringLiteral("</td><td>") + currency() + QStringLiteral("</td><td>") +
+                   horsetexts::Opmerkingen + kCellEnd + HtmlRowEnd();
     for (const TTreatmentObj *t : open)
         html += ReportTreatmentLineAsHTML(*t) + kCR;
     for (const TTreatmentObj *t : done)
@@ -207,25 +197,25 @@ ReportResult LagTreatmentreportAsHTMLFil(const TTreatmentList &list)
 QString ReportTreatmentObjectAsHTML(const TTreatmentObj &t)
 {
     const auto *list = qobject_cast<const TTreatmentList *>(t.parent());
-    const QString horseName = list ? ownerName(*list, words::Paard) : QString(words::Paard);
+    const QString horseName = list ? ownerName(*list, horsetexts::Paard) : QString(horsetexts::Paard);
     const bool done = t.TreatmentDone();
-    const QString dateText = done ? LowerFirst(words::Gedaan) + QLatin1Char(' ') + ShortDate(t.DoneDate)
-                                  : LowerFirst(words::Geplande) + QLatin1Char(' ') + ShortDate(t.PlannedDate);
+    const QString dateText = done ? LowerFirst(horsetexts::Gedaan) + QLatin1Char(' ') + ShortDate(t.DoneDate)
+                                  : LowerFirst(horsetexts::Geplande) + QLatin1Char(' ') + ShortDate(t.PlannedDate);
     const QString title = typeName(t) + QStringLiteral(" (") + t.TreatmentName + QStringLiteral("), ") + dateText;
     QString html = HtmlHeadWithStyle() + HtmlTitleBarWithRule(horseName, title) + QStringLiteral("<br>") +
-                   QStringLiteral("<font font face=\"Arial\" size =\"2\"><strong>") + words::Kosten + money(7, t.Cost) +
-                   QLatin1Char(' ') + currency() + QStringLiteral("</strong></font><br>") + HtmlTableBegin() +
-                   HtmlHeaderRowBegin();
+                   QStringLiteral("<font font face=\"Arial\" size =\"2\"><strong>") + horsetexts::Kosten +
+                   money(7, t.Cost) + QLatin1Char(' ') + currency() + QStringLiteral("</strong></font><br>") +
+                   HtmlTableBegin() + HtmlHeaderRowBegin();
     if (done) {
         const QString quarantine = t.OKToStartDate > t.DoneDate ? ShortDate(t.OKToStartDate) : QStringLiteral("-");
-        html += QStringLiteral("<td>") + words::Gedaan + QStringLiteral("</td><td>") + words::Quarantaine +
-                QStringLiteral("</td><td>") + words::Opmerkingen + kCellEnd + HtmlRowEnd() +
+        html += QStringLiteral("<td>") + horsetexts::Gedaan + QStringLiteral("</td><td>") + horsetexts::Quarantaine +
+                QStringLiteral("</td><td>") + horsetexts::Opmerkingen + kCellEnd + HtmlRowEnd() +
                 QStringLiteral("<tr bgColor=\"#FFFFFF\"><td>") + ShortDate(t.DoneDate) + kCellEnd +
                 QStringLiteral("<td>") + quarantine + QStringLiteral("</td><td>") + XmlEscape(t.Notes) +
                 QStringLiteral("</td></tr>") + HtmlTableEnd();
     } else {
-        html += QStringLiteral("<td>") + words::Geplande + QStringLiteral("</td><td>") + words::Opmerkingen + kCellEnd +
-                HtmlRowEnd() + QStringLiteral("<tr bgColor=\"#FFFFFF\"><td>") + ShortDate(t.PlannedDate) +
+        html += QStringLiteral("<td>") + horsetexts::Geplande + QStringLiteral("</td><td>") + horsetexts::Opmerkingen +
+                kCellEnd + HtmlRowEnd() + QStringLiteral("<tr bgColor=\"#FFFFFF\"><td>") + ShortDate(t.PlannedDate) +
                 QStringLiteral("</td><td>") + XmlEscape(t.Notes) + QStringLiteral("</td></tr>") + HtmlTableEnd();
     }
     return html + QStringLiteral("<br>") + HorseReportHeaderBlock() + HtmlDocumentEnd();

@@ -13,12 +13,6 @@ namespace havrion {
 
 class TVektListe;
 
-// The texts of the last recorded gain of a young horse.
-namespace VekstTexts {
-inline const QString LaatsteGewichtstoename = QStringLiteral("Laatste gewichtstoename");
-inline const QString KgPerDag = QStringLiteral("kg/dag");
-}  // namespace VekstTexts
-
 // The growth curve of a young horse: the French one under the French evaluation
 // system, the NRC one under every other.
 enum class Vekstkurve { Fransk, NRC };

@@ -5,24 +5,22 @@
 #include <QtMath>
 
 #include "foundation/nationaltables.h"
-#include "foundation/sharedtexts.h"
-#include "platform/safesave.h"
 #include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
+#include "horses/horsetexts.h"
 #include "horses/horsewindowrules.h"
+#include "platform/safesave.h"
 
 namespace havrion {
-
-namespace T = WeighingTexts;
 
 QString BodyWeightProblem(double kg)
 {
     if (kg > MaxBodyWeightKg)
-        return HorseWindowTexts::FoutGewicht + QStringLiteral(" (max 1600 kg)");
+        return horsetexts::FoutGewicht + QStringLiteral(" (max 1600 kg)");
     if (kg < MinBodyWeightKg)
-        return HorseWindowTexts::FoutGewicht + QStringLiteral(" (min 50 kg)");
+        return horsetexts::FoutGewicht + QStringLiteral(" (min 50 kg)");
     return {};
 }
 
@@ -118,7 +116,7 @@ WeightChart WeightChartOf(const WeighingsSource &horse, const QDate &today)
         return c;
     c.title = horse.horseName();
     if (c.young) {
-        c.caption = T::Groeicurve + QStringLiteral(" (") +
+        c.caption = horsetexts::Groeicurve + QStringLiteral(" (") +
                     FloatToFixedPadded(5, 0, horse.theoreticalWeight(today)).trimmed() + QStringLiteral(" kg)");
         const QDate birth = horse.birthDate();
         c.bottomMax = GrowthBandEnd(birth, horse.ageInMonths(today));
@@ -133,7 +131,7 @@ WeightChart WeightChartOf(const WeighingsSource &horse, const QDate &today)
         double heaviest = horse.weight(0);
         for (int i = 1; i < count; ++i)
             heaviest = qMax(heaviest, horse.weight(i));
-        c.caption = T::CurveLichaamsgewicht;
+        c.caption = horsetexts::CurveLichaamsgewicht;
         c.leftMax = 1.25 * heaviest;
         c.bottomMax = today.addDays(15);
     }
@@ -179,7 +177,7 @@ QPair<int, int> TurboSelection(int position) { return position < 0 ? qMakePair(p
 QString ChestGirthProblem(int cm)
 {
     if (cm < MinChestGirthCm || cm > MaxChestGirthCm)
-        return T::Borstomvang + QStringLiteral("....") + HorseWindowTexts::MoetBinnenInterval +
+        return horsetexts::Borstomvang + QStringLiteral("....") + horsetexts::MoetBinnenInterval +
                QStringLiteral(" 64 - 360 cm");
     return {};
 }
@@ -212,7 +210,7 @@ QString WeightGraphBaseName(const WeighingsSource &horse)
         return {};
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
-    return dir + horse.horseName() + QLatin1Char('_') + QString(sharedtexts::LichGewicht);
+    return dir + horse.horseName() + QLatin1Char('_') + horsetexts::LichGewicht;
 }
 
 QString WeightGraphBaseName(const THest &horse) { return WeightGraphBaseName(*WeighingsOf(const_cast<THest &>(horse))); }

@@ -17,19 +17,6 @@ namespace havrion {
 
 class THest;
 
-namespace WeighingTexts {
-inline const QString Datum = QStringLiteral("Datum");
-inline const QString GeenGegevensOmTeWissen = QStringLiteral("Geen gegevens om te wissen");
-inline const QString Borstomvang = QStringLiteral("Borstomvang");
-inline const QString ToonRapport = QStringLiteral("Toon rapport");
-inline const QString VerbergRapport = QStringLiteral("Verberg rapport");
-inline const QString CurveLichaamsgewicht = QStringLiteral("Curve voor lichaamsgewicht");
-inline const QString Groeicurve =
-          QStringLiteral("Groeicurve. Rode cirkels: waargenomen lichaamsgewicht. Oranje driehoek: theoretische gewicht ");
-inline const QString GraphicsMustBeVisible = QStringLiteral("Graphics must be visible to make Graphics file");
-inline const QString Vekthjelp = QStringLiteral(" Vekthjelp ");
-}  // namespace WeighingTexts
-
 // Lowest and highest body weight (kg) a horse may be given, wherever it is typed.
 inline constexpr double MinBodyWeightKg = 50;
 inline constexpr double MaxBodyWeightKg = 1600;

@@ -1,7 +1,11 @@
 #include "horses_xml/breed.h"
 
+#include "feeds/feedtexts.h"
 #include "foundation/countries.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/xmlmodelio.h"
 
 namespace havrion {
@@ -142,10 +146,10 @@ QString StoreDefinedBreed(TBreed &breed, int country, const QString &name, const
 {
     namespace T = HorseXmlTexts;
     if (name.isEmpty())
-        return T::NaamAfstamming + QLatin1Char(' ') + LowerFirst(T::Ontbrekende);
+        return horsexmltexts::NaamAfstamming + QLatin1Char(' ') + LowerFirst(feedtexts::Ontbrekende);
     const QString bare = name.startsWith(QLatin1Char('_')) ? name.mid(1) : name;
     breed.GlobalName = QLatin1Char('_') + bare;
-    const QString weightMessage = T::Fout + QStringLiteral(": ") + T::VerwachtVolwassenGewicht;
+    const QString weightMessage = foundationtexts::Fout + QStringLiteral(": ") + horsetexts::VerwachtVolwassenGewicht;
     if (!IsNumberText(maleWeight) || !IsNumberText(femaleWeight))
         return weightMessage;
     breed.MaleWeight = TextToFloat(maleWeight);

@@ -5,17 +5,19 @@
 #include <QLocale>
 #include <QPoint>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/hestfiler.h"
+#include "horses/horsetexts.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/xmlmodelio.h"
 
@@ -33,7 +35,7 @@ QString imagesFolder()
 
 // The report words by number: the first-generation horse's report titles, except that
 // number 0 (its diary) is no report of this model.
-QString reportWord(int number) { return number == 0 ? HorseXmlTexts::Other : hestfiltekster::ReportTitle(number); }
+QString reportWord(int number) { return number == 0 ? horsetexts::Other : hestfiltekster::ReportTitle(number); }
 
 QDate copiedDate(const QDate &date) { return date.isValid() && date != DelphiToDate(0) ? date : QDate(); }
 
@@ -148,18 +150,18 @@ std::unique_ptr<THorse> ReadHorseFile(const QString &fileName, QString *error)
     QDomDocument document;
     QString why;
     if (!ReadXmlDocument(fileName, document, why))
-        return fail(HorseTexts::CannotRead.arg(fileName, why));
+        return fail(horsexmltexts::CannotRead.arg(fileName, why));
     const QDomElement root = document.documentElement();
     if (root.isNull())
-        return fail(HorseTexts::NoHorseElement.arg(fileName));
+        return fail(horsexmltexts::NoHorseElement.arg(fileName));
     if (root.tagName() != QLatin1String("Horse"))
-        return fail(HorseTexts::NotAHorseFile.arg(fileName, root.tagName()));
+        return fail(horsexmltexts::NotAHorseFile.arg(fileName, root.tagName()));
     auto horse = std::make_unique<THorse>();
     try {
         FileReadScope reading;
         horse->LoadFromXMLNode(root);
     } catch (const ConversionError &e) {
-        return fail(HorseTexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
+        return fail(horsexmltexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
     }
     return horse;
 }
@@ -190,7 +192,7 @@ bool THorse::LoadFromFile(const QString &fileName)
 bool THorse::LagreHest()
 {
     if (!OwnerStablePtr) {
-        userMessages().error(HorseTexts::NoStable.arg(HorseName));
+        userMessages().error(horsexmltexts::NoStable.arg(HorseName));
         return false;
     }
     return OwnerStablePtr->LagreStallen();
@@ -217,7 +219,7 @@ QString THorse::HorseInfoFileName(int InfoFileNo) const
 {
     const QString number = QStringLiteral("%1").arg(InfoFileNo, 2, 10, QLatin1Char('0'));
     if (InfoFileNo == 0)
-        return number + HorseXmlTexts::Journaal + QLatin1Char('_') + HorseName + QStringLiteral(".rtf");
+        return number + horsetexts::Journaal + QLatin1Char('_') + HorseName + QStringLiteral(".rtf");
     QString date = QLocale().toString(clock().today(), QLocale::ShortFormat);
     date.remove(QLatin1Char('.'));
     date.remove(QLatin1Char('/'));
@@ -298,7 +300,7 @@ void THorse::GetDataFromTHest(const THest &hest)
     MealHours = hest.HFTider();
 
     m_feedList->Clear();
-    m_feedList->FeedListName = HorseXmlTexts::Voederlijst + QLatin1Char(' ') + HorseName;
+    m_feedList->FeedListName = feedtexts::Voederlijst + QLatin1Char(' ') + HorseName;
     for (const TFor *feed : hest.ForListe()->Liste())
         m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
 
@@ -331,7 +333,7 @@ QString THorse::ScreenCaption() const
     QString caption = HorseName;
     if (OwnerStablePtr)
         caption += QStringLiteral("  (") + OwnerStablePtr->StableName() + QLatin1Char(')');
-    return caption + HorseTexts::CaptionSuffix;
+    return caption + horsexmltexts::CaptionSuffix;
 }
 
 void THorse::ShowViewControlData() { OpenWindow(*this, WindowKind::ControlData); }
@@ -354,9 +356,9 @@ void THorse::SyncToStableMealHours()
 
 void THorse::RegisterNewHorseName(const QString &) { HorseDirectory(); }
 
-void THorse::Horsemail() { userMessages().information(HorseTexts::HorsemailStub); }
+void THorse::Horsemail() { userMessages().information(horsexmltexts::HorsemailStub); }
 
-void THorse::ResetHorseObjectvalues(bool) { userMessages().information(HorseTexts::ResetStub); }
+void THorse::ResetHorseObjectvalues(bool) { userMessages().information(horsexmltexts::ResetStub); }
 
 void THorse::InitHorseFeedList() { userMessages().information(HorseTexts::InitFeedListStub); }
 

@@ -43,15 +43,7 @@ public:
 
 // The program's own texts of the XML horse.
 namespace HorseTexts {
-inline const QString LoadFromFileStub = QStringLiteral("THorse.Loadfromfile(FileName: String");
-inline const QString HorsemailStub = QStringLiteral(" frmMail.HorseMail(Self, ') - Not impl 225FixMe");
-inline const QString ResetStub = QStringLiteral("THorse.ResetHorseObjectvalues  - Sjekke bruken - se THEst FixMe225");
 inline const QString InitFeedListStub = QStringLiteral("THorse.InitHorseFeedList");
-inline const QString CaptionSuffix = QStringLiteral("  Ver225");
-inline const QString NotAHorseFile = QStringLiteral("Error in %1\rWrong DocumentElement %2");
-inline const QString NoHorseElement = QStringLiteral("Error in %1\rCould not load Horse xml-file");
-inline const QString CannotRead = QStringLiteral("Error in %1\r%2");
-inline const QString NoStable = QStringLiteral("The horse \"%1\" belongs to no stable: it cannot be saved");
 }  // namespace HorseTexts
 
 class THorse : public StreamedObject, public TreatmentListOwner {

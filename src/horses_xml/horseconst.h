@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include "foundation/feedconstants.h"
-#include "foundation/sharedtexts.h"
 
 namespace havrion {
 
@@ -72,51 +71,6 @@ bool IsValidHorseDate(int kind, const QDate &date, const QDate &today);
 
 // The program's own texts of the XML horse model (language resources of this build).
 namespace HorseXmlTexts {
-inline const QString Journaal = QStringLiteral("Journaal");
-inline const QString Other = QStringLiteral("Other");
-inline const QString GeefAfstamming = QStringLiteral("Geef afstamming gegevens");
-inline const QString Property = QStringLiteral("Property");
-inline const QString Waarde = QStringLiteral("Waarde");
-inline const QString NaamAfstamming = QStringLiteral("Naam afstamming");
-inline const QString VolwassenMannelijk = QStringLiteral("Volwassen mannelijk gewicht");
-inline const QString VolwassenVrouwelijk = QStringLiteral("Volwassen vrouwelijk gewicht");
-inline const QString KiloRange = QStringLiteral(" (100 - 1200 kg)");
-inline const QString Bloedtype = QStringLiteral("Bloedtype");
-inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString VerwachtVolwassenGewicht = QStringLiteral("Verwacht volwassen gewicht");
-inline const QString SaveBreed = QStringLiteral("Save breed data");
-inline const QString Cancel = QStringLiteral("Cancel");
-inline const QString Trainingsintensiteit = QStringLiteral("Trainingsintensiteit");
-inline const QString Graastijd = QStringLiteral("Graastijd (uren/dag)");
-inline const QString Geboren = QStringLiteral("Geboren");
-inline const QString Toename = QStringLiteral("Toename");
-inline const QString KgPerDag = QStringLiteral("kg/dag");
-inline const QString Maand = QStringLiteral("maand");
-inline const QString GegevensOver = QStringLiteral("Gegevens over");
-inline const QString Dagen = QStringLiteral("Dagen");
-inline const QString Jaar = QStringLiteral("Jaar");
-inline const QString ArbeidsOfTraining = QStringLiteral("Arbeids- of trainingsintensiteit");
-inline const QString ActiefPaard = QStringLiteral("Actief paard");
-inline const QString LichGewicht = QString(sharedtexts::LichGewicht);
-inline const QString SnelleToename =
-    QStringLiteral("Een snelle gewichtstoename is gekozen: De Energievoorziening is met 25% toegenomen");
-inline const QString Dekdatum = QStringLiteral("Dekdatum");
-inline const QString Geboortedatum = QStringLiteral("Geboortedatum");
-inline const QString HogerActiviteit =
-    QStringLiteral("Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
-inline const QString Rantsoen = QString(sharedtexts::Rantsoen);
-inline const QString EnergieEiwit = QStringLiteral("Energie-en eiwit leveren");
-inline const QString PaardenType = QStringLiteral("Paarden type");
-inline const QString CurveLichaamsgewicht = QStringLiteral("Curve voor lichaamsgewicht");
-inline const QString AanmaakDatum = QStringLiteral("Aanmaak Datum");
-inline const QString Datum = QStringLiteral("Datum");
-inline const QString Behoefte = QStringLiteral("Behoefte");
-inline const QString Voeders = QStringLiteral("voeder(s)");
-inline const QString HoeveelheidInKg = QStringLiteral("Hoeveelheid in kg als niet anders wordt aangegeven");
-inline const QString Voedingsspecialist = QStringLiteral("Voedingsspecialist");
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-inline const QString HestirLagtInn = QStringLiteral("Hester lagt inn");
 inline const QString BeregnBehov = QStringLiteral("THorse.BeregnBehov");
 }  // namespace HorseXmlTexts
 

@@ -1,6 +1,7 @@
 #include "horses_xml/horsecontroldata.h"
 
 #include "horses_xml/horse.h"
+#include "horses_xml/horsexmltexts.h"
 
 namespace havrion {
 
@@ -21,7 +22,7 @@ QString THorseControlData::Problem() const
             shown += control ? QChar(QChar::ReplacementCharacter) : c;
         }
         if (refused)
-            return HorseControlTexts::ControlCharacter.arg(shown);
+            return horsexmltexts::ControlCharacter.arg(shown);
     }
     return QString();
 }

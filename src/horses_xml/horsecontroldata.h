@@ -8,16 +8,6 @@ namespace havrion {
 
 class THorse;
 
-namespace HorseControlTexts {
-inline const QString FormCreate = QStringLiteral("FormCreate - Anything to do??");
-inline const QString DefineHorse = QStringLiteral("Show Horse definition screen");
-inline const QString HorseBreed = QStringLiteral("Show Horse Breed screen");
-inline const QString CancelClick = QStringLiteral("Leaving CancelClick - But will not close");
-inline const QString CloseQueryDone = QStringLiteral("FormCloseQuery done");
-inline const QString FormCloseStart = QStringLiteral("FormClose start");
-inline const QString ControlCharacter = QStringLiteral("\"%1\" cannot be stored: it holds a control character");
-}  // namespace HorseControlTexts
-
 struct THorseControlData {
     QString HorseName;
     QString HorseOwner;

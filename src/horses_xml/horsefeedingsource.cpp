@@ -5,28 +5,24 @@
 #include <algorithm>
 #include <map>
 
+#include "feeds/feedtexts.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/feedconstants.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "horses/rationview.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsescreenrules.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/stable.h"
 
 namespace havrion {
-
-namespace XmlFeedingTexts {
-inline const QString InRantsoen = QStringLiteral("in rantsoen");
-inline const QString Maximum = QStringLiteral("Maximum ");
-inline const QString KgPerDag = QStringLiteral("kg/dag");
-inline const QString PercentageDrogeStof = QStringLiteral("Percentage op basis van droge stof gehalte");
-}  // namespace XmlFeedingTexts
 
 namespace {
 
@@ -46,9 +42,9 @@ int firstPasture(const TFeedList &list)
 QString brandText(const QString &brand)
 {
     if (brand == GenericBrand)
-        return QString(sharedtexts::AlgemeenVoeder);
+        return feedtexts::AlgemeenVoeder;
     if (brand == MyFeedBrand)
-        return QString(sharedtexts::MijnVoeders);
+        return feedtexts::MijnVoeders;
     return brand;
 }
 
@@ -64,7 +60,6 @@ void setSelections(FeedTreeNode &node, const std::set<int> &chosen)
 
 RationProfile XmlRationProfile(const THorse &horse)
 {
-    namespace X = XmlFeedingTexts;
     RationProfile p;
     const TFeedList &list = horse.FeedList();
     p.visible = list.TotalKiloFeed() > 0;
@@ -72,16 +67,17 @@ RationProfile XmlRationProfile(const THorse &horse)
     const double roughage = list.TotalKiloDMFromFeedClass(RoughageFeedClass);
     const double price = list.RationPrice();
     if (price != 0.0)
-        p.priceText = foringtekster::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
-                      CurrencySymbol(languageNo()) + foringtekster::PerDag + QLatin1Char('\r');
+        p.priceText = feedtexts::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
+                      CurrencySymbol(languageNo()) + horsetexts::PerDag + QLatin1Char('\r');
     if (!(total > 0))
         return p;
     p.hasDryMatter = true;
     p.priceText += FloatToFixedPadded(5, 2, total).trimmed() + QStringLiteral(" kg ") +
-                   LowerFirst(foringtekster::DrogeStof) + QLatin1Char(' ') + X::InRantsoen + QStringLiteral(". (") +
-                   X::Maximum + QLatin1Char(' ') + FloatToFixedPadded(5, 2, horse.MaxDMIntake()).trimmed() +
-                   QLatin1Char(' ') + X::KgPerDag + QLatin1Char(')') + QLatin1Char('\r') + X::PercentageDrogeStof +
-                   QStringLiteral(": ") + foringtekster::Ruwvoer + QLatin1Char(' ') +
+                   LowerFirst(feedtexts::DrogeStof) + QLatin1Char(' ') + horsetexts::InRantsoen +
+                   QStringLiteral(". (") + horsexmltexts::Maximum + QLatin1Char(' ') +
+                   FloatToFixedPadded(5, 2, horse.MaxDMIntake()).trimmed() + QLatin1Char(' ') + horsetexts::KgDag +
+                   QLatin1Char(')') + QLatin1Char('\r') + horsexmltexts::PercentageDrogeStof + QStringLiteral(": ") +
+                   foundationtexts::Ruwvoer + QLatin1Char(' ') +
                    FloatToFixedPadded(5, 0, roughage * 100 / total).trimmed() + QLatin1Char('%');
     p.verdict = RoughageVerdict(roughage, horse.MinRoughageDMIntake(), horse.MaxDMIntake(), &p.verdictWarning);
     p.slices = DietPieSlices(total, roughage, list.TotalKiloDMFromFeedClass(ConcentrateFeedClass),
@@ -94,12 +90,12 @@ PastureIntake XmlPastureIntake(THorse &horse)
     PastureIntake out;
     if (!horse.IsOnPasture())
         return out;
-    out.dmText = foringtekster::DrogeStof + QStringLiteral(": ") + FloatToFixedPadded(5, 2, horse.PastureDMIntake()) +
+    out.dmText = feedtexts::DrogeStof + QStringLiteral(": ") + FloatToFixedPadded(5, 2, horse.PastureDMIntake()) +
                  QStringLiteral(" kg");
     const int grass = firstPasture(horse.FeedList());
     const FeedPtr feed = grass ? horse.FeedList().GetFeed(grass) : nullptr;
     if (!feed) {
-        out.dmText = foringtekster::SelecteerWeidegras;
+        out.dmText = horsetexts::SelecteerWeidegras;
         return out;
     }
     AdjustPastureKilos(horse);
@@ -287,7 +283,7 @@ QStringList THorseFeedingSource::horseFeedNames() const
     QStringList names;
     m_horse.FeedList().GetFeedNamesTypeSortedAsStringList(names);
     if (names.isEmpty())
-        names << forvalgtekster::GeenVoeders;
+        names << horsetexts::GeenVoedersGeselecteerd;
     return names;
 }
 
@@ -296,14 +292,14 @@ bool THorseFeedingSource::removeHorseFeed(int row)
     QStringList names;
     m_horse.FeedList().GetFeedNamesTypeSortedAsStringList(names);
     if (row < 0 || row >= names.size()) {
-        userMessages().information(forvalgtekster::SelecteerVoeders);
+        userMessages().information(horsetexts::SelecteerVoeders);
         return false;
     }
     TFeedList &own = m_horse.FeedList();
     const FeedPtr feed = own.GetFeed(names[row]);
     if (!feed)
         return false;
-    if (userMessages().question(forvalgtekster::Verwijder + QLatin1Char(' ') + names[row], false) !=
+    if (userMessages().question(foundationtexts::Verwijder + QLatin1Char(' ') + names[row], false) !=
         UserMessages::Answer::Yes)
         return false;
     for (const int number : own.FeedNumbers())
@@ -345,7 +341,7 @@ bool THorseFeedingSource::stableFeedReport(const QString &name, QString *html) c
     const TFeedList *stable = stableList();
     const FeedPtr feed = stable ? stable->GetFeed(name) : nullptr;
     if (!feed || !stable->GetInfoByString(name)) {
-        userMessages().information(forvalgtekster::NietOpStallijst);
+        userMessages().information(horsetexts::NietOpStallijst);
         return false;
     }
     *html = feed->ReportComplete_NutrientValuesAsHTML();

@@ -9,15 +9,19 @@
 #include <QTime>
 #include <cmath>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/animal.h"
 #include "horses/hestmaaltid.h"
+#include "horses/horsetexts.h"
 #include "horses/vekst.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsescreenrules.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/xmlmodelio.h"
 
 namespace havrion {
@@ -60,10 +64,10 @@ QString THorse::AdultTrainingInfo() const
     if (Data.UserDefWorkFactor == 0)
         return QString();
     // The word that belongs to the factor shown (the two models order the intensities alike).
-    const auto work = TWorkIntensity(int(
-        ArbeidsIntensitetForMengde(Data.UserDefWorkFactor, TArbeidsIntensitet(int(Data.WorkIntensity)))));
-    return T::Trainingsintensiteit + QStringLiteral(": ") + WorkIntensityText(work) +
-           QStringLiteral(" (") + FloatToFixedPadded(4, 2, Data.UserDefWorkFactor + 1) + QLatin1Char('*') +
+    const auto work = TWorkIntensity(
+        int(ArbeidsIntensitetForMengde(Data.UserDefWorkFactor, TArbeidsIntensitet(int(Data.WorkIntensity)))));
+    return horsetexts::Trainingsintensiteit + QStringLiteral(": ") + WorkIntensityText(work) + QStringLiteral(" (") +
+           FloatToFixedPadded(4, 2, Data.UserDefWorkFactor + 1) + QLatin1Char('*') +
            AnimalCategoryText(TAnimalCategory::acMaintenance) + QLatin1Char(')');
 }
 
@@ -75,7 +79,10 @@ QString THorse::BreedInfo() const
     return name + QLatin1Char(' ') + BloodTypeText(Breed.BloodType);
 }
 
-QString THorse::GrazingInfo() const { return QString::number(Data.HoursOnPasture) + QLatin1Char(' ') + T::Graastijd; }
+QString THorse::GrazingInfo() const
+{
+    return QString::number(Data.HoursOnPasture) + QLatin1Char(' ') + horsetexts::Graastijd;
+}
 
 QString THorse::StatusInfo() const
 {
@@ -84,15 +91,16 @@ QString THorse::StatusInfo() const
     switch (Data.AnimalCategory) {
     case TAnimalCategory::acYoung:
         return QStringLiteral("%1 %2 %3. %4 %5 %6. %7 %8 kg")
-            .arg(category, T::Geboren, shortDate(Data.BirthDate), T::Toename,
-                 locale.toString(Data.LastWeightGain, 'f', 2), T::KgPerDag, T::VerwachtVolwassenGewicht,
+            .arg(category, horsetexts::Geboren, shortDate(Data.BirthDate), horsetexts::Toename,
+                 locale.toString(Data.LastWeightGain, 'f', 2), horsetexts::KgDag, horsetexts::VerwachtVolwassenGewicht,
                  locale.toString(Data.ExpectedAdultWeight, 'f', 0));
     case TAnimalCategory::acTraining: return category + QStringLiteral(". ") + AdultTrainingInfo();
     case TAnimalCategory::acPregnant:
         return QStringLiteral("%1 %2 %3. %4 %5")
-            .arg(category, QStringLiteral(", "), QString::number(PregnancyMonth()), T::Maand, AdultTrainingInfo());
+            .arg(category, QStringLiteral(", "), QString::number(PregnancyMonth()), horsetexts::Maand,
+                 AdultTrainingInfo());
     case TAnimalCategory::acLactating:
-        return QStringLiteral("%1, %2. %3").arg(category, QString::number(LactationMonth()), T::Maand);
+        return QStringLiteral("%1, %2. %3").arg(category, QString::number(LactationMonth()), horsetexts::Maand);
     default: return category;
     }
 }
@@ -101,7 +109,8 @@ void THorse::GetHorseDescriptions(QStringList &lines, bool UpdateCurrentInfo) co
 {
     const TAnimalCategory c = Data.AnimalCategory;
     const QString category = AnimalCategoryText(c);
-    lines << T::GegevensOver + QStringLiteral(" \"") + HorseName + QStringLiteral("\" - ") + longDate(clock().today());
+    lines << horsetexts::GegevensOver + QStringLiteral(" \"") + HorseName + QStringLiteral("\" - ") +
+                 longDate(clock().today());
     lines << BreedInfo();
     QString sex = SexText(Data.Sex);
     if (c == TAnimalCategory::acPregnant || c == TAnimalCategory::acLactating)
@@ -111,41 +120,43 @@ void THorse::GetHorseDescriptions(QStringList &lines, bool UpdateCurrentInfo) co
         const int months = YoungHorseAgeInMonths();
         QString age;
         if (months < 25)
-            age = QString::number(months) + QStringLiteral(". ") + T::Maand + QStringLiteral(", - ") +
+            age = QString::number(months) + QStringLiteral(". ") + horsetexts::Maand + QStringLiteral(", - ") +
                   FloatToFixedPadded(3, 0, AlderIDager(Data.BirthDate, clock().today())) + QLatin1Char(' ') +
-                  LowerFirst(T::Dagen);
+                  LowerFirst(horsetexts::Dagen);
         else
-            age = QString::number(AdultAgeInYears(Data.BirthDate)) + QLatin1Char(' ') + T::Jaar;
+            age = QString::number(AdultAgeInYears(Data.BirthDate)) + QLatin1Char(' ') + horsetexts::Jaar;
         if (!UpdateCurrentInfo)
-            lines << T::Geboren + QLatin1Char(' ') + longDate(Data.BirthDate) + QStringLiteral(" (") + age +
+            lines << horsetexts::Geboren + QLatin1Char(' ') + longDate(Data.BirthDate) + QStringLiteral(" (") + age +
                          QLatin1Char(')');
-        QString work =
-            YoungHorseWorkIntensityText(Data.YoungHorseWorkIntensity) + QLatin1Char(' ') + T::ArbeidsOfTraining;
+        QString work = YoungHorseWorkIntensityText(Data.YoungHorseWorkIntensity) + QLatin1Char(' ') +
+                       horsexmltexts::ArbeidsOfTraining;
         if (Data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && IsActiveHorse())
-            work += QStringLiteral(", ") + LowerFirst(T::ActiefPaard);
+            work += QStringLiteral(", ") + LowerFirst(horsetexts::ActiefPaard);
         lines << work;
     } else if (!UpdateCurrentInfo) {
-        lines << T::Geboren + QStringLiteral(": ") + shortDate(Data.BirthDate) + QStringLiteral(" (") +
-                     QString::number(AdultAgeInYears(Data.BirthDate)) + QLatin1Char(' ') + T::Jaar + QLatin1Char(')');
+        lines << horsetexts::Geboren + QStringLiteral(": ") + shortDate(Data.BirthDate) + QStringLiteral(" (") +
+                     QString::number(AdultAgeInYears(Data.BirthDate)) + QLatin1Char(' ') + horsetexts::Jaar +
+                     QLatin1Char(')');
     }
-    lines << T::LichGewicht + QStringLiteral(" kg: ") + FloatToFixedPadded(4, 0, LastBodyWeight());
+    lines << horsetexts::LichGewicht + QStringLiteral(" kg: ") + FloatToFixedPadded(4, 0, LastBodyWeight());
     if (c == TAnimalCategory::acYoung) {
         if (Data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast)
-            lines << T::SnelleToename;
-        lines << T::Toename + FloatToFixedPadded(5, 2, Data.LastWeightGain) + QLatin1Char(' ') + T::KgPerDag;
+            lines << horsetexts::Snel;
+        lines << horsetexts::Toename + FloatToFixedPadded(5, 2, Data.LastWeightGain) + QLatin1Char(' ') +
+                     horsetexts::KgDag;
     }
     if (c == TAnimalCategory::acPregnant)
-        lines << T::Dekdatum + QLatin1Char(' ') + longDate(Data.MatingDate);
+        lines << horsetexts::Dekdatum + QLatin1Char(' ') + longDate(Data.MatingDate);
     if (c == TAnimalCategory::acLactating) {
-        lines << T::Geboortedatum + QLatin1Char(' ') + longDate(Data.PartusDate);
+        lines << horsetexts::Geboortedatum + QLatin1Char(' ') + longDate(Data.PartusDate);
         if (Data.MatingDate.isValid() && Data.MatingDate > Data.PartusDate)
-            lines << T::Dekdatum + QLatin1Char(' ') + longDate(Data.MatingDate);
+            lines << horsetexts::Dekdatum + QLatin1Char(' ') + longDate(Data.MatingDate);
     }
     if ((c == TAnimalCategory::acTraining || c == TAnimalCategory::acPregnant) && Data.UserDefWorkFactor > 0 &&
         !IsActiveHorse())
         lines << AdultTrainingInfo();
     if (c != TAnimalCategory::acYoung && c != TAnimalCategory::acTraining && IsActiveHorse())
-        lines << T::HogerActiviteit;
+        lines << horsetexts::Actief;
     if (IsOnPasture())
         lines << GrazingInfo();
 }
@@ -164,11 +175,11 @@ void THorse::GetHorseFeedingInfo(QStringList &lines) const
 {
     if (FeedList().Count() == 0)
         return;
-    lines << T::Rantsoen + QLatin1Char(' ') + longDate(FeedList().LastUpdated().date());
+    lines << foundationtexts::Rantsoen + QLatin1Char(' ') + longDate(FeedList().LastUpdated().date());
     for (int number : feedNumbersTypeSorted())
         if (const FeedPtr feed = FeedList().GetFeed(number))
             lines << FloatToFixedPadded(8, 3, FeedList().GetKilo(number)) + QStringLiteral(" kg  ") + feed->FeedName();
-    lines << T::EnergieEiwit + QStringLiteral(":") + QStringLiteral("FixMe");
+    lines << horsetexts::Levert + QStringLiteral(":") + QStringLiteral("FixMe");
 }
 
 // ---- HTML reports --------------------------------------------------------------------------
@@ -177,11 +188,13 @@ QString THorse::StatusInfoAsHTML(bool) const
 {
     QString text;
     AddHtmlLine(text, HtmlTableBegin() + HtmlHeaderRowBegin());
-    AddHtmlLine(text, QStringLiteral("<th width=\"30%\" align=\"left\">") + T::PaardenType + QStringLiteral("</th>"));
+    AddHtmlLine(text, QStringLiteral("<th width=\"30%\" align=\"left\">") + horsetexts::PaardenType +
+                          QStringLiteral("</th>"));
     AddHtmlLine(text, QStringLiteral("<th width=\"70%\" align=\"left\">") + AnimalCategoryText(Data.AnimalCategory) +
                           QStringLiteral("</th>"));
     AddHtmlLine(text, HtmlRowEnd());
-    AddHtmlLine(text, QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + T::LichGewicht + QStringLiteral("</td>"));
+    AddHtmlLine(text,
+                QStringLiteral("<tr bgcolor=\"#FFFFFF\"><td>") + horsetexts::LichGewicht + QStringLiteral("</td>"));
     AddHtmlLine(text, QStringLiteral("<td>") + FloatToFixedPadded(5, 0, LastBodyWeight()) + QStringLiteral(" kg") +
                           QStringLiteral("</td></tr>"));
     AddHtmlLine(text, HtmlTableEnd());
@@ -191,16 +204,16 @@ QString THorse::StatusInfoAsHTML(bool) const
 QString THorse::WeightDevelopmentGraphicAsHTML() const
 {
     QStringList lines;
-    lines << HtmlHeadWithStyle() << HtmlTitleBarWithRule(T::CurveLichaamsgewicht, HorseName)
-          << QStringLiteral("<font face=\"Arial\" size =\"2\"><b>") + T::AanmaakDatum + QLatin1Char(' ') +
+    lines << HtmlHeadWithStyle() << HtmlTitleBarWithRule(horsetexts::CurveLichaamsgewicht, HorseName)
+          << QStringLiteral("<font face=\"Arial\" size =\"2\"><b>") + horsetexts::AanmaakDatum + QLatin1Char(' ') +
                  shortDate(clock().today()) + QStringLiteral("</b>")
           << QStringLiteral("<br>") << StatusInfoAsHTML() << QStringLiteral("<br><br>")
           << QStringLiteral(
                  "<table table width=\"40%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
                  "bgcolor=\"#000000\"><table width=\"100%\"  border=\"0\" cellspacing=\"1\" cellpadding=\"3\">")
           << QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">")
-          << QStringLiteral("<th width=\"50%\" align=\"center\">") + T::Datum + QStringLiteral("</th>")
-          << QStringLiteral("<th width=\"50%\" align=\"center\">") + T::LichGewicht + QStringLiteral("</th>")
+          << QStringLiteral("<th width=\"50%\" align=\"center\">") + feedtexts::Datum + QStringLiteral("</th>")
+          << QStringLiteral("<th width=\"50%\" align=\"center\">") + horsetexts::LichGewicht + QStringLiteral("</th>")
           << HtmlRowEnd();
     for (int i = 0; i < BodyWeights.Count(); ++i) {
         const TWeight *w = BodyWeights.GetWeight(i);
@@ -217,10 +230,10 @@ QString THorse::WeightDevelopmentGraphicAsHTMLFile() const
 {
     const QString page = PathHorseInfoFileName(5);
     if (page.isEmpty()) {
-        ReportNotWritten(HorseTexts::NoStable.arg(HorseName));
+        ReportNotWritten(horsexmltexts::NoStable.arg(HorseName));
         return QString();
     }
-    const QString pictureName = HorseName + QLatin1Char('_') + T::LichGewicht + QStringLiteral(".jpg");
+    const QString pictureName = HorseName + QLatin1Char('_') + horsetexts::LichGewicht + QStringLiteral(".jpg");
     const QString picture = QFileInfo(page).path() + QLatin1Char('/') + pictureName;
     QString html = WeightDevelopmentGraphicAsHTML();
     if (QFileInfo::exists(picture))
@@ -242,7 +255,7 @@ QString emptyReportPage(const QString &title, const QString &horseName)
 
 QString THorse::RequirementsAsHTML() const
 {
-    return emptyReportPage(T::Behoefte + QLatin1Char(' ') + shortDate(clock().today()), HorseName);
+    return emptyReportPage(horsetexts::Behoefte + QLatin1Char(' ') + shortDate(clock().today()), HorseName);
 }
 
 ReportResult THorse::RequirementsAsHTMLFile() const
@@ -254,13 +267,13 @@ ReportResult THorse::RequirementsAsHTMLFile() const
 
 QString THorse::ForplanAsHTML(bool) const
 {
-    return emptyReportPage(T::Rantsoen + QLatin1Char(' ') + shortDate(clock().today()), HorseName);
+    return emptyReportPage(foundationtexts::Rantsoen + QLatin1Char(' ') + shortDate(clock().today()), HorseName);
 }
 
 QString THorse::ForplanExtendedAsHTML(bool) const
 {
-    return emptyReportPage(T::Rantsoen + QStringLiteral(" ForplanExtendedAsHTML ") + shortDate(clock().today()),
-                           HorseName);
+    return emptyReportPage(
+        foundationtexts::Rantsoen + QStringLiteral(" ForplanExtendedAsHTML ") + shortDate(clock().today()), HorseName);
 }
 
 QString THorse::RationSimpleAsHTML() const
@@ -269,7 +282,7 @@ QString THorse::RationSimpleAsHTML() const
     const TAnimalCategory c = Data.AnimalCategory;
     QString conclusion = AnimalCategoryText(c) + QStringLiteral(". ");
     if (c != TAnimalCategory::acYoung) {
-        conclusion += T::Geboren + QLatin1Char(' ') +
+        conclusion += horsetexts::Geboren + QLatin1Char(' ') +
                       QString::number((Data.BirthDate.isValid() ? Data.BirthDate : DelphiToDate(0)).year());
         if (c == TAnimalCategory::acMaintenance) {
             conclusion += QLatin1Char('.');
@@ -278,18 +291,18 @@ QString THorse::RationSimpleAsHTML() const
             if (c == TAnimalCategory::acTraining)
                 conclusion += LowerFirst(AdultTrainingInfo());
             else if (c == TAnimalCategory::acPregnant)
-                conclusion += LowerFirst(T::Dekdatum) + QLatin1Char(' ') + shortDate(Data.MatingDate);
+                conclusion += LowerFirst(horsetexts::Dekdatum) + QLatin1Char(' ') + shortDate(Data.MatingDate);
             else if (c == TAnimalCategory::acLactating)
-                conclusion += LowerFirst(T::Geboortedatum) + QLatin1Char(' ') + shortDate(Data.PartusDate);
+                conclusion += LowerFirst(horsetexts::Geboortedatum) + QLatin1Char(' ') + shortDate(Data.PartusDate);
         }
     } else {
-        conclusion += T::Geboortedatum + QLatin1Char(' ') + shortDate(Data.BirthDate) + QStringLiteral(".  ") +
+        conclusion += horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(Data.BirthDate) + QStringLiteral(".  ") +
                       YoungHorseWorkIntensityText(Data.YoungHorseWorkIntensity);
         conclusion += Data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast
-                          ? QStringLiteral(", ") + T::SnelleToename
+                          ? QStringLiteral(", ") + horsetexts::Snel
                           : QStringLiteral(". ");
         if (Data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && IsActiveHorse())
-            conclusion += QStringLiteral("<, >") + T::HogerActiviteit;
+            conclusion += QStringLiteral("<, >") + horsetexts::Actief;
     }
     QString page = HtmlDocumentHeader() + QStringLiteral("<body>") +
                    QStringLiteral("<table id=\"overskrift\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\" "
@@ -299,7 +312,7 @@ QString THorse::RationSimpleAsHTML() const
                    QStringLiteral("</h2></td>") + QStringLiteral("</tr><tr>") +
                    QStringLiteral("<td colspan=\"3\" class=\"konklusjon\"><h5>") + conclusion +
                    QStringLiteral("</h5></td>") + QStringLiteral("</tr>") + QStringLiteral("</table>") +
-                   QStringLiteral("<br><h3>") + T::Rantsoen + QLatin1Char(' ') +
+                   QStringLiteral("<br><h3>") + foundationtexts::Rantsoen + QLatin1Char(' ') +
                    shortDate(FeedList().LastUpdated().date()) + QStringLiteral("</h3><hr>") +
                    QStringLiteral("<table id=\"rasjon\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
                                   "style=\"width:450px;max-width:450px !important;border:solid 0px #cccccc;"
@@ -360,7 +373,8 @@ void THorse::MealChartAsXML(QStringList &lines) const
           << QStringLiteral("</tr>") << QStringLiteral("<tr><td colspan=\"2\"><hr size=\"2\" noshade></td></tr>")
           << QStringLiteral("</table>");
     lines << HtmlTableBegin() << QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\" class=\"Time\">")
-          << QStringLiteral("<th width=\"50%\" align=\"left\">") + UpperFirst(T::Voeders) + QStringLiteral("</th>");
+          << QStringLiteral("<th width=\"50%\" align=\"left\">") + UpperFirst(horsexmltexts::Voeders) +
+                 QStringLiteral("</th>");
     for (int i = 0; i < NumberOfMeals && i < MealHours.size(); ++i) {
         if (MealHours.at(i).trimmed() != QLatin1String("0"))
             lines << QStringLiteral("<th>") + mealTime(MealHours, i) + QStringLiteral("</th>");
@@ -388,7 +402,7 @@ void THorse::MealChartAsXML(QStringList &lines) const
         lines << QStringLiteral("</tr>");
     }
     lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colspan=") + QString::number(NumberOfMeals + 1) +
-                 QStringLiteral(" class=\"Head18\">") + T::HoeveelheidInKg + QStringLiteral("</td></tr>");
+                 QStringLiteral(" class=\"Head18\">") + horsetexts::HoeveelheidInKg + QStringLiteral("</td></tr>");
     lines << HtmlTableEnd() << ReportHeaderBlock(false) << QStringLiteral("</body></html>");
 }
 
@@ -455,7 +469,7 @@ bool THorse::DrawMealchart(QImage &image) const
     const QFontMetrics footer(font);
     const int footerY = round(height - 0.08 * height + footer.height() / 2.0) + footer.ascent() / 2;
     p.drawText(hWidth, footerY, shortDate(clock().today()));
-    QString consultant = T::Voedingsspecialist + QStringLiteral(": ");
+    QString consultant = foundationtexts::Voedingsspecialist + QStringLiteral(": ");
     if (const TPreferences *pr = prefs())
         consultant += pr->KonsulentNavn + QStringLiteral(", ") + pr->FirmaInfoTekst;
     p.drawText(width - hWidth - footer.horizontalAdvance(consultant), footerY, consultant);
@@ -522,8 +536,9 @@ bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
     font.setPixelSize(std::max(1, round(0.08 * PH * 0.4)));
     p.setFont(font);
     // The printed chart names the program's user, as the first model's does.
-    QString footer = T::Rantsoen + QLatin1Char(' ') + shortDate(clock().today()) + QStringLiteral(". ") +
-                     T::Voedingsspecialist + QStringLiteral(": ") + MealchartUserName() + QStringLiteral(", ");
+    QString footer = foundationtexts::Rantsoen + QLatin1Char(' ') + shortDate(clock().today()) + QStringLiteral(". ") +
+                     foundationtexts::Voedingsspecialist + QStringLiteral(": ") + MealchartUserName() +
+                     QStringLiteral(", ");
     if (const TPreferences *pr = prefs())
         footer += pr->FirmaInfoTekst;
     p.drawText(hWidth, round(PH * 0.08 * 0.25 + PH * 0.92) + QFontMetrics(font).ascent(), footer);

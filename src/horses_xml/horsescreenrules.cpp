@@ -4,10 +4,13 @@
 #include <QFileInfo>
 
 #include "feeds_xml/feedlist.h"
-#include "horses_xml/breeds.h"
 #include "foundation/enproobj.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
+#include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/stable.h"
 
 Q_LOGGING_CATEGORY(lcHorseXml, "havrion.horsexml", QtWarningMsg)
@@ -92,7 +95,7 @@ QStringList HorseScreenBreedItems(const TBreedCollection &breeds, int country, b
     QStringList items;
     breeds.GetDisplayNameList(country, items);
     if (userList)
-        items << T::Nieuwe + QLatin1Char(' ') + LowerFirst(T::Ras);
+        items << foundationtexts::Nieuwe + QLatin1Char(' ') + LowerFirst(horsexmltexts::Ras);
     return items;
 }
 
@@ -215,7 +218,7 @@ bool AdjustPastureKilos(THorse &horse)
 
 QString HorseScreenStatusLine(const THorse &horse)
 {
-    return horse.StatusInfo() + QLatin1Char('\r') + T::LichGewicht + QLatin1Char(' ') +
+    return horse.StatusInfo() + QLatin1Char('\r') + horsetexts::LichGewicht + QLatin1Char(' ') +
            FloatToFixedPadded(5, 0, horse.LastBodyWeight()) + QStringLiteral(" kg");
 }
 

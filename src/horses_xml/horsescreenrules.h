@@ -24,27 +24,8 @@ class TFeedList;
 class THorse;
 
 namespace HorseScreenTexts {
-inline const QString Selecteer = QStringLiteral("Selecteer");
-inline const QString Ras = QStringLiteral("Ras");
-inline const QString Bloedtype = QStringLiteral("Bloedtype");
-inline const QString Nieuwe = QStringLiteral("Nieuwe");
-inline const QString Opgeslagen = QStringLiteral("Opgeslagen");
-inline const QString BreedSource = QStringLiteral("Data lijst voor fokkerij selectie");
-inline const QString ProgramBreeds = QStringLiteral("Havrion");
-inline const QString UserBreeds = QStringLiteral("Userdefined");
-inline const QString Voer = QStringLiteral("Voer");
-inline const QString Hoeveelheid = QStringLiteral("Hoeveelheid");
-inline const QString Prijs = QStringLiteral("Prijs");
-inline const QString PrijsPerKg = QStringLiteral("Prijs/kg");
-inline const QString LichGewicht = QStringLiteral("Lich.gewicht");
-inline const QString PaardInDeWei = QStringLiteral("Paard in de wei");
-inline const QString Graastijd = QStringLiteral("Graastijd (uren/dag)");
-inline const QString HoeveelheidGras = QStringLiteral("Hoeveelheid gras");
 inline const QStringList GrasItems = {QStringLiteral("Veel gras"), QStringLiteral("Gemiddeld"),
                                       QStringLiteral("Weinig gras")};
-inline const QString DrogeStof = QStringLiteral("Droge stof");
-inline const QString Geselecteerd = QStringLiteral("Geselecteerd");
-inline const QString GeenRas = QStringLiteral("No breed defined. Select from Havrion list");
 inline const QString CaveHorse = QStringLiteral("cavehorse.jpg");
 }  // namespace HorseScreenTexts
 

@@ -3,15 +3,18 @@
 #include <QDir>
 #include <QPoint>
 
-#include "feeds_xml/feedcollection.h"
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/developernotice.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
+#include "horses/horsetexts.h"
 #include "horses/savefolder.h"
 #include "horses/stall.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/xmlmodelio.h"
 
 namespace havrion {
@@ -40,7 +43,7 @@ TStable::TStable(QObject *parent)
 TStable::TStable(const QString &stableName, QObject *parent) : TStable(parent)
 {
     FStableName = stableName;
-    m_feedList->FeedListName = HorseXmlTexts::Voederlijst + QLatin1Char('-') + stableName;
+    m_feedList->FeedListName = feedtexts::Voederlijst + QLatin1Char('-') + stableName;
 }
 
 TStable::~TStable()
@@ -132,7 +135,7 @@ void TStable::GetDataFromTStall(const TStall &stall)
     MealHours = stall.SFTider();
     NumberOfMeals = int(MealHours.size());
     m_feedList->Clear();
-    m_feedList->FeedListName = StableTexts::FeedListPrefix + FStableName;
+    m_feedList->FeedListName = horsexmltexts::FeedListPrefix + FStableName;
     for (const TFor *feed : stall.ForListe()->Liste())
         m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
     StableDiary = TextBytesToLines(stall.DiverseOpplysninger);
@@ -146,19 +149,19 @@ QString TStable::StallDirNavn() const { return SaveFolder::active().stableFolder
 QString TStable::StableHorsesDirectory() const
 {
     const QString dir = StallDirNavn();
-    return dir.isEmpty() ? QString() : dir + StableTexts::HorsesFolder + QLatin1Char('/');
+    return dir.isEmpty() ? QString() : dir + horsexmltexts::HorsesFolder + QLatin1Char('/');
 }
 
 bool TStable::LagreStallen()
 {
     const SaveFolder folder = SaveFolder::active();
     if (const FolderResult checked = folder.checkStableName(FStableName); !checked) {
-        userMessages().error(StableTexts::BadName.arg(FStableName, checked.error));
+        userMessages().error(horsetexts::StallBadName.arg(FStableName, checked.error));
         return false;
     }
     const QString dir = StallDirNavn();
     if (dir.isEmpty() || !folder.createStableFolder(FStableName)) {
-        userMessages().error(StableTexts::FolderNotCreated.arg(FStableName, QDir::toNativeSeparators(dir)));
+        userMessages().error(horsexmltexts::FolderNotCreated.arg(FStableName, QDir::toNativeSeparators(dir)));
         return false;
     }
     if (!Savetofile(dir + FStableName + QStringLiteral(".xml")))
@@ -188,7 +191,7 @@ void TStable::StableAsXML(QStringList &lines, int indent) const
     XmlModelWriteStringList(lines, StableDiary, QStringLiteral("StableDiary"), QStringLiteral("Item"), indent + 2);
     HorseCollection.HorseDictAsXML(lines, indent + 2);
     if (m_feedList->FeedListName.isEmpty())
-        m_feedList->FeedListName = HorseXmlTexts::Voederlijst + QLatin1Char(' ') + FStableName;
+        m_feedList->FeedListName = feedtexts::Voederlijst + QLatin1Char(' ') + FStableName;
     m_feedList->FeedListAsXML(lines, indent + 2);
     lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Stable"));
 }
@@ -253,18 +256,18 @@ std::unique_ptr<TStable> ReadStableFile(const QString &fileName, QString *error)
     QDomDocument document;
     QString why;
     if (!ReadXmlDocument(fileName, document, why))
-        return fail(StableTexts::CannotRead.arg(fileName, why));
+        return fail(horsexmltexts::CannotRead.arg(fileName, why));
     const QDomElement root = document.documentElement();
     if (root.isNull())
-        return fail(StableTexts::NoElement.arg(fileName));
+        return fail(horsexmltexts::NoElement.arg(fileName));
     if (root.tagName() != QLatin1String("Stable"))
-        return fail(StableTexts::WrongElement.arg(fileName, root.tagName()));
+        return fail(horsexmltexts::NotAHorseFile.arg(fileName, root.tagName()));
     auto stable = std::make_unique<TStable>();
     try {
         FileReadScope reading;
         stable->LoadFromXMLNode(root);
     } catch (const ConversionError &e) {
-        return fail(StableTexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
+        return fail(horsexmltexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
     }
     stable->StartChecksum = stable->GetCheckSumNow();
     return stable;
@@ -317,7 +320,7 @@ void TStable::AddToTree(XmlModelTree &tree, XmlTreeNode *startNode)
         THorse *horse = GetHorse(name);
         horse->HorseOwnerNode = tree.addHorseNode(StableOwnerNode, name, horse);
     }
-    userMessages().information(HorseXmlTexts::HestirLagtInn);
+    userMessages().information(horsexmltexts::HestirLagtInn);
 }
 
 void TStable::ShowfrmStableInfo() { OpenWindow(*this); }

@@ -35,20 +35,6 @@ public:
     virtual XmlTreeNode *addHorseNode(XmlTreeNode *stableNode, const QString &text, THorse *horse) = 0;
 };
 
-// The program's own texts of the XML stable.
-namespace StableTexts {
-inline const QString FolderNotCreated =
-    QStringLiteral("Error: Storage directory for %1 could not be created\rPath: %2\rYou must have rights for writing "
-                   "to the storage directory!");
-inline const QString BadName = QStringLiteral("\"%1\" cannot be the name of a stable: %2");
-inline const QString WrongElement = QStringLiteral("Error in %1\rWrong DocumentElement %2");
-inline const QString NoElement = QStringLiteral("Error in %1\rCould not load Stable xml-file");
-inline const QString CannotRead = QStringLiteral("Error in %1\r%2");
-inline const QString FeedListPrefix = QStringLiteral("FeedList.");
-inline const QString WindowCaption = QStringLiteral("Ver225 TStable.frmStableInfo  ");
-inline const QString HorsesFolder = QStringLiteral("horses");
-}  // namespace StableTexts
-
 // Meal times of a new stable: 08:00, 12:00, 16:00 and 20:00 as seconds after midnight.
 QStringList DefaultStableMealHours();
 

@@ -7,6 +7,7 @@
 
 #include "foundation/windowopening.h"
 #include "horses/stallinforules.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/stable.h"
 
 namespace havrion {
@@ -48,7 +49,7 @@ void XmlStableMealTimes::store(int newCount, const QStringList &newTimes)
 
 // ---- Caption and file ------------------------------------------------------------------------
 
-QString StableInfoCaption(const QString &stableName) { return stableName + StableInfoTexts::CaptionSuffix; }
+QString StableInfoCaption(const QString &stableName) { return stableName + horsexmltexts::StableInfoCaptionSuffix; }
 
 QString StableFilePath(const TStable &stable)
 {

@@ -12,16 +12,6 @@ namespace havrion {
 
 class TStable;
 
-// The window's own texts.
-namespace StableInfoTexts {
-inline const QString CaptionSuffix = QStringLiteral(" Version 225 form");
-inline const QString Not225Implemented = QStringLiteral("Not 225 implemented");
-inline const QString NotImplemented = QStringLiteral("Not implemented");
-inline const QString ExportUndecided = QStringLiteral("225FixME Must decide on horseobject xml-Saving");
-inline const QString HorsesReportNotImplemented = QStringLiteral("FillwbStallenshester not implemented");
-inline const QString Email = QStringLiteral("Email");
-}  // namespace StableInfoTexts
-
 // The meal-time adapter over a stable of the XML model.
 class XmlStableMealTimes : public StableMealTimes {
 public:

@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <memory>
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
@@ -19,14 +20,11 @@
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
+#include "register/registertexts.h"
 
 namespace havrion {
 
 namespace {
-
-namespace B = backupwords;
-
-QString t(const char *text) { return QString::fromUtf8(text); }
 
 QString withSlash(const QString &folder)
 {
@@ -91,7 +89,8 @@ bool makeFolder(const QString &source, const QString &target, BackupResult &resu
 {
     if (QFileInfo(target).isDir() || QDir().mkpath(target))
         return true;
-    result.failures.append(source + QStringLiteral(": ") + t(B::KanNietWordenAangemaakt) + QLatin1Char(' ') + target);
+    result.failures.append(source + QStringLiteral(": ") + registertexts::KanNietWordenAangemaakt + QLatin1Char(' ') +
+                           target);
     return false;
 }
 
@@ -172,10 +171,11 @@ BackupResult BackupSaveFolder(const QString &sourceFolder, const QString &target
 
 QString BackupDoneText(const QString &source, const QString &target, const BackupResult &result)
 {
-    QString text = t(B::BackupData) + QLatin1Char(' ') + LowerFirst(t(B::Volbracht)) + QStringLiteral("!\n") +
-                   t(B::Van) + QStringLiteral(":\n") + source + QStringLiteral("\n\n-->:\n") + target;
+    QString text = registertexts::BackupData + QLatin1Char(' ') + LowerFirst(registertexts::Volbracht) +
+                   QStringLiteral("!\n") + feedtexts::Van + QStringLiteral(":\n") + source +
+                   QStringLiteral("\n\n-->:\n") + target;
     if (!result.failures.isEmpty())
-        text += QStringLiteral("\n\n") + t(B::NietGekopieerd) + QStringLiteral(":\n") +
+        text += QStringLiteral("\n\n") + registertexts::NietGekopieerd + QStringLiteral(":\n") +
                 result.failures.join(QLatin1Char('\n'));
     return text;
 }
@@ -204,8 +204,8 @@ StableImport ImportStableFile(ModelRegister &reg, const QString &file)
 {
     StableImport result;
     if (!QFileInfo(file).isFile()) {
-        result.message = t(B::BestandNietGevonden) + QLatin1Char('\n') + file + QStringLiteral("\n\n") +
-                         t(B::ProbeerOpnieuw);
+        result.message = feedtexts::BestandNietGevonden + QLatin1Char('\n') + file + QStringLiteral("\n\n") +
+                         registertexts::ProbeerOpnieuw;
         return result;
     }
     const TEnergyProteinObj *inForce = GlobalEPObject();
@@ -214,7 +214,7 @@ StableImport ImportStableFile(ModelRegister &reg, const QString &file)
     try {
         epString = GetEPStringFromForlisteFile(file);
         if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
-            result.message = t(B::AndereNormen);
+            result.message = registertexts::AndereNormen;
             return result;
         }
         stall->LoadFromFile(file);

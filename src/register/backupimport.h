@@ -16,25 +16,6 @@ class ModelRegister;
 class TForListe;
 class TStall;
 
-namespace backupwords {
-inline constexpr char BackupData[] = "Backup data";
-inline constexpr char Volbracht[] = "Volbracht";
-inline constexpr char Van[] = "Van";
-inline constexpr char KanNietWordenAangemaakt[] = "Kan niet werden aangemakt";
-inline constexpr char BackupVanStalEnPaarden[] = "Backup van stal en paarden";
-inline constexpr char NietGekopieerd[] = "Not copied";
-inline constexpr char SelecteerStalBestand[] = "Selecteer bestand met stal data";
-inline constexpr char StableFilter[] = "Stable files (*.hvs)|*.hvs";
-inline constexpr char BestandNietGevonden[] = "Bestand niet gevonden";
-inline constexpr char ProbeerOpnieuw[] = "Probeer opnieuw!";
-inline constexpr char AndereNormen[] =
-    "Importeren van stallen die andere energie- en eiwitnormen hanteren niet toegestaan";
-inline constexpr char InkluderenVanPaarden[] = "Inkluderen van paarden?";
-inline constexpr char PaardKanNietGeimporteerd[] = "Paard kan niet geimporteerd worden";
-inline constexpr char ImporteerVoederlijst[] = "Importeer voederlijst";
-inline constexpr char Voederlijst[] = "Voederlijst";
-}  // namespace backupwords
-
 // ---- Backup ------------------------------------------------------------------------------------------
 // "Save_" + two-digit day + "_" + two-digit month + "_" + year + "/".
 QString BackupDateFolderName(const QDate &day);

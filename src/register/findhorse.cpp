@@ -1,9 +1,13 @@
 #include "register/findhorse.h"
 
+#include "feeds/feedtexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
+#include "register/registertexts.h"
 
 namespace havrion {
 
@@ -62,13 +66,13 @@ QString StableOfOwnersHorse(const ModelRegister &reg, const QString &horse, cons
 
 QString OwnerHorsesCaption(const QString &owner)
 {
-    return QString::fromUtf8(findwords::PaardenEigendom) + QStringLiteral(" \"") + owner + QLatin1Char('"');
+    return registertexts::PaardenEigendom + QStringLiteral(" \"") + owner + QLatin1Char('"');
 }
 
 QString OwnersHorseMissingText()
 {
-    return QString::fromUtf8(findwords::Fout) + QLatin1Char(' ') + QString::fromUtf8(findwords::Paard) +
-           QLatin1Char(' ') + LowerFirst(QString::fromUtf8(findwords::Ontbrekende)) + QLatin1Char('!');
+    return foundationtexts::Fout + QLatin1Char(' ') + horsetexts::Paard + QLatin1Char(' ') +
+           LowerFirst(feedtexts::Ontbrekende) + QLatin1Char('!');
 }
 
 }  // namespace havrion

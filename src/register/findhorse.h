@@ -11,13 +11,6 @@ namespace havrion {
 
 class ModelRegister;
 
-namespace findwords {
-inline constexpr char PaardenEigendom[] = "Paarden eigendom";
-inline constexpr char Fout[] = "Fout";
-inline constexpr char Paard[] = "Paard";
-inline constexpr char Ontbrekende[] = "Ontbrekende ";
-}  // namespace findwords
-
 // The search of the horse page filters from three characters on, the stable page's from two.
 inline constexpr int HorseSearchMinimum = 3;
 inline constexpr int StableSearchMinimum = 2;

@@ -8,18 +8,18 @@
 #include "foundation/usermessages.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
-#include "register/modelregister.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
+#include "register/modelregister.h"
+#include "register/registertexts.h"
 
 namespace havrion {
-
-namespace M = modellhestertekster;
 
 namespace {
 
 QString freeHorseName(const TStall &stall, const QString &category)
 {
-    const QString suffix = QLatin1Char('_') + M::Model;
+    const QString suffix = QLatin1Char('_') + registertexts::Model;
     const QStringList taken = stall.Hesteliste();
     QString name = category + suffix;
     for (int n = 1; taken.contains(name); ++n)
@@ -30,7 +30,7 @@ QString freeHorseName(const TStall &stall, const QString &category)
 void fillModelHorse(THest &horse, TDyreKategori category)
 {
     const QDate today = clock().today();
-    horse.SetRaseNavn(M::ModelRace);
+    horse.SetRaseNavn(registertexts::ModelRace);
     horse.SetKjonn(TKjonn::Hunn);
     horse.SetKategori(category);
     horse.SetFodselsdato(today.addDays(-1825));
@@ -64,9 +64,9 @@ QDate shifted(const QDate &date, qint64 days) { return date.isValid() ? date.add
 TStall *OpprettModellstall(ModelRegister &reg)
 {
     int n = 1;
-    while (reg.LeverStallNode(M::ModelPaardenstal + QString::number(n)))
+    while (reg.LeverStallNode(registertexts::ModelPaardenstal + QString::number(n)))
         ++n;
-    const QString name = M::ModelPaardenstal + QString::number(n);
+    const QString name = registertexts::ModelPaardenstal + QString::number(n);
     auto stall = std::make_unique<TStall>();
     stall->SetstallNavn(name);
     stall->ForListe()->SetForlisteNavn(StableFeedListName(name));
@@ -84,7 +84,8 @@ TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
     if (!reg.ModellStallFinnes())
         selected = OpprettModellstall(reg);
     if (!selected) {
-        userMessages().information(M::Selecteer + QLatin1Char(' ') + LowerFirst(M::ModelPaardenstal));
+        userMessages().information(horsetexts::Selecteer + QLatin1Char(' ') +
+                                   LowerFirst(registertexts::ModelPaardenstal));
         return nullptr;
     }
     const TDyreKategori categories[] = {TDyreKategori::Ungdyr,  TDyreKategori::Vedlikehold, TDyreKategori::Trening,
@@ -105,14 +106,16 @@ TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
 bool SlettModellhester(TStall *selected)
 {
     if (!selected) {
-        userMessages().information(M::Selecteer + QLatin1Char(' ') + LowerFirst(M::ModelPaardenstal));
+        userMessages().information(horsetexts::Selecteer + QLatin1Char(' ') +
+                                   LowerFirst(registertexts::ModelPaardenstal));
         return false;
     }
     if (!selected->ErModellHestStall()) {
-        userMessages().information(M::GeenModelStal.arg(selected->stallNavn()));
+        userMessages().information(registertexts::GeenModelStal.arg(selected->stallNavn()));
         return false;
     }
-    if (userMessages().question(M::VerwijderModelPaarden.arg(selected->stallNavn()), false) != UserMessages::Answer::Yes)
+    if (userMessages().question(registertexts::VerwijderModelPaarden.arg(selected->stallNavn()), false) !=
+        UserMessages::Answer::Yes)
         return false;
     selected->SlettStallensHester();
     return true;

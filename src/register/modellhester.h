@@ -12,16 +12,6 @@ namespace havrion {
 class ModelRegister;
 class TStall;
 
-namespace modellhestertekster {
-inline const QString ModelPaardenstal = QStringLiteral("Model paardenstal");
-inline const QString Model = QStringLiteral("Model");
-inline const QString Selecteer = QStringLiteral("Selecteer");
-inline const QString GeenModelStal = QStringLiteral(
-    "\"%1\" is geen model paardenstal: alleen paarden van een model paardenstal worden hier verwijderd.");
-inline const QString VerwijderModelPaarden = QStringLiteral("Alle paarden van \"%1\" verwijderen?");
-inline const QString ModelRace = QStringLiteral("Varmblodshäst");
-}  // namespace modellhestertekster
-
 // A new model stable "Model paardenstal<n>" (the first number from 1 that no stable of the
 // register uses) with its feed list, taken into the register and saved. nullptr when it
 // could not be saved (it is not kept then; the saving said why).

@@ -16,6 +16,7 @@
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
+#include "register/registertexts.h"
 
 namespace havrion {
 
@@ -467,20 +468,20 @@ bool ModelRegister::FeedListInTree(const TForListe *list) const
 
 QString OtherSettingText(const QString &fileName, const QString &epString)
 {
-    namespace T = registertexts;
     const QString space = QStringLiteral(" ");
-    const QString orText = space + T::Or + space;
+    const QString orText = space + registertexts::Or + space;
     // The requirement page offers the settings of the program's country.
     const QStringList choosable = settingNamesOf(epString, true);
     const QStringList names = choosable.isEmpty() ? settingNamesOf(epString, false) : choosable;
-    QString text = QLatin1Char('"') + fileName + QStringLiteral("\": ") + T::NotLoaded + space;
+    QString text = QLatin1Char('"') + fileName + QStringLiteral("\": ") + registertexts::NotLoaded + space;
     text += names.isEmpty() ? epString : names.join(orText) + QStringLiteral(" (") + epString + QLatin1Char(')');
     if (const TEnergyProteinObj *inForce = GlobalEPObject())
-        text += QStringLiteral(", ") + T::InForce + QStringLiteral(" \"") + inForce->Navn() + QStringLiteral("\" (") +
-                inForce->GenerateEPString() + QLatin1Char(')');
+        text += QStringLiteral(", ") + registertexts::InForce + QStringLiteral(" \"") + inForce->Navn() +
+                QStringLiteral("\" (") + inForce->GenerateEPString() + QLatin1Char(')');
     text += QStringLiteral(". ");
-    text += choosable.isEmpty() ? T::NoSuchSetting
-                                : T::ToOpenIt + space + choosable.join(orText) + space + T::InForceAndStartAgain;
+    text += choosable.isEmpty() ? registertexts::NoSuchSetting
+                                : registertexts::ToOpenIt + space + choosable.join(orText) + space +
+                                      registertexts::InForceAndStartAgain;
     return text;
 }
 

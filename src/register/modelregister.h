@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "horses/savefolder.h"
 
@@ -148,7 +149,7 @@ public:
     // The file named openSourceFileName (the country's open-source list file) is read
     // whatever its setting and becomes the tree's open-source feed list.
     bool LegginnForliste(const QString &fileName, QString *error = nullptr,
-                         const QString &guarantyName = ForListeTexts::Garantievoederlijst,
+                         const QString &guarantyName = feedtexts::Garantievoederlijst,
                          const QString &openSourceFileName = QString(), QString *skipped = nullptr);
     // The open-source feed list read by LegginnForliste while it is in the tree; nullptr
     // otherwise.
@@ -207,18 +208,6 @@ ModelRegister *RegisterOf(const QObject *object);
 // A stable file that cannot be read: nullptr with the reason in *error.
 std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
                                          QStringList *errors, QString *error, QString *skipped = nullptr);
-
-namespace registertexts {
-inline const QString NotLoaded = QStringLiteral("not loaded: it is kept under the energy and protein setting");
-inline const QString InForce = QStringLiteral("and the setting in force is");
-inline const QString ToOpenIt = QStringLiteral("To open it, put the setting");
-inline const QString InForceAndStartAgain =
-    QStringLiteral("in force (preferences, page \"Berekening van behoefte\") and start the program again.");
-inline const QString NoSuchSetting = QStringLiteral(
-    "To open it, add a setting of these values for this country to the energy and protein list (preferences), "
-    "put it in force and start the program again.");
-inline const QString Or = QStringLiteral("or");
-}  // namespace registertexts
 
 // What the start tells about a stable or feed-list file that it left out because the file is
 // kept under another energy and protein setting than the one in force (its text epString):

@@ -2,23 +2,24 @@
 
 #include <QFileInfo>
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"
 #include "foundation/componenttext.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
-#include "register/modelregister.h"
 #include "platform/httpclient.h"
+#include "register/modelregister.h"
 #include "register/programstart.h"
+#include "register/registertexts.h"
 
 namespace havrion {
 
 namespace {
-
-QString t(const char *text) { return QString::fromUtf8(text); }
 
 // A reply replaces the list file only when it reads as a feed list.
 bool FeedListReply(const QByteArray &body, QString *why)
@@ -42,8 +43,8 @@ bool FeedListReply(const QByteArray &body, QString *why)
 QString OpenSourceDiagnosticsText(int country, const QString &listFile, bool exists, const QDate &lastDownload,
                                   const QDate &lastListUpdate)
 {
-    return t(opensourcewords::Diagnostics) + QLatin1Char('\n') + QString::number(country) + QLatin1Char('\n') +
-           t(opensourcewords::Funnet) + listFile + QStringLiteral("= ") + BoolToText(exists) + QLatin1Char('\n') +
+    return registertexts::Diagnostics + QLatin1Char('\n') + QString::number(country) + QLatin1Char('\n') +
+           registertexts::Funnet + listFile + QStringLiteral("= ") + BoolToText(exists) + QLatin1Char('\n') +
            QStringLiteral("preferences.OpenSourceLastDownloadDate = ") + DateToText(lastDownload) + QLatin1Char('\n') +
            QStringLiteral("OpensourceController.LastFeedListUpdate(CountryID) = ") + DateToText(lastListUpdate);
 }
@@ -61,8 +62,8 @@ OpenSourceDownload DownloadAndInstallOpenSourceFile(HttpClient &http, ModelRegis
     const QString file = preferences().FeedsDirectory() + name;
     QString error;
     if (!DownloadToFile(http, Vendrel_havrion_data_resourceURL(name), file, FeedListReply, &error)) {
-        result.message = t(startwords::Fout) + QLatin1Char(' ') + t(opensourcewords::HavrionServer) +
-                         QLatin1Char('\n') + t(startwords::BestandNietGevonden) + QStringLiteral(": ") + name;
+        result.message = foundationtexts::Fout + QLatin1Char(' ') + registertexts::HavrionServer + QLatin1Char('\n') +
+                         feedtexts::BestandNietGevonden + QStringLiteral(": ") + name;
         if (!error.isEmpty())
             result.message += QLatin1Char('\n') + error;
         result.list = reg.OpenSourceForliste();
@@ -79,7 +80,7 @@ OpenSourceDownload DownloadAndInstallOpenSourceFile(HttpClient &http, ModelRegis
     result.list = reg.OpenSourceForliste();
     preferences().OpenSourceLastDownloadDate = today;
     result.ok = true;
-    result.message = OpenSourceForListeNavn(country) + QStringLiteral(". ") + t(opensourcewords::Afgerond);
+    result.message = OpenSourceForListeNavn(country) + QStringLiteral(". ") + registertexts::Afgerond;
     return result;
 }
 

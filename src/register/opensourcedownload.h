@@ -13,14 +13,6 @@ class ModelRegister;
 class TForListe;
 class TOpenSourceController;
 
-namespace opensourcewords {
-inline constexpr const char *Diagnostics = "OpenSource diagnostics";
-inline constexpr const char *Funnet = "Funnet OpenSourcefile ";
-inline constexpr const char *BestaatAl = "OpenSource voederlijst bestaat al. Nu overschrijven?";
-inline constexpr const char *HavrionServer = "Havrion server";
-inline constexpr const char *Afgerond = "Download is afgerond";
-}  // namespace opensourcewords
-
 // The diagnostics text shown before the download: the country, whether the list file
 // exists, the last download date and the index's last list update (dates dd/mm/yyyy).
 QString OpenSourceDiagnosticsText(int country, const QString &listFile, bool exists, const QDate &lastDownload,

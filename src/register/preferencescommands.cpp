@@ -13,6 +13,7 @@
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
+#include "register/registertexts.h"
 
 namespace havrion {
 
@@ -33,12 +34,12 @@ SaveFolderSwitch SwitchSaveFolder(ModelRegister &reg, const QString &folder)
     SaveFolderSwitch result;
     const QString path = withSlash(folder);
     if (path.isEmpty() || !QDir().mkpath(path)) {
-        result.message = savefoldertexts::CouldNotCreate + path;
+        result.message = registertexts::CouldNotCreate + path;
         return result;
     }
     const QFileInfo info(path);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        result.message = savefoldertexts::CouldNotRead + QLatin1Char('\r') + path;
+        result.message = registertexts::CouldNotRead + QLatin1Char('\r') + path;
         return result;
     }
     TPreferences &prefs = preferences();
@@ -55,7 +56,7 @@ SaveFolderSwitch SwitchSaveFolder(ModelRegister &reg, const QString &folder)
         loaded = LoadUserData(staged);
     } catch (const ComponentTextError &error) {
         prefs.ActiveSaveDirectory = previous;
-        result.message = savefoldertexts::CouldNotRead + QLatin1Char('\r') + path + QLatin1Char('\r') + error.message();
+        result.message = registertexts::CouldNotRead + QLatin1Char('\r') + path + QLatin1Char('\r') + error.message();
         return result;
     }
     // Loaded: the register lets go of the old folder's objects and takes the new ones.

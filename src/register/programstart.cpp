@@ -7,14 +7,16 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "feeds_xml/brands.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"
+#include "feeds_xml/brands.h"
 #include "foundation/adresser.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
@@ -26,15 +28,14 @@
 #include "foundation/webservice.h"
 #include "horses/behovsliste.h"
 #include "horses/requirementeditorrules.h"
-#include "register/modelregister.h"
-#include "register/startloading.h"
 #include "horses_xml/breeds.h"
 #include "platform/httpclient.h"
 #include "platform/inifile.h"
+#include "register/modelregister.h"
+#include "register/registertexts.h"
+#include "register/startloading.h"
 
 namespace havrion {
-
-namespace sw = startwords;
 
 namespace {
 
@@ -115,7 +116,7 @@ VersionVerdict CheckVersionFile(const QString &versionFile, int country, bool ne
 
 QString NewVersionCaption(const QString &versionText)
 {
-    return t(sw::NieuweVersieBeschikbaar) + QLatin1Char(' ') + versionText;
+    return registertexts::NieuweVersieBeschikbaar + QLatin1Char(' ') + versionText;
 }
 
 QString EPSystemDisplayName(const QString &lastGlobalEPObjectName)
@@ -287,17 +288,19 @@ bool ProgramStart::askVessholmEPSystem()
 {
     TPreferences &prefs = preferences();
     const ShellState &state = shellState();
-    const QString first = t(sw::VessholmUser) + QString::number(state.userNumber) + QLatin1Char(' ') + state.userName +
-                          QStringLiteral("\r\n\r\n") + t(sw::VessholmChoice) + QStringLiteral("\r\n\r\n") +
-                          t(sw::SistValgteDu) + QLatin1Char('"') + EPSystemDisplayName(prefs.LastGlobalEPObjectName) +
-                          QLatin1Char('"') + t(sw::FortsaetSamme);
+    const QString first = registertexts::VessholmUser + QString::number(state.userNumber) + QLatin1Char(' ') +
+                          state.userName + QStringLiteral("\r\n\r\n") + registertexts::VessholmChoice +
+                          QStringLiteral("\r\n\r\n") + registertexts::SistValgteDu + QLatin1Char('"') +
+                          EPSystemDisplayName(prefs.LastGlobalEPObjectName) + QLatin1Char('"') +
+                          registertexts::FortsaetSamme;
     QString chosen = prefs.LastGlobalEPObjectName;
     const bool switched = userMessages().question(first, false) == UserMessages::Answer::No;
     if (switched)
         chosen = OtherVessholmSetting(chosen);
     // The choice takes effect only once it is confirmed, so ending here changes nothing.
-    if (userMessages().question(t(sw::DuVilNuKore) + EPSystemDisplayName(chosen), false) != UserMessages::Answer::Yes) {
-        userMessages().information(t(sw::AvsluttesStartOpNieuw));
+    if (userMessages().question(registertexts::DuVilNuKore + EPSystemDisplayName(chosen), false) !=
+        UserMessages::Answer::Yes) {
+        userMessages().information(registertexts::AvsluttesStartOpNieuw);
         return false;
     }
     if (switched) {
@@ -315,13 +318,14 @@ bool ProgramStart::loadSettings()
     SetGlobalEPList(m_list.get());
     const QString path = TPreferences::EnergyProteinListPath();
     if (!QFileInfo(path).isFile()) {
-        userMessages().error(t(sw::Fout) + QStringLiteral(": ") + t(sw::BestandNietGevonden) + QLatin1Char(' ') + path);
+        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + feedtexts::BestandNietGevonden +
+                             QLatin1Char(' ') + path);
         return false;
     }
     try {
         m_list->LoadFromFile(path);
     } catch (const ComponentTextError &e) {
-        userMessages().error(t(sw::Fout) + QStringLiteral(": ") + e.message());
+        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + e.message());
         return false;
     }
     return true;
@@ -386,7 +390,7 @@ void ProgramStart::probe()
     state.online = ProbeWebService(m_http);
     m_probed = true;
     if (!state.online)
-        userMessages().warning(t(sw::Offline));
+        userMessages().warning(registertexts::Offline);
 }
 
 void ProgramStart::refreshNutrientOrganizer()
@@ -492,7 +496,6 @@ void ProgramStart::SetOpenSourceForListeNavn()
     state.openSourceFileName = state.openSourceListName + QStringLiteral(".hvf");
 }
 
-
 NationalTablesResult BeginProgramStart(const QLocale &locale)
 {
     NationalTablesResult national = StartNationalTables(locale);
@@ -512,11 +515,12 @@ bool LoadRequirementList(const QString &fileName, QString *why)
     list.clear();
     const auto fail = [&](const QString &reason) {
         if (why)
-            *why = t(sw::BehovslisteOntbreekt) + QStringLiteral("\n") + fileName + QStringLiteral(": ") + reason;
+            *why =
+                registertexts::BehovslisteOntbreekt + QStringLiteral("\n") + fileName + QStringLiteral(": ") + reason;
         return false;
     };
     if (!QFileInfo(fileName).isFile())
-        return fail(t(sw::BestandNietGevonden));
+        return fail(feedtexts::BestandNietGevonden);
     try {
         list.LoadFromFile(fileName);
     } catch (const ComponentTextError &e) {
@@ -524,7 +528,7 @@ bool LoadRequirementList(const QString &fileName, QString *why)
         return fail(e.message());
     }
     if (list.AntallBehovsobjekter() == 0)
-        return fail(t(sw::BehovslisteLeeg));
+        return fail(registertexts::BehovslisteLeeg);
     return true;
 }
 
@@ -535,7 +539,7 @@ bool GoOfflineWhenSpent(const HttpBudget &budget)
     ShellState &state = shellState();
     if (state.online) {
         state.online = false;
-        userMessages().warning(t(sw::Offline));
+        userMessages().warning(registertexts::Offline);
     }
     return true;
 }

@@ -27,28 +27,6 @@
 
 namespace havrion {
 
-// The start's own texts.
-namespace startwords {
-inline constexpr const char *Offline = "Havrion kon internet niet te bereiken. U zult offline te werken!";
-inline constexpr const char *Fout = "Fout";
-inline constexpr const char *BestandNietGevonden = "Bestand niet gevonden";
-inline constexpr const char *AvsluttesStartOpNieuw = "Havrion avsluttes. Start på nytt";
-inline constexpr const char *VessholmUser = "Vessholm user: ";
-inline constexpr const char *VessholmChoice =
-    "Du kan vælge \"NRC2007\" eller \"Dansk norm\" til energi- og protein beregning";
-inline constexpr const char *SistValgteDu = "Sist valgte du ";
-inline constexpr const char *FortsaetSamme = ". Fortsæt på samme måde?";
-inline constexpr const char *DuVilNuKore = "Du vil nu køre ";
-// The new-version label; the server's version text follows after a blank.
-inline constexpr const char *NieuweVersieBeschikbaar = "Een nieuwe versie van Havrion is beschikbaar op de website:";
-// The main window's note when no server is configured (the shipped settings).
-inline constexpr const char *OfflineGeenServer = "Offline: er is geen server ingesteld";
-// A file the start reads that is missing or does not read, and what that means.
-inline constexpr const char *BehovslisteOntbreekt =
-    "De behoeftelijst kon niet worden gelezen; behoeften worden niet berekend";
-inline constexpr const char *BehovslisteLeeg = "De behoeftelijst bevat geen behoeften";
-}  // namespace startwords
-
 class HttpBudget;
 class HttpClient;
 class ModelRegister;

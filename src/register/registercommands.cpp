@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
@@ -14,13 +16,13 @@
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
-#include "register/modelregister.h"
+#include "horses/horsetexts.h"
 #include "horses/savefolder.h"
 #include "horses/stall.h"
+#include "register/modelregister.h"
+#include "register/registertexts.h"
 
 namespace havrion {
-
-namespace T = RegisterTexts;
 
 namespace {
 
@@ -51,7 +53,7 @@ QString NewStableName(const ModelRegister &reg, const SaveFolder &folder)
 {
     const QStringList stables = reg.LeverStallNavneListe();
     for (int n = 1;; ++n) {
-        const QString name = T::MijnStal + QString::number(n);
+        const QString name = registertexts::MijnStal + QString::number(n);
         if (stables.contains(name))
             continue;
         const QString path = folder.stableFolder(name);
@@ -69,7 +71,7 @@ QString ProposedMixListName(const QStringList &feedListNames)
 QString ProposedMixListName(const std::function<bool(const QString &)> &taken)
 {
     for (int n = 1;; ++n) {
-        const QString name = T::EigenVoedermix + QString::number(n);
+        const QString name = registertexts::EigenVoedermix + QString::number(n);
         if (!taken(name))
             return name;
     }
@@ -80,14 +82,14 @@ QString CheckNewFeedListName(const ModelRegister &reg, const TForListe &list)
     const QString name = list.ForlisteNavn();
     QString why;
     if (!IsSafeNewName(name, &why))
-        return T::BadFeedListName.arg(name, why);
+        return registertexts::BadFeedListName.arg(name, why);
     const QString file = list.GenerateDefaultFileName();
     if (file.isEmpty())
-        return T::BadFeedListName.arg(name, QDir::toNativeSeparators(name));
+        return registertexts::BadFeedListName.arg(name, QDir::toNativeSeparators(name));
     if (reg.Navneliste_AlleForlister().contains(name))
-        return T::FeedListInTree.arg(name);
+        return registertexts::FeedListInTree.arg(name);
     if (entryExists(file))
-        return T::FeedListExists.arg(name, QDir::toNativeSeparators(file));
+        return registertexts::FeedListExists.arg(name, QDir::toNativeSeparators(file));
     return {};
 }
 
@@ -99,15 +101,15 @@ TStall *StableForCommand(const ModelRegister &reg, QObject *selected, bool needs
     TStall *stall = nullptr;
     const QList<TStall *> stables = reg.Staller();
     if (needsSelection && !selected)
-        why = T::SelecteerStal;
+        why = registertexts::SelecteerStal;
     else if (stables.isEmpty())
-        why = T::CreeerStal;
+        why = registertexts::CreeerStal;
     else if (stables.size() == 1)
         stall = stables.first();
     else if (auto *chosen = qobject_cast<TStall *>(selected); chosen && stables.contains(chosen))
         stall = chosen;
     else
-        why = T::SelecteerStal;
+        why = registertexts::SelecteerStal;
     if (message)
         *message = why;
     return stall;
@@ -126,8 +128,8 @@ TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource)
     const TForListe *guaranty = guarantyList(reg);
     const QString guarantyFile = guaranty ? guaranty->ForListeFilNavn() : QString();
     if (guarantyFile.isEmpty() || !QFileInfo(guarantyFile).isFile()) {
-        userMessages().information(T::Garantievoederlijst + blank + LowerFirst(T::Ontbrekende) + QStringLiteral("! ") +
-                                   T::KopieerVoer);
+        userMessages().information(feedtexts::Garantievoederlijst + blank + LowerFirst(feedtexts::Ontbrekende) +
+                                   QStringLiteral("! ") + registertexts::KopieerVoer);
     } else {
         try {
             list->LoadFromFile(guarantyFile);
@@ -147,7 +149,9 @@ TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource)
 TForListe *NewFeedListCommand(ModelRegister &reg)
 {
     QString name;
-    if (!userMessages().inputText(T::Nieuwe + blank + T::Voederlijst, T::NaamVoederlijst, name) || name.isEmpty())
+    if (!userMessages().inputText(foundationtexts::Nieuwe + blank + feedtexts::Voederlijst,
+                                  registertexts::NaamVoederlijst, name) ||
+        name.isEmpty())
         return nullptr;
     auto list = std::make_unique<TForListe>();
     list->SetForlisteNavn(name);
@@ -182,18 +186,19 @@ TForListe *NewMixListCommand(ModelRegister &reg)
         return !file.isEmpty() && entryExists(file);
     };
     QString name = ProposedMixListName(taken);
-    if (!userMessages().inputText(T::Nieuwe + blank + LowerFirst(T::Voedermix), T::Eigenaar, name))
+    if (!userMessages().inputText(foundationtexts::Nieuwe + blank + LowerFirst(feedtexts::Voedermix),
+                                  horsetexts::Eigenaar, name))
         return nullptr;
     while (!name.isEmpty() && taken(name)) {
-        const QString caption = name + blank + LowerFirst(T::BestaatAl) + QLatin1Char('!');
-        if (!userMessages().inputText(caption, T::Eigenaar, name))
+        const QString caption = name + blank + LowerFirst(horsetexts::BestaatAl) + QLatin1Char('!');
+        if (!userMessages().inputText(caption, horsetexts::Eigenaar, name))
             return nullptr;
     }
     if (name.isEmpty())
         return nullptr;
     QString why;
     if (!IsSafeNewName(name, &why)) {
-        userMessages().error(T::BadFeedListName.arg(name, why));
+        userMessages().error(registertexts::BadFeedListName.arg(name, why));
         return nullptr;
     }
     list->SetForlisteNavn(name);
@@ -222,16 +227,16 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
     const QString oldName = horse.Navn();
     QString name = oldName;
     if (taken(name)) {
-        const QString prompt = oldName + QStringLiteral(": ") + T::PaardBestaatAl;
+        const QString prompt = oldName + QStringLiteral(": ") + horsetexts::PaardBestaatAl;
         for (;;) {
             QString answer;
-            if (!userMessages().inputText(T::GeefNieuweNaam, prompt, answer))
+            if (!userMessages().inputText(feedtexts::GeefNieuweNaamAan, prompt, answer))
                 return HorseMove::Cancelled;
             if (answer.isEmpty() || answer == oldName || taken(answer))
                 continue;
             QString why;
             if (!IsSafeNewName(answer, &why)) {
-                userMessages().error(StallTexts::BadHorseName.arg(answer, why));
+                userMessages().error(horsetexts::BadHorseName.arg(answer, why));
                 continue;
             }
             name = answer;
@@ -287,7 +292,7 @@ bool SaveFeedList(TForListe &list)
     if (file.isEmpty()) {
         QString why;
         IsSafeFileName(list.ForlisteNavn(), &why);
-        userMessages().error(T::BadFeedListName.arg(list.ForlisteNavn(), why));
+        userMessages().error(registertexts::BadFeedListName.arg(list.ForlisteNavn(), why));
         return false;
     }
     try {
@@ -364,7 +369,7 @@ bool MailObjectFile(QObject *object)
         return false;
     }
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        userMessages().error(T::BestandNietGevonden + separator + QDir::toNativeSeparators(file));
+        userMessages().error(feedtexts::BestandNietGevonden + separator + QDir::toNativeSeparators(file));
         return false;
     }
     return SendMapi_RapWareMail(QString(), QString(), QStringList{file}, QStringList());
@@ -389,9 +394,9 @@ void DeleteHorse(THest &horse)
     const QString name = horse.Navn();
     if (!horse.SlettHesteFiler()) {
         const QString folder = SaveFolder::active().root() + stall->stallNavn() + QLatin1Char('/') + name;
-        userMessages().error(T::Fout + blank + T::VerwijderenVan + blank + name + QLatin1Char('\n') + T::Verwijder +
-                             blank + T::Directory + blank + QDir::toNativeSeparators(folder) + blank +
-                             LowerFirst(T::Handmatig));
+        userMessages().error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name +
+                             QLatin1Char('\n') + foundationtexts::Verwijder + blank + registertexts::Directory + blank +
+                             QDir::toNativeSeparators(folder) + blank + LowerFirst(registertexts::Handmatig));
     }
     stall->TakeHest(&horse).reset();
 }
@@ -400,7 +405,7 @@ void DeleteFeedList(ModelRegister &reg, TForListe &list)
 {
     const QString name = list.ForlisteNavn();
     if (!list.SlettForlisteFiler())
-        userMessages().error(T::Fout + blank + T::VerwijderenVan + blank + name);
+        userMessages().error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name);
     reg.TakeForliste(&list).reset();
 }
 
@@ -419,8 +424,8 @@ TForListe *OpenSourceFeedList(const ModelRegister &reg)
 
 QString OpenSourceDeleteQuestion(const TForListe &list)
 {
-    return T::OpenSource + blank + T::voederlijst + QLatin1Char('!') + QLatin1Char('\n') + T::BevestigVerwijdering +
-           QStringLiteral(": ") + list.NodeText();
+    return registertexts::OpenSource + blank + registertexts::voederlijst + QLatin1Char('!') + QLatin1Char('\n') +
+           feedtexts::BevestigVerwijdering + QStringLiteral(": ") + list.NodeText();
 }
 
 void DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list)
@@ -430,7 +435,7 @@ void DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list)
     if (HasPreferences() && !fileName.isEmpty()) {
         const QString file = preferences().FeedsDirectory() + fileName;
         if (QFileInfo(file).isFile() && !QFile::remove(file))
-            userMessages().error(T::Fout + blank + T::VerwijderenVan + blank + name);
+            userMessages().error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name);
     }
     reg.TakeForliste(&list).reset();
 }
@@ -439,7 +444,8 @@ void DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list)
 
 QString FeedUpdateMenuCaption()
 {
-    return HasPreferences() && preferences().DisableFeedUpdateFromVendrel ? T::FeedUpdateOn : T::FeedUpdateOff;
+    return HasPreferences() && preferences().DisableFeedUpdateFromVendrel ? registertexts::FeedUpdateOn
+                                                                          : registertexts::FeedUpdateOff;
 }
 
 QString ToggleFeedUpdateAtStart()
@@ -448,7 +454,7 @@ QString ToggleFeedUpdateAtStart()
         return {};
     bool &disabled = preferences().DisableFeedUpdateFromVendrel;
     disabled = !disabled;
-    return disabled ? T::FeedUpdateNowOff : T::FeedUpdateNowOn;
+    return disabled ? registertexts::FeedUpdateNowOff : registertexts::FeedUpdateNowOn;
 }
 
 }  // namespace havrion

@@ -17,43 +17,6 @@ class TForListe;
 class THest;
 class TStall;
 
-// The program's own texts of these commands.
-namespace RegisterTexts {
-inline const QString MijnStal = QStringLiteral("Mijn stal");
-inline const QString EigenVoedermix = QStringLiteral("Eigen voedermix");
-inline const QString Nieuwe = QStringLiteral("Nieuwe");
-inline const QString Voederlijst = QStringLiteral("Voederlijst");
-inline const QString Voedermix = QStringLiteral("Voedermix");
-inline const QString NaamVoederlijst = QStringLiteral("Naam voederlijst");
-inline const QString Eigenaar = QStringLiteral("Eigenaar");
-inline const QString BestaatAl = QStringLiteral("bestaat al! Opgeslagen waarden veranderen?");
-inline const QString GeefNieuweNaam = QStringLiteral("Geef nieuwe naam aan");
-inline const QString PaardBestaatAl = QStringLiteral("Paard bestaat al. Geef nieuwe naam");
-inline const QString Garantievoederlijst = QStringLiteral("Garantievoederlijst");
-inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
-inline const QString KopieerVoer = QStringLiteral("Kopieer voer van bestaande voederlijsten");
-inline const QString Fout = QStringLiteral("Fout");
-inline const QString VerwijderenVan = QStringLiteral("Verwijderen van");
-inline const QString Verwijder = QStringLiteral("Verwijder");
-inline const QString Directory = QStringLiteral("Directory");
-inline const QString Handmatig = QStringLiteral("Handmatig ");
-inline const QString FeedUpdateOn = QStringLiteral("Zet voederupdate aan bij opstart Havrion (aanbevolen)");
-inline const QString FeedUpdateOff = QStringLiteral("Snelle start: Zet voeder update uit bij opstart Havrion");
-inline const QString FeedUpdateNowOff =
-    QStringLiteral("Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start");
-inline const QString FeedUpdateNowOn = QStringLiteral("Normale voeder updates bij volgende programma start");
-inline const QString BadFeedListName = QStringLiteral("\"%1\" cannot be the name of a feed list: %2");
-inline const QString FeedListExists = QStringLiteral("A feed list \"%1\" exists already: %2");
-inline const QString FeedListInTree = QStringLiteral("A feed list \"%1\" exists already");
-inline const QString BestandNietGevonden = QStringLiteral("Bestand niet gevonden");
-inline const QString CreeerStal = QStringLiteral("Creeer een nieuwe stal alvorens verder te gaan!");
-inline const QString SelecteerStal = QStringLiteral("Selecteer een stal door te klikken op een stal pictogram");
-inline const QString NotAStable = QStringLiteral("\"%1\" is no stable");
-inline const QString OpenSource = QStringLiteral("OpenSource");
-inline const QString voederlijst = QStringLiteral("voederlijst");
-inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
-}  // namespace RegisterTexts
-
 // ---- Names --------------------------------------------------------------------------------------
 // "Mijn stal" followed by the first number from 1 that no stable of the register has as its
 // name and no folder of the save folder uses (a folder left there belongs to a stable as well:

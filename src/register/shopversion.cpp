@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTime>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/componenttext.h"
@@ -19,10 +20,9 @@
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "register/registercommands.h"
+#include "register/registertexts.h"
 
 namespace havrion {
-
-namespace T = ShopTexts;
 
 namespace {
 
@@ -51,7 +51,7 @@ ShopStartPlan PlanShopStart(const TPreferences &prefs, const QStringList &stable
     return plan;
 }
 
-QString ProposedShopStableName(const QString &shopName) { return T::Stal + blank + shopName; }
+QString ProposedShopStableName(const QString &shopName) { return registertexts::Stal + blank + shopName; }
 
 void RemoveAllStables(ModelRegister &reg)
 {
@@ -69,8 +69,8 @@ TStall *CreateShopStable(ModelRegister &reg, const QString &stableName)
         for (const TFor *feed : guaranty->Liste())
             list->Add(feed->Autokopier(list));
     } else {
-        userMessages().information(T::Garantievoederlijst + blank + LowerFirst(T::Ontbrekende) +
-                                   QStringLiteral("! ") + T::KopieerVoer);
+        userMessages().information(feedtexts::Garantievoederlijst + blank + LowerFirst(feedtexts::Ontbrekende) +
+                                   QStringLiteral("! ") + registertexts::KopieerVoer);
     }
     TStall *stall = reg.AddStall(std::move(made));
     if (!stall->LagreStallen())
@@ -126,9 +126,10 @@ QString ShopSetupFaultText(ShopSetupFault fault, const QString &shopLabel, const
     case ShopSetupFault::None: return QString();
     case ShopSetupFault::ShopNameEmpty:
     case ShopSetupFault::StableNameEmpty:
-        return shopLabel + blank + LowerFirst(T::En) + blank + stableLabel + blank + LowerFirst(T::KanNietLeegZijn);
-    case ShopSetupFault::PasswordMissing: return T::PasswordMissing;
-    case ShopSetupFault::PasswordsDiffer: return T::PasswordsDiffer;
+        return shopLabel + blank + LowerFirst(registertexts::En) + blank + stableLabel + blank +
+               LowerFirst(registertexts::KanNietLeegZijn);
+    case ShopSetupFault::PasswordMissing: return registertexts::PasswordMissing;
+    case ShopSetupFault::PasswordsDiffer: return registertexts::PasswordsDiffer;
     }
     return QString();
 }
@@ -153,7 +154,7 @@ bool RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName)
     TStall *stall = reg.LeverStallNode(reg.LeverStallNavneListe().value(0));
     if (!stall || !stall->RegistrerNyttStallNavn(stableName))
         return false;
-    stall->ForListe()->SetForlisteNavn(T::Stal + blank + stableName);
+    stall->ForListe()->SetForlisteNavn(registertexts::Stal + blank + stableName);
     stall->LagreStallen();
     return true;
 }
@@ -282,21 +283,21 @@ ShopBackupResult WriteShopBackup(const ModelRegister &reg, const TPreferences &p
 {
     ShopBackupResult result;
     if (!QDir().mkpath(folder)) {
-        result.errors << T::BackupFailed + QDir::toNativeSeparators(folder);
+        result.errors << registertexts::BackupFailed + QDir::toNativeSeparators(folder);
         return result;
     }
     const QString dir = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     const auto write = [&](const QString &name, const auto &writer) {
         QString why;
         if (!IsSafeFileName(name, &why)) {
-            result.errors << T::BackupFailed + name + QStringLiteral(": ") + why;
+            result.errors << registertexts::BackupFailed + name + QStringLiteral(": ") + why;
             return;
         }
         try {
             writer(dir + name);
             result.written << dir + name;
         } catch (const ComponentTextError &e) {
-            result.errors << T::BackupFailed + e.message();
+            result.errors << registertexts::BackupFailed + e.message();
         }
     };
     if (TForListe *list = guarantyList(reg)) {

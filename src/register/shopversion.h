@@ -20,28 +20,6 @@ class THest;
 class TPreferences;
 class TStall;
 
-// The program's own texts of the shop version.
-namespace ShopTexts {
-inline const QString Havrion = QStringLiteral("Havrion - ");
-inline const QString Shop = QStringLiteral("Shop");
-inline const QString Shopversion = QStringLiteral("Havrion - Shopversion");
-inline const QString StableNotFound =
-    QStringLiteral("Shop Stable indicated in preferences-file not found. Tries to initialize again");
-inline const QString Stal = QStringLiteral("Stal");
-inline const QString En = QStringLiteral("En");
-inline const QString KanNietLeegZijn = QStringLiteral("Kan niet leeg zijn");
-inline const QString Garantievoederlijst = QStringLiteral("Garantievoederlijst");
-inline const QString Ontbrekende = QStringLiteral("Ontbrekende ");
-inline const QString KopieerVoer = QStringLiteral("Kopieer voer van bestaande voederlijsten");
-// The staff's password of the set-up window.
-inline const QString PasswordMissing = QStringLiteral("Geef een paswoord voor de winkel");
-inline const QString PasswordsDiffer = QStringLiteral("De twee paswoorden zijn niet gelijk");
-// The start that finds stables in the shop's save folder.
-inline const QString RemoveStables = QStringLiteral("De winkel begint met een nieuwe stal. Verwijder deze stallen?");
-inline const QString StablesKept = QStringLiteral("De stallen blijven bewaard. Havrion wordt afgesloten.");
-inline const QString BackupFailed = QStringLiteral("Backup niet geschreven: ");
-}  // namespace ShopTexts
-
 // ---- The start --------------------------------------------------------------------------------
 
 // What a shop start must do before customers come.

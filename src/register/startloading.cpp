@@ -5,17 +5,19 @@
 #include <QLocale>
 #include <memory>
 
-#include "feeds_xml/feedcollection.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/componenttext.h"
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
-#include "register/modellhester.h"
-#include "register/modelregister.h"
 #include "horses/savefolder.h"
 #include "horses/stall.h"
+#include "register/modellhester.h"
+#include "register/modelregister.h"
+#include "register/registertexts.h"
 
 namespace havrion {
 
@@ -136,7 +138,7 @@ void StartLoading::AdjustNutrientDefinitions()
     }
     if (lists.isEmpty())
         return;
-    progress().start(startloadingtexts::UpdatenOudeVoederlijsten, int(lists.size()));
+    progress().start(registertexts::UpdatenOudeVoederlijsten, int(lists.size()));
     const int count = int(lists.size());
     for (int i = 0; i < count; ++i) {
         TForListe *list = lists.at(i);
@@ -262,7 +264,7 @@ QString FeedlistInfoText(const TForListe *guaranty)
         return {};
     const QDateTime changed = guaranty->EndretDato();
     const QLocale locale = QLocale::system();
-    return guaranty->ForlisteNavn() + QLatin1Char('\n') + startloadingtexts::LaatstGewijzigd + QStringLiteral(":\n") +
+    return guaranty->ForlisteNavn() + QLatin1Char('\n') + feedtexts::LaatstGewijzigd + QStringLiteral(":\n") +
            locale.toString(changed.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
            locale.toString(changed.time(), QLocale::LongFormat);
 }

@@ -23,11 +23,6 @@ namespace havrion {
 class ModelRegister;
 class TForListe;
 
-namespace startloadingtexts {
-inline const QString UpdatenOudeVoederlijsten = QStringLiteral("Updaten oude voederlijsten");
-inline const QString LaatstGewijzigd = QStringLiteral("Laatst gewijzigd");
-}  // namespace startloadingtexts
-
 // The nutrient-definition version of current feeds.
 inline constexpr double CurrentFeedDefinitionVersion = 2.188;
 

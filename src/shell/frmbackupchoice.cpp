@@ -4,8 +4,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "feeds/feedtexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
+#include "register/registertexts.h"
 #include "shell/shelltexts.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowplacement.h"
@@ -37,17 +40,16 @@ TfrmBackupChoice::TfrmBackupChoice(QWidget *parent) : QDialog(parent)
 
 void TfrmBackupChoice::Oversett()
 {
-    namespace w = shellwords;
-    setWindowTitle(QString::fromUtf8(w::BackupData));
-    rgBackupOptions->setTitle(QString::fromUtf8(w::BackupVanStalEnPaarden));
-    const QString folder = LowerFirst(QString::fromUtf8(w::Directory));
+    setWindowTitle(registertexts::BackupData);
+    rgBackupOptions->setTitle(shelltexts::BackupVanStalEnPaarden);
+    const QString folder = LowerFirst(registertexts::Directory);
     const int chosen = rgBackupOptions->itemIndex();
-    rgBackupOptions->setItems({QString::fromUtf8(w::Standaard) + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
+    rgBackupOptions->setItems({foundationtexts::Standaard + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
                                    (HasPreferences() ? preferences().DefaultBackupDirectory() : QString()) +
                                    QStringLiteral(" )"),
-                               QString::fromUtf8(w::GebruikerSelectie) + QLatin1Char(' ') + folder});
+                               foundationtexts::GebruikerSelectie + QLatin1Char(' ') + folder});
     rgBackupOptions->setItemIndex(chosen < 0 ? 0 : chosen);
-    btnCancel->setText(QString::fromUtf8(w::Annuleer));
+    btnCancel->setText(feedtexts::Annuleer);
 }
 
 void TfrmBackupChoice::showEvent(QShowEvent *event)

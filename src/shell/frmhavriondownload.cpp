@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "feeds/feedtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/shellstate.h"
@@ -52,17 +53,15 @@ QString TfrmHavrionDownload::DownloadPageURL()
 
 void TfrmHavrionDownload::Oversett()
 {
-    namespace w = shellwords;
-    const QString head = QString::fromUtf8(w::NieuweVersieNuBeschikbaar) + QStringLiteral(" (") +
-                         QString::fromUtf8(w::Versie) + QStringLiteral(": ") + shellState().serverVersionText +
-                         QLatin1Char(')');
+    const QString head = shelltexts::NieuweVersieNuBeschikbaar + QStringLiteral(" (") + shelltexts::Versie +
+                         QStringLiteral(": ") + shellState().serverVersionText + QLatin1Char(')');
     setWindowTitle(head);
-    Label1->setText(head + QLatin1Char('\n') + QString::fromUtf8(w::UVersie) + QLatin1Char(' ') +
+    Label1->setText(head + QLatin1Char('\n') + shelltexts::UVersie + QLatin1Char(' ') +
                     ShellState::ProgramVersionText() + QStringLiteral("\n\n") +
-                    TranslateButtonWord(QString::fromUtf8(w::KlikYesOmTeBeeindigen), ButtonYes) + QLatin1Char('\n') +
-                    TranslateButtonWord(QString::fromUtf8(w::KlikCancelOmVerderTeGaan), ButtonCancel));
-    btnDownloadNow->setText(QString::fromUtf8(w::Ja));
-    btnDownloadLater->setText(QString::fromUtf8(w::Annuleer));
+                    TranslateButtonWord(shelltexts::KlikYesOmTeBeeindigen, ButtonYes) + QLatin1Char('\n') +
+                    TranslateButtonWord(shelltexts::KlikCancelOmVerderTeGaan, ButtonCancel));
+    btnDownloadNow->setText(shelltexts::Ja);
+    btnDownloadLater->setText(feedtexts::Annuleer);
     // The page is named, not fetched: the program opens no page of the network by itself.
     const QString url = DownloadPageURL();
     wbNew->setHtml(QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(url.toHtmlEscaped()));

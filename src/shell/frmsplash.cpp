@@ -10,17 +10,18 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "register/programstart.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
+#include "register/programstart.h"
 #include "shell/mainwindow.h"
 #include "shell/shelltexts.h"
 #include "widgets/clicklabel.h"
 #include "widgets/imagelist.h"
-#include "windows/common/info_child.h"
 #include "widgets/windowplacement.h"
+#include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -149,7 +150,7 @@ QImage TfrmSplash::drawSplashImage(const QSize &size)
     line.setBold(false);
     p.setFont(line);
     p.drawText(QRect(0, size.height() / 14 + size.height() / 5, size.width(), size.height() / 18), Qt::AlignHCenter,
-               QString::fromUtf8(shellwords::Versie) + QLatin1Char(' ') + ShellState::ProgramVersionText());
+               shelltexts::Versie + QLatin1Char(' ') + ShellState::ProgramVersionText());
     p.end();
     return image;
 }
@@ -174,9 +175,9 @@ bool TfrmSplash::LoadSplashPicture()
 
 void TfrmSplash::Oversett()
 {
-    lblStart->setText(QString::fromUtf8(shellwords::Start));
-    lblHjelp->setText(QString::fromUtf8(shellwords::Help));
-    lblClose->setText(QString::fromUtf8(shellwords::Sluiten));
+    lblStart->setText(windowtexts::Start);
+    lblHjelp->setText(windowtexts::Help);
+    lblClose->setText(windowtexts::Sluiten);
 }
 
 void TfrmSplash::showEvent(QShowEvent *event)

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/opensourcecontroller.h"
 #include "foundation/clock.h"
@@ -17,18 +18,19 @@
 #include "foundation/preferences.h"
 #include "foundation/programfunctions.h"
 #include "foundation/shellstate.h"
-#include "windows/settings/frmservers.h"
 #include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
-#include "register/modellhester.h"
-#include "register/modelregister.h"
-#include "register/registercommands.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
 #include "register/backupimport.h"
+#include "register/modellhester.h"
+#include "register/modelregister.h"
 #include "register/opensourcedownload.h"
+#include "register/registercommands.h"
+#include "register/registertexts.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
@@ -37,7 +39,9 @@
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/requirements/frmuttr_child.h"
+#include "windows/settings/frmservers.h"
 
 namespace havrion {
 
@@ -112,7 +116,7 @@ void MainCommands::wire(Tmainform &form)
     on(form.miImportStable, [this] { miImportStableClick(); });
     on(form.miImportFeedlist, [this] { miImportFeedlistClick(); });
     // The XML model's stable import sits beside the stable import of the File menu.
-    auto *importXml = new QAction(T::ImporteerXmlStal, form.miFile1);
+    auto *importXml = new QAction(shelltexts::ImporteerXmlStal, form.miFile1);
     importXml->setObjectName(QStringLiteral("miImportXmlStable"));
     form.miFile1->insertAction(form.miImportFeedlist, importXml);
     on(importXml, [this] { miImportXmlStableClick(); });
@@ -125,7 +129,7 @@ void MainCommands::wire(Tmainform &form)
     });
     on(form.miShowEPObject, [this] { miShowEPObjectClick(); });
     // The requirement editor: the tool bar's requirement button and its Configurations item.
-    auto *requirementEditor = new QAction(QString::fromUtf8(shellwords::Behoefte), form.miConfigurations);
+    auto *requirementEditor = new QAction(horsetexts::Behoefte, form.miConfigurations);
     requirementEditor->setObjectName(QStringLiteral("miRequirementEditor"));
     form.miConfigurations->insertAction(form.miShowEPObject, requirementEditor);
     on(requirementEditor, [] { OpenRequirementEditor(); });
@@ -237,10 +241,10 @@ void MainCommands::miMainDeleteStableClick()
 {
     auto *stall = qobject_cast<TStall *>(m_tree.selectedObject());
     if (!stall) {
-        userMessages().information(RegisterTexts::SelecteerStal);
+        userMessages().information(registertexts::SelecteerStal);
         return;
     }
-    if (userMessages().question(stall->stallNavn() + QStringLiteral(": ") + T::WiltUVerwijderen, false) !=
+    if (userMessages().question(stall->stallNavn() + QStringLiteral(": ") + shelltexts::WiltUVerwijderen, false) !=
         UserMessages::Answer::Yes)
         return;
     m_tree.DeleteStableByNode(m_tree.registerModel()->indexOf(stall));
@@ -272,7 +276,6 @@ void MainCommands::miBackupDataClick()
 {
     if (!HasPreferences() || !m_mdi)
         return;
-    namespace B = backupwords;
     const QDate today = clock().today();
     QString target = DefaultBackupTarget(preferences().DefaultBackupDirectory(), today);
     TfrmBackupChoice choice(m_mdi->window());
@@ -280,14 +283,14 @@ void MainCommands::miBackupDataClick()
     if (choice.exec() != QDialog::Accepted)
         return;
     if (choice.rgBackupOptions->itemIndex() == 1) {
-        const QString folder = userMessages().folderName(QString::fromUtf8(B::BackupVanStalEnPaarden),
-                                                         preferences().DefaultBackupDirectory());
+        const QString folder =
+            userMessages().folderName(shelltexts::BackupVanStalEnPaarden, preferences().DefaultBackupDirectory());
         if (folder.isEmpty())
             return;
         target = ChosenBackupTarget(folder, today);
     }
     if (!PrepareBackupTarget(target)) {
-        userMessages().information(QString::fromUtf8(B::KanNietWordenAangemaakt) + QLatin1Char(' ') + target);
+        userMessages().information(registertexts::KanNietWordenAangemaakt + QLatin1Char(' ') + target);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -300,10 +303,9 @@ void MainCommands::miBackupDataClick()
 
 void MainCommands::miImportStableClick()
 {
-    namespace B = backupwords;
     const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
-    const QString file = userMessages().openFileName(QString::fromUtf8(B::SelecteerStalBestand), folder,
-                                                     QString::fromUtf8(B::StableFilter));
+    const QString file =
+        userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::StableFilter);
     if (file.isEmpty())
         return;
     const StableImport imported = ImportStableFile(m_reg, file);
@@ -312,11 +314,11 @@ void MainCommands::miImportStableClick()
         return;
     }
     TStall *stall = imported.stall;
-    if (userMessages().question(stall->stallNavn() + QStringLiteral(": ") + QString::fromUtf8(B::InkluderenVanPaarden),
-                                false) == UserMessages::Answer::Yes) {
+    if (userMessages().question(stall->stallNavn() + QStringLiteral(": ") + shelltexts::InkluderenVanPaarden, false) ==
+        UserMessages::Answer::Yes) {
         const QStringList failed = ImportStableHorses(*stall, file);
         if (!failed.isEmpty())
-            userMessages().information(QString::fromUtf8(B::PaardKanNietGeimporteerd) + QLatin1Char('\n') +
+            userMessages().information(windowtexts::KanNietGeimporteerd + QLatin1Char('\n') +
                                        failed.join(QLatin1Char('\n')));
     }
     m_tree.expandAll();
@@ -327,11 +329,10 @@ void MainCommands::miImportStableClick()
 
 void MainCommands::miImportFeedlistClick()
 {
-    namespace B = backupwords;
     const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
-    const QString file = userMessages().openFileName(
-        QString::fromUtf8(B::ImporteerVoederlijst), folder,
-        QString::fromUtf8(B::Voederlijst) + QStringLiteral(" (*.hvf, *.mix)|*.hvf;*.mix"));
+    const QString file =
+        userMessages().openFileName(shelltexts::ImporteerVoederlijst, folder,
+                                    feedtexts::Voederlijst + QStringLiteral(" (*.hvf, *.mix)|*.hvf;*.mix"));
     if (file.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -346,7 +347,8 @@ void MainCommands::miImportFeedlistClick()
 void MainCommands::miImportXmlStableClick()
 {
     const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
-    const QString file = userMessages().openFileName(T::SelecteerStalBestand, folder, T::XmlStableFilter);
+    const QString file =
+        userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::XmlStableFilter);
     if (file.isEmpty())
         return;
     std::unique_ptr<TStable> stable = ImportStableFile(file, *m_tree.registerModel(), nullptr);
@@ -430,7 +432,7 @@ void MainCommands::miOpenSourceListDownloadClick(Tmainform &form)
         OpenSourceDiagnosticsText(country, file, exists, prefs.OpenSourceLastDownloadDate, lastUpdate));
     prefs.OpenSourceLastDownloadDate = clock().today().addDays(-1);
     if (OpenSourceListIsCurrent(exists, lastUpdate, prefs.OpenSourceLastDownloadDate) &&
-        userMessages().question(QString::fromUtf8(opensourcewords::BestaatAl), true) != UserMessages::Answer::Yes)
+        userMessages().question(shelltexts::BestaatAl, true) != UserMessages::Answer::Yes)
         return;
     const OpenSourceDownload done = DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());
     if (done.ok || !done.message.isEmpty())
@@ -448,10 +450,9 @@ void MainCommands::miEpoststalloghesterClick()
     else if (auto *stall = qobject_cast<TStall *>(selected)) {
         // A stable's mail opens the mail window for the stable.
         if (!OpenMail(*stall))
-            userMessages().information(QString::fromUtf8(shellwords::NogNietBeschikbaar));
-    }
-    else if (!selected)
-        userMessages().information(RegisterTexts::SelecteerStal);
+            userMessages().information(windowtexts::NogNietBeschikbaar);
+    } else if (!selected)
+        userMessages().information(registertexts::SelecteerStal);
 }
 
 void MainCommands::miCascadeWindowsClick()
@@ -468,10 +469,12 @@ void MainCommands::miAboutClick(Page page)
         return;
     const TPreferences &prefs = preferences();
     switch (page) {
-    case Page::About: VisHelpScreenURL(T::Betreft, prefs.AboutFilePath()); break;
-    case Page::Norms: VisHelpScreenURL(T::Normen, prefs.NormsFilePath()); break;
-    case Page::StartInformation: VisHelpScreenURL(T::StartInformatie, prefs.LocalInfofilePath()); break;
-    case Page::Digestion: VisHelpScreenURL(T::Vertering, prefs.DigestionFilePath()); break;
+    case Page::About: VisHelpScreenURL(shelltexts::Betreft, prefs.AboutFilePath()); break;
+    case Page::Norms: VisHelpScreenURL(shelltexts::Normen, prefs.NormsFilePath()); break;
+    case Page::StartInformation:
+        VisHelpScreenURL(shelltexts::InformatieOmOpTeBeginnen, prefs.LocalInfofilePath());
+        break;
+    case Page::Digestion: VisHelpScreenURL(shelltexts::VerteringEnMetabolisme, prefs.DigestionFilePath()); break;
     }
 }
 
@@ -483,13 +486,16 @@ void MainCommands::showNewVersionArticle(const QString &caption)
     VisHelpScreenURL(caption, preferences().VendrelArticlesURL(T::NewVersionArticle));
 }
 
-void MainCommands::btnMyPageClick(qint64 userNumber) { VisHelpScreenURL(T::MijnPagina, MyPageURL(userNumber)); }
+void MainCommands::btnMyPageClick(qint64 userNumber)
+{
+    VisHelpScreenURL(shelltexts::MijnPagina, MyPageURL(userNumber));
+}
 
 void MainCommands::miOpenSourceInfoClick()
 {
     if (HasPreferences())
-        VisHelpScreenURL(T::Help + QStringLiteral(": ") + T::OpenSource,
-                         preferences().NationalWebPage() + T::OpenSourcePage);
+        VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + registertexts::OpenSource,
+                         preferences().NationalWebPage() + shelltexts::OpenSourcePage);
 }
 
 void MainCommands::lblCurrentInfopageClick(const QString &caption)

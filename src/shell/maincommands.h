@@ -21,19 +21,7 @@ class Tmainform;
 
 // The texts of the main window's own commands.
 namespace MainCommandTexts {
-inline const QString WiltUVerwijderen = QStringLiteral("Wilt u de gegevens over stal en paarden verwijderen?");
-inline const QString MijnPagina = QStringLiteral("Mijn pagina");
-inline const QString Help = QStringLiteral("Help");
-inline const QString OpenSource = QStringLiteral("OpenSource");
-inline const QString OpenSourcePage = QStringLiteral("manual/feed-lists/opensource-feeds");
-inline const QString Betreft = QStringLiteral("Betreft");
-inline const QString Normen = QStringLiteral("Normen");
-inline const QString StartInformatie = QStringLiteral("Informatie om op te beginnen");
-inline const QString Vertering = QStringLiteral("Vertering en metabolisme");
 inline const QString NewVersionArticle = QStringLiteral("70-programhelp/324-newversion");
-inline const QString ImporteerXmlStal = QStringLiteral("Importeer een XML-stal van bestand");
-inline const QString SelecteerStalBestand = QStringLiteral("Selecteer bestand met stal data");
-inline const QString XmlStableFilter = QStringLiteral("Stable files (*.xml)|*.xml");
 }  // namespace MainCommandTexts
 
 class MainCommands : public QObject {

@@ -6,27 +6,28 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "foundation/countries.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
-#include "register/modelregister.h"
-#include "register/registercommands.h"
 #include "horses/stall.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horseconst.h"
 #include "horses_xml/stable.h"
-#include "windows/horse_xml/frmdefinebreed.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
 #include "shell/registertreemodel.h"
 #include "shell/shelltexts.h"
 #include "widgets/imagelist.h"
+#include "windows/common/windowtexts.h"
+#include "windows/horse_xml/frmdefinebreed.h"
 
 namespace havrion {
-
-namespace T = MainTreeTexts;
 
 namespace {
 
@@ -144,7 +145,7 @@ void MainTree::OpenNode(const QModelIndex &index)
     const WindowKind kind = windowKindOf(object);
     // A node whose window this version does not have says so instead of doing nothing.
     if (!CanOpenWindow(*object, kind)) {
-        userMessages().information(QString::fromUtf8(shellwords::NogNietBeschikbaar));
+        userMessages().information(windowtexts::NogNietBeschikbaar);
         return;
     }
     QObject *window = OpenWindow(*object, kind);
@@ -206,25 +207,25 @@ void MainTree::pop_tvAllPopup()
     m_popCopyHorse->setVisible(false);
     m_popDefineBreed->setVisible(false);
     const QString name = m_model->indexOf(object).data().toString();
-    const QString mail = QStringLiteral(" (") + T::Email + QLatin1Char(')');
-    m_popDeleteItem->setText(T::Verwijder + blank + name);
-    m_popSaveItem->setText(T::Opslaan + blank + name);
-    m_popShowItem->setText(T::Toon + blank + name);
+    const QString mail = QStringLiteral(" (") + foundationtexts::Email + QLatin1Char(')');
+    m_popDeleteItem->setText(foundationtexts::Verwijder + blank + name);
+    m_popSaveItem->setText(foundationtexts::Opslaan + blank + name);
+    m_popShowItem->setText(shelltexts::Toon + blank + name);
     m_popShowItem->setIcon(TImageList::icon(RegisterTreeModel::imageIndex(object)));
     m_popShowItem->setEnabled(canOpen(object));
     if (qobject_cast<TStall *>(object)) {
-        m_popEmailItem->setText(T::Exporteer + blank + name + mail);
-        m_popReadObject->setText(T::ImporteerPaard + blank + name);
+        m_popEmailItem->setText(shelltexts::Exporteer + blank + name + mail);
+        m_popReadObject->setText(shelltexts::ImporteerPaard + blank + name);
         m_popReadObject->setIcon(TImageList::icon(19));
         m_popShowItem->setIcon(TImageList::icon(18));
     } else if (qobject_cast<THest *>(object)) {
-        m_popEmailItem->setText(T::ExporteerPaard + blank + name + mail);
-        m_popCopyHorse->setText(T::KopieVanPaard + blank + name);
+        m_popEmailItem->setText(shelltexts::ExporteerPaard + blank + name + mail);
+        m_popCopyHorse->setText(shelltexts::KopieVanPaard + blank + name);
         m_popCopyHorse->setVisible(true);
         m_popReadObject->setVisible(false);
         m_popShowItem->setIcon(TImageList::icon(19));
     } else if (auto *list = qobject_cast<TForListe *>(object)) {
-        m_popEmailItem->setText(T::Exporteer + blank + name + mail);
+        m_popEmailItem->setText(shelltexts::Exporteer + blank + name + mail);
         m_popDeleteItem->setVisible(!qobject_cast<TStall *>(list->parent()));
         m_popShowItem->setIcon(TImageList::icon(20));
         m_popReadObject->setVisible(false);
@@ -235,7 +236,7 @@ void MainTree::pop_tvAllPopup()
         m_popEmailItem->setVisible(false);
         m_popReadObject->setVisible(false);
         if (qobject_cast<THorse *>(object)) {
-            m_popDefineBreed->setText(HorseXmlTexts::GeefAfstamming + blank + name);
+            m_popDefineBreed->setText(windowtexts::GeefAfstamming + blank + name);
             m_popDefineBreed->setVisible(true);
         }
     }
@@ -267,19 +268,20 @@ void MainTree::popDeleteItemClick()
     const QString name = index.data().toString();
     const auto yes = UserMessages::Answer::Yes;
     if (qobject_cast<TStall *>(object)) {
-        if (userMessages().question(T::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes) {
+        if (userMessages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes) {
             DeleteStableByNode(index);
             emit programFunctionsChanged();
         }
     } else if (auto *horse = qobject_cast<THest *>(object)) {
-        if (userMessages().question(T::BevestigVerwijdering + blank + name, false) == yes) {
+        if (userMessages().question(feedtexts::BevestigVerwijdering + blank + name, false) == yes) {
             const TStall *stall = qobject_cast<TStall *>(horse->parent());
             DeleteHorseByNode(index);
             expandRecursively(m_model->indexOf(stall));
         }
     } else if (auto *list = qobject_cast<TForListe *>(object); list && list->parent() == &m_model->reg()) {
         if (list->ErGarantiForliste()) {
-            userMessages().warning(T::Garantievoederlijst + QLatin1Char('\n') + T::Verwijder + blank + T::Fout);
+            userMessages().warning(feedtexts::Garantievoederlijst + QLatin1Char('\n') + foundationtexts::Verwijder +
+                                   blank + shelltexts::Fout);
             return;
         }
         if (list == OpenSourceFeedList(m_model->reg())) {
@@ -291,7 +293,7 @@ void MainTree::popDeleteItemClick()
                 m_openSourceRemoved();
             return;
         }
-        if (userMessages().question(T::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes)
+        if (userMessages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes)
             DeleteFeedlistByNode(index);
     }
 }
@@ -321,11 +323,12 @@ void MainTree::popReadObjectClick()
     if (!stall)
         return;
     const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
-    const QString file = userMessages().openFileName(T::SelecteerPaardBestand, folder, T::HorseFilter);
+    const QString file =
+        userMessages().openFileName(shelltexts::SelecteerPaardBestand, folder, shelltexts::HorseFilter);
     if (file.isEmpty())
         return;
     if (!stall->ImportHorse(file))
-        userMessages().information(T::PaardNietGevonden);
+        userMessages().information(shelltexts::PaardNietGevonden);
 }
 
 void MainTree::popDefineBreedClick()

@@ -22,24 +22,6 @@ class ModelRegister;
 class RegisterTreeModel;
 class TForListe;
 
-// The texts of the tree's popup menu and questions.
-namespace MainTreeTexts {
-inline const QString Exporteer = QStringLiteral("Exporteer");
-inline const QString ExporteerPaard = QStringLiteral("Exporteer paard");
-inline const QString Email = QStringLiteral("Email");
-inline const QString Verwijder = QStringLiteral("Verwijder");
-inline const QString Opslaan = QStringLiteral("Opslaan");
-inline const QString Toon = QStringLiteral("Toon");
-inline const QString ImporteerPaard = QStringLiteral("Importeer paard naar stal");
-inline const QString KopieVanPaard = QStringLiteral("Maak een kopie van het paard");
-inline const QString BevestigVerwijdering = QStringLiteral("Bevestig verwijdering");
-inline const QString Garantievoederlijst = QStringLiteral("Garantievoederlijst");
-inline const QString Fout = QStringLiteral("fout");
-inline const QString SelecteerPaardBestand = QStringLiteral("Selecteer bestand met paardennaam");
-inline const QString HorseFilter = QStringLiteral("Horse files (*.hvr)|*.hvr");
-inline const QString PaardNietGevonden = QStringLiteral("Paard niet gevonden. Definieer nieuw paard!");
-}  // namespace MainTreeTexts
-
 class MainTree : public QTreeView {
     Q_OBJECT
 public:

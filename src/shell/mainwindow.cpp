@@ -23,8 +23,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "feeds/feedtexts.h"
 #include "feeds/opensourcecontroller.h"
 #include "foundation/componenttext.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/shopmode.h"
@@ -33,13 +35,14 @@
 #include "foundation/webaddresses.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
-#include "register/modelregister.h"
-#include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "platform/desktopshell.h"
 #include "platform/httpclient.h"
+#include "register/modelregister.h"
 #include "register/programclosing.h"
 #include "register/programstart.h"
+#include "register/registertexts.h"
 #include "register/startswitch.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/maincommands.h"
@@ -49,31 +52,29 @@
 #include "shell/registertreemodel.h"
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
-#include "widgets/windowmanager.h"
 #include "widgets/clicklabel.h"
 #include "widgets/imagelist.h"
 #include "widgets/mdichildwindow.h"
-#include "windows/common/sharedwindows.h"
+#include "widgets/windowmanager.h"
 #include "widgets/windowplacement.h"
+#include "windows/common/frmmail.h"
+#include "windows/common/sharedwindows.h"
+#include "windows/common/windowtexts.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 #include "windows/feedmix/frmfeedcalc_child.h"
 #include "windows/find/frmfindhorse_child.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/requirements/frmuttr_child.h"
+#include "windows/settings/frmpreferences.h"
 #include "windows/stable/frmstableinfo.h"
 #include "windows/stable/stallinfo.h"
-#include "windows/common/frmmail.h"
-#include "windows/settings/frmpreferences.h"
 
 namespace havrion {
 
-namespace w = shellwords;
-
 namespace {
-
-QString t(const char *text) { return QString::fromUtf8(text); }
 
 QAction *addItem(QMenu *menu, const char *name)
 {
@@ -118,7 +119,7 @@ Tmainform::Tmainform(QWidget *parent)
     buildNavigation();
     m_commands = new MainCommands(*m_register, *tvAll, *m_mdi, this);
     m_commands->wire(*this);
-    lblOffline = new QLabel(t(startwords::OfflineGeenServer), this);
+    lblOffline = new QLabel(shelltexts::OfflineGeenServer, this);
     lblOffline->setObjectName(QStringLiteral("lblOffline"));
     lblOffline->hide();
     statusBar()->addPermanentWidget(lblOffline);
@@ -215,7 +216,8 @@ void Tmainform::ExitForHavrionDownload()
 {
     if (!HasProgramBlock() || frmHavrionDownload().exec() != QDialog::Accepted)
         return;
-    userMessages().information(t(w::HavrionWordtAfgesloten) + QLatin1Char('\n') + t(w::DownloadNieuwsteVersie));
+    userMessages().information(shelltexts::HavrionWordtAfgesloten + QLatin1Char('\n') +
+                               shelltexts::DownloadNieuwsteVersie);
     openInDesktop(TfrmHavrionDownload::DownloadPageURL());
     // The program's closing first (unless it runs already): every open window asks about
     // its unsaved changes, and one that stays open keeps the program running.
@@ -467,84 +469,84 @@ void Tmainform::Oversett()
 {
     setWindowTitle(ServerChoice() == ProductionServer
                        ? QStringLiteral("Havrion")
-                       : t(w::FeedServerCaption) + GetActiveServerURL() + QStringLiteral(" ***"));
-    miFile1->setTitle(t(w::Bestand));
-    miWindow->setTitle(t(w::Schermen));
-    miMainNewStable->setText(t(w::MaakNieuweStal));
-    miMainNewFeedlist->setText(t(w::MaakNieuweVoerlijst));
-    miMainDeleteStable->setText(t(w::Verwijder) + QLatin1Char(' ') + t(w::Stal).toLower());
-    miMail->setTitle(UpperFirst(t(w::Email)));
-    miEpoststalloghester->setText(UpperFirst(t(w::Email)) + QLatin1Char(' ') + LowerFirst(t(w::Stal)) +
-                                  QLatin1Char('/') + LowerFirst(t(w::Paard)));
-    miEnkElepost->setText(t(w::StandardEmail));
-    miBackupData->setText(t(w::BackupData) + QStringLiteral(" (") + t(w::Stallen) + QStringLiteral(", ") +
-                          LowerFirst(t(w::PaardenSpace)) + QLatin1Char(')'));
-    const QString showFolders = t(w::Toon) + QLatin1Char(' ') + LowerFirst(t(w::MappenVoorDocumenten));
+                       : shelltexts::FeedServerCaption + GetActiveServerURL() + QStringLiteral(" ***"));
+    miFile1->setTitle(feedtexts::Bestand);
+    miWindow->setTitle(shelltexts::Schermen);
+    miMainNewStable->setText(shelltexts::MaakNieuweStal);
+    miMainNewFeedlist->setText(windowtexts::MaakNieuweVoerlijst);
+    miMainDeleteStable->setText(foundationtexts::Verwijder + QLatin1Char(' ') + registertexts::Stal.toLower());
+    miMail->setTitle(UpperFirst(foundationtexts::Email));
+    miEpoststalloghester->setText(UpperFirst(foundationtexts::Email) + QLatin1Char(' ') +
+                                  LowerFirst(registertexts::Stal) + QLatin1Char('/') + LowerFirst(horsetexts::Paard));
+    miEnkElepost->setText(shelltexts::StandardEmail);
+    miBackupData->setText(registertexts::BackupData + QStringLiteral(" (") + shelltexts::Stallen +
+                          QStringLiteral(", ") + LowerFirst(horsetexts::Paarden) + QLatin1Char(')'));
+    const QString showFolders = shelltexts::Toon + QLatin1Char(' ') + LowerFirst(foundationtexts::MappenVoorDocumenten);
     miChangeSaveFolder->setText(showFolders);
     lblShowWelcomepage->setText(showFolders);
-    miSaveStableAndHorses->setText(t(w::BewaarStalEnPaarden));
-    miNewFeedMix->setText(t(w::Maak) + QLatin1Char(' ') + LowerFirst(t(w::Nieuwe)) + QLatin1Char(' ') +
-                          LowerFirst(t(w::Voedermix)));
-    miImportFeedlist->setText(t(w::ImporteerVoederlijst));
-    miUpdate->setText(t(w::UpdateVanInternet));
-    miImportStable->setText(t(w::ImporteerStal));
-    FileExitItem->setText(t(w::Sluiten));
-    miConfigurations->setTitle(t(w::Configuraties));
-    miContacts->setText(t(w::Contacten));
-    miCompanyDefinition->setText(t(w::InformatieOver) + QLatin1Char(' ') + LowerFirst(t(w::Bedrijf)) +
-                                 QStringLiteral(", ") + LowerFirst(t(w::UniversiteitSchool)));
-    miPreferences->setTitle(t(w::ConfigureerProgramma));
-    miShowEPObject->setText(t(w::BerekeningEnergieEiwit));
-    miNutrients->setText(t(w::Nutrient));
-    miRequirementCalculation->setText(t(w::BerekeningBehoefte));
-    miEnergyProteinRules->setText(t(w::EnergyProteinRules));
-    miShowTreatmentsInfo->setText(t(w::InformatieBehandeling));
-    miPrinterSetup->setText(t(w::Printerinstelling));
-    miDiagnostics->setText(t(w::Diagnostiek));
-    miProxySettings->setText(t(w::ProxySettings));
-    miHavrionServer->setText(t(w::HavrionServer));
-    lblResetFeedDownload->setText(t(w::HerstelVoederdownload));
-    miCascadeWindows->setText(t(w::RuimBeeldschermenOp));
-    miShowWelcomeWindow->setText(t(w::Toon) + QLatin1Char(' ') + LowerFirst(t(w::StarthelpScherm)));
-    miModelHorses->setTitle(t(w::ModelPaardenstal));
-    miOpprettModellStall->setText(t(w::Maak) + QLatin1Char(' ') + LowerFirst(t(w::ModelPaardenstal)));
-    miOpprettModellhester->setText(t(w::Maak) + QLatin1Char(' ') + LowerFirst(t(w::ModelPaarden)));
-    miSlettModellhester->setText(t(w::Verwijder) + QLatin1Char(' ') + LowerFirst(t(w::ModelPaarden)));
-    miHelp->setTitle(t(w::Help));
-    miAbout->setText(t(w::BetreftHavrion));
-    miStartInformation->setText(t(w::InformatieOmOpTeBeginnen));
-    miNorms->setText(t(w::Normen));
-    miDigestion->setText(t(w::VerteringEnMetabolisme));
-    miOpenSourceInfo->setText(t(w::Help) + QStringLiteral(": ") + t(w::OpenSource) + QLatin1Char(' ') +
-                              LowerFirst(t(w::Voeders)));
-    miOpenSourceListDownload->setText(t(w::Download) + QStringLiteral(": ") + t(w::OpenSource) + QLatin1Char(' ') +
-                                      LowerFirst(t(w::Voederlijst)));
+    miSaveStableAndHorses->setText(shelltexts::BewaarStalEnPaarden);
+    miNewFeedMix->setText(windowtexts::Maak + QLatin1Char(' ') + LowerFirst(foundationtexts::Nieuwe) +
+                          QLatin1Char(' ') + LowerFirst(feedtexts::Voedermix));
+    miImportFeedlist->setText(shelltexts::ImporteerVoederlijst);
+    miUpdate->setText(windowtexts::UpdateVanInternet);
+    miImportStable->setText(shelltexts::ImporteerStal);
+    FileExitItem->setText(windowtexts::Sluiten);
+    miConfigurations->setTitle(shelltexts::Configuraties);
+    miContacts->setText(windowtexts::Contacten);
+    miCompanyDefinition->setText(windowtexts::InformatieOver + QLatin1Char(' ') + LowerFirst(windowtexts::Bedrijf) +
+                                 QStringLiteral(", ") + LowerFirst(windowtexts::UniversiteitSchool));
+    miPreferences->setTitle(windowtexts::ConfigureerProgramma);
+    miShowEPObject->setText(shelltexts::BerekeningEnergieEiwit);
+    miNutrients->setText(feedtexts::Nutrient);
+    miRequirementCalculation->setText(windowtexts::BerekeningBehoefte);
+    miEnergyProteinRules->setText(windowtexts::EnergyProteinRules);
+    miShowTreatmentsInfo->setText(foundationtexts::InformatieBehandeling);
+    miPrinterSetup->setText(windowtexts::Printerinstelling);
+    miDiagnostics->setText(windowtexts::Diagnostiek);
+    miProxySettings->setText(shelltexts::ProxySettings);
+    miHavrionServer->setText(registertexts::HavrionServer);
+    lblResetFeedDownload->setText(shelltexts::HerstelVoederdownload);
+    miCascadeWindows->setText(shelltexts::RuimBeeldschermenOp);
+    miShowWelcomeWindow->setText(shelltexts::Toon + QLatin1Char(' ') + LowerFirst(shelltexts::StarthelpScherm));
+    miModelHorses->setTitle(registertexts::ModelPaardenstal);
+    miOpprettModellStall->setText(windowtexts::Maak + QLatin1Char(' ') + LowerFirst(registertexts::ModelPaardenstal));
+    miOpprettModellhester->setText(windowtexts::Maak + QLatin1Char(' ') + LowerFirst(shelltexts::ModelPaarden));
+    miSlettModellhester->setText(foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(shelltexts::ModelPaarden));
+    miHelp->setTitle(windowtexts::Help);
+    miAbout->setText(shelltexts::BetreftHavrion);
+    miStartInformation->setText(shelltexts::InformatieOmOpTeBeginnen);
+    miNorms->setText(shelltexts::Normen);
+    miDigestion->setText(shelltexts::VerteringEnMetabolisme);
+    miOpenSourceInfo->setText(windowtexts::Help + QStringLiteral(": ") + registertexts::OpenSource + QLatin1Char(' ') +
+                              LowerFirst(feedtexts::Voeders));
+    miOpenSourceListDownload->setText(feedtexts::Download + QStringLiteral(": ") + registertexts::OpenSource +
+                                      QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst));
 
-    btnStartHelp->setText(t(w::Help));
-    btnStartHelp->setToolTip(t(w::Help));
-    btnNewHorse->setText(t(w::NieuwPaard));
-    btnNewHorse->setToolTip(t(w::NieuwPaard));
-    btnNewStable->setText(t(w::NieuweStal));
-    btnNewStable->setToolTip(t(w::NieuweStal));
-    btnClose->setText(t(w::Sluiten));
-    btnClose->setToolTip(t(w::SluitHavrionAf));
-    btnSaveOpenWindowsData->setText(t(w::SluitVenster));
-    btnSaveOpenWindowsData->setToolTip(t(w::BewaarDataOpenSchermen));
-    btnFindHorse->setText(t(w::Zoeken));
-    btnFindHorse->setToolTip(t(w::VindEenPaard));
-    btnShopKeeper->setText(t(w::ShopAdmin));
-    btnExtra->setText(t(w::Extra));
-    btnBehov->setText(t(w::Behoefte));
-    btnOpenSource->setText(t(w::OpenSource));
-    btnOpenSource->setToolTip(t(w::KlikOpenSource));
-    btnMyPage->setText(t(w::MijnPagina));
+    btnStartHelp->setText(windowtexts::Help);
+    btnStartHelp->setToolTip(windowtexts::Help);
+    btnNewHorse->setText(windowtexts::NieuwPaard);
+    btnNewHorse->setToolTip(windowtexts::NieuwPaard);
+    btnNewStable->setText(shelltexts::NieuweStal);
+    btnNewStable->setToolTip(shelltexts::NieuweStal);
+    btnClose->setText(windowtexts::Sluiten);
+    btnClose->setToolTip(shelltexts::SluitHavrionAf);
+    btnSaveOpenWindowsData->setText(shelltexts::SluitVenster);
+    btnSaveOpenWindowsData->setToolTip(shelltexts::BewaarDataOpenSchermen);
+    btnFindHorse->setText(windowtexts::Zoeken);
+    btnFindHorse->setToolTip(shelltexts::VindEenPaard);
+    btnShopKeeper->setText(shelltexts::ShopAdmin);
+    btnExtra->setText(shelltexts::Extra);
+    btnBehov->setText(horsetexts::Behoefte);
+    btnOpenSource->setText(registertexts::OpenSource);
+    btnOpenSource->setToolTip(shelltexts::KlikOpenSource);
+    btnMyPage->setText(shelltexts::MijnPagina);
 
-    pcNavigate->setTabText(pcNavigate->indexOf(tsVersion), t(w::Versie));
-    lblHavrionVersion->setText(t(w::ProgrammaVersie) + QStringLiteral(":\n") + ShellState::ProgramVersionText());
-    lblCurrentInfopage->setText(t(w::RelevanteInformatie) + QLatin1Char(' ') +
+    pcNavigate->setTabText(pcNavigate->indexOf(tsVersion), shelltexts::Versie);
+    lblHavrionVersion->setText(shelltexts::ProgrammaVersie + QStringLiteral(":\n") + ShellState::ProgramVersionText());
+    lblCurrentInfopage->setText(horsetexts::ShopMailRelevant + QLatin1Char(' ') +
                                 UpperFirst(QLocale::system().standaloneMonthName(QDate::currentDate().month())));
     const bool disabled = HasPreferences() && preferences().DisableFeedUpdateFromVendrel;
-    miDisableFeedUpdateFromVendrel->setText(disabled ? t(w::ZetVoederupdateAan) : t(w::SnelleStart));
+    miDisableFeedUpdateFromVendrel->setText(disabled ? registertexts::FeedUpdateOn : registertexts::FeedUpdateOff);
     lblResetFeedDownload->setVisible(disabled);
     SetProgramFunctions();
 }

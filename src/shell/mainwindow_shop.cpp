@@ -32,6 +32,7 @@
 #include "shell/shelltexts.h"
 #include "widgets/mdichildwindow.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/windowtexts.h"
 #include "windows/shop/frmshopkeeper.h"
 #include "windows/shop/frmshopmealtimes.h"
 #include "windows/shop/frmshopsplash.h"
@@ -167,7 +168,7 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
 {
     if (!m_shop->keeper) {
         ShopKeeperServices services;
-        services.notAvailable = QString::fromUtf8(shellwords::NogNietBeschikbaar);
+        services.notAvailable = windowtexts::NogNietBeschikbaar;
         services.selectIncludedFeeds = [this] {
             TStall *stall = HasPreferences() ? ShopStable(Register(), preferences()) : nullptr;
             if (!stall) {
@@ -239,14 +240,13 @@ bool Tmainform::StartShopMode()
         if (!plan.stablesToRemove.isEmpty()) {
             // Nothing is removed without the staff: their password, or their yes while no
             // password is set.
-            const bool agreed =
-                HasShopPassword(prefs)
-                    ? TPasswordDlg::askStaff(this)
-                    : userMessages().question(ShopTexts::RemoveStables + QLatin1Char('\n') +
-                                                  plan.stablesToRemove.join(QLatin1Char('\n')),
-                                              false) == UserMessages::Answer::Yes;
+            const bool agreed = HasShopPassword(prefs)
+                                    ? TPasswordDlg::askStaff(this)
+                                    : userMessages().question(shelltexts::RemoveStables + QLatin1Char('\n') +
+                                                                  plan.stablesToRemove.join(QLatin1Char('\n')),
+                                                              false) == UserMessages::Answer::Yes;
             if (!agreed) {
-                userMessages().information(ShopTexts::StablesKept);
+                userMessages().information(shelltexts::StablesKept);
                 QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                 return false;
             }
@@ -279,7 +279,7 @@ bool Tmainform::StartShopMode()
 
 void Tmainform::InitializeShopVersion()
 {
-    setWindowTitle(ShopTexts::Havrion + ShopTexts::Shop);
+    setWindowTitle(shelltexts::Havrion + shelltexts::Shop);
     if (HasPreferences() && !ShopStable(Register(), preferences()) && !preferences().ShopStableName.isEmpty()) {
         if (TStall *stall = CreateShopStable(Register(), preferences().ShopStableName))
             tvAll->selectObject(stall);
@@ -289,12 +289,12 @@ void Tmainform::InitializeShopVersion()
 
 void Tmainform::ResetShopVersion()
 {
-    setWindowTitle(ShopTexts::Shopversion);
+    setWindowTitle(shelltexts::Shopversion);
     if (!HasPreferences())
         return;
     TStall *stall = ShopStable(Register(), preferences());
     if (!stall) {
-        userMessages().information(ShopTexts::StableNotFound);
+        userMessages().information(shelltexts::StableNotFound);
         InitializeShopVersion();
         stall = ShopStable(Register(), preferences());
         if (!stall)

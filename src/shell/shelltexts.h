@@ -1,105 +1,133 @@
 #pragma once
-// The program shell's own user texts (menus, buttons, labels and messages of the main
-// window, the splash and the small shell windows), in the program's language.
+// The user texts of the main window and the shell. Each text is written once, in the
+// lowest floor whose users all include it, and marked for Qt's translation tools (context
+// "shelltexts"); texts with %1 placeholders are filled in with QString::arg.
 
-namespace havrion::shellwords {
+#include <QString>
 
-// Main window menus.
-inline constexpr const char *Bestand = "Bestand";
-inline constexpr const char *Schermen = "Schermen";
-inline constexpr const char *MaakNieuweStal = "Maak nieuwe stal";
-inline constexpr const char *MaakNieuweVoerlijst = "Maak nieuwe voerlijst";
-inline constexpr const char *Verwijder = "Verwijder";
-inline constexpr const char *Stal = "Stal";
-inline constexpr const char *Stallen = "Stallen";
-inline constexpr const char *Paard = "Paard";
-inline constexpr const char *PaardenSpace = "Paarden ";
-inline constexpr const char *Email = "Email";
-inline constexpr const char *StandardEmail = "Standard email";
-inline constexpr const char *BackupData = "Backup data";
-inline constexpr const char *Toon = "Toon";
-inline constexpr const char *MappenVoorDocumenten = "Mappen voor Havrion documenten";
-inline constexpr const char *BewaarStalEnPaarden = "Bewaar stal en paarden";
-inline constexpr const char *Maak = "Maak";
-inline constexpr const char *Nieuwe = "Nieuwe";
-inline constexpr const char *Voedermix = "Voedermix";
-inline constexpr const char *ImporteerVoederlijst = "Importeer voederlijst";
-inline constexpr const char *UpdateVanInternet = "Update van internet";
-inline constexpr const char *ImporteerStal = "Importeer een stal van bestand";
-inline constexpr const char *Sluiten = "Sluiten";
-inline constexpr const char *Configuraties = "Configuraties";
-inline constexpr const char *Contacten = "Contacten";
-inline constexpr const char *InformatieOver = "Informatie over";
-inline constexpr const char *Bedrijf = "Bedrijf";
-inline constexpr const char *UniversiteitSchool = "Universiteit/School";
-inline constexpr const char *ConfigureerProgramma = "Configureer programma";
-inline constexpr const char *BerekeningEnergieEiwit = "Berekening energie- en eiwitbehoefte";
-inline constexpr const char *Nutrient = "Nütrient";
-inline constexpr const char *BerekeningBehoefte = "Berekening van behoefte";
-inline constexpr const char *EnergyProteinRules = "Energy/Protein rules";
-inline constexpr const char *InformatieBehandeling = "Informatie van behandeling";
-inline constexpr const char *Printerinstelling = "Printerinstelling";
-inline constexpr const char *Diagnostiek = "Diagnostiek - Havrion opslaan plaatsen";
-inline constexpr const char *ProxySettings = "Proxy";
-inline constexpr const char *HavrionServer = "Havrion server";
-inline constexpr const char *HerstelVoederdownload = "Herstel voederdownload";
-inline constexpr const char *RuimBeeldschermenOp = "Ruim beeldschermen op";
-inline constexpr const char *StarthelpScherm = "Starthelp scherm";
-inline constexpr const char *ModelPaardenstal = "Model paardenstal";
-inline constexpr const char *ModelPaarden = "Model-paarden";
-inline constexpr const char *Help = "Help";
-inline constexpr const char *BetreftHavrion = "Betreft Havrion";
-inline constexpr const char *InformatieOmOpTeBeginnen = "Informatie om op te beginnen";
-inline constexpr const char *Normen = "Normen";
-inline constexpr const char *VerteringEnMetabolisme = "Vertering en metabolisme";
-inline constexpr const char *OpenSource = "OpenSource";
-inline constexpr const char *Voeders = "Voeders";
-inline constexpr const char *Voederlijst = "Voederlijst";
-inline constexpr const char *Download = "Download";
-// A command whose window this version does not have yet says so instead of doing nothing.
-inline constexpr const char *NogNietBeschikbaar = "Dit venster is nog niet beschikbaar in deze versie van Havrion.";
+namespace havrion::shelltexts {
+
+inline const QString Schermen = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Schermen"));
+inline const QString MaakNieuweStal = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Maak nieuwe stal"));
+inline const QString Stallen = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Stallen"));
+inline const QString StandardEmail = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Standard email"));
+inline const QString Toon = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Toon"));
+inline const QString BewaarStalEnPaarden = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Bewaar stal en paarden"));
+inline const QString ImporteerVoederlijst = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Importeer voederlijst"));
+inline const QString ImporteerStal = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Importeer een stal van bestand"));
+inline const QString Configuraties = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Configuraties"));
+inline const QString BerekeningEnergieEiwit =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Berekening energie- en eiwitbehoefte"));
+inline const QString ProxySettings = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Proxy"));
+inline const QString HerstelVoederdownload = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Herstel voederdownload"));
+inline const QString RuimBeeldschermenOp = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Ruim beeldschermen op"));
+inline const QString StarthelpScherm = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Starthelp scherm"));
+inline const QString ModelPaarden = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Model-paarden"));
+inline const QString BetreftHavrion = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Betreft Havrion"));
+inline const QString InformatieOmOpTeBeginnen =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Informatie om op te beginnen"));
+inline const QString Normen = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Normen"));
+inline const QString VerteringEnMetabolisme =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Vertering en metabolisme"));
+
 // The new-version notice's OK: the program ends for the download.
-inline constexpr const char *HavrionWordtAfgesloten = "Havrion wordt nu afgesloten!";
-inline constexpr const char *DownloadNieuwsteVersie = "Download en installeer de nieuwste versie van de website van Havrion.";
-inline constexpr const char *ZetVoederupdateAan = "Zet voederupdate aan bij opstart Havrion (aanbevolen)";
-inline constexpr const char *SnelleStart = "Snelle start: Zet voeder update uit bij opstart Havrion";
-
-// Tool bar.
-inline constexpr const char *NieuwPaard = "Nieuw paard";
-inline constexpr const char *NieuweStal = "Nieuwe stal";
-inline constexpr const char *SluitHavrionAf = "Sluit Havrion af";
-inline constexpr const char *SluitVenster = "Sluit venster";
-inline constexpr const char *BewaarDataOpenSchermen = "Bewaar data van alle open schermen";
-inline constexpr const char *Zoeken = "Zoeken";
-inline constexpr const char *VindEenPaard = "Vind een paard ";
-inline constexpr const char *ShopAdmin = "Shop Admin";
-inline constexpr const char *KlikOpenSource = "Klik om nieuwe OpenSource voederlijst te downloaden";
-inline constexpr const char *MijnPagina = "Mijn pagina";
-inline constexpr const char *Behoefte = "Behoefte";
-inline constexpr const char *Extra = "Extra";
+inline const QString HavrionWordtAfgesloten =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Havrion wordt nu afgesloten!"));
+inline const QString DownloadNieuwsteVersie = QStringLiteral(
+    QT_TRANSLATE_NOOP("shelltexts", "Download en installeer de nieuwste versie van de website van Havrion."));
+inline const QString NieuweStal = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Nieuwe stal"));
+inline const QString SluitHavrionAf = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Sluit Havrion af"));
+inline const QString SluitVenster = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Sluit venster"));
+inline const QString BewaarDataOpenSchermen =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Bewaar data van alle open schermen"));
+inline const QString VindEenPaard = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Vind een paard "));
+inline const QString ShopAdmin = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Shop Admin"));
+inline const QString KlikOpenSource =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Klik om nieuwe OpenSource voederlijst te downloaden"));
+inline const QString MijnPagina = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Mijn pagina"));
+inline const QString Extra = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Extra"));
 
 // Version page.
-inline constexpr const char *Versie = "Versie";
-inline constexpr const char *ProgrammaVersie = "Programma versie";
-inline constexpr const char *RelevanteInformatie = "Relevante informatie - ";
-inline constexpr const char *FeedServerCaption = "Havrion   *** FEEDS SERVER: ";
+inline const QString Versie = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Versie"));
+inline const QString ProgrammaVersie = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Programma versie"));
+inline const QString FeedServerCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Havrion   *** FEEDS SERVER: "));
 
 // Backup choice.
-inline constexpr const char *BackupVanStalEnPaarden = "Backup van stal en paarden";
-inline constexpr const char *Standaard = "Standaard";
-inline constexpr const char *Directory = "Directory";
-inline constexpr const char *GebruikerSelectie = "Gebruiker selectie";
-inline constexpr const char *Annuleer = "Annuleer";
+inline const QString BackupVanStalEnPaarden =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Backup van stal en paarden"));
 
 // New-version notice.
-inline constexpr const char *NieuweVersieNuBeschikbaar = "Een nieuwe versie van Havrion is nu beschikbaar";
-inline constexpr const char *UVersie = "U versie";
-inline constexpr const char *KlikYesOmTeBeeindigen =
-    "Klik op \"Yes\" om deze Havrion-sessie beëindigen. Vervolgens installeer de nieuwste versie";
-inline constexpr const char *KlikCancelOmVerderTeGaan = "Klik op \"Cancel\" om verder te gaan met Havrion";
-inline constexpr const char *Ja = "Ja ";
+inline const QString NieuweVersieNuBeschikbaar =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Een nieuwe versie van Havrion is nu beschikbaar"));
+inline const QString UVersie = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "U versie"));
+inline const QString KlikYesOmTeBeeindigen = QStringLiteral(QT_TRANSLATE_NOOP(
+    "shelltexts", "Klik op \"Yes\" om deze Havrion-sessie beëindigen. Vervolgens installeer de nieuwste versie"));
+inline const QString KlikCancelOmVerderTeGaan =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Klik op \"Cancel\" om verder te gaan met Havrion"));
+inline const QString Ja = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Ja "));
 
-// Splash.
-inline constexpr const char *Start = "Start";
+// Words of the keyed feed list (this build's language resources).
+inline const QString EnergyRecordText = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "EnergiRecordstreng - Fix"));
+inline const QString ProteinText = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "225-ProteinInfoStreng;"));
+inline const QString MixWindowNotice =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "225 - Fix I TFeedList.opprettFrmFeedCalc_Child"));
+inline const QString WindowCaptionSuffix =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Ver225  TFeedList.ShowfrmFeedListInfo "));
 
-}  // namespace havrion::shellwords
+// Words of the feed update (this build's language resources; the English texts are
+// the program's own).
+inline const QString Checking =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Controleren op nieuwe of bijgewerkte voeders op server"));
+inline const QString NoNewFeeds = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Geen nieuwe of bijgewerkte voeders"));
+inline const QString FeedsFromServer = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Voer verkregen van server"));
+inline const QString Downloading = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Downloaden"));
+inline const QString ErrorMessage = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Foutmelding"));
+inline const QString NoFeedOrder = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", ": No feedorder received for user"));
+inline const QString NoFeedDocument = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "No feed document received"));
+inline const QString DownloadTerminated =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Error encountered. Download of feed terminated"));
+inline const QString NotAFeedFile = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", " is not a valid Feed-file"));
+inline const QString DescriptionMissing = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Feed description missing"));
+inline const QString UrlMissing = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Feed URL missing"));
+inline const QString SelecteerStalBestand =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Selecteer bestand met stal data"));
+inline const QString StableFilter = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Stable files (*.hvs)|*.hvs"));
+inline const QString InkluderenVanPaarden = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Inkluderen van paarden?"));
+inline const QString BestaatAl =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "OpenSource voederlijst bestaat al. Nu overschrijven?"));
+inline const QString OfflineGeenServer =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Offline: er is geen server ingesteld"));
+inline const QString Havrion = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Havrion - "));
+inline const QString Shop = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Shop"));
+inline const QString Shopversion = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Havrion - Shopversion"));
+inline const QString StableNotFound = QStringLiteral(
+    QT_TRANSLATE_NOOP("shelltexts", "Shop Stable indicated in preferences-file not found. Tries to initialize again"));
+inline const QString RemoveStables =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "De winkel begint met een nieuwe stal. Verwijder deze stallen?"));
+inline const QString StablesKept =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "De stallen blijven bewaard. Havrion wordt afgesloten."));
+
+// The texts of the main window's own commands.
+inline const QString WiltUVerwijderen =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Wilt u de gegevens over stal en paarden verwijderen?"));
+inline const QString OpenSourcePage =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "manual/feed-lists/opensource-feeds"));
+inline const QString Betreft = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Betreft"));
+inline const QString ImporteerXmlStal =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Importeer een XML-stal van bestand"));
+inline const QString XmlStableFilter = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Stable files (*.xml)|*.xml"));
+
+// The texts of the tree's popup menu and questions.
+inline const QString Exporteer = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Exporteer"));
+inline const QString ExporteerPaard = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Exporteer paard"));
+inline const QString ImporteerPaard = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Importeer paard naar stal"));
+inline const QString KopieVanPaard = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Maak een kopie van het paard"));
+inline const QString Fout = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "fout"));
+inline const QString SelecteerPaardBestand =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Selecteer bestand met paardennaam"));
+inline const QString HorseFilter = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Horse files (*.hvr)|*.hvr"));
+inline const QString PaardNietGevonden =
+    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Paard niet gevonden. Definieer nieuw paard!"));
+
+}  // namespace havrion::shelltexts

@@ -202,7 +202,6 @@ bool typeMealTimes(QWidget *window, int count, const QTime &firstMeal)
     return true;
 }
 
-
 // Double-click on the node of the object in the main window's tree.
 void doubleClickNode(Tmainform &form, const QObject *object)
 {

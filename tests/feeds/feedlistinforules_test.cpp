@@ -2,17 +2,17 @@
 
 #include <functional>
 
+#include "feeds/feedcomparison.h"
+#include "feeds/feedlistinforules.h"
+#include "feeds/feedtexts.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
-#include "feeds/feedcomparison.h"
-#include "foundation/oldanalysesupport.h"
 #include "feeds_xml/feedlist.h"
-#include "feeds/feedlistinforules.h"
+#include "foundation/foundationtexts.h"
+#include "foundation/oldanalysesupport.h"
 
 namespace havrion {
 namespace {
-
-namespace T = FeedListInfoTexts;
 
 std::shared_ptr<TFeed> makeFeed(const char *name, TFeedSource source)
 {
@@ -151,7 +151,7 @@ TEST_P(SelectionDeleteQuestionTest, TheFirstNameAloneThenFiveALineAtMostAHundred
         EXPECT_TRUE(question.isEmpty());
         return;
     }
-    QStringList expected{T::BevestigVerwijdering};
+    QStringList expected{feedtexts::BevestigVerwijdering};
     expected += c.lines;
     EXPECT_EQ(question.split(QLatin1Char('\r')), expected);
 }
@@ -220,12 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FeedListInfoRulesTest, EveryRightButAllowedHasItsMessage)
 {
     EXPECT_TRUE(NutrientRightMessage(NutrientEditRight::Allowed).isEmpty());
-    EXPECT_EQ(NutrientRightMessage(NutrientEditRight::RefusedProtected), T::BeschermdVoeder);
+    EXPECT_EQ(NutrientRightMessage(NutrientEditRight::RefusedProtected), feedtexts::BeschermdVoeder);
     EXPECT_EQ(NutrientRightMessage(NutrientEditRight::RefusedAnalysed),
-              T::Laboratoriumanalyse + QLatin1Char('\n') + T::VeranderenNietToegestaan);
+              foundationtexts::LaboratoryAnalysis + QLatin1Char('\n') + feedtexts::VeranderenNietToegestaan);
     EXPECT_EQ(NutrientRightMessage(NutrientEditRight::AskTemplated),
-              T::TemplateWaarde + QLatin1Char('\n') + T::VeranderenNutrientgehalte);
-    EXPECT_EQ(NutrientRightMessage(NutrientEditRight::BecomesOwn), T::GarantieOntbreekt);
+              foundationtexts::TemplateValue + QLatin1Char('\n') + feedtexts::VeranderenNutrientgehalte);
+    EXPECT_EQ(NutrientRightMessage(NutrientEditRight::BecomesOwn), feedtexts::GarantieOntbreekt);
 }
 
 // ---- The editor's OK --------------------------------------------------------------------------------

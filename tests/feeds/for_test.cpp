@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QMetaProperty>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds_xml/feedtestdata.h"
 #include "foundation/componenttext.h"
@@ -50,7 +51,7 @@ TEST(For, NewFeedDefaults)
     EXPECT_TRUE(feed.HasStarch());
     EXPECT_FALSE(feed.HarAnalyser());
     EXPECT_EQ(feed.IconNo(), 30);
-    EXPECT_EQ(feed.EndringsCaption(), ForTexts::MijnVoeder);
+    EXPECT_EQ(feed.EndringsCaption(), feedtexts::MijnVoeder);
     EXPECT_FALSE(feed.CannotbeChanged());
 }
 
@@ -158,7 +159,7 @@ TEST(For, CategoriesSourcesAndIcons)
         feed.SetKommersieltFor(c.commercial);
         EXPECT_EQ(feed.FeedSourceName(), QString::fromLatin1(c.source));
     }
-    feed.SetBrand(ForTexts::AlgemeenVoeder);
+    feed.SetBrand(feedtexts::AlgemeenVoeder);
     feed.SetDistribution(QStringLiteral("Guaranty"));
     EXPECT_TRUE(feed.KanIkkeEndres());
     EXPECT_FALSE(feed.KommersieltFor());
@@ -199,9 +200,9 @@ TEST(For, CategoriesSourcesAndIcons)
     f.SetFortype(5);
     EXPECT_EQ(f.CategorySortOrder(), TFeedSortOrder::annetforSortorder);
     f.SetBrand(GenericBrand);
-    EXPECT_EQ(f.GetBrandText(), ForTexts::AlgemeenVoeder);
+    EXPECT_EQ(f.GetBrandText(), feedtexts::AlgemeenVoeder);
     f.SetBrand(MyFeedBrand);
-    EXPECT_EQ(f.GetBrandText(), ForTexts::MijnVoeders);
+    EXPECT_EQ(f.GetBrandText(), feedtexts::MijnVoeders);
 }
 
 TEST(For, FillingFromACollectionFeed)
@@ -266,7 +267,7 @@ TEST(For, DCAB)
     EXPECT_TRUE(feed->DCABInFeed().startsWith(QLatin1Char('-')));
     feed->Analyser()->SetAnalyse(29, 0);
     feed->SynkTForInnlesteVerdierTilFFeedVerdier();
-    EXPECT_EQ(feed->DCABInFeed(), ForTexts::KanNietBerekendWorden);
+    EXPECT_EQ(feed->DCABInFeed(), feedtexts::KanNietBerekendWorden);
 }
 
 TEST(For, MealsAndAmounts)

@@ -6,8 +6,9 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 
-#include "feeds_xml/feedlist.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -100,7 +101,7 @@ protected:
 TEST_F(ForListeTest, NewListDefaults)
 {
     TForListe list;
-    EXPECT_EQ(list.ForlisteNavn(), ForListeTexts::Voederlijst);
+    EXPECT_EQ(list.ForlisteNavn(), feedtexts::Voederlijst);
     EXPECT_EQ(list.SpraakNr(), preferences().GSpraakNr);
     EXPECT_EQ(list.Versjon(), ProgramVersion);
     EXPECT_EQ(list.EndretDato(), fixed.now());
@@ -346,7 +347,7 @@ TEST_F(ForListeTest, Navigation)
     b->SetBrand(QStringLiteral("molen"));
     addFeed(list, QStringLiteral("C"), 3, 2, 85, QStringLiteral("Molen"));
     list.GetBrandsAsStringList(names);
-    EXPECT_EQ(names, (QStringList{ForTexts::AlgemeenVoeder, QStringLiteral("molen")}));
+    EXPECT_EQ(names, (QStringList{feedtexts::AlgemeenVoeder, QStringLiteral("molen")}));
     EXPECT_EQ(list.NoBrands(), 1);
 
     list.SetFor(1, new TFor);

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forlistecopy.h"
+#include "feeds_xml/feed.h"
 #include "forlistefixture.h"
 #include "foundation/programversion.h"
 
@@ -157,7 +158,7 @@ TEST_F(ForListeCopy, BrandLinesSelectByTheirRawKey)
     // is another).
     const Case cases[] = {{"ACME", {"Brok"}},
                           {"acme", {"Brok"}},
-                          {ForTexts::AlgemeenVoeder, {"Hooi"}},
+                          {feedtexts::AlgemeenVoeder, {"Hooi"}},
                           {MyFeedBrand, {"Kuil", "Mineraal"}},
                           {"ANDERS", {}}};
     for (const Case &c : cases) {

@@ -4,15 +4,16 @@
 
 #include <memory>
 
-#include "feeds_xml/feed.h"
-#include "feeds_xml/feedcollection.h"
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/unknownvalues.h"
+#include "feeds_xml/feed.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
-#include "feeds_xml/feedtestdata.h"
 #include "support/scriptedmessages.h"
 
 namespace havrion {
@@ -99,7 +100,7 @@ TEST_F(UnknownValues, TheRationNamesWhatRestsOnUnknownFiguresOfTheFeedsItGives)
     EXPECT_TRUE(indexes.contains(4));
     EXPECT_FALSE(indexes.contains(1));
     const QString text = UnknownRationValuesText(ration);
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8(unknownwords::OnbekendeWaarden))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(feedtexts::OnbekendeWaarden)) << text.toStdString();
     EXPECT_TRUE(text.contains(NationalNutrientName(0) + QStringLiteral(" (Voordroogkuil)"))) << text.toStdString();
 
     given->SetTildeltKg(0);

@@ -9,6 +9,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -125,7 +126,7 @@ TEST_F(FakeMailDesktop, TheRegisteredMailProgramGetsSubjectBodyRecipientAndExist
     EXPECT_TRUE(address.contains(QStringLiteral("attach=") + UserTempFolder())) << args[0].toStdString();
     EXPECT_TRUE(address.contains(QLatin1Char('/') + sent)) << args[0].toStdString();
     EXPECT_FALSE(args[0].contains(QStringLiteral("gone.htm"))) << args[0].toStdString();
-    EXPECT_EQ(m_messages.texts(QStringLiteral("information")), QStringList{MailSendTexts::HandedOver});
+    EXPECT_EQ(m_messages.texts(QStringLiteral("information")), QStringList{foundationtexts::HandedOver});
 }
 
 TEST_F(FakeMailDesktop, WithoutAMailProgramTheDriverMessageShowsAndNothingIsSent)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/personregisterrules.h"
 #include "support/scriptedmessages.h"
 
@@ -54,7 +55,7 @@ TEST(ContactListFilter, AnEmptyBookShowsTheNoContactsLineForAll)
 {
     TAdresser book;
     const ContactListLines list = ContactListFor(book, TAdrKategori::UnSpecified);
-    EXPECT_EQ(list.lines, QStringList{PersonRegisterTexts::GeenContacten});
+    EXPECT_EQ(list.lines, QStringList{foundationtexts::GeenContacten});
     EXPECT_TRUE(list.empty);
 }
 
@@ -153,7 +154,7 @@ TEST(ContactOpen, FindsTheNameInTheSelectionsCategoryElseAnEmptyRecordOfIt)
     EXPECT_EQ(ContactToOpen(book, QStringLiteral("Jansen"), TAdrKategori::Vet).Gate, QStringLiteral("Kliniekweg 9"));
     EXPECT_EQ(ContactToOpen(book, QStringLiteral("Jansen"), TAdrKategori::UnSpecified).Gate,
               QStringLiteral("Dorpsstraat 1"));
-    const TAdrRec none = ContactToOpen(book, PersonRegisterTexts::GeenContacten, TAdrKategori::Trainer);
+    const TAdrRec none = ContactToOpen(book, foundationtexts::GeenContacten, TAdrKategori::Trainer);
     EXPECT_TRUE(none.navn.isEmpty());
     EXPECT_EQ(none.AdressatKategori, TAdrKategori::Trainer);
 }
@@ -193,7 +194,7 @@ TEST(ContactDelete, RemovesTheNameOfTheSelectionsCategoryOnly)
     EXPECT_EQ(ContactToDelete(book, QStringLiteral("Jansen"), TAdrKategori::Vet), 2);
     EXPECT_EQ(ContactToDelete(book, QStringLiteral("Jansen"), TAdrKategori::UnSpecified), 0);
     EXPECT_EQ(ContactToDelete(book, QStringLiteral("Smid"), TAdrKategori::Vet), -1);
-    EXPECT_EQ(ContactToDelete(book, PersonRegisterTexts::GeenContacten, TAdrKategori::Trainer), -1);
+    EXPECT_EQ(ContactToDelete(book, foundationtexts::GeenContacten, TAdrKategori::Trainer), -1);
 }
 
 TEST(ContactDelete, OffersToSaveAnEditedRecordFirst)

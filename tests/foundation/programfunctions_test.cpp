@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/programfunctions.h"
 
 namespace havrion {
@@ -26,13 +27,13 @@ TEST_P(ProgramFunctions, ADisabledCommandSaysWhyAndAnEnabledOneSaysNothing)
 
 const FunctionCase kCases[] = {
     {"UpdateOnlineNewer", UpdateFunction, true, true, true, ""},
-    {"UpdateOnlineCurrent", UpdateFunction, true, false, false, programfunctiontexts::GeenNieuweVersie},
-    {"UpdateOffline", UpdateFunction, false, false, false, programfunctiontexts::AlleenOnline},
+    {"UpdateOnlineCurrent", UpdateFunction, true, false, false, foundationtexts::GeenNieuweVersie},
+    {"UpdateOffline", UpdateFunction, false, false, false, foundationtexts::AlleenOnline},
     // Told at the start, off-line since: the download page still opens.
     {"UpdateNewerThenOffline", UpdateFunction, false, true, true, ""},
     {"DownloadOnlineAllowed", OpenSourceDownloadFunction, true, true, true, ""},
-    {"DownloadOnlineNotAllowed", OpenSourceDownloadFunction, true, false, false, programfunctiontexts::NietVoorDitLand},
-    {"DownloadOffline", OpenSourceDownloadFunction, false, true, false, programfunctiontexts::AlleenOnline},
+    {"DownloadOnlineNotAllowed", OpenSourceDownloadFunction, true, false, false, foundationtexts::NietVoorDitLand},
+    {"DownloadOffline", OpenSourceDownloadFunction, false, true, false, foundationtexts::AlleenOnline},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, ProgramFunctions, ::testing::ValuesIn(kCases),

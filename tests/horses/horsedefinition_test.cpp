@@ -3,6 +3,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
 #include "horses/horsedefinition.h"
+#include "horses/horsetexts.h"
 #include "horses/horsewindowrules.h"
 
 namespace havrion {
@@ -105,7 +106,7 @@ TEST(HorseDefinition, TheBreedWeightHintReadsOnlyItsArguments)
     EXPECT_EQ(BreedWeightHint(QStringLiteral("Bles"), QStringLiteral("Eigen ras"), 0, 455, nullptr),
               QStringLiteral("Bles: ") + FloatToFixedText(15, 0, 455) + QStringLiteral(" kg"));
     EXPECT_EQ(BreedWeightHint(QStringLiteral("Bles"), QString(), 0, 455, nullptr),
-              QStringLiteral("Bles: ") + HorseWindowTexts::RasOnbekend);
+              QStringLiteral("Bles: ") + horsetexts::RasOnbekend);
 }
 
 }  // namespace

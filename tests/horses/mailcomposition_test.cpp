@@ -8,6 +8,7 @@
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -100,7 +101,7 @@ TEST_F(MailComposerTest, CheckedReportsOfEachCheckedHorseAreWrittenAndAttachedAs
     EXPECT_TRUE(m_mail.LAttachMentListe.isEmpty());
     // The stable owner Jan has no address: no recipient.
     EXPECT_TRUE(mail.Recipients.isEmpty());
-    EXPECT_EQ(m_messages.texts(QStringLiteral("information")), QStringList{MailSendTexts::HandedOver});
+    EXPECT_EQ(m_messages.texts(QStringLiteral("information")), QStringList{foundationtexts::HandedOver});
 }
 
 TEST_F(MailComposerTest, TheWeightPictureOfEveryHorseWithTheWeightItemIsAttachedOnce)

@@ -10,6 +10,7 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "horses/stallinforules.h"
 #include "horses/treatment.h"
@@ -18,8 +19,6 @@
 
 namespace havrion {
 namespace {
-
-namespace T = StallinfoTexts;
 
 // ---- Meal times ---------------------------------------------------------------------------------
 
@@ -60,10 +59,10 @@ TEST(MealTimesChangedMessage, TheLongerTextWhenAHorseWindowIsOpen)
 {
     const QString short_ = MealTimesChangedMessage(false);
     const QString long_ = MealTimesChangedMessage(true);
-    EXPECT_TRUE(short_.startsWith(T::AantalMaaltijdenGewijzigd + QStringLiteral("!\r")));
-    EXPECT_FALSE(short_.contains(T::SluitAfEnBewaar));
-    EXPECT_TRUE(long_.contains(T::SluitAfEnBewaar));
-    EXPECT_TRUE(long_.endsWith(T::HeropenPaardenSchermen));
+    EXPECT_TRUE(short_.startsWith(horsetexts::AantalMaaltijdenGewijzigd + QStringLiteral("!\r")));
+    EXPECT_FALSE(short_.contains(horsetexts::SluitAfEnBewaar));
+    EXPECT_TRUE(long_.contains(horsetexts::SluitAfEnBewaar));
+    EXPECT_TRUE(long_.endsWith(horsetexts::HeropenPaardenSchermen));
 }
 
 // ---- Name ---------------------------------------------------------------------------------------
@@ -87,7 +86,7 @@ TEST_P(StableNameTest, RefusesEmptyBadAndTakenNames)
     EXPECT_EQ(check.changed, c.changed);
     EXPECT_EQ(check.message.isEmpty(), c.ok);
     if (c.taken) {
-        EXPECT_EQ(check.message, T::StalReedsGedefinieerd);
+        EXPECT_EQ(check.message, horsetexts::StalReedsGedefinieerd);
     }
 }
 
@@ -346,7 +345,7 @@ TEST(ChooseSummaryLine, ZeroLinesAreNotRequiredOthersChooseTheirView)
     EXPECT_EQ(type.label, QStringLiteral("until"));
     const SummaryLineChoice q = ChooseSummaryLine(QStringLiteral("Quarantaine : 1 Paarden "), 6, QString());
     EXPECT_EQ(q.view, TVisningstype::PerStartForbud);
-    EXPECT_EQ(q.label, T::PaardenInQuarantaine);
+    EXPECT_EQ(q.label, horsetexts::PaardenInQuarantaine);
     EXPECT_TRUE(ChooseSummaryLine(QStringLiteral("Quarantaine : 0 Paarden "), 6, QString()).notRequired);
     EXPECT_TRUE(ChooseSummaryLine(QStringLiteral("x: 3"), 7, QString()).notRequired);
 }

@@ -5,12 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "feeds_xml/brands.h"
-#include "feeds_xml/feedcollection.h"
 #include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"
-#include "register/programstart.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
@@ -21,9 +20,11 @@
 #include "foundation/webaddresses.h"
 #include "horses/behovsliste.h"
 #include "horses/requirementeditorrules.h"
-#include "register/modelregister.h"
 #include "horses_xml/breeds.h"
 #include "platform/httpclient.h"
+#include "register/modelregister.h"
+#include "register/programstart.h"
+#include "register/registertexts.h"
 #include "support/fakewebservice.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -513,7 +514,7 @@ TEST_P(BrokenRequirementList, IsToldOnceWithTheFileAndTheReason)
     const QString told = messages.texts().first();
     EXPECT_TRUE(told.contains(file)) << told.toStdString();
     EXPECT_TRUE(told.contains(QString::fromUtf8(GetParam().reason))) << told.toStdString();
-    EXPECT_TRUE(told.startsWith(QString::fromUtf8(startwords::BehovslisteOntbreekt)));
+    EXPECT_TRUE(told.startsWith(registertexts::BehovslisteOntbreekt));
     EXPECT_EQ(GlobalBehovsListe().AntallBehovsobjekter(), 0);
 }
 
@@ -639,7 +640,6 @@ TEST_F(VessholmStart, AUserNotOnTheListIsNotAsked)
     for (const QString &text : messages.texts())
         EXPECT_FALSE(text.startsWith(QStringLiteral("Vessholm"))) << text.toStdString();
 }
-
 
 // The user's own requirement list (the requirement editor's save) is read before the
 // shipped one; an own list that does not read is told and the shipped list is read instead.

@@ -611,7 +611,6 @@ TEST_F(StartLoadingTest, DeleteModelHorsesOnlyEmptiesAModelStableAfterConfirmati
     EXPECT_FALSE(SlettModellhester(nullptr));
 }
 
-
 // The guaranty list's feeds are read when the list is first used; feeds that then do not
 // read are built again from the collection, written to the file, and the user is told.
 TEST_F(StartLoadingTest, GuarantyFeedsAreReadWhenFirstUsed)

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include "foundation/usermessages.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -15,7 +16,7 @@ bool PrintOnPrinter(QTextDocument &document, QPrinter &printer)
                                                   ? !printer.outputFileName().isEmpty()
                                                   : !printer.printerName().isEmpty());
     if (!usable) {
-        userMessages().warning(QString::fromUtf8(printwords::GeenPrinter));
+        userMessages().warning(windowtexts::GeenPrinter);
         return false;
     }
     document.print(&printer);

@@ -10,10 +10,6 @@ class QTextDocument;
 
 namespace havrion {
 
-namespace printwords {
-inline constexpr const char *GeenPrinter = "Er is geen printer beschikbaar: stel een printer in om af te drukken.";
-}  // namespace printwords
-
 // Prints the document on the printer as it stands; false (and the user told) when the
 // printer cannot print.
 bool PrintOnPrinter(QTextDocument &document, QPrinter &printer);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QListWidget>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/shopmode.h"
 #include "ui_frmmail.h"
 #include "widgets/imagelist.h"
@@ -49,7 +50,7 @@ TfrmMail::~TfrmMail() = default;
 void TfrmMail::toControls()
 {
     const MailChoices &c = m_composer.choices;
-    setWindowTitle(m_composer.caption.isEmpty() ? MailTexts::Caption : m_composer.caption);
+    setWindowTitle(m_composer.caption.isEmpty() ? foundationtexts::Email : m_composer.caption);
     fillChecked(ui->OvcCheckStableReports, m_composer.stableReportItems, c.stableReports);
     fillChecked(ui->OvcCheckSelectHorses, m_composer.horseNames, c.horses);
     fillChecked(ui->OvcCheckUtskrift, m_composer.horseReportItems, c.horseReports);

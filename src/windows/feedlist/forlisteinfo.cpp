@@ -6,10 +6,11 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
-#include "feeds/newfeedrules.h"
 #include "feeds/forlistegenerator.h"
+#include "feeds/newfeedrules.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
@@ -19,16 +20,13 @@
 #include "horses/forlistesaving.h"
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
-#include "widgets/tabpages.h"
 #include "widgets/imagelist.h"
+#include "widgets/tabpages.h"
 #include "windows/common/info_child.h"
-#include "windows/feedlist/forlisteinfopagetexts.h"
-#include "windows/feedlist/forlisteinfotexts.h"
+#include "windows/common/windowtexts.h"
 #include "windows/feedmix/frmgenerateforliste.h"
 
 namespace havrion {
-
-namespace T = ForListeInfoTexts;
 
 namespace {
 constexpr int kMixListIcon = 43;
@@ -130,10 +128,9 @@ void TForListeInfo::connectFrame()
     connect(ui->miEditBrands, &QAction::triggered, this, [this] {
         if (!m_list)
             return;
-        TfrmGenerateForliste::EditByBrands(*m_list, RegisterOf(m_list),
-                                           GeneratorTexts::SelecteerVoerleveranciers + QStringLiteral(": ") +
-                                               m_list->NodeText(),
-                                           this);
+        TfrmGenerateForliste::EditByBrands(
+            *m_list, RegisterOf(m_list),
+            windowtexts::SelecteerVoerleveranciers + QStringLiteral(": ") + m_list->NodeText(), this);
         ShowListInfo();
         Generate_tvFeeds();
     });
@@ -190,7 +187,7 @@ void TForListeInfo::Oversett()
     ui->miDeleteFeedList->setEnabled(m_list && ForListeEierAv(*m_list) == ForListeEier::MainWindow);
     {
         const bool regnOm = std::exchange(m_regnOm, false);
-        ui->rgTorrstoff->setItems({T::PerKgVoeder, T::PerKgDrogeStof});
+        ui->rgTorrstoff->setItems({feedtexts::PerKgVoeder, feedtexts::PerKgDrogeStof});
         ui->rgTorrstoff->setItemIndex(0);
         m_regnOm = regnOm;
     }
@@ -209,7 +206,7 @@ void TForListeInfo::ShowListInfo()
         return;
     ui->grbForlisteinfo->setTitle(m_list->ForlisteNavn());
     ui->lblForlisteinfo->setText(m_list->InfoStreng());
-    ui->lblAntallFor->setText(T::AantalVoeders + QString::number(m_list->AntallFor()));
+    ui->lblAntallFor->setText(windowtexts::AantalVoeders + QString::number(m_list->AntallFor()));
 }
 
 void TForListeInfo::SetProgramFunctions()
@@ -353,7 +350,7 @@ void TForListeInfo::miSaveListAsClick()
         return;
     const QString folder = preferences().FeedsDirectory();
     const QString proposed = QDir(folder).filePath(ProposedSaveAsName(folder));
-    const QString chosen = userMessages().saveFileName(T::SaveAsTitle, proposed, T::SaveAsFilter);
+    const QString chosen = userMessages().saveFileName(windowtexts::SaveAsTitle, proposed, windowtexts::SaveAsFilter);
     if (chosen.isEmpty())
         return;
     SaveAsTarget target;
@@ -370,7 +367,7 @@ void TForListeInfo::miSaveListAsClick()
         return;
     }
     copy->SetForListeFilNavn(target.fileName);
-    if (userMessages().question(T::ToonNieuweVoederlijst, false) == UserMessages::Answer::Yes &&
+    if (userMessages().question(windowtexts::ToonNieuweVoederlijst, false) == UserMessages::Answer::Yes &&
         m_services.addGlobalFeedlist)
         m_services.addGlobalFeedlist(std::move(copy));
 }
@@ -379,7 +376,7 @@ void TForListeInfo::miDeleteFeedListClick()
 {
     if (!m_list || ForListeEierAv(*m_list) != ForListeEier::MainWindow)
         return;
-    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + m_list->ForlisteNavn(), false) ==
+    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + m_list->ForlisteNavn(), false) ==
             UserMessages::Answer::Yes &&
         m_services.deleteFeedlist)
         m_services.deleteFeedlist(*m_list);
@@ -411,8 +408,8 @@ void TForListeInfo::lbEPListeDblClick()
     const TEnergyProteinObj *setting = settings->GetEPObj(index);
     if (!setting || m_list->IdenticalEPCalculation(setting->EnergiRec()))
         return;
-    const QString question =
-        T::EPDiffer + QString::number(preferences().GSpraakNr) + QLatin1Char('\r') + T::EPRecalculate;
+    const QString question = windowtexts::EPDiffer + QString::number(preferences().GSpraakNr) + QLatin1Char('\r') +
+                             windowtexts::EPRecalculate;
     if (userMessages().question(question, false) != UserMessages::Answer::Yes)
         return;
     TakeEnergyProteinSetting(*m_list, setting->EnergiRec());
@@ -424,18 +421,18 @@ void TForListeInfo::helpClick(QObject *button)
     QString topic;
     QString path;
     if (button == ui->btn_Forliste_tsInfo_help) {
-        topic = T::Voederlijst;
+        topic = feedtexts::Voederlijst;
         path = QStringLiteral("/feed-lists");
     } else if (button == ui->btn_Forliste_tsFeedEdit_help) {
-        topic = T::VoederS;
+        topic = feedtexts::VoederS;
         path = m_editFor && IForKlasse(EgetforKategorier, m_editFor->Fortype())
                    ? QStringLiteral("/feed-lists/nutritioncolors")
                    : QStringLiteral("/feed-lists/change-feed");
     } else if (button == ui->btn_Forliste_tsNewFeed_help) {
-        topic = T::NieuwVoeder;
+        topic = feedtexts::NieuwVoeder;
         path = QStringLiteral("/feed-lists/template-feeds");
     } else if (button == ui->btn_Forliste_tsFeedPrices_help) {
-        topic = T::Voederkosten;
+        topic = feedtexts::Voederkosten;
         path = QStringLiteral("/feed-lists/feedprices");
     } else {
         topic = QStringLiteral(
@@ -444,7 +441,7 @@ void TForListeInfo::helpClick(QObject *button)
     }
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->showNormal();
-    VisHelpScreenURL(T::Help + QStringLiteral(": ") + topic, preferences().LocalInfofilePath() + path);
+    VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + topic, preferences().LocalInfofilePath() + path);
 }
 
 }  // namespace havrion

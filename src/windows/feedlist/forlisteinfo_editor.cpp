@@ -11,13 +11,15 @@
 #include <QPalette>
 #include <QSignalBlocker>
 
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
 #include "feeds/forrapporter.h"
 #include "feeds/unknownvalues.h"
+#include "feeds_xml/feed.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -26,17 +28,16 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/forlistesaving.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "ui_forlisteinfo.h"
-#include "widgets/tabpages.h"
 #include "widgets/imagelist.h"
+#include "widgets/tabpages.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/feedlist/forlisteinfo.h"
-#include "windows/feedlist/forlisteinfotexts.h"
 
 namespace havrion {
-
-namespace T = ForListeInfoTexts;
 
 // The two analysis grids over the editor's feed: nutrient name, value, unit.
 class AnalysisGridModel : public QAbstractTableModel {
@@ -65,8 +66,8 @@ public:
         if (!feed)
             return QVariant();
         switch (section) {
-        case 0: return m_extra ? T::Nutrient : AnalysisHeading(*feed);
-        case 2: return T::Eenheid;
+        case 0: return m_extra ? feedtexts::Nutrient : AnalysisHeading(*feed);
+        case 2: return horsetexts::Eenheid;
         default: return QString();
         }
     }
@@ -114,7 +115,7 @@ public:
         case 1: {
             const double value = feed->GetNutrientValue(feed->OldAnalyseSupport().GetNutrientNameFromIndex(i));
             if (role == Qt::DisplayRole && NutrientUnknown(*feed, i))
-                return QString::fromUtf8(unknownwords::Onbekend);
+                return feedtexts::Onbekend;
             return role == Qt::EditRole ? QVariant(value) : QVariant(QString::number(value, 'f', 2));
         }
         case 2:
@@ -205,11 +206,12 @@ void TForListeInfo::connectEditor()
     connect(ui->btnEmail_Feedanalysis, &QToolButton::clicked, this, [this] { btnEmailFeedanalysisClick(); });
     connect(ui->lblFeedURL, &TClickLabel::clicked, this, [this] { lblFeedURLClick(); });
     connect(ui->lblDCAB, &TClickLabel::clicked, this, [] {
-        VisHelpScreenURL(T::KAB, preferences().VendrelNationalResourceURL(QString::number(preferences().GSpraakNr) +
-                                                                          QStringLiteral("extranutrients.html#DCAB")));
+        VisHelpScreenURL(windowtexts::KAB,
+                         preferences().VendrelNationalResourceURL(QString::number(preferences().GSpraakNr) +
+                                                                  QStringLiteral("extranutrients.html#DCAB")));
     });
     connect(ui->lblDryMatter, &TClickLabel::doubleClicked, this, [this] {
-        userMessages().information(T::KorbekPrivat);
+        userMessages().information(windowtexts::KorbekPrivat);
         m_fullEditing = true;
     });
     connect(ui->DMFelt, &QDoubleSpinBox::editingFinished, this, [this] {
@@ -288,7 +290,7 @@ void TForListeInfo::openNewFeedInEditor(std::unique_ptr<TFor> feed)
 void TForListeInfo::FeedToControls()
 {
     if (!m_editFor) {
-        userMessages().information(T::GeenSelectie);
+        userMessages().information(horsetexts::GeenSelectie);
         return;
     }
     TFor &feed = *m_editFor;
@@ -309,7 +311,7 @@ void TForListeInfo::FeedToControls()
     ui->DMFelt->setValue(feed.TorrStoff());
     ui->PrisFelt->setValue(feed.Pris());
     ui->lblFeedURL->setText(FeedUrlLabel(feed));
-    ui->lblFeedURL->setToolTip(T::DubbelklikOmTeSelecteren);
+    ui->lblFeedURL->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
     ui->chbKarotenRikt->setChecked(feed.KarotenRikt());
     ui->edBrandName->setText(feed.Brand());
     ui->ForTypeBox->setEnabled(!feed.KanIkkeEndres() && feed.Brand() == GenericBrand);
@@ -324,7 +326,7 @@ void TForListeInfo::FeedToControls()
             EnergyRecordDescription(m_list->EnergiRecord()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         ui->lblProtein->setText(m_list->ProteinInfoStreng());
     }
-    ui->lblOrigin->setText(T::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));
+    ui->lblOrigin->setText(windowtexts::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));
     if (m_fullEditing)
         ui->DMFelt->setEnabled(true);
     ui->otAnalysis->setFocus();
@@ -333,11 +335,11 @@ void TForListeInfo::FeedToControls()
 void TForListeInfo::ShowDCABText(const TFor &feed)
 {
     const QString value = feed.DCABInFeed();
-    if (value == T::KanNietBerekend)
-        ui->lblDCAB->setText(T::KAB + QStringLiteral(": ") + value);
+    if (value == feedtexts::KanNietBerekendWorden)
+        ui->lblDCAB->setText(windowtexts::KAB + QStringLiteral(": ") + value);
     else
-        ui->lblDCAB->setText(T::KAB + QStringLiteral(": ") + value + QStringLiteral(" mEkv/kg ") +
-                             LowerFirst(T::DrogeStof));
+        ui->lblDCAB->setText(windowtexts::KAB + QStringLiteral(": ") + value + QStringLiteral(" mEkv/kg ") +
+                             LowerFirst(feedtexts::DrogeStof));
 }
 
 void TForListeInfo::analysisStored()
@@ -429,8 +431,9 @@ void TForListeInfo::btnCancelFeedEditorClick()
     if (!m_list)
         return;
     if (m_bestiller == ui->tsNewFeed && m_editFor) {
-        const QString question = T::Voederlijst + QLatin1Char(' ') + m_list->ForlisteNavn() + QStringLiteral(":\n") +
-                                 T::Verwijder + QLatin1Char(' ') + m_editFor->Fornavn() + QStringLiteral(" ?");
+        const QString question = feedtexts::Voederlijst + QLatin1Char(' ') + m_list->ForlisteNavn() +
+                                 QStringLiteral(":\n") + foundationtexts::Verwijder + QLatin1Char(' ') +
+                                 m_editFor->Fornavn() + QStringLiteral(" ?");
         if (userMessages().question(question, true) != UserMessages::Answer::Yes)
             return;
     }
@@ -465,7 +468,8 @@ void TForListeInfo::btnEmailFeedanalysisClick()
         userMessages().error(error);
         return;
     }
-    SendMapi_RapWareMail(m_editFor->Fornavn() + QStringLiteral(": ") + T::NutrientSamenstelling, QString(), {file}, {});
+    SendMapi_RapWareMail(m_editFor->Fornavn() + QStringLiteral(": ") + feedtexts::NutrientSamenstelling, QString(),
+                         {file}, {});
     QFile::remove(file);
 }
 

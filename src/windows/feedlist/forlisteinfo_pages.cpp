@@ -12,12 +12,14 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include "feeds_xml/feed.h"
 #include "feeds/feedcomparison.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forlistecopy.h"
 #include "feeds/forrapporter.h"
 #include "feeds/newfeedrules.h"
+#include "feeds_xml/feed.h"
 #include "foundation/countries.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
@@ -30,13 +32,11 @@
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/feedlist/forlisteinfo.h"
-#include "windows/feedlist/forlisteinfopagetexts.h"
 #include "windows/feeds/frmacceptxmlfeed.h"
 
 namespace havrion {
-
-namespace P = ForListePageTexts;
 
 namespace {
 constexpr int kCatalogueRole = Qt::UserRole + 1;  // "country,producer,analysis" indices
@@ -102,7 +102,7 @@ void TForListeInfo::connectPages()
     connect(ui->btnFinishedFeedPrices, &QPushButton::clicked, this, [this] { btnFinishedFeedPricesClick(); });
     connect(ui->btnPrintFeedPrices, &QPushButton::clicked, this, [this] {
         if (m_list)
-            VisHTMLText(GetFeedPricesAsHTML(*m_list), P::Voederkosten, 0, false);
+            VisHTMLText(GetFeedPricesAsHTML(*m_list), feedtexts::Voederkosten, 0, false);
     });
     connect(ui->btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(true); });
     connect(ui->btnDeSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(false); });
@@ -130,10 +130,12 @@ void TForListeInfo::connectPages()
             [this] { lblDownloadFeedAnalysisDblClick(); });
     connect(ui->lblFeedProducerEmail, &TClickLabel::doubleClicked, this, [this] {
         const QString address = ui->lblFeedProducerEmail->text().section(QLatin1Char(' '), -1);
-        SendMapi_RapWareMail(P::VoederAnalyse, QStringLiteral("(") + P::Havrion + QStringLiteral(": )"), {}, {address});
+        SendMapi_RapWareMail(feedtexts::VoederAnalyse,
+                             QStringLiteral("(") + foundationtexts::ProductName + QStringLiteral(": )"), {}, {address});
     });
     connect(ui->lblFeedProducerURL, &TClickLabel::doubleClicked, this, [this] {
-        VisHelpScreenURL(P::SamenwerkendeProducenten, ui->lblFeedProducerURL->text().section(QLatin1Char(' '), -1));
+        VisHelpScreenURL(windowtexts::SamenwerkendeProducenten,
+                         ui->lblFeedProducerURL->text().section(QLatin1Char(' '), -1));
     });
 
     ui->otFeedprices->setColumnCount(2);
@@ -582,7 +584,7 @@ void TForListeInfo::btnInfoReadyClick()
 {
     const QString name = ui->edFeedName_NewFeed->text();
     if (name.isEmpty()) {
-        userMessages().information(NewFeedTexts::NaamMist);
+        userMessages().information(windowtexts::NaamMist);
         ui->edFeedName_NewFeed->setFocus();
         return;
     }
@@ -600,8 +602,9 @@ void TForListeInfo::btnOwnAnalysedFeedXMLClick()
 {
     SetNewFeedEntryMode(ui->btnOwnAnalysedFeedXML);
     const QString file = userMessages().openFileName(
-        P::Zoeken + QLatin1Char(' ') + LowerFirst(P::FeedAnalysebestand), preferences().FeedsDirectory(),
-        P::Extern + QLatin1Char(' ') + LowerFirst(P::VoederAnalyse) + P::AnalyseFilter);
+        windowtexts::Zoeken + QLatin1Char(' ') + LowerFirst(feedtexts::FeedAnalysisFile),
+        preferences().FeedsDirectory(),
+        windowtexts::Extern + QLatin1Char(' ') + LowerFirst(feedtexts::VoederAnalyse) + windowtexts::AnalyseFilter);
     if (file.isEmpty())
         return;
     // The laboratories' own export files are read as they are; the user's file is only read.
@@ -715,7 +718,7 @@ void TForListeInfo::btnGetFeedByIDClick()
 {
     const QString code = ui->edGiveFeedAnalysisID->text();
     if (code.isEmpty()) {
-        userMessages().information(NewFeedTexts::VoercodeInvoeren);
+        userMessages().information(windowtexts::VoercodeInvoeren);
         ui->edGiveFeedAnalysisID->setFocus();
         return;
     }

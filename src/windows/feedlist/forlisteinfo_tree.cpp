@@ -4,23 +4,23 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "feeds_xml/brands.h"
-#include "feeds_xml/feed.h"
+#include "feeds/feedtexts.h"
 #include "feeds/feedtree.h"
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/forlistesaving.h"
+#include "horses/horsetexts.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfo.h"
-#include "windows/feedlist/forlisteinfotexts.h"
 
 namespace havrion {
-
-namespace T = ForListeInfoTexts;
 
 namespace {
 
@@ -131,7 +131,7 @@ void TForListeInfo::tvFeedsDblClick()
     if (!feed)
         return;
     if (!m_list->FinnForNodeFraNavn(item->text(0)) || !m_list->Liste().contains(feed)) {
-        userMessages().information(T::VoederS + QLatin1Char(' ') + LowerFirst(T::NietGevonden));
+        userMessages().information(feedtexts::VoederS + QLatin1Char(' ') + LowerFirst(feedtexts::NietGevonden));
         return;
     }
     openFeedInEditor(feed);
@@ -155,11 +155,11 @@ void TForListeInfo::btnSlettValgteClick()
     if (!m_list)
         return;
     if (m_list->AntallValgteFor() == 0) {
-        userMessages().information(T::GeenSelectie);
+        userMessages().information(horsetexts::GeenSelectie);
         return;
     }
-    const auto answer =
-        userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + SelectedFeedNamesText(*m_list), true);
+    const auto answer = userMessages().question(
+        feedtexts::BevestigVerwijdering + QLatin1Char(' ') + SelectedFeedNamesText(*m_list), true);
     // Only a confirmed delete changes the list, so only then is it written.
     if (answer == UserMessages::Answer::Yes) {
         RemoveSelectedFeeds(*m_list);
@@ -181,8 +181,8 @@ void TForListeInfo::btnSlettBrandClick()
     m_list->SlettValg();
     m_list->SelectBrandedFeeds(brand);
     const QString question = shown + QStringLiteral(": ") + QString::number(m_list->AntallValgteFor()) +
-                             QLatin1Char(' ') + LowerFirst(T::VoederS) + QStringLiteral(".   ") + T::Verwijder +
-                             QLatin1Char('?');
+                             QLatin1Char(' ') + LowerFirst(feedtexts::VoederS) + QStringLiteral(".   ") +
+                             foundationtexts::Verwijder + QLatin1Char('?');
     if (userMessages().question(question, true) == UserMessages::Answer::Yes) {
         RemoveSelectedFeeds(*m_list);
         Generate_tvFeeds();

@@ -8,34 +8,32 @@
 #include <algorithm>
 #include <utility>
 
+#include "feeds/feedlistinforules.h"
+#include "feeds/feedtexts.h"
+#include "feeds/forlistecopy.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
-#include "feeds/feedlistinforules.h"
-#include "feeds/forlistecopy.h"
 #include "foundation/developernotice.h"
 #include "foundation/enproobj.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
+#include "horses/horsetexts.h"
 #include "horses_xml/stable.h"
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/windowtexts.h"
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfocaptions.h"
-#include "windows/feedlist/forlisteinfopagetexts.h"
-#include "windows/feedlist/forlisteinfotexts.h"
 
 namespace havrion {
-
-namespace T = ForListeInfoTexts;
-namespace P = ForListePageTexts;
-namespace K = FeedListInfoTexts;
 
 namespace {
 constexpr int kFeedListIcon = 20;
@@ -180,12 +178,12 @@ void TfrmFeedListInfo::Oversett()
     ui->miFeedlist->setTitle(list ? list->FeedListName : QString());
     ui->cbCopyFeedPrice->setVisible(true);
     ui->cbCopyFeedPrice->setText(QStringLiteral("Kopieer voederprijzen"));
-    ui->btnCancel->setText(T::Annuleer);
+    ui->btnCancel->setText(feedtexts::Annuleer);
     ui->btnOwnAnalysedFeedXML->setText(QStringLiteral("Eget f\u00F4r med analyse "));
     ui->btnOwnAnalysedFeedXML->setToolTip(QStringLiteral("Les inn analyser fra datafil (fx Eurofins)"));
     {
         const bool regnOm = std::exchange(m_regnOm, false);
-        ui->rgTorrstoff->setItems({T::PerKgVoeder, T::PerKgDrogeStof});
+        ui->rgTorrstoff->setItems({feedtexts::PerKgVoeder, feedtexts::PerKgDrogeStof});
         ui->rgTorrstoff->setItemIndex(0);
         m_regnOm = regnOm;
     }
@@ -204,7 +202,7 @@ void TfrmFeedListInfo::ShowListInfo()
         return;
     ui->grbForlisteinfo->setTitle(list->FeedListName);
     ui->lblForlisteinfo->setText(list->InfoStreng());
-    ui->lblAntallFor->setText(T::AantalVoeders + QString::number(list->Count()));
+    ui->lblAntallFor->setText(windowtexts::AantalVoeders + QString::number(list->Count()));
 }
 
 void TfrmFeedListInfo::SetProgramFunctions()
@@ -221,7 +219,7 @@ void TfrmFeedListInfo::SetProgramFunctions()
 // so that no enabled control does nothing.
 void TfrmFeedListInfo::disableUnbuilt()
 {
-    const QString notYet = P::NogNietBeschikbaar;
+    const QString notYet = windowtexts::NogNietBeschikbaar;
     const QList<QWidget *> controls{
         ui->btn_Forliste_tsInfo_help, ui->btn_Forliste_tsFeedEdit_help, ui->btn_Forliste_tsNewFeed_help,
         ui->btn_Forliste_tsFeedPrices_help, ui->btnOwnAnalysedFeed_Help, ui->btnShowEPEdit, ui->lbEPListe,
@@ -269,7 +267,7 @@ void TfrmFeedListInfo::FormShow()
     ui->cbTransferFeedUpdateToStableHorses->setVisible(list->IsStableFeedList);
     ui->cbTransferFeedUpdateToStableHorses->setChecked(list->IsStableFeedList);
     ui->cbTransferFeedUpdateToStableHorses->setEnabled(false);
-    ui->cbTransferFeedUpdateToStableHorses->setToolTip(P::NogNietBeschikbaar);
+    ui->cbTransferFeedUpdateToStableHorses->setToolTip(windowtexts::NogNietBeschikbaar);
 }
 
 void TfrmFeedListInfo::pcFormChange()
@@ -438,7 +436,7 @@ void TfrmFeedListInfo::btnSlettValgteClick()
     if (!list)
         return;
     if (list->SelectedCount() == 0) {
-        userMessages().information(K::GeenSelectie);
+        userMessages().information(horsetexts::GeenSelectie);
         return;
     }
     QStringList names;
@@ -462,7 +460,8 @@ void TfrmFeedListInfo::btnSlettBrandClick()
     list->ClearFeedSelections();
     list->SelectBrandedFeeds(brand);
     const QString question = shown + QStringLiteral(": ") + QString::number(list->SelectedCount()) + QLatin1Char(' ') +
-                             LowerFirst(T::VoederS) + QStringLiteral(".   ") + T::Verwijder + QLatin1Char('?');
+                             LowerFirst(feedtexts::VoederS) + QStringLiteral(".   ") + foundationtexts::Verwijder +
+                             QLatin1Char('?');
     if (userMessages().question(question, true) == UserMessages::Answer::Yes)
         list->RemoveSelectedFeeds();
     else
@@ -556,7 +555,7 @@ void TfrmFeedListInfo::refillCurrentFeeds()
     ui->lbCurrentFeeds->addItems(names);
     ui->btnClearTargetFeedList->setEnabled(list->Count() > 0);
     ui->btnSortFeeds->setEnabled(list->Count() > 1);
-    ui->grbTargetFeedlist->setTitle(QLatin1Char(' ') + P::VoedersInLijst + QStringLiteral(" (") +
+    ui->grbTargetFeedlist->setTitle(QLatin1Char(' ') + feedtexts::VoedersInLijst + QStringLiteral(" (") +
                                     QString::number(list->Count()) + QStringLiteral(") "));
 }
 
@@ -576,7 +575,7 @@ void TfrmFeedListInfo::btnClearTargetFeedListClick()
     TFeedList *list = OFL();
     if (!list || list->Count() == 0)
         return;
-    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName, false) !=
+    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName, false) !=
         UserMessages::Answer::Yes)
         return;
     list->Clear();
@@ -629,10 +628,9 @@ void TfrmFeedListInfo::btnSaveListClick()
         MakeKeyedBrandList(*list, *collection, TBrands::TranslateToGlobalBrandName(brand->text()), names,
                            ui->cbCopyFeedPrice->isChecked());
     const QString folder = preferences().FeedsDirectory();
-    const QString chosen =
-        userMessages().saveFileName(K::OpslaanNaarBestand + QStringLiteral(": ") + made->FeedListName,
-                                    QDir(folder).filePath(made->FeedListName),
-                                    K::Voederlijst + QStringLiteral(" files (*.XML)"));
+    const QString chosen = userMessages().saveFileName(
+        windowtexts::OpslaanNaarBestand + QStringLiteral(": ") + made->FeedListName,
+        QDir(folder).filePath(made->FeedListName), feedtexts::Voederlijst + QStringLiteral(" files (*.XML)"));
     ui->gbBrandlist->setVisible(false);
     if (chosen.isEmpty())
         return;

@@ -4,21 +4,19 @@
 #include <QFileInfo>
 #include <QFile>
 
-#include "feeds_xml/feedlist.h"
 #include "feeds/feedlistinforules.h"
+#include "feeds/feedtexts.h"
+#include "feeds_xml/feedlist.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
-#include "windows/feedlist/forlisteinfopagetexts.h"
-#include "windows/feedlist/forlisteinfotexts.h"
+#include "windows/common/windowtexts.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 
 namespace havrion {
-
-namespace T = ForListeInfoTexts;
-namespace K = FeedListInfoTexts;
 
 void TfrmFeedListInfo::connectListCommands()
 {
@@ -37,11 +35,11 @@ void TfrmFeedListInfo::setListCommandsEnabled()
     ui->miSaveList->setEnabled(list != nullptr);
     for (QAction *item : {ui->miSaveListAs, ui->miNyListe}) {
         item->setEnabled(list && withTree);
-        item->setToolTip(withTree ? QString() : ForListePageTexts::NogNietBeschikbaar);
+        item->setToolTip(withTree ? QString() : windowtexts::NogNietBeschikbaar);
     }
     const bool deletable = list && withTree && KeyedListDeletable(*list) && qobject_cast<XmlFeedListNode *>(m_node);
     ui->miDeleteFeedList->setEnabled(deletable);
-    ui->miDeleteFeedList->setToolTip(deletable ? QString() : K::NietBeschikbaarHier);
+    ui->miDeleteFeedList->setToolTip(deletable ? QString() : windowtexts::NietBeschikbaarHier);
 }
 
 void TfrmFeedListInfo::miSaveListClick()
@@ -54,7 +52,7 @@ void TfrmFeedListInfo::miSaveListClick()
 QString TfrmFeedListInfo::askListName(const QString &caption, const QString &proposed)
 {
     QString typed = proposed;
-    if (!userMessages().inputText(caption, K::NaamVoederlijst, typed))
+    if (!userMessages().inputText(caption, windowtexts::NaamVoederlijst, typed))
         return QString();
     QString name;
     QString why;
@@ -96,7 +94,7 @@ void TfrmFeedListInfo::miSaveListAsClick()
     TFeedList *list = OFL();
     if (!list || !m_services.models)
         return;
-    const QString name = askListName(T::SaveAsTitle, list->FeedListName);
+    const QString name = askListName(windowtexts::SaveAsTitle, list->FeedListName);
     if (name.isEmpty())
         return;
     // Its own name: the list itself is saved.
@@ -112,7 +110,7 @@ void TfrmFeedListInfo::miNyListeClick()
 {
     if (!m_services.models)
         return;
-    const QString name = askListName(T::MaakNieuweVoerlijst, K::Voederlijst);
+    const QString name = askListName(windowtexts::MaakNieuweVoerlijst, feedtexts::Voederlijst);
     if (name.isEmpty())
         return;
     // A list of the tree of that name (this window's own too) is replaced only after the
@@ -127,12 +125,13 @@ void TfrmFeedListInfo::miDeleteFeedListClick()
     ModelRegister *models = m_services.models;
     if (!list || !node || !models || !KeyedListDeletable(*list))
         return;
-    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName, false) !=
+    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName, false) !=
         UserMessages::Answer::Yes)
         return;
     const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), list->FeedListName);
     if (QFileInfo::exists(file) && !QFile::remove(file)) {
-        userMessages().error(K::Fout + QLatin1Char(' ') + K::VerwijderenVan + QLatin1Char(' ') + file);
+        userMessages().error(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::VerwijderenVan +
+                             QLatin1Char(' ') + file);
         return;
     }
     // The window goes with its list (it closes after this handler).

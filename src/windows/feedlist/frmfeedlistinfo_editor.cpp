@@ -10,13 +10,14 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "feeds/feedlistinforules.h"
+#include "feeds/feedtexts.h"
+#include "feeds/feedtree.h"
+#include "feeds/forlistecommands.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
-#include "feeds/feedlistinforules.h"
-#include "feeds/feedtree.h"
-#include "feeds/forlistecommands.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
@@ -25,14 +26,13 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
-#include "windows/feedlist/forlisteinfotexts.h"
+#include "windows/common/windowtexts.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 
 namespace havrion {
-
-namespace T = ForListeInfoTexts;
 
 namespace {
 const TOldAnalyseSupport &analysisNames()
@@ -67,8 +67,8 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QVariant();
         switch (section) {
-        case 0: return T::Nutrient;
-        case 2: return T::Eenheid;
+        case 0: return feedtexts::Nutrient;
+        case 2: return horsetexts::Eenheid;
         default: return QString();
         }
     }
@@ -222,7 +222,7 @@ void TfrmFeedListInfo::openFeedInEditor(int feedNumber)
 void TfrmFeedListInfo::FeedToControls()
 {
     if (!m_edFeed) {
-        userMessages().information(FeedListInfoTexts::GeenSelectie);
+        userMessages().information(horsetexts::GeenSelectie);
         return;
     }
     const TFeed &feed = *m_edFeed;
@@ -246,11 +246,11 @@ void TfrmFeedListInfo::FeedToControls()
     ui->PrisFelt->setValue(list && m_hasSelFeed ? list->GetPrice(m_selFeed) : 0.0);
     QString url = feed.BrandName();
     if (url == GenericBrand)
-        url = brandwords::GenericFeed;
+        url = feedtexts::AlgemeenVoeder;
     else if (url == MyFeedBrand)
-        url = feed.FeedUrl().isEmpty() ? brandwords::MyFeeds : feed.FeedUrl();
+        url = feed.FeedUrl().isEmpty() ? feedtexts::MijnVoeders : feed.FeedUrl();
     ui->lblFeedURL->setText(url);
-    ui->lblFeedURL->setToolTip(T::DubbelklikOmTeSelecteren);
+    ui->lblFeedURL->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
     ui->chbKarotenRikt->setChecked(feed.CarotenRich());
     ui->edBrandName->setText(feed.BrandName());
     ui->ForTypeBox->setEnabled(own);
@@ -258,16 +258,17 @@ void TfrmFeedListInfo::FeedToControls()
     ui->imgKommersiellWarning->setPixmap(TImageList::pixmap(feed.FeedIcon(), 32));
     ui->lblLockedFeed->setText(FeedStatusText(feed.FeedIcon()));
     const QString dcab = feed.DCABInFeedText();
-    ui->lblDCAB->setText(dcab == T::KanNietBerekend
-                             ? T::KAB + QStringLiteral(": ") + dcab
-                             : T::KAB + QStringLiteral(": ") + dcab + QStringLiteral(" mEkv/kg ") + LowerFirst(T::DrogeStof));
+    ui->lblDCAB->setText(dcab == feedtexts::KanNietBerekendWorden
+                             ? windowtexts::KAB + QStringLiteral(": ") + dcab
+                             : windowtexts::KAB + QStringLiteral(": ") + dcab + QStringLiteral(" mEkv/kg ") +
+                                   LowerFirst(feedtexts::DrogeStof));
     m_analysisModel->refresh();
     m_extraModel->refresh();
     if (const TEnergyProteinObj *setting = GlobalEPObject())
         ui->lblEnergi->setText(setting->EPObjectShortDescriptionString());
     if (list)
         ui->lblProtein->setText(list->ProteinInfoStreng());
-    ui->lblOrigin->setText(T::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));
+    ui->lblOrigin->setText(windowtexts::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));
     ui->otAnalysis->setFocus();
 }
 

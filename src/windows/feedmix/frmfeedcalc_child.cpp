@@ -8,8 +8,10 @@
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
@@ -17,10 +19,12 @@
 #include "foundation/windowopening.h"
 #include "horses/feedmixing.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "register/modelregister.h"
 #include "ui_frmfeedcalc_child.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -145,7 +149,7 @@ TfrmFeedCalc_Child::TfrmFeedCalc_Child(TForListe &source, FeedCalcServices servi
     ui->OvcSpinner1->setRepeat(400, 100);
     connect(ui->OvcSpinner1, &TSpinButtons::upClicked, this, [this] { spin(true); });
     connect(ui->OvcSpinner1, &TSpinButtons::downClicked, this, [this] { spin(false); });
-    ui->rgrDelta->setItems({M::Step1, M::Step01, M::Step001});
+    ui->rgrDelta->setItems({windowtexts::Step1, windowtexts::Step01, windowtexts::Step001});
     ui->rgrDelta->setColumns(3);
     ui->rgrDelta->setItemIndex(0);
     connect(ui->rgrDelta, &TRadioGroup::itemIndexChanged, this, [this](int item) { m_dx = MixStep(item); });
@@ -220,25 +224,25 @@ void TfrmFeedCalc_Child::FormShow()
     ui->cbSaveMixFeedlist->setCurrentIndex(targets.isEmpty() ? -1 : std::max(0, int(targets.indexOf(sourceName))));
     fillFeedTree();
     ui->edFeedMixListName->setText(m_mix->ForlisteNavn());
-    ui->edFeedName->setText(M::Paardenvoeders);
+    ui->edFeedName->setText(windowtexts::Paardenvoeders);
     Oversett();
     applyTabRule();
 }
 
 void TfrmFeedCalc_Child::Oversett()
 {
-    ui->btnClose->setText(M::Sluiten);
+    ui->btnClose->setText(windowtexts::Sluiten);
     ui->lblMixValgteFor->setText(MixFeedCountText(m_mix->Count()));
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedselection), M::SelecteerVoeders);
-    ui->gbFeedMix->setTitle(M::VoedersInMix);
-    ui->lbMixFor->setToolTip(M::DubbelklikOmTeVerwijderen);
-    ui->tvFeeds->setToolTip(M::DubbelklikVoederRantsoen);
-    ui->lblSelectFromFeedlist->setText(M::SelecteerVoederlijst);
-    ui->OvcSpinner1->setToolTip(M::KlikVoorVeranderen);
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedMixing), M::StelVoedermixSamen);
-    ui->lblKgFeed->setText(QStringLiteral("Kg ") + LowerFirst(M::Voedermix));
-    ui->lblFeedType->setText(M::VoederType);
-    ui->gbInfo->setTitle(M::InformatieOver + blank + LowerFirst(M::Voedermix));
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedselection), horsetexts::SelecteerVoeders);
+    ui->gbFeedMix->setTitle(windowtexts::VoedersInMix);
+    ui->lbMixFor->setToolTip(windowtexts::DubbelklikOmTeVerwijderen);
+    ui->tvFeeds->setToolTip(windowtexts::DubbelklikVoederRantsoen);
+    ui->lblSelectFromFeedlist->setText(windowtexts::SelecteerVoederlijst);
+    ui->OvcSpinner1->setToolTip(windowtexts::KlikVoorVeranderen);
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedMixing), windowtexts::StelVoedermixSamen);
+    ui->lblKgFeed->setText(QStringLiteral("Kg ") + LowerFirst(feedtexts::Voedermix));
+    ui->lblFeedType->setText(feedtexts::VoederType);
+    ui->gbInfo->setTitle(windowtexts::InformatieOver + blank + LowerFirst(feedtexts::Voedermix));
     ui->nfTotalMengde->setText(FloatToFixedPadded(7, 2, m_mix->KiloFormiddelTotalt()).trimmed());
     {
         const int chosen = ui->cbFortype->currentIndex();
@@ -247,22 +251,22 @@ void TfrmFeedCalc_Child::Oversett()
         ui->cbFortype->addItems({FeedTypeName(1), FeedTypeName(3), FeedTypeName(4)});
         ui->cbFortype->setCurrentIndex(chosen);
     }
-    ui->rgrDelta->setToolTip(M::PasGevoeligheidAan);
-    ui->btnPrint->setText(M::Print);
+    ui->rgrDelta->setToolTip(windowtexts::PasGevoeligheidAan);
+    ui->btnPrint->setText(windowtexts::Print);
     ui->lblPris->setText(MixPriceText(*m_mix, country()));
-    ui->lblFeedMixAnalysis->setText(M::VoederAnalyse + QStringLiteral(": ") + LowerFirst(M::Voedermix));
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsSaveMix), M::BewaarEnTest);
-    ui->gbSinglefeedname->setTitle(M::NaamVoedermix);
-    ui->gbSaveFeed->setTitle(M::BewaarAlsVoeder);
-    ui->gbSaveFeedMixList->setTitle(M::BewaarAlsRecept);
-    ui->btnSaveFeed->setText(M::Opslaan + blank + LowerFirst(M::VoederS));
-    ui->btnSaveList->setText(M::Opslaan + blank + LowerFirst(M::Voedermix));
-    ui->lblFeedName->setText(M::Voedernaam);
-    ui->lblMixName->setText(M::NaamVanMix);
-    ui->lblFListe->setText(M::Selecteer + blank + LowerFirst(M::Voederlijst));
-    ui->gbTestFeed->setTitle(M::TestVoederInRantsoen);
-    ui->lblVelgHest->setText(M::Selecteer + blank + LowerFirst(M::Paard));
-    ui->cbHesteListe->setToolTip(M::DubbelklikOmTeSelecteren);
+    ui->lblFeedMixAnalysis->setText(feedtexts::VoederAnalyse + QStringLiteral(": ") + LowerFirst(feedtexts::Voedermix));
+    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsSaveMix), windowtexts::BewaarEnTest);
+    ui->gbSinglefeedname->setTitle(windowtexts::NaamVoedermix);
+    ui->gbSaveFeed->setTitle(windowtexts::BewaarAlsVoeder);
+    ui->gbSaveFeedMixList->setTitle(windowtexts::BewaarAlsRecept);
+    ui->btnSaveFeed->setText(foundationtexts::Opslaan + blank + LowerFirst(feedtexts::VoederS));
+    ui->btnSaveList->setText(foundationtexts::Opslaan + blank + LowerFirst(feedtexts::Voedermix));
+    ui->lblFeedName->setText(feedtexts::Voedernaam);
+    ui->lblMixName->setText(windowtexts::NaamVanMix);
+    ui->lblFListe->setText(horsetexts::Selecteer + blank + LowerFirst(feedtexts::Voederlijst));
+    ui->gbTestFeed->setTitle(windowtexts::TestVoederInRantsoen);
+    ui->lblVelgHest->setText(horsetexts::Selecteer + blank + LowerFirst(horsetexts::Paard));
+    ui->cbHesteListe->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
 }
 
 void TfrmFeedCalc_Child::applyTabRule()
@@ -325,8 +329,8 @@ void TfrmFeedCalc_Child::tvFeedsDblClick(QTreeWidgetItem *item)
     if (!list || !feed || !list->Liste().contains(feed))
         return;
     if (TFor *old = m_mix->FinnForNodeFraNavn(feed->Fornavn())) {
-        const QString question = windowTitle() + QStringLiteral(": ") + UpperFirst(M::StaatAlInDeVoederlijst) +
-                                 QStringLiteral(".  ") + M::Herplaats + QLatin1Char('?');
+        const QString question = windowTitle() + QStringLiteral(": ") + UpperFirst(feedtexts::StaatAlInDeVoederlijst) +
+                                 QStringLiteral(".  ") + horsetexts::Herplaats + QLatin1Char('?');
         if (userMessages().question(question, true) != UserMessages::Answer::Yes)
             return;
         m_mix->Remove(old);
@@ -344,7 +348,7 @@ void TfrmFeedCalc_Child::lbMixForDblClick()
     if (!line)
         return;
     const QString name = line->text();
-    if (userMessages().question(M::BevestigVerwijdering + QStringLiteral(": ") + name, true) ==
+    if (userMessages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, true) ==
         UserMessages::Answer::Yes) {
         if (TFor *feed = m_mix->FinnForNodeFraNavn(name)) {
             for (QTreeWidgetItem *node : ui->tvFeeds->findItems(name, Qt::MatchExactly | Qt::MatchRecursive))
@@ -354,7 +358,7 @@ void TfrmFeedCalc_Child::lbMixForDblClick()
             fillMixNames();
         }
     } else {
-        userMessages().information(M::Fout + blank + M::VerwijderenVan + blank + name);
+        userMessages().information(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name);
     }
     ui->lblMixValgteFor->setText(MixFeedCountText(m_mix->Count()));
     applyTabRule();
@@ -363,7 +367,7 @@ void TfrmFeedCalc_Child::lbMixForDblClick()
 void TfrmFeedCalc_Child::btnFeedsOKClick()
 {
     if (m_mix->Count() == 0) {
-        userMessages().information(M::GeenVoedersGeselecteerd);
+        userMessages().information(horsetexts::GeenVoedersGeselecteerd);
         return;
     }
     m_mix->VelgAlle();
@@ -444,7 +448,7 @@ void TfrmFeedCalc_Child::btnPrintClick()
     if (page.isEmpty())
         return;
     ui->wbAnalysis->showFile(page);
-    if (userMessages().question(M::Print + QLatin1Char('?'), true) == UserMessages::Answer::Yes)
+    if (userMessages().question(windowtexts::Print + QLatin1Char('?'), true) == UserMessages::Answer::Yes)
         ui->wbAnalysis->print();
 }
 
@@ -462,7 +466,7 @@ void TfrmFeedCalc_Child::btnSaveFeedClick()
     if (target->HarDublett(name)) {
         if (userMessages().question(MixReplaceQuestion(name, target->ForlisteNavn()), true) !=
             UserMessages::Answer::Yes) {
-            userMessages().information(M::NieuweNaam + QStringLiteral(": ") + name);
+            userMessages().information(windowtexts::NieuweNaam + QStringLiteral(": ") + name);
             ui->edFeedName->setFocus();
             return;
         }

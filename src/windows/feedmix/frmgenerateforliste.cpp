@@ -7,10 +7,9 @@
 #include "feeds/forlistegenerator.h"
 #include "register/modelregister.h"
 #include "ui_frmgenerateforliste.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
-
-namespace G = GeneratorTexts;
 
 TfrmGenerateForliste::TfrmGenerateForliste(const ModelRegister *models, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmGenerateForliste>()), m_models(models)
@@ -64,11 +63,11 @@ void TfrmGenerateForliste::FormShow()
 
 void TfrmGenerateForliste::Oversett()
 {
-    ui->btnSlettvalg->setText(G::AnnuleerSelectie);
-    ui->btnVelgAlle->setText(G::SelecteerAlles);
-    ui->cbMaintainGenerics->setText(G::BehoudAlgemeneVoeders);
-    ui->cbMaintainOwnFeeds->setText(G::BehoudEigenVoeders);
-    ui->lblVelgInForliste->setText(G::SelecteerMerkenVoorVoederlijsten);
+    ui->btnSlettvalg->setText(windowtexts::AnnuleerSelectie);
+    ui->btnVelgAlle->setText(windowtexts::SelecteerAlles);
+    ui->cbMaintainGenerics->setText(windowtexts::BehoudAlgemeneVoeders);
+    ui->cbMaintainOwnFeeds->setText(windowtexts::BehoudEigenVoeders);
+    ui->lblVelgInForliste->setText(windowtexts::SelecteerMerkenVoorVoederlijsten);
     ui->gbSelections->setTitle(GeneratorSelectionsTitle(m_out ? m_out->NodeText() : QString()));
 }
 

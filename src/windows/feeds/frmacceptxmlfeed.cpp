@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/labimport.h"
@@ -12,12 +13,11 @@
 #include "ui_frmacceptxmlfeed.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/feeds/frmfeedsample_xmlfeed.h"
 #include "windows/feeds/frmselectusertemplate.h"
 
 namespace havrion {
-
-namespace w = templatewords;
 
 TfrmAcceptXMLFeed::TfrmAcceptXMLFeed(const ModelRegister *models, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmAcceptXMLFeed>()), m_models(models)
@@ -34,10 +34,10 @@ TfrmAcceptXMLFeed::~TfrmAcceptXMLFeed() = default;
 void TfrmAcceptXMLFeed::Oversett()
 {
     setWindowTitle(AcceptFeedCaption(EditFornavn));
-    ui->lblSuggestedTemplateFeed->setText(w::AanvullenMetSjabloon);
-    ui->btnOK->setText(w::Accepteren);
-    ui->btnCancel->setText(w::Annuleer);
-    ui->rgTemplateHandling->setTitle(w::HoeSelecteren);
+    ui->lblSuggestedTemplateFeed->setText(windowtexts::AanvullenMetSjabloon);
+    ui->btnOK->setText(windowtexts::Accepteren);
+    ui->btnCancel->setText(feedtexts::Annuleer);
+    ui->rgTemplateHandling->setTitle(windowtexts::HoeSelecteren);
 }
 
 void TfrmAcceptXMLFeed::SetAnalysisResults(const QString &text) { ui->lblAnalysisResults->setText(text); }
@@ -63,7 +63,7 @@ void TfrmAcceptXMLFeed::rgTemplateHandlingClick(int index)
         m_choice.TemplateSelectedByScreen = false;
         m_choice.SelectedFeed_Name.clear();
         m_choice.SelectedForlistePTR = nullptr;
-        ui->lblSuggestedTemplateFeed->setText(w::GebruikGeenSjabloon);
+        ui->lblSuggestedTemplateFeed->setText(feedtexts::GebruikGeenSjabloon);
         break;
     case TemplateHandling::FromUserLists: SelectTemplateFromUserLists(); break;
     case TemplateHandling::BySampleType: SelectTemplateBySampleType(); break;
@@ -94,7 +94,7 @@ void TfrmAcceptXMLFeed::SelectTemplateBySampleType()
     m_choice.SelectedForlistePTR = nullptr;
     m_choice.sampleType = sample.SelectedCategory();
     // Closed without a kind, the program picks the standard roughage by the analysis.
-    m_choice.SelectedFeed_Name = sample.SelectedText().isEmpty() ? w::HavrionSelecteert : sample.SelectedText();
+    m_choice.SelectedFeed_Name = sample.SelectedText().isEmpty() ? feedtexts::HavrionSelecteert : sample.SelectedText();
     ui->lblSuggestedTemplateFeed->setText(SelectedTemplateLabel(m_choice.SelectedFeed_Name));
 }
 
@@ -121,7 +121,7 @@ void TfrmAcceptXMLFeed::btnOKClick()
 
 void TfrmAcceptXMLFeed::btnOwnAnalysedFeed_HelpClick()
 {
-    VisHelpScreenURL(w::Help + QStringLiteral(": ") + w::HelpImport,
+    VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::HelpImport,
                      preferences().LocalInfofilePath() + QStringLiteral("/feed-lists/importfeedanalysis"));
 }
 

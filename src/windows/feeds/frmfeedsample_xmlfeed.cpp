@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/usermessages.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -73,18 +74,18 @@ void TfrmFeedSample_XMLFeed::showEvent(QShowEvent *event)
 
 void TfrmFeedSample_XMLFeed::Oversett()
 {
-    rgFeedType->setTitle(samplewords::SelectFeedType);
-    const QString items[] = {samplewords::Grass, samplewords::Clover, samplewords::Alfalfa, samplewords::Straw};
+    rgFeedType->setTitle(windowtexts::SelectFeedType);
+    const QString items[] = {windowtexts::Grass, windowtexts::Clover, windowtexts::Alfalfa, windowtexts::Straw};
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->setText(items[i]);
-    setWindowTitle(SampleName + QStringLiteral(": ") + samplewords::SelectFeedType);
-    btnContinue->setText(samplewords::Continue);
+    setWindowTitle(SampleName + QStringLiteral(": ") + windowtexts::SelectFeedType);
+    btnContinue->setText(windowtexts::Continue);
 }
 
 void TfrmFeedSample_XMLFeed::btnContinueClick()
 {
     if (ItemIndex() < 0) {
-        userMessages().information(samplewords::ChooseOne);
+        userMessages().information(windowtexts::ChooseOne);
         return;
     }
     accept();

@@ -14,16 +14,6 @@ class QRadioButton;
 
 namespace havrion {
 
-namespace samplewords {
-inline const QString SelectFeedType = QStringLiteral("Selecteer een passend voertype");
-inline const QString Grass = QStringLiteral("Weidegras, voordroog en hooi (vnl. gemaakt van gras)");
-inline const QString Clover = QStringLiteral("Hooi of voordroog met een flink aandeel klaver");
-inline const QString Alfalfa = QStringLiteral("Lucerne");
-inline const QString Straw = QStringLiteral("Stro en graszaadhooi");
-inline const QString Continue = QStringLiteral("Doorgaan");
-inline const QString ChooseOne = QStringLiteral("Een alternatief moet geselecteerd zijn");
-}  // namespace samplewords
-
 class TfrmFeedSample_XMLFeed : public QDialog {
     Q_OBJECT
 public:

@@ -3,15 +3,15 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/templatechoice.h"
 #include "foundation/usermessages.h"
 #include "register/modelregister.h"
 #include "ui_frmselectusertemplate.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
-
-namespace w = templatewords;
 
 TfrmSelectUserTemplate::TfrmSelectUserTemplate(const ModelRegister *models, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmSelectUserTemplate>()), m_models(models)
@@ -44,9 +44,9 @@ void TfrmSelectUserTemplate::FormShow()
         ui->cbAndreLister->setCurrentIndex(ui->cbAndreLister->count() > 0 ? 0 : -1);
     }
     cbAndreListerChange();
-    setWindowTitle(w::SelecteerVoedersjabloon);
-    ui->btnNoTemplateFeed->setText(w::Annuleer);
-    ui->btnAccept->setText(w::Accepteren);
+    setWindowTitle(feedtexts::SelecteerVoedersjabloon);
+    ui->btnNoTemplateFeed->setText(feedtexts::Annuleer);
+    ui->btnAccept->setText(windowtexts::Accepteren);
 }
 
 void TfrmSelectUserTemplate::cbAndreListerChange()

@@ -14,13 +14,13 @@
 #include "foundation/clock.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "horses/horsewindowrules.h"
 #include "horses/weighingrules.h"
 #include "widgets/clicklabel.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
-
-namespace T = HorseWindowTexts;
 
 TfrmDefYoungHorse::TfrmDefYoungHorse(QWidget *parent) : QDialog(parent)
 {
@@ -28,13 +28,13 @@ TfrmDefYoungHorse::TfrmDefYoungHorse(QWidget *parent) : QDialog(parent)
     setModal(true);
     const QDate today = clock().today();
 
-    lblFodselsDato = new QLabel(T::Geboortedatum, this);
+    lblFodselsDato = new QLabel(horsetexts::Geboortedatum, this);
     lblFodselsDato->setObjectName(QStringLiteral("lblFodselsDato"));
     dtpDato = new QDateEdit(this);
     dtpDato->setObjectName(QStringLiteral("dtpDato"));
     dtpDato->setCalendarPopup(true);
     dtpDato->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    lblForventetVoksenvekt = new QLabel(T::VerwachtVolwassenGewicht + QStringLiteral(", kg"), this);
+    lblForventetVoksenvekt = new QLabel(horsetexts::VerwachtVolwassenGewicht + QStringLiteral(", kg"), this);
     lblForventetVoksenvekt->setObjectName(QStringLiteral("lblForventetVoksenvekt"));
     edAdultWeight = new QLineEdit(this);
     edAdultWeight->setObjectName(QStringLiteral("edAdultWeight"));
@@ -45,11 +45,11 @@ TfrmDefYoungHorse::TfrmDefYoungHorse(QWidget *parent) : QDialog(parent)
     tbAge->setRange(0, 36);
     tbAge->setTickPosition(QSlider::TicksBelow);
     tbAge->setTickInterval(3);
-    tbAge->setToolTip(T::DubbelklikBlauw);
-    lblMnd = new QLabel(T::Maand, this);
+    tbAge->setToolTip(windowtexts::DubbelklikBlauw);
+    lblMnd = new QLabel(horsetexts::Maand, this);
     lblMnd->setObjectName(QStringLiteral("lblMnd"));
     lblMnd->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
-    lblBirthDate = new QLabel(T::JongPaardInterval + QLatin1Char(' ') + DateToText(today.addMonths(-36)) +
+    lblBirthDate = new QLabel(horsetexts::JongPaardInterval + QLatin1Char(' ') + DateToText(today.addMonths(-36)) +
                                   QStringLiteral(" - ") + DateToText(today),
                               this);
     lblBirthDate->setObjectName(QStringLiteral("lblBirthDate"));
@@ -65,7 +65,7 @@ TfrmDefYoungHorse::TfrmDefYoungHorse(QWidget *parent) : QDialog(parent)
         auto *label = new TClickLabel(QString::number(months), this);
         label->setObjectName(QStringLiteral("lbl%1").arg(months));
         label->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
-        label->setToolTip(T::DubbelklikSelecteren);
+        label->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
         connect(label, &TClickLabel::clicked, this, [this, months] { lbl0Click(months); });
         connect(label, &TClickLabel::doubleClicked, this, [this, months] { lbl0Click(months); });
         lblMonths.append(label);
@@ -136,8 +136,7 @@ void TfrmDefYoungHorse::lbl0Click(int months) { tbAge->setValue(months); }
 void TfrmDefYoungHorse::accept()
 {
     double kg = 0;
-    const QString problem = ReadUserNumber(edAdultWeight->text(), kg) ? BodyWeightProblem(kg)
-                                                                       : HorseWindowTexts::FoutGewicht;
+    const QString problem = ReadUserNumber(edAdultWeight->text(), kg) ? BodyWeightProblem(kg) : horsetexts::FoutGewicht;
     if (!problem.isEmpty()) {
         userMessages().warning(problem);
         edAdultWeight->setFocus();
@@ -149,8 +148,8 @@ void TfrmDefYoungHorse::accept()
 
 void TfrmDefYoungHorse::showAge()
 {
-    lblAge->setText(T::Leeftijd + QStringLiteral(": ") + QString::number(tbAge->value()) + QLatin1Char(' ') +
-                    T::Maanden);
+    lblAge->setText(windowtexts::Leeftijd + QStringLiteral(": ") + QString::number(tbAge->value()) + QLatin1Char(' ') +
+                    windowtexts::Maanden);
 }
 
 TfrmDefYoungHorse &frmDefYoungHorse(QWidget *mainWindow)

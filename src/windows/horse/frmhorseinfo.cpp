@@ -22,6 +22,7 @@
 #include "foundation/usermessages.h"
 #include "horses/hestfeedingsource.h"
 #include "horses/hestrapporter.h"
+#include "horses/horsetexts.h"
 #include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
@@ -39,8 +40,6 @@
 #include "windows/horse/horseweighingspage.h"
 
 namespace havrion {
-
-namespace T = HorseWindowTexts;
 
 namespace {
 
@@ -265,10 +264,11 @@ void TfrmHorseInfo::UpdateStartBanMark()
     const TTreatmentObj *dominant = list->DominantTreatment_HorseOKToStartDate;
     ui->shStartForbud->setVisible(dominant != nullptr);
     if (dominant)
-        ui->shStartForbud->setToolTip(T::Quarantaine + QStringLiteral("  --> ") + DateToText(list->HorseOKToStartDate) +
-                                      QLatin1Char('\r') + T::Behandeling + QStringLiteral(": ") +
-                                      dominant->Nodetekst() + QLatin1Char('\r') + T::DubbelklikOmTeTonen +
-                                      QLatin1Char(' ') + LowerFirst(T::Behandeling));
+        ui->shStartForbud->setToolTip(horsetexts::Quarantaine + QStringLiteral("  --> ") +
+                                      DateToText(list->HorseOKToStartDate) + QLatin1Char('\r') +
+                                      horsetexts::Behandeling + QStringLiteral(": ") + dominant->Nodetekst() +
+                                      QLatin1Char('\r') + horsetexts::DubbelklikOmTeTonen + QLatin1Char(' ') +
+                                      LowerFirst(horsetexts::Behandeling));
 }
 
 void TfrmHorseInfo::shStartForbudDblClick()

@@ -21,28 +21,29 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/vekt.h"
-#include "horses/trainingrules.h"
-#include "horses/weighingrules.h"
 #include "horses/hesttekster.h"
 #include "horses/horsedefinition.h"
 #include "horses/horsepicture.h"
+#include "horses/horsetexts.h"
 #include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
+#include "horses/trainingrules.h"
+#include "horses/weighingrules.h"
+#include "horses_xml/horsexmltexts.h"
 #include "ui_frmhorseinfo.h"
+#include "widgets/radiogroup.h"
 #include "windows/common/dlgbilde_hest.h"
 #include "windows/common/info_child.h"
-#include "widgets/radiogroup.h"
 #include "windows/common/sharedwindows.h"
-#include "windows/horse/horsetrainingpage.h"
-#include "windows/horse/horseweighingspage.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/horsetrainingpage.h"
+#include "windows/horse/horseweighingspage.h"
 #include "windows/person/ownerbox.h"
 
 namespace havrion {
-
-namespace T = HorseWindowTexts;
 
 namespace {
 
@@ -153,11 +154,12 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->btnFjernBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnFjernBildeClick));
     connect(ui->btnRefreshInfo, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnRefreshInfoClick));
     connect(ui->btnOppdrettsHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(T::Voedingsintensiteit,
+        VisHelpScreenURL(windowtexts::Voedingsintensiteit,
                          preferences().VendrelArticlesURL(QStringLiteral("70-programhelp/354-breedingintensity")));
     });
     connect(ui->btnYoungHorseHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(T::Gewichtshelp, preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
+        VisHelpScreenURL(windowtexts::Gewichtshelp,
+                         preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
     });
 }
 
@@ -184,7 +186,7 @@ bool TfrmHorseInfo::readNumber(QLineEdit *edit, double &value)
         return true;
     }
     markInvalid(edit, true);
-    userMessages().warning(T::OngeldigGetal + QStringLiteral(": ") + edit->text());
+    userMessages().warning(windowtexts::OngeldigGetal + QStringLiteral(": ") + edit->text());
     edit->setFocus();
     return false;
 }
@@ -202,10 +204,10 @@ void TfrmHorseInfo::HorseToControls()
     ShowReproductionData();
     if (HO->Kategori() == TDyreKategori::Ungdyr) {
         ui->pfAlder->setValue(HO->ManedAlder());
-        ui->lblAge->setText(T::Maand);
+        ui->lblAge->setText(horsetexts::Maand);
     } else {
         ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
-        ui->lblAge->setText(T::Jaar);
+        ui->lblAge->setText(horsetexts::Jaar);
     }
     ui->rgblodstype->setItemIndex(int(HO->BlodsType()));
     ui->rgHestetype->setItemIndex(int(HO->Kategori()));
@@ -223,7 +225,7 @@ void TfrmHorseInfo::HorseToControls()
         if (t <= 0.001 && t == HO->Sistetilvekst() && HO->Sistetilvekst() == 0)
             ui->lblTeoretiskTilvekst->setText(QStringLiteral("*"));
         else
-            ui->lblTeoretiskTilvekst->setText(FloatToFixedPadded(5, 2, t) + QLatin1Char(' ') + T::KgDag);
+            ui->lblTeoretiskTilvekst->setText(FloatToFixedPadded(5, 2, t) + QLatin1Char(' ') + horsetexts::KgDag);
         ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst() != 0 ? HO->Sistetilvekst() : t));
         ui->rgYoungTraining->setItemIndex(int(HO->UngDyrTrening()));
         ui->rgOnsketVekstHastighet->setItemIndex(int(HO->OnsketVekstHastighet()));
@@ -333,7 +335,7 @@ void TfrmHorseInfo::btnRefreshInfoClick()
 void TfrmHorseInfo::ShowTheoreticalGain()
 {
     ui->lblTeoretiskTilvekst->setText(QString::number(HO->TeoretiskTilvekst(today()), 'f', 2) + QLatin1Char(' ') +
-                                      T::KgDag);
+                                      horsetexts::KgDag);
     ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst()));
 }
 
@@ -394,7 +396,7 @@ void TfrmHorseInfo::btnBreedHelpClick()
 
 void TfrmHorseInfo::cbbreedChange(int index)
 {
-    ui->lblRase->setText(T::Ras);
+    ui->lblRase->setText(horsexmltexts::Ras);
     if (index < 0 || index >= nationalTables().BreedWeights.size())
         return;
     const QString chosen = ui->cbbreed->itemText(index).trimmed();
@@ -426,7 +428,7 @@ void TfrmHorseInfo::cbbreedChange(int index)
         HO->SetForventetVoksenvekt(w);
         TVektListe *weights = HO->VektListe();
         if (weights->count() > 0) {
-            if (userMessages().question(T::NieuwRas + QLatin1Char('?'), false) == UserMessages::Answer::Yes) {
+            if (userMessages().question(windowtexts::NieuwRas + QLatin1Char('?'), false) == UserMessages::Answer::Yes) {
                 weights->Clear();
                 if (HO->Kategori() != TDyreKategori::Ungdyr) {
                     weights->Add(today(), w);
@@ -507,11 +509,11 @@ void TfrmHorseInfo::rgHestetypeClick()
             HO->SetTreningsMengde(0.01);
             HO->SetArbeidsIntensitet(TArbeidsIntensitet::Lett);
         }
-        ui->lblAge->setText(T::Jaar);
+        ui->lblAge->setText(horsetexts::Jaar);
         ui->grbUnghest->hide();
         SetStored(*HO, HO->UnghestDefinert, false);
     } else {
-        ui->lblAge->setText(T::Maand);
+        ui->lblAge->setText(horsetexts::Maand);
         TVektListe *weights = HO->VektListe();
         if (!HO->UngHestAlderOK()) {
             if (!HO->UnghestDefinert)
@@ -527,8 +529,9 @@ void TfrmHorseInfo::rgHestetypeClick()
             ui->dtpFodselsDato->hide();
             ui->pfAlder->hide();
             TfrmDefYoungHorse &dialog = frmDefYoungHorse(window());
-            dialog.setWindowTitle(HO->Navn() + QStringLiteral(": ") + T::Definieer + QLatin1Char(' ') +
-                                  T::Geboortedatum + QStringLiteral(" & ") + T::VerwachtVolwassenGewicht);
+            dialog.setWindowTitle(HO->Navn() + QStringLiteral(": ") + windowtexts::Definieer + QLatin1Char(' ') +
+                                  horsetexts::Geboortedatum + QStringLiteral(" & ") +
+                                  horsetexts::VerwachtVolwassenGewicht);
             dialog.edAdultWeight->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()));
             dialog.setDate(HO->Fodselsdato());
             if (dialog.exec() == QDialog::Accepted) {
@@ -617,7 +620,7 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
             ui->pfAlder->setValue(HO->BeregnVoksenAlder(HO->Fodselsdato()));
             FillHorseInfoList();
         } else {
-            userMessages().warning(HO->Navn() + QStringLiteral(":\r") + T::TeJong);
+            userMessages().warning(HO->Navn() + QStringLiteral(":\r") + windowtexts::TeJong);
             reset();
         }
         return;
@@ -666,7 +669,7 @@ void TfrmHorseInfo::pfAlderExit()
             }
             dtpFodselsDatoChange(ui->pfAlder);
         } else {
-            userMessages().warning(HO->Navn() + QStringLiteral(":\r") + T::TeJong);
+            userMessages().warning(HO->Navn() + QStringLiteral(":\r") + windowtexts::TeJong);
             const QSignalBlocker quiet(ui->pfAlder);
             ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
             ui->pfAlder->setFocus();
@@ -680,7 +683,7 @@ void TfrmHorseInfo::pfAlderExit()
         }
         dtpFodselsDatoChange(ui->pfAlder);
     } else {
-        userMessages().warning(HO->Navn() + QStringLiteral(":\r") + T::TeOud);
+        userMessages().warning(HO->Navn() + QStringLiteral(":\r") + windowtexts::TeOud);
         const QSignalBlocker quiet(ui->pfAlder);
         ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato(), today()));
         ui->pfAlder->setFocus();
@@ -707,13 +710,13 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
     if (HO->Nyopprettet) {
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
         const QString gain = QString::number(HO->TeoretiskTilvekst(today()), 'f', 2);
-        ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + T::KgDag);
+        ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + horsetexts::KgDag);
         ui->eDagensTilvekst->setText(gain);
         return;
     }
     if (!changed)
         return;
-    if (userMessages().question(T::OudeWaarden, false) == UserMessages::Answer::Yes) {
+    if (userMessages().question(windowtexts::OudeWaarden, false) == UserMessages::Answer::Yes) {
         HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
         TVektListe *weights = HO->VektListe();
         if (weights->count() == 0)
@@ -724,7 +727,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
         HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
         HO->DagensUngdyrVekt->setVekt(HO->TeoretiskVekt(today()));
         const QString gain = QString::number(HO->TeoretiskTilvekst(today()), 'f', 2);
-        ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + T::KgDag);
+        ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + horsetexts::KgDag);
         ui->eDagensTilvekst->setText(gain);
         eDagensTilvekstExit();
     } else {
@@ -798,7 +801,8 @@ void TfrmHorseInfo::ShowReproductionData()
     ui->grbReproduksjon->setVisible(v.visible);
     if (!v.visible)
         return;
-    ui->grbReproduksjon->setTitle(T::ReproductieData + QStringLiteral(": ") + CategoryName(int(HO->Kategori())));
+    ui->grbReproduksjon->setTitle(windowtexts::ReproductieData + QStringLiteral(": ") +
+                                  CategoryName(int(HO->Kategori())));
     const QSignalBlocker q1(ui->dtpBedekkingsDato);
     const QSignalBlocker q2(ui->dtpPartusDato);
     if (v.mating) {
@@ -896,7 +900,7 @@ void TfrmHorseInfo::HentBilde()
     if (!file.isEmpty()) {
         QImage image(file);
         if (image.isNull()) {
-            userMessages().warning(T::OnmogelijkBestand);
+            userMessages().warning(windowtexts::OnmogelijkBestand);
             GaltBilde();
         } else {
             HO->SetBildefilnavn(file);

@@ -7,13 +7,15 @@
 
 #include <vector>
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "foundation/shopmode.h"
 #include "horses/forvalg.h"
 #include "horses/hestfeedingsource.h"
-#include "register/modelregister.h"
 #include "horses/stall.h"
+#include "register/modelregister.h"
 #include "ui_frmhorseinfo.h"
+#include "windows/horse/frmroughages.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horsefeedchoicepage.h"
 #include "windows/horse/horseoptimiserpage.h"
@@ -21,7 +23,6 @@
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horsetrainingpage.h"
-#include "windows/horse/frmroughages.h"
 
 namespace havrion {
 
@@ -85,7 +86,7 @@ void TfrmHorseInfo::OpenRoughageDialog()
     const TForListe *guaranty = nullptr;
     if (ModelRegister *reg = RegisterOf(HO))
         for (TForListe *l : reg->GlobaleForlister())
-            if (l->ErGarantiForliste() || l->ForlisteNavn() == ForListeTexts::Garantievoederlijst)
+            if (l->ErGarantiForliste() || l->ForlisteNavn() == feedtexts::Garantievoederlijst)
                 guaranty = l;
     auto *dialog = new TfrmRoughages(this, list, HO, guaranty, frmRoughagesDone);
     connect(dialog, &TfrmRoughages::roughagesDone, this, [this] { frmRoughagesDone = true; });

@@ -12,6 +12,7 @@
 #include "horses/treatment.h"
 #include "ui_frmhorseinfo.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horseinformationpage.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsetreatmentspage.h"
@@ -31,7 +32,7 @@ void TfrmHorseInfo::plugInformationAndTreatmentPages()
 
     InstallUelnCheck(ui->edUELN);
     connect(ui->btnUELN, &QPushButton::clicked, this,
-            [] { VisHelpScreenURL(HorseInformationTexts::UelnCaption, UelnInformationAddress); });
+            [] { VisHelpScreenURL(windowtexts::UelnCaption, UelnInformationAddress); });
     connect(ui->btnAddToDiary, &QPushButton::clicked, this,
             [this] { m_information->addToDiary(DiaryAddition::HorseInformation); });
     if (auto *toDiary = m_ration ? m_ration->findChild<QPushButton *>(QStringLiteral("btnAddRationToDiary")) : nullptr)

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
@@ -21,6 +22,7 @@
 #include "horses/hest.h"
 #include "ui_frmroughages.h"
 #include "widgets/radiogroup.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 namespace {
@@ -193,8 +195,8 @@ void TfrmRoughages::btnOwnAnalysedFeedClick()
     TFor *feed = AddOwnRoughageFromFile(*m_horse, m_guaranty.data(), fileName);
     if (!feed)
         return;
-    feed->Documentation += QStringLiteral("\r") + grovfortekster::Voeders + QStringLiteral("  \"") + feed->Fornavn() +
-                           QStringLiteral("\" ") + LowerFirst(grovfortekster::IsToegevoegdAan) + QLatin1Char(' ') +
+    feed->Documentation += QStringLiteral("\r") + feedtexts::VoederS + QStringLiteral("  \"") + feed->Fornavn() +
+                           QStringLiteral("\" ") + LowerFirst(feedtexts::IsToegevoegdAan) + QLatin1Char(' ') +
                            (m_list ? m_list->ForlisteNavn() : QString());
     userMessages().information(feed->Documentation);
     feed->Documentation.clear();
@@ -245,8 +247,7 @@ void TfrmRoughages::closeEvent(QCloseEvent *event)
     for (int i = 0; i < clPastures->count(); ++i)
         pastures += clPastures->item(i)->checkState() == Qt::Checked ? 1 : 0;
     if (pastures == 1)
-        m_horseOnPasture =
-            userMessages().question(grovfortekster::IsHetPaardInDeWei, false) == UserMessages::Answer::Yes;
+        m_horseOnPasture = userMessages().question(windowtexts::IsHetPaardInDeWei, false) == UserMessages::Answer::Yes;
     m_done = true;
     emit roughagesDone();
     nextStep();

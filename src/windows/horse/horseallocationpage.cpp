@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "feeds/feedtexts.h"
 #include "horses/hestfeedingsource.h"
 #include "horses/hestforing.h"
 #include "ui_horseallocationpage.h"
 #include "widgets/entergrid.h"
 #include "widgets/spinbuttons.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 namespace {
@@ -114,8 +116,8 @@ QVariant AllocationModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case 0: return foringtekster::Voedernaam;
-    case 1: return foringtekster::Hoeveelheid;
+    case 0: return feedtexts::Voedernaam;
+    case 1: return windowtexts::Hoeveelheid;
     default: return QString();
     }
 }
@@ -322,7 +324,7 @@ void HorseAllocationPage::drawDMAllocation()
     const DMAllocation check = m_source.dryMatterCheck();
     DrawDMAllocation(m_dmBar, check, kDMBarHeight);
     imgTotalDMAllocation->setPixmap(QPixmap::fromImage(m_dmBar));
-    gbFeedDMAllocation->setTitle(foringtekster::DsControle);
+    gbFeedDMAllocation->setTitle(windowtexts::DsControle);
     gbFeedDMAllocation->show();
     lblDMinRation->setText(QString(check.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }

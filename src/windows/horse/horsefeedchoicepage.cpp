@@ -10,11 +10,12 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "feeds/feedtexts.h"
 #include "foundation/preferences.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/usermessages.h"
 #include "horses/forvalg.h"
 #include "horses/hestfeedingsource.h"
+#include "horses/horsetexts.h"
 #include "ui_horsefeedchoicepage.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
@@ -126,8 +127,7 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
                     continue;
                 for (int b = 0; b < root->child(c)->childCount(); ++b) {
                     QTreeWidgetItem *brand = root->child(c)->child(b);
-                    if (nodeOf(brand) && nodeOf(brand)->base == QString(sharedtexts::AlgemeenVoeder) &&
-                        brand->childCount() > 0) {
+                    if (nodeOf(brand) && nodeOf(brand)->base == feedtexts::AlgemeenVoeder && brand->childCount() > 0) {
                         tvFeeds->setCurrentItem(brand->child(0));
                         return;
                     }
@@ -219,7 +219,7 @@ void HorseFeedChoicePage::removeCurrentHorseFeed()
     grbForValg->hide();
     const int row = lbHestensForliste->currentRow();
     if (row < 0 || !lbHestensForliste->currentItem()->isSelected()) {
-        userMessages().information(forvalgtekster::SelecteerVoeders);
+        userMessages().information(horsetexts::SelecteerVoeders);
         return;
     }
     if (m_choice.removeHorseFeed(row)) {

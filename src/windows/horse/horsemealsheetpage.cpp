@@ -8,15 +8,17 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "feeds/feedtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/mealsheet.h"
 #include "horses/stallinforules.h"
 #include "ui_horsemealsheetpage.h"
-#include "windows/horse/mealchartprint.h"
 #include "widgets/spinbuttons.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horseallocationpage.h"
+#include "windows/horse/mealchartprint.h"
 
 namespace havrion {
 
@@ -79,8 +81,8 @@ public:
         if (m_kind == Meals)
             return MealHeading(section);
         switch (section) {
-        case 0: return QString(mealsheetwords::Voedernaam);
-        case 1: return QString(mealsheetwords::NietGegeven);
+        case 0: return feedtexts::Voedernaam;
+        case 1: return windowtexts::NietGegeven;
         default: return QString();
         }
     }
@@ -177,7 +179,7 @@ void THorseMealSheetPage::fill(bool shopMode)
     ui->btnStableFeedingHours->setVisible(!shopMode);
     const bool mealTimes = m_horse->canOpenStableMealTimes();
     ui->btnStableFeedingHours->setEnabled(mealTimes);
-    ui->btnStableFeedingHours->setToolTip(mealTimes ? QString() : StallinfoTexts::NietBeschikbaar);
+    ui->btnStableFeedingHours->setToolTip(mealTimes ? QString() : windowtexts::NietBeschikbaar);
     // The shop puts its button on the meal page that holds this sheet.
     QWidget *mealPage = parentWidget();
     if (shopMode && mealPage)

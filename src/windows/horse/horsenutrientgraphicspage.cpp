@@ -13,18 +13,20 @@
 #include <QScopedValueRollback>
 #include <QTextBrowser>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
-#include "horses/stallinforules.h"
 #include "horses/nutrientgraphics.h"
 #include "horses/rasjonsgrafikk.h"
 #include "horses/rationview.h"
+#include "horses/stallinforules.h"
 #include "ui_horsenutrientgraphicspage.h"
 #include "windows/common/reportview.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -69,13 +71,13 @@ THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(std::unique_ptr<NutrientG
     ui->btnEmail_RationGraphics->setEnabled(canMail);
     ui->btnEmail_NutrientContribution->setEnabled(canMail);
     if (!m_source->canMail()) {
-        ui->btnEmail_RationGraphics->setToolTip(StallinfoTexts::NietBeschikbaar);
-        ui->btnEmail_NutrientContribution->setToolTip(StallinfoTexts::NietBeschikbaar);
+        ui->btnEmail_RationGraphics->setToolTip(windowtexts::NietBeschikbaar);
+        ui->btnEmail_NutrientContribution->setToolTip(windowtexts::NietBeschikbaar);
     }
     if (!m_source->hasRequirement()) {
         // Without a requirement there is no nutrient list and no diet help of it.
         ui->vlbNutrients->setEnabled(false);
-        ui->vlbNutrients->setToolTip(StallinfoTexts::NietBeschikbaar);
+        ui->vlbNutrients->setToolTip(windowtexts::NietBeschikbaar);
     }
 }
 
@@ -95,7 +97,7 @@ void THorseNutrientGraphicsPage::DrawNutrientGraphics()
         DrawSupplyGraphic(m_supply, values, tabText(indexOf(ui->tsForplanSoyler)));
     else
         DrawGraphicNotAvailable(m_supply, kSupplyGraphicWidth, kSupplyGraphicHeight, values,
-                                tabText(indexOf(ui->tsForplanSoyler)), StallinfoTexts::NietBeschikbaar);
+                                tabText(indexOf(ui->tsForplanSoyler)), windowtexts::NietBeschikbaar);
     DrawContributionGraphic(m_contribution, values, tabText(indexOf(ui->tsNutrientContribution)));
     ui->imgArk->setPixmap(QPixmap::fromImage(m_supply));
     ui->imgark2->setPixmap(QPixmap::fromImage(m_contribution));
@@ -103,7 +105,7 @@ void THorseNutrientGraphicsPage::DrawNutrientGraphics()
 
 void THorseNutrientGraphicsPage::tsDiethelpShow()
 {
-    ui->grbNutrientInfo->setTitle(W::SelecteerNutrient);
+    ui->grbNutrientInfo->setTitle(windowtexts::SelecteerNutrient);
     m_source->calculate();
     ui->vlbNutrients->clear();
     if (!m_source->hasRequirement())
@@ -126,7 +128,7 @@ bool THorseNutrientGraphicsPage::helpFileFound(QStringList &lines) const
     bool found = false;
     lines = ReadFeedHelpFile(file, &found);
     if (!found)
-        userMessages().warning(QString(W::BestandNietGevonden) + QLatin1Char(' ') + file);
+        userMessages().warning(feedtexts::BestandNietGevonden + QLatin1Char(' ') + file);
     return found;
 }
 

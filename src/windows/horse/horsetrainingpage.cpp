@@ -7,9 +7,10 @@
 #include "foundation/preferences.h"
 #include "horses/stallinforules.h"
 #include "horses/trainingrules.h"
-#include "widgets/clicklabel.h"
 #include "ui_horsetrainingpage.h"
+#include "widgets/clicklabel.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -20,7 +21,7 @@ HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWid
     // A horse that keeps no exercise program is offered none.
     if (!m_horse->keepsSessions()) {
         ui->gbExercise->setEnabled(false);
-        ui->gbExercise->setToolTip(StallinfoTexts::NietBeschikbaar);
+        ui->gbExercise->setToolTip(windowtexts::NietBeschikbaar);
     }
     ui->cbWeightPerson->addItems(SessionRiderItems());
     ui->cbWeightPerson->setCurrentIndex(6);  // 80 kg

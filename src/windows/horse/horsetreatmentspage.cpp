@@ -9,17 +9,17 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "horses/stallinforules.h"
 #include "horses/treatmentreport.h"
 #include "ui_horsetreatmentspage.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horsestoreprompts.h"
 
 namespace havrion {
-
-namespace T = TreatmentPageTexts;
 
 namespace {
 
@@ -194,7 +194,7 @@ void HorseTreatmentsPage::tvTreatmentsDblClick(QObject *sender)
         if (ui->tvTreatments->topLevelItemCount() == 0 || !item || !item->parent())
             return;
         if (editorOpen() && typeOf(item) >= 0) {
-            userMessages().information(T::ReedsGedefinieerd);
+            userMessages().information(windowtexts::ReedsGedefinieerd);
             ui->cbTreatmenttype->setFocus();
             return;
         }
@@ -333,7 +333,7 @@ void HorseTreatmentsPage::btnUsertreatmentNameClick()
         return;
     const int type = qMax(0, ui->cbTreatmenttype->currentIndex());
     QString name;
-    if (!userMessages().inputText(OwnTreatmentNameCaption(type), T::Eigenaar, name) ||
+    if (!userMessages().inputText(OwnTreatmentNameCaption(type), horsetexts::Eigenaar, name) ||
         !AddOwnTreatmentName(preferences(), type, name))
         return;
     m_names = preferences().slNames;
@@ -348,7 +348,7 @@ void HorseTreatmentsPage::btnUsertreatmentNameClick()
 void HorseTreatmentsPage::btnControlsToTreatmentClick()
 {
     if (ui->cbTreatmenttype->currentIndex() < 0) {
-        userMessages().warning(T::TypeNotSelected);
+        userMessages().warning(windowtexts::TypeNotSelected);
         return;
     }
     ui->grbTreatment->hide();
@@ -537,7 +537,7 @@ void HorseTreatmentsPage::connectOutputs()
     if (!m_source->canMail()) {
         // The mail window does not take this horse.
         ui->btnEmail_Treatment->setEnabled(false);
-        ui->btnEmail_Treatment->setToolTip(StallinfoTexts::NietBeschikbaar);
+        ui->btnEmail_Treatment->setToolTip(windowtexts::NietBeschikbaar);
     }
 }
 

@@ -17,24 +17,24 @@
 #include <QTextBrowser>
 #include <QValueAxis>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "foundation/sharedtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stallinforules.h"
 #include "horses/weighingrules.h"
 #include "ui_horseweighingspage.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horsestoreprompts.h"
 
 namespace havrion {
-
-namespace T = WeighingTexts;
 
 namespace {
 
@@ -193,7 +193,7 @@ QVariant WeighingsModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == 0 ? T::Datum : QString(sharedtexts::LichGewicht);
+    return section == 0 ? feedtexts::Datum : horsetexts::LichGewicht;
 }
 
 Qt::ItemFlags WeighingsModel::flags(const QModelIndex &index) const
@@ -275,7 +275,7 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, Q
         const bool built = w == ui->btnSorter ? m_horse->canSort() : m_horse->canMail();
         if (!built) {
             w->setEnabled(false);
-            w->setToolTip(StallinfoTexts::NietBeschikbaar);
+            w->setToolTip(windowtexts::NietBeschikbaar);
         }
     }
 
@@ -302,7 +302,7 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, Q
     connect(ui->btnEmailBodyWeights, &QPushButton::clicked, this, &HorseWeighingsPage::btnEmailClick);
     connect(ui->btnShowWeightHelp, &QPushButton::clicked, this, &HorseWeighingsPage::btnShowWeightHelpClick);
     connect(ui->btnWeighthelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(HorseWindowTexts::Gewichtshelp,
+        VisHelpScreenURL(windowtexts::Gewichtshelp,
                          preferences().LocalInfofilePath() + QStringLiteral("/horses/weight-calculator"));
     });
     connect(ui->btnEstimate, &QPushButton::clicked, this, &HorseWeighingsPage::btnEstimateClick);
@@ -380,7 +380,7 @@ bool HorseWeighingsPage::SaveWeightGraphFile(bool tell)
 {
     if (!chartShown()) {
         if (tell)
-            userMessages().information(T::GraphicsMustBeVisible);
+            userMessages().information(windowtexts::GraphicsMustBeVisible);
         return false;
     }
     const QImage picture = chartPicture();
@@ -409,7 +409,7 @@ void HorseWeighingsPage::hideReport()
     if (!ui->paBodyWeight->isVisibleTo(this))
         return;
     ui->paBodyWeight->hide();
-    ui->btnVisVektRapport->setText(T::ToonRapport);
+    ui->btnVisVektRapport->setText(windowtexts::ToonRapport);
     GenerateWeightGraph();
 }
 
@@ -447,7 +447,7 @@ void HorseWeighingsPage::btnDeleteWeightClick()
 {
     const int active = activeWeighing();
     if (active < 0 || !m_horse->alive() || !m_horse->remove(active)) {
-        userMessages().information(T::GeenGegevensOmTeWissen);
+        userMessages().information(windowtexts::GeenGegevensOmTeWissen);
         return;
     }
     m_model->reload();
@@ -492,7 +492,7 @@ void HorseWeighingsPage::btnVisVektRapportClick()
     ui->gbWeightHelp->hide();
     ui->paBodyWeight->show();
     ui->btnPrintBodyWeights->setEnabled(true);
-    ui->btnVisVektRapport->setText(T::VerbergRapport);
+    ui->btnVisVektRapport->setText(windowtexts::VerbergRapport);
     if (written)
         ui->wbBodyWeight->showFile(written.path);
 }
@@ -522,7 +522,7 @@ void HorseWeighingsPage::btnEmailClick()
 void HorseWeighingsPage::btnShowWeightHelpClick()
 {
     ui->paBodyWeight->hide();
-    ui->btnVisVektRapport->setText(T::ToonRapport);
+    ui->btnVisVektRapport->setText(windowtexts::ToonRapport);
     ui->grbVektgrafikk->hide();
     ui->gbWeightHelp->show();
     QStringList items;

@@ -11,6 +11,8 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses_xml/breed.h"
+#include "horses_xml/horsexmltexts.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 namespace T = HorseXmlTexts;
@@ -19,17 +21,17 @@ TfrmDefineBreed::TfrmDefineBreed(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDefineBreed"));
     BloodTypeNames = BloodTypeTexts();
-    setWindowTitle(T::GeefAfstamming);
-    KiloRange = T::KiloRange;
-    NameTag = T::NaamAfstamming;
-    MaleweightTag = T::VolwassenMannelijk + KiloRange;
-    FemaleWeightTag = T::VolwassenVrouwelijk + KiloRange;
+    setWindowTitle(windowtexts::GeefAfstamming);
+    KiloRange = windowtexts::KiloRange;
+    NameTag = horsexmltexts::NaamAfstamming;
+    MaleweightTag = windowtexts::VolwassenMannelijk + KiloRange;
+    FemaleWeightTag = windowtexts::VolwassenVrouwelijk + KiloRange;
 
     gbBreed = new QGroupBox(this);
     gbBreed->setObjectName(QStringLiteral("gbBreed"));
     vlBreed = new QTableWidget(0, 2, gbBreed);
     vlBreed->setObjectName(QStringLiteral("vlBreed"));
-    vlBreed->setHorizontalHeaderLabels({T::Property, T::Waarde});
+    vlBreed->setHorizontalHeaderLabels({windowtexts::Property, windowtexts::Waarde});
     vlBreed->verticalHeader()->hide();
     vlBreed->setColumnWidth(0, 190);
     vlBreed->setColumnWidth(1, 186);
@@ -37,9 +39,9 @@ TfrmDefineBreed::TfrmDefineBreed(QWidget *parent) : QDialog(parent)
     auto *groupLayout = new QVBoxLayout(gbBreed);
     groupLayout->addWidget(vlBreed);
 
-    btnSave = new QPushButton(T::SaveBreed, this);
+    btnSave = new QPushButton(windowtexts::SaveBreed, this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnCancel = new QPushButton(T::Cancel, this);
+    btnCancel = new QPushButton(windowtexts::Cancel, this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -77,7 +79,7 @@ void TfrmDefineBreed::FormShow()
     addRow(NameTag, Breed->DisplayName(ActiveCountry));
     addRow(MaleweightTag, FloatToFixedPadded(5, 0, Breed->MaleWeight));
     addRow(FemaleWeightTag, FloatToFixedPadded(5, 0, Breed->FemaleWeight));
-    addRow(T::Bloedtype, BloodTypeText(Breed->BloodType));
+    addRow(windowtexts::Bloedtype, BloodTypeText(Breed->BloodType));
     // The blood type row picks from the three words.
     bloodTypeBox = new QComboBox(vlBreed);
     bloodTypeBox->setObjectName(QStringLiteral("vlBreedPickList"));
@@ -102,7 +104,7 @@ void TfrmDefineBreed::setRowValue(const QString &key, const QString &value)
     for (int row = 0; row < vlBreed->rowCount(); ++row)
         if (vlBreed->item(row, 0) && vlBreed->item(row, 0)->text() == key) {
             vlBreed->item(row, 1)->setText(value);
-            if (key == T::Bloedtype && bloodTypeBox)
+            if (key == windowtexts::Bloedtype && bloodTypeBox)
                 bloodTypeBox->setCurrentText(value);
         }
 }
@@ -113,7 +115,7 @@ void TfrmDefineBreed::btnSaveClick()
     if (!Breed)
         return;
     const QString message = StoreDefinedBreed(*Breed, ActiveCountry, rowValue(NameTag), rowValue(MaleweightTag),
-                                              rowValue(FemaleWeightTag), rowValue(T::Bloedtype));
+                                              rowValue(FemaleWeightTag), rowValue(windowtexts::Bloedtype));
     if (!message.isEmpty()) {
         userMessages().information(message);
         return;

@@ -10,6 +10,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "horses/stallinforules.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsefeedingsource.h"
@@ -17,6 +18,7 @@
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/reportview.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horseinfoform.h"
 #include "windows/horse/horsestoreprompts.h"
 
@@ -34,7 +36,7 @@ void showTab(QTabWidget *tabs, QWidget *page, bool shown) { tabs->setTabVisible(
 void horseScreenControlNotBuilt(QWidget *control)
 {
     control->setEnabled(false);
-    control->setToolTip(StallinfoTexts::NietBeschikbaar);
+    control->setToolTip(windowtexts::NietBeschikbaar);
 }
 
 TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
@@ -249,7 +251,7 @@ void TfrmHorse::miSaveHorseClick()
     HO->ChecksumStart = HO->GetCheckSumNow();
     m_startForm.clear();
     HO->HorseAsXML(m_startForm, 0);
-    userMessages().information(HO->HorseName + QLatin1Char(' ') + LowerFirst(T::Opgeslagen));
+    userMessages().information(HO->HorseName + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
 }
 
 void TfrmHorse::prepareClose()

@@ -17,23 +17,28 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "feeds/feedtexts.h"
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses_xml/breed.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsescreenrules.h"
+#include "horses_xml/horsexmltexts.h"
 #include "widgets/doubleclickfilter.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/dlgbilde_hest.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horseinfoform.h"
 #include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/horse_xml/frmhorse.h"
@@ -67,7 +72,7 @@ void TfrmHorse::addBreedControls()
 {
     // The breed lies on the page itself: its label, the breed list's source and the blood
     // type of the chosen breed take the place of the breed text and its help.
-    lblBreed = new QLabel(T::Ras, ui->grbHesteInfo);
+    lblBreed = new QLabel(horsexmltexts::Ras, ui->grbHesteInfo);
     lblBreed->setObjectName(QStringLiteral("lblBreed"));
     auto *row = new QWidget(ui->grbHesteInfo);
     row->setObjectName(QStringLiteral("paBreed"));
@@ -81,9 +86,9 @@ void TfrmHorse::addBreedControls()
     lay->addWidget(lblBloodtype);
     rgBreedSource = new TRadioGroup(ui->grbHesteInfo);
     rgBreedSource->setObjectName(QStringLiteral("rgBreedSource"));
-    rgBreedSource->setTitle(T::BreedSource);
+    rgBreedSource->setTitle(windowtexts::BreedSource);
     rgBreedSource->setColumns(2);
-    rgBreedSource->setItems({T::ProgramBreeds, T::UserBreeds});
+    rgBreedSource->setItems({foundationtexts::ProductName, windowtexts::UserBreeds});
     rgBreedSource->setItemIndex(0);
     ui->grbBreedHelp->hide();
     ui->paRow2->hide();
@@ -213,9 +218,9 @@ void TfrmHorse::showBreed()
     ui->cbbreed->setCurrentIndex(index);
     if (index < 0) {
         lblBloodtype->clear();
-        ui->cbbreed->setPlaceholderText(T::Selecteer + QLatin1Char(' ') + LowerFirst(T::Ras));
+        ui->cbbreed->setPlaceholderText(horsetexts::Selecteer + QLatin1Char(' ') + LowerFirst(horsexmltexts::Ras));
     } else {
-        lblBloodtype->setText(T::Bloedtype + QLatin1Char(' ') + BloodTypeText(HO->Breed.BloodType));
+        lblBloodtype->setText(windowtexts::Bloedtype + QLatin1Char(' ') + BloodTypeText(HO->Breed.BloodType));
     }
 }
 
@@ -233,7 +238,7 @@ void TfrmHorse::cbbreedChange(int index)
         dialog.Breed = &defined;
         dialog.ActiveCountry = country();
         if (dialog.exec() != QDialog::Accepted) {
-            userMessages().information(T::GeenRas);
+            userMessages().information(windowtexts::GeenRas);
             {
                 const QSignalBlocker quiet(rgBreedSource);
                 rgBreedSource->setItemIndex(0);
@@ -243,7 +248,8 @@ void TfrmHorse::cbbreedChange(int index)
             lblBloodtype->clear();
             return;
         }
-        userMessages().information(defined.DisplayName(country()) + QLatin1Char(' ') + LowerFirst(T::Geselecteerd));
+        userMessages().information(defined.DisplayName(country()) + QLatin1Char(' ') +
+                                   LowerFirst(feedtexts::Geselecteerd));
         // The user's breeds keep it (and are written to their file); the horse takes it.
         TakeUserBreed(defined, *HO);
         FillBreedList();
@@ -258,13 +264,12 @@ void TfrmHorse::cbbreedChange(int index)
         HO->Breed.SetBreedValues(picked);
         HO->Data.HorseImageSource = THorseImageSource::hiBreedHorse;
     }
-    lblBloodtype->setText(T::Bloedtype + QStringLiteral(": ") + BloodTypeText(picked.BloodType));
+    lblBloodtype->setText(windowtexts::Bloedtype + QStringLiteral(": ") + BloodTypeText(picked.BloodType));
     // The breed's adult weight becomes the horse's weighing, when the user wants it.
     const double weight = ui->rgKjonn->itemIndex() != 0 ? picked.FemaleWeight : picked.MaleWeight;
     const bool young = HO->Data.AnimalCategory == TAnimalCategory::acYoung;
     if (HO->BodyWeights.Count() > 0) {
-        if (userMessages().question(HorseWindowTexts::NieuwRas + QLatin1Char('?'), false) ==
-            UserMessages::Answer::Yes) {
+        if (userMessages().question(windowtexts::NieuwRas + QLatin1Char('?'), false) == UserMessages::Answer::Yes) {
             HO->BodyWeights.Clear();
             if (young) {
                 HO->Data.ExpectedAdultWeight = weight;
@@ -332,7 +337,7 @@ void TfrmHorse::ShowReproductionData()
         return;
     // Dates out of range for the category become today (the horse takes them).
     const ReproductionView v = ApplyReproductionData(*HO, clock().today());
-    ui->grbReproduksjon->setTitle(HorseWindowTexts::ReproductieData + QStringLiteral(": ") + AnimalCategoryText(c));
+    ui->grbReproduksjon->setTitle(windowtexts::ReproductieData + QStringLiteral(": ") + AnimalCategoryText(c));
     showDate(ui->dtpBedekkingsDato, HO->Data.MatingDate);
     showDate(ui->dtpPartusDato, HO->Data.PartusDate);
     ui->pfDrektighetsMnd->setValue(v.mating ? HO->PregnancyMonth() : 0);

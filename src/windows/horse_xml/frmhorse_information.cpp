@@ -12,6 +12,7 @@
 #include "horses_xml/horse.h"
 #include "horses_xml/horserecordsources.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horseinfoform.h"
 #include "windows/horse/horseinformationpage.h"
 #include "windows/horse/horsetreatmentspage.h"
@@ -29,7 +30,7 @@ void TfrmHorse::buildInformationPages()
 
     InstallUelnCheck(ui->edUELN);
     connect(ui->btnUELN, &QPushButton::clicked, this,
-            [] { VisHelpScreenURL(HorseInformationTexts::UelnCaption, UelnInformationAddress); });
+            [] { VisHelpScreenURL(windowtexts::UelnCaption, UelnInformationAddress); });
     connect(ui->btnAddToDiary, &QPushButton::clicked, this,
             [this] { m_information->addToDiary(DiaryAddition::HorseInformation); });
     // The ration page's button, where the feeding pages give one.

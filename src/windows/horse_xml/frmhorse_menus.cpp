@@ -21,8 +21,9 @@
 #include "horses_xml/horsemenurules.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
-#include "windows/horse/horseinfoform.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horsecommands.h"
+#include "windows/horse/horseinfoform.h"
 #include "windows/horse/horsemenubar.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horseshoppage.h"
@@ -35,7 +36,7 @@ namespace {
 void actionNotBuilt(QAction *action)
 {
     action->setEnabled(false);
-    action->setToolTip(StallinfoTexts::NietBeschikbaar);
+    action->setToolTip(windowtexts::NietBeschikbaar);
 }
 
 }  // namespace

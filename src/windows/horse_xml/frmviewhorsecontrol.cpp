@@ -13,9 +13,9 @@
 #include "foundation/usermessages.h"
 #include "horses_xml/horse.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
-namespace T = HorseControlTexts;
 
 TfrmViewHorseControl::TfrmViewHorseControl(QWidget *AOwner, THorse *SP) : QWidget(AOwner, Qt::Window), HorsePtr(SP)
 {
@@ -58,8 +58,8 @@ TfrmViewHorseControl::TfrmViewHorseControl(QWidget *AOwner, THorse *SP) : QWidge
     layout->addLayout(side, 0, 1, 4, 1);
 
     connect(edHorseName, &QLineEdit::textChanged, this, &TfrmViewHorseControl::edHorseNameChange);
-    connect(btnDefineHorse, &QPushButton::clicked, this, [] { userMessages().information(T::DefineHorse); });
-    connect(btnHorsebreed, &QPushButton::clicked, this, [] { userMessages().information(T::HorseBreed); });
+    connect(btnDefineHorse, &QPushButton::clicked, this, [] { userMessages().information(windowtexts::DefineHorse); });
+    connect(btnHorsebreed, &QPushButton::clicked, this, [] { userMessages().information(windowtexts::HorseBreed); });
     connect(btnCancel, &QPushButton::clicked, this, &TfrmViewHorseControl::btnCancelClick);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -70,7 +70,7 @@ TfrmViewHorseControl::TfrmViewHorseControl(QWidget *AOwner, THorse *SP) : QWidge
     FormCreate();
 }
 
-void TfrmViewHorseControl::FormCreate() { userMessages().information(T::FormCreate); }
+void TfrmViewHorseControl::FormCreate() { userMessages().information(windowtexts::FormCreate); }
 
 void TfrmViewHorseControl::showEvent(QShowEvent *event)
 {
@@ -88,12 +88,12 @@ void TfrmViewHorseControl::FormShow()
 
 void TfrmViewHorseControl::edHorseNameChange(const QString &text) { lblHorseName->setText(text); }
 
-void TfrmViewHorseControl::formCloseStep() { userMessages().information(T::FormCloseStart); }
+void TfrmViewHorseControl::formCloseStep() { userMessages().information(windowtexts::FormCloseStart); }
 
 void TfrmViewHorseControl::btnCancelClick()
 {
     HorseControlData.reset();
-    userMessages().information(T::CancelClick);
+    userMessages().information(windowtexts::CancelClick);
     formCloseStep();
 }
 
@@ -111,7 +111,7 @@ void TfrmViewHorseControl::closeEvent(QCloseEvent *event)
     }
     HorseControlData.reset();
     event->accept();
-    userMessages().information(T::CloseQueryDone);
+    userMessages().information(windowtexts::CloseQueryDone);
     formCloseStep();
 }
 

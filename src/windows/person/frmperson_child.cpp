@@ -5,16 +5,16 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/personregisterrules.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "ui_frmperson_child.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
-
-namespace T = PersonRegisterTexts;
 
 namespace {
 
@@ -87,7 +87,7 @@ void TfrmPerson_Child::fillCategoryBoxes()
 
 void TfrmPerson_Child::Oversett()
 {
-    setCaption(T::Contacten);
+    setCaption(windowtexts::Contacten);
     for (QLineEdit *edit :
          {ui->edNavn, ui->edAdresse1, ui->edAdresse2, ui->edAdresse3, ui->edTelefon, ui->edMobiltelefon, ui->edEmail})
         edit->clear();
@@ -223,14 +223,15 @@ void TfrmPerson_Child::btnDeleteClick()
     NullstillRecord(TempRec);
     QListWidgetItem *item = ui->lbNameList->currentItem();
     if (!item || !item->isSelected()) {
-        userMessages().information(T::GebruikerNietGeselecteerd);
+        userMessages().information(windowtexts::GebruikerNietGeselecteerd);
         return;
     }
     const QString name = item->text();
     const int index = ContactToDelete(*m_book, name, CategoryOfIndex(ui->cbSelectCathegory->currentIndex()));
     if (index < 0)
         return;
-    if (userMessages().question(T::Verwijder + QLatin1Char(' ') + name, false) != UserMessages::Answer::Yes)
+    if (userMessages().question(foundationtexts::Verwijder + QLatin1Char(' ') + name, false) !=
+        UserMessages::Answer::Yes)
         return;
     m_book->DeleteRecord(index);
     ui->lbNameList->clear();
@@ -242,7 +243,7 @@ void TfrmPerson_Child::cbAdressCathegoryExit()
     m_exitCheckPending = false;
     if (closingUnasked() || !ui->grbEierInfo->isVisible() || ui->cbAdressCathegory->currentIndex() != 0)
         return;
-    userMessages().information(T::KontakttypeMist);
+    userMessages().information(windowtexts::KontakttypeMist);
     ui->cbAdressCathegory->setFocus();
 }
 

@@ -16,10 +16,9 @@
 #include "register/modelregister.h"
 #include "ui_frmuttr_child.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
-
-namespace w = requirementwords;
 
 // The grid otUttrykk: the category names and the shown object's expressions; an edited
 // expression goes to the window, which lets the core decide whether it is taken.
@@ -227,7 +226,7 @@ void TfrmUttr_Child::btnTestClick()
         return;
     const int row = std::max(0, ui->otUttrykk->currentIndex().row());
     const QString uttrykk = behov->Uttrykk(row);
-    userMessages().information(w::Beregner + QLatin1Char('\r') + uttrykk);
+    userMessages().information(windowtexts::Beregner + QLatin1Char('\r') + uttrykk);
     const std::unique_ptr<UttrykkKilde> hest = TestHorseValues(testHorse());
     const UttrykkSjekk result = TestUttrykk(uttrykk, behov->NutrientNo, *hest);
     if (!result.ok)
@@ -262,11 +261,11 @@ bool TfrmUttr_Child::btnSaveListClick()
     endGridEdit();
     const RequirementListResult saved = SaveRequirementList(*m_list);
     if (!saved.ok) {
-        userMessages().error(w::NotSaved + QLatin1Char('\r') + saved.error);
+        userMessages().error(windowtexts::NotSaved + QLatin1Char('\r') + saved.error);
         return false;
     }
     m_savedChecksum = RequirementListChecksum(*m_list);
-    userMessages().information(w::Saved + QLatin1Char('\r') + saved.path);
+    userMessages().information(windowtexts::Saved + QLatin1Char('\r') + saved.path);
     return true;
 }
 
@@ -276,18 +275,18 @@ void TfrmUttr_Child::btnRestoreListClick()
         return;
     if (!HasUserRequirementList() && m_list->AntallBehovsobjekter() > 0 &&
         m_savedChecksum == RequirementListChecksum(*m_list)) {
-        userMessages().information(w::NoOwnList);
+        userMessages().information(windowtexts::NoOwnList);
         return;
     }
-    if (userMessages().question(w::RestoreQuestion, false) != UserMessages::Answer::Yes)
+    if (userMessages().question(windowtexts::RestoreQuestion, false) != UserMessages::Answer::Yes)
         return;
     const RequirementListResult restored = RestoreShippedRequirementList(*m_list);
     if (!restored.ok) {
-        userMessages().error(w::NotRestored + QLatin1Char('\r') + restored.error);
+        userMessages().error(windowtexts::NotRestored + QLatin1Char('\r') + restored.error);
         return;
     }
     m_savedChecksum = RequirementListChecksum(*m_list);
-    userMessages().information(w::Restored);
+    userMessages().information(windowtexts::Restored);
 }
 
 void TfrmUttr_Child::prepareClose() { endGridEdit(); }

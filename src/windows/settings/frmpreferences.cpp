@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "feeds/feedtexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/preferencesrules.h"
@@ -24,9 +26,11 @@
 #include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "horses/treatment.h"
 #include "platform/httpclient.h"
 #include "ui_frmpreferences.h"
+#include "windows/common/windowtexts.h"
 #include "windows/settings/preferencestexts.h"
 
 namespace havrion {
@@ -72,8 +76,8 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
         ui->btnRegisterLogo->setEnabled(on);
     });
     connect(ui->btnRegisterLogo, &QPushButton::clicked, this, [] {
-        userMessages().information(P::SendLogo + P::LogoAddress + QLatin1Char('\r') + P::LogoAvailable +
-                                   QStringLiteral("\r\r") + P::ManualProcedure);
+        userMessages().information(windowtexts::SendLogo + P::LogoAddress + QLatin1Char('\r') +
+                                   windowtexts::LogoAvailable + QStringLiteral("\r\r") + windowtexts::ManualProcedure);
     });
 
     // Nutrient page.
@@ -181,82 +185,85 @@ void TfrmPreferences::fillFromPreferences()
 
 void TfrmPreferences::oversett()
 {
-    setWindowTitle(P::ConfigureerProgramma);
-    ui->btnPrinterSetup->setText(P::Printerinstelling);
-    ui->btnClose->setText(P::Sluiten);
-    const auto tab = [this](QWidget *page, const QString &text) { ui->pcPrefs->setTabText(ui->pcPrefs->indexOf(page), text); };
-    tab(ui->tsConsultant, P::Bedrijf + QLatin1Char('/') + P::UniversiteitSchool);
-    tab(ui->tsNutrients, P::Nutrient);
-    tab(ui->tsRequirements, P::BerekeningBehoefte);
-    tab(ui->tsEnergyProtein, P::EnergyProteinRules);
-    tab(ui->tsTreatments, P::Behandelingen);
-    tab(ui->tsDiagnostics, P::Diagnostiek);
-    tab(ui->tsProxy, P::ProxyConfiguration);
+    setWindowTitle(windowtexts::ConfigureerProgramma);
+    ui->btnPrinterSetup->setText(windowtexts::Printerinstelling);
+    ui->btnClose->setText(windowtexts::Sluiten);
+    const auto tab = [this](QWidget *page, const QString &text) {
+        ui->pcPrefs->setTabText(ui->pcPrefs->indexOf(page), text);
+    };
+    tab(ui->tsConsultant, windowtexts::Bedrijf + QLatin1Char('/') + windowtexts::UniversiteitSchool);
+    tab(ui->tsNutrients, feedtexts::Nutrient);
+    tab(ui->tsRequirements, windowtexts::BerekeningBehoefte);
+    tab(ui->tsEnergyProtein, windowtexts::EnergyProteinRules);
+    tab(ui->tsTreatments, horsetexts::Behandelingen);
+    tab(ui->tsDiagnostics, windowtexts::Diagnostiek);
+    tab(ui->tsProxy, windowtexts::ProxyConfiguration);
     // Consultant.
-    ui->lblFirmaInfoTekst->setText(P::ContactInformatie);
-    ui->lblConsultantName->setText(P::Voedingsspecialist);
-    ui->lblCompanyName->setText(P::Bedrijf);
-    ui->lblConsultantMobile->setText(P::MobielNr);
-    ui->lblConsultantMail->setText(P::Email);
-    ui->lblOutputInfo->setText(P::OutputInfo);
-    ui->btnVelgLogo->setText(P::Selecteer + QLatin1Char(' ') + LowerFirst(P::BedrijfsLogo));
-    ui->btnDeleteLogo->setText(P::Verwijder + QLatin1Char(' ') + LowerFirst(P::BedrijfsLogo));
-    ui->lblLogoInfo->setText(P::LogoInfo1 + QStringLiteral("\n\n") + P::LogoInfo2);
-    ui->cbLoadLogoInReportsFromServer->setText(P::UseServerLogo);
-    ui->btnRegisterLogo->setText(P::RegisterLogo);
+    ui->lblFirmaInfoTekst->setText(windowtexts::ContactInformatie);
+    ui->lblConsultantName->setText(foundationtexts::Voedingsspecialist);
+    ui->lblCompanyName->setText(windowtexts::Bedrijf);
+    ui->lblConsultantMobile->setText(foundationtexts::MobileNumber);
+    ui->lblConsultantMail->setText(foundationtexts::Email);
+    ui->lblOutputInfo->setText(windowtexts::OutputInfo);
+    ui->btnVelgLogo->setText(horsetexts::Selecteer + QLatin1Char(' ') + LowerFirst(windowtexts::BedrijfsLogo));
+    ui->btnDeleteLogo->setText(foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(windowtexts::BedrijfsLogo));
+    ui->lblLogoInfo->setText(windowtexts::LogoInfo1 + QStringLiteral("\n\n") + windowtexts::LogoInfo2);
+    ui->cbLoadLogoInReportsFromServer->setText(windowtexts::UseServerLogo);
+    ui->btnRegisterLogo->setText(windowtexts::RegisterLogo);
     // Nutrients.
-    ui->btnStoreselection->setText(P::BewaarSelectie);
-    ui->btnClearAll->setText(P::ResetSelecties);
-    ui->btnSelectAll->setText(P::SelecteerAlles);
-    ui->btnNutrientsInRation->setText(P::NutrientenRapport);
-    ui->btnNutrientColumns->setText(P::NutrientenScherm);
-    ui->cbNutrientErrorsInPrint->setText(P::RapportTekort);
-    ui->cbShowPercentageDeviationInRation->setText(P::AfwijkingPercentage);
-    ui->cbShowPercentageDeviationInRation->setToolTip(P::AfwijkingHint);
+    ui->btnStoreselection->setText(windowtexts::BewaarSelectie);
+    ui->btnClearAll->setText(windowtexts::ResetSelecties);
+    ui->btnSelectAll->setText(windowtexts::SelecteerAlles);
+    ui->btnNutrientsInRation->setText(windowtexts::NutrientenRapport);
+    ui->btnNutrientColumns->setText(windowtexts::NutrientenScherm);
+    ui->cbNutrientErrorsInPrint->setText(windowtexts::RapportTekort);
+    ui->cbShowPercentageDeviationInRation->setText(windowtexts::AfwijkingPercentage);
+    ui->cbShowPercentageDeviationInRation->setToolTip(windowtexts::AfwijkingHint);
     // Treatments.
-    ui->lblTreatmentNames->setText(P::NaamBehandeling);
-    ui->lblTreatmentName->setText(P::NaamBehandeling);
-    ui->lblTreatmentType->setText(P::Behandelingstype);
-    ui->lblTreatmentInfo->setText(P::WebAdres + QStringLiteral(": ") + LowerFirst(P::InformatieBehandeling));
-    ui->gbTreatmentedit->setTitle(P::VeranderBehandeling);
-    ui->btnAddTreatment->setText(P::NieuweNaam);
-    ui->btnDeleteTreatment->setText(P::Verwijder);
-    ui->btnSaveTreatmentRegister->setText(P::OpslaanNaarBestand);
-    ui->btnSaveTreatment->setText(P::OK);
-    ui->btnCancelTreatment->setText(P::Annuleer);
-    ui->lbTreatmentNames->setToolTip(P::DubbelklikWijzigen);
-    ui->lblForwardReportingDays->setText(P::AantalDagen);
+    ui->lblTreatmentNames->setText(horsetexts::Naam);
+    ui->lblTreatmentName->setText(horsetexts::Naam);
+    ui->lblTreatmentType->setText(horsetexts::Behandelingstype);
+    ui->lblTreatmentInfo->setText(windowtexts::WebAdres + QStringLiteral(": ") +
+                                  LowerFirst(foundationtexts::InformatieBehandeling));
+    ui->gbTreatmentedit->setTitle(windowtexts::VeranderBehandeling);
+    ui->btnAddTreatment->setText(windowtexts::NieuweNaam);
+    ui->btnDeleteTreatment->setText(foundationtexts::Verwijder);
+    ui->btnSaveTreatmentRegister->setText(windowtexts::OpslaanNaarBestand);
+    ui->btnSaveTreatment->setText(horsetexts::Ok);
+    ui->btnCancelTreatment->setText(feedtexts::Annuleer);
+    ui->lbTreatmentNames->setToolTip(windowtexts::DubbelklikWijzigen);
+    ui->lblForwardReportingDays->setText(windowtexts::AantalDagen);
     // Diagnostics.
-    ui->btnListPaths->setText(P::MappenVoorDocumenten);
-    ui->btnTestStorage->setText(P::Test);
-    ui->btnTestStorage->setToolTip(P::TestHint);
-    ui->vlPathDiagnostics->setToolTip(P::DubbelklikSelecteren);
+    ui->btnListPaths->setText(foundationtexts::MappenVoorDocumenten);
+    ui->btnTestStorage->setText(windowtexts::Test);
+    ui->btnTestStorage->setToolTip(windowtexts::TestHint);
+    ui->vlPathDiagnostics->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
     // Proxy.
-    ui->lblProxyServer->setText(P::ProxyServerName);
-    ui->lblProxyPort->setText(P::ProxyPortNo);
-    ui->lblProxyUserName->setText(P::ProxyUserName);
-    ui->lblProxyPassword->setText(P::ProxyPassword);
-    ui->btnResetDefault->setText(P::ResetToDefault);
-    ui->btnSaveUserProxySettings->setText(P::SaveSettings);
+    ui->lblProxyServer->setText(windowtexts::ProxyServerName);
+    ui->lblProxyPort->setText(windowtexts::ProxyPortNo);
+    ui->lblProxyUserName->setText(windowtexts::ProxyUserName);
+    ui->lblProxyPassword->setText(windowtexts::ProxyPassword);
+    ui->btnResetDefault->setText(windowtexts::ResetToDefault);
+    ui->btnSaveUserProxySettings->setText(windowtexts::SaveSettings);
     // Energy and protein.
-    ui->rgEPObjects->setTitle(P::SelecteerSysteem);
+    ui->rgEPObjects->setTitle(windowtexts::SelecteerSysteem);
     ui->lblHelpChangeEnergy->setText(QString());
-    ui->grbEPObjects->setTitle(P::EnergyProteinObjects);
-    ui->grbGlobalInfo->setTitle(P::ObjectInformation);
-    ui->lblNavn->setText(P::Eigenaar);
-    ui->lblCountry->setText(P::Land);
-    ui->lblEnergyType->setText(P::Energie);
-    ui->lblEnergyUnit->setText(P::EnergieEenheid);
-    ui->lblScalingFactor->setText(P::Factor);
-    ui->lblProteinType->setText(P::Eiwit);
-    ui->lblRequirementCalc->setText(P::SysteemEnergie);
-    ui->lbEPListe->setToolTip(P::DubbelklikSelecteren);
-    ui->btnNy->setText(P::NewObject);
-    ui->btnSlette->setText(P::Verwijder + QStringLiteral(" object"));
-    ui->btnAccept->setText(P::AcceptInformation);
-    ui->btnLagreliste->setText(P::Opslaan);
-    ui->btnCountryReset->setText(P::CountryReset);
-    ui->btnUseAsDefault->setText(P::UseAsDefault);
+    ui->grbEPObjects->setTitle(windowtexts::EnergyProteinObjects);
+    ui->grbGlobalInfo->setTitle(windowtexts::ObjectInformation);
+    ui->lblNavn->setText(horsetexts::Eigenaar);
+    ui->lblCountry->setText(feedtexts::Land);
+    ui->lblEnergyType->setText(windowtexts::Energie);
+    ui->lblEnergyUnit->setText(foundationtexts::EnergyUnit);
+    ui->lblScalingFactor->setText(windowtexts::Factor);
+    ui->lblProteinType->setText(foundationtexts::Protein);
+    ui->lblRequirementCalc->setText(foundationtexts::SystemForEnergyCalculation);
+    ui->lbEPListe->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
+    ui->btnNy->setText(windowtexts::NewObject);
+    ui->btnSlette->setText(foundationtexts::Verwijder + QStringLiteral(" object"));
+    ui->btnAccept->setText(windowtexts::AcceptInformation);
+    ui->btnLagreliste->setText(foundationtexts::Opslaan);
+    ui->btnCountryReset->setText(windowtexts::CountryReset);
+    ui->btnUseAsDefault->setText(windowtexts::UseAsDefault);
 }
 
 void TfrmPreferences::SetProgramFunctions()
@@ -312,7 +319,7 @@ void TfrmPreferences::refreshLogoGroup()
 {
     const QString fileName = HasPreferences() ? preferences().KonsulentLogoFilNavn : QString();
     const bool has = !fileName.isEmpty();
-    ui->gbLogo->setTitle(has ? P::BestandNaam + QStringLiteral(": ") + fileName : QString());
+    ui->gbLogo->setTitle(has ? feedtexts::BestandNaam + QStringLiteral(": ") + fileName : QString());
     ui->cbLoadLogoInReportsFromServer->setEnabled(has);
     ui->cbLoadLogoInReportsFromServer->setChecked(has && preferences().LoadLogoInReportsFromServer);
     ui->btnRegisterLogo->setEnabled(ui->cbLoadLogoInReportsFromServer->isChecked());
@@ -327,7 +334,7 @@ void TfrmPreferences::btnVelgLogoClick(bool remove)
         SetStored(p, p.KonsulentLogoFilNavn, QString());
     } else {
         const QString chosen =
-            userMessages().openFileName(P::Adres, TPreferences::Logosdirectory(), P::ImageFilter);
+            userMessages().openFileName(windowtexts::Adres, TPreferences::Logosdirectory(), windowtexts::ImageFilter);
         if (!chosen.isEmpty()) {
             SetStored(p, p.KonsulentLogoFilNavn, QFileInfo(chosen).absoluteFilePath());
             LoadLogo();
@@ -342,7 +349,7 @@ void TfrmPreferences::showNutrientSelection(bool ration)
 {
     ControllingRation = ration;
     const NationalTables &tables = nationalTables();
-    ui->gbNutrientSelection->setTitle(ration ? P::SelecteerRantsoen : P::SelecteerScherm);
+    ui->gbNutrientSelection->setTitle(ration ? windowtexts::SelecteerRantsoen : windowtexts::SelecteerScherm);
     ui->clbNutrients->clear();
     auto add = [this](const QString &name, bool on) {
         auto *item = new QListWidgetItem(name, ui->clbNutrients);
@@ -430,7 +437,7 @@ void TfrmPreferences::btnSaveTreatmentClick()
 void TfrmPreferences::btnAddTreatmentClick()
 {
     TPreferences &p = preferences();
-    p.slNames.append(P::Nieuwe + QLatin1Char(' ') + ui->cbTreatmentTypes->currentText());
+    p.slNames.append(foundationtexts::Nieuwe + QLatin1Char(' ') + ui->cbTreatmentTypes->currentText());
     while (p.slComments.size() < p.slNames.size())
         p.slComments.append(QString());
     BuildTreatmentRegister(ui->cbTreatmentTypes->currentIndex());
@@ -489,7 +496,7 @@ void TfrmPreferences::btnTestStorageClick()
 {
     const int row = ui->vlPathDiagnostics->currentRow();
     if (ui->vlPathDiagnostics->isHidden() || ui->vlPathDiagnostics->rowCount() == 0 || row < 0) {
-        userMessages().information(preferencetexts::SelecteerPath);
+        userMessages().information(windowtexts::SelecteerPath);
         return;
     }
     userMessages().information(TestStorageFolder(ui->vlPathDiagnostics->item(row, 1)->text()));

@@ -19,6 +19,7 @@
 #include "foundation/usermessages.h"
 #include "register/preferencescommands.h"
 #include "ui_frmpreferences.h"
+#include "windows/common/windowtexts.h"
 #include "windows/settings/frmpreferences.h"
 #include "windows/settings/preferencestexts.h"
 
@@ -103,7 +104,7 @@ void TfrmPreferences::rgEPObjectsClick(int index)
 void TfrmPreferences::setActiveEPLabel()
 {
     const TEnergyProteinObj *inForce = GlobalEPObject();
-    ui->lblActiveEPObject->setText(eptexts::ActiveObject + (inForce ? inForce->Navn() : QString()));
+    ui->lblActiveEPObject->setText(windowtexts::ActiveObject + (inForce ? inForce->Navn() : QString()));
 }
 
 void TfrmPreferences::fillEPList(int selected)
@@ -176,7 +177,7 @@ void TfrmPreferences::btnAcceptClick()
     if (!list || index < 0 || index >= list->AntallObjekter())
         return;
     if (SettingNameTakenByOther(*list, index, ui->edNavn->text())) {
-        userMessages().information(eptexts::EigenaarBestaatAl);
+        userMessages().information(windowtexts::EigenaarBestaatAl);
         ui->edNavn->setFocus();
         return;
     }

@@ -16,6 +16,7 @@
 #include "widgets/clicklabel.h"
 #include "widgets/windowplacement.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/shop/shopwindowtexts.h"
 
 namespace havrion {
@@ -95,8 +96,9 @@ void TfrmShopKeeper::showEvent(QShowEvent *event)
     ui->edShopPassword->clear();
     ui->edShopPasswordRepeat->clear();
     const QString blankLine = QStringLiteral("\n\n");
-    ui->meShopKeeper->setPlainText(T::Memo1 + blankLine + T::Memo2 + blankLine + T::Memo3 + blankLine + T::Memo4 +
-                                   blankLine + T::Memo5 + blankLine + T::Memo6);
+    ui->meShopKeeper->setPlainText(windowtexts::Memo1 + blankLine + windowtexts::Memo2 + blankLine +
+                                   windowtexts::Memo3 + blankLine + windowtexts::Memo4 + blankLine +
+                                   windowtexts::Memo5 + blankLine + windowtexts::Memo6);
     ui->edShopName->setFocus();
 }
 
@@ -158,7 +160,7 @@ void TfrmShopKeeper::reject()
 
 void TfrmShopKeeper::btnNewPictureClick()
 {
-    const QString file = userMessages().openFileName(T::SelecteerLogo, TPreferences::Logosdirectory(),
+    const QString file = userMessages().openFileName(windowtexts::SelecteerLogo, TPreferences::Logosdirectory(),
                                                      QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp *.gif)"));
     if (file.isEmpty())
         return;
@@ -177,7 +179,7 @@ void TfrmShopKeeper::btnNewPictureClick()
 
 void TfrmShopKeeper::btnShopHelpClick()
 {
-    VisHelpScreenURL(T::ShopKeeperHelp, preferencesOrDefaults().VendrelArticlesURL(T::ShopKeeperArticle));
+    VisHelpScreenURL(windowtexts::ShopKeeperHelp, preferencesOrDefaults().VendrelArticlesURL(T::ShopKeeperArticle));
 }
 
 }  // namespace havrion

@@ -11,6 +11,7 @@
 #include "horses/hest.h"
 #include "register/shopversion.h"
 #include "ui_frmshopmealtimes.h"
+#include "windows/common/windowtexts.h"
 #include "windows/shop/shopwindowtexts.h"
 
 namespace havrion {
@@ -42,7 +43,8 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        return section == 0 ? UpperFirst(T::Voedering) + QLatin1Char(' ') + T::Nr : T::Tijd;
+        return section == 0 ? UpperFirst(windowtexts::Voedering) + QLatin1Char(' ') + windowtexts::Nr
+                            : windowtexts::Tijd;
     }
     QVariant data(const QModelIndex &index, int role) const override
     {

@@ -7,6 +7,7 @@
 #include "foundation/textroutines.h"
 #include "ui_frmshopstart.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/shop/shopwindowtexts.h"
 
 namespace havrion {
@@ -18,8 +19,8 @@ TfrmShopStart::TfrmShopStart(const QPixmap &picture, QWidget *parent)
 {
     ui->setupUi(this);
     setCaption(QStringLiteral("Shop"));
-    ui->btnRestart->setText(T::Start + QLatin1Char(' ') + LowerFirst(T::NieuwPaard));
-    ui->btnShopHelp->setToolTip(T::Help);
+    ui->btnRestart->setText(windowtexts::Start + QLatin1Char(' ') + LowerFirst(windowtexts::NieuwPaard));
+    ui->btnShopHelp->setToolTip(windowtexts::Help);
     connect(ui->btnRestart, &QPushButton::clicked, this, &TfrmShopStart::btnRestartClick);
     connect(ui->btnShopHelp, &QPushButton::clicked, this, &TfrmShopStart::btnShopHelpClick);
     showPicture();
@@ -50,7 +51,7 @@ void TfrmShopStart::btnRestartClick()
 
 void TfrmShopStart::btnShopHelpClick()
 {
-    VisHelpScreenURL(T::Help + QStringLiteral(": ") + T::KlantModus,
+    VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
                      preferencesOrDefaults().VendrelArticlesURL(T::ShopCustomerArticle));
 }
 

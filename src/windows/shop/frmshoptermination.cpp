@@ -6,10 +6,12 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "register/shopversion.h"
 #include "ui_frmshoptermination.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/mealchartprint.h"
 #include "windows/shop/shopwindowtexts.h"
 
@@ -44,20 +46,20 @@ void TfrmShopTermination::setHorse(THest *horse, const QString &customerEmail)
 void TfrmShopTermination::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    const QString print = T::Print + blank + LowerFirst(T::Rantsoen);
-    const QString send = T::Verstuur + blank + LowerFirst(T::Email);
-    setWindowTitle(print + QStringLiteral(" - ") + send + QStringLiteral(" - ") + T::Sluiten);
+    const QString print = windowtexts::Print + blank + LowerFirst(foundationtexts::Rantsoen);
+    const QString send = windowtexts::Verstuur + blank + LowerFirst(foundationtexts::Email);
+    setWindowTitle(print + QStringLiteral(" - ") + send + QStringLiteral(" - ") + windowtexts::Sluiten);
     ui->edEmailAdress->setText(m_customerEmail);
     if (ShopMailAddressGiven(m_customerEmail)) {
-        ui->lblemailadress->setText(T::EmailOntvanger);
+        ui->lblemailadress->setText(windowtexts::EmailOntvanger);
     } else {
-        ui->lblemailadress->setText(T::GeefEmailadres);
+        ui->lblemailadress->setText(windowtexts::GeefEmailadres);
         ui->edEmailAdress->setFocus();
     }
     ui->btnPrint_Ration->setText(print);
     ui->btnPrint_Ration->setEnabled(AHorse != nullptr);
     ui->btnEmail_Ration->setText(send);
-    ui->btnDone->setText(T::Sluiten);
+    ui->btnDone->setText(windowtexts::Sluiten);
     edEmailAdressChange();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/preferences.h"
 #include "foundation/shoppassword.h"
 #include "ui_passworddlg.h"
+#include "windows/common/windowtexts.h"
 #include "windows/shop/shopwindowtexts.h"
 
 namespace havrion {
@@ -29,8 +30,8 @@ bool TPasswordDlg::askStaff(QWidget *parent)
 void TPasswordDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    setWindowTitle(T::PasswordNodig);
-    ui->lblPassword->setText(T::GeefPaswoord);
+    setWindowTitle(windowtexts::PasswordNodig);
+    ui->lblPassword->setText(windowtexts::GeefPaswoord);
     ui->Password->clear();
     ui->Password->setFocus();
 }

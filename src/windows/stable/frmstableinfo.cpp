@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include "foundation/developernotice.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/usermessages.h"
 #include "horses/stall.h"
 #include "horses/stallinforules.h"
@@ -18,14 +19,13 @@
 #include "horses_xml/stableinforules.h"
 #include "horses_xml/xmlmodelio.h"
 #include "register/modelregister.h"
+#include "register/registertexts.h"
 #include "ui_stallinfo.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/windowtexts.h"
 #include "windows/stable/mealtimespanel.h"
 
 namespace havrion {
-
-namespace T = StallinfoTexts;
-namespace S = StableInfoTexts;
 
 TfrmStableInfo::TfrmStableInfo(TStable &stable, StableInfoServices services, QWidget *parent)
     : StableWindow(std::make_unique<XmlStableWindowSource>(stable), std::make_unique<XmlStableMealTimes>(stable),
@@ -63,7 +63,7 @@ void TfrmStableInfo::disableWhatThisModelLacks()
     // The reports and treatments of this model's horses are not there: the page stays shut.
     const int treatments = ui->pcStallinfo->indexOf(ui->tsStallBehandlinger);
     ui->pcStallinfo->setTabEnabled(treatments, false);
-    ui->pcStallinfo->setTabToolTip(treatments, T::NietBeschikbaar);
+    ui->pcStallinfo->setTabToolTip(treatments, windowtexts::NietBeschikbaar);
 }
 
 void TfrmStableInfo::opened()
@@ -118,7 +118,7 @@ void TfrmStableInfo::nameToStable()
 
 void TfrmStableInfo::translated()
 {
-    ui->btnEmailStableInfo->setText(S::Email + QLatin1Char(' ') + T::Stal.toLower());
+    ui->btnEmailStableInfo->setText(foundationtexts::Email + QLatin1Char(' ') + registertexts::Stal.toLower());
 }
 
 void TfrmStableInfo::pcStallinfoChange()
@@ -127,7 +127,7 @@ void TfrmStableInfo::pcStallinfoChange()
     if (page == ui->tsOpplysninger)
         ui->cbForlistevalg->hide();
     else if (page == ui->tsHester)
-        DeveloperNotice(S::HorsesReportNotImplemented);
+        DeveloperNotice(windowtexts::HorsesReportNotImplemented);
     else if (page == ui->tsForing)
         enterFeedingPage();
 }

@@ -8,13 +8,16 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "feeds/feedtexts.h"
 #include "foundation/adresser.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
 #include "horses/stallinforules.h"
+#include "register/registertexts.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
-
-namespace T = StallinfoTexts;
 
 namespace {
 
@@ -60,20 +63,21 @@ StableMenu BuildStableMenu(QWidget *window, QLayout *frame)
 void TranslateStableMenu(const StableMenu &m, const QString &name)
 {
     m.miStable->setText(name);
-    m.miStableHelp->setText(T::Help);
-    m.miStableSave->setText(T::Opslaan + QLatin1Char(' ') + T::Stal);
+    m.miStableHelp->setText(windowtexts::Help);
+    m.miStableSave->setText(foundationtexts::Opslaan + QLatin1Char(' ') + registertexts::Stal);
     m.miStableSaveAs->setText(QStringLiteral("Bewaar stal als ..."));
-    m.miStableDelete->setText(T::Verwijder + QLatin1Char(' ') + T::Stal);
+    m.miStableDelete->setText(foundationtexts::Verwijder + QLatin1Char(' ') + registertexts::Stal);
     m.miStableCreateHorse->setText(QStringLiteral("Nieuw paard"));
     m.miStableImportHorse->setText(QStringLiteral("Importeer paard van bestand"));
     m.miStableExportHorse->setText(QStringLiteral("Exporteer paard"));
     m.miBrands->setText(QStringLiteral("Selecteer voerleveranciers") + QLatin1Char(' ') + name);
-    m.miStableEmail->setText(T::ZendInformatie);
+    m.miStableEmail->setText(windowtexts::ZendInformatie);
     m.miStableFeedlist->setTitle(QStringLiteral("Voederlijst stal"));
     m.miStableShowFeedlist->setText(QStringLiteral("Toon") + QLatin1Char(' ') +
                                     LowerFirst(QStringLiteral("Voederlijst stal")));
-    m.miDeleteAllfeeds->setText(T::VerwijderAlle + QLatin1Char(' ') + LowerFirst(T::VoederS));
-    m.miFeedsFromNewList->setText(QStringLiteral("Selecteer nieuw") + QLatin1Char(' ') + LowerFirst(T::Voederlijst));
+    m.miDeleteAllfeeds->setText(horsetexts::VerwijderAlle + QLatin1Char(' ') + LowerFirst(feedtexts::VoederS));
+    m.miFeedsFromNewList->setText(QStringLiteral("Selecteer nieuw") + QLatin1Char(' ') +
+                                  LowerFirst(feedtexts::Voederlijst));
 }
 
 void FillOwnerBox(QComboBox *box)
@@ -92,14 +96,14 @@ QStringList MealTableHeadings()
 void MarkNotBuilt(QWidget *control)
 {
     control->setEnabled(false);
-    control->setToolTip(T::NietBeschikbaar);
+    control->setToolTip(windowtexts::NietBeschikbaar);
 }
 
 void MarkNotBuilt(QAction *action)
 {
     action->setEnabled(false);
-    action->setToolTip(T::NietBeschikbaar);
-    action->setStatusTip(T::NietBeschikbaar);
+    action->setToolTip(windowtexts::NietBeschikbaar);
+    action->setStatusTip(windowtexts::NietBeschikbaar);
 }
 
 void SetTabShown(QTabWidget *tabs, QWidget *page, bool shown)

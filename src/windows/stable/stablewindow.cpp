@@ -10,22 +10,22 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "feeds/feedtexts.h"
+#include "foundation/componenttext.h"
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
-#include "foundation/componenttext.h"
 #include "horses/stablemealtimes.h"
 #include "horses/stablewindowsource.h"
 #include "horses/stallinforules.h"
 #include "ui_stallinfo.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
+#include "windows/common/windowtexts.h"
 #include "windows/person/ownerbox.h"
 #include "windows/stable/diarytoolbar.h"
 #include "windows/stable/mealtimespanel.h"
 
 namespace havrion {
-
-namespace T = StallinfoTexts;
 
 StableWindow::StableWindow(std::unique_ptr<StableWindowSource> source, std::unique_ptr<StableMealTimes> meals,
                            bool enterMovesOn, StableWindowServices services, QWidget *parent)
@@ -86,7 +86,7 @@ void StableWindow::buildMenu()
 
 void StableWindow::showHelp(const QString &page)
 {
-    VisHelpScreenURL(T::Help, preferencesOrDefaults().LocalInfofilePath() + page);
+    VisHelpScreenURL(windowtexts::Help, preferencesOrDefaults().LocalInfofilePath() + page);
 }
 
 void StableWindow::opened()
@@ -210,10 +210,10 @@ void StableWindow::updateFeedListCaption(const QString &prefix)
         return;
     const int feeds = stable()->feedCount();
     if (prefix.isEmpty())
-        ui->gbStallensForliste->setTitle(QString::number(feeds) + QLatin1Char(' ') + T::Voeders);
+        ui->gbStallensForliste->setTitle(QString::number(feeds) + QLatin1Char(' ') + feedtexts::Voeders);
     else
         ui->gbStallensForliste->setTitle(prefix + QStringLiteral(": ") + QString::number(feeds) + QLatin1Char(' ') +
-                                         T::VoederS);
+                                         feedtexts::VoederS);
 }
 
 void StableWindow::enterFeedingPage()

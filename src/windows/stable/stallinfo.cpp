@@ -19,10 +19,12 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -30,26 +32,26 @@
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
+#include "horses/stablemealtimes.h"
+#include "horses/stablewindowsource.h"
 #include "horses/stall.h"
 #include "platform/rtf.h"
 #include "register/modelregister.h"
 #include "register/registercommands.h"
+#include "register/registertexts.h"
 #include "ui_stallinfo.h"
-#include "windows/feedmix/frmgenerateforliste.h"
-#include "horses/stablemealtimes.h"
-#include "windows/stable/diarytoolbar.h"
-#include "windows/stable/mealtimespanel.h"
-#include "windows/stable/stableformparts.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
-#include "horses/stablewindowsource.h"
+#include "windows/common/windowtexts.h"
+#include "windows/feedmix/frmgenerateforliste.h"
+#include "windows/stable/diarytoolbar.h"
+#include "windows/stable/mealtimespanel.h"
+#include "windows/stable/stableformparts.h"
 
 namespace havrion {
-
-namespace T = StallinfoTexts;
-
 
 TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *parent)
     : StableWindow(std::make_unique<StallWindowSource>(stall), std::make_unique<StallMealTimes>(stall), true,
@@ -139,9 +141,8 @@ void TStallinfo::buildOwnMenu()
 void TStallinfo::translated()
 {
     const QString name = stableName();
-    ui->lblTreatmentsUntil->setText(
-        TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays));
-    ui->gbReports->setTitle(T::Rapporten + QStringLiteral(": ") + name);
+    ui->lblTreatmentsUntil->setText(TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays));
+    ui->gbReports->setTitle(horsetexts::Rapporten + QStringLiteral(": ") + name);
     ui->lblTreatmentsUntil_tsTreatments->setText(ui->lblTreatmentsUntil->text());
     ui->gbStableTreatments->setTitle(ui->lblTreatmentsUntil->text());
 }
@@ -220,7 +221,7 @@ bool TStallinfo::eStallNavnExit()
         return false;
     }
     setCaption(stableName());
-    m_menu.miStable->setText(T::Stal + QStringLiteral(": ") + stableName());
+    m_menu.miStable->setText(registertexts::Stal + QStringLiteral(": ") + stableName());
     return true;
 }
 
@@ -231,7 +232,7 @@ void TStallinfo::cbStallEierExit()
     const QStringList &types = nationalTables().AdressTypeNames;
     const int owner = int(TAdrKategori::StableOwner);
     const QString category = owner < types.size() ? types.at(owner) : QString();
-    userMessages().information(category + QStringLiteral(": ") + T::NaamMist);
+    userMessages().information(category + QStringLiteral(": ") + windowtexts::NaamMist);
 }
 
 bool TStallinfo::eventFilter(QObject *watched, QEvent *event)
@@ -278,7 +279,8 @@ void TStallinfo::miFeedsFromNewListClick()
     QStringList names = m_services.models->Navneliste_AlleForlister();
     names.removeAll(OS->ForListe()->ForlisteNavn());
     if (names.isEmpty()) {
-        userMessages().information(T::Fout + QLatin1Char(' ') + T::Voederlijst + QLatin1Char(' ') + T::Ontbrekende);
+        userMessages().information(foundationtexts::Fout + QLatin1Char(' ') + feedtexts::Voederlijst +
+                                   QLatin1Char(' ') + feedtexts::Ontbrekende);
         return;
     }
     const QSignalBlocker quiet(ui->cbForlistevalg);
@@ -325,11 +327,12 @@ void TStallinfo::btnSlettHestClick()
 {
     const QListWidgetItem *item = ui->lbHorseNameList->currentItem();
     if (!OS || !item || item->text().isEmpty()) {
-        userMessages().information(T::PaardNietGeselecteerd);
+        userMessages().information(feedtexts::PaardNietGeselecteerd);
         return;
     }
     const QString name = item->text();
-    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + name, false) == UserMessages::Answer::Yes)
+    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + name, false) ==
+        UserMessages::Answer::Yes)
         OS->SlettHest(name);
     UpdateVisibleTabs();
 }
@@ -345,20 +348,21 @@ void TStallinfo::miStableImportHorseClick()
     if (!OS)
         return;
     for (;;) {
-        const QString file = userMessages().openFileName(T::ZoekPaard, preferencesOrDefaults().ActiveSaveDirectory,
-                                                         T::HorseFilter);
+        const QString file = userMessages().openFileName(
+            windowtexts::ZoekPaard, preferencesOrDefaults().ActiveSaveDirectory, windowtexts::HorseFilter);
         if (file.isEmpty() || !QFileInfo(file).isFile())
             break;
         QFile in(file);
         const bool horseFile = in.open(QIODevice::ReadOnly) && in.readLine().contains("THest");
         if (horseFile) {
             if (!OS->ImportHorse(file)) {
-                userMessages().information(T::KanNietGeimporteerd);
+                userMessages().information(windowtexts::KanNietGeimporteerd);
                 return;
             }
             break;
         }
-        if (userMessages().question(T::GeenPaardenbestand + QStringLiteral(". ") + T::ProbeerOpnieuw, false) !=
+        if (userMessages().question(
+                windowtexts::GeenPaardenbestand + QStringLiteral(". ") + windowtexts::ProbeerOpnieuw, false) !=
             UserMessages::Answer::Yes)
             break;
     }
@@ -374,7 +378,7 @@ void TStallinfo::miStableExportHorseClick()
 {
     THest *horse = selectedHorse();
     if (!horse) {
-        userMessages().information(T::PaardNietGeselecteerd);
+        userMessages().information(feedtexts::PaardNietGeselecteerd);
         ui->lbHorseNameList->setFocus();
         return;
     }
@@ -388,7 +392,7 @@ void TStallinfo::miStableDeleteClick()
 {
     if (!OS || !m_services.models)
         return;
-    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + stableName(), false) !=
+    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + stableName(), false) !=
         UserMessages::Answer::Yes)
         return;
     // The window goes first; the stable, its horses, nodes and files after it.
@@ -453,11 +457,12 @@ void TStallinfo::storeReport(int report, bool treatments)
 {
     if (!OS)
         return;
-    const QString title = T::Opslaan + QLatin1Char(' ') +
-                          LowerFirst(treatments ? T::LijstVanBehandelingen : T::InformatieOver) + QLatin1Char(' ') +
-                          stableName();
+    const QString title = foundationtexts::Opslaan + QLatin1Char(' ') +
+                          LowerFirst(treatments ? horsetexts::LijstVanBehandelingen : windowtexts::InformatieOver) +
+                          QLatin1Char(' ') + stableName();
     const QString html = EncodeHtmlLetters(OS->StallReportAsHTML(report));
-    const QString chosen = userMessages().saveFileName(title, OS->PathStableInfoFileName(report), T::HtmlFilter);
+    const QString chosen =
+        userMessages().saveFileName(title, OS->PathStableInfoFileName(report), windowtexts::HtmlFilter);
     if (chosen.isEmpty())
         return;
     const QString file = StoreFileNameWithHtm(chosen);

@@ -8,12 +8,15 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "horses/treatmentsystem.h"
 #include "ui_stallinfo.h"
@@ -22,8 +25,6 @@
 #include "windows/common/reportview.h"
 
 namespace havrion {
-
-namespace T = StallinfoTexts;
 
 namespace {
 
@@ -147,7 +148,7 @@ void TStallinfo::Generate_tvReports()
         }
         expandAll(root);
     }
-    ui->btnDeleteReports->setText(T::Verwijder + QLatin1Char(' ') + LowerFirst(T::Rapport));
+    ui->btnDeleteReports->setText(foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(horsetexts::Rapport));
     ui->btnDeleteReports->setEnabled(false);
 }
 
@@ -221,8 +222,9 @@ void TStallinfo::btnDeleteReportsClick()
     if (files.isEmpty())
         return;
     // Asked first; only the report files of this stable's horse folders go.
-    if (userMessages().question(T::BevestigVerwijdering + QLatin1Char(' ') + ui->btnDeleteReports->text().toLower() +
-                                    QStringLiteral(" (") + QString::number(files.size()) + QLatin1Char(')'),
+    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') +
+                                    ui->btnDeleteReports->text().toLower() + QStringLiteral(" (") +
+                                    QString::number(files.size()) + QLatin1Char(')'),
                                 false) != UserMessages::Answer::Yes)
         return;
     DeleteStableReports(*OS, files);

@@ -8,15 +8,20 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
+#include "register/registertexts.h"
 #include "ui_frmwelcome_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/welcome/welcometexts.h"
 
 namespace havrion {
@@ -57,14 +62,15 @@ TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, WelcomeServices service
             m_services.showHelp(caption, url);
     };
     connect(ui->btnStablehelp, &QToolButton::clicked, this, [help] {
-        help(W::Help + QStringLiteral(": ") + LowerFirst(W::Stal), preferences().LocalInfofilePath() + QStringLiteral("/stable"));
+        help(windowtexts::Help + QStringLiteral(": ") + LowerFirst(registertexts::Stal),
+             preferences().LocalInfofilePath() + QStringLiteral("/stable"));
     });
     connect(ui->btnFeedlistHelp, &QToolButton::clicked, this, [help] {
-        help(W::Help + QStringLiteral(": ") + LowerFirst(W::Voederlijst),
+        help(windowtexts::Help + QStringLiteral(": ") + LowerFirst(feedtexts::Voederlijst),
              preferences().LocalInfofilePath() + QStringLiteral("/feed-lists"));
     });
     connect(ui->btnErrorHelp, &QToolButton::clicked, this,
-            [help] { help(W::FouteGegevens, preferences().VendrelArticlesURL(W::ErrorsArticle)); });
+            [help] { help(windowtexts::FouteGegevens, preferences().VendrelArticlesURL(W::ErrorsArticle)); });
     connect(ui->lblGetNewVersion, &TClickLabel::clicked, this, [this] {
         if (m_services.updateCommand)
             m_services.updateCommand();
@@ -104,7 +110,7 @@ QObject *TfrmWelcome_Child::modelObject() const { return m_reg.data(); }
 
 void TfrmWelcome_Child::opened()
 {
-    setCaption(W::StarthelpHavrion);
+    setCaption(windowtexts::StarthelpHavrion);
     // The window takes the size of its content, within the main window's area.
     if (QWidget *frame = mdiFrame()) {
         QSize size = frame->sizeHint().expandedTo(QSize(560, 420));
@@ -133,28 +139,29 @@ void TfrmWelcome_Child::windowClosing()
 
 void TfrmWelcome_Child::Oversett()
 {
-    setCaption(W::StarthelpHavrion);
-    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsWelcome), W::StarthelpHavrion);
-    ui->btnNewStable->setText(joined(W::Nieuwe, W::Stal));
-    ui->btnNewFeedlist->setText(joined(W::Nieuwe, W::Voederlijst));
-    ui->btnClose->setText(W::Sluiten);
-    ui->cbDoNotShow->setText(W::ToonNiet);
-    ui->btnStablehelp->setToolTip(W::Help + QStringLiteral(": ") + LowerFirst(W::Stal));
-    ui->btnFeedlistHelp->setToolTip(W::Help + QStringLiteral(": ") + LowerFirst(W::Voederlijst));
-    ui->cbFeedlists->setToolTip(W::KlikVoorSelectie);
-    ui->cbStables->setToolTip(W::KlikVoorSelectie);
-    ui->grbStables->setTitle(joined(W::MaakOfSelecteer, W::Stal));
-    ui->grbFeedLists->setTitle(joined(W::MaakOfSelecteer, W::Voederlijst));
-    ui->grbHorses->setTitle(joined(W::Selecteer, W::Paard));
-    ui->grbUpdatesAvailable->setTitle(W::UpdateVanInternet);
-    ui->grbUpdatesAvailable->setToolTip(W::DubbelklikDownload);
-    ui->lblGetNewVersion->setText(W::NieuwereVersie + W::MakersAddress + QLatin1Char(' ') +
+    setCaption(windowtexts::StarthelpHavrion);
+    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsWelcome), windowtexts::StarthelpHavrion);
+    ui->btnNewStable->setText(joined(foundationtexts::Nieuwe, registertexts::Stal));
+    ui->btnNewFeedlist->setText(joined(foundationtexts::Nieuwe, feedtexts::Voederlijst));
+    ui->btnClose->setText(windowtexts::Sluiten);
+    ui->cbDoNotShow->setText(windowtexts::ToonNiet);
+    ui->btnStablehelp->setToolTip(windowtexts::Help + QStringLiteral(": ") + LowerFirst(registertexts::Stal));
+    ui->btnFeedlistHelp->setToolTip(windowtexts::Help + QStringLiteral(": ") + LowerFirst(feedtexts::Voederlijst));
+    ui->cbFeedlists->setToolTip(feedtexts::KlikVoorSelectie);
+    ui->cbStables->setToolTip(feedtexts::KlikVoorSelectie);
+    ui->grbStables->setTitle(joined(windowtexts::MaakOfSelecteer, registertexts::Stal));
+    ui->grbFeedLists->setTitle(joined(windowtexts::MaakOfSelecteer, feedtexts::Voederlijst));
+    ui->grbHorses->setTitle(joined(horsetexts::Selecteer, horsetexts::Paard));
+    ui->grbUpdatesAvailable->setTitle(windowtexts::UpdateVanInternet);
+    ui->grbUpdatesAvailable->setToolTip(windowtexts::DubbelklikDownload);
+    ui->lblGetNewVersion->setText(windowtexts::NieuwereVersie + W::MakersAddress + QLatin1Char(' ') +
                                   shellState().serverVersionText);
-    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsAlternativeSavePaths), W::DirectoryVoorGebruiksgegevens);
-    ui->btnSelectNewSavedir->setText(W::Nieuwe + QLatin1Char(' ') + LowerFirst(W::Alternatief) + QLatin1Char(' ') +
-                                     LowerFirst(W::Directory));
-    ui->btnDeleteRow->setText(joined(W::Verwijder, W::Directory));
-    ui->btnSaveSettings->setText(joined(W::Opslaan, W::Informatie));
+    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsAlternativeSavePaths),
+                              foundationtexts::DirectoryVoorGebruiksgegevens);
+    ui->btnSelectNewSavedir->setText(foundationtexts::Nieuwe + QLatin1Char(' ') + LowerFirst(windowtexts::Alternatief) +
+                                     QLatin1Char(' ') + LowerFirst(registertexts::Directory));
+    ui->btnDeleteRow->setText(joined(foundationtexts::Verwijder, registertexts::Directory));
+    ui->btnSaveSettings->setText(joined(foundationtexts::Opslaan, windowtexts::Informatie));
     if (HasPreferences()) {
         // The label's carriage return is a line break on the screen.
         const QString label =
@@ -163,17 +170,17 @@ void TfrmWelcome_Child::Oversett()
         ui->lblActiveSaveDirectory->setText(label);
         ui->lblActiveSaveDirectory2->setText(label);
     }
-    ui->vlSaveFolders->setToolTip(W::DubbelklikSelecteren);
-    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsErrors), W::Fout);
-    ui->gbHorseCathegoryErrors->setTitle(W::Fout + QStringLiteral(": ") + W::FouteGegevens);
-    ui->btnEditSelected->setText(joined(W::Verander, W::Geselecteerd));
-    ui->btnCancel->setText(W::Annuleer);
-    ui->btnDeleteSelected->setText(joined(W::Verwijder, W::Geselecteerd));
-    ui->lbErrors->setToolTip(W::KlikVoorSelectie);
-    ui->lblRememberToSave->setText(W::BewaarGegevens);
-    ui->lblErrorInfo->setText(W::ErrorInfo);
-    ui->btnAcceptAllChanges->setText(W::AccepteerAlle);
-    ui->btnErrorHelp->setToolTip(W::Help + QStringLiteral(": ") + W::FouteGegevens);
+    ui->vlSaveFolders->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
+    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsErrors), foundationtexts::Fout);
+    ui->gbHorseCathegoryErrors->setTitle(foundationtexts::Fout + QStringLiteral(": ") + windowtexts::FouteGegevens);
+    ui->btnEditSelected->setText(joined(windowtexts::Verander, feedtexts::Geselecteerd));
+    ui->btnCancel->setText(feedtexts::Annuleer);
+    ui->btnDeleteSelected->setText(joined(foundationtexts::Verwijder, feedtexts::Geselecteerd));
+    ui->lbErrors->setToolTip(feedtexts::KlikVoorSelectie);
+    ui->lblRememberToSave->setText(windowtexts::BewaarGegevens);
+    ui->lblErrorInfo->setText(windowtexts::ErrorInfo);
+    ui->btnAcceptAllChanges->setText(windowtexts::AccepteerAlle);
+    ui->btnErrorHelp->setToolTip(windowtexts::Help + QStringLiteral(": ") + windowtexts::FouteGegevens);
     fillPickers();
     SetProgramFunctions();
 }
@@ -302,7 +309,7 @@ void TfrmWelcome_Child::btnAcceptAllChangesClick()
         if (THest *horse = horseOfLine(item->text()))
             horse->LagrehestiStallen();
     }
-    userMessages().information(W::AllesGecorrigeerd);
+    userMessages().information(windowtexts::AllesGecorrigeerd);
     ui->pcWelcome->setCurrentWidget(ui->tsWelcome);
     setErrorButtons();
 }
@@ -358,8 +365,9 @@ void TfrmWelcome_Child::setSaveReminder(bool shown)
 
 void TfrmWelcome_Child::btnSelectNewSavedirClick()
 {
-    const QString picked = userMessages().folderName(
-        W::Voorzien + QLatin1Char(' ') + LowerFirst(W::DirectoryVoorGebruiksgegevens), QString());
+    const QString picked = userMessages().folderName(windowtexts::Voorzien + QLatin1Char(' ') +
+                                                         LowerFirst(foundationtexts::DirectoryVoorGebruiksgegevens),
+                                                     QString());
     if (picked.isEmpty())
         return;
     bool cut = false;
@@ -372,8 +380,8 @@ void TfrmWelcome_Child::btnSelectNewSavedirClick()
         return;
     }
     QString name;
-    if (!userMessages().inputText(W::Voorzien + QLatin1Char(' ') + W::Eigenaar, W::GeefNaam + QLatin1Char(' ') + path,
-                                  name))
+    if (!userMessages().inputText(windowtexts::Voorzien + QLatin1Char(' ') + windowtexts::Eigenaar,
+                                  windowtexts::GeefNaam + QLatin1Char(' ') + path, name))
         return;
     const int row = ui->vlSaveFolders->rowCount();
     m_filling = true;
@@ -406,14 +414,14 @@ void TfrmWelcome_Child::btnDeleteRowClick()
         userMessages().information(SaveFolderRefusalMessage(entry));
         return;
     case SaveFolderDeletion::NotProgram:
-        userMessages().warning(savefoldertexts::NotAProgramFolder + QLatin1Char('\r') + entry.path);
+        userMessages().warning(foundationtexts::NotAProgramFolder + QLatin1Char('\r') + entry.path);
         break;
     case SaveFolderDeletion::AskThenDelete: {
         if (userMessages().question(SaveFolderDeleteQuestion(entry), false) != UserMessages::Answer::Yes)
             return;
         QString error;
         if (!DeleteProgramSaveFolder(entry.path, &error)) {
-            userMessages().error(savefoldertexts::DeletionFailed + QLatin1Char('\r') + error);
+            userMessages().error(foundationtexts::DeletionFailed + QLatin1Char('\r') + error);
             return;
         }
         break;

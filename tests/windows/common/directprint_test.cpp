@@ -7,6 +7,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "windows/common/directprint.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion::test {
 namespace {
@@ -22,7 +23,7 @@ TEST(DirectPrint, APrintThatWouldGoNowhereTellsTheUserAndAPdfFileIsWritten)
     nowhere.setOutputFormat(QPrinter::PdfFormat);
     nowhere.setOutputFileName(QString());
     EXPECT_FALSE(PrintOnPrinter(document, nowhere));
-    EXPECT_EQ(messages.texts(QStringLiteral("warning")), QStringList{QString::fromUtf8(printwords::GeenPrinter)});
+    EXPECT_EQ(messages.texts(QStringLiteral("warning")), QStringList{windowtexts::GeenPrinter});
 
     QPrinter pdf;
     pdf.setOutputFormat(QPrinter::PdfFormat);

@@ -21,11 +21,12 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "feeds/feedcomparison.h"
+#include "feeds/feedlistinforules.h"
+#include "feeds/feedtexts.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
-#include "feeds/feedcomparison.h"
 #include "feeds_xml/feedlist.h"
-#include "feeds/feedlistinforules.h"
 #include "foundation/preferences.h"
 #include "foundation/windowopening.h"
 #include "register/modelregister.h"
@@ -33,6 +34,7 @@
 #include "shell/registertreemodel.h"
 #include "widgets/entergrid.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/windowtexts.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlhorseworld.h"
@@ -228,8 +230,7 @@ TEST_F(FeedListInfoWindowTest, AFeedNotTheUsersOwnIsRefusedAtTheFirstCellAndOkKe
     QAbstractItemModel *model = grid->model();
     const double before = model->index(0, 1).data(Qt::EditRole).toDouble();
     EXPECT_FALSE(model->setData(model->index(0, 1), before + 5, Qt::EditRole));
-    EXPECT_EQ(messages().texts(QStringLiteral("information")),
-              QStringList{FeedListInfoTexts::BeschermdVoeder});
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{feedtexts::BeschermdVoeder});
     EXPECT_DOUBLE_EQ(model->index(0, 1).data(Qt::EditRole).toDouble(), before);
 
     // A price typed and cancelled does not reach the list.
@@ -383,7 +384,7 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
     }
     // A stable's list goes with its stable.
     EXPECT_FALSE(control<QAction>(w, "miDeleteFeedList")->isEnabled());
-    EXPECT_EQ(control<QAction>(w, "miDeleteFeedList")->toolTip(), FeedListInfoTexts::NietBeschikbaarHier);
+    EXPECT_EQ(control<QAction>(w, "miDeleteFeedList")->toolTip(), windowtexts::NietBeschikbaarHier);
 }
 
 TEST_F(FeedListInfoWindowTest, TheComparisonShowsTheChosenFeedsPerKiloAndPerKiloDryMatter)
@@ -414,7 +415,7 @@ TEST_F(FeedListInfoWindowTest, TheComparisonShowsTheChosenFeedsPerKiloAndPerKilo
     EXPECT_EQ(control<QPushButton>(w, "btnToggleDM_PerKg")->text(), ComparisonToggleCaption(false));
     click(w, "btnToggleDM_PerKg");
     EXPECT_EQ(control<QPushButton>(w, "btnToggleDM_PerKg")->text(), ComparisonToggleCaption(true));
-    EXPECT_TRUE(control<QTextBrowser>(w, "wbCompare")->toHtml().contains(FeedComparisonTexts::PerKgDrogeStof));
+    EXPECT_TRUE(control<QTextBrowser>(w, "wbCompare")->toHtml().contains(feedtexts::PerKgDrogeStof));
     click(w, "btnCloseCompare");
     EXPECT_TRUE(control<QWidget>(w, "grbPickFeeds")->isVisible());
     EXPECT_EQ(list().CheckSumNow(), list().StartChecksum) << "comparing changes nothing";

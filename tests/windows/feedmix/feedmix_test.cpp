@@ -20,6 +20,7 @@
 #include "foundation/windowopening.h"
 #include "horses/feedmixing.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
@@ -105,7 +106,7 @@ TEST_F(FeedMixWindowTest, PickedFeedsAreMixedAndATotalRescalesThem)
 
     // Nothing picked: the message, no page change.
     test::click(window, "btnFeedsOK");
-    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{FeedMixTexts::GeenVoedersGeselecteerd});
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{horsetexts::GeenVoedersGeselecteerd});
 
     pick(window, QStringLiteral("Haver"));
     pick(window, QStringLiteral("Weidehooi"));

@@ -256,7 +256,6 @@ TEST_F(MealSheetPageTest, APictureIsCopiedSavedAndAMissingHelpFileIsSaid)
     EXPECT_FALSE(control<QWidget>(window, "paNutrientInfo")->isVisible());
 }
 
-
 TEST_F(MealSheetPageTest, InShopModeTheShopsMealTimesButtonRefillsTheSheet)
 {
     TfrmHorseInfo *window = horseWindowPage(*m_env, "tsForplan");

@@ -17,11 +17,13 @@
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/treatment.h"
 #include "horses/treatmentediting.h"
 #include "horses/treatmentreport.h"
 #include "widgets/clicklabel.h"
 #include "windows/common/reportview.h"
+#include "windows/common/windowtexts.h"
 #include "windows/support/windowpages.h"
 
 namespace havrion::test {
@@ -152,13 +154,13 @@ TEST_F(TreatmentsPageTest, TheWormingNodeOpensANewWormingTreatmentAndCancelRemov
     EXPECT_FALSE(control<QPushButton>(m_window, "btnDoneDate")->isHidden());
     EXPECT_TRUE(date("dtpPlannedDate")->isHidden());
     EXPECT_TRUE(date("dtpDoneDate")->isHidden());
-    EXPECT_EQ(control<QGroupBox>(m_window, "grbDates")->title(), TreatmentPageTexts::GeefDeDatum);
+    EXPECT_EQ(control<QGroupBox>(m_window, "grbDates")->title(), horsetexts::GeefDeDatum);
     EXPECT_FALSE(control<QPushButton>(m_window, "btnNewTreatment")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(m_window, "btnGenerateTree")->isEnabled());
 
     // While it is open a type node is refused.
     doubleClick(node(TreatmentTypeName(int(TTreatmentType::Vacc))));
-    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{TreatmentPageTexts::ReedsGedefinieerd});
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{windowtexts::ReedsGedefinieerd});
     EXPECT_EQ(list()->count(), 1);
 
     click(m_window, "btnCancelTreatment");

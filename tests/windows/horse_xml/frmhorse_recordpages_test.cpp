@@ -16,6 +16,7 @@
 #include "horses/treatment.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horsenutrientgraphicspage.h"
 #include "windows/horse_xml/frmhorse.h"
 #include "windows/support/windowworld.h"
@@ -68,7 +69,7 @@ TEST_F(HorseScreenRecordPagesTest, TheSharedPagesHaveTheirTabsAgain)
     // Mail does not take a horse of this model: its buttons say so.
     for (const char *name : {"btnEmail_Treatment", "btnEmail_RationGraphics", "btnEmail_NutrientContribution"}) {
         EXPECT_FALSE(control<QPushButton>(window, name)->isEnabled()) << name;
-        EXPECT_EQ(control<QPushButton>(window, name)->toolTip(), StallinfoTexts::NietBeschikbaar) << name;
+        EXPECT_EQ(control<QPushButton>(window, name)->toolTip(), windowtexts::NietBeschikbaar) << name;
     }
     EXPECT_FALSE(control<QWidget>(window, "dtpInnPaStall")->isEnabled());
 }
@@ -187,7 +188,7 @@ TEST_F(HorseScreenRecordPagesTest, TheGraphicsShowTheRationsFeedsWithoutARequire
 
     auto *nutrients = control<QListWidget>(window, "vlbNutrients");
     EXPECT_FALSE(nutrients->isEnabled());
-    EXPECT_EQ(nutrients->toolTip(), StallinfoTexts::NietBeschikbaar);
+    EXPECT_EQ(nutrients->toolTip(), windowtexts::NietBeschikbaar);
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
 }
 

@@ -20,18 +20,20 @@
 #include <QTimeEdit>
 
 #include "feeds_xml/feedlist.h"
+#include "foundation/adresser.h"
+#include "foundation/windowopening.h"
+#include "horses/horsetexts.h"
 #include "horses/stallinforules.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/stableinforules.h"
 #include "horses_xml/xmlmodelio.h"
-#include "foundation/windowopening.h"
 #include "register/modelregister.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "widgets/windowmanager.h"
-#include "foundation/adresser.h"
+#include "windows/common/windowtexts.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/stable/frmstableinfo.h"
 #include "windows/support/windowworld.h"
@@ -40,7 +42,6 @@ namespace havrion::test {
 namespace {
 
 using Answer = UserMessages::Answer;
-namespace T = StallinfoTexts;
 
 // A stable of the XML model reaches the tree through File > import XML stable and opens
 // its window with a double click on its node.
@@ -132,7 +133,7 @@ TEST_F(XmlStableWindowTest, WhatTheModelLacksIsDisabledAndSaysSo)
     for (const char *name : {"btnVisForliste", "btnNewFeed", "btnNyHest", "btnSlettHest", "btnModelStableHelp", "btnEmailStableInfo", "btnStableFeedReq", "btnPrint_tsHester",
                              "btnEmail_tsForing"}) {
         EXPECT_FALSE(control<QWidget>(w, name)->isEnabled()) << name;
-        EXPECT_EQ(control<QWidget>(w, name)->toolTip(), T::NietBeschikbaar) << name;
+        EXPECT_EQ(control<QWidget>(w, name)->toolTip(), windowtexts::NietBeschikbaar) << name;
     }
     for (const char *name : {"miStableSaveAs", "miStableDelete", "miStableEmail", "miBrands", "miStableShowFeedlist",
                              "miFeedsFromNewList", "miStableCreateHorse", "miStableImportHorse",
@@ -272,7 +273,7 @@ TEST_F(XmlStableWindowTest, ANameOfAnotherStableIsRefused)
     control<QLineEdit>(w, "eStallNavn")->setText(QStringLiteral("Stal A"));
     control<QAction>(w, "miStableSave")->trigger();
     EXPECT_EQ(stable->StableName(), QStringLiteral("Weide"));
-    EXPECT_TRUE(messages().texts().contains(T::StalReedsGedefinieerd));
+    EXPECT_TRUE(messages().texts().contains(horsetexts::StalReedsGedefinieerd));
     EXPECT_EQ(control<QLineEdit>(w, "eStallNavn")->text(), QStringLiteral("Weide"));
 }
 
@@ -286,7 +287,7 @@ TEST_F(XmlStableWindowTest, TheRButtonRegistersANewOwnerThroughThePersonRegister
     owner->setEditText(QStringLiteral("Bert Smid"));
     auto *button = control<QPushButton>(w, "btnRegistrer");
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_NE(button->toolTip(), T::NietBeschikbaar);
+    EXPECT_NE(button->toolTip(), windowtexts::NietBeschikbaar);
     click(w, "btnRegistrer");
     QCoreApplication::processEvents();
     auto *people = qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));

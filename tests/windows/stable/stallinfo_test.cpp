@@ -25,6 +25,7 @@
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "horses/stallinforules.h"
 #include "horses/treatment.h"
@@ -32,8 +33,9 @@
 #include "register/registercommands.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
-#include "windows/common/sharedwindows.h"
 #include "windows/common/frmmail.h"
+#include "windows/common/sharedwindows.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/support/windowworld.h"
@@ -47,7 +49,6 @@ using test::tabShown;
 using Answer = UserMessages::Answer;
 using test::click;
 using test::control;
-namespace T = StallinfoTexts;
 
 template <typename W = QWidget>
 W *find(const QObject *window, const char *name)
@@ -164,7 +165,7 @@ TEST_F(StableWindowTest, ATypedNameIsCheckedAndAppliedWhenEditingEnds)
     auto *edit = find<QLineEdit>(w, "eStallNavn");
     enterText(edit, QStringLiteral("Stal A"));
     EXPECT_EQ(other->stallNavn(), before);
-    EXPECT_TRUE(messages().texts().contains(T::StalReedsGedefinieerd));
+    EXPECT_TRUE(messages().texts().contains(horsetexts::StalReedsGedefinieerd));
     EXPECT_EQ(edit->text(), before);
     messages().records.clear();
     enterText(edit, QStringLiteral("a/b"));
@@ -427,7 +428,7 @@ TEST_F(StableWindowTest, TheModelMarkAndAnEmptyOwner)
     owner->setEditText(QString());
     find(w, "eStallNavn")->setFocus();
     ASSERT_FALSE(messages().texts().isEmpty());
-    EXPECT_TRUE(messages().texts().last().endsWith(QStringLiteral(": ") + T::NaamMist));
+    EXPECT_TRUE(messages().texts().last().endsWith(QStringLiteral(": ") + windowtexts::NaamMist));
 }
 
 TEST_F(StableWindowTest, TheFeedListTakesTheFeedsOfAnotherList)

@@ -1,0 +1,113 @@
+#pragma once
+// The user texts of the register of stables and feed lists, its commands and the start.
+// Each text is written once, in the lowest floor whose users all include it, and marked
+// for Qt's translation tools (context "registertexts"); texts with %1 placeholders are
+// filled in with QString::arg.
+
+#include <QString>
+
+namespace havrion::registertexts {
+
+inline const QString Stal = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Stal"));
+inline const QString BackupData = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Backup data"));
+inline const QString HavrionServer = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Havrion server"));
+inline const QString ModelPaardenstal = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Model paardenstal"));
+inline const QString OpenSource = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "OpenSource"));
+inline const QString FeedUpdateOn =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Zet voederupdate aan bij opstart Havrion (aanbevolen)"));
+inline const QString FeedUpdateOff =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Snelle start: Zet voeder update uit bij opstart Havrion"));
+inline const QString Directory = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Directory"));
+inline const QString Offline = QStringLiteral(
+    QT_TRANSLATE_NOOP("registertexts", "Havrion kon internet niet te bereiken. U zult offline te werken!"));
+inline const QString CouldNotCreate = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Could not create "));
+inline const QString CouldNotRead =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "This save folder could not be read; the folder in use stays:"));
+inline const QString Volbracht = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Volbracht"));
+inline const QString KanNietWordenAangemaakt =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Kan niet werden aangemakt"));
+inline const QString NietGekopieerd = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Not copied"));
+inline const QString ProbeerOpnieuw = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Probeer opnieuw!"));
+inline const QString AndereNormen = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts", "Importeren van stallen die andere energie- en eiwitnormen hanteren niet toegestaan"));
+inline const QString PaardenEigendom = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Paarden eigendom"));
+inline const QString Model = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Model"));
+inline const QString GeenModelStal = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts",
+    "\"%1\" is geen model paardenstal: alleen paarden van een model paardenstal worden hier verwijderd."));
+inline const QString VerwijderModelPaarden =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Alle paarden van \"%1\" verwijderen?"));
+inline const QString ModelRace = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Varmblodshäst"));
+inline const QString NotLoaded =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "not loaded: it is kept under the energy and protein setting"));
+inline const QString InForce = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "and the setting in force is"));
+inline const QString ToOpenIt = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "To open it, put the setting"));
+inline const QString InForceAndStartAgain = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts", "in force (preferences, page \"Berekening van behoefte\") and start the program again."));
+inline const QString NoSuchSetting = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts",
+    "To open it, add a setting of these values for this country to the energy and protein list (preferences), "
+    "put it in force and start the program again."));
+inline const QString Or = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "or"));
+inline const QString Diagnostics = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "OpenSource diagnostics"));
+inline const QString Funnet = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Funnet OpenSourcefile "));
+inline const QString Afgerond = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Download is afgerond"));
+
+// The start's own texts.
+inline const QString AvsluttesStartOpNieuw =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Havrion avsluttes. Start på nytt"));
+inline const QString VessholmUser = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Vessholm user: "));
+inline const QString VessholmChoice = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts", "Du kan vælge \"NRC2007\" eller \"Dansk norm\" til energi- og protein beregning"));
+inline const QString SistValgteDu = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Sist valgte du "));
+inline const QString FortsaetSamme = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", ". Fortsæt på samme måde?"));
+inline const QString DuVilNuKore = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Du vil nu køre "));
+
+// The new-version label; the server's version text follows after a blank.
+inline const QString NieuweVersieBeschikbaar =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Een nieuwe versie van Havrion is beschikbaar op de website:"));
+
+// A file the start reads that is missing or does not read, and what that means.
+inline const QString BehovslisteOntbreekt = QStringLiteral(
+    QT_TRANSLATE_NOOP("registertexts", "De behoeftelijst kon niet worden gelezen; behoeften worden niet berekend"));
+inline const QString BehovslisteLeeg =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "De behoeftelijst bevat geen behoeften"));
+
+// The program's own texts of these commands.
+inline const QString MijnStal = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Mijn stal"));
+inline const QString EigenVoedermix = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Eigen voedermix"));
+inline const QString NaamVoederlijst = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Naam voederlijst"));
+inline const QString KopieerVoer =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Kopieer voer van bestaande voederlijsten"));
+inline const QString Handmatig = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Handmatig "));
+inline const QString FeedUpdateNowOff = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts", "Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start"));
+inline const QString FeedUpdateNowOn =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Normale voeder updates bij volgende programma start"));
+inline const QString BadFeedListName =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "\"%1\" cannot be the name of a feed list: %2"));
+inline const QString FeedListExists =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "A feed list \"%1\" exists already: %2"));
+inline const QString FeedListInTree =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "A feed list \"%1\" exists already"));
+inline const QString CreeerStal =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Creeer een nieuwe stal alvorens verder te gaan!"));
+inline const QString SelecteerStal =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Selecteer een stal door te klikken op een stal pictogram"));
+inline const QString NotAStable = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "\"%1\" is no stable"));
+inline const QString voederlijst = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "voederlijst"));
+
+// The program's own texts of the shop version.
+inline const QString En = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "En"));
+inline const QString KanNietLeegZijn = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Kan niet leeg zijn"));
+
+// The staff's password of the set-up window.
+inline const QString PasswordMissing =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Geef een paswoord voor de winkel"));
+inline const QString PasswordsDiffer =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "De twee paswoorden zijn niet gelijk"));
+inline const QString BackupFailed = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Backup niet geschreven: "));
+inline const QString UpdatenOudeVoederlijsten =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Updaten oude voederlijsten"));
+
+}  // namespace havrion::registertexts

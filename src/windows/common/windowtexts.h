@@ -1,0 +1,439 @@
+#pragma once
+// The user texts of every window and dialog. Each text is written once, in the lowest
+// floor whose users all include it, and marked for Qt's translation tools (context
+// "windowtexts"); texts with %1 placeholders are filled in with QString::arg.
+
+#include <QString>
+
+namespace havrion::windowtexts {
+
+inline const QString MaakNieuweVoerlijst = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak nieuwe voerlijst"));
+inline const QString Maak = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak"));
+inline const QString UpdateVanInternet = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Update van internet"));
+inline const QString Sluiten = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Sluiten"));
+inline const QString Contacten = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Contacten"));
+inline const QString InformatieOver = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Informatie over"));
+inline const QString Bedrijf = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bedrijf"));
+inline const QString UniversiteitSchool = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Universiteit/School"));
+inline const QString ConfigureerProgramma = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Configureer programma"));
+inline const QString BerekeningBehoefte = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Berekening van behoefte"));
+inline const QString EnergyProteinRules = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Energy/Protein rules"));
+inline const QString Printerinstelling = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Printerinstelling"));
+inline const QString Diagnostiek =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Diagnostiek - Havrion opslaan plaatsen"));
+inline const QString Help = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Help"));
+inline const QString NogNietBeschikbaar =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dit venster is nog niet beschikbaar in deze versie van Havrion."));
+inline const QString NieuwPaard = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nieuw paard"));
+inline const QString Zoeken = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Zoeken"));
+inline const QString Start = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Start"));
+inline const QString OpslaanNaarBestand = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Opslaan naar bestand "));
+inline const QString NaamVoederlijst = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam van de voederlijst"));
+inline const QString NietBeschikbaarHier =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Niet beschikbaar voor de voederlijst van een stal"));
+inline const QString AnnuleerSelectie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Annuleer selectie"));
+inline const QString SelecteerAlles = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer alles"));
+inline const QString BehoudAlgemeneVoeders =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Behoud algemene voeders"));
+inline const QString BehoudEigenVoeders = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Behoud eigen voeders"));
+inline const QString SelecteerMerkenVoorVoederlijsten =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer merken voor voederlijsten"));
+inline const QString SelecteerVoerleveranciers =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer voerleveranciers"));
+inline const QString NaamMist = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam mist"));
+inline const QString VoercodeInvoeren =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "U moet een voercode invoeren"));
+inline const QString AanvullenMetSjabloon = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "U kunt de analyse aanvullen met nütrienten van een sjabloonvoeder"));
+inline const QString Accepteren = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Accepteren"));
+inline const QString HoeSelecteren =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Hoe moet uw feed sjabloon worden geselecteerd?"));
+inline const QString HelpImport = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)"));
+inline const QString SelecteerSysteem =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer systeem voor energie en eiwit behoefte"));
+inline const QString ActiveObject = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Active object: "));
+inline const QString EigenaarBestaatAl =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Eigenaar bestaat al! Opgeslagen waarden veranderen?"));
+inline const QString KontakttypeMist = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Du må angi kontakttype!"));
+inline const QString GebruikerNietGeselecteerd =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gebruiker niet geselecteerd"));
+inline const QString SelecteerPath =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer path om te testen testen"));
+inline const QString VoedersInMix = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voeders in mix"));
+inline const QString DubbelklikOmTeVerwijderen =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te verwijderen"));
+inline const QString DubbelklikVoederRantsoen =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik voeder om het in het rantsoen te plaatsen"));
+inline const QString SelecteerVoederlijst = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer voederlijst"));
+inline const QString KlikVoorVeranderen =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Klik voor veranderen van hoeveelheden"));
+inline const QString StelVoedermixSamen = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Stel voedermix samen"));
+inline const QString PasGevoeligheidAan = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Pas gevoeligheid aan"));
+inline const QString Print = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Print"));
+inline const QString BewaarEnTest = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewaar en test de voedermix"));
+inline const QString NaamVoedermix = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam voedermix"));
+inline const QString BewaarAlsVoeder =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewaar als een voeder in bestaande voederlijst"));
+inline const QString BewaarAlsRecept = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Bewaar als recept (voederlijst) met originele voeders en hoeveelheden in mix"));
+inline const QString NaamVanMix = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam van mix"));
+inline const QString Paardenvoeders = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Paardenvoeders"));
+inline const QString TestVoederInRantsoen =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Test voeder in paardenrantsoen"));
+inline const QString DubbelklikOmTeSelecteren =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te selecteren"));
+inline const QString NieuweNaam = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nieuwe naam"));
+inline const QString Step1 = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "1.0 kg"));
+inline const QString Step01 = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "0.1 kg"));
+inline const QString Step001 = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "0.01 kg"));
+inline const QString IsHetPaardInDeWei = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "U heeft gekozen voor weidegras als het rantsoen. Is het paard in de wei? "));
+inline const QString Hoeveelheid = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Hoeveelheid"));
+inline const QString DsControle =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Ds-controle: Droge Stof in rantsoen (kg/100 kg LG)"));
+inline const QString UelnCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Universeele paarden identificatienummer "));
+inline const QString TeJong =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Het paard is te jong voor de geselecteerde categorie"));
+inline const QString TeOud =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Het paard is te oud voor de geseleceteerde categorie"));
+inline const QString ReproductieData = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Reproductie data"));
+inline const QString Maanden = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "maanden"));
+inline const QString Leeftijd = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Leeftijd"));
+inline const QString Definieer = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Definieer"));
+inline const QString NieuwRas =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nieuw ras geselecteerd. Pas lichaamsgewicht aan"));
+inline const QString OudeWaarden =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Wilt u de oude waarden veranderen?"));
+inline const QString OngeldigGetal = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Ongeldig getal"));
+inline const QString OnmogelijkBestand =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Onmogelijk om grafisch bestand te openen"));
+inline const QString Voedingsintensiteit = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voedingsintensiteit"));
+inline const QString Gewichtshelp = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gewichtshelp"));
+inline const QString DubbelklikBlauw =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik de blauwe markering voor selectie"));
+inline const QString NietGegeven = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Niet gegeven"));
+inline const QString SelecteerNutrient = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer nütrient"));
+inline const QString Beregner = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Beregner: "));
+inline const QString Saved =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "The requirement list is saved as your own list:"));
+inline const QString NotSaved =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "The requirement list could not be saved:"));
+inline const QString RestoreQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts", "Restore the requirement list that ships with the program? Your own list is removed."));
+inline const QString Restored = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "The requirement list that ships with the program is in use again."));
+inline const QString NotRestored =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "The shipped requirement list could not be read:"));
+inline const QString NoOwnList = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "The requirement list in use is the one that ships with the program."));
+inline const QString HtmlFilter = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "HTML files (*.htm)"));
+inline const QString ZoekPaard =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Zoek in stal bestand voor te importeren paard"));
+inline const QString HorseFilter = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Horse files (*.hvr)"));
+inline const QString GeenPaardenbestand = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Fout: Bestand is niet een paardenbestand, of het bestand is fout"));
+inline const QString ProbeerOpnieuw = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Probeer opnieuw?"));
+inline const QString KanNietGeimporteerd =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Paard kan niet geimporteerd worden"));
+inline const QString NietBeschikbaar =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nog niet beschikbaar in deze versie van Havrion."));
+inline const QString ZendInformatie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Zend informatie via email"));
+inline const QString ReedsGedefinieerd = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Uw behandeling is reeds gedefinieerd \rU moet de gegevens opslaan of annuleren alvorens u verder kunt gaan "));
+inline const QString TypeNotSelected = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Treatmenttype not selected!"));
+inline const QString GeenGegevensOmTeWissen =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geen gegevens om te wissen"));
+inline const QString ToonRapport = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon rapport"));
+inline const QString VerbergRapport = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verberg rapport"));
+inline const QString GraphicsMustBeVisible =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Graphics must be visible to make Graphics file"));
+inline const QString GeefAfstamming = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geef afstamming gegevens"));
+inline const QString Property = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Property"));
+inline const QString Waarde = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Waarde"));
+inline const QString VolwassenMannelijk =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Volwassen mannelijk gewicht"));
+inline const QString VolwassenVrouwelijk =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Volwassen vrouwelijk gewicht"));
+inline const QString KiloRange = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", " (100 - 1200 kg)"));
+inline const QString Bloedtype = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bloedtype"));
+inline const QString SaveBreed = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Save breed data"));
+inline const QString Cancel = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Cancel"));
+inline const QString FormCreate = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FormCreate - Anything to do??"));
+inline const QString DefineHorse = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Show Horse definition screen"));
+inline const QString HorseBreed = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Show Horse Breed screen"));
+inline const QString CancelClick =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Leaving CancelClick - But will not close"));
+inline const QString CloseQueryDone = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FormCloseQuery done"));
+inline const QString FormCloseStart = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FormClose start"));
+inline const QString BreedSource =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Data lijst voor fokkerij selectie"));
+inline const QString UserBreeds = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Userdefined"));
+inline const QString GeenRas =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "No breed defined. Select from Havrion list"));
+inline const QString HorsesReportNotImplemented =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FillwbStallenshester not implemented"));
+inline const QString GeenPrinter = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Er is geen printer beschikbaar: stel een printer in om af te drukken."));
+inline const QString SelecteerVoederlijstEnVoeders =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer voederlijst en voeders om te kopieeren"));
+inline const QString GebruikCtrlOfShift =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gebruik Crtl of Shift om meerdere ingangen te selecteren"));
+inline const QString KopieGeselecteerd = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kopie geselecteerd"));
+inline const QString KopieerAlleHint = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Kopieer alle voeders, of van een geselecteerd type. Kopieer een voeder per keer als er slechts enkele voeders "
+    "nodig zijn"));
+inline const QString KopieerOpties = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kopieer opties"));
+inline const QString AnnulerenKopie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Annuleren kopie"));
+inline const QString KopieerAlle = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kopieer alle"));
+inline const QString Sorteer = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Sorteer "));
+inline const QString MaakMerkenlijst =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak nieuwe voedermerkenlijst"));
+inline const QString ToonInHavrion =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon nieuwe voederlijst in Havrion"));
+inline const QString SelecteerVoedersEnNutrienten =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer voeders en n\u00fctrienten"));
+inline const QString Terug = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Terug"));
+inline const QString SelecteerNutrients = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer n\u00fctrients"));
+inline const QString VerandertPrijzen =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verander voederprijzen voor alle paarden"));
+inline const QString Reset = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Reset"));
+inline const QString Broadcast = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Selecteer voederlijsten waarbij nieuwe voederkosten worden geactiveerd"));
+inline const QString SelecteerMerk = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer merk"));
+inline const QString Aanbevolen = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Aanbevolen"));
+inline const QString ToonZelfdeType = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon voeders van zelfde type"));
+inline const QString SelecteerSjabloonvoeder =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer sjabloonvoeder (aanbevolen)"));
+inline const QString MaakNieuwVoeder = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak een nieuw voeder"));
+inline const QString GeenSjabloon =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gebruik geen sjabloon voor een nieuw voeder"));
+inline const QString NieuwVoederHelp = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Aanbevolen stappen bij aanmaken van een nieuw voer -Help voor het gebruik van een voeder-sjabloon"));
+inline const QString EntryMode =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak het voer op basis van beschikbare kennis en analyses"));
+inline const QString HebDatafile =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Ik heb een datafile (xml-formaat)"));
+inline const QString GeenDatafile = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Ik heb geen een datafile"));
+inline const QString GeenDatafileHint = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts", "Geen xml-bestand. Voer gegevens op basis van diervoeder eigenschappen of voeden analyserapport"));
+inline const QString LeesMeer = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Lees meer"));
+inline const QString DigitaleAnalyse =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Digitale (filebased) voeder analyse"));
+inline const QString MaakVoermengsel = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak voermengsel"));
+inline const QString DownloadNutrientInfo =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Download n\u00fctrient informatie van een geanalyseerd voer"));
+inline const QString VoerIdentificatie =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voer identificatie code (Voeder ID)"));
+inline const QString SamenwerkendeProducenten =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Informatie van samenwerkende voerproducenten"));
+inline const QString ProducentenDownload = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts", "Download voederanalyses op ruwvoeder van producenten die samenwerken met Havrion"));
+inline const QString DubbelklikDownload =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te downloaden "));
+inline const QString DubbelklikWeb =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om web adres te openen"));
+inline const QString DubbelklikMail = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik voor e-mail"));
+inline const QString FeedByIDMemo = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Een voerproducent die met Havrion samenwerkt geeft u de code van de analyse van uw voer. Voer de code in en "
+    "download de analyse."));
+inline const QString Extern = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Extern"));
+inline const QString AnalyseFilter = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", " ( *.xml, *.txt)| *.xml; *.txt"));
+inline const QString Informatie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Informatie"));
+inline const QString VergelijkNutrienten =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Vergelijk n\u00fctrient concentraties in voeders"));
+inline const QString EditVoederanalyse = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Edit voederanalyse"));
+inline const QString KopieerVoeder =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kopieer voeder van een andere lijst"));
+inline const QString BewerkVolgorde = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewerk volgorde"));
+inline const QString Als = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "als..."));
+inline const QString ToonGeselecteerde = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon geselecteerde"));
+inline const QString VerwijderSelectie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verwijder selectie"));
+inline const QString VerwijderMerk = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verwijder merk"));
+inline const QString DubbelklikNutrient =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik voor n\u00fctrient aandeel in rantsoen"));
+inline const QString AvailableCalculationObjects =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Available calculation objects"));
+inline const QString EditCalculationObject =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Edit calculation object"));
+inline const QString HelpSymbool = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Help-Symbool"));
+inline const QString AantalVoeders = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Aantal voeders in de lijst"));
+inline const QString LblGaranti = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Beschermd voeder. N\u00fctrient samenstelling beschermd door producent. Kan niet worden veranderd"));
+inline const QString LblOwnFeed =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Eigen voeder ingevoerd door gebruiker"));
+inline const QString LblGeneric = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Standaard voeder, waarden gebaseerd op nationale gemiddelden. Gebruik als sjabloon voor eigen voeders"));
+inline const QString LblOpenSource = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Voeder uit een open bron: de samenstelling komt uit openbare gegevens"));
+inline const QString LblEmptyFeed =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voeder zonder n\u00fctrient informatie"));
+inline const QString SaveAsTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer naam en file van de voederlijst"));
+inline const QString SaveAsFilter = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Feed Files (*.hvf)"));
+inline const QString ToonNieuweVoederlijst =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon een nieuwe voederlijst"));
+inline const QString EPDiffer = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Energy and protein calculations differ from the default values for "));
+inline const QString EPRecalculate =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Energy and protein values will be recalculated. Proceed?"));
+inline const QString WerkMet = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Werk met"));
+inline const QString AanbevolenGebruik = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Aanbevolen gebruik"));
+inline const QString KAB = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kation-Anion Balans (KAB)"));
+inline const QString KleurcoderingHelp =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Leer meer over kleurcodering van voeders"));
+inline const QString KleurCodes = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kleur codes"));
+inline const QString KleurUitleg = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Groen : Vastgestelde waarden van lab. of standaard voeders\r\rGeel : Gemiddelde waarden van officiele "
+    "bronnen\r\rRood: Waarden voorzien door de gebruiker"));
+inline const QString TransferToHorses =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verplaats nieuwe/veranderde waarden naar alle paarden van stal"));
+inline const QString GeefEigenWaarde = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geef eigen waarde aan"));
+inline const QString VoederHoeveelheden = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voeder hoeveelheden"));
+inline const QString LandVanOorsprong = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Land van oorsprong"));
+inline const QString KorbekPrivat = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Korbek Software privat. Du kan n\u00e5 rette kjemisk innhold i f\u00f4ret"));
+inline const QString SelectFeedType =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer een passend voertype"));
+inline const QString Grass =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Weidegras, voordroog en hooi (vnl. gemaakt van gras)"));
+inline const QString Clover =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Hooi of voordroog met een flink aandeel klaver"));
+inline const QString Alfalfa = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Lucerne"));
+inline const QString Straw = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Stro en graszaadhooi"));
+inline const QString Continue = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Doorgaan"));
+inline const QString ChooseOne =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Een alternatief moet geselecteerd zijn"));
+inline const QString ProxyConfiguration = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy-Configuration"));
+inline const QString ContactInformatie =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Contact informatie voor geselecteerde gebruiker"));
+inline const QString OutputInfo = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Opgenomen teksten worden weergegeven als voettekst in het Havrion rapporten"));
+inline const QString BedrijfsLogo = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bedrijfs logo"));
+inline const QString LogoInfo1 = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Select your company logo. A good banner size is 170 x 50 pixels."));
+inline const QString LogoInfo2 = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Tick the checkbox if you wish the Havrion server to provide the selected logo to your reports. Remember to "
+    "email the logo for registration"));
+inline const QString UseServerLogo =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Use Havrion server to supply the logo file to your reports"));
+inline const QString RegisterLogo = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Register your logo"));
+inline const QString Adres = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Adres"));
+inline const QString ImageFilter =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Image files|*.jpg;*.jpeg;*.bmp;*.png"));
+inline const QString SendLogo =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Send an email with your logo as an attachment to "));
+inline const QString LogoAvailable =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Havrion will make the logo available and notify you"));
+inline const QString ManualProcedure =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "We apologize for a manual procedure at this time"));
+inline const QString BewaarSelectie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewaar selectie"));
+inline const QString ResetSelecties = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Reset selecties "));
+inline const QString NutrientenRapport =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nütrienten in rapportenvorm"));
+inline const QString NutrientenScherm =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nütrienten te zien op scherm"));
+inline const QString RapportTekort =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Rapport met informatie over nütrient tekort of overschot"));
+inline const QString AfwijkingPercentage =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Laat nütrient afwijking zien als percentage in het werkblad"));
+inline const QString AfwijkingHint = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts", "Nütrient afwijking kan getoond worden als percentage of als text in het werkblad"));
+inline const QString SelecteerRantsoen =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer nütrienten voor een rantsoen"));
+inline const QString SelecteerScherm = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Selecteer nütrienten welke getoond worden bij het maken van een rantsoen"));
+inline const QString WebAdres = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Web-adres"));
+inline const QString VeranderBehandeling =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verander de informatie van de behandeling"));
+inline const QString DubbelklikWijzigen = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te wijzigen"));
+inline const QString AantalDagen =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Aantal dagen dat het behandelings rapport omvat"));
+inline const QString Test = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Test"));
+inline const QString TestHint =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Try to write a file to the selected storage folder"));
+inline const QString ProxyServerName = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy server name"));
+inline const QString ProxyPortNo = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy port no"));
+inline const QString ProxyUserName = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy user name"));
+inline const QString ProxyPassword = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy password"));
+inline const QString ResetToDefault = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Reset to default"));
+inline const QString SaveSettings = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Save settings"));
+inline const QString EnergyProteinObjects = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Energy-protein Objects"));
+inline const QString ObjectInformation = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Object information"));
+inline const QString Energie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Energie"));
+inline const QString Factor = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "vermenigvuldigingsfaktor"));
+inline const QString NewObject = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "New object"));
+inline const QString AcceptInformation = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Accept information"));
+inline const QString CountryReset = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "CountryReset"));
+inline const QString UseAsDefault = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Use as default"));
+
+// The staff password dialog.
+inline const QString PasswordNodig = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Password nodig"));
+inline const QString GeefPaswoord =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geef paswoord aan voor de winkel"));
+
+// The set-up window's help memo, six paragraphs.
+inline const QString Memo1 = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Als gebruiker kunt u nu het programma aanpassen aan uw weigen situatie "));
+inline const QString Memo2 = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts", "Op dit formulier kunt u de winkelnaam en de naam van de stal met de toebehorende paard. "));
+inline const QString Memo3 = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Havrion stel een stalnaam voor. Deze kunt u na behoefte wijzigen. "));
+inline const QString Memo4 = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts", "Gebruik de blauwe link om die voedersoorten te selecteren die u wil gebruiken. "));
+inline const QString Memo5 =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gebruik de + knop om uw winkellogo te selecteren "));
+inline const QString Memo6 =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Klik op \"Doorgaan\" om de klant te activeren "));
+inline const QString ShopKeeperHelp =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Meer over de configuratie van de winkel-info"));
+inline const QString SelecteerLogo = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer logobestand"));
+inline const QString ProbeerLater = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Probeer het later opnieuw! "));
+inline const QString VoederlijstStal = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voederlijst stal"));
+inline const QString Ontbrekende = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "ontbrekende "));
+inline const QString KlantModus = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Klant modus"));
+inline const QString Verstuur = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verstuur"));
+inline const QString EmailOntvanger = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Email ontvanger"));
+inline const QString GeefEmailadres =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geef uw emailadres om uw rantsoen verstuurd te krijgen "));
+
+// The meal-times window.
+inline const QString Voedering = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "voedering"));
+inline const QString Nr = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "nr"));
+inline const QString Tijd = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Tijd"));
+inline const QString StarthelpHavrion = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Starthelp Havrion"));
+inline const QString ToonNiet =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon dit scherm niet een volgende keer"));
+inline const QString MaakOfSelecteer = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak of selecteer"));
+inline const QString NieuwereVersie =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Een nieuwere programmaversie is toegankelijk op "));
+inline const QString Alternatief = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Alternatief"));
+inline const QString FouteGegevens =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Een of meer paarden bevatten foute gegevens "));
+inline const QString Verander = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verander"));
+inline const QString BewaarGegevens =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewaar gegevens wanneer correcties zijn aangebracht!"));
+inline const QString ErrorInfo = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts",
+    "Foutmelding. Paarden met onjuiste geboortedata (jonge paarden) ums onjuiste datums voor dekking of "
+    "geboortedatums van veulens worden geherdefinieerd tot onderhoud. \\rU zou nu de juiste gegevens. In het geval "
+    "data van een paard zijn gecorrigeerd, voegt Havrion automatisch ** voorande naam van het paard"));
+inline const QString AccepteerAlle = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Accepteer alle veranderingen "));
+inline const QString AllesGecorrigeerd = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Alle paarden met foute gegevens worden gecorrigeerd en opgeslagen "));
+inline const QString Voorzien = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voorzien"));
+inline const QString Eigenaar = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "eigenaar"));
+inline const QString GeefNaam =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geef een andere naam voor de nieuwe bewaar locatie"));
+
+}  // namespace havrion::windowtexts
