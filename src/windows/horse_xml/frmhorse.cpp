@@ -74,6 +74,12 @@ TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
     connect(ui->pcHest, &QTabWidget::currentChanged, this, &TfrmHorse::onHestPageChanged);
     connect(ui->pcForing, &QTabWidget::currentChanged, this, &TfrmHorse::onForingPageChanged);
     connect(ui->btnClose, &QPushButton::clicked, this, &TfrmHorse::closeFrame);
+    // The information list's refresh: what was typed is taken in and the list made again.
+    connect(ui->btnRefreshInfo, &QPushButton::clicked, this, [this] {
+        ControlsToHorse();
+        FillHorseInfoList();
+        ui->lbHesteInfo->setVisible(true);
+    });
     connect(ui->btnSave, &QPushButton::clicked, this, &TfrmHorse::miSaveHorseClick);
     connectDefinitionPage();
     connectOutputCommands();

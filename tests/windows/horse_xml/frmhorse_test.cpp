@@ -165,6 +165,18 @@ TEST_F(HorseScreenTest, TheTreeOpensTheHorsesOwnWindowCaptionedWithItsStable)
     EXPECT_TRUE(again->isVisible());
 }
 
+TEST_F(HorseScreenTest, TheInformationListsRefreshMakesTheListAgain)
+{
+    TfrmHorse *window = openFromTree(weide->GetHorse(QStringLiteral("Zwerver")));
+    ASSERT_NE(window, nullptr);
+    auto *list = control<QListWidget>(window, "lbHesteInfo");
+    ASSERT_GT(list->count(), 0);
+    list->clear();
+    click(window, "btnRefreshInfo");
+    EXPECT_GT(list->count(), 0);
+    EXPECT_TRUE(list->isVisibleTo(window));
+}
+
 TEST_F(HorseScreenTest, ANameAnotherHorseHasBecomesItsFirstFreeVariantWithoutAMessage)
 {
     THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
