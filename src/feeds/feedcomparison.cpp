@@ -6,6 +6,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -73,7 +74,7 @@ QString ComparisonCellText(int line, double value)
 QString ComparisonTableAsHTML(const QStringList &nutrientLines, const QList<int> &lines,
                               const QList<ComparisonRow> &rows, bool perKgDM)
 {
-    const QString unit = perKgDM ? feedtexts::PerKgDrogeStof : feedtexts::PerKgVoeder;
+    const QString unit = perKgDM ? feedxmltexts::PerKgDrogeStof : feedxmltexts::PerKgVoeder;
     // The page is written and read as UTF-8.
     QString head = QString(HTMLPageHead);
     head.replace(QStringLiteral("charset=iso-8859-1"), QStringLiteral("charset=utf-8"));
@@ -124,7 +125,7 @@ QString ComparisonSelectionMessage(int feeds, int nutrients)
 
 QString ComparisonToggleCaption(bool showsPerKgDM)
 {
-    return UpperFirst(showsPerKgDM ? feedtexts::PerKgVoeder : feedtexts::PerKgDrogeStof);
+    return UpperFirst(showsPerKgDM ? feedxmltexts::PerKgVoeder : feedxmltexts::PerKgDrogeStof);
 }
 
 }  // namespace havrion

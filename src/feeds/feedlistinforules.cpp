@@ -8,6 +8,7 @@
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/feedconstants.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/oldanalysesupport.h"
@@ -53,8 +54,8 @@ FeedListTreeNode BuildKeyedFeedTree(const TFeedList &list, const TFeedCollection
 {
     FeedTreeRules rules;
     rules.rootText = list.FeedListName;
-    rules.ownBrandText = feedtexts::MijnVoeders;
-    rules.genericBrandText = feedtexts::AlgemeenVoeder;
+    rules.ownBrandText = feedxmltexts::MijnVoeders;
+    rules.genericBrandText = feedxmltexts::AlgemeenVoeder;
     FeedListTreeBuilder builder(rules, QStringList());
     for (int number : ShownFeedNumbers(list, collection)) {
         const FeedPtr feed = collection.GetFeed(number);

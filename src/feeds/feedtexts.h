@@ -10,14 +10,11 @@ namespace havrion::feedtexts {
 
 inline const QString Bestand = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Bestand"));
 inline const QString Voedermix = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Voedermix"));
-inline const QString Nutrient = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Nütrient"));
 inline const QString Voeders = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Voeders"));
 inline const QString Voederlijst = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Voederlijst"));
 inline const QString Download = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Download"));
 inline const QString Annuleer = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Annuleer"));
 inline const QString VoederAnalyse = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Voeder analyse"));
-inline const QString PerKgVoeder = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "per kg voeder"));
-inline const QString PerKgDrogeStof = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "per kg droge stof"));
 inline const QString VoederS = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Voeder(s)"));
 inline const QString DS = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "DS"));
 inline const QString SelectieNietGecomplementeerd =
@@ -41,22 +38,15 @@ inline const QString BestaatAl = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "
 inline const QString Overschrijven = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Overschrijven?"));
 inline const QString InDeBoom =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "De voederlijst in de boom wordt vervangen."));
-
-// The program's own texts of feeds (language resources as this build has them).
-inline const QString AlgemeenVoeder = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "ALGEMEEN VOEDER"));
-inline const QString MijnVoeders = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Mijn voeders"));
-inline const QString MijnVoeder = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Mijn voeder"));
 inline const QString CommercieelVoeder = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Commercieel voeder"));
 inline const QString MagNietVeranderdWorden =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "mag niet veranderd worden"));
 inline const QString VeranderingNietToegestaan =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Verandering van voedersamenstelling is niet toegestaan"));
-inline const QString KanNietBerekendWorden = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Kan niet berekend worden"));
 inline const QString DrogeStof = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Droge stof"));
 
 // The program's own texts of feed lists.
 inline const QString Garantievoederlijst = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Garantievoederlijst"));
-inline const QString LaatstGewijzigd = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Laatst gewijzigd"));
 inline const QString NogNietGeimplementeerd =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Nog niet geimplementeerd"));
 inline const QString MixPrefix = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Mix_"));
@@ -90,10 +80,6 @@ inline const QString BehoudMerken =
 inline const QString KlikVoorSelectie = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Klik voor selectie"));
 inline const QString Merken = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Merken"));
 inline const QString Van = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Van"));
-
-// Words of the reports (this build's language resources).
-inline const QString PercentDryMatter = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "% Droge stof"));
-inline const QString Voederkosten = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Voederkosten"));
 inline const QString UpdatenVoer = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Updaten voer van Havrion server"));
 inline const QString CollectionNotCopied =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "The feed collection could not be placed in the feeds folder: %1"));

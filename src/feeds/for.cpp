@@ -9,6 +9,7 @@
 #include "feeds/feedtree.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
 #include "foundation/htmlfragments.h"
@@ -276,7 +277,7 @@ bool TFor::CommercialFor() const
 {
     switch (FFeed.FeedSource()) {
     case TFeedSource::publicsource: return true;
-    case TFeedSource::guaranty: return Brand() != feedtexts::AlgemeenVoeder;
+    case TFeedSource::guaranty: return Brand() != feedxmltexts::AlgemeenVoeder;
     default: return false;
     }
 }
@@ -426,7 +427,7 @@ QString TFor::DCABInFeed() const
     const double chlorine = perDryMatter(30);
     const double sulphur = perDryMatter(31);
     if (sodium == 0 || potassium == 0 || chlorine == 0 || sulphur == 0)
-        return feedtexts::KanNietBerekendWorden;
+        return feedxmltexts::KanNietBerekendWorden;
     const double dcab = (potassium / 39.1 + sodium / 23.0 - (chlorine / 35.5 + sulphur / 16.0)) * 1000.0;
     const QString text = FloatToFixedPadded(7, 1, dcab).trimmed();
     return dcab >= 0 ? QLatin1Char('+') + text : text;
@@ -491,7 +492,7 @@ void TFor::SetDistribution(const QString &sourceText)
 {
     if (sourceText == QLatin1String("Guaranty")) {
         IntKanIkkeEndres = true;
-        IntKommersieltFor = Brand() != feedtexts::AlgemeenVoeder;
+        IntKommersieltFor = Brand() != feedxmltexts::AlgemeenVoeder;
     } else if (sourceText == QLatin1String("Publicsource")) {
         IntKommersieltFor = true;
         IntKanIkkeEndres = false;
@@ -510,9 +511,9 @@ QString TFor::GetBrandText() const
 {
     const QString brand = Brand();
     if (brand == GenericBrand)
-        return feedtexts::AlgemeenVoeder;
+        return feedxmltexts::AlgemeenVoeder;
     if (brand == MyFeedBrand)
-        return feedtexts::MijnVoeders;
+        return feedxmltexts::MijnVoeders;
     return brand;
 }
 
@@ -570,9 +571,9 @@ QString FeedLockCaption(int icon)
     if (icon >= 22 && icon <= 25)
         return feedtexts::CommercieelVoeder + QStringLiteral(" - ") + feedtexts::MagNietVeranderdWorden;
     if (icon >= 26 && icon <= 29)
-        return feedtexts::AlgemeenVoeder + QStringLiteral(" - ") + feedtexts::MagNietVeranderdWorden;
+        return feedxmltexts::AlgemeenVoeder + QStringLiteral(" - ") + feedtexts::MagNietVeranderdWorden;
     if (icon >= 30 && icon <= 33)
-        return feedtexts::MijnVoeder;
+        return feedxmltexts::MijnVoeder;
     if (icon == 34 || icon == 46 || icon == 67)
         return feedtexts::VeranderingNietToegestaan;
     return QString();

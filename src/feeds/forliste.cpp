@@ -11,6 +11,7 @@
 
 #include "feeds/feedtexts.h"
 #include "feeds_xml/feedlist.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/directories.h"
 #include "foundation/preferences.h"
@@ -323,7 +324,7 @@ void TForListe::GetBrandsAsStringList(QStringList &list) const
     for (const TFor *feed : feedsRead()) {
         QString brand = feed->Brand();
         if (brand == GenericBrand)
-            brand = feedtexts::AlgemeenVoeder;
+            brand = feedxmltexts::AlgemeenVoeder;
         if (!list.contains(brand, Qt::CaseInsensitive))
             list.append(brand);
     }
@@ -623,8 +624,9 @@ void TForListe::SetEPPropertiesFromEPString()
 
 QString TForListe::InfoStreng() const
 {
-    return feedtexts::LaatstGewijzigd + QStringLiteral(": ") + QLocale().toString(m_endretDato, QLocale::ShortFormat) +
-           QLatin1Char('\r') + EnergyRecordDescription(m_ep) + QLatin1Char('\r') + ProteinInfoStreng();
+    return feedxmltexts::LaatstGewijzigd + QStringLiteral(": ") +
+           QLocale().toString(m_endretDato, QLocale::ShortFormat) + QLatin1Char('\r') + EnergyRecordDescription(m_ep) +
+           QLatin1Char('\r') + ProteinInfoStreng();
 }
 
 QString TForListe::ProteinInfoStreng() const

@@ -9,6 +9,7 @@
 #include "feeds/forliste.h"
 #include "feeds/forlisteberegning.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/storedchange.h"
 #include "foundation/usermessages.h"
 
@@ -328,14 +329,14 @@ bool TForListe::UfordeltForFinnes() const
 
 int TForListe::NoGenericFeeds() const
 {
-    return countOf(feedsRead(), [](const TFor &f) { return f.GetBrandText() == feedtexts::AlgemeenVoeder; });
+    return countOf(feedsRead(), [](const TFor &f) { return f.GetBrandText() == feedxmltexts::AlgemeenVoeder; });
 }
 
 int TForListe::NoBrandedFeeds() const
 {
     return countOf(feedsRead(), [](const TFor &f) {
         const QString text = f.GetBrandText();
-        return text != feedtexts::AlgemeenVoeder && text != feedtexts::MijnVoeders;
+        return text != feedxmltexts::AlgemeenVoeder && text != feedxmltexts::MijnVoeders;
     });
 }
 

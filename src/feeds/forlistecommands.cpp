@@ -9,6 +9,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/brands.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/programversion.h"
@@ -244,7 +245,7 @@ QString FeedUrlLabel(const TFor &feed)
     if (feed.Brand() == GenericBrand)
         return TBrands::TranslateToNationalBrandName(GenericBrand);
     if (feed.Brand() == MyFeedBrand)
-        return feed.FeedUrl().isEmpty() ? feedtexts::MijnVoeders : feed.FeedUrl();
+        return feed.FeedUrl().isEmpty() ? feedxmltexts::MijnVoeders : feed.FeedUrl();
     return feed.Brand();
 }
 
@@ -276,8 +277,8 @@ FeedWebPage FeedWebPageFor(const TFor &feed, const QString &nationalWebPage, con
     if (label == TBrands::TranslateToNationalBrandName(GenericBrand)) {
         page.caption = label;
         page.address = nationalWebPage + QStringLiteral("news/genericfeeds");
-    } else if (label == feedtexts::MijnVoeders) {
-        page.caption = feedtexts::MijnVoeders;
+    } else if (label == feedxmltexts::MijnVoeders) {
+        page.caption = feedxmltexts::MijnVoeders;
         page.address = nationalWebPage + QStringLiteral("news/myfeeds");
     } else if (feed.Brand() != MyFeedBrand && IsWebPageAddress(feedUrl)) {
         page.caption = feed.Fornavn();

@@ -3,6 +3,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/programversion.h"
@@ -130,7 +131,7 @@ QString ClearListQuestion(const TForListe &list)
 
 QString BrandKeyOfItem(const QString &item)
 {
-    return item.compare(feedtexts::AlgemeenVoeder, Qt::CaseInsensitive) == 0 ? GenericBrand : item;
+    return item.compare(feedxmltexts::AlgemeenVoeder, Qt::CaseInsensitive) == 0 ? GenericBrand : item;
 }
 
 int SelectFeedsOfBrand(TForListe &list, const QString &item)

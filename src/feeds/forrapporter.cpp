@@ -7,6 +7,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/unknownvalues.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/feedconstants.h"
@@ -73,7 +74,7 @@ QString feedPageStart(const TFor &feed)
 QString dryMatterRow(const TFor &feed, int emptyCells)
 {
     QString row =
-        RowBegin + leftCell(feedtexts::PercentDryMatter) + centerCell(FloatToFixedText(2, 0, feed.TorrStoff()));
+        RowBegin + leftCell(feedxmltexts::PercentDryMatter) + centerCell(FloatToFixedText(2, 0, feed.TorrStoff()));
     for (int i = 0; i < emptyCells; ++i)
         row += EmptyCell;
     return row + HtmlRowEnd();
@@ -104,7 +105,7 @@ QString GetAnalyserAsHTML(const TFor &feed)
     const TAnalyseArray &values = *feed.Analyser();
     QString html = feedPageStart(feed);
     html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">") +
-            feedtexts::Nutrient + QStringLiteral("</th>") +
+            feedxmltexts::Nutrient + QStringLiteral("</th>") +
             QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") +
             QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
     html += dryMatterRow(feed, 1);
@@ -133,10 +134,10 @@ QString GetAnalyserCompleteAsHTML(const TFor &feed)
 
     QString html = feedPageStart(feed);
     html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"55%\" align=\"left\">") +
-            feedtexts::Nutrient + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">") +
-            feedtexts::PerKgVoeder + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">") +
-            feedtexts::PerKgDrogeStof + QStringLiteral("</th>") +
-            QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
+            feedxmltexts::Nutrient + QStringLiteral("</th>") + QStringLiteral("<th width=\"15%\" align=\"center\">") +
+            feedxmltexts::PerKgVoeder + QStringLiteral("</th>") +
+            QStringLiteral("<th width=\"15%\" align=\"center\">") + feedxmltexts::PerKgDrogeStof +
+            QStringLiteral("</th>") + QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
     html += dryMatterRow(feed, 2);
     html += Separator4;
 
@@ -205,7 +206,7 @@ QString GetFeedPricesAsHTML(const TForListe &list)
 QString GetFeedMixAnalysisAsHTML(const TForListe &list)
 {
     QString html = HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">") +
-                   feedtexts::Nutrient + QStringLiteral("</th>") +
+                   feedxmltexts::Nutrient + QStringLiteral("</th>") +
                    QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") +
                    QStringLiteral("<th width=\"20%\" align=\"center\"> </th>") + HtmlRowEnd();
     html += RowBegin + leftCell(feedtexts::DrogeStof) +
@@ -230,7 +231,7 @@ QString GetFeedMixAnalysisAsHTML(const TForListe &list)
 QString GetFeedMixRecipeAsHTML(const TForListe &list)
 {
     const double total = list.KiloFormiddelTotalt();
-    QString html = TagCaptionLine(list.ForlisteNavn(), today()) + QStringLiteral("<br>") + feedtexts::Voederkosten +
+    QString html = TagCaptionLine(list.ForlisteNavn(), today()) + QStringLiteral("<br>") + feedxmltexts::Voederkosten +
                    FloatToFixedPadded(8, nationalTables().CurrencyDecimals, list.RasjonsPris()) +
                    XmlEscape(CurrencySymbol(country())) + QStringLiteral("/kg") + QStringLiteral("<br>") +
                    QStringLiteral("<hr>");

@@ -9,6 +9,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "feeds_xml/vendrelfeedupdate.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
@@ -165,7 +166,7 @@ std::unique_ptr<TForListe> MakeGarantiforliste(const QString &guarantyName)
     QStringList brands;
     working.GetBrandsAsStringList(brands);
     brands.removeAll(GenericBrand);
-    brands.removeAll(feedtexts::AlgemeenVoeder);
+    brands.removeAll(feedxmltexts::AlgemeenVoeder);
     std::stable_sort(brands.begin(), brands.end(), lessIgnoringCase);
     QHash<QString, QList<const TFor *>> byBrand;
     for (const TFor *feed : working.Liste())

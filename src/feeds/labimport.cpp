@@ -6,6 +6,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/brands.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
@@ -58,7 +59,7 @@ void ApplyLabAnalysis(TFor &feed, const TLabAnalysis &a)
     feed.Analyser()->SetAnalyse(LabProteinIndex, a.ProteinFor(proteinSystemInForce(), feed.Feed().FeedType()));
     feed.SetNutrAn(LabProteinIndex, TNutrientAnalyse::Analysed);
 
-    feed.SetBrand(feedtexts::MijnVoeders);
+    feed.SetBrand(feedxmltexts::MijnVoeders);
     feed.SetKommersieltFor(false);
     feed.SetKanIkkeEndres(false);
     feed.SetLastUpDated(QDateTime(a.date, QTime(0, 0)));
@@ -111,7 +112,7 @@ void FillInTemplateNutrients(TFor &feed, const TFor *templateFeed)
     feed.Documentation += CR + feedtexts::Geselecteerd + QLatin1Char(' ') + LowerFirst(feedtexts::Sjabloon) +
                           QStringLiteral(" (") + LowerFirst(feedtexts::ForMissingValue) + QStringLiteral("): ") +
                           copy->Fornavn() + CR + CR + feedtexts::NutrientSamenstelling + QLatin1Char(' ') +
-                          feedtexts::PerKgVoeder + QStringLiteral(":") + CR + feed.GetNutrientsInfo(true).join(CR);
+                          feedxmltexts::PerKgVoeder + QStringLiteral(":") + CR + feed.GetNutrientsInfo(true).join(CR);
 }
 
 TemplateEnergyProtein TemplateEnergyOf(const TFor &feed)

@@ -4,9 +4,9 @@
 #include <QDomDocument>
 #include <QFile>
 
-#include "feeds/feedtexts.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedfiles.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
@@ -229,19 +229,19 @@ bool TBrands::RefreshFromVendrel(HttpClient &http)
 
 QString TBrands::TranslateToGlobalBrandName(const QString &name)
 {
-    if (name == feedtexts::MijnVoeder || name == feedtexts::MijnVoeders)
+    if (name == feedxmltexts::MijnVoeder || name == feedxmltexts::MijnVoeders)
         return MyFeedBrand;
-    if (name == feedtexts::AlgemeenVoeder)
+    if (name == feedxmltexts::AlgemeenVoeder)
         return GenericBrand;
     return name;
 }
 
 QString TBrands::TranslateToNationalBrandName(const QString &name)
 {
-    if (name == MyFeedBrand || name == feedtexts::MijnVoeders)
-        return feedtexts::MijnVoeder;
+    if (name == MyFeedBrand || name == feedxmltexts::MijnVoeders)
+        return feedxmltexts::MijnVoeder;
     if (name == GenericBrand)
-        return feedtexts::AlgemeenVoeder;
+        return feedxmltexts::AlgemeenVoeder;
     return name;
 }
 

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "feeds/feedtexts.h"
 #include "feeds_xml/brands.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "feeds_xml/xmlscanner.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
@@ -532,7 +532,7 @@ QString TFeed::DCABInFeedText() const
     const double potassium = GetNutrientDMValue(QStringLiteral("Potassium")) / 39.1;
     const double sodium = GetNutrientDMValue(QStringLiteral("Sodium")) / 23.0;
     if (chloride == 0.0 || sulphur == 0.0 || potassium == 0.0 || sodium == 0.0)
-        return feedtexts::KanNietBerekendWorden;
+        return feedxmltexts::KanNietBerekendWorden;
     const double dcab = (potassium + sodium - (chloride + sulphur)) * 1000.0;
     return QString(dcab >= 0 ? QLatin1Char('+') : QLatin1Char('-')) +
            FloatToFixedPadded(7, 1, std::fabs(dcab)).trimmed();
@@ -914,19 +914,19 @@ QString TFeed::report(bool complete) const
     html += TagPageStart() + TagFramedTableBegin() + TagHeaderRowBegin();
     const QString th = QStringLiteral("<th width=\"%1\" align=\"%2\">%3</th>");
     if (complete) {
-        html += th.arg(QStringLiteral("55%"), QStringLiteral("left"), XmlEscape(feedtexts::Nutrient));
-        html += th.arg(QStringLiteral("15%"), QStringLiteral("center"), XmlEscape(feedtexts::PerKgVoeder));
-        html += th.arg(QStringLiteral("15%"), QStringLiteral("center"), XmlEscape(feedtexts::PerKgDrogeStof));
+        html += th.arg(QStringLiteral("55%"), QStringLiteral("left"), XmlEscape(feedxmltexts::Nutrient));
+        html += th.arg(QStringLiteral("15%"), QStringLiteral("center"), XmlEscape(feedxmltexts::PerKgVoeder));
+        html += th.arg(QStringLiteral("15%"), QStringLiteral("center"), XmlEscape(feedxmltexts::PerKgDrogeStof));
         html += th.arg(QStringLiteral("20%"), QStringLiteral("center"), QStringLiteral(" "));
     } else {
-        html += th.arg(QStringLiteral("60%"), QStringLiteral("left"), XmlEscape(feedtexts::Nutrient));
-        html += th.arg(QStringLiteral("20%"), QStringLiteral("center"), XmlEscape(feedtexts::PerKgVoeder));
+        html += th.arg(QStringLiteral("60%"), QStringLiteral("left"), XmlEscape(feedxmltexts::Nutrient));
+        html += th.arg(QStringLiteral("20%"), QStringLiteral("center"), XmlEscape(feedxmltexts::PerKgVoeder));
         html += th.arg(QStringLiteral("20%"), QStringLiteral("center"), QStringLiteral(" "));
     }
     html += TagRowEnd();
 
     html += QStringLiteral("<tr bgcolor=\"#FFFFFF\">");
-    html += QStringLiteral("<td Align=\"left\">") + XmlEscape(feedtexts::PercentDryMatter) + QStringLiteral("</td>");
+    html += QStringLiteral("<td Align=\"left\">") + XmlEscape(feedxmltexts::PercentDryMatter) + QStringLiteral("</td>");
     html += QStringLiteral("<td Align=\"center\">") + FloatToFixedText(2, 0, intDryMatter) + QStringLiteral("</td>");
     html += emptyCell;
     if (complete)

@@ -4,9 +4,9 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "feeds/feedtexts.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feedfiles.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/countries.h"
@@ -16,8 +16,6 @@
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
-#include "horses/horsetexts.h"
-#include "shell/shelltexts.h"
 
 namespace havrion {
 namespace {
@@ -395,9 +393,9 @@ void TFeedList::GetBrandsAsStringList(QStringList &list) const
     sortUniqueIgnoringCase(brands);
     for (QString &brand : brands) {
         if (brand == GenericBrand)
-            brand = feedtexts::AlgemeenVoeder;
+            brand = feedxmltexts::AlgemeenVoeder;
         else if (brand == MyFeedBrand)
-            brand = feedtexts::MijnVoeders;
+            brand = feedxmltexts::MijnVoeders;
     }
     std::stable_sort(brands.begin(), brands.end(), lessIgnoringCase);
     list = brands;
@@ -409,16 +407,17 @@ QString TFeedList::RationPriceInfo() const
 {
     const double price = RationPrice();
     if (price <= 0)
-        return feedtexts::Voederkosten + QLatin1Char(' ') + horsetexts::NietBerekend;
+        return feedxmltexts::Voederkosten + QLatin1Char(' ') + feedxmltexts::NietBerekend;
     const int country = HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr;
-    return feedtexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() + QLatin1Char(' ') +
-           CurrencySymbol(country) + horsetexts::PerDag;
+    return feedxmltexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() +
+           QLatin1Char(' ') + CurrencySymbol(country) + feedxmltexts::PerDag;
 }
 
 QString TFeedList::InfoStreng() const
 {
-    return feedtexts::LaatstGewijzigd + QStringLiteral(": ") + QLocale().toString(FLastUpdated, QLocale::ShortFormat) +
-           QLatin1Char('\r') + shelltexts::EnergyRecordText + QLatin1Char('\r') + ProteinInfoStreng();
+    return feedxmltexts::LaatstGewijzigd + QStringLiteral(": ") +
+           QLocale().toString(FLastUpdated, QLocale::ShortFormat) + QLatin1Char('\r') + feedxmltexts::EnergyRecordText +
+           QLatin1Char('\r') + ProteinInfoStreng();
 }
 
 // ---- XML and file ------------------------------------------------------------------
@@ -487,6 +486,6 @@ int TFeedList::CheckSumNow() const
     return ChecksumOfBytes(lines.join(QStringLiteral("\r\n")).toUtf8());
 }
 
-void TFeedList::OpprettfrmFeedCalc_Child() { userMessages().information(shelltexts::MixWindowNotice); }
+void TFeedList::OpprettfrmFeedCalc_Child() { userMessages().information(feedxmltexts::MixWindowNotice); }
 
 }  // namespace havrion

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "feeds_xml/feedcollection.h"
-#include "shell/shelltexts.h"
+#include "feeds_xml/feedxmltexts.h"
 
 namespace havrion {
 
@@ -128,7 +128,7 @@ public:
 
     // ---- Texts ----
     QString InfoStreng() const;
-    QString ProteinInfoStreng() const { return shelltexts::ProteinText; }
+    QString ProteinInfoStreng() const { return feedxmltexts::ProteinText; }
     QString RationPriceInfo() const;
     QString DefaultFileName() const { return FeedListName + QStringLiteral("_hvf.xml"); }
 
@@ -150,7 +150,7 @@ public:
     int CheckSumNow() const;
     // The caption of the list's window (the tree opens it through the window opening, on
     // the list's rows of its XML stable; that window takes the start checksum).
-    QString WindowCaption() const { return FeedListName + shelltexts::WindowCaptionSuffix; }
+    QString WindowCaption() const { return FeedListName + feedxmltexts::WindowCaptionSuffix; }
     void OpprettfrmFeedCalc_Child();
 
     QDateTime LastUpdated() const { return FLastUpdated; }

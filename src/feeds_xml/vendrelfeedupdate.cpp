@@ -6,6 +6,7 @@
 
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/directories.h"
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
@@ -17,8 +18,6 @@
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
 #include "platform/safesave.h"
-#include "register/registertexts.h"
-#include "shell/shelltexts.h"
 
 namespace havrion {
 
@@ -58,21 +57,21 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
         return false;
     };
     if (reply.contains(QLatin1String("<error>")))
-        return fail(shelltexts::DownloadTerminated);
+        return fail(feedxmltexts::DownloadTerminated);
     const QString returnFile = UserTempFolder() + QStringLiteral("VendrelReturn.xml");
     SaveTextAsUTF8(returnFile, reply);
     QDomDocument doc;
     QString parseError;
     if (!doc.setContent(reply, &parseError) || doc.documentElement().isNull())
-        return fail(returnFile + shelltexts::NotAFeedFile + QStringLiteral(" (") + parseError + QLatin1Char(')'));
+        return fail(returnFile + feedxmltexts::NotAFeedFile + QStringLiteral(" (") + parseError + QLatin1Char(')'));
 
     const QDomElement root = doc.documentElement();
     const QString name = root.attribute(QStringLiteral("name"));
     QString description = root.attribute(QStringLiteral("description"));
-    if (description == shelltexts::DescriptionMissing)
+    if (description == feedxmltexts::DescriptionMissing)
         description.clear();
     QString url = root.attribute(QStringLiteral("url"));
-    if (url == shelltexts::UrlMissing)
+    if (url == feedxmltexts::UrlMissing)
         url.clear();
     const QString content = root.firstChildElement(QStringLiteral("content")).text().trimmed();
     const QString feedText = DecodeBase64Text(content);
@@ -81,7 +80,7 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
 
     QDomDocument inner;
     if (!inner.setContent(feedText) || inner.documentElement().tagName() != QLatin1String("Feed"))
-        return fail(feedFile + shelltexts::NotAFeedFile);
+        return fail(feedFile + feedxmltexts::NotAFeedFile);
     try {
         const int brandNumber = serverNumber(root.attribute(QStringLiteral("brand_id")), QStringLiteral("brand_id"));
         FeedElementData data = FeedElementData::fromNode(inner.documentElement());
@@ -97,7 +96,7 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
         read.Documentation = feed.Documentation;
         feed = std::move(read);
     } catch (const std::exception &e) {
-        return fail(feedFile + shelltexts::NotAFeedFile + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        return fail(feedFile + feedxmltexts::NotAFeedFile + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
     return true;
 }
@@ -117,7 +116,7 @@ void TVendrelFeedUpdate::DownloadAuthorizedVendrelFeeds()
 {
     Errors.clear();
     StoredFeeds = 0;
-    progress().start(shelltexts::Checking, 0);
+    progress().start(feedxmltexts::Checking, 0);
     MakeFeedOrdersFromVendrel();
     if (m_collection.FeedOrderPending()) {
         GetAndStoreVendrelFeedsForUser();
@@ -125,7 +124,7 @@ void TVendrelFeedUpdate::DownloadAuthorizedVendrelFeeds()
         VendrelUpdateDone = true;
     } else {
         VendrelUpdateDone = false;
-        progress().step(shelltexts::NoNewFeeds);
+        progress().step(feedxmltexts::NoNewFeeds);
     }
     progress().finish();
     showErrors();
@@ -136,7 +135,7 @@ bool TVendrelFeedUpdate::MakeFeedOrdersFromVendrel()
     m_collection.ClearFeedorders();
     const HttpReply reply = FetchUserFeedList(m_http, m_userNumber, FeedOrderListVersion);
     if (!reply.ok) {
-        Errors << registertexts::Offline + CR + shelltexts::ErrorMessage + shelltexts::NoFeedOrder;
+        Errors << feedxmltexts::Offline + CR + feedxmltexts::ErrorMessage + feedxmltexts::NoFeedOrder;
         return false;
     }
     const QString text = reply.text();
@@ -146,7 +145,7 @@ bool TVendrelFeedUpdate::MakeFeedOrdersFromVendrel()
 
     QDomDocument doc;
     if (!doc.setContent(text) || doc.documentElement().isNull()) {
-        Errors << shelltexts::NoFeedDocument;
+        Errors << feedxmltexts::NoFeedDocument;
         return false;
     }
     for (QDomElement entry = doc.documentElement().firstChildElement(QStringLiteral("feed")); !entry.isNull();
@@ -197,9 +196,9 @@ void TVendrelFeedUpdate::GetAndStoreVendrelFeedsForUser()
 {
     const QStringList orders = m_collection.FeedOrderList;
     const int count = int(orders.size());
-    progress().start(shelltexts::FeedsFromServer, count);
+    progress().start(feedxmltexts::FeedsFromServer, count);
     for (int i = 0; i < count; ++i) {
-        progress().step(shelltexts::Downloading + QStringLiteral(" %1/%2").arg(i + 1).arg(count));
+        progress().step(feedxmltexts::Downloading + QStringLiteral(" %1/%2").arg(i + 1).arg(count));
         const QString &order = orders.at(i);
         const qsizetype eq = order.indexOf(QLatin1Char('='));
         const QString numberText = eq < 0 ? order : order.left(eq);

@@ -8,6 +8,7 @@
 #include "feeds/forliste.h"
 #include "feeds/forrapporter.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
 #include "foundation/countries.h"
 #include "foundation/directories.h"
@@ -118,7 +119,7 @@ MixTreeNode MixClassNode(int category)
 
 MixTreeNode MixBrandNode(const TFor &feed, int classImage)
 {
-    const QString text = feed.Brand() == GenericBrand ? feedtexts::AlgemeenVoeder : feed.Brand();
+    const QString text = feed.Brand() == GenericBrand ? feedxmltexts::AlgemeenVoeder : feed.Brand();
     return {text, feed.KommersieltFor() && !feed.KanIkkeEndres() ? 67 : classImage};
 }
 

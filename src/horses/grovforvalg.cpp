@@ -6,6 +6,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/labimport.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
@@ -133,7 +134,7 @@ QString OwnRoughageAddedMessage(const THest &horse, const TFor &feed)
     return feedtexts::VoederS + QStringLiteral("  \"") + feed.Fornavn() + QStringLiteral("\" ") +
            LowerFirst(feedtexts::IsToegevoegdAan) + QLatin1Char(' ') + horsetexts::Paard + QLatin1Char(' ') +
            horse.Navn() + QLatin1Char('.') + LowerFirst(feedtexts::Voederlijst) + QStringLiteral("\r\r") +
-           feedtexts::NutrientSamenstelling + QLatin1Char(' ') + feedtexts::PerKgVoeder + QStringLiteral(":\r") +
+           feedtexts::NutrientSamenstelling + QLatin1Char(' ') + feedxmltexts::PerKgVoeder + QStringLiteral(":\r") +
            feed.GetNutrientsInfo(false).join(QLatin1Char('\r'));
 }
 

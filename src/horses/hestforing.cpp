@@ -11,6 +11,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/analysearray.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
@@ -135,8 +136,8 @@ RationProfile BeregnRationProfile(const THest &horse)
     p.visible = list.KiloFormiddelTotalt() > 0;
     const double price = list.RasjonsPris();
     if (price != 0.0)
-        p.priceText = feedtexts::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
-                      CurrencySymbol(languageNo()) + horsetexts::PerDag + QLatin1Char('\r');
+        p.priceText = feedxmltexts::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
+                      CurrencySymbol(languageNo()) + feedxmltexts::PerDag + QLatin1Char('\r');
     const double total = list.GiMengdeStoff(QStringLiteral("Total_DM"));
     if (!(total > 0))
         return p;

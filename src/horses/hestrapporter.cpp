@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "feeds/feedtexts.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
@@ -69,7 +70,7 @@ struct RequirementTable {
         const QString font = right ? QStringLiteral("<b><font face=\"Arial\" size=\"2\">")
                                    : QStringLiteral("<b><font face=\"Arial\" size =\"2\">");
         AddHtmlLine(html, QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\">"));
-        AddHtmlLine(html, QStringLiteral("<td width=\"60%\" align=\"left\">") + font + feedtexts::Nutrient +
+        AddHtmlLine(html, QStringLiteral("<td width=\"60%\" align=\"left\">") + font + feedxmltexts::Nutrient +
                               QStringLiteral("</td>"));
         AddHtmlLine(html, QStringLiteral("<td width=\"15%\" align=\"center\">") + font + horsetexts::Eenheid +
                               QStringLiteral("</td>"));
@@ -125,8 +126,9 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
         t = horsetexts::Geboortedatum + QLatin1Char(' ') + dateTimeText(hest.Fodselsdato().startOfDay()) +
             QStringLiteral("<br>") + XmlEscape(nationalTables().YoungTrainingNames.value(int(hest.UngDyrTrening()))) +
             QStringLiteral("<br>") + horsetexts::Toename + FloatToFixedPadded(7, 2, hest.Sistetilvekst()) +
-            QStringLiteral(" kg") + horsetexts::PerDag + QStringLiteral("<br>") + horsetexts::VerwachtVolwassenGewicht +
-            FloatToFixedPadded(5, 0, hest.ForventetVoksenvekt()) + QStringLiteral(" kg");
+            QStringLiteral(" kg") + feedxmltexts::PerDag + QStringLiteral("<br>") +
+            horsetexts::VerwachtVolwassenGewicht + FloatToFixedPadded(5, 0, hest.ForventetVoksenvekt()) +
+            QStringLiteral(" kg");
         if (hest.OnsketVekstHastighet() == TWeightGainRate::Fast)
             t += QStringLiteral("<br>") + horsetexts::Snel;
         if (hest.UngDyrTrening() == TUngDyrTrening::YoungNoTraining && active)

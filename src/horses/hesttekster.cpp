@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "feeds/feedtexts.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/foundationtexts.h"
@@ -46,9 +47,9 @@ QString ByggForPrisStreng(const THest &hest)
 {
     const double price = hest.ForListe() ? hest.ForListe()->RasjonsPris() : 0.0;
     if (price == 0)
-        return feedtexts::Voederkosten + QLatin1Char(' ') + horsetexts::NietBerekend;
-    return feedtexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() + QLatin1Char(' ') +
-           CurrencySymbol(ReportCountry()) + horsetexts::PerDag;
+        return feedxmltexts::Voederkosten + QLatin1Char(' ') + feedxmltexts::NietBerekend;
+    return feedxmltexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() +
+           QLatin1Char(' ') + CurrencySymbol(ReportCountry()) + feedxmltexts::PerDag;
 }
 
 bool HasFutureActivities(const THest &hest, QString &WormingDay, QString &ShoeingDay, QString &Vaccinationday,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "feeds/feedtexts.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
@@ -93,7 +94,7 @@ QStringList nutrientTableHead(bool commentColumn)
         QStringLiteral("<a name=\"StartShow\"></a>"),
         HtmlTitleBar(horsetexts::RequirementOf + QLatin1Char(' ') + LowerFirst(horsetexts::Nutrients), QString()),
         HtmlTableBegin() + HtmlHeaderRowBegin(),
-        QStringLiteral("<th width=\"22%\" align=\"left\">") + feedtexts::Nutrient + QStringLiteral("</th>"),
+        QStringLiteral("<th width=\"22%\" align=\"left\">") + feedxmltexts::Nutrient + QStringLiteral("</th>"),
         QStringLiteral("<th width=\"10%\" align=\"center\">") + horsetexts::Eenheid + QStringLiteral("</th>")};
     for (const QString &word : {horsetexts::Behoefte, horsetexts::Opname, horsetexts::Balance})
         lines << QStringLiteral("<th width=\"17%\" align=\"center\">") + word + QStringLiteral("</th>");
@@ -168,13 +169,13 @@ QString FeedAllocationTableHTML(const RationReportData &d)
 {
     QString right = QStringLiteral(" ");
     if (d.rasjonsPris != 0.0)
-        right += UpperFirst(feedtexts::Voederkosten) + QStringLiteral(": ") + FloatToFixedPadded(6, 2, d.rasjonsPris) +
-                 QLatin1Char(' ') + d.currencySymbol + horsetexts::PerDag;
+        right += UpperFirst(feedxmltexts::Voederkosten) + QStringLiteral(": ") +
+                 FloatToFixedPadded(6, 2, d.rasjonsPris) + QLatin1Char(' ') + d.currencySymbol + feedxmltexts::PerDag;
     LineList lines;
     lines << HtmlTitleBar(foundationtexts::Rantsoen, right) << HtmlTableBegin() << HtmlHeaderRowBegin()
           << QStringLiteral("<th width=\"70%\" colspan=\"3\" align=\"center\">") + horsetexts::FeedsAndConditions +
                  QStringLiteral("</th>")
-          << QStringLiteral("<th width=\"30%\" align=\"center\">") + feedtexts::Voederkosten +
+          << QStringLiteral("<th width=\"30%\" align=\"center\">") + feedxmltexts::Voederkosten +
                  QStringLiteral("/kg</th>")
           << HtmlRowEnd();
     for (const RationFeedLine &feed : d.feeds) {
@@ -279,7 +280,7 @@ QString NutrientCommentsHTML(const RationReportData &d)
     AddHtmlLine(page, QStringLiteral("</font>"));
     AddHtmlLine(page, HtmlTableBegin() + HtmlHeaderRowBegin());
     AddHtmlLine(page,
-                QStringLiteral("<th width=\"20%\" align=\"left\">") + feedtexts::Nutrient + QStringLiteral("</th>"));
+                QStringLiteral("<th width=\"20%\" align=\"left\">") + feedxmltexts::Nutrient + QStringLiteral("</th>"));
     AddHtmlLine(page,
                 QStringLiteral("<th width=\"80%\" align=\"left\">") + horsetexts::Comment + QStringLiteral("</th>"));
     AddHtmlLine(page, HtmlRowEnd());

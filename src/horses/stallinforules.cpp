@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "feeds/feedtexts.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/safenames.h"
@@ -407,7 +408,7 @@ void PlanStableVaccinations(TStall &stall, int vaccine, bool herpes, bool wellVa
 QString StableFeedingCaption(int horses, double dailyCost, const QString &currencySymbol)
 {
     return QString::number(horses) + QLatin1Char(' ') + horsetexts::PaardenOpStal + QStringLiteral(". ") +
-           feedtexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(10, 1, dailyCost).trimmed() +
+           feedxmltexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(10, 1, dailyCost).trimmed() +
            QLatin1Char(' ') + currencySymbol + QStringLiteral("/dag");
 }
 

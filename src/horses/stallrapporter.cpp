@@ -8,6 +8,7 @@
 
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/foundationtexts.h"
@@ -125,7 +126,7 @@ QString TStall::StallInfoAsHTML() const
     for (const QString &text :
          {horsetexts::InformatieEigenaar, horsetexts::Geboren, horsetexts::LichGewicht + QStringLiteral(" kg"),
           foundationtexts::Rantsoen,
-          feedtexts::Voederkosten + QLatin1Char(' ') + esc(CurrencySymbol(country)) + QStringLiteral("/dag")})
+          feedxmltexts::Voederkosten + QLatin1Char(' ') + esc(CurrencySymbol(country)) + QStringLiteral("/dag")})
         AddHtmlLine(h, QStringLiteral("<th>") + text + QStringLiteral("</th>"));
     AddHtmlLine(h, HtmlRowEnd());
     for (THest *horse : horsesOf(*this)) {
@@ -135,7 +136,7 @@ QString TStall::StallInfoAsHTML() const
         for (const QString &value :
              {esc(horse->EierNavn()), shortDate(horse->Fodselsdato()),
               FloatToFixedPadded(5, 0, horse->Vekt()).trimmed(), shortDate(horse->ForListe()->EndretDato().date()),
-              cost == 0.0 ? horsetexts::NietBerekend : FloatToFixedPadded(6, 2, cost).trimmed()})
+              cost == 0.0 ? feedxmltexts::NietBerekend : FloatToFixedPadded(6, 2, cost).trimmed()})
             AddHtmlLine(h, QStringLiteral("<td align=\"center\">") + value + QStringLiteral("</td>"));
         AddHtmlLine(h, QStringLiteral("</tr>"));
     }

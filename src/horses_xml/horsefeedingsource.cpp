@@ -8,6 +8,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedlist.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/feedconstants.h"
@@ -42,9 +43,9 @@ int firstPasture(const TFeedList &list)
 QString brandText(const QString &brand)
 {
     if (brand == GenericBrand)
-        return feedtexts::AlgemeenVoeder;
+        return feedxmltexts::AlgemeenVoeder;
     if (brand == MyFeedBrand)
-        return feedtexts::MijnVoeders;
+        return feedxmltexts::MijnVoeders;
     return brand;
 }
 
@@ -67,8 +68,8 @@ RationProfile XmlRationProfile(const THorse &horse)
     const double roughage = list.TotalKiloDMFromFeedClass(RoughageFeedClass);
     const double price = list.RationPrice();
     if (price != 0.0)
-        p.priceText = feedtexts::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
-                      CurrencySymbol(languageNo()) + horsetexts::PerDag + QLatin1Char('\r');
+        p.priceText = feedxmltexts::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
+                      CurrencySymbol(languageNo()) + feedxmltexts::PerDag + QLatin1Char('\r');
     if (!(total > 0))
         return p;
     p.hasDryMatter = true;

@@ -12,6 +12,7 @@
 #include "feeds/initfeedsystem.h"
 #include "feeds/opensourcecontroller.h"
 #include "feeds_xml/brands.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/adresser.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
@@ -390,7 +391,7 @@ void ProgramStart::probe()
     state.online = ProbeWebService(m_http);
     m_probed = true;
     if (!state.online)
-        userMessages().warning(registertexts::Offline);
+        userMessages().warning(feedxmltexts::Offline);
 }
 
 void ProgramStart::refreshNutrientOrganizer()
@@ -539,7 +540,7 @@ bool GoOfflineWhenSpent(const HttpBudget &budget)
     ShellState &state = shellState();
     if (state.online) {
         state.online = false;
-        userMessages().warning(registertexts::Offline);
+        userMessages().warning(feedxmltexts::Offline);
     }
     return true;
 }

@@ -18,8 +18,6 @@ inline const QString FeedUpdateOn =
 inline const QString FeedUpdateOff =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Snelle start: Zet voeder update uit bij opstart Havrion"));
 inline const QString Directory = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Directory"));
-inline const QString Offline = QStringLiteral(
-    QT_TRANSLATE_NOOP("registertexts", "Havrion kon internet niet te bereiken. U zult offline te werken!"));
 inline const QString CouldNotCreate = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Could not create "));
 inline const QString CouldNotRead =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "This save folder could not be read; the folder in use stays:"));

@@ -8,6 +8,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
@@ -264,7 +265,7 @@ QString FeedlistInfoText(const TForListe *guaranty)
         return {};
     const QDateTime changed = guaranty->EndretDato();
     const QLocale locale = QLocale::system();
-    return guaranty->ForlisteNavn() + QLatin1Char('\n') + feedtexts::LaatstGewijzigd + QStringLiteral(":\n") +
+    return guaranty->ForlisteNavn() + QLatin1Char('\n') + feedxmltexts::LaatstGewijzigd + QStringLiteral(":\n") +
            locale.toString(changed.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
            locale.toString(changed.time(), QLocale::LongFormat);
 }

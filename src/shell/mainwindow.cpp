@@ -25,6 +25,7 @@
 
 #include "feeds/feedtexts.h"
 #include "feeds/opensourcecontroller.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
@@ -497,7 +498,7 @@ void Tmainform::Oversett()
                                  QStringLiteral(", ") + LowerFirst(windowtexts::UniversiteitSchool));
     miPreferences->setTitle(windowtexts::ConfigureerProgramma);
     miShowEPObject->setText(shelltexts::BerekeningEnergieEiwit);
-    miNutrients->setText(feedtexts::Nutrient);
+    miNutrients->setText(feedxmltexts::Nutrient);
     miRequirementCalculation->setText(windowtexts::BerekeningBehoefte);
     miEnergyProteinRules->setText(windowtexts::EnergyProteinRules);
     miShowTreatmentsInfo->setText(foundationtexts::InformatieBehandeling);

@@ -66,30 +66,6 @@ inline const QString KlikYesOmTeBeeindigen = QStringLiteral(QT_TRANSLATE_NOOP(
 inline const QString KlikCancelOmVerderTeGaan =
     QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Klik op \"Cancel\" om verder te gaan met Havrion"));
 inline const QString Ja = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Ja "));
-
-// Words of the keyed feed list (this build's language resources).
-inline const QString EnergyRecordText = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "EnergiRecordstreng - Fix"));
-inline const QString ProteinText = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "225-ProteinInfoStreng;"));
-inline const QString MixWindowNotice =
-    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "225 - Fix I TFeedList.opprettFrmFeedCalc_Child"));
-inline const QString WindowCaptionSuffix =
-    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Ver225  TFeedList.ShowfrmFeedListInfo "));
-
-// Words of the feed update (this build's language resources; the English texts are
-// the program's own).
-inline const QString Checking =
-    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Controleren op nieuwe of bijgewerkte voeders op server"));
-inline const QString NoNewFeeds = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Geen nieuwe of bijgewerkte voeders"));
-inline const QString FeedsFromServer = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Voer verkregen van server"));
-inline const QString Downloading = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Downloaden"));
-inline const QString ErrorMessage = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Foutmelding"));
-inline const QString NoFeedOrder = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", ": No feedorder received for user"));
-inline const QString NoFeedDocument = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "No feed document received"));
-inline const QString DownloadTerminated =
-    QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Error encountered. Download of feed terminated"));
-inline const QString NotAFeedFile = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", " is not a valid Feed-file"));
-inline const QString DescriptionMissing = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Feed description missing"));
-inline const QString UrlMissing = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Feed URL missing"));
 inline const QString SelecteerStalBestand =
     QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Selecteer bestand met stal data"));
 inline const QString StableFilter = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Stable files (*.hvs)|*.hvs"));

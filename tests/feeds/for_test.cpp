@@ -7,6 +7,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds_xml/feedtestdata.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/vendrelfeedio.h"
@@ -51,7 +52,7 @@ TEST(For, NewFeedDefaults)
     EXPECT_TRUE(feed.HasStarch());
     EXPECT_FALSE(feed.HarAnalyser());
     EXPECT_EQ(feed.IconNo(), 30);
-    EXPECT_EQ(feed.EndringsCaption(), feedtexts::MijnVoeder);
+    EXPECT_EQ(feed.EndringsCaption(), feedxmltexts::MijnVoeder);
     EXPECT_FALSE(feed.CannotbeChanged());
 }
 
@@ -159,7 +160,7 @@ TEST(For, CategoriesSourcesAndIcons)
         feed.SetKommersieltFor(c.commercial);
         EXPECT_EQ(feed.FeedSourceName(), QString::fromLatin1(c.source));
     }
-    feed.SetBrand(feedtexts::AlgemeenVoeder);
+    feed.SetBrand(feedxmltexts::AlgemeenVoeder);
     feed.SetDistribution(QStringLiteral("Guaranty"));
     EXPECT_TRUE(feed.KanIkkeEndres());
     EXPECT_FALSE(feed.KommersieltFor());
@@ -200,9 +201,9 @@ TEST(For, CategoriesSourcesAndIcons)
     f.SetFortype(5);
     EXPECT_EQ(f.CategorySortOrder(), TFeedSortOrder::annetforSortorder);
     f.SetBrand(GenericBrand);
-    EXPECT_EQ(f.GetBrandText(), feedtexts::AlgemeenVoeder);
+    EXPECT_EQ(f.GetBrandText(), feedxmltexts::AlgemeenVoeder);
     f.SetBrand(MyFeedBrand);
-    EXPECT_EQ(f.GetBrandText(), feedtexts::MijnVoeders);
+    EXPECT_EQ(f.GetBrandText(), feedxmltexts::MijnVoeders);
 }
 
 TEST(For, FillingFromACollectionFeed)
@@ -267,7 +268,7 @@ TEST(For, DCAB)
     EXPECT_TRUE(feed->DCABInFeed().startsWith(QLatin1Char('-')));
     feed->Analyser()->SetAnalyse(29, 0);
     feed->SynkTForInnlesteVerdierTilFFeedVerdier();
-    EXPECT_EQ(feed->DCABInFeed(), feedtexts::KanNietBerekendWorden);
+    EXPECT_EQ(feed->DCABInFeed(), feedxmltexts::KanNietBerekendWorden);
 }
 
 TEST(For, MealsAndAmounts)

@@ -9,6 +9,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feedlist.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -347,7 +348,7 @@ TEST_F(ForListeTest, Navigation)
     b->SetBrand(QStringLiteral("molen"));
     addFeed(list, QStringLiteral("C"), 3, 2, 85, QStringLiteral("Molen"));
     list.GetBrandsAsStringList(names);
-    EXPECT_EQ(names, (QStringList{feedtexts::AlgemeenVoeder, QStringLiteral("molen")}));
+    EXPECT_EQ(names, (QStringList{feedxmltexts::AlgemeenVoeder, QStringLiteral("molen")}));
     EXPECT_EQ(list.NoBrands(), 1);
 
     list.SetFor(1, new TFor);

@@ -6,6 +6,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/forlistecopy.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "forlistefixture.h"
 #include "foundation/programversion.h"
 
@@ -158,7 +159,7 @@ TEST_F(ForListeCopy, BrandLinesSelectByTheirRawKey)
     // is another).
     const Case cases[] = {{"ACME", {"Brok"}},
                           {"acme", {"Brok"}},
-                          {feedtexts::AlgemeenVoeder, {"Hooi"}},
+                          {feedxmltexts::AlgemeenVoeder, {"Hooi"}},
                           {MyFeedBrand, {"Kuil", "Mineraal"}},
                           {"ANDERS", {}}};
     for (const Case &c : cases) {

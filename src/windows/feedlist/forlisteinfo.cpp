@@ -11,6 +11,7 @@
 #include "feeds/forlistecommands.h"
 #include "feeds/forlistegenerator.h"
 #include "feeds/newfeedrules.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
@@ -187,7 +188,7 @@ void TForListeInfo::Oversett()
     ui->miDeleteFeedList->setEnabled(m_list && ForListeEierAv(*m_list) == ForListeEier::MainWindow);
     {
         const bool regnOm = std::exchange(m_regnOm, false);
-        ui->rgTorrstoff->setItems({feedtexts::PerKgVoeder, feedtexts::PerKgDrogeStof});
+        ui->rgTorrstoff->setItems({feedxmltexts::PerKgVoeder, feedxmltexts::PerKgDrogeStof});
         ui->rgTorrstoff->setItemIndex(0);
         m_regnOm = regnOm;
     }
@@ -432,7 +433,7 @@ void TForListeInfo::helpClick(QObject *button)
         topic = feedtexts::NieuwVoeder;
         path = QStringLiteral("/feed-lists/template-feeds");
     } else if (button == ui->btn_Forliste_tsFeedPrices_help) {
-        topic = feedtexts::Voederkosten;
+        topic = feedxmltexts::Voederkosten;
         path = QStringLiteral("/feed-lists/feedprices");
     } else {
         topic = QStringLiteral(

@@ -17,6 +17,7 @@
 #include "feeds/forrapporter.h"
 #include "feeds/unknownvalues.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/foundationtexts.h"
@@ -66,7 +67,7 @@ public:
         if (!feed)
             return QVariant();
         switch (section) {
-        case 0: return m_extra ? feedtexts::Nutrient : AnalysisHeading(*feed);
+        case 0: return m_extra ? feedxmltexts::Nutrient : AnalysisHeading(*feed);
         case 2: return horsetexts::Eenheid;
         default: return QString();
         }
@@ -335,7 +336,7 @@ void TForListeInfo::FeedToControls()
 void TForListeInfo::ShowDCABText(const TFor &feed)
 {
     const QString value = feed.DCABInFeed();
-    if (value == feedtexts::KanNietBerekendWorden)
+    if (value == feedxmltexts::KanNietBerekendWorden)
         ui->lblDCAB->setText(windowtexts::KAB + QStringLiteral(": ") + value);
     else
         ui->lblDCAB->setText(windowtexts::KAB + QStringLiteral(": ") + value + QStringLiteral(" mEkv/kg ") +

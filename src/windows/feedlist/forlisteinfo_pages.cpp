@@ -18,6 +18,7 @@
 #include "feeds/forrapporter.h"
 #include "feeds/newfeedrules.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/countries.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
@@ -102,7 +103,7 @@ void TForListeInfo::connectPages()
     connect(ui->btnFinishedFeedPrices, &QPushButton::clicked, this, [this] { btnFinishedFeedPricesClick(); });
     connect(ui->btnPrintFeedPrices, &QPushButton::clicked, this, [this] {
         if (m_list)
-            VisHTMLText(GetFeedPricesAsHTML(*m_list), feedtexts::Voederkosten, 0, false);
+            VisHTMLText(GetFeedPricesAsHTML(*m_list), feedxmltexts::Voederkosten, 0, false);
     });
     connect(ui->btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(true); });
     connect(ui->btnDeSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(false); });

@@ -5,6 +5,7 @@
 
 #include "feeds/feedcomparison.h"
 #include "feeds/feedtexts.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/countries.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
@@ -22,7 +23,7 @@ constexpr int kMixListIcon = 43;
 
 void CaptionFeedListForm(Ui::TForListeInfo &ui)
 {
-    ui.miForlisteInfo->setText(windowtexts::Informatie + QStringLiteral(", ") + feedtexts::Voederkosten);
+    ui.miForlisteInfo->setText(windowtexts::Informatie + QStringLiteral(", ") + feedxmltexts::Voederkosten);
     ui.miSammenlignfor->setText(windowtexts::VergelijkNutrienten);
     ui.miFeeds->setTitle(UpperFirst(feedtexts::VoederS));
     ui.miEndreViseFor->setText(windowtexts::EditVoederanalyse);
@@ -32,7 +33,7 @@ void CaptionFeedListForm(Ui::TForListeInfo &ui)
     ui.miKopierFor->setText(windowtexts::KopieerVoeder);
     ui.miEditBrands->setText(horsetexts::Selecteer + QLatin1Char(' ') + LowerFirst(feedtexts::Merken));
     ui.miRedigersekvens->setText(windowtexts::BewerkVolgorde);
-    ui.miForpriser->setText(UpperFirst(feedtexts::Voederkosten));
+    ui.miForpriser->setText(UpperFirst(feedxmltexts::Voederkosten));
     ui.miSaveList->setText(foundationtexts::Opslaan + QLatin1Char(' ') + feedtexts::Voederlijst);
     ui.miSaveListAs->setText(foundationtexts::Opslaan + QLatin1Char(' ') + feedtexts::Voederlijst + QLatin1Char(' ') +
                              windowtexts::Als);
@@ -79,7 +80,7 @@ void CaptionFeedListForm(Ui::TForListeInfo &ui)
     ui.btnOKFeedEditor->setText(feedtexts::AccepterenVoeder);
     ui.btnCancelFeedEditor->setText(feedtexts::Annuleer);
     ui.lblFeedProperties->setText(windowtexts::AanbevolenGebruik);
-    ui.ForPrisLbl->setText(feedtexts::Voederkosten + QLatin1Char(' ') + CurrencySymbol(preferences().GSpraakNr) +
+    ui.ForPrisLbl->setText(feedxmltexts::Voederkosten + QLatin1Char(' ') + CurrencySymbol(preferences().GSpraakNr) +
                            QStringLiteral("/kg"));
     ui.btnEmail_Feedanalysis->setToolTip(foundationtexts::Email + QLatin1Char(' ') +
                                          LowerFirst(feedtexts::NutrientSamenstelling));
@@ -92,14 +93,14 @@ void CaptionFeedListForm(Ui::TForListeInfo &ui)
     ui.gbReadMore->setTitle(windowtexts::LeesMeer);
     ui.rgTorrstoff->setTitle(feedtexts::NutrientSamenstelling);
     ui.grbTorrstoff->setTitle(windowtexts::GeefEigenWaarde);
-    ui.lblDryMatter->setText(feedtexts::PercentDryMatter);
+    ui.lblDryMatter->setText(feedxmltexts::PercentDryMatter);
     ui.gbFeedProperties->setTitle(windowtexts::VoederHoeveelheden);
     ui.lblLockedFeed->setText(feedtexts::CommercieelVoeder);
     ui.pcForm->setTabText(ui.pcForm->indexOf(ui.tsNewFeed), windowtexts::MaakNieuwVoeder);
     ui.pcForm->setTabText(ui.pcForm->indexOf(ui.tsFeedMix),
                           windowtexts::WerkMet + QLatin1Char(' ') + feedtexts::Voedermix);
     ui.pcForm->setTabText(ui.pcForm->indexOf(ui.tsDownloadAnalysis), QStringLiteral("Download extern voeder"));
-    ui.pcForm->setTabText(ui.pcForm->indexOf(ui.tsFeedPrices), UpperFirst(feedtexts::Voederkosten));
+    ui.pcForm->setTabText(ui.pcForm->indexOf(ui.tsFeedPrices), UpperFirst(feedxmltexts::Voederkosten));
     ui.cbChangeFeedPricesInHorses->setText(windowtexts::VerandertPrijzen);
     // Copy page.
     ui.grbDonorForliste->setTitle(QLatin1Char(' ') + windowtexts::SelecteerVoederlijstEnVoeders + QLatin1Char(' '));

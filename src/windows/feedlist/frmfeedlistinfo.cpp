@@ -15,6 +15,7 @@
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/developernotice.h"
 #include "foundation/enproobj.h"
 #include "foundation/foundationtexts.h"
@@ -183,7 +184,7 @@ void TfrmFeedListInfo::Oversett()
     ui->btnOwnAnalysedFeedXML->setToolTip(QStringLiteral("Les inn analyser fra datafil (fx Eurofins)"));
     {
         const bool regnOm = std::exchange(m_regnOm, false);
-        ui->rgTorrstoff->setItems({feedtexts::PerKgVoeder, feedtexts::PerKgDrogeStof});
+        ui->rgTorrstoff->setItems({feedxmltexts::PerKgVoeder, feedxmltexts::PerKgDrogeStof});
         ui->rgTorrstoff->setItemIndex(0);
         m_regnOm = regnOm;
     }

@@ -18,6 +18,7 @@
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
@@ -67,7 +68,7 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QVariant();
         switch (section) {
-        case 0: return feedtexts::Nutrient;
+        case 0: return feedxmltexts::Nutrient;
         case 2: return horsetexts::Eenheid;
         default: return QString();
         }
@@ -246,9 +247,9 @@ void TfrmFeedListInfo::FeedToControls()
     ui->PrisFelt->setValue(list && m_hasSelFeed ? list->GetPrice(m_selFeed) : 0.0);
     QString url = feed.BrandName();
     if (url == GenericBrand)
-        url = feedtexts::AlgemeenVoeder;
+        url = feedxmltexts::AlgemeenVoeder;
     else if (url == MyFeedBrand)
-        url = feed.FeedUrl().isEmpty() ? feedtexts::MijnVoeders : feed.FeedUrl();
+        url = feed.FeedUrl().isEmpty() ? feedxmltexts::MijnVoeders : feed.FeedUrl();
     ui->lblFeedURL->setText(url);
     ui->lblFeedURL->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
     ui->chbKarotenRikt->setChecked(feed.CarotenRich());
@@ -258,7 +259,7 @@ void TfrmFeedListInfo::FeedToControls()
     ui->imgKommersiellWarning->setPixmap(TImageList::pixmap(feed.FeedIcon(), 32));
     ui->lblLockedFeed->setText(FeedStatusText(feed.FeedIcon()));
     const QString dcab = feed.DCABInFeedText();
-    ui->lblDCAB->setText(dcab == feedtexts::KanNietBerekendWorden
+    ui->lblDCAB->setText(dcab == feedxmltexts::KanNietBerekendWorden
                              ? windowtexts::KAB + QStringLiteral(": ") + dcab
                              : windowtexts::KAB + QStringLiteral(": ") + dcab + QStringLiteral(" mEkv/kg ") +
                                    LowerFirst(feedtexts::DrogeStof));

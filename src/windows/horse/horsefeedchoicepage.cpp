@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "feeds/feedtexts.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
 #include "horses/forvalg.h"
@@ -127,7 +128,8 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
                     continue;
                 for (int b = 0; b < root->child(c)->childCount(); ++b) {
                     QTreeWidgetItem *brand = root->child(c)->child(b);
-                    if (nodeOf(brand) && nodeOf(brand)->base == feedtexts::AlgemeenVoeder && brand->childCount() > 0) {
+                    if (nodeOf(brand) && nodeOf(brand)->base == feedxmltexts::AlgemeenVoeder &&
+                        brand->childCount() > 0) {
                         tvFeeds->setCurrentItem(brand->child(0));
                         return;
                     }

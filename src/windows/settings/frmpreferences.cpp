@@ -16,6 +16,7 @@
 #include <QTableWidget>
 
 #include "feeds/feedtexts.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -192,7 +193,7 @@ void TfrmPreferences::oversett()
         ui->pcPrefs->setTabText(ui->pcPrefs->indexOf(page), text);
     };
     tab(ui->tsConsultant, windowtexts::Bedrijf + QLatin1Char('/') + windowtexts::UniversiteitSchool);
-    tab(ui->tsNutrients, feedtexts::Nutrient);
+    tab(ui->tsNutrients, feedxmltexts::Nutrient);
     tab(ui->tsRequirements, windowtexts::BerekeningBehoefte);
     tab(ui->tsEnergyProtein, windowtexts::EnergyProteinRules);
     tab(ui->tsTreatments, horsetexts::Behandelingen);

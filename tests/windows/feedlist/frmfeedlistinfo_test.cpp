@@ -27,6 +27,7 @@
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "foundation/preferences.h"
 #include "foundation/windowopening.h"
 #include "register/modelregister.h"
@@ -415,7 +416,7 @@ TEST_F(FeedListInfoWindowTest, TheComparisonShowsTheChosenFeedsPerKiloAndPerKilo
     EXPECT_EQ(control<QPushButton>(w, "btnToggleDM_PerKg")->text(), ComparisonToggleCaption(false));
     click(w, "btnToggleDM_PerKg");
     EXPECT_EQ(control<QPushButton>(w, "btnToggleDM_PerKg")->text(), ComparisonToggleCaption(true));
-    EXPECT_TRUE(control<QTextBrowser>(w, "wbCompare")->toHtml().contains(feedtexts::PerKgDrogeStof));
+    EXPECT_TRUE(control<QTextBrowser>(w, "wbCompare")->toHtml().contains(feedxmltexts::PerKgDrogeStof));
     click(w, "btnCloseCompare");
     EXPECT_TRUE(control<QWidget>(w, "grbPickFeeds")->isVisible());
     EXPECT_EQ(list().CheckSumNow(), list().StartChecksum) << "comparing changes nothing";
