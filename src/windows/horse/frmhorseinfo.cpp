@@ -38,29 +38,11 @@
 #include "windows/horse/horseshoppage.h"
 #include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horseweighingspage.h"
+#include "widgets/doubleclickfilter.h"
 
 namespace havrion {
 
 namespace {
-
-// Calls the function on a double click of the watched widget.
-class DoubleClickFilter : public QObject {
-public:
-    DoubleClickFilter(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            m_action();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
 
 void setTabShown(QWidget *page, bool visible)
 {
