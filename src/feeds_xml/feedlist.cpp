@@ -10,6 +10,7 @@
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/countries.h"
+#include "foundation/enproobj.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -21,6 +22,13 @@ namespace havrion {
 namespace {
 
 QString amountText(double value) { return FloatToFixedText(10, 5, value); }
+
+// The energy and protein setting in force; the default record before the start chose one.
+TEnergiRec settingInForce()
+{
+    const TEnergyProteinObj *setting = GlobalEPObject();
+    return setting ? setting->EnergiRec() : TEnergiRec{};
+}
 
 bool lessIgnoringCase(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
 
@@ -416,8 +424,14 @@ QString TFeedList::RationPriceInfo() const
 QString TFeedList::InfoStreng() const
 {
     return feedxmltexts::LaatstGewijzigd + QStringLiteral(": ") +
-           QLocale().toString(FLastUpdated, QLocale::ShortFormat) + QLatin1Char('\r') + feedxmltexts::EnergyRecordText +
-           QLatin1Char('\r') + ProteinInfoStreng();
+           QLocale().toString(FLastUpdated, QLocale::ShortFormat) + QLatin1Char('\r') +
+           EnergyRecordDescription(settingInForce()) + QLatin1Char('\r') + ProteinInfoStreng();
+}
+
+QString TFeedList::ProteinInfoStreng() const
+{
+    return settingInForce().ProteinBeregning == TProteinCalculationSystem::DCP ? QStringLiteral("DCP")
+                                                                               : QStringLiteral("CP");
 }
 
 // ---- XML and file ------------------------------------------------------------------

@@ -127,8 +127,11 @@ public:
     void GetBrandsAsStringList(QStringList &list) const;
 
     // ---- Texts ----
+    // When it was changed, and the energy and protein setting its values are shown in: the
+    // setting in force (an XML list carries none of its own).
     QString InfoStreng() const;
-    QString ProteinInfoStreng() const { return feedxmltexts::ProteinText; }
+    // "CP" or "DCP", by the setting in force ("CP" before the start has chosen one).
+    QString ProteinInfoStreng() const;
     QString RationPriceInfo() const;
     QString DefaultFileName() const { return FeedListName + QStringLiteral("_hvf.xml"); }
 

@@ -23,8 +23,6 @@ inline const QString PerDag = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "
 inline const QString NietBerekend = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "niet berekend"));
 inline const QString Offline = QStringLiteral(
     QT_TRANSLATE_NOOP("feedxmltexts", "Havrion kon internet niet te bereiken. U zult offline te werken!"));
-inline const QString EnergyRecordText = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "EnergiRecordstreng - Fix"));
-inline const QString ProteinText = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "225-ProteinInfoStreng;"));
 inline const QString MixWindowNotice =
     QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "225 - Fix I TFeedList.opprettFrmFeedCalc_Child"));
 inline const QString WindowCaptionSuffix =

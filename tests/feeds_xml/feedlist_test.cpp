@@ -6,6 +6,7 @@
 #include "feeds_xml/feedlist.h"
 #include "feeds_xml/feedtestdata.h"
 #include "foundation/clock.h"
+#include "foundation/enproobj.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -270,7 +271,22 @@ TEST_F(KeyedFeedList, TextsAndWindowCaption)
     setClock(nullptr);
     EXPECT_EQ(fresh.LastUpdated(), QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
     EXPECT_TRUE(fresh.InfoStreng().startsWith(QStringLiteral("Laatst gewijzigd: ")));
-    EXPECT_TRUE(fresh.InfoStreng().endsWith(QStringLiteral("\rEnergiRecordstreng - Fix\r225-ProteinInfoStreng;")));
+    // The list is described in the setting in force, as the first-generation lists are.
+    TEnergiRec dutch;
+    dutch.EnergiBeregning = TEnergyCalculation::dutch;
+    dutch.EnergiBasis = TEnergyBasis::NE;
+    dutch.EnergiEnhet = TEnergyUnit::fe;
+    dutch.ProteinBeregning = TProteinCalculationSystem::DCP;
+    std::unique_ptr<TEnergyProteinObj> before = GlobalEPObject() ? GlobalEPObject()->Copy() : nullptr;
+    auto setting = std::make_unique<TEnergyProteinObj>();
+    setting->SetEnergiRec(dutch);
+    SetGlobalEPObject(std::move(setting));
+    EXPECT_TRUE(fresh.InfoStreng().endsWith(QLatin1Char('\r') + EnergyRecordDescription(dutch) + QStringLiteral("\rDCP")));
+    EXPECT_EQ(fresh.ProteinInfoStreng(), QStringLiteral("DCP"));
+    SetGlobalEPObject(nullptr);
+    EXPECT_EQ(fresh.ProteinInfoStreng(), QStringLiteral("CP"));
+    EXPECT_FALSE(fresh.InfoStreng().contains(QStringLiteral("Fix")));
+    SetGlobalEPObject(std::move(before));
 
     fresh.FeedListName = QStringLiteral("L");
     EXPECT_EQ(fresh.WindowCaption(), QStringLiteral("LVer225  TFeedList.ShowfrmFeedListInfo "));
