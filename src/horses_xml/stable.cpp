@@ -339,7 +339,19 @@ QString TStable::Testreport() const
 // ---- Not built in this model ------------------------------------------------------------
 
 void TStable::BeregnStallensForbehov() { notImplemented("BeregnStallensForbehov"); }
-void TStable::BroadcastForpris(int, double) { notImplemented("BroadcastForpris"); }
+int TStable::BroadcastForpris(int FeedID, double price)
+{
+    int changed = 0;
+    for (THorse *horse : HorseCollection.HorsesInOrder()) {
+        TFeedList &list = horse->FeedList();
+        if (!list.HasFeed(FeedID) || list.GetPrice(FeedID) == price)
+            continue;
+        list.SetPrice(FeedID, price);
+        horse->MarkChanged();
+        ++changed;
+    }
+    return changed;
+}
 double TStable::DagsForKostnad()
 {
     notImplemented("DagsForKostnad");

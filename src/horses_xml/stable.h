@@ -119,9 +119,13 @@ public:
     bool StableMealChartEnabled() const { return false; }
     QString Testreport() const;
 
+    // Passes a feed's price to the horses: every horse whose own feed list holds the feed
+    // number at another price takes the price and is marked changed (its open window
+    // refreshes; the horses are stored with the stable file). The number of horses changed.
+    int BroadcastForpris(int FeedID, double price);
+
     // ---- Operations not built in this model: each shows its message and changes nothing.
     void BeregnStallensForbehov();
-    void BroadcastForpris(int FeedID, double price);
     double DagsForKostnad();
     QObject *FeedsUsedByHorses();
     QString ForBehovASHTML();

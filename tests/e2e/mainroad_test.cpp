@@ -2044,5 +2044,159 @@ TEST(MainRoadXmlHorseTreatmentsAndDiary, ATreatmentAndADiaryLineAreSavedWithTheS
     EXPECT_TRUE(messages.texts("question").isEmpty());
 }
 
+
+// The XML model's feed-list window: a new own feed made from a template feed of the list,
+// taken with OK and saved (the feed into the feed collection's file under its own number,
+// the entry with the stable), found again after a quit and a start; a price set on the
+// prices page passed to the stable's horse.
+TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReachesTheHorse)
+{
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
+    const auto ensureFeeds = [] {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        const struct {
+            int number;
+            const char *name;
+            TFeedType type;
+        } feeds[] = {{-821, "Weidehooi", TFeedType::hay}, {-822, "Sportbrok", TFeedType::concentrate}};
+        for (const auto &f : feeds)
+            if (!collection.HasFeed(f.number)) {
+                auto feed = std::make_shared<TFeed>();
+                feed->SetFeedName(QString::fromUtf8(f.name));
+                feed->SetFeedType(f.type);
+                feed->SetBrandName(QStringLiteral("Boer"));
+                feed->SetDryMatter(87);
+                feed->AddNutrient(QStringLiteral("Energy"),
+                                  TNutrient(QStringLiteral("Energy"), 8.6, TNutrientSource::nsAnalysed));
+                collection.AddFeed(f.number, feed);
+            }
+    };
+    const auto openListWindow = [](RunningProgram &program, TStable *stable) -> QWidget * {
+        XmlStableRows *rows = program.reg().xmlRowsOf(stable);
+        if (!rows)
+            return nullptr;
+        Tmainform &form = program.main();
+        form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(rows));
+        QCoreApplication::processEvents();
+        QWidget *window = form.windowManager().windowOf(*rows);
+        if (window)
+            window->parentWidget()->showMaximized();
+        return window;
+    };
+    const auto feedNames = [](QWidget *window) {
+        QStringList names;
+        for (QTreeWidgetItemIterator it(control<QTreeWidget>(window, "tvFeeds")); *it; ++it)
+            names << (*it)->text(0);
+        return names;
+    };
+    QString storedFile;
+    int ownNumber = 0;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        ensureFeeds();
+        const QString file = testRoot() + QStringLiteral("/hoefslag.xml");
+        {
+            TStable made(QStringLiteral("Hoefslag"));
+            made.FeedList().Clear();
+            made.FeedList().Add(-821, std::make_unique<TFeedInfo>(0, 0.2));
+            made.FeedList().Add(-822, std::make_unique<TFeedInfo>(0, 0.5));
+            auto *bles = new THorse(QStringLiteral("Bles"));
+            bles->FeedList().Clear();
+            bles->FeedList().Add(-821, std::make_unique<TFeedInfo>(6, 0.2));
+            made.AddHorse(bles);
+            ASSERT_TRUE(made.Savetofile(file));
+        }
+        messages.fileNames = {file};
+        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_EQ(program.reg().XmlStables().size(), 1);
+        TStable *stable = program.reg().XmlStables().first();
+        ASSERT_TRUE(stable->LagreStallen());
+        messages.records.clear();
+        QWidget *window = openListWindow(program, stable);
+        ASSERT_NE(window, nullptr) << messages.texts().join(QLatin1Char('|')).toStdString();
+
+        // The new-feed page: a feed without analysis, named, from the template Weidehooi.
+        QTest::mouseClick(control<QPushButton>(window, "btnNewFeed"), Qt::LeftButton);
+        ASSERT_TRUE(control<QWidget>(window, "tsNewFeed")->isVisible());
+        QTest::mouseClick(control<QPushButton>(window, "btnCreateFeedWithMissingAnalysis"), Qt::LeftButton);
+        auto *name = control<QLineEdit>(window, "edFeedName_NewFeed");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Eigen hooi"));
+        QTest::mouseClick(control<QPushButton>(window, "btnFeedTemplate"), Qt::LeftButton);
+        auto *templates = control<QListWidget>(window, "lbselectfeed");
+        const QList<QListWidgetItem *> found = templates->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        templates->scrollToItem(found.first());
+        QTest::mouseClick(templates->viewport(), Qt::LeftButton, {}, templates->visualItemRect(found.first()).center());
+        ASSERT_TRUE(control<QPushButton>(window, "btnInfoReady")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(window, "btnInfoReady"), Qt::LeftButton);
+        ASSERT_EQ(control<QLineEdit>(window, "ForNavnEdit")->text(), QStringLiteral("Eigen hooi"));
+        auto *price = control<QDoubleSpinBox>(window, "PrisFelt");
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, QLocale().toString(0.27, 'f', 2));
+        ownNumber = GlobalFeedCollection()->GetFirstFreeUserFeedID();
+        QTest::mouseClick(control<QPushButton>(window, "btnOKFeedEditor"), Qt::LeftButton);
+        ASSERT_TRUE(stable->FeedList().HasFeed(ownNumber));
+        EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(ownNumber), 0.27);
+        EXPECT_TRUE(feedNames(window).contains(QStringLiteral("Eigen hooi")));
+        EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum) << "OK saved the stable with its list";
+
+        // The prices page: Weidehooi's new price goes to the list and to Bles.
+        control<QAction>(window, "miForpriser")->trigger();
+        QCoreApplication::processEvents();
+        auto *brands = control<QListWidget>(window, "lbFeedListBrands");
+        QListWidgetItem *boer = brands->findItems(QStringLiteral("Boer"), Qt::MatchExactly).value(0);
+        ASSERT_NE(boer, nullptr);
+        ASSERT_TRUE(brands->isVisible());
+        brands->scrollToItem(boer);
+        QTest::mouseClick(brands->viewport(), Qt::LeftButton, {}, brands->visualItemRect(boer).center());
+        QTest::mouseDClick(brands->viewport(), Qt::LeftButton, {}, brands->visualItemRect(boer).center());
+        auto *table = control<QTableWidget>(window, "otFeedprices");
+        ASSERT_EQ(table->rowCount(), 2);
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->text() == QStringLiteral("Weidehooi"))
+                table->item(r, 1)->setData(Qt::EditRole, 0.45);
+        EXPECT_TRUE(control<QCheckBox>(window, "cbChangeFeedPricesInHorses")->isChecked());
+        QTest::mouseClick(control<QPushButton>(window, "btnFinishedFeedPrices"), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(-821), 0.45);
+        EXPECT_DOUBLE_EQ(stable->GetHorse(QStringLiteral("Bles"))->FeedList().GetPrice(-821), 0.45);
+
+        // Closing asks to save the changed list: Yes saves the stable, its horse with it.
+        messages.answers = {UserMessages::Answer::Yes};
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.texts(QStringLiteral("question")).size(), 1);
+        storedFile = stable->StallDirNavn() + QStringLiteral("Hoefslag.xml");
+    }
+
+    // A new start: the collection's file has the own feed; the stable imported again lists it
+    // and Bles has the new price.
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        ASSERT_NE(GlobalFeedCollection(), nullptr);
+        ASSERT_TRUE(GlobalFeedCollection()->HasFeed(ownNumber)) << "the own feed was kept in the collection's file";
+        EXPECT_EQ(GlobalFeedCollection()->GetFeed(ownNumber)->FeedName(), QStringLiteral("Eigen hooi"));
+        EXPECT_EQ(GlobalFeedCollection()->GetFeed(ownNumber)->FeedSource(), TFeedSource::ownersource);
+        ensureFeeds();
+        messages.records.clear();
+        messages.fileNames = {storedFile};
+        program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_EQ(program.reg().XmlStables().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
+        TStable *stable = program.reg().XmlStables().first();
+        EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(ownNumber), 0.27);
+        EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(-821), 0.45);
+        ASSERT_NE(stable->GetHorse(QStringLiteral("Bles")), nullptr);
+        EXPECT_DOUBLE_EQ(stable->GetHorse(QStringLiteral("Bles"))->FeedList().GetPrice(-821), 0.45);
+        QWidget *window = openListWindow(program, stable);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(feedNames(window).contains(QStringLiteral("Eigen hooi")));
+    }
+}
+
 }  // namespace
 }  // namespace havrion::test

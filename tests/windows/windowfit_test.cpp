@@ -310,6 +310,17 @@ const FitCase kFitCases[] = {
          return page;
      }},
     {"frmHorse_tsMealSheet", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsMealSheet"); }},
+    // The XML feed-list window's new-feed page with its template choice open.
+    {"frmFeedListInfo_tsNewFeed_grbMalValg",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *window = test::feedListInfoPage(w, "tsInfo");
+         if (!window)
+             return nullptr;
+         test::click(window, "btnNewFeed");
+         test::click(window, "btnCreateFeedWithMissingAnalysis");
+         test::click(window, "btnFeedTemplate");
+         return window->findChild<QWidget *>(QStringLiteral("tsNewFeed"));
+     }},
 };
 
 // The least size the widget's layout lets it have.

@@ -25,6 +25,7 @@
 #include "widgets/tabpages.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
+#include "windows/feedlist/feedlistnewfeedpage.h"
 #include "windows/feedmix/frmgenerateforliste.h"
 
 namespace havrion {
@@ -146,8 +147,7 @@ void TForListeInfo::connectFrame()
     connect(ui->btnAvbryt, &QPushButton::clicked, this, [this] {
         showPage(ui->tsFeedlist);
         ui->ForNavnEdit->clear();
-        m_newFeed.reset();
-        enableEntryModes();
+        m_newFeedPage->cancel();
     });
 }
 
@@ -285,9 +285,7 @@ void TForListeInfo::pcFormChange()
     if (page == ui->tsFeedlist) {
         Generate_tvFeeds();
     } else if (page == ui->tsNewFeed) {
-        ui->btnInfoReady->setEnabled(false);
-        ui->gbDefineFeedWithMissingAnalyses->setVisible(false);
-        enableEntryModes();
+        m_newFeedPage->enter();
     } else if (page == ui->tsFeeds) {
         if (!m_editFor)
             tvFeedsDblClick();

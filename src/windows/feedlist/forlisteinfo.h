@@ -27,6 +27,8 @@ class TForListeInfo;
 namespace havrion {
 
 class AnalysisGridModel;
+class FeedListNewFeedPage;
+class ForListeNewFeedModel;
 class ModelRegister;
 class TFor;
 struct FeedCatalogueCountry;
@@ -159,13 +161,6 @@ private:
     void priceEdited(int row);
     void btnFinishedFeedPricesClick();
     void btnSelectAllClick(bool select);
-    void enableEntryModes();
-    void SetNewFeedEntryMode(QObject *sender);
-    void btnCreateFeedWithMissingAnalysisClick();
-    void refreshTemplateList();
-    void lbselectfeedClick();
-    void btnNoTemplateFeedClick();
-    void btnInfoReadyClick();
     void btnOwnAnalysedFeedXMLClick();
     void AcceptAnalysedFeedFile(const QString &fileName);
     void LoadFarmAnalysisTree(bool allCountries);
@@ -210,8 +205,9 @@ private:
     bool m_fillingPrices = false;
     // Comparison page: the table is per kilo of dry matter.
     bool m_compareAsDM = false;
-    // New-feed page: the feed being made until it goes to the editor.
-    std::unique_ptr<TFor> m_newFeed;
+    // New-feed page (shared with the XML model's window) and its view of this window's lists.
+    friend class ForListeNewFeedModel;
+    FeedListNewFeedPage *m_newFeedPage = nullptr;  // a child of the window
     // Download page: the producer catalogue the tree shows.
     std::unique_ptr<QList<FeedCatalogueCountry>> m_catalogue;
 };

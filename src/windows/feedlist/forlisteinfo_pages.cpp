@@ -34,6 +34,7 @@
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
+#include "windows/feedlist/feedlistnewfeedpage.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feeds/frmacceptxmlfeed.h"
 
@@ -42,6 +43,56 @@ namespace havrion {
 namespace {
 constexpr int kCatalogueRole = Qt::UserRole + 1;  // "country,producer,analysis" indices
 }  // namespace
+
+// The lists of the tree as the new-feed page sees them, and the new feed in the making.
+class ForListeNewFeedModel : public NewFeedPageModel {
+public:
+    explicit ForListeNewFeedModel(TForListeInfo &window) : m_window(window) {}
+
+    QStringList templateListNames() const override { return m_window.feedListNames(); }
+    QString ownListName() const override { return m_window.m_list ? m_window.m_list->ForlisteNavn() : QString(); }
+    int templateListFeedCount(const QString &listName) const override
+    {
+        const TForListe *list = m_window.feedListNamed(listName);
+        return list ? list->AntallFor() : -1;
+    }
+    QStringList templateFeedNames(const QString &listName, bool sameClass, int categoryLine) const override
+    {
+        const TForListe *list = m_window.feedListNamed(listName);
+        return list ? TemplateFeedNames(*list, sameClass, categoryLine) : QStringList();
+    }
+    QString takeTemplate(const QString &listName, bool sameClass, int categoryLine, int row,
+                         int *newCategoryLine) override
+    {
+        const TForListe *list = m_window.feedListNamed(listName);
+        const TFor *templateFeed = list ? TemplateFeedAt(*list, sameClass, categoryLine, row) : nullptr;
+        if (!templateFeed)
+            return {};
+        m_feed = FeedFromTemplate(*templateFeed);
+        *newCategoryLine = TemplateCategoryLine(*templateFeed, categoryLine);
+        return templateFeed->Fornavn();
+    }
+    void startWithoutTemplate(bool keepStarted) override
+    {
+        if (!keepStarted || !m_feed)
+            m_feed = NewFeedWithMissingAnalyses();
+    }
+    void openInEditor(const QString &name, int categoryLine) override
+    {
+        if (!m_feed)
+            m_feed = NewFeedWithMissingAnalyses();
+        ReadyNewFeed(*m_feed, name, categoryLine);
+        m_window.openNewFeedInEditor(std::move(m_feed));
+        m_window.ui->otAnalysis->setCurrentIndex(QModelIndex());
+        if (m_window.m_editFor)
+            MarkOwnFeed(*m_window.m_editFor);
+    }
+    void discard() override { m_feed.reset(); }
+
+private:
+    TForListeInfo &m_window;
+    std::unique_ptr<TFor> m_feed;
+};
 
 void TForListeInfo::connectPages()
 {
@@ -109,19 +160,10 @@ void TForListeInfo::connectPages()
     connect(ui->btnDeSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(false); });
 
     // New-feed page.
-    connect(ui->btnCreateFeedWithMissingAnalysis, &QPushButton::clicked, this,
-            [this] { btnCreateFeedWithMissingAnalysisClick(); });
-    connect(ui->btnFeedTemplate, &QPushButton::clicked, this, [this] {
-        ui->grbMalValg->setVisible(true);
-        refreshTemplateList();
-    });
-    connect(ui->cbAndreLister, &QComboBox::activated, this, [this] { refreshTemplateList(); });
-    connect(ui->cbSameFeedCathegory, &QCheckBox::clicked, this, [this] { refreshTemplateList(); });
-    connect(ui->lbselectfeed, &QListWidget::itemClicked, this, [this] { lbselectfeedClick(); });
-    connect(ui->lbselectfeed, &QListWidget::itemDoubleClicked, this, [this] { lbselectfeedClick(); });
-    for (QPushButton *b : {ui->btnNoTemplateFeed, ui->btnNoTemplatefeed2})
-        connect(b, &QPushButton::clicked, this, [this] { btnNoTemplateFeedClick(); });
-    connect(ui->btnInfoReady, &QPushButton::clicked, this, [this] { btnInfoReadyClick(); });
+    m_newFeedPage = new FeedListNewFeedPage(
+        *ui, std::make_unique<ForListeNewFeedModel>(*this),
+        QList<QAbstractButton *>{ui->btnCreateFeedWithMissingAnalysis, ui->btnOwnAnalysedFeedXML, ui->btnFeedMix},
+        this);
     connect(ui->btnOwnAnalysedFeedXML, &QPushButton::clicked, this, [this] { btnOwnAnalysedFeedXMLClick(); });
 
     // Download page.
@@ -504,104 +546,9 @@ void TForListeInfo::btnSelectAllClick(bool select)
 
 // ---- New-feed page ------------------------------------------------------------------------------
 
-void TForListeInfo::enableEntryModes()
-{
-    for (QWidget *b : std::initializer_list<QWidget *>{ui->btnCreateFeedWithMissingAnalysis, ui->btnOwnAnalysedFeedXML,
-                                                       ui->btnFeedMix})
-        b->setEnabled(true);
-}
-
-void TForListeInfo::SetNewFeedEntryMode(QObject *sender)
-{
-    enableEntryModes();
-    for (QWidget *b : std::initializer_list<QWidget *>{ui->btnCreateFeedWithMissingAnalysis, ui->btnOwnAnalysedFeedXML,
-                                                       ui->btnFeedMix})
-        if (b != sender)
-            b->setEnabled(false);
-}
-
-void TForListeInfo::btnCreateFeedWithMissingAnalysisClick()
-{
-    ui->gbDefineFeedWithMissingAnalyses->setVisible(true);
-    ui->edFeedName_NewFeed->clear();
-    ui->cbFortypeBox_NyttFor->clear();
-    for (int category = 0; category <= 4; ++category)
-        ui->cbFortypeBox_NyttFor->addItem(FeedTypeName(category));
-    ui->cbFortypeBox_NyttFor->setCurrentIndex(1);
-    ui->cbAndreLister->clear();
-    ui->cbAndreLister->addItems(feedListNames());
-    const int own = m_list ? ui->cbAndreLister->findText(m_list->ForlisteNavn()) : -1;
-    ui->cbAndreLister->setCurrentIndex(std::max(0, own));
-    ui->lblFeedSelected->clear();
-    ui->lbselectfeed->clear();
-    ui->grbMalValg->setVisible(false);
-    ui->edFeedName_NewFeed->setFocus();
-    SetNewFeedEntryMode(ui->btnCreateFeedWithMissingAnalysis);
-    m_newFeed = NewFeedWithMissingAnalyses();
-}
-
-void TForListeInfo::refreshTemplateList()
-{
-    const TForListe *list = feedListNamed(ui->cbAndreLister->currentText());
-    if (!list)
-        return;
-    if (list->AntallFor() == 0) {
-        userMessages().information(EmptyTemplateListMessage());
-        return;
-    }
-    ui->lbselectfeed->clear();
-    ui->lbselectfeed->addItems(
-        TemplateFeedNames(*list, ui->cbSameFeedCathegory->isChecked(), ui->cbFortypeBox_NyttFor->currentIndex()));
-    ui->grbMalValg->setTitle(TemplateListCaption(list->ForlisteNavn()));
-}
-
-void TForListeInfo::lbselectfeedClick()
-{
-    const TForListe *list = feedListNamed(ui->cbAndreLister->currentText());
-    if (!list)
-        return;
-    const TFor *templateFeed = TemplateFeedAt(*list, ui->cbSameFeedCathegory->isChecked(),
-                                              ui->cbFortypeBox_NyttFor->currentIndex(), ui->lbselectfeed->currentRow());
-    if (!templateFeed)
-        return;
-    ui->lblFeedSelected->setText(TemplateSelectedLabel(templateFeed->Fornavn()));
-    ui->grbMalValg->setVisible(false);
-    m_newFeed = FeedFromTemplate(*templateFeed);
-    ui->cbFortypeBox_NyttFor->setCurrentIndex(
-        TemplateCategoryLine(*templateFeed, ui->cbFortypeBox_NyttFor->currentIndex()));
-    ui->btnInfoReady->setEnabled(true);
-}
-
-void TForListeInfo::btnNoTemplateFeedClick()
-{
-    ui->btnInfoReady->setEnabled(true);
-    ui->lblFeedSelected->setText(NoTemplateLabel());
-    ui->grbMalValg->setVisible(false);
-    if (!m_newFeed)
-        m_newFeed = NewFeedWithMissingAnalyses();
-}
-
-void TForListeInfo::btnInfoReadyClick()
-{
-    const QString name = ui->edFeedName_NewFeed->text();
-    if (name.isEmpty()) {
-        userMessages().information(windowtexts::NaamMist);
-        ui->edFeedName_NewFeed->setFocus();
-        return;
-    }
-    if (!m_newFeed)
-        m_newFeed = NewFeedWithMissingAnalyses();
-    ReadyNewFeed(*m_newFeed, name, ui->cbFortypeBox_NyttFor->currentIndex());
-    openNewFeedInEditor(std::move(m_newFeed));
-    ui->otAnalysis->setCurrentIndex(QModelIndex());
-    userMessages().information(NewFeedNotice(name));
-    if (m_editFor)
-        MarkOwnFeed(*m_editFor);
-}
-
 void TForListeInfo::btnOwnAnalysedFeedXMLClick()
 {
-    SetNewFeedEntryMode(ui->btnOwnAnalysedFeedXML);
+    m_newFeedPage->setEntryMode(ui->btnOwnAnalysedFeedXML);
     const QString file = userMessages().openFileName(
         windowtexts::Zoeken + QLatin1Char(' ') + LowerFirst(feedtexts::FeedAnalysisFile),
         preferences().FeedsDirectory(),

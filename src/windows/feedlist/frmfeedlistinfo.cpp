@@ -31,6 +31,7 @@
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
+#include "windows/feedlist/feedlistnewfeedpage.h"
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfocaptions.h"
 
@@ -71,10 +72,11 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     connect(ui->pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });
     connect(ui->pcFeedlist, &QTabWidget::currentChanged, this, [this] { pcFeedlistChange(); });
     connect(ui->btnClose, &QPushButton::clicked, this, &TfrmFeedListInfo::closeFrame);
-    connect(ui->btnNewFeed, &QPushButton::clicked, this, [this] { showPage(ui->tsNewFeed); });
+    connect(ui->btnNewFeed, &QPushButton::clicked, this, [this] { enterNewFeedPage(); });
     connect(ui->btnAvbryt, &QPushButton::clicked, this, [this] {
         showPage(ui->tsFeedlist);
         ui->ForNavnEdit->clear();
+        m_newFeedPage->cancel();
     });
     connect(ui->miForlisteInfo, &QAction::triggered, this, [this] { showPage(ui->tsInfo); });
     connect(ui->miKopierFor, &QAction::triggered, this, [this] {
@@ -125,6 +127,7 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     }
     Oversett();
     disableUnbuilt();
+    connectNewFeed();
 }
 
 TfrmFeedListInfo::~TfrmFeedListInfo() = default;
@@ -226,11 +229,9 @@ void TfrmFeedListInfo::disableUnbuilt()
         ui->btn_Forliste_tsFeedPrices_help, ui->btnOwnAnalysedFeed_Help, ui->btnShowEPEdit, ui->lbEPListe,
         ui->btnCopyCurrent, ui->btnJumpCurrent, ui->btnCopyAll, ui->btnCancelCopy,
         // Prices page: printing, and passing prices on to horses.
-        ui->btnPrintFeedPrices, ui->cbChangeFeedPricesInHorses,
-        // New-feed page (its cancel button works).
-        ui->btnCreateFeedWithMissingAnalysis, ui->btnOwnAnalysedFeedXML, ui->btnFeedMix, ui->btnInfoReady,
-        ui->btnFeedTemplate, ui->btnNoTemplatefeed2, ui->btnNoTemplateFeed, ui->lbselectfeed, ui->cbAndreLister,
-        ui->cbSameFeedCathegory, ui->edFeedName_NewFeed, ui->cbFortypeBox_NyttFor,
+        ui->btnPrintFeedPrices,
+        // New-feed page: an own analysed feed and a feed mix.
+        ui->btnOwnAnalysedFeedXML, ui->btnFeedMix,
         // Download page.
         ui->edGiveFeedAnalysisID, ui->btnGetFeedByID, ui->tvFarmAnalysis,
         // Feed editor: printing and mailing the analysis.
@@ -239,7 +240,7 @@ void TfrmFeedListInfo::disableUnbuilt()
         control->setEnabled(false);
         control->setToolTip(notYet);
     }
-    for (QAction *item : {ui->miEditBrands, ui->miFeedCalculator, ui->miNyttFor}) {
+    for (QAction *item : {ui->miFeedCalculator}) {
         item->setEnabled(false);
         item->setToolTip(notYet);
     }
@@ -280,6 +281,8 @@ void TfrmFeedListInfo::pcFormChange()
         tvFeedsDblClick();
     else if (page == ui->tsFeedPrices)
         preparePricesPage();
+    else if (page == ui->tsNewFeed && m_newFeedPage)
+        m_newFeedPage->enter();
 }
 
 void TfrmFeedListInfo::pcFeedlistChange()

@@ -8,7 +8,8 @@
 //
 // The window is split over files: frmfeedlistinfo.cpp (frame, tree, copy and brand-list
 // pages), frmfeedlistinfo_pages.cpp (the comparison and prices pages), frmfeedlistinfo_commands.cpp (saving, save as, a new list, deleting the list) and
-// frmfeedlistinfo_editor.cpp (the feed editor and its grids).
+// frmfeedlistinfo_editor.cpp (the feed editor and its grids), frmfeedlistinfo_newfeed.cpp
+// (the new-feed page, editing by brands).
 
 #include <QPointer>
 #include <memory>
@@ -24,8 +25,10 @@ class TForListeInfo;
 
 namespace havrion {
 
+class FeedListNewFeedPage;
 class KeyedAnalysisModel;
 class ModelRegister;
+class XmlNewFeedModel;
 class TFeed;
 class TFeedList;
 class WindowManager;
@@ -59,6 +62,7 @@ protected:
 
 private:
     friend class KeyedAnalysisModel;
+    friend class XmlNewFeedModel;
     TFeedList *OFL() const;
     // The list of a node of the register (a top list's node or a stable's rows).
     static TFeedList *listOf(QObject *node);
@@ -121,6 +125,17 @@ private:
     void btnFinishedFeedPricesClick();
     void btnSelectAllClick(bool select);
 
+    // ---- New-feed page and brands (frmfeedlistinfo_newfeed.cpp) ------------------------------
+    void connectNewFeed();
+    void enterNewFeedPage();
+    // The register's nodes of the XML model's lists, this one's included.
+    QList<QObject *> allListNodes() const;
+    // Opens a new feed (not yet in the collection) in the editor.
+    void openNewFeedInEditor(std::unique_ptr<TFeed> feed);
+    // The editor's OK for a new feed: it joins the collection and the list.
+    void storeNewFeed();
+    void miEditBrandsClick();
+
     // ---- Feed editor (frmfeedlistinfo_editor.cpp) -------------------------------------------
     void setupGrids();
     void connectEditor();
@@ -160,6 +175,8 @@ private:
     QList<QPointer<QObject>> m_priceTargets;
     // Copy page: the donor list's node.
     QPointer<QObject> m_donor;
+    // New-feed page, a child of the window.
+    FeedListNewFeedPage *m_newFeedPage = nullptr;
 };
 
 // Registers the window for the XML model's feed lists (a top list's node and a stable's

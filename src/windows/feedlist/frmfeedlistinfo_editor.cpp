@@ -367,6 +367,10 @@ void TfrmFeedListInfo::btnOKFeedEditorClick()
 {
     TFeedList *list = OFL();
     TFeedCollection *collection = GlobalFeedCollection();
+    if (!m_hasSelFeed && m_bestiller == ui->tsNewFeed) {
+        storeNewFeed();
+        return;
+    }
     if (!list || !collection || !m_edFeed || !m_hasSelFeed)
         return;
     // A value still in a grid's editor is stored first.
@@ -375,6 +379,9 @@ void TfrmFeedListInfo::btnOKFeedEditorClick()
     // The price typed reaches the list here, with OK only; an own feed replaces the
     // collection's, any other feed's changes go with the copy.
     StoreFeedEdit(*list, *collection, m_selFeed, *m_edFeed, ui->PrisFelt->value());
+    // An own feed lives in the collection: its file keeps the edit for the next start.
+    if (m_edFeed->FeedSource() == TFeedSource::ownersource)
+        collection->SaveToFile();
     saveList();
     leaveEditor();
 }

@@ -2,7 +2,8 @@
 // shows chosen feeds of the list side by side on chosen nutrient lines, per kilo of feed or
 // of dry matter, in the feed-list window's table (feeds/feedcomparison.h). The prices page
 // edits the prices of a brand's feeds; they reach the list, and the ticked lists holding
-// the feed, only with the page's OK. The rules live in feeds/feedlistinforules.h.
+// the feed, only with the page's OK, and with "change the prices in the horses" ticked the
+// horses of the stables whose lists took them. The rules live in feeds/feedlistinforules.h.
 #include <QDir>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -19,6 +20,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses_xml/stable.h"
+#include "horses_xml/stablepricepassing.h"
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
 #include "windows/common/info_child.h"
@@ -181,7 +183,7 @@ void TfrmFeedListInfo::lbFeedListBrandsDblClick()
 
 // OK: the typed prices go into the list and into the ticked lists that hold the feed;
 // those are saved where they belong (a stable's list with its stable). The list itself goes
-// with its window.
+// with its window. With the horses' tick, the stables' horses holding a feed take its price.
 void TfrmFeedListInfo::btnFinishedFeedPricesClick()
 {
     TFeedList *list = OFL();
@@ -197,7 +199,20 @@ void TfrmFeedListInfo::btnFinishedFeedPricesClick()
                 ticked << m_priceTargets.at(i);
                 targets << listOf(m_priceTargets.at(i));
             }
-        for (int index : ApplyKeyedPrices(*list, m_priceRows, targets)) {
+        const QList<int> changed = ApplyKeyedPrices(*list, m_priceRows, targets);
+        // The horses of the stables whose lists took the prices (the window's own list's
+        // stable included) take them too, before those stables are saved. The own stable's
+        // horses are stored with it, when the window's list is saved.
+        if (ui->cbChangeFeedPricesInHorses->isChecked()) {
+            QList<TStable *> stables;
+            if (list->IsStableFeedList && list->OwnerStable)
+                stables << list->OwnerStable;
+            for (int index : changed)
+                if (auto *rows = qobject_cast<XmlStableRows *>(ticked.at(index)))
+                    stables << &rows->stable();
+            PassPricesToHorses(m_priceRows, stables);
+        }
+        for (int index : changed) {
             QObject *node = ticked.at(index);
             TFeedList *target = targets.at(index);
             bool saved = false;

@@ -11,6 +11,38 @@
 
 namespace havrion {
 
+// The first model's lists: the target, and the source found by name in the register.
+class ForListeGeneratorLists : public GeneratorLists {
+public:
+    explicit ForListeGeneratorLists(TfrmGenerateForliste &dialog) : m_dialog(dialog) {}
+    QString targetText() const override { return m_dialog.m_out ? m_dialog.m_out->NodeText() : QString(); }
+    int targetCount() const override { return m_dialog.m_out ? m_dialog.m_out->Count() : 0; }
+    bool chooseSource(const QString &name) override
+    {
+        m_dialog.m_in = m_dialog.m_models && !name.isEmpty()
+                            ? qobject_cast<TForListe *>(m_dialog.m_models->LeverForlisteNode(name))
+                            : nullptr;
+        return !m_dialog.m_in.isNull();
+    }
+    QString sourceText() const override { return m_dialog.m_in ? m_dialog.m_in->NodeText() : QString(); }
+    QStringList sourceBrands() const override
+    {
+        return m_dialog.m_in ? GeneratorBrands(*m_dialog.m_in) : QStringList();
+    }
+    QString brandCountText(const QStringList &tickedBrands) const override
+    {
+        return m_dialog.m_in ? GeneratorBrandCountText(*m_dialog.m_in, tickedBrands) : QString();
+    }
+    void generate(const ForlisteGeneratorChoice &choice) override
+    {
+        if (m_dialog.m_in && m_dialog.m_out)
+            GenerateForliste(*m_dialog.m_out, *m_dialog.m_in, choice);
+    }
+
+private:
+    TfrmGenerateForliste &m_dialog;
+};
+
 TfrmGenerateForliste::TfrmGenerateForliste(const ModelRegister *models, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmGenerateForliste>()), m_models(models)
 {
@@ -31,8 +63,15 @@ TfrmGenerateForliste::~TfrmGenerateForliste() = default;
 
 void TfrmGenerateForliste::prepare(const QString &caption, TForListe &target, const QStringList &sourceNames)
 {
-    setWindowTitle(caption);
     m_out = &target;
+    m_ownLists = std::make_unique<ForListeGeneratorLists>(*this);
+    prepare(caption, *m_ownLists, sourceNames);
+}
+
+void TfrmGenerateForliste::prepare(const QString &caption, GeneratorLists &lists, const QStringList &sourceNames)
+{
+    setWindowTitle(caption);
+    m_lists = &lists;
     const QSignalBlocker quiet(ui->cbForlistevalg);
     ui->cbForlistevalg->clear();
     ui->cbForlistevalg->addItems(sourceNames);
@@ -49,6 +88,7 @@ void TfrmGenerateForliste::showEvent(QShowEvent *event)
 void TfrmGenerateForliste::FormShow()
 {
     m_in = nullptr;
+    m_sourceChosen = false;
     m_oppdater = false;
     ui->lbBrands->clear();
     ui->cbMaintainGenerics->setChecked(true);
@@ -68,28 +108,28 @@ void TfrmGenerateForliste::Oversett()
     ui->cbMaintainGenerics->setText(windowtexts::BehoudAlgemeneVoeders);
     ui->cbMaintainOwnFeeds->setText(windowtexts::BehoudEigenVoeders);
     ui->lblVelgInForliste->setText(windowtexts::SelecteerMerkenVoorVoederlijsten);
-    ui->gbSelections->setTitle(GeneratorSelectionsTitle(m_out ? m_out->NodeText() : QString()));
+    ui->gbSelections->setTitle(GeneratorSelectionsTitle(m_lists ? m_lists->targetText() : QString()));
 }
 
 void TfrmGenerateForliste::cbForlistevalgChange()
 {
     const QString name = ui->cbForlistevalg->currentText();
-    m_in = m_models && !name.isEmpty() ? qobject_cast<TForListe *>(m_models->LeverForlisteNode(name)) : nullptr;
-    if (!m_in)
+    m_sourceChosen = m_lists && !name.isEmpty() && m_lists->chooseSource(name);
+    if (!m_sourceChosen)
         return;
     {
         const QSignalBlocker quiet(ui->lbBrands);
         ui->lbBrands->clear();
-        for (const QString &brand : GeneratorBrands(*m_in)) {
+        for (const QString &brand : m_lists->sourceBrands()) {
             auto *item = new QListWidgetItem(brand, ui->lbBrands);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);
         }
     }
     refreshBrandCount();
-    ui->cbMaintainBrands->setText(GeneratorMaintainBrandsText(m_in->NodeText()));
-    ui->gbBrands->setTitle(GeneratorBrandsTitle(m_in->NodeText()));
-    ui->gbSelections->setVisible(m_out && m_out->Count() > 0);
+    ui->cbMaintainBrands->setText(GeneratorMaintainBrandsText(m_lists->sourceText()));
+    ui->gbBrands->setTitle(GeneratorBrandsTitle(m_lists->sourceText()));
+    ui->gbSelections->setVisible(m_lists->targetCount() > 0);
     ui->gbBrands->show();
 }
 
@@ -104,7 +144,7 @@ QStringList TfrmGenerateForliste::tickedBrands() const
 
 void TfrmGenerateForliste::refreshBrandCount()
 {
-    ui->lblBrands->setText(m_in ? GeneratorBrandCountText(*m_in, tickedBrands()) : QString());
+    ui->lblBrands->setText(m_sourceChosen ? m_lists->brandCountText(tickedBrands()) : QString());
 }
 
 void TfrmGenerateForliste::tickAll(bool ticked)
@@ -118,7 +158,7 @@ void TfrmGenerateForliste::tickAll(bool ticked)
 
 void TfrmGenerateForliste::btnOKClick()
 {
-    if (!m_in || !m_out) {
+    if (!m_sourceChosen) {
         reject();
         return;
     }
@@ -127,7 +167,7 @@ void TfrmGenerateForliste::btnOKClick()
     choice.maintainOwnFeeds = ui->cbMaintainOwnFeeds->isChecked();
     choice.maintainBrands = ui->cbMaintainBrands->isChecked();
     choice.brands = tickedBrands();
-    GenerateForliste(*m_out, *m_in, choice);
+    m_lists->generate(choice);
     accept();
 }
 

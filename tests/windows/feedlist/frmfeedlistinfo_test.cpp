@@ -379,7 +379,7 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
     }
     EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("btnCancelBrandCopy")), nullptr);
     EXPECT_EQ(w->findChild<QWidget *>(QStringLiteral("tsDownloadFeeds")), nullptr);
-    for (const char *name : {"miEditBrands", "miFeedCalculator"}) {
+    for (const char *name : {"miFeedCalculator"}) {
         EXPECT_FALSE(control<QAction>(w, name)->isEnabled()) << name;
         EXPECT_FALSE(control<QAction>(w, name)->toolTip().isEmpty()) << name;
     }

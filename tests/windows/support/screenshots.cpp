@@ -821,6 +821,36 @@ const Shot kShots[] = {
          return window;
      }},
     {"frmHorse-tsMealSheet", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsMealSheet"); }},
+    // The XML feed-list window's new-feed page with its template choice open, and the new
+    // feed made from a template in the feed editor.
+    {"frmFeedListInfo-tsNewFeed",
+     [](WindowWorld &w) -> QWidget * {
+         QWidget *window = feedListInfoPage(w, "tsInfo");
+         if (!window)
+             return nullptr;
+         click(window, "btnNewFeed");
+         click(window, "btnCreateFeedWithMissingAnalysis");
+         control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
+         click(window, "btnFeedTemplate");
+         return window;
+     }},
+    {"frmFeedListInfo-tsNewFeed-editor",
+     [](WindowWorld &w) -> QWidget * {
+         QWidget *window = feedListInfoPage(w, "tsInfo");
+         if (!window)
+             return nullptr;
+         click(window, "btnNewFeed");
+         click(window, "btnCreateFeedWithMissingAnalysis");
+         control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
+         click(window, "btnFeedTemplate");
+         auto *templates = control<QListWidget>(window, "lbselectfeed");
+         if (templates->count() > 0) {
+             templates->setCurrentRow(0);
+             emit templates->itemClicked(templates->item(0));
+         }
+         click(window, "btnInfoReady");
+         return window;
+     }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
