@@ -54,7 +54,7 @@ void TfrmStableInfo::disableWhatThisModelLacks()
           static_cast<QWidget *>(ui->btnNyHest), static_cast<QWidget *>(ui->btnSlettHest),
           static_cast<QWidget *>(ui->btnModelStableHelp), static_cast<QWidget *>(ui->btnEmailStableInfo),
           static_cast<QWidget *>(ui->btnStableFeedReq), static_cast<QWidget *>(ui->btnStableMealChart),
-          static_cast<QWidget *>(ui->btnHorseRations_Summary)})
+          static_cast<QWidget *>(ui->btnHorseRations_Summary), static_cast<QWidget *>(ui->btnDeleteReports)})
         MarkNotBuilt(control);
     for (const char *page : {"tsHester", "tsForing", "tsTreatmentReport"})
         for (const char *kind : {"btnPrint_", "btnClipCopy_", "btnStore_", "btnEmail_"})

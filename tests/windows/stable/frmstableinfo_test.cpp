@@ -131,7 +131,7 @@ TEST_F(XmlStableWindowTest, WhatTheModelLacksIsDisabledAndSaysSo)
     TfrmStableInfo *w = doubleClick(*stable);
     ASSERT_NE(w, nullptr);
     for (const char *name : {"btnVisForliste", "btnNewFeed", "btnNyHest", "btnSlettHest", "btnModelStableHelp", "btnEmailStableInfo", "btnStableFeedReq", "btnPrint_tsHester",
-                             "btnEmail_tsForing"}) {
+                             "btnEmail_tsForing", "btnDeleteReports"}) {
         EXPECT_FALSE(control<QWidget>(w, name)->isEnabled()) << name;
         EXPECT_EQ(control<QWidget>(w, name)->toolTip(), windowtexts::NietBeschikbaar) << name;
     }
