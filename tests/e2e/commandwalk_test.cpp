@@ -535,14 +535,16 @@ const WindowCase kStableWindows[] = {
     {"PersonRegister",
      stableWalkPersonRegister,
      {},
-     // Save keeps what was typed into an opened contact.
+     // Save keeps what was typed into an opened contact; Delete works on a chosen name.
      {{QStringLiteral("btnSave"),
        [](QWidget *window) {
            auto *names = control<QListWidget>(window, "lbNameList");
            names->setCurrentRow(0);
            emit names->itemActivated(names->item(0));
            control<QLineEdit>(window, "edTelefon")->setText(QStringLiteral("0612345678"));
-       }}}},
+       }},
+      {QStringLiteral("btnDelete"),
+       [](QWidget *window) { control<QListWidget>(window, "lbNameList")->setCurrentRow(1); }}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stables, CommandWalk, ::testing::ValuesIn(kStableWindows),
