@@ -119,7 +119,10 @@ MixTreeNode MixClassNode(int category)
 
 MixTreeNode MixBrandNode(const TFor &feed, int classImage)
 {
-    const QString text = feed.Brand() == GenericBrand ? feedxmltexts::AlgemeenVoeder : feed.Brand();
+    // A feed without a brand stands with the generic feeds, as in the horse's feed choice,
+    // rather than under a node without a caption.
+    const bool generic = feed.Brand().trimmed().isEmpty() || feed.Brand() == GenericBrand;
+    const QString text = generic ? feedxmltexts::AlgemeenVoeder : feed.Brand();
     return {text, feed.KommersieltFor() && !feed.KanIkkeEndres() ? 67 : classImage};
 }
 

@@ -52,7 +52,8 @@ struct MixTreeNode {
 // national names of categories 6, 7 and 9) or other feed (category 11, also for a category
 // of no class).
 MixTreeNode MixClassNode(int category);
-// The brand node: the brand, "ALGEMEEN VOEDER" for the generic brand; the class node's image,
+// The brand node: the brand, "ALGEMEEN VOEDER" for the generic brand and for a feed without a
+// brand; the class node's image,
 // or 67 for a commercial feed that is not locked.
 MixTreeNode MixBrandNode(const TFor &feed, int classImage);
 

@@ -256,6 +256,12 @@ inline const QString PaardenOpStal = QStringLiteral(QT_TRANSLATE_NOOP("horsetext
 inline const QString VerwijderAlle = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Verwijder alle"));
 inline const QString Rapport = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Rapport"));
 inline const QString Rapporten = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Rapporten"));
+inline const QString KiesEerstRapport =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Kies eerst een paard of een rapport in de lijst"));
+inline const QString GeenRapportenTeVerwijderen =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Er zijn hier geen rapporten om te verwijderen"));
+inline const QString RapportWordtGetoond =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Dit rapport wordt al getoond"));
 inline const QString PaardenInQuarantaine = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Paarden in quarantaine "));
 inline const QString Behandelingen = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Behandelingen"));
 inline const QString NietVerlangd = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Niet verlangd "));

@@ -173,8 +173,14 @@ ReportDeleteChoice ReportDeleteFor(const StableReportTree &tree, bool root, int 
 {
     ReportDeleteChoice choice;
     const bool onlyRoot = tree.horses.isEmpty();
-    if ((!root && (horse < 0 || horse >= tree.horses.size())) || onlyRoot)
+    if (!root && (horse < 0 || horse >= tree.horses.size())) {
+        choice.reason = horsetexts::KiesEerstRapport;
         return choice;
+    }
+    if (onlyRoot) {
+        choice.reason = horsetexts::GeenRapportenTeVerwijderen;
+        return choice;
+    }
     if (root) {
         choice.kind = ReportDeleteChoice::Kind::Stable;
         choice.caption = horsetexts::VerwijderAlle + QLatin1Char(' ') + LowerFirst(horsetexts::Rapporten);
@@ -186,6 +192,8 @@ ReportDeleteChoice ReportDeleteFor(const StableReportTree &tree, bool root, int 
                 choice.enabled = true;
                 break;
             }
+        if (!choice.enabled)
+            choice.reason = horsetexts::GeenRapportenTeVerwijderen;
         return choice;
     }
     choice.horse = horse;
@@ -200,7 +208,16 @@ ReportDeleteChoice ReportDeleteFor(const StableReportTree &tree, bool root, int 
     choice.caption = horsetexts::VerwijderAlle + QLatin1Char(' ') + LowerFirst(horsetexts::Rapporten) +
                      QLatin1Char(' ') + LowerFirst(h.name);
     choice.enabled = !h.files.isEmpty();
+    if (!choice.enabled)
+        choice.reason = horsetexts::GeenRapportenTeVerwijderen;
     return choice;
+}
+
+FeedingReportButton FeedingReportButtonFor(int report, int shown)
+{
+    if (report == shown)
+        return {false, horsetexts::RapportWordtGetoond};
+    return {true, {}};
 }
 
 QStringList ReportFilesOf(const TStall &stall, const StableReportTree &tree, const ReportDeleteChoice &choice, int file)

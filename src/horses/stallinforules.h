@@ -82,10 +82,22 @@ struct ReportDeleteChoice {
     bool enabled = false;
     QString caption;
     int horse = -1;  // the horse (index in the tree) the selection starts at
+    // Why the button is off (its tooltip): nothing chosen, or no reports below the choice.
+    // Empty when enabled.
+    QString reason;
 };
 // The selection: nothing (horse -1, file -1), the root (horse -1, root true), a horse
 // (file -1) or one of its files.
 ReportDeleteChoice ReportDeleteFor(const StableReportTree &tree, bool root, int horse, int file);
+// The feeding page's report buttons (1 feed need, 2 meal chart, 3 summary of the horses'
+// rations) while report `shown` is on the page: the button of the report shown is off and
+// says so in its tooltip; the others are on (reason empty).
+struct FeedingReportButton {
+    bool enabled = true;
+    QString reason;
+};
+FeedingReportButton FeedingReportButtonFor(int report, int shown);
+
 // The files the choice deletes.
 QStringList ReportFilesOf(const TStall &stall, const StableReportTree &tree, const ReportDeleteChoice &choice,
                           int file = -1);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -42,6 +43,7 @@
 #include <map>
 
 #include "feeds/forliste.h"
+#include "foundation/adresser.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -466,6 +468,86 @@ const WindowCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+
+// ---- The stable windows, the feed-mixing window and the person register -----------------------
+
+// The person register as a user has it: a few contacts in the book, opened from the main
+// window's Contacts item.
+QWidget *stableWalkPersonRegister(WindowWorld &w)
+{
+    TAdresser &book = GlobalAddressBook();
+    if (book.count() == 0) {
+        const struct {
+            const char *name, *street, *mail;
+            TAdrKategori category;
+        } contacts[] = {
+            {"J. de Vries", "Stalweg 4", "jdevries@example.org", TAdrKategori::StableOwner},
+            {"Anna Bos", "Weideland 12", "anna.bos@example.org", TAdrKategori::Horseowner},
+        };
+        for (const auto &c : contacts) {
+            TAdrRec r;
+            r.navn = QString::fromUtf8(c.name);
+            r.Gate = QString::fromUtf8(c.street);
+            r.epost = QString::fromUtf8(c.mail);
+            r.AdressatKategori = c.category;
+            book.AddRecord(r);
+        }
+    }
+    w.mainWindow().show();
+    w.mainWindow().miContacts->trigger();
+    return qobject_cast<QWidget *>(OpenedWindow(book));
+}
+
+// The feed-mixing window as a user makes it: File > new feed mix, named, then two feeds of
+// the stable's list double-clicked into the mix. Opened again (a command closed it), the
+// mix list's node is opened again and filled the same way.
+QWidget *stableWalkFeedMix(WindowWorld &w)
+{
+    ModelRegister &reg = w.mainWindow().Register();
+    auto *mix = qobject_cast<TForListe *>(reg.LeverForlisteNode(QStringLiteral("Mengsel")));
+    if (!mix) {
+        w.messages().inputs.push_back(QStringLiteral("Mengsel"));
+        w.mainWindow().miNewFeedMix->trigger();
+        mix = qobject_cast<TForListe *>(reg.LeverForlisteNode(QStringLiteral("Mengsel")));
+    } else {
+        OpenWindow(*mix, WindowKind::FeedMix);
+    }
+    auto *window = mix ? qobject_cast<QWidget *>(OpenedWindow(*mix, WindowKind::FeedMix)) : nullptr;
+    if (!window)
+        return nullptr;
+    window->parentWidget()->showMaximized();
+    auto *lists = control<QComboBox>(window, "cbMixFeedlist");
+    lists->setCurrentIndex(lists->findText(QStringLiteral("Winterrantsoen")));
+    auto *tree = control<QTreeWidget>(window, "tvFeeds");
+    for (const char *name : {"Weidehooi", "Haver"})
+        for (QTreeWidgetItem *item : tree->findItems(QLatin1String(name), Qt::MatchExactly | Qt::MatchRecursive))
+            if (control<QListWidget>(window, "lbMixFor")->findItems(QLatin1String(name), Qt::MatchExactly).isEmpty())
+                emit tree->itemDoubleClicked(item, 0);
+    return window;
+}
+
+const WindowCase kStableWindows[] = {
+    {"StableWindow", [](WindowWorld &w) { return qobject_cast<QWidget *>(OpenWindow(*w.world().stall)); }, {}},
+    {"XmlStableWindow", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsStable"); }, {}},
+    {"FeedMixWindow", stableWalkFeedMix, {}},
+    {"PersonRegister",
+     stableWalkPersonRegister,
+     {},
+     // Save keeps what was typed into an opened contact; Delete works on a chosen name.
+     {{QStringLiteral("btnSave"),
+       [](QWidget *window) {
+           auto *names = control<QListWidget>(window, "lbNameList");
+           names->setCurrentRow(0);
+           emit names->itemActivated(names->item(0));
+           control<QLineEdit>(window, "edTelefon")->setText(QStringLiteral("0612345678"));
+       }},
+      {QStringLiteral("btnDelete"),
+       [](QWidget *window) { control<QListWidget>(window, "lbNameList")->setCurrentRow(1); }}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stables, CommandWalk, ::testing::ValuesIn(kStableWindows),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -240,6 +240,32 @@ TEST_F(FeedMixingTest, SavingAsAMixListRoundTrip)
               QStringLiteral("Voederlijst Winter bestaat al\nGeef nieuwe naam aan!"));
 }
 
+TEST_F(FeedMixingTest, TheBrandNodeNamesEveryFeedsBrand)
+{
+    const struct {
+        const char *brand;
+        bool commercial, locked;
+        QString text;
+        int image;
+    } rows[] = {
+        {"Acme", false, false, QStringLiteral("Acme"), 35},
+        {"Acme", true, false, QStringLiteral("Acme"), 67},
+        {"Acme", true, true, QStringLiteral("Acme"), 35},
+        {"GENERIC", false, false, QStringLiteral("ALGEMEEN VOEDER"), 35},
+        {"", false, false, QStringLiteral("ALGEMEEN VOEDER"), 35},
+        {"  ", false, false, QStringLiteral("ALGEMEEN VOEDER"), 35},
+    };
+    for (const auto &r : rows) {
+        TFor feed;
+        feed.SetBrand(QString::fromUtf8(r.brand));
+        feed.SetKommersieltFor(r.commercial);
+        feed.SetKanIkkeEndres(r.locked);
+        const MixTreeNode node = MixBrandNode(feed, 35);
+        EXPECT_EQ(node.text, r.text) << "'" << r.brand << "'";
+        EXPECT_EQ(node.image, r.image) << "'" << r.brand << "'";
+    }
+}
+
 TEST_F(FeedMixingTest, AHorseEntryNamesTheHorseAndItsStable)
 {
     QString horse, stable;

@@ -263,6 +263,58 @@ TEST_F(StallinfoRulesTest, TheDeleteButtonFollowsTheSelection)
     EXPECT_EQ(ReportFilesOf(m_stall, tree, root).size(), 1);
 }
 
+// Every disabled delete gives its reason; an enabled one none.
+struct DeleteReasonRow {
+    const char *what;
+    bool root;
+    int horse, file;
+    bool enabled;
+    QString reason;
+};
+
+TEST_F(StallinfoRulesTest, TheDeleteButtonSaysWhyItIsOff)
+{
+    StableReportTree tree{true, {{QStringLiteral("Aap"), {}}, {QStringLiteral("Blesen"), {QStringLiteral("r.htm")}}}};
+    StableReportTree bare{true, {{QStringLiteral("Aap"), {}}}};
+    StableReportTree alone{true, {}};
+    const QString none = horsetexts::KiesEerstRapport;
+    const QString empty = horsetexts::GeenRapportenTeVerwijderen;
+    const struct {
+        DeleteReasonRow row;
+        const StableReportTree *tree;
+    } rows[] = {
+        {{"nothing chosen", false, -1, -1, false, none}, &tree},
+        {{"a horse out of the tree", false, 7, -1, false, none}, &tree},
+        {{"the root with reports", true, -1, -1, true, {}}, &tree},
+        {{"a horse with reports", false, 1, -1, true, {}}, &tree},
+        {{"a report", false, 1, 0, true, {}}, &tree},
+        {{"a horse without reports", false, 0, -1, false, empty}, &tree},
+        {{"the root, no horse has reports", true, -1, -1, false, empty}, &bare},
+        {{"the root of a stable without horses", true, -1, -1, false, empty}, &alone},
+    };
+    for (const auto &r : rows) {
+        const ReportDeleteChoice choice = ReportDeleteFor(*r.tree, r.row.root, r.row.horse, r.row.file);
+        EXPECT_EQ(choice.enabled, r.row.enabled) << r.row.what;
+        EXPECT_EQ(choice.reason, r.row.reason) << r.row.what;
+    }
+}
+
+TEST_F(StallinfoRulesTest, TheFeedingReportButtonOfTheReportShownIsOffAndSaysSo)
+{
+    const struct {
+        int report, shown;
+        bool enabled;
+    } rows[] = {
+        {1, 1, false}, {2, 1, true}, {3, 1, true}, {1, 2, true}, {2, 2, false},
+        {3, 2, true},  {1, 3, true}, {2, 3, true}, {3, 3, false},
+    };
+    for (const auto &r : rows) {
+        const FeedingReportButton button = FeedingReportButtonFor(r.report, r.shown);
+        EXPECT_EQ(button.enabled, r.enabled) << r.report << " while " << r.shown;
+        EXPECT_EQ(button.reason, r.enabled ? QString() : horsetexts::RapportWordtGetoond) << r.report;
+    }
+}
+
 TEST_F(StallinfoRulesTest, NoOnClosingBringsBackTheStoredNameFolderAndFields)
 {
     m_stall.SetStallEier(QStringLiteral("J. de Vries"));

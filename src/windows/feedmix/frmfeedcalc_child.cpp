@@ -315,7 +315,7 @@ void TfrmFeedCalc_Child::fillFeedTree()
         node->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<QObject *>(feed)));
         node->setIcon(0, TImageList::icon(feed->IconNo()));
         if (m_mix->FinnForNodeFraNavn(feed->Fornavn()))
-            node->setIcon(0, TImageList::stateIcon(kInMixIcon));
+            node->setIcon(0, TImageList::icon(kInMixIcon));
     }
     root->setExpanded(true);
     ui->lblSelectfeeds->setText(MixSourceTitle(list->ForlisteNavn(), list->Count()));
@@ -335,7 +335,7 @@ void TfrmFeedCalc_Child::tvFeedsDblClick(QTreeWidgetItem *item)
             return;
         m_mix->Remove(old);
     }
-    item->setIcon(0, TImageList::stateIcon(kInMixIcon));
+    item->setIcon(0, TImageList::icon(kInMixIcon));
     m_mix->Add(feed->Autokopier(m_mix.get()));
     fillMixNames();
     Oversett();

@@ -192,8 +192,15 @@ void TfrmPerson_Child::btnSaveClick()
         return;
     ControlsToRecord(TempRec);
     const ContactSaveResult saved = SaveContact(*m_book, TempRec);
-    // An empty name is not saved; a refused record (the book said why) stays in the fields.
-    if (saved == ContactSaveResult::EmptyName || saved == ContactSaveResult::Refused)
+    // An empty name is not saved, and the user is told so; a refused record (the book said
+    // why) stays in the fields.
+    if (saved == ContactSaveResult::EmptyName) {
+        userMessages().information(ui->lblNavn->text() + QStringLiteral(": ") + windowtexts::NaamMist);
+        if (ui->grbEierInfo->isVisible())
+            ui->edNavn->setFocus();
+        return;
+    }
+    if (saved == ContactSaveResult::Refused)
         return;
     ui->lbNameList->clear();
     ui->lbNameList->addItems(m_book->NameList());

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextDocument>
 
 #include "foundation/developernotice.h"
@@ -21,7 +22,9 @@
 #include "register/modelregister.h"
 #include "register/registertexts.h"
 #include "ui_stallinfo.h"
+#include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 #include "windows/stable/mealtimespanel.h"
 
@@ -33,6 +36,8 @@ TfrmStableInfo::TfrmStableInfo(TStable &stable, StableInfoServices services, QWi
       OS(&stable)
 {
     setObjectName(QStringLiteral("frmStableInfo"));
+    // The stable's picture, as in the tree (not the toolkit's default).
+    setWindowIcon(TImageList::icon(stable.IsModelHorseStable ? 40 : 18));
     {
         const QSignalBlocker quiet(ui->FontSize);
         ui->FontSize->setValue(10);
@@ -54,12 +59,16 @@ void TfrmStableInfo::disableWhatThisModelLacks()
           static_cast<QWidget *>(ui->btnNyHest), static_cast<QWidget *>(ui->btnSlettHest),
           static_cast<QWidget *>(ui->btnModelStableHelp), static_cast<QWidget *>(ui->btnEmailStableInfo),
           static_cast<QWidget *>(ui->btnStableFeedReq), static_cast<QWidget *>(ui->btnStableMealChart),
-          static_cast<QWidget *>(ui->btnHorseRations_Summary)})
+          static_cast<QWidget *>(ui->btnHorseRations_Summary), static_cast<QWidget *>(ui->btnDeleteReports)})
         MarkNotBuilt(control);
     for (const char *page : {"tsHester", "tsForing", "tsTreatmentReport"})
         for (const char *kind : {"btnPrint_", "btnClipCopy_", "btnStore_", "btnEmail_"})
             if (auto *button = findChild<QPushButton *>(QLatin1String(kind) + QLatin1String(page)))
                 MarkNotBuilt(button);
+    // The horses and feeding pages' reports are not written for this model: their views say
+    // so instead of staying blank.
+    for (TReportView *view : {ui->wbStallenshester, ui->wbStableFeedUse})
+        view->browser()->setPlainText(windowtexts::NietBeschikbaar);
     // The reports and treatments of this model's horses are not there: the page stays shut.
     const int treatments = ui->pcStallinfo->indexOf(ui->tsStallBehandlinger);
     ui->pcStallinfo->setTabEnabled(treatments, false);

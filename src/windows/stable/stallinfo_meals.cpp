@@ -8,6 +8,7 @@
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
 #include "horses/stall.h"
+#include "horses/stallinforules.h"
 #include "ui_stallinfo.h"
 #include "windows/common/reportview.h"
 
@@ -29,9 +30,13 @@ void TStallinfo::showFeedingReport(int which)
 {
     ReportInwbStableFeedUse = which;
     showStableReport(which, ui->wbStableFeedUse);
-    ui->btnStableFeedReq->setEnabled(which != 1);
-    ui->btnStableMealChart->setEnabled(which != 2);
-    ui->btnHorseRations_Summary->setEnabled(which != 3);
+    QPushButton *const buttons[] = {ui->btnStableFeedReq, ui->btnStableMealChart, ui->btnHorseRations_Summary};
+    for (int report = 1; report <= 3; ++report) {
+        const FeedingReportButton state = FeedingReportButtonFor(report, which);
+        QPushButton *button = buttons[report - 1];
+        button->setEnabled(state.enabled);
+        button->setToolTip(state.reason);
+    }
     updateFeedingCaption();
 }
 

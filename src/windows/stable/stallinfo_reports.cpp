@@ -149,7 +149,10 @@ void TStallinfo::Generate_tvReports()
         expandAll(root);
     }
     ui->btnDeleteReports->setText(foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(horsetexts::Rapport));
-    ui->btnDeleteReports->setEnabled(false);
+    // Nothing is chosen in the new tree yet.
+    const ReportDeleteChoice nothing = ReportDeleteFor(m_reports, false, -1, -1);
+    ui->btnDeleteReports->setEnabled(nothing.enabled);
+    ui->btnDeleteReports->setToolTip(nothing.reason);
 }
 
 bool TStallinfo::reportSelection(bool &root, int &horse, int &file) const
@@ -167,12 +170,11 @@ void TStallinfo::tvReportsClick()
 {
     bool root = false;
     int horse = -1, file = -1;
-    if (!reportSelection(root, horse, file)) {
-        ui->btnDeleteReports->setEnabled(false);
-        return;
-    }
+    // Without a selection the three stay "nothing chosen".
+    reportSelection(root, horse, file);
     const ReportDeleteChoice choice = ReportDeleteFor(m_reports, root, horse, file);
     ui->btnDeleteReports->setEnabled(choice.enabled);
+    ui->btnDeleteReports->setToolTip(choice.reason);
     if (choice.kind == ReportDeleteChoice::Kind::None)
         return;
     ui->btnDeleteReports->setText(choice.caption);

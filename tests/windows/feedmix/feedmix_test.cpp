@@ -25,6 +25,7 @@
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
 #include "support/modalanswer.h"
+#include "widgets/imagelist.h"
 #include "widgets/spinbuttons.h"
 #include "widgets/windowmanager.h"
 #include "windows/feedlist/forlistewindows.h"
@@ -157,6 +158,30 @@ TEST_F(FeedMixWindowTest, PickedFeedsAreMixedAndATotalRescalesThem)
     messages().answers.push_back(Answer::Yes);
     emit names->itemDoubleClicked(names->currentItem());
     EXPECT_EQ(window->mixList().Count(), 1);
+}
+
+// A feed taken into the mix shows the "chosen" picture in the tree, and its own picture again
+// when it leaves the mix.
+TEST_F(FeedMixWindowTest, AFeedInTheMixShowsTheChosenPictureInTheTree)
+{
+    TfrmFeedCalc_Child *window = openMixing(*world().feedList);
+    ASSERT_NE(window, nullptr);
+    auto *tree = test::control<QTreeWidget>(window, "tvFeeds");
+    auto node = [tree] {
+        return tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    };
+    ASSERT_NE(node(), nullptr);
+    auto picture = [](const QIcon &icon) { return icon.pixmap(16).toImage(); };
+    const QImage own = picture(node()->icon(0));
+    const QImage chosen = picture(TImageList::icon(39));
+    ASSERT_FALSE(chosen.isNull());
+    pick(window, QStringLiteral("Haver"));
+    EXPECT_EQ(picture(node()->icon(0)), chosen);
+    auto *names = test::control<QListWidget>(window, "lbMixFor");
+    names->setCurrentRow(0);
+    messages().answers.push_back(Answer::Yes);
+    emit names->itemDoubleClicked(names->currentItem());
+    EXPECT_EQ(picture(node()->icon(0)), own);
 }
 
 TEST_F(FeedMixWindowTest, TheMixIsSavedAsAMixListAndACopyJoinsTheTree)

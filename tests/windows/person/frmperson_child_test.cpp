@@ -13,6 +13,7 @@
 #include "horses/stall.h"
 #include "shell/mainwindow.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/common/windowtexts.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/support/windowpages.h"
@@ -219,6 +220,27 @@ TEST_F(PersonRegisterTest, ANameWithTheSeparatorOrWithoutTextIsNotSaved)
     // The record stays in the fields to be put right.
     EXPECT_TRUE(shown(w, "grbEierInfo"));
     EXPECT_EQ(control<QLineEdit>(w, "edNavn")->text(), QStringLiteral("100% Paard"));
+}
+
+// Save without a name saves nothing and says so, in the selection mode (no contact opened)
+// as well as with the record shown; the name field takes the focus there.
+TEST_F(PersonRegisterTest, SaveWithoutANameTellsTheNameIsMissing)
+{
+    fillBook();
+    TfrmPerson_Child *w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    const QStringList before = book().AdresseListe();
+    const QString missing = QStringLiteral("Eigenaar: ") + windowtexts::NaamMist;
+    click(w, "btnSave");
+    EXPECT_EQ(book().AdresseListe(), before);
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{missing});
+    click(w, "btnNew");
+    choose(w, "cbAdressCathegory", int(TAdrKategori::Vet));
+    type(w, "edNavn", QStringLiteral("   "));
+    click(w, "btnSave");
+    EXPECT_EQ(book().AdresseListe(), before);
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), (QStringList{missing, missing}));
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(w, "edNavn"));
 }
 
 TEST_F(PersonRegisterTest, LeavingTheRecordCategoryEmptyAsksForOne)

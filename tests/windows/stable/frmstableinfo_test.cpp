@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimeEdit>
@@ -32,7 +33,9 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
+#include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/stable/frmstableinfo.h"
@@ -131,7 +134,7 @@ TEST_F(XmlStableWindowTest, WhatTheModelLacksIsDisabledAndSaysSo)
     TfrmStableInfo *w = doubleClick(*stable);
     ASSERT_NE(w, nullptr);
     for (const char *name : {"btnVisForliste", "btnNewFeed", "btnNyHest", "btnSlettHest", "btnModelStableHelp", "btnEmailStableInfo", "btnStableFeedReq", "btnPrint_tsHester",
-                             "btnEmail_tsForing"}) {
+                             "btnEmail_tsForing", "btnDeleteReports"}) {
         EXPECT_FALSE(control<QWidget>(w, name)->isEnabled()) << name;
         EXPECT_EQ(control<QWidget>(w, name)->toolTip(), windowtexts::NietBeschikbaar) << name;
     }
@@ -149,6 +152,11 @@ TEST_F(XmlStableWindowTest, WhatTheModelLacksIsDisabledAndSaysSo)
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(control<QGroupBox>(w, "grbStallForing")->title().startsWith(QStringLiteral("2 Paarden op stal")));
     EXPECT_FALSE(pages->isTabEnabled(pages->indexOf(control<QWidget>(w, "tsStallBehandlinger"))));
+    // The report views of those pages say the reports are not there rather than stay blank;
+    // the window carries the stable's picture.
+    for (const char *name : {"wbStallenshester", "wbStableFeedUse"})
+        EXPECT_EQ(control<TReportView>(w, name)->browser()->toPlainText(), windowtexts::NietBeschikbaar) << name;
+    EXPECT_EQ(w->windowIcon().pixmap(16).toImage(), TImageList::icon(18).pixmap(16).toImage());
 }
 
 TEST_F(XmlStableWindowTest, TheMealTableFollowsTheNumberOfMealsAndNotTheWindow)

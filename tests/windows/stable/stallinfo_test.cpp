@@ -331,6 +331,10 @@ TEST_F(StableWindowTest, TheFeedingPageShowsCostAndSwitchesReports)
     EXPECT_FALSE(find(w, "btnStableMealChart")->isEnabled());
     EXPECT_TRUE(find(w, "btnStableFeedReq")->isEnabled());
     EXPECT_TRUE(QFileInfo::exists(stall().PathStableInfoFileName(2)));
+    // The button of the report shown says why it is off; the others have nothing to explain.
+    EXPECT_EQ(find(w, "btnStableMealChart")->toolTip(), horsetexts::RapportWordtGetoond);
+    EXPECT_TRUE(find(w, "btnStableFeedReq")->toolTip().isEmpty());
+    EXPECT_TRUE(find(w, "btnHorseRations_Summary")->toolTip().isEmpty());
 }
 
 TEST_F(StableWindowTest, TheReportsTreeDeletesOnlyAfterAskingAndOnlyReports)
@@ -348,11 +352,18 @@ TEST_F(StableWindowTest, TheReportsTreeDeletesOnlyAfterAskingAndOnlyReports)
     QTreeWidgetItem *root = tree->topLevelItem(0);
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->child(0)->childCount(), 0) << "Blesen has no reports";
+    // Nothing chosen, or a horse without reports: the button is off and says why.
+    auto *del = find<QPushButton>(w, "btnDeleteReports");
+    EXPECT_FALSE(del->isEnabled());
+    EXPECT_EQ(del->toolTip(), horsetexts::KiesEerstRapport);
+    tree->setCurrentItem(root->child(0));
+    EXPECT_FALSE(del->isEnabled());
+    EXPECT_EQ(del->toolTip(), horsetexts::GeenRapportenTeVerwijderen);
     // The root moves the selection on to the first horse with reports.
     tree->setCurrentItem(root);
     EXPECT_EQ(tree->currentItem(), root->child(1));
-    auto *del = find<QPushButton>(w, "btnDeleteReports");
     EXPECT_TRUE(del->isEnabled());
+    EXPECT_TRUE(del->toolTip().isEmpty());
     EXPECT_EQ(del->text(), QStringLiteral("Verwijder alle rapporten"));
     messages().answers = {Answer::No};
     click(w, "btnDeleteReports");
