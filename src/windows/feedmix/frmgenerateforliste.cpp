@@ -7,7 +7,6 @@
 #include "feeds/forlistegenerator.h"
 #include "register/modelregister.h"
 #include "ui_frmgenerateforliste.h"
-#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -63,11 +62,6 @@ void TfrmGenerateForliste::FormShow()
 
 void TfrmGenerateForliste::Oversett()
 {
-    ui->btnSlettvalg->setText(windowtexts::AnnuleerSelectie);
-    ui->btnVelgAlle->setText(windowtexts::SelecteerAlles);
-    ui->cbMaintainGenerics->setText(windowtexts::BehoudAlgemeneVoeders);
-    ui->cbMaintainOwnFeeds->setText(windowtexts::BehoudEigenVoeders);
-    ui->lblVelgInForliste->setText(windowtexts::SelecteerMerkenVoorVoederlijsten);
     ui->gbSelections->setTitle(GeneratorSelectionsTitle(m_out ? m_out->NodeText() : QString()));
 }
 
