@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "foundation/clock.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int kWidth = 805;
 constexpr int kHeight = 584;
+// How long the start runs before its picture shows.
+constexpr int kStartPictureDelayMs = 200;
 
 // White text over the picture (a label paints no background of its own).
 void whiteText(QLabel *label)
@@ -104,10 +107,16 @@ std::unique_ptr<QWidget> TfrmSplash::ShowStartPicture()
     auto picture = std::make_unique<QLabel>(nullptr, Qt::FramelessWindowHint | Qt::Window);
     picture->setObjectName(QStringLiteral("frmStartPicture"));
     picture->setFixedSize(kWidth, kHeight);
-    picture->setPixmap(drawnSplash(QSize(kWidth, kHeight)));
+    // The drawing covers the whole window: no background is painted under it.
+    picture->setAttribute(Qt::WA_OpaquePaintEvent);
     CentreOnScreen(picture.get());
-    picture->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Shown once the start has waited a moment (the server's replies come in through the
+    // event loop, so the timer runs while the start waits): a start that is done sooner
+    // goes straight to the splash, with no window flashed up and painted for nothing.
+    QTimer::singleShot(kStartPictureDelayMs, picture.get(), [shown = picture.get()] {
+        shown->setPixmap(drawnSplash(QSize(kWidth, kHeight)));
+        shown->show();
+    });
     return picture;
 }
 

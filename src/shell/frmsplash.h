@@ -27,8 +27,9 @@ public:
     // The drawing itself.
     static QImage drawSplashImage(const QSize &size);
     // The picture shown while the start waits for the server, before the splash exists:
-    // the drawn splash at the splash's size and place, painted at once. It is not kept on
-    // top, so the start's own questions and messages come in front of it.
+    // the drawn splash at the splash's size and place, shown once the start has run a
+    // moment (a quick start never shows it). It is not kept on top, so the start's own
+    // questions and messages come in front of it.
     static std::unique_ptr<QWidget> ShowStartPicture();
     void Oversett();
     // Shows the main window with the stored size and state, translates it and runs the

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTest>
+#include <memory>
 
 #include "register/programstart.h"
 #include "foundation/clock.h"
@@ -100,6 +103,30 @@ TEST_F(SplashTest, TheDrawnPictureIsDrawnAtStartAndKeptNowhere)
                     .isEmpty());
     // Another size is drawn for itself.
     EXPECT_EQ(TfrmSplash::drawnSplash(QSize(400, 300)).size(), QSize(400, 300));
+}
+
+// The start picture is for a start that waits: it is made hidden and shows (with the
+// drawn splash) only once the start has run a moment in the event loop; a start that is
+// done before then paints no picture at all.
+TEST_F(SplashTest, TheStartPictureShowsOnlyWhenTheStartWaits)
+{
+    const QSize size(805, 584);
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const std::unique_ptr<QWidget> quick = TfrmSplash::ShowStartPicture();
+        QCoreApplication::processEvents();
+        if (timer.elapsed() < 150) {  // a machine this slow cannot tell a quick start
+            EXPECT_FALSE(quick->isVisible());
+        }
+    }
+    const std::unique_ptr<QWidget> waiting = TfrmSplash::ShowStartPicture();
+    EXPECT_FALSE(waiting->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waiting->isVisible(); }, 5000));
+    auto *label = qobject_cast<QLabel *>(waiting.get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->pixmap().cacheKey(), TfrmSplash::drawnSplash(size).cacheKey());  // the splash's own drawing
+    EXPECT_FALSE(waiting->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // A reply that is no picture is not kept: the next start asks again.

@@ -31,28 +31,15 @@ inline const QString OpslaanNaarBestand = QStringLiteral(QT_TRANSLATE_NOOP("wind
 inline const QString NaamVoederlijst = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam van de voederlijst"));
 inline const QString NietBeschikbaarHier =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Niet beschikbaar voor de voederlijst van een stal"));
-inline const QString AnnuleerSelectie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Annuleer selectie"));
 inline const QString SelecteerAlles = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer alles"));
-inline const QString BehoudAlgemeneVoeders =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Behoud algemene voeders"));
-inline const QString BehoudEigenVoeders = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Behoud eigen voeders"));
-inline const QString SelecteerMerkenVoorVoederlijsten =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer merken voor voederlijsten"));
 inline const QString SelecteerVoerleveranciers =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer voerleveranciers"));
 inline const QString NaamMist = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam mist"));
 inline const QString VoercodeInvoeren =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "U moet een voercode invoeren"));
-inline const QString AanvullenMetSjabloon = QStringLiteral(
-    QT_TRANSLATE_NOOP("windowtexts", "U kunt de analyse aanvullen met nütrienten van een sjabloonvoeder"));
-inline const QString Accepteren = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Accepteren"));
-inline const QString HoeSelecteren =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Hoe moet uw feed sjabloon worden geselecteerd?"));
 inline const QString HelpImport = QStringLiteral(QT_TRANSLATE_NOOP(
     "windowtexts",
     "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)"));
-inline const QString SelecteerSysteem =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer systeem voor energie en eiwit behoefte"));
 inline const QString ActiveObject = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Active object: "));
 inline const QString EigenaarBestaatAl =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Eigenaar bestaat al! Opgeslagen waarden veranderen?"));
@@ -61,27 +48,14 @@ inline const QString GebruikerNietGeselecteerd =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gebruiker niet geselecteerd"));
 inline const QString SelecteerPath =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer path om te testen testen"));
-inline const QString VoedersInMix = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voeders in mix"));
 inline const QString DubbelklikOmTeVerwijderen =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te verwijderen"));
 inline const QString DubbelklikVoederRantsoen =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik voeder om het in het rantsoen te plaatsen"));
-inline const QString SelecteerVoederlijst = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer voederlijst"));
 inline const QString KlikVoorVeranderen =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Klik voor veranderen van hoeveelheden"));
-inline const QString StelVoedermixSamen = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Stel voedermix samen"));
 inline const QString PasGevoeligheidAan = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Pas gevoeligheid aan"));
 inline const QString Print = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Print"));
-inline const QString BewaarEnTest = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewaar en test de voedermix"));
-inline const QString NaamVoedermix = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam voedermix"));
-inline const QString BewaarAlsVoeder =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewaar als een voeder in bestaande voederlijst"));
-inline const QString BewaarAlsRecept = QStringLiteral(
-    QT_TRANSLATE_NOOP("windowtexts", "Bewaar als recept (voederlijst) met originele voeders en hoeveelheden in mix"));
-inline const QString NaamVanMix = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam van mix"));
-inline const QString Paardenvoeders = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Paardenvoeders"));
-inline const QString TestVoederInRantsoen =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Test voeder in paardenrantsoen"));
 inline const QString DubbelklikOmTeSelecteren =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te selecteren"));
 inline const QString NieuweNaam = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nieuwe naam"));
@@ -115,7 +89,6 @@ inline const QString Gewichtshelp = QStringLiteral(QT_TRANSLATE_NOOP("windowtext
 inline const QString DubbelklikBlauw =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik de blauwe markering voor selectie"));
 inline const QString NietGegeven = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Niet gegeven"));
-inline const QString SelecteerNutrient = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer nütrient"));
 inline const QString Beregner = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Beregner: "));
 inline const QString Saved =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "The requirement list is saved as your own list:"));
@@ -314,10 +287,6 @@ inline const QString Continue = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", 
 inline const QString ChooseOne =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Een alternatief moet geselecteerd zijn"));
 inline const QString ProxyConfiguration = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy-Configuration"));
-inline const QString ContactInformatie =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Contact informatie voor geselecteerde gebruiker"));
-inline const QString OutputInfo = QStringLiteral(
-    QT_TRANSLATE_NOOP("windowtexts", "Opgenomen teksten worden weergegeven als voettekst in het Havrion rapporten"));
 inline const QString BedrijfsLogo = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bedrijfs logo"));
 inline const QString LogoInfo1 = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Select your company logo. A good banner size is 170 x 50 pixels."));
@@ -325,9 +294,6 @@ inline const QString LogoInfo2 = QStringLiteral(QT_TRANSLATE_NOOP(
     "windowtexts",
     "Tick the checkbox if you wish the Havrion server to provide the selected logo to your reports. Remember to "
     "email the logo for registration"));
-inline const QString UseServerLogo =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Use Havrion server to supply the logo file to your reports"));
-inline const QString RegisterLogo = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Register your logo"));
 inline const QString Adres = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Adres"));
 inline const QString ImageFilter =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Image files|*.jpg;*.jpeg;*.bmp;*.png"));
@@ -337,16 +303,6 @@ inline const QString LogoAvailable =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Havrion will make the logo available and notify you"));
 inline const QString ManualProcedure =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "We apologize for a manual procedure at this time"));
-inline const QString BewaarSelectie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewaar selectie"));
-inline const QString ResetSelecties = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Reset selecties "));
-inline const QString NutrientenRapport =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nütrienten in rapportenvorm"));
-inline const QString NutrientenScherm =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nütrienten te zien op scherm"));
-inline const QString RapportTekort =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Rapport met informatie over nütrient tekort of overschot"));
-inline const QString AfwijkingPercentage =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Laat nütrient afwijking zien als percentage in het werkblad"));
 inline const QString AfwijkingHint = QStringLiteral(QT_TRANSLATE_NOOP(
     "windowtexts", "Nütrient afwijking kan getoond worden als percentage of als text in het werkblad"));
 inline const QString SelecteerRantsoen =
@@ -354,33 +310,11 @@ inline const QString SelecteerRantsoen =
 inline const QString SelecteerScherm = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Selecteer nütrienten welke getoond worden bij het maken van een rantsoen"));
 inline const QString WebAdres = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Web-adres"));
-inline const QString VeranderBehandeling =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verander de informatie van de behandeling"));
 inline const QString DubbelklikWijzigen = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te wijzigen"));
-inline const QString AantalDagen =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Aantal dagen dat het behandelings rapport omvat"));
-inline const QString Test = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Test"));
 inline const QString TestHint =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Try to write a file to the selected storage folder"));
-inline const QString ProxyServerName = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy server name"));
-inline const QString ProxyPortNo = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy port no"));
-inline const QString ProxyUserName = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy user name"));
-inline const QString ProxyPassword = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy password"));
-inline const QString ResetToDefault = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Reset to default"));
-inline const QString SaveSettings = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Save settings"));
-inline const QString EnergyProteinObjects = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Energy-protein Objects"));
-inline const QString ObjectInformation = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Object information"));
-inline const QString Energie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Energie"));
-inline const QString Factor = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "vermenigvuldigingsfaktor"));
-inline const QString NewObject = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "New object"));
-inline const QString AcceptInformation = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Accept information"));
-inline const QString CountryReset = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "CountryReset"));
-inline const QString UseAsDefault = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Use as default"));
 
 // The staff password dialog.
-inline const QString PasswordNodig = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Password nodig"));
-inline const QString GeefPaswoord =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geef paswoord aan voor de winkel"));
 
 // The set-up window's help memo, six paragraphs.
 inline const QString Memo1 = QStringLiteral(
@@ -412,8 +346,6 @@ inline const QString Voedering = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts",
 inline const QString Nr = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "nr"));
 inline const QString Tijd = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Tijd"));
 inline const QString StarthelpHavrion = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Starthelp Havrion"));
-inline const QString ToonNiet =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon dit scherm niet een volgende keer"));
 inline const QString MaakOfSelecteer = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak of selecteer"));
 inline const QString NieuwereVersie =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Een nieuwere programmaversie is toegankelijk op "));
@@ -421,14 +353,6 @@ inline const QString Alternatief = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts
 inline const QString FouteGegevens =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Een of meer paarden bevatten foute gegevens "));
 inline const QString Verander = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verander"));
-inline const QString BewaarGegevens =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewaar gegevens wanneer correcties zijn aangebracht!"));
-inline const QString ErrorInfo = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts",
-    "Foutmelding. Paarden met onjuiste geboortedata (jonge paarden) ums onjuiste datums voor dekking of "
-    "geboortedatums van veulens worden geherdefinieerd tot onderhoud. \\rU zou nu de juiste gegevens. In het geval "
-    "data van een paard zijn gecorrigeerd, voegt Havrion automatisch ** voorande naam van het paard"));
-inline const QString AccepteerAlle = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Accepteer alle veranderingen "));
 inline const QString AllesGecorrigeerd = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Alle paarden met foute gegevens worden gecorrigeerd en opgeslagen "));
 inline const QString Voorzien = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voorzien"));

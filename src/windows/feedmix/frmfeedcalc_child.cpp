@@ -224,22 +224,17 @@ void TfrmFeedCalc_Child::FormShow()
     ui->cbSaveMixFeedlist->setCurrentIndex(targets.isEmpty() ? -1 : std::max(0, int(targets.indexOf(sourceName))));
     fillFeedTree();
     ui->edFeedMixListName->setText(m_mix->ForlisteNavn());
-    ui->edFeedName->setText(windowtexts::Paardenvoeders);
     Oversett();
     applyTabRule();
 }
 
 void TfrmFeedCalc_Child::Oversett()
 {
-    ui->btnClose->setText(windowtexts::Sluiten);
     ui->lblMixValgteFor->setText(MixFeedCountText(m_mix->Count()));
     ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedselection), horsetexts::SelecteerVoeders);
-    ui->gbFeedMix->setTitle(windowtexts::VoedersInMix);
     ui->lbMixFor->setToolTip(windowtexts::DubbelklikOmTeVerwijderen);
     ui->tvFeeds->setToolTip(windowtexts::DubbelklikVoederRantsoen);
-    ui->lblSelectFromFeedlist->setText(windowtexts::SelecteerVoederlijst);
     ui->OvcSpinner1->setToolTip(windowtexts::KlikVoorVeranderen);
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedMixing), windowtexts::StelVoedermixSamen);
     ui->lblKgFeed->setText(QStringLiteral("Kg ") + LowerFirst(feedtexts::Voedermix));
     ui->lblFeedType->setText(feedtexts::VoederType);
     ui->gbInfo->setTitle(windowtexts::InformatieOver + blank + LowerFirst(feedtexts::Voedermix));
@@ -252,19 +247,12 @@ void TfrmFeedCalc_Child::Oversett()
         ui->cbFortype->setCurrentIndex(chosen);
     }
     ui->rgrDelta->setToolTip(windowtexts::PasGevoeligheidAan);
-    ui->btnPrint->setText(windowtexts::Print);
     ui->lblPris->setText(MixPriceText(*m_mix, country()));
     ui->lblFeedMixAnalysis->setText(feedtexts::VoederAnalyse + QStringLiteral(": ") + LowerFirst(feedtexts::Voedermix));
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsSaveMix), windowtexts::BewaarEnTest);
-    ui->gbSinglefeedname->setTitle(windowtexts::NaamVoedermix);
-    ui->gbSaveFeed->setTitle(windowtexts::BewaarAlsVoeder);
-    ui->gbSaveFeedMixList->setTitle(windowtexts::BewaarAlsRecept);
     ui->btnSaveFeed->setText(foundationtexts::Opslaan + blank + LowerFirst(feedtexts::VoederS));
     ui->btnSaveList->setText(foundationtexts::Opslaan + blank + LowerFirst(feedtexts::Voedermix));
     ui->lblFeedName->setText(feedtexts::Voedernaam);
-    ui->lblMixName->setText(windowtexts::NaamVanMix);
     ui->lblFListe->setText(horsetexts::Selecteer + blank + LowerFirst(feedtexts::Voederlijst));
-    ui->gbTestFeed->setTitle(windowtexts::TestVoederInRantsoen);
     ui->lblVelgHest->setText(horsetexts::Selecteer + blank + LowerFirst(horsetexts::Paard));
     ui->cbHesteListe->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
 }

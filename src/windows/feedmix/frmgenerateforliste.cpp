@@ -7,7 +7,6 @@
 #include "feeds/forlistegenerator.h"
 #include "register/modelregister.h"
 #include "ui_frmgenerateforliste.h"
-#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -103,11 +102,6 @@ void TfrmGenerateForliste::FormShow()
 
 void TfrmGenerateForliste::Oversett()
 {
-    ui->btnSlettvalg->setText(windowtexts::AnnuleerSelectie);
-    ui->btnVelgAlle->setText(windowtexts::SelecteerAlles);
-    ui->cbMaintainGenerics->setText(windowtexts::BehoudAlgemeneVoeders);
-    ui->cbMaintainOwnFeeds->setText(windowtexts::BehoudEigenVoeders);
-    ui->lblVelgInForliste->setText(windowtexts::SelecteerMerkenVoorVoederlijsten);
     ui->gbSelections->setTitle(GeneratorSelectionsTitle(m_lists ? m_lists->targetText() : QString()));
 }
 

@@ -34,10 +34,7 @@ TfrmAcceptXMLFeed::~TfrmAcceptXMLFeed() = default;
 void TfrmAcceptXMLFeed::Oversett()
 {
     setWindowTitle(AcceptFeedCaption(EditFornavn));
-    ui->lblSuggestedTemplateFeed->setText(windowtexts::AanvullenMetSjabloon);
-    ui->btnOK->setText(windowtexts::Accepteren);
     ui->btnCancel->setText(feedtexts::Annuleer);
-    ui->rgTemplateHandling->setTitle(windowtexts::HoeSelecteren);
 }
 
 void TfrmAcceptXMLFeed::SetAnalysisResults(const QString &text) { ui->lblAnalysisResults->setText(text); }

@@ -9,7 +9,6 @@
 #include "foundation/usermessages.h"
 #include "register/modelregister.h"
 #include "ui_frmselectusertemplate.h"
-#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -46,7 +45,6 @@ void TfrmSelectUserTemplate::FormShow()
     cbAndreListerChange();
     setWindowTitle(feedtexts::SelecteerVoedersjabloon);
     ui->btnNoTemplateFeed->setText(feedtexts::Annuleer);
-    ui->btnAccept->setText(windowtexts::Accepteren);
 }
 
 void TfrmSelectUserTemplate::cbAndreListerChange()

@@ -105,7 +105,6 @@ void THorseNutrientGraphicsPage::DrawNutrientGraphics()
 
 void THorseNutrientGraphicsPage::tsDiethelpShow()
 {
-    ui->grbNutrientInfo->setTitle(windowtexts::SelecteerNutrient);
     m_source->calculate();
     ui->vlbNutrients->clear();
     if (!m_source->hasRequirement())

@@ -186,9 +186,6 @@ void TfrmPreferences::fillFromPreferences()
 
 void TfrmPreferences::oversett()
 {
-    setWindowTitle(windowtexts::ConfigureerProgramma);
-    ui->btnPrinterSetup->setText(windowtexts::Printerinstelling);
-    ui->btnClose->setText(windowtexts::Sluiten);
     const auto tab = [this](QWidget *page, const QString &text) {
         ui->pcPrefs->setTabText(ui->pcPrefs->indexOf(page), text);
     };
@@ -200,25 +197,13 @@ void TfrmPreferences::oversett()
     tab(ui->tsDiagnostics, windowtexts::Diagnostiek);
     tab(ui->tsProxy, windowtexts::ProxyConfiguration);
     // Consultant.
-    ui->lblFirmaInfoTekst->setText(windowtexts::ContactInformatie);
     ui->lblConsultantName->setText(foundationtexts::Voedingsspecialist);
-    ui->lblCompanyName->setText(windowtexts::Bedrijf);
     ui->lblConsultantMobile->setText(foundationtexts::MobileNumber);
     ui->lblConsultantMail->setText(foundationtexts::Email);
-    ui->lblOutputInfo->setText(windowtexts::OutputInfo);
     ui->btnVelgLogo->setText(horsetexts::Selecteer + QLatin1Char(' ') + LowerFirst(windowtexts::BedrijfsLogo));
     ui->btnDeleteLogo->setText(foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(windowtexts::BedrijfsLogo));
     ui->lblLogoInfo->setText(windowtexts::LogoInfo1 + QStringLiteral("\n\n") + windowtexts::LogoInfo2);
-    ui->cbLoadLogoInReportsFromServer->setText(windowtexts::UseServerLogo);
-    ui->btnRegisterLogo->setText(windowtexts::RegisterLogo);
     // Nutrients.
-    ui->btnStoreselection->setText(windowtexts::BewaarSelectie);
-    ui->btnClearAll->setText(windowtexts::ResetSelecties);
-    ui->btnSelectAll->setText(windowtexts::SelecteerAlles);
-    ui->btnNutrientsInRation->setText(windowtexts::NutrientenRapport);
-    ui->btnNutrientColumns->setText(windowtexts::NutrientenScherm);
-    ui->cbNutrientErrorsInPrint->setText(windowtexts::RapportTekort);
-    ui->cbShowPercentageDeviationInRation->setText(windowtexts::AfwijkingPercentage);
     ui->cbShowPercentageDeviationInRation->setToolTip(windowtexts::AfwijkingHint);
     // Treatments.
     ui->lblTreatmentNames->setText(horsetexts::Naam);
@@ -226,45 +211,25 @@ void TfrmPreferences::oversett()
     ui->lblTreatmentType->setText(horsetexts::Behandelingstype);
     ui->lblTreatmentInfo->setText(windowtexts::WebAdres + QStringLiteral(": ") +
                                   LowerFirst(foundationtexts::InformatieBehandeling));
-    ui->gbTreatmentedit->setTitle(windowtexts::VeranderBehandeling);
-    ui->btnAddTreatment->setText(windowtexts::NieuweNaam);
     ui->btnDeleteTreatment->setText(foundationtexts::Verwijder);
-    ui->btnSaveTreatmentRegister->setText(windowtexts::OpslaanNaarBestand);
     ui->btnSaveTreatment->setText(horsetexts::Ok);
     ui->btnCancelTreatment->setText(feedtexts::Annuleer);
     ui->lbTreatmentNames->setToolTip(windowtexts::DubbelklikWijzigen);
-    ui->lblForwardReportingDays->setText(windowtexts::AantalDagen);
     // Diagnostics.
     ui->btnListPaths->setText(foundationtexts::MappenVoorDocumenten);
-    ui->btnTestStorage->setText(windowtexts::Test);
     ui->btnTestStorage->setToolTip(windowtexts::TestHint);
     ui->vlPathDiagnostics->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
     // Proxy.
-    ui->lblProxyServer->setText(windowtexts::ProxyServerName);
-    ui->lblProxyPort->setText(windowtexts::ProxyPortNo);
-    ui->lblProxyUserName->setText(windowtexts::ProxyUserName);
-    ui->lblProxyPassword->setText(windowtexts::ProxyPassword);
-    ui->btnResetDefault->setText(windowtexts::ResetToDefault);
-    ui->btnSaveUserProxySettings->setText(windowtexts::SaveSettings);
     // Energy and protein.
-    ui->rgEPObjects->setTitle(windowtexts::SelecteerSysteem);
     ui->lblHelpChangeEnergy->setText(QString());
-    ui->grbEPObjects->setTitle(windowtexts::EnergyProteinObjects);
-    ui->grbGlobalInfo->setTitle(windowtexts::ObjectInformation);
     ui->lblNavn->setText(horsetexts::Eigenaar);
     ui->lblCountry->setText(feedtexts::Land);
-    ui->lblEnergyType->setText(windowtexts::Energie);
     ui->lblEnergyUnit->setText(foundationtexts::EnergyUnit);
-    ui->lblScalingFactor->setText(windowtexts::Factor);
     ui->lblProteinType->setText(foundationtexts::Protein);
     ui->lblRequirementCalc->setText(foundationtexts::SystemForEnergyCalculation);
     ui->lbEPListe->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
-    ui->btnNy->setText(windowtexts::NewObject);
     ui->btnSlette->setText(foundationtexts::Verwijder + QStringLiteral(" object"));
-    ui->btnAccept->setText(windowtexts::AcceptInformation);
     ui->btnLagreliste->setText(foundationtexts::Opslaan);
-    ui->btnCountryReset->setText(windowtexts::CountryReset);
-    ui->btnUseAsDefault->setText(windowtexts::UseAsDefault);
 }
 
 void TfrmPreferences::SetProgramFunctions()

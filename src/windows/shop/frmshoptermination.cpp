@@ -59,7 +59,6 @@ void TfrmShopTermination::showEvent(QShowEvent *event)
     ui->btnPrint_Ration->setText(print);
     ui->btnPrint_Ration->setEnabled(AHorse != nullptr);
     ui->btnEmail_Ration->setText(send);
-    ui->btnDone->setText(windowtexts::Sluiten);
     edEmailAdressChange();
 }
 

@@ -5,7 +5,6 @@
 #include "foundation/preferences.h"
 #include "foundation/shoppassword.h"
 #include "ui_passworddlg.h"
-#include "windows/common/windowtexts.h"
 #include "windows/shop/shopwindowtexts.h"
 
 namespace havrion {
@@ -30,8 +29,6 @@ bool TPasswordDlg::askStaff(QWidget *parent)
 void TPasswordDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    setWindowTitle(windowtexts::PasswordNodig);
-    ui->lblPassword->setText(windowtexts::GeefPaswoord);
     ui->Password->clear();
     ui->Password->setFocus();
 }

@@ -140,11 +140,8 @@ void TfrmWelcome_Child::windowClosing()
 void TfrmWelcome_Child::Oversett()
 {
     setCaption(windowtexts::StarthelpHavrion);
-    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsWelcome), windowtexts::StarthelpHavrion);
     ui->btnNewStable->setText(joined(foundationtexts::Nieuwe, registertexts::Stal));
     ui->btnNewFeedlist->setText(joined(foundationtexts::Nieuwe, feedtexts::Voederlijst));
-    ui->btnClose->setText(windowtexts::Sluiten);
-    ui->cbDoNotShow->setText(windowtexts::ToonNiet);
     ui->btnStablehelp->setToolTip(windowtexts::Help + QStringLiteral(": ") + LowerFirst(registertexts::Stal));
     ui->btnFeedlistHelp->setToolTip(windowtexts::Help + QStringLiteral(": ") + LowerFirst(feedtexts::Voederlijst));
     ui->cbFeedlists->setToolTip(feedtexts::KlikVoorSelectie);
@@ -152,7 +149,6 @@ void TfrmWelcome_Child::Oversett()
     ui->grbStables->setTitle(joined(windowtexts::MaakOfSelecteer, registertexts::Stal));
     ui->grbFeedLists->setTitle(joined(windowtexts::MaakOfSelecteer, feedtexts::Voederlijst));
     ui->grbHorses->setTitle(joined(horsetexts::Selecteer, horsetexts::Paard));
-    ui->grbUpdatesAvailable->setTitle(windowtexts::UpdateVanInternet);
     ui->grbUpdatesAvailable->setToolTip(windowtexts::DubbelklikDownload);
     ui->lblGetNewVersion->setText(windowtexts::NieuwereVersie + W::MakersAddress + QLatin1Char(' ') +
                                   shellState().serverVersionText);
@@ -177,9 +173,6 @@ void TfrmWelcome_Child::Oversett()
     ui->btnCancel->setText(feedtexts::Annuleer);
     ui->btnDeleteSelected->setText(joined(foundationtexts::Verwijder, feedtexts::Geselecteerd));
     ui->lbErrors->setToolTip(feedtexts::KlikVoorSelectie);
-    ui->lblRememberToSave->setText(windowtexts::BewaarGegevens);
-    ui->lblErrorInfo->setText(windowtexts::ErrorInfo);
-    ui->btnAcceptAllChanges->setText(windowtexts::AccepteerAlle);
     ui->btnErrorHelp->setToolTip(windowtexts::Help + QStringLiteral(": ") + windowtexts::FouteGegevens);
     fillPickers();
     SetProgramFunctions();
