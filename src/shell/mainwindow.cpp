@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -115,6 +116,10 @@ Tmainform::Tmainform(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Havrion"));
+    // The program's horse head, as on the splash: every window without an icon of its own
+    // (the contacts, the find window) shows it instead of the toolkit's logo.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(TImageList::icon(19));
     buildMenus();
     buildToolBar();
     buildNavigation();

@@ -24,6 +24,10 @@ TEST(MainWindow, IsAnEmptyMdiFrameCalledHavrion)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Havrion"));
     ASSERT_NE(w.findChild<QMdiArea *>(QStringLiteral("mdiArea")), nullptr);
     EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+    // A window without an icon of its own shows the program's, not the toolkit's logo.
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    QWidget contacts;
+    EXPECT_EQ(contacts.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 TEST(MainWindow, HasTheMenusInOrderTheToolBarAndTheTree)
