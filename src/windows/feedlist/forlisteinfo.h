@@ -29,7 +29,7 @@ namespace havrion {
 class AnalysisGridModel;
 class ModelRegister;
 class TFor;
-struct FeedCatalogueCountry;
+class FeedDownloadPage;
 
 // What the window asks of the program around it; each may be left empty.
 struct ForListeInfoServices {
@@ -168,10 +168,6 @@ private:
     void btnInfoReadyClick();
     void btnOwnAnalysedFeedXMLClick();
     void AcceptAnalysedFeedFile(const QString &fileName);
-    void LoadFarmAnalysisTree(bool allCountries);
-    void tvFarmAnalysisDblClick();
-    void btnGetFeedByIDClick();
-    void lblDownloadFeedAnalysisDblClick();
     TForListe *guarantyList() const;
 
     void FormShow();
@@ -212,8 +208,8 @@ private:
     bool m_compareAsDM = false;
     // New-feed page: the feed being made until it goes to the editor.
     std::unique_ptr<TFor> m_newFeed;
-    // Download page: the producer catalogue the tree shows.
-    std::unique_ptr<QList<FeedCatalogueCountry>> m_catalogue;
+    // Download page (shared with the XML model's window).
+    FeedDownloadPage *m_download = nullptr;
 };
 
 }  // namespace havrion

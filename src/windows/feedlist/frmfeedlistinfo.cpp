@@ -11,6 +11,7 @@
 #include "feeds/feedlistinforules.h"
 #include "feeds/feedtexts.h"
 #include "feeds/forlistecopy.h"
+#include "feeds/keyedlistoutput.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
@@ -31,6 +32,8 @@
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
+#include "windows/feedlist/feeddownloadpage.h"
+#include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfocaptions.h"
 
@@ -60,7 +63,8 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     ui->layoutWindow->setMenuBar(ui->menuFeedlist);
     setWindowIcon(TImageList::icon(kFeedListIcon));
     // This window's form: the brand list's cancel button and the own analysed feed's button
-    // have their own names, and there is no page of feeds to download.
+    // have their own names, and there is no page of the first generation's feed downloads
+    // (its producer download page is there).
     ui->btnCancel->setObjectName(QStringLiteral("btnCancelBrandCopy"));
     ui->btnOwnAnalysedFeedXML->setObjectName(QStringLiteral("btnOwnAnalysedFeed"));
     delete ui->tsDownloadFeeds;
@@ -102,8 +106,10 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     connect(ui->btnCopyFeedtype, &QPushButton::clicked, this, [this] { copyCommand(int(KeyedCopy::Class)); });
     connect(ui->btnCopySelected, &QPushButton::clicked, this, [this] { copyCommand(int(KeyedCopy::Named)); });
     connect(ui->lbFeedChoices, &QListWidget::itemDoubleClicked, this, [this] { copyCommand(int(KeyedCopy::Named)); });
-    connect(ui->lbFeedChoices, &QListWidget::itemSelectionChanged, this,
-            [this] { ui->btnCopySelected->setEnabled(!ui->lbFeedChoices->selectedItems().isEmpty()); });
+    connect(ui->lbFeedChoices, &QListWidget::itemSelectionChanged, this, [this] {
+        ApplyFeedListCommand(ui->btnCopySelected, FeedListNeed::ChosenDonorFeeds,
+                             int(ui->lbFeedChoices->selectedItems().size()));
+    });
     connect(ui->btnSortFeeds, &QPushButton::clicked, this, [this] { btnSortFeedsClick(); });
     connect(ui->btnClearTargetFeedList, &QPushButton::clicked, this, [this] { btnClearTargetFeedListClick(); });
 
@@ -115,6 +121,8 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     connectListCommands();
     connectComparison();
     connectPrices();
+    connectOutput();
+    connectDownload();
 
     // FormCreate.
     {
@@ -213,7 +221,8 @@ void TfrmFeedListInfo::SetProgramFunctions()
         return;
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedPrices), list->Count() > 0);
     ui->cbChangeFeedPricesInHorses->setChecked(true);
-    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis), !list->IsGuarantyFeedList);
+    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis),
+                              KeyedDownloadPageOffered(shellState().online, list->IsGuarantyFeedList));
 }
 
 // The commands this model's window does not have: their controls stay disabled and say so,
@@ -228,18 +237,14 @@ void TfrmFeedListInfo::disableUnbuilt()
         // Prices page: printing, and passing prices on to horses.
         ui->btnPrintFeedPrices, ui->cbChangeFeedPricesInHorses,
         // New-feed page (its cancel button works).
-        ui->btnCreateFeedWithMissingAnalysis, ui->btnOwnAnalysedFeedXML, ui->btnFeedMix, ui->btnInfoReady,
+        ui->btnCreateFeedWithMissingAnalysis, ui->btnOwnAnalysedFeedXML, ui->btnInfoReady,
         ui->btnFeedTemplate, ui->btnNoTemplatefeed2, ui->btnNoTemplateFeed, ui->lbselectfeed, ui->cbAndreLister,
-        ui->cbSameFeedCathegory, ui->edFeedName_NewFeed, ui->cbFortypeBox_NyttFor,
-        // Download page.
-        ui->edGiveFeedAnalysisID, ui->btnGetFeedByID, ui->tvFarmAnalysis,
-        // Feed editor: printing and mailing the analysis.
-        ui->btnPrintFeed, ui->btnEmail_Feedanalysis};
+        ui->cbSameFeedCathegory, ui->edFeedName_NewFeed, ui->cbFortypeBox_NyttFor};
     for (QWidget *control : controls) {
         control->setEnabled(false);
         control->setToolTip(notYet);
     }
-    for (QAction *item : {ui->miEditBrands, ui->miFeedCalculator, ui->miNyttFor}) {
+    for (QAction *item : {ui->miEditBrands, ui->miNyttFor}) {
         item->setEnabled(false);
         item->setToolTip(notYet);
     }
@@ -256,7 +261,7 @@ void TfrmFeedListInfo::FormShow()
     if (!list)
         return;
     list->ClearFeedSelections();
-    ui->btnVisValgte->setEnabled(false);
+    ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, 0);
     {
         const QSignalBlocker blockForm(ui->pcForm);
         const QSignalBlocker blockList(ui->pcFeedlist);
@@ -280,6 +285,8 @@ void TfrmFeedListInfo::pcFormChange()
         tvFeedsDblClick();
     else if (page == ui->tsFeedPrices)
         preparePricesPage();
+    else if (page == ui->tsDownloadAnalysis && m_download)
+        m_download->pageShown();
 }
 
 void TfrmFeedListInfo::pcFeedlistChange()
@@ -305,13 +312,14 @@ void TfrmFeedListInfo::UpdatePageVisibility()
         return;
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedMix), false);
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis),
-                              shellState().online && !list->IsGuarantyFeedList);
+                              KeyedDownloadPageOffered(shellState().online, list->IsGuarantyFeedList));
     SetProgramFunctions();
     const int selected = list->SelectedCount();
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeeds), selected > 0 || m_edFeed);
-    ui->btnSlettValgte->setEnabled(selected > 0);
-    ui->btnVisValgte->setEnabled(selected > 0);
-    ui->miEndreViseFor->setEnabled(selected > 0);
+    ApplyFeedListCommand(ui->btnSlettValgte, FeedListNeed::TickedFeeds, selected);
+    ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, selected);
+    ApplyFeedListCommand(ui->btnNullstill, FeedListNeed::TickedFeeds, selected);
+    ApplyFeedListCommand(ui->miEndreViseFor, FeedListNeed::TickedFeeds, selected);
     ui->gbFeeds->setTitle(QString::number(selected) + QStringLiteral(" Geselecteerde voeders"));
     RewriteSelectedCounts(m_root);
 }
@@ -510,7 +518,7 @@ void TfrmFeedListInfo::cbFeedListsChange()
     m_donor = index >= 0 && index < nodes.size() ? nodes.at(index) : nullptr;
     TFeedList *donor = listOfNode(m_donor);
     for (QWidget *control : {static_cast<QWidget *>(ui->btnCopyFullList), static_cast<QWidget *>(ui->btnCopyFeedtype)})
-        control->setEnabled(donor != nullptr);
+        ApplyFeedListCommand(control, FeedListNeed::DonorList, donor ? 1 : 0);
     ui->btnCopyFullList->setText(donor ? donor->FeedListName : QString());
     cbFeedCategoryChange();
 }
@@ -522,8 +530,9 @@ void TfrmFeedListInfo::cbFeedCategoryChange()
     if (TFeedList *donor = listOfNode(m_donor))
         ui->lbFeedChoices->addItems(KeyedDonorFeedNames(*donor, group));
     ui->btnCopyFeedtype->setText(ui->cbFeedCategory->currentText());
-    ui->btnCopyFeedtype->setEnabled(ui->lbFeedChoices->count() > 0);
-    ui->btnCopySelected->setEnabled(false);
+    if (m_donor)
+        ApplyFeedListCommand(ui->btnCopyFeedtype, FeedListNeed::DonorGroupFeeds, ui->lbFeedChoices->count());
+    ApplyFeedListCommand(ui->btnCopySelected, FeedListNeed::ChosenDonorFeeds, 0);
 }
 
 void TfrmFeedListInfo::copyCommand(int command)
@@ -554,8 +563,8 @@ void TfrmFeedListInfo::refillCurrentFeeds()
     QStringList names;
     list->GetFeedNamesAsStringList(names);
     ui->lbCurrentFeeds->addItems(names);
-    ui->btnClearTargetFeedList->setEnabled(list->Count() > 0);
-    ui->btnSortFeeds->setEnabled(list->Count() > 1);
+    ApplyFeedListCommand(ui->btnClearTargetFeedList, FeedListNeed::ListFeeds, list->Count());
+    ApplyFeedListCommand(ui->btnSortFeeds, FeedListNeed::TwoListFeeds, list->Count());
     ui->grbTargetFeedlist->setTitle(QLatin1Char(' ') + feedtexts::VoedersInLijst + QStringLiteral(" (") +
                                     QString::number(list->Count()) + QStringLiteral(") "));
 }

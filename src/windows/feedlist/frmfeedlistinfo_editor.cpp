@@ -374,7 +374,11 @@ void TfrmFeedListInfo::btnOKFeedEditorClick()
     ControlsToFeed();
     // The price typed reaches the list here, with OK only; an own feed replaces the
     // collection's, any other feed's changes go with the copy.
+    const bool own = m_edFeed->FeedSource() == TFeedSource::ownersource;
     StoreFeedEdit(*list, *collection, m_selFeed, *m_edFeed, ui->PrisFelt->value());
+    // An own feed's edit lives in the collection: its file keeps it for the next start.
+    if (own)
+        collection->SaveToFile();
     saveList();
     leaveEditor();
 }

@@ -370,8 +370,9 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
 {
     QWidget *w = openNode(*rows);
     ASSERT_NE(w, nullptr);
-    for (const char *name : {"btnPrintFeedPrices", "btnOwnAnalysedFeed", "btnGetFeedByID",
-                             "btnPrintFeed", "btnShowEPEdit"}) {
+    // (Downloading, printing and mailing the analysis and feed mixing are built: their own
+    // tests are in frmfeedlistinfo_download_test.cpp and frmfeedlistinfo_output_test.cpp.)
+    for (const char *name : {"btnPrintFeedPrices", "btnOwnAnalysedFeed", "btnShowEPEdit"}) {
         auto *control = w->findChild<QWidget *>(QLatin1String(name));
         ASSERT_NE(control, nullptr) << name;
         EXPECT_FALSE(control->isEnabled()) << name;
@@ -379,7 +380,7 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
     }
     EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("btnCancelBrandCopy")), nullptr);
     EXPECT_EQ(w->findChild<QWidget *>(QStringLiteral("tsDownloadFeeds")), nullptr);
-    for (const char *name : {"miEditBrands", "miFeedCalculator"}) {
+    for (const char *name : {"miEditBrands"}) {
         EXPECT_FALSE(control<QAction>(w, name)->isEnabled()) << name;
         EXPECT_FALSE(control<QAction>(w, name)->toolTip().isEmpty()) << name;
     }
