@@ -150,5 +150,28 @@ TEST_F(XmlFeedOutputTest, FeedMixingMixesFromTheListsFeedsInOneWindow)
     EXPECT_EQ(mixingWindows().size(), 1) << "a closed mixing window opens anew";
 }
 
+// An own feed edited in the editor lives in the global collection: OK writes the
+// collection's file, so the edit is there at the next start.
+TEST_F(XmlFeedOutputTest, AnOwnFeedsEditIsKeptInTheCollectionsFile)
+{
+    // Hooi made the user's own, and opened in the editor again.
+    GlobalFeedCollection()->GetFeed(-907)->SetFeedSource(TFeedSource::ownersource);
+    // The file keys a feed by its number as the feed carries it (the world's feeds leave it unset).
+    for (const XmlFeed &f : kXmlFeeds)
+        GlobalFeedCollection()->GetFeed(f.number)->SetVendrelID(f.number);
+    click(window, "btnCancelFeedEditor");
+    ASSERT_EQ(feedListInfoPage(*m_env, "tsFeedEdit"), window);
+    ASSERT_TRUE(showsFeedEditor(window));
+    control<QLineEdit>(window, "ForNavnEdit")->setText(QStringLiteral("Hooi van de wei"));
+    click(window, "btnOKFeedEditor");
+    ASSERT_EQ(GlobalFeedCollection()->GetFeed(-907)->FeedName(), QStringLiteral("Hooi van de wei"))
+        << messages().texts().join("|").toStdString();
+    TFeedCollection reread;
+    reread.SetCollFileName(GlobalFeedCollection()->CollFileName());
+    ASSERT_TRUE(reread.LoadFromFile());
+    ASSERT_NE(reread.GetFeed(-907), nullptr);
+    EXPECT_EQ(reread.GetFeed(-907)->FeedName(), QStringLiteral("Hooi van de wei"));
+}
+
 }  // namespace
 }  // namespace havrion::test
