@@ -57,6 +57,7 @@
 #include "widgets/mdichildwindow.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlfeedlistworld.h"
 
 namespace havrion::test {
 namespace {
@@ -468,6 +469,27 @@ const WindowCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+
+// ---- The two feed-list windows ------------------------------------------------------------
+
+const WindowCase kFeedListWindows[] = {
+    // Opened as the program opens it (its feed-list windows have the main window's commands).
+    {"FeedListWindow",
+     [](WindowWorld &w) -> QWidget * {
+         auto *window = qobject_cast<QWidget *>(OpenWindow(*w.world().feedList));
+         if (!window)
+             return nullptr;
+         window->parentWidget()->showMaximized();
+         showPageChain(window->findChild<QWidget *>(QStringLiteral("tsFeeds")), window);
+         return window;
+     },
+     {}},
+    {"XmlFeedListWindow", [](WindowWorld &w) -> QWidget * { return feedListInfoPage(w, "tsFeedEdit"); }, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(FeedLists, CommandWalk, ::testing::ValuesIn(kFeedListWindows),
                          [](const auto &info) { return std::string(info.param.name); });
 
 

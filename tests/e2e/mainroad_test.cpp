@@ -93,6 +93,7 @@
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
 #include <QTreeWidgetItemIterator>
+#include "support/modalanswer.h"
 
 namespace havrion::test {
 namespace {
@@ -2042,6 +2043,103 @@ TEST(MainRoadXmlHorseTreatmentsAndDiary, ATreatmentAndADiaryLineAreSavedWithTheS
               nullptr);
     static_cast<MdiChildWindow *>(window)->closeFrame();
     EXPECT_TRUE(messages.texts("question").isEmpty());
+}
+
+// A feed analysis downloaded on the download page of an XML stable's feed-list window
+// becomes an own feed of the stable's list; after a quit and a new start the feed
+// collection holds it and the stable, imported again, lists it.
+TEST(MainRoadXmlFeedDownload, ADownloadedAnalysisIsAnOwnFeedOfTheListAfterAStart)
+{
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
+    test::FakeWebService web;
+    QFile lab(QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/eurofins_hay.xml"));
+    ASSERT_TRUE(lab.open(QIODevice::ReadOnly));
+    web.setReply("/feedanalysis/download/*", {200, lab.readAll().replace("Sverige", "Netherlands")});
+    QString storedFile;
+    int number = 0;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        if (!collection.HasFeed(-821)) {
+            auto hay = std::make_shared<TFeed>();
+            hay->SetFeedName(QStringLiteral("Kievithooi"));
+            hay->SetFeedType(TFeedType::hay);
+            hay->SetDryMatter(86);
+            collection.AddFeed(-821, hay);
+        }
+        const QString file = testRoot() + QStringLiteral("/kievit.xml");
+        {
+            TStable made(QStringLiteral("Kievit"));
+            made.FeedList().Clear();
+            made.FeedList().Add(-821, std::make_unique<TFeedInfo>(0, 0.2));
+            made.AddHorse(new THorse(QStringLiteral("Vos")));
+            ASSERT_TRUE(made.Savetofile(file));
+        }
+        messages.fileNames = {file};
+        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_EQ(program.reg().XmlStables().size(), 1);
+        TStable *stable = program.reg().XmlStables().first();
+        ASSERT_TRUE(stable->LagreStallen());
+        messages.records.clear();
+
+        // The program on-line (over the stand-in server): the list's window offers its download page.
+        test::UseFakeWebService use(web);
+        shellState().online = true;
+        XmlStableRows *rows = program.reg().xmlRowsOf(stable);
+        ASSERT_NE(rows, nullptr);
+        form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(rows));
+        QCoreApplication::processEvents();
+        QWidget *window = form.windowManager().windowOf(*rows);
+        ASSERT_NE(window, nullptr);
+        window->parentWidget()->showMaximized();
+
+        // The download page: the code typed, downloaded and accepted as it stands.
+        clickTab(control<QWidget>(window, "tsDownloadAnalysis"));
+        auto *code = control<QLineEdit>(window, "edGiveFeedAnalysisID");
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("HV-7"));
+        test::answerNextModal(
+            [](QWidget *dialog) {
+                control<TRadioGroup>(dialog, "rgTemplateHandling")->button(0)->click();
+                QTest::mouseClick(control<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+            },
+            QStringLiteral("frmAcceptXMLFeed"));
+        QTest::mouseClick(control<QPushButton>(window, "btnGetFeedByID"), Qt::LeftButton);
+        shellState().online = false;
+        ASSERT_EQ(web.requests().size(), 1);
+        const FeedPtr made = collection.GetFeed(QStringLiteral("Late Haylage"));
+        ASSERT_NE(made, nullptr) << messages.texts().join(QLatin1Char('|')).toStdString();
+        number = made->VendrelID();
+        EXPECT_LT(number, 0) << "an own feed's number";
+        EXPECT_TRUE(stable->FeedList().HasFeed(number));
+        // The editor shows it; OK keeps it as it is.
+        ASSERT_EQ(control<QLineEdit>(window, "ForNavnEdit")->text(), QStringLiteral("Late Haylage"));
+        QTest::mouseClick(control<QPushButton>(window, "btnOKFeedEditor"), Qt::LeftButton);
+        static_cast<MdiChildWindow *>(window)->closeFrame();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty()) << "saved already: no question";
+        storedFile = stable->StallDirNavn() + QStringLiteral("Kievit.xml");
+    }
+
+    // A new start: the collection read from its file holds the feed, and the stable lists it.
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        const TFeedCollection *collection = GlobalFeedCollection();
+        ASSERT_NE(collection, nullptr);
+        const FeedPtr kept = collection->GetFeed(number);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->FeedName(), QStringLiteral("Late Haylage"));
+        EXPECT_EQ(kept->FeedSource(), TFeedSource::ownersource);
+        messages.records.clear();
+        messages.fileNames = {storedFile};
+        program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        ASSERT_EQ(program.reg().XmlStables().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(program.reg().XmlStables().first()->FeedList().HasFeed(number));
+    }
 }
 
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 
+#include "foundation/shellstate.h"
 #include "horses/animal.h"
 #include "horses/hest.h"
 #include "shell/frmbackupchoice.h"
@@ -382,6 +383,20 @@ TEST_P(WindowFitTest, FitsTheScreenWithoutClipping)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFitTest, ::testing::ValuesIn(kFitCases),
+                         [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
+// The XML feed-list window's download page, offered while the program is on-line.
+const FitCase kFeedListDownloadFitCases[] = {
+    {"frmFeedListInfo_tsDownloadAnalysis",
+     [](test::WindowWorld &w) {
+         shellState().online = true;
+         QWidget *page = test::feedListInfoPageOf(w, "tsDownloadAnalysis");
+         shellState().online = false;
+         return page;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(FeedListDownload, WindowFitTest, ::testing::ValuesIn(kFeedListDownloadFitCases),
                          [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

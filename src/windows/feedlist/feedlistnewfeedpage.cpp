@@ -7,6 +7,7 @@
 #include "foundation/usermessages.h"
 #include "ui_forlisteinfo.h"
 #include "windows/common/windowtexts.h"
+#include "windows/feedlist/feedlistcommandcontrols.h"
 
 namespace havrion {
 
@@ -50,14 +51,14 @@ void FeedListNewFeedPage::enableEntryModes()
 {
     for (QAbstractButton *button : m_entryModes)
         if (button)
-            button->setEnabled(true);
+            ApplyFeedListCommand(button, FeedListNeed::FreeEntryMode, 1);
 }
 
 void FeedListNewFeedPage::setEntryMode(QAbstractButton *chosen)
 {
     for (QAbstractButton *button : m_entryModes)
         if (button)
-            button->setEnabled(button == chosen);
+            ApplyFeedListCommand(button, FeedListNeed::FreeEntryMode, button == chosen ? 1 : 0);
 }
 
 void FeedListNewFeedPage::btnCreateFeedWithMissingAnalysisClick()

@@ -1,4 +1,6 @@
 #include "windows/feedlist/forlisteinfo.h"
+#include "windows/feedlist/feeddownloadpage.h"
+#include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/forlisteinfocaptions.h"
 
 #include <QDir>
@@ -39,6 +41,8 @@ TForListeInfo::TForListeInfo(TForListe &list, ForListeInfoServices services, QWi
     : MdiChildWindow(parent), ui(std::make_unique<Ui::TForListeInfo>()), m_list(&list), m_services(std::move(services))
 {
     ui->setupUi(this);
+    // Deleting a brand is offered once a brand is chosen in the tree.
+    ui->btnSlettBrand->setVisible(false);
     ui->menuFeedlist->setNativeMenuBar(false);
     ui->layoutWindow->setMenuBar(ui->menuFeedlist);
     setWindowIcon(TImageList::icon(list.ForListeType == ForListeTyp::MixForliste ? kMixListIcon : kFeedListIcon));
@@ -137,6 +141,9 @@ void TForListeInfo::connectFrame()
         Generate_tvFeeds();
     });
     connect(ui->lbEPListe, &QListWidget::itemDoubleClicked, this, [this] { lbEPListeDblClick(); });
+    connect(ui->lbEPListe, &QListWidget::currentRowChanged, this, [this](int row) {
+        ApplyFeedListCommand(ui->btnShowEPEdit, FeedListNeed::ChosenSetting, row >= 0 ? 1 : 0);
+    });
     connect(ui->btnShowEPEdit, &QPushButton::clicked, this, [this] { btnShowEPEditClick(); });
     for (QAbstractButton *help : {static_cast<QAbstractButton *>(ui->btn_Forliste_tsInfo_help),
                                   static_cast<QAbstractButton *>(ui->btn_Forliste_tsFeedEdit_help),
@@ -196,6 +203,7 @@ void TForListeInfo::Oversett()
     if (GlobalEPList()) {
         ui->lbEPListe->clear();
         ui->lbEPListe->addItems(GlobalEPList()->LeverEPObjektNavneliste());
+        ApplyFeedListCommand(ui->btnShowEPEdit, FeedListNeed::ChosenSetting, ui->lbEPListe->currentRow() >= 0 ? 1 : 0);
     }
     ShowListInfo();
     SetProgramFunctions();
@@ -221,11 +229,13 @@ void TForListeInfo::SetProgramFunctions()
         setTabShown(ui->pcFeedlist, page, true);
     setTabShown(ui->pcForm, ui->tsNewFeed, true);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             ui->grbGlobalInfo, ui->grbSymbolHelp, ui->gbMakeBrandslist, ui->btnSlettBrand, ui->btnFeedMix,
+             ui->grbGlobalInfo, ui->grbSymbolHelp, ui->gbMakeBrandslist, ui->btnFeedMix,
              ui->edBrandName, ui->lblBrandName, ui->lblDCAB, ui->otExtraNutrients, ui->btnEmail_Feedanalysis}) {
         control->setVisible(true);
         control->setEnabled(true);
     }
+    // Deleting a brand waits for a brand node chosen in the tree (its click shows the button).
+    ui->btnSlettBrand->setEnabled(true);
     ui->otAnalysis->setEnabled(true);
     ui->btnPrintFeed->setEnabled(true);
     const ForListePages pages = OfferedPages(*m_list, m_bestiller == ui->tsNewFeed);
@@ -252,7 +262,7 @@ void TForListeInfo::FormShow()
     // A horse's selection is its ration: the window leaves it as it is.
     if (ForListeEierAv(*m_list) != ForListeEier::Horse)
         m_list->SlettValg();
-    ui->btnVisValgte->setEnabled(false);
+    ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, m_list->AntallValgteFor());
     fillBroadcastList();
     UpdatePageVisibility();
     if (m_list->ForListeType == ForListeTyp::Enkeltforliste) {
@@ -271,6 +281,7 @@ void TForListeInfo::FormActivate()
     if (GlobalEPList()) {
         ui->lbEPListe->clear();
         ui->lbEPListe->addItems(GlobalEPList()->LeverEPObjektNavneliste());
+        ApplyFeedListCommand(ui->btnShowEPEdit, FeedListNeed::ChosenSetting, ui->lbEPListe->currentRow() >= 0 ? 1 : 0);
     }
     ui->btnNewFeed->setVisible(OfferedPages(*m_list, false).newFeedButton);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
@@ -294,10 +305,8 @@ void TForListeInfo::pcFormChange()
         FillPriceBrandList();
         ui->otFeedprices->setVisible(false);
     } else if (page == ui->tsDownloadAnalysis) {
-        if (shellState().online) {
-            LoadFarmAnalysisTree(false);
-            ui->pcFarmAnalysis->setVisible(false);
-        }
+        if (m_download)
+            m_download->pageShown();
     }
 }
 

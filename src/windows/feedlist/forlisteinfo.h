@@ -31,7 +31,7 @@ class FeedListNewFeedPage;
 class ForListeNewFeedModel;
 class ModelRegister;
 class TFor;
-struct FeedCatalogueCountry;
+class FeedDownloadPage;
 
 // What the window asks of the program around it; each may be left empty.
 struct ForListeInfoServices {
@@ -163,10 +163,6 @@ private:
     void btnSelectAllClick(bool select);
     void btnOwnAnalysedFeedXMLClick();
     void AcceptAnalysedFeedFile(const QString &fileName);
-    void LoadFarmAnalysisTree(bool allCountries);
-    void tvFarmAnalysisDblClick();
-    void btnGetFeedByIDClick();
-    void lblDownloadFeedAnalysisDblClick();
     TForListe *guarantyList() const;
 
     void FormShow();
@@ -208,8 +204,8 @@ private:
     // New-feed page (shared with the XML model's window) and its view of this window's lists.
     friend class ForListeNewFeedModel;
     FeedListNewFeedPage *m_newFeedPage = nullptr;  // a child of the window
-    // Download page: the producer catalogue the tree shows.
-    std::unique_ptr<QList<FeedCatalogueCountry>> m_catalogue;
+    // Download page (shared with the XML model's window).
+    FeedDownloadPage *m_download = nullptr;
 };
 
 }  // namespace havrion

@@ -36,6 +36,8 @@
 #include "widgets/tabpages.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
+#include "windows/feedlist/feedanalysisoutput.h"
+#include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/forlisteinfo.h"
 
 namespace havrion {
@@ -257,9 +259,10 @@ void TForListeInfo::UpdatePageVisibility()
         setTabShown(ui->pcForm, ui->tsFeeds, pages.feedEditTab);
         setTabShown(ui->pcFeed, ui->tsFeedEdit, pages.feedEditTab);
     }
-    ui->btnSlettValgte->setEnabled(pages.selectionCommands);
-    ui->btnVisValgte->setEnabled(pages.selectionCommands);
-    ui->miEndreViseFor->setEnabled(pages.selectionCommands);
+    for (QWidget *command : {static_cast<QWidget *>(ui->btnSlettValgte), static_cast<QWidget *>(ui->btnVisValgte),
+                             static_cast<QWidget *>(ui->btnNullstill)})
+        ApplyFeedListCommand(command, FeedListNeed::TickedFeeds, pages.selectedFeeds);
+    ApplyFeedListCommand(ui->miEndreViseFor, FeedListNeed::TickedFeeds, pages.selectedFeeds);
     ui->gbFeeds->setTitle(SelectedFeedsCaption(pages.selectedFeeds));
     if (m_root)
         NoSelectedChildren(m_root);
@@ -447,31 +450,14 @@ void TForListeInfo::btnPrintFeedClick()
 {
     ControlsToFeed();
     if (m_editFor)
-        VisHTMLText(GetAnalyserCompleteAsHTML(*m_editFor), m_editFor->Fornavn(), 0, false);
+        ShowFeedAnalysis(GetAnalyserCompleteAsHTML(*m_editFor), m_editFor->Fornavn());
 }
 
 void TForListeInfo::btnEmailFeedanalysisClick()
 {
     ControlsToFeed();
-    if (!m_editFor)
-        return;
-    // The feed's name names the attachment; a name that cannot be a file name gets a plain one.
-    QString fileStem = m_editFor->Fornavn();
-    if (!IsSafeFileName(fileStem))
-        fileStem = QStringLiteral("voeder");
-    const QString folder = preferences().TempDirectory();
-    const QString file = QDir(folder).filePath(fileStem + QStringLiteral(".htm"));
-    if (!IsInsideFolder(file, folder))
-        return;
-    QString error;
-    const QString text = GetAnalyserCompleteAsHTML(*m_editFor) + ReportHeaderBlock(false);
-    if (!SaveTextAsUTF8(file, text, &error)) {
-        userMessages().error(error);
-        return;
-    }
-    SendMapi_RapWareMail(m_editFor->Fornavn() + QStringLiteral(": ") + feedtexts::NutrientSamenstelling, QString(),
-                         {file}, {});
-    QFile::remove(file);
+    if (m_editFor)
+        MailFeedAnalysis(GetAnalyserCompleteAsHTML(*m_editFor), m_editFor->Fornavn());
 }
 
 void TForListeInfo::lblFeedURLClick()

@@ -35,14 +35,12 @@
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
 #include "windows/feedlist/feedlistnewfeedpage.h"
+#include "windows/feedlist/feeddownloadpage.h"
+#include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feeds/frmacceptxmlfeed.h"
 
 namespace havrion {
-
-namespace {
-constexpr int kCatalogueRole = Qt::UserRole + 1;  // "country,producer,analysis" indices
-}  // namespace
 
 // The lists of the tree as the new-feed page sees them, and the new feed in the making.
 class ForListeNewFeedModel : public NewFeedPageModel {
@@ -158,6 +156,9 @@ void TForListeInfo::connectPages()
     });
     connect(ui->btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(true); });
     connect(ui->btnDeSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(false); });
+    // A list ticked or unticked by hand: the two buttons follow.
+    connect(ui->OvcCheckFeedlists, &QListWidget::itemChanged, this,
+            [this] { ApplyTickCommands(*ui->OvcCheckFeedlists, ui->btnSelectAll, ui->btnDeSelectAll); });
 
     // New-feed page.
     m_newFeedPage = new FeedListNewFeedPage(
@@ -166,20 +167,8 @@ void TForListeInfo::connectPages()
         this);
     connect(ui->btnOwnAnalysedFeedXML, &QPushButton::clicked, this, [this] { btnOwnAnalysedFeedXMLClick(); });
 
-    // Download page.
-    connect(ui->tvFarmAnalysis, &QTreeWidget::itemDoubleClicked, this, [this] { tvFarmAnalysisDblClick(); });
-    connect(ui->btnGetFeedByID, &QPushButton::clicked, this, [this] { btnGetFeedByIDClick(); });
-    connect(ui->lblDownloadFeedAnalysis, &TClickLabel::doubleClicked, this,
-            [this] { lblDownloadFeedAnalysisDblClick(); });
-    connect(ui->lblFeedProducerEmail, &TClickLabel::doubleClicked, this, [this] {
-        const QString address = ui->lblFeedProducerEmail->text().section(QLatin1Char(' '), -1);
-        SendMapi_RapWareMail(feedtexts::VoederAnalyse,
-                             QStringLiteral("(") + foundationtexts::ProductName + QStringLiteral(": )"), {}, {address});
-    });
-    connect(ui->lblFeedProducerURL, &TClickLabel::doubleClicked, this, [this] {
-        VisHelpScreenURL(windowtexts::SamenwerkendeProducenten,
-                         ui->lblFeedProducerURL->text().section(QLatin1Char(' '), -1));
-    });
+    // Download page: the catalogue and the downloads; a downloaded analysis becomes a new feed.
+    m_download = new FeedDownloadPage(*ui, [this](const QString &file) { AcceptAnalysedFeedFile(file); }, this);
 
     ui->otFeedprices->setColumnCount(2);
     ui->otFeedprices->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -246,7 +235,7 @@ void TForListeInfo::cbFeedCategoryChange()
     const auto group = CopyFeedGroup(std::max(0, ui->cbFeedCategory->currentIndex()));
     ui->lbFeedChoices->addItems(DonorFeedNames(*m_donor, group));
     ui->btnCopyFeedtype->setText(CopyFeedGroupName(group));
-    ui->btnCopyFeedtype->setEnabled(ui->lbFeedChoices->count() > 0);
+    ApplyFeedListCommand(ui->btnCopyFeedtype, FeedListNeed::DonorGroupFeeds, ui->lbFeedChoices->count());
     lbFeedChoicesClick();
 }
 
@@ -254,9 +243,10 @@ void TForListeInfo::lbFeedChoicesClick()
 {
     if (!m_list)
         return;
-    ui->btnCopySelected->setEnabled(!ui->lbFeedChoices->selectedItems().isEmpty());
-    ui->btnClearTargetFeedList->setEnabled(m_list->AntallFor() > 0);
-    ui->btnSortFeeds->setEnabled(m_list->AntallFor() > 1);
+    ApplyFeedListCommand(ui->btnCopySelected, FeedListNeed::ChosenDonorFeeds,
+                         int(ui->lbFeedChoices->selectedItems().size()));
+    ApplyFeedListCommand(ui->btnClearTargetFeedList, FeedListNeed::ListFeeds, m_list->AntallFor());
+    ApplyFeedListCommand(ui->btnSortFeeds, FeedListNeed::TwoListFeeds, m_list->AntallFor());
     ui->grbTargetFeedlist->setTitle(TargetListCaption(*m_list));
 }
 
@@ -476,8 +466,7 @@ void TForListeInfo::fillBroadcastList()
         item->setCheckState(Qt::Unchecked);
         m_broadcastTargets.append(target);
     }
-    ui->btnSelectAll->setEnabled(ui->OvcCheckFeedlists->count() > 0);
-    ui->btnDeSelectAll->setEnabled(false);
+    ApplyTickCommands(*ui->OvcCheckFeedlists, ui->btnSelectAll, ui->btnDeSelectAll);
 }
 
 void TForListeInfo::lbFeedListBrandsDblClick()
@@ -540,8 +529,7 @@ void TForListeInfo::btnSelectAllClick(bool select)
 {
     for (int i = 0; i < ui->OvcCheckFeedlists->count(); ++i)
         ui->OvcCheckFeedlists->item(i)->setCheckState(select ? Qt::Checked : Qt::Unchecked);
-    ui->btnSelectAll->setEnabled(!select);
-    ui->btnDeSelectAll->setEnabled(select);
+    ApplyTickCommands(*ui->OvcCheckFeedlists, ui->btnSelectAll, ui->btnDeSelectAll);
 }
 
 // ---- New-feed page ------------------------------------------------------------------------------
@@ -580,123 +568,6 @@ void TForListeInfo::AcceptAnalysedFeedFile(const QString &fileName)
     userMessages().information(NewFeedNotice(name));
     if (m_editFor)
         MarkOwnFeed(*m_editFor);
-}
-
-// ---- Download page -------------------------------------------------------------------------------
-
-void TForListeInfo::LoadFarmAnalysisTree(bool allCountries)
-{
-    if (ui->tvFarmAnalysis->topLevelItemCount() > 0)
-        return;
-    auto catalogue = std::make_unique<QList<FeedCatalogueCountry>>();
-    QString why;
-    const QString file = QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml"));
-    if (!ReadFeedCatalogue(file, preferences().GSpraakNr, allCountries, *catalogue, &why)) {
-        userMessages().information(why);
-        return;
-    }
-    m_catalogue = std::move(catalogue);
-    for (int c = 0; c < m_catalogue->size(); ++c) {
-        const FeedCatalogueCountry &country = m_catalogue->at(c);
-        auto *top = new QTreeWidgetItem(ui->tvFarmAnalysis, {CatalogueCountryText(country.id)});
-        top->setIcon(0, TImageList::icon(52));
-        for (int p = 0; p < country.producers.size(); ++p) {
-            const FeedCompanyInfo &producer = country.producers[p];
-            auto *node = new QTreeWidgetItem(top, {CatalogueProducerText(producer)});
-            node->setIcon(0, TImageList::icon(10));
-            node->setData(0, kCatalogueRole, QList<QVariant>{c, p, -1});
-            for (int a = 0; a < producer.analyses.size(); ++a) {
-                auto *leaf = new QTreeWidgetItem(node, {CatalogueAnalysisText(producer.analyses[a])});
-                leaf->setIcon(0, TImageList::icon(66));
-                leaf->setData(0, kCatalogueRole, QList<QVariant>{c, p, a});
-            }
-        }
-    }
-    if (QTreeWidgetItem *first = ui->tvFarmAnalysis->topLevelItem(0))
-        first->setExpanded(true);
-}
-
-namespace {
-struct CatalogueRef {
-    const FeedCompanyInfo *producer = nullptr;
-    const FeedAnalysisInfo *analysis = nullptr;
-};
-CatalogueRef refOf(const QList<FeedCatalogueCountry> *catalogue, const QTreeWidgetItem *item)
-{
-    CatalogueRef ref;
-    if (!catalogue || !item)
-        return ref;
-    const QList<QVariant> at = item->data(0, kCatalogueRole).toList();
-    if (at.size() != 3)
-        return ref;
-    const int c = at[0].toInt(), p = at[1].toInt(), a = at[2].toInt();
-    if (c < 0 || c >= catalogue->size() || p < 0 || p >= catalogue->at(c).producers.size())
-        return ref;
-    ref.producer = &catalogue->at(c).producers[p];
-    if (a >= 0 && a < ref.producer->analyses.size())
-        ref.analysis = &ref.producer->analyses[a];
-    return ref;
-}
-}  // namespace
-
-void TForListeInfo::tvFarmAnalysisDblClick()
-{
-    const CatalogueRef ref = refOf(m_catalogue.get(), ui->tvFarmAnalysis->currentItem());
-    if (!ref.producer) {
-        ui->pcFarmAnalysis->setVisible(false);
-        return;
-    }
-    ui->pcFarmAnalysis->setVisible(true);
-    ui->lblFeedProducer->setText(ProducerPanelText(*ref.producer));
-    ui->lblFeedProducerEmail->setText(QStringLiteral("Email: ") + ref.producer->email);
-    ui->lblFeedProducerURL->setText(QStringLiteral("Web: ") + ref.producer->url);
-    const int analysisTab = ui->pcFarmAnalysis->indexOf(ui->tsFeedAnalysis);
-    if (ref.analysis) {
-        ui->lblFarmFeedInfo->setText(AnalysisPanelText(*ref.analysis));
-        ui->lblDownloadFeedAnalysis->setText(AnalysisDownloadLabel(*ref.analysis));
-        ui->pcFarmAnalysis->setTabVisible(analysisTab, true);
-        ui->pcFarmAnalysis->setCurrentIndex(analysisTab);
-    } else {
-        ui->pcFarmAnalysis->setTabVisible(analysisTab, false);
-        ui->pcFarmAnalysis->setCurrentWidget(ui->tsProducer);
-    }
-}
-
-void TForListeInfo::btnGetFeedByIDClick()
-{
-    const QString code = ui->edGiveFeedAnalysisID->text();
-    if (code.isEmpty()) {
-        userMessages().information(windowtexts::VoercodeInvoeren);
-        ui->edGiveFeedAnalysisID->setFocus();
-        return;
-    }
-    HttpClient http;
-    ApplyWebServiceSettings(http);
-    QString file;
-    QString why;
-    if (!DownloadAnalysisFile(http, shellState().userNumber, code, preferences().FeedsDirectory(), nullptr, &file,
-                              &why)) {
-        userMessages().information(why);
-        return;
-    }
-    AcceptAnalysedFeedFile(file);
-}
-
-void TForListeInfo::lblDownloadFeedAnalysisDblClick()
-{
-    const CatalogueRef ref = refOf(m_catalogue.get(), ui->tvFarmAnalysis->currentItem());
-    if (!ref.analysis)
-        return;
-    HttpClient http;
-    ApplyWebServiceSettings(http);
-    QString file;
-    QString why;
-    if (!DownloadAnalysisFile(http, shellState().userNumber, ref.analysis->id, preferences().FeedsDirectory(),
-                              ref.producer, &file, &why)) {
-        userMessages().information(why);
-        return;
-    }
-    AcceptAnalysedFeedFile(file);
 }
 
 }  // namespace havrion

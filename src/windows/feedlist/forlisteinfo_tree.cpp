@@ -19,6 +19,7 @@
 #include "widgets/imagelist.h"
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfo.h"
+#include "windows/feedlist/feedlistcommandcontrols.h"
 
 namespace havrion {
 
@@ -98,9 +99,11 @@ void TForListeInfo::tvFeedsClick(QTreeWidgetItem *item)
     if (TFor *feed = feedOf(item)) {
         feed->SetValgt(!feed->Valgt());
         SetFeedItemSelected(item, feed->Valgt());
-        const bool any = m_list->AntallValgteFor() > 0;
-        ui->btnSlettValgte->setEnabled(any);
-        ui->btnVisValgte->setEnabled(any);
+        const int ticked = m_list->AntallValgteFor();
+        const bool any = ticked > 0;
+        ApplyFeedListCommand(ui->btnSlettValgte, FeedListNeed::TickedFeeds, ticked);
+        ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, ticked);
+        ApplyFeedListCommand(ui->btnNullstill, FeedListNeed::TickedFeeds, ticked);
         if (any)
             UpdatePageVisibility();
         NoSelectedChildren(m_root);
@@ -145,7 +148,7 @@ void TForListeInfo::btnNullstillClick()
     for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it)
         if (feedOf(*it))
             SetFeedItemSelected(*it, false);
-    ui->btnVisValgte->setEnabled(false);
+    ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, 0);
     ui->btnSlettBrand->setVisible(false);
     UpdatePageVisibility();
 }

@@ -11,6 +11,7 @@
 #include "feeds/feedlistinforules.h"
 #include "feeds/feedtexts.h"
 #include "feeds/forlistecopy.h"
+#include "feeds/keyedlistoutput.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
@@ -32,6 +33,8 @@
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
 #include "windows/feedlist/feedlistnewfeedpage.h"
+#include "windows/feedlist/feeddownloadpage.h"
+#include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfocaptions.h"
 
@@ -61,7 +64,8 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     ui->layoutWindow->setMenuBar(ui->menuFeedlist);
     setWindowIcon(TImageList::icon(kFeedListIcon));
     // This window's form: the brand list's cancel button and the own analysed feed's button
-    // have their own names, and there is no page of feeds to download.
+    // have their own names, and there is no page of the first generation's feed downloads
+    // (its producer download page is there).
     ui->btnCancel->setObjectName(QStringLiteral("btnCancelBrandCopy"));
     ui->btnOwnAnalysedFeedXML->setObjectName(QStringLiteral("btnOwnAnalysedFeed"));
     delete ui->tsDownloadFeeds;
@@ -104,8 +108,10 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     connect(ui->btnCopyFeedtype, &QPushButton::clicked, this, [this] { copyCommand(int(KeyedCopy::Class)); });
     connect(ui->btnCopySelected, &QPushButton::clicked, this, [this] { copyCommand(int(KeyedCopy::Named)); });
     connect(ui->lbFeedChoices, &QListWidget::itemDoubleClicked, this, [this] { copyCommand(int(KeyedCopy::Named)); });
-    connect(ui->lbFeedChoices, &QListWidget::itemSelectionChanged, this,
-            [this] { ui->btnCopySelected->setEnabled(!ui->lbFeedChoices->selectedItems().isEmpty()); });
+    connect(ui->lbFeedChoices, &QListWidget::itemSelectionChanged, this, [this] {
+        ApplyFeedListCommand(ui->btnCopySelected, FeedListNeed::ChosenDonorFeeds,
+                             int(ui->lbFeedChoices->selectedItems().size()));
+    });
     connect(ui->btnSortFeeds, &QPushButton::clicked, this, [this] { btnSortFeedsClick(); });
     connect(ui->btnClearTargetFeedList, &QPushButton::clicked, this, [this] { btnClearTargetFeedListClick(); });
 
@@ -117,6 +123,8 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     connectListCommands();
     connectComparison();
     connectPrices();
+    connectOutput();
+    connectDownload();
 
     // FormCreate.
     {
@@ -216,7 +224,8 @@ void TfrmFeedListInfo::SetProgramFunctions()
         return;
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedPrices), list->Count() > 0);
     ui->cbChangeFeedPricesInHorses->setChecked(true);
-    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis), !list->IsGuarantyFeedList);
+    ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis),
+                              KeyedDownloadPageOffered(shellState().online, list->IsGuarantyFeedList));
 }
 
 // The commands this model's window does not have: their controls stay disabled and say so,
@@ -228,21 +237,13 @@ void TfrmFeedListInfo::disableUnbuilt()
         ui->btn_Forliste_tsInfo_help, ui->btn_Forliste_tsFeedEdit_help, ui->btn_Forliste_tsNewFeed_help,
         ui->btn_Forliste_tsFeedPrices_help, ui->btnOwnAnalysedFeed_Help, ui->btnShowEPEdit, ui->lbEPListe,
         ui->btnCopyCurrent, ui->btnJumpCurrent, ui->btnCopyAll, ui->btnCancelCopy,
-        // Prices page: printing, and passing prices on to horses.
+        // Prices page: printing.
         ui->btnPrintFeedPrices,
-        // New-feed page: an own analysed feed and a feed mix.
-        ui->btnOwnAnalysedFeedXML, ui->btnFeedMix,
-        // Download page.
-        ui->edGiveFeedAnalysisID, ui->btnGetFeedByID, ui->tvFarmAnalysis,
-        // Feed editor: printing and mailing the analysis.
-        ui->btnPrintFeed, ui->btnEmail_Feedanalysis};
+        // New-feed page: an own analysed feed.
+        ui->btnOwnAnalysedFeedXML};
     for (QWidget *control : controls) {
         control->setEnabled(false);
         control->setToolTip(notYet);
-    }
-    for (QAction *item : {ui->miFeedCalculator}) {
-        item->setEnabled(false);
-        item->setToolTip(notYet);
     }
     ui->miFeedlist->setToolTipsVisible(true);
     ui->miFeeds->setToolTipsVisible(true);
@@ -257,7 +258,7 @@ void TfrmFeedListInfo::FormShow()
     if (!list)
         return;
     list->ClearFeedSelections();
-    ui->btnVisValgte->setEnabled(false);
+    ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, 0);
     {
         const QSignalBlocker blockForm(ui->pcForm);
         const QSignalBlocker blockList(ui->pcFeedlist);
@@ -283,6 +284,8 @@ void TfrmFeedListInfo::pcFormChange()
         preparePricesPage();
     else if (page == ui->tsNewFeed && m_newFeedPage)
         m_newFeedPage->enter();
+    else if (page == ui->tsDownloadAnalysis && m_download)
+        m_download->pageShown();
 }
 
 void TfrmFeedListInfo::pcFeedlistChange()
@@ -308,13 +311,14 @@ void TfrmFeedListInfo::UpdatePageVisibility()
         return;
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedMix), false);
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis),
-                              shellState().online && !list->IsGuarantyFeedList);
+                              KeyedDownloadPageOffered(shellState().online, list->IsGuarantyFeedList));
     SetProgramFunctions();
     const int selected = list->SelectedCount();
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeeds), selected > 0 || m_edFeed);
-    ui->btnSlettValgte->setEnabled(selected > 0);
-    ui->btnVisValgte->setEnabled(selected > 0);
-    ui->miEndreViseFor->setEnabled(selected > 0);
+    ApplyFeedListCommand(ui->btnSlettValgte, FeedListNeed::TickedFeeds, selected);
+    ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, selected);
+    ApplyFeedListCommand(ui->btnNullstill, FeedListNeed::TickedFeeds, selected);
+    ApplyFeedListCommand(ui->miEndreViseFor, FeedListNeed::TickedFeeds, selected);
     ui->gbFeeds->setTitle(QString::number(selected) + QStringLiteral(" Geselecteerde voeders"));
     RewriteSelectedCounts(m_root);
 }
@@ -513,7 +517,7 @@ void TfrmFeedListInfo::cbFeedListsChange()
     m_donor = index >= 0 && index < nodes.size() ? nodes.at(index) : nullptr;
     TFeedList *donor = listOfNode(m_donor);
     for (QWidget *control : {static_cast<QWidget *>(ui->btnCopyFullList), static_cast<QWidget *>(ui->btnCopyFeedtype)})
-        control->setEnabled(donor != nullptr);
+        ApplyFeedListCommand(control, FeedListNeed::DonorList, donor ? 1 : 0);
     ui->btnCopyFullList->setText(donor ? donor->FeedListName : QString());
     cbFeedCategoryChange();
 }
@@ -525,8 +529,9 @@ void TfrmFeedListInfo::cbFeedCategoryChange()
     if (TFeedList *donor = listOfNode(m_donor))
         ui->lbFeedChoices->addItems(KeyedDonorFeedNames(*donor, group));
     ui->btnCopyFeedtype->setText(ui->cbFeedCategory->currentText());
-    ui->btnCopyFeedtype->setEnabled(ui->lbFeedChoices->count() > 0);
-    ui->btnCopySelected->setEnabled(false);
+    if (m_donor)
+        ApplyFeedListCommand(ui->btnCopyFeedtype, FeedListNeed::DonorGroupFeeds, ui->lbFeedChoices->count());
+    ApplyFeedListCommand(ui->btnCopySelected, FeedListNeed::ChosenDonorFeeds, 0);
 }
 
 void TfrmFeedListInfo::copyCommand(int command)
@@ -557,8 +562,8 @@ void TfrmFeedListInfo::refillCurrentFeeds()
     QStringList names;
     list->GetFeedNamesAsStringList(names);
     ui->lbCurrentFeeds->addItems(names);
-    ui->btnClearTargetFeedList->setEnabled(list->Count() > 0);
-    ui->btnSortFeeds->setEnabled(list->Count() > 1);
+    ApplyFeedListCommand(ui->btnClearTargetFeedList, FeedListNeed::ListFeeds, list->Count());
+    ApplyFeedListCommand(ui->btnSortFeeds, FeedListNeed::TwoListFeeds, list->Count());
     ui->grbTargetFeedlist->setTitle(QLatin1Char(' ') + feedtexts::VoedersInLijst + QStringLiteral(" (") +
                                     QString::number(list->Count()) + QStringLiteral(") "));
 }

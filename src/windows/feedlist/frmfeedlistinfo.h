@@ -9,7 +9,8 @@
 // The window is split over files: frmfeedlistinfo.cpp (frame, tree, copy and brand-list
 // pages), frmfeedlistinfo_pages.cpp (the comparison and prices pages), frmfeedlistinfo_commands.cpp (saving, save as, a new list, deleting the list) and
 // frmfeedlistinfo_editor.cpp (the feed editor and its grids), frmfeedlistinfo_newfeed.cpp
-// (the new-feed page, editing by brands).
+// (the new-feed page, editing by brands), frmfeedlistinfo_output.cpp (printing and mailing
+// the analysis, feed mixing) and frmfeedlistinfo_download.cpp (the producer download page).
 
 #include <QPointer>
 #include <memory>
@@ -26,6 +27,7 @@ class TForListeInfo;
 namespace havrion {
 
 class FeedListNewFeedPage;
+class FeedDownloadPage;
 class KeyedAnalysisModel;
 class ModelRegister;
 class XmlNewFeedModel;
@@ -151,6 +153,19 @@ private:
     bool mayEditNutrient(const QString &key);
     void nutrientStored();
 
+    // ---- Output and feed mixing (frmfeedlistinfo_output.cpp) --------------------------------
+    void connectOutput();
+    void btnPrintFeedClick();
+    void btnEmailFeedanalysisClick();
+    // The feed-mixing window over the list's feeds.
+    void openFeedMixing();
+
+    // ---- Download page (frmfeedlistinfo_download.cpp) ---------------------------------------
+    void connectDownload();
+    // A downloaded analysis, accepted by the user, becomes an own feed of the collection and
+    // of the list, which are saved; the feed opens in the editor.
+    void acceptDownloadedAnalysis(const QString &fileName);
+
     std::unique_ptr<Ui::TForListeInfo> ui;
     QPointer<QObject> m_node;
     FeedListInfoServices m_services;
@@ -177,6 +192,10 @@ private:
     QPointer<QObject> m_donor;
     // New-feed page, a child of the window.
     FeedListNewFeedPage *m_newFeedPage = nullptr;
+    // Download page (shared with the first-generation window).
+    FeedDownloadPage *m_download = nullptr;
+    // The feeds the open feed-mixing window mixes from (owned by that window).
+    QPointer<QObject> m_mixSource;
 };
 
 // Registers the window for the XML model's feed lists (a top list's node and a stable's

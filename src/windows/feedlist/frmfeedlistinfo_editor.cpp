@@ -378,9 +378,9 @@ void TfrmFeedListInfo::btnOKFeedEditorClick()
     ControlsToFeed();
     // The price typed reaches the list here, with OK only; an own feed replaces the
     // collection's, any other feed's changes go with the copy.
-    StoreFeedEdit(*list, *collection, m_selFeed, *m_edFeed, ui->PrisFelt->value());
-    // An own feed lives in the collection: its file keeps the edit for the next start.
-    if (m_edFeed->FeedSource() == TFeedSource::ownersource)
+    const int number = StoreFeedEdit(*list, *collection, m_selFeed, *m_edFeed, ui->PrisFelt->value());
+    // An own feed's edit lives in the collection: its file keeps it for the next start.
+    if (const FeedPtr stored = collection->GetFeed(number); stored && stored->FeedSource() == TFeedSource::ownersource)
         collection->SaveToFile();
     saveList();
     leaveEditor();

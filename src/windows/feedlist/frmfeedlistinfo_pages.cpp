@@ -24,6 +24,7 @@
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
 #include "windows/common/info_child.h"
+#include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 
 namespace havrion {
@@ -35,6 +36,14 @@ void TfrmFeedListInfo::connectComparison()
         fillComparisonLists();
     });
     connect(ui->btnReset, &QPushButton::clicked, this, [this] { fillComparisonLists(); });
+    // Reset waits for something chosen, or a result shown.
+    const auto resetFollows = [this] {
+        const int chosen = int(ui->lbPickFeeds->selectedItems().size() + ui->lbSelectedNutrients->selectedItems().size()) +
+                           (ui->grbResults->isVisibleTo(ui->tsCompareFeeds) ? 1 : 0);
+        ApplyFeedListCommand(ui->btnReset, FeedListNeed::ComparisonChoices, chosen);
+    };
+    connect(ui->lbPickFeeds, &QListWidget::itemSelectionChanged, this, resetFollows);
+    connect(ui->lbSelectedNutrients, &QListWidget::itemSelectionChanged, this, resetFollows);
     connect(ui->btnCompare, &QPushButton::clicked, this, [this] { btnCompareClick(); });
     connect(ui->btnToggleDM_PerKg, &QPushButton::clicked, this, [this] { btnToggleDM_PerKgClick(); });
     connect(ui->btnCloseCompare, &QPushButton::clicked, this, [this] {
@@ -53,6 +62,7 @@ void TfrmFeedListInfo::fillComparisonLists()
     ui->lbSelectedNutrients->clear();
     ui->grbResults->setVisible(false);
     ui->grbPickFeeds->setVisible(true);
+    ApplyFeedListCommand(ui->btnReset, FeedListNeed::ComparisonChoices, 0);
     const TFeedList *list = OFL();
     const TFeedCollection *collection = GlobalFeedCollection();
     if (!list || !collection)
@@ -72,6 +82,7 @@ void TfrmFeedListInfo::btnCompareClick()
     m_compareAsDM = true;
     ui->grbPickFeeds->setVisible(false);
     ui->grbResults->setVisible(true);
+    ApplyFeedListCommand(ui->btnReset, FeedListNeed::ComparisonChoices, 1);
     btnToggleDM_PerKgClick();
 }
 
@@ -119,6 +130,9 @@ void TfrmFeedListInfo::connectPrices()
     connect(ui->btnFinishedFeedPrices, &QPushButton::clicked, this, [this] { btnFinishedFeedPricesClick(); });
     connect(ui->btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(true); });
     connect(ui->btnDeSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(false); });
+    // A list ticked or unticked by hand: the two buttons follow.
+    connect(ui->OvcCheckFeedlists, &QListWidget::itemChanged, this,
+            [this] { ApplyTickCommands(*ui->OvcCheckFeedlists, ui->btnSelectAll, ui->btnDeSelectAll); });
 }
 
 QList<QObject *> TfrmFeedListInfo::priceTargetNodes() const
@@ -151,8 +165,7 @@ void TfrmFeedListInfo::preparePricesPage()
         item->setCheckState(Qt::Unchecked);
         m_priceTargets << node;
     }
-    ui->btnSelectAll->setEnabled(ui->OvcCheckFeedlists->count() > 0);
-    ui->btnDeSelectAll->setEnabled(false);
+    ApplyTickCommands(*ui->OvcCheckFeedlists, ui->btnSelectAll, ui->btnDeSelectAll);
 }
 
 void TfrmFeedListInfo::lbFeedListBrandsDblClick()
@@ -236,8 +249,7 @@ void TfrmFeedListInfo::btnSelectAllClick(bool select)
 {
     for (int i = 0; i < ui->OvcCheckFeedlists->count(); ++i)
         ui->OvcCheckFeedlists->item(i)->setCheckState(select ? Qt::Checked : Qt::Unchecked);
-    ui->btnSelectAll->setEnabled(!select);
-    ui->btnDeSelectAll->setEnabled(select);
+    ApplyTickCommands(*ui->OvcCheckFeedlists, ui->btnSelectAll, ui->btnDeSelectAll);
 }
 
 }  // namespace havrion

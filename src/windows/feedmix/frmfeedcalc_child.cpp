@@ -194,7 +194,10 @@ void TfrmFeedCalc_Child::firstShow() { FormShow(); }
 TForListe *TfrmFeedCalc_Child::listNamed(const QString &name) const
 {
     if (m_services.models)
-        return qobject_cast<TForListe *>(m_services.models->LeverForlisteNode(name));
+        if (auto *list = qobject_cast<TForListe *>(m_services.models->LeverForlisteNode(name)))
+            return list;
+    // The list the window mixes from need not be a list of the tree (the feeds of an XML
+    // model's list).
     return m_source && m_source->ForlisteNavn() == name ? m_source.data() : nullptr;
 }
 
@@ -213,10 +216,14 @@ void TfrmFeedCalc_Child::FormShow()
     }
     const QString sourceName = m_source ? m_source->ForlisteNavn() : QString();
     {
+        // A source that is no list of the tree is offered to mix from, not to save into.
+        QStringList offered = names;
+        if (m_source && !offered.contains(sourceName))
+            offered.prepend(sourceName);
         const QSignalBlocker quiet(ui->cbMixFeedlist);
         ui->cbMixFeedlist->clear();
-        ui->cbMixFeedlist->addItems(names);
-        ui->cbMixFeedlist->setCurrentIndex(names.isEmpty() ? -1 : std::max(0, int(names.indexOf(sourceName))));
+        ui->cbMixFeedlist->addItems(offered);
+        ui->cbMixFeedlist->setCurrentIndex(offered.isEmpty() ? -1 : std::max(0, int(offered.indexOf(sourceName))));
     }
     const QStringList targets = MixFeedTargets(names, guaranty.isEmpty() ? QStringLiteral("\n") : guaranty);
     ui->cbSaveMixFeedlist->clear();

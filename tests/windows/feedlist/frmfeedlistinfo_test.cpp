@@ -370,8 +370,9 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
 {
     QWidget *w = openNode(*rows);
     ASSERT_NE(w, nullptr);
-    for (const char *name : {"btnPrintFeedPrices", "btnOwnAnalysedFeed", "btnGetFeedByID",
-                             "btnPrintFeed", "btnShowEPEdit"}) {
+    // (Downloading, printing and mailing the analysis and feed mixing are built: their own
+    // tests are in frmfeedlistinfo_download_test.cpp and frmfeedlistinfo_output_test.cpp.)
+    for (const char *name : {"btnPrintFeedPrices", "btnOwnAnalysedFeed", "btnShowEPEdit"}) {
         auto *control = w->findChild<QWidget *>(QLatin1String(name));
         ASSERT_NE(control, nullptr) << name;
         EXPECT_FALSE(control->isEnabled()) << name;
@@ -379,10 +380,6 @@ TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
     }
     EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("btnCancelBrandCopy")), nullptr);
     EXPECT_EQ(w->findChild<QWidget *>(QStringLiteral("tsDownloadFeeds")), nullptr);
-    for (const char *name : {"miFeedCalculator"}) {
-        EXPECT_FALSE(control<QAction>(w, name)->isEnabled()) << name;
-        EXPECT_FALSE(control<QAction>(w, name)->toolTip().isEmpty()) << name;
-    }
     // A stable's list goes with its stable.
     EXPECT_FALSE(control<QAction>(w, "miDeleteFeedList")->isEnabled());
     EXPECT_EQ(control<QAction>(w, "miDeleteFeedList")->toolTip(), windowtexts::NietBeschikbaarHier);

@@ -821,6 +821,45 @@ const Shot kShots[] = {
          return window;
      }},
     {"frmHorse-tsMealSheet", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsMealSheet"); }},
+    // The XML feed-list window's download page, on-line, with a producer's analysis chosen,
+    // and the feed-mixing window over that list's feeds.
+    {"frmFeedListInfo-tsDownloadAnalysis",
+     [](WindowWorld &w) -> QWidget * {
+         QFile catalogue(QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
+         if (catalogue.open(QIODevice::WriteOnly))
+             catalogue.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
+                             "<FeedProducer name=\"Hooi en Zn\" address=\"Dorpsstraat 1\" mail_code=\"1234 AB\""
+                             " telephone=\"012-3456789\" email=\"info@hooi.example\" url=\"https://hooi.example/\">"
+                             "<FeedAnalysis name=\"Hooi 2026\" analysis_id=\"HV-1\" description=\"Eerste snede\"/>"
+                             "<FeedAnalysis name=\"Kuil 2026\" analysis_id=\"HV-2\" description=\"Tweede snede\"/>"
+                             "</FeedProducer></Nederland></AnalysisInfo>\n");
+         catalogue.close();
+         shellState().online = true;
+         QWidget *window = feedListInfoPage(w, "tsDownloadAnalysis");
+         shellState().online = false;
+         auto *tree = window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis")) : nullptr;
+         if (tree && tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0) {
+             QTreeWidgetItem *analysis = tree->topLevelItem(0)->child(0)->child(0);
+             tree->expandAll();
+             tree->setCurrentItem(analysis);
+             emit tree->itemDoubleClicked(analysis, 0);
+         }
+         return window;
+     }},
+    {"frmFeedCalc_Child-xmlFeedList",
+     [](WindowWorld &w) -> QWidget * {
+         QWidget *window = feedListInfoPage(w, "tsInfo");
+         auto *mix = window ? window->findChild<QAction *>(QStringLiteral("miFeedCalculator")) : nullptr;
+         if (!mix)
+             return nullptr;
+         mix->trigger();
+         for (QMdiSubWindow *sub : w.mainWindow().mdiArea()->subWindowList())
+             if (auto *mixing = qobject_cast<TfrmFeedCalc_Child *>(sub->widget())) {
+                 sub->showMaximized();
+                 return mixing;
+             }
+         return nullptr;
+     }},
     // The XML feed-list window's new-feed page with its template choice open, and the new
     // feed made from a template in the feed editor.
     {"frmFeedListInfo-tsNewFeed",

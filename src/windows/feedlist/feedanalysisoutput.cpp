@@ -1,0 +1,30 @@
+#include "windows/feedlist/feedanalysisoutput.h"
+
+#include <QFile>
+
+#include "feeds/keyedlistoutput.h"
+#include "foundation/mailsending.h"
+#include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
+#include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
+#include "windows/common/info_child.h"
+
+namespace havrion {
+
+void ShowFeedAnalysis(const QString &html, const QString &feedName) { VisHTMLText(html, feedName, 0, false); }
+
+bool MailFeedAnalysis(const QString &html, const QString &feedName)
+{
+    const QString file = FeedAnalysisMailFile(preferences().TempDirectory(), feedName);
+    QString error;
+    if (!SaveTextAsUTF8(file, html + ReportHeaderBlock(false), &error)) {
+        userMessages().error(error);
+        return false;
+    }
+    const bool handed = SendMapi_RapWareMail(FeedAnalysisMailSubject(feedName), QString(), {file}, {});
+    QFile::remove(file);
+    return handed;
+}
+
+}  // namespace havrion
