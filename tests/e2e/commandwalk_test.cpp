@@ -11,10 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QAbstractItemView>
@@ -55,6 +57,7 @@
 #include "widgets/mdichildwindow.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlhorseworld.h"
 
 namespace havrion::test {
 namespace {
@@ -466,6 +469,30 @@ const WindowCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- The horse window of the XML model -------------------------------------------------------
+
+// Zwerver of the imported stable "Weide" (xmlhorseworld.h), fed with the stable's three
+// feeds, in its own window, maximised.
+QWidget *openXmlHorseWindow(WindowWorld &w) { return horseScreenPage(w, "tsHesteInformasjon"); }
+
+const WindowCase kXmlHorseWindows[] = {
+    {"XmlHorseWindow", openXmlHorseWindow, {},
+     // "0" under the maintenance correction puts back a meter the user has moved.
+     {{QStringLiteral("lblKorr0"),
+       [](QWidget *window) { control<QSlider>(window, "TurboMeter")->setValue(10); }},
+      // "Refresh" takes in a birth date typed and not yet left.
+      {QStringLiteral("btnRefreshInfo"),
+       [](QWidget *window) {
+           control<QDateEdit>(window, "dtpFodselsDato")->setDate(QDate(2015, 5, 1));
+       }},
+      // The stable's list again after the user closed the choice.
+      {QStringLiteral("btnSelectfromStableFeedlist"),
+       [](QWidget *window) { control<QPushButton>(window, "btnCancelForvalg")->click(); }}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(XmlHorse, CommandWalk, ::testing::ValuesIn(kXmlHorseWindows),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
