@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <algorithm>
 
 #include "horses/hestforing.h"
 #include "horses/horsefeedingsource.h"
@@ -30,9 +31,13 @@ HorseTrainingFeeds::HorseTrainingFeeds(std::unique_ptr<TrainingSource> horse, QW
     ui->otAllocations2->setModel(m_model);
     ui->otAllocations2->setItemDelegateForColumn(
         1, new AllocationAmountDelegate(QStringLiteral("otallocationsNumField2"), ui->otAllocations2));
+    // The amount column as wide as its heading, so that the heading is read in full.
+    QHeaderView *header = ui->otAllocations2->horizontalHeader();
     ui->otAllocations2->setColumnWidth(0, 212);
-    ui->otAllocations2->setColumnWidth(1, 53);
+    ui->otAllocations2->setColumnWidth(1, std::max(53, header->sectionSizeHint(1)));
     ui->otAllocations2->setColumnWidth(2, 27);
+    ui->otAllocations2->setMinimumWidth(std::max(304, 212 + ui->otAllocations2->columnWidth(1) + 27 +
+                                                          2 * ui->otAllocations2->frameWidth()));
 
     connect(m_model, &AllocationModel::amountStored, this, &HorseTrainingFeeds::amountStored);
     connect(ui->Spinner2, &TSpinButtons::upClicked, this, [this] { spin(true); });
