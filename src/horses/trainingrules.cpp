@@ -8,7 +8,10 @@
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/hestfeedingsource.h"
+#include "horses/hestforing.h"
 #include "horses/horsetexts.h"
+#include "horses/stall.h"
 
 namespace havrion {
 
@@ -116,10 +119,12 @@ PregnancyTrainingWarning LatePregnancyWarningOf(bool pregnant, int pregnancyMont
 namespace {
 
 // The training of a horse of the first model: its training amount and work intensity,
-// its exercise sessions and its computed requirement and ration.
+// its exercise sessions, its feeds and its computed requirement and ration.
 class HestTraining final : public TrainingSource {
 public:
-    explicit HestTraining(THest &horse) : m_horse(&horse) {}
+    explicit HestTraining(THest &horse)
+        : m_horse(&horse), m_feeds(horse, qobject_cast<TStall *>(horse.parent()))
+    {}
 
     bool alive() const override { return !m_horse.isNull(); }
     double trainingAmount() const override { return m_horse->TreningsMengde(); }
@@ -147,9 +152,13 @@ public:
     }
     void clearSessions() override { m_horse->slTreningsSessions.clear(); }
     double totalExerciseEnergy() const override { return m_horse->TotalExerciseEnergy(); }
+    HorseAllocationSource &feeds() override { return m_feeds; }
+    bool keepsEnergyFigures() const override { return true; }
+    TrainingEnergyBar energyBar() const override { return m_horse ? BeregnTrainingEnergyBar(*m_horse) : TrainingEnergyBar{}; }
 
 private:
     QPointer<THest> m_horse;
+    THestFeedingSource m_feeds;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // What the training page of the horse window shows and sets: the training amount from
-// the track bar and its preset labels, the energy labels, the late-pregnancy warning and
-// the exercise sessions, each kept as one line "kg:min:m/min:->text" in the horse.
+// the track bar and its preset labels, the energy labels, the late-pregnancy warning, the
+// feed table with its energy picture, and the exercise sessions, each kept as one line
+// "kg:min:m/min:->text" in the horse.
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,9 @@
 
 namespace havrion {
 
+class HorseAllocationSource;
 class THest;
+struct TrainingEnergyBar;
 
 // The track bar holds TreningsMengde x 100 from 1 to 125.
 inline constexpr int TrainingPositionMin = 1;
@@ -61,6 +64,13 @@ public:
     virtual void removeSession(int index) = 0;
     virtual void clearSessions() = 0;
     virtual double totalExerciseEnergy() const = 0;
+    // The page's feed table: the horse's feeds with their amounts, read and written as the
+    // allocation page does it.
+    virtual HorseAllocationSource &feeds() = 0;
+    // Whether the horse keeps the energy figures the coverage picture needs, and the
+    // picture's figures (see BeregnTrainingEnergyBar).
+    virtual bool keepsEnergyFigures() const = 0;
+    virtual TrainingEnergyBar energyBar() const = 0;
 };
 
 // The training of a horse of the first model.

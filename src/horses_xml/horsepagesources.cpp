@@ -7,11 +7,13 @@
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
+#include "horses/hestforing.h"
 #include "horses/mealsheet.h"
 #include "horses/trainingrules.h"
 #include "horses/weighingrules.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horseconst.h"
+#include "horses_xml/horsefeedingsource.h"
 #include "horses_xml/stable.h"
 
 namespace havrion {
@@ -141,10 +143,11 @@ private:
 // ---- Training -----------------------------------------------------------------------------------
 
 // The training of a horse of this model is its work factor; it keeps no exercise program,
-// and its energy labels have no figures to show.
+// and its energy labels and coverage picture have no figures to show. Its feed table is
+// its keyed feed list as the allocation page shows it.
 class HorseTraining final : public TrainingSource {
 public:
-    explicit HorseTraining(THorse &horse) : m_horse(&horse) {}
+    explicit HorseTraining(THorse &horse) : m_horse(&horse), m_feeds(horse) {}
 
     bool alive() const override { return !m_horse.isNull(); }
     double trainingAmount() const override { return m_horse->Data.UserDefWorkFactor; }
@@ -167,9 +170,13 @@ public:
     void removeSession(int) override {}
     void clearSessions() override {}
     double totalExerciseEnergy() const override { return 0.0; }
+    HorseAllocationSource &feeds() override { return m_feeds; }
+    bool keepsEnergyFigures() const override { return false; }
+    TrainingEnergyBar energyBar() const override { return {}; }
 
 private:
     QPointer<THorse> m_horse;
+    THorseFeedingSource m_feeds;
 };
 
 // ---- Meal sheet ---------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDirIterator>
 #include <QMdiArea>
@@ -35,6 +36,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -58,6 +60,7 @@
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlfeedlistworld.h"
+#include "windows/support/xmlhorseworld.h"
 
 namespace havrion::test {
 namespace {
@@ -469,6 +472,30 @@ const WindowCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- The horse window of the XML model -------------------------------------------------------
+
+// Zwerver of the imported stable "Weide" (xmlhorseworld.h), fed with the stable's three
+// feeds, in its own window, maximised.
+QWidget *openXmlHorseWindow(WindowWorld &w) { return horseScreenPage(w, "tsHesteInformasjon"); }
+
+const WindowCase kXmlHorseWindows[] = {
+    {"XmlHorseWindow", openXmlHorseWindow, {},
+     // "0" under the maintenance correction puts back a meter the user has moved.
+     {{QStringLiteral("lblKorr0"),
+       [](QWidget *window) { control<QSlider>(window, "TurboMeter")->setValue(10); }},
+      // "Refresh" takes in a birth date typed and not yet left.
+      {QStringLiteral("btnRefreshInfo"),
+       [](QWidget *window) {
+           control<QDateEdit>(window, "dtpFodselsDato")->setDate(QDate(2015, 5, 1));
+       }},
+      // The stable's list again after the user closed the choice.
+      {QStringLiteral("btnSelectfromStableFeedlist"),
+       [](QWidget *window) { control<QPushButton>(window, "btnCancelForvalg")->click(); }}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(XmlHorse, CommandWalk, ::testing::ValuesIn(kXmlHorseWindows),
                          [](const auto &info) { return std::string(info.param.name); });
 
 

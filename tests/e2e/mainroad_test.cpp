@@ -391,7 +391,7 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         EXPECT_GT(horse->Resultat->GetAnalyse(0), 0.0);
         auto *page = window->findChild<THorseRationPage *>();
         ASSERT_NE(page, nullptr);
-        EXPECT_GT(page->vlbGetNutrientInfo->count(), 0);
+        EXPECT_GT(control<QListWidget>(page, "vlbGetNutrientInfo")->count(), 0);
 
         // The ration report stored under a description, and printed to a PDF file.
         QTimer::singleShot(0, [] {
@@ -1758,6 +1758,46 @@ TEST(MainRoadXmlFeedList, APriceTypedInTheEditorIsSavedAndFoundAfterAStart)
     }
 }
 
+// The opening steps of the XML horse's main-road walks: a stable "Weide" with the horse
+// "Zwerver" written to <folder>/weide.xml (`made` gives the stable and the horse what a walk
+// needs before the file is written), imported through the File menu, and the horse's
+// window opened from the tree as a double-click does. Call under ASSERT_NO_FATAL_FAILURE.
+struct ImportedXmlHorse {
+    TStable *stable = nullptr;
+    THorse *horse = nullptr;
+    QWidget *window = nullptr;
+};
+
+void openImportedXmlHorse(RunningProgram &program, ScriptedMessages &messages, const QString &folder,
+                          const std::function<void(TStable &, THorse &)> &made, ImportedXmlHorse &out)
+{
+    Tmainform &form = program.main();
+    form.show();
+    const QString file = testRoot() + QLatin1Char('/') + folder + QStringLiteral("/weide.xml");
+    QDir().mkpath(QFileInfo(file).path());
+    {
+        TStable stable(QStringLiteral("Weide"));
+        auto *zwerver = new THorse(QStringLiteral("Zwerver"));
+        if (made)
+            made(stable, *zwerver);
+        stable.AddHorse(zwerver);
+        ASSERT_TRUE(stable.Savetofile(file));
+    }
+    messages.fileNames = {file};
+    form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+    ASSERT_FALSE(program.reg().XmlStables().isEmpty());
+    out.stable = program.reg().XmlStables().last();
+    out.horse = out.stable->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_NE(out.horse, nullptr);
+    messages.records.clear();
+
+    form.tvAll->expandAll();
+    form.tvAll->selectObject(out.horse);
+    form.tvAll->OpenNode(form.tvAll->currentIndex());
+    out.window = form.windowManager().windowOf(*out.horse, WindowKind::Own);
+    ASSERT_NE(out.window, nullptr) << messages.texts().join("|").toStdString();
+}
+
 // Today's weight of a horse of the XML model: its window's weighings page takes a new
 // weighing typed into its grid; saved, the stable's file keeps it, and the window opened
 // again shows it.
@@ -1771,31 +1811,16 @@ TEST(MainRoadXmlHorseWeight, TodaysWeightIsKeptAfterSavingAndOpeningTheHorseAgai
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
-        form.show();
-
-        const QString file = testRoot() + QStringLiteral("/xmlweight/weide.xml");
-        QDir().mkpath(QFileInfo(file).path());
-        {
-            TStable stable(QStringLiteral("Weide"));
-            auto *zwerver = new THorse(QStringLiteral("Zwerver"));
-            zwerver->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-            zwerver->BodyWeights.Add(kNow.date().addDays(-20), 480);
-            stable.AddHorse(zwerver);
-            ASSERT_TRUE(stable.Savetofile(file));
-        }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
-        ASSERT_FALSE(program.reg().XmlStables().isEmpty());
-        TStable *stable = program.reg().XmlStables().last();
-        THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
-        ASSERT_NE(horse, nullptr);
-        messages.records.clear();
-
-        form.tvAll->expandAll();
-        form.tvAll->selectObject(horse);
-        form.tvAll->OpenNode(form.tvAll->currentIndex());
-        QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
-        ASSERT_NE(window, nullptr) << messages.texts().join("|").toStdString();
+        ImportedXmlHorse opened;
+        ASSERT_NO_FATAL_FAILURE(openImportedXmlHorse(program, messages, QStringLiteral("xmlweight"),
+                                                     [](TStable &, THorse &zwerver) {
+                                                         zwerver.Data.AnimalCategory = TAnimalCategory::acMaintenance;
+                                                         zwerver.BodyWeights.Add(kNow.date().addDays(-20), 480);
+                                                     },
+                                                     opened));
+        TStable *stable = opened.stable;
+        THorse *horse = opened.horse;
+        QWidget *window = opened.window;
         window->parentWidget()->showMaximized();
 
         // The weights tab: the horse's one weighing in the grid.
@@ -1868,27 +1893,11 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
-        form.show();
-        const QString file = testRoot() + QStringLiteral("/xmldefinition/weide.xml");
-        QDir().mkpath(QFileInfo(file).path());
-        {
-            TStable stable(QStringLiteral("Weide"));
-            stable.AddHorse(new THorse(QStringLiteral("Zwerver")));
-            ASSERT_TRUE(stable.Savetofile(file));
-        }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
-        ASSERT_FALSE(program.reg().XmlStables().isEmpty());
-        TStable *stable = program.reg().XmlStables().last();
-        THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
-        ASSERT_NE(horse, nullptr);
-        stableFile = stable->StallDirNavn() + QStringLiteral("Weide.xml");
-        messages.records.clear();
-        form.tvAll->expandAll();
-        form.tvAll->selectObject(horse);
-        form.tvAll->OpenNode(form.tvAll->currentIndex());
-        QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
-        ASSERT_NE(window, nullptr);
+        ImportedXmlHorse opened;
+        ASSERT_NO_FATAL_FAILURE(openImportedXmlHorse(program, messages, QStringLiteral("xmldefinition"), {}, opened));
+        THorse *horse = opened.horse;
+        stableFile = opened.stable->StallDirNavn() + QStringLiteral("Weide.xml");
+        QWidget *window = opened.window;
 
         // The user's own breeds: "Nieuwe ras" opens the define-breed window.
         // The choice's own label is clicked (the middle of its row may lie beside the text).
@@ -1969,28 +1978,13 @@ TEST(MainRoadXmlHorseTreatmentsAndDiary, ATreatmentAndADiaryLineAreSavedWithTheS
     RunningProgram program(QLocale(QStringLiteral("nl_NL")));
     ASSERT_TRUE(program.ok());
     Tmainform &form = program.main();
-    form.show();
-    const QString file = testRoot() + QStringLiteral("/xmldiary/weide.xml");
-    QDir().mkpath(QFileInfo(file).path());
-    {
-        TStable made(QStringLiteral("Weide"));
-        made.SetStableOwner(QStringLiteral("Anna"));
-        made.AddHorse(new THorse(QStringLiteral("Zwerver")));
-        ASSERT_TRUE(made.Savetofile(file));
-    }
-    messages.fileNames = {file};
-    form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
-    ASSERT_FALSE(program.reg().XmlStables().isEmpty());
-    TStable *stable = program.reg().XmlStables().last();
-    THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
-    ASSERT_NE(horse, nullptr);
-    messages.records.clear();
-
-    form.tvAll->expandAll();
-    form.tvAll->selectObject(horse);
-    form.tvAll->OpenNode(form.tvAll->currentIndex());
-    QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
-    ASSERT_NE(window, nullptr);
+    ImportedXmlHorse opened;
+    ASSERT_NO_FATAL_FAILURE(openImportedXmlHorse(
+        program, messages, QStringLiteral("xmldiary"),
+        [](TStable &made, THorse &) { made.SetStableOwner(QStringLiteral("Anna")); }, opened));
+    TStable *stable = opened.stable;
+    THorse *horse = opened.horse;
+    QWidget *window = opened.window;
 
     // A worming, done today, with a note.
     clickTab(control<QWidget>(window, "tsTreatments"));

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "feeds/for.h"
+#include "feeds/forliste.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/behovberegning.h"
 #include "horses/hest.h"
+#include "horses/hestforing.h"
+#include "horses/horsefeedingsource.h"
 #include "horses/trainingrules.h"
 
 namespace havrion {
@@ -164,6 +168,30 @@ INSTANTIATE_TEST_SUITE_P(Mares, PregnancyWarningTest,
                                            WarningCase{TDyreKategori::Drektig, 8, 0.01, false, false},
                                            WarningCase{TDyreKategori::Drektig, 7, 0.30, false, false},
                                            WarningCase{TDyreKategori::Trening, 10, 0.30, false, false}));
+
+// The training page's feed table of the first model: the horse's own feed list, and the
+// energy picture's figures from its requirement and ration.
+TEST_F(TrainingRulesTest, TheFeedTableIsTheHorsesListAndThePictureItsEnergyCoverage)
+{
+    auto *hay = new TFor(m_horse.ForListe());
+    hay->SetFornavn(QStringLiteral("Hooi"));
+    hay->SetFortype(1);
+    hay->SetTildeltKg(8);
+    hay->SetValgt(true);
+    m_horse.ForListe()->Add(hay);
+    std::unique_ptr<TrainingSource> t = TrainingOf(m_horse);
+    EXPECT_TRUE(t->keepsEnergyFigures());
+    ASSERT_EQ(t->feeds().feedCount(), 1);
+    EXPECT_EQ(t->feeds().feedName(0), QStringLiteral("Hooi"));
+    EXPECT_DOUBLE_EQ(t->feeds().cellAmount(0), 8);
+    ASSERT_TRUE(t->feeds().storeCellAmount(0, 9.5));
+    EXPECT_DOUBLE_EQ(hay->TildeltKg(), 9.5);
+    const TrainingEnergyBar expected = BeregnTrainingEnergyBar(m_horse);
+    const TrainingEnergyBar bar = t->energyBar();
+    EXPECT_EQ(bar.drawn, expected.drawn);
+    EXPECT_EQ(bar.label, expected.label);
+    EXPECT_DOUBLE_EQ(bar.yellowTo, expected.yellowTo);
+}
 
 }  // namespace
 }  // namespace havrion

@@ -6,6 +6,8 @@
 #include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "horses/hest.h"
+#include "horses/hestforing.h"
+#include "horses/horsefeedingsource.h"
 #include "horses/mealsheet.h"
 #include "horses/trainingrules.h"
 #include "horses/weighingrules.h"
@@ -168,6 +170,55 @@ TEST_F(XmlHorsePagesTest, TheTrainingAmountIsTheWorkFactorAndNoProgramIsKept)
     EXPECT_FALSE(t->keepsSessions());
     EXPECT_TRUE(t->addSession(QStringLiteral("Rit"), 6, 30, 2).isEmpty());
     EXPECT_TRUE(t->sessions().isEmpty());
+}
+
+// The training page's feed table of this model: the horse's keyed list in feed-type order,
+// each typed amount stored as the allocation page stores it (grams for the minerals);
+// no energy picture, for the horse keeps no energy figures.
+struct TrainingFeedCase {
+    int row;
+    double typed;
+    bool stored;
+    int feedNumber;
+    double kilos;  // the feed's kilos afterwards
+};
+
+class XmlTrainingFeedsTest : public XmlHorsePagesTest, public ::testing::WithParamInterface<TrainingFeedCase> {};
+
+TEST_P(XmlTrainingFeedsTest, TheTableShowsTheKeyedListAndStoresWhatIsTyped)
+{
+    feed(-7105, 0.05);
+    feed(-7107, 8);
+    feed(-7103, 1.5);
+    std::unique_ptr<TrainingSource> t = TrainingOf(*m_horse);
+    EXPECT_FALSE(t->keepsEnergyFigures());
+    EXPECT_FALSE(t->energyBar().drawn);
+    HorseAllocationSource &feeds = t->feeds();
+    ASSERT_EQ(feeds.feedCount(), 3);
+    EXPECT_EQ(QStringList({feeds.feedName(0), feeds.feedName(1), feeds.feedName(2)}),
+              QStringList({"Hooi", "Krachtvoer", "Mineralen"}));
+    EXPECT_DOUBLE_EQ(feeds.cellAmount(2), 50);
+    QSignalSpy changed(m_horse, &StreamedObject::changed);
+    const TrainingFeedCase &c = GetParam();
+    EXPECT_EQ(feeds.storeCellAmount(c.row, c.typed), c.stored);
+    EXPECT_DOUBLE_EQ(m_horse->FeedList().GetInfo(c.feedNumber)->Kilo(), c.kilos);
+    EXPECT_EQ(changed.isEmpty(), !c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlTrainingFeedsTest,
+                         ::testing::Values(TrainingFeedCase{0, 9.5, true, -7107, 9.5},
+                                           TrainingFeedCase{1, 2, true, -7103, 2},
+                                           TrainingFeedCase{2, 250, true, -7105, 0.25},
+                                           TrainingFeedCase{0, -1, false, -7107, 8},
+                                           TrainingFeedCase{3, 1, false, -7107, 8}));
+
+TEST_F(XmlHorsePagesTest, ASpinnerStepInTheTrainingTableGoesIntoTheHorse)
+{
+    feed(-7103, 1.5);
+    std::unique_ptr<TrainingSource> t = TrainingOf(*m_horse);
+    ASSERT_TRUE(t->feeds().spinFeed(0, true));
+    EXPECT_NEAR(m_horse->FeedList().GetInfo(-7103)->Kilo(), 1.6, 1e-9);
+    EXPECT_FALSE(t->feeds().spinFeed(1, true));
 }
 
 struct WarningCase {

@@ -8,17 +8,22 @@
 
 namespace havrion {
 
-bool PrintOnPrinter(QTextDocument &document, QPrinter &printer)
+bool PrinterReady(const QPrinter &printer)
 {
     // A printer of the system needs a name, a PDF print a file name; without one (no
     // printer set up, the system's printing falls back to PDF) the print would go nowhere.
     const bool usable = printer.isValid() && (printer.outputFormat() == QPrinter::PdfFormat
                                                   ? !printer.outputFileName().isEmpty()
                                                   : !printer.printerName().isEmpty());
-    if (!usable) {
+    if (!usable)
         userMessages().warning(windowtexts::GeenPrinter);
+    return usable;
+}
+
+bool PrintOnPrinter(QTextDocument &document, QPrinter &printer)
+{
+    if (!PrinterReady(printer))
         return false;
-    }
     document.print(&printer);
     return true;
 }

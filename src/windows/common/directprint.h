@@ -10,6 +10,10 @@ class QTextDocument;
 
 namespace havrion {
 
+// Whether the printer can print; false, and the user told, when it cannot (no printer set
+// up, or a PDF print without a file).
+bool PrinterReady(const QPrinter &printer);
+
 // Prints the document on the printer as it stands; false (and the user told) when the
 // printer cannot print.
 bool PrintOnPrinter(QTextDocument &document, QPrinter &printer);

@@ -13,6 +13,7 @@
 #include "horses/forvalg.h"
 #include "horses/hestfeedingsource.h"
 #include "horses/stall.h"
+#include "horses/trainingrules.h"
 #include "register/modelregister.h"
 #include "ui_frmhorseinfo.h"
 #include "windows/horse/frmroughages.h"
@@ -42,10 +43,10 @@ void TfrmHorseInfo::plugFeedingPages()
     ui->lay_tsAllocateFeed->addWidget(m_allocation);
     m_optimiser = new HorseOptimiserPage(*HO);
     ui->lay_tsOptimize->addWidget(m_optimiser);
-    m_trainingFeeds = new HorseTrainingFeeds(*HO);
+    m_trainingFeeds = new HorseTrainingFeeds(TrainingOf(*HO));
     m_training->setFeedTable(m_trainingFeeds);
     m_ration = new THorseRationPage(*HO);
-    m_ration->lblPrice->hide();  // the frame's price line above says it in full
+    m_ration->hidePriceLine();  // the frame's price line above says it in full
     m_ration->setEntryStep([this] { enterRationPage(); });
     ui->lay_tsForplan->addWidget(m_ration, 1);
 

@@ -51,7 +51,7 @@ void TfrmHorseInfo::buildMenu()
     });
     connect(m.miSavedietToFile, &QAction::triggered, this, [this] {
         if (HO)
-            SaveRationSheetToFile(*HO, m_ration->cbNutrientErrorsInPrint->isChecked());
+            SaveRationSheetToFile(*HO, m_ration->nutrientErrorsInPrint());
     });
     connect(m.miEmailDiet, &QAction::triggered, this, [this] {
         if (HO)

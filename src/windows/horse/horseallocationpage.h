@@ -96,6 +96,14 @@ public:
     void spin(bool up);
     AllocationModel *model() const { return m_model; }
 
+signals:
+    // Back to the feed choice.
+    void selectMoreFeeds();
+    // Amounts changed: the window refreshes its tab visibility and menus.
+    void rationChanged();
+
+private:
+    // The form's controls the page works with.
     AllocationGrid *otAllocations;
     TSpinButtons *Spinner;
     QPushButton *btnSelectMoreFeeds;
@@ -110,13 +118,6 @@ public:
     QLabel *lblRatio;
     QListWidget *lbNutrientRatios;
 
-signals:
-    // Back to the feed choice.
-    void selectMoreFeeds();
-    // Amounts changed: the window refreshes its tab visibility and menus.
-    void rationChanged();
-
-private:
     HorseAllocationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent);
     void setup();
     bool hasKilos() const;

@@ -16,8 +16,10 @@
 #include "foundation/usermessages.h"
 #include "horses/forvalg.h"
 #include "horses/hestfeedingsource.h"
+#include "horses/horsepagehints.h"
 #include "horses/horsetexts.h"
 #include "ui_horsefeedchoicepage.h"
+#include "widgets/controlreason.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/horse/horsepasturepanel.h"
@@ -173,6 +175,7 @@ void HorseFeedChoicePage::prepare()
     else
         m_pasture->hide();
     fillFeedTree();
+    EnableOrSayWhy(btnSelectOtherFeedlist, OtherListsHint(int(m_choice.otherListNames().size())));
 }
 
 void HorseFeedChoicePage::leave()
@@ -237,7 +240,7 @@ void HorseFeedChoicePage::fillFeedTree()
     tvFeeds->clear();
     m_tree.reset();
     if (!m_choice.hasShownList()) {
-        btnBeite->setEnabled(false);
+        showPastureButton();
         return;
     }
     m_tree = std::make_unique<FeedTreeNode>(m_choice.buildShownTree());
@@ -246,7 +249,12 @@ void HorseFeedChoicePage::fillFeedTree()
     root->setExpanded(true);
     for (int i = 0; i < root->childCount(); ++i)
         root->child(i)->setExpanded(true);
-    btnBeite->setEnabled(m_choice.pastureOffered());
+    showPastureButton();
+}
+
+void HorseFeedChoicePage::showPastureButton()
+{
+    EnableOrSayWhy(btnBeite, PastureButtonHint(m_choice.hasShownList(), m_choice.pastureOffered()));
 }
 
 void HorseFeedChoicePage::relabelTree()
@@ -256,7 +264,7 @@ void HorseFeedChoicePage::relabelTree()
     m_choice.countSelected(*m_tree);
     if (QTreeWidgetItem *root = tvFeeds->topLevelItem(0))
         relabel(root);
-    btnBeite->setEnabled(m_choice.pastureOffered());
+    showPastureButton();
 }
 
 void HorseFeedChoicePage::fillHorseList()

@@ -55,6 +55,16 @@ public:
     // Removes the feed of the list box's current item after the user's consent.
     void removeCurrentHorseFeed();
 
+signals:
+    // OK closed the choice: the window moves on to the allocation page.
+    void choiceAccepted();
+    // The choice closed (OK, Cancel or leaving): tabs and menus may need a refresh.
+    void choiceClosed();
+    // The user asked for the roughage dialog.
+    void roughageRequested();
+
+private:
+    // The form's controls the page works with.
     QGroupBox *grbForValg;
     QTreeWidget *tvFeeds;
     QListWidget *lbHestensForliste;
@@ -68,18 +78,11 @@ public:
     QPushButton *btnForvalgHjelp;
     QPushButton *btnSelectRoughage;
 
-signals:
-    // OK closed the choice: the window moves on to the allocation page.
-    void choiceAccepted();
-    // The choice closed (OK, Cancel or leaving): tabs and menus may need a refresh.
-    void choiceClosed();
-    // The user asked for the roughage dialog.
-    void roughageRequested();
-
-private:
     HorseFeedChoicePage(std::unique_ptr<THestFeedingSource> own, QWidget *parent);
     void setup(HorsePastureSource &pasture);
     void fillFeedTree();
+    // The pasture button enabled, or disabled with the reason as its hint.
+    void showPastureButton();
     void relabelTree();
     void fillHorseList();
     void showOtherLists();

@@ -162,6 +162,16 @@ THorseMealSheetPage::THorseMealSheetPage(std::unique_ptr<MealSheetSource> horse,
     connect(ui->btnPrintMealChart, &QPushButton::clicked, this, [this] { btnShowWBClick(true); });
     connect(ui->btnStableFeedingHours, &QPushButton::clicked, this, &THorseMealSheetPage::btnStableFeedingHoursClick);
     connect(ui->btnHelp_Starch, &QPushButton::clicked, this, &THorseMealSheetPage::btnHelp_StarchClick);
+    showMealTimesButton();
+}
+
+void THorseMealSheetPage::showMealTimesButton()
+{
+    // Where the horse's model keeps its meal times elsewhere, the button says so from the
+    // start, not only once the sheet was filled.
+    const bool mealTimes = m_horse->alive() && m_horse->canOpenStableMealTimes();
+    ui->btnStableFeedingHours->setEnabled(mealTimes);
+    ui->btnStableFeedingHours->setToolTip(mealTimes ? QString() : windowtexts::NietBeschikbaar);
 }
 
 THorseMealSheetPage::~THorseMealSheetPage() = default;
@@ -177,9 +187,7 @@ void THorseMealSheetPage::fill(bool shopMode)
     // stand in for the stable's.
     ui->lblMealTimes->setVisible(!shopMode);
     ui->btnStableFeedingHours->setVisible(!shopMode);
-    const bool mealTimes = m_horse->canOpenStableMealTimes();
-    ui->btnStableFeedingHours->setEnabled(mealTimes);
-    ui->btnStableFeedingHours->setToolTip(mealTimes ? QString() : windowtexts::NietBeschikbaar);
+    showMealTimesButton();
     // The shop puts its button on the meal page that holds this sheet.
     QWidget *mealPage = parentWidget();
     if (shopMode && mealPage)
@@ -195,7 +203,8 @@ void THorseMealSheetPage::fill(bool shopMode)
     ui->otMealSheet->setFocus();
     ui->btnFordelLikt->setEnabled(true);
     ui->btnGiResten->setEnabled(true);
-    ui->gbFeedDistribution->setVisible(meals > 0);
+    // Without meals, or without feeds to split, there is nothing to distribute.
+    ui->gbFeedDistribution->setVisible(meals > 0 && m_feeds->rowCount() > 0);
     rowChanged();
     ShowStarchWarning();
 }

@@ -61,6 +61,7 @@ private:
     void repaintTables();
     void shopMealTimesChanged();
     void showMealHours();
+    void showMealTimesButton();
 
     std::unique_ptr<MealSheetSource> m_horse;
     std::unique_ptr<Ui::HorseMealSheetPage> ui;

@@ -21,8 +21,10 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hestfeedingsource.h"
+#include "horses/horsepagehints.h"
 #include "horses/storedreport.h"
 #include "ui_horserationpage.h"
+#include "widgets/controlreason.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
@@ -258,6 +260,8 @@ void THorseRationPage::BuildNutrientLines()
     vlbGetNutrientInfo->clear();
     vlbGetNutrientInfo->addItems(m_nutrientLines);
     colourNutrientLines();
+    // A ration without nutrient lines has no deviations to show as percentages or texts.
+    EnableOrSayWhy(btnToggleText_Percentage, PercentageToggleHint(int(m_nutrientLines.size())));
 }
 
 void THorseRationPage::colourNutrientLines()
@@ -411,6 +415,18 @@ void THorseRationPage::btnEmail_RationClick()
     }
     if (written)
         m_mailer(written.path);
+}
+
+void THorseRationPage::hidePriceLine() { lblPrice->hide(); }
+
+bool THorseRationPage::nutrientErrorsInPrint() const { return cbNutrientErrorsInPrint->isChecked(); }
+
+void THorseRationPage::setMailUnavailable(const QString &reason) { EnableOrSayWhy(btnEmail_Ration, reason); }
+
+void THorseRationPage::setAdviceUnavailable(const QString &reason)
+{
+    EnableOrSayWhy(btnAddRationComments, reason);
+    EnableOrSayWhy(btnClear, reason);
 }
 
 }  // namespace havrion

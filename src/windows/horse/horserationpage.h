@@ -76,19 +76,15 @@ public:
     StoredReportResult btnStore_RationClick(ReportStorePrompts *prompts = nullptr);
     void btnEmail_RationClick();
 
-    QTableWidget *otRation;
-    QListWidget *vlbGetNutrientInfo;
-    TReportView *wbForplan;
-    QLabel *lblPrice;
-    QPushButton *btnSimpleRationsheet;
-    QPushButton *btnAddRationComments;
-    QPushButton *btnClear;
-    QPushButton *btnToggleText_Percentage;
-    QCheckBox *cbNutrientErrorsInPrint;
-    QPushButton *btnPrint_Ration;
-    QPushButton *btnClipCopy_Ration;
-    QPushButton *btnStore_Ration;
-    QPushButton *btnEmail_Ration;
+    // The frame's price line says the price in full: the page's own line hides.
+    void hidePriceLine();
+    // Whether the ration sheet is to carry the nutrient errors (cbNutrientErrorsInPrint).
+    bool nutrientErrorsInPrint() const;
+    // The mail button sends nothing for this horse: disabled, with the reason as its hint.
+    void setMailUnavailable(const QString &reason);
+    // The consultant's advice goes into no report of this horse: its two buttons are
+    // disabled, with the reason as their hint.
+    void setAdviceUnavailable(const QString &reason);
 
     bool NutrientErrorTextIncluded = false;
     bool MeldingOmPrisEndret = false;
@@ -104,6 +100,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The form's controls the page works with.
+    QTableWidget *otRation;
+    QListWidget *vlbGetNutrientInfo;
+    TReportView *wbForplan;
+    QLabel *lblPrice;
+    QPushButton *btnSimpleRationsheet;
+    QPushButton *btnAddRationComments;
+    QPushButton *btnClear;
+    QPushButton *btnToggleText_Percentage;
+    QCheckBox *cbNutrientErrorsInPrint;
+    QPushButton *btnPrint_Ration;
+    QPushButton *btnClipCopy_Ration;
+    QPushButton *btnStore_Ration;
+    QPushButton *btnEmail_Ration;
+
     THorseRationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent);
     void setup();
     void fillTable();

@@ -5,12 +5,11 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <algorithm>
 
-#include "feeds/for.h"
-#include "feeds/forliste.h"
-#include "feeds/forrapporter.h"
-#include "horses/hest.h"
 #include "horses/hestforing.h"
+#include "horses/horsefeedingsource.h"
+#include "horses/trainingrules.h"
 #include "ui_horsetrainingfeeds.h"
 #include "widgets/spinbuttons.h"
 #include "windows/common/info_child.h"
@@ -24,80 +23,100 @@ constexpr int kEnergyBarHeight = 48;
 
 }  // namespace
 
-HorseTrainingFeeds::HorseTrainingFeeds(THest &horse, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingFeeds>()), m_horse(horse),
-      m_model(new AllocationModel(horse, this))
+HorseTrainingFeeds::HorseTrainingFeeds(std::unique_ptr<TrainingSource> horse, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingFeeds>()), m_horse(std::move(horse)),
+      m_model(new AllocationModel(m_horse->feeds(), this))
 {
     ui->setupUi(this);
-    otAllocations2 = ui->otAllocations2;
-    Spinner2 = ui->Spinner2;
-    paTraining = ui->paTraining;
-    imgTraining = ui->imgTraining;
-    lblRoughage = ui->lblRoughage;
-    lblConcentrate = ui->lblConcentrate;
-    shRoughage = ui->shRoughage;
-    shConcentrate = ui->shConcentrate;
-    otAllocations2->setModel(m_model);
-    otAllocations2->setItemDelegateForColumn(
-        1, new AllocationAmountDelegate(QStringLiteral("otallocationsNumField2"), otAllocations2));
-    otAllocations2->setColumnWidth(0, 212);
-    otAllocations2->setColumnWidth(1, 53);
-    otAllocations2->setColumnWidth(2, 27);
+    ui->otAllocations2->setModel(m_model);
+    ui->otAllocations2->setItemDelegateForColumn(
+        1, new AllocationAmountDelegate(QStringLiteral("otallocationsNumField2"), ui->otAllocations2));
+    // The amount column as wide as its heading, so that the heading is read in full.
+    QHeaderView *header = ui->otAllocations2->horizontalHeader();
+    ui->otAllocations2->setColumnWidth(0, 212);
+    ui->otAllocations2->setColumnWidth(1, std::max(53, header->sectionSizeHint(1)));
+    ui->otAllocations2->setColumnWidth(2, 27);
+    ui->otAllocations2->setMinimumWidth(std::max(304, 212 + ui->otAllocations2->columnWidth(1) + 27 +
+                                                          2 * ui->otAllocations2->frameWidth()));
 
     connect(m_model, &AllocationModel::amountStored, this, &HorseTrainingFeeds::amountStored);
-    connect(Spinner2, &TSpinButtons::upClicked, this, [this] { spin(true); });
-    connect(Spinner2, &TSpinButtons::downClicked, this, [this] { spin(false); });
-    connect(otAllocations2, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.column() == 1)
+    connect(ui->Spinner2, &TSpinButtons::upClicked, this, [this] { spin(true); });
+    connect(ui->Spinner2, &TSpinButtons::downClicked, this, [this] { spin(false); });
+    connect(ui->otAllocations2, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.column() == 1 || !m_horse->alive())
             return;
-        if (const TFor *feed = m_horse.ForListe()->GetFor(index.row()))
-            VisHTMLText(GetAnalyserCompleteAsHTML(*feed), feed->Fornavn(), 0, false);
+        QString html;
+        QString caption;
+        if (m_horse->feeds().feedReport(index.row(), &html, &caption))
+            VisHTMLText(html, caption, 0, false);
     });
 }
 
 HorseTrainingFeeds::~HorseTrainingFeeds() = default;
 
+bool HorseTrainingFeeds::showsPicture() const
+{
+    return m_horse->alive() && m_horse->keepsEnergyFigures() && m_horse->feeds().feedCount() > 0;
+}
+
 void HorseTrainingFeeds::fill()
 {
+    if (!m_horse->alive())
+        return;
     m_model->reload();
-    const int feeds = m_horse.ForListe()->AntallFor();
+    const int feeds = m_horse->feeds().feedCount();
+    m_rows = feeds;
     const bool any = feeds > 0;
-    for (QWidget *w : {static_cast<QWidget *>(otAllocations2), static_cast<QWidget *>(Spinner2), paTraining,
-                       static_cast<QWidget *>(lblRoughage), static_cast<QWidget *>(lblConcentrate),
-                       static_cast<QWidget *>(shRoughage), static_cast<QWidget *>(shConcentrate)})
+    for (QWidget *w : {static_cast<QWidget *>(ui->otAllocations2), static_cast<QWidget *>(ui->Spinner2)})
         w->setVisible(any);
-    const int rowHeight = otAllocations2->verticalHeader()->defaultSectionSize();
-    otAllocations2->setFixedHeight(otAllocations2->horizontalHeader()->sizeHint().height() + rowHeight * feeds + 5);
+    const bool picture = showsPicture();
+    for (QWidget *w : {ui->paTraining, static_cast<QWidget *>(ui->lblRoughage),
+                       static_cast<QWidget *>(ui->lblConcentrate), static_cast<QWidget *>(ui->shRoughage),
+                       static_cast<QWidget *>(ui->shConcentrate)})
+        w->setVisible(picture);
+    const int rowHeight = ui->otAllocations2->verticalHeader()->defaultSectionSize();
+    ui->otAllocations2->setFixedHeight(ui->otAllocations2->horizontalHeader()->sizeHint().height() +
+                                       rowHeight * feeds + 5);
+}
+
+void HorseTrainingFeeds::refreshAmounts()
+{
+    if (!m_horse->alive())
+        return;
+    if (m_horse->feeds().feedCount() != m_rows)
+        fill();
+    else
+        m_model->refreshAmounts();
+    drawTrainingEnergyBar();
 }
 
 void HorseTrainingFeeds::drawTrainingEnergyBar()
 {
-    if (m_horse.ForListe()->AntallFor() == 0)
+    if (!showsPicture())
         return;
     if (m_energyBar.isNull())
         m_energyBar = QImage(kEnergyBarWidth, kEnergyBarHeight, QImage::Format_RGB32);
-    const TrainingEnergyBar bar = BeregnTrainingEnergyBar(m_horse);
+    const TrainingEnergyBar bar = m_horse->energyBar();
     DrawTrainingEnergyBar(m_energyBar, bar, kEnergyBarHeight);
-    imgTraining->setPixmap(QPixmap::fromImage(m_energyBar));
-    imgTraining->setToolTip(bar.hint);
+    ui->imgTraining->setPixmap(QPixmap::fromImage(m_energyBar));
+    ui->imgTraining->setToolTip(bar.hint);
 }
 
 void HorseTrainingFeeds::spin(bool up)
 {
-    if (m_model->rowCount() == 0)
+    if (!m_horse->alive() || m_model->rowCount() == 0)
         return;
-    otAllocations2->dropEdit();
-    QModelIndex current = otAllocations2->currentIndex();
+    ui->otAllocations2->dropEdit();
+    QModelIndex current = ui->otAllocations2->currentIndex();
     if (!current.isValid())
         current = m_model->index(0, 1);
-    otAllocations2->setCurrentIndex(m_model->index(current.row(), 1));
-    TFor *feed = m_horse.ForListe()->GetFor(current.row());
-    if (!feed)
+    ui->otAllocations2->setCurrentIndex(m_model->index(current.row(), 1));
+    HorseAllocationSource &feeds = m_horse->feeds();
+    if (!feeds.spinFeed(current.row(), up))
         return;
-    SpinnerStep(*m_horse.ForListe(), *feed, up);
     m_model->refreshAmounts();
-    JusterBeiteInntak(m_horse);
-    m_horse.Beregnresultat();
+    feeds.adjustPasture();
+    feeds.computeResult();
     emit amountStepped();
 }
 

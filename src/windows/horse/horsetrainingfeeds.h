@@ -1,15 +1,14 @@
 #pragma once
 // The feed table of the horse window's training page (otAllocations2): the horse's feeds
 // with their amounts and a spinner, as on the allocation page, and the energy coverage
-// picture of the ration against the requirement with its legend. The figures come from
-// the rules of hestforing.h.
+// picture of the ration against the requirement with its legend. The table reads and
+// writes the horse only through its TrainingSource, so the horse window of either model
+// generation shows it; a horse that keeps no energy figures shows the table without the
+// picture.
 
 #include <QImage>
 #include <QWidget>
 #include <memory>
-
-class QFrame;
-class QLabel;
 
 namespace Ui {
 class HorseTrainingFeeds;
@@ -17,34 +16,27 @@ class HorseTrainingFeeds;
 
 namespace havrion {
 
-class AllocationGrid;
 class AllocationModel;
-class THest;
-class TSpinButtons;
+class TrainingSource;
 
 class HorseTrainingFeeds : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseTrainingFeeds(THest &horse, QWidget *parent = nullptr);
+    explicit HorseTrainingFeeds(std::unique_ptr<TrainingSource> horse, QWidget *parent = nullptr);
     ~HorseTrainingFeeds() override;
 
-    // Entering the training page: the rows follow the horse's feeds; the table, spinner and
-    // picture show only while the horse has feeds.
+    // Entering the training page: the rows follow the horse's feeds; the table and spinner
+    // show only while the horse has feeds, the picture also only when the horse keeps the
+    // energy figures.
     void fill();
-    // Draws the energy coverage picture (only when the horse has feeds).
+    // The horse changed while the page is shown: the amounts shown again, the current cell
+    // kept; the rows made again only when the number of feeds changed.
+    void refreshAmounts();
+    // Draws the energy coverage picture (only when the horse has feeds and the figures).
     void drawTrainingEnergyBar();
     // One spinner step on the current row.
     void spin(bool up);
     AllocationModel *model() const { return m_model; }
-
-    AllocationGrid *otAllocations2;
-    TSpinButtons *Spinner2;
-    QWidget *paTraining;
-    QLabel *imgTraining;
-    QLabel *lblRoughage;
-    QLabel *lblConcentrate;
-    QFrame *shRoughage;
-    QFrame *shConcentrate;
 
 signals:
     // An amount was typed into row `row` and stored: the window recomputes the ration and
@@ -54,10 +46,13 @@ signals:
     void amountStepped();
 
 private:
+    bool showsPicture() const;
+
     std::unique_ptr<Ui::HorseTrainingFeeds> ui;
-    THest &m_horse;
+    std::unique_ptr<TrainingSource> m_horse;
     AllocationModel *m_model;
     QImage m_energyBar;
+    int m_rows = 0;  // the rows the table was filled with
 };
 
 }  // namespace havrion

@@ -9,10 +9,12 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsepagehints.h"
 #include "horses/horsetexts.h"
 #include "horses/stallinforules.h"
 #include "horses/treatmentreport.h"
 #include "ui_horsetreatmentspage.h"
+#include "widgets/controlreason.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
@@ -116,7 +118,7 @@ HorseTreatmentsPage::~HorseTreatmentsPage()
 void HorseTreatmentsPage::setEditRegister(std::function<void()> editRegister)
 {
     m_editRegister = std::move(editRegister);
-    ui->btnEditTreatments->setEnabled(bool(m_editRegister));
+    EnableOrSayWhy(ui->btnEditTreatments, m_editRegister ? QString() : windowtexts::NietBeschikbaar);
 }
 
 TTreatmentList *HorseTreatmentsPage::list() const { return alive() ? m_source->treatmentList() : nullptr; }
@@ -143,7 +145,7 @@ void HorseTreatmentsPage::ControlTsTreatmentButtons()
     const bool open = editorOpen();
     ui->btnReport->setEnabled(any);
     ui->btnDeleteTreatment->setEnabled(any && treatmentOf(ui->tvTreatments->currentItem()));
-    ui->btnGenerateTree->setEnabled(!open && any);
+    EnableOrSayWhy(ui->btnGenerateTree, GenerateTreeHint(open, list() ? list()->count() : 0));
     ui->btnNewTreatment->setEnabled(!open);
 }
 

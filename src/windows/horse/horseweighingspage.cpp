@@ -506,8 +506,12 @@ void HorseWeighingsPage::btnPrintBodyWeightsClick()
 
 void HorseWeighingsPage::btnClipCopyClick()
 {
-    if (chartShown())
-        QGuiApplication::clipboard()->setImage(chartPicture());
+    // Without the curve in view there is nothing to copy: the user is told so.
+    if (!chartShown()) {
+        userMessages().information(windowtexts::GraphicsMustBeVisible);
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(chartPicture());
 }
 
 void HorseWeighingsPage::btnEmailClick()

@@ -6,6 +6,7 @@
 
 #include "horses/hest.h"
 #include "horses/mealsheet.h"
+#include "windows/common/directprint.h"
 
 namespace havrion {
 
@@ -18,6 +19,8 @@ bool PrintMealchart(const THest &hest, QPrinter *printer)
     }
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setDocName(hest.Navn());
+    if (!PrinterReady(*printer))
+        return false;
     QPainter painter;
     if (!painter.begin(printer))
         return false;
@@ -35,6 +38,8 @@ bool PrintMealchart(const MealSheetSource &sheet, QPrinter *printer)
     }
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setDocName(sheet.horseName());
+    if (!PrinterReady(*printer))
+        return false;
     QPainter painter;
     if (!painter.begin(printer))
         return false;

@@ -10,7 +10,8 @@ class THest;
 
 // Prints the horse's meal chart in landscape on the given printer (the default
 // printer when none is given); the job is titled with the horse's name. False
-// when the printer could not be started.
+// when the printer could not be started; a printer that cannot print (none set up, a
+// PDF print without a file) is told to the user and nothing is printed.
 bool PrintMealchart(const THest &hest, QPrinter *printer = nullptr);
 // The same for the meal sheet of a horse of either model; false as well when the horse
 // has no chart to draw.

@@ -39,8 +39,8 @@ void horseScreenControlNotBuilt(QWidget *control)
     control->setToolTip(windowtexts::NietBeschikbaar);
 }
 
-TfrmHorse::TfrmHorse(THorse &horse, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse)
+TfrmHorse::TfrmHorse(THorse &horse, HorseScreenServices services, QWidget *parent)
+    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse), m_services(std::move(services))
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmHorse"));
@@ -300,9 +300,10 @@ void TfrmHorse::discardOnClose()
 
 void TfrmHorse::windowClosing() { HO = nullptr; }
 
-void RegisterHorseScreenWindow(WindowManager &windows)
+void RegisterHorseScreenWindow(WindowManager &windows, HorseScreenServices services)
 {
-    windows.registerWindow<THorse>(WindowKind::Own, [](THorse &horse) { return new TfrmHorse(horse); });
+    windows.registerWindow<THorse>(WindowKind::Own,
+                                   [services](THorse &horse) { return new TfrmHorse(horse, services); });
 }
 
 }  // namespace havrion

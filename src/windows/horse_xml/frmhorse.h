@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "horses/horsereset.h"
@@ -36,6 +37,7 @@ class QTreeWidgetItem;
 
 namespace havrion {
 
+class HorseTrainingFeeds;
 class HorseTrainingPage;
 class HorseWeighingsPage;
 class THorse;
@@ -50,10 +52,16 @@ class THorseNutrientGraphicsPage;
 class TRadioGroup;
 class WindowManager;
 
+// What the horse window asks of the program around it; each may be left empty.
+struct HorseScreenServices {
+    // Opens the preferences on their treatment register (the treatments page's "...").
+    std::function<void()> editTreatmentRegister;
+};
+
 class TfrmHorse : public MdiChildWindow {
     Q_OBJECT
 public:
-    explicit TfrmHorse(THorse &horse, QWidget *parent = nullptr);
+    explicit TfrmHorse(THorse &horse, HorseScreenServices services = {}, QWidget *parent = nullptr);
     ~TfrmHorse() override;
 
     QObject *modelObject() const override;
@@ -134,7 +142,9 @@ private:
     void plugWeightAndTrainingPages();
     void plugMealSheetPage();
     void enterWeighingsPage();
-    void enterTrainingPage();
+    // Entering the training page fills its feed table; a refresh (entering false) keeps
+    // the table's rows and current cell.
+    void enterTrainingPage(bool entering = true);
     void enterMealSheetPage();
     // The weighings changed on their page: what depends on the weight follows.
     void weighingsChanged();
@@ -142,6 +152,7 @@ private:
     void refreshHorsePages();
     HorseWeighingsPage *m_weighings = nullptr;
     HorseTrainingPage *m_training = nullptr;
+    HorseTrainingFeeds *m_trainingFeeds = nullptr;
     THorseMealSheetPage *m_mealSheet = nullptr;
 
     // ---- Nutrient graphics (frmhorse_graphics.cpp) --------------------------------------
@@ -156,6 +167,7 @@ private:
 
     std::unique_ptr<Ui::TfrmHorseInfo> ui;
     QPointer<THorse> HO;  // the horse shown
+    HorseScreenServices m_services;
 
     QLineEdit *edHorseName = nullptr;  // the form's name edit, named for this window
     TRadioGroup *rgBreedSource = nullptr;
@@ -187,6 +199,6 @@ void horseScreenControlNotBuilt(QWidget *control);
 
 // Registers the horse window of the XML model with the window manager (the horse's own
 // window, in the MDI area).
-void RegisterHorseScreenWindow(WindowManager &windows);
+void RegisterHorseScreenWindow(WindowManager &windows, HorseScreenServices services = {});
 
 }  // namespace havrion

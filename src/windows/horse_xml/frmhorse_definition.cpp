@@ -26,6 +26,7 @@
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsepagehints.h"
 #include "horses/horsetexts.h"
 #include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
@@ -121,8 +122,16 @@ void TfrmHorse::connectDefinitionPage()
         if (!ExitControlstoHorse && HO)
             cbHesteeierChange(index);
     });
-    // "R" and a double-click on the owner open the owner in the person register.
-    ConnectOwnerBox(ui->cbHesteeier, ui->btnRegistrer, TAdrKategori::Horseowner, false, [this] { return HO != nullptr; });
+    // "R" and a double-click on the owner open the owner in the person register; without an
+    // owner's name the user is told to type one first.
+    ConnectOwnerBox(ui->cbHesteeier, ui->btnRegistrer, TAdrKategori::Horseowner, false, [this] {
+        if (!HO)
+            return false;
+        const QString hint = OwnerRegisterHint(ui->cbHesteeier->currentText());
+        if (!hint.isEmpty())
+            userMessages().information(hint);
+        return hint.isEmpty();
+    });
     connect(ui->btnNewMating, &QPushButton::clicked, this, [this] {
         if (HO)
             btnNewMatingClick();

@@ -10,6 +10,7 @@
 #include "horses_xml/horsefeedingsource.h"
 #include "horses_xml/horsescreenrules.h"
 #include "register/modelregister.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horseinfoform.h"
 #include "windows/horse/horsefeedchoicepage.h"
@@ -49,10 +50,12 @@ void TfrmHorse::buildFeedingPages()
 
     // Ration: the table with the price per kilo typed in place, and the ration reports.
     m_ration = new THorseRationPage(*m_feeding);
-    m_ration->lblPrice->hide();  // the frame's price line above says it in full
+    m_ration->hidePriceLine();  // the frame's price line above says it in full
     m_ration->setEntryStep([this] { enterRationPage(); });
     // No e-mail button of this window sends anything.
-    horseScreenControlNotBuilt(m_ration->btnEmail_Ration);
+    m_ration->setMailUnavailable(windowtexts::NietBeschikbaar);
+    // This model's ration reports carry no consultant's advice.
+    m_ration->setAdviceUnavailable(windowtexts::NietBeschikbaar);
     ui->lay_tsForplan->addWidget(m_ration, 1);
 }
 

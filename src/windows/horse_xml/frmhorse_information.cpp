@@ -27,6 +27,8 @@ void TfrmHorse::buildInformationPages()
     ui->lay_tsHesteOpplysninger->setRowStretch(2, 1);
     m_treatments = new HorseTreatmentsPage(HorseXmlTreatmentsSource(*HO));
     ui->lay_tsTreatments->addWidget(m_treatments, 1);
+    if (m_services.editTreatmentRegister)
+        m_treatments->setEditRegister(m_services.editTreatmentRegister);
 
     InstallUelnCheck(ui->edUELN);
     connect(ui->btnUELN, &QPushButton::clicked, this,

@@ -71,7 +71,7 @@ void TfrmHorse::buildMenu()
     connect(m.miSavedietToFile, &QAction::triggered, this, [this] {
         if (HO)
             SaveRationSheetToFile(HO->HorseDirectory(), HO->HorseInfoFileName(horsereport::RationSheet),
-                                  HO->ForplanAsHTML(m_ration->cbNutrientErrorsInPrint->isChecked()));
+                                  HO->ForplanAsHTML(m_ration->nutrientErrorsInPrint()));
     });
 
     connect(m.resetMenu, &QMenu::aboutToShow, this, &TfrmHorse::EnableResetItems);

@@ -8,7 +8,9 @@
 #include "horses/weighingrules.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsepagesources.h"
+#include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horseinfoform.h"
+#include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horsetrainingpage.h"
 #include "windows/horse/horseweighingspage.h"
 #include "windows/horse_xml/frmhorse.h"
@@ -23,6 +25,9 @@ void TfrmHorse::plugWeightAndTrainingPages()
     m_training = new HorseTrainingPage(TrainingOf(*HO));
     m_training->setObjectName(QStringLiteral("paTrainingPage"));
     ui->lay_tsTrening->addWidget(m_training);
+    // The feed table between the training amount and the exercise program.
+    m_trainingFeeds = new HorseTrainingFeeds(TrainingOf(*HO));
+    m_training->setFeedTable(m_trainingFeeds);
 
     connect(m_weighings, &HorseWeighingsPage::weighingsChanged, this, &TfrmHorse::weighingsChanged);
     connect(m_weighings, &HorseWeighingsPage::saveRequested, this, &TfrmHorse::miSaveHorseClick);
@@ -36,6 +41,17 @@ void TfrmHorse::plugWeightAndTrainingPages()
         m_training->ShowTrainingEnergy();
         FillHorseInfoList();
     });
+    // An amount typed or stepped in the training page's feed table: the allocation page's
+    // own steps, then the tabs that depend on kilos.
+    connect(m_trainingFeeds, &HorseTrainingFeeds::amountStored, this, [this](int row) {
+        m_allocation->amountEdited(row);
+        SetTabVisibility();
+        m_trainingFeeds->drawTrainingEnergyBar();
+    });
+    connect(m_trainingFeeds, &HorseTrainingFeeds::amountStepped, this, [this] {
+        SetTabVisibility();
+        m_trainingFeeds->drawTrainingEnergyBar();
+    });
 }
 
 void TfrmHorse::enterWeighingsPage()
@@ -44,11 +60,17 @@ void TfrmHorse::enterWeighingsPage()
     m_weighings->enter();
 }
 
-void TfrmHorse::enterTrainingPage()
+void TfrmHorse::enterTrainingPage(bool entering)
 {
     HO->BeregnBehov();
     m_training->setPosition(TrainingPositionOfAmount(HO->Data.UserDefWorkFactor));
     m_training->ShowTrainingEnergy();
+    if (entering) {
+        m_trainingFeeds->fill();
+        m_trainingFeeds->drawTrainingEnergyBar();
+    } else {
+        m_trainingFeeds->refreshAmounts();
+    }
 }
 
 void TfrmHorse::weighingsChanged()
@@ -70,7 +92,7 @@ void TfrmHorse::refreshHorsePages()
     if (page == ui->tsVekt)
         enterWeighingsPage();
     else if (page == ui->tsTrening)
-        enterTrainingPage();
+        enterTrainingPage(false);
 }
 
 }  // namespace havrion

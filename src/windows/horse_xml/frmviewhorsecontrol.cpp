@@ -115,13 +115,13 @@ void TfrmViewHorseControl::closeEvent(QCloseEvent *event)
     formCloseStep();
 }
 
-void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow)
+void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow, std::function<void()> editTreatmentRegister)
 {
     QPointer<QWidget> owner(mainWindow);
     windows.registerWindow<THorse>(
         WindowKind::ControlData, [owner](THorse &horse) { return new TfrmViewHorseControl(owner.data(), &horse); },
         WindowManager::Place::Own);
-    RegisterHorseScreenWindow(windows);
+    RegisterHorseScreenWindow(windows, {std::move(editTreatmentRegister)});
 }
 
 }  // namespace havrion

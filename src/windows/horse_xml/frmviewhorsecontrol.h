@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "horses_xml/horsecontroldata.h"
@@ -47,7 +48,9 @@ private:
 };
 
 // Registers the windows of the XML horse with the window manager: its control-data window
-// (owner: the main window) and its own horse window (TfrmHorse, in the MDI area).
-void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow);
+// (owner: the main window) and its own horse window (TfrmHorse, in the MDI area), whose
+// treatments page opens the treatment register through editTreatmentRegister.
+void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow,
+                             std::function<void()> editTreatmentRegister = {});
 
 }  // namespace havrion

@@ -60,9 +60,9 @@ protected:
 
     void doubleClick(HorseFeedChoicePage &page, const QString &feed)
     {
-        QTreeWidgetItem *item = findItem(page.tvFeeds->topLevelItem(0), feed);
+        QTreeWidgetItem *item = findItem(control<QTreeWidget>(&page, "tvFeeds")->topLevelItem(0), feed);
         ASSERT_NE(item, nullptr) << feed.toStdString();
-        emit page.tvFeeds->itemDoubleClicked(item, 0);
+        emit control<QTreeWidget>(&page, "tvFeeds")->itemDoubleClicked(item, 0);
     }
 
     std::vector<TForListe *> otherLists() { return {world().stall->ForListe(), world().feedList}; }
@@ -80,16 +80,16 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
     });
     choice.show();
     choice.prepare();
-    EXPECT_EQ(choice.lbHestensForliste->item(0)->text(), QStringLiteral("Geen voeders geselecteerd"));
-    EXPECT_EQ(choice.tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst"));
+    EXPECT_EQ(control<QListWidget>(&choice, "lbHestensForliste")->item(0)->text(), QStringLiteral("Geen voeders geselecteerd"));
+    EXPECT_EQ(control<QTreeWidget>(&choice, "tvFeeds")->topLevelItem(0)->text(0), QStringLiteral("Voederlijst"));
     doubleClick(choice, QStringLiteral("Weidehooi"));
     doubleClick(choice, QStringLiteral("Haver"));
     doubleClick(choice, QStringLiteral("Mineralenmix"));
-    EXPECT_EQ(choice.tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
-    ASSERT_EQ(choice.lbHestensForliste->count(), 3);
+    EXPECT_EQ(control<QTreeWidget>(&choice, "tvFeeds")->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
+    ASSERT_EQ(control<QListWidget>(&choice, "lbHestensForliste")->count(), 3);
     click(&choice, "btnForvalgOK");
     ASSERT_TRUE(accepted);
-    EXPECT_FALSE(choice.grbForValg->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(&choice, "grbForValg")->isVisible());
 
     // Kilos: typed into the amount cells; the minerals in grams.
     AllocationModel &model = *allocation.model();
@@ -100,17 +100,18 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
     TForListe &list = *horse->ForListe();
     EXPECT_DOUBLE_EQ(list.FinnForNodeFraNavn(QStringLiteral("Mineralenmix"))->TildeltKg(), 0.05);
     EXPECT_EQ(model.data(model.index(2, 2), Qt::DisplayRole).toString(), QStringLiteral("  g"));
-    EXPECT_TRUE(allocation.gbRationProfile->isVisibleTo(&allocation));
+    EXPECT_TRUE(control<QGroupBox>(&allocation, "gbRationProfile")->isVisibleTo(&allocation));
     // The chosen feeds are copies of the stable's feeds with their analyses, so the ratios
     // of the ration show: protein/energy first, then Ca/P of the three feeds.
-    ASSERT_TRUE(allocation.lbNutrientRatios->isVisibleTo(&allocation));
+    const QListWidget *ratioList = control<QListWidget>(&allocation, "lbNutrientRatios");
+    ASSERT_TRUE(ratioList->isVisibleTo(&allocation));
     QStringList ratios;
-    for (int i = 0; i < allocation.lbNutrientRatios->count(); ++i)
-        ratios << allocation.lbNutrientRatios->item(i)->text();
+    for (int i = 0; i < ratioList->count(); ++i)
+        ratios << ratioList->item(i)->text();
     ASSERT_GE(ratios.size(), 2) << ratios.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(allocation.lbNutrientRatios->item(0)->text().startsWith(NationalNutrientName(1) + QLatin1Char('/') +
+    EXPECT_TRUE(ratioList->item(0)->text().startsWith(NationalNutrientName(1) + QLatin1Char('/') +
                                                                         NationalNutrientName(0)));
-    const QString caP = allocation.lbNutrientRatios->item(1)->text();
+    const QString caP = ratioList->item(1)->text();
     EXPECT_TRUE(caP.startsWith(NationalNutrientName(3) + QLatin1Char('/') + NationalNutrientName(4)))
         << caP.toStdString();
     // Ca 8 x 3.5 + 2 x 0.9 + 0.05 x 120 against P 8 x 2.2 + 2 x 3.4 + 0.05 x 60, per kg dry matter.
@@ -134,9 +135,10 @@ TEST_F(HorseFeedPagesTest, TypedGramsAreStoredAsKilosAndShownAsGramsAgain)
     const int row = horse->ForListe()->NodeNr(horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Mineralenmix")));
     ASSERT_GE(row, 0);
     const QModelIndex cell = page.model()->index(row, 1);
-    page.otAllocations->setCurrentIndex(cell);
-    page.otAllocations->edit(cell);
-    auto *editor = page.otAllocations->findChild<QDoubleSpinBox *>(QStringLiteral("otAllocationNumField"));
+    AllocationGrid *grid = control<AllocationGrid>(&page, "otAllocations");
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto *editor = grid->findChild<QDoubleSpinBox *>(QStringLiteral("otAllocationNumField"));
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("250"));
@@ -154,10 +156,10 @@ TEST_F(HorseFeedPagesTest, SpinnerStepsTheCurrentFeedAndNeverBelowZero)
     HorseAllocationPage page(*horse);
     page.show();
     page.fill();
-    page.otAllocations->setCurrentIndex(page.model()->index(horse->ForListe()->NodeNr(hay), 1));
-    QTest::mouseClick(page.Spinner->downButton(), Qt::LeftButton);
+    control<AllocationGrid>(&page, "otAllocations")->setCurrentIndex(page.model()->index(horse->ForListe()->NodeNr(hay), 1));
+    QTest::mouseClick(control<TSpinButtons>(&page, "Spinner")->downButton(), Qt::LeftButton);
     EXPECT_EQ(hay->TildeltKg(), 0.0);
-    QTest::mouseClick(page.Spinner->upButton(), Qt::LeftButton);
+    QTest::mouseClick(control<TSpinButtons>(&page, "Spinner")->upButton(), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(hay->TildeltKg(), 0.25);
 }
 
@@ -167,22 +169,22 @@ TEST_F(HorseFeedPagesTest, AllocationPageShowsProfileBarAndRatios)
     HorseAllocationPage page(*horse);
     page.show();
     page.fill();
-    EXPECT_TRUE(page.gbFeedDMAllocation->isVisible());
-    EXPECT_TRUE(page.lblDMinRation->text().startsWith(QStringLiteral("Opname: ")));
-    ASSERT_NE(page.imgTotalDMAllocation->pixmap().isNull(), true);
-    auto *pie = static_cast<QPieSeries *>(page.FeedCompChart->chart()->series().value(0));
+    EXPECT_TRUE(control<QGroupBox>(&page, "gbFeedDMAllocation")->isVisible());
+    EXPECT_TRUE(control<QLabel>(&page, "lblDMinRation")->text().startsWith(QStringLiteral("Opname: ")));
+    ASSERT_NE(control<QLabel>(&page, "imgTotalDMAllocation")->pixmap().isNull(), true);
+    auto *pie = static_cast<QPieSeries *>(control<QChartView>(&page, "FeedCompChart")->chart()->series().value(0));
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->count(), 3);
     EXPECT_EQ(pie->slices().value(0)->label(), QStringLiteral("Ruwvoer"));
-    EXPECT_GT(page.lbNutrientRatios->count(), 0);
+    EXPECT_GT(control<QListWidget>(&page, "lbNutrientRatios")->count(), 0);
 
     // Nothing fed: the boxes go.
     for (TFor *f : horse->ForListe()->Liste())
         f->SetTildeltKg(0);
     page.fill();
-    EXPECT_FALSE(page.gbRationProfile->isVisible());
-    EXPECT_FALSE(page.gbFeedDMAllocation->isVisible());
-    EXPECT_FALSE(page.lbNutrientRatios->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(&page, "gbRationProfile")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>(&page, "gbFeedDMAllocation")->isVisible());
+    EXPECT_FALSE(control<QListWidget>(&page, "lbNutrientRatios")->isVisible());
 }
 
 TEST_F(HorseFeedPagesTest, OtherListDeselectKeepsTheHorseFeedStableListRemovesIt)
@@ -191,16 +193,16 @@ TEST_F(HorseFeedPagesTest, OtherListDeselectKeepsTheHorseFeedStableListRemovesIt
     HorseFeedChoicePage page(*horse, world().stall, [this] { return otherLists(); });
     page.show();
     page.prepare();
-    EXPECT_EQ(page.tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
+    EXPECT_EQ(control<QTreeWidget>(&page, "tvFeeds")->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
     doubleClick(page, QStringLiteral("Haver"));
-    EXPECT_EQ(page.lbHestensForliste->count(), 2);
+    EXPECT_EQ(control<QListWidget>(&page, "lbHestensForliste")->count(), 2);
     click(&page, "btnCancelForvalg");
     EXPECT_EQ(horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Haver")), nullptr);
 
     page.prepare();
     click(&page, "btnSelectOtherFeedlist");
-    ASSERT_TRUE(page.cbFremmedliste->isVisible());
-    EXPECT_EQ(page.cbFremmedliste->itemText(0), world().feedList->ForlisteNavn());
+    ASSERT_TRUE(control<QComboBox>(&page, "cbFremmedliste")->isVisible());
+    EXPECT_EQ(control<QComboBox>(&page, "cbFremmedliste")->itemText(0), world().feedList->ForlisteNavn());
 }
 
 TEST_F(HorseFeedPagesTest, PastureBoxHoursAndAbundanceGoIntoTheHorse)
@@ -300,12 +302,12 @@ TEST_F(HorseFeedPagesTest, HorseWindowRunsTheChoiceIntoTheAllocationPage)
     HorseFeedChoicePage *choice = w->findChild<HorseFeedChoicePage *>();
     ASSERT_TRUE(choice->choiceOpen());
     EXPECT_EQ(w->feeding().choice().shownList(), world().stall->ForListe());
-    EXPECT_EQ(choice->tvFeeds->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
+    EXPECT_EQ(control<QTreeWidget>(choice, "tvFeeds")->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
     click(choice, "btnForvalgOK");
     EXPECT_EQ(pcForing->currentWidget(), control<QWidget>(w, "tsAllocateFeed"));
     EXPECT_EQ(w->feeding().choice().shownList(), nullptr);
     EXPECT_EQ(w->findChild<HorseAllocationPage *>()->model()->rowCount(), 3);
-    EXPECT_TRUE(w->findChild<HorseAllocationPage *>()->gbFeedDMAllocation->isVisible());
+    EXPECT_TRUE(control<QGroupBox>(w, "gbFeedDMAllocation")->isVisible());
     const QWidget *optimise = control<QWidget>(w, "tsOptimize");
     EXPECT_FALSE(pcForing->isTabVisible(pcForing->indexOf(optimise)));
 }
@@ -349,8 +351,8 @@ TEST_F(HorseFeedPagesTest, LeavingTheChoicePageClosesItKeepingTheSelections)
         QCoreApplication::processEvents();
         EXPECT_FALSE(choice->choiceOpen());
         EXPECT_EQ(w->feeding().choice().shownList(), nullptr);
-        EXPECT_FALSE(choice->grbForValg->isVisibleTo(choice));
-        EXPECT_FALSE(choice->cbFremmedliste->isVisibleTo(choice));
+        EXPECT_FALSE(control<QGroupBox>(choice, "grbForValg")->isVisibleTo(choice));
+        EXPECT_FALSE(control<QComboBox>(choice, "cbFremmedliste")->isVisibleTo(choice));
         EXPECT_EQ(stable->AntallValgteFor(), selected);
         EXPECT_EQ(horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Haver")) != nullptr, haverChosen);
     }
@@ -378,18 +380,19 @@ TEST_F(HorseFeedPagesTest, TrainingTableEnterStoresMovesDownAndRedrawsTheEnergyB
     pcHest->setCurrentWidget(control<QWidget>(w, "tsTrening"));
     ASSERT_EQ(pcHest->currentWidget(), control<QWidget>(w, "tsTrening"));
     HorseTrainingFeeds *training = w->findChild<HorseTrainingFeeds *>();
-    AllocationGrid *grid = training->otAllocations2;
-    ASSERT_EQ(grid, control<AllocationGrid>(w, "otAllocations2"));
+    AllocationGrid *grid = control<AllocationGrid>(w, "otAllocations2");
+    ASSERT_TRUE(training->isAncestorOf(grid));
     ASSERT_EQ(training->model()->rowCount(), 3);
     EXPECT_TRUE(grid->isVisibleTo(w));
 
-    auto shownBar = [&] { return training->imgTraining->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QLabel *picture = control<QLabel>(training, "imgTraining");
+    auto shownBar = [&] { return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
     auto currentBar = [&] {
-        QImage image(training->imgTraining->size(), QImage::Format_RGB32);
+        QImage image(picture->size(), QImage::Format_RGB32);
         DrawTrainingEnergyBar(image, BeregnTrainingEnergyBar(*horse), image.height());
         return image;
     };
-    ASSERT_FALSE(training->imgTraining->pixmap().isNull());
+    ASSERT_FALSE(picture->pixmap().isNull());
     EXPECT_EQ(shownBar(), currentBar());
     const QImage before = shownBar();
 
@@ -414,7 +417,7 @@ TEST_F(HorseFeedPagesTest, TrainingTableEnterStoresMovesDownAndRedrawsTheEnergyB
     // The ration was recomputed and both pages show it.
     EXPECT_NE(shownBar(), before);
     EXPECT_EQ(shownBar(), currentBar());
-    EXPECT_EQ(w->findChild<HorseAllocationPage *>()->lblDMinRation->text(),
+    EXPECT_EQ(control<QLabel>(w, "lblDMinRation")->text(),
               BeregnDMAllocation(*horse).text.replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
     // Grams for the minerals on the last row; Enter goes back to the first row.
@@ -426,7 +429,7 @@ TEST_F(HorseFeedPagesTest, TrainingTableEnterStoresMovesDownAndRedrawsTheEnergyB
     // A spinner step redraws the picture too.
     grid->setCurrentIndex(training->model()->index(0, 1));
     const QImage beforeStep = shownBar();
-    QTest::mouseClick(training->Spinner2->upButton(), Qt::LeftButton);
+    QTest::mouseClick(control<TSpinButtons>(training, "Spinner2")->upButton(), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(list.GetFor(0)->TildeltKg(), 2.25);
     EXPECT_NE(shownBar(), beforeStep);
     EXPECT_EQ(shownBar(), currentBar());

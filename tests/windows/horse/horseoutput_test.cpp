@@ -130,7 +130,7 @@ TEST_F(HorseOutputTest, RationPageOfTheWindowHoldsTheTableAndTheSwitch)
     THorseRationPage *page = m_window->findChild<THorseRationPage *>();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(page->otRation->rowCount(), m_horse->ForListe()->AntallFor() + 1);
+    EXPECT_EQ(control<QTableWidget>(page, "otRation")->rowCount(), m_horse->ForListe()->AntallFor() + 1);
     EXPECT_FALSE(page->Nutrientstrenger().isEmpty());
     EXPECT_EQ(control<QPushButton>(m_window, "btnSimpleRationsheet")->text(), QStringLiteral("Rantsoen in het kort "));
     // One of each by name: the window has no second copy of the page's controls.

@@ -79,13 +79,14 @@ protected:
 TEST_F(RationPageTest, EntryShowsTheCompleteReportAndOffersTheShortOne)
 {
     EXPECT_EQ(shown(), report(9));
-    EXPECT_EQ(m_page->btnSimpleRationsheet->text(), QStringLiteral("Rantsoen in het kort "));
+    EXPECT_EQ(control<QPushButton>(m_page.get(), "btnSimpleRationsheet")->text(), QStringLiteral("Rantsoen in het kort "));
     for (int no : {1, 8, 9})
         EXPECT_TRUE(QFile::exists(report(no))) << no;
     // Heading row plus one row per feed.
-    EXPECT_EQ(m_page->otRation->rowCount(), 4);
-    EXPECT_TRUE(m_page->otRation->item(3, 0)->text().endsWith(QStringLiteral("  g  Mineralenmix")));
-    EXPECT_TRUE(m_page->otRation->item(1, 0)->text().endsWith(QStringLiteral(" kg  Weidehooi")));
+    const QTableWidget *table = control<QTableWidget>(m_page.get(), "otRation");
+    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_TRUE(table->item(3, 0)->text().endsWith(QStringLiteral("  g  Mineralenmix")));
+    EXPECT_TRUE(table->item(1, 0)->text().endsWith(QStringLiteral(" kg  Weidehooi")));
     EXPECT_FALSE(m_page->Nutrientstrenger().isEmpty());
 }
 
@@ -98,7 +99,7 @@ TEST_F(RationPageTest, SwitchShowsEightNineEightAndComesBackFromTheExtraNutrient
     }
     EXPECT_EQ(seen, (QStringList{report(8), report(9), report(8)}));
     m_page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
-    EXPECT_EQ(m_page->btnSimpleRationsheet->text(), QStringLiteral("Terug"));
+    EXPECT_EQ(control<QPushButton>(m_page.get(), "btnSimpleRationsheet")->text(), QStringLiteral("Terug"));
     click(m_page.get(), "btnSimpleRationsheet");
     EXPECT_EQ(shown(), report(9));
     EXPECT_EQ(m_page->viewState(), RationViewState::ShortOffered);
@@ -118,13 +119,13 @@ TEST_F(RationPageTest, TheExtraNutrientsLinkOpensInTheRationBrowserAndTerugLeads
     const QString address = preferencesOrDefaults().VendrelNationalResourceURL(QStringLiteral("31extranutrients.html"));
     ASSERT_TRUE(address.startsWith(web.rootUrl())) << address.toStdString();
     const QString before = shown();
-    emit m_page->wbForplan->browser()->anchorClicked(QUrl(address + QStringLiteral("#fiber")));
+    emit control<TReportView>(m_page.get(), "wbForplan")->browser()->anchorClicked(QUrl(address + QStringLiteral("#fiber")));
     EXPECT_EQ(web.requests().size(), 1);
-    EXPECT_TRUE(m_page->wbForplan->source().toLocalFile().endsWith(QStringLiteral("/31extranutrients.html")))
-        << m_page->wbForplan->source().toString().toStdString();
-    EXPECT_EQ(m_page->wbForplan->source().fragment(), QStringLiteral("fiber"));
-    EXPECT_TRUE(m_page->wbForplan->browser()->toPlainText().contains(QStringLiteral("Ruwe celstof")));
-    EXPECT_EQ(m_page->btnSimpleRationsheet->text(), QStringLiteral("Terug"));
+    EXPECT_TRUE(control<TReportView>(m_page.get(), "wbForplan")->source().toLocalFile().endsWith(QStringLiteral("/31extranutrients.html")))
+        << control<TReportView>(m_page.get(), "wbForplan")->source().toString().toStdString();
+    EXPECT_EQ(control<TReportView>(m_page.get(), "wbForplan")->source().fragment(), QStringLiteral("fiber"));
+    EXPECT_TRUE(control<TReportView>(m_page.get(), "wbForplan")->browser()->toPlainText().contains(QStringLiteral("Ruwe celstof")));
+    EXPECT_EQ(control<QPushButton>(m_page.get(), "btnSimpleRationsheet")->text(), QStringLiteral("Terug"));
     click(m_page.get(), "btnSimpleRationsheet");
     EXPECT_EQ(shown(), report(9));
     EXPECT_EQ(shown(), before);
@@ -182,7 +183,7 @@ TEST_F(RationPageTest, MailInTheCompleteViewAttachesTheRationSheet)
 
 TEST_F(RationPageTest, PriceEditNoticeComesOnceAfterLeavingTheTable)
 {
-    const int last = m_page->otRation->rowCount() - 1;
+    const int last = control<QTableWidget>(m_page.get(), "otRation")->rowCount() - 1;
     m_page->priceEdited(last, 0.55);
     EXPECT_TRUE(m_page->MeldingOmPrisEndret);
     m_page->leaveRationTable();
@@ -195,7 +196,7 @@ TEST_F(RationPageTest, PriceEditNoticeComesOnceAfterLeavingTheTable)
 
 TEST_F(RationPageTest, EnterInThePriceOfTheLastRowMovesToRowOne)
 {
-    QTableWidget *table = m_page->otRation;
+    QTableWidget *table = control<QTableWidget>(m_page.get(), "otRation");
     const int last = table->rowCount() - 1;
     m_page->activateWindow();
     table->setFocus();
@@ -214,7 +215,7 @@ TEST_F(RationPageTest, EnterInThePriceOfTheLastRowMovesToRowOne)
 
 TEST_F(RationPageTest, PercentToggleWritesTheCompleteReportWithoutNutrientErrors)
 {
-    m_page->cbNutrientErrorsInPrint->setChecked(true);
+    control<QCheckBox>(m_page.get(), "cbNutrientErrorsInPrint")->setChecked(true);
     m_page->cbNutrientErrorsInPrintClick();
     EXPECT_TRUE(m_page->NutrientErrorTextIncluded);
     click(m_page.get(), "btnToggleText_Percentage");

@@ -5,6 +5,7 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/mealchartprint.h"
 #include "support/horseinstable.h"
 
@@ -37,6 +38,17 @@ TEST_F(MealchartPrintTest, PrintedInLandscapeUnderTheHorseName)
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(printer.docName(), m_horse->Navn());
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
+}
+
+// The print button without a printer set up: the user is told, nothing goes out as if printed.
+TEST_F(MealchartPrintTest, APrintThatWouldGoNowhereTellsTheUser)
+{
+    m_horse->SetHestNoMeals(2);
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(QString());
+    EXPECT_FALSE(PrintMealchart(*m_horse, &nowhere));
+    EXPECT_EQ(m_messages.texts(QStringLiteral("warning")), QStringList{windowtexts::GeenPrinter});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "horses/horsepagehints.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horseconst.h"
@@ -171,6 +172,18 @@ TEST_F(HorseDefinitionTest, APregnantMaresMatingDateOutOfRangeIsRefusedWithTheIn
     EXPECT_EQ(messages().texts("warning").size(), 1);
     EXPECT_EQ(horse->Data.MatingDate, today().addDays(-180));
     EXPECT_EQ(mating->date(), today().addDays(-180));
+}
+
+// "R" without an owner's name opens nothing: the user is told to type the name first.
+TEST_F(HorseDefinitionTest, TheRegisterButtonWithoutAnOwnerAsksForTheName)
+{
+    auto *owner = control<QComboBox>(window, "cbHesteeier");
+    owner->setEditText(QString());
+    messages().records.clear();
+    click(window, "btnRegistrer");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().texts("information"), QStringList{horsetexts::VulEerstEigenaarIn});
+    EXPECT_EQ(OpenedWindow(GlobalAddressBook()), nullptr);
 }
 
 TEST_F(HorseDefinitionTest, ANewOwnerRegisteredInThePersonRegisterIsOfferedAndStored)

@@ -1,20 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "feeds_xml/feedlist.h"
 #include "foundation/textroutines.h"
+#include "horses/horsepagehints.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "widgets/clicklabel.h"
+#include "widgets/spinbuttons.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse_xml/frmhorse.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlhorseworld.h"
@@ -128,6 +135,26 @@ TEST_F(HorseScreenPagesTest, AWeighingAddedIsStoredInTheHorseAndSavedWithTheStab
     EXPECT_FALSE(curve->isVisible());
 }
 
+// "Kopie" copies the weight curve; with one weighing there is no curve, and the user is
+// told so instead of the button doing nothing.
+TEST_F(HorseScreenPagesTest, CopyingTheCurveWithoutOneTellsTheUser)
+{
+    TfrmHorse *window = horseScreenPage(*m_env, "tsVekt");
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(control<QGroupBox>(window, "grbVektgrafikk")->isVisible());
+    click(window, "btnClipCopy_BodyWeights");
+    EXPECT_EQ(messages().texts("information"), QStringList{windowtexts::GraphicsMustBeVisible});
+
+    click(window, "btnAddVekt");
+    typeWeight(window, QStringLiteral("495"));
+    ASSERT_TRUE(control<QGroupBox>(window, "grbVektgrafikk")->isVisible());
+    messages().records.clear();
+    QApplication::clipboard()->clear();
+    click(window, "btnClipCopy_BodyWeights");
+    EXPECT_TRUE(messages().records.empty());
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
 TEST_F(HorseScreenPagesTest, TheTrainingChoiceSetsTheWorkFactorTheInformationShows)
 {
     zwerver->Data.AnimalCategory = TAnimalCategory::acTraining;
@@ -153,6 +180,80 @@ TEST_F(HorseScreenPagesTest, TheTrainingChoiceSetsTheWorkFactorTheInformationSho
     expectNotOffered(window, "gbExercise");
     EXPECT_FALSE(control<QWidget>(window, "btnAddSession")->isEnabled());
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
+}
+
+// The training page's feed table: the horse's feeds in the list's order with their amounts;
+// an amount typed there goes into the horse's keyed list, a spinner step too. The energy
+// picture, which needs figures this model does not keep, is not shown.
+TEST_F(HorseScreenPagesTest, TheTrainingPageShowsTheFeedTableAndStoresWhatIsTyped)
+{
+    zwerver->Data.AnimalCategory = TAnimalCategory::acTraining;
+    const double kilos[] = {0.05, 8.0, 1.5};
+    for (int i = 0; i < 3; ++i)
+        zwerver->FeedList().Add(kXmlFeeds[i].number, std::make_unique<TFeedInfo>(kilos[i], kXmlFeeds[i].price));
+    TfrmHorse *window = horseScreenPage(*m_env, "tsTrening", false);
+    ASSERT_NE(window, nullptr);
+    auto *grid = control<QTableView>(window, "otAllocations2");
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(columnTexts(grid, 0), QStringList({"Hooi", "Krachtvoer", "Mineralen"}));
+    EXPECT_EQ(grid->model()->index(2, 1).data(Qt::EditRole).toDouble(), 50.0);
+    EXPECT_FALSE(control<QWidget>(window, "paTraining")->isVisible());
+    EXPECT_FALSE(control<QWidget>(window, "lblRoughage")->isVisible());
+
+    // 9 kg of hay typed into its cell and ended with Enter.
+    const QModelIndex cell = grid->model()->index(0, 1);
+    grid->setFocus();
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto *editor = qobject_cast<QDoubleSpinBox *>(grid->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(zwerver->FeedList().GetInfo(-907)->Kilo(), 9.0);
+    EXPECT_NE(zwerver->GetCheckSumNow(), zwerver->ChecksumStart);
+    QApplication::processEvents();  // the window's refresh keeps the table's rows
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+
+    // One spinner step up on the concentrate (the current row): 0.1 kg more.
+    auto *spinner = control<TSpinButtons>(window, "Spinner2");
+    QTest::mouseClick(spinner->upButton(), Qt::LeftButton);
+    EXPECT_NEAR(zwerver->FeedList().GetInfo(-903)->Kilo(), 1.6, 1e-9);
+    EXPECT_EQ(grid->model()->index(1, 1).data(Qt::EditRole).toDouble(), zwerver->FeedList().GetInfo(-903)->Kilo());
+    EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
+}
+
+// The pages' buttons this horse cannot use now are disabled and say why: no pasture feed
+// chosen, no other feed list, no nutrient lines for the percent switch, no treatments yet.
+TEST_F(HorseScreenPagesTest, ButtonsThatCannotWorkNowSayWhy)
+{
+    TfrmHorse *window = horseScreenPage(*m_env, "tsSelectFeeds");
+    ASSERT_NE(window, nullptr);
+    const std::pair<const char *, QString> expected[] = {
+        {"btnBeite", horsetexts::KiesEerstWeidevoer},
+        {"btnSelectOtherFeedlist", horsetexts::GeenAndereVoederlijsten},
+    };
+    for (const auto &[name, hint] : expected) {
+        auto *button = control<QPushButton>(window, name);
+        EXPECT_FALSE(button->isEnabled()) << name;
+        EXPECT_EQ(button->toolTip(), hint) << name;
+    }
+    showPageChain(control<QWidget>(window, "tsForplan"), window);
+    auto *toggle = control<QPushButton>(window, "btnToggleText_Percentage");
+    EXPECT_FALSE(toggle->isEnabled());
+    EXPECT_EQ(toggle->toolTip(), horsetexts::GeenAfwijkingenPerVoedingsstof);
+    // The consultant's advice goes into no report of this model.
+    for (const char *name : {"btnAddRationComments", "btnClear"}) {
+        EXPECT_FALSE(control<QPushButton>(window, name)->isEnabled()) << name;
+        EXPECT_EQ(control<QPushButton>(window, name)->toolTip(), windowtexts::NietBeschikbaar) << name;
+    }
+    showPageChain(control<QWidget>(window, "tsTreatments"), window);
+    auto *sort = control<QPushButton>(window, "btnGenerateTree");
+    EXPECT_FALSE(sort->isEnabled());
+    EXPECT_EQ(sort->toolTip(), horsetexts::GeenBehandelingen);
+    // The treatment register opens from here as from the first model's window.
+    EXPECT_TRUE(control<QPushButton>(window, "btnEditTreatments")->isEnabled());
 }
 
 struct PregnancyCase {
