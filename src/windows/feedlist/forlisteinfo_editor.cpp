@@ -261,8 +261,7 @@ void TForListeInfo::UpdatePageVisibility()
     ui->btnVisValgte->setEnabled(pages.selectionCommands);
     ui->miEndreViseFor->setEnabled(pages.selectionCommands);
     ui->gbFeeds->setTitle(SelectedFeedsCaption(pages.selectedFeeds));
-    if (m_root)
-        NoSelectedChildren(m_root);
+    NoSelectedChildren();
 }
 
 void TForListeInfo::openFeedInEditor(TFor *feed)
