@@ -2,8 +2,9 @@
 // tree (budget: under 200 ms) and one selection click in the tree with the counts
 // rewritten and the tree repainted (budget: under 16 ms). And over the guaranty list built
 // from the benchmarks' collection of 20,000 feeds with all their nutrients, as the start
-// builds it: opening it to a painted tree (budget: under 300 ms). As in the program, the
-// event loop runs after each action until it has nothing left to do.
+// builds it: opening it to a painted tree (budget: under 300 ms), and its first open after
+// it was read from its file on demand (the feeds are read then; no budget). As in the
+// program, the event loop runs after each action until it has nothing left to do.
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +12,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "budget.h"
 #include "feedcollection_benchdata.h"
-#include "feeds_xml/feed.h"
-#include "feeds/initfeedsystem.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/initfeedsystem.h"
+#include "feeds_xml/feed.h"
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
@@ -100,7 +101,7 @@ struct World {
     static void paint(TForListeInfo *window)
     {
         bench::runUntilIdle();
-        window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"))->viewport()->repaint();
+        window->findChild<QTreeView *>(QStringLiteral("tvFeeds"))->viewport()->repaint();
     }
 };
 
@@ -155,25 +156,55 @@ void BM_OpenCollectionGuarantyListToPaintedTree(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["feeds"] = list.AntallFor();
-    bench::budgetAtMost(state, "open 20,000-feed guaranty list window to painted tree, ms", "median_ms",
-                        times.median(), 300);
+    bench::budgetAtMost(state, "open 20,000-feed guaranty list window to painted tree, ms", "median_ms", times.median(),
+                        300);
 }
 BENCHMARK(BM_OpenCollectionGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The first open of the collection's guaranty list as the program has it after its start:
+// read from its file on demand, so the open also reads its feeds. No budget of its own:
+// it tells what reading the feeds adds to the open above.
+void BM_FirstOpenOfGuarantyListReadOnDemand(benchmark::State &state)
+{
+    World &w = world();
+    const QString file = w.dir.filePath(QStringLiteral("guaranty-on-demand.hvf"));
+    w.collectionGuaranty().writeToFile(file);
+    bench::IterationTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<TForListe>();
+        list->LoadFromFileOnDemand(file, {});
+        state.ResumeTiming();
+        times.start();
+        TForListeInfo *window = w.windows->open(*list);
+        World::paint(window);
+        times.stop();
+        state.PauseTiming();
+        closeWindow(*list);
+        list.reset();
+        bench::runUntilIdle();
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = times.median();
+}
+BENCHMARK(BM_FirstOpenOfGuarantyListReadOnDemand)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_SelectionClick(benchmark::State &state)
 {
     World &w = world();
     TForListeInfo *window = w.windows->open(*w.list);
-    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"));
+    auto *tree = window->findChild<QTreeView *>(QStringLiteral("tvFeeds"));
     World::paint(window);
-    QTreeWidgetItem *feed =
-        tree->findItems(QStringLiteral("Voer 1000"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
-    for (QTreeWidgetItem *p = feed ? feed->parent() : nullptr; p; p = p->parent())
-        p->setExpanded(true);
+    const QModelIndex feed = tree->model()
+                                 ->match(tree->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Voer 1000"), 1,
+                                         Qt::MatchExactly | Qt::MatchRecursive)
+                                 .value(0);
+    for (QModelIndex p = feed.parent(); p.isValid(); p = p.parent())
+        tree->expand(p);
     bench::IterationTimes times;
     for (auto _ : state) {
         times.start();
-        emit tree->itemClicked(feed, 0);
+        emit tree->clicked(feed);
         World::paint(window);
         times.stop();
     }

@@ -97,12 +97,21 @@ bool TReportView::showFile(const QString &path)
     const QUrl url = path.startsWith(QLatin1String("file:")) ? QUrl(path) : QUrl::fromLocalFile(path);
     if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isReadable())
         return false;
+    // A report is mostly longer than the view: laid out with its scroll bar from the start,
+    // it is laid out once, not once more when the scroll bar appears and narrows the page.
+    // A page that fits is laid out again without it when the bar goes.
+    const Qt::ScrollBarPolicy policy = m_browser->verticalScrollBarPolicy();
+    const bool barFirst = policy == Qt::ScrollBarAsNeeded && m_browser->isVisible();
+    if (barFirst)
+        m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A report written again under the same name is read again, with its pictures: the
     // browser only scrolls when it is handed the address it already shows.
     if (m_browser->source() == url)
         m_browser->reload();
     else
         m_browser->setSource(url, QTextDocument::HtmlResource);
+    if (barFirst)
+        m_browser->setVerticalScrollBarPolicy(policy);
     return true;
 }
 

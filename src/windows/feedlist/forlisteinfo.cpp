@@ -191,6 +191,7 @@ void TForListeInfo::Oversett()
     const QString name = m_list ? m_list->ForlisteNavn() : QString();
     ui->miFeedlist->setTitle(name);
     CaptionFeedListForm(*ui);
+    m_tvFeeds->setToolTip(ui->tvFeeds->toolTip());
     // A stable's or horse's list goes with its owner, never on its own.
     ui->miDeleteFeedList->setEnabled(m_list && ForListeEierAv(*m_list) == ForListeEier::MainWindow);
     {

@@ -18,7 +18,8 @@
 #include "feeds/forliste.h"
 #include "widgets/mdichildwindow.h"
 
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 namespace Ui {
 class TForListeInfo;
@@ -29,6 +30,7 @@ namespace havrion {
 class AnalysisGridModel;
 class FeedListNewFeedPage;
 class ForListeNewFeedModel;
+class ForListeTreeModel;
 class ModelRegister;
 class TFor;
 class FeedDownloadPage;
@@ -83,7 +85,7 @@ private:
     void FormActivate();
     void miSaveListAsClick();
     void lbEPListeDblClick();
-    void tvFeedsClick(QTreeWidgetItem *item);
+    void tvFeedsClick(const QModelIndex &item);
     void tvFeedsDblClick();
     void btnSlettValgteClick();
     const QList<int> &NutrientInRowNo() const { return m_rows; }
@@ -111,9 +113,8 @@ private:
 
     // ---- Feed tree (forlisteinfo_tree.cpp) ---------------------------------------------------
     void Generate_tvFeeds();
-    // Number of selected feeds at and below the item; rewrites the counts of the group items.
-    int NoSelectedChildren(QTreeWidgetItem *item);
-    QTreeWidgetItem *FindFeedNodeByName(const QString &name) const;
+    // Takes the counts of the selected feeds below the group rows again and shows them.
+    void NoSelectedChildren();
     void btnNullstillClick();
     void btnSlettBrandClick();
 
@@ -188,7 +189,9 @@ private:
     QList<int> m_rows;
     AnalysisGridModel *m_analysisModel = nullptr;
     AnalysisGridModel *m_extraModel = nullptr;
-    QTreeWidgetItem *m_root = nullptr;
+    // The feed tree: a view over a model of the list's feed tree, never an item per feed.
+    QTreeView *m_tvFeeds = nullptr;
+    ForListeTreeModel *m_feedTree = nullptr;
 
     // Copy page: the donor list.
     QPointer<TForListe> m_donor;

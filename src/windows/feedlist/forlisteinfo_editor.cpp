@@ -264,8 +264,7 @@ void TForListeInfo::UpdatePageVisibility()
         ApplyFeedListCommand(command, FeedListNeed::TickedFeeds, pages.selectedFeeds);
     ApplyFeedListCommand(ui->miEndreViseFor, FeedListNeed::TickedFeeds, pages.selectedFeeds);
     ui->gbFeeds->setTitle(SelectedFeedsCaption(pages.selectedFeeds));
-    if (m_root)
-        NoSelectedChildren(m_root);
+    NoSelectedChildren();
 }
 
 void TForListeInfo::openFeedInEditor(TFor *feed)

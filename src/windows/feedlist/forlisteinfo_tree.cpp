@@ -1,8 +1,10 @@
-// The feed tree of the feed-list window's information page and the selection commands.
+// The feed tree of the feed-list window's information page (a model over the list's feed
+// tree, forlistetreemodel.h) and the selection commands.
 
+#include <QLayout>
 #include <QSignalBlocker>
+#include <QTreeView>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include "feeds/feedtexts.h"
 #include "feeds/feedtree.h"
@@ -20,32 +22,32 @@
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feedlist/feedlistcommandcontrols.h"
+#include "windows/feedlist/forlistetreemodel.h"
 
 namespace havrion {
 
-namespace {
-
-TFor *feedOf(const QTreeWidgetItem *item)
-{
-    return item ? reinterpret_cast<TFor *>(item->data(0, FeedTreeItemRoles::Feed).value<quintptr>()) : nullptr;
-}
-
-QTreeWidgetItem *makeItem(const FeedListTreeNode &node)
-{
-    return MakeFeedTreeItem(node, [](const FeedListTreeNode &n) { return n.feed && n.feed->Valgt(); });
-}
-
-}  // namespace
-
 void TForListeInfo::connectTree()
 {
-    ui->tvFeeds->setItemDelegate(new FeedTreeStateDelegate(ui->tvFeeds));
-    connect(ui->tvFeeds, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { tvFeedsClick(item); });
-    connect(ui->tvFeeds, &QTreeWidget::itemDoubleClicked, this, [this] { tvFeedsDblClick(); });
-    connect(ui->tvFeeds, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem *item) { ui->tvFeeds->setCurrentItem(item); });
-    connect(ui->tvFeeds, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem *item) { ui->tvFeeds->setCurrentItem(item); });
+    // The form (shared with the XML model's window) holds an item tree; this window shows
+    // its feeds through a view over a model of the list in its place, under its name.
+    QTreeWidget *formTree = ui->tvFeeds;
+    m_tvFeeds = new QTreeView(formTree->parentWidget());
+    m_tvFeeds->setHeaderHidden(formTree->isHeaderHidden());
+    m_tvFeeds->setUniformRowHeights(formTree->uniformRowHeights());
+    m_tvFeeds->setSizePolicy(formTree->sizePolicy());
+    delete ui->layoutFeeds->replaceWidget(formTree, m_tvFeeds);
+    formTree->hide();
+    formTree->setObjectName(QStringLiteral("tvFeedsOfForm"));
+    m_tvFeeds->setObjectName(QStringLiteral("tvFeeds"));
+    m_feedTree = new ForListeTreeModel(this);
+    m_tvFeeds->setModel(m_feedTree);
+    m_tvFeeds->setItemDelegate(new FeedTreeStateDelegate(m_tvFeeds));
+    connect(m_tvFeeds, &QTreeView::clicked, this, [this](const QModelIndex &item) { tvFeedsClick(item); });
+    connect(m_tvFeeds, &QTreeView::doubleClicked, this, [this] { tvFeedsDblClick(); });
+    connect(m_tvFeeds, &QTreeView::expanded, this,
+            [this](const QModelIndex &item) { m_tvFeeds->setCurrentIndex(item); });
+    connect(m_tvFeeds, &QTreeView::collapsed, this,
+            [this](const QModelIndex &item) { m_tvFeeds->setCurrentIndex(item); });
     connect(ui->btnNullstill, &QPushButton::clicked, this, [this] { btnNullstillClick(); });
     connect(ui->btnVisValgte, &QPushButton::clicked, this, [this] { tvFeedsDblClick(); });
     connect(ui->btnSlettValgte, &QPushButton::clicked, this, [this] { btnSlettValgteClick(); });
@@ -54,51 +56,24 @@ void TForListeInfo::connectTree()
 
 void TForListeInfo::Generate_tvFeeds()
 {
-    QTreeWidget *tree = ui->tvFeeds;
+    QTreeView *tree = m_tvFeeds;
     const QSignalBlocker block(tree);
-    tree->setUpdatesEnabled(false);
-    tree->clear();
-    m_root = nullptr;
-    if (m_list) {
-        m_root = makeItem(BuildFeedListTree(*m_list));
-        tree->addTopLevelItem(m_root);
-        m_root->setExpanded(true);
-        NoSelectedChildren(m_root);
-    }
-    tree->setUpdatesEnabled(true);
-}
-
-int TForListeInfo::NoSelectedChildren(QTreeWidgetItem *item)
-{
-    if (!item)
-        return 0;
-    if (TFor *feed = feedOf(item))
-        return feed->Valgt() ? 1 : 0;
-    int sum = 0;
-    for (int i = 0; i < item->childCount(); ++i)
-        sum += NoSelectedChildren(item->child(i));
-    const QString text = CountedNodeText(item->text(0), sum);
-    if (text != item->text(0))
-        item->setText(0, text);
-    return sum;
-}
-
-QTreeWidgetItem *TForListeInfo::FindFeedNodeByName(const QString &name) const
-{
-    QTreeWidgetItem *found = nullptr;
-    for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it)
-        if ((*it)->text(0) == name)
-            found = *it;
-    return found;
-}
-
-void TForListeInfo::tvFeedsClick(QTreeWidgetItem *item)
-{
-    if (!m_list || !item)
+    if (!m_list) {
+        m_feedTree->clear();
         return;
-    if (TFor *feed = feedOf(item)) {
+    }
+    m_feedTree->setTree(BuildFeedListTree(*m_list));
+    tree->expand(m_feedTree->rootIndex());
+}
+
+void TForListeInfo::NoSelectedChildren() { m_feedTree->selectionChanged(); }
+
+void TForListeInfo::tvFeedsClick(const QModelIndex &item)
+{
+    if (!m_list || !item.isValid())
+        return;
+    if (TFor *feed = m_feedTree->feedAt(item)) {
         feed->SetValgt(!feed->Valgt());
-        SetFeedItemSelected(item, feed->Valgt());
         const int ticked = m_list->AntallValgteFor();
         const bool any = ticked > 0;
         ApplyFeedListCommand(ui->btnSlettValgte, FeedListNeed::TickedFeeds, ticked);
@@ -106,20 +81,21 @@ void TForListeInfo::tvFeedsClick(QTreeWidgetItem *item)
         ApplyFeedListCommand(ui->btnNullstill, FeedListNeed::TickedFeeds, ticked);
         if (any)
             UpdatePageVisibility();
-        NoSelectedChildren(m_root);
+        NoSelectedChildren();
         ui->btnSlettBrand->setVisible(false);
         return;
     }
-    if (item == m_root)
+    const QModelIndex root = m_feedTree->rootIndex();
+    if (item == root)
         return;
     QStringList brands;
     m_list->GetBrandsAsStringList(brands);
-    if (!brands.contains(item->text(0))) {
-        for (int i = 0; i < m_root->childCount(); ++i) {
-            QTreeWidgetItem *group = m_root->child(i);
-            group->setExpanded(group == item);
+    if (!brands.contains(m_feedTree->textAt(item))) {
+        for (int i = 0; i < m_feedTree->rowCount(root); ++i) {
+            const QModelIndex group = m_feedTree->index(i, 0, root);
+            m_tvFeeds->setExpanded(group, group == item);
         }
-        ui->tvFeeds->setCurrentItem(item);
+        m_tvFeeds->setCurrentIndex(item);
     } else {
         ui->btnSlettBrand->setVisible(true);
     }
@@ -129,11 +105,11 @@ void TForListeInfo::tvFeedsDblClick()
 {
     if (!m_list)
         return;
-    QTreeWidgetItem *item = ui->tvFeeds->currentItem();
-    TFor *feed = feedOf(item);
+    const QModelIndex item = m_tvFeeds->currentIndex();
+    TFor *feed = m_feedTree->feedAt(item);
     if (!feed)
         return;
-    if (!m_list->FinnForNodeFraNavn(item->text(0)) || !m_list->Liste().contains(feed)) {
+    if (!m_list->FinnForNodeFraNavn(m_feedTree->textAt(item)) || !m_list->Liste().contains(feed)) {
         userMessages().information(feedtexts::VoederS + QLatin1Char(' ') + LowerFirst(feedtexts::NietGevonden));
         return;
     }
@@ -145,9 +121,7 @@ void TForListeInfo::btnNullstillClick()
     if (!m_list)
         return;
     m_list->SlettValg();
-    for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it)
-        if (feedOf(*it))
-            SetFeedItemSelected(*it, false);
+    NoSelectedChildren();
     ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, 0);
     ui->btnSlettBrand->setVisible(false);
     UpdatePageVisibility();
@@ -176,10 +150,10 @@ void TForListeInfo::btnSlettValgteClick()
 
 void TForListeInfo::btnSlettBrandClick()
 {
-    QTreeWidgetItem *item = ui->tvFeeds->currentItem();
-    if (!m_list || !item)
+    const QModelIndex item = m_tvFeeds->currentIndex();
+    if (!m_list || !item.isValid())
         return;
-    const QString shown = item->text(0);
+    const QString shown = m_feedTree->textAt(item);
     const QString brand = TBrands::TranslateToNationalBrandName(GenericBrand) == shown ? GenericBrand : shown;
     m_list->SlettValg();
     m_list->SelectBrandedFeeds(brand);

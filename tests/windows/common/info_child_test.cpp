@@ -5,11 +5,12 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QImage>
-#include <QTextDocument>
 #include <QLabel>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "foundation/infoviewer.h"
@@ -254,6 +255,37 @@ TEST_F(InfoChildTest, ReportViewShowsARewrittenPageAndItsNewPictureAgain)
     EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("Tweede")));
     const QVariant shown = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("curve.jpg")));
     EXPECT_FALSE(shown.value<QImage>().isNull());
+}
+
+// A page longer than the view is laid out to the width beside its scroll bar; a page that
+// fits is laid out to the whole width, without a bar. Either way the page is laid out to
+// the width it is shown at, and the bar comes and goes as the page needs it.
+TEST_F(InfoChildTest, ReportViewLaysOutEachPageToTheWidthItIsShownAt)
+{
+    TReportView view;
+    view.resize(500, 300);
+    view.show();
+    QTextBrowser *browser = view.browser();
+    QByteArray longPage = "<table>";
+    for (int row = 0; row < 80; ++row)
+        longPage +=
+            "<tr><td>Regel " + QByteArray::number(row) + "</td><td>" + QByteArray::number(row * 3) + "</td></tr>";
+    longPage += "</table>";
+    struct Case {
+        const char *file;
+        QByteArray text;
+        bool bar;
+    };
+    for (const Case &c : {Case{"long.htm", longPage, true}, Case{"short.htm", "<p>Kort</p>", false},
+                          Case{"long2.htm", longPage, true}}) {
+        const QString page = world().saveFolder + QLatin1String(c.file);
+        ASSERT_TRUE(test::writeFileBytes(page, c.text));
+        ASSERT_TRUE(view.showFile(page));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(browser->verticalScrollBar()->isVisible(), c.bar) << c.file;
+        EXPECT_EQ(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << c.file;
+        EXPECT_EQ(qRound(browser->document()->textWidth()), browser->viewport()->width()) << c.file;
+    }
 }
 
 }  // namespace

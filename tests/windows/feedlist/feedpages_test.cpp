@@ -276,12 +276,13 @@ TEST_F(FeedPagesTest, APriceTypedInTheEditorReachesTheListOnlyOnOK)
     };
     for (const Case c : {Case{"btnCancelFeedEditor", 0.18}, Case{"btnOKFeedEditor", 0.5}}) {
         showListPage(w, "tsInfo");
-        auto *tree = control<QTreeWidget>(w, "tvFeeds");
+        auto *tree = control<QTreeView>(w, "tvFeeds");
         tree->expandAll();
-        const auto found = tree->findItems("Weidehooi", Qt::MatchExactly | Qt::MatchRecursive);
+        const auto found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "Weidehooi", -1,
+                                                Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_FALSE(found.isEmpty());
-        tree->setCurrentItem(found.last());
-        emit tree->itemDoubleClicked(found.last(), 0);
+        tree->setCurrentIndex(found.last());
+        emit tree->doubleClicked(found.last());
         ASSERT_TRUE(test::showsFeedEditor(w));
         auto *price = control<QDoubleSpinBox>(w, "PrisFelt");
         price->setValue(0.5);
@@ -302,11 +303,14 @@ TEST_F(FeedPagesTest, TheMailedAnalysisStaysForTheMailProgram)
         return MailTransportResult{true, QString()};
     });
     TForListeInfo *w = open(loose());
-    auto *tree = control<QTreeWidget>(w, "tvFeeds");
+    auto *tree = control<QTreeView>(w, "tvFeeds");
     tree->expandAll();
-    QTreeWidgetItem *haver = tree->findItems("Haver", Qt::MatchExactly | Qt::MatchRecursive).last();
-    tree->setCurrentItem(haver);
-    emit tree->itemDoubleClicked(haver, 0);
+    const QModelIndex haver = tree->model()
+                                  ->match(tree->model()->index(0, 0), Qt::DisplayRole, "Haver", -1,
+                                          Qt::MatchExactly | Qt::MatchRecursive)
+                                  .last();
+    tree->setCurrentIndex(haver);
+    emit tree->doubleClicked(haver);
     ASSERT_TRUE(test::showsFeedEditor(w));
     click(w, "btnEmail_Feedanalysis");
     SetMailTransport({});

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "feeds/forlistecommands.h"
 #include "foundation/preferences.h"
@@ -27,6 +27,7 @@
 #include "widgets/clicklabel.h"
 #include "widgets/entergrid.h"
 #include "widgets/radiogroup.h"
+#include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
@@ -104,33 +105,37 @@ protected:
     {
         return preferences().FeedsDirectory() + name + QStringLiteral(".hvf");
     }
-    static QTreeWidgetItem *item(TForListeInfo *w, const QString &text)
+    static QTreeView *feedTree(TForListeInfo *w) { return test::control<QTreeView>(w, "tvFeeds"); }
+    // The last row of the feed tree showing that text, searched through every level as the
+    // user would open them; invalid when none shows it.
+    static QModelIndex item(TForListeInfo *w, const QString &text)
     {
-        const auto found =
-            test::control<QTreeWidget>(w, "tvFeeds")->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.last();
+        QAbstractItemModel *model = feedTree(w)->model();
+        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, text, -1,
+                                                   Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? QModelIndex() : found.last();
     }
     static void clickFeed(TForListeInfo *w, const QString &name)
     {
-        QTreeWidget *tree = test::control<QTreeWidget>(w, "tvFeeds");
-        QTreeWidgetItem *it = item(w, name);
-        ASSERT_NE(it, nullptr) << name.toStdString();
-        for (QTreeWidgetItem *p = it->parent(); p; p = p->parent())
-            p->setExpanded(true);
-        tree->scrollToItem(it);
-        tree->setCurrentItem(it);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(it).center());
+        QTreeView *tree = feedTree(w);
+        const QModelIndex it = item(w, name);
+        ASSERT_TRUE(it.isValid()) << name.toStdString();
+        for (QModelIndex p = it.parent(); p.isValid(); p = p.parent())
+            tree->expand(p);
+        tree->scrollTo(it);
+        tree->setCurrentIndex(it);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(it).center());
     }
     static void openFeed(TForListeInfo *w, const QString &name)
     {
-        QTreeWidget *tree = test::control<QTreeWidget>(w, "tvFeeds");
-        QTreeWidgetItem *it = item(w, name);
-        ASSERT_NE(it, nullptr);
-        for (QTreeWidgetItem *p = it->parent(); p; p = p->parent())
-            p->setExpanded(true);
-        tree->setCurrentItem(it);
-        ASSERT_EQ(tree->currentItem(), it);
-        emit tree->itemDoubleClicked(it, 0);
+        QTreeView *tree = feedTree(w);
+        const QModelIndex it = item(w, name);
+        ASSERT_TRUE(it.isValid());
+        for (QModelIndex p = it.parent(); p.isValid(); p = p.parent())
+            tree->expand(p);
+        tree->setCurrentIndex(it);
+        ASSERT_EQ(tree->currentIndex(), it);
+        emit tree->doubleClicked(it);
     }
     // The value the editor's analysis grid holds for the nutrient of that name.
     static double editorValue(TForListeInfo *w, const QString &nutrient)
@@ -343,7 +348,7 @@ TEST_F(ForListeInfoTest, TreeFollowsFeedsAddedToAndRemovedFromTheList)
 {
     TForListeInfo *w = open(loose());
     QCoreApplication::processEvents();
-    ASSERT_EQ(item(w, QStringLiteral("Wortelen")), nullptr);
+    ASSERT_FALSE(item(w, QStringLiteral("Wortelen")).isValid());
     QSignalSpy added(&loose(), &TForListe::feedAdded);
     QSignalSpy removed(&loose(), &TForListe::feedRemoved);
 
@@ -352,16 +357,16 @@ TEST_F(ForListeInfoTest, TreeFollowsFeedsAddedToAndRemovedFromTheList)
     ASSERT_TRUE(loose().Add(carrots));
     EXPECT_EQ(added.count(), 1);
     QCoreApplication::processEvents();
-    EXPECT_NE(item(w, QStringLiteral("Wortelen")), nullptr);
+    EXPECT_TRUE(item(w, QStringLiteral("Wortelen")).isValid());
     EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text().right(1), QStringLiteral("4"));
 
     loose().Remove(carrots);
     loose().Remove(loose().FinnForNodeFraNavn(QStringLiteral("Haver")));
     EXPECT_EQ(removed.count(), 2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(item(w, QStringLiteral("Wortelen")), nullptr);
-    EXPECT_EQ(item(w, QStringLiteral("Haver")), nullptr);
-    EXPECT_NE(item(w, QStringLiteral("Weidehooi")), nullptr);
+    EXPECT_FALSE(item(w, QStringLiteral("Wortelen")).isValid());
+    EXPECT_FALSE(item(w, QStringLiteral("Haver")).isValid());
+    EXPECT_TRUE(item(w, QStringLiteral("Weidehooi")).isValid());
     EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text().right(1), QStringLiteral("2"));
     loose().StartCheckSum = loose().CheckSum();
 }
@@ -369,24 +374,26 @@ TEST_F(ForListeInfoTest, TreeFollowsFeedsAddedToAndRemovedFromTheList)
 TEST_F(ForListeInfoTest, TreeShowsGroupsAndCountsOfTheSelection)
 {
     TForListeInfo *w = open(loose());
-    QTreeWidget *tree = test::control<QTreeWidget>(w, "tvFeeds");
-    ASSERT_EQ(tree->topLevelItemCount(), 1);
-    QTreeWidgetItem *root = tree->topLevelItem(0);
-    EXPECT_EQ(root->text(0), QStringLiteral("Winterrantsoen"));
-    ASSERT_EQ(root->childCount(), 3);
+    QAbstractItemModel *tree = feedTree(w)->model();
+    ASSERT_EQ(tree->rowCount(), 1);
+    const QPersistentModelIndex root = tree->index(0, 0);
+    EXPECT_EQ(root.data().toString(), QStringLiteral("Winterrantsoen"));
+    ASSERT_EQ(tree->rowCount(root), 3);
     EXPECT_EQ(loose().AntallValgteFor(), 0);
 
     clickFeed(w, QStringLiteral("Haver"));
     EXPECT_TRUE(loose().FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt());
-    EXPECT_EQ(root->text(0), QStringLiteral("Winterrantsoen (1)"));
-    QTreeWidgetItem *haver = item(w, QStringLiteral("Haver"));
-    EXPECT_TRUE(haver->parent()->text(0).endsWith(QStringLiteral(" (1)")));
-    EXPECT_TRUE(haver->parent()->parent()->text(0).endsWith(QStringLiteral(" (1)")));
+    EXPECT_EQ(root.data().toString(), QStringLiteral("Winterrantsoen (1)"));
+    const QModelIndex haver = item(w, QStringLiteral("Haver"));
+    EXPECT_EQ(haver.data(FeedTreeItemRoles::StateImage).toInt(), FeedTreeImages::Selected);
+    EXPECT_TRUE(haver.parent().data().toString().endsWith(QStringLiteral(" (1)")));
+    EXPECT_TRUE(haver.parent().parent().data().toString().endsWith(QStringLiteral(" (1)")));
     EXPECT_EQ(test::control<QGroupBox>(w, "gbFeeds")->title(), QStringLiteral("1 Geselecteerde voeders"));
     EXPECT_TRUE(test::control<QPushButton>(w, "btnSlettValgte")->isEnabled());
 
     clickFeed(w, QStringLiteral("Haver"));
-    EXPECT_EQ(root->text(0), QStringLiteral("Winterrantsoen"));
+    EXPECT_EQ(root.data().toString(), QStringLiteral("Winterrantsoen"));
+    EXPECT_EQ(item(w, QStringLiteral("Haver")).data(FeedTreeItemRoles::StateImage).toInt(), 0);
     EXPECT_EQ(loose().AntallValgteFor(), 0);
 }
 

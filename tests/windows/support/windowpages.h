@@ -112,19 +112,22 @@ inline TForListeInfo *feedListPage(WindowWorld &w, const char *page)
     w.mainWindow().show();
     TForListeInfo *window = windows->open(*w.world().feedList);
     ForListeWindows::subWindowOf(window)->showMaximized();
-    auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds"));
+    auto *tree = window->findChild<QTreeView *>(QStringLiteral("tvFeeds"));
+    const auto feedRow = [tree](const QString &feed) {
+        return tree->model()
+            ->match(tree->model()->index(0, 0), Qt::DisplayRole, feed, 1, Qt::MatchExactly | Qt::MatchRecursive)
+            .value(0);
+    };
     const QString name = QLatin1String(page);
     if (name == QLatin1String("tsFeedEdit")) {
         tree->expandAll();
-        QTreeWidgetItem *feed =
-            tree->findItems(QStringLiteral("Weidehooi"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
-        tree->setCurrentItem(feed);
-        emit tree->itemDoubleClicked(feed, 0);
+        const QModelIndex feed = feedRow(QStringLiteral("Weidehooi"));
+        tree->setCurrentIndex(feed);
+        emit tree->doubleClicked(feed);
     } else if (name == QLatin1String("tsInfo")) {
         tree->expandAll();
         if (!w.world().feedList->FinnForNodeFraNavn(QStringLiteral("Haver"))->Valgt())
-            emit tree->itemClicked(
-                tree->findItems(QStringLiteral("Haver"), Qt::MatchExactly | Qt::MatchRecursive).value(0), 0);
+            emit tree->clicked(feedRow(QStringLiteral("Haver")));
     } else {
         // The page's own page control and every page control above it show the page's chain,
         // as the user's clicks would (their change handlers run).
