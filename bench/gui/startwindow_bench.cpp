@@ -2,7 +2,8 @@
 // n stables of 10 horses (the benchmarks' save folder: 50 feed lists of 200 feeds, a
 // collection of 20,000 feeds): from the user's Start on the splash to an idle main window,
 // the progress window included, in a fresh process each time. Targets: 100 stables under
-// 1 s, 1,000 stables under 5 s, growing linearly with the number of stables.
+// 1 s, 1,000 stables under 5 s, growing linearly with the number of stables; the run
+// checks the three as budgets (scripts/bench fails when one is missed).
 //
 //   ./startwindow_bench                                   the table for 10, 100, 300, 1,000 stables
 //   ./startwindow_bench --fresh prepare <home> <stables>  a home with its save folder
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <malloc.h>
+#include <cmath>
+#include <map>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -174,6 +177,13 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
     return m;
 });
 
+// The median start of each folder size measured so far in this run, by number of stables.
+std::map<int, double> &startWallMs()
+{
+    static std::map<int, double> measured;
+    return measured;
+}
+
 void BM_StartThroughTheWindows(benchmark::State &state)
 {
     const int stables = int(state.range(0));
@@ -188,9 +198,21 @@ void BM_StartThroughTheWindows(benchmark::State &state)
         m = bench::medianOfFreshRuns("start", {folder}, 3);
         state.SetIterationTime(m.wallMs / 1000.0);
     }
-    state.counters["wall_ms"] = m.wallMs;
     state.counters["cpu_ms"] = m.cpuMs;
     state.counters["ms_per_stable"] = m.wallMs / stables;
+    const std::string what = "start to an idle main window, " + std::to_string(stables) + " stables, ms";
+    if (stables == 100)
+        bench::budgetAtMost(state, what, "wall_ms", m.wallMs, 1000);
+    else if (stables == 1000)
+        bench::budgetAtMost(state, what, "wall_ms", m.wallMs, 5000);
+    else
+        state.counters["wall_ms"] = m.wallMs;
+    // Linear in the number of stables: from 100 to 1,000 stables the time grows at most as
+    // the number of stables to the power 1.1 (a fixed part makes a linear start grow less).
+    startWallMs()[stables] = m.wallMs;
+    if (stables == 1000 && startWallMs().count(100) && startWallMs()[100] > 0)
+        bench::budgetAtMost(state, "start growth exponent from 100 to 1,000 stables", "growth_exponent",
+                            std::log(m.wallMs / startWallMs()[100]) / std::log(10.0), 1.1);
 }
 // The growth of memory over ten horse windows after a start over 300 stables: resident
 // memory and heap in use, in per cent of what they were after the start.

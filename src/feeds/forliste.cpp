@@ -1,4 +1,5 @@
 #include "feeds/forliste.h"
+#include "foundation/componentfilebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -381,7 +382,8 @@ void TForListe::GenerateGenericRoughageOrderList() const
 void TForListe::LoadFromFile(const QString &fileName)
 {
     registerFeedListClasses();
-    LoadFromText(ReadComponentFile(fileName), fileName);
+    const ComponentFileBytes text(fileName);
+    LoadFromText(text.bytes(), fileName);
     m_filNavn = fileName;
 }
 

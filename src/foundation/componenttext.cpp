@@ -1,9 +1,11 @@
 #include "foundation/componenttext.h"
+#include "foundation/componentfilebytes.h"
 
 #include <QFile>
 #include <QHash>
 #include <QMetaEnum>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -1135,38 +1137,55 @@ ComponentBlock ParseComponentText(const QByteArray &text, const QString &sourceN
 // ---------------------------------------------------------------------------------------
 // Filer
 
+// A reading filer keeps the readers alone and a writing filer the writers alone: every
+// object read declares its properties, and a start reads tens of thousands of objects.
 void ComponentFiler::defineProperty(const QByteArray &name, ValueReader reader, ValueWriter writer, bool hasData)
 {
-    m_entries.push_back(Entry{name, std::move(reader), std::move(writer), hasData});
+    if (isReading())
+        m_entries.push_back(Entry{name, std::move(reader), ValueWriter(), hasData});
+    else
+        m_entries.push_back(Entry{name, ValueReader(), std::move(writer), hasData});
 }
 
 void ComponentFiler::defineBinaryProperty(const QByteArray &name, std::function<void(const QByteArray &)> reader,
                                           std::function<QByteArray()> writer, bool hasData)
 {
-    defineProperty(
-        name,
-        [reader = std::move(reader)](const ComponentValue &v) {
-            if (v.type != ComponentValue::Binary)
-                throw PropertyValueError(kInvalidValue);
-            if (reader)
-                reader(v.bytes);
-        },
-        [writer = std::move(writer)]() { return ComponentValue::fromBinary(writer ? writer() : QByteArray()); },
-        hasData);
+    if (isReading())
+        defineProperty(
+            name,
+            [reader = std::move(reader)](const ComponentValue &v) {
+                if (v.type != ComponentValue::Binary)
+                    throw PropertyValueError(kInvalidValue);
+                if (reader)
+                    reader(v.bytes);
+            },
+            ValueWriter(), hasData);
+    else
+        defineProperty(
+            name, ValueReader(),
+            [writer = std::move(writer)]() { return ComponentValue::fromBinary(writer ? writer() : QByteArray()); },
+            hasData);
 }
 
 void ComponentFiler::defineStringListProperty(const QByteArray &name, std::function<void(const QStringList &)> reader,
                                               std::function<QStringList()> writer, bool hasData)
 {
-    defineProperty(
-        name,
-        [reader = std::move(reader)](const ComponentValue &v) {
-            const QStringList list = v.toStringList();
-            if (reader)
-                reader(list);
-        },
-        [writer = std::move(writer)]() { return ComponentValue::fromStringList(writer ? writer() : QStringList()); },
-        hasData);
+    if (isReading())
+        defineProperty(
+            name,
+            [reader = std::move(reader)](const ComponentValue &v) {
+                const QStringList list = v.toStringList();
+                if (reader)
+                    reader(list);
+            },
+            ValueWriter(), hasData);
+    else
+        defineProperty(
+            name, ValueReader(),
+            [writer = std::move(writer)]() {
+                return ComponentValue::fromStringList(writer ? writer() : QStringList());
+            },
+            hasData);
 }
 
 const ComponentFiler::Entry *ComponentFiler::find(const QByteArray &name) const
@@ -2079,9 +2098,64 @@ QByteArray ReadComponentFile(const QString &fileName)
     return file.readAll();
 }
 
+namespace {
+
+// The buffer ComponentFileBytes keeps between files; empty while one of them holds it.
+QByteArray &keptFileBuffer()
+{
+    thread_local QByteArray kept;
+    return kept;
+}
+
+// Files this large are not kept after their read: the buffer would hold their size for the
+// rest of the run.
+constexpr qsizetype KeptFileBufferLimit = 4 * 1024 * 1024;
+
+}  // namespace
+
+ComponentFileBytes::ComponentFileBytes(const QString &fileName) : m_bytes(std::move(keptFileBuffer()))
+{
+    keptFileBuffer() = QByteArray();
+    QFile file(fileName);
+    // Unbuffered: the bytes go straight into the buffer, not through the device's own.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw ComponentTextError(ComponentTextError::FileOpen,
+                                 QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
+                                 fileName);
+    // The size the file system gives first; a file that grows meanwhile (or tells no size)
+    // is read on to its end.
+    qsizetype size = qsizetype(std::max<qint64>(file.size(), 0));
+    m_bytes.resize(size + 1);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == m_bytes.size())
+            m_bytes.resize(std::max<qsizetype>(4096, m_bytes.size() * 2));
+        const qint64 got = file.read(m_bytes.data() + done, m_bytes.size() - done);
+        if (got < 0) {
+            m_bytes.clear();
+            throw ComponentTextError(ComponentTextError::FileOpen,
+                                     QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()),
+                                     fileName);
+        }
+        if (got == 0)
+            break;
+        done += qsizetype(got);
+    }
+    m_bytes.resize(done);
+}
+
+ComponentFileBytes::~ComponentFileBytes()
+{
+    if (m_bytes.capacity() > KeptFileBufferLimit)
+        return;
+    if (keptFileBuffer().capacity() < m_bytes.capacity())
+        keptFileBuffer() = std::move(m_bytes);
+}
+
 void LoadComponentFromFile(StreamedObject &into, const QString &fileName)
 {
-    ReadComponentFromText(into, ReadComponentFile(fileName), fileName);
+    const ComponentFileBytes text(fileName);
+    ReadComponentFromText(into, text.bytes(), fileName);
 }
 
 quint32 ContinueChecksum(quint32 hash, QByteArrayView bytes)

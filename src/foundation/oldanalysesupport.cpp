@@ -15,18 +15,42 @@ namespace {
 
 }  // namespace
 
-TOldAnalyseSupport::TOldAnalyseSupport()
-{
-    for (int index = 0; index < OldAnalysisCount; ++index) {
-        const QString name = QString::fromLatin1(OldAnalysisNames[index]);
-        IndexDict[name] = index;
-        NameDict[index] = name;
-        AnalysesNameList << name;
-        if (index >= FirstExtraNutrient)
-            ExtNameDict[index - FirstExtraNutrient] = name;
+namespace {
+
+// The tables, made once: every horse holds a copy, which shares their names.
+struct OldAnalysisTables {
+    std::map<QString, int> index;
+    std::map<int, QString> names;
+    std::map<int, QString> extNames;
+    QStringList list;
+
+    OldAnalysisTables()
+    {
+        list.reserve(OldAnalysisCount);
+        for (int i = 0; i < OldAnalysisCount; ++i) {
+            const QString name = QString::fromLatin1(OldAnalysisNames[size_t(i)]);
+            index[name] = i;
+            names[i] = name;
+            list << name;
+            if (i >= FirstExtraNutrient)
+                extNames[i - FirstExtraNutrient] = name;
+        }
+        index[QStringLiteral("Phosporus")] = 4;
     }
-    IndexDict[QStringLiteral("Phosporus")] = 4;
+};
+
+const OldAnalysisTables &oldAnalysisTables()
+{
+    static const OldAnalysisTables tables;
+    return tables;
 }
+
+}  // namespace
+
+TOldAnalyseSupport::TOldAnalyseSupport()
+    : IndexDict(oldAnalysisTables().index), NameDict(oldAnalysisTables().names),
+      ExtNameDict(oldAnalysisTables().extNames), AnalysesNameList(oldAnalysisTables().list)
+{}
 
 int TOldAnalyseSupport::GetOldAnalysisIndex(const QString &name) const
 {

@@ -1,4 +1,5 @@
 #include "horses/stall.h"
+#include "foundation/componentfilebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +117,11 @@ QString TStall::StallFilPath() const { return SaveFolder::active().stableFile(st
 
 void TStall::writeToFile(const QString &fileName) { WriteComponentToFile(*this, fileName); }
 
-void TStall::LoadFromFile(const QString &fileName) { LoadFromText(ReadComponentFile(fileName), fileName); }
+void TStall::LoadFromFile(const QString &fileName)
+{
+    const ComponentFileBytes text(fileName);
+    LoadFromText(text.bytes(), fileName);
+}
 
 void TStall::LoadFromText(const QByteArray &text, const QString &fileName)
 {

@@ -1,4 +1,5 @@
 #include "register/modelregister.h"
+#include "foundation/componentfilebytes.h"
 
 #include "feeds_xml/feedlist.h"
 
@@ -495,9 +496,9 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     QString epString;
     try {
         // The file is read once, for the stable and for its energy and protein text.
-        const QByteArray text = ReadComponentFile(file);
-        stall->LoadFromText(text, file);
-        epString = epStringOfText(text, file);
+        const ComponentFileBytes text(file);
+        stall->LoadFromText(text.bytes(), file);
+        epString = epStringOfText(text.bytes(), file);
     } catch (const ComponentTextError &e) {
         if (error)
             *error = e.message();
@@ -591,15 +592,15 @@ bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, con
     }
     try {
         // The file is read once, for its energy and protein text and for the list.
-        const QByteArray text = ReadComponentFile(fileName);
-        epString = epStringOfText(text, fileName);
+        const ComponentFileBytes text(fileName);
+        epString = epStringOfText(text.bytes(), fileName);
         const TEnergyProteinObj *inForce = GlobalEPObject();
         if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
             if (skipped)
                 *skipped = OtherSettingText(fileName, epString);
             return true;
         }
-        list->LoadFromText(text, fileName);
+        list->LoadFromText(text.bytes(), fileName);
         list->SetForListeFilNavn(fileName);
     } catch (const ComponentTextError &e) {
         if (error)
