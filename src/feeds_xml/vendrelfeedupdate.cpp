@@ -59,7 +59,8 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
     if (reply.contains(QLatin1String("<error>")))
         return fail(feedxmltexts::DownloadTerminated);
     const QString returnFile = UserTempFolder() + QStringLiteral("VendrelReturn.xml");
-    SaveTextAsUTF8(returnFile, reply);
+    // A copy of the reply for the user to look into; the reply itself is read from memory.
+    static_cast<void>(SaveTextAsUTF8(returnFile, reply));
     QDomDocument doc;
     QString parseError;
     if (!doc.setContent(reply, &parseError) || doc.documentElement().isNull())
@@ -76,7 +77,7 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
     const QString content = root.firstChildElement(QStringLiteral("content")).text().trimmed();
     const QString feedText = DecodeBase64Text(content);
     const QString feedFile = UserTempFolder() + QStringLiteral("tempfeed.xml");
-    SaveTextAsUTF8(feedFile, feedText);
+    static_cast<void>(SaveTextAsUTF8(feedFile, feedText));
 
     QDomDocument inner;
     if (!inner.setContent(feedText) || inner.documentElement().tagName() != QLatin1String("Feed"))
@@ -141,7 +142,8 @@ bool TVendrelFeedUpdate::MakeFeedOrdersFromVendrel()
     const QString text = reply.text();
     if (text.trimmed().isEmpty())
         return false;
-    SaveTextAsUTF8(FeedListFileName(), text);
+    if (const Outcome saved = SaveTextAsUTF8(FeedListFileName(), text); !saved)
+        Errors << saved.error();
 
     QDomDocument doc;
     if (!doc.setContent(text) || doc.documentElement().isNull()) {

@@ -127,12 +127,10 @@ bool WritePreferencesFile(QString *error)
     if (!HasPreferences())
         return false;
     const QString fileName = TPreferences::PreferenceFileName();
-    try {
-        preferences().WriteToFile(fileName);
-    } catch (const ComponentTextError &e) {
+    if (const Outcome written = preferences().WriteToFile(fileName); !written) {
         if (error)
-            *error = foundationtexts::NotSaved + QLatin1Char('\r') + QDir::toNativeSeparators(fileName) +
-                     QLatin1Char('\r') + e.message();
+            *error = foundationtexts::NotSaved + QLatin1Char('\r') + QDir::toNativeSeparators(fileName) + QLatin1Char('\r') +
+                     written.error();
         return false;
     }
     return true;

@@ -28,10 +28,8 @@ bool LagreForliste(TForListe &list, const QString &fileName)
     case ForListeEier::MainWindow: break;
     }
     const QString file = fileName.isEmpty() ? list.GenerateDefaultFileName() : fileName;
-    try {
-        list.writeToFile(file);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(QString::fromUtf8(e.what()));
+    if (const Outcome written = list.writeToFile(file); !written) {
+        userMessages().error(written.error());
         return false;
     }
     return true;
@@ -48,16 +46,16 @@ QByteArray ForListeSnapshot(const TForListe &list)
 
 bool ForkastEndringer(TForListe &list, const QByteArray &snapshot)
 {
-    try {
-        if (ForListeEierAv(list) == ForListeEier::MainWindow) {
-            const QString file = list.ForListeFilNavn();
-            if (!file.isEmpty() && QFileInfo(file).isFile())
-                list.LoadFromFile(file);
-        } else if (!snapshot.isEmpty()) {
-            list.LoadFromText(snapshot, list.ForlisteNavn());
-        }
-    } catch (const ComponentTextError &e) {
-        userMessages().error(QString::fromUtf8(e.what()));
+    Outcome read;
+    if (ForListeEierAv(list) == ForListeEier::MainWindow) {
+        const QString file = list.ForListeFilNavn();
+        if (!file.isEmpty() && QFileInfo(file).isFile())
+            read = list.LoadFromFile(file);
+    } else if (!snapshot.isEmpty()) {
+        read = list.LoadFromText(snapshot, list.ForlisteNavn());
+    }
+    if (!read) {
+        userMessages().error(read.error());
         return false;
     }
     if (list.OwnerNode)

@@ -40,12 +40,9 @@ RequirementListResult SaveRequirementList(const TBehovsListe &list)
     RequirementListResult result;
     result.path = UserRequirementListFile();
     QDir().mkpath(QFileInfo(result.path).absolutePath());
-    try {
-        list.writeToFile(result.path);
-        result.ok = true;
-    } catch (const ComponentTextError &e) {
-        result.error = e.message();
-    }
+    const Outcome written = list.writeToFile(result.path);
+    result.ok = written.ok();
+    result.error = written.error();
     return result;
 }
 
@@ -55,10 +52,8 @@ RequirementListResult ReloadRequirementList(TBehovsListe &list, const QString &f
     result.path = fileName;
     RegisterBehovsListeClasses();
     TBehovsListe read;
-    try {
-        read.LoadFromFile(fileName);
-    } catch (const ComponentTextError &e) {
-        result.error = e.message();
+    if (const Outcome loaded = read.LoadFromFile(fileName); !loaded) {
+        result.error = loaded.error();
         return result;
     }
     if (read.AntallBehovsobjekter() == 0) {

@@ -25,16 +25,11 @@ namespace {
 bool FeedListReply(const QByteArray &body, QString *why)
 {
     registerFeedListClasses();
-    try {
-        const std::unique_ptr<StreamedObject> read = ComponentFromText(body, QStringLiteral("reply"));
-        if (qobject_cast<TForListe *>(read.get()))
-            return true;
-        if (why)
-            *why = QStringLiteral("The reply is no feed list");
-    } catch (const ComponentTextError &e) {
-        if (why)
-            *why = e.message();
-    }
+    const Result<std::unique_ptr<StreamedObject>> read = ComponentFromText(body, QStringLiteral("reply"));
+    if (read && qobject_cast<TForListe *>(read->get()))
+        return true;
+    if (why)
+        *why = read ? QStringLiteral("The reply is no feed list") : read.error();
     return false;
 }
 

@@ -205,8 +205,6 @@ void ProgramStart::guarded(F &&step)
 {
     try {
         step();
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
     } catch (const std::exception &e) {
         userMessages().error(QString::fromUtf8(e.what()));
     }
@@ -323,10 +321,8 @@ bool ProgramStart::loadSettings()
                              QLatin1Char(' ') + path);
         return false;
     }
-    try {
-        m_list->LoadFromFile(path);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + e.message());
+    if (const Outcome read = m_list->LoadFromFile(path); !read) {
+        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + read.error());
         return false;
     }
     return true;
@@ -448,7 +444,8 @@ void ProgramStart::InitializeOpenSourceHandling()
         if (!reply.ok)
             userMessages().warning(reply.error);
         else if (!reply.body.trimmed().isEmpty() && TOpenSourceController::CheckIndexText(reply.body, &error))
-            SaveTextAsUTF8(index, QString::fromUtf8(reply.body));
+            if (const Outcome saved = SaveTextAsUTF8(index, QString::fromUtf8(reply.body)); !saved)
+                userMessages().warning(saved.error());
     }
     if (QFileInfo(index).isFile())
         m_controller.LoadFromLocalFile(index);
@@ -522,11 +519,9 @@ bool LoadRequirementList(const QString &fileName, QString *why)
     };
     if (!QFileInfo(fileName).isFile())
         return fail(feedtexts::BestandNietGevonden);
-    try {
-        list.LoadFromFile(fileName);
-    } catch (const ComponentTextError &e) {
+    if (const Outcome read = list.LoadFromFile(fileName); !read) {
         list.clear();
-        return fail(e.message());
+        return fail(read.error());
     }
     if (list.AntallBehovsobjekter() == 0)
         return fail(registertexts::BehovslisteLeeg);

@@ -57,7 +57,7 @@ TEST_F(ForListeSavingTest, DiscardingGoesBackToTheSnapshotOrForAMainWindowListTo
     list.SetForlisteNavn(QStringLiteral("Winter"));
     addFeed(list, QStringLiteral("Hooi"));
     const QString file = list.GenerateDefaultFileName();
-    list.writeToFile(file);
+    EXPECT_TRUE(list.writeToFile(file));
     list.SetForListeFilNavn(file);
     const QByteArray snapshot = ForListeSnapshot(list);
     EXPECT_TRUE(snapshot.isEmpty());

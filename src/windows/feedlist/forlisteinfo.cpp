@@ -361,10 +361,8 @@ void TForListeInfo::miSaveListAsClick()
         return;
     }
     std::unique_ptr<TForListe> copy = MakeSaveAsCopy(*m_list, target.listName);
-    try {
-        copy->writeToFile(target.fileName);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
+    if (const Outcome written = copy->writeToFile(target.fileName); !written) {
+        userMessages().error(written.error());
         return;
     }
     copy->SetForListeFilNavn(target.fileName);

@@ -463,10 +463,9 @@ void TForListeInfo::btnEmailFeedanalysisClick()
     const QString file = QDir(folder).filePath(fileStem + QStringLiteral(".htm"));
     if (!IsInsideFolder(file, folder))
         return;
-    QString error;
     const QString text = GetAnalyserCompleteAsHTML(*m_editFor) + ReportHeaderBlock(false);
-    if (!SaveTextAsUTF8(file, text, &error)) {
-        userMessages().error(error);
+    if (const Outcome done = SaveTextAsUTF8(file, text); !done) {
+        userMessages().error(done.error());
         return;
     }
     SendMapi_RapWareMail(m_editFor->Fornavn() + QStringLiteral(": ") + feedtexts::NutrientSamenstelling, QString(),

@@ -121,7 +121,7 @@ TEST_F(PreferencesDialog, EveryFieldIsWrittenToThePreferencesFileAndReadBack)
     QString error;
     ASSERT_TRUE(WritePreferencesFile(&error)) << error.toStdString();
     TPreferences read;  // a new object starts from the default nutrient flags
-    read.Loadfromfile(TPreferences::PreferenceFileName());
+    EXPECT_TRUE(read.Loadfromfile(TPreferences::PreferenceFileName()));
     EXPECT_EQ(read.FirmaInfoTekst, QStringLiteral("Stalweg 1, Ede"));
     EXPECT_EQ(read.KonsulentNavn, QStringLiteral("Jo de Vries"));
     EXPECT_EQ(read.ConsultantCompanyName, QStringLiteral("Paardenvoer BV"));
