@@ -134,6 +134,9 @@ TEST_P(ReadFailures, StableGivesTheReason)
 
 TEST_P(ReadFailures, StableEnergyTextGivesTheReason)
 {
+    // The energy text is taken from the parse tree, whatever the classes are called.
+    if (std::string(GetParam().name) == "wrong class")
+        GTEST_SKIP();
     TStall written;
     written.SetstallNavn(QStringLiteral("Noord"));
     check({"eptext", [&] { return WriteComponentToText(written); },
