@@ -49,13 +49,9 @@ TFeedTemplate TemplateIDToFeedTemplate(const QString &text)
     return TFeedTemplate(id - 99);
 }
 
-bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
+Outcome LoadfromVendrelFeed(TFeed &feed, const QString &reply)
 {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
+    auto fail = [](const QString &why) { return Outcome(Fail(why)); };
     if (reply.contains(QLatin1String("<error>")))
         return fail(feedxmltexts::DownloadTerminated);
     const QString returnFile = UserTempFolder() + QStringLiteral("VendrelReturn.xml");
@@ -99,7 +95,7 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
     } catch (const std::exception &e) {
         return fail(feedFile + feedxmltexts::NotAFeedFile + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
-    return true;
+    return {};
 }
 
 // ---- The update --------------------------------------------------------------------
@@ -218,9 +214,8 @@ void TVendrelFeedUpdate::GetAndStoreVendrelFeedsForUser()
         }
         try {
             auto feed = std::make_shared<TFeed>(&GlobalNutrientOrganizer());
-            QString why;
-            if (!LoadfromVendrelFeed(*feed, reply.text(), &why)) {
-                Errors << why + QStringLiteral(" (VendrelID = ") + numberText + QLatin1Char(')');
+            if (const Outcome read = LoadfromVendrelFeed(*feed, reply.text()); !read) {
+                Errors << read.error() + QStringLiteral(" (VendrelID = ") + numberText + QLatin1Char(')');
                 continue;
             }
             const int number = serverNumber(numberText, QStringLiteral("feed number"));

@@ -44,7 +44,7 @@ QByteArray ForListeSnapshot(const TForListe &list)
     return WriteComponentToText(list);
 }
 
-bool ForkastEndringer(TForListe &list, const QByteArray &snapshot)
+Outcome ForkastEndringer(TForListe &list, const QByteArray &snapshot)
 {
     Outcome read;
     if (ForListeEierAv(list) == ForListeEier::MainWindow) {
@@ -54,13 +54,11 @@ bool ForkastEndringer(TForListe &list, const QByteArray &snapshot)
     } else if (!snapshot.isEmpty()) {
         read = list.LoadFromText(snapshot, list.ForlisteNavn());
     }
-    if (!read) {
-        userMessages().error(read.error());
-        return false;
-    }
+    if (!read)
+        return read;
     if (list.OwnerNode)
         list.OwnerNode->setNodeText(list.NodeText());
-    return true;
+    return {};
 }
 
 }  // namespace havrion

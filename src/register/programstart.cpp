@@ -420,12 +420,13 @@ void ProgramStart::loadRequirementsAndBreeds()
 {
     // The user's own list (saved by the requirement editor) comes before the shipped one;
     // an own list that does not read is told, and the shipped list is read instead.
-    QString why;
     const QString file = RequirementListFileToRead();
-    if (!LoadRequirementList(file, &why)) {
-        userMessages().error(why);
-        if (file != ShippedRequirementListFile() && !LoadRequirementList(ShippedRequirementListFile(), &why))
-            userMessages().error(why);
+    if (const Outcome own = LoadRequirementList(file); !own) {
+        userMessages().error(own.error());
+        if (file != ShippedRequirementListFile()) {
+            if (const Outcome shipped = LoadRequirementList(ShippedRequirementListFile()); !shipped)
+                userMessages().error(shipped.error());
+        }
     }
     BreedRegister().LoadProgramBreeds(preferences().GSpraakNr);
 }
@@ -461,9 +462,9 @@ void ProgramStart::InitializeOpenSourceHandling()
 
 void ProgramStart::fetchCatalogue()
 {
-    QString error;
-    if (!SaveFeedCompanyAnalyses(m_http, preferences().TempDirectory(), &error) && !error.isEmpty())
-        userMessages().warning(error);
+    if (const Outcome saved = SaveFeedCompanyAnalyses(m_http, preferences().TempDirectory());
+        !saved && !saved.error().isEmpty())
+        userMessages().warning(saved.error());
 }
 
 void ProgramStart::checkVersion()
@@ -506,16 +507,14 @@ NationalTablesResult BeginProgramStart(const QLocale &locale)
     return national;
 }
 
-bool LoadRequirementList(const QString &fileName, QString *why)
+Outcome LoadRequirementList(const QString &fileName)
 {
     RegisterBehovsListeClasses();
     TBehovsListe &list = GlobalBehovsListe();
     list.clear();
     const auto fail = [&](const QString &reason) {
-        if (why)
-            *why =
-                registertexts::BehovslisteOntbreekt + QStringLiteral("\n") + fileName + QStringLiteral(": ") + reason;
-        return false;
+        return Outcome(
+            Fail(registertexts::BehovslisteOntbreekt + QStringLiteral("\n") + fileName + QStringLiteral(": ") + reason));
     };
     if (!QFileInfo(fileName).isFile())
         return fail(feedtexts::BestandNietGevonden);
@@ -525,7 +524,7 @@ bool LoadRequirementList(const QString &fileName, QString *why)
     }
     if (list.AntallBehovsobjekter() == 0)
         return fail(registertexts::BehovslisteLeeg);
-    return true;
+    return {};
 }
 
 bool GoOfflineWhenSpent(const HttpBudget &budget)

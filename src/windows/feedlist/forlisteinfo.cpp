@@ -330,7 +330,11 @@ bool TForListeInfo::saveOnClose()
     return LagreForliste(*m_list, m_list->ForListeFilNavn());
 }
 
-void TForListeInfo::discardOnClose() { ForkastEndringer(*m_list, m_snapshot); }
+void TForListeInfo::discardOnClose()
+{
+    if (const Outcome discarded = ForkastEndringer(*m_list, m_snapshot); !discarded)
+        userMessages().error(discarded.error());
+}
 
 // ---- List commands ----------------------------------------------------------------------------
 
