@@ -204,7 +204,7 @@ void BM_ReadFeedList(benchmark::State &state)
     const QByteArray text = WriteComponentToText(*makeList());
     for (auto _ : state) {
         TBenchList list;
-        ReadComponentFromText(list, text, QStringLiteral("bench"));
+        static_cast<void>(ReadComponentFromText(list, text, QStringLiteral("bench")));
         benchmark::DoNotOptimize(&list);
     }
     state.SetBytesProcessed(qint64(state.iterations()) * text.size());
@@ -216,7 +216,7 @@ void BM_ParseFeedList(benchmark::State &state)
     registerClasses();
     const QByteArray text = WriteComponentToText(*makeList());
     for (auto _ : state) {
-        const ComponentBlock block = ParseComponentText(text, QStringLiteral("bench"));
+        const Result<ComponentBlock> block = ParseComponentText(text, QStringLiteral("bench"));
         benchmark::DoNotOptimize(&block);
     }
     state.SetBytesProcessed(qint64(state.iterations()) * text.size());
@@ -277,7 +277,7 @@ void readJson(TBenchList &list, const QByteArray &bytes)
 
 void readText(TBenchList &list, const QByteArray &bytes)
 {
-    ReadComponentFromText(list, bytes, QStringLiteral("bench"));
+    static_cast<void>(ReadComponentFromText(list, bytes, QStringLiteral("bench")));
 }
 
 QByteArray fileBytes(const std::string &path)

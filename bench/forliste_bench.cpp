@@ -41,7 +41,7 @@ void BM_SaveFeedList2000(benchmark::State &state)
     auto list = bigList(2000);
     const QString path = dir.filePath(QStringLiteral("Groot.hvf"));
     for (auto _ : state)
-        list->writeToFile(path);
+        static_cast<void>(list->writeToFile(path));
 }
 BENCHMARK(BM_SaveFeedList2000)->Unit(benchmark::kMillisecond);
 
@@ -49,10 +49,10 @@ void BM_LoadFeedList2000(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Groot.hvf"));
-    bigList(2000)->writeToFile(path);
+    static_cast<void>(bigList(2000)->writeToFile(path));
     for (auto _ : state) {
         TForListe list;
-        list.LoadFromFile(path);
+        static_cast<void>(list.LoadFromFile(path));
         benchmark::DoNotOptimize(list.Count());
     }
 }
@@ -63,8 +63,8 @@ const bench::FreshTask loadAndSave("load-save", [](const std::vector<std::string
     PrepareProcess();  // as the program's main does
     const bench::Stopwatch watch;
     TForListe list;
-    list.LoadFromFile(QString::fromStdString(args.at(0)));
-    list.writeToFile(QString::fromStdString(args.at(1)));
+    static_cast<void>(list.LoadFromFile(QString::fromStdString(args.at(0))));
+    static_cast<void>(list.writeToFile(QString::fromStdString(args.at(1))));
     const bench::Measured m = watch.elapsed();
     if (list.Count() != 2000)
         throw std::runtime_error("feeds missing");
@@ -75,7 +75,7 @@ void BM_LoadAndSaveFeedList2000Fresh(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Groot.hvf"));
-    bigList(2000)->writeToFile(path);
+    static_cast<void>(bigList(2000)->writeToFile(path));
     const std::string copy = dir.filePath(QStringLiteral("Kopie.hvf")).toStdString();
     for (auto _ : state) {
         bench::Measured m;

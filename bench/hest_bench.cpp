@@ -38,7 +38,7 @@ struct BenchFile {
         registerHorseClasses();
         path = dir.filePath(QStringLiteral("Bench.hvr"));
         fillHorse(horse);
-        horse.WriteToFile(path);
+        static_cast<void>(horse.WriteToFile(path));
     }
 };
 
@@ -46,7 +46,7 @@ void BM_SaveHorseWith200kPicture(benchmark::State &state)
 {
     BenchFile file;
     for (auto _ : state)
-        file.horse.WriteToFile(file.path);
+        static_cast<void>(file.horse.WriteToFile(file.path));
 }
 BENCHMARK(BM_SaveHorseWith200kPicture)->Unit(benchmark::kMillisecond);
 
@@ -55,7 +55,9 @@ void BM_LoadHorseWith200kPicture(benchmark::State &state)
     BenchFile file;
     for (auto _ : state) {
         QString error;
-        auto horse = LoadHorseFile(file.path, &error);
+        Result<std::unique_ptr<THest>> horseRead = LoadHorseFile(file.path);
+        error = horseRead.error();
+        auto horse = horseRead.take();
         if (!horse)
             state.SkipWithError(error.toUtf8().constData());
         benchmark::DoNotOptimize(horse);

@@ -42,7 +42,7 @@ inline void InitRationWorld(const QString &saveFolder)
     registerHorseClasses();
     RegisterBehovsListeClasses();
     GlobalBehovsListe().clear();
-    GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/behovsliste.txt"));
+    static_cast<void>(GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/behovsliste.txt")));
 }
 
 // The horse "Bench" owned by stall (named "Stal"), its feeds "Voer 0", "Voer 1", ... in

@@ -42,7 +42,7 @@ inline void writeSaveFolder(int stables)
         list.SetForlisteNavn(QStringLiteral("Lijst %1").arg(l));
         for (int f = 0; f < kSaveFolderFeedsPerList; ++f)
             list.Add(saveFolderFeed(&list, (l * 397 + f * 13) % kSaveFolderCollectionFeeds));
-        list.writeToFile(list.GenerateDefaultFileName());
+        static_cast<void>(list.writeToFile(list.GenerateDefaultFileName()));
     }
     for (int s = 0; s < stables; ++s) {
         TStall stall;

@@ -27,11 +27,7 @@ struct ShippedList {
     {
         RegisterBehovsListeClasses();
         TBehovsListe list;
-        try {
-            list.LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt"));
-        } catch (const ComponentTextError &e) {
-            error = QString::fromUtf8(e.what());
-        }
+        error = list.LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt")).error();
         for (int i = 0; i < list.AntallBehovsobjekter(); ++i) {
             const TBehovsobj *b = list.GetBehov(i);
             for (int k = 0; k < b->Behovsstrenger.size(); ++k)

@@ -183,16 +183,16 @@ TFor *TFor::Autokopier(QObject *owner) const
     return copy;
 }
 
-void TFor::writeToFile(const QString &fileName)
+Outcome TFor::writeToFile(const QString &fileName)
 {
     SynkTForAnalyserFraFFeedVerdier();
-    WriteComponentToFile(*this, fileName);
+    return WriteComponentToFile(*this, fileName);
 }
 
-void TFor::Loadfromfile(const QString &fileName)
+Outcome TFor::Loadfromfile(const QString &fileName)
 {
     registerForClasses();
-    LoadComponentFromFile(*this, fileName);
+    return LoadComponentFromFile(*this, fileName);
 }
 
 void TFor::defineProperties(ComponentFiler &filer)
@@ -781,7 +781,7 @@ QString TFor::TforAsTFeedXML(bool addHeader) const
 
 bool TFor::WriteTforAsTFeedXMLToFile(const QString &fileName) const
 {
-    return SaveTextAsUTF8(fileName, TforAsTFeedXML(true));
+    return SaveTextAsUTF8(fileName, TforAsTFeedXML(true)).ok();
 }
 
 void TFor::SaveToFile(QIODevice &writer) const

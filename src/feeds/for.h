@@ -95,9 +95,9 @@ public:
     // A copy under the owner (see the .cpp for what is not copied), synchronised.
     TFor *Autokopier(QObject *owner) const;
 
-    // The feed alone as a component text file; both throw ComponentTextError.
-    void writeToFile(const QString &fileName);
-    void Loadfromfile(const QString &fileName);
+    // The feed alone as a component text file.
+    Outcome writeToFile(const QString &fileName);
+    Outcome Loadfromfile(const QString &fileName);
 
     // ---- Published properties --------------------------------------------------
     QString Fornavn() const { return IntFornavn; }

@@ -379,15 +379,19 @@ void TForListe::GenerateGenericRoughageOrderList() const
 
 // ---- Files -----------------------------------------------------------------------------
 
-void TForListe::LoadFromFile(const QString &fileName)
+Outcome TForListe::LoadFromFile(const QString &fileName)
 {
     registerFeedListClasses();
     const ComponentFileBytes text(fileName);
-    LoadFromText(text.bytes(), fileName);
+    if (!text.outcome())
+        return text.outcome();
+    if (const Outcome read = LoadFromText(text.bytes(), fileName); !read)
+        return read;
     m_filNavn = fileName;
+    return {};
 }
 
-void TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
+Outcome TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
 {
     registerFeedListClasses();
     {
@@ -398,7 +402,8 @@ void TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
         TForListe scratch(nullptr);
         copyPublishedProperties(*this, scratch);
         scratch.m_epString.clear();  // a file without it gets the text of its own five fields
-        ReadComponentFromText(scratch, text, fileName);
+        if (const Outcome read = ReadComponentFromText(scratch, text, fileName); !read)
+            return read;
 
         copyPublishedProperties(scratch, *this);
         ForListeType = scratch.ForListeType;
@@ -407,6 +412,7 @@ void TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
         if (ForListeOwner *eier = listOwner())
             eier->forListeLoaded(this);
     }
+    return {};
 }
 
 struct TForListe::PendingFeeds {
@@ -440,31 +446,36 @@ qsizetype firstChildBlock(const QByteArray &text)
 
 }  // namespace
 
-void TForListe::LoadFromFileOnDemand(const QString &fileName,
-                                     std::function<void(TForListe &, const QString &)> unreadable)
+Outcome TForListe::LoadFromFileOnDemand(const QString &fileName,
+                                        std::function<void(TForListe &, const QString &)> unreadable)
 {
     registerFeedListClasses();
-    QByteArray text = ReadComponentFile(fileName);
+    Result<QByteArray> read = ReadComponentFile(fileName);
+    if (!read)
+        return read.outcome();
+    QByteArray text = read.take();
     const qsizetype children = firstChildBlock(text);
     if (children < 0) {
-        LoadFromText(text, fileName);
+        if (const Outcome whole = LoadFromText(text, fileName); !whole)
+            return whole;
         m_filNavn = fileName;
-        return;
+        return {};
     }
     // The list's own properties are the lines before its first feed; the same lines,
     // closed, read as a list without feeds.
-    LoadFromText(text.first(children) + "end\r\n", fileName);
+    if (const Outcome properties = LoadFromText(text.first(children) + "end\r\n", fileName); !properties)
+        return properties;
     m_filNavn = fileName;
     if (!m_feeds.isEmpty()) {
         // A feed before the line taken for the first one: a file of another layout, read whole.
-        LoadFromText(text, fileName);
-        return;
+        return LoadFromText(text, fileName);
     }
     auto pending = std::make_unique<PendingFeeds>();
     pending->text = std::move(text);
     pending->fileName = fileName;
     pending->unreadable = std::move(unreadable);
     m_pending = std::move(pending);
+    return {};
 }
 
 void TForListe::readPendingFeeds() const
@@ -479,12 +490,10 @@ void TForListe::readPendingFeeds() const
         TForListe scratch(nullptr);
         copyPublishedProperties(self, scratch);
         scratch.m_epString.clear();
-        try {
-            ReadComponentFromText(scratch, pending->text, pending->fileName);
+        if (const Outcome read = ReadComponentFromText(scratch, pending->text, pending->fileName); read)
             self.TakeFeedsFrom(scratch);
-        } catch (const ComponentTextError &e) {
-            why = e.message();
-        }
+        else
+            why = read.error();
     }
     if (!why.isEmpty() && pending->unreadable)
         pending->unreadable(self, why);
@@ -492,16 +501,14 @@ void TForListe::readPendingFeeds() const
         self.PrepareFeedList();
 }
 
-void TForListe::writeToFile(const QString &fileName)
+Outcome TForListe::writeToFile(const QString &fileName)
 {
     if (fileName.isEmpty())
-        throw ComponentTextError(
-            ComponentTextError::FileOpen,
-            QStringLiteral("The feed list \"%1\" cannot be saved: its name cannot be a file name").arg(m_navn),
-            fileName);
+        return Fail(ComponentFileMessage(
+            QStringLiteral("The feed list \"%1\" cannot be saved: its name cannot be a file name").arg(m_navn), fileName));
     m_versjon = ProgramVersion;
     m_epString = GenerateEPString();
-    WriteComponentToFile(*this, fileName);
+    return WriteComponentToFile(*this, fileName);
 }
 
 QString TForListe::GenerateDefaultFileName() const

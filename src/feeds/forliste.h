@@ -209,24 +209,23 @@ public:
 
     // ---- Files --------------------------------------------------------------------------
     // Reads the file into this list (see the .cpp for the order). The list is replaced
-    // only when the whole file has been read; on any error it is left as it was and
-    // ComponentTextError (naming the file and line) is thrown.
-    void LoadFromFile(const QString &fileName);
+    // only when the whole file has been read; on any error it is left as it was and the
+    // result gives the reason (naming the file and line).
+    Outcome LoadFromFile(const QString &fileName);
     // The same from a list's component text form (sourceName names it in errors); the
     // file name the list keeps does not change.
-    void LoadFromText(const QByteArray &text, const QString &sourceName);
+    Outcome LoadFromText(const QByteArray &text, const QString &sourceName);
     // LoadFromFile for a large list that is often not opened (the guaranty list): the list's
     // own properties are read now, its feeds when anything first asks for them. An error in
-    // the properties throws now, as LoadFromFile; when the feeds then cannot be read, the
+    // the properties is given now, as by LoadFromFile; when the feeds then cannot be read, the
     // list stays without them and `unreadable` (when given) is called with the list and the
     // reason, to put feeds in their place and tell the user.
-    void LoadFromFileOnDemand(const QString &fileName,
-                              std::function<void(TForListe &, const QString &)> unreadable = {});
+    Outcome LoadFromFileOnDemand(const QString &fileName,
+                                 std::function<void(TForListe &, const QString &)> unreadable = {});
     // True while the feeds of a list loaded on demand have not been read.
     bool FeedsPending() const { return m_pending != nullptr; }
     // Version 2.35, the EPString regenerated, the list with its feeds written (QSaveFile).
-    // Throws ComponentTextError.
-    void writeToFile(const QString &fileName);
+    Outcome writeToFile(const QString &fileName);
     // The feeds folder + the list name + ".hvf" (".mix" for a mix list); empty when the
     // name cannot be a file name (writeToFile then refuses with a message).
     QString GenerateDefaultFileName() const;

@@ -158,31 +158,18 @@ std::unique_ptr<TForListe> MakeBrandList(TForListe &list, const QString &item)
 
 QString BrandListCaption(const QString &item) { return feedtexts::Merk + QStringLiteral(": ") + item; }
 
-bool SaveBrandList(TForListe &brandList, QString *fileName, QString *why)
+Result<QString> SaveBrandList(TForListe &brandList)
 {
     QString reason;
-    if (!IsSafeFileName(brandList.ForlisteNavn(), &reason)) {
-        if (why)
-            *why = QStringLiteral("\"%1\": %2").arg(brandList.ForlisteNavn(), reason);
-        return false;
-    }
+    if (!IsSafeFileName(brandList.ForlisteNavn(), &reason))
+        return Fail(QStringLiteral("\"%1\": %2").arg(brandList.ForlisteNavn(), reason));
     const QString file = brandList.GenerateDefaultFileName();
-    if (fileName)
-        *fileName = file;
-    if (file.isEmpty()) {
-        if (why)
-            *why = QStringLiteral("\"%1\" cannot be the name of a feed list file").arg(brandList.ForlisteNavn());
-        return false;
-    }
-    try {
-        brandList.writeToFile(file);
-    } catch (const ComponentTextError &e) {
-        if (why)
-            *why = e.message();
-        return false;
-    }
+    if (file.isEmpty())
+        return Fail(QStringLiteral("\"%1\" cannot be the name of a feed list file").arg(brandList.ForlisteNavn()));
+    if (const Outcome written = brandList.writeToFile(file); !written)
+        return Fail(written.error());
     brandList.SetForListeFilNavn(file);
-    return true;
+    return file;
 }
 
 QString BrandListSavedMessage(const QString &fileName)

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "feeds/for.h"
+#include "foundation/result.h"
 
 namespace havrion {
 
@@ -67,10 +68,9 @@ std::unique_ptr<TForListe> MakeBrandList(TForListe &list, const QString &item);
 // "Merk: <line>".
 QString BrandListCaption(const QString &item);
 // Writes the brand list to the feeds folder as "<line>.hvf" (an existing file is
-// replaced). A line that cannot be a file name, or a write that fails, gives false with the
-// reason in *why and writes nothing; *fileName receives the file (also on failure, when
-// known).
-bool SaveBrandList(TForListe &brandList, QString *fileName, QString *why);
+// replaced) and gives the file. A line that cannot be a file name, or a write that fails,
+// gives the reason and writes nothing.
+Result<QString> SaveBrandList(TForListe &brandList);
 // "Opgeslagen op path <file>".
 QString BrandListSavedMessage(const QString &fileName);
 

@@ -229,9 +229,8 @@ bool ReadAnyLabAnalysisFile(const QString &fileName, int programCountry, TLabAna
     if (converted.isEmpty())
         return ReadLabAnalysisFile(fileName, programCountry, analysis);
     const QString tempFile = UserTempFolder() + QStringLiteral("ConvertedLabAnalysis.xml");
-    QString error;
-    if (!SaveTextAsUTF8(tempFile, converted, &error)) {
-        userMessages().error(error);
+    if (const Outcome done = SaveTextAsUTF8(tempFile, converted); !done) {
+        userMessages().error(done.error());
         return false;
     }
     const bool ok = ReadLabAnalysisFile(tempFile, programCountry, analysis);

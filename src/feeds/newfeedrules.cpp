@@ -268,10 +268,9 @@ bool DownloadAnalysisFile(HttpClient &http, qint64 userNumber, const QString &co
         return false;
     }
     const QString text = producer ? WithFeedDirectLine(reply, producer->name, producer->url) : reply;
-    QString error;
-    if (!SaveTextAsUTF8(file, text, &error)) {
+    if (const Outcome done = SaveTextAsUTF8(file, text); !done) {
         if (why)
-            *why = error;
+            *why = done.error();
         return false;
     }
     if (fileName)

@@ -95,10 +95,10 @@ bool TOpenSourceController::CheckIndexText(const QByteArray &bytes, QString *why
 
 bool TOpenSourceController::SaveToFile(const QString &fileName) const
 {
-    QString error;
-    if (SaveTextAsUTF8(fileName, OpenSourceList.join(QStringLiteral("\r\n")), &error))
+    const Outcome written = SaveTextAsUTF8(fileName, OpenSourceList.join(QStringLiteral("\r\n")));
+    if (written)
         return true;
-    userMessages().error(error);
+    userMessages().error(written.error());
     return false;
 }
 

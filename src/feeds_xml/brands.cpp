@@ -141,9 +141,9 @@ QString TBrands::CollectionXML() const
 
 bool TBrands::SaveToXMLFile() const
 {
-    QString error;
-    if (!WriteWholeFile(CollFilePath(), WithUtf8Bom(EscapeAmpersandUTF8(CollectionXML())), &error)) {
-        userMessages().error(error);
+    if (const Outcome done = WriteWholeFile(CollFilePath(), WithUtf8Bom(EscapeAmpersandUTF8(CollectionXML())));
+        !done) {
+        userMessages().error(done.error());
         return false;
     }
     return true;
@@ -216,7 +216,7 @@ bool TBrands::GetBrandListFromVendrel(HttpClient &http)
     TBrands check;
     if (!check.LoadFromVendrelXML(reply.body, nullptr) || check.Count() == 0)
         return false;
-    return WriteWholeFile(VendrelBrandsXMLFileName(), WithUtf8Bom(reply.body));
+    return WriteWholeFile(VendrelBrandsXMLFileName(), WithUtf8Bom(reply.body)).ok();
 }
 
 bool TBrands::RefreshFromVendrel(HttpClient &http)

@@ -283,10 +283,10 @@ bool TFeedCollection::SaveToFile() const
                                             "saving would replace the feeds it holds."));
         return false;
     }
-    QString error;
-    if (WriteWholeFile(FCollFilename, EncodeCollectionFile(CollectionClearText()), &error))
+    const Outcome written = WriteWholeFile(FCollFilename, EncodeCollectionFile(CollectionClearText()));
+    if (written)
         return true;
-    userMessages().error(error);
+    userMessages().error(written.error());
     return false;
 }
 

@@ -3,12 +3,12 @@
 
 namespace havrion {
 
-bool WriteWholeFile(const QString &fileName, const QByteArray &bytes, QString *error)
+Outcome WriteWholeFile(const QString &fileName, const QByteArray &bytes)
 {
     const SaveResult saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
-    if (!saved && error)
-        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, saved.reason);
-    return saved.ok;
+    if (!saved)
+        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, saved.reason));
+    return {};
 }
 
 QByteArray WithUtf8Bom(const QByteArray &utf8)

@@ -485,9 +485,10 @@ bool TFeedList::SaveToFile(const QString &fileName) const
         userMessages().error(QStringLiteral("Cannot write %1: %2").arg(fileName, why));
         return false;
     }
-    if (WriteWholeFile(fileName, WithUtf8Bom(FileText().toUtf8()), &why))
+    const Outcome written = WriteWholeFile(fileName, WithUtf8Bom(FileText().toUtf8()));
+    if (written)
         return true;
-    userMessages().error(why);
+    userMessages().error(written.error());
     return false;
 }
 

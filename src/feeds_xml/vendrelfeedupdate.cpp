@@ -49,17 +49,14 @@ TFeedTemplate TemplateIDToFeedTemplate(const QString &text)
     return TFeedTemplate(id - 99);
 }
 
-bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
+Outcome LoadfromVendrelFeed(TFeed &feed, const QString &reply)
 {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
+    auto fail = [](const QString &why) { return Outcome(Fail(why)); };
     if (reply.contains(QLatin1String("<error>")))
         return fail(feedxmltexts::DownloadTerminated);
     const QString returnFile = UserTempFolder() + QStringLiteral("VendrelReturn.xml");
-    SaveTextAsUTF8(returnFile, reply);
+    // A copy of the reply for the user to look into; the reply itself is read from memory.
+    static_cast<void>(SaveTextAsUTF8(returnFile, reply));
     QDomDocument doc;
     QString parseError;
     if (!doc.setContent(reply, &parseError) || doc.documentElement().isNull())
@@ -76,7 +73,7 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
     const QString content = root.firstChildElement(QStringLiteral("content")).text().trimmed();
     const QString feedText = DecodeBase64Text(content);
     const QString feedFile = UserTempFolder() + QStringLiteral("tempfeed.xml");
-    SaveTextAsUTF8(feedFile, feedText);
+    static_cast<void>(SaveTextAsUTF8(feedFile, feedText));
 
     QDomDocument inner;
     if (!inner.setContent(feedText) || inner.documentElement().tagName() != QLatin1String("Feed"))
@@ -98,7 +95,7 @@ bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error)
     } catch (const std::exception &e) {
         return fail(feedFile + feedxmltexts::NotAFeedFile + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
-    return true;
+    return {};
 }
 
 // ---- The update --------------------------------------------------------------------
@@ -141,7 +138,8 @@ bool TVendrelFeedUpdate::MakeFeedOrdersFromVendrel()
     const QString text = reply.text();
     if (text.trimmed().isEmpty())
         return false;
-    SaveTextAsUTF8(FeedListFileName(), text);
+    if (const Outcome saved = SaveTextAsUTF8(FeedListFileName(), text); !saved)
+        Errors << saved.error();
 
     QDomDocument doc;
     if (!doc.setContent(text) || doc.documentElement().isNull()) {
@@ -216,9 +214,8 @@ void TVendrelFeedUpdate::GetAndStoreVendrelFeedsForUser()
         }
         try {
             auto feed = std::make_shared<TFeed>(&GlobalNutrientOrganizer());
-            QString why;
-            if (!LoadfromVendrelFeed(*feed, reply.text(), &why)) {
-                Errors << why + QStringLiteral(" (VendrelID = ") + numberText + QLatin1Char(')');
+            if (const Outcome read = LoadfromVendrelFeed(*feed, reply.text()); !read) {
+                Errors << read.error() + QStringLiteral(" (VendrelID = ") + numberText + QLatin1Char(')');
                 continue;
             }
             const int number = serverNumber(numberText, QStringLiteral("feed number"));

@@ -13,6 +13,7 @@
 
 #include "feeds_xml/feed.h"
 #include "foundation/programversion.h"
+#include "foundation/result.h"
 
 namespace havrion {
 
@@ -26,11 +27,11 @@ inline const QString FeedOrderListVersion = ProgramVersionText();
 // text is no template.
 TFeedTemplate TemplateIDToFeedTemplate(const QString &text);
 
-// Fills the feed from one feed reply of the server. False when the reply is an error
-// reply, is not XML, or does not carry a complete "Feed" document; the reason is then
-// in *error and the feed must not be stored. The reply and its decoded feed are kept
+// Fills the feed from one feed reply of the server. The reason, and the feed unchanged,
+// when the reply is an error reply, is not XML, or does not carry a complete "Feed"
+// document; the feed must then not be stored. The reply and its decoded feed are kept
 // as "VendrelReturn.xml" and "tempfeed.xml" in the user temporary folder.
-bool LoadfromVendrelFeed(TFeed &feed, const QString &reply, QString *error);
+Outcome LoadfromVendrelFeed(TFeed &feed, const QString &reply);
 
 // One update of the global collection from the feed server.
 class TVendrelFeedUpdate {

@@ -32,9 +32,9 @@ void TAnalyseArray::SetAnalyse(int index, double value)
     m_values[index] = value;
 }
 
-void TAnalyseArray::WriteToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+Outcome TAnalyseArray::WriteToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
-void TAnalyseArray::LoadFromFile(const QString &fileName) { LoadComponentFromFile(*this, fileName); }
+Outcome TAnalyseArray::LoadFromFile(const QString &fileName) { return LoadComponentFromFile(*this, fileName); }
 
 void TAnalyseArray::WriteAnalyser(QIODevice &stream) const { stream.write(WriteAnalyser()); }
 

@@ -32,8 +32,8 @@ public:
     void SetAnalyse(int index, double value);
 
     // The array alone as a component text file (only its header: it streams no values).
-    void WriteToFile(const QString &fileName) const;
-    void LoadFromFile(const QString &fileName);
+    Outcome WriteToFile(const QString &fileName) const;
+    Outcome LoadFromFile(const QString &fileName);
 
     // One value a line (CR LF), FloatToFixedPadded(10, 3) in the user's decimal separator.
     void WriteAnalyser(QIODevice &stream) const;

@@ -48,6 +48,11 @@ ComponentTextError::ComponentTextError(Kind kind, const QString &reason, const Q
       m_kind(kind), m_reason(reason), m_fileName(fileName), m_line(line)
 {}
 
+QString ComponentFileMessage(const QString &reason, const QString &fileName)
+{
+    return ComponentTextError(ComponentTextError::FileOpen, reason, fileName).message();
+}
+
 namespace {
 
 // A read error before the object and property names are known; the reader adds them.
@@ -564,8 +569,9 @@ struct ParsedValue {
 template <class Sink>
 class Parser {
 public:
-    Parser(const QByteArray &text, const QString &sourceName, Sink &sink)
-        : m_p(text.constData()), m_end(text.constData() + text.size()), m_source(sourceName), m_sink(sink)
+    Parser(const QByteArray &text, const QString &sourceName, Sink &sink, int firstLine = 1)
+        : m_p(text.constData()), m_end(text.constData() + text.size()), m_line(firstLine), m_source(sourceName),
+          m_sink(sink)
     {
         if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
             m_p += 3;
@@ -583,7 +589,7 @@ public:
 private:
     const char *m_p;
     const char *m_end;
-    int m_line = 1;
+    int m_line;
     QString m_source;
     Sink &m_sink;
     std::string m_name;   // the property name being read
@@ -1127,10 +1133,14 @@ private:
 
 }  // namespace
 
-ComponentBlock ParseComponentText(const QByteArray &text, const QString &sourceName)
+Result<ComponentBlock> ParseComponentText(const QByteArray &text, const QString &sourceName)
 {
     TreeSink sink;
-    Parser<TreeSink>(text, sourceName, sink).parseFile();
+    try {
+        Parser<TreeSink>(text, sourceName, sink).parseFile();
+    } catch (const ComponentTextError &e) {
+        return Fail(e.message());
+    }
     return std::move(sink.root);
 }
 
@@ -2051,22 +2061,36 @@ private:
 
 }  // namespace
 
-void ReadComponentFromText(StreamedObject &into, const QByteArray &text, const QString &sourceName)
+Outcome ReadComponentFromText(StreamedObject &into, const QByteArray &text, const QString &sourceName, int firstLine)
 {
-    ObjectSink sink(&into, sourceName);
-    Parser<ObjectSink>(text, sourceName, sink).parseFile();
-    sink.finish();
+    try {
+        ObjectSink sink(&into, sourceName);
+        Parser<ObjectSink>(text, sourceName, sink, firstLine).parseFile();
+        sink.finish();
+    } catch (const ComponentTextError &e) {
+        return Fail(e.message());
+    } catch (const std::exception &e) {
+        // a class's own loaded() or childLoaded() that failed
+        return Fail(ComponentTextError(ComponentTextError::ReadError, QString::fromUtf8(e.what()), sourceName).message());
+    }
+    return {};
 }
 
-std::unique_ptr<StreamedObject> ComponentFromText(const QByteArray &text, const QString &sourceName)
+Result<std::unique_ptr<StreamedObject>> ComponentFromText(const QByteArray &text, const QString &sourceName)
 {
-    ObjectSink sink(nullptr, sourceName);
-    Parser<ObjectSink>(text, sourceName, sink).parseFile();
-    sink.finish();
-    return std::move(sink.created);
+    try {
+        ObjectSink sink(nullptr, sourceName);
+        Parser<ObjectSink>(text, sourceName, sink).parseFile();
+        sink.finish();
+        return std::move(sink.created);
+    } catch (const ComponentTextError &e) {
+        return Fail(e.message());
+    } catch (const std::exception &e) {
+        return Fail(ComponentTextError(ComponentTextError::ReadError, QString::fromUtf8(e.what()), sourceName).message());
+    }
 }
 
-void WriteComponentToFile(const StreamedObject &object, const QString &fileName)
+Outcome WriteComponentToFile(const StreamedObject &object, const QString &fileName)
 {
     // written in pieces: a large list is never whole in memory, and its text takes no
     // fresh memory beyond one piece
@@ -2081,20 +2105,20 @@ void WriteComponentToFile(const StreamedObject &object, const QString &fileName)
         },
         SaveKind::UserData);
     if (!saved.opened)
-        throw ComponentTextError(ComponentTextError::FileOpen,
-                                 QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, saved.reason), fileName);
+        return Fail(ComponentFileMessage(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, saved.reason),
+                                         fileName));
     if (!saved)
-        throw ComponentTextError(ComponentTextError::FileWrite,
-                                 QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, saved.reason), fileName);
+        return Fail(ComponentFileMessage(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, saved.reason),
+                                         fileName));
+    return {};
 }
 
-QByteArray ReadComponentFile(const QString &fileName)
+Result<QByteArray> ReadComponentFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw ComponentTextError(ComponentTextError::FileOpen,
-                                 QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
-                                 fileName);
+        return Fail(ComponentFileMessage(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
+                                         fileName));
     return file.readAll();
 }
 
@@ -2118,10 +2142,12 @@ ComponentFileBytes::ComponentFileBytes(const QString &fileName) : m_bytes(std::m
     keptFileBuffer() = QByteArray();
     QFile file(fileName);
     // Unbuffered: the bytes go straight into the buffer, not through the device's own.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw ComponentTextError(ComponentTextError::FileOpen,
-                                 QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
-                                 fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        m_bytes.clear();
+        m_outcome = Fail(ComponentFileMessage(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()), fileName));
+        return;
+    }
     // The size the file system gives first; a file that grows meanwhile (or tells no size)
     // is read on to its end.
     qsizetype size = qsizetype(std::max<qint64>(file.size(), 0));
@@ -2133,9 +2159,9 @@ ComponentFileBytes::ComponentFileBytes(const QString &fileName) : m_bytes(std::m
         const qint64 got = file.read(m_bytes.data() + done, m_bytes.size() - done);
         if (got < 0) {
             m_bytes.clear();
-            throw ComponentTextError(ComponentTextError::FileOpen,
-                                     QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()),
-                                     fileName);
+            m_outcome = Fail(ComponentFileMessage(
+                QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()), fileName));
+            return;
         }
         if (got == 0)
             break;
@@ -2152,10 +2178,12 @@ ComponentFileBytes::~ComponentFileBytes()
         keptFileBuffer() = std::move(m_bytes);
 }
 
-void LoadComponentFromFile(StreamedObject &into, const QString &fileName)
+Outcome LoadComponentFromFile(StreamedObject &into, const QString &fileName)
 {
     const ComponentFileBytes text(fileName);
-    ReadComponentFromText(into, text.bytes(), fileName);
+    if (!text.outcome())
+        return text.outcome();
+    return ReadComponentFromText(into, text.bytes(), fileName);
 }
 
 quint32 ContinueChecksum(quint32 hash, QByteArrayView bytes)

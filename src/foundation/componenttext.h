@@ -57,6 +57,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/result.h"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -64,8 +66,10 @@
 
 namespace havrion {
 
-// A failure to read or write a component text file. what() is the full message (the
-// reason, the file and, for parser errors, the line); reason() is the message alone.
+// A failure to read or write a component text file, thrown inside the reader and the
+// writer only: their entry points below return it as the error text of their result.
+// what() is the full message (the reason, the file and, for parser errors, the line);
+// reason() is the message alone.
 class ComponentTextError : public std::runtime_error {
 public:
     enum Kind {
@@ -90,6 +94,10 @@ private:
     QString m_fileName;
     int m_line;
 };
+
+// The message of a failure that concerns a whole file: the reason and the file's name, as
+// the reader and the writer give it.
+QString ComponentFileMessage(const QString &reason, const QString &fileName);
 
 struct ComponentProperty;
 struct ComponentItem;
@@ -148,8 +156,8 @@ struct ComponentBlock {
     const ComponentProperty *property(const QByteArray &name) const;
 };
 
-// Parses a text into a block; throws ComponentTextError (ParserError) naming sourceName.
-ComponentBlock ParseComponentText(const QByteArray &text, const QString &sourceName);
+// Parses a text into a block; a syntax error gives the message naming sourceName and the line.
+Result<ComponentBlock> ParseComponentText(const QByteArray &text, const QString &sourceName);
 // Writes a parse tree back into text (the same layout as the object writer).
 QByteArray WriteComponentBlock(const ComponentBlock &block);
 
@@ -248,17 +256,19 @@ public:
 QByteArray WriteComponentToText(const StreamedObject &object);
 // Reads a text into an existing object (the header's class must be the object's);
 // properties absent from the text keep their values; child blocks create new children.
-// Throws ComponentTextError; the object keeps what was read before the error.
-void ReadComponentFromText(StreamedObject &into, const QByteArray &text, const QString &sourceName);
+// On failure the object keeps what was read before the error. firstLine is the number of
+// the text's first line in its source (for a block cut out of a larger file).
+Outcome ReadComponentFromText(StreamedObject &into, const QByteArray &text, const QString &sourceName,
+                              int firstLine = 1);
 // Writes the object's text through QSaveFile: a failed write leaves the old file intact.
-void WriteComponentToFile(const StreamedObject &object, const QString &fileName);
-// The bytes of a component text file; a file that cannot be opened throws
-// ComponentTextError (FileOpen) naming it.
-QByteArray ReadComponentFile(const QString &fileName);
+Outcome WriteComponentToFile(const StreamedObject &object, const QString &fileName);
+// The bytes of a component text file; a file that cannot be opened gives the message
+// naming it.
+Result<QByteArray> ReadComponentFile(const QString &fileName);
 // Reads a file into an existing object.
-void LoadComponentFromFile(StreamedObject &into, const QString &fileName);
+Outcome LoadComponentFromFile(StreamedObject &into, const QString &fileName);
 // Creates a new object (no parent) of the class the text names and reads the text into it.
-std::unique_ptr<StreamedObject> ComponentFromText(const QByteArray &text, const QString &sourceName);
+Result<std::unique_ptr<StreamedObject>> ComponentFromText(const QByteArray &text, const QString &sourceName);
 
 // A 32-bit FNV-1a hash of stored bytes: the change-detection checksums hash what an
 // object stores, so that every stored edit shows.

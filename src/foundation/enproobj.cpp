@@ -230,13 +230,13 @@ QString TEnergyProteinObj::EPObjectShortDescriptionString() const
            ProteinCalculationText(IntEnergiRec.ProteinBeregning);
 }
 
-void TEnergyProteinObj::LoadFromFile(const QString &fileName)
+Outcome TEnergyProteinObj::LoadFromFile(const QString &fileName)
 {
     registerEnergyProteinClasses();
-    LoadComponentFromFile(*this, fileName);
+    return LoadComponentFromFile(*this, fileName);
 }
 
-void TEnergyProteinObj::writeToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+Outcome TEnergyProteinObj::writeToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
 // ---------------------------------------------------------------------------------------
 
@@ -315,13 +315,13 @@ TEnergyProteinObj *TEnProList::LeverObjektFraNavn(const QString &name) const
     return nullptr;
 }
 
-void TEnProList::LoadFromFile(const QString &fileName)
+Outcome TEnProList::LoadFromFile(const QString &fileName)
 {
     registerEnergyProteinClasses();
-    LoadComponentFromFile(*this, fileName);
+    return LoadComponentFromFile(*this, fileName);
 }
 
-void TEnProList::writeToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+Outcome TEnProList::writeToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
 QList<StreamedObject *> TEnProList::streamedChildren() const
 {

@@ -89,9 +89,9 @@ public:
     QString EPObjectDescriptionString() const;
     QString EPObjectShortDescriptionString() const;
 
-    // One setting alone in component text form. Both throw ComponentTextError.
-    void LoadFromFile(const QString &fileName);
-    void writeToFile(const QString &fileName) const;
+    // One setting alone in component text form.
+    Outcome LoadFromFile(const QString &fileName);
+    Outcome writeToFile(const QString &fileName) const;
 
 private:
     TEnergiRec IntEnergiRec;
@@ -129,9 +129,9 @@ public:
     // The first setting of exactly that name; nullptr for an empty name.
     TEnergyProteinObj *LeverObjektFraNavn(const QString &name) const;
 
-    // Appends the settings of the file (throws ComponentTextError).
-    void LoadFromFile(const QString &fileName);
-    void writeToFile(const QString &fileName) const;
+    // Appends the settings of the file.
+    Outcome LoadFromFile(const QString &fileName);
+    Outcome writeToFile(const QString &fileName) const;
 
     QList<StreamedObject *> streamedChildren() const override;
     void childLoaded(StreamedObject *child) override;

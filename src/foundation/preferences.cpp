@@ -91,11 +91,8 @@ TPreferences::~TPreferences()
         g_preferences = nullptr;
     if (!m_writeOnDestroy)
         return;
-    try {
-        WriteToFile(PreferenceFileName());
-    } catch (const ComponentTextError &error) {
-        userMessages().error(error.message());
-    }
+    if (const Outcome written = WriteToFile(PreferenceFileName()); !written)
+        userMessages().error(written.error());
 }
 
 void TPreferences::SetDefaults()
@@ -187,7 +184,7 @@ void TPreferences::setNutrientFlagsFromLists()
     flagsFromList(UseNutrientColumnList, nationalTables().UseNutrientColumn);
 }
 
-void TPreferences::WriteToFile(const QString &fileName)
+Outcome TPreferences::WriteToFile(const QString &fileName)
 {
     rebuildNutrientLists();
     if (g_geometrySource) {
@@ -200,14 +197,16 @@ void TPreferences::WriteToFile(const QString &fileName)
     }
     if (const TEnergyProteinObj *setting = GlobalEPObject())
         LastGlobalEPObjectName = setting->Navn();
-    WriteComponentToFile(*this, fileName);
+    return WriteComponentToFile(*this, fileName);
 }
 
-void TPreferences::Loadfromfile(const QString &fileName)
+Outcome TPreferences::Loadfromfile(const QString &fileName)
 {
     const FileReadScope reading;
-    LoadComponentFromFile(*this, fileName);
+    if (const Outcome read = LoadComponentFromFile(*this, fileName); !read)
+        return read;
     setNutrientFlagsFromLists();
+    return {};
 }
 
 void TPreferences::loadTreatmentRegister()
@@ -399,14 +398,12 @@ TPreferences *CreatePreferences(QObject *owner)
     const QString fileName = TPreferences::PreferenceFileName();
     prefs->FileExistedAtStart = QFileInfo::exists(fileName);
     if (prefs->FileExistedAtStart) {
-        try {
-            prefs->Loadfromfile(fileName);
-        } catch (const ComponentTextError &error) {
+        if (const Outcome read = prefs->Loadfromfile(fileName); !read) {
             // Keep nothing of what was read, and keep the file for the user.
             prefs->SetDefaults();
             const QString aside = asideName(fileName);
             const bool kept = QFile::rename(fileName, aside);
-            userMessages().warning(kUnreadablePreferences + QLatin1Char('\r') + error.message() + QLatin1Char('\r') +
+            userMessages().warning(kUnreadablePreferences + QLatin1Char('\r') + read.error() + QLatin1Char('\r') +
                                    kDefaultsInForce + (kept ? aside : fileName));
         }
     }

@@ -136,11 +136,11 @@ public:
 
     // Writes the object to the file in component text form (replacing it); the
     // nutrient lists, window size and last energy and protein setting are taken
-    // first. Throws ComponentTextError when the file cannot be written.
-    void WriteToFile(const QString &fileName);
+    // first.
+    Outcome WriteToFile(const QString &fileName);
     // Reads the file into the object and sets the nutrient flags from its lists.
-    // Throws ComponentTextError when the file cannot be read.
-    void Loadfromfile(const QString &fileName);
+    // A failure gives the reason; the flags are then left as they were.
+    Outcome Loadfromfile(const QString &fileName);
 
     // The register's names and comments of one treatment type, appended in order.
     void GetTreatmentNames(int treatmentType, QStringList &names, QStringList &comments) const;

@@ -38,15 +38,15 @@ QString SaveTreatmentRegisterQuestion(const QString &fileName)
            QStringLiteral(" ->\r") + fileName + QStringLiteral(" ?");
 }
 
-bool SaveTreatmentRegister(const QString &fileName, const QStringList &treatmentRegister, QString *error)
+Outcome SaveTreatmentRegister(const QString &fileName, const QStringList &treatmentRegister)
 {
     QByteArray bytes;
     for (const QString &line : treatmentRegister)
         bytes += line.toUtf8() + "\r\n";
     const SaveResult saved = SaveFileBytes(fileName, QByteArray("\xEF\xBB\xBF") + bytes);
-    if (!saved && error)
-        *error = saved.message();
-    return saved.ok;
+    if (!saved)
+        return Fail(saved.message());
+    return {};
 }
 
 QList<QPair<QString, QString>> DiagnosticFolders()
@@ -122,20 +122,16 @@ QString InstallationUserName()
     return name;
 }
 
-bool WritePreferencesFile(QString *error)
+Outcome WritePreferencesFile()
 {
-    if (!HasPreferences())
-        return false;
     const QString fileName = TPreferences::PreferenceFileName();
-    try {
-        preferences().WriteToFile(fileName);
-    } catch (const ComponentTextError &e) {
-        if (error)
-            *error = foundationtexts::NotSaved + QLatin1Char('\r') + QDir::toNativeSeparators(fileName) +
-                     QLatin1Char('\r') + e.message();
-        return false;
-    }
-    return true;
+    const QString head = foundationtexts::NotSaved + QLatin1Char('\r') + QDir::toNativeSeparators(fileName);
+    // Nothing to write is no success: the file would keep what it held.
+    if (!HasPreferences())
+        return Fail(head);
+    if (const Outcome written = preferences().WriteToFile(fileName); !written)
+        return Fail(head + QLatin1Char('\r') + written.error());
+    return {};
 }
 
 }  // namespace havrion

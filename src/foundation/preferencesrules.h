@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class TProxyParams;
@@ -21,8 +23,8 @@ QStringList RegisterWithTreatmentEntry(QStringList treatmentRegister, int type, 
                                        const QStringList &comments);
 // The question before the register is saved to its file.
 QString SaveTreatmentRegisterQuestion(const QString &fileName);
-// The register as its file holds it: one entry a line (CR LF). False with the reason.
-bool SaveTreatmentRegister(const QString &fileName, const QStringList &treatmentRegister, QString *error);
+// The register as its file holds it: one entry a line (CR LF). The reason when it failed.
+Outcome SaveTreatmentRegister(const QString &fileName, const QStringList &treatmentRegister);
 
 // The folders of the diagnostics page, in order: key and folder.
 QList<QPair<QString, QString>> DiagnosticFolders();
@@ -43,7 +45,8 @@ bool ProxyFromFields(const QString &server, const QString &port, const QString &
 // The user name of the installation: the login name of the system.
 QString InstallationUserName();
 
-// Writes the preferences in force to their file; false with a message naming the file.
-bool WritePreferencesFile(QString *error);
+// Writes the preferences in force to their file; the message naming the file when it
+// failed (or when no preferences are in force).
+Outcome WritePreferencesFile();
 
 }  // namespace havrion

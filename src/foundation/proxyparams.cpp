@@ -37,42 +37,35 @@ TProxyParams::TProxyParams(const QString &APassword, int APort, const QString &A
     : FServerName(AServer), FPort(APort), FUsername(AUserName), FPassword(APassword)
 {}
 
-std::unique_ptr<TProxyParams> TProxyParams::CreateFromFile(const QString &XmlFilename, QString *error)
+Result<std::unique_ptr<TProxyParams>> TProxyParams::CreateFromFile(const QString &XmlFilename)
 {
     auto params = std::make_unique<TProxyParams>();
-    if (params->LoadfromFile(XmlFilename, error) == LoadResult::BadPort)
-        return nullptr;
+    if (const Outcome read = params->LoadfromFile(XmlFilename); !read)
+        return Fail(read.error());
     return params;
 }
 
-TProxyParams::LoadResult TProxyParams::LoadfromFile(const QString &FileName, QString *error)
+Outcome TProxyParams::LoadfromFile(const QString &FileName)
 {
     QFile file(FileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        userMessages().warning(QStringLiteral("File not found: ") + FileName);
-        return LoadResult::FileNotFound;
-    }
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("File not found: ") + FileName);
     QDomDocument document;
     const bool parsed = bool(document.setContent(decodeSettingsFile(file.readAll())));
     const QDomElement root = document.documentElement();
-    if (!parsed || root.isNull() || root.tagName() != kRoot) {
-        userMessages().warning(FileName + QStringLiteral(" is not a valid ") + kRoot + QStringLiteral("-file"));
-        return LoadResult::NotAProxyFile;
-    }
+    if (!parsed || root.isNull() || root.tagName() != kRoot)
+        return Fail(FileName + QStringLiteral(" is not a valid ") + kRoot + QStringLiteral("-file"));
     const QString portText = root.firstChildElement(QStringLiteral("proxyport")).text().trimmed();
     bool ok = false;
     const int port = portText.toInt(&ok);
-    if (!ok || port < 0 || port > 65535) {
-        if (error)
-            *error = QStringLiteral("%1: the proxy port \"%2\" is not a whole number from 0 to 65535")
-                         .arg(QDir::toNativeSeparators(FileName), portText);
-        return LoadResult::BadPort;
-    }
+    if (!ok || port < 0 || port > 65535)
+        return Fail(QStringLiteral("%1: the proxy port \"%2\" is not a whole number from 0 to 65535")
+                        .arg(QDir::toNativeSeparators(FileName), portText));
     FServerName = root.firstChildElement(QStringLiteral("proxyserver")).text();
     FUsername = root.firstChildElement(QStringLiteral("proxyusername")).text();
     FPassword = root.firstChildElement(QStringLiteral("proxypassword")).text();
     FPort = port;
-    return LoadResult::Loaded;
+    return {};
 }
 
 QString TProxyParams::GetAsXml() const
@@ -88,19 +81,17 @@ QString TProxyParams::GetAsXml() const
     return lines.join(kCrLf);
 }
 
-bool TProxyParams::SaveToFile(const QString &Filename, QString *error) const
+Outcome TProxyParams::SaveToFile(const QString &Filename) const
 {
     const QByteArray bytes = GetAsXml().toUtf8();
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     // The temporary file is made private before the password is written into it.
     const SaveResult saved = SaveFileBytes(Filename, bytes, SaveKind::UserData, ownerOnly);
     if (saved && QFile::setPermissions(Filename, ownerOnly))
-        return true;
-    if (error)
-        *error = QStringLiteral("Could not write %1: %2")
-                     .arg(QDir::toNativeSeparators(Filename),
-                          saved ? QStringLiteral("its permissions could not be restricted") : saved.reason);
-    return false;
+        return {};
+    return Fail(QStringLiteral("Could not write %1: %2")
+                    .arg(QDir::toNativeSeparators(Filename),
+                         saved ? QStringLiteral("its permissions could not be restricted") : saved.reason));
 }
 
 QString TProxyParams::GetSettings() const
@@ -143,13 +134,13 @@ void LoadUserProxySettings()
     const QString fileName = UserProxySettingsFileName();
     if (!QFile::exists(fileName))
         return;
-    QString error;
-    std::unique_ptr<TProxyParams> params = TProxyParams::CreateFromFile(fileName, &error);
-    if (!params) {
-        userMessages().error(error);
+    Result<std::unique_ptr<TProxyParams>> read = TProxyParams::CreateFromFile(fileName);
+    if (!read) {
+        userMessages().error(read.error());
         SetUserProxyParams(nullptr);
         return;
     }
+    std::unique_ptr<TProxyParams> params = read.take();
     const QString question =
         QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:\n\n") + params->GetSettings() +
         QStringLiteral("\n\nClick \"Yes\" to use these settings. Click \"No\" to use default settings\n"

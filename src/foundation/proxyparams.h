@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class HttpClient;
@@ -17,22 +19,21 @@ struct HttpProxySettings;
 
 class TProxyParams {
 public:
-    enum class LoadResult { Loaded, FileNotFound, NotAProxyFile, BadPort };
-
     TProxyParams() = default;
     // Create (APassword, APort, AServer, AUserName).
     TProxyParams(const QString &APassword, int APort, const QString &AServer, const QString &AUserName);
 
-    // A new object filled from the file. A missing or foreign file still gives
-    // an object (empty texts, port 0; the message was shown); a port that is
-    // not a whole number from 0 to 65535 gives none, with the reason in `error`.
-    static std::unique_ptr<TProxyParams> CreateFromFile(const QString &XmlFilename, QString *error = nullptr);
+    // A new object filled from the file, or the reason there is none (see LoadfromFile).
+    static Result<std::unique_ptr<TProxyParams>> CreateFromFile(const QString &XmlFilename);
 
-    // Shows "File not found: " or "... is not a valid proxyparams-file" itself;
-    // a bad port is only returned (with `error`), the caller decides.
-    LoadResult LoadfromFile(const QString &FileName, QString *error = nullptr);
+    // Reads the file into this object. It stays as it was when the file is missing
+    // ("File not found: "), foreign ("... is not a valid proxyparams-file") or holds a
+    // port that is no whole number from 0 to 65535; the reason names the file. Shows
+    // nothing: the caller decides.
+    Outcome LoadfromFile(const QString &FileName);
     QString GetAsXml() const;
-    bool SaveToFile(const QString &Filename, QString *error = nullptr) const;
+    // Writes the file readable by its owner only; the reason when it failed.
+    Outcome SaveToFile(const QString &Filename) const;
     // A text for the user, lines separated by CR LF; the password is masked.
     QString GetSettings() const;
     // Gives the HTTP client this proxy.
@@ -67,8 +68,9 @@ void SetUserProxyParams(std::unique_ptr<TProxyParams> params);
 QString UserProxySettingsFileName();
 
 // The start-up step: when the user's file exists, ask whether to use it and keep
-// it in UserProxyParams on Yes. A file whose port cannot be read gives an error
-// message with its path and no question; the default settings then stay.
+// it in UserProxyParams on Yes. A file that does not read (a foreign file, a port
+// that cannot be read) gives an error message with its path and no question; the
+// default settings then stay.
 void LoadUserProxySettings();
 // Gives the client the user's settings when accepted, otherwise the default ones.
 void ApplyProxySettings(HttpClient &http);

@@ -74,16 +74,16 @@ QList<SaveFolderEntry> LoadSaveFolderList(const QString &fileName, const QString
     return entries;
 }
 
-bool SaveSaveFolderList(const QString &fileName, const QList<SaveFolderEntry> &entries, QString *error)
+Outcome SaveSaveFolderList(const QString &fileName, const QList<SaveFolderEntry> &entries)
 {
     QByteArray bytes;
     for (const QString &line : SaveFolderLines(entries))
         bytes += line.toUtf8() + "\r\n";
     // A byte-order mark tells the reader the lines are UTF-8 (a folder name may be any text).
     const SaveResult saved = SaveFileBytes(fileName, QByteArray("\xEF\xBB\xBF") + bytes);
-    if (!saved && error)
-        *error = saved.message();
-    return saved.ok;
+    if (!saved)
+        return Fail(saved.message());
+    return {};
 }
 
 int ActiveSaveFolderRow(const QList<SaveFolderEntry> &entries, const QString &active)
@@ -187,13 +187,9 @@ bool IsProgramSaveFolder(const QString &path)
     return true;
 }
 
-bool DeleteProgramSaveFolder(const QString &path, QString *error)
+Outcome DeleteProgramSaveFolder(const QString &path)
 {
-    auto fail = [error, &path](const QString &why) {
-        if (error)
-            *error = why + QStringLiteral("\r") + path;
-        return false;
-    };
+    auto fail = [&path](const QString &why) { return Outcome(Fail(why + QStringLiteral("\r") + path)); };
     if (!IsProgramSaveFolder(path))
         return fail(foundationtexts::NotAProgramFolder);
     QString bare = withSlash(path);
@@ -206,7 +202,7 @@ bool DeleteProgramSaveFolder(const QString &path, QString *error)
     // The "Havrion" folder goes only when nothing else is left in it.
     if (parent.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         QDir().rmdir(parent.absolutePath());
-    return true;
+    return {};
 }
 
 bool ErrorLineMarked(const QString &line) { return line.startsWith(foundationtexts::Marked); }

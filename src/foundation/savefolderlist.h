@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 namespace savefoldertexts {
@@ -33,8 +35,8 @@ QStringList SaveFolderLines(const QList<SaveFolderEntry> &entries);
 // The list of the file; when the file is missing or unreadable, the one default line
 // "Standaard=<defaultFolder>".
 QList<SaveFolderEntry> LoadSaveFolderList(const QString &fileName, const QString &defaultFolder);
-// Writes the lines with Windows line ends; false with the reason (naming the file) in *error.
-bool SaveSaveFolderList(const QString &fileName, const QList<SaveFolderEntry> &entries, QString *error);
+// Writes the lines with Windows line ends; the reason (naming the file) when it failed.
+Outcome SaveSaveFolderList(const QString &fileName, const QList<SaveFolderEntry> &entries);
 
 // The row that shows the active folder: the last whose path equals it; -1 when none.
 int ActiveSaveFolderRow(const QList<SaveFolderEntry> &entries, const QString &active);
@@ -67,9 +69,9 @@ QString SaveFolderDeleteQuestion(const SaveFolderEntry &entry);
 // the feeds folder, the user's breeds), every file of the program's own kinds.
 bool IsProgramSaveFolder(const QString &path);
 // Deletes a program save folder with everything in it, and then its "Havrion" folder when
-// that is left empty; false with the reason when it is no program save folder or a file
-// could not be deleted.
-bool DeleteProgramSaveFolder(const QString &path, QString *error);
+// that is left empty; the reason when it is no program save folder or a file could not be
+// deleted.
+Outcome DeleteProgramSaveFolder(const QString &path);
 
 // The faulty-horse lines of the start ("<horse> [<stable>]   <text>").
 bool ErrorLineMarked(const QString &line);

@@ -736,9 +736,12 @@ QByteArray encodeText(const QString &text, TextEncoding encoding)
 
 }  // namespace
 
-bool SaveTextAsUTF8(const QString &fileName, const QString &text, QString *error)
+Outcome SaveTextAsUTF8(const QString &fileName, const QString &text)
 {
-    return writeBytes(fileName, encodeText(text + QLatin1String("\r\n"), TextEncoding::Utf8), error);
+    QString error;
+    if (!writeBytes(fileName, encodeText(text + QLatin1String("\r\n"), TextEncoding::Utf8), &error))
+        return Fail(error);
+    return {};
 }
 
 bool ConvertFileToUTF8(const QString &fileName)

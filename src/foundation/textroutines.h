@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 // A text that does not convert (dates, date-times).
@@ -149,9 +151,9 @@ QString EncodeHtmlLetters(const QString &text);
 
 // ---- Files, pictures, clipboard and shell --------------------------------------
 
-// Writes the text as UTF-8 with byte-order mark, then CR LF. False (with the
-// reason in *error) when the file cannot be written.
-bool SaveTextAsUTF8(const QString &fileName, const QString &text, QString *error = nullptr);
+// Writes the text as UTF-8 with byte-order mark, then CR LF; the reason when the file
+// cannot be written.
+Outcome SaveTextAsUTF8(const QString &fileName, const QString &text);
 // Rewrites a text file (encoding from its byte-order mark, else Windows-1252)
 // as UTF-8 with byte-order mark. A missing file shows "File not found: " and the name.
 bool ConvertFileToUTF8(const QString &fileName);

@@ -76,9 +76,9 @@ TVekt::TVekt(QObject *owner) : StreamedObject(owner) {}
 
 QDate TVekt::date() const { return DelphiToDate(IntDato); }
 
-void TVekt::writeToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+Outcome TVekt::writeToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
-void TVekt::LoadfromFile(const QString &fileName) { LoadComponentFromFile(*this, fileName); }
+Outcome TVekt::LoadfromFile(const QString &fileName) { return LoadComponentFromFile(*this, fileName); }
 
 // ---------------------------------------------------------------- TVektListe
 

@@ -28,8 +28,8 @@ public:
     void setVekt(double vekt) { IntVekt = vekt; }
     QDate date() const;
 
-    void writeToFile(const QString &fileName) const;
-    void LoadfromFile(const QString &fileName);
+    Outcome writeToFile(const QString &fileName) const;
+    Outcome LoadfromFile(const QString &fileName);
 
 private:
     double IntDato = 0.0;

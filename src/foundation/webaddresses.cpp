@@ -56,7 +56,7 @@ bool WebServiceSettings::tokenMaterialValid() const
     return QSet<QChar>(alphabet.begin(), alphabet.end()).size() == 16;
 }
 
-bool LoadWebServiceSettings(const QString &fileName, WebServiceSettings &settings, QString *error)
+Outcome LoadWebServiceSettings(const QString &fileName, WebServiceSettings &settings)
 {
     const IniFile ini(fileName);
     QStringList faults;
@@ -139,11 +139,9 @@ bool LoadWebServiceSettings(const QString &fileName, WebServiceSettings &setting
                           .arg(WebServiceSettings::TableSize);
     }
     if (faults.isEmpty())
-        return true;
-    if (error)
-        *error = QStringLiteral("Web service settings %1: %2")
-                     .arg(QDir::toNativeSeparators(fileName), faults.join(QStringLiteral("; ")));
-    return false;
+        return {};
+    return Fail(QStringLiteral("Web service settings %1: %2")
+                    .arg(QDir::toNativeSeparators(fileName), faults.join(QStringLiteral("; "))));
 }
 
 QString WebServiceSettingsFileName()
@@ -158,9 +156,8 @@ const WebServiceSettings &webServiceSettings()
 {
     if (!g_settings) {
         WebServiceSettings settings;
-        QString error;
-        if (!LoadWebServiceSettings(WebServiceSettingsFileName(), settings, &error))
-            userMessages().warning(error);
+        if (const Outcome read = LoadWebServiceSettings(WebServiceSettingsFileName(), settings); !read)
+            userMessages().warning(read.error());
         g_settings = settings;
     }
     return *g_settings;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 struct WebServiceSettings {
@@ -36,9 +38,9 @@ struct WebServiceSettings {
 };
 
 // Reads the settings file. Missing keys keep the values already in `settings`.
-// Returns false with a message (path and line) in `error` when the file cannot
-// be read or a value is not valid; valid values read before stay in `settings`.
-bool LoadWebServiceSettings(const QString &fileName, WebServiceSettings &settings, QString *error);
+// The reason (the path and the faulty keys) when the file cannot be read or a value
+// is not valid; valid values read before stay in `settings`.
+Outcome LoadWebServiceSettings(const QString &fileName, WebServiceSettings &settings);
 // The settings file of the data tree.
 QString WebServiceSettingsFileName();
 // The settings in force: read from the data tree on first use (a faulty file

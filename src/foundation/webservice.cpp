@@ -57,14 +57,10 @@ bool WellFormedXmlReply(const QByteArray &body, QString *why)
     return false;
 }
 
-bool DownloadToFile(HttpClient &http, const QString &url, const QString &fileName, const ReplyValidator &validator,
-                    QString *error)
+Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &fileName,
+                       const ReplyValidator &validator)
 {
-    const auto fail = [error](const QString &text) {
-        if (error)
-            *error = text;
-        return false;
-    };
+    const auto fail = [](const QString &text) { return Outcome(Fail(text)); };
     const HttpReply reply = http.get(url);
     if (!reply.ok)
         return fail(reply.error);
@@ -75,7 +71,7 @@ bool DownloadToFile(HttpClient &http, const QString &url, const QString &fileNam
     const SaveResult saved = SaveFileBytes(fileName, reply.body, SaveKind::UserData);
     if (!saved)
         return fail(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), saved.reason));
-    return true;
+    return {};
 }
 
 bool ProbeWebService(HttpClient &http) { return FetchFeedAnalysisList(http).ok; }
@@ -87,10 +83,10 @@ HttpReply FetchFeedAnalysisList(HttpClient &http, const QString &serverRoot)
     return http.get(serverRoot + QStringLiteral("feedanalysis/getall/"));
 }
 
-bool SaveFeedCompanyAnalyses(HttpClient &http, const QString &folder, QString *error)
+Outcome SaveFeedCompanyAnalyses(HttpClient &http, const QString &folder)
 {
     return DownloadToFile(http, FeedAnalysisListURL(), QDir(folder).filePath(QStringLiteral("FeedCompanyAnalyses.xml")),
-                          WellFormedXmlReply, error);
+                          WellFormedXmlReply);
 }
 
 HttpReply DownloadFeedAnalysis(HttpClient &http, qint64 userNumber, const QString &analysisId)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "foundation/result.h"
 #include "platform/httpclient.h"
 
 namespace havrion {
@@ -25,9 +26,9 @@ bool WellFormedXmlReply(const QByteArray &body, QString *why);
 
 // GET of `url`; the file is replaced (through a temporary file) only when the
 // request succeeded and the validator accepts the body. Otherwise the file is
-// left as it was and `error` says why.
-bool DownloadToFile(HttpClient &http, const QString &url, const QString &fileName, const ReplyValidator &validator,
-                    QString *error);
+// left as it was and the result says why.
+Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &fileName,
+                       const ReplyValidator &validator);
 
 // The start-up probe: true when the producer analysis catalogue answers.
 bool ProbeWebService(HttpClient &http);
@@ -36,7 +37,7 @@ bool ProbeWebService(HttpClient &http);
 HttpReply FetchFeedAnalysisList(HttpClient &http);
 HttpReply FetchFeedAnalysisList(HttpClient &http, const QString &serverRoot);
 // The catalogue saved as "FeedCompanyAnalyses.xml" in `folder` (when it parses as XML).
-bool SaveFeedCompanyAnalyses(HttpClient &http, const QString &folder, QString *error);
+Outcome SaveFeedCompanyAnalyses(HttpClient &http, const QString &folder);
 // One producer analysis: POST of the form field "analysis_id".
 HttpReply DownloadFeedAnalysis(HttpClient &http, qint64 userNumber, const QString &analysisId);
 // The user's feed-order list.

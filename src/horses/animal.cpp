@@ -106,42 +106,40 @@ void TAnimal::SetUtegang(bool active)
         SetTreningsMengde(0.0);
 }
 
-void TAnimal::LoadTreatmentsfromFile(const QString &fileName)
+Outcome TAnimal::LoadTreatmentsfromFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ComponentTextError(ComponentTextError::FileOpen,
-                                 QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
-                                 fileName);
-    const ComponentBlock horse = ParseComponentText(file.readAll(), fileName);
-    for (const ComponentBlock &child : horse.children) {
+    const Result<QByteArray> text = ReadComponentFile(fileName);
+    if (!text)
+        return text.outcome();
+    const Result<ComponentBlock> horse = ParseComponentText(*text, fileName);
+    if (!horse)
+        return horse.outcome();
+    for (const ComponentBlock &child : horse->children) {
         if (qstricmp(child.className.constData(), "TTreatmentList") != 0)
             continue;
         TTreatmentList read;
-        try {
-            ReadComponentFromText(read, WriteComponentBlock(child), fileName);
-        } catch (const ComponentTextError &e) {
-            // The block was read on its own: count its lines from where it stands in the file.
-            if (e.line() <= 0)
-                throw;
-            throw ComponentTextError(e.kind(), e.reason(), fileName, child.line + e.line() - 1);
-        }
+        // The block is read on its own: its lines count from where it stands in the file.
+        if (const Outcome treatments = ReadComponentFromText(read, WriteComponentBlock(child), fileName, child.line);
+            !treatments)
+            return treatments;
         adoptTreatments(read);
     }
     m_treatmentListe->SetDominantTreatment();
+    return {};
 }
 
-void TAnimal::WriteToFile(const QString &fileName)
+Outcome TAnimal::WriteToFile(const QString &fileName)
 {
     m_forListe->SetEPString(m_forListe->GenerateEPString());
-    WriteComponentToFile(*this, fileName);
+    return WriteComponentToFile(*this, fileName);
 }
 
-void TAnimal::LoadFromFile(const QString &fileName)
+Outcome TAnimal::LoadFromFile(const QString &fileName)
 {
     {
         const FileReadScope reading;
-        LoadComponentFromFile(*this, fileName);
+        if (const Outcome read = LoadComponentFromFile(*this, fileName); !read)
+            return read;
     }
     // Part of the read: the object takes this program's version and today's date quietly.
     Nyopprettet = false;
@@ -151,6 +149,7 @@ void TAnimal::LoadFromFile(const QString &fileName)
         m_forListe->SetEPPropertiesFromEPString();
     m_forListe->SetEPString(m_forListe->GenerateEPString());
     m_treatmentListe->SetDominantTreatment();
+    return {};
 }
 
 QList<StreamedObject *> TAnimal::streamedChildren() const

@@ -244,18 +244,17 @@ public:
     // clearing sets TreningsMengde to 0 when the marker holds; otherwise nothing changes.
     void SetUtegang(bool active);
 
-    // Saves the horse file (EPString of the feed list regenerated first). Throws
-    // ComponentTextError.
-    void WriteToFile(const QString &fileName);
-    // Reads a horse file into this object. Throws ComponentTextError naming the file and
-    // line; the properties read before the error stay set. Read into a new horse (see
+    // Saves the horse file (EPString of the feed list regenerated first).
+    Outcome WriteToFile(const QString &fileName);
+    // Reads a horse file into this object. A failure names the file and line; the
+    // properties read before the error stay set. Read into a new horse (see
     // LoadHorseFile in hest.h) so a damaged file never leaves a half-read horse behind.
-    virtual void LoadFromFile(const QString &fileName);
+    virtual Outcome LoadFromFile(const QString &fileName);
 
     // Appends the treatments of a horse file's treatment block to the treatment list,
     // takes its HorseOKToStartDate when the file has one, and sets the dominant treatment.
-    // A file without a treatment block leaves the list as it is. Throws ComponentTextError.
-    void LoadTreatmentsfromFile(const QString &fileName);
+    // A file without a treatment block leaves the list as it is.
+    Outcome LoadTreatmentsfromFile(const QString &fileName);
 
     // The nested blocks: the feed list, the weighings, the treatments.
     QList<StreamedObject *> streamedChildren() const override;

@@ -14,9 +14,9 @@ QString TBehovsobj::Uttrykk(int kategori) const
     return kategori >= 0 && kategori < Behovsstrenger.size() ? Behovsstrenger.at(kategori) : QString();
 }
 
-void TBehovsobj::LoadFromFile(const QString &fileName) { LoadComponentFromFile(*this, fileName); }
+Outcome TBehovsobj::LoadFromFile(const QString &fileName) { return LoadComponentFromFile(*this, fileName); }
 
-void TBehovsobj::writeToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+Outcome TBehovsobj::writeToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
 TBehovsListe::TBehovsListe(QObject *parent)
     : StreamedObject(parent), BehovslisteNavn(QStringLiteral("Test-liste")), EndretDato(clock().today())
@@ -97,9 +97,9 @@ void TBehovsListe::TakeOver(TBehovsListe &other)
     emit changed();
 }
 
-void TBehovsListe::LoadFromFile(const QString &fileName) { LoadComponentFromFile(*this, fileName); }
+Outcome TBehovsListe::LoadFromFile(const QString &fileName) { return LoadComponentFromFile(*this, fileName); }
 
-void TBehovsListe::writeToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+Outcome TBehovsListe::writeToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
 QList<StreamedObject *> TBehovsListe::streamedChildren() const
 {
@@ -130,13 +130,11 @@ TBehovsListe &GlobalBehovsListe()
 bool LoadGlobalBehovsListe(const QString &fileName)
 {
     RegisterBehovsListeClasses();
-    try {
-        GlobalBehovsListe().LoadFromFile(fileName);
-        return true;
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
+    if (const Outcome read = GlobalBehovsListe().LoadFromFile(fileName); !read) {
+        userMessages().error(read.error());
         return false;
     }
+    return true;
 }
 
 }  // namespace havrion

@@ -34,8 +34,8 @@ public:
     QString Uttrykk(int kategori) const;
 
     // One object alone in its own file.
-    void LoadFromFile(const QString &fileName);
-    void writeToFile(const QString &fileName) const;
+    Outcome LoadFromFile(const QString &fileName);
+    Outcome writeToFile(const QString &fileName) const;
 };
 
 class TBehovsListe : public StreamedObject {
@@ -76,11 +76,11 @@ public:
     void TakeOver(TBehovsListe &other);
 
     // Reads the file into this list: the list's properties, and one requirement object
-    // appended per nested block, in file order. Throws ComponentTextError; the list keeps
+    // appended per nested block, in file order. On failure the list keeps
     // what was read before the error.
-    void LoadFromFile(const QString &fileName);
+    Outcome LoadFromFile(const QString &fileName);
     // Writes the list with one nested block per object; the list is left unchanged.
-    void writeToFile(const QString &fileName) const;
+    Outcome writeToFile(const QString &fileName) const;
 
     QList<StreamedObject *> streamedChildren() const override;
     void childLoaded(StreamedObject *child) override;

@@ -245,19 +245,14 @@ void SetMixListType(TForListe &mix, int typeItem)
         mix.SetForblandingstype(category);
 }
 
-bool WriteMixList(TForListe &mix, QString *error)
+Outcome WriteMixList(TForListe &mix)
 {
     const QString file = mix.GenerateDefaultFileName();
-    try {
-        mix.writeToFile(file);
-    } catch (const ComponentTextError &e) {
-        if (error)
-            *error = e.message();
-        return false;
-    }
+    if (const Outcome written = mix.writeToFile(file); !written)
+        return written;
     mix.SetForListeFilNavn(file);
     mix.StartCheckSum = mix.CheckSum();
-    return true;
+    return {};
 }
 
 std::unique_ptr<TForListe> MixListCopy(const TForListe &mix, const QString &name)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class TFor;
@@ -106,8 +108,8 @@ MixListSave PlanMixListSave(const TForListe &mix, const QString &typedName, cons
                             QString *why = nullptr);
 // The mix type of the choice goes into the list (1, 3 or 4; unchanged with no choice).
 void SetMixListType(TForListe &mix, int typeItem);
-// Writes the mix to its default file; false with the reason in *error.
-bool WriteMixList(TForListe &mix, QString *error = nullptr);
+// Writes the mix to its default file; the reason when it could not be written.
+Outcome WriteMixList(TForListe &mix);
 // A copy of the mix under the name, with its default file name.
 std::unique_ptr<TForListe> MixListCopy(const TForListe &mix, const QString &name);
 // Messages of the save.

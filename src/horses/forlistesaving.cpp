@@ -28,10 +28,8 @@ bool LagreForliste(TForListe &list, const QString &fileName)
     case ForListeEier::MainWindow: break;
     }
     const QString file = fileName.isEmpty() ? list.GenerateDefaultFileName() : fileName;
-    try {
-        list.writeToFile(file);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(QString::fromUtf8(e.what()));
+    if (const Outcome written = list.writeToFile(file); !written) {
+        userMessages().error(written.error());
         return false;
     }
     return true;
@@ -46,23 +44,21 @@ QByteArray ForListeSnapshot(const TForListe &list)
     return WriteComponentToText(list);
 }
 
-bool ForkastEndringer(TForListe &list, const QByteArray &snapshot)
+Outcome ForkastEndringer(TForListe &list, const QByteArray &snapshot)
 {
-    try {
-        if (ForListeEierAv(list) == ForListeEier::MainWindow) {
-            const QString file = list.ForListeFilNavn();
-            if (!file.isEmpty() && QFileInfo(file).isFile())
-                list.LoadFromFile(file);
-        } else if (!snapshot.isEmpty()) {
-            list.LoadFromText(snapshot, list.ForlisteNavn());
-        }
-    } catch (const ComponentTextError &e) {
-        userMessages().error(QString::fromUtf8(e.what()));
-        return false;
+    Outcome read;
+    if (ForListeEierAv(list) == ForListeEier::MainWindow) {
+        const QString file = list.ForListeFilNavn();
+        if (!file.isEmpty() && QFileInfo(file).isFile())
+            read = list.LoadFromFile(file);
+    } else if (!snapshot.isEmpty()) {
+        read = list.LoadFromText(snapshot, list.ForlisteNavn());
     }
+    if (!read)
+        return read;
     if (list.OwnerNode)
         list.OwnerNode->setNodeText(list.NodeText());
-    return true;
+    return {};
 }
 
 }  // namespace havrion

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class TForListe;
@@ -25,8 +27,8 @@ QByteArray ForListeSnapshot(const TForListe &list);
 
 // Discards the changes made to the list, in the same object: a loose list is read back
 // from its file when the file exists (else it stays as it is); a stable's or horse's list
-// is set back to the snapshot taken when its window opened or it was last saved. False
-// after a message when the file could not be read (the list is then unchanged).
-bool ForkastEndringer(TForListe &list, const QByteArray &snapshot);
+// is set back to the snapshot taken when its window opened or it was last saved. The
+// reason when the file could not be read (the list is then unchanged); it shows nothing.
+Outcome ForkastEndringer(TForListe &list, const QByteArray &snapshot);
 
 }  // namespace havrion

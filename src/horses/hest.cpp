@@ -27,17 +27,19 @@ THest::~THest()
         stall->horseDestroyed(this);
 }
 
-void THest::LoadFromFile(const QString &fileName)
+Outcome THest::LoadFromFile(const QString &fileName)
 {
     // The steps after the read belong to it: they announce nothing either.
     const FileReadScope reading;
-    TAnimal::LoadFromFile(fileName);
+    if (const Outcome read = TAnimal::LoadFromFile(fileName); !read)
+        return read;
     // A feed holds the kilos of ten meals at most: a horse with more is refused whole,
     // rather than losing the meals past the tenth.
     if (const QString refusal = MealCountRefusal(HestNoMeals()); !refusal.isEmpty())
-        throw ComponentTextError(ComponentTextError::FileOpen, refusal, fileName);
+        return Fail(ComponentFileMessage(refusal, fileName));
     OppdaterUnghestEtterLasting();
     ForListe()->SynkAlleTForTilVer3();
+    return {};
 }
 
 void THest::ResetHorseObjectvalues(bool resetForliste)
@@ -165,24 +167,12 @@ QString HorseWindowCaption(const THest &horse)
     return stall.isEmpty() ? horse.Navn() : horse.Navn() + QStringLiteral("  (") + stall + QLatin1Char(')');
 }
 
-std::unique_ptr<THest> LoadHorseFile(const QString &fileName, QString *error)
+Result<std::unique_ptr<THest>> LoadHorseFile(const QString &fileName)
 {
     auto horse = std::make_unique<THest>();
-    QString message;
-    try {
-        horse->LoadFromFile(fileName);
-    } catch (const ComponentTextError &e) {
-        message = e.message();
-    } catch (const std::exception &e) {
-        message = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(e.what()), fileName);
-    }
-    if (message.isEmpty())
-        return horse;
-    if (error)
-        *error = message;
-    else
-        userMessages().error(message);
-    return nullptr;
+    if (const Outcome read = horse->LoadFromFile(fileName); !read)
+        return Fail(read.error());
+    return horse;
 }
 
 void registerHorseClasses()

@@ -13,6 +13,7 @@
 
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
+#include "foundation/result.h"
 #include "horses/animal.h"
 #include "horses/savefolder.h"
 #include "platform/mailhandover.h"
@@ -105,8 +106,8 @@ public:
     // ---- Files -------------------------------------------------------------------------
     // Reads the horse file (see TAnimal::LoadFromFile), then today's young-horse weight
     // and the feed list's version synchronisation.
-    void LoadFromFile(const QString &fileName) override;
-    void LoadfromFile(const QString &fileName) { LoadFromFile(fileName); }
+    Outcome LoadFromFile(const QString &fileName) override;
+    Outcome LoadfromFile(const QString &fileName) { return LoadFromFile(fileName); }
 
     // Back to the values of a new horse, except the name, owner, contact, registration,
     // parents, picture, measures, stable dates, meal settings and the care memos; the feed
@@ -337,10 +338,9 @@ private:
 // The horse window's caption: "Navn  (stable)", the name alone without a stable.
 QString HorseWindowCaption(const THest &horse);
 
-// Reads a horse file into a new horse (no owner). On failure returns nullptr and, when
-// error is given, stores the message (file and line) there; without it the message is
-// shown through UserMessages. A horse is only ever handed out complete.
-std::unique_ptr<THest> LoadHorseFile(const QString &fileName, QString *error = nullptr);
+// Reads a horse file into a new horse (no owner), or gives the reason (file and line). A
+// horse is only ever handed out complete.
+Result<std::unique_ptr<THest>> LoadHorseFile(const QString &fileName);
 
 // Registers THest, TTreatmentList and TTreatmentObj, the weighing classes and the feed
 // list classes for the component text form.

@@ -84,10 +84,8 @@ bool THest::LagrehestiStallen()
         userMessages().error(horsetexts::CannotSave1 + Navn() + horsetexts::CannotSave2);
         return false;
     }
-    try {
-        WriteToFile(Hestedir() + HorseObjectFilename());
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
+    if (const Outcome written = WriteToFile(Hestedir() + HorseObjectFilename()); !written) {
+        userMessages().error(written.error());
         return false;
     }
     StartChecksum = CheckSum();

@@ -192,9 +192,8 @@ ReportResult THest::LagForplanGrafikkAsHTML()
             if (!CreateHorseFolder())
                 return {};
             const QString path = dir + Navn() + rationgraphicwords::ImageFileSuffix;
-            QString error;
-            if (!SaveImageAsJpeg(bmpNutrientGraphics, path, &error))
-                return ReportNotWritten(error);
+            if (const Outcome done = SaveImageAsJpeg(bmpNutrientGraphics, path); !done)
+                return ReportNotWritten(done.error());
             imagePath = path;
         }
     }

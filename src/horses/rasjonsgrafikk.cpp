@@ -272,19 +272,16 @@ QByteArray EncodeJpeg(const QImage &source, int quality)
     return bytes;
 }
 
-bool SaveImageAsJpeg(const QImage &image, const QString &fileName, QString *error)
+Outcome SaveImageAsJpeg(const QImage &image, const QString &fileName)
 {
     const QByteArray bytes = EncodeJpeg(image);
-    if (bytes.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Cannot write the picture %1: it could not be encoded").arg(fileName);
-        return false;
-    }
+    if (bytes.isEmpty())
+        return Fail(QStringLiteral("Cannot write the picture %1: it could not be encoded").arg(fileName));
     // A picture of a report page, drawn again whenever the page is.
     const SaveResult saved = SaveFileBytes(fileName, bytes, SaveKind::Regenerated);
-    if (!saved && error)
-        *error = QStringLiteral("Cannot write the picture %1: %2").arg(fileName, saved.reason);
-    return saved.ok;
+    if (!saved)
+        return Fail(QStringLiteral("Cannot write the picture %1: %2").arg(fileName, saved.reason));
+    return {};
 }
 
 QString RationGraphicPageHtml(const QString &horseName, const QString &dateTimeText, const QString &allocationTable,

@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 // Words of the ration graphic (this build's language resources).
@@ -88,7 +90,7 @@ RationGraphicGeometry DrawRationGraphic(QImage &image, const std::vector<RationG
 QByteArray EncodeJpeg(const QImage &image, int quality = 90);
 // Writes the image as a JPEG file through a save file. On failure returns false and,
 // when error is given, stores a message naming the path there.
-bool SaveImageAsJpeg(const QImage &image, const QString &fileName, QString *error = nullptr);
+Outcome SaveImageAsJpeg(const QImage &image, const QString &fileName);
 
 // The ration graphic page: title bar with the date-time and the horse name, the feed
 // allocation table, the picture (left out when imagePath is empty) and the header block.

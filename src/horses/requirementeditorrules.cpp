@@ -35,52 +35,35 @@ QString RequirementListFileToRead()
     return HasUserRequirementList() ? UserRequirementListFile() : ShippedRequirementListFile();
 }
 
-RequirementListResult SaveRequirementList(const TBehovsListe &list)
+Result<QString> SaveRequirementList(const TBehovsListe &list)
 {
-    RequirementListResult result;
-    result.path = UserRequirementListFile();
-    QDir().mkpath(QFileInfo(result.path).absolutePath());
-    try {
-        list.writeToFile(result.path);
-        result.ok = true;
-    } catch (const ComponentTextError &e) {
-        result.error = e.message();
-    }
-    return result;
+    const QString path = UserRequirementListFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (const Outcome written = list.writeToFile(path); !written)
+        return Fail(written.error());
+    return path;
 }
 
-RequirementListResult ReloadRequirementList(TBehovsListe &list, const QString &fileName)
+Outcome ReloadRequirementList(TBehovsListe &list, const QString &fileName)
 {
-    RequirementListResult result;
-    result.path = fileName;
     RegisterBehovsListeClasses();
     TBehovsListe read;
-    try {
-        read.LoadFromFile(fileName);
-    } catch (const ComponentTextError &e) {
-        result.error = e.message();
-        return result;
-    }
-    if (read.AntallBehovsobjekter() == 0) {
-        result.error = fileName + QStringLiteral(": no requirements");
-        return result;
-    }
+    if (const Outcome loaded = read.LoadFromFile(fileName); !loaded)
+        return loaded;
+    if (read.AntallBehovsobjekter() == 0)
+        return Fail(fileName + QStringLiteral(": no requirements"));
     list.TakeOver(read);
-    result.ok = true;
-    return result;
+    return {};
 }
 
-RequirementListResult RestoreShippedRequirementList(TBehovsListe &list)
+Outcome RestoreShippedRequirementList(TBehovsListe &list)
 {
-    RequirementListResult result = ReloadRequirementList(list, ShippedRequirementListFile());
-    if (!result.ok)
-        return result;
+    if (const Outcome read = ReloadRequirementList(list, ShippedRequirementListFile()); !read)
+        return read;
     const QString own = UserRequirementListFile();
-    if (QFileInfo::exists(own) && !QFile::remove(own)) {
-        result.ok = false;
-        result.error = own + QStringLiteral(": the file cannot be removed");
-    }
-    return result;
+    if (QFileInfo::exists(own) && !QFile::remove(own))
+        return Fail(own + QStringLiteral(": the file cannot be removed"));
+    return {};
 }
 
 QByteArray RequirementListChecksum(const TBehovsListe &list)

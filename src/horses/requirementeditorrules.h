@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "foundation/result.h"
 #include "horses/uttrykk.h"
 
 namespace havrion {
@@ -37,20 +38,15 @@ bool HasUserRequirementList();
 // list.
 QString RequirementListFileToRead();
 
-// What a save or a read of a list file came to: the file, and the reason when it failed.
-struct RequirementListResult {
-    bool ok = false;
-    QString path;
-    QString error;
-};
-// Writes the list as the user's copy (QSaveFile: a failed save keeps the copy before it).
-RequirementListResult SaveRequirementList(const TBehovsListe &list);
+// Writes the list as the user's copy (QSaveFile: a failed save keeps the copy before it);
+// the file written, or the reason.
+Result<QString> SaveRequirementList(const TBehovsListe &list);
 // Reads the file into `list` (TakeOver) only when it reads completely and holds at least
-// one requirement; otherwise `list` stays as it was.
-RequirementListResult ReloadRequirementList(TBehovsListe &list, const QString &fileName);
+// one requirement; otherwise `list` stays as it was and the result gives the reason.
+Outcome ReloadRequirementList(TBehovsListe &list, const QString &fileName);
 // Reads the shipped list into `list` and, once it read, removes the user's copy. When the
-// shipped list does not read, nothing changes.
-RequirementListResult RestoreShippedRequirementList(TBehovsListe &list);
+// shipped list does not read, nothing changes; the reason is given.
+Outcome RestoreShippedRequirementList(TBehovsListe &list);
 
 // A value that changes with every stored change of the list (its component text form).
 QByteArray RequirementListChecksum(const TBehovsListe &list);

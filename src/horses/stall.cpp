@@ -115,24 +115,28 @@ QString TStall::StallDirNavn() const { return SaveFolder::active().stableFolder(
 
 QString TStall::StallFilPath() const { return SaveFolder::active().stableFile(stallNavn()); }
 
-void TStall::writeToFile(const QString &fileName) { WriteComponentToFile(*this, fileName); }
+Outcome TStall::writeToFile(const QString &fileName) { return WriteComponentToFile(*this, fileName); }
 
-void TStall::LoadFromFile(const QString &fileName)
+Outcome TStall::LoadFromFile(const QString &fileName)
 {
     const ComponentFileBytes text(fileName);
-    LoadFromText(text.bytes(), fileName);
+    if (!text.outcome())
+        return text.outcome();
+    return LoadFromText(text.bytes(), fileName);
 }
 
-void TStall::LoadFromText(const QByteArray &text, const QString &fileName)
+Outcome TStall::LoadFromText(const QByteArray &text, const QString &fileName)
 {
     registerStableClasses();
     {
         const FileReadScope reading;
-        ReadComponentFromText(*this, text, fileName);
+        if (const Outcome read = ReadComponentFromText(*this, text, fileName); !read)
+            return read;
     }
     if (!m_forListe->EPString().isEmpty())
         m_forListe->SetEPPropertiesFromEPString();
     m_forListe->SetEPString(m_forListe->GenerateEPString());
+    return {};
 }
 
 bool TStall::LagreStallen()
@@ -142,10 +146,8 @@ bool TStall::LagreStallen()
         userMessages().error(created.error);
         return false;
     }
-    try {
-        writeToFile(StallFilPath());
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
+    if (const Outcome written = writeToFile(StallFilPath()); !written) {
+        userMessages().error(written.error());
         return false;
     }
     StartChecksum = CheckSum();
@@ -308,9 +310,12 @@ THest *TStall::ReloadHest(THest *horse)
     const QString file = dir + horse->HorseObjectFilename();
     if (!QFileInfo::exists(file))
         return nullptr;
-    std::unique_ptr<THest> loaded = LoadHorseFile(file);
-    if (!loaded)
+    Result<std::unique_ptr<THest>> read = LoadHorseFile(file);
+    if (!read) {
+        userMessages().error(read.error());
         return nullptr;
+    }
+    std::unique_ptr<THest> loaded = read.take();
     // A rename that was not saved goes back with the rest.
     if (loaded->Navn() != horse->Navn() && !horse->RegistrerNyttNavn(loaded->Navn()))
         loaded->SetNavn(horse->Navn());
@@ -418,20 +423,14 @@ bool TStall::ImportHorse(const QString &FileName)
             return false;
         }
     }
-    QString epString;
-    QString error;
-    try {
-        epString = GetEPStringFromForlisteFile(FileName);
-    } catch (const ComponentTextError &e) {
-        error = e.message();
-    }
-    std::unique_ptr<THest> loaded;
-    if (error.isEmpty())
-        loaded = LoadHorseFile(FileName, &error);
-    if (!loaded) {
-        userMessages().error(error);
+    const Result<QString> epRead = GetEPStringFromForlisteFile(FileName);
+    Result<std::unique_ptr<THest>> read = epRead ? LoadHorseFile(FileName) : Result<std::unique_ptr<THest>>(Fail(epRead.error()));
+    if (!read) {
+        userMessages().error(read.error());
         return false;
     }
+    const QString epString = *epRead;
+    std::unique_ptr<THest> loaded = read.take();
     QString why;
     if (!IsSafeFileName(loaded->Navn(), &why)) {
         userMessages().error(horsetexts::BadHorseName.arg(loaded->Navn(), why));
@@ -574,9 +573,15 @@ void TStall::BeregnStallensForbehov()
 
 // ---- Free functions -------------------------------------------------------------------------------
 
-QString GetEPStringFromForlisteFile(const QString &fileName)
+Result<QString> GetEPStringFromForlisteFile(const QString &fileName)
 {
-    return epStringOf(ParseComponentText(ReadComponentFile(fileName), fileName));
+    const Result<QByteArray> text = ReadComponentFile(fileName);
+    if (!text)
+        return Fail(text.error());
+    const Result<ComponentBlock> parsed = ParseComponentText(*text, fileName);
+    if (!parsed)
+        return Fail(parsed.error());
+    return epStringOf(*parsed);
 }
 
 void registerStableClasses()

@@ -122,15 +122,15 @@ public:
     QString StableObjectFilename() const { return stallNavn() + StallTexts::StableFileExtension; }
     QString StallFilPath() const;
 
-    // Writes the stable with its feed list (QSaveFile). Throws ComponentTextError.
-    void writeToFile(const QString &fileName);
+    // Writes the stable with its feed list (QSaveFile).
+    Outcome writeToFile(const QString &fileName);
     // Reads a stable file into this stable (properties absent from the file keep their
     // values; the file's feeds are appended to the feed list, whose own name and setting
-    // stay). Throws ComponentTextError naming the file and line; the properties read
-    // before the error stay set.
-    void LoadFromFile(const QString &fileName);
+    // stay). A failure names the file and line; the properties read before the error
+    // stay set.
+    Outcome LoadFromFile(const QString &fileName);
     // The same over a file's bytes already read; fileName names the source in errors.
-    void LoadFromText(const QByteArray &text, const QString &fileName);
+    Outcome LoadFromText(const QByteArray &text, const QString &fileName);
     // Saves the stable file into the stable folder (created when missing) and takes the
     // start checksum. A folder that cannot be created or a file that cannot be written
     // gives a message and returns false (StartChecksum stays).
@@ -303,9 +303,9 @@ private:
 };
 
 // The energy and protein text (EPString) of the first feed-list block of a feed-list,
-// stable or horse file; empty when the file has none. Throws ComponentTextError when the
+// stable or horse file; empty when the file has none; the reason when the
 // file cannot be read or parsed.
-QString GetEPStringFromForlisteFile(const QString &fileName);
+Result<QString> GetEPStringFromForlisteFile(const QString &fileName);
 
 // Registers TStall and the horse and feed-list classes for the component text form.
 void registerStableClasses();

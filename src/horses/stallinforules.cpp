@@ -453,11 +453,8 @@ bool RestoreStallFromFile(TStall &stall)
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return false;
     TStall stored;
-    try {
-        stored.LoadFromFile(file);
-    } catch (const ComponentTextError &) {
+    if (!stored.LoadFromFile(file))
         return false;
-    }
     if (stored.stallNavn() != stall.stallNavn() && !stall.RegistrerNyttStallNavn(stored.stallNavn()))
         return false;
     {

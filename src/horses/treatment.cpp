@@ -75,9 +75,9 @@ TTreatmentObj *TTreatmentObj::Autokopier(QObject *owner) const
 
 int TTreatmentObj::CheckSum() const { return ComponentTextCheckSum(*this); }
 
-void TTreatmentObj::LoadFromFile(const QString &fileName) { LoadComponentFromFile(*this, fileName); }
+Outcome TTreatmentObj::LoadFromFile(const QString &fileName) { return LoadComponentFromFile(*this, fileName); }
 
-void TTreatmentObj::writeToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+Outcome TTreatmentObj::writeToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
 // ---------------------------------------------------------------- TTreatmentList
 
@@ -195,9 +195,9 @@ int TTreatmentList::CheckSum() const
     return int(sum);
 }
 
-void TTreatmentList::LoadFromFile(const QString &fileName) { LoadComponentFromFile(*this, fileName); }
+Outcome TTreatmentList::LoadFromFile(const QString &fileName) { return LoadComponentFromFile(*this, fileName); }
 
-void TTreatmentList::writeToFile(const QString &fileName) const { WriteComponentToFile(*this, fileName); }
+Outcome TTreatmentList::writeToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
 QList<StreamedObject *> TTreatmentList::streamedChildren() const
 {

@@ -88,8 +88,8 @@ public:
     int CheckSum() const;
 
     // The treatment alone in its own file.
-    void LoadFromFile(const QString &fileName);
-    void writeToFile(const QString &fileName) const;
+    Outcome LoadFromFile(const QString &fileName);
+    Outcome writeToFile(const QString &fileName) const;
 };
 
 class TTreatmentList : public StreamedObject {
@@ -146,8 +146,8 @@ public:
     int CheckSum() const;
 
     // The list alone in its own file.
-    void LoadFromFile(const QString &fileName);
-    void writeToFile(const QString &fileName) const;
+    Outcome LoadFromFile(const QString &fileName);
+    Outcome writeToFile(const QString &fileName) const;
 
     QList<StreamedObject *> streamedChildren() const override;
     // A treatment block read into a new child is appended.

@@ -215,31 +215,22 @@ QString WeightGraphBaseName(const WeighingsSource &horse)
 
 QString WeightGraphBaseName(const THest &horse) { return WeightGraphBaseName(*WeighingsOf(const_cast<THest &>(horse))); }
 
-bool WriteWeightGraphPictures(const QImage &chart, const QString &base, QString *error)
+Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base)
 {
-    if (chart.isNull() || base.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no picture");
-        return false;
-    }
+    if (chart.isNull() || base.isEmpty())
+        return Fail(QStringLiteral("no picture"));
     for (const char *format : {"BMP", "JPG"}) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!chart.save(&buffer, format, format[0] == 'J' ? 90 : -1)) {
-            if (error)
-                *error = QStringLiteral("cannot encode %1").arg(QLatin1String(format));
-            return false;
-        }
+        if (!chart.save(&buffer, format, format[0] == 'J' ? 90 : -1))
+            return Fail(QStringLiteral("cannot encode %1").arg(QLatin1String(format)));
         const QString file = base + (format[0] == 'B' ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
         const SaveResult saved = SaveFileBytes(file, bytes, SaveKind::Regenerated);
-        if (!saved) {
-            if (error)
-                *error = saved.message();
-            return false;
-        }
+        if (!saved)
+            return Fail(saved.message());
     }
-    return true;
+    return {};
 }
 
 }  // namespace havrion

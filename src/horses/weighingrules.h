@@ -13,6 +13,8 @@
 
 #include "foundation/reportblocks.h"
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class THest;
@@ -150,6 +152,6 @@ QString WeightGraphBaseName(const THest &horse);
 // Writes the chart picture as base + ".bmp" and base + ".jpg" (the picture the weight
 // report and the weighing and requirement mails attach). False with the reason when a
 // file could not be written; neither replaces its old file then.
-bool WriteWeightGraphPictures(const QImage &chart, const QString &base, QString *error = nullptr);
+Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base);
 
 }  // namespace havrion

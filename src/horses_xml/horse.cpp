@@ -130,23 +130,19 @@ void THorse::LoadFromXMLNode(const QDomElement &node)
         m_treatments->KopierVerdierFra(treatments);
 }
 
-bool THorse::Savetofile(const QString &fileName) const
+Outcome THorse::Savetofile(const QString &fileName) const
 {
     QStringList lines;
     HorseAsXML(lines, 0);
     const SaveResult saved = SaveXmlLines(fileName, lines);
     if (!saved)
-        userMessages().error(saved.message());
-    return saved.ok;
+        return Fail(saved.message());
+    return {};
 }
 
-std::unique_ptr<THorse> ReadHorseFile(const QString &fileName, QString *error)
+Result<std::unique_ptr<THorse>> ReadHorseFile(const QString &fileName)
 {
-    auto fail = [&](const QString &why) {
-        if (error)
-            *error = why;
-        return std::unique_ptr<THorse>();
-    };
+    const auto fail = [](const QString &why) { return Fail(why); };
     QDomDocument document;
     QString why;
     if (!ReadXmlDocument(fileName, document, why))
@@ -166,14 +162,12 @@ std::unique_ptr<THorse> ReadHorseFile(const QString &fileName, QString *error)
     return horse;
 }
 
-bool THorse::LoadFromFile(const QString &fileName)
+Outcome THorse::LoadFromFile(const QString &fileName)
 {
-    QString error;
-    std::unique_ptr<THorse> read = ReadHorseFile(fileName, &error);
-    if (!read) {
-        userMessages().error(error);
-        return false;
-    }
+    Result<std::unique_ptr<THorse>> result = ReadHorseFile(fileName);
+    if (!result)
+        return result.outcome();
+    const std::unique_ptr<THorse> &read = *result;
     HorseName = read->HorseName;
     HorseOwner = read->HorseOwner;
     HorseContactPerson = read->HorseContactPerson;
@@ -186,7 +180,7 @@ bool THorse::LoadFromFile(const QString &fileName)
     m_feedList = std::move(read->m_feedList);
     read->m_feedList = std::make_unique<TFeedList>();
     MarkChanged();
-    return true;
+    return {};
 }
 
 bool THorse::LagreHest()

@@ -19,6 +19,7 @@
 #include "feeds_xml/feedlist.h"
 #include "feeds/for.h"
 #include "foundation/componenttext.h"
+#include "foundation/result.h"
 #include "foundation/reportblocks.h"
 #include "horses/treatment.h"
 #include "horses_xml/animaldata.h"
@@ -105,11 +106,12 @@ public:
     // weighings are appended; a missing name, owner or contact reads as empty text.
     void LoadFromXMLNode(const QDomElement &node);
     // Writes the horse alone as a horse file (XML declaration and the "Horse" element,
-    // UTF-8 with byte-order mark) through the save helper. False, after a message, when the
-    // file could not be written.
-    bool Savetofile(const QString &fileName) const;
-    // Reads a horse file into this horse (see ReadHorseFile); false after a message.
-    bool LoadFromFile(const QString &fileName);
+    // UTF-8 with byte-order mark) through the save helper; the reason when the file could
+    // not be written.
+    Outcome Savetofile(const QString &fileName) const;
+    // Reads a horse file into this horse (see ReadHorseFile); on failure the reason, and the
+    // horse stays as it was.
+    Outcome LoadFromFile(const QString &fileName);
     // Saves the horse where it lives: inside its stable's file. False, after a message,
     // without a stable or when the stable could not be saved.
     bool LagreHest();
@@ -217,8 +219,8 @@ private:
 void TreatmentsAsXML(const TTreatmentList &list, QStringList &lines, int indent);
 void LoadTreatmentsFromXMLNode(TTreatmentList &list, const QDomElement &node);
 
-// Reads a horse file: a new horse, or nullptr with the reason in *error (the file, a wrong
-// document element, a value that does not read).
-std::unique_ptr<THorse> ReadHorseFile(const QString &fileName, QString *error = nullptr);
+// Reads a horse file: a new horse, or the reason (the file, a wrong document element, a
+// value that does not read).
+Result<std::unique_ptr<THorse>> ReadHorseFile(const QString &fileName);
 
 }  // namespace havrion

@@ -164,20 +164,22 @@ bool TStable::LagreStallen()
         userMessages().error(horsexmltexts::FolderNotCreated.arg(FStableName, QDir::toNativeSeparators(dir)));
         return false;
     }
-    if (!Savetofile(dir + FStableName + QStringLiteral(".xml")))
+    if (const Outcome written = Savetofile(dir + FStableName + QStringLiteral(".xml")); !written) {
+        userMessages().error(written.error());
         return false;
+    }
     StartChecksum = GetCheckSumNow();
     return true;
 }
 
-bool TStable::Savetofile(const QString &fileName) const
+Outcome TStable::Savetofile(const QString &fileName) const
 {
     QStringList lines;
     StableAsXML(lines, 0);
     const SaveResult saved = SaveXmlLines(fileName, lines);
     if (!saved)
-        userMessages().error(saved.message());
-    return saved.ok;
+        return Fail(saved.message());
+    return {};
 }
 
 void TStable::StableAsXML(QStringList &lines, int indent) const
@@ -246,13 +248,9 @@ void TStable::LoadFromXMLNode(const QDomElement &node)
     }
 }
 
-std::unique_ptr<TStable> ReadStableFile(const QString &fileName, QString *error)
+Result<std::unique_ptr<TStable>> ReadStableFile(const QString &fileName)
 {
-    auto fail = [&](const QString &why) {
-        if (error)
-            *error = why;
-        return std::unique_ptr<TStable>();
-    };
+    const auto fail = [](const QString &why) { return Fail(why); };
     QDomDocument document;
     QString why;
     if (!ReadXmlDocument(fileName, document, why))
@@ -296,18 +294,15 @@ void TStable::takeOver(TStable &other)
     }
 }
 
-bool TStable::LoadFromFile(const QString &fileName)
+Outcome TStable::LoadFromFile(const QString &fileName)
 {
-    QString error;
-    std::unique_ptr<TStable> read = ReadStableFile(fileName, &error);
-    if (!read) {
-        userMessages().error(error);
-        return false;
-    }
-    takeOver(*read);
+    Result<std::unique_ptr<TStable>> read = ReadStableFile(fileName);
+    if (!read)
+        return read.outcome();
+    takeOver(**read);
     StartChecksum = GetCheckSumNow();
     MarkChanged();
-    return true;
+    return {};
 }
 
 // ---- Tree and window -------------------------------------------------------------------------
@@ -471,15 +466,12 @@ std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall)
     return stable;
 }
 
-std::unique_ptr<TStable> ImportStableFile(const QString &fileName, XmlModelTree &tree, XmlTreeNode *startNode)
+Result<std::unique_ptr<TStable>> ImportStableFile(const QString &fileName, XmlModelTree &tree,
+                                                  XmlTreeNode *startNode)
 {
-    QString error;
-    std::unique_ptr<TStable> stable = ReadStableFile(fileName, &error);
-    if (!stable) {
-        userMessages().error(error);
-        return nullptr;
-    }
-    stable->AddToTree(tree, startNode);
+    Result<std::unique_ptr<TStable>> stable = ReadStableFile(fileName);
+    if (stable)
+        (*stable)->AddToTree(tree, startNode);
     return stable;
 }
 

@@ -100,12 +100,12 @@ public:
     // checksum. False, after a message, for a bad name, a folder that cannot be created or a
     // file that cannot be written (StartChecksum stays).
     bool LagreStallen();
-    // Writes the stable file; false, after a message, when it could not be written.
-    bool Savetofile(const QString &fileName) const;
+    // Writes the stable file; the reason when it could not be written.
+    Outcome Savetofile(const QString &fileName) const;
     // Reads a stable file into this stable (see ReadStableFile): on success the stable holds
-    // the file's content, horses and feed list included; otherwise a message and nothing
+    // the file's content, horses and feed list included; otherwise the reason, and nothing
     // changes.
-    bool LoadFromFile(const QString &fileName);
+    Outcome LoadFromFile(const QString &fileName);
     // Reads a "Stable" element into this stable (all or nothing); throws ConversionError.
     void LoadFromXMLNode(const QDomElement &node);
     void StableAsXML(QStringList &lines, int indent) const;
@@ -166,18 +166,19 @@ private:
     std::unique_ptr<TFeedList> m_feedList;
 };
 
-// Reads a stable file: a new stable, or nullptr with the reason in *error: the file cannot
-// be read or is not XML, its document element is not "Stable" ("Error in <file>" + CR +
-// "Wrong DocumentElement <name>"), or a value does not read.
-std::unique_ptr<TStable> ReadStableFile(const QString &fileName, QString *error = nullptr);
+// Reads a stable file: a new stable, or the reason: the file cannot be read or is not XML,
+// its document element is not "Stable" ("Error in <file>" + CR + "Wrong DocumentElement
+// <name>"), or a value does not read.
+Result<std::unique_ptr<TStable>> ReadStableFile(const QString &fileName);
 
 // A stable of the XML model made from a stable of the first model: the stable's own data
 // (GetDataFromTStall) and a copy of each of its horses (THorse::GetDataFromTHest), in order.
 std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall);
 
-// Imports a stable file of the XML model into the main tree: read (a message when it cannot
-// be), placed after startNode with its feed list and horses. The tree owns nothing: the
-// stable is returned to the caller, who keeps it alive while its nodes exist.
-std::unique_ptr<TStable> ImportStableFile(const QString &fileName, XmlModelTree &tree, XmlTreeNode *startNode);
+// Imports a stable file of the XML model into the main tree: read (the reason when it
+// cannot be), placed after startNode with its feed list and horses. The tree owns nothing:
+// the stable is returned to the caller, who keeps it alive while its nodes exist.
+Result<std::unique_ptr<TStable>> ImportStableFile(const QString &fileName, XmlModelTree &tree,
+                                                  XmlTreeNode *startNode);
 
 }  // namespace havrion

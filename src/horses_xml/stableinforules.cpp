@@ -61,9 +61,10 @@ bool RestoreStableFromFile(TStable &stable, const QString &fileName)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return false;
-    const std::unique_ptr<TStable> stored = ReadStableFile(fileName);
-    if (!stored)
+    const Result<std::unique_ptr<TStable>> read = ReadStableFile(fileName);
+    if (!read)
         return false;
+    const std::unique_ptr<TStable> &stored = *read;
     {
         // One announcement for the whole stored state.
         const QSignalBlocker quiet(stable);

@@ -210,16 +210,18 @@ StableImport ImportStableFile(ModelRegister &reg, const QString &file)
     }
     const TEnergyProteinObj *inForce = GlobalEPObject();
     auto stall = std::make_unique<TStall>();
-    QString epString;
-    try {
-        epString = GetEPStringFromForlisteFile(file);
-        if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
-            result.message = registertexts::AndereNormen;
-            return result;
-        }
-        stall->LoadFromFile(file);
-    } catch (const ComponentTextError &e) {
-        result.message = e.message();
+    const Result<QString> ep = GetEPStringFromForlisteFile(file);
+    if (!ep) {
+        result.message = ep.error();
+        return result;
+    }
+    const QString epString = *ep;
+    if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
+        result.message = registertexts::AndereNormen;
+        return result;
+    }
+    if (const Outcome read = stall->LoadFromFile(file); !read) {
+        result.message = read.error();
         return result;
     }
     const QString name = ImportedStableName(stall->stallNavn(), reg.LeverStallNavneListe());
@@ -274,14 +276,13 @@ TForListe *ImportFeedListFile(ModelRegister &reg, const QString &file)
 {
     auto list = std::make_unique<TForListe>();
     list->SetEPString(QString());
-    QString epString;
-    try {
-        epString = GetEPStringFromForlisteFile(file);
-        list->LoadFromFile(file);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
+    const Result<QString> ep = GetEPStringFromForlisteFile(file);
+    const Outcome read = ep ? list->LoadFromFile(file) : ep.outcome();
+    if (!read) {
+        userMessages().error(read.error());
         return nullptr;
     }
+    const QString epString = *ep;
     if (!epString.isEmpty()) {
         list->SetEPString(epString);
         list->SetEPPropertiesFromEPString();

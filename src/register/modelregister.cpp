@@ -44,7 +44,7 @@ bool sameSetting(TForListe &list, const QString &epString)
 // GetEPStringFromForlisteFile without reading the whole file into blocks: the first
 // "EPString = '...'" property line is the first feed-list block's (no other class has
 // that property). A value that is not one plain quoted text goes to the full reader.
-QString epStringOfText(const QByteArray &text, const QString &fileName)
+Result<QString> epStringOfText(const QByteArray &text, const QString &fileName)
 {
     const QByteArrayView name = "EPString = ";
     for (qsizetype at = 0; at < text.size();) {
@@ -60,9 +60,11 @@ QString epStringOfText(const QByteArray &text, const QString &fileName)
         const bool plain = value.size() >= 2 && value.startsWith('\'') && value.endsWith('\'') &&
                            value.count('\'') == 2 &&
                            std::all_of(value.cbegin(), value.cend(), [](char c) { return uchar(c) < 0x80; });
-        return plain ? QString::fromLatin1(value.sliced(1, value.size() - 2)) : GetEPStringFromForlisteFile(fileName);
+        if (plain)
+            return QString::fromLatin1(value.sliced(1, value.size() - 2));
+        return GetEPStringFromForlisteFile(fileName);
     }
-    return {};
+    return QString();
 }
 
 // The names of the settings of the energy and protein list kept under epString, quoted:
@@ -493,17 +495,18 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return nullptr;
     auto stall = std::make_unique<TStall>();
-    QString epString;
-    try {
-        // The file is read once, for the stable and for its energy and protein text.
-        const ComponentFileBytes text(file);
-        stall->LoadFromText(text.bytes(), file);
-        epString = epStringOfText(text.bytes(), file);
-    } catch (const ComponentTextError &e) {
+    // The file is read once, for the stable and for its energy and protein text.
+    const ComponentFileBytes text(file);
+    Outcome read = text.outcome();
+    if (read)
+        read = stall->LoadFromText(text.bytes(), file);
+    const Result<QString> ep = read ? epStringOfText(text.bytes(), file) : Result<QString>(Fail(read.error()));
+    if (!ep) {
         if (error)
-            *error = e.message();
+            *error = ep.error();
         return nullptr;
     }
+    const QString epString = *ep;
     const bool renamed = stall->stallNavn() != entry;
     stall->SetstallNavn(entry);
     TForListe *list = stall->ForListe();
@@ -522,13 +525,13 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
         const QString horseFile = folder.horseFile(entry, name);
         if (horseFile.isEmpty() || !QFileInfo(horseFile).isFile())
             continue;
-        QString why;
-        std::unique_ptr<THest> horse = LoadHorseFile(horseFile, &why);
-        if (!horse) {
+        Result<std::unique_ptr<THest>> read = LoadHorseFile(horseFile);
+        if (!read) {
             if (errors)
-                errors->append(why);
+                errors->append(read.error());
             continue;
         }
+        std::unique_ptr<THest> horse = read.take();
         // The start compares no horse of an ordinary stable: one that reading changes (its
         // folder's name, the horse check) gets 0, so the start saves it, the others wait for
         // their window, which takes the checksum when it opens. A model horse, whose dates the
@@ -580,32 +583,37 @@ bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, con
     auto list = std::make_unique<TForListe>();
     if (!openSourceFileName.isEmpty() && QFileInfo(fileName).fileName() == openSourceFileName) {
         // The country's open-source list is the maker's, whatever setting it was saved under.
-        try {
-            list->LoadFromFile(fileName);
-        } catch (const ComponentTextError &e) {
+        if (const Outcome read = list->LoadFromFile(fileName); !read) {
             if (error)
-                *error = e.message();
+                *error = read.error();
             return false;
         }
         m_openSource = AddGlobalFeedlist(std::move(list));
         return true;
     }
-    try {
+    {
         // The file is read once, for its energy and protein text and for the list.
         const ComponentFileBytes text(fileName);
-        epString = epStringOfText(text.bytes(), fileName);
+        const Result<QString> ep =
+            text.outcome() ? epStringOfText(text.bytes(), fileName) : Result<QString>(Fail(text.outcome().error()));
+        if (!ep) {
+            if (error)
+                *error = ep.error();
+            return false;
+        }
+        epString = *ep;
         const TEnergyProteinObj *inForce = GlobalEPObject();
         if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
             if (skipped)
                 *skipped = OtherSettingText(fileName, epString);
             return true;
         }
-        list->LoadFromText(text.bytes(), fileName);
+        if (const Outcome read = list->LoadFromText(text.bytes(), fileName); !read) {
+            if (error)
+                *error = read.error();
+            return false;
+        }
         list->SetForListeFilNavn(fileName);
-    } catch (const ComponentTextError &e) {
-        if (error)
-            *error = e.message();
-        return false;
     }
     if (list->ForlisteNavn() == guarantyName)
         return true;

@@ -25,16 +25,11 @@ namespace {
 bool FeedListReply(const QByteArray &body, QString *why)
 {
     registerFeedListClasses();
-    try {
-        const std::unique_ptr<StreamedObject> read = ComponentFromText(body, QStringLiteral("reply"));
-        if (qobject_cast<TForListe *>(read.get()))
-            return true;
-        if (why)
-            *why = QStringLiteral("The reply is no feed list");
-    } catch (const ComponentTextError &e) {
-        if (why)
-            *why = e.message();
-    }
+    const Result<std::unique_ptr<StreamedObject>> read = ComponentFromText(body, QStringLiteral("reply"));
+    if (read && qobject_cast<TForListe *>(read->get()))
+        return true;
+    if (why)
+        *why = read ? QStringLiteral("The reply is no feed list") : read.error();
     return false;
 }
 
@@ -60,12 +55,12 @@ OpenSourceDownload DownloadAndInstallOpenSourceFile(HttpClient &http, ModelRegis
     OpenSourceDownload result;
     const QString name = TOpenSourceController::OpenSourceFeedListFileName(country);
     const QString file = preferences().FeedsDirectory() + name;
-    QString error;
-    if (!DownloadToFile(http, Vendrel_havrion_data_resourceURL(name), file, FeedListReply, &error)) {
+    if (const Outcome downloaded = DownloadToFile(http, Vendrel_havrion_data_resourceURL(name), file, FeedListReply);
+        !downloaded) {
         result.message = foundationtexts::Fout + QLatin1Char(' ') + registertexts::HavrionServer + QLatin1Char('\n') +
                          feedtexts::BestandNietGevonden + QStringLiteral(": ") + name;
-        if (!error.isEmpty())
-            result.message += QLatin1Char('\n') + error;
+        if (!downloaded.error().isEmpty())
+            result.message += QLatin1Char('\n') + downloaded.error();
         result.list = reg.OpenSourceForliste();
         return result;
     }

@@ -51,14 +51,8 @@ SaveFolderSwitch SwitchSaveFolder(ModelRegister &reg, const QString &folder)
         CopyTextFile(guarantyFile, newGuarantyFile);
 
     ModelRegister staged;
-    UserDataStart loaded;
-    try {
-        loaded = LoadUserData(staged);
-    } catch (const ComponentTextError &error) {
-        prefs.ActiveSaveDirectory = previous;
-        result.message = registertexts::CouldNotRead + QLatin1Char('\r') + path + QLatin1Char('\r') + error.message();
-        return result;
-    }
+    // What does not read is told in the errors of the start; the rest of the folder loads.
+    const UserDataStart loaded = LoadUserData(staged);
     // Loaded: the register lets go of the old folder's objects and takes the new ones.
     reg.Clear();
     reg.TakeOverFrom(staged);
@@ -78,10 +72,8 @@ QStringList ConvertRegisterToSetting(ModelRegister &reg, const TEnergyProteinObj
         if (list->ErGarantiForliste())
             continue;
         list->SynkroniserEnergiBeregninger(rec, protein);
-        try {
-            list->writeToFile(list->GenerateDefaultFileName());
-        } catch (const ComponentTextError &error) {
-            failures.append(error.message());
+        if (const Outcome written = list->writeToFile(list->GenerateDefaultFileName()); !written) {
+            failures.append(written.error());
         }
     }
     for (TStall *stall : reg.Staller()) {

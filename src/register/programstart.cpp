@@ -205,8 +205,6 @@ void ProgramStart::guarded(F &&step)
 {
     try {
         step();
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
     } catch (const std::exception &e) {
         userMessages().error(QString::fromUtf8(e.what()));
     }
@@ -323,10 +321,8 @@ bool ProgramStart::loadSettings()
                              QLatin1Char(' ') + path);
         return false;
     }
-    try {
-        m_list->LoadFromFile(path);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + e.message());
+    if (const Outcome read = m_list->LoadFromFile(path); !read) {
+        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + read.error());
         return false;
     }
     return true;
@@ -424,12 +420,13 @@ void ProgramStart::loadRequirementsAndBreeds()
 {
     // The user's own list (saved by the requirement editor) comes before the shipped one;
     // an own list that does not read is told, and the shipped list is read instead.
-    QString why;
     const QString file = RequirementListFileToRead();
-    if (!LoadRequirementList(file, &why)) {
-        userMessages().error(why);
-        if (file != ShippedRequirementListFile() && !LoadRequirementList(ShippedRequirementListFile(), &why))
-            userMessages().error(why);
+    if (const Outcome own = LoadRequirementList(file); !own) {
+        userMessages().error(own.error());
+        if (file != ShippedRequirementListFile()) {
+            if (const Outcome shipped = LoadRequirementList(ShippedRequirementListFile()); !shipped)
+                userMessages().error(shipped.error());
+        }
     }
     BreedRegister().LoadProgramBreeds(preferences().GSpraakNr);
 }
@@ -448,7 +445,8 @@ void ProgramStart::InitializeOpenSourceHandling()
         if (!reply.ok)
             userMessages().warning(reply.error);
         else if (!reply.body.trimmed().isEmpty() && TOpenSourceController::CheckIndexText(reply.body, &error))
-            SaveTextAsUTF8(index, QString::fromUtf8(reply.body));
+            if (const Outcome saved = SaveTextAsUTF8(index, QString::fromUtf8(reply.body)); !saved)
+                userMessages().warning(saved.error());
     }
     if (QFileInfo(index).isFile())
         m_controller.LoadFromLocalFile(index);
@@ -464,9 +462,9 @@ void ProgramStart::InitializeOpenSourceHandling()
 
 void ProgramStart::fetchCatalogue()
 {
-    QString error;
-    if (!SaveFeedCompanyAnalyses(m_http, preferences().TempDirectory(), &error) && !error.isEmpty())
-        userMessages().warning(error);
+    if (const Outcome saved = SaveFeedCompanyAnalyses(m_http, preferences().TempDirectory());
+        !saved && !saved.error().isEmpty())
+        userMessages().warning(saved.error());
 }
 
 void ProgramStart::checkVersion()
@@ -509,28 +507,24 @@ NationalTablesResult BeginProgramStart(const QLocale &locale)
     return national;
 }
 
-bool LoadRequirementList(const QString &fileName, QString *why)
+Outcome LoadRequirementList(const QString &fileName)
 {
     RegisterBehovsListeClasses();
     TBehovsListe &list = GlobalBehovsListe();
     list.clear();
     const auto fail = [&](const QString &reason) {
-        if (why)
-            *why =
-                registertexts::BehovslisteOntbreekt + QStringLiteral("\n") + fileName + QStringLiteral(": ") + reason;
-        return false;
+        return Outcome(
+            Fail(registertexts::BehovslisteOntbreekt + QStringLiteral("\n") + fileName + QStringLiteral(": ") + reason));
     };
     if (!QFileInfo(fileName).isFile())
         return fail(feedtexts::BestandNietGevonden);
-    try {
-        list.LoadFromFile(fileName);
-    } catch (const ComponentTextError &e) {
+    if (const Outcome read = list.LoadFromFile(fileName); !read) {
         list.clear();
-        return fail(e.message());
+        return fail(read.error());
     }
     if (list.AntallBehovsobjekter() == 0)
         return fail(registertexts::BehovslisteLeeg);
-    return true;
+    return {};
 }
 
 bool GoOfflineWhenSpent(const HttpBudget &budget)

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "foundation/globalconfig.h"
+#include "foundation/result.h"
 #include "foundation/nationaltables.h"
 
 namespace havrion {
@@ -102,10 +103,10 @@ bool PictureReply(const QByteArray &body, QString *why);
 // service, and the transfer settings of the program's HTTP client.
 NationalTablesResult BeginProgramStart(const QLocale &locale);
 
-// Loads the requirement list from `fileName` into the program's list. False, with the
-// file and the reason in *why, when the file is missing, does not read, or holds no
-// requirement at all; the program then computes no requirement but energy.
-bool LoadRequirementList(const QString &fileName, QString *why);
+// Loads the requirement list from `fileName` into the program's list. The reason, with
+// the file, when the file is missing, does not read, or holds no requirement at all; the
+// program then computes no requirement but energy.
+Outcome LoadRequirementList(const QString &fileName);
 
 // The start command's loading of the user's data (the splash's Start): the user's breeds
 // of the active save folder, then the feed system, the feed-list files and the save

@@ -131,10 +131,8 @@ TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource)
         userMessages().information(feedtexts::Garantievoederlijst + blank + LowerFirst(feedtexts::Ontbrekende) +
                                    QStringLiteral("! ") + registertexts::KopieerVoer);
     } else {
-        try {
-            list->LoadFromFile(guarantyFile);
-        } catch (const ComponentTextError &e) {
-            userMessages().error(e.message());
+        if (const Outcome read = list->LoadFromFile(guarantyFile); !read) {
+            userMessages().error(read.error());
         }
         list->SetErGarantiForliste(false);
         list->SetForListeFilNavn(QString());
@@ -161,10 +159,8 @@ TForListe *NewFeedListCommand(ModelRegister &reg)
     }
     const QString file = list->GenerateDefaultFileName();
     list->SetForListeFilNavn(file);
-    try {
-        list->writeToFile(file);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
+    if (const Outcome written = list->writeToFile(file); !written) {
+        userMessages().error(written.error());
         return nullptr;
     }
     return reg.AddGlobalFeedlist(std::move(list));
@@ -258,12 +254,11 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
     THest *moved = target.AddHest(moving.release());
     if (keepModel) {
         // The model horse stays in its model stable: it is read again from its file.
-        QString why;
-        if (std::unique_ptr<THest> model = LoadHorseFile(oldFile, &why)) {
-            model->SetNavn(oldName);
-            from->AddHest(model.release());
+        if (Result<std::unique_ptr<THest>> model = LoadHorseFile(oldFile)) {
+            (*model)->SetNavn(oldName);
+            from->AddHest(model.take().release());
         } else {
-            userMessages().error(why);
+            userMessages().error(model.error());
         }
     }
     moved->LagrehestiStallen();
@@ -295,10 +290,8 @@ bool SaveFeedList(TForListe &list)
         userMessages().error(registertexts::BadFeedListName.arg(list.ForlisteNavn(), why));
         return false;
     }
-    try {
-        list.writeToFile(file);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
+    if (const Outcome written = list.writeToFile(file); !written) {
+        userMessages().error(written.error());
         return false;
     }
     list.SetForListeFilNavn(file);
@@ -357,10 +350,8 @@ bool MailObjectFile(QObject *object)
             file = list->GenerateDefaultFileName();
         }
         if (!file.isEmpty()) {
-            try {
-                list->writeToFile(file);
-            } catch (const ComponentTextError &e) {
-                userMessages().error(e.message());
+            if (const Outcome written = list->writeToFile(file); !written) {
+                userMessages().error(written.error());
             }
         }
         if (!file.isEmpty() && !qobject_cast<const TStall *>(list->parent()))

@@ -293,18 +293,16 @@ ShopBackupResult WriteShopBackup(const ModelRegister &reg, const TPreferences &p
             result.errors << registertexts::BackupFailed + name + QStringLiteral(": ") + why;
             return;
         }
-        try {
-            writer(dir + name);
+        if (const Outcome written = writer(dir + name); written)
             result.written << dir + name;
-        } catch (const ComponentTextError &e) {
-            result.errors << registertexts::BackupFailed + e.message();
-        }
+        else
+            result.errors << registertexts::BackupFailed + written.error();
     };
     if (TForListe *list = guarantyList(reg)) {
-        write(ShopBackupFeedListFileName(list->ForlisteNavn()), [list](const QString &path) { list->writeToFile(path); });
+        write(ShopBackupFeedListFileName(list->ForlisteNavn()), [list](const QString &path) { return list->writeToFile(path); });
     }
     if (TStall *stall = ShopStable(reg, prefs))
-        write(stall->StableObjectFilename(), [stall](const QString &path) { stall->writeToFile(path); });
+        write(stall->StableObjectFilename(), [stall](const QString &path) { return stall->writeToFile(path); });
     return result;
 }
 

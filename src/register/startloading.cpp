@@ -32,10 +32,8 @@ bool saveStandaloneList(TForListe &list)
 {
     const QString own = list.ForListeFilNavn();
     const QString target = !own.isEmpty() && QFileInfo(own).isFile() ? own : list.GenerateDefaultFileName();
-    try {
-        list.writeToFile(target);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
+    if (const Outcome written = list.writeToFile(target); !written) {
+        userMessages().error(written.error());
         return false;
     }
     return true;
@@ -181,27 +179,24 @@ void StartLoading::readGuarantyFeedlist()
     NyGarantiforlisteFunnet = false;
     if (!file.isEmpty() && QFileInfo(file).isFile()) {
         pending.list = std::make_unique<TForListe>();
-        try {
-            // Twenty thousand feeds that a start rarely needs: their objects are made when
-            // the list is first used. Feeds that then do not read are built again from the
-            // collection, as a damaged file is at the start.
-            const QString name = feedSystem.guarantyName;
+        // Twenty thousand feeds that a start rarely needs: their objects are made when
+        // the list is first used. Feeds that then do not read are built again from the
+        // collection, as a damaged file is at the start.
+        const QString name = feedSystem.guarantyName;
+        const Outcome read =
             pending.list->LoadFromFileOnDemand(file, [name, file](TForListe &list, const QString &why) {
                 const TFeedCollection *feeds = GlobalFeedCollection();
                 if (feeds && feeds->Count() > 0) {
                     const std::unique_ptr<TForListe> built = MakeGarantiforliste(name);
                     list.TakeFeedsFrom(*built);
-                    try {
-                        list.writeToFile(file);
-                    } catch (const ComponentTextError &e) {
-                        userMessages().error(e.message());
-                    }
+                    if (const Outcome written = list.writeToFile(file); !written)
+                        userMessages().error(written.error());
                 }
                 userMessages().error(why);
             });
-        } catch (const ComponentTextError &e) {
+        if (!read) {
             // A damaged guaranty file is built again from the collection below.
-            pending.error = e.message();
+            pending.error = read.error();
             pending.list.reset();
         }
     }
@@ -223,12 +218,10 @@ void StartLoading::BootGuarantyFeedlist()
         return;
     const QString file = GuarantyFileName();
     if (pending->built && !file.isEmpty()) {
-        try {
-            list->writeToFile(file);
+        if (const Outcome written = list->writeToFile(file); written)
             list->SetForListeFilNavn(file);
-        } catch (const ComponentTextError &e) {
-            userMessages().error(e.message());
-        }
+        else
+            userMessages().error(written.error());
     }
     list->PrepareFeedList();
     Garantiforliste = m_reg.AddGlobalFeedlist(std::move(list));

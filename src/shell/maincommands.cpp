@@ -351,9 +351,12 @@ void MainCommands::miImportXmlStableClick()
         userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::XmlStableFilter);
     if (file.isEmpty())
         return;
-    std::unique_ptr<TStable> stable = ImportStableFile(file, *m_tree.registerModel(), nullptr);
-    if (!stable)
+    Result<std::unique_ptr<TStable>> read = ImportStableFile(file, *m_tree.registerModel(), nullptr);
+    if (!read) {
+        userMessages().error(read.error());
         return;
+    }
+    std::unique_ptr<TStable> &stable = *read;
     TStable *imported = stable.get();
     // Its tree node made the register its owner.
     if (imported->parent() == &m_reg)

@@ -280,10 +280,8 @@ bool Tmainform::FormClose()
         TPreferences &prefs = preferences();
         defaultSave = prefs.DefaultSaveDirectory();
         temp = prefs.TempDirectory();
-        try {
-            prefs.WriteToFile(TPreferences::PreferenceFileName());
-        } catch (const ComponentTextError &e) {
-            userMessages().error(e.message());
+        if (const Outcome written = prefs.WriteToFile(TPreferences::PreferenceFileName()); !written) {
+            userMessages().error(written.error());
         }
     }
     // 4. Stale stable and horse folders of the default save folder.

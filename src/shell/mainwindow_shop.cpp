@@ -191,10 +191,8 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
                 return;
             RenameSoleStableToShopStable(Register(), preferences().ShopStableName);
             // The staff's set-up (the password's key among it) is kept at once.
-            try {
-                preferences().WriteToFile(TPreferences::PreferenceFileName());
-            } catch (const ComponentTextError &e) {
-                userMessages().error(e.message());
+            if (const Outcome written = preferences().WriteToFile(TPreferences::PreferenceFileName()); !written) {
+                userMessages().error(written.error());
             }
             m_shop->restoreStart();
             actExtra->setVisible(false);

@@ -219,7 +219,7 @@ std::unique_ptr<THest> coreCopy(const THest &shown)
 {
     registerHorseClasses();
     auto copy = std::make_unique<THest>();
-    ReadComponentFromText(*copy, WriteComponentToText(shown), QStringLiteral("horse"));
+    EXPECT_TRUE(ReadComponentFromText(*copy, WriteComponentToText(shown), QStringLiteral("horse")));
     return copy;
 }
 
@@ -675,7 +675,7 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     EXPECT_EQ(horse->HFTider().value(1), QStringLiteral("46800"));
     QTRY_VERIFY(!stall->frmStallChildAktiv());
     TStall stored;
-    stored.LoadFromFile(stall->StallFilPath());
+    EXPECT_TRUE(stored.LoadFromFile(stall->StallFilPath()));
     EXPECT_EQ(stored.StallEier(), QStringLiteral("Eigenaar Noord"));
     EXPECT_EQ(stored.SFTider(), stall->SFTider());
 }
@@ -1268,7 +1268,9 @@ TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
         QTest::mouseClick(control<QPushButton>(window, "btnSave"), Qt::LeftButton);
         QString why;
         registerHorseClasses();
-        std::unique_ptr<THest> stored = LoadHorseFile(horse->Hestedir() + horse->HorseObjectFilename(), &why);
+        Result<std::unique_ptr<THest>> storedRead = LoadHorseFile(horse->Hestedir() + horse->HorseObjectFilename());
+        why = storedRead.error();
+        std::unique_ptr<THest> stored = storedRead.take();
         ASSERT_TRUE(stored) << why.toStdString();
         EXPECT_EQ(stored->HestNoMeals(), stall->StallNoMeals());
         EXPECT_EQ(stored->ForListe()->GetFor(hayRow)->Fordeling(), hayFeed->Fordeling());
@@ -1413,7 +1415,7 @@ TEST(MainRoadXmlHorse, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSav
         EXPECT_EQ(form.windowManager().windowOf(*horse, WindowKind::Own), nullptr);
 
         // The stable's file holds the horse as saved.
-        std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+        std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml")).take();
         ASSERT_NE(read, nullptr);
         const THorse *stored = read->GetHorse(QStringLiteral("Zwerver II"));
         ASSERT_NE(stored, nullptr);
@@ -1572,7 +1574,7 @@ TEST(MainRoadXmlStable, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
         EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty()) << "saved: no question";
 
         // The stored stable is the edited one.
-        std::unique_ptr<TStable> stored = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weiland.xml"));
+        std::unique_ptr<TStable> stored = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weiland.xml")).take();
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->StableOwner(), QStringLiteral("Bert Weiland"));
         EXPECT_EQ(stored->NumberOfMeals, 3);
@@ -1653,7 +1655,9 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
     QTest::mouseClick(control<QPushButton>(window, "btnSaveBodyWeights"), Qt::LeftButton);
     registerHorseClasses();
     QString error;
-    const std::unique_ptr<THest> stored = LoadHorseFile(horse->Hestedir() + horse->HorseObjectFilename(), &error);
+    Result<std::unique_ptr<THest>> storedRead = LoadHorseFile(horse->Hestedir() + horse->HorseObjectFilename());
+    error = storedRead.error();
+    const std::unique_ptr<THest> stored = storedRead.take();
     ASSERT_TRUE(stored) << error.toStdString();
     EXPECT_EQ(stored->VektListe()->GetLast()->Vekt(), typed);
 }
@@ -1850,7 +1854,7 @@ TEST(MainRoadXmlHorseWeight, TodaysWeightIsKeptAfterSavingAndOpeningTheHorseAgai
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(messages.texts("question").isEmpty());
-        std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+        std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml")).take();
         ASSERT_NE(read, nullptr);
         const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
         ASSERT_NE(stored, nullptr);
@@ -1951,7 +1955,7 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         EXPECT_DOUBLE_EQ(breed->FemaleWeight, 400);
         EXPECT_EQ(GlobalAddressBook().GetAdresseRecord(QStringLiteral("Kari Dijk"), TAdrKategori::Horseowner).Gate,
                   QStringLiteral("Dijkweg 2"));
-        std::unique_ptr<TStable> stored = ReadStableFile(stableFile);
+        std::unique_ptr<TStable> stored = ReadStableFile(stableFile).take();
         ASSERT_NE(stored, nullptr);
         const THorse *horse = stored->GetHorse(QStringLiteral("Zwerver"));
         ASSERT_NE(horse, nullptr);
@@ -2011,7 +2015,7 @@ TEST(MainRoadXmlHorseTreatmentsAndDiary, ATreatmentAndADiaryLineAreSavedWithTheS
     EXPECT_TRUE(messages.texts("question").isEmpty());
 
     // The stable's file holds both.
-    std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+    std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
     const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(stored, nullptr);

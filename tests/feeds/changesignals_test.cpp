@@ -83,14 +83,14 @@ TEST(FeedChangeSignals, ListEditsEmitOnceAndReadingEmitsNothing)
     list.CheckSum();
     list.RasjonsPris();
     const QString file = test::testRoot() + QStringLiteral("/signals-winter.hvf");
-    list.writeToFile(file);
+    EXPECT_TRUE(list.writeToFile(file));
     spy.clear();
     feedSpy.clear();
 
     // A list read from a file announces nothing while it is read.
     TForListe read;
     QSignalSpy readSpy(&read, &StreamedObject::changed);
-    read.LoadFromFile(file);
+    EXPECT_TRUE(read.LoadFromFile(file));
     EXPECT_EQ(read.AntallFor(), 1);
     EXPECT_EQ(readSpy.count(), 0);
     EXPECT_EQ(spy.count(), 0);

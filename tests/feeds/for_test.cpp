@@ -359,7 +359,8 @@ TEST(For, StoredFormRoundTripsAndKeepsTheViewsInStep)
     const QByteArray text = WriteComponentToText(*feed);
     EXPECT_FALSE(text.contains("TAnalyseArray"));  // the array is the binary property, not a child
     auto read = ComponentFromText(text, QStringLiteral("feed"));
-    auto *back = qobject_cast<TFor *>(read.get());
+    ASSERT_TRUE(read) << read.error().toStdString();
+    auto *back = qobject_cast<TFor *>(read->get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(WriteComponentToText(*back), text);
     back->SynkTForInnlesteVerdierTilFFeedVerdier();
@@ -375,7 +376,8 @@ TEST(For, ADryMatterOfZeroComesBackAsZero)
     auto feed = sampleFor(QStringLiteral("Water"));
     feed->SetTorrStoff(0);
     auto read = ComponentFromText(WriteComponentToText(*feed), QStringLiteral("feed"));
-    auto *back = qobject_cast<TFor *>(read.get());
+    ASSERT_TRUE(read) << read.error().toStdString();
+    auto *back = qobject_cast<TFor *>(read->get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->TorrStoff(), 0);
 }

@@ -169,7 +169,9 @@ TEST_F(ForListeTest, FileNamesOfListsAndMixLists)
     for (const char *bad : {"", "../elders", "a/b", "a\\b", ".verborgen", "tab\there"}) {
         list.SetForlisteNavn(QString::fromLatin1(bad));
         EXPECT_EQ(list.GenerateDefaultFileName(), QString()) << bad;
-        EXPECT_THROW(list.writeToFile(list.GenerateDefaultFileName()), ComponentTextError);
+        const Outcome written = list.writeToFile(list.GenerateDefaultFileName());
+        EXPECT_FALSE(written) << bad;
+        EXPECT_TRUE(written.error().contains(QStringLiteral("cannot be saved: its name cannot be a file name"))) << bad;
     }
     list.SetForlisteNavn(QStringLiteral("Goed"));
     EXPECT_FALSE(list.RegistrerNyttNavn(QStringLiteral("../../weg")));
@@ -182,7 +184,7 @@ TEST_F(ForListeTest, GoldenText)
     test::LocaleScope c(QLocale::c());
     auto list = smallList();
     const QString path = test::testRoot() + QStringLiteral("/golden.hvf");
-    list->writeToFile(path);
+    EXPECT_TRUE(list->writeToFile(path));
     const QByteArray expected = test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/feeds/winter.hvf"));
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(test::readFileBytes(path), expected);
@@ -197,10 +199,10 @@ TEST_F(ForListeTest, RoundTripOfListsAndMixLists)
         list->ForListeType = mix ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste;
         const QString path = list->GenerateDefaultFileName();
         EXPECT_TRUE(path.endsWith(mix ? QStringLiteral(".mix") : QStringLiteral(".hvf")));
-        list->writeToFile(path);
+        EXPECT_TRUE(list->writeToFile(path));
 
         TForListe back;
-        back.LoadFromFile(path);
+        EXPECT_TRUE(back.LoadFromFile(path));
         EXPECT_EQ(back.ForListeType, list->ForListeType);
         EXPECT_EQ(back.ForListeFilNavn(), path);
         ASSERT_EQ(back.Count(), 2);
@@ -233,7 +235,7 @@ TEST_F(ForListeTest, LoadOrder)
                                            "    Analyser = {20202020322C3530300D0A}\r\n"
                                            "  end\r\n"
                                            "end\r\n"));
-    list->LoadFromFile(path);
+    EXPECT_TRUE(list->LoadFromFile(path));
     EXPECT_EQ(list->EPString(), QStringLiteral("DUTCH_NE_FU_1.00_DCP"));
     EXPECT_EQ(list->ForListeType, ForListeTyp::MixForliste);
     EXPECT_EQ(list->ForListeFilNavn(), path);
@@ -276,20 +278,21 @@ TEST_F(ForListeTest, MalformedFileLeavesTheListAsItWas)
     for (const Case &c : cases) {
         const QString path = test::testRoot() + QStringLiteral("/broken.hvf");
         ASSERT_TRUE(test::writeFileBytes(path, c.text));
-        try {
-            list->LoadFromFile(path);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const ComponentTextError &e) {
-            EXPECT_TRUE(e.message().contains(path)) << c.what << ": " << qPrintable(e.message());
-            if (c.line) {
-                EXPECT_EQ(e.line(), c.line) << c.what;
-            }
-            EXPECT_GT(e.line(), 0) << c.what;
+        const Outcome read = list->LoadFromFile(path);
+        EXPECT_FALSE(read) << c.what;
+        EXPECT_TRUE(read.error().contains(path)) << c.what << ": " << qPrintable(read.error());
+        if (c.line) {
+            EXPECT_TRUE(read.error().contains(QStringLiteral("line %1").arg(c.line))) << c.what << ": " << qPrintable(read.error());
         }
+        EXPECT_TRUE(read.error().contains(QStringLiteral("line "))) << c.what;
         EXPECT_FALSE(FileReadInProgress()) << c.what;
         EXPECT_EQ(WriteComponentToText(*list), before) << c.what;
     }
-    EXPECT_THROW(list->LoadFromFile(test::testRoot() + QStringLiteral("/missing.hvf")), ComponentTextError);
+    const QByteArray kept = WriteComponentToText(*list);
+    const Outcome missing = list->LoadFromFile(test::testRoot() + QStringLiteral("/missing.hvf"));
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.error().contains(QStringLiteral("missing.hvf")));
+    EXPECT_EQ(WriteComponentToText(*list), kept);
 }
 
 TEST_F(ForListeTest, PrepareFeedList)
@@ -418,7 +421,7 @@ TEST_F(ForListeTest, RenameAndDeleteTouchOnlyTheListsOwnFile)
     auto list = smallList();
     list->OwnerNode = &node;
     list->SetForListeFilNavn(list->GenerateDefaultFileName());
-    list->writeToFile(list->ForListeFilNavn());
+    EXPECT_TRUE(list->writeToFile(list->ForListeFilNavn()));
     ASSERT_TRUE(list->RegistrerNyttNavn(QStringLiteral("Zomer")));
     EXPECT_EQ(node.text, QStringLiteral("Zomer"));
     EXPECT_EQ(list->ForListeFilNavn(), feeds() + QStringLiteral("Zomer.hvf"));
@@ -447,7 +450,7 @@ TEST_F(ForListeTest, RenameOntoAnotherListsNameIsRefused)
     auto other = smallList();
     other->SetForlisteNavn(QStringLiteral("Zomer"));
     const QString otherFile = other->GenerateDefaultFileName();
-    other->writeToFile(otherFile);
+    EXPECT_TRUE(other->writeToFile(otherFile));
     const QByteArray otherBytes = test::readFileBytes(otherFile);
 
     // A saved list and a list that has no file yet: neither may take the other's name.
@@ -459,7 +462,7 @@ TEST_F(ForListeTest, RenameOntoAnotherListsNameIsRefused)
         if (saved) {
             ownFile = list->GenerateDefaultFileName();
             list->SetForListeFilNavn(ownFile);
-            list->writeToFile(ownFile);
+            EXPECT_TRUE(list->writeToFile(ownFile));
         }
         EXPECT_FALSE(list->RegistrerNyttNavn(QStringLiteral("Zomer")));
         EXPECT_EQ(list->ForlisteNavn(), QStringLiteral("Winter"));
@@ -527,7 +530,7 @@ TEST_F(ForListeTest, AFeedThatLeftTheListComesBackOnce)
     const QByteArray text = WriteComponentToText(other);
     TForListe read;
     addFeed(read, QStringLiteral("Old"), 1, 1);
-    read.LoadFromText(text, QStringLiteral("memory"));
+    EXPECT_TRUE(read.LoadFromText(text, QStringLiteral("memory")));
     ASSERT_EQ(read.Count(), 1);
     EXPECT_FALSE(read.Add(read.GetFor(0)));
     read.Clear();
@@ -652,10 +655,10 @@ TEST_F(ForListeTest, AddedAndRemovedFeedsAreAnnouncedInPairs)
     // A list read from its file announces nothing.
     auto written = smallList();
     const QString path = test::testRoot() + QStringLiteral("/announced.hvf");
-    written->writeToFile(path);
+    EXPECT_TRUE(written->writeToFile(path));
     TForListe read;
     QSignalSpy readAdded(&read, &TForListe::feedAdded);
-    read.LoadFromFile(path);
+    EXPECT_TRUE(read.LoadFromFile(path));
     EXPECT_EQ(read.AntallFor(), written->AntallFor());
     EXPECT_EQ(readAdded.count(), 0);
 }

@@ -181,24 +181,24 @@ TEST_F(ForListeCopy, BrandListIsSavedOnlyUnderASafeName)
     auto l = list(nrc);
     l->GetFor(0)->SetBrand("ACME");
     auto brandList = MakeBrandList(*l, "ACME");
-    QString file;
-    QString why;
-    ASSERT_TRUE(SaveBrandList(*brandList, &file, &why)) << why.toStdString();
+    const Result<QString> saved = SaveBrandList(*brandList);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    QString file = *saved;
     EXPECT_EQ(file, QDir(preferences().FeedsDirectory()).filePath("ACME.hvf"));
     EXPECT_EQ(BrandListSavedMessage(file), "Opgeslagen op path " + file);
     // An existing file is replaced.
     brandList->GetFor(0)->SetPris(4.5);
-    ASSERT_TRUE(SaveBrandList(*brandList, &file, &why));
+    ASSERT_TRUE(SaveBrandList(*brandList));
     TForListe back;
-    back.LoadFromFile(file);
+    EXPECT_TRUE(back.LoadFromFile(file));
     EXPECT_DOUBLE_EQ(back.GetFor(0)->Pris(), 4.5);
 
     for (const char *bad : {"../ACME", "A/B", ".verborgen", "C\\D", ""}) {
         const QStringList before = QDir(preferences().FeedsDirectory()).entryList(QDir::Files);
         brandList->SetForlisteNavn(QString::fromUtf8(bad));
-        why.clear();
-        EXPECT_FALSE(SaveBrandList(*brandList, &file, &why)) << bad;
-        EXPECT_FALSE(why.isEmpty());
+        const Result<QString> refused = SaveBrandList(*brandList);
+        EXPECT_FALSE(refused) << bad;
+        EXPECT_FALSE(refused.error().isEmpty());
         EXPECT_EQ(QDir(preferences().FeedsDirectory()).entryList(QDir::Files), before);
     }
 }

@@ -96,9 +96,9 @@ TEST_F(ForListeOnDemandTest, GivesTheListThatAWholeReadGives)
         ASSERT_FALSE(bytes.isEmpty()) << file.what;
         const QString path = write(bytes);
         TForListe whole;
-        whole.LoadFromFile(path);
+        ASSERT_TRUE(whole.LoadFromFile(path)) << file.what;
         TForListe onDemand;
-        onDemand.LoadFromFileOnDemand(path);
+        ASSERT_TRUE(onDemand.LoadFromFileOnDemand(path)) << file.what;
         EXPECT_EQ(onDemand.FeedsPending(), file.feeds > 0) << file.what;
         // Its own properties are there before the feeds are read.
         EXPECT_EQ(onDemand.ForlisteNavn(), whole.ForlisteNavn()) << file.what;
@@ -128,10 +128,10 @@ TEST_F(ForListeOnDemandTest, WrittenAgainGivesTheSameBytes)
     const QByteArray golden = test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/feeds/winter.hvf"));
     const QString path = write(golden);
     TForListe list;
-    list.LoadFromFileOnDemand(path);
+    ASSERT_TRUE(list.LoadFromFileOnDemand(path));
     list.SetForListeFilNavn(QString());  // as the golden list was written
     const QString again = test::testRoot() + QStringLiteral("/again.hvf");
-    list.writeToFile(again);
+    ASSERT_TRUE(list.writeToFile(again));
     EXPECT_EQ(test::readFileBytes(again), golden);
 }
 
@@ -167,7 +167,7 @@ TEST_F(ForListeOnDemandTest, EveryWayToTheFeedsReadsThem)
     const QString path = write(kOldList);
     for (const Way &way : ways) {
         TForListe list;
-        list.LoadFromFileOnDemand(path);
+        ASSERT_TRUE(list.LoadFromFileOnDemand(path)) << way.what;
         list.PrepareFeedList();
         ASSERT_TRUE(list.FeedsPending()) << way.what;
         way.ask(list);
@@ -184,20 +184,20 @@ TEST_F(ForListeOnDemandTest, ClearedBeforeUseReadsNothing)
     int told = 0;
     {
         TForListe list;
-        list.LoadFromFileOnDemand(path, [&](TForListe &, const QString &) { ++told; });
+        ASSERT_TRUE(list.LoadFromFileOnDemand(path, [&](TForListe &, const QString &) { ++told; }));
         list.Clear();
         EXPECT_FALSE(list.FeedsPending());
         EXPECT_EQ(list.Count(), 0);
     }
     {
         TForListe list;
-        list.LoadFromFileOnDemand(path, [&](TForListe &, const QString &) { ++told; });
+        ASSERT_TRUE(list.LoadFromFileOnDemand(path, [&](TForListe &, const QString &) { ++told; }));
     }
     EXPECT_EQ(told, 0);
 }
 
 // Feeds that do not read leave the list without them and say why, with the file and line;
-// properties that do not read throw at once, as a whole read does.
+// properties that do not read are refused at once, as by a whole read.
 TEST_F(ForListeOnDemandTest, FeedsThatDoNotReadAreReportedWhenAskedFor)
 {
     QByteArray broken = kOldList;
@@ -205,13 +205,13 @@ TEST_F(ForListeOnDemandTest, FeedsThatDoNotReadAreReportedWhenAskedFor)
     const QString path = write(broken);
     TForListe list;
     QString why;
-    list.LoadFromFileOnDemand(path, [&](TForListe &l, const QString &reason) {
+    ASSERT_TRUE(list.LoadFromFileOnDemand(path, [&](TForListe &l, const QString &reason) {
         why = reason;
         EXPECT_EQ(&l, &list);
         auto *feed = new TFor;
         feed->SetFornavn(QStringLiteral("In de plaats"));
         l.Add(feed);
-    });
+    }));
     EXPECT_EQ(list.ForlisteNavn(), QStringLiteral("Oud"));
     EXPECT_TRUE(why.isEmpty());
     ASSERT_EQ(list.Count(), 1);
@@ -221,14 +221,17 @@ TEST_F(ForListeOnDemandTest, FeedsThatDoNotReadAreReportedWhenAskedFor)
     EXPECT_FALSE(FileReadInProgress());
 
     TForListe without;
-    without.LoadFromFileOnDemand(path);
+    ASSERT_TRUE(without.LoadFromFileOnDemand(path));
     EXPECT_EQ(without.Count(), 0);
 
     QByteArray badHead = kOldList;
     badHead.replace("  ForBlanding = True\r\n", "  ForBlanding = 'ja'\r\n");
     TForListe head;
     head.SetForlisteNavn(QStringLiteral("Eerder"));
-    EXPECT_THROW(head.LoadFromFileOnDemand(write(badHead)), ComponentTextError);
+    const QString badHeadFile = write(badHead);
+    const Outcome refused = head.LoadFromFileOnDemand(badHeadFile);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(badHeadFile)) << qPrintable(refused.error());
     EXPECT_EQ(head.ForlisteNavn(), QStringLiteral("Eerder"));
     EXPECT_FALSE(head.FeedsPending());
     EXPECT_FALSE(FileReadInProgress());

@@ -243,9 +243,9 @@ TEST(VendrelFeedReply, RefusedRepliesLeaveTheFeedAsItWas)
     };
     for (const QByteArray &reply : replies) {
         auto feed = test::sampleFeed(QStringLiteral("Mine"), 5);
-        QString why;
-        EXPECT_FALSE(LoadfromVendrelFeed(*feed, QString::fromUtf8(reply), &why)) << reply.constData();
-        EXPECT_FALSE(why.isEmpty());
+        const Outcome read = LoadfromVendrelFeed(*feed, QString::fromUtf8(reply));
+        EXPECT_FALSE(read) << reply.constData();
+        EXPECT_FALSE(read.error().isEmpty());
         EXPECT_EQ(feed->FeedName(), QStringLiteral("Mine"));
         EXPECT_DOUBLE_EQ(feed->NutrientValue(QStringLiteral("Energy")), 9.207);
     }

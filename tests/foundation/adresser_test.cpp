@@ -140,7 +140,8 @@ TEST(AddressBook, StreamsItsLinesInTheComponentTextForm)
     book.AddRecord(fullRecord());
     book.AddRecord(address(QStringLiteral("Bo"), TAdrKategori::Trainer));
     const auto copy = ComponentFromText(WriteComponentToText(book), QStringLiteral("test"));
-    const auto *loaded = qobject_cast<const TAdresser *>(copy.get());
+    ASSERT_TRUE(copy) << copy.error().toStdString();
+    const auto *loaded = qobject_cast<const TAdresser *>(copy->get());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->AdresseListe(), book.AdresseListe());
 }

@@ -106,12 +106,12 @@ TEST(AnalyseArray, StandAloneFileCarriesOnlyTheHeader)
     TAnalyseArray array;
     array.SetAnalyse(4, 9.5);
     const QString path = QDir(test::testRoot()).filePath(QStringLiteral("array.txt"));
-    array.WriteToFile(path);
+    EXPECT_TRUE(array.WriteToFile(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("object TAnalyseArray\r\nend\r\n"));
     TAnalyseArray back;
-    back.LoadFromFile(path);
+    EXPECT_TRUE(back.LoadFromFile(path));
     EXPECT_EQ(back.count(), 2);
 }
 

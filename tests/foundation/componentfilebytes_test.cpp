@@ -99,13 +99,11 @@ TEST_F(ComponentFileBytesTest, ACopyOfTheBytesStaysAsReadWhenTheBufferServesTheN
 TEST_F(ComponentFileBytesTest, AFileThatCannotBeOpenedIsNamedInTheError)
 {
     const QString missing = QDir(folder.path()).filePath(QStringLiteral("missing.hvs"));
-    try {
+    {
         const ComponentFileBytes read(missing);
-        FAIL() << "no error";
-    } catch (const ComponentTextError &e) {
-        EXPECT_EQ(e.kind(), ComponentTextError::FileOpen);
-        EXPECT_EQ(e.fileName(), missing);
-        EXPECT_TRUE(e.message().contains(missing));
+        EXPECT_FALSE(read.outcome().ok());
+        EXPECT_TRUE(read.outcome().error().contains(missing));
+        EXPECT_TRUE(read.bytes().isEmpty());
     }
     // The failure leaves the next read whole.
     const QByteArray bytes = patterned(5000, 'z');

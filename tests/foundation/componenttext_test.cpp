@@ -181,15 +181,22 @@ protected:
     void SetUp() override { registerTestClasses(); }
 };
 
-ComponentTextError readError(StreamedObject &into, const QByteArray &text)
+// The message of a read that must fail.
+QString readError(StreamedObject &into, const QByteArray &text)
 {
-    try {
-        ReadComponentFromText(into, text, QStringLiteral("test.hvf"));
-    } catch (const ComponentTextError &e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error for:\n" << text.toStdString();
-    return ComponentTextError(ComponentTextError::ReadError, QString(), QString());
+    const Outcome read = ReadComponentFromText(into, text, QStringLiteral("test.hvf"));
+    if (read)
+        ADD_FAILURE() << "no error for:\n" << text.toStdString();
+    else if (read.error().isEmpty())
+        ADD_FAILURE() << "a failure without a reason for:\n" << text.toStdString();
+    return read.error();
+}
+
+// Reads that must work.
+void readOk(StreamedObject &into, const QByteArray &text, const QString &source)
+{
+    const Outcome read = ReadComponentFromText(into, text, source);
+    EXPECT_TRUE(read) << read.error().toStdString();
 }
 
 QByteArray crlf(const char *text)
@@ -271,7 +278,7 @@ TEST_F(ComponentText, SmallTreeIsWrittenByteForByteAndReadsBackTheSame)
     EXPECT_EQ(text.toStdString(), crlf(kSmallTree).toStdString());
 
     TTestList copy;
-    ReadComponentFromText(copy, text, QStringLiteral("copy"));
+    readOk(copy, text, QStringLiteral("copy"));
     EXPECT_EQ(WriteComponentToText(copy), text);
     ASSERT_EQ(copy.feeds().size(), 2);
     const TTestFeed *hay = copy.feeds().at(0);
@@ -327,12 +334,12 @@ TEST_F(ComponentText, ValuesOtherThanANewObjectsAreWrittenEvenWhenZeroOrEmpty)
                                        "end\n")
                                       .toStdString());
     TTestStartValues back;
-    ReadComponentFromText(back, text, QStringLiteral("test"));
+    readOk(back, text, QStringLiteral("test"));
     EXPECT_EQ(back.m_torrstoff, 0);
     EXPECT_TRUE(back.m_enhet.isEmpty());
 
     TTestStartValues older;
-    ReadComponentFromText(older, crlf("object TTestStartValues\n  Pris = 2.5\nend\n"), QStringLiteral("old"));
+    readOk(older, crlf("object TTestStartValues\n  Pris = 2.5\nend\n"), QStringLiteral("old"));
     EXPECT_EQ(older.m_torrstoff, 85);
     EXPECT_EQ(older.m_enhet, QStringLiteral("kg"));
     EXPECT_EQ(older.m_pris, 2.5);
@@ -344,7 +351,7 @@ TEST_F(ComponentText, NamedObjectHeaderCarriesTheName)
     list.setObjectName(QStringLiteral("Liste1"));
     EXPECT_TRUE(WriteComponentToText(list).startsWith("object Liste1: TTestList\r\n"));
     TTestList copy;
-    ReadComponentFromText(copy, WriteComponentToText(list), QStringLiteral("x"));
+    readOk(copy, WriteComponentToText(list), QStringLiteral("x"));
     EXPECT_EQ(copy.objectName(), QStringLiteral("Liste1"));
 }
 
@@ -386,7 +393,7 @@ TEST_F(ComponentText, LongStringInAListStartsOnALineOfItsOwn)
                                  "' +\r\n      'tttttt'\r\n" + "    'kort')\r\n";
     EXPECT_NE(text.toStdString().find(expected), std::string::npos) << text.toStdString();
     TTestFeed copy;
-    ReadComponentFromText(copy, text, QStringLiteral("x"));
+    readOk(copy, text, QStringLiteral("x"));
     EXPECT_EQ(copy.m_tider, feed.m_tider);
 }
 
@@ -431,7 +438,7 @@ TEST_F(ComponentText, RealsUseAPointWhateverTheLocale)
     feed.m_pris = 0.5;
     const QByteArray text = WriteComponentToText(feed);
     TTestFeed copy;
-    ReadComponentFromText(copy, crlf("object TTestFeed\n  Pris = 1.25\nend\n"), QStringLiteral("x"));
+    readOk(copy, crlf("object TTestFeed\n  Pris = 1.25\nend\n"), QStringLiteral("x"));
     QLocale::setDefault(saved);
     std::setlocale(LC_NUMERIC, savedC.c_str());
     EXPECT_TRUE(text.contains("  Pris = 0.500000000000000000\r\n")) << text.toStdString() << haveDutch;
@@ -448,7 +455,7 @@ TEST_F(ComponentText, EveryValueFormRoundTrips)
         feed.m_navn = s;
         feed.m_tider = {s, QString(), s};
         TTestFeed copy;
-        ReadComponentFromText(copy, WriteComponentToText(feed), QStringLiteral("x"));
+        readOk(copy, WriteComponentToText(feed), QStringLiteral("x"));
         EXPECT_EQ(copy.m_navn, s);
         EXPECT_EQ(copy.m_tider, feed.m_tider);
     }
@@ -457,7 +464,7 @@ TEST_F(ComponentText, EveryValueFormRoundTrips)
         TTestFeed feed;
         feed.m_pris = r;
         TTestFeed copy;
-        ReadComponentFromText(copy, WriteComponentToText(feed), QStringLiteral("x"));
+        readOk(copy, WriteComponentToText(feed), QStringLiteral("x"));
         EXPECT_EQ(copy.m_pris, r);
     }
     TTestFeed feed;
@@ -470,7 +477,7 @@ TEST_F(ComponentText, EveryValueFormRoundTrips)
     feed.m_analyser = QByteArray(100, '\0') + QByteArray("\x01\xFE");
     feed.m_notat = QStringLiteral("not stored");
     TTestFeed copy;
-    ReadComponentFromText(copy, WriteComponentToText(feed), QStringLiteral("x"));
+    readOk(copy, WriteComponentToText(feed), QStringLiteral("x"));
     EXPECT_EQ(copy.m_nr, feed.m_nr);
     EXPECT_EQ(copy.m_stor, feed.m_stor);
     EXPECT_EQ(copy.m_type, feed.m_type);
@@ -486,7 +493,7 @@ TEST_F(ComponentText, EveryValueFormRoundTrips)
     EXPECT_TRUE(text.contains("  Items = <\r\n    item\r\n      Caption = 'one'\r\n    end\r\n    item\r\n"))
         << text.toStdString();
     TTestCollection collectionCopy;
-    ReadComponentFromText(collectionCopy, text, QStringLiteral("x"));
+    readOk(collectionCopy, text, QStringLiteral("x"));
     EXPECT_EQ(collectionCopy.m_items, QStringList({QStringLiteral("Caption=one"), QStringLiteral("Caption=two")}));
 }
 
@@ -498,7 +505,7 @@ TEST_F(ComponentText, IntegersOfEveryWidthRoundTripAndKeepTheirRange)
     wide.m_kort = -32768;
     wide.m_enkel = 1.5f;
     TTestWidths copy;
-    ReadComponentFromText(copy, WriteComponentToText(wide), QStringLiteral("x"));
+    readOk(copy, WriteComponentToText(wide), QStringLiteral("x"));
     EXPECT_EQ(copy.m_stor, wide.m_stor);
     EXPECT_EQ(copy.m_positiv, wide.m_positiv);
     EXPECT_EQ(copy.m_kort, wide.m_kort);
@@ -508,9 +515,10 @@ TEST_F(ComponentText, IntegersOfEveryWidthRoundTripAndKeepTheirRange)
     for (const char *line : outOfRange) {
         SCOPED_TRACE(line);
         TTestWidths target;
-        const ComponentTextError e = readError(target, QByteArray("object TTestWidths\n  ") + line + "\nend\n");
-        EXPECT_EQ(e.kind(), ComponentTextError::ReadError);
-        EXPECT_TRUE(e.reason().endsWith(QStringLiteral(": Invalid property value"))) << e.what();
+        const QString e = readError(target, QByteArray("object TTestWidths\n  ") + line + "\nend\n");
+        EXPECT_TRUE(e.startsWith(QStringLiteral("Error reading TTestWidths.")));
+        EXPECT_TRUE(e.endsWith(QStringLiteral(": Invalid property value (file \"test.hvf\", line 2)")))
+            << e.toStdString();
     }
 }
 
@@ -530,7 +538,7 @@ TEST(ComponentTextDates, DelphiDateNumbers)
 TEST_F(ComponentText, ReaderAcceptsTheLooserForms)
 {
     TTestList list;
-    ReadComponentFromText(
+    readOk(
         list,
         "OBJECT   TTestList ListeNavn\n=\n'a'#$41 +\n\n  'b'#98 Antall=-$10\n"
         "  inherited f1: ttestfeed [0] pris = 5 Nr = 2 valgt = TRUE fortype = FKTILSKUDD fortype = 1\n"
@@ -554,7 +562,7 @@ TEST_F(ComponentText, ReaderAcceptsTheLooserForms)
     EXPECT_EQ(f->m_endret, QDateTime(QDate(1900, 1, 11), QTime(12, 0)));
 
     TTestFeed currency;
-    ReadComponentFromText(currency, crlf("object TTestFeed\n  Pris = 125000c\nend\n"), QStringLiteral("c"));
+    readOk(currency, crlf("object TTestFeed\n  Pris = 125000c\nend\n"), QStringLiteral("c"));
     EXPECT_EQ(currency.m_pris, 12.5);
 }
 
@@ -575,7 +583,7 @@ TEST_F(ComponentText, ALoneSurrogateReadsAsTheReplacementCharacter)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.written);
         TTestFeed feed;
-        ReadComponentFromText(feed, crlf(("object TTestFeed\n  Navn = " + std::string(c.written) + "\nend\n").c_str()),
+        readOk(feed, crlf(("object TTestFeed\n  Navn = " + std::string(c.written) + "\nend\n").c_str()),
                               QStringLiteral("s"));
         EXPECT_EQ(feed.m_navn, c.read);
         EXPECT_TRUE(feed.m_navn.isValidUtf16());
@@ -645,19 +653,21 @@ TEST_F(ComponentText, MalformedInputsGiveTheirErrors)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         TTestFeed feed;
-        const ComponentTextError e = readError(feed, c.text);
-        EXPECT_EQ(e.kind(), c.kind);
-        EXPECT_EQ(e.reason().toStdString(), std::string(c.reason));
-        EXPECT_EQ(e.line(), c.line);
-        EXPECT_EQ(e.fileName(), QStringLiteral("test.hvf"));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("test.hvf"))) << e.what();
+        // A syntax error names its line in the reason; a read error after the file name.
+        const QString where = c.kind == K::ParserError
+                                  ? QStringLiteral(" (file \"test.hvf\")")
+                                  : QStringLiteral(" (file \"test.hvf\", line %1)").arg(c.line);
+        if (c.kind == K::ParserError) {
+            EXPECT_TRUE(QString::fromLatin1(c.reason).endsWith(QStringLiteral(" on line %1").arg(c.line)));
+        }
+        EXPECT_EQ(readError(feed, c.text).toStdString(), std::string(c.reason) + where.toStdString());
     }
 }
 
 TEST_F(ComponentText, ErrorKeepsWhatWasReadAndOwnsTheChildrenMadeSoFar)
 {
     TTestList list;
-    const ComponentTextError e = readError(list, crlf("object TTestList\n"
+    const QString e = readError(list, crlf("object TTestList\n"
                                                       "  ListeNavn = 'kept'\n"
                                                       "  object TTestFeed\n"
                                                       "    Nr = 1\n"
@@ -669,9 +679,7 @@ TEST_F(ComponentText, ErrorKeepsWhatWasReadAndOwnsTheChildrenMadeSoFar)
                                                       "  object TTestFeed\n"
                                                       "  end\n"
                                                       "end\n"));
-    EXPECT_EQ(e.kind(), ComponentTextError::ReadError);
-    EXPECT_EQ(e.line(), 8);
-    EXPECT_EQ(e.message().toStdString(),
+    EXPECT_EQ(e.toStdString(),
               "Error reading TTestFeed.Ukjent: Property Ukjent does not exist (file \"test.hvf\", line 8)");
     EXPECT_EQ(list.m_navn, QStringLiteral("kept"));
     ASSERT_EQ(list.feeds().size(), 2);
@@ -679,23 +687,35 @@ TEST_F(ComponentText, ErrorKeepsWhatWasReadAndOwnsTheChildrenMadeSoFar)
     EXPECT_EQ(list.m_loadedChildren.size(), 1);
 }
 
+// A block cut out of a larger file names the lines of that file.
+TEST_F(ComponentText, ErrorsCountLinesFromTheFirstLineGiven)
+{
+    TTestFeed feed;
+    const Outcome unknown =
+        ReadComponentFromText(feed, crlf("object TTestFeed\n  Vekt = 1\nend\n"), QStringLiteral("f"), 10);
+    EXPECT_EQ(unknown.error().toStdString(),
+              "Error reading TTestFeed.Vekt: Property Vekt does not exist (file \"f\", line 11)");
+    const Outcome cut = ReadComponentFromText(feed, crlf("object TTestFeed\n  Nr = 1\n"), QStringLiteral("f"), 10);
+    EXPECT_EQ(cut.error().toStdString(), "'end' expected on line 12 (file \"f\")");
+}
+
 TEST_F(ComponentText, ComponentFromTextCreatesTheNamedClass)
 {
-    std::unique_ptr<StreamedObject> object = ComponentFromText(
+    Result<std::unique_ptr<StreamedObject>> object = ComponentFromText(
         crlf("object TTestList\n  Antall = 4\n  object TTestFeed\n  end\nend\n"), QStringLiteral("t"));
-    auto *list = qobject_cast<TTestList *>(object.get());
+    ASSERT_TRUE(object) << object.error().toStdString();
+    auto *list = qobject_cast<TTestList *>(object->get());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->m_antall, 4);
     EXPECT_EQ(list->feeds().size(), 1);
     EXPECT_EQ(list->parent(), nullptr);
 
-    try {
-        ComponentFromText("object TNone\nend\n", QStringLiteral("t.txt"));
-        ADD_FAILURE();
-    } catch (const ComponentTextError &e) {
-        EXPECT_EQ(e.kind(), ComponentTextError::ClassNotFound);
-        EXPECT_EQ(e.message().toStdString(), "Class TNone not found (file \"t.txt\", line 1)");
-    }
+    const Result<std::unique_ptr<StreamedObject>> none = ComponentFromText("object TNone\nend\n", QStringLiteral("t.txt"));
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.error().toStdString(), "Class TNone not found (file \"t.txt\", line 1)");
+    const Result<std::unique_ptr<StreamedObject>> cut = ComponentFromText("object TTestList\n  Antall = 4\n", QStringLiteral("t.txt"));
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(cut.error().toStdString(), "'end' expected on line 3 (file \"t.txt\")");
     // Class names compare exactly first, then ignoring case.
     EXPECT_EQ(ComponentRegistry::find("ttestlist"), &TTestList::staticMetaObject);
     EXPECT_EQ(ComponentRegistry::find("TNone"), nullptr);
@@ -705,7 +725,9 @@ TEST_F(ComponentText, ParseTreeWritesBackTheSameText)
 {
     QObject owner;
     const QByteArray text = WriteComponentToText(*makeSmallTree(&owner));
-    const ComponentBlock block = ParseComponentText(text, QStringLiteral("x"));
+    const Result<ComponentBlock> parsed = ParseComponentText(text, QStringLiteral("x"));
+    ASSERT_TRUE(parsed) << parsed.error().toStdString();
+    const ComponentBlock &block = *parsed;
     EXPECT_EQ(block.className, QByteArray("TTestList"));
     ASSERT_NE(block.property("ListeNavn"), nullptr);
     EXPECT_EQ(block.property("ListeNavn")->value.string, QStringLiteral("Hestegård"));
@@ -717,18 +739,17 @@ TEST_F(ComponentText, FilesAreWrittenAndLoaded)
 {
     const QString fileName = test::testRoot() + QStringLiteral("/tmp/list.hvf");
     QObject owner;
-    WriteComponentToFile(*makeSmallTree(&owner), fileName);
+    ASSERT_TRUE(WriteComponentToFile(*makeSmallTree(&owner), fileName));
     TTestList copy;
-    LoadComponentFromFile(copy, fileName);
+    ASSERT_TRUE(LoadComponentFromFile(copy, fileName));
     EXPECT_EQ(copy.feeds().size(), 2);
 
-    try {
-        LoadComponentFromFile(copy, fileName + QStringLiteral(".missing"));
-        ADD_FAILURE();
-    } catch (const ComponentTextError &e) {
-        EXPECT_EQ(e.kind(), ComponentTextError::FileOpen);
-        EXPECT_TRUE(e.message().contains(fileName + QStringLiteral(".missing")));
-    }
+    const Outcome missing = LoadComponentFromFile(copy, fileName + QStringLiteral(".missing"));
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.error().startsWith(QStringLiteral("Cannot open file \"%1.missing\". ").arg(fileName)))
+        << missing.error().toStdString();
+    EXPECT_FALSE(ReadComponentFile(fileName + QStringLiteral(".missing")));
+    EXPECT_EQ(copy.feeds().size(), 2);
 }
 
 // A list of many objects goes to its file in pieces: the file holds exactly the text,
@@ -748,7 +769,7 @@ TEST_F(ComponentText, LargeListsAreWrittenInPieces)
     }
     const QByteArray text = WriteComponentToText(list);
     ASSERT_GT(text.size(), 4 * 64 * 1024);
-    WriteComponentToFile(list, fileName);
+    ASSERT_TRUE(WriteComponentToFile(list, fileName));
     QFile written(fileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll() == text);
@@ -761,15 +782,12 @@ TEST_F(ComponentText, LargeListsAreWrittenInPieces)
     limited.rlim_cur = rlim_t(text.size() / 2);
     setrlimit(RLIMIT_FSIZE, &limited);
     list.m_navn = QStringLiteral("Anders");
-    bool threw = false;
-    try {
-        WriteComponentToFile(list, fileName);
-    } catch (const ComponentTextError &e) {
-        threw = e.kind() == ComponentTextError::FileWrite;
-    }
+    const Outcome refused = WriteComponentToFile(list, fileName);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_TRUE(threw);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(fileName)))
+        << refused.error().toStdString();
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll() == text);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("big.hvf")});
@@ -825,7 +843,7 @@ TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
     QDir().mkpath(dir);
     const QString fileName = dir + QStringLiteral("/list.hvf");
     TTestList small;
-    WriteComponentToFile(small, fileName);
+    ASSERT_TRUE(WriteComponentToFile(small, fileName));
     QFile before(fileName);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray oldText = before.readAll();
@@ -840,29 +858,21 @@ TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
     rlimit limited = saved;
     limited.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &limited);
-    bool threw = false;
-    ComponentTextError::Kind kind = ComponentTextError::ReadError;
-    try {
-        WriteComponentToFile(big, fileName);
-    } catch (const ComponentTextError &e) {
-        threw = true;
-        kind = e.kind();
-    }
+    const Outcome refused = WriteComponentToFile(big, fileName);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_TRUE(threw);
-    EXPECT_EQ(kind, ComponentTextError::FileWrite);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(fileName)))
+        << refused.error().toStdString();
     QFile after(fileName);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), oldText);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("list.hvf")});
 
-    try {
-        WriteComponentToFile(small, dir);  // a folder cannot be replaced by a file
-        ADD_FAILURE();
-    } catch (const ComponentTextError &e) {
-        EXPECT_EQ(e.kind(), ComponentTextError::FileOpen);
-    }
+    const Outcome folder = WriteComponentToFile(small, dir);  // a folder cannot be replaced by a file
+    EXPECT_FALSE(folder);
+    EXPECT_TRUE(folder.error().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(dir)))
+        << folder.error().toStdString();
 }
 
 }  // namespace havrion

@@ -137,7 +137,7 @@ TEST(EnergyProteinObj, FactorsOfZeroOrBelowAreRefused)
                   "object TEnergyProteinObj\r\n  Navn = 'z'\r\n  EnergiFaktor = 0.000000000000000000\r\n"
                   "  EnergiFaktor = -2.000000000000000000\r\nend\r\n");
     TEnergyProteinObj read;
-    read.LoadFromFile(path);
+    EXPECT_TRUE(read.LoadFromFile(path));
     EXPECT_EQ(read.Navn(), QStringLiteral("z"));
     EXPECT_EQ(read.EnergiFaktor(), 1.0);
 }
@@ -263,7 +263,7 @@ TEST_F(EnProListTest, UnitedKingdomIsIrelandWhereTheCurrencyIsTheEuro)
 TEST_F(EnProListTest, FileRoundTrip)
 {
     const QString path = test::testRoot() + QStringLiteral("/EPListe.hve");
-    list.writeToFile(path);
+    EXPECT_TRUE(list.writeToFile(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -275,7 +275,7 @@ TEST_F(EnProListTest, FileRoundTrip)
     EXPECT_TRUE(text.contains("Navn = 'Hesteg'#229'rd '#39'ny'#39")) << text.constData();
 
     TEnProList read;
-    read.LoadFromFile(path);
+    EXPECT_TRUE(read.LoadFromFile(path));
     EXPECT_EQ(read.EPListeNavn(), QStringLiteral("Test list"));
     ASSERT_EQ(read.AntallObjekter(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -292,15 +292,14 @@ TEST_F(EnProListTest, FileRoundTrip)
 TEST_F(EnProListTest, UnreadableFilesRaiseTheReadError)
 {
     TEnProList read;
-    EXPECT_THROW(read.LoadFromFile(test::testRoot() + QStringLiteral("/absent.hve")), ComponentTextError);
+    const Outcome absent = read.LoadFromFile(test::testRoot() + QStringLiteral("/absent.hve"));
+    EXPECT_FALSE(absent);
+    EXPECT_TRUE(absent.error().contains(QStringLiteral("absent.hve")));
     const QString bad = writeText(QStringLiteral("bad.hve"), "object TEnProList\r\n  object TEnergyProteinObj\r\n"
                                                              "    EnergiBasis = XE\r\n  end\r\nend\r\n");
-    try {
-        read.LoadFromFile(bad);
-        FAIL() << "no error";
-    } catch (const ComponentTextError &error) {
-        EXPECT_TRUE(error.message().contains(bad));
-    }
+    const Outcome damaged = read.LoadFromFile(bad);
+    EXPECT_FALSE(damaged);
+    EXPECT_TRUE(damaged.error().contains(bad));
 }
 
 TEST_F(EnProListTest, SettingInForce)
@@ -361,15 +360,16 @@ TEST(ShippedEPList, HoldsASettingForEveryCountryInTheWritersForm)
     const QString path = QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/EPListe.hve");
     const QByteArray expected = WriteComponentToText(*shippedSeed());
     // HAVRION_WRITE_EPLISTE=1 writes the shipped file from the seed.
-    if (qEnvironmentVariableIntValue("HAVRION_WRITE_EPLISTE") == 1)
-        shippedSeed()->writeToFile(path);
+    if (qEnvironmentVariableIntValue("HAVRION_WRITE_EPLISTE") == 1) {
+        EXPECT_TRUE(shippedSeed()->writeToFile(path));
+    }
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
     EXPECT_EQ(file.readAll(), expected);
 
     TEnProList shipped;
-    shipped.LoadFromFile(path);
+    EXPECT_TRUE(shipped.LoadFromFile(path));
     for (int country : {1, 31, 33, 44, 45, 46, 47, 49, 353, 358}) {
         const TEnergyProteinObj *first = shipped.LeverLandsObjekt(country);
         ASSERT_NE(first, nullptr) << country;

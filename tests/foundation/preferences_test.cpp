@@ -94,11 +94,11 @@ TEST_F(PreferencesTest, RoundTripKeepsEveryPublishedProperty)
     nationalTables().UseNutrientColumn[23] = false;
     nationalTables().UseExtraNutrient[8] = true;
     const QString file = QDir(test::testRoot()).filePath("round.pref");
-    written.WriteToFile(file);
+    EXPECT_TRUE(written.WriteToFile(file));
 
     SetUp();  // fresh tables: flags back to their defaults
     TPreferences read;
-    read.Loadfromfile(file);
+    EXPECT_TRUE(read.Loadfromfile(file));
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaProperty prop = meta->property(i);
         EXPECT_EQ(prop.read(&read), prop.read(&written)) << prop.name();
@@ -154,7 +154,7 @@ TEST_F(PreferencesTest, UnreadableFileLeavesDefaultsAndIsKeptAside)
     // The program then ends normally and writes a sound file in its place.
     DestroyPreferences();
     TPreferences reread;
-    reread.Loadfromfile(file);
+    EXPECT_TRUE(reread.Loadfromfile(file));
     EXPECT_TRUE(reread.ShowWelcomeScreen);
 }
 
@@ -232,7 +232,7 @@ TEST_F(PreferencesTest, SavingTakesTheWindowSizeAndEndingWritesTheFile)
     CreatePreferences()->ShopName = "Ruiterwinkel";
     DestroyPreferences();
     TPreferences read;
-    read.Loadfromfile(TPreferences::PreferenceFileName());
+    EXPECT_TRUE(read.Loadfromfile(TPreferences::PreferenceFileName()));
     EXPECT_EQ(read.ShopName, "Ruiterwinkel");
     EXPECT_EQ(read.MainFormHeight, 640);
     EXPECT_EQ(read.MainFormWidth, 1000);
@@ -243,7 +243,7 @@ TEST_F(PreferencesTest, OrdinalsAreAlwaysWrittenAndEmptyTextsLeftOut)
 {
     TPreferences p;
     const QString file = QDir(test::testRoot()).filePath("defaults.pref");
-    p.WriteToFile(file);
+    EXPECT_TRUE(p.WriteToFile(file));
     QStringList lines;
     ASSERT_TRUE(LoadTextLines(file, lines));
     EXPECT_EQ(lines.first(), "object TPreferences");

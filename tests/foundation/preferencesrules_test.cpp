@@ -48,9 +48,9 @@ protected:
 TEST_F(PreferencesRules, TheRegisterIsSavedOneEntryALineAndReadBackByTheStart)
 {
     const QString file = m_save + QStringLiteral("treatments.txt");
-    QString error;
     const QStringList reg = {QStringLiteral("Griep%http://a#"), QStringLiteral("Worm%#")};
-    ASSERT_TRUE(SaveTreatmentRegister(file, reg, &error)) << error.toStdString();
+    const Outcome saved = SaveTreatmentRegister(file, reg);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_TRUE(test::readFileBytes(file).contains("Griep%http://a#\r\nWorm%#\r\n"));
     EXPECT_EQ(SaveTreatmentRegisterQuestion(file),
               QStringLiteral("Opslaan informatie van behandeling ->\r") + file + QStringLiteral(" ?"));
@@ -104,14 +104,15 @@ TEST_F(PreferencesRules, ProxyFieldsAreTrimmedAndAPortMustBeAWholeNumber)
 
 TEST_F(PreferencesRules, APreferencesFileThatCannotBeWrittenIsReportedWithItsPath)
 {
-    QString error;
-    ASSERT_TRUE(WritePreferencesFile(&error)) << error.toStdString();
+    const Outcome written = WritePreferencesFile();
+    ASSERT_TRUE(written) << written.error().toStdString();
     EXPECT_TRUE(QFileInfo::exists(TPreferences::PreferenceFileName()));
     // A folder where the file should be: the write fails and says where.
     QFile::remove(TPreferences::PreferenceFileName());
     ASSERT_TRUE(QDir().mkpath(TPreferences::PreferenceFileName()));
-    EXPECT_FALSE(WritePreferencesFile(&error));
-    EXPECT_TRUE(error.contains(QStringLiteral("havrion.pref"))) << error.toStdString();
+    const Outcome refused = WritePreferencesFile();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("havrion.pref"))) << refused.error().toStdString();
     QDir(TPreferences::PreferenceFileName()).removeRecursively();
 }
 

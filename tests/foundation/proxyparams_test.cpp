@@ -46,12 +46,12 @@ TEST_F(ProxyParamsTest, FileRoundTripKeepsMarkupAndIsPrivate)
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                     QFileDevice::ReadOther);
     for (const TProxyParams &p : cases) {
-        QString error;
-        ASSERT_TRUE(p.SaveToFile(file, &error)) << error.toStdString();
+        const Outcome saved = p.SaveToFile(file);
+        ASSERT_TRUE(saved) << saved.error().toStdString();
         // Owner, group and other bits only (the "user" bits repeat the owner's for the current user).
         EXPECT_EQ(QFile::permissions(file) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         TProxyParams back;
-        EXPECT_EQ(back.LoadfromFile(file), TProxyParams::LoadResult::Loaded);
+        EXPECT_TRUE(back.LoadfromFile(file));
         EXPECT_EQ(back, p) << p.ProxyPassWord().toStdString();
     }
     EXPECT_TRUE(messages.records.empty());
@@ -77,40 +77,44 @@ TEST_F(ProxyParamsTest, OlderFilesInTheCodePageAndBrokenFiles)
                                                   "<proxyserver>px</proxyserver><proxyport>81</proxyport>"
                                                   "<proxyusername>Jørgen</proxyusername></proxyparams>\r\n")));
     TProxyParams p;
-    ASSERT_EQ(p.LoadfromFile(file), TProxyParams::LoadResult::Loaded);
+    ASSERT_TRUE(p.LoadfromFile(file));
     EXPECT_EQ(p.ProxyUserName(), QStringLiteral("Jørgen"));
     EXPECT_EQ(p.ProxyPort(), 81);
     EXPECT_TRUE(p.ProxyPassWord().isEmpty());  // a missing element reads as empty
 
+    // Each refusal gives its reason with the file, shows nothing and keeps what was read.
     const struct {
-        QByteArray bytes;
-        TProxyParams::LoadResult result;
-        const char *message;
+        QByteArray bytes;  // empty: no file at all
+        QString reason;    // the whole reason, or (empty) one that holds the file and the port rule
     } cases[] = {
-        {"<other><proxyport>1</proxyport></other>", TProxyParams::LoadResult::NotAProxyFile,
-         " is not a valid proxyparams-file"},
-        {"not xml at all", TProxyParams::LoadResult::NotAProxyFile, " is not a valid proxyparams-file"},
-        {"<proxyparams><proxyport>eighty</proxyport></proxyparams>", TProxyParams::LoadResult::BadPort, nullptr},
-        {"<proxyparams><proxyserver>x</proxyserver></proxyparams>", TProxyParams::LoadResult::BadPort, nullptr},
-        {"<proxyparams><proxyport>70000</proxyport></proxyparams>", TProxyParams::LoadResult::BadPort, nullptr},
+        {"<other><proxyport>1</proxyport></other>", file + QStringLiteral(" is not a valid proxyparams-file")},
+        {"not xml at all", file + QStringLiteral(" is not a valid proxyparams-file")},
+        {"<proxyparams><proxyport>eighty</proxyport></proxyparams>", QString()},
+        {"<proxyparams><proxyserver>x</proxyserver></proxyparams>", QString()},
+        {"<proxyparams><proxyport>70000</proxyport></proxyparams>", QString()},
+        {QByteArray(), QStringLiteral("File not found: ") + file},
     };
     for (const auto &c : cases) {
         messages.records.clear();
-        writeBytes(file, c.bytes);
-        QString error;
-        EXPECT_EQ(p.LoadfromFile(file, &error), c.result) << c.bytes.constData();
-        if (c.message) {
-            EXPECT_EQ(messages.texts(), QStringList{file + QLatin1String(c.message)});
+        if (c.bytes.isEmpty())
+            QFile::remove(file);
+        else
+            writeBytes(file, c.bytes);
+        const Outcome read = p.LoadfromFile(file);
+        EXPECT_FALSE(read) << c.bytes.constData();
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(read.error(), c.reason);
         } else {
-            EXPECT_TRUE(messages.records.empty());
-            EXPECT_TRUE(error.contains(file)) << error.toStdString();
-            EXPECT_EQ(TProxyParams::CreateFromFile(file), nullptr);
+            EXPECT_TRUE(read.error().contains(file)) << read.error().toStdString();
+            EXPECT_TRUE(read.error().contains(QStringLiteral("0 to 65535"))) << read.error().toStdString();
         }
+        EXPECT_TRUE(messages.records.empty()) << c.bytes.constData();
+        EXPECT_EQ(p.ProxyUserName(), QStringLiteral("J\u00f8rgen")) << c.bytes.constData();
+        EXPECT_EQ(p.ProxyPort(), 81) << c.bytes.constData();
+        const Result<std::unique_ptr<TProxyParams>> created = TProxyParams::CreateFromFile(file);
+        EXPECT_FALSE(created);
+        EXPECT_EQ(created.error(), read.error());
     }
-    messages.records.clear();
-    EXPECT_EQ(p.LoadfromFile(file + QStringLiteral(".none")), TProxyParams::LoadResult::FileNotFound);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("File not found: ") + file + QStringLiteral(".none")});
-    EXPECT_NE(TProxyParams::CreateFromFile(file + QStringLiteral(".none")), nullptr);
 }
 
 TEST_F(ProxyParamsTest, SettingsTextNeverShowsThePassword)
@@ -160,15 +164,19 @@ TEST_F(ProxyParamsTest, StartUpQuestion)
         EXPECT_TRUE(QFile::exists(UserProxySettingsFileName()));  // the file stays either way
     }
 
-    // A port that cannot be read: an error with the path, no question, default settings.
-    writeBytes(UserProxySettingsFileName(), "<proxyparams><proxyport>x</proxyport></proxyparams>");
-    messages.records.clear();
-    messages.answers = {UserMessages::Answer::Yes};
-    LoadUserProxySettings();
-    EXPECT_EQ(UserProxyParams(), nullptr);
-    ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(UserProxySettingsFileName()));
-    EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty());
+    // A port that cannot be read, or a foreign file: an error with the path, no question,
+    // default settings.
+    for (const QByteArray &bytes : {QByteArray("<proxyparams><proxyport>x</proxyport></proxyparams>"),
+                                    QByteArray("<other><proxyport>1</proxyport></other>")}) {
+        writeBytes(UserProxySettingsFileName(), bytes);
+        messages.records.clear();
+        messages.answers = {UserMessages::Answer::Yes};
+        LoadUserProxySettings();
+        EXPECT_EQ(UserProxyParams(), nullptr) << bytes.constData();
+        ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1) << bytes.constData();
+        EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(UserProxySettingsFileName()));
+        EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty()) << bytes.constData();
+    }
 }
 
 class UsageLogTest : public ::testing::Test {

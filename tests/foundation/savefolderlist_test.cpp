@@ -58,8 +58,8 @@ TEST(SaveFolderList, IsWrittenWithWindowsLineEndsAndReadBack)
     const QString file = freshFolder(QStringLiteral("roundtrip")) + QStringLiteral("Havrion_Save.txt");
     const QList<SaveFolderEntry> entries = {{QStringLiteral("Standaard"), QStringLiteral("/home/jo/Havrion/Save/")},
                                             {QStringLiteral("Stick é"), QStringLiteral("/media/usb/Havrion/Save/")}};
-    QString error;
-    ASSERT_TRUE(SaveSaveFolderList(file, entries, &error)) << error.toStdString();
+    const Outcome saved = SaveSaveFolderList(file, entries);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
     const QByteArray bytes = test::readFileBytes(file);
     EXPECT_TRUE(bytes.contains("Standaard=/home/jo/Havrion/Save/\r\n"));
     EXPECT_EQ(LoadSaveFolderList(file, QStringLiteral("/x/")), entries);
@@ -70,9 +70,9 @@ TEST(SaveFolderList, AFileThatCannotBeWrittenIsReportedWithItsPath)
     const QString blocker = freshFolder(QStringLiteral("blocked")) + QStringLiteral("file");
     ASSERT_TRUE(test::writeFileBytes(blocker, "x"));
     const QString file = blocker + QStringLiteral("/Havrion_Save.txt");
-    QString error;
-    EXPECT_FALSE(SaveSaveFolderList(file, {{QStringLiteral("a"), QStringLiteral("/b/")}}, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("Havrion_Save.txt"))) << error.toStdString();
+    const Outcome refused = SaveSaveFolderList(file, {{QStringLiteral("a"), QStringLiteral("/b/")}});
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("Havrion_Save.txt"))) << refused.error().toStdString();
 }
 
 TEST(SaveFolderList, TheActiveRowIsTheLastWithThatPath)
@@ -174,8 +174,9 @@ TEST(SaveFolderDeletion, ALinkInsideTheFolderMakesItNoProgramFolder)
     QDir().mkpath(root + QStringLiteral("Precious"));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("Precious"), save + QStringLiteral("Stal B")));
     EXPECT_FALSE(IsProgramSaveFolder(save));
-    QString error;
-    EXPECT_FALSE(DeleteProgramSaveFolder(save, &error));
+    const Outcome refused = DeleteProgramSaveFolder(save);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(save)) << refused.error().toStdString();
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("Precious")));
     EXPECT_TRUE(QFileInfo::exists(save + QStringLiteral("Stal A/Stal A.hvs")));
 }
@@ -184,8 +185,8 @@ TEST(SaveFolderDeletion, DeletesTheSaveFolderAndAnEmptiedHavrionFolderOnly)
 {
     const QString root = freshFolder(QStringLiteral("delete"));
     const QString save = programSaveFolder(root);
-    QString error;
-    ASSERT_TRUE(DeleteProgramSaveFolder(save, &error)) << error.toStdString();
+    const Outcome deleted = DeleteProgramSaveFolder(save);
+    ASSERT_TRUE(deleted) << deleted.error().toStdString();
     EXPECT_FALSE(QFileInfo::exists(save));
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("Havrion")));
     EXPECT_TRUE(QFileInfo::exists(root));
@@ -194,7 +195,7 @@ TEST(SaveFolderDeletion, DeletesTheSaveFolderAndAnEmptiedHavrionFolderOnly)
     const QString other = freshFolder(QStringLiteral("keep"));
     const QString save2 = programSaveFolder(other);
     ASSERT_TRUE(test::writeFileBytes(other + QStringLiteral("Havrion/havrion.pref"), "x"));
-    ASSERT_TRUE(DeleteProgramSaveFolder(save2, &error));
+    ASSERT_TRUE(DeleteProgramSaveFolder(save2));
     EXPECT_FALSE(QFileInfo::exists(save2));
     EXPECT_TRUE(QFileInfo::exists(other + QStringLiteral("Havrion/havrion.pref")));
 }

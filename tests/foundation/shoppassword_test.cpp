@@ -93,7 +93,7 @@ TEST_F(ShopPasswordTest, TheStoredPreferencesHoldTheKeyAndReadBackAcceptIt)
 {
     ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Paardenwinkel!")));
     const QString file = test::testRoot() + QStringLiteral("/shoppassword.pref");
-    m_prefs.WriteToFile(file);
+    EXPECT_TRUE(m_prefs.WriteToFile(file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray stored = f.readAll();
@@ -101,7 +101,7 @@ TEST_F(ShopPasswordTest, TheStoredPreferencesHoldTheKeyAndReadBackAcceptIt)
     EXPECT_TRUE(stored.contains(m_prefs.ShopPasswordHash.toLatin1())) << stored.constData();
 
     TPreferences read;
-    read.Loadfromfile(file);
+    EXPECT_TRUE(read.Loadfromfile(file));
     EXPECT_TRUE(ShopPasswordAccepted(read, QStringLiteral("Paardenwinkel!")));
     EXPECT_FALSE(ShopPasswordAccepted(read, QStringLiteral("paardenwinkel!")));
     // A damaged key accepts nothing.

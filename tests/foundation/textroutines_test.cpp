@@ -394,9 +394,9 @@ TEST(TextRoutines, TextFilesInUtf8AndTheCodePage)
     const QString dir = freshFolder(QStringLiteral("files"));
     ASSERT_TRUE(SaveTextAsUTF8(dir + QStringLiteral("a.txt"), QStringLiteral("Hæst")));
     EXPECT_EQ(readAll(dir + QStringLiteral("a.txt")), QByteArray("\xEF\xBB\xBFH\xC3\xA6st\r\n"));
-    QString error;
-    EXPECT_FALSE(SaveTextAsUTF8(dir + QStringLiteral("missing/a.txt"), QStringLiteral("x"), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("missing/a.txt")));
+    const Outcome refused = SaveTextAsUTF8(dir + QStringLiteral("missing/a.txt"), QStringLiteral("x"));
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("missing/a.txt")));
 
     // A code-page file with mixed line ends becomes UTF-8 with CR LF lines.
     writeAll(dir + QStringLiteral("cp.txt"), QByteArray("H\xE6st\n\x80 5\r\nend"));

@@ -160,7 +160,7 @@ TEST(VektListe, FileReadHandsTheReadListToItsOwner)
 
     WeighedAnimal read;
     TVektListe *own = read.VektListe;
-    ReadComponentFromText(read, text, QStringLiteral("animal"));
+    EXPECT_TRUE(ReadComponentFromText(read, text, QStringLiteral("animal")));
     ASSERT_NE(read.VektListe, own);
     EXPECT_EQ(read.VektListe->parent(), &read);
     EXPECT_EQ(own->parent(), &read);
@@ -178,13 +178,10 @@ TEST(VektListe, BadLineInAFileIsAReadErrorNamingTheProperty)
     const QByteArray good = "01-01-2016x450\r\n";
     const QByteArray text =
         "object TVektListe\r\n  Vekter = {" + (good + "32-01-2016x450\r\n").toHex().toUpper() + "}\r\nend\r\n";
-    try {
-        ReadComponentFromText(list, text, QStringLiteral("horse.txt"));
-        FAIL() << "no error";
-    } catch (const ComponentTextError &error) {
-        EXPECT_EQ(error.kind(), ComponentTextError::ReadError);
-        EXPECT_TRUE(error.message().contains(QStringLiteral("Vekter"))) << error.message().toStdString();
-    }
+    const Outcome read = ReadComponentFromText(list, text, QStringLiteral("horse.txt"));
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(read.error().startsWith(QStringLiteral("Error reading "))) << read.error().toStdString();
+    EXPECT_TRUE(read.error().contains(QStringLiteral("Vekter"))) << read.error().toStdString();
     EXPECT_EQ(list.count(), 1);
 }
 
@@ -195,13 +192,13 @@ TEST(Vekt, StandAloneFileRoundTrip)
     weighing.setDato(42795.0);
     weighing.setVekt(452.9);
     const QString path = QDir(test::testRoot()).filePath(QStringLiteral("vekt.txt"));
-    weighing.writeToFile(path);
+    EXPECT_TRUE(weighing.writeToFile(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("object TVekt\r\n  Dato = 42795.000000000000000000\r\n"
                                          "  Vekt = 452.900000000000000000\r\nend\r\n"));
     TVekt back;
-    back.LoadfromFile(path);
+    EXPECT_TRUE(back.LoadfromFile(path));
     EXPECT_EQ(back.Dato(), 42795.0);
     EXPECT_EQ(back.Vekt(), 452.9);
     EXPECT_EQ(back.date(), day(2017, 3, 1));

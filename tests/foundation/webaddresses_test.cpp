@@ -37,8 +37,8 @@ protected:
 TEST(WebServiceSettingsFile, ShippedFileIsValidAndPointsAtNoRealHost)
 {
     WebServiceSettings s;
-    QString error;
-    ASSERT_TRUE(LoadWebServiceSettings(WebServiceSettingsFileName(), s, &error)) << error.toStdString();
+    const Outcome read = LoadWebServiceSettings(WebServiceSettingsFileName(), s);
+    ASSERT_TRUE(read) << read.error().toStdString();
     EXPECT_TRUE(s.tokenMaterialValid());
     EXPECT_EQ(s.key23.size(), 40);
     EXPECT_EQ(s.key4.size(), 40);
@@ -94,15 +94,15 @@ TEST(WebServiceSettingsFile, FaultyValuesAreReportedWithThePath)
         file.write(c.text);
         file.close();
         WebServiceSettings s = webServiceSettings();
-        QString error;
-        EXPECT_FALSE(LoadWebServiceSettings(path, s, &error)) << c.text;
-        EXPECT_TRUE(error.contains(path)) << error.toStdString();
-        EXPECT_TRUE(error.contains(QLatin1String(c.fault))) << error.toStdString();
+        const Outcome read = LoadWebServiceSettings(path, s);
+        EXPECT_FALSE(read) << c.text;
+        EXPECT_TRUE(read.error().contains(path)) << read.error().toStdString();
+        EXPECT_TRUE(read.error().contains(QLatin1String(c.fault))) << read.error().toStdString();
     }
     WebServiceSettings s;
-    QString error;
-    EXPECT_FALSE(LoadWebServiceSettings(path + QStringLiteral(".missing"), s, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("WebService.ini.missing")));
+    const Outcome missing = LoadWebServiceSettings(path + QStringLiteral(".missing"), s);
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.error().contains(QStringLiteral("WebService.ini.missing")));
 }
 
 TEST_F(WebAddressesTest, ServerChoiceOfURL)

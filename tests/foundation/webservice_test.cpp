@@ -59,11 +59,10 @@ TEST_F(WebServiceTest, DownloadReplacesTheFileOnlyAfterTheReplyWasChecked)
         f.write(old);
         f.close();
         web.setReply(QStringLiteral("/feedanalysis/getall/"), {c.status, c.body});
-        QString error;
-        EXPECT_EQ(SaveFeedCompanyAnalyses(http, test::testRoot() + QStringLiteral("/tmp"), &error), c.replaced)
-            << c.body.constData();
+        const Outcome saved = SaveFeedCompanyAnalyses(http, test::testRoot() + QStringLiteral("/tmp"));
+        EXPECT_EQ(saved.ok(), c.replaced) << c.body.constData();
         EXPECT_EQ(readFile(path), c.replaced ? c.body : old) << c.body.constData();
-        EXPECT_EQ(error.isEmpty(), c.replaced) << error.toStdString();
+        EXPECT_EQ(saved.error().isEmpty(), c.replaced) << saved.error().toStdString();
     }
 }
 

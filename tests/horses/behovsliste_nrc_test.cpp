@@ -241,7 +241,7 @@ protected:
     {
         RegisterBehovsListeClasses();
         s_list = new TBehovsListe;
-        s_list->LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt"));
+        EXPECT_TRUE(s_list->LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt")));
     }
     static void TearDownTestSuite()
     {

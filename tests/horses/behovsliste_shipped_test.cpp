@@ -154,8 +154,9 @@ TEST(ShippedBehovsListe, IsTheWritersFormOfTheTable)
     RegisterBehovsListeClasses();
     const QString path = QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt");
     const auto list = shippedList();
-    if (qEnvironmentVariableIntValue("HAVRION_WRITE_BEHOVSLISTE") == 1)
-        list->writeToFile(path);
+    if (qEnvironmentVariableIntValue("HAVRION_WRITE_BEHOVSLISTE") == 1) {
+        EXPECT_TRUE(list->writeToFile(path));
+    }
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);

@@ -68,7 +68,7 @@ TEST_F(BehovsListeTest, WritesOneNestedBlockPerObjectInOrder)
     list.add(behov(0, QStringLiteral("Energy"), {QStringLiteral("bw*0.0333"), QStringLiteral("bw*0.0333")}));
     list.add(behov(3, QStringLiteral("Calcium"), {QStringLiteral("if mop > 6 then bw*0.056 else bw*0.04")}));
     const QString path = m_folder + QStringLiteral("/behovsliste.txt");
-    list.writeToFile(path);
+    EXPECT_TRUE(list.writeToFile(path));
 
     const QByteArray expected = "object TBehovsListe\r\n"
                                 "  BehovslisteNavn = 'Test-liste'\r\n"
@@ -102,10 +102,10 @@ TEST_F(BehovsListeTest, LoadAppendsTheObjectsOfTheFileInOrder)
     written.add(behov(1, QStringLiteral("Protein"), {QStringLiteral("bw*1.26")}));
     written.add(behov(18, QStringLiteral("VitaminB1"), {}));
     const QString path = m_folder + QStringLiteral("/list.txt");
-    written.writeToFile(path);
+    EXPECT_TRUE(written.writeToFile(path));
 
     TBehovsListe read;
-    read.LoadFromFile(path);
+    EXPECT_TRUE(read.LoadFromFile(path));
     EXPECT_EQ(read.BehovslisteNavn, QStringLiteral("NRC 2007"));
     ASSERT_EQ(read.AntallBehovsobjekter(), 3);
     EXPECT_EQ(read.NutrientNames(), (QStringList{"Energy", "Protein", "VitaminB1"}));
@@ -129,9 +129,9 @@ TEST_F(BehovsListeTest, OneObjectAloneRoundTrips)
 {
     std::unique_ptr<TBehovsobj> one(behov(5, QStringLiteral("Magnesium"), {QStringLiteral("bw*0.015")}));
     const QString path = m_folder + QStringLiteral("/one.txt");
-    one->writeToFile(path);
+    EXPECT_TRUE(one->writeToFile(path));
     TBehovsobj back;
-    back.LoadFromFile(path);
+    EXPECT_TRUE(back.LoadFromFile(path));
     EXPECT_EQ(back.NutrientNo, 5);
     EXPECT_EQ(back.Behovsstrenger, QStringList{"bw*0.015"});
 }

@@ -135,7 +135,7 @@ TEST_F(ChangeSignalsTest, ReadingReportingAndDrawingEmitNothing)
     // Reading the saved horse into a watched object announces nothing either.
     THest read;
     QSignalSpy readSpy(&read, &StreamedObject::changed);
-    read.LoadFromFile(m_horse->Hestedir() + m_horse->HorseObjectFilename());
+    EXPECT_TRUE(read.LoadFromFile(m_horse->Hestedir() + m_horse->HorseObjectFilename()));
     EXPECT_EQ(read.Navn(), m_horse->Navn());
     EXPECT_EQ(readSpy.count(), 0);
 }
@@ -224,7 +224,7 @@ TEST_F(ChangeSignalsTest, ReadingAStableAnnouncesNothing)
     ASSERT_TRUE(m_stall.LagreStallen());
     TStall read;
     QSignalSpy spy(&read, &StreamedObject::changed);
-    read.LoadFromFile(m_stall.StallFilPath());
+    EXPECT_TRUE(read.LoadFromFile(m_stall.StallFilPath()));
     EXPECT_EQ(read.StallEier(), QStringLiteral("Jansen"));
     EXPECT_TRUE(read.ErModellHestStall());
     EXPECT_EQ(spy.count(), 0);
@@ -266,11 +266,11 @@ TEST_F(ChangeSignalsTest, PreferencesAnnounceStoredChangesButNotReading)
 
     SetStored(prefs, prefs.ShopName, QStringLiteral("De Hoefijzer"));
     const QString file = m_save + QStringLiteral("prefs.pref");
-    prefs.WriteToFile(file);
+    EXPECT_TRUE(prefs.WriteToFile(file));
     const int before = int(spy.count());
     TPreferences read;
     QSignalSpy readSpy(&read, &StreamedObject::changed);
-    read.Loadfromfile(file);
+    EXPECT_TRUE(read.Loadfromfile(file));
     EXPECT_EQ(read.ShopName, QStringLiteral("De Hoefijzer"));
     EXPECT_EQ(readSpy.count(), 0);
     EXPECT_EQ(spy.count(), before);

@@ -204,7 +204,7 @@ TEST_F(FeedMixingTest, SavingAsAMixListRoundTrip)
     EXPECT_TRUE(mix->ForListeFilNavn().endsWith(QStringLiteral("/Mix_Winter.mix")));
 
     TForListe read;
-    read.LoadFromFile(mix->ForListeFilNavn());
+    EXPECT_TRUE(read.LoadFromFile(mix->ForListeFilNavn()));
     EXPECT_EQ(read.ForListeType, ForListeTyp::MixForliste);
     EXPECT_EQ(read.ForlisteNavn(), QStringLiteral("Mix_Winter"));
     EXPECT_EQ(read.Forblandingstype(), 3);
@@ -231,9 +231,9 @@ TEST_F(FeedMixingTest, SavingAsAMixListRoundTrip)
     // A mix whose own name cannot be a file name is refused before anything is written.
     mix->SetForlisteNavn(QStringLiteral("Mix_../../buiten"));
     EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("x"), {}, &why), MixListSave::BadName);
-    QString error;
-    EXPECT_FALSE(WriteMixList(*mix, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome refused = WriteMixList(*mix);
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.error().isEmpty());
 
     EXPECT_EQ(MixListSavedText(QStringLiteral("Zomer mix")), QStringLiteral("Zomer mix opgeslagen\nDubbelklik om te tonen"));
     EXPECT_EQ(MixListNameTakenText(QStringLiteral("Winter")),

@@ -57,7 +57,7 @@ TEST_F(ForListeSavingTest, DiscardingGoesBackToTheSnapshotOrForAMainWindowListTo
     list.SetForlisteNavn(QStringLiteral("Winter"));
     addFeed(list, QStringLiteral("Hooi"));
     const QString file = list.GenerateDefaultFileName();
-    list.writeToFile(file);
+    EXPECT_TRUE(list.writeToFile(file));
     list.SetForListeFilNavn(file);
     const QByteArray snapshot = ForListeSnapshot(list);
     EXPECT_TRUE(snapshot.isEmpty());
@@ -65,6 +65,39 @@ TEST_F(ForListeSavingTest, DiscardingGoesBackToTheSnapshotOrForAMainWindowListTo
     ASSERT_TRUE(ForkastEndringer(list, snapshot));
     EXPECT_EQ(list.AntallFor(), 1);
     EXPECT_NE(list.FinnForNodeFraNavn(QStringLiteral("Hooi")), nullptr);
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+// A list's file that no longer reads: discarding gives the reason (with the file), shows
+// nothing, and the list keeps what it held; so does a snapshot that does not read.
+TEST_F(ForListeSavingTest, DiscardingFromWhatDoesNotReadGivesTheReasonAndKeepsTheList)
+{
+    TForListe list;
+    list.SetForlisteNavn(QStringLiteral("Winter"));
+    addFeed(list, QStringLiteral("Hooi"));
+    const QString file = list.GenerateDefaultFileName();
+    ASSERT_TRUE(list.writeToFile(file));
+    list.SetForListeFilNavn(file);
+    addFeed(list, QStringLiteral("Haver"));
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("object TForListe\r\n  ForlisteNavn = 'Winter");
+    damaged.close();
+    const Outcome fromFile = ForkastEndringer(list, ForListeSnapshot(list));
+    EXPECT_FALSE(fromFile);
+    EXPECT_TRUE(fromFile.error().contains(file)) << fromFile.error().toStdString();
+    EXPECT_EQ(list.AntallFor(), 2);
+
+    TStall stall;
+    stall.SetstallNavn(QStringLiteral("Oost"));
+    TForListe &own = *stall.ForListe();
+    addFeed(own, QStringLiteral("Hooi"));
+    const QByteArray snapshot = ForListeSnapshot(own);
+    addFeed(own, QStringLiteral("Haver"));
+    const Outcome fromSnapshot = ForkastEndringer(own, snapshot.left(snapshot.size() / 2));
+    EXPECT_FALSE(fromSnapshot);
+    EXPECT_FALSE(fromSnapshot.error().isEmpty());
+    EXPECT_EQ(own.AntallFor(), 2);
     EXPECT_TRUE(m_messages.records.empty());
 }
 

@@ -35,9 +35,11 @@ protected:
     // The horse's text, after its file was written and read back into a new horse.
     std::unique_ptr<THest> roundTrip(THest &horse, const QString &name = QStringLiteral("horse.hvr"))
     {
-        horse.WriteToFile(path(name));
+        EXPECT_TRUE(horse.WriteToFile(path(name)));
         QString error;
-        auto back = LoadHorseFile(path(name), &error);
+        Result<std::unique_ptr<THest>> backRead = LoadHorseFile(path(name));
+        error = backRead.error();
+        auto back = backRead.take();
         EXPECT_TRUE(back) << error.toStdString();
         return back;
     }
@@ -174,7 +176,7 @@ TEST_F(HestTest, NewHorseFileMatchesTheStoredForm)
 {
     THest h;
     h.SetNavn(QStringLiteral("Ny hest"));
-    h.WriteToFile(path(QStringLiteral("Ny hest.hvr")));
+    EXPECT_TRUE(h.WriteToFile(path(QStringLiteral("Ny hest.hvr"))));
     const QByteArray written = test::readFileBytes(path(QStringLiteral("Ny hest.hvr")));
     const QByteArray golden = test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/newhorse.hvr"));
     EXPECT_EQ(written, golden) << written.toStdString();
@@ -246,10 +248,10 @@ TEST_F(HestTest, TreatmentsAloneAreTakenFromAHorseFile)
 {
     THest h;
     changeEverything(h);
-    h.WriteToFile(path(QStringLiteral("t.hvr")));
+    EXPECT_TRUE(h.WriteToFile(path(QStringLiteral("t.hvr"))));
     THest into;
     addTreatment(into, QStringLiteral("own"), QString(), 0);
-    into.LoadTreatmentsfromFile(path(QStringLiteral("t.hvr")));
+    EXPECT_TRUE(into.LoadTreatmentsfromFile(path(QStringLiteral("t.hvr"))));
     ASSERT_EQ(into.TreatmentListe()->count(), 3);
     EXPECT_EQ(into.TreatmentListe()->GetTreatment(1)->TreatmentName, QStringLiteral("Griep"));
     EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, kToday.addDays(30));
@@ -262,25 +264,22 @@ TEST_F(HestTest, TreatmentsAloneAreTakenFromAHorseFile)
     text.replace("TreatmentType = Vacc", "TreatmentType = Vaccine");
     ASSERT_TRUE(test::writeFileBytes(path(QStringLiteral("t.hvr")), text));
     const int line = int(text.left(text.indexOf("TreatmentType = Vaccine")).count('\n')) + 1;
-    try {
-        into.LoadTreatmentsfromFile(path(QStringLiteral("t.hvr")));
-        ADD_FAILURE() << "no error";
-    } catch (const ComponentTextError &e) {
-        EXPECT_EQ(e.line(), line) << e.message().toStdString();
-        EXPECT_EQ(e.fileName(), path(QStringLiteral("t.hvr")));
-    }
+    const Outcome read = into.LoadTreatmentsfromFile(path(QStringLiteral("t.hvr")));
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(read.error().endsWith(QStringLiteral(" (file \"%1\", line %2)").arg(path(QStringLiteral("t.hvr"))).arg(line)))
+        << read.error().toStdString();
 }
 
 TEST_F(HestTest, FileWithoutTreatmentsKeepsTheListEmptyAndItsDate)
 {
     THest h;
-    h.WriteToFile(path(QStringLiteral("plain.hvr")));
+    EXPECT_TRUE(h.WriteToFile(path(QStringLiteral("plain.hvr"))));
     THest into;
     into.TreatmentListe()->HorseOKToStartDate = QDate(2027, 7, 7);
-    into.LoadFromFile(path(QStringLiteral("plain.hvr")));
+    EXPECT_TRUE(into.LoadFromFile(path(QStringLiteral("plain.hvr"))));
     EXPECT_EQ(into.TreatmentListe()->count(), 0);
     EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, QDate(2027, 7, 7));
-    into.LoadTreatmentsfromFile(path(QStringLiteral("plain.hvr")));
+    EXPECT_TRUE(into.LoadTreatmentsfromFile(path(QStringLiteral("plain.hvr"))));
     EXPECT_EQ(into.TreatmentListe()->count(), 0);
     EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, QDate(2027, 7, 7));
     EXPECT_TRUE(into.HFTider().isEmpty());
@@ -291,7 +290,7 @@ TEST_F(HestTest, DamagedFilesAreNamedWithTheirLineAndNoHorseIsHandedOut)
 {
     THest good;
     changeEverything(good);
-    good.WriteToFile(path(QStringLiteral("good.hvr")));
+    EXPECT_TRUE(good.WriteToFile(path(QStringLiteral("good.hvr"))));
     const QByteArray text = test::readFileBytes(path(QStringLiteral("good.hvr")));
 
     struct Case {
@@ -333,9 +332,11 @@ TEST_F(HestTest, DamagedFilesAreNamedWithTheirLineAndNoHorseIsHandedOut)
         ASSERT_NE(damaged, text) << c.name;
         ASSERT_TRUE(test::writeFileBytes(name, damaged));
         test::ScriptedMessages messages;
-        EXPECT_EQ(LoadHorseFile(name), nullptr) << c.name;
-        ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1) << c.name;
-        const QString message = messages.texts(QStringLiteral("error")).first();
+        const Result<std::unique_ptr<THest>> read = LoadHorseFile(name);
+        EXPECT_FALSE(read) << c.name;
+        // The reader gives the reason and shows nothing: the caller decides.
+        EXPECT_TRUE(messages.records.empty()) << c.name;
+        const QString message = read.error();
         EXPECT_TRUE(message.contains(name)) << c.name << ": " << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("line"))) << c.name << ": " << message.toStdString();
         if (c.lineOf) {
@@ -344,9 +345,9 @@ TEST_F(HestTest, DamagedFilesAreNamedWithTheirLineAndNoHorseIsHandedOut)
                 << c.name << ": " << message.toStdString();
         }
     }
-    QString error;
-    EXPECT_EQ(LoadHorseFile(path(QStringLiteral("missing.hvr")), &error), nullptr);
-    EXPECT_TRUE(error.contains(path(QStringLiteral("missing.hvr"))));
+    const Result<std::unique_ptr<THest>> missing = LoadHorseFile(path(QStringLiteral("missing.hvr")));
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.error().contains(path(QStringLiteral("missing.hvr"))));
 }
 
 TEST_F(HestTest, CopyOwnsItsOwnTreatmentsWeighingsAndLists)
@@ -392,11 +393,11 @@ TEST_F(HestTest, FeedsOfTheFileJoinTheHorsesListWhichKeepsItsOwnSettings)
     addFeed(h, QStringLiteral("Hooi"));
     addFeed(h, QStringLiteral("Haver"));
     h.ForListe()->SetForlisteNavn(QStringLiteral("Lijst uit het bestand"));
-    h.WriteToFile(path(QStringLiteral("feeds.hvr")));
+    EXPECT_TRUE(h.WriteToFile(path(QStringLiteral("feeds.hvr"))));
 
     THest into;
     addFeed(into, QStringLiteral("Eigen"));
-    into.LoadFromFile(path(QStringLiteral("feeds.hvr")));
+    EXPECT_TRUE(into.LoadFromFile(path(QStringLiteral("feeds.hvr"))));
     ASSERT_EQ(into.ForListe()->Count(), 3);
     EXPECT_EQ(into.ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Eigen"));
     EXPECT_EQ(into.ForListe()->GetFor(2)->Fornavn(), QStringLiteral("Haver"));
@@ -410,12 +411,12 @@ TEST_F(HestTest, FailedReadEndsTheFileReadState)
 {
     THest h;
     addFeed(h, QStringLiteral("Hooi"));
-    h.WriteToFile(path(QStringLiteral("f.hvr")));
+    EXPECT_TRUE(h.WriteToFile(path(QStringLiteral("f.hvr"))));
     QByteArray text = test::readFileBytes(path(QStringLiteral("f.hvr")));
     ASSERT_TRUE(test::writeFileBytes(path(QStringLiteral("f.hvr")), text.replace("Vekter = {}", "Vekter = 12")));
-    QString error;
-    EXPECT_EQ(LoadHorseFile(path(QStringLiteral("f.hvr")), &error), nullptr);
-    EXPECT_FALSE(error.isEmpty());
+    const Result<std::unique_ptr<THest>> read = LoadHorseFile(path(QStringLiteral("f.hvr")));
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(read.error().isEmpty());
     EXPECT_FALSE(FileReadInProgress());
 }
 

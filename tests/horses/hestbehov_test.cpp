@@ -245,7 +245,7 @@ TEST_F(HestBehovTest, ShippedListGivesTheNrcMaintenanceAndLactationFigures)
 {
     RegisterBehovsListeClasses();
     GlobalBehovsListe().clear();
-    GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt"));
+    EXPECT_TRUE(GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt")));
     ASSERT_GE(GlobalBehovsListe().AntallBehovsobjekter(), 18);
 
     THest h;

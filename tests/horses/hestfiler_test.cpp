@@ -99,7 +99,7 @@ TEST_F(HestFilerTest, SavingWritesTheHorseFileIntoItsFolderAndTakesTheChecksum)
     const QString file = stable() + QStringLiteral("Blesen/Blesen.hvr");
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(m_horse->StartChecksum, m_horse->CheckSum());
-    auto back = LoadHorseFile(file);
+    auto back = LoadHorseFile(file).take();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->RaseNavn(), QStringLiteral("Fjord"));
     EXPECT_TRUE(m_messages.records.empty());

@@ -40,9 +40,11 @@ protected:
     std::unique_ptr<THest> throughFile(THest &h)
     {
         const QString file = m_dir + QStringLiteral("/horse.hvr");
-        h.WriteToFile(file);
+        EXPECT_TRUE(h.WriteToFile(file));
         QString error;
-        auto back = LoadHorseFile(file, &error);
+        Result<std::unique_ptr<THest>> backRead = LoadHorseFile(file);
+        error = backRead.error();
+        auto back = backRead.take();
         EXPECT_TRUE(back) << error.toStdString();
         return back;
     }

@@ -242,9 +242,11 @@ TEST_F(MealSheetTest, AHorseFileWithMoreThanTenMealsIsRefusedOnLoad)
         horse.SetNavn(QStringLiteral("Blesen"));
         horse.SetHestNoMeals(meals);
         const QString file = dir + QStringLiteral("/%1.hvr").arg(meals);
-        horse.WriteToFile(file);
+        EXPECT_TRUE(horse.WriteToFile(file));
         QString error;
-        std::unique_ptr<THest> read = LoadHorseFile(file, &error);
+        Result<std::unique_ptr<THest>> readRead = LoadHorseFile(file);
+        error = readRead.error();
+        std::unique_ptr<THest> read = readRead.take();
         if (meals <= kMaxMeals) {
             ASSERT_TRUE(read) << error.toStdString();
             EXPECT_EQ(read->HestNoMeals(), meals);
@@ -254,13 +256,8 @@ TEST_F(MealSheetTest, AHorseFileWithMoreThanTenMealsIsRefusedOnLoad)
             EXPECT_TRUE(error.contains(file)) << error.toStdString();
         }
     }
-    // Without a place for the message it is shown.
-    THest horse;
-    horse.SetHestNoMeals(11);
-    horse.WriteToFile(dir + QStringLiteral("/shown.hvr"));
-    EXPECT_FALSE(LoadHorseFile(dir + QStringLiteral("/shown.hvr")));
-    ASSERT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(m_messages.texts(QStringLiteral("error")).front().contains(MealCountRefusal(11)));
+    // The reader shows nothing itself: the caller decides what the user sees.
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ TEST_F(RationGraphicPicture, JpegFileDecodesWithTheSizeAndColours)
     const QString dir = test::testRoot() + QStringLiteral("/rasjonsgrafikk");
     QDir().mkpath(dir);
     const QString path = dir + QStringLiteral("/Bella_RationGraphics.jpg");
-    QString error;
-    ASSERT_TRUE(SaveImageAsJpeg(m_image, path, &error)) << error.toStdString();
+    const Outcome saved = SaveImageAsJpeg(m_image, path);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
     QImage back;
     ASSERT_TRUE(back.load(path, "JPEG"));
     EXPECT_EQ(back.size(), QSize(512, 492));
@@ -174,8 +174,9 @@ TEST_F(RationGraphicPicture, JpegFileDecodesWithTheSizeAndColours)
 
     // A folder that does not exist: a message with the path, no crash.
     const QString bad = dir + QStringLiteral("/missing/x.jpg");
-    EXPECT_FALSE(SaveImageAsJpeg(m_image, bad, &error));
-    EXPECT_TRUE(error.contains(bad));
+    const Outcome refused = SaveImageAsJpeg(m_image, bad);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(bad));
 }
 
 // The graphic's own pixels (32 bits each) are encoded as they stand: the same JPEG as of
@@ -205,9 +206,9 @@ TEST(RationGraphicJpeg, EncoderErrorsReturnFailure)
     EXPECT_TRUE(EncodeJpeg(wide).isEmpty());
     const QString dir = test::testRoot() + QStringLiteral("/rasjonsgrafikk-wide");
     QDir().mkpath(dir);
-    QString error;
-    EXPECT_FALSE(SaveImageAsJpeg(wide, dir + QStringLiteral("/wide.jpg"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome refused = SaveImageAsJpeg(wide, dir + QStringLiteral("/wide.jpg"));
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.error().isEmpty());
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/wide.jpg")));
     QImage small(8, 8, QImage::Format_RGB32);
     small.fill(Qt::red);

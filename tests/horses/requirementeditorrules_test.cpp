@@ -214,16 +214,16 @@ TEST_P(RequirementSave, WritesTheUsersCopyWhichIsReadFromThenOn)
         ASSERT_TRUE(QFile::setPermissions(ShippedRequirementListFile(), QFile::ReadOwner | QFile::ReadGroup));
     }
     TBehovsListe list;
-    ASSERT_TRUE(ReloadRequirementList(list, ShippedRequirementListFile()).ok);
+    ASSERT_TRUE(ReloadRequirementList(list, ShippedRequirementListFile()));
     UttrykkVerdier horse;
     ASSERT_TRUE(EditRequirement(list, 0, 1, QStringLiteral("bw*0.0345"), horse).ok);
-    const RequirementListResult saved = SaveRequirementList(list);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-    EXPECT_EQ(saved.path, UserRequirementListFile());
+    const Result<QString> saved = SaveRequirementList(list);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(*saved, UserRequirementListFile());
     EXPECT_EQ(test::readFileBytes(ShippedRequirementListFile()), m_shipped);
     EXPECT_EQ(RequirementListFileToRead(), UserRequirementListFile());
     TBehovsListe again;
-    ASSERT_TRUE(ReloadRequirementList(again, RequirementListFileToRead()).ok);
+    ASSERT_TRUE(ReloadRequirementList(again, RequirementListFileToRead()));
     EXPECT_EQ(again.GetBehov(0)->Uttrykk(1), QStringLiteral("bw*0.0345"));
     EXPECT_EQ(RequirementListChecksum(again), RequirementListChecksum(list));
 }
@@ -236,15 +236,15 @@ INSTANTIATE_TEST_SUITE_P(Shipped, RequirementSave, ::testing::Bool(),
 TEST_F(RequirementFiles, RestoringTheShippedListRemovesTheOwnCopyAndRefillsTheSameList)
 {
     TBehovsListe list;
-    ASSERT_TRUE(ReloadRequirementList(list, ShippedRequirementListFile()).ok);
+    ASSERT_TRUE(ReloadRequirementList(list, ShippedRequirementListFile()));
     const QString shippedLine = list.GetBehov(0)->Uttrykk(1);
     const int count = list.AntallBehovsobjekter();
     UttrykkVerdier horse;
     ASSERT_TRUE(EditRequirement(list, 0, 1, QStringLiteral("bw*0.0345"), horse).ok);
-    ASSERT_TRUE(SaveRequirementList(list).ok);
+    ASSERT_TRUE(SaveRequirementList(list));
     QSignalSpy changed(&list, &TBehovsListe::changed);
-    const RequirementListResult restored = RestoreShippedRequirementList(list);
-    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    const Outcome restored = RestoreShippedRequirementList(list);
+    ASSERT_TRUE(restored) << restored.error().toStdString();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(HasUserRequirementList());
     EXPECT_EQ(list.AntallBehovsobjekter(), count);
@@ -255,12 +255,12 @@ TEST_F(RequirementFiles, AFileThatDoesNotReadLeavesTheListAndTheOwnCopyAsTheyWer
 {
     TBehovsListe list;
     fill(list);
-    ASSERT_TRUE(SaveRequirementList(list).ok);
+    ASSERT_TRUE(SaveRequirementList(list));
     ASSERT_TRUE(test::writeFileBytes(ShippedRequirementListFile(), "no requirement list"));
     QSignalSpy changed(&list, &TBehovsListe::changed);
-    const RequirementListResult restored = RestoreShippedRequirementList(list);
-    EXPECT_FALSE(restored.ok);
-    EXPECT_FALSE(restored.error.isEmpty());
+    const Outcome restored = RestoreShippedRequirementList(list);
+    EXPECT_FALSE(restored);
+    EXPECT_TRUE(restored.error().contains(ShippedRequirementListFile())) << restored.error().toStdString();
     EXPECT_TRUE(HasUserRequirementList());
     EXPECT_EQ(list.AntallBehovsobjekter(), 2);
     EXPECT_EQ(list.BehovslisteNavn, QStringLiteral("Proef"));
@@ -268,7 +268,9 @@ TEST_F(RequirementFiles, AFileThatDoesNotReadLeavesTheListAndTheOwnCopyAsTheyWer
     // An empty list is no list either.
     ASSERT_TRUE(
         test::writeFileBytes(ShippedRequirementListFile(), "object TBehovsListe\r\n  BehovslisteNavn = 'Leeg'\r\nend\r\n"));
-    EXPECT_FALSE(ReloadRequirementList(list, ShippedRequirementListFile()).ok);
+    const Outcome empty = ReloadRequirementList(list, ShippedRequirementListFile());
+    EXPECT_FALSE(empty);
+    EXPECT_TRUE(empty.error().contains(ShippedRequirementListFile())) << empty.error().toStdString();
     EXPECT_EQ(list.AntallBehovsobjekter(), 2);
 }
 

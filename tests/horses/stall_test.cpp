@@ -112,7 +112,7 @@ protected:
         const QString folder = test::testRoot() + QStringLiteral("/import/");
         QDir().mkpath(folder);
         const QString path = folder + name + QStringLiteral(".hvr");
-        horse.WriteToFile(path);
+        EXPECT_TRUE(horse.WriteToFile(path));
         return path;
     }
 
@@ -163,11 +163,11 @@ TEST_F(StallTest, RoundTripKeepsStableFeedsAndHorses)
             << horse->Navn().toStdString();
 
     TStall back;
-    back.LoadFromFile(folder + QStringLiteral("Zuidhoeve.hvs"));
+    EXPECT_TRUE(back.LoadFromFile(folder + QStringLiteral("Zuidhoeve.hvs")));
     EXPECT_FALSE(FileReadInProgress());
     // The stable's own block as written, and the same feeds.
     const auto ownBlock = [](const TStall &s) {
-        ComponentBlock block = ParseComponentText(WriteComponentToText(s), QStringLiteral("stall"));
+        ComponentBlock block = *ParseComponentText(WriteComponentToText(s), QStringLiteral("stall"));
         block.children.clear();
         return WriteComponentBlock(block).toStdString();
     };
@@ -183,12 +183,14 @@ TEST_F(StallTest, RoundTripKeepsStableFeedsAndHorses)
 
     // A horse file read back gives the same horse.
     QString error;
-    auto horse = LoadHorseFile(folder + QStringLiteral("Mijn paard2/Mijn paard2.hvr"), &error);
+    Result<std::unique_ptr<THest>> horseRead = LoadHorseFile(folder + QStringLiteral("Mijn paard2/Mijn paard2.hvr"));
+    error = horseRead.error();
+    auto horse = horseRead.take();
     ASSERT_TRUE(horse) << error.toStdString();
     EXPECT_EQ(horse->ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Wortelen"));
 
     // Reading into a stable that already holds feeds appends the file's feeds.
-    back.LoadFromFile(folder + QStringLiteral("Zuidhoeve.hvs"));
+    EXPECT_TRUE(back.LoadFromFile(folder + QStringLiteral("Zuidhoeve.hvs")));
     EXPECT_EQ(back.ForListe()->AntallFor(), 4);
 }
 
@@ -197,12 +199,9 @@ TEST_F(StallTest, DamagedFileIsReportedWithItsPath)
     const QString path = m_save + QStringLiteral("kapot.hvs");
     ASSERT_TRUE(test::writeFileBytes(path, "object TStall\r\n  stallNavn = 'Half'\r\n  StallNoMeals = 'x'\r\nend\r\n"));
     TStall stall;
-    try {
-        stall.LoadFromFile(path);
-        FAIL() << "no error";
-    } catch (const ComponentTextError &e) {
-        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
-    }
+    const Outcome read = stall.LoadFromFile(path);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(read.error().contains(path)) << read.error().toStdString();
     EXPECT_FALSE(FileReadInProgress());
     EXPECT_EQ(stall.stallNavn(), QStringLiteral("Half"));
 }
@@ -317,7 +316,7 @@ TEST_F(StallTest, ImportRefusesFilesThatAreNoHorse)
     THest evil;
     evil.SetNavn(QStringLiteral("../../elders"));
     const QString evilPath = m_save + QStringLiteral("evil.hvr");
-    evil.WriteToFile(evilPath);
+    EXPECT_TRUE(evil.WriteToFile(evilPath));
     EXPECT_FALSE(stall.ImportHorse(evilPath));
     EXPECT_EQ(stall.AntallHester(), 0);
     EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1);
@@ -412,7 +411,7 @@ TEST_F(StallTest, ImportConvertsAHorseListKeptUnderAnotherSetting)
     feed->SynkTForInnlesteVerdierTilFFeedVerdier();
     const QString folder = test::testRoot() + QStringLiteral("/import-ep/");
     QDir().mkpath(folder);
-    horse.WriteToFile(folder + QStringLiteral("mcal.hvr"));
+    EXPECT_TRUE(horse.WriteToFile(folder + QStringLiteral("mcal.hvr")));
     const QByteArray mcalText = test::readFileBytes(folder + QStringLiteral("mcal.hvr"));
     ASSERT_TRUE(mcalText.contains("EPString = 'NRC2007_DE_MCal_1.00_CP'"));
     QByteArray noEp = mcalText;
@@ -752,10 +751,10 @@ TEST_F(StallTest, EPStringIsReadFromTheFeedListBlock)
 {
     TStall stall;
     ASSERT_TRUE(stall.LagreStallen());
-    EXPECT_EQ(GetEPStringFromForlisteFile(stall.StallFilPath()), stall.ForListe()->GenerateEPString());
+    EXPECT_EQ(*GetEPStringFromForlisteFile(stall.StallFilPath()), stall.ForListe()->GenerateEPString());
     const QString none = m_save + QStringLiteral("none.hvs");
     ASSERT_TRUE(test::writeFileBytes(none, "object TStall\r\n  object TForListe\r\n  end\r\nend\r\n"));
-    EXPECT_TRUE(GetEPStringFromForlisteFile(none).isEmpty());
+    EXPECT_TRUE(GetEPStringFromForlisteFile(none)->isEmpty());
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(TreatmentTest, ListRoundTripsWithNotesThatLookLikeBlockEnds)
 
     const QByteArray text = WriteComponentToText(list);
     TTreatmentList back;
-    ReadComponentFromText(back, text, QStringLiteral("list.txt"));
+    EXPECT_TRUE(ReadComponentFromText(back, text, QStringLiteral("list.txt")));
     ASSERT_EQ(back.count(), 2);
     const TTreatmentObj *r = back.GetTreatment(0);
     EXPECT_EQ(r->Notes, t->Notes);

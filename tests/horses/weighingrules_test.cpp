@@ -255,14 +255,15 @@ TEST(WeightGraphPictures, BothPicturesAreWrittenAndReadBack)
     QDir().mkpath(dir);
     QImage chart(200, 120, QImage::Format_RGB32);
     chart.fill(Qt::white);
-    QString error;
-    ASSERT_TRUE(WriteWeightGraphPictures(chart, dir + QStringLiteral("/Blesen_Lich.gewicht"), &error))
-              << error.toStdString();
+    const Outcome written = WriteWeightGraphPictures(chart, dir + QStringLiteral("/Blesen_Lich.gewicht"));
+    ASSERT_TRUE(written) << written.error().toStdString();
     EXPECT_EQ(QImage(dir + QStringLiteral("/Blesen_Lich.gewicht.bmp")).size(), chart.size());
     EXPECT_EQ(QImage(dir + QStringLiteral("/Blesen_Lich.gewicht.jpg")).size(), chart.size());
     // A folder that is not there: told, nothing claimed.
-    EXPECT_FALSE(WriteWeightGraphPictures(chart, dir + QStringLiteral("/missing/x"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome refused = WriteWeightGraphPictures(chart, dir + QStringLiteral("/missing/x"));
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.error().isEmpty());
+    EXPECT_FALSE(WriteWeightGraphPictures(QImage(), dir + QStringLiteral("/Blesen_Lich.gewicht")));
 }
 
 }  // namespace

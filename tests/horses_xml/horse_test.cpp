@@ -209,20 +209,25 @@ TEST(HorseTest, SavesAndReadsAHorseFileAndReportsAFailedWrite)
     ASSERT_TRUE(horse->Savetofile(file));
     const QByteArray bytes = test::readFileBytes(file);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Horse>\r\n"));
-    QString error;
-    const auto read = ReadHorseFile(file, &error);
-    ASSERT_TRUE(read) << error.toStdString();
-    EXPECT_EQ(read->GetCheckSumNow(), horse->GetCheckSumNow());
+    const auto read = ReadHorseFile(file);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_EQ((*read)->GetCheckSumNow(), horse->GetCheckSumNow());
 
-    EXPECT_FALSE(horse->Savetofile(test::testRoot() + "/no/such/folder/horse.xml"));
-    EXPECT_EQ(messages.texts("error").size(), 1);
+    // The writer gives the reason and shows nothing: the caller decides.
+    const QString nowhere = test::testRoot() + "/no/such/folder/horse.xml";
+    const Outcome written = horse->Savetofile(nowhere);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.error().contains(QDir::toNativeSeparators(nowhere))) << written.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
     // A horse without a stable cannot be saved where it lives.
     EXPECT_FALSE(horse->LagreHest());
-    EXPECT_EQ(messages.texts("error").size(), 2);
+    EXPECT_EQ(messages.texts("error").size(), 1);
 
     ASSERT_TRUE(test::writeFileBytes(file, "<horse><name>x</name></horse>"));
-    EXPECT_FALSE(ReadHorseFile(file, &error));
-    EXPECT_EQ(error, "Error in " + file + "\rWrong DocumentElement horse");
+    const auto wrong = ReadHorseFile(file);
+    EXPECT_FALSE(wrong);
+    EXPECT_EQ(wrong.error(), "Error in " + file + "\rWrong DocumentElement horse");
+    EXPECT_EQ(messages.texts("error").size(), 1);
 }
 
 TEST(HorseTest, StubsOnlyShowTheirMessage)

@@ -115,7 +115,7 @@ TEST_F(HorsePageSourcesTest, ATreatmentIsSavedWithTheStableAndItsReportNamesTheH
     EXPECT_EQ(written.path, horse->PathHorseInfoFileName(6));
 
     ASSERT_TRUE(horse->LagreHest());
-    std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Stall.xml"));
+    const std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Stall.xml")).take();
     ASSERT_NE(read, nullptr);
     const THorse *stored = read->GetHorse(QStringLiteral("Bella"));
     ASSERT_NE(stored, nullptr);

@@ -181,9 +181,9 @@ TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
 {
     // The new stable's list holds an empty entry for feed 5: the stored kilos must win.
     CollectionScope feeds{{5, TFeedType::hay}, {6, TFeedType::hay}};
-    QString error;
-    const auto stable = ReadStableFile(stableFile("nord.xml", kStableFixture), &error);
-    ASSERT_TRUE(stable) << error.toStdString();
+    const auto result = ReadStableFile(stableFile("nord.xml", kStableFixture));
+    ASSERT_TRUE(result) << result.error().toStdString();
+    const auto &stable = *result;
     EXPECT_EQ(stable->StableName(), "Nordstall");
     EXPECT_EQ(stable->StableOwner(), "Kari & Ola");
     EXPECT_TRUE(stable->IsModelHorseStable);
@@ -215,8 +215,9 @@ TEST(StableTest, SavedStableReadsBackTheSame)
     ASSERT_TRUE(stable.Savetofile(file));
     const QByteArray bytes = test::readFileBytes(file);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Stable>\r\n"));
-    const auto read = ReadStableFile(file);
-    ASSERT_TRUE(read);
+    const auto result = ReadStableFile(file);
+    ASSERT_TRUE(result) << result.error().toStdString();
+    const auto &read = *result;
     EXPECT_EQ(read->NumberOfMeals, 3);
     EXPECT_EQ(read->StableAsXMLString(), stable.StableAsXMLString());
     EXPECT_EQ(read->GetCheckSumNow(), stable.GetCheckSumNow());
@@ -252,9 +253,9 @@ TEST_P(StableTextsSurviveTest, EveryFieldReadsBackAsWrittenAndTheFileReads)
     stable.AddHorse(horse);
     const QString file = test::testRoot() + QStringLiteral("/texts_%1.xml").arg(QLatin1String(c.what));
     ASSERT_TRUE(stable.Savetofile(file));
-    QString error;
-    const auto read = ReadStableFile(file, &error);
-    ASSERT_TRUE(read) << error.toStdString();
+    const auto result = ReadStableFile(file);
+    ASSERT_TRUE(result) << result.error().toStdString();
+    const auto &read = *result;
     EXPECT_EQ(read->StableOwner(), c.read);
     EXPECT_EQ(read->StableDiary, QStringList({c.read, QStringLiteral("b")}));
     ASSERT_EQ(read->Horses().Count(), 1);
@@ -267,7 +268,7 @@ TEST_P(StableTextsSurviveTest, EveryFieldReadsBackAsWrittenAndTheFileReads)
     EXPECT_EQ(back->Breed.DisplayName(31), c.read);
     EXPECT_EQ(back->UserInfo.slHorseDiary, QStringList{c.read});
     // What was read is written to the same bytes again.
-    EXPECT_EQ(read->StableAsXMLString(), ReadStableFile(file)->StableAsXMLString());
+    EXPECT_EQ(read->StableAsXMLString(), (*ReadStableFile(file))->StableAsXMLString());
     EXPECT_TRUE(messages.records.empty());
 }
 
@@ -295,9 +296,9 @@ TEST(StableTest, AnOlderFileWithControlCharactersReads)
               "  <HorseCollection>\r\n    <Horse>\r\n      <name>Blakken</name>\r\n"
               "      <HorseOwner>\x1F</HorseOwner>\r\n    </Horse>\r\n  </HorseCollection>\r\n</Stable>\r\n");
     out.close();
-    QString error;
-    const auto read = ReadStableFile(file, &error);
-    ASSERT_TRUE(read) << error.toStdString();
+    const auto result = ReadStableFile(file);
+    ASSERT_TRUE(result) << result.error().toStdString();
+    const auto &read = *result;
     EXPECT_EQ(read->StableOwner(), "Kari");
     EXPECT_TRUE(read->HasHorse("Blakken"));
 }
@@ -315,8 +316,9 @@ TEST(StableTest, AnUnchangedStableIsWrittenToTheSameBytes)
     ASSERT_TRUE(stable.Savetofile(file));
     const QByteArray first = test::readFileBytes(file);
     for (int cycle = 0; cycle < 10; ++cycle) {
-        const auto read = ReadStableFile(file);
-        ASSERT_TRUE(read);
+        const auto result = ReadStableFile(file);
+        ASSERT_TRUE(result);
+        const auto &read = *result;
         QStringList order;
         for (const THorse *horse : read->Horses().HorsesInOrder())
             order << horse->HorseName;
@@ -335,8 +337,10 @@ TEST(StableTest, LoadFromFileReplacesTheContentOnlyWhenTheFileReads)
     stable.AddHorse(new THorse("Old"));
     QSignalSpy changed(&stable, &StreamedObject::changed);
     const QString lower = stableFile("lower.xml", QStringList(kStableFixture).replaceInStrings("Stable>", "stable>"));
-    EXPECT_FALSE(stable.LoadFromFile(lower));
-    EXPECT_EQ(messages.texts("error"), QStringList({"Error in " + lower + "\rWrong DocumentElement stable"}));
+    const Outcome wrong = stable.LoadFromFile(lower);
+    EXPECT_FALSE(wrong);
+    EXPECT_EQ(wrong.error(), "Error in " + lower + "\rWrong DocumentElement stable");
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(stable.StableName(), "Before");
     EXPECT_TRUE(stable.HasHorse("Old"));
 
@@ -440,7 +444,7 @@ TEST_F(StableSaveTest, SavesIntoItsFolderAndTakesTheChecksum)
     EXPECT_EQ(horse->PathHorseInfoFileName(0), saveFolder + "Stall A/horses/Blakken/00Journaal_Blakken.rtf");
     horse->HorseOwner = "Changed";
     EXPECT_TRUE(horse->LagreHest());
-    EXPECT_TRUE(ReadStableFile(saveFolder + "Stall A/Stall A.xml")->GetHorse("Blakken")->HorseOwner == "Changed");
+    EXPECT_TRUE((*ReadStableFile(saveFolder + "Stall A/Stall A.xml"))->GetHorse("Blakken")->HorseOwner == "Changed");
 }
 
 TEST_F(StableSaveTest, AFolderThatCannotBeMadeSavesNothing)
@@ -546,8 +550,9 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
     test::ScriptedMessages messages;
     CollectionScope feeds{};
     RecordingXmlTree tree;
-    const auto stable = ImportStableFile(stableFile("import.xml", kStableFixture), tree, nullptr);
-    ASSERT_TRUE(stable);
+    const auto imported = ImportStableFile(stableFile("import.xml", kStableFixture), tree, nullptr);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    const auto &stable = *imported;
     ASSERT_EQ(tree.nodes.size(), 4u);
     EXPECT_EQ(tree.nodes[0]->text, "Nordstall");
     EXPECT_EQ(tree.nodes[1]->text, "Voederlijst Nordstall");
@@ -558,8 +563,11 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
     EXPECT_EQ(stable->FeedList().FeedListOwnerNode, static_cast<ForListeTreeNode *>(tree.nodes[1].get()));
     EXPECT_EQ(messages.texts("information"), QStringList({"Hester lagt inn"}));
 
-    EXPECT_FALSE(ImportStableFile(test::testRoot() + "/missing.xml", tree, nullptr));
-    EXPECT_EQ(messages.texts("error").size(), 1);
+    // A file that does not read gives the reason; the caller shows it.
+    const auto missing = ImportStableFile(test::testRoot() + "/missing.xml", tree, nullptr);
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.error().contains(test::testRoot() + "/missing.xml")) << missing.error().toStdString();
+    EXPECT_TRUE(messages.texts("error").isEmpty());
     EXPECT_EQ(tree.nodes.size(), 4u);
 }
 
@@ -633,10 +641,9 @@ TEST(StableRobustnessTest, DamagedFilesAreRefusedWithAReason)
     int refused = 0;
     for (qsizetype cut = 0; cut < text.size(); cut += 7) {
         ASSERT_TRUE(test::writeFileBytes(path, text.left(cut).toUtf8()));
-        QString error;
-        if (!ReadStableFile(path, &error)) {
+        if (const auto read = ReadStableFile(path); !read) {
             ++refused;
-            EXPECT_TRUE(error.startsWith("Error in " + path)) << error.toStdString();
+            EXPECT_TRUE(read.error().startsWith("Error in " + path)) << read.error().toStdString();
         }
     }
     EXPECT_GT(refused, 0);
@@ -652,14 +659,14 @@ TEST(StableRobustnessTest, DamagedFilesAreRefusedWithAReason)
                 break;
             }
         ASSERT_TRUE(test::writeFileBytes(path, lines.join("\r\n").toUtf8()));
-        QString error;
-        const auto read = ReadStableFile(path, &error);
+        const auto read = ReadStableFile(path);
         if (targets.at(i) == "<Girth>") {
             // A number that does not read counts as 0, as in every reader of the program.
             ASSERT_TRUE(read);
-            EXPECT_DOUBLE_EQ(read->GetHorse("H")->Data.ChestGirth, 0);
+            EXPECT_DOUBLE_EQ((*read)->GetHorse("H")->Data.ChestGirth, 0);
         } else {
             EXPECT_FALSE(read) << damages.at(i).toStdString();
+            EXPECT_TRUE(read.error().startsWith("Error in " + path)) << read.error().toStdString();
         }
     }
 }
@@ -684,12 +691,13 @@ TEST(StableDiaryTest, RichTextGoesThroughTheDiaryLines)
     TStable stable("S");
     stable.StableDiary = RichTextToLines(edited);
     EXPECT_TRUE(stable.StableDiary.first().startsWith("{\\rtf"));
-    const auto read = ReadStableFile([&] {
+    const auto result = ReadStableFile([&] {
         const QString file = test::testRoot() + "/diary.xml";
         EXPECT_TRUE(stable.Savetofile(file));
         return file;
     }());
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(result);
+    const auto &read = *result;
     QTextDocument shown;
     LinesToRichText(read->StableDiary, shown);
     EXPECT_EQ(shown.toPlainText(), edited.toPlainText());

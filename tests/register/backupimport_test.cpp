@@ -239,7 +239,7 @@ TEST_F(BackupImportTest, AFeedListImportedUnderATakenNameKeepsTheOtherListsFile)
     auto list = std::make_unique<TForListe>();
     list->SetForlisteNavn(QStringLiteral("Winter"));
     const QString file = list->GenerateDefaultFileName();
-    list->writeToFile(file);
+    EXPECT_TRUE(list->writeToFile(file));
     m_reg.AddGlobalFeedlist(std::move(list));
     const QByteArray stored = test::readFileBytes(file);
     const QString elsewhere = newFolder(QStringLiteral("lists")) + QStringLiteral("Winter.hvf");

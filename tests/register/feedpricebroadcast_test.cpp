@@ -112,7 +112,7 @@ TEST_F(FeedPriceBroadcastTest, PriceReachesTickedListsStablesAndHorses)
     }
     // The ticked loose list is saved in its file with the new price.
     TForListe back;
-    back.LoadFromFile(m_other->GenerateDefaultFileName());
+    EXPECT_TRUE(back.LoadFromFile(m_other->GenerateDefaultFileName()));
     EXPECT_DOUBLE_EQ(priceIn(back, "Hooi"), 0.35);
     EXPECT_FALSE(QFile::exists(m_without->GenerateDefaultFileName()));
 }

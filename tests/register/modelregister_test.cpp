@@ -67,7 +67,7 @@ protected:
     {
         TForListe list;
         list.SetForlisteNavn(name);
-        list.writeToFile(m_feeds + name + FeedListExtension);
+        EXPECT_TRUE(list.writeToFile(m_feeds + name + FeedListExtension));
     }
 
     test::ScriptedMessages m_messages;

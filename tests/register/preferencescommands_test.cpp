@@ -167,7 +167,7 @@ TEST_F(PreferencesCommands, ASettingChangeConvertsAndSavesEveryListButTheGuarant
     EXPECT_NEAR(storm->Behov->GetAnalyse(0), expected, expected * 0.01);
     EXPECT_EQ(kept->EnergiRecord().EnergiEnhet, before.EnergiEnhet);
     // Saved: the stable file carries the new setting.
-    EXPECT_EQ(GetEPStringFromForlisteFile(SaveFolder::active().stableFile(QStringLiteral("Oost"))), other.GenerateEPString());
+    EXPECT_EQ(*GetEPStringFromForlisteFile(SaveFolder::active().stableFile(QStringLiteral("Oost"))), other.GenerateEPString());
 }
 
 }  // namespace

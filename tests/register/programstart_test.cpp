@@ -647,9 +647,9 @@ TEST_F(UnconfiguredStart, ReadsTheUsersOwnRequirementListFirst)
 {
     RegisterBehovsListeClasses();
     TBehovsListe own;
-    ASSERT_TRUE(ReloadRequirementList(own, ShippedRequirementListFile()).ok);
+    ASSERT_TRUE(ReloadRequirementList(own, ShippedRequirementListFile()));
     own.BehovslisteNavn = QStringLiteral("Eigen lijst");
-    ASSERT_TRUE(SaveRequirementList(own).ok);
+    ASSERT_TRUE(SaveRequirementList(own));
     const bool ran = start.Run();
     QFile::remove(UserRequirementListFile());
     ASSERT_TRUE(ran);

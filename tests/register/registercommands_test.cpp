@@ -172,7 +172,7 @@ TEST_F(RegisterCommandsTest, ANewStableTakesTheGuarantyListsFeedsOrTellsThatItIs
     oats->SetFornavn(QStringLiteral("Haver"));
     guaranty->Add(oats);
     const QString file = m_feeds + QStringLiteral("Garantie voeders.hvf");
-    guaranty->writeToFile(file);
+    EXPECT_TRUE(guaranty->writeToFile(file));
     guaranty->SetForListeFilNavn(file);
     m_reg.AddGlobalFeedlist(std::move(guaranty));
     m_messages.records.clear();
@@ -224,7 +224,7 @@ TEST_F(RegisterCommandsTest, MixListNamesAreProposedInOrderAndATakenAnswerIsAske
     TForListe stored;
     stored.ForListeType = ForListeTyp::MixForliste;
     stored.SetForlisteNavn(QStringLiteral("Eigen voedermix2"));
-    stored.writeToFile(m_feeds + QStringLiteral("Eigen voedermix2.mix"));
+    EXPECT_TRUE(stored.writeToFile(m_feeds + QStringLiteral("Eigen voedermix2.mix")));
     EXPECT_EQ(ProposedMixListName([&](const QString &name) { return QFileInfo::exists(m_feeds + name + ".mix"); }),
               QStringLiteral("Eigen voedermix1"));
     m_messages.records.clear();

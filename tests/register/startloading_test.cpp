@@ -82,7 +82,7 @@ protected:
         feed->SetVersjon(version);
         list.Add(feed);
         const QString file = m_feeds + name + (mix ? MixListExtension : FeedListExtension);
-        list.writeToFile(file);
+        EXPECT_TRUE(list.writeToFile(file));
         return file;
     }
 
@@ -229,11 +229,11 @@ TEST_F(StartLoadingTest, CorrectedHorsesAreListedAndSavedOnceUnlessUpdatesAreDis
 {
     writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm"), QStringLiteral("Bles")});
     {
-        std::unique_ptr<THest> horse = LoadHorseFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
+        std::unique_ptr<THest> horse = LoadHorseFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr")).take();
         ASSERT_TRUE(horse);
         horse->SetKategori(TDyreKategori::Ungdyr);
         horse->SetFodselsdato(m_clock.today().addYears(-6));
-        horse->WriteToFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
+        EXPECT_TRUE(horse->WriteToFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr")));
     }
     const Snapshot before = ageAndSnapshot();
 
@@ -302,7 +302,7 @@ TEST_F(StartLoadingTest, TheOpenSourceListIsReadWhateverItsSettingAndKnownAsSuch
         TForListe list;
         list.SetForlisteNavn(name);
         const QString file = m_feeds + name + FeedListExtension;
-        list.writeToFile(file);
+        EXPECT_TRUE(list.writeToFile(file));
         QByteArray text = test::readFileBytes(file);
         const qsizetype at = text.indexOf("EPString = '");
         ASSERT_GE(at, 0);
@@ -344,7 +344,7 @@ TEST_F(StartLoadingTest, TheOpenSourceListIsReadWhateverItsSettingAndKnownAsSuch
 TEST_F(StartLoadingTest, StablesAndListsOfAnotherSettingAreListedWithTheSettingThatOpensThem)
 {
     TEnProList settings;
-    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    EXPECT_TRUE(settings.LoadFromFile(TPreferences::EnergyProteinListPath()));
     SetGlobalEPList(&settings);
     const auto putInForce = [&](const QString &name) {
         const TEnergyProteinObj *setting = settings.LeverObjektFraNavn(name);
@@ -411,7 +411,7 @@ TEST_P(OtherSettingTextTest, NamesTheSettingsThatOpenTheFile)
     CreatePreferences();
     preferences().GSpraakNr = GetParam().country;
     TEnProList settings;
-    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    EXPECT_TRUE(settings.LoadFromFile(TPreferences::EnergyProteinListPath()));
     SetGlobalEPList(&settings);
     auto inForce = std::make_unique<TEnergyProteinObj>();
     inForce->SetNavn(QStringLiteral("31 Netherlands"));
@@ -471,7 +471,7 @@ TEST_F(StartLoadingTest, ForcedRebuildCorrectsListsAndSavesOnlyWhatChanged)
     }
     // Storm eats "Haver" with another dry matter than the guaranty list's.
     {
-        std::unique_ptr<THest> horse = LoadHorseFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
+        std::unique_ptr<THest> horse = LoadHorseFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr")).take();
         ASSERT_TRUE(horse);
         auto *oats = new TFor(horse->ForListe());
         oats->SetFornavn(QStringLiteral("Haver"));
@@ -480,7 +480,7 @@ TEST_F(StartLoadingTest, ForcedRebuildCorrectsListsAndSavesOnlyWhatChanged)
         oats->SetVendrelID(7);
         oats->SetVersjon(CurrentFeedDefinitionVersion);
         horse->ForListe()->Add(oats);
-        horse->WriteToFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
+        EXPECT_TRUE(horse->WriteToFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr")));
     }
     const Snapshot before = ageAndSnapshot();
 
@@ -525,7 +525,7 @@ TEST_F(StartLoadingTest, ModelHorsesCreatedTwiceGetNumberedNamesAndSurviveAResta
     // Each model horse computes a requirement under the shipped requirement list.
     RegisterBehovsListeClasses();
     GlobalBehovsListe().clear();
-    GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt"));
+    EXPECT_TRUE(GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt")));
     for (THest *horse : model->Hester()) {
         horse->Beregnbehov();
         horse->Beregnresultat();
@@ -658,7 +658,7 @@ TEST_F(StartLoadingTest, GuarantyFeedsAreReadWhenFirstUsed)
     ASSERT_EQ(m_messages.texts().size(), told + 1);
     EXPECT_TRUE(m_messages.texts().last().contains(guarantyFile)) << qPrintable(m_messages.texts().last());
     TForListe again;
-    again.LoadFromFile(guarantyFile);
+    ASSERT_TRUE(again.LoadFromFile(guarantyFile));
     EXPECT_EQ(again.AntallFor(), 1);
 }
 

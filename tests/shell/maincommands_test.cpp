@@ -80,7 +80,9 @@ TEST_F(MainCommandsTest, SavingTheOpenWindowsSavesAChangedHorseAndItsWindowClose
     EXPECT_EQ(tinka->StartChecksum, tinka->CheckSum());
     EXPECT_EQ(stal()->StartChecksum, stal()->CheckSum());
     QString why;
-    auto stored = LoadHorseFile(m_env->saveFolder() + QStringLiteral("Stal A/Tinka/Tinka.hvr"), &why);
+    Result<std::unique_ptr<THest>> storedRead = LoadHorseFile(m_env->saveFolder() + QStringLiteral("Stal A/Tinka/Tinka.hvr"));
+    why = storedRead.error();
+    auto stored = storedRead.take();
     ASSERT_TRUE(stored) << why.toStdString();
     EXPECT_EQ(stored->Description(), QStringLiteral("Vos met bles"));
     EXPECT_TRUE(messages().records.empty());
@@ -113,7 +115,7 @@ TEST_F(MainCommandsTest, ANewStableAlsoGetsTheOpenSourceFeeds)
     openSource.SetForlisteNavn(QStringLiteral("OpenSource31"));
     ASSERT_TRUE(openSource.Add(makeWorldFeed({"Open haver", 8, 88.0, 0.30, 0.0, 0.8, 90, 1, 3, 0.2, 4})));
     const QString file = preferences().FeedsDirectory() + QStringLiteral("OpenSource31.hvf");
-    openSource.writeToFile(file);
+    EXPECT_TRUE(openSource.writeToFile(file));
     QString why;
     ASSERT_TRUE(m_reg.LegginnForliste(file, &why, guaranty->ForlisteNavn(), QStringLiteral("OpenSource31.hvf")))
         << why.toStdString();

@@ -33,7 +33,7 @@ protected:
     {
         WindowTest::SetUp();
         auto list = std::make_unique<TForListe>();
-        list->LoadFromFile(world().feedList->GenerateDefaultFileName());
+        EXPECT_TRUE(list->LoadFromFile(world().feedList->GenerateDefaultFileName()));
         list->SetForListeFilNavn(world().feedList->GenerateDefaultFileName());
         m_reg.AddGlobalFeedlist(std::move(list));
         m_reg.LoadSaveFolder(SaveFolder(m_env->saveFolder()));

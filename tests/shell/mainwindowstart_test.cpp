@@ -207,7 +207,7 @@ TEST_F(MainWindowStart, AListedUserChoosesTheSessionsCountryAndSetting)
     ASSERT_TRUE(test::writeFileBytes(overrides, "4123\r\n"));
     CreatePreferences();
     TEnProList shipped;
-    shipped.LoadFromFile(TPreferences::EnergyProteinListPath());
+    EXPECT_TRUE(shipped.LoadFromFile(TPreferences::EnergyProteinListPath()));
     ASSERT_GT(shipped.AntallObjekter(), 0);
     preferences().LastGlobalEPObjectName = shipped.Liste()[0]->Navn();
     Tmainform w;

@@ -338,7 +338,11 @@ bool TForListeInfo::saveOnClose()
     return LagreForliste(*m_list, m_list->ForListeFilNavn());
 }
 
-void TForListeInfo::discardOnClose() { ForkastEndringer(*m_list, m_snapshot); }
+void TForListeInfo::discardOnClose()
+{
+    if (const Outcome discarded = ForkastEndringer(*m_list, m_snapshot); !discarded)
+        userMessages().error(discarded.error());
+}
 
 // ---- List commands ----------------------------------------------------------------------------
 
@@ -369,10 +373,8 @@ void TForListeInfo::miSaveListAsClick()
         return;
     }
     std::unique_ptr<TForListe> copy = MakeSaveAsCopy(*m_list, target.listName);
-    try {
-        copy->writeToFile(target.fileName);
-    } catch (const ComponentTextError &e) {
-        userMessages().error(e.message());
+    if (const Outcome written = copy->writeToFile(target.fileName); !written) {
+        userMessages().error(written.error());
         return;
     }
     copy->SetForListeFilNavn(target.fileName);

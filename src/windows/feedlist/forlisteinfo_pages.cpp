@@ -371,13 +371,12 @@ void TForListeInfo::btnSaveListClick()
 {
     if (!m_brandList)
         return;
-    QString file;
-    QString why;
-    if (!SaveBrandList(*m_brandList, &file, &why)) {
-        userMessages().error(why);
+    const Result<QString> saved = SaveBrandList(*m_brandList);
+    if (!saved) {
+        userMessages().error(saved.error());
         return;
     }
-    userMessages().information(BrandListSavedMessage(file));
+    userMessages().information(BrandListSavedMessage(*saved));
     if (ui->cbShowInHavrion->isChecked() && m_services.addGlobalFeedlist)
         m_services.addGlobalFeedlist(std::move(m_brandList));
     m_brandList.reset();
@@ -431,9 +430,8 @@ void TForListeInfo::btnToggleDM_PerKgClick()
             lines.append(i);
     const QString html = CompareFeedsAsHTML(*m_list, feeds, lines, m_compareAsDM);
     const QString file = QDir(preferences().TempDirectory()).filePath(QStringLiteral("compareFeeds.html"));
-    QString error;
-    if (!SaveTextAsUTF8(file, html, &error)) {
-        userMessages().error(error);
+    if (const Outcome done = SaveTextAsUTF8(file, html); !done) {
+        userMessages().error(done.error());
         return;
     }
     ui->wbCompare->clear();

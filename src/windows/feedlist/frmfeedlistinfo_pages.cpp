@@ -103,9 +103,8 @@ void TfrmFeedListInfo::btnToggleDM_PerKgClick()
             lines.append(i);
     const QString html = CompareKeyedFeedsAsHTML(*list, *collection, feeds, lines, m_compareAsDM);
     const QString file = QDir(preferences().TempDirectory()).filePath(QStringLiteral("compareFeeds.html"));
-    QString error;
-    if (!SaveTextAsUTF8(file, html, &error)) {
-        userMessages().error(error);
+    if (const Outcome saved = SaveTextAsUTF8(file, html); !saved) {
+        userMessages().error(saved.error());
         return;
     }
     ui->wbCompare->clear();

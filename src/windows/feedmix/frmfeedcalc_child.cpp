@@ -478,16 +478,15 @@ void TfrmFeedCalc_Child::btnSaveListClick()
     const QString typed = ui->edFeedMixListName->text().trimmed();
     const QStringList names = m_services.models ? m_services.models->Navneliste_GlobaleForlister() : QStringList();
     QString why;
-    QString error;
     switch (PlanMixListSave(*m_mix, typed, names, &why)) {
     case MixListSave::WriteOwn:
-        if (!WriteMixList(*m_mix, &error))
-            userMessages().error(error);
+        if (const Outcome written = WriteMixList(*m_mix); !written)
+            userMessages().error(written.error());
         break;
     case MixListSave::WriteCopy: {
         std::unique_ptr<TForListe> copy = MixListCopy(*m_mix, typed);
-        if (!WriteMixList(*copy, &error)) {
-            userMessages().error(error);
+        if (const Outcome written = WriteMixList(*copy); !written) {
+            userMessages().error(written.error());
             break;
         }
         if (m_services.models)
@@ -501,9 +500,10 @@ void TfrmFeedCalc_Child::btnSaveListClick()
         break;
     case MixListSave::AskReplace:
         if (userMessages().question(MixListReplaceQuestion(m_mix->ForlisteNavn()), false) ==
-                UserMessages::Answer::Yes &&
-            !WriteMixList(*m_mix, &error))
-            userMessages().error(error);
+            UserMessages::Answer::Yes) {
+            if (const Outcome written = WriteMixList(*m_mix); !written)
+                userMessages().error(written.error());
+        }
         break;
     case MixListSave::BadName:
         userMessages().error(QStringLiteral("\"%1\" cannot be the name of a mix list: %2").arg(typed, why));

@@ -214,9 +214,8 @@ QString THorseNutrientGraphicsPage::savePicture(bool contribution)
     const QString file = userMessages().saveFileName(QString(), QDir(folder).filePath(name), QStringLiteral("*.jpg"));
     if (file.isEmpty())
         return {};
-    QString error;
-    if (!SaveImageAsJpeg(contribution ? m_contribution : m_supply, file, &error)) {
-        userMessages().error(error);
+    if (const Outcome done = SaveImageAsJpeg(contribution ? m_contribution : m_supply, file); !done) {
+        userMessages().error(done.error());
         return {};
     }
     return file;
@@ -226,9 +225,8 @@ QString THorseNutrientGraphicsPage::mailPicture(bool contribution)
 {
     const QString file = preferencesOrDefaults().TempDirectory() +
                          NutrientPictureFileName(contribution, m_source->horseName(), clock().today());
-    QString error;
-    if (!SaveImageAsJpeg(contribution ? m_contribution : m_supply, file, &error)) {
-        userMessages().error(error);
+    if (const Outcome done = SaveImageAsJpeg(contribution ? m_contribution : m_supply, file); !done) {
+        userMessages().error(done.error());
         return {};
     }
     m_source->mail(file);

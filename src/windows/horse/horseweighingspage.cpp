@@ -386,10 +386,11 @@ bool HorseWeighingsPage::SaveWeightGraphFile(bool tell)
     const QImage picture = chartPicture();
     QGuiApplication::clipboard()->setImage(picture);
     const QString base = WeightGraphBaseName(*m_horse);
-    QString error;
-    if (!base.isEmpty() && !WriteWeightGraphPictures(picture, base, &error)) {
-        userMessages().warning(error);
-        return false;
+    if (!base.isEmpty()) {
+        if (const Outcome written = WriteWeightGraphPictures(picture, base); !written) {
+            userMessages().warning(written.error());
+            return false;
+        }
     }
     return true;
 }

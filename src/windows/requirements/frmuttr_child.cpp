@@ -259,13 +259,13 @@ bool TfrmUttr_Child::btnSaveListClick()
     if (!m_list)
         return false;
     endGridEdit();
-    const RequirementListResult saved = SaveRequirementList(*m_list);
-    if (!saved.ok) {
-        userMessages().error(windowtexts::NotSaved + QLatin1Char('\r') + saved.error);
+    const Result<QString> saved = SaveRequirementList(*m_list);
+    if (!saved) {
+        userMessages().error(windowtexts::NotSaved + QLatin1Char('\r') + saved.error());
         return false;
     }
     m_savedChecksum = RequirementListChecksum(*m_list);
-    userMessages().information(windowtexts::Saved + QLatin1Char('\r') + saved.path);
+    userMessages().information(windowtexts::Saved + QLatin1Char('\r') + *saved);
     return true;
 }
 
@@ -280,9 +280,8 @@ void TfrmUttr_Child::btnRestoreListClick()
     }
     if (userMessages().question(windowtexts::RestoreQuestion, false) != UserMessages::Answer::Yes)
         return;
-    const RequirementListResult restored = RestoreShippedRequirementList(*m_list);
-    if (!restored.ok) {
-        userMessages().error(windowtexts::NotRestored + QLatin1Char('\r') + restored.error);
+    if (const Outcome restored = RestoreShippedRequirementList(*m_list); !restored) {
+        userMessages().error(windowtexts::NotRestored + QLatin1Char('\r') + restored.error());
         return;
     }
     m_savedChecksum = RequirementListChecksum(*m_list);
@@ -303,8 +302,11 @@ bool TfrmUttr_Child::saveOnClose() { return btnSaveListClick(); }
 void TfrmUttr_Child::discardOnClose()
 {
     // The edits since the last save are dropped: the list is read again from its file.
-    if (m_list)
-        ReloadRequirementList(*m_list, RequirementListFileToRead());
+    // A file that no longer reads leaves the edits in the list: the user is told.
+    if (!m_list)
+        return;
+    if (const Outcome reloaded = ReloadRequirementList(*m_list, RequirementListFileToRead()); !reloaded)
+        userMessages().error(reloaded.error());
 }
 
 // ---- The window manager ---------------------------------------------------------------

@@ -439,9 +439,8 @@ void TfrmPreferences::btnSaveTreatmentRegisterClick()
     const QString fileName = preferences().TreatmentsRegisterFileName();
     if (userMessages().question(SaveTreatmentRegisterQuestion(fileName), true) != UserMessages::Answer::Yes)
         return;
-    QString error;
-    if (!SaveTreatmentRegister(fileName, preferences().TreatmentRegister, &error))
-        userMessages().error(error);
+    if (const Outcome saved = SaveTreatmentRegister(fileName, preferences().TreatmentRegister); !saved)
+        userMessages().error(saved.error());
 }
 
 // ---- Diagnostics --------------------------------------------------------------------------------
@@ -502,8 +501,8 @@ void TfrmPreferences::btnSaveUserProxySettingsClick()
         userMessages().error(error);
         return;
     }
-    if (!params->SaveToFile(UserProxySettingsFileName(), &error))
-        userMessages().error(error);
+    if (const Outcome saved = params->SaveToFile(UserProxySettingsFileName()); !saved)
+        userMessages().error(saved.error());
     params->SetIdHttpParameters(http);
     ui->lblCurrentProxysetting->setText(params->GetSettings());
     SetUserProxyParams(std::move(params));

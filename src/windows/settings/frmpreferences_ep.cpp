@@ -225,10 +225,8 @@ void TfrmPreferences::btnLagrelisteClick()
     const TEnProList *list = GlobalEPList();
     if (!list)
         return;
-    try {
-        list->writeToFile(TPreferences::EnergyProteinListPath());
-    } catch (const ComponentTextError &error) {
-        userMessages().error(error.message());
+    if (const Outcome written = list->writeToFile(TPreferences::EnergyProteinListPath()); !written) {
+        userMessages().error(written.error());
     }
 }
 

@@ -129,12 +129,10 @@ void TfrmServers::btnUseAlternativeClick()
     if (HasPreferences()) {
         const QString before = preferences().ServerRootURL;
         preferences().ServerRootURL = root;
-        try {
-            preferences().WriteToFile(TPreferences::PreferenceFileName());
-        } catch (const ComponentTextError &error) {
+        if (const Outcome written = preferences().WriteToFile(TPreferences::PreferenceFileName()); !written) {
             // Not saved: the program goes on with the server it had, and the user may try again.
             preferences().ServerRootURL = before;
-            userMessages().error(error.message());
+            userMessages().error(written.error());
             return;
         }
     }

@@ -387,9 +387,8 @@ void TfrmWelcome_Child::btnSelectNewSavedirClick()
 
 void TfrmWelcome_Child::btnSaveSettingsClick()
 {
-    QString error;
-    if (!SaveSaveFolderList(SaveFolderListFileName(), saveFolders(), &error)) {
-        userMessages().error(error);
+    if (const Outcome saved = SaveSaveFolderList(SaveFolderListFileName(), saveFolders()); !saved) {
+        userMessages().error(saved.error());
         return;
     }
     setSaveReminder(false);
@@ -412,9 +411,8 @@ void TfrmWelcome_Child::btnDeleteRowClick()
     case SaveFolderDeletion::AskThenDelete: {
         if (userMessages().question(SaveFolderDeleteQuestion(entry), false) != UserMessages::Answer::Yes)
             return;
-        QString error;
-        if (!DeleteProgramSaveFolder(entry.path, &error)) {
-            userMessages().error(foundationtexts::DeletionFailed + QLatin1Char('\r') + error);
+        if (const Outcome deleted = DeleteProgramSaveFolder(entry.path); !deleted) {
+            userMessages().error(foundationtexts::DeletionFailed + QLatin1Char('\r') + deleted.error());
             return;
         }
         break;

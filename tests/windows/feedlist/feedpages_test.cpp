@@ -249,7 +249,7 @@ TEST_F(FeedPagesTest, PriceOfAStablesListReachesItsHorsesOpenWindowAndATickedLis
     EXPECT_GE(refreshed.count(), 1);
     EXPECT_DOUBLE_EQ(loose().FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
     TForListe back;
-    back.LoadFromFile(loose().GenerateDefaultFileName());
+    EXPECT_TRUE(back.LoadFromFile(loose().GenerateDefaultFileName()));
     EXPECT_DOUBLE_EQ(back.FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
 
     // Enter on the last price row stores the price and moves to the first row.

@@ -71,8 +71,8 @@ protected:
         // The loose list as the program has it: its analyses written and read from its file.
         for (TFor *feed : loose().Liste())
             feed->SynkTForAnalyserFraFFeedVerdier();
-        loose().writeToFile(feedsFile(QStringLiteral("Winterrantsoen")));
-        loose().LoadFromFile(feedsFile(QStringLiteral("Winterrantsoen")));
+        EXPECT_TRUE(loose().writeToFile(feedsFile(QStringLiteral("Winterrantsoen"))));
+        EXPECT_TRUE(loose().LoadFromFile(feedsFile(QStringLiteral("Winterrantsoen"))));
         ASSERT_DOUBLE_EQ(loose().GetFor(0)->GetNutrientValue(QStringLiteral("Energy")), 0.42);
         m_windows = std::make_unique<ForListeWindows>(mainWindow().windowManager(), &m_models);
         mainWindow().resize(1200, 900);
@@ -202,7 +202,7 @@ TEST_F(ForListeInfoTest, CloseYesWritesTheListFile)
     messages().answers = {Answer::Yes};
     EXPECT_TRUE(closeWindow(w));
     TForListe back;
-    back.LoadFromFile(feedsFile(QStringLiteral("Winterrantsoen")));
+    EXPECT_TRUE(back.LoadFromFile(feedsFile(QStringLiteral("Winterrantsoen"))));
     EXPECT_DOUBLE_EQ(back.GetFor(0)->Pris(), 9.5);
 }
 
@@ -262,7 +262,7 @@ TEST_F(ForListeInfoTest, SaveAsProposesAFreeNameAndKeepsATwoPointName)
     ASSERT_EQ(messages().texts(QStringLiteral("save")).size(), 1);
     EXPECT_TRUE(messages().records.front().folder.endsWith(QStringLiteral("/MijnVoederlijst1")));
     TForListe back;
-    back.LoadFromFile(feedsFile(QStringLiteral("Zomer.2026")));
+    EXPECT_TRUE(back.LoadFromFile(feedsFile(QStringLiteral("Zomer.2026"))));
     EXPECT_EQ(back.ForlisteNavn(), QStringLiteral("Zomer.2026"));
     EXPECT_EQ(back.AntallFor(), 3);
     // Yes put the copy into the main tree; the window stays on its own list.
@@ -284,7 +284,7 @@ TEST_F(ForListeInfoTest, SaveAsRefusesANameThatCannotBeAFileName)
 TEST_F(ForListeInfoTest, ChoosingASettingConvertsOnlyWhenItDiffers)
 {
     TEnProList settings;
-    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    EXPECT_TRUE(settings.LoadFromFile(TPreferences::EnergyProteinListPath()));
     SetGlobalEPList(&settings);
     TForListeInfo *w = open(loose());
     QListWidget *choices = test::control<QListWidget>(w, "lbEPListe");
@@ -414,7 +414,7 @@ TEST_F(ForListeInfoTest, DeleteSelectionWritesTheFileOnlyWhenConfirmed)
     test::click(w, "btnSlettValgte");
     EXPECT_EQ(loose().AntallFor(), 2);
     TForListe back;
-    back.LoadFromFile(file);
+    EXPECT_TRUE(back.LoadFromFile(file));
     EXPECT_EQ(back.AntallFor(), 2);
 }
 
@@ -562,7 +562,7 @@ TEST_F(ForListeInfoTest, FeedEditorHelpExplainsTheColoursOfOwnFeedsOnly)
 TEST_F(ForListeInfoTest, EditCalculationObjectShowsTheChosenSettingWithoutASettingsEditor)
 {
     TEnProList settings;
-    settings.LoadFromFile(TPreferences::EnergyProteinListPath());
+    EXPECT_TRUE(settings.LoadFromFile(TPreferences::EnergyProteinListPath()));
     ASSERT_GE(settings.AntallObjekter(), 2);
     SetGlobalEPList(&settings);
     TForListeInfo *w = open(loose());

@@ -236,7 +236,7 @@ TEST_F(FeedMixWindowTest, TheMixFeedGoesIntoAListAndIntoAHorsesRation)
     EXPECT_EQ(list.Count(), 4);
     // Saved to its file: a fresh read holds the mix feed.
     TForListe read;
-    read.LoadFromFile(list.GenerateDefaultFileName());
+    EXPECT_TRUE(read.LoadFromFile(list.GenerateDefaultFileName()));
     EXPECT_NE(read.FinnForNodeFraNavn(QStringLiteral("Hooi-haver")), nullptr);
     // Again under the same name: No keeps the list and asks for a new name.
     test::click(window, "btnSaveFeed");

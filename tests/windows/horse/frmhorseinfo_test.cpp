@@ -265,7 +265,7 @@ TEST_F(HorseWindowTest, YesSavesTheHorse)
     messages().answers.push_back(UserMessages::Answer::Yes);
     close(w);
     EXPECT_TRUE(mdi()->subWindowList().isEmpty());
-    auto stored = LoadHorseFile(file);
+    auto stored = LoadHorseFile(file).take();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->RegNr(), QStringLiteral("528003"));
     EXPECT_EQ(h->StartChecksum, h->CheckSum());

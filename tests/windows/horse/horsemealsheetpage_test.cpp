@@ -186,7 +186,7 @@ TEST_F(MealSheetPageTest, TheStableMealTimesButtonSavesClosesAndOpensTheStable)
     click(window, "btnStableFeedingHours");
     QTRY_VERIFY(!open);
     // Saved before it closed: the stored split is the one just made.
-    std::unique_ptr<THest> stored = LoadHorseFile(blesen()->Hestedir() + blesen()->HorseObjectFilename());
+    std::unique_ptr<THest> stored = LoadHorseFile(blesen()->Hestedir() + blesen()->HorseObjectFilename()).take();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->ForListe()->GetFor(0)->Fordeling(), feed(0)->Fordeling());
     EXPECT_TRUE(OpenedWindow(*world().stall));

@@ -106,7 +106,7 @@ TEST_F(HorseDefinitionTest, ABreedOfTheUsersOwnIsDefinedChosenAndStored)
     messages().answers = {UserMessages::Answer::Yes};
     window->closeFrame();
     QCoreApplication::processEvents();
-    std::unique_ptr<TStable> stored = ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml"));
+    std::unique_ptr<TStable> stored = ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(stored, nullptr);
     ASSERT_NE(stored->GetHorse(QStringLiteral("Zwerver")), nullptr);
     EXPECT_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->Breed.GlobalName, horse->Breed.GlobalName);
@@ -219,7 +219,7 @@ TEST_F(HorseDefinitionTest, ANewOwnerRegisteredInThePersonRegisterIsOfferedAndSt
     messages().answers = {UserMessages::Answer::Yes};
     window->closeFrame();
     QCoreApplication::processEvents();
-    std::unique_ptr<TStable> stored = ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml"));
+    std::unique_ptr<TStable> stored = ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->HorseOwner, QStringLiteral("Anna Bos"));
 }

@@ -120,7 +120,7 @@ TEST_F(HorseScreenPagesTest, AWeighingAddedIsStoredInTheHorseAndSavedWithTheStab
     click(window, "btnSaveBodyWeights");
     EXPECT_EQ(zwerver->GetCheckSumNow(), zwerver->ChecksumStart);
     EXPECT_EQ(messages().texts("information"), QStringList{QStringLiteral("Zwerver opgeslagen")});
-    std::unique_ptr<TStable> read = ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml"));
+    std::unique_ptr<TStable> read = ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
     const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(stored, nullptr);
@@ -317,7 +317,7 @@ TEST_F(HorseScreenPagesTest, TheMealSheetShowsTheRationsFeedsPerMealAndKeepsTheS
     EXPECT_DOUBLE_EQ(zwerver->FeedList().GetInfo(-903)->TempMealAllocations[2], 1.5);
 
     click(window, "btnSave");
-    std::unique_ptr<TStable> read = ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml"));
+    std::unique_ptr<TStable> read = ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
     const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(stored, nullptr);

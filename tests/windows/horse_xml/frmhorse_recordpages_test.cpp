@@ -48,7 +48,7 @@ protected:
 
     std::unique_ptr<TStable> readBack()
     {
-        return ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+        return ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     }
 
     TStable *stable = nullptr;

@@ -230,7 +230,7 @@ TEST_F(HorseScreenTest, YesWritesTheHorseIntoItsStablesFile)
     messages().answers = {UserMessages::Answer::Yes};
     closeWindow(window);
     ASSERT_EQ(messages().texts("question").size(), 1);
-    std::unique_ptr<TStable> read = ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml"));
+    std::unique_ptr<TStable> read = ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
     ASSERT_NE(read->GetHorse(QStringLiteral("Appel")), nullptr);
     EXPECT_EQ(read->GetHorse(QStringLiteral("Appel"))->HorseOwner, QStringLiteral("Kari"));

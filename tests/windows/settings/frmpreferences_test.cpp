@@ -118,10 +118,10 @@ TEST_F(PreferencesDialog, EveryFieldIsWrittenToThePreferencesFileAndReadBack)
     openPage(mainWindow().miShowTreatmentsInfo, "tsTreatments");
     control<QSpinBox>(&dialog(), "sfForwardReportingDays")->setValue(21);
 
-    QString error;
-    ASSERT_TRUE(WritePreferencesFile(&error)) << error.toStdString();
+    const Outcome written = WritePreferencesFile();
+    ASSERT_TRUE(written) << written.error().toStdString();
     TPreferences read;  // a new object starts from the default nutrient flags
-    read.Loadfromfile(TPreferences::PreferenceFileName());
+    EXPECT_TRUE(read.Loadfromfile(TPreferences::PreferenceFileName()));
     EXPECT_EQ(read.FirmaInfoTekst, QStringLiteral("Stalweg 1, Ede"));
     EXPECT_EQ(read.KonsulentNavn, QStringLiteral("Jo de Vries"));
     EXPECT_EQ(read.ConsultantCompanyName, QStringLiteral("Paardenvoer BV"));

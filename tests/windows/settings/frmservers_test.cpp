@@ -43,7 +43,7 @@ protected:
     static QString savedServerRoot()
     {
         TPreferences stored;
-        stored.Loadfromfile(TPreferences::PreferenceFileName());
+        EXPECT_TRUE(stored.Loadfromfile(TPreferences::PreferenceFileName()));
         return stored.ServerRootURL;
     }
     template <typename T>

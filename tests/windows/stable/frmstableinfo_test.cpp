@@ -255,7 +255,7 @@ TEST_F(XmlStableWindowTest, YesOnClosingAndTheSaveCommandWriteTheStable)
     ASSERT_NE(w, nullptr);
     control<QComboBox>(w, "cbStallEier")->setEditText(QStringLiteral("Carla"));
     control<QAction>(w, "miStableSave")->trigger();
-    std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+    std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->StableOwner(), QStringLiteral("Carla"));
 
@@ -264,7 +264,7 @@ TEST_F(XmlStableWindowTest, YesOnClosingAndTheSaveCommandWriteTheStable)
     notes->document()->setModified(true);
     messages().answers = {Answer::Yes};
     closeWindow(w);
-    read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml"));
+    read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
     QTextDocument shown;
     LinesToRichText(read->StableDiary, shown);
@@ -313,7 +313,7 @@ TEST_F(XmlStableWindowTest, TheRButtonRegistersANewOwnerThroughThePersonRegister
     EXPECT_EQ(owner->currentText(), QStringLiteral("Bert Smid"));
     control<QAction>(w, "miStableSave")->trigger();
     EXPECT_EQ(stable->StableOwner(), QStringLiteral("Bert Smid"));
-    std::unique_ptr<TStable> stored = ReadStableFile(StableFilePath(*stable));
+    std::unique_ptr<TStable> stored = ReadStableFile(StableFilePath(*stable)).take();
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->StableOwner(), QStringLiteral("Bert Smid"));
 

@@ -217,7 +217,7 @@ TEST_F(StableWindowTest, YesOnClosingSavesOwnerAndNotes)
     messages().answers = {Answer::Yes};
     closeWindow(w);
     TStall stored;
-    stored.LoadFromFile(stall().StallFilPath());
+    EXPECT_TRUE(stored.LoadFromFile(stall().StallFilPath()));
     EXPECT_EQ(stored.StallEier(), QStringLiteral("P. Janssen"));
     EXPECT_TRUE(stored.DiverseOpplysninger.contains("Hooi bestellen"));
     EXPECT_EQ(stall().CheckSum(), stall().StartChecksum);

@@ -119,7 +119,7 @@ inline void writeSaveFolder()
     feedList.SetForlisteNavn(QStringLiteral("Winterrantsoen"));
     for (const FeedRow &s : kWorldFeeds)
         feedList.Add(makeWorldFeed(s));
-    feedList.writeToFile(feedList.GenerateDefaultFileName());
+    EXPECT_TRUE(feedList.writeToFile(feedList.GenerateDefaultFileName()));
 }
 
 // The world's objects in the register the start filled.
