@@ -6,33 +6,7 @@
 
 #include <QString>
 
-namespace havrion::feedtexts {
-
-// Why a command of the feed-list windows waits (its tooltip while it is disabled).
-inline const QString NeedTickedFeeds =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Vink eerst een of meer voeders aan in de voederboom"));
-inline const QString NeedChosenDonorFeeds =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Kies eerst een of meer voeders in de lijst eronder"));
-inline const QString NeedDonorGroupFeeds =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "De gekozen voederlijst heeft geen voeders van deze groep"));
-inline const QString NeedDonorList =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Er is geen andere voederlijst om uit te kopi\u00EBren"));
-inline const QString NeedListFeeds =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "De voederlijst heeft geen voeders"));
-inline const QString NeedTwoListFeeds =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Sorteren vraagt minstens twee voeders in de lijst"));
-inline const QString NeedListsToTick =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Er is geen voederlijst meer om aan te vinken"));
-inline const QString NeedChosenSetting =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Kies eerst een energie- en eiwitinstelling in de lijst"));
-inline const QString NeedFreeEntryMode = QStringLiteral(QT_TRANSLATE_NOOP(
-    "feedtexts", "Er is al een andere manier gekozen om het voeder te maken; Annuleer om opnieuw te kiezen"));
-inline const QString NeedComparisonChoices =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Er is nog niets gekozen om terug te zetten"));
-inline const QString NeedTickedLists =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Er is geen voederlijst aangevinkt"));
-
-}  // namespace havrion::feedtexts
+#include "feeds/feedtexts.h"
 
 namespace havrion {
 

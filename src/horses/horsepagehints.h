@@ -5,25 +5,7 @@
 
 #include <QString>
 
-// The hints' texts (context "horsetexts", as the horse model's other texts).
-namespace havrion::horsetexts {
-
-inline const QString BehandelingEerstOpslaan =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Sla de behandeling eerst op of annuleer ze"));
-inline const QString GeenBehandelingen =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Dit paard heeft nog geen behandelingen"));
-inline const QString EerstVoederlijstTonen =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Toon eerst een voederlijst om uit te kiezen"));
-inline const QString KiesEerstWeidevoer =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Kies eerst een weidevoer uit de voederlijst"));
-inline const QString GeenAndereVoederlijsten =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Er zijn geen andere voederlijsten om uit te kiezen"));
-inline const QString VulEerstEigenaarIn =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Vul eerst de naam van de eigenaar in"));
-inline const QString GeenAfwijkingenPerVoedingsstof = QStringLiteral(
-    QT_TRANSLATE_NOOP("horsetexts", "Dit paard heeft geen behoefte per voedingsstof om de afwijking van te tonen"));
-
-}  // namespace havrion::horsetexts
+#include "horses/horsetexts.h"
 
 namespace havrion {
 

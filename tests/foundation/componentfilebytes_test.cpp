@@ -58,7 +58,7 @@ TEST_P(ComponentFileBytesSizes, ReadsEveryByteOfTheFileAndNothingElse)
     }
     const ComponentFileBytes again(own);
     EXPECT_EQ(again.bytes(), bytes);
-    EXPECT_EQ(again.bytes(), ReadComponentFile(own));
+    EXPECT_EQ(again.bytes(), *ReadComponentFile(own));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ComponentFileBytesSizes,

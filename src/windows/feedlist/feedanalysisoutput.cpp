@@ -17,9 +17,8 @@ void ShowFeedAnalysis(const QString &html, const QString &feedName) { VisHTMLTex
 bool MailFeedAnalysis(const QString &html, const QString &feedName)
 {
     const QString file = FeedAnalysisMailFile(preferences().TempDirectory(), feedName);
-    QString error;
-    if (!SaveTextAsUTF8(file, html + ReportHeaderBlock(false), &error)) {
-        userMessages().error(error);
+    if (const Outcome saved = SaveTextAsUTF8(file, html + ReportHeaderBlock(false)); !saved) {
+        userMessages().error(saved.error());
         return false;
     }
     const bool handed = SendMapi_RapWareMail(FeedAnalysisMailSubject(feedName), QString(), {file}, {});

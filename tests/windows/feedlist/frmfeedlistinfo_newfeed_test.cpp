@@ -28,6 +28,7 @@
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
 
 namespace havrion::test {
@@ -37,38 +38,8 @@ using Answer = UserMessages::Answer;
 
 // The XML stable "Weide" (its list holds Mineralen, Hooi, Krachtvoer and Weide, own
 // numbers -903 to -909) with its list's window open.
-class XmlNewFeedWindowTest : public WindowTest {
+class XmlNewFeedWindowTest : public XmlFeedListWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        mainWindow().show();
-        stable = importXmlStable(*m_env);
-        ASSERT_NE(stable, nullptr);
-        rows = reg().xmlRowsOf(stable);
-        ASSERT_NE(rows, nullptr);
-    }
-
-    TFeedList &list() const { return stable->FeedList(); }
-
-    QWidget *openNode(QObject &node)
-    {
-        MainTree &tree = *mainWindow().tvAll;
-        tree.OpenNode(tree.registerModel()->indexOf(&node));
-        QCoreApplication::processEvents();
-        return mainWindow().windowManager().windowOf(node);
-    }
-
-    static QStringList feedItems(QWidget *w)
-    {
-        QStringList names;
-        for (QTreeWidgetItemIterator it(control<QTreeWidget>(w, "tvFeeds")); *it; ++it)
-            if ((*it)->childCount() == 0 && (*it)->parent() && (*it)->parent()->parent())
-                names << (*it)->text(0);
-        names.sort();
-        return names;
-    }
-
     static void chooseTemplate(QWidget *w, const QString &name)
     {
         auto *templates = control<QListWidget>(w, "lbselectfeed");
@@ -89,8 +60,6 @@ protected:
         control<QLineEdit>(w, "edFeedName_NewFeed")->setText(name);
     }
 
-    TStable *stable = nullptr;
-    XmlStableRows *rows = nullptr;
 };
 
 TEST_F(XmlNewFeedWindowTest, ANewFeedFromATemplateJoinsTheCollectionUnderAFreeOwnNumberAndTheList)
@@ -246,10 +215,10 @@ TEST_F(XmlNewFeedWindowTest, PricesPassToTheStablesHorsesOnlyWhenTicked)
     EXPECT_DOUBLE_EQ(zwerver->FeedList().GetKilo(-907), 8);
     // The horses are stored with the stable, which the list's save writes.
     control<QAction>(w, "miSaveList")->trigger();
-    auto reread = ReadStableFile(stable->StallDirNavn() + stable->StableName() + QStringLiteral(".xml"));
-    ASSERT_NE(reread, nullptr);
-    ASSERT_NE(reread->GetHorse(QStringLiteral("Zwerver")), nullptr);
-    EXPECT_DOUBLE_EQ(reread->GetHorse(QStringLiteral("Zwerver"))->FeedList().GetPrice(-907), 0.35);
+    const auto reread = ReadStableFile(stable->StallDirNavn() + stable->StableName() + QStringLiteral(".xml"));
+    ASSERT_TRUE(reread.ok()) << reread.error().toStdString();
+    ASSERT_NE((*reread)->GetHorse(QStringLiteral("Zwerver")), nullptr);
+    EXPECT_DOUBLE_EQ((*reread)->GetHorse(QStringLiteral("Zwerver"))->FeedList().GetPrice(-907), 0.35);
 }
 
 TEST_F(XmlNewFeedWindowTest, EditingByBrandsTakesTheTickedBrandsOfAnotherListAndCancelChangesNothing)

@@ -38,6 +38,7 @@
 #include "windows/common/windowtexts.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
 
 namespace havrion::test {
@@ -47,38 +48,8 @@ using Answer = UserMessages::Answer;
 
 // The stable "Weide" of the XML model (its list holds Mineralen, Hooi, Krachtvoer and
 // Weide) opened through its list's node in the main tree.
-class FeedListInfoWindowTest : public WindowTest {
+class FeedListInfoWindowTest : public XmlFeedListWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        mainWindow().show();
-        stable = importXmlStable(*m_env);
-        ASSERT_NE(stable, nullptr);
-        rows = reg().xmlRowsOf(stable);
-        ASSERT_NE(rows, nullptr);
-    }
-
-    TFeedList &list() const { return stable->FeedList(); }
-
-    QWidget *openNode(QObject &node)
-    {
-        MainTree &tree = *mainWindow().tvAll;
-        tree.OpenNode(tree.registerModel()->indexOf(&node));
-        QCoreApplication::processEvents();
-        return mainWindow().windowManager().windowOf(node);
-    }
-
-    static QStringList feedItems(QWidget *w)
-    {
-        QStringList names;
-        for (QTreeWidgetItemIterator it(control<QTreeWidget>(w, "tvFeeds")); *it; ++it)
-            if ((*it)->childCount() == 0 && (*it)->parent() && (*it)->parent()->parent())
-                names << (*it)->text(0);
-        names.sort();
-        return names;
-    }
-
     static QTreeWidgetItem *feedItem(QWidget *w, const QString &name)
     {
         auto *tree = control<QTreeWidget>(w, "tvFeeds");
@@ -125,8 +96,6 @@ protected:
         return 0;
     }
 
-    TStable *stable = nullptr;
-    XmlStableRows *rows = nullptr;
 };
 
 TEST_F(FeedListInfoWindowTest, AListOpensInOneWindowThroughTheWindowManager)

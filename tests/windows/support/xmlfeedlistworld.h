@@ -2,6 +2,7 @@
 // The feed-list window of the XML model in the window tests' world: the list of the
 // imported stable "Weide" (xmlhorseworld.h) opened through its node in the main tree.
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -53,5 +54,45 @@ inline QWidget *feedListInfoPageOf(WindowWorld &w, const char *page)
     QWidget *window = feedListInfoPage(w, page);
     return window ? window->findChild<QWidget *>(QLatin1String(page)) : nullptr;
 }
+
+// The stable "Weide" of the XML model (its list holds Mineralen, Hooi, Krachtvoer and
+// Weide, own numbers -903 to -909), imported as the user imports it; openNode opens a
+// node's window through the main tree as a double click does.
+class XmlFeedListWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().show();
+        stable = importXmlStable(*m_env);
+        ASSERT_NE(stable, nullptr);
+        rows = reg().xmlRowsOf(stable);
+        ASSERT_NE(rows, nullptr);
+    }
+
+    TFeedList &list() const { return stable->FeedList(); }
+
+    QWidget *openNode(QObject &node)
+    {
+        MainTree &tree = *mainWindow().tvAll;
+        tree.OpenNode(tree.registerModel()->indexOf(&node));
+        QCoreApplication::processEvents();
+        return mainWindow().windowManager().windowOf(node);
+    }
+
+    // The feed names of the window's tree (its leaves below the groups), sorted.
+    static QStringList feedItems(QWidget *w)
+    {
+        QStringList names;
+        for (QTreeWidgetItemIterator it(control<QTreeWidget>(w, "tvFeeds")); *it; ++it)
+            if ((*it)->childCount() == 0 && (*it)->parent() && (*it)->parent()->parent())
+                names << (*it)->text(0);
+        names.sort();
+        return names;
+    }
+
+    TStable *stable = nullptr;
+    XmlStableRows *rows = nullptr;
+};
 
 }  // namespace havrion::test
