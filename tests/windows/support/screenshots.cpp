@@ -351,10 +351,6 @@ const Shot kShots[] = {
          return &w.mainWindow();
      }},
     {"frmHorseInfo-tsHesteInformasjon", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteInformasjon"); }},
-    {"frmHorseInfo-tsHesteInformasjon-young",
-     [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr)); }},
-    {"frmHorseInfo-tsHesteInformasjon-pregnant",
-     [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig)); }},
     {"frmHorseInfo-tsVekt", [](WindowWorld &w) { return horseWindowPage(w, "tsVekt"); }},
     {"frmHorseInfo-tsTrening", [](WindowWorld &w) { return horseWindowPage(w, "tsTrening"); }},
     {"frmHorseInfo-tsRequirements", [](WindowWorld &w) { return horseWindowPage(w, "tsRequirements"); }},
@@ -526,37 +522,14 @@ const Shot kShots[] = {
              b->click();
          return window;
      }},
-    // The weighings page with its chart, weight help and report; a young horse's growth
-    // curve; the training page of a mare late in pregnancy with an exercise program.
+    // The weighings page with its chart, weight help and report (a young horse's growth
+    // curve and a mare late in pregnancy come last).
     {"frmHorseInfo-tsVekt-chart",
      [](WindowWorld &w) -> QWidget * { return weighingsPageShowing(w, nullptr); }},
     {"frmHorseInfo-tsVekt-weighthelp",
      [](WindowWorld &w) -> QWidget * { return weighingsPageShowing(w, "btnShowWeightHelp"); }},
     {"frmHorseInfo-tsVekt-report",
      [](WindowWorld &w) -> QWidget * { return weighingsPageShowing(w, "btnVisVektRapport"); }},
-    {"frmHorseInfo-tsVekt-young",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorseInfo *window = horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr));
-         if (window)
-             showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
-         return window;
-     }},
-    {"frmHorseInfo-tsTrening-pregnant",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorseInfo *window = horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig));
-         if (!window)
-             return nullptr;
-         THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         horse->SetParringsDato(horse->ParringsDato().addMonths(-9));
-         if (auto *date = window->findChild<QDateTimeEdit *>(QStringLiteral("dtpBedekkingsDato")))
-             date->setDate(horse->ParringsDato());
-         showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
-         if (auto *name = window->findChild<QLineEdit *>(QStringLiteral("edSessionName")))
-             name->setText(QStringLiteral("Rustige draf"));
-         if (auto *add = window->findChild<QPushButton *>(QStringLiteral("btnAddSession")))
-             add->click();
-         return window;
-     }},
     // The stable window of the XML model, over a copy of the world's stable.
     {"TfrmStableInfo-tsOpplysninger", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsOpplysninger"); }},
     {"TfrmStableInfo-tsDagbok", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsDagbok"); }},
@@ -888,6 +861,35 @@ const Shot kShots[] = {
              emit templates->itemClicked(templates->item(0));
          }
          click(window, "btnInfoReady");
+         return window;
+     }},
+    // Last: these make Blesen a foal and then an in-foal mare, which the pictures
+    // above must not show.
+    {"frmHorseInfo-tsHesteInformasjon-young",
+     [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr)); }},
+    {"frmHorseInfo-tsHesteInformasjon-pregnant",
+     [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig)); }},
+    {"frmHorseInfo-tsVekt-young",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr));
+         if (window)
+             showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
+         return window;
+     }},
+    {"frmHorseInfo-tsTrening-pregnant",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig));
+         if (!window)
+             return nullptr;
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->SetParringsDato(horse->ParringsDato().addMonths(-9));
+         if (auto *date = window->findChild<QDateTimeEdit *>(QStringLiteral("dtpBedekkingsDato")))
+             date->setDate(horse->ParringsDato());
+         showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+         if (auto *name = window->findChild<QLineEdit *>(QStringLiteral("edSessionName")))
+             name->setText(QStringLiteral("Rustige draf"));
+         if (auto *add = window->findChild<QPushButton *>(QStringLiteral("btnAddSession")))
+             add->click();
          return window;
      }},
 };
