@@ -22,7 +22,8 @@ struct Stall {
         registerHorseClasses();
         RegisterBehovsListeClasses();
         GlobalBehovsListe().clear();
-        static_cast<void>(GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/behovsliste.txt")));
+        static_cast<void>(
+            GlobalBehovsListe().LoadFromFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/behovsliste.txt")));
         const QDate idag = QDate::currentDate();
         for (int i = 0; i < 1000; ++i) {
             auto h = std::make_unique<THest>();

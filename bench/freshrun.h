@@ -142,11 +142,11 @@ inline Measured runProgram(const std::string &program, std::vector<std::string> 
     if (spawned == 0)
         waitpid(pid, &status, 0);
     if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::string how = spawned != 0            ? "could not be started"
+        std::string how = spawned != 0          ? "could not be started"
                           : WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
                                                 : "exited with " + std::to_string(WEXITSTATUS(status));
-        throw std::runtime_error("fresh run of " + words.at(0) + (words.size() > 2 ? " " + words[2] : "") + " " +
-                                 how + ": " + out);
+        throw std::runtime_error("fresh run of " + words.at(0) + (words.size() > 2 ? " " + words[2] : "") + " " + how +
+                                 ": " + out);
     }
     char *rest = nullptr;
     Measured m;

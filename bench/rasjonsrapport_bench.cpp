@@ -42,8 +42,8 @@ void BM_EditAndAllRationReports(benchmark::State &state)
     TFor *edited = bench.horse->ForListe()->GetFor(0);
     double kg = 3.0;
     bench::IterationTimes times;
-    const std::string what = withGraphic ? "ration edit to all reports with graphic, wall ms"
-                                         : "ration edit to all reports, wall ms";
+    const std::string what =
+        withGraphic ? "ration edit to all reports with graphic, wall ms" : "ration edit to all reports, wall ms";
     for (auto _ : state) {
         times.start();
         kg = kg == 3.0 ? 3.5 : 3.0;

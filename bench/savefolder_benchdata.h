@@ -8,13 +8,13 @@
 #include <QString>
 
 #include "feedcollection_benchdata.h"
-#include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
-#include "register/startloading.h"
 #include "horses/stall.h"
+#include "register/startloading.h"
 
 namespace havrion::bench {
 

@@ -17,17 +17,17 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "savefolder_benchdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "freshrun.h"
 #include "horses/hest.h"
-#include "register/modelregister.h"
 #include "horses/stall.h"
-#include "register/startloading.h"
 #include "platform/processstart.h"
+#include "register/modelregister.h"
+#include "register/startloading.h"
+#include "savefolder_benchdata.h"
 
 namespace havrion {
 namespace {

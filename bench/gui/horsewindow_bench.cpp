@@ -96,10 +96,9 @@ BENCHMARK(BM_OpenHorseWindowWith20Feeds)->Unit(benchmark::kMillisecond);
 // Every page of the window, as the user reaches it: the page control above it and the
 // pages above that.
 constexpr const char *kPages[] = {
-    "tsHesteInformasjon", "tsVekt",          "tsTrening",          "tsRequirements",
-    "tsSelectFeeds",      "tsAllocateFeed",  "tsForplan",          "tsNutrientGraphics",
-    "tsMealSheet",        "tsOptimize",      "tsHesteOpplysninger", "tsReportSummary",
-    "tsTreatments",       "tsShop",
+    "tsHesteInformasjon",  "tsVekt",          "tsTrening",          "tsRequirements", "tsSelectFeeds",
+    "tsAllocateFeed",      "tsForplan",       "tsNutrientGraphics", "tsMealSheet",    "tsOptimize",
+    "tsHesteOpplysninger", "tsReportSummary", "tsTreatments",       "tsShop",
 };
 
 // The page control a page sits in (the tab widget above its stack).

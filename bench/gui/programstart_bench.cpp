@@ -32,6 +32,7 @@
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
+#include "guibench.h"
 #include "platform/fontwarmup.h"
 #include "platform/httpclient.h"
 #include "platform/processstart.h"
@@ -40,7 +41,6 @@
 #include "shell/mainwindow.h"
 #include "shell/programblock.h"
 #include "support/scriptedmessages.h"
-#include "guibench.h"
 #include "widgets/clicklabel.h"
 
 namespace havrion {

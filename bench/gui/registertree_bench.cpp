@@ -16,9 +16,9 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "guibench.h"
+#include "horses/stall.h"
 #include "register/modelregister.h"
 #include "register/registercommands.h"
-#include "horses/stall.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
 

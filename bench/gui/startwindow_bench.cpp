@@ -17,14 +17,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <malloc.h>
-#include <cmath>
-#include <map>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cmath>
+#include <malloc.h>
+#include <map>
 
 #include "../freshrun.h"
-#include "guibench.h"
 #include "../savefolder_benchdata.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -32,9 +31,12 @@
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
-#include "register/modelregister.h"
+#include "guibench.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
 #include "platform/httpclient.h"
 #include "platform/processstart.h"
+#include "register/modelregister.h"
 #include "register/programstart.h"
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
@@ -43,10 +45,8 @@
 #include "widgets/clicklabel.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/sharedwindows.h"
-#include "windows/horse/horsewindowmanager.h"
 #include "windows/horse/frmhorseinfo.h"
-#include "horses/hest.h"
-#include "horses/stall.h"
+#include "windows/horse/horsewindowmanager.h"
 
 namespace havrion {
 namespace {
@@ -167,7 +167,8 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
         bench::runUntilIdle();
     }
     const Memory after = memoryNow();
-    std::fprintf(stderr, "after the start: %.1f MB resident, %.1f MB heap in use; after the horse windows: %.1f MB "
+    std::fprintf(stderr,
+                 "after the start: %.1f MB resident, %.1f MB heap in use; after the horse windows: %.1f MB "
                  "resident, %.1f MB heap in use\n",
                  before.residentMb, before.heapMb, after.residentMb, after.heapMb);
     bench::Measured m;

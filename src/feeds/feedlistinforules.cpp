@@ -131,10 +131,7 @@ void SelectKeyedDonorFeeds(TFeedList &donor, KeyedCopy what, int feedClass, cons
     }
 }
 
-QList<int> KeyedTypeBoxCategories(bool ownFeed)
-{
-    return ownFeed ? QList<int>{0, 1, 2, 3, 4, 5} : QList<int>{6, 7, 8};
-}
+QList<int> KeyedTypeBoxCategories(bool ownFeed) { return ownFeed ? QList<int>{0, 1, 2, 3, 4, 5} : QList<int>{6, 7, 8}; }
 
 int KeyedTypeBoxItem(bool ownFeed, int feedType)
 {
@@ -214,8 +211,8 @@ bool ApplyFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber,
 int StoreFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber, const TFeed &edited, double price)
 {
     const FeedPtr stored = collection.GetFeed(feedNumber);
-    const bool becameOwn = edited.FeedSource() == TFeedSource::ownersource && stored &&
-                           stored->FeedSource() != TFeedSource::ownersource;
+    const bool becameOwn =
+        edited.FeedSource() == TFeedSource::ownersource && stored && stored->FeedSource() != TFeedSource::ownersource;
     if (!becameOwn) {
         ApplyFeedEdit(list, collection, feedNumber, edited, price);
         return feedNumber;
@@ -298,8 +295,8 @@ QStringList KeyedComparisonFeedNames(const TFeedList &list, const TFeedCollectio
     return names + others;
 }
 
-QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &collection,
-                                const QStringList &feedNames, const QList<int> &lines, bool perKgDM)
+QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &collection, const QStringList &feedNames,
+                                const QList<int> &lines, bool perKgDM)
 {
     QList<ComparisonRow> rows;
     for (int number : ShownFeedNumbers(list, collection)) {
@@ -324,8 +321,7 @@ QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &co
 
 // ---- Prices page -------------------------------------------------------------------------
 
-QList<KeyedPriceRow> KeyedPriceRows(const TFeedList &list, const TFeedCollection &collection,
-                                    const QString &shownBrand)
+QList<KeyedPriceRow> KeyedPriceRows(const TFeedList &list, const TFeedCollection &collection, const QString &shownBrand)
 {
     const QString brand = TBrands::TranslateToGlobalBrandName(shownBrand);
     QList<KeyedPriceRow> rows;

@@ -102,8 +102,8 @@ QStringList KeyedComparisonFeedNames(const TFeedList &list, const TFeedCollectio
 // of the feed-list window's nutrient lines (ComparisonNutrientLines: the 24 national
 // nutrients, line 6 the Ca/P ratio, then the 9 extra ones). Per kilo of dry matter copies
 // are converted; the collection's feeds are not touched.
-QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &collection,
-                                const QStringList &feedNames, const QList<int> &lines, bool perKgDM);
+QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &collection, const QStringList &feedNames,
+                                const QList<int> &lines, bool perKgDM);
 
 // ---- Prices page -------------------------------------------------------------------------
 // A row of the prices page: a feed of the list and the price typed for it.

@@ -1,9 +1,9 @@
 #include "feeds/feedtree.h"
 
-#include "feeds_xml/brands.h"
-#include "feeds_xml/feed.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/brands.h"
+#include "feeds_xml/feed.h"
 
 #include <algorithm>
 
@@ -78,9 +78,9 @@ FeedListTreeNode &FeedListTreeBuilder::brandNode(FeedListTreeNode &category, con
     const QString brand = m_rules.blankBrandIsGeneric && entry.brand.isEmpty() ? GenericBrand : entry.brand;
     const QString generic = m_rules.genericBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(GenericBrand)
                                                                : m_rules.genericBrandText;
-    const QString ownText = m_rules.ownBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(MyFeedBrand)
-                                                           : m_rules.ownBrandText;
-    const QString text = brand == GenericBrand   ? generic
+    const QString ownText =
+        m_rules.ownBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(MyFeedBrand) : m_rules.ownBrandText;
+    const QString text = brand == GenericBrand  ? generic
                          : brand == MyFeedBrand ? ownText
                                                 : TBrands::TranslateToNationalBrandName(brand);
     auto &children = category.children;
@@ -117,8 +117,7 @@ FeedListTreeNode &FeedListTreeBuilder::brandNode(FeedListTreeNode &category, con
     return *children.insert(it, std::move(node));
 }
 
-void FeedListTreeBuilder::addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand,
-                                      const FeedTreeEntry &entry)
+void FeedListTreeBuilder::addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand, const FeedTreeEntry &entry)
 {
     FeedListTreeNode node;
     node.kind = FeedListTreeNode::Feed;
@@ -128,9 +127,9 @@ void FeedListTreeBuilder::addFeedNode(FeedListTreeNode &category, FeedListTreeNo
     node.feedNumber = entry.feedNumber;
     auto &children = brand.children;
     auto it = children.begin();
-    const bool generic = brand.text == (m_rules.genericBrandText.isEmpty()
-                                            ? TBrands::TranslateToNationalBrandName(GenericBrand)
-                                            : m_rules.genericBrandText);
+    const bool generic =
+        brand.text == (m_rules.genericBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(GenericBrand)
+                                                          : m_rules.genericBrandText);
     const bool byRoughageOrder = m_rules.genericRoughageOrder && category.groupOrder == 0 && generic;
     if (!byRoughageOrder && !generic && !m_rules.brandFeedsByName) {
         it = children.end();

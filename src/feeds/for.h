@@ -289,7 +289,7 @@ private:
     int intVendrelid = 0;
 
     TAnalyseArray *IntAnalyser = nullptr;  // child of this feed
-    mutable TFeed FFeed;  // read and changed through Feed() of a const feed too
+    mutable TFeed FFeed;                   // read and changed through Feed() of a const feed too
 };
 
 // Registers TFor and the classes its blocks hold for the component text reader.

@@ -203,7 +203,10 @@ void TForListe::loaded()
 
 // ---- Access and navigation ------------------------------------------------------------
 
-TFor *TForListe::GetFor(int index) const { return index >= 0 && index < feedsRead().size() ? feedsRead().at(index) : nullptr; }
+TFor *TForListe::GetFor(int index) const
+{
+    return index >= 0 && index < feedsRead().size() ? feedsRead().at(index) : nullptr;
+}
 
 void TForListe::SetFor(int index, TFor *feed)
 {
@@ -505,7 +508,8 @@ Outcome TForListe::writeToFile(const QString &fileName)
 {
     if (fileName.isEmpty())
         return Fail(ComponentFileMessage(
-            QStringLiteral("The feed list \"%1\" cannot be saved: its name cannot be a file name").arg(m_navn), fileName));
+            QStringLiteral("The feed list \"%1\" cannot be saved: its name cannot be a file name").arg(m_navn),
+            fileName));
     m_versjon = ProgramVersion;
     m_epString = GenerateEPString();
     return WriteComponentToFile(*this, fileName);
@@ -722,8 +726,8 @@ int TForListe::CheckSum() const
     // written, never held whole: a guaranty list holds tens of thousands of feeds.
     quint32 hash = ContinueChecksumWithText(ChecksumStart, *this, "EndretDato");
     for (const TForForDeling &meal : Fordeling)
-        hash = ContinueChecksum(hash, DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) +
-                                          "\r\n");
+        hash = ContinueChecksum(hash,
+                                DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) + "\r\n");
     for (const TFor *feed : feedsRead())
         hash = ContinueChecksum(hash, FormatComponentReal(feed->Ufordelt));
     return int(hash);

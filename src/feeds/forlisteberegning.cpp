@@ -182,7 +182,8 @@ double TForListe::InnholdPrKilo(const QString &name) const
     const double total = KiloFormiddelTotalt();
     if (total == 0)
         return 0.0;
-    return sumOver(feedsRead(), all, [&name](const TFor &f) { return f.GetNutrientValue(name) * f.TildeltKg(); }) / total;
+    return sumOver(feedsRead(), all, [&name](const TFor &f) { return f.GetNutrientValue(name) * f.TildeltKg(); }) /
+           total;
 }
 
 TFor *TForListe::ResultantForNode()

@@ -22,10 +22,10 @@ class TForListe;
 
 // What the user chose in the dialog.
 struct ForlisteGeneratorChoice {
-    bool maintainGenerics = true;   // cbMaintainGenerics
-    bool maintainOwnFeeds = true;   // cbMaintainOwnFeeds
-    bool maintainBrands = false;    // cbMaintainBrands: no target feed is removed
-    QStringList brands;             // the ticked brands of the source
+    bool maintainGenerics = true;  // cbMaintainGenerics
+    bool maintainOwnFeeds = true;  // cbMaintainOwnFeeds
+    bool maintainBrands = false;   // cbMaintainBrands: no target feed is removed
+    QStringList brands;            // the ticked brands of the source
 };
 
 // The brands the source offers: its feeds' brands without the generic brand (and without an

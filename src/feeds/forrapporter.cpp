@@ -115,7 +115,8 @@ QString GetAnalyserAsHTML(const TFor &feed)
         const bool unknown = NutrientUnknown(feed, i);
         const QString colour = unknown ? UnknownColour : FontColor(feed, i);
         html += RowBegin + leftCell(colour + nationalName(i)) +
-                centerCell(colour + (unknown ? UnknownText() : FloatToFixedText(3, valueDecimals(i), values.GetAnalyse(i)))) +
+                centerCell(colour +
+                           (unknown ? UnknownText() : FloatToFixedText(3, valueDecimals(i), values.GetAnalyse(i)))) +
                 (i == CalciumPhosphorusIndex ? EmptyCell : centerCell(colour + perKgUnit(i))) + HtmlRowEnd();
         if (i == SodiumIndex)
             for (const char *name : {"Potassium", "Chlor"})

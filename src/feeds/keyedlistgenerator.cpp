@@ -39,7 +39,8 @@ int KeyedBrandedFeedCount(const TFeedList &source, const TFeedCollection &collec
 {
     int count = 0;
     for (int number : source.FeedNumbers())
-        if (const FeedPtr feed = collection.GetFeed(number); feed && brands.contains(feed->BrandName(), Qt::CaseInsensitive))
+        if (const FeedPtr feed = collection.GetFeed(number);
+            feed && brands.contains(feed->BrandName(), Qt::CaseInsensitive))
             ++count;
     return count;
 }

@@ -141,8 +141,7 @@ QString TBrands::CollectionXML() const
 
 bool TBrands::SaveToXMLFile() const
 {
-    if (const Outcome done = WriteWholeFile(CollFilePath(), WithUtf8Bom(EscapeAmpersandUTF8(CollectionXML())));
-        !done) {
+    if (const Outcome done = WriteWholeFile(CollFilePath(), WithUtf8Bom(EscapeAmpersandUTF8(CollectionXML()))); !done) {
         userMessages().error(done.error());
         return false;
     }

@@ -469,18 +469,14 @@ std::unique_ptr<TFeed> TFeed::GetFeedCopy() const
 
 void TFeed::ExpressPerKGFeed()
 {
-    forEachNutrient(*this, [this](const QString &, double &value, quint8 &) {
-        value = value * intDryMatter / 100.0;
-    });
+    forEachNutrient(*this, [this](const QString &, double &value, quint8 &) { value = value * intDryMatter / 100.0; });
 }
 
 void TFeed::ExpressPerKGDM()
 {
     if (intDryMatter == 0.0)
         return;
-    forEachNutrient(*this, [this](const QString &, double &value, quint8 &) {
-        value = value * 100.0 / intDryMatter;
-    });
+    forEachNutrient(*this, [this](const QString &, double &value, quint8 &) { value = value * 100.0 / intDryMatter; });
 }
 
 double TFeed::GetNutrientDMValue(const QString &key) const

@@ -79,13 +79,8 @@ public:
     QString Name() const { return m_key >= 0 ? NutrientKeyName(m_key) : *m_name; }
     double Value() const { return *m_value; }
     TNutrientSource NutrientSource() const { return TNutrientSource(*m_source); }
-    void setValue(double value) const
-        requires(!std::is_const_v<ValueT>)
-    {
-        *m_value = value;
-    }
-    void setNutrientSource(TNutrientSource source) const
-        requires(!std::is_const_v<SourceT>)
+    void setValue(double value) const requires(!std::is_const_v<ValueT>) { *m_value = value; }
+    void setNutrientSource(TNutrientSource source) const requires(!std::is_const_v<SourceT>)
     {
         *m_source = SourceT(source);
     }
@@ -230,8 +225,8 @@ private:
     // A nutrient whose name has a key (its name is the table's): value and source at the key,
     // the two arrays always of one length.
     std::vector<double> m_values;
-    std::vector<quint8> m_sources;                 // TNutrientSource values
-    std::bitset<NutrientKeyLimit> m_present;       // the keys that hold a nutrient
+    std::vector<quint8> m_sources;                // TNutrientSource values
+    std::bitset<NutrientKeyLimit> m_present;      // the keys that hold a nutrient
     std::vector<OtherNutrient> m_otherNutrients;  // names outside the table, sorted
     int m_nutrientCount = 0;
     const TNutrientOrganizer *m_organizer;

@@ -440,7 +440,8 @@ bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country, QStri
     errno = 0;
     if (!QDir().mkpath(feedsFolder))
         return fail(QStringLiteral("Cannot create %1: %2")
-                        .arg(QDir::toNativeSeparators(feedsFolder), errno ? SystemErrorText(errno) : QStringLiteral("the folder could not be made")));
+                        .arg(QDir::toNativeSeparators(feedsFolder),
+                             errno ? SystemErrorText(errno) : QStringLiteral("the folder could not be made")));
     QFile source(starter);
     if (!source.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(starter), source.errorString()));

@@ -2071,7 +2071,8 @@ Outcome ReadComponentFromText(StreamedObject &into, const QByteArray &text, cons
         return Fail(e.message());
     } catch (const std::exception &e) {
         // a class's own loaded() or childLoaded() that failed
-        return Fail(ComponentTextError(ComponentTextError::ReadError, QString::fromUtf8(e.what()), sourceName).message());
+        return Fail(
+            ComponentTextError(ComponentTextError::ReadError, QString::fromUtf8(e.what()), sourceName).message());
     }
     return {};
 }
@@ -2086,7 +2087,8 @@ Result<std::unique_ptr<StreamedObject>> ComponentFromText(const QByteArray &text
     } catch (const ComponentTextError &e) {
         return Fail(e.message());
     } catch (const std::exception &e) {
-        return Fail(ComponentTextError(ComponentTextError::ReadError, QString::fromUtf8(e.what()), sourceName).message());
+        return Fail(
+            ComponentTextError(ComponentTextError::ReadError, QString::fromUtf8(e.what()), sourceName).message());
     }
 }
 
@@ -2108,8 +2110,8 @@ Outcome WriteComponentToFile(const StreamedObject &object, const QString &fileNa
         return Fail(ComponentFileMessage(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, saved.reason),
                                          fileName));
     if (!saved)
-        return Fail(ComponentFileMessage(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, saved.reason),
-                                         fileName));
+        return Fail(
+            ComponentFileMessage(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, saved.reason), fileName));
     return {};
 }
 
@@ -2117,8 +2119,8 @@ Result<QByteArray> ReadComponentFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(ComponentFileMessage(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()),
-                                         fileName));
+        return Fail(ComponentFileMessage(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()), fileName));
     return file.readAll();
 }
 

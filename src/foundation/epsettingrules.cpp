@@ -32,14 +32,10 @@ int RequirementSystemIndexOf(const QList<TEnergyProteinObj *> &choices, const TE
 QString ChangeEnergySystemQuestion(int languageNo)
 {
     switch (languageNo) {
-    case 45:
-        return QStringLiteral("Skifte energiberegningssystem nu?");
-    case 46:
-        return QStringLiteral("Ändra energibäräkningsmetod och uppdatera foderlistor och hästar nu?");
-    case 47:
-        return QStringLiteral("Skifte energiberegningssystem og oppdater fôrlister og hester nå?");
-    default:
-        return QStringLiteral("Proceed to change energy system and update feedlists and horses now?");
+    case 45: return QStringLiteral("Skifte energiberegningssystem nu?");
+    case 46: return QStringLiteral("Ändra energibäräkningsmetod och uppdatera foderlistor och hästar nu?");
+    case 47: return QStringLiteral("Skifte energiberegningssystem og oppdater fôrlister og hester nå?");
+    default: return QStringLiteral("Proceed to change energy system and update feedlists and horses now?");
     }
 }
 

@@ -110,7 +110,8 @@ QStringList MailAttachmentCopies(const QStringList &files, const QDate &date)
     const QString base = UserTempFolder();
     if (base.isEmpty())
         return {};
-    const QString folder = base + QStringLiteral("mailattach-%1-%2/").arg(QCoreApplication::applicationPid()).arg(++counter);
+    const QString folder =
+        base + QStringLiteral("mailattach-%1-%2/").arg(QCoreApplication::applicationPid()).arg(++counter);
     QDir(folder).removeRecursively();
     if (!QDir().mkpath(folder))
         return {};

@@ -27,12 +27,12 @@ QString withSlash(QString path)
 // mixes, the reports with their pictures, diaries and notes, the user's breeds.
 bool isProgramFile(const QFileInfo &file)
 {
-    static const QStringList kinds = {
-        QStringLiteral("hvs"),  QStringLiteral("hvr"), QStringLiteral("hvf"),  QStringLiteral("mix"),
-        QStringLiteral("hve"),  QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("jpg"),
-        QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("gif"),
-        QStringLiteral("txt"),  QStringLiteral("rtf"), QStringLiteral("xml"),  QStringLiteral("css"),
-        QStringLiteral("bak"),  QStringLiteral("tmp")};
+    static const QStringList kinds = {QStringLiteral("hvs"),  QStringLiteral("hvr"), QStringLiteral("hvf"),
+                                      QStringLiteral("mix"),  QStringLiteral("hve"), QStringLiteral("htm"),
+                                      QStringLiteral("html"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("png"),  QStringLiteral("bmp"), QStringLiteral("gif"),
+                                      QStringLiteral("txt"),  QStringLiteral("rtf"), QStringLiteral("xml"),
+                                      QStringLiteral("css"),  QStringLiteral("bak"), QStringLiteral("tmp")};
     return kinds.contains(file.suffix().toLower());
 }
 

@@ -57,8 +57,7 @@ bool WellFormedXmlReply(const QByteArray &body, QString *why)
     return false;
 }
 
-Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &fileName,
-                       const ReplyValidator &validator)
+Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &fileName, const ReplyValidator &validator)
 {
     const auto fail = [](const QString &text) { return Outcome(Fail(text)); };
     const HttpReply reply = http.get(url);

@@ -27,8 +27,7 @@ bool WellFormedXmlReply(const QByteArray &body, QString *why);
 // GET of `url`; the file is replaced (through a temporary file) only when the
 // request succeeded and the validator accepts the body. Otherwise the file is
 // left as it was and the result says why.
-Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &fileName,
-                       const ReplyValidator &validator);
+Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &fileName, const ReplyValidator &validator);
 
 // The start-up probe: true when the producer analysis catalogue answers.
 bool ProbeWebService(HttpClient &http);

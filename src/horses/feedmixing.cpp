@@ -32,12 +32,9 @@ const QChar blank(QLatin1Char(' '));
 double MixStep(int item)
 {
     switch (item) {
-    case 1:
-        return 0.1;
-    case 2:
-        return 0.01;
-    default:
-        return 1.0;
+    case 1: return 0.1;
+    case 2: return 0.01;
+    default: return 1.0;
     }
 }
 
@@ -64,10 +61,8 @@ QString MixHeadingText(int column, int country)
     switch (column) {
     case 0: return feedtexts::Voedernaam;
     case 1: return PadLeftToWidth(CurrencySymbol(country) + QStringLiteral("/kg"), 6);
-    case 2:
-        return PadLeftToWidth(QStringLiteral("%"), 5);
-    default:
-        return PadLeftToWidth(QStringLiteral("kg"), 5);
+    case 2: return PadLeftToWidth(QStringLiteral("%"), 5);
+    default: return PadLeftToWidth(QStringLiteral("kg"), 5);
     }
 }
 

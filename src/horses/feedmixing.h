@@ -96,11 +96,11 @@ QStringList MixFeedTargets(const QStringList &listNames, const QString &guaranty
 
 // ---- Storing the mix as a mix list --------------------------------------------------------------------
 enum class MixListSave {
-    WriteOwn,       // the mix's own file does not exist yet: write it under the mix's name
-    WriteCopy,      // a copy under the typed name is written and joins the tree
-    NameTaken,      // a feed list of the typed name exists: ask for a new name
-    AskReplace,     // the typed name is the mix's own and its file exists: ask to overwrite
-    BadName         // the name cannot be a file name
+    WriteOwn,    // the mix's own file does not exist yet: write it under the mix's name
+    WriteCopy,   // a copy under the typed name is written and joins the tree
+    NameTaken,   // a feed list of the typed name exists: ask for a new name
+    AskReplace,  // the typed name is the mix's own and its file exists: ask to overwrite
+    BadName      // the name cannot be a file name
 };
 // What saving does, by the mix's own file, the typed name (trimmed here) and the names of
 // the tree's feed lists.

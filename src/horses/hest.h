@@ -44,7 +44,8 @@ class THest : public TAnimal {
     Q_PROPERTY(int TimerBeiting READ TimerBeiting WRITE SetTimerBeiting)
     Q_PROPERTY(QDate InnPaStall READ InnPaStall WRITE SetInnPaStall)
     Q_PROPERTY(QDate UtFraStall READ UtFraStall WRITE SetUtFraStall)
-    Q_PROPERTY(havrion::national::TWeightGainRate OnsketVekstHastighet READ OnsketVekstHastighet WRITE SetOnsketVekstHastighet)
+    Q_PROPERTY(
+        havrion::national::TWeightGainRate OnsketVekstHastighet READ OnsketVekstHastighet WRITE SetOnsketVekstHastighet)
     Q_PROPERTY(QStringList HFTider READ HFTider WRITE SetHFTider)
     Q_PROPERTY(int HestNoMeals READ HestNoMeals WRITE SetHestNoMeals)
 public:

@@ -67,7 +67,10 @@ bool THestFeedingSource::removeHorseFeed(int row)
 
 bool THestFeedingSource::pastureOffered() const { return m_choice->ShownHasSelectedPasture(); }
 
-void THestFeedingSource::showStableList() { m_choice->ShowListForChoice(m_stall ? m_stall->ForListe() : nullptr, false); }
+void THestFeedingSource::showStableList()
+{
+    m_choice->ShowListForChoice(m_stall ? m_stall->ForListe() : nullptr, false);
+}
 
 QStringList THestFeedingSource::otherListNames() const
 {

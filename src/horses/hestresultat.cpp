@@ -147,8 +147,8 @@ double THest::MaxForTs() const
 double THest::MinGrovforTs() const
 {
     const bool young = Kategori() == TDyreKategori::Ungdyr;
-    const double r =
-        MinGrovforTsFaktor(young, UngDyrTrening() > TUngDyrTrening::YoungNoTraining, Fodselsdato().daysTo(clock().today()));
+    const double r = MinGrovforTsFaktor(young, UngDyrTrening() > TUngDyrTrening::YoungNoTraining,
+                                        Fodselsdato().daysTo(clock().today()));
     const double vekt = Vekt();
     if (vekt > 0)
         return r * vekt;

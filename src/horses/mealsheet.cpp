@@ -156,7 +156,10 @@ double MealSpinnerStep(const MealSplitFeed &feed)
     return 0.25;
 }
 
-double UndistributedKg(const MealSplitFeed &feed, int meals) { return std::max(0.0, feed.dayKg() - sumOfMeals(feed, meals)); }
+double UndistributedKg(const MealSplitFeed &feed, int meals)
+{
+    return std::max(0.0, feed.dayKg() - sumOfMeals(feed, meals));
+}
 
 void FillMealSplit(MealSplitFeed &feed, int meals)
 {
@@ -341,10 +344,7 @@ bool CanDistributeEvenly(const TFor &feed) { return CanDistributeEvenly(ForMealS
 bool CanGiveRest(const TFor &feed) { return CanGiveRest(ForMealSplit(const_cast<TFor &>(feed))); }
 QString UndistributedText(const TFor &feed) { return UndistributedText(ForMealSplit(const_cast<TFor &>(feed))); }
 QString MealUnitText(const TFor &feed) { return MealUnitText(ForMealSplit(const_cast<TFor &>(feed))); }
-double MealCellValue(const TFor &feed, int meal)
-{
-    return MealCellValue(ForMealSplit(const_cast<TFor &>(feed)), meal);
-}
+double MealCellValue(const TFor &feed, int meal) { return MealCellValue(ForMealSplit(const_cast<TFor &>(feed)), meal); }
 
 QString StarchHelpAddress()
 {

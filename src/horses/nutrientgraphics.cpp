@@ -41,10 +41,7 @@ QFont graphicFont(bool bold = false)
 }
 
 // Text with its top left corner at (x, y).
-void textAt(QPainter &p, int x, int y, const QString &text)
-{
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
-}
+void textAt(QPainter &p, int x, int y, const QString &text) { p.drawText(x, y + p.fontMetrics().ascent(), text); }
 void textRightTo(QPainter &p, int right, int y, const QString &text)
 {
     textAt(p, right - p.fontMetrics().horizontalAdvance(text), y, text);
@@ -540,8 +537,8 @@ QString DietHelpHtml(const NutrientGraphicsValues &v, int nutrient, const QStrin
     QString amountCell = QStringLiteral("<th colspan=\"2\" >") + horsetexts::InRantsoen + QLatin1Char(' ') +
                          FloatToFixedText(2, dec, amount) + QLatin1Char(' ') + XmlEscape(unit);
     if (requirement != 0.0)
-        amountCell += QStringLiteral(" (") + FloatToFixedText(2, 0, amount * 100.0 / requirement) +
-                      QStringLiteral("%)</th>");
+        amountCell +=
+            QStringLiteral(" (") + FloatToFixedText(2, 0, amount * 100.0 / requirement) + QStringLiteral("%)</th>");
     else
         amountCell += QStringLiteral("</th>");
     AddHtmlLine(html, amountCell);
@@ -572,7 +569,8 @@ QString DietHelpHtml(const NutrientGraphicsValues &v, int nutrient, const QStrin
                     QString(tooMuch ? horsetexts::TeVeel : horsetexts::TeWeinig) + QLatin1Char(' ') + XmlEscape(name));
         const QStringList paragraphs = FeedHelpParagraphs(helpLines, name, tooMuch);
         for (qsizetype i = 0; i < paragraphs.size(); ++i)
-            AddHtmlLine(html, XmlEscape(paragraphs[i]) + (i + 1 < paragraphs.size() ? QStringLiteral("<br>") : QString()));
+            AddHtmlLine(html,
+                        XmlEscape(paragraphs[i]) + (i + 1 < paragraphs.size() ? QStringLiteral("<br>") : QString()));
     } else if (requirement != 0.0) {
         if (amount != 0.0)
             AddHtmlLine(html, horsetexts::InOptimaalGebied);

@@ -101,9 +101,9 @@ struct NutrientGraphicRow {
     QString percentText;  // without "%"
     int percent = 0;      // the bar's percentage
     NutrientRowKind kind = NutrientRowKind::Optimal;
-    bool redName = false;  // contribution graphic: the nutrient deviates
-    double amount = 0.0;   // the ration's amount (100 % of the stacked bar)
-    QString amountText;    // with its unit
+    bool redName = false;               // contribution graphic: the nutrient deviates
+    double amount = 0.0;                // the ration's amount (100 % of the stacked bar)
+    QString amountText;                 // with its unit
     std::vector<double> contributions;  // per feed, in list order
 };
 
@@ -147,8 +147,8 @@ int NutrientOfListRow(const std::array<bool, 24> &shown, int row);
 // The national feed help file, as lines (each at most 255 characters).
 QStringList ReadFeedHelpFile(const QString &fileName, bool *found = nullptr);
 // The paragraphs of the section "+name" (too much) or "-name" (too little): the section
-// runs to the next line beginning with "+" or "-" or to the block on other nutrients; a line with "#" starts a new paragraph
-// and loses its first character. Empty when the file has no such section.
+// runs to the next line beginning with "+" or "-" or to the block on other nutrients; a line with "#" starts a new
+// paragraph and loses its first character. Empty when the file has no such section.
 QStringList FeedHelpParagraphs(const QStringList &lines, const QString &name, bool tooMuch);
 // The lines between "BTEXT.MORENUTR" and "ETEXT.MORENUTR", each after "<br>".
 QString MoreNutrientsText(const QStringList &lines);

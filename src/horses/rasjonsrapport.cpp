@@ -486,8 +486,7 @@ QString ratioLine(const RationReportData &d)
     if (res[0] > 0.0)
         q += esc(d.names[1]) + QLatin1Char('/') + LowerFirst(QStringLiteral("Energie")) + QStringLiteral(" = ") +
              FloatToFixedText(3, 1, res[1] / res[0]) + QStringLiteral(" g/") + esc(d.units[0]) + QStringLiteral("<br>");
-    const QString caP =
-        caPRatioName(d) + QStringLiteral(" = ") + FloatToFixedText(2, 1, d.balanse[6]);
+    const QString caP = caPRatioName(d) + QStringLiteral(" = ") + FloatToFixedText(2, 1, d.balanse[6]);
     if (d.avvik[6]) {
         const QString advice =
             res[6] < 1.2

@@ -87,8 +87,7 @@ UttrykkSjekk TestUttrykk(const QString &uttrykk, int nutrientNo, const UttrykkKi
     return result;
 }
 
-UttrykkSjekk EditRequirement(TBehovsListe &list, int index, int kategori, const QString &text,
-                             const UttrykkKilde &hest)
+UttrykkSjekk EditRequirement(TBehovsListe &list, int index, int kategori, const QString &text, const UttrykkKilde &hest)
 {
     const TBehovsobj *behov = list.GetBehov(index);
     if (!behov || kategori < 0 || kategori >= KategoriLinjer)

@@ -424,7 +424,8 @@ bool TStall::ImportHorse(const QString &FileName)
         }
     }
     const Result<QString> epRead = GetEPStringFromForlisteFile(FileName);
-    Result<std::unique_ptr<THest>> read = epRead ? LoadHorseFile(FileName) : Result<std::unique_ptr<THest>>(Fail(epRead.error()));
+    Result<std::unique_ptr<THest>> read =
+        epRead ? LoadHorseFile(FileName) : Result<std::unique_ptr<THest>>(Fail(epRead.error()));
     if (!read) {
         userMessages().error(read.error());
         return false;
@@ -455,7 +456,8 @@ bool TStall::ImportHorse(const QString &FileName)
     // The horse keeps its own meal times only when they are the stable's.
     bool ownMealTimes = StallNoMeals() > 0 && loaded->HestNoMeals() == StallNoMeals();
     for (int i = 0; ownMealTimes && i < StallNoMeals(); ++i)
-        ownMealTimes = i < loaded->HFTider().size() && i < SFTider().size() && loaded->HFTider().at(i) == SFTider().at(i);
+        ownMealTimes =
+            i < loaded->HFTider().size() && i < SFTider().size() && loaded->HFTider().at(i) == SFTider().at(i);
     if (!ownMealTimes) {
         loaded->SetHestNoMeals(0);
         loaded->SetHFTider({});

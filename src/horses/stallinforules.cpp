@@ -116,8 +116,7 @@ bool isHorseFolder(const QString &stableFolder, const QString &entry)
 
 QStringList reportFilesIn(const QString &folder)
 {
-    return QDir(folder).entryList({kReportPattern}, QDir::Files | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::IgnoreCase);
+    return QDir(folder).entryList({kReportPattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
 }  // namespace
@@ -228,8 +227,7 @@ QStringList ReportFilesOf(const TStall &stall, const StableReportTree &tree, con
             paths.append(StableReportPath(stall, h.name, f));
     };
     switch (choice.kind) {
-    case ReportDeleteChoice::Kind::None:
-        break;
+    case ReportDeleteChoice::Kind::None: break;
     case ReportDeleteChoice::Kind::Stable:
         for (const StableReportHorse &h : tree.horses)
             addHorse(h);
@@ -404,8 +402,7 @@ TreatmentTreeNode StableTreatmentTree(const TStall &stall, TVisningstype view, i
                     horseNode(horse, horse->Navn() + QStringLiteral(" - ") + DateToText(list->HorseOKToStartDate)));
         }
         break;
-    case TVisningstype::PerDate:
-        break;
+    case TVisningstype::PerDate: break;
     }
     return root;
 }

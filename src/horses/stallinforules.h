@@ -45,9 +45,9 @@ QString MealTimesChangedMessage(bool horseWindowOpen);
 // ---- Name ---------------------------------------------------------------------------------------
 
 struct StableNameCheck {
-    bool ok = false;         // the name may be applied
-    bool changed = false;    // it differs from the stable's name
-    QString message;         // why it was refused
+    bool ok = false;       // the name may be applied
+    bool changed = false;  // it differs from the stable's name
+    QString message;       // why it was refused
 };
 // The name typed for a stable named `current`: not empty, a usable folder name, and not
 // the name of one of the other stables. An unchanged name is ok and not changed.
@@ -56,8 +56,8 @@ StableNameCheck CheckStableName(const QString &current, const QString &typed, co
 // ---- Reports of the stable's horses -------------------------------------------------------
 
 struct StableReportHorse {
-    QString name;        // the horse folder's name
-    QStringList files;   // its report files (*.htm), by name
+    QString name;       // the horse folder's name
+    QStringList files;  // its report files (*.htm), by name
 };
 struct StableReportTree {
     bool hasStable = false;  // the stable folder holds the stable file
@@ -108,10 +108,10 @@ QStringList ReportFilesOf(const TStall &stall, const StableReportTree &tree, con
 
 struct StableTreatmentSummary {
     int counts[6] = {0, 0, 0, 0, 0, 0};  // horses with a due treatment of each type
-    int quarantine = 0;                   // horses that may not start yet
-    bool shown = false;                   // anything to show
-    QStringList lines;                    // one per type, then the quarantine line when shown
-    QString startBanHint;                 // the start-ban sign's hint (quarantine > 0)
+    int quarantine = 0;                  // horses that may not start yet
+    bool shown = false;                  // anything to show
+    QStringList lines;                   // one per type, then the quarantine line when shown
+    QString startBanHint;                // the start-ban sign's hint (quarantine > 0)
 };
 // The summary of the stable's horses on `today`, due within forwardDays.
 StableTreatmentSummary SummariseStableTreatments(const TStall &stall, const QDate &today, int forwardDays);

@@ -122,9 +122,7 @@ namespace {
 // its exercise sessions, its feeds and its computed requirement and ration.
 class HestTraining final : public TrainingSource {
 public:
-    explicit HestTraining(THest &horse)
-        : m_horse(&horse), m_feeds(horse, qobject_cast<TStall *>(horse.parent()))
-    {}
+    explicit HestTraining(THest &horse) : m_horse(&horse), m_feeds(horse, qobject_cast<TStall *>(horse.parent())) {}
 
     bool alive() const override { return !m_horse.isNull(); }
     double trainingAmount() const override { return m_horse->TreningsMengde(); }
@@ -154,7 +152,10 @@ public:
     double totalExerciseEnergy() const override { return m_horse->TotalExerciseEnergy(); }
     HorseAllocationSource &feeds() override { return m_feeds; }
     bool keepsEnergyFigures() const override { return true; }
-    TrainingEnergyBar energyBar() const override { return m_horse ? BeregnTrainingEnergyBar(*m_horse) : TrainingEnergyBar{}; }
+    TrainingEnergyBar energyBar() const override
+    {
+        return m_horse ? BeregnTrainingEnergyBar(*m_horse) : TrainingEnergyBar{};
+    }
 
 private:
     QPointer<THest> m_horse;

@@ -86,8 +86,8 @@ int SessionTotalWeight(double horseKg, int riderIndex);
 int SessionSpeed(int speedIndex);
 
 struct ExerciseSession {
-    QString line;     // what the horse keeps
-    QString display;  // what the program list shows
+    QString line;       // what the horse keeps
+    QString display;    // what the program list shows
     double energy = 0;  // as a multiple of maintenance
 };
 // A new session of the horse: name, rider index, minutes and speed index as chosen.

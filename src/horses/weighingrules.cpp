@@ -213,7 +213,10 @@ QString WeightGraphBaseName(const WeighingsSource &horse)
     return dir + horse.horseName() + QLatin1Char('_') + horsetexts::LichGewicht;
 }
 
-QString WeightGraphBaseName(const THest &horse) { return WeightGraphBaseName(*WeighingsOf(const_cast<THest &>(horse))); }
+QString WeightGraphBaseName(const THest &horse)
+{
+    return WeightGraphBaseName(*WeighingsOf(const_cast<THest &>(horse)));
+}
 
 Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base)
 {

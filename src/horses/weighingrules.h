@@ -97,12 +97,12 @@ using WeightPoint = QPair<QDate, double>;
 
 // The weight chart of a horse on a given day.
 struct WeightChart {
-    bool shown = false;  // an adult needs two weighings, a young horse one
-    QString caption;     // the group box's caption
-    QString title;       // the chart's title: the horse's name
-    double leftMax = 0;  // left axis: 0 .. leftMax kg
-    QDate bottomMax;     // bottom axis ends on this day
-    bool young = false;  // the band and today's theoretical weight are drawn
+    bool shown = false;            // an adult needs two weighings, a young horse one
+    QString caption;               // the group box's caption
+    QString title;                 // the chart's title: the horse's name
+    double leftMax = 0;            // left axis: 0 .. leftMax kg
+    QDate bottomMax;               // bottom axis ends on this day
+    bool young = false;            // the band and today's theoretical weight are drawn
     QList<WeightPoint> weighings;  // in list order, the last repeated chartTailDays later
     QList<WeightPoint> bandLow;    // 0.95 x theoretical weight, one point a day
     QList<WeightPoint> bandHigh;   // 1.05 x theoretical weight

@@ -37,7 +37,9 @@ TAnimalData TAnimalData::CreateTest()
 void TAnimalData::AsXML(QStringList &lines, int indent) const
 {
     const QString in = SpaceString(indent + 2);
-    auto el = [&](const char *name, const QString &value) { lines << in + XmlModelElement(QLatin1String(name), value); };
+    auto el = [&](const char *name, const QString &value) {
+        lines << in + XmlModelElement(QLatin1String(name), value);
+    };
     lines << SpaceString(indent) + XmlStartTag(QStringLiteral("AnimalData"));
     el("BirthDate", XmlDateText(BirthDate));
     el("MatingDate", XmlDateText(MatingDate));

@@ -268,7 +268,7 @@ void THorse::GetDataFromTHest(const THest &hest)
     // The first model has one more member at the end of both types, "not defined": such a
     // horse becomes a horse in maintenance, resp. light work.
     Data.AnimalCategory = hest.Kategori() == TDyreKategori::Udefinert ? TAnimalCategory::acMaintenance
-                                                                    : TAnimalCategory(int(hest.Kategori()));
+                                                                      : TAnimalCategory(int(hest.Kategori()));
     Data.WorkIntensity = hest.ArbeidsIntensitet() == TArbeidsIntensitet::Arbudef
                              ? TWorkIntensity::wiLigth
                              : TWorkIntensity(int(hest.ArbeidsIntensitet()));
@@ -372,7 +372,10 @@ void THorse::SetUserInfoLines(QStringList THorseUserInfo::*list, const QStringLi
 
 QByteArray THorse::DiaryRtf() const { return UserInfo.slHorseDiary.join(QStringLiteral("\r\n")).toUtf8(); }
 
-void THorse::SetDiaryRtf(const QByteArray &rtf) { SetUserInfoLines(&THorseUserInfo::slHorseDiary, TextBytesToLines(rtf)); }
+void THorse::SetDiaryRtf(const QByteArray &rtf)
+{
+    SetUserInfoLines(&THorseUserInfo::slHorseDiary, TextBytesToLines(rtf));
+}
 
 void TreatmentsAsXML(const TTreatmentList &list, QStringList &lines, int indent)
 {

@@ -16,11 +16,11 @@
 #include <memory>
 #include <optional>
 
-#include "feeds_xml/feedlist.h"
 #include "feeds/for.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/componenttext.h"
-#include "foundation/result.h"
 #include "foundation/reportblocks.h"
+#include "foundation/result.h"
 #include "horses/treatment.h"
 #include "horses_xml/animaldata.h"
 #include "horses_xml/breed.h"

@@ -6,8 +6,8 @@
 // QObject (they are its children).
 
 #include <QDateTime>
-#include <QList>
 #include <QDomElement>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <map>

@@ -262,8 +262,8 @@ bool THorseFeedingSource::okChoice(bool pastureBoxVisible, int pastureHours, boo
         return false;
     }
     if (own.GetFeedCount(RoughageFeedClass) == 0) {
-        if (userMessages().question(MissingRoughageQuestion(m_horse.HorseName, m_horse.MinRoughageDMIntake()),
-                                    false) == UserMessages::Answer::Yes)
+        if (userMessages().question(MissingRoughageQuestion(m_horse.HorseName, m_horse.MinRoughageDMIntake()), false) ==
+            UserMessages::Answer::Yes)
             return false;
     }
     return true;

@@ -16,7 +16,10 @@ HorseResetItems EnabledHorseResetItems(const THorse &horse)
     return items;
 }
 
-bool HorseResetAvailable(HorseReset reset) { return reset == HorseReset::FeedAmounts || reset == HorseReset::FeedChoices; }
+bool HorseResetAvailable(HorseReset reset)
+{
+    return reset == HorseReset::FeedAmounts || reset == HorseReset::FeedChoices;
+}
 
 bool ApplyHorseReset(THorse &horse, HorseReset reset)
 {

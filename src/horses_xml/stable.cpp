@@ -466,8 +466,7 @@ std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall)
     return stable;
 }
 
-Result<std::unique_ptr<TStable>> ImportStableFile(const QString &fileName, XmlModelTree &tree,
-                                                  XmlTreeNode *startNode)
+Result<std::unique_ptr<TStable>> ImportStableFile(const QString &fileName, XmlModelTree &tree, XmlTreeNode *startNode)
 {
     Result<std::unique_ptr<TStable>> stable = ReadStableFile(fileName);
     if (stable)

@@ -171,7 +171,8 @@ bool ReadXmlDocument(const QString &fileName, QDomDocument &document, QString &e
     // Older versions wrote control characters of a text as they were. In UTF-8 those bytes
     // stand only for themselves, so a file without a UTF-16 or UTF-32 mark is read again
     // without them.
-    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArray(2, 0));
+    const bool wide =
+        bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArray(2, 0));
     if (!parsed && !wide) {
         QByteArray cleaned;
         cleaned.reserve(bytes.size());

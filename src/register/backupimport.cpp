@@ -38,7 +38,8 @@ QString withSlash(const QString &folder)
 // whose name begins with ".".
 QStringList entries(const QString &folder, QDir::Filters kind)
 {
-    return QDir(folder).entryList(kind | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name)
+    return QDir(folder)
+        .entryList(kind | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name)
         .filter(QRegularExpression(QStringLiteral("^[^.]")));
 }
 
@@ -132,7 +133,10 @@ QString DefaultBackupTarget(const QString &backupFolder, const QDate &day)
     return folder + dated;
 }
 
-QString ChosenBackupTarget(const QString &folder, const QDate &day) { return withSlash(folder) + BackupDateFolderName(day); }
+QString ChosenBackupTarget(const QString &folder, const QDate &day)
+{
+    return withSlash(folder) + BackupDateFolderName(day);
+}
 
 bool PrepareBackupTarget(const QString &target)
 {

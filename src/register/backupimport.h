@@ -6,9 +6,9 @@
 // safe-name rule and nothing is written outside the target folder.
 
 #include <QDate>
-#include <functional>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace havrion {
 
@@ -30,9 +30,9 @@ QString ChosenBackupTarget(const QString &folder, const QDate &day);
 bool PrepareBackupTarget(const QString &target);
 
 struct BackupResult {
-    bool created = false;   // the target exists
-    int copied = 0;         // files copied
-    QStringList failures;   // "<file>: <reason>" of each file that could not be copied
+    bool created = false;  // the target exists
+    int copied = 0;        // files copied
+    QStringList failures;  // "<file>: <reason>" of each file that could not be copied
 };
 // Copies the save folder into the target (created with its parents): its own files, its
 // folders (stables) with their files, and their folders (horses) with their files; nothing

@@ -1,11 +1,11 @@
 #include "register/programstart.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
@@ -513,8 +513,8 @@ Outcome LoadRequirementList(const QString &fileName)
     TBehovsListe &list = GlobalBehovsListe();
     list.clear();
     const auto fail = [&](const QString &reason) {
-        return Outcome(
-            Fail(registertexts::BehovslisteOntbreekt + QStringLiteral("\n") + fileName + QStringLiteral(": ") + reason));
+        return Outcome(Fail(registertexts::BehovslisteOntbreekt + QStringLiteral("\n") + fileName +
+                            QStringLiteral(": ") + reason));
     };
     if (!QFileInfo(fileName).isFile())
         return fail(feedtexts::BestandNietGevonden);

@@ -23,8 +23,8 @@
 #include <optional>
 
 #include "foundation/globalconfig.h"
-#include "foundation/result.h"
 #include "foundation/nationaltables.h"
+#include "foundation/result.h"
 
 namespace havrion {
 

@@ -102,7 +102,7 @@ THest *StartShopCustomer(TStall &stall)
 
 ShopSettings ShopSettingsOf(const TPreferences &prefs)
 {
-    return {prefs.ShopName,        prefs.ShopStableName,   prefs.ShopAdvisorName,
+    return {prefs.ShopName,        prefs.ShopStableName,    prefs.ShopAdvisorName,
             prefs.ShopAdvisorMail, prefs.ShopAdvisorMobile, prefs.ShopRationmailToAdvisor};
 }
 
@@ -299,7 +299,8 @@ ShopBackupResult WriteShopBackup(const ModelRegister &reg, const TPreferences &p
             result.errors << registertexts::BackupFailed + written.error();
     };
     if (TForListe *list = guarantyList(reg)) {
-        write(ShopBackupFeedListFileName(list->ForlisteNavn()), [list](const QString &path) { return list->writeToFile(path); });
+        write(ShopBackupFeedListFileName(list->ForlisteNavn()),
+              [list](const QString &path) { return list->writeToFile(path); });
     }
     if (TStall *stall = ShopStable(reg, prefs))
         write(stall->StableObjectFilename(), [stall](const QString &path) { return stall->writeToFile(path); });

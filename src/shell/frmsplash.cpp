@@ -172,9 +172,9 @@ bool TfrmSplash::LoadSplashPicture()
     bool loaded = load();
     if (!loaded && shellState().online && HasPreferences()) {
         // Only a picture that decodes replaces the local file; a failure is not told.
-        static_cast<void>(DownloadToFile(m_main ? m_main->Vendrelhttp() : vendrelHttp(),
-                                         preferences().VendrelGeneralResourceURL(SplashPictureFileName(clock().today())),
-                                         file, PictureReply));
+        static_cast<void>(DownloadToFile(
+            m_main ? m_main->Vendrelhttp() : vendrelHttp(),
+            preferences().VendrelGeneralResourceURL(SplashPictureFileName(clock().today())), file, PictureReply));
         loaded = load();
     }
     m_pictureLoaded = loaded;

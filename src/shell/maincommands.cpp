@@ -437,7 +437,8 @@ void MainCommands::miOpenSourceListDownloadClick(Tmainform &form)
     if (OpenSourceListIsCurrent(exists, lastUpdate, prefs.OpenSourceLastDownloadDate) &&
         userMessages().question(shelltexts::BestaatAl, true) != UserMessages::Answer::Yes)
         return;
-    const OpenSourceDownload done = DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());
+    const OpenSourceDownload done =
+        DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());
     if (done.ok || !done.message.isEmpty())
         userMessages().information(done.message);
     m_tree.registerModel()->UpdatetvAllIcons();

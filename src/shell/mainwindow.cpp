@@ -1,7 +1,7 @@
 #include "shell/mainwindow.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -175,9 +175,9 @@ void Tmainform::installWindows()
     RegisterXmlStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
     // The find window opens what it found as a double-click in the tree does.
     RegisterFindWindow(*m_windows, {[this](QObject &object) {
-                           tvAll->selectObject(&object);
-                           tvAll->OpenNode(tvAll->registerModel()->indexOf(&object));
-                       }});
+        tvAll->selectObject(&object);
+        tvAll->OpenNode(tvAll->registerModel()->indexOf(&object));
+    }});
     // The person register over the address book: Configurations > Contacts and the owner boxes.
     RegisterPersonWindow(*m_windows);
     miContacts->setEnabled(true);

@@ -78,7 +78,8 @@ protected:
                 return true;
             }
             if (HasPreferences()) {
-                const ShopBackupResult backup = WriteShopBackup(m_main.Register(), preferences(), ShopBackupDirectory());
+                const ShopBackupResult backup =
+                    WriteShopBackup(m_main.Register(), preferences(), ShopBackupDirectory());
                 if (!backup.errors.isEmpty())
                     userMessages().warning(backup.errors.join(QLatin1Char('\n')));
             }

@@ -7,14 +7,14 @@
 #include <QToolButton>
 
 #include "feeds/opensourcecontroller.h"
-#include "register/programstart.h"
 #include "foundation/enproobj.h"
-#include "windows/settings/frmglobalconfig.h"
-#include "register/modelregister.h"
 #include "platform/httpclient.h"
+#include "register/modelregister.h"
+#include "register/programstart.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindow_starthooks.h"
 #include "widgets/clicklabel.h"
+#include "windows/settings/frmglobalconfig.h"
 
 namespace havrion {
 

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "register/programstart.h"
-#include "windows/settings/frmglobalconfig.h"
 #include "shell/mainwindow.h"
 #include "widgets/clicklabel.h"
+#include "windows/settings/frmglobalconfig.h"
 
 namespace havrion {
 

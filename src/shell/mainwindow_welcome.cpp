@@ -62,9 +62,9 @@ void Tmainform::wireWelcomeAndPreferences()
     const struct {
         QAction *item;
         const char *page;
-    } pages[] = {{miCompanyDefinition, "tsConsultant"},   {miNutrients, "tsNutrients"},
+    } pages[] = {{miCompanyDefinition, "tsConsultant"},     {miNutrients, "tsNutrients"},
                  {miEnergyProteinRules, "tsEnergyProtein"}, {miRequirementCalculation, "tsRequirements"},
-                 {miDiagnostics, "tsDiagnostics"},         {miProxySettings, "tsProxy"},
+                 {miDiagnostics, "tsDiagnostics"},          {miProxySettings, "tsProxy"},
                  {miShowTreatmentsInfo, "tsTreatments"}};
     for (const auto &p : pages) {
         const QString page = QLatin1String(p.page);

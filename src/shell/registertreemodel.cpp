@@ -7,10 +7,10 @@
 
 #include "feeds/forliste.h"
 #include "horses/hest.h"
-#include "register/modelregister.h"
-#include "register/registercommands.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
 #include "widgets/imagelist.h"
 
 namespace havrion {

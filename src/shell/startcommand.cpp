@@ -8,9 +8,9 @@
 #include "foundation/proxyparams.h"
 #include "foundation/shellstate.h"
 #include "foundation/usermessages.h"
-#include "register/startloading.h"
 #include "platform/httpclient.h"
 #include "register/programstart.h"
+#include "register/startloading.h"
 
 namespace havrion {
 

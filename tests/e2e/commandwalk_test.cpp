@@ -8,35 +8,35 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTextEdit>
-#include <QAbstractItemView>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDesktopServices>
-#include <QDateEdit>
-#include <QDialog>
-#include <QDirIterator>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QRegularExpression>
-#include <QSlider>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -149,7 +149,7 @@ struct Snapshot {
     QHash<QString, QPair<qint64, qint64>> files;  // size, modification time
     QStringList pages;                            // the current page of every page control
     QList<bool> checked;
-    QStringList shown;                            // what the window's controls show
+    QStringList shown;  // what the window's controls show
 };
 
 // What a control shows the user: its text, value, state and, for lists, tables and
@@ -265,21 +265,22 @@ QList<Command> commandsOf(QWidget *window)
 {
     QList<Command> commands;
     QSet<const QAction *> taken;
-    std::function<void(const QString &, const QList<QAction *> &)> addActions =
-        [&](const QString &where, const QList<QAction *> &actions) {
-            for (QAction *a : actions) {
-                // A tool bar's widget (a tool button, a box) is walked as the control it is.
-                if (a->isSeparator() || !a->isVisible() || taken.contains(a) || qobject_cast<QWidgetAction *>(a))
-                    continue;
-                taken.insert(a);
-                const QString path = where + QStringLiteral(" > ") +
-                                     (a->text().isEmpty() ? a->objectName() + QLatin1Char(' ') + a->toolTip() : plain(a->text()));
-                if (a->menu())
-                    addActions(path, a->menu()->actions());
-                else
-                    commands.push_back({path, a, nullptr});
-            }
-        };
+    std::function<void(const QString &, const QList<QAction *> &)> addActions = [&](const QString &where,
+                                                                                    const QList<QAction *> &actions) {
+        for (QAction *a : actions) {
+            // A tool bar's widget (a tool button, a box) is walked as the control it is.
+            if (a->isSeparator() || !a->isVisible() || taken.contains(a) || qobject_cast<QWidgetAction *>(a))
+                continue;
+            taken.insert(a);
+            const QString path =
+                where + QStringLiteral(" > ") +
+                (a->text().isEmpty() ? a->objectName() + QLatin1Char(' ') + a->toolTip() : plain(a->text()));
+            if (a->menu())
+                addActions(path, a->menu()->actions());
+            else
+                commands.push_back({path, a, nullptr});
+        }
+    };
     for (QMenuBar *bar : window->findChildren<QMenuBar *>())
         if (!qtInternal(bar, window))
             addActions(QStringLiteral("menu"), bar->actions());
@@ -322,15 +323,15 @@ bool reachable(QWidget *control, QWidget *window)
 }
 
 struct WalkResult {
-    QStringList idle;      // enabled and did nothing
-    QStringList unsaid;    // disabled without a reason
+    QStringList idle;    // enabled and did nothing
+    QStringList unsaid;  // disabled without a reason
     int walked = 0;
 };
 
 // Walks the commands of the window `open` gives (the main window when it gives nullptr),
 // opening it again when a command closed it, and preparing it before each command.
 WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const std::function<void()> &prepare,
-               const std::map<QString, std::function<void(QWidget *)>> &typedFirst)
+                const std::map<QString, std::function<void(QWidget *)>> &typedFirst)
 {
     WalkResult result;
     Tmainform &main = w.mainWindow();
@@ -392,12 +393,11 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
             modals = closer.seen;
         }
         const Snapshot after = takeSnapshot(main, window);
-        const bool didSomething = !modals.isEmpty() || w.messages().records.size() != told ||
-                                  desktop.opened != opened || changes.count > 0 || !window ||
-                                  before.topLevels != after.topLevels || before.subWindows != after.subWindows ||
-                                  before.active != after.active || before.files != after.files ||
-                                  before.pages != after.pages || before.checked != after.checked ||
-                                  before.shown != after.shown;
+        const bool didSomething =
+            !modals.isEmpty() || w.messages().records.size() != told || desktop.opened != opened || changes.count > 0 ||
+            !window || before.topLevels != after.topLevels || before.subWindows != after.subWindows ||
+            before.active != after.active || before.files != after.files || before.pages != after.pages ||
+            before.checked != after.checked || before.shown != after.shown;
         if (!didSomething)
             result.idle << command.path;
         // Windows the command opened are closed again, without their close question.
@@ -481,15 +481,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),
 QWidget *openXmlHorseWindow(WindowWorld &w) { return horseScreenPage(w, "tsHesteInformasjon"); }
 
 const WindowCase kXmlHorseWindows[] = {
-    {"XmlHorseWindow", openXmlHorseWindow, {},
+    {"XmlHorseWindow",
+     openXmlHorseWindow,
+     {},
      // "0" under the maintenance correction puts back a meter the user has moved.
-     {{QStringLiteral("lblKorr0"),
-       [](QWidget *window) { control<QSlider>(window, "TurboMeter")->setValue(10); }},
+     {{QStringLiteral("lblKorr0"), [](QWidget *window) { control<QSlider>(window, "TurboMeter")->setValue(10); }},
       // "Refresh" takes in a birth date typed and not yet left.
       {QStringLiteral("btnRefreshInfo"),
-       [](QWidget *window) {
-           control<QDateEdit>(window, "dtpFodselsDato")->setDate(QDate(2015, 5, 1));
-       }},
+       [](QWidget *window) { control<QDateEdit>(window, "dtpFodselsDato")->setDate(QDate(2015, 5, 1)); }},
       // The stable's list again after the user closed the choice.
       {QStringLiteral("btnSelectfromStableFeedlist"),
        [](QWidget *window) { control<QPushButton>(window, "btnCancelForvalg")->click(); }}}},
@@ -497,7 +496,6 @@ const WindowCase kXmlHorseWindows[] = {
 
 INSTANTIATE_TEST_SUITE_P(XmlHorse, CommandWalk, ::testing::ValuesIn(kXmlHorseWindows),
                          [](const auto &info) { return std::string(info.param.name); });
-
 
 // ---- The two feed-list windows ------------------------------------------------------------
 
@@ -518,7 +516,6 @@ const WindowCase kFeedListWindows[] = {
 
 INSTANTIATE_TEST_SUITE_P(FeedLists, CommandWalk, ::testing::ValuesIn(kFeedListWindows),
                          [](const auto &info) { return std::string(info.param.name); });
-
 
 // ---- The stable windows, the feed-mixing window and the person register -----------------------
 

@@ -27,8 +27,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -39,61 +39,61 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
+#include "foundation/adresser.h"
 #include "foundation/analysearray.h"
-#include "foundation/componenttext.h"
 #include "foundation/clock.h"
+#include "foundation/componenttext.h"
+#include "foundation/enproobj.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
-#include "foundation/windowopening.h"
 #include "foundation/shopmode.h"
+#include "foundation/vekt.h"
+#include "foundation/windowopening.h"
 #include "horses/behovsliste.h"
-#include "horses/requirementeditorrules.h"
 #include "horses/hest.h"
-#include "register/modelregister.h"
+#include "horses/requirementeditorrules.h"
 #include "horses/stall.h"
+#include "horses/treatment.h"
+#include "horses_xml/breeds.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
+#include "horses_xml/xmlmodelio.h"
+#include "register/modelregister.h"
 #include "register/programstart.h"
+#include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/programblock.h"
 #include "shell/registertreemodel.h"
-#include "shell/frmhavriondownload.h"
 #include "support/fakewebservice.h"
 #include "support/localescope.h"
+#include "support/modalanswer.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "widgets/mdichildwindow.h"
-#include "widgets/windowmanager.h"
-#include "windows/shop/frmshopstart.h"
-#include "windows/horse/horserationpage.h"
-#include "windows/support/windowworld.h"
-#include "foundation/enproobj.h"
-#include "foundation/vekt.h"
 #include "widgets/radiogroup.h"
+#include "widgets/windowmanager.h"
+#include "windows/horse/horserationpage.h"
+#include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/settings/frmpreferences.h"
-#include "windows/welcome/frmwelcome_child.h"
-#include <QCheckBox>
-#include <QMenu>
-#include "horses_xml/horse.h"
-#include "horses_xml/stable.h"
+#include "windows/shop/frmshopstart.h"
 #include "windows/support/windowpages.h"
+#include "windows/support/windowworld.h"
+#include "windows/welcome/frmwelcome_child.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include "horses_xml/xmlmodelio.h"
-#include <QApplication>
-#include <QDoubleSpinBox>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include "horses/treatment.h"
-#include "foundation/adresser.h"
-#include "horses_xml/breeds.h"
-#include "windows/horse_xml/frmdefinebreed.h"
-#include "feeds_xml/feedcollection.h"
-#include "feeds_xml/feedlist.h"
 #include <QTreeWidgetItemIterator>
-#include "support/modalanswer.h"
 
 namespace havrion::test {
 namespace {
@@ -766,7 +766,8 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         ASSERT_NE(welcome, nullptr);
         EXPECT_TRUE(welcome->isVisible());
         EXPECT_FALSE(form.miShowWelcomeWindow->isEnabled());
-        EXPECT_EQ(control<QTabWidget>(welcome, "pcWelcome")->currentWidget()->objectName(), QStringLiteral("tsWelcome"));
+        EXPECT_EQ(control<QTabWidget>(welcome, "pcWelcome")->currentWidget()->objectName(),
+                  QStringLiteral("tsWelcome"));
 
         // A new stable from the welcome window; its picker shows it.
         click(welcome, "btnNewStable");
@@ -816,8 +817,8 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         // The horse's list follows, and its requirement is the same energy in the new unit.
         EXPECT_EQ(horse->ForListe()->EnergiRecord().EnergiEnhet, newUnit);
         horse->Beregnbehov();
-        const double expected = GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis,
-                                                                  before.EnergiEnhet, before.EnergiFaktor);
+        const double expected = GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis, before.EnergiEnhet,
+                                                                  before.EnergiFaktor);
         EXPECT_NE(horse->Behov->GetAnalyse(0), energyBefore);
         EXPECT_NEAR(horse->Behov->GetAnalyse(0), expected, expected * 0.01);
 
@@ -1055,7 +1056,7 @@ TEST(MainRoadFeedMix, ANewMixListIsMixedSavedAndThereAfterAStart)
         auto *source = control<QComboBox>(window, "cbMixFeedlist");
         ASSERT_GT(source->count(), 1);
         const int other = source->currentText() == QStringLiteral("Mijn mix") ? (source->currentIndex() == 0 ? 1 : 0)
-                                                                               : source->currentIndex();
+                                                                              : source->currentIndex();
         source->setCurrentIndex(other);
         auto *from = qobject_cast<TForListe *>(program.reg().LeverForlisteNode(source->currentText()));
         ASSERT_NE(from, nullptr);
@@ -1816,12 +1817,13 @@ TEST(MainRoadXmlHorseWeight, TodaysWeightIsKeptAfterSavingAndOpeningTheHorseAgai
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
         ImportedXmlHorse opened;
-        ASSERT_NO_FATAL_FAILURE(openImportedXmlHorse(program, messages, QStringLiteral("xmlweight"),
-                                                     [](TStable &, THorse &zwerver) {
-                                                         zwerver.Data.AnimalCategory = TAnimalCategory::acMaintenance;
-                                                         zwerver.BodyWeights.Add(kNow.date().addDays(-20), 480);
-                                                     },
-                                                     opened));
+        ASSERT_NO_FATAL_FAILURE(openImportedXmlHorse(
+            program, messages, QStringLiteral("xmlweight"),
+            [](TStable &, THorse &zwerver) {
+                zwerver.Data.AnimalCategory = TAnimalCategory::acMaintenance;
+                zwerver.BodyWeights.Add(kNow.date().addDays(-20), 480);
+            },
+            opened));
         TStable *stable = opened.stable;
         THorse *horse = opened.horse;
         QWidget *window = opened.window;
@@ -1937,7 +1939,8 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         QTest::mouseClick(control<QPushButton>(people, "btnSave"), Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(GlobalAddressBook().GetAdresseRecord(QStringLiteral("Kari Dijk"), TAdrKategori::Horseowner).Gate,
-                  QStringLiteral("Dijkweg 2")) << control<QLineEdit>(people, "edAdresse1")->text().toStdString();
+                  QStringLiteral("Dijkweg 2"))
+            << control<QLineEdit>(people, "edAdresse1")->text().toStdString();
         EXPECT_GE(owner->findText(QStringLiteral("Kari Dijk")), 0);
         EXPECT_EQ(horse->HorseOwner, QStringLiteral("Kari Dijk"));
 
@@ -1950,7 +1953,8 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         // Started again: the user's breed, the contact and the stored horse.
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
-        const TBreed *breed = BreedRegister().UserBreeds.FindByDisplayName(QStringLiteral("Polderpony"), preferencesOrDefaults().GSpraakNr);
+        const TBreed *breed = BreedRegister().UserBreeds.FindByDisplayName(QStringLiteral("Polderpony"),
+                                                                           preferencesOrDefaults().GSpraakNr);
         ASSERT_NE(breed, nullptr);
         EXPECT_DOUBLE_EQ(breed->FemaleWeight, 400);
         EXPECT_EQ(GlobalAddressBook().GetAdresseRecord(QStringLiteral("Kari Dijk"), TAdrKategori::Horseowner).Gate,
@@ -2035,10 +2039,10 @@ TEST(MainRoadXmlHorseTreatmentsAndDiary, ATreatmentAndADiaryLineAreSavedWithTheS
     EXPECT_EQ(control<QTextEdit>(window, "reDagBok")->toPlainText(), QStringLiteral("Ontwormd"));
     clickTab(control<QWidget>(window, "tsTreatments"));
     auto *tree = control<QTreeWidget>(window, "tvTreatments");
-    EXPECT_NE(tree->findItems(horse->TreatmentList()->GetTreatment(0)->Nodetekst(),
-                              Qt::MatchExactly | Qt::MatchRecursive)
-                  .value(0),
-              nullptr);
+    EXPECT_NE(
+        tree->findItems(horse->TreatmentList()->GetTreatment(0)->Nodetekst(), Qt::MatchExactly | Qt::MatchRecursive)
+            .value(0),
+        nullptr);
     static_cast<MdiChildWindow *>(window)->closeFrame();
     EXPECT_TRUE(messages.texts("question").isEmpty());
 }
@@ -2139,7 +2143,6 @@ TEST(MainRoadXmlFeedDownload, ADownloadedAnalysisIsAnOwnFeedOfTheListAfterAStart
         EXPECT_TRUE(program.reg().XmlStables().first()->FeedList().HasFeed(number));
     }
 }
-
 
 // The XML model's feed-list window: a new own feed made from a template feed of the list,
 // taken with OK and saved (the feed into the feed collection's file under its own number,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "feeds_xml/feed.h"
 #include "feeds/feedcomparison.h"
+#include "feeds_xml/feed.h"
 #include "forlistefixture.h"
 #include "foundation/textroutines.h"
 

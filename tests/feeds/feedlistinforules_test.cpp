@@ -156,22 +156,21 @@ TEST_P(SelectionDeleteQuestionTest, TheFirstNameAloneThenFiveALineAtMostAHundred
     EXPECT_EQ(question.split(QLatin1Char('\r')), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, SelectionDeleteQuestionTest,
-    ::testing::Values(QuestionCase{0, {}}, QuestionCase{1, {" F1,"}}, QuestionCase{2, {" F1,", " F2,"}},
-                      QuestionCase{6, {" F1,", " F2, F3, F4, F5, F6,"}},
-                      QuestionCase{8, {" F1,", " F2, F3, F4, F5, F6,", " F7, F8,"}},
-                      QuestionCase{103,
-                                   [] {
-                                       QStringList lines{" F1,"};
-                                       for (int first = 2; first <= 100; first += 5) {
-                                           QString line;
-                                           for (int i = first; i < first + 5 && i <= 100; ++i)
-                                               line += QStringLiteral(" F%1,").arg(i);
-                                           lines.append(line);
-                                       }
-                                       return lines;
-                                   }()}));
+INSTANTIATE_TEST_SUITE_P(Counts, SelectionDeleteQuestionTest,
+                         ::testing::Values(QuestionCase{0, {}}, QuestionCase{1, {" F1,"}},
+                                           QuestionCase{2, {" F1,", " F2,"}},
+                                           QuestionCase{6, {" F1,", " F2, F3, F4, F5, F6,"}},
+                                           QuestionCase{8, {" F1,", " F2, F3, F4, F5, F6,", " F7, F8,"}},
+                                           QuestionCase{103, [] {
+                                                            QStringList lines{" F1,"};
+                                                            for (int first = 2; first <= 100; first += 5) {
+                                                                QString line;
+                                                                for (int i = first; i < first + 5 && i <= 100; ++i)
+                                                                    line += QStringLiteral(" F%1,").arg(i);
+                                                                lines.append(line);
+                                                            }
+                                                            return lines;
+                                                        }()}));
 
 // ---- Editing rights -------------------------------------------------------------------------------
 
@@ -199,23 +198,22 @@ TEST_P(NutrientRightTest, OwnFeedsByTheNutrientsSourceOthersByTheirIcon)
 
 INSTANTIATE_TEST_SUITE_P(
     Feeds, NutrientRightTest,
-    ::testing::Values(
-        RightCase{"own, analysed", TFeedSource::ownersource, 30, TNutrientSource::nsAnalysed, true,
-                  NutrientEditRight::RefusedAnalysed},
-        RightCase{"own, templated", TFeedSource::ownersource, 30, TNutrientSource::nsTemplated, true,
-                  NutrientEditRight::AskTemplated},
-        RightCase{"own, the user's", TFeedSource::ownersource, 30, TNutrientSource::nsUserdefined, true,
-                  NutrientEditRight::Allowed},
-        RightCase{"own, lacking", TFeedSource::ownersource, 30, TNutrientSource::nsAnalysed, false,
-                  NutrientEditRight::Allowed},
-        RightCase{"supplier's", TFeedSource::guaranty, 22, TNutrientSource::nsUserdefined, true,
-                  NutrientEditRight::RefusedProtected},
-        RightCase{"open source", TFeedSource::publicsource, 26, TNutrientSource::nsAnalysed, false,
-                  NutrientEditRight::RefusedProtected},
-        RightCase{"no guaranty (34)", TFeedSource::guaranty, 34, TNutrientSource::nsAnalysed, true,
-                  NutrientEditRight::BecomesOwn},
-        RightCase{"no guaranty (46)", TFeedSource::publicsource, 46, TNutrientSource::nsAnalysed, true,
-                  NutrientEditRight::BecomesOwn}));
+    ::testing::Values(RightCase{"own, analysed", TFeedSource::ownersource, 30, TNutrientSource::nsAnalysed, true,
+                                NutrientEditRight::RefusedAnalysed},
+                      RightCase{"own, templated", TFeedSource::ownersource, 30, TNutrientSource::nsTemplated, true,
+                                NutrientEditRight::AskTemplated},
+                      RightCase{"own, the user's", TFeedSource::ownersource, 30, TNutrientSource::nsUserdefined, true,
+                                NutrientEditRight::Allowed},
+                      RightCase{"own, lacking", TFeedSource::ownersource, 30, TNutrientSource::nsAnalysed, false,
+                                NutrientEditRight::Allowed},
+                      RightCase{"supplier's", TFeedSource::guaranty, 22, TNutrientSource::nsUserdefined, true,
+                                NutrientEditRight::RefusedProtected},
+                      RightCase{"open source", TFeedSource::publicsource, 26, TNutrientSource::nsAnalysed, false,
+                                NutrientEditRight::RefusedProtected},
+                      RightCase{"no guaranty (34)", TFeedSource::guaranty, 34, TNutrientSource::nsAnalysed, true,
+                                NutrientEditRight::BecomesOwn},
+                      RightCase{"no guaranty (46)", TFeedSource::publicsource, 46, TNutrientSource::nsAnalysed, true,
+                                NutrientEditRight::BecomesOwn}));
 
 TEST(FeedListInfoRulesTest, EveryRightButAllowedHasItsMessage)
 {
@@ -383,13 +381,15 @@ TEST_F(KeyedPagesTest, TheDonorsFeedsOfAClassByNameAndWhatIsSelectedForCopying)
 TEST_F(KeyedPagesTest, ABrandListTakesTheNamedFeedsWithOrWithoutTheirPrices)
 {
     const QStringList names{QStringLiteral("Brok"), QStringLiteral("Onbekend"), QStringLiteral("Zout")};
-    std::unique_ptr<TFeedList> priced = MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, true);
+    std::unique_ptr<TFeedList> priced =
+        MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, true);
     EXPECT_EQ(priced->FeedListName, QStringLiteral("Boer"));
     EXPECT_FALSE(priced->IsGuarantyFeedList);
     EXPECT_EQ(priced->FeedNumbers(), (QList<int>{2, 4})) << "a name without a feed is skipped";
     EXPECT_DOUBLE_EQ(priced->GetPrice(4), 2.0);
     EXPECT_DOUBLE_EQ(priced->GetKilo(4), 0);
-    std::unique_ptr<TFeedList> bare = MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, false);
+    std::unique_ptr<TFeedList> bare =
+        MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, false);
     EXPECT_DOUBLE_EQ(bare->GetPrice(4), 0);
     EXPECT_EQ(bare->DefaultFileName(), QStringLiteral("Boer_hvf.xml"));
     EXPECT_EQ(KeyedBrandListCaption(QStringLiteral("Boer"), 3), QStringLiteral("Merk: Boer 3 voeders"));
@@ -405,7 +405,8 @@ class BrandListOverwriteTest : public ::testing::TestWithParam<OverwriteCase> {}
 TEST_P(BrandListOverwriteTest, AskedOverAFileAndOverAListOfTheTree)
 {
     const OverwriteCase c = GetParam();
-    EXPECT_EQ(BrandListOverwriteQuestion(QStringLiteral("/f/Boer_hvf.xml"), c.exists, c.shown), QString::fromUtf8(c.text));
+    EXPECT_EQ(BrandListOverwriteQuestion(QStringLiteral("/f/Boer_hvf.xml"), c.exists, c.shown),
+              QString::fromUtf8(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -431,8 +432,10 @@ TEST_F(KeyedPagesTest, TheComparisonOffersTheGenericFeedsFirstAndShowsTheChosenF
 
     // Zomerhooi (88 % dry matter) with 4.4 g calcium and 2.2 g phosphorus per kg feed.
     TFeed &hay = *GlobalFeedCollection()->GetFeed(1);
-    hay.SetNutrient(QString::fromLatin1(OldAnalysisNames[3]), TNutrient(QString::fromLatin1(OldAnalysisNames[3]), 4.4, TNutrientSource::nsAnalysed));
-    hay.SetNutrient(QString::fromLatin1(OldAnalysisNames[4]), TNutrient(QString::fromLatin1(OldAnalysisNames[4]), 2.2, TNutrientSource::nsAnalysed));
+    hay.SetNutrient(QString::fromLatin1(OldAnalysisNames[3]),
+                    TNutrient(QString::fromLatin1(OldAnalysisNames[3]), 4.4, TNutrientSource::nsAnalysed));
+    hay.SetNutrient(QString::fromLatin1(OldAnalysisNames[4]),
+                    TNutrient(QString::fromLatin1(OldAnalysisNames[4]), 2.2, TNutrientSource::nsAnalysed));
     const QList<int> lines{3, CaPLine};
     const QStringList chosen{QStringLiteral("Zomerhooi"), QStringLiteral("Onbekend")};
     const QString perKg = CompareKeyedFeedsAsHTML(list, *GlobalFeedCollection(), chosen, lines, false);
@@ -442,9 +445,11 @@ TEST_F(KeyedPagesTest, TheComparisonOffersTheGenericFeedsFirstAndShowsTheChosenF
     EXPECT_TRUE(perKg.contains(QStringLiteral(">") + ComparisonCellText(3, 4.4) + QStringLiteral("<")));
     EXPECT_TRUE(perKg.contains(QStringLiteral(">") + ComparisonCellText(CaPLine, 2.0) + QStringLiteral("<")));
     const QString perDM = CompareKeyedFeedsAsHTML(list, *GlobalFeedCollection(), chosen, lines, true);
-    EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(3, 5.0) + QStringLiteral("<"))) << perDM.toStdString();
+    EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(3, 5.0) + QStringLiteral("<")))
+        << perDM.toStdString();
     EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(CaPLine, 2.0) + QStringLiteral("<")));
-    EXPECT_DOUBLE_EQ(hay.NutrientValue(QString::fromLatin1(OldAnalysisNames[3])), 4.4) << "the stored feed is not converted";
+    EXPECT_DOUBLE_EQ(hay.NutrientValue(QString::fromLatin1(OldAnalysisNames[3])), 4.4)
+        << "the stored feed is not converted";
 }
 
 TEST_F(KeyedPagesTest, ThePricesOfABrandGoToTheListAndToTheTargetsHoldingTheFeedOnlyWhenApplied)
@@ -510,11 +515,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyedListNameTest,
                          ::testing::Values(ListNameCase{"Zomer", true, "Zomer"},
                                            ListNameCase{"  Zomer 2026 ", true, "Zomer 2026"},
                                            ListNameCase{"Zomer.XML", true, "Zomer"},
-                                           ListNameCase{"Zomer.2026", true, "Zomer.2026"},
-                                           ListNameCase{"", false, ""}, ListNameCase{"   ", false, ""},
-                                           ListNameCase{".xml", false, ""}, ListNameCase{"../Zomer", false, ""},
-                                           ListNameCase{"a/b", false, ""}, ListNameCase{"a\\b", false, ""},
-                                           ListNameCase{".verborgen", false, ""}));
+                                           ListNameCase{"Zomer.2026", true, "Zomer.2026"}, ListNameCase{"", false, ""},
+                                           ListNameCase{"   ", false, ""}, ListNameCase{".xml", false, ""},
+                                           ListNameCase{"../Zomer", false, ""}, ListNameCase{"a/b", false, ""},
+                                           ListNameCase{"a\\b", false, ""}, ListNameCase{".verborgen", false, ""}));
 
 TEST(FeedListInfoRulesTest, TheListFileIsTheNameInTheFeedsFolder)
 {

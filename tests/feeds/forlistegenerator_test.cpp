@@ -71,8 +71,7 @@ TEST_F(ForlisteGeneratorTest, OffersTheSourcesBrandsWithoutTheGenericOne)
     EXPECT_EQ(GeneratorBrandCountText(source, {QStringLiteral("Zorro")}),
               QStringLiteral("1 Merken Geselecteerd (2 Voeder(s))"));
     EXPECT_EQ(GeneratorBrandsTitle(QStringLiteral("Bron")), QStringLiteral("Klik voor selectie: Merken van Bron"));
-    EXPECT_EQ(GeneratorSelectionsTitle(QStringLiteral("Stal")),
-              QStringLiteral("Selectie voederalternatieven in Stal"));
+    EXPECT_EQ(GeneratorSelectionsTitle(QStringLiteral("Stal")), QStringLiteral("Selectie voederalternatieven in Stal"));
 }
 
 // The keep choices and the ticked brands decide what the target holds afterwards.
@@ -123,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Generic and own feeds kept; the target's own Muesli goes, the source's comes in.
         GeneratorCase{"generics and own kept", true, true, false, {Acme}, {Hooi, Eigen, Brok, Muesli}},
         // Generic source feeds are never added, whatever is ticked.
-        GeneratorCase{"generic brand ticked", false, false, false, {QStringLiteral("GENERIC"), Zorro}, {Pellet, Mineraal}},
+        GeneratorCase{
+            "generic brand ticked", false, false, false, {QStringLiteral("GENERIC"), Zorro}, {Pellet, Mineraal}},
         // A target without feeds only takes the new ones.
         GeneratorCase{"empty target", true, true, false, {Zorro}, {Pellet, Mineraal}, true}));
 

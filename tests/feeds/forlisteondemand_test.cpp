@@ -6,8 +6,8 @@
 #include <QFile>
 #include <functional>
 
-#include "feeds_xml/feedlist.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -151,13 +151,15 @@ TEST_F(ForListeOnDemandTest, EveryWayToTheFeedsReadsThem)
         {"checksum", [](TForListe &l) { l.CheckSum(); }},
         {"copy", [](TForListe &l) { EXPECT_EQ(l.AutoKopier(false)->Count(), 2); }},
         {"sum", [](TForListe &l) { EXPECT_DOUBLE_EQ(l.KiloFormiddelTotalt(), 3.5); }},
-        {"add", [](TForListe &l) {
+        {"add",
+         [](TForListe &l) {
              auto *feed = new TFor;
              feed->SetFornavn(QStringLiteral("Nieuw"));
              ASSERT_TRUE(l.Add(feed));
              EXPECT_EQ(l.NodeNr(feed), 2) << "a new feed comes after the file's feeds";
          }},
-        {"take from", [](TForListe &l) {
+        {"take from",
+         [](TForListe &l) {
              TForListe other;
              other.TakeFeedsFrom(l);
              EXPECT_EQ(other.Count(), 2);

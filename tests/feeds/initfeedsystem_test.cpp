@@ -3,15 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "feeds_xml/feedcollection.h"
 #include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
+#include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedtestdata.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "support/scriptedmessages.h"
 #include "support/filesizelimit.h"
+#include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
 namespace havrion {
@@ -175,11 +175,10 @@ TEST_F(FeedSystemStartTest, AFeedsFolderThatCannotTakeTheCollectionUsesTheShippe
             start.country = 31;
             LoadGlobalFeedCollection(start);
             const TFeedCollection &collection = *GlobalFeedCollection();
-            const QStringList said{
-                QString::number(collection.Count()), collection.CollFileName(),
-                collection.FileReadOnly() ? QStringLiteral("read-only") : QStringLiteral("writable"),
-                collection.SaveToFile() ? QStringLiteral("saved") : QStringLiteral("not saved"),
-                messages.texts("warning").join(QLatin1Char('|'))};
+            const QStringList said{QString::number(collection.Count()), collection.CollFileName(),
+                                   collection.FileReadOnly() ? QStringLiteral("read-only") : QStringLiteral("writable"),
+                                   collection.SaveToFile() ? QStringLiteral("saved") : QStringLiteral("not saved"),
+                                   messages.texts("warning").join(QLatin1Char('|'))};
             return said.join(QLatin1Char('\n')).toUtf8();
         },
         &report);

@@ -46,8 +46,7 @@ struct GeneratorWorld {
 TEST(KeyedListGeneratorTest, OffersTheSourcesBrandsWithoutTheGenericOnce)
 {
     GeneratorWorld world;
-    EXPECT_EQ(KeyedGeneratorBrands(world.source, world.collection),
-              (QStringList{"Acme", "Bravo", "Zorro"}));
+    EXPECT_EQ(KeyedGeneratorBrands(world.source, world.collection), (QStringList{"Acme", "Bravo", "Zorro"}));
     EXPECT_EQ(KeyedBrandedFeedCount(world.source, world.collection, {"ACME"}), 3);
     EXPECT_EQ(KeyedGeneratorBrandCountText(world.source, world.collection, {"Acme", "Zorro"}),
               QStringLiteral("2 ") + feedtexts::Merken + QLatin1Char(' ') + feedtexts::Geselecteerd +
@@ -81,17 +80,16 @@ TEST_P(KeyedListGenerator, ThinsTheTargetAndAddsTheTickedBrands)
     EXPECT_EQ(world.source.Count(), 6) << "the source loses nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, KeyedListGenerator,
-    ::testing::Values(
-        // Only what the source's ticked brands bring, plus the entry whose feed is unknown.
-        GeneratorCase{"keepNothing", false, false, false, {"Acme"}, {2, 4, 8, 99}},
-        GeneratorCase{"keepGenericsAndOwn", true, true, false, {"Zorro"}, {-1, 1, 5, 99}},
-        // Every target entry stays; the Acme feed named like the target's Zorro mix is not added.
-        GeneratorCase{"keepAll", false, false, true, {"Acme", "Zorro"}, {-1, 1, 2, 3, 4, 5, 99}},
-        GeneratorCase{"noBrandTicked", true, false, false, {}, {1, 99}},
-        GeneratorCase{"genericIsNeverABrand", false, false, false, {"GENERIC"}, {99}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, KeyedListGenerator,
+                         ::testing::Values(
+                             // Only what the source's ticked brands bring, plus the entry whose feed is unknown.
+                             GeneratorCase{"keepNothing", false, false, false, {"Acme"}, {2, 4, 8, 99}},
+                             GeneratorCase{"keepGenericsAndOwn", true, true, false, {"Zorro"}, {-1, 1, 5, 99}},
+                             // Every target entry stays; the Acme feed named like the target's Zorro mix is not added.
+                             GeneratorCase{"keepAll", false, false, true, {"Acme", "Zorro"}, {-1, 1, 2, 3, 4, 5, 99}},
+                             GeneratorCase{"noBrandTicked", true, false, false, {}, {1, 99}},
+                             GeneratorCase{"genericIsNeverABrand", false, false, false, {"GENERIC"}, {99}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(KeyedListGeneratorTest, AddedEntriesAreCopiesWithKilosAndPrice)
 {

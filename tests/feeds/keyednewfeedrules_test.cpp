@@ -53,15 +53,14 @@ TEST_P(KeyedNewFeedTemplateNames, OfferTheListsFeedsOfTheLinesClass)
     EXPECT_EQ(KeyedTemplateFeedNumbers(world.list, world.collection, c.sameClass, c.line).size(), c.expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, KeyedNewFeedTemplateNames,
-    ::testing::Values(TemplateNamesCase{"all", false, 3, {"Kuil", "Hooi", "Brok", "Mineraal"}},
-                      TemplateNamesCase{"pasture", true, 0, {"Kuil", "Hooi"}},
-                      TemplateNamesCase{"hay", true, 1, {"Kuil", "Hooi"}},
-                      TemplateNamesCase{"haylage", true, 2, {"Kuil", "Hooi"}},
-                      TemplateNamesCase{"concentrate", true, 3, {"Brok"}},
-                      TemplateNamesCase{"minerals", true, 4, {"Mineraal"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, KeyedNewFeedTemplateNames,
+                         ::testing::Values(TemplateNamesCase{"all", false, 3, {"Kuil", "Hooi", "Brok", "Mineraal"}},
+                                           TemplateNamesCase{"pasture", true, 0, {"Kuil", "Hooi"}},
+                                           TemplateNamesCase{"hay", true, 1, {"Kuil", "Hooi"}},
+                                           TemplateNamesCase{"haylage", true, 2, {"Kuil", "Hooi"}},
+                                           TemplateNamesCase{"concentrate", true, 3, {"Brok"}},
+                                           TemplateNamesCase{"minerals", true, 4, {"Mineraal"}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct CategoryLineCase {
     const char *name;
@@ -80,19 +79,18 @@ TEST_P(KeyedNewFeedCategoryLine, FollowsTheTemplatesType)
     EXPECT_EQ(KeyedTemplateCategoryLine(*feed, c.current), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, KeyedNewFeedCategoryLine,
-    ::testing::Values(CategoryLineCase{"dryHay", TFeedType::hay, 85, 0, 1},
-                      CategoryLineCase{"hayAtEighty", TFeedType::hay, 80, 0, 2},
-                      CategoryLineCase{"wetHaylage", TFeedType::haylage, 50, 4, 2},
-                      CategoryLineCase{"dryRoots", TFeedType::roots, 90, 0, 1},
-                      CategoryLineCase{"concentrate", TFeedType::concentrate, 88, 0, 3},
-                      CategoryLineCase{"grain", TFeedType::grain, 88, 1, 3},
-                      CategoryLineCase{"minerals", TFeedType::vitminmix, 95, 1, 4},
-                      CategoryLineCase{"pasture", TFeedType::pasture, 20, 3, 0},
-                      CategoryLineCase{"digestiveKeeps", TFeedType::digestive, 88, 2, 2},
-                      CategoryLineCase{"mixKeeps", TFeedType::feedmix_tmr, 88, 3, 3}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, KeyedNewFeedCategoryLine,
+                         ::testing::Values(CategoryLineCase{"dryHay", TFeedType::hay, 85, 0, 1},
+                                           CategoryLineCase{"hayAtEighty", TFeedType::hay, 80, 0, 2},
+                                           CategoryLineCase{"wetHaylage", TFeedType::haylage, 50, 4, 2},
+                                           CategoryLineCase{"dryRoots", TFeedType::roots, 90, 0, 1},
+                                           CategoryLineCase{"concentrate", TFeedType::concentrate, 88, 0, 3},
+                                           CategoryLineCase{"grain", TFeedType::grain, 88, 1, 3},
+                                           CategoryLineCase{"minerals", TFeedType::vitminmix, 95, 1, 4},
+                                           CategoryLineCase{"pasture", TFeedType::pasture, 20, 3, 0},
+                                           CategoryLineCase{"digestiveKeeps", TFeedType::digestive, 88, 2, 2},
+                                           CategoryLineCase{"mixKeeps", TFeedType::feedmix_tmr, 88, 3, 3}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(KeyedNewFeedRulesTest, AFeedWithoutAnalysesIsTheUsersOwnAndEmpty)
 {

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "feeds_xml/feed.h"
 #include "feeds/labimport.h"
 #include "feeds/newfeedrules.h"
+#include "feeds_xml/feed.h"
 #include "forlistefixture.h"
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"

@@ -54,12 +54,12 @@ protected:
 
 TEST_F(UnknownValues, AFigureTheCollectionFeedLeavesOutIsUnknown)
 {
-    EXPECT_TRUE(NutrientUnknown(m_haylage, 0));    // energy
-    EXPECT_FALSE(NutrientUnknown(m_haylage, 1));   // protein: given
-    EXPECT_FALSE(NutrientUnknown(m_haylage, 3));   // calcium: given
-    EXPECT_TRUE(NutrientUnknown(m_haylage, 4));    // phosphorus
+    EXPECT_TRUE(NutrientUnknown(m_haylage, 0));                       // energy
+    EXPECT_FALSE(NutrientUnknown(m_haylage, 1));                      // protein: given
+    EXPECT_FALSE(NutrientUnknown(m_haylage, 3));                      // calcium: given
+    EXPECT_TRUE(NutrientUnknown(m_haylage, 4));                       // phosphorus
     EXPECT_TRUE(NutrientUnknown(m_haylage, CalciumPhosphorusIndex));  // needs both
-    EXPECT_TRUE(NutrientUnknown(m_haylage, 26));   // starch, an extra nutrient
+    EXPECT_TRUE(NutrientUnknown(m_haylage, 26));                      // starch, an extra nutrient
     EXPECT_FALSE(NutrientUnknown(m_haylage, -1));
     EXPECT_FALSE(NutrientUnknown(m_haylage, OldAnalysisCount));
 }

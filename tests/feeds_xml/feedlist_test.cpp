@@ -281,7 +281,8 @@ TEST_F(KeyedFeedList, TextsAndWindowCaption)
     auto setting = std::make_unique<TEnergyProteinObj>();
     setting->SetEnergiRec(dutch);
     SetGlobalEPObject(std::move(setting));
-    EXPECT_TRUE(fresh.InfoStreng().endsWith(QLatin1Char('\r') + EnergyRecordDescription(dutch) + QStringLiteral("\rDCP")));
+    EXPECT_TRUE(
+        fresh.InfoStreng().endsWith(QLatin1Char('\r') + EnergyRecordDescription(dutch) + QStringLiteral("\rDCP")));
     EXPECT_EQ(fresh.ProteinInfoStreng(), QStringLiteral("DCP"));
     SetGlobalEPObject(nullptr);
     EXPECT_EQ(fresh.ProteinInfoStreng(), QStringLiteral("CP"));

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 
 #include "feeds_xml/feedcollection.h"
-#include "feeds_xml/vendrelfeedupdate.h"
 #include "feeds_xml/feedtestdata.h"
+#include "feeds_xml/vendrelfeedupdate.h"
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
 #include "foundation/vendrelfeedio.h"

@@ -538,14 +538,13 @@ TEST(ComponentTextDates, DelphiDateNumbers)
 TEST_F(ComponentText, ReaderAcceptsTheLooserForms)
 {
     TTestList list;
-    readOk(
-        list,
-        "OBJECT   TTestList ListeNavn\n=\n'a'#$41 +\n\n  'b'#98 Antall=-$10\n"
-        "  inherited f1: ttestfeed [0] pris = 5 Nr = 2 valgt = TRUE fortype = FKTILSKUDD fortype = 1\n"
-        "  Egenskaper = [ foPellet ,foMash ] Tider.Strings = ( 'x' ) Dato = 45306d\n"
-        "  Font.name='F' Analyser={ 0a0B\n 0C } Merknader = ()\n"
-        "  Stor = 0 Endret = 12.5s End\nend   \n\n",
-        QStringLiteral("loose"));
+    readOk(list,
+           "OBJECT   TTestList ListeNavn\n=\n'a'#$41 +\n\n  'b'#98 Antall=-$10\n"
+           "  inherited f1: ttestfeed [0] pris = 5 Nr = 2 valgt = TRUE fortype = FKTILSKUDD fortype = 1\n"
+           "  Egenskaper = [ foPellet ,foMash ] Tider.Strings = ( 'x' ) Dato = 45306d\n"
+           "  Font.name='F' Analyser={ 0a0B\n 0C } Merknader = ()\n"
+           "  Stor = 0 Endret = 12.5s End\nend   \n\n",
+           QStringLiteral("loose"));
     EXPECT_EQ(list.m_navn, QStringLiteral("aAbb"));
     EXPECT_EQ(list.m_antall, -16);
     ASSERT_EQ(list.feeds().size(), 1);
@@ -584,7 +583,7 @@ TEST_F(ComponentText, ALoneSurrogateReadsAsTheReplacementCharacter)
         SCOPED_TRACE(c.written);
         TTestFeed feed;
         readOk(feed, crlf(("object TTestFeed\n  Navn = " + std::string(c.written) + "\nend\n").c_str()),
-                              QStringLiteral("s"));
+               QStringLiteral("s"));
         EXPECT_EQ(feed.m_navn, c.read);
         EXPECT_TRUE(feed.m_navn.isValidUtf16());
     }
@@ -654,9 +653,8 @@ TEST_F(ComponentText, MalformedInputsGiveTheirErrors)
         SCOPED_TRACE(c.text);
         TTestFeed feed;
         // A syntax error names its line in the reason; a read error after the file name.
-        const QString where = c.kind == K::ParserError
-                                  ? QStringLiteral(" (file \"test.hvf\")")
-                                  : QStringLiteral(" (file \"test.hvf\", line %1)").arg(c.line);
+        const QString where = c.kind == K::ParserError ? QStringLiteral(" (file \"test.hvf\")")
+                                                       : QStringLiteral(" (file \"test.hvf\", line %1)").arg(c.line);
         if (c.kind == K::ParserError) {
             EXPECT_TRUE(QString::fromLatin1(c.reason).endsWith(QStringLiteral(" on line %1").arg(c.line)));
         }
@@ -668,17 +666,17 @@ TEST_F(ComponentText, ErrorKeepsWhatWasReadAndOwnsTheChildrenMadeSoFar)
 {
     TTestList list;
     const QString e = readError(list, crlf("object TTestList\n"
-                                                      "  ListeNavn = 'kept'\n"
-                                                      "  object TTestFeed\n"
-                                                      "    Nr = 1\n"
-                                                      "  end\n"
-                                                      "  object TTestFeed\n"
-                                                      "    Nr = 2\n"
-                                                      "    Ukjent = 3\n"
-                                                      "  end\n"
-                                                      "  object TTestFeed\n"
-                                                      "  end\n"
-                                                      "end\n"));
+                                           "  ListeNavn = 'kept'\n"
+                                           "  object TTestFeed\n"
+                                           "    Nr = 1\n"
+                                           "  end\n"
+                                           "  object TTestFeed\n"
+                                           "    Nr = 2\n"
+                                           "    Ukjent = 3\n"
+                                           "  end\n"
+                                           "  object TTestFeed\n"
+                                           "  end\n"
+                                           "end\n"));
     EXPECT_EQ(e.toStdString(),
               "Error reading TTestFeed.Ukjent: Property Ukjent does not exist (file \"test.hvf\", line 8)");
     EXPECT_EQ(list.m_navn, QStringLiteral("kept"));
@@ -710,10 +708,12 @@ TEST_F(ComponentText, ComponentFromTextCreatesTheNamedClass)
     EXPECT_EQ(list->feeds().size(), 1);
     EXPECT_EQ(list->parent(), nullptr);
 
-    const Result<std::unique_ptr<StreamedObject>> none = ComponentFromText("object TNone\nend\n", QStringLiteral("t.txt"));
+    const Result<std::unique_ptr<StreamedObject>> none =
+        ComponentFromText("object TNone\nend\n", QStringLiteral("t.txt"));
     EXPECT_FALSE(none);
     EXPECT_EQ(none.error().toStdString(), "Class TNone not found (file \"t.txt\", line 1)");
-    const Result<std::unique_ptr<StreamedObject>> cut = ComponentFromText("object TTestList\n  Antall = 4\n", QStringLiteral("t.txt"));
+    const Result<std::unique_ptr<StreamedObject>> cut =
+        ComponentFromText("object TTestList\n  Antall = 4\n", QStringLiteral("t.txt"));
     EXPECT_FALSE(cut);
     EXPECT_EQ(cut.error().toStdString(), "'end' expected on line 3 (file \"t.txt\")");
     // Class names compare exactly first, then ignoring case.
@@ -824,10 +824,10 @@ TEST_F(ComponentText, ChecksumIsTakenWhileTheTextIsWritten)
         }
         return ChecksumOfBytes(text);
     };
-    for (const StreamedObject *object : {static_cast<const StreamedObject *>(tree.get()),
-                                         static_cast<const StreamedObject *>(&large)}) {
-        for (const QByteArray &drop : {QByteArray(), QByteArray("ListeNavn"), QByteArray("Antall"),
-                                       QByteArray("Navn"), QByteArray("Absent")}) {
+    for (const StreamedObject *object :
+         {static_cast<const StreamedObject *>(tree.get()), static_cast<const StreamedObject *>(&large)}) {
+        for (const QByteArray &drop :
+             {QByteArray(), QByteArray("ListeNavn"), QByteArray("Antall"), QByteArray("Navn"), QByteArray("Absent")}) {
             EXPECT_EQ(int(ContinueChecksumWithText(ChecksumStart, *object, drop)), expected(*object, drop))
                 << drop.constData() << " of " << object->children().size() << " children";
         }

@@ -16,7 +16,7 @@ TEnergyProteinObj *setting(const char *name, int country, TEnergyCalculation cal
     return s;
 }
 
-const QStringList kCountries = {QStringLiteral("1 USA"),      QStringLiteral("4 Testland"),
+const QStringList kCountries = {QStringLiteral("1 USA"),        QStringLiteral("4 Testland"),
                                 QStringLiteral("31 Nederland"), QStringLiteral("44 United Kingdom"),
                                 QStringLiteral("45 Danmark"),   QStringLiteral("47 Norge"),
                                 QStringLiteral("99 Europe")};
@@ -35,7 +35,7 @@ TEST_P(CountryLine, IsFoundByTheExactNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, CountryLine,
-                         ::testing::Values(CountryCase{4, 31, 1},    // not 44 or 45
+                         ::testing::Values(CountryCase{4, 31, 1},  // not 44 or 45
                                            CountryCase{44, 31, 3}, CountryCase{45, 31, 4},
                                            CountryCase{0, 47, 5},  // country 0: the language's line
                                            CountryCase{1, 31, 0}, CountryCase{7, 31, 0},  // none: line 0
@@ -126,8 +126,8 @@ TEST_P(FactorText, IsReadWithACommaOrKeepsTheOldFactor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FactorText,
-                         ::testing::Values(FactorCase{"0,85", 0.85}, FactorCase{"  1.20", 1.2},
-                                           FactorCase{"abc", 1.5}, FactorCase{"0", 1.5}, FactorCase{"", 1.5}));
+                         ::testing::Values(FactorCase{"0,85", 0.85}, FactorCase{"  1.20", 1.2}, FactorCase{"abc", 1.5},
+                                           FactorCase{"0", 1.5}, FactorCase{"", 1.5}));
 
 TEST(NewSettingName, CountsUpPastTheNamesOfTheList)
 {

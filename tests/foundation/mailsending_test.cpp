@@ -180,15 +180,14 @@ TEST_P(MailAttachmentNameTest, MadeOfLettersDigitsTheDateAndTheExtension)
     EXPECT_EQ(MailAttachmentName(QString::fromUtf8(c.file), QDate(2026, 12, 24)), QString::fromUtf8(c.made));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, MailAttachmentNameTest,
-    ::testing::Values(AttachmentNameCase{"/h/01Rantsoen_Blesen_24-12-2026_00.htm",
-                                         "01Rantsoen_Blesen_24_12_2026_00_2026-12-24.htm"},
-                      AttachmentNameCase{"/h/00Journaal_x',bcc='evil@example.org',y='.rtf",
-                                         "00Journaal_x_bcc_evil_example_org_y_2026-12-24.rtf"},
-                      AttachmentNameCase{"/h/Øy stein.hvr", "y_stein_2026-12-24.hvr"},
-                      AttachmentNameCase{"/h/'@'.jpg", "Havrion_2026-12-24.jpg"},
-                      AttachmentNameCase{"/h/--to=a@b", "to_a_b_2026-12-24"}));
+INSTANTIATE_TEST_SUITE_P(Names, MailAttachmentNameTest,
+                         ::testing::Values(AttachmentNameCase{"/h/01Rantsoen_Blesen_24-12-2026_00.htm",
+                                                              "01Rantsoen_Blesen_24_12_2026_00_2026-12-24.htm"},
+                                           AttachmentNameCase{"/h/00Journaal_x',bcc='evil@example.org',y='.rtf",
+                                                              "00Journaal_x_bcc_evil_example_org_y_2026-12-24.rtf"},
+                                           AttachmentNameCase{"/h/Øy stein.hvr", "y_stein_2026-12-24.hvr"},
+                                           AttachmentNameCase{"/h/'@'.jpg", "Havrion_2026-12-24.jpg"},
+                                           AttachmentNameCase{"/h/--to=a@b", "to_a_b_2026-12-24"}));
 
 TEST(SendMapiRapWareMail, AttachmentsGoAsCopiesUnderMadeNames)
 {

@@ -73,16 +73,15 @@ TEST_F(PreferencesRules, TheStorageTestWritesAndRemovesItsFile)
               QStringLiteral("Resultaat OK. Path beschikbaar voor input/output:\r\r") + m_save);
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("test.txt")));
     const QString missing = m_save + QStringLiteral("no/such/");
-    EXPECT_EQ(TestStorageFolder(missing),
-              QStringLiteral("Path niet beschikbaar voor input/output:\r\r") + missing);
+    EXPECT_EQ(TestStorageFolder(missing), QStringLiteral("Path niet beschikbaar voor input/output:\r\r") + missing);
     EXPECT_FALSE(QFileInfo::exists(missing + QStringLiteral("test.txt")));
 }
 
 TEST_F(PreferencesRules, ProxyFieldsAreTheDefaultsOnlyWhileUserSettingsExist)
 {
     EXPECT_FALSE(ProxyFieldsAreDefaults(QString(), QStringLiteral("0"), QString(), QString()));
-    SetUserProxyParams(std::make_unique<TProxyParams>(QStringLiteral("pw"), 8080, QStringLiteral("proxy"),
-                                                      QStringLiteral("jo")));
+    SetUserProxyParams(
+        std::make_unique<TProxyParams>(QStringLiteral("pw"), 8080, QStringLiteral("proxy"), QStringLiteral("jo")));
     EXPECT_TRUE(ProxyFieldsAreDefaults(QString(), QStringLiteral("0"), QString(), QString()));
     EXPECT_FALSE(ProxyFieldsAreDefaults(QStringLiteral("proxy"), QStringLiteral("0"), QString(), QString()));
     const QString question = DeleteProxyQuestion(*UserProxyParams());

@@ -35,14 +35,14 @@ TEST_P(NewAlternativeFolder, IsTheHavrionSaveFolderOfThePickedFolder)
     EXPECT_EQ(cut, GetParam().cut);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, NewAlternativeFolder,
-    ::testing::Values(NewFolderCase{"/media/usb", "/media/usb/Havrion/Save/", false},
-                      NewFolderCase{"/media/usb/", "/media/usb/Havrion/Save/", false},
-                      NewFolderCase{"/media/usb/Havrion/Save", "/media/usb/Havrion/Save/", true},
-                      NewFolderCase{"/media/usb/Havrion", "/media/usb/Havrion/Save/", true},
-                      NewFolderCase{"/home/jo/Havrion/Save/Stal A", "/home/jo/Havrion/Save/", true},
-                      NewFolderCase{"D:\\Data\\Havrion\\Save", "D:/Data/Havrion/Save/", true}));
+INSTANTIATE_TEST_SUITE_P(Paths, NewAlternativeFolder,
+                         ::testing::Values(NewFolderCase{"/media/usb", "/media/usb/Havrion/Save/", false},
+                                           NewFolderCase{"/media/usb/", "/media/usb/Havrion/Save/", false},
+                                           NewFolderCase{"/media/usb/Havrion/Save", "/media/usb/Havrion/Save/", true},
+                                           NewFolderCase{"/media/usb/Havrion", "/media/usb/Havrion/Save/", true},
+                                           NewFolderCase{"/home/jo/Havrion/Save/Stal A", "/home/jo/Havrion/Save/",
+                                                         true},
+                                           NewFolderCase{"D:\\Data\\Havrion\\Save", "D:/Data/Havrion/Save/", true}));
 
 TEST(SaveFolderList, AMissingFileGivesTheOneDefaultLine)
 {
@@ -136,7 +136,7 @@ TEST(SaveFolderDeletion, AMissingFolderLosesOnlyItsRow)
 
 struct ProgramFolderCase {
     const char *label;
-    const char *subPath;  // relative to the root: the folder asked about
+    const char *subPath;    // relative to the root: the folder asked about
     const char *extraFile;  // relative to that folder; empty: none
     bool program;
 };
@@ -156,16 +156,17 @@ TEST_P(ProgramSaveFolder, OnlyAHavrionSaveFolderOfProgramFilesCounts)
     EXPECT_EQ(IsProgramSaveFolder(folder), GetParam().program);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, ProgramSaveFolder,
-    ::testing::Values(ProgramFolderCase{"program", "Havrion/Save/", "", true},
-                      ProgramFolderCase{"withoutslash", "Havrion/Save", "", true},
-                      ProgramFolderCase{"userfile", "Havrion/Save/", "Stal A/notes.odt", false},
-                      ProgramFolderCase{"userexe", "Havrion/Save/", "run.sh", false},
-                      ProgramFolderCase{"notsave", "Havrion/", "", false},
-                      ProgramFolderCase{"documents", "Documents/", "", false},
-                      ProgramFolderCase{"root", "", "", false}),
-    [](const ::testing::TestParamInfo<ProgramFolderCase> &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Folders, ProgramSaveFolder,
+                         ::testing::Values(ProgramFolderCase{"program", "Havrion/Save/", "", true},
+                                           ProgramFolderCase{"withoutslash", "Havrion/Save", "", true},
+                                           ProgramFolderCase{"userfile", "Havrion/Save/", "Stal A/notes.odt", false},
+                                           ProgramFolderCase{"userexe", "Havrion/Save/", "run.sh", false},
+                                           ProgramFolderCase{"notsave", "Havrion/", "", false},
+                                           ProgramFolderCase{"documents", "Documents/", "", false},
+                                           ProgramFolderCase{"root", "", "", false}),
+                         [](const ::testing::TestParamInfo<ProgramFolderCase> &info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST(SaveFolderDeletion, ALinkInsideTheFolderMakesItNoProgramFolder)
 {
@@ -224,12 +225,11 @@ TEST_P(StartErrorLine, NamesTheHorseAndItsStable)
     EXPECT_EQ(ErrorLineHorseName(MarkErrorLine(line)), QString::fromUtf8(GetParam().horse));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, StartErrorLine,
-    ::testing::Values(ErrorLineCase{"Blesen [Stal A]   Geboortedatum", "Blesen", "Stal A"},
-                      ErrorLineCase{" ** Tinka [Oost]   x", "Tinka", "Oost"},
-                      ErrorLineCase{"Zonder stal", "Zonder stal", ""},
-                      ErrorLineCase{"Bles  [Noord]", "Bles", "Noord"}));
+INSTANTIATE_TEST_SUITE_P(Lines, StartErrorLine,
+                         ::testing::Values(ErrorLineCase{"Blesen [Stal A]   Geboortedatum", "Blesen", "Stal A"},
+                                           ErrorLineCase{" ** Tinka [Oost]   x", "Tinka", "Oost"},
+                                           ErrorLineCase{"Zonder stal", "Zonder stal", ""},
+                                           ErrorLineCase{"Bles  [Noord]", "Bles", "Noord"}));
 
 TEST(StartErrorLine, IsMarkedOnce)
 {

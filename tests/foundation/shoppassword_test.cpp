@@ -16,8 +16,8 @@ TEST(ShopPasswordKey, IsPbkdf2WithHmacSha256OverUtf8)
 {
     EXPECT_EQ(DeriveShopPasswordKey(QStringLiteral("passwd"), "salt", 1).toHex(),
               "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
-    EXPECT_EQ(DeriveShopPasswordKey(QStringLiteral("w\u00efnkel"), QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"),
-                                    1000)
+    EXPECT_EQ(DeriveShopPasswordKey(QStringLiteral("w\u00efnkel"),
+                                    QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"), 1000)
                   .toHex(),
               "9eafc168d2e6970d48a448be23e2f3f81678c13135ea7fb8926f4fb420519866");
     EXPECT_TRUE(DeriveShopPasswordKey(QStringLiteral("passwd"), "salt", 0).isEmpty());
@@ -79,9 +79,9 @@ TEST_F(ShopPasswordTest, StoresARandomSaltAndTheSlowKeyNeverTheWord)
     EXPECT_EQ(QByteArray::fromHex(firstHash.toLatin1()).size(), ShopPasswordKeyBytes);
     EXPECT_GE(m_prefs.ShopPasswordIterations, 100000);
     EXPECT_EQ(firstHash, QString::fromLatin1(DeriveShopPasswordKey(QStringLiteral("Hooi-7"),
-                                                                    QByteArray::fromHex(firstSalt.toLatin1()),
-                                                                    m_prefs.ShopPasswordIterations)
-                                                  .toHex()));
+                                                                   QByteArray::fromHex(firstSalt.toLatin1()),
+                                                                   m_prefs.ShopPasswordIterations)
+                                                 .toHex()));
     // The same word again: a new salt, so another key.
     ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Hooi-7")));
     EXPECT_NE(m_prefs.ShopPasswordSalt, firstSalt);
@@ -118,16 +118,15 @@ TEST_P(ShopSwitch, OnlyTheSwitchAfterTheProgramNameStartsShopMode)
 {
     EXPECT_EQ(ShopModeRequested(GetParam().arguments), GetParam().shop);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, ShopSwitch,
-    ::testing::Values(SwitchCase{{}, false}, SwitchCase{{QStringLiteral("havrion")}, false},
-                      SwitchCase{{QStringLiteral("havrion"), QStringLiteral("--shop")}, true},
-                      SwitchCase{{QStringLiteral("havrion"), QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                                  QStringLiteral("--shop")},
-                                 true},
-                      SwitchCase{{QStringLiteral("--shop")}, false},
-                      SwitchCase{{QStringLiteral("havrion"), QStringLiteral("--shopping")}, false},
-                      SwitchCase{{QStringLiteral("havrion"), QStringLiteral("shop")}, false}));
+INSTANTIATE_TEST_SUITE_P(Table, ShopSwitch,
+                         ::testing::Values(SwitchCase{{}, false}, SwitchCase{{QStringLiteral("havrion")}, false},
+                                           SwitchCase{{QStringLiteral("havrion"), QStringLiteral("--shop")}, true},
+                                           SwitchCase{{QStringLiteral("havrion"), QStringLiteral("-platform"),
+                                                       QStringLiteral("offscreen"), QStringLiteral("--shop")},
+                                                      true},
+                                           SwitchCase{{QStringLiteral("--shop")}, false},
+                                           SwitchCase{{QStringLiteral("havrion"), QStringLiteral("--shopping")}, false},
+                                           SwitchCase{{QStringLiteral("havrion"), QStringLiteral("shop")}, false}));
 
 TEST(ShopModeFlag, IsOneFlagWithItsOwnFolders)
 {

@@ -62,10 +62,14 @@ TEST(WebServiceSettingsFile, ConfiguredServerRoots)
         const char *root;
         bool configured;
     } cases[] = {
-        {"http://feeds.example.com/", true},  {"http://127.0.0.1:8080/", true},
-        {"http://feeds.havrion.invalid/", false}, {"http://FEEDS.HAVRION.INVALID./", false},
-        {"http://invalid/", false},           {"http://invalid.example.com/", true},
-        {"", false},                          {"not an address", false},
+        {"http://feeds.example.com/", true},
+        {"http://127.0.0.1:8080/", true},
+        {"http://feeds.havrion.invalid/", false},
+        {"http://FEEDS.HAVRION.INVALID./", false},
+        {"http://invalid/", false},
+        {"http://invalid.example.com/", true},
+        {"", false},
+        {"not an address", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ServerRootConfigured(QString::fromLatin1(c.root)), c.configured) << c.root;

@@ -114,8 +114,7 @@ TEST_F(FeedMixingTest, PercentAndPriceTexts)
     EXPECT_TRUE(ShowsSavePage(*mix));
     const QString currency = CurrencySymbol(31);
     // 2 x 0.5 + 3 x 1.0 = 4.00 for 5 kg: 0.80 a kilo.
-    EXPECT_EQ(MixPriceText(*mix, 31),
-              QStringLiteral("Kosten voedermix 0,80 %1/kg.   5,0 kg = 4,00 %1").arg(currency));
+    EXPECT_EQ(MixPriceText(*mix, 31), QStringLiteral("Kosten voedermix 0,80 %1/kg.   5,0 kg = 4,00 %1").arg(currency));
     EXPECT_EQ(MixHeadingText(0, 31), QStringLiteral("Voedernaam"));
     EXPECT_EQ(MixHeadingText(2, 31), QStringLiteral("     %"));
     EXPECT_EQ(MixHeadingText(3, 31), QStringLiteral("    kg"));
@@ -217,7 +216,8 @@ TEST_F(FeedMixingTest, SavingAsAMixListRoundTrip)
     EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral(" Mix_Winter "), {}), MixListSave::AskReplace);
     EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Winter"), {QStringLiteral("Winter")}), MixListSave::NameTaken);
     QString why;
-    for (const QString &bad : {QStringLiteral("../weg"), QStringLiteral(".verborgen"), QStringLiteral("a/b"), QString()}) {
+    for (const QString &bad :
+         {QStringLiteral("../weg"), QStringLiteral(".verborgen"), QStringLiteral("a/b"), QString()}) {
         EXPECT_EQ(PlanMixListSave(*mix, bad, {}, &why), MixListSave::BadName) << bad.toStdString();
         EXPECT_FALSE(why.isEmpty()) << bad.toStdString();
     }
@@ -235,7 +235,8 @@ TEST_F(FeedMixingTest, SavingAsAMixListRoundTrip)
     EXPECT_FALSE(refused);
     EXPECT_FALSE(refused.error().isEmpty());
 
-    EXPECT_EQ(MixListSavedText(QStringLiteral("Zomer mix")), QStringLiteral("Zomer mix opgeslagen\nDubbelklik om te tonen"));
+    EXPECT_EQ(MixListSavedText(QStringLiteral("Zomer mix")),
+              QStringLiteral("Zomer mix opgeslagen\nDubbelklik om te tonen"));
     EXPECT_EQ(MixListNameTakenText(QStringLiteral("Winter")),
               QStringLiteral("Voederlijst Winter bestaat al\nGeef nieuwe naam aan!"));
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "feeds_xml/brands.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/brands.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"

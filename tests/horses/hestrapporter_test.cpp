@@ -140,10 +140,10 @@ TEST_F(HestRapporterTest, TheTrainingWordBelongsToTheFactorShown)
                          Case{0.9, 3, "1,90"}}) {
         m_horse->SetArbeidsIntensitet(TArbeidsIntensitet::Lett);
         m_horse->SetTreningsMengde(c.amount);
-        EXPECT_EQ(VoksentreningStreng(*m_horse),
-                  QStringLiteral("Trainingsintensiteit: ") + nationalTables().WorkNames.value(c.word) +
-                      QStringLiteral(" (") + QLatin1String(c.factor) + QLatin1Char('*') +
-                      nationalTables().CategoryNames.value(1) + QLatin1Char(')'))
+        EXPECT_EQ(VoksentreningStreng(*m_horse), QStringLiteral("Trainingsintensiteit: ") +
+                                                     nationalTables().WorkNames.value(c.word) + QStringLiteral(" (") +
+                                                     QLatin1String(c.factor) + QLatin1Char('*') +
+                                                     nationalTables().CategoryNames.value(1) + QLatin1Char(')'))
             << c.amount;
     }
 }

@@ -340,7 +340,7 @@ TEST_F(HestResultatTest, MealsWithTooMuchStarch)
     EXPECT_EQ(h.MealStarchStatus(), QString());
     h.SetHestNoMeals(3);
     EXPECT_EQ(h.MealStarchStatus(), QStringLiteral("1, 3"));  // 2.2 and 2.4 g per kg
-    h.SetHestNoMeals(12);                                       // only ten meals can hold amounts
+    h.SetHestNoMeals(12);                                     // only ten meals can hold amounts
     EXPECT_EQ(h.MealStarchStatus(), QStringLiteral("1, 3, 10"));
 
     THest light;

@@ -84,7 +84,8 @@ TEST(HorseInformation, TheDiaryKeepsBoldItalicUnderlineSizeAndColourThroughItsBy
     QTextDocument reopened;
     ASSERT_TRUE(LoadDiary(bytes, reopened));
     EXPECT_FALSE(reopened.isModified());
-    EXPECT_EQ(paragraphs(reopened), (QStringList{QStringLiteral("Gewone tekst vet en rood"), QStringLiteral("tweede regel")}));
+    EXPECT_EQ(paragraphs(reopened),
+              (QStringList{QStringLiteral("Gewone tekst vet en rood"), QStringLiteral("tweede regel")}));
     EXPECT_EQ(formatOf(reopened, QStringLiteral("vet")).fontWeight(), QFont::Bold);
     EXPECT_NE(formatOf(reopened, QStringLiteral("Gewone")).fontWeight(), QFont::Bold);
     const QTextCharFormat again = formatOf(reopened, QStringLiteral("rood"));

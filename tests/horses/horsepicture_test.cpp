@@ -34,16 +34,17 @@ TEST_P(PictureChoice, KeptFileFirstThenTheBreedsPicture)
               *c.expected ? QDir::cleanPath(inDir(c.expected)) : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PictureChoice,
-    ::testing::Values(
-        // A chosen picture stays, also for a horse without a breed.
-        PictureCase{"ChosenWithoutBreed", "mine.jpg", "", "mine.jpg"},
-        PictureCase{"ChosenWithBreed", "mine.jpg", "Fries", "mine.jpg"},
-        PictureCase{"MissingChosenFallsToTheBreed", "gone.jpg", "Fries", "Images/Fries.jpg"},
-        PictureCase{"NoBreedNoPicture", "gone.jpg", "", ""},
-        PictureCase{"BreedWithoutPicture", "", "Shetlander", ""}),
-    [](const ::testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PictureChoice,
+                         ::testing::Values(
+                             // A chosen picture stays, also for a horse without a breed.
+                             PictureCase{"ChosenWithoutBreed", "mine.jpg", "", "mine.jpg"},
+                             PictureCase{"ChosenWithBreed", "mine.jpg", "Fries", "mine.jpg"},
+                             PictureCase{"MissingChosenFallsToTheBreed", "gone.jpg", "Fries", "Images/Fries.jpg"},
+                             PictureCase{"NoBreedNoPicture", "gone.jpg", "", ""},
+                             PictureCase{"BreedWithoutPicture", "", "Shetlander", ""}),
+                         [](const ::testing::TestParamInfo<PictureCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace havrion

@@ -15,8 +15,7 @@ TEST(NutrientGraphics, BarEndsFollowTheScale)
 {
     const int xs = 100;
     const std::pair<int, int> cases[] = {
-        {0, 100},   {50, 200},  {99, 298},  {100, 300}, {200, 360},
-        {500, 440}, {1000, 500}, {1500, 500}, {-5, 100},
+        {0, 100}, {50, 200}, {99, 298}, {100, 300}, {200, 360}, {500, 440}, {1000, 500}, {1500, 500}, {-5, 100},
     };
     for (const auto &[percent, end] : cases)
         EXPECT_EQ(NutrientBarEnd(xs, percent), end) << percent;
@@ -31,9 +30,8 @@ TEST(NutrientGraphics, PercentagesOfTheRequirement)
         int bar;
     };
     const Case cases[] = {
-        {10, 10, "100", 100},     {100, 10, "1000", 1000}, {250, 10, "2500", 1000},
-        {1, 0, "0", 0},           {0, 10, "0", 0},         {12.34, 10, "120", 123},
-        {1.005, 1, "100", 100},   {-1, 10, "-10", 0},
+        {10, 10, "100", 100}, {100, 10, "1000", 1000}, {250, 10, "2500", 1000}, {1, 0, "0", 0},
+        {0, 10, "0", 0},      {12.34, 10, "120", 123}, {1.005, 1, "100", 100},  {-1, 10, "-10", 0},
     };
     for (const Case &k : cases) {
         EXPECT_EQ(NutrientPercentText(k.result, k.requirement), QString::fromLatin1(k.text)) << k.result;
@@ -166,8 +164,8 @@ TEST(NutrientGraphics, PictureFileNamesHoldNoFolderSeparators)
     test::LocaleScope nl(QLocale(QStringLiteral("en_GB")));
     const QString name = NutrientPictureFileName(true, QStringLiteral("Bles/en"), QDate(2026, 12, 14));
     EXPECT_EQ(name, QStringLiteral("NutrientContribution_Bles-en_14-12-2026.jpg"));
-    EXPECT_TRUE(NutrientPictureFileName(false, QStringLiteral("B"), QDate(2026, 1, 2)).startsWith(
-        QStringLiteral("NutrientSupply_B_")));
+    EXPECT_TRUE(NutrientPictureFileName(false, QStringLiteral("B"), QDate(2026, 1, 2))
+                    .startsWith(QStringLiteral("NutrientSupply_B_")));
 }
 
 TEST(NutrientGraphics, ListRowsSkipTheRatioAndUnchosenNutrients)
@@ -185,10 +183,10 @@ TEST(NutrientGraphics, ListRowsSkipTheRatioAndUnchosenNutrients)
 TEST(NutrientGraphics, HelpFileSectionsAndOtherNutrients)
 {
     const QStringList lines = {
-        QStringLiteral("Kop"),   QStringLiteral("-N7"),         QStringLiteral("a"),
-        QStringLiteral("b"),     QStringLiteral("#c"),          QStringLiteral("d"),
-        QStringLiteral("+N7"),   QStringLiteral("#te veel"),    QStringLiteral("BTEXT.MORENUTR"),
-        QStringLiteral("x"),     QStringLiteral("y"),           QStringLiteral("ETEXT.MORENUTR"),
+        QStringLiteral("Kop"), QStringLiteral("-N7"),      QStringLiteral("a"),
+        QStringLiteral("b"),   QStringLiteral("#c"),       QStringLiteral("d"),
+        QStringLiteral("+N7"), QStringLiteral("#te veel"), QStringLiteral("BTEXT.MORENUTR"),
+        QStringLiteral("x"),   QStringLiteral("y"),        QStringLiteral("ETEXT.MORENUTR"),
         QStringLiteral("z"),
     };
     EXPECT_EQ(FeedHelpParagraphs(lines, QStringLiteral("N7"), false), QStringList({" a b", "c d"}));

@@ -181,7 +181,8 @@ TEST_F(RationReports, CalciumPhosphorusRatioNamedOnce)
         for (const QString &page : {RationSimpleAsHTML(d), ForplanAsHTML(d, true), ForplanExtendedAsHTML(d, true)}) {
             EXPECT_TRUE(page.contains(name)) << name.toStdString();
             EXPECT_FALSE(page.contains(name + QStringLiteral(" verhouding"), Qt::CaseInsensitive))
-                << name.toStdString() << "\n" << page.toStdString();
+                << name.toStdString() << "\n"
+                << page.toStdString();
         }
     }
 }

@@ -30,7 +30,11 @@ struct Damage {
 const Damage kDamages[] = {
     {"truncated", [](const QByteArray &t) { return t.left(t.size() / 2); }, ""},
     {"empty", [](const QByteArray &) { return QByteArray(); }, "'object' expected on line 1"},
-    {"wrong class", [](const QByteArray &t) { QByteArray c = t; return c.replace(t.indexOf("object T") + 7, 1, "TX"); },
+    {"wrong class",
+     [](const QByteArray &t) {
+         QByteArray c = t;
+         return c.replace(t.indexOf("object T") + 7, 1, "TX");
+     },
      ""},
     {"not a component text", [](const QByteArray &) { return QByteArray("<?xml version=\"1.0\"?><Horse/>\r\n"); },
      "'object' expected on line 1"},

@@ -82,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"Emptied", "   ", true, "", "", 0},
                       EditCase{"OperandMissing", "bw*", false, "bw*1.4", "Operand missing or misplaced", 5},
                       EditCase{"UpperCaseName", "BW*2", false, "bw*1.4", "Undefined keyword or name: BW", 3},
-                      EditCase{"NegativeRoot", "sqrt(0-bw)", false, "bw*1.4",
-                               "negative number to \"sqrt\"", 12},
+                      EditCase{"NegativeRoot", "sqrt(0-bw)", false, "bw*1.4", "negative number to \"sqrt\"", 12},
                       EditCase{"Unterminated", "1 < 2 < 3", false, "bw*1.4", "String not correctly terminated", 8}),
     [](const ::testing::TestParamInfo<EditCase> &info) { return std::string(info.param.name); });
 
@@ -105,8 +104,8 @@ TEST(RequirementEditLimits, ALongTextIsCutAndAnObjectOrCategoryOutOfRangeChanges
     auto *kort = behov(5, QStringLiteral("Calcium"), {QStringLiteral("bw*0.04")});
     list.add(kort);
     EXPECT_TRUE(EditRequirement(list, 2, 3, QStringLiteral("bw*0.05"), horse).ok);
-    EXPECT_EQ(kort->Behovsstrenger, (QStringList{QStringLiteral("bw*0.04"), QString(), QString(),
-                                                 QStringLiteral("bw*0.05")}));
+    EXPECT_EQ(kort->Behovsstrenger,
+              (QStringList{QStringLiteral("bw*0.04"), QString(), QString(), QStringLiteral("bw*0.05")}));
 }
 
 // ---- The tests' texts ------------------------------------------------------------------
@@ -115,7 +114,8 @@ TEST(RequirementTests, OneRuleShowsTheValueOrTheProofreadText)
 {
     UttrykkVerdier horse;
     horse.vekt = 480;
-    EXPECT_EQ(TestOneRuleText(TestUttrykk(QStringLiteral("bw*0.0333"), 0, horse)), QStringLiteral("Value: ") + FloatToFixedPadded(8, 3, 15.984));
+    EXPECT_EQ(TestOneRuleText(TestUttrykk(QStringLiteral("bw*0.0333"), 0, horse)),
+              QStringLiteral("Value: ") + FloatToFixedPadded(8, 3, 15.984));
     EXPECT_EQ(TestOneRuleText(TestUttrykk(QStringLiteral("bw*"), 0, horse)),
               QStringLiteral("Syntax error, proofread rule!"));
 }
@@ -124,7 +124,7 @@ TEST(RequirementTests, AllRulesNameEachFailingCategoryOrSayNoneFailed)
 {
     TBehovsListe list;
     fill(list);
-    const QStringList categories{QStringLiteral("Jong"),     QStringLiteral("Onderhoud"),  QStringLiteral("Training"),
+    const QStringList categories{QStringLiteral("Jong"),     QStringLiteral("Onderhoud"), QStringLiteral("Training"),
                                  QStringLiteral("Drachtig"), QStringLiteral("Lacterend"), QStringLiteral("Fokhengst"),
                                  QStringLiteral("Onbekend")};
     UttrykkVerdier horse;
@@ -228,10 +228,9 @@ TEST_P(RequirementSave, WritesTheUsersCopyWhichIsReadFromThenOn)
     EXPECT_EQ(RequirementListChecksum(again), RequirementListChecksum(list));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RequirementSave, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "Writable" : "ReadOnly");
-                         });
+INSTANTIATE_TEST_SUITE_P(Shipped, RequirementSave, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {
+    return std::string(info.param ? "Writable" : "ReadOnly");
+});
 
 TEST_F(RequirementFiles, RestoringTheShippedListRemovesTheOwnCopyAndRefillsTheSameList)
 {
@@ -266,8 +265,8 @@ TEST_F(RequirementFiles, AFileThatDoesNotReadLeavesTheListAndTheOwnCopyAsTheyWer
     EXPECT_EQ(list.BehovslisteNavn, QStringLiteral("Proef"));
     EXPECT_EQ(changed.count(), 0);
     // An empty list is no list either.
-    ASSERT_TRUE(
-        test::writeFileBytes(ShippedRequirementListFile(), "object TBehovsListe\r\n  BehovslisteNavn = 'Leeg'\r\nend\r\n"));
+    ASSERT_TRUE(test::writeFileBytes(ShippedRequirementListFile(),
+                                     "object TBehovsListe\r\n  BehovslisteNavn = 'Leeg'\r\nend\r\n"));
     const Outcome empty = ReloadRequirementList(list, ShippedRequirementListFile());
     EXPECT_FALSE(empty);
     EXPECT_TRUE(empty.error().contains(ShippedRequirementListFile())) << empty.error().toStdString();

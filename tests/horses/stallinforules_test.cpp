@@ -36,16 +36,15 @@ TEST_P(MealTimesDifferTest, ComparesEveryEntry)
     EXPECT_EQ(MealTimesDiffer(GetParam().before, GetParam().after), GetParam().differ);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MealTimesDifferTest,
-    ::testing::Values(MealCase{"same", {"28800", "43200"}, {"28800", "43200"}, false},
-                      MealCase{"swap", {"28800", "43200"}, {"43200", "28800"}, true},
-                      MealCase{"oneChanged", {"28800", "43200"}, {"28800", "45000"}, true},
-                      MealCase{"sameSumDifferentTimes", {"100", "200"}, {"150", "150"}, true},
-                      MealCase{"fewer", {"28800", "43200"}, {"28800"}, true},
-                      MealCase{"spellingOnly", {"28800"}, {" 28800"}, false},
-                      MealCase{"bothEmpty", {}, {}, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MealTimesDifferTest,
+                         ::testing::Values(MealCase{"same", {"28800", "43200"}, {"28800", "43200"}, false},
+                                           MealCase{"swap", {"28800", "43200"}, {"43200", "28800"}, true},
+                                           MealCase{"oneChanged", {"28800", "43200"}, {"28800", "45000"}, true},
+                                           MealCase{"sameSumDifferentTimes", {"100", "200"}, {"150", "150"}, true},
+                                           MealCase{"fewer", {"28800", "43200"}, {"28800"}, true},
+                                           MealCase{"spellingOnly", {"28800"}, {" 28800"}, false},
+                                           MealCase{"bothEmpty", {}, {}, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MealTimesForCount, KeepsTheListForItsOwnCountAndZeroesOtherwise)
 {
@@ -90,18 +89,16 @@ TEST_P(StableNameTest, RefusesEmptyBadAndTakenNames)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StableNameTest,
-                         ::testing::Values(NameCase{"unchanged", "Stal A", true, false, false},
-                                           NameCase{"unchangedWithBlanks", " Stal A ", true, false, false},
-                                           NameCase{"newName", "Stal C", true, true, false},
-                                           NameCase{"empty", "", false, true, false},
-                                           NameCase{"blanks", "   ", false, true, false},
-                                           NameCase{"slash", "Stal/C", false, true, false},
-                                           NameCase{"backslash", "Stal\\C", false, true, false},
-                                           NameCase{"dot", ".Stal", false, true, false},
-                                           NameCase{"other", "Stal B", false, true, true},
-                                           NameCase{"otherOtherCase", "stal b", false, true, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StableNameTest,
+    ::testing::Values(NameCase{"unchanged", "Stal A", true, false, false},
+                      NameCase{"unchangedWithBlanks", " Stal A ", true, false, false},
+                      NameCase{"newName", "Stal C", true, true, false}, NameCase{"empty", "", false, true, false},
+                      NameCase{"blanks", "   ", false, true, false}, NameCase{"slash", "Stal/C", false, true, false},
+                      NameCase{"backslash", "Stal\\C", false, true, false},
+                      NameCase{"dot", ".Stal", false, true, false}, NameCase{"other", "Stal B", false, true, true},
+                      NameCase{"otherOtherCase", "stal b", false, true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(StoreFileName, HtmIsAppendedOnlyWhenMissing)
 {
@@ -305,7 +302,7 @@ TEST_F(StallinfoRulesTest, TheFeedingReportButtonOfTheReportShownIsOffAndSaysSo)
         int report, shown;
         bool enabled;
     } rows[] = {
-        {1, 1, false}, {2, 1, true}, {3, 1, true}, {1, 2, true}, {2, 2, false},
+        {1, 1, false}, {2, 1, true}, {3, 1, true}, {1, 2, true},  {2, 2, false},
         {3, 2, true},  {1, 3, true}, {2, 3, true}, {3, 3, false},
     };
     for (const auto &r : rows) {
@@ -456,9 +453,9 @@ TEST_F(StallinfoRulesTest, VaccinationPlanningGoesThroughTheScheduleForEveryHors
 TEST_F(StallinfoRulesTest, TheFeedingCaptionNamesHorsesAndCost)
 {
     addSavedHorse(QStringLiteral("Blesen"));
-    EXPECT_EQ(StableFeedingCaption(m_stall, QStringLiteral("EUR")),
-              QStringLiteral("1 Paarden op stal. Voederkosten ") + FloatToFixedPadded(10, 1, 0.0).trimmed() +
-                  QStringLiteral(" EUR/dag"));
+    EXPECT_EQ(StableFeedingCaption(m_stall, QStringLiteral("EUR")), QStringLiteral("1 Paarden op stal. Voederkosten ") +
+                                                                        FloatToFixedPadded(10, 1, 0.0).trimmed() +
+                                                                        QStringLiteral(" EUR/dag"));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(TrainingRulesTest, TheRequirementTextNamesTheFactorOfMaintenance)
     const QString text = EnergyRequirementText(m_horse, 10);
     EXPECT_TRUE(text.endsWith(QStringLiteral("(") + FloatToFixedPadded(8, 2, 1.1).trimmed() + QStringLiteral(" * ") +
                               CategoryName(1) + QStringLiteral(")")))
-              << text.toStdString();
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1")));
     EXPECT_FALSE(text.contains(QStringLiteral("(1 *")));
 }
@@ -83,14 +83,14 @@ TEST_P(ExerciseSessionTest, TheLineKeepsWeightMinutesSpeedAndTheShownText)
 {
     const SessionCase c = GetParam();
     const ExerciseSession s =
-              MakeExerciseSession(m_horse, QStringLiteral("Dressage training"), c.riderIndex, c.minutes, c.speedIndex);
+        MakeExerciseSession(m_horse, QStringLiteral("Dressage training"), c.riderIndex, c.minutes, c.speedIndex);
     EXPECT_EQ(SessionTotalWeight(500, c.riderIndex), c.totalWeight);
     EXPECT_TRUE(s.line.startsWith(QStringLiteral("%1:%2:%3:->").arg(c.totalWeight).arg(c.minutes).arg(c.speed)))
-              << s.line.toStdString();
+        << s.line.toStdString();
     EXPECT_EQ(SessionDisplayText(s.line), s.display);
     EXPECT_TRUE(s.display.startsWith(QStringLiteral("Dressage t: %1min, ").arg(c.minutes) +
                                      SessionSpeedItems().at(c.speedIndex)))
-              << s.display.toStdString();
+        << s.display.toStdString();
     EXPECT_TRUE(s.display.endsWith(QLatin1Char('*') + CategoryName(1)));
     EXPECT_DOUBLE_EQ(s.energy, TrainingEnergyRequirement(500, c.totalWeight, c.minutes, c.speed));
     // What the horse sums is what the session showed.

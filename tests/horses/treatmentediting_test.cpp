@@ -139,15 +139,16 @@ TEST_F(TreatmentEditingTest, DoneDatesAheadAreAskedOrRefused)
         int ahead;
         DoneDateVerdict verdict;
     } cases[] = {
-        {-30, DoneDateVerdict::Take}, {0, DoneDateVerdict::Take},      {1, DoneDateVerdict::Ask},
-        {7, DoneDateVerdict::Ask},    {8, DoneDateVerdict::Refuse},    {3999, DoneDateVerdict::Refuse},
+        {-30, DoneDateVerdict::Take},  {0, DoneDateVerdict::Take},    {1, DoneDateVerdict::Ask},
+        {7, DoneDateVerdict::Ask},     {8, DoneDateVerdict::Refuse},  {3999, DoneDateVerdict::Refuse},
         {4000, DoneDateVerdict::Take}, {5000, DoneDateVerdict::Take},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CheckDoneDate(kToday.addDays(c.ahead), kToday), c.verdict) << c.ahead;
     EXPECT_EQ(DoneDateQuestion(), QStringLiteral("Behandeling data vooraf niet toegestaan \rDoorgaan ?"));
     const QString refusal = DoneDateRefusal(kToday);
-    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Behandeling data vooraf niet toegestaan \rMaximaal aanvaardbaar is ")));
+    EXPECT_TRUE(
+        refusal.startsWith(QStringLiteral("Behandeling data vooraf niet toegestaan \rMaximaal aanvaardbaar is ")));
     EXPECT_TRUE(refusal.contains(QStringLiteral("22")));  // today + 7: the 22nd
     EXPECT_TRUE(refusal.endsWith(QStringLiteral("\r* nieuwe datum!")));
 }
@@ -157,10 +158,12 @@ TEST_F(TreatmentEditingTest, DateModesAndTheirCaptions)
     TTreatmentObj t;
     EXPECT_EQ(DateModeOf(t, true), TreatmentDateMode::New);
     EXPECT_EQ(DateModeOf(t, false), TreatmentDateMode::Planned);
-    EXPECT_EQ(TreatmentDatesCaption(t, TreatmentDateMode::New), QStringLiteral("Geef de datum voor de behandeling aan "));
+    EXPECT_EQ(TreatmentDatesCaption(t, TreatmentDateMode::New),
+              QStringLiteral("Geef de datum voor de behandeling aan "));
     const QString planned = TreatmentDatesCaption(t, TreatmentDateMode::Planned);
     EXPECT_TRUE(planned.startsWith(QStringLiteral("Behandeling  geplande "))) << planned.toStdString();
-    EXPECT_TRUE(planned.endsWith(QStringLiteral("Geef de datum voor de behandeling aan  gedaan "))) << planned.toStdString();
+    EXPECT_TRUE(planned.endsWith(QStringLiteral("Geef de datum voor de behandeling aan  gedaan ")))
+        << planned.toStdString();
     t.DoneDate = kToday;
     EXPECT_EQ(DateModeOf(t, false), TreatmentDateMode::Done);
     EXPECT_TRUE(TreatmentDatesCaption(t, TreatmentDateMode::Done).startsWith(QStringLiteral("Behandeling  gedaan ")));
@@ -199,7 +202,8 @@ TEST_F(TreatmentEditingTest, TheWebLinkEncodesTheNameOrTakesTheRegisterAddress)
     const QUrl url(TreatmentWebAddress(QStringLiteral("Influenza & tetanus"), QString()));
     EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
               QStringLiteral("Paard+Influenza & tetanus"));
-    EXPECT_EQ(TreatmentLinkHint(QStringLiteral("Tetanus"), QString()), QStringLiteral("https://duckduckgo.com/?q=Tetanus"));
+    EXPECT_EQ(TreatmentLinkHint(QStringLiteral("Tetanus"), QString()),
+              QStringLiteral("https://duckduckgo.com/?q=Tetanus"));
     EXPECT_EQ(TreatmentLinkHint(QStringLiteral("Tetanus"), QStringLiteral("www.x.nl")), QStringLiteral("www.x.nl"));
     EXPECT_EQ(TreatmentLinkCaption(QStringLiteral("Tetanus")), QStringLiteral("Zoeken op het web : Tetanus"));
 }
@@ -207,8 +211,8 @@ TEST_F(TreatmentEditingTest, TheWebLinkEncodesTheNameOrTakesTheRegisterAddress)
 TEST_F(TreatmentEditingTest, AnOwnNameIsAppendedToTheRegisterOfItsType)
 {
     TPreferences prefs;
-    prefs.TreatmentRegister = QStringList{QStringLiteral("A%www.a.nl#B%#"), QStringLiteral(""), QString(), QString(),
-                                          QString(), QString()};
+    prefs.TreatmentRegister =
+        QStringList{QStringLiteral("A%www.a.nl#B%#"), QStringLiteral(""), QString(), QString(), QString(), QString()};
     EXPECT_FALSE(AddOwnTreatmentName(prefs, 0, QString()));
     EXPECT_EQ(prefs.TreatmentRegister.at(0), QStringLiteral("A%www.a.nl#B%#"));
     ASSERT_TRUE(AddOwnTreatmentName(prefs, 0, QStringLiteral("C")));

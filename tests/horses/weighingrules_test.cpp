@@ -134,8 +134,7 @@ TEST_P(GrowthBandTest, TheBandEndsAt16MonthsBelow15MonthsOfAgeElseAt36)
     EXPECT_DOUBLE_EQ(c.bandHigh.at(100).second, 1.05 * w);
     EXPECT_EQ(c.todayTheoretical, WeightPoint(kToday, m_horse.TeoretiskVekt(kToday)));
     EXPECT_TRUE(c.caption.startsWith(QStringLiteral("Groeicurve. Rode cirkels")));
-    EXPECT_TRUE(c.caption.endsWith(QStringLiteral(" (") +
-                                   QString::number(qRound(m_horse.TeoretiskVekt(kToday))) +
+    EXPECT_TRUE(c.caption.endsWith(QStringLiteral(" (") + QString::number(qRound(m_horse.TeoretiskVekt(kToday))) +
                                    QStringLiteral(" kg)")));
 }
 

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <cmath>
 
-#include "feeds_xml/feedcollection.h"
-#include "feeds_xml/feedtestdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/vekst.h"

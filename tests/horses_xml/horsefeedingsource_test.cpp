@@ -29,8 +29,8 @@ protected:
             int number;
             const char *name;
             const char *brand;
-        } names[] = {{7, "Hooi", "GENERIC"},       {1, "Weide", "GENERIC"},  {3, "Krachtvoer", "Merk"},
-                     {5, "Mineralen", "MYFEED"},   {8, "Aardhooi", "GENERIC"}, {9, "Brok", "Merk"}};
+        } names[] = {{7, "Hooi", "GENERIC"},     {1, "Weide", "GENERIC"},    {3, "Krachtvoer", "Merk"},
+                     {5, "Mineralen", "MYFEED"}, {8, "Aardhooi", "GENERIC"}, {9, "Brok", "Merk"}};
         for (const auto &n : names) {
             collection.GetFeed(n.number)->SetFeedName(QString::fromUtf8(n.name));
             collection.GetFeed(n.number)->SetBrandName(QString::fromUtf8(n.brand));
@@ -86,8 +86,8 @@ protected:
     test::LocaleScope locale{QLocale::c()};
     test::ScriptedMessages messages;
     test::FixedToday today;
-    CollectionScope feeds{{7, TFeedType::hay},         {1, TFeedType::pasture},  {3, TFeedType::concentrate},
-                          {5, TFeedType::vitminmix},   {8, TFeedType::hay},      {9, TFeedType::concentrate}};
+    CollectionScope feeds{{7, TFeedType::hay},       {1, TFeedType::pasture}, {3, TFeedType::concentrate},
+                          {5, TFeedType::vitminmix}, {8, TFeedType::hay},     {9, TFeedType::concentrate}};
     std::unique_ptr<TStable> stable;
     THorse *horse = nullptr;
     std::unique_ptr<THorseFeedingSource> source;
@@ -197,7 +197,8 @@ TEST_P(HorseFeedingSpinTest, TheSpinnerStepsByTheFeedsClassAndNeverBelowZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HorseFeedingSpinTest,
-                         ::testing::Values(SpinCase{"hayUp", 7, 1, true, 1.25}, SpinCase{"concentrateUp", 3, 1, true, 1.1},
+                         ::testing::Values(SpinCase{"hayUp", 7, 1, true, 1.25},
+                                           SpinCase{"concentrateUp", 3, 1, true, 1.1},
                                            SpinCase{"mineralsUp", 5, 0.05, true, 0.055},
                                            SpinCase{"hayDownToZero", 7, 0.2, false, 0}),
                          [](const auto &info) { return std::string(info.param.name); });

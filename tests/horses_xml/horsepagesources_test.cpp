@@ -236,7 +236,8 @@ TEST_P(LatePregnancyWarningTest, AMareFromHerNinthMonthIsToldToTrainLess)
     EXPECT_FALSE(w.green);
     if (GetParam().visible) {
         EXPECT_TRUE(w.text.startsWith(QStringLiteral("Paard is in de laatste 3 maanden van de dracht\n")));
-        EXPECT_TRUE(w.text.contains(QStringLiteral("Intensiteit van de oefeningen dient verminderd te worden!  (max 1.25 * ")));
+        EXPECT_TRUE(
+            w.text.contains(QStringLiteral("Intensiteit van de oefeningen dient verminderd te worden!  (max 1.25 * ")));
         EXPECT_TRUE(w.text.endsWith(QLatin1Char(')')));
     } else {
         EXPECT_TRUE(w.text.isEmpty());

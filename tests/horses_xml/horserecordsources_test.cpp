@@ -23,8 +23,8 @@ class HorsePageSourcesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        save = test::testRoot() + "/pagesources_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        save =
+            test::testRoot() + "/pagesources_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         QDir().mkpath(save);
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
         CreatePreferences();
@@ -95,7 +95,8 @@ TEST_F(HorsePageSourcesTest, ATreatmentThatDoesNotReadLeavesTheHorseAsItWas)
     addTreatment(TTreatmentType::Vet, QStringLiteral("Kolik"), QString(), 0);
     const char *bad[] = {
         "<Horse><name>X</name><Treatments><Treatment><TreatmentType>9</TreatmentType></Treatment></Treatments></Horse>",
-        "<Horse><name>X</name><Treatments><Treatment><PlannedDate>31/02/x</PlannedDate></Treatment></Treatments></Horse>",
+        "<Horse><name>X</name><Treatments><Treatment><PlannedDate>31/02/x</PlannedDate></Treatment></Treatments></"
+        "Horse>",
         "<Horse><name>X</name><Treatments><Treatment><Cost>veel</Cost></Treatment></Treatments></Horse>",
     };
     for (const char *xml : bad) {
@@ -132,22 +133,21 @@ struct NoteCase {
 
 class UserInfoNoteTest : public ::testing::TestWithParam<NoteCase> {};
 
-TEST_P(UserInfoNoteTest, ANoteReadsAsThePageShowsIt)
-{
-    EXPECT_EQ(UserInfoNoteText(GetParam().lines), GetParam().text);
-}
+TEST_P(UserInfoNoteTest, ANoteReadsAsThePageShowsIt) { EXPECT_EQ(UserInfoNoteText(GetParam().lines), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, UserInfoNoteTest,
-    ::testing::Values(NoteCase{"empty", {}, QString()},
-                      NoteCase{"plain", {QStringLiteral("Bles"), QStringLiteral("sokken")},
-                               QStringLiteral("Bles\nsokken")},
-                      NoteCase{"rtf", {QStringLiteral("{\\rtf1\\ansi Witte "), QStringLiteral("bles}")},
-                               QStringLiteral("Witte bles")},
-                      NoteCase{"plain non-latin", {QStringLiteral("Ærlig blikk ✓")}, QStringLiteral("Ærlig blikk ✓")}),
+    ::testing::Values(
+        NoteCase{"empty", {}, QString()},
+        NoteCase{"plain", {QStringLiteral("Bles"), QStringLiteral("sokken")}, QStringLiteral("Bles\nsokken")},
+        NoteCase{
+            "rtf", {QStringLiteral("{\\rtf1\\ansi Witte "), QStringLiteral("bles}")}, QStringLiteral("Witte bles")},
+        NoteCase{"plain non-latin", {QStringLiteral("Ærlig blikk ✓")}, QStringLiteral("Ærlig blikk ✓")}),
     [](const auto &info) {
         QString name = QString::fromUtf8(info.param.name);
-        return name.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+        return name.replace(QLatin1Char(' '), QLatin1Char('_'))
+            .replace(QLatin1Char('-'), QLatin1Char('_'))
+            .toStdString();
     });
 
 TEST_F(HorsePageSourcesTest, TheInformationSourceWritesTheNotesAndTheDiaryThroughTheHorse)

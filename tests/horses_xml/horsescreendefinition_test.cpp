@@ -48,21 +48,20 @@ TEST_P(XmlReproductionTest, DatesOutOfRangeBecomeTodayAndTheBoxShowsWhatCounts)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, XmlReproductionTest,
-    ::testing::Values(
-        ReproductionCase{"PregnantKeepsAMatingOfTheLastYear", TAnimalCategory::acPregnant, "2023-06-16", nullptr,
-                         "2023-06-16", nullptr, true, false, false},
-        ReproductionCase{"PregnantMatedAYearAgoIsMatedToday", TAnimalCategory::acPregnant, "2023-06-15", nullptr,
-                         "2024-06-15", nullptr, true, false, false},
-        ReproductionCase{"PregnantWithoutMatingIsMatedToday", TAnimalCategory::acPregnant, nullptr, nullptr,
-                         "2024-06-15", nullptr, true, false, false},
-        ReproductionCase{"LactatingNineDaysAfterFoalingOffersNoMating", TAnimalCategory::acLactating, nullptr,
-                         "2024-06-06", nullptr, "2024-06-06", false, true, false},
-        ReproductionCase{"LactatingTenDaysAfterFoalingOffersANewMating", TAnimalCategory::acLactating, nullptr,
-                         "2024-06-05", nullptr, "2024-06-05", false, true, true},
-        ReproductionCase{"LactatingMatedTenDaysAfterFoalingShowsTheMating", TAnimalCategory::acLactating,
-                         "2024-05-11", "2024-05-01", "2024-05-11", "2024-05-01", true, true, false},
-        ReproductionCase{"LactatingFoaledTwoYearsAgoFoaledToday", TAnimalCategory::acLactating, nullptr,
-                         "2022-06-01", nullptr, "2024-06-15", false, true, false}),
+    ::testing::Values(ReproductionCase{"PregnantKeepsAMatingOfTheLastYear", TAnimalCategory::acPregnant, "2023-06-16",
+                                       nullptr, "2023-06-16", nullptr, true, false, false},
+                      ReproductionCase{"PregnantMatedAYearAgoIsMatedToday", TAnimalCategory::acPregnant, "2023-06-15",
+                                       nullptr, "2024-06-15", nullptr, true, false, false},
+                      ReproductionCase{"PregnantWithoutMatingIsMatedToday", TAnimalCategory::acPregnant, nullptr,
+                                       nullptr, "2024-06-15", nullptr, true, false, false},
+                      ReproductionCase{"LactatingNineDaysAfterFoalingOffersNoMating", TAnimalCategory::acLactating,
+                                       nullptr, "2024-06-06", nullptr, "2024-06-06", false, true, false},
+                      ReproductionCase{"LactatingTenDaysAfterFoalingOffersANewMating", TAnimalCategory::acLactating,
+                                       nullptr, "2024-06-05", nullptr, "2024-06-05", false, true, true},
+                      ReproductionCase{"LactatingMatedTenDaysAfterFoalingShowsTheMating", TAnimalCategory::acLactating,
+                                       "2024-05-11", "2024-05-01", "2024-05-11", "2024-05-01", true, true, false},
+                      ReproductionCase{"LactatingFoaledTwoYearsAgoFoaledToday", TAnimalCategory::acLactating, nullptr,
+                                       "2022-06-01", nullptr, "2024-06-15", false, true, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct NewMatingCase {
@@ -145,7 +144,8 @@ TEST_P(ChosenPictureTest, TheFoldersOfTheChosenFileDecideTheSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChosenPictureTest,
-                         ::testing::Values(PictureCase{"/home/me/photos/bella.jpg", THorseImageSource::hiUserHorse, true},
+                         ::testing::Values(PictureCase{"/home/me/photos/bella.jpg", THorseImageSource::hiUserHorse,
+                                                       true},
                                            PictureCase{"@cavehorse.jpg", THorseImageSource::hiCaveHorse, false},
                                            PictureCase{"@CAVEHORSE.JPG", THorseImageSource::hiCaveHorse, false},
                                            PictureCase{"@FJORD.JPG", THorseImageSource::hiBreedHorse, false},

@@ -8,10 +8,10 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "feeds_xml/feedcollection.h"
-#include "feeds_xml/feedtestdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedtestdata.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"

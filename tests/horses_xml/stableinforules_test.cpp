@@ -20,12 +20,12 @@ namespace {
 
 struct MealEdit {
     const char *what;
-    int count;                // the number of meals set first (0: not set)
-    int index;                // the meal whose time is set next (-1: none)
+    int count;  // the number of meals set first (0: not set)
+    int index;  // the meal whose time is set next (-1: none)
     int seconds;
     bool countChanged;
     bool timeChanged;
-    QStringList times;        // the stable's times afterwards
+    QStringList times;  // the stable's times afterwards
 };
 
 class XmlStableMealTimesTest : public ::testing::TestWithParam<MealEdit> {};
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         MealEdit{"less than one is one", -3, -1, 0, true, false, {"0"}},
         MealEdit{"a time", 0, 1, 45000, false, true, {"28800", "45000", "57600", "72000"}},
         MealEdit{"the same time", 0, 0, 28800, false, false, {"28800", "43200", "57600", "72000"}},
-        MealEdit{"a time past midnight stays in the day", 0, 3, 90000, false, true,
-                 {"28800", "43200", "57600", "86399"}},
+        MealEdit{
+            "a time past midnight stays in the day", 0, 3, 90000, false, true, {"28800", "43200", "57600", "86399"}},
         MealEdit{"no such meal", 1, 2, 100, true, false, {"0"}}));
 
 TEST(XmlStableMealTimesCopyTest, EveryHorseTakesTheTimesAndTheCountOnce)

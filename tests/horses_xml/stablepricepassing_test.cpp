@@ -90,8 +90,7 @@ TEST(XmlStablePricePassingTest, RowsGoToEveryStableOnceAndOnlyChangedStablesAreN
     addHorse(none, QStringLiteral("Kaal"), {{9, 1.0}});
     const QList<KeyedPriceRow> rows{{5, QStringLiteral("Hooi"), 0.6}, {7, QStringLiteral("Brok"), 2.4}};
 
-    EXPECT_EQ(PassPricesToHorses(rows, {&north, &none, &south, &north, nullptr}),
-              (QList<TStable *>{&north, &south}));
+    EXPECT_EQ(PassPricesToHorses(rows, {&north, &none, &south, &north, nullptr}), (QList<TStable *>{&north, &south}));
     EXPECT_DOUBLE_EQ(bles->FeedList().GetPrice(5), 0.6);
     EXPECT_DOUBLE_EQ(bles->FeedList().GetPrice(7), 2.4);
     EXPECT_DOUBLE_EQ(max->FeedList().GetPrice(7), 2.4);

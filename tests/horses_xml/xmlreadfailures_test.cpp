@@ -21,19 +21,16 @@ struct XmlDamage {
     std::function<QByteArray(const QByteArray &)> apply;  // empty: the path is a folder
 };
 
-QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &to)
-{
-    return text.replace(from, to);
-}
+QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &to) { return text.replace(from, to); }
 
 const XmlDamage kXmlDamages[] = {
     {"truncated", [](const QByteArray &t) { return t.left(t.size() / 2); }},
     {"empty", [](const QByteArray &) { return QByteArray(); }},
     {"wrong element",
      [](const QByteArray &t) {
-         return replaced(replaced(replaced(replaced(t, "<Stable>", "<Stal>"), "</Stable>", "</Stal>"), "<Horse>",
-                                  "<Paard>"),
-                         "</Horse>", "</Paard>");
+         return replaced(
+             replaced(replaced(replaced(t, "<Stable>", "<Stal>"), "</Stable>", "</Stal>"), "<Horse>", "<Paard>"),
+             "</Horse>", "</Paard>");
      }},
     {"component text", [](const QByteArray &) { return QByteArray("object TStall\r\n  Navn = 'Noord'\r\nend\r\n"); }},
     {"bad date", [](const QByteArray &t) { return replaced(t, "<BirthDate>", "<BirthDate>31/02/"); }},
@@ -52,8 +49,8 @@ protected:
     QString damagedFile(const char *reader, const QByteArray &good)
     {
         const XmlDamage &damage = GetParam();
-        const QString file = m_dir + QLatin1String(reader) + QLatin1Char('_') + QLatin1String(damage.name) +
-                             QStringLiteral(".xml");
+        const QString file =
+            m_dir + QLatin1String(reader) + QLatin1Char('_') + QLatin1String(damage.name) + QStringLiteral(".xml");
         if (!damage.apply) {
             QDir().mkpath(file);
             return file;

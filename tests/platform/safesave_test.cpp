@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,8 +178,13 @@ TEST(SafeSave, ARegeneratedFileIsRewrittenExactly)
     QDir(dir).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString path = dir + QStringLiteral("report.htm");
-    const QByteArray contents[] = {QByteArray(3000, 'a'), "short", QByteArray(2999, 'c'), QByteArray(4096, 'd'),
-                                   QByteArray(9000, 'e'), "short", "shorT"};
+    const QByteArray contents[] = {QByteArray(3000, 'a'),
+                                   "short",
+                                   QByteArray(2999, 'c'),
+                                   QByteArray(4096, 'd'),
+                                   QByteArray(9000, 'e'),
+                                   "short",
+                                   "shorT"};
     for (const QByteArray &bytes : contents) {
         const SaveResult result = SaveFileBytes(path, bytes, SaveKind::Regenerated);
         ASSERT_TRUE(result.ok) << result.message().toStdString();

@@ -27,7 +27,8 @@ TEST(BackupNames, TheDateFolderHasTwoDigitDayAndMonth)
 {
     EXPECT_EQ(BackupDateFolderName(QDate(2026, 3, 5)), QStringLiteral("Save_05_03_2026/"));
     EXPECT_EQ(BackupDateFolderName(kToday), QStringLiteral("Save_14_12_2026/"));
-    EXPECT_EQ(ChosenBackupTarget(QStringLiteral("/media/stick"), kToday), QStringLiteral("/media/stick/Save_14_12_2026/"));
+    EXPECT_EQ(ChosenBackupTarget(QStringLiteral("/media/stick"), kToday),
+              QStringLiteral("/media/stick/Save_14_12_2026/"));
 }
 
 struct TargetCase {
@@ -46,7 +47,8 @@ TEST_P(DefaultBackupTargetTest, IsTodaysDateFolderOfTheBackupFolder)
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultBackupTargetTest,
                          ::testing::Values(TargetCase{"/home/a/Backup/", "/home/a/Backup/Save_14_12_2026/"},
                                            TargetCase{"/home/a/Backup", "/home/a/Backup/Save_14_12_2026/"},
-                                           TargetCase{"/home/a/Backup/Save_14_12_2026/", "/home/a/Backup/Save_14_12_2026/"},
+                                           TargetCase{"/home/a/Backup/Save_14_12_2026/",
+                                                      "/home/a/Backup/Save_14_12_2026/"},
                                            TargetCase{"/home/a/Backup/Save_13_12_2026/",
                                                       "/home/a/Backup/Save_13_12_2026/Save_14_12_2026/"}));
 
@@ -132,10 +134,8 @@ TEST_F(BackupImportTest, ABackupCopiesTwoLevelsAndTwiceADayOverwritesTheSameDate
     BackupResult first = BackupSaveFolder(m_save, target);
     EXPECT_TRUE(first.created);
     EXPECT_TRUE(first.failures.isEmpty()) << first.failures.join(QLatin1Char('|')).toStdString();
-    const QStringList expected = {QStringLiteral("HorseOwners.txt"),
-                                  QStringLiteral("Stal A/Blesen/Blesen.hvr"),
-                                  QStringLiteral("Stal A/Stal A.hvs"),
-                                  QStringLiteral("Stal A/Tinka/Tinka.hvr"),
+    const QStringList expected = {QStringLiteral("HorseOwners.txt"), QStringLiteral("Stal A/Blesen/Blesen.hvr"),
+                                  QStringLiteral("Stal A/Stal A.hvs"), QStringLiteral("Stal A/Tinka/Tinka.hvr"),
                                   QStringLiteral("Stal.B/notitie")};
     EXPECT_EQ(filesBelow(target), expected);
     EXPECT_EQ(first.copied, expected.size());
@@ -179,7 +179,8 @@ TEST_F(BackupImportTest, ABackupImportedIntoAnEmptySaveFolderGivesTheSameTree)
     for (const QString &stable : {QStringLiteral("Stal A"), QStringLiteral("Stal B")}) {
         const StableImport imported = ImportStableFile(restored, target + stable + QLatin1Char('/') + stable + ".hvs");
         ASSERT_NE(imported.stall, nullptr) << imported.message.toStdString();
-        EXPECT_TRUE(ImportStableHorses(*imported.stall, target + stable + QLatin1Char('/') + stable + ".hvs").isEmpty());
+        EXPECT_TRUE(
+            ImportStableHorses(*imported.stall, target + stable + QLatin1Char('/') + stable + ".hvs").isEmpty());
     }
     EXPECT_EQ(restored.LeverStallNavneListe(), m_reg.LeverStallNavneListe());
     EXPECT_EQ(restored.LeverTotalHesteNavnListe(true), m_reg.LeverTotalHesteNavnListe(true));
@@ -230,8 +231,8 @@ TEST_F(BackupImportTest, AMissingStableFileIsNamed)
 {
     const StableImport imported = ImportStableFile(m_reg, m_save + QStringLiteral("nergens.hvs"));
     EXPECT_EQ(imported.stall, nullptr);
-    EXPECT_EQ(imported.message, QStringLiteral("Bestand niet gevonden\n") + m_save +
-                                    QStringLiteral("nergens.hvs\n\nProbeer opnieuw!"));
+    EXPECT_EQ(imported.message,
+              QStringLiteral("Bestand niet gevonden\n") + m_save + QStringLiteral("nergens.hvs\n\nProbeer opnieuw!"));
 }
 
 TEST_F(BackupImportTest, AFeedListImportedUnderATakenNameKeepsTheOtherListsFile)

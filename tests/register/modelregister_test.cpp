@@ -14,8 +14,8 @@
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "register/modelregister.h"
 #include "horses/stall.h"
+#include "register/modelregister.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 

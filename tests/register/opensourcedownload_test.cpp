@@ -9,8 +9,8 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
-#include "register/modelregister.h"
 #include "platform/httpclient.h"
+#include "register/modelregister.h"
 #include "register/opensourcedownload.h"
 #include "support/fakewebservice.h"
 #include "support/scriptedmessages.h"
@@ -101,7 +101,8 @@ TEST_F(OpenSourceDownloadTest, AFailedOrWrongReplyLeavesTheListAsItWas)
         m_web.setReply(m_path, reply);
         const OpenSourceDownload done = DownloadAndInstallOpenSourceFile(m_http, m_reg, 31, m_today);
         EXPECT_FALSE(done.ok);
-        EXPECT_TRUE(done.message.startsWith(QStringLiteral("Fout Havrion server\nBestand niet gevonden: OpenSource31.hvf")))
+        EXPECT_TRUE(
+            done.message.startsWith(QStringLiteral("Fout Havrion server\nBestand niet gevonden: OpenSource31.hvf")))
             << done.message.toStdString();
         EXPECT_EQ(test::readFileBytes(m_file), before);
         EXPECT_EQ(m_reg.OpenSourceForliste(), nullptr);

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
-#include "horses/hest.h"
 #include "foundation/vekt.h"
+#include "horses/hest.h"
 #include "horses/savefolder.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
@@ -167,7 +167,8 @@ TEST_F(PreferencesCommands, ASettingChangeConvertsAndSavesEveryListButTheGuarant
     EXPECT_NEAR(storm->Behov->GetAnalyse(0), expected, expected * 0.01);
     EXPECT_EQ(kept->EnergiRecord().EnergiEnhet, before.EnergiEnhet);
     // Saved: the stable file carries the new setting.
-    EXPECT_EQ(*GetEPStringFromForlisteFile(SaveFolder::active().stableFile(QStringLiteral("Oost"))), other.GenerateEPString());
+    EXPECT_EQ(*GetEPStringFromForlisteFile(SaveFolder::active().stableFile(QStringLiteral("Oost"))),
+              other.GenerateEPString());
 }
 
 }  // namespace

@@ -439,8 +439,8 @@ TEST_F(ProgramStartRun, ASlowServerCostsTheStartItsBudgetAndNoMore)
     ASSERT_TRUE(start.Run());
     EXPECT_LT(clock.elapsed(), 6000);
     EXPECT_FALSE(shellState().online);
-    EXPECT_EQ(messages.texts().count(QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")),
-              1)
+    EXPECT_EQ(
+        messages.texts().count(QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")), 1)
         << messages.texts().join(QLatin1Char('|')).toStdString();
     // Nothing after the spent budget was asked; the shipped vocabulary is loaded all the same.
     EXPECT_FALSE(paths().contains(QStringLiteral("/res/general/havrionversion.txt")));
@@ -518,13 +518,13 @@ TEST_P(BrokenRequirementList, IsToldOnceWithTheFileAndTheReason)
     EXPECT_EQ(GlobalBehovsListe().AntallBehovsobjekter(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrokenRequirementList,
-    ::testing::Values(BrokenList{"Missing", nullptr, "Bestand niet gevonden"},
-                      BrokenList{"NoComponentText", "this is no requirement list", "line 1"},
-                      BrokenList{"Empty", "object TBehovsListe\r\n  BehovslisteNavn = 'Leeg'\r\nend\r\n",
-                                 "De behoeftelijst bevat geen behoeften"}),
-    [](const ::testing::TestParamInfo<BrokenList> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, BrokenRequirementList,
+                         ::testing::Values(BrokenList{"Missing", nullptr, "Bestand niet gevonden"},
+                                           BrokenList{"NoComponentText", "this is no requirement list", "line 1"},
+                                           BrokenList{"Empty",
+                                                      "object TBehovsListe\r\n  BehovslisteNavn = 'Leeg'\r\nend\r\n",
+                                                      "De behoeftelijst bevat geen behoeften"}),
+                         [](const ::testing::TestParamInfo<BrokenList> &info) { return std::string(info.param.name); });
 
 // Every generic feed the data tree ships reaches the guaranty list, in the guaranty
 // categories, so a new user can choose hay, concentrates and supplements from it.

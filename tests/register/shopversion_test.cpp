@@ -95,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ShopSetup,
 
 TEST(ShopSetupText, NamesBothLabelsAndTheRule)
 {
-    EXPECT_EQ(ShopSetupFaultText(ShopSetupFault::ShopNameEmpty, QStringLiteral("Winkel naam"), QStringLiteral("Stalnaam")),
-              QStringLiteral("Winkel naam en Stalnaam kan niet leeg zijn"));
+    EXPECT_EQ(
+        ShopSetupFaultText(ShopSetupFault::ShopNameEmpty, QStringLiteral("Winkel naam"), QStringLiteral("Stalnaam")),
+        QStringLiteral("Winkel naam en Stalnaam kan niet leeg zijn"));
     EXPECT_EQ(ShopSetupFaultText(ShopSetupFault::StableNameEmpty, QStringLiteral("A"), QStringLiteral("B")),
               QStringLiteral("A en B kan niet leeg zijn"));
     EXPECT_TRUE(ShopSetupFaultText(ShopSetupFault::None, QStringLiteral("A"), QStringLiteral("B")).isEmpty());
@@ -107,8 +108,8 @@ TEST(ShopSetupText, NamesBothLabelsAndTheRule)
 TEST(ShopSetupStore, KeepsTheKeyNotTheWordAndAnEmptyEntryKeepsTheOldPassword)
 {
     TPreferences prefs;
-    ShopSettings s{QStringLiteral(" Ruiterhuis "), QStringLiteral("Stal Ruiterhuis"), QStringLiteral("Anna"),
-                   QStringLiteral("anna@example.org"), QStringLiteral("0612345678"), true};
+    ShopSettings s{QStringLiteral(" Ruiterhuis "),     QStringLiteral("Stal Ruiterhuis"), QStringLiteral("Anna"),
+                   QStringLiteral("anna@example.org"), QStringLiteral("0612345678"),      true};
     StoreShopSettings(prefs, s, QStringLiteral("geheim"));
     EXPECT_EQ(prefs.ShopName, QStringLiteral("Ruiterhuis"));
     EXPECT_EQ(prefs.ShopStableName, QStringLiteral("Stal Ruiterhuis"));
@@ -273,8 +274,9 @@ TEST_F(ShopRegisterTest, WithoutAGuarantyListTheShopStableStartsEmptyAndTheUserI
     TStall *stall = CreateShopStable(m_reg, kShopStable);
     ASSERT_NE(stall, nullptr);
     EXPECT_EQ(stall->ForListe()->AntallFor(), 0);
-    EXPECT_EQ(m_messages.texts(),
-              QStringList({QStringLiteral("Garantievoederlijst ontbrekende ! Kopieer voer van bestaande voederlijsten")}));
+    EXPECT_EQ(
+        m_messages.texts(),
+        QStringList({QStringLiteral("Garantievoederlijst ontbrekende ! Kopieer voer van bestaande voederlijsten")}));
 }
 
 TEST_F(ShopRegisterTest, ANewCustomerGetsAFreshHorseWithTheStablesMealTimes)

@@ -7,18 +7,18 @@
 #include <map>
 #include <memory>
 
-#include "feeds_xml/feedcollection.h"
 #include "feeds/for.h"
-#include "feeds_xml/feedlist.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/behovsliste.h"
+#include "horses/stall.h"
 #include "register/modellhester.h"
 #include "register/modelregister.h"
-#include "horses/stall.h"
 #include "register/startloading.h"
 #include "support/dutchsavefolder.h"
 #include "support/scriptedmessages.h"
@@ -642,7 +642,8 @@ TEST_F(StartLoadingTest, GuarantyFeedsAreReadWhenFirstUsed)
         EXPECT_FALSE(guaranty->FeedsPending());
         ASSERT_EQ(guaranty->AntallFor(), 1);
         EXPECT_EQ(guaranty->GetFor(0)->Fornavn(), QStringLiteral("Hooi"));
-        EXPECT_TRUE(keyed.HasFeed(guaranty->GetFor(0)->VendrelID())) << "the keyed list is made when the feeds are read";
+        EXPECT_TRUE(keyed.HasFeed(guaranty->GetFor(0)->VendrelID()))
+            << "the keyed list is made when the feeds are read";
     }
     QByteArray text = test::readFileBytes(guarantyFile);
     ASSERT_TRUE(text.contains("  object TFor\r\n"));

@@ -45,8 +45,8 @@ TEST_F(BackupImportCommands, TheBackupGoesIntoTodaysFolderAndItsStableImportsUnd
     EXPECT_TRUE(QFileInfo(target + QStringLiteral("Stal A/Stal A.hvs")).isFile());
     EXPECT_TRUE(QFileInfo(target + QStringLiteral("Stal A/Tinka/Tinka.hvr")).isFile());
     ASSERT_EQ(messages().texts(QStringLiteral("information")).size(), 1);
-    EXPECT_TRUE(messages().texts(QStringLiteral("information")).first().startsWith(
-        QStringLiteral("Backup data volbracht!")));
+    EXPECT_TRUE(
+        messages().texts(QStringLiteral("information")).first().startsWith(QStringLiteral("Backup data volbracht!")));
 
     // The stable of the backup imported with its horses beside the one it came from.
     messages().fileNames = {target + QStringLiteral("Stal A/Stal A.hvs")};
@@ -54,7 +54,8 @@ TEST_F(BackupImportCommands, TheBackupGoesIntoTodaysFolderAndItsStableImportsUnd
     control<QAction>(&form(), "miImportStable")->trigger();
     TStall *copy = reg().LeverStallNode(QStringLiteral("Stal A_copy1"));
     ASSERT_NE(copy, nullptr) << messages().texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(reg().LeverHesteNavnListe(QStringLiteral("Stal A_copy1")), reg().LeverHesteNavnListe(QStringLiteral("Stal A")));
+    EXPECT_EQ(reg().LeverHesteNavnListe(QStringLiteral("Stal A_copy1")),
+              reg().LeverHesteNavnListe(QStringLiteral("Stal A")));
     EXPECT_TRUE(QFileInfo(copy->StallFilPath()).isFile());
     EXPECT_EQ(messages().texts(QStringLiteral("question")).last(),
               QStringLiteral("Stal A_copy1: Inkluderen van paarden?"));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,12 +13,12 @@
 #include <QTest>
 #include <memory>
 
-#include "register/programstart.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/webaddresses.h"
+#include "register/programstart.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"

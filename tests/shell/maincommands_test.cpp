@@ -80,7 +80,8 @@ TEST_F(MainCommandsTest, SavingTheOpenWindowsSavesAChangedHorseAndItsWindowClose
     EXPECT_EQ(tinka->StartChecksum, tinka->CheckSum());
     EXPECT_EQ(stal()->StartChecksum, stal()->CheckSum());
     QString why;
-    Result<std::unique_ptr<THest>> storedRead = LoadHorseFile(m_env->saveFolder() + QStringLiteral("Stal A/Tinka/Tinka.hvr"));
+    Result<std::unique_ptr<THest>> storedRead =
+        LoadHorseFile(m_env->saveFolder() + QStringLiteral("Stal A/Tinka/Tinka.hvr"));
     why = storedRead.error();
     auto stored = storedRead.take();
     ASSERT_TRUE(stored) << why.toStdString();

@@ -67,12 +67,26 @@ TEST(MainWindow, CommandsWithoutTheirWindowAreDisabledAndExitCloses)
     // The update article's viewer is not part of the program yet.
     for (QAction *a : {w.miUpdate})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction *a : {w.miMainNewStable, w.miMainNewFeedlist, w.miNewFeedMix, w.miAbout, w.miOpprettModellStall,
+    for (QAction *a : {w.miMainNewStable,
+                       w.miMainNewFeedlist,
+                       w.miNewFeedMix,
+                       w.miAbout,
+                       w.miOpprettModellStall,
                        w.miContacts,
-                       w.miDisableFeedUpdateFromVendrel, w.miBackupData, w.miImportStable, w.miImportFeedlist,
-                       w.miChangeSaveFolder, w.miShowWelcomeWindow, w.miCompanyDefinition, w.miNutrients,
-                       w.miRequirementCalculation, w.miEnergyProteinRules, w.miDiagnostics, w.miProxySettings,
-                       w.miShowTreatmentsInfo, w.miPrinterSetup})
+                       w.miDisableFeedUpdateFromVendrel,
+                       w.miBackupData,
+                       w.miImportStable,
+                       w.miImportFeedlist,
+                       w.miChangeSaveFolder,
+                       w.miShowWelcomeWindow,
+                       w.miCompanyDefinition,
+                       w.miNutrients,
+                       w.miRequirementCalculation,
+                       w.miEnergyProteinRules,
+                       w.miDiagnostics,
+                       w.miProxySettings,
+                       w.miShowTreatmentsInfo,
+                       w.miPrinterSetup})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(w.btnNewStable->isEnabled());
     EXPECT_TRUE(w.btnFindHorse->isEnabled());

@@ -162,7 +162,8 @@ TEST_F(MainWindowClosing, AChangedFeedListWindowAsksAndNoDropsTheChange)
     messages().records.clear();
     messages().answers = {Answer::No};
     EXPECT_TRUE(closeFromTheFileMenu());
-    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(QStringLiteral("Winterrantsoen"))});
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{CloseQuestionText(QStringLiteral("Winterrantsoen"))});
     EXPECT_EQ(readFileBytes(file), stored);
     EXPECT_DOUBLE_EQ(list->GetFor(0)->Pris(), price);
 }

@@ -15,7 +15,6 @@
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
-#include "windows/settings/frmglobalconfig.h"
 #include "foundation/webaddresses.h"
 #include "shell/mainwindow.h"
 #include "support/fakewebservice.h"
@@ -24,6 +23,7 @@
 #include "support/testenv.h"
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
+#include "windows/settings/frmglobalconfig.h"
 
 namespace havrion {
 namespace {

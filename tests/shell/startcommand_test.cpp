@@ -7,15 +7,15 @@
 #include <QListWidget>
 #include <QTabWidget>
 
-#include "feeds_xml/feedcollection.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
-#include "register/modelregister.h"
 #include "horses/stall.h"
 #include "platform/httpclient.h"
+#include "register/modelregister.h"
 #include "shell/mainwindow.h"
 #include "shell/startcommand.h"
 #include "support/fakewebservice.h"
@@ -150,8 +150,8 @@ TEST_F(StartCommandTest, ASlowServerCostsTheStartItsBudgetAndNoMore)
     RunStartCommand(w.Register(), 1000);
     EXPECT_LT(clock.elapsed(), 8000);
     EXPECT_FALSE(shellState().online);
-    EXPECT_EQ(m_messages.texts().count(QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")),
-              1)
+    EXPECT_EQ(
+        m_messages.texts().count(QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")), 1)
         << m_messages.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(web.requests().isEmpty());
     // The client's own deadline is back for the rest of the run.

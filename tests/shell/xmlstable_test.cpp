@@ -9,18 +9,18 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "register/modelregister.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
-#include "windows/horse_xml/frmdefinebreed.h"
-#include "windows/horse_xml/frmviewhorsecontrol.h"
+#include "register/modelregister.h"
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "support/modalanswer.h"
 #include "widgets/windowmanager.h"
+#include "windows/horse_xml/frmdefinebreed.h"
+#include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {

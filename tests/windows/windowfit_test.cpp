@@ -12,6 +12,8 @@
 #include <ostream>
 
 #include "foundation/shellstate.h"
+#include "foundation/vekt.h"
+#include "foundation/windowopening.h"
 #include "horses/animal.h"
 #include "horses/hest.h"
 #include "shell/frmbackupchoice.h"
@@ -25,24 +27,22 @@
 #include "windows/common/frmprogress.h"
 #include "windows/common/info_child.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/feedmix/frmfeedcalc_child.h"
+#include "windows/feedmix/frmgenerateforliste.h"
 #include "windows/feeds/frmfeedsample_xmlfeed.h"
 #include "windows/feeds/frmteststringsinlistbox.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmroughages.h"
+#include "windows/person/frmperson_child.h"
 #include "windows/settings/frmglobalconfig.h"
 #include "windows/settings/frmservers.h"
+#include "windows/stable/stallinfo.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
-#include "foundation/windowopening.h"
-#include "windows/person/frmperson_child.h"
-#include "windows/stable/stallinfo.h"
+#include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
 #include <QListWidget>
 #include <QTabWidget>
-#include "windows/feedmix/frmfeedcalc_child.h"
-#include "windows/feedmix/frmgenerateforliste.h"
-#include "foundation/vekt.h"
-#include "windows/support/xmlfeedlistworld.h"
 
 namespace havrion {
 namespace {

@@ -9,9 +9,9 @@
 #include <QSplitter>
 #include <QTest>
 
+#include "horses/stall.h"
 #include "register/modelregister.h"
 #include "register/registercommands.h"
-#include "horses/stall.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"

@@ -12,9 +12,9 @@ bool PrinterReady(const QPrinter &printer)
 {
     // A printer of the system needs a name, a PDF print a file name; without one (no
     // printer set up, the system's printing falls back to PDF) the print would go nowhere.
-    const bool usable = printer.isValid() && (printer.outputFormat() == QPrinter::PdfFormat
-                                                  ? !printer.outputFileName().isEmpty()
-                                                  : !printer.printerName().isEmpty());
+    const bool usable =
+        printer.isValid() && (printer.outputFormat() == QPrinter::PdfFormat ? !printer.outputFileName().isEmpty()
+                                                                            : !printer.printerName().isEmpty());
     if (!usable)
         userMessages().warning(windowtexts::GeenPrinter);
     return usable;

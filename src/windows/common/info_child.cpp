@@ -19,8 +19,8 @@
 #include "foundation/usermessages.h"
 #include "platform/desktopshell.h"
 #include "platform/knownfolders.h"
-#include "windows/common/reportview.h"
 #include "widgets/windowplacement.h"
+#include "windows/common/reportview.h"
 
 namespace havrion {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "windows/common/dlgbilde_hest.h"
 #include "windows/common/frmedit.h"
+#include "windows/common/frmmail.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/info_child.h"
-#include "windows/common/frmmail.h"
 
 namespace havrion {
 namespace {

@@ -9,8 +9,7 @@ namespace havrion {
 
 namespace R = FeedTreeItemRoles;
 
-void FeedTreeStateDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                  const QModelIndex &index) const
+void FeedTreeStateDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (index.data(R::StateImage).toInt() == 0) {
         QStyledItemDelegate::paint(painter, option, index);

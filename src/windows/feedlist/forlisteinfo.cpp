@@ -230,8 +230,8 @@ void TForListeInfo::SetProgramFunctions()
         setTabShown(ui->pcFeedlist, page, true);
     setTabShown(ui->pcForm, ui->tsNewFeed, true);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             ui->grbGlobalInfo, ui->grbSymbolHelp, ui->gbMakeBrandslist, ui->btnFeedMix,
-             ui->edBrandName, ui->lblBrandName, ui->lblDCAB, ui->otExtraNutrients, ui->btnEmail_Feedanalysis}) {
+             ui->grbGlobalInfo, ui->grbSymbolHelp, ui->gbMakeBrandslist, ui->btnFeedMix, ui->edBrandName,
+             ui->lblBrandName, ui->lblDCAB, ui->otExtraNutrients, ui->btnEmail_Feedanalysis}) {
         control->setVisible(true);
         control->setEnabled(true);
     }

@@ -34,9 +34,9 @@
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
-#include "windows/feedlist/feedlistnewfeedpage.h"
 #include "windows/feedlist/feeddownloadpage.h"
 #include "windows/feedlist/feedlistcommandcontrols.h"
+#include "windows/feedlist/feedlistnewfeedpage.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feeds/frmacceptxmlfeed.h"
 
@@ -168,7 +168,8 @@ void TForListeInfo::connectPages()
     connect(ui->btnOwnAnalysedFeedXML, &QPushButton::clicked, this, [this] { btnOwnAnalysedFeedXMLClick(); });
 
     // Download page: the catalogue and the downloads; a downloaded analysis becomes a new feed.
-    m_download = new FeedDownloadPage(*ui, [this](const QString &file) { AcceptAnalysedFeedFile(file); }, this);
+    m_download = new FeedDownloadPage(
+        *ui, [this](const QString &file) { AcceptAnalysedFeedFile(file); }, this);
 
     ui->otFeedprices->setColumnCount(2);
     ui->otFeedprices->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -19,9 +19,9 @@
 #include "horses/horsetexts.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
+#include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfo.h"
-#include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/forlistetreemodel.h"
 
 namespace havrion {

@@ -32,9 +32,9 @@
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
-#include "windows/feedlist/feedlistnewfeedpage.h"
 #include "windows/feedlist/feeddownloadpage.h"
 #include "windows/feedlist/feedlistcommandcontrols.h"
+#include "windows/feedlist/feedlistnewfeedpage.h"
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlisteinfocaptions.h"
 
@@ -233,14 +233,14 @@ void TfrmFeedListInfo::SetProgramFunctions()
 void TfrmFeedListInfo::disableUnbuilt()
 {
     const QString notYet = windowtexts::NogNietBeschikbaar;
-    const QList<QWidget *> controls{
-        ui->btn_Forliste_tsInfo_help, ui->btn_Forliste_tsFeedEdit_help, ui->btn_Forliste_tsNewFeed_help,
-        ui->btn_Forliste_tsFeedPrices_help, ui->btnOwnAnalysedFeed_Help, ui->btnShowEPEdit, ui->lbEPListe,
-        ui->btnCopyCurrent, ui->btnJumpCurrent, ui->btnCopyAll, ui->btnCancelCopy,
-        // Prices page: printing.
-        ui->btnPrintFeedPrices,
-        // New-feed page: an own analysed feed.
-        ui->btnOwnAnalysedFeedXML};
+    const QList<QWidget *> controls{ui->btn_Forliste_tsInfo_help, ui->btn_Forliste_tsFeedEdit_help,
+                                    ui->btn_Forliste_tsNewFeed_help, ui->btn_Forliste_tsFeedPrices_help,
+                                    ui->btnOwnAnalysedFeed_Help, ui->btnShowEPEdit, ui->lbEPListe, ui->btnCopyCurrent,
+                                    ui->btnJumpCurrent, ui->btnCopyAll, ui->btnCancelCopy,
+                                    // Prices page: printing.
+                                    ui->btnPrintFeedPrices,
+                                    // New-feed page: an own analysed feed.
+                                    ui->btnOwnAnalysedFeedXML};
     for (QWidget *control : controls) {
         control->setEnabled(false);
         control->setToolTip(notYet);

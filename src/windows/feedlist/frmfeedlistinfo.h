@@ -7,9 +7,9 @@
 // their controls disabled. The rules it follows live in feeds/feedlistinforules.h.
 //
 // The window is split over files: frmfeedlistinfo.cpp (frame, tree, copy and brand-list
-// pages), frmfeedlistinfo_pages.cpp (the comparison and prices pages), frmfeedlistinfo_commands.cpp (saving, save as, a new list, deleting the list) and
-// frmfeedlistinfo_editor.cpp (the feed editor and its grids), frmfeedlistinfo_newfeed.cpp
-// (the new-feed page, editing by brands), frmfeedlistinfo_output.cpp (printing and mailing
+// pages), frmfeedlistinfo_pages.cpp (the comparison and prices pages), frmfeedlistinfo_commands.cpp (saving, save as, a
+// new list, deleting the list) and frmfeedlistinfo_editor.cpp (the feed editor and its grids),
+// frmfeedlistinfo_newfeed.cpp (the new-feed page, editing by brands), frmfeedlistinfo_output.cpp (printing and mailing
 // the analysis, feed mixing) and frmfeedlistinfo_download.cpp (the producer download page).
 
 #include <QPointer>

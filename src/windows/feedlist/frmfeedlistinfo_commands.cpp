@@ -1,8 +1,8 @@
 // The list commands of the XML model's feed-list window: save, save as, a new list and
 // deleting the list. The names and files they use follow feeds/feedlistinforules.h.
 #include <QAction>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 #include "feeds/feedlistinforules.h"
 #include "feeds/feedtexts.h"

@@ -74,10 +74,7 @@ public:
         }
     }
 
-    int analysisIndex(int row) const
-    {
-        return m_extra ? FirstExtraNutrient + row : m_window->m_rows.value(row, -1);
-    }
+    int analysisIndex(int row) const { return m_extra ? FirstExtraNutrient + row : m_window->m_rows.value(row, -1); }
     QString keyOf(int row) const
     {
         const int i = analysisIndex(row);

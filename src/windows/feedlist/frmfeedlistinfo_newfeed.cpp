@@ -156,9 +156,9 @@ void TfrmFeedListInfo::connectNewFeed()
     // The entry modes this window has built: those left enabled after the unbuilt ones were
     // disabled.
     QList<QAbstractButton *> modes;
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->btnCreateFeedWithMissingAnalysis),
-                                    static_cast<QAbstractButton *>(ui->btnOwnAnalysedFeedXML),
-                                    static_cast<QAbstractButton *>(ui->btnFeedMix)})
+    for (QAbstractButton *button :
+         {static_cast<QAbstractButton *>(ui->btnCreateFeedWithMissingAnalysis),
+          static_cast<QAbstractButton *>(ui->btnOwnAnalysedFeedXML), static_cast<QAbstractButton *>(ui->btnFeedMix)})
         if (button->isEnabled())
             modes << button;
     m_newFeedPage = new FeedListNewFeedPage(*ui, std::make_unique<XmlNewFeedModel>(*this), modes, this);

@@ -6,16 +6,16 @@
 // horses of the stables whose lists took them. The rules live in feeds/feedlistinforules.h.
 #include <QDir>
 #include <QHeaderView>
-#include <QTableWidget>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "feeds_xml/feedcollection.h"
 #include "feeds/feedcomparison.h"
-#include "feeds_xml/feedlist.h"
 #include "feeds/feedlistinforules.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
@@ -38,8 +38,9 @@ void TfrmFeedListInfo::connectComparison()
     connect(ui->btnReset, &QPushButton::clicked, this, [this] { fillComparisonLists(); });
     // Reset waits for something chosen, or a result shown.
     const auto resetFollows = [this] {
-        const int chosen = int(ui->lbPickFeeds->selectedItems().size() + ui->lbSelectedNutrients->selectedItems().size()) +
-                           (ui->grbResults->isVisibleTo(ui->tsCompareFeeds) ? 1 : 0);
+        const int chosen =
+            int(ui->lbPickFeeds->selectedItems().size() + ui->lbSelectedNutrients->selectedItems().size()) +
+            (ui->grbResults->isVisibleTo(ui->tsCompareFeeds) ? 1 : 0);
         ApplyFeedListCommand(ui->btnReset, FeedListNeed::ComparisonChoices, chosen);
     };
     connect(ui->lbPickFeeds, &QListWidget::itemSelectionChanged, this, resetFollows);

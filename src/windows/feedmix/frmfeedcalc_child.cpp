@@ -47,8 +47,7 @@ public:
     {
         connect(&mix, &TForListe::feedAboutToBeAdded, this, [this](int i) { beginInsertRows({}, i, i); });
         connect(&mix, &TForListe::feedAdded, this, [this] { endInsertRows(); });
-        connect(&mix, &TForListe::feedAboutToBeRemoved, this,
-                [this](TFor *, int i) { beginRemoveRows({}, i, i); });
+        connect(&mix, &TForListe::feedAboutToBeRemoved, this, [this](TFor *, int i) { beginRemoveRows({}, i, i); });
         connect(&mix, &TForListe::feedRemoved, this, [this] { endRemoveRows(); });
         connect(&mix, &TForListe::feedsAboutToBeReset, this, [this] { beginResetModel(); });
         connect(&mix, &TForListe::feedsReset, this, [this] { endResetModel(); });
@@ -72,23 +71,17 @@ public:
         switch (role) {
         case Qt::DisplayRole:
             switch (column) {
-            case 0:
-                return feed->Fornavn();
-            case 1:
-                return FloatToFixedPadded(8, 3, feed->Pris()).trimmed();
-            case 2:
-                return MixPercentText(feed->TildeltKg(), m_mix.KiloFormiddelTotalt()).trimmed();
-            default:
-                return FloatToFixedPadded(8, 2, feed->TildeltKg()).trimmed();
+            case 0: return feed->Fornavn();
+            case 1: return FloatToFixedPadded(8, 3, feed->Pris()).trimmed();
+            case 2: return MixPercentText(feed->TildeltKg(), m_mix.KiloFormiddelTotalt()).trimmed();
+            default: return FloatToFixedPadded(8, 2, feed->TildeltKg()).trimmed();
             }
         case Qt::EditRole:
             return column == 1 ? QVariant(feed->Pris()) : column == 3 ? QVariant(feed->TildeltKg()) : QVariant();
         case Qt::TextAlignmentRole:
             return column == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
-        case Qt::BackgroundRole:
-            return column == 1 || column == 3 ? QVariant(QBrush(Qt::yellow)) : QVariant();
-        default:
-            return {};
+        case Qt::BackgroundRole: return column == 1 || column == 3 ? QVariant(QBrush(Qt::yellow)) : QVariant();
+        default: return {};
         }
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
@@ -554,9 +547,8 @@ void TfrmFeedCalc_Child::openHorseOnAllocation(THest &horse)
 
 void RegisterFeedCalcWindow(WindowManager &windows, FeedCalcServices services)
 {
-    windows.registerWindow<TForListe>(WindowKind::FeedMix, [services](TForListe &list) {
-        return new TfrmFeedCalc_Child(list, services);
-    });
+    windows.registerWindow<TForListe>(WindowKind::FeedMix,
+                                      [services](TForListe &list) { return new TfrmFeedCalc_Child(list, services); });
 }
 
 }  // namespace havrion

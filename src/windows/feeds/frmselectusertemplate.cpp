@@ -50,8 +50,8 @@ void TfrmSelectUserTemplate::FormShow()
 void TfrmSelectUserTemplate::cbAndreListerChange()
 {
     ui->lbselectfeed->clear();
-    m_list = m_models ? qobject_cast<TForListe *>(m_models->LeverForlisteNode(ui->cbAndreLister->currentText()))
-                      : nullptr;
+    m_list =
+        m_models ? qobject_cast<TForListe *>(m_models->LeverForlisteNode(ui->cbAndreLister->currentText())) : nullptr;
     if (m_list)
         ui->lbselectfeed->addItems(UserTemplateFeedNames(*m_list, m_fortype));
     else

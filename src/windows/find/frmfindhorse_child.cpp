@@ -107,13 +107,13 @@ void TfrmFindHorse_Child::FormShow()
 void TfrmFindHorse_Child::edHorseNameSearchChange()
 {
     showLines(ui->lbFindHorse,
-         FindSearchResult(horselist, linesOf(ui->lbFindHorse), ui->edHorseNameSearch->text(), HorseSearchMinimum));
+              FindSearchResult(horselist, linesOf(ui->lbFindHorse), ui->edHorseNameSearch->text(), HorseSearchMinimum));
 }
 
 void TfrmFindHorse_Child::edStableNameSearchChange()
 {
-    showLines(ui->lbFindStables, FindSearchResult(stablelist, linesOf(ui->lbFindStables), ui->edStableNameSearch->text(),
-                                             StableSearchMinimum));
+    showLines(ui->lbFindStables, FindSearchResult(stablelist, linesOf(ui->lbFindStables),
+                                                  ui->edStableNameSearch->text(), StableSearchMinimum));
 }
 
 bool TfrmFindHorse_Child::eventFilter(QObject *watched, QEvent *event)
@@ -207,9 +207,8 @@ void TfrmFindHorse_Child::pcSearchChange()
 
 void RegisterFindWindow(WindowManager &windows, FindHorseServices services)
 {
-    windows.registerWindow<ModelRegister>(WindowKind::Find, [services](ModelRegister &reg) {
-        return new TfrmFindHorse_Child(reg, services);
-    });
+    windows.registerWindow<ModelRegister>(
+        WindowKind::Find, [services](ModelRegister &reg) { return new TfrmFindHorse_Child(reg, services); });
 }
 
 }  // namespace havrion

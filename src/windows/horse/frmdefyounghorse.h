@@ -1,8 +1,8 @@
 #pragma once
 // TfrmDefYoungHorse: the young-horse dialog. The caller sets the caption, the weight edit
 // and the birth date (setDate), shows it modally and on OK reads date() and edAdultWeight;
-// the dialog changes no horse and closes on OK only with a weight in the body-weight range. The track bar and the date picker follow each other; the
-// labels under the track bar set it to their number.
+// the dialog changes no horse and closes on OK only with a weight in the body-weight range. The track bar and the date
+// picker follow each other; the labels under the track bar set it to their number.
 
 #include <QDate>
 #include <QDialog>

@@ -29,6 +29,7 @@
 #include "horses/treatment.h"
 #include "ui_frmhorseinfo.h"
 #include "widgets/controlcaption.h"
+#include "widgets/doubleclickfilter.h"
 #include "widgets/imagelist.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/reportview.h"
@@ -38,7 +39,6 @@
 #include "windows/horse/horseshoppage.h"
 #include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horseweighingspage.h"
-#include "widgets/doubleclickfilter.h"
 
 namespace havrion {
 

@@ -115,7 +115,8 @@ void TfrmHorseInfo::connectDefinitionPage()
     });
     // "R" and a double-click on the owner open the owner in the person register; the box
     // follows the address book.
-    ConnectOwnerBox(ui->cbHesteeier, ui->btnRegistrer, TAdrKategori::Horseowner, false, [this] { return HO != nullptr; });
+    ConnectOwnerBox(ui->cbHesteeier, ui->btnRegistrer, TAdrKategori::Horseowner, false,
+                    [this] { return HO != nullptr; });
     connect(ui->btnBreedHelp, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnBreedHelpClick));
     connect(ui->cbbreed, &QComboBox::activated, this, [this](int index) {
         if (HO && !ExitControlstoHorse)
@@ -454,8 +455,8 @@ QString TfrmHorseInfo::BreedWeightHintText() const
     const QVector<BreedWeightRec> &breeds = nationalTables().BreedWeights;
     const int entry = !HO->RaseNavn().isEmpty() ? breedIndexOf(HO->RaseNavn()) : ui->cbbreed->currentIndex();
     const BreedWeightRec *breed = entry >= 0 && entry < breeds.size() ? &breeds.at(entry) : nullptr;
-    return BreedWeightHint(HO->Navn(), breed ? breed->BreedName : HO->RaseNavn(), int(HO->Kjonn()), HO->ForventetVoksenvekt(),
-                           breed);
+    return BreedWeightHint(HO->Navn(), breed ? breed->BreedName : HO->RaseNavn(), int(HO->Kjonn()),
+                           HO->ForventetVoksenvekt(), breed);
 }
 
 void TfrmHorseInfo::takeChosenBreedName()
@@ -482,7 +483,7 @@ void TfrmHorseInfo::rgHestetypeClick()
             HO->SetForventetVoksenvekt(DefaultAdultWeightKg);
     } else {
         HO->SetForventetVoksenvekt(
-                  BreedAdultWeight(nationalTables().BreedWeights.at(breed), HO->Kjonn() != TKjonn::Hann));
+            BreedAdultWeight(nationalTables().BreedWeights.at(breed), HO->Kjonn() != TKjonn::Hann));
     }
     if (HO->Kategori() != TDyreKategori::Ungdyr) {
         if (!HO->VoksenHestAlderOK()) {
@@ -722,7 +723,8 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
         if (weights->count() == 0)
             weights->Add(HO->Fodselsdato(), HO->Fodselsvekt());
         else
-            weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato())), weights->GetVekt(0)->setVekt(HO->Fodselsvekt());
+            weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato())),
+                weights->GetVekt(0)->setVekt(HO->Fodselsvekt());
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
         HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
         HO->DagensUngdyrVekt->setVekt(HO->TeoretiskVekt(today()));

@@ -61,10 +61,11 @@ void TfrmHorseInfo::buildMenu()
     connect(m.resetMenu, &QMenu::aboutToShow, this, &TfrmHorseInfo::EnableResetItems);
     miResetFeedAmounts = m.miResetFeedAmounts;
     miResetFeedChoices = m.miResetFeedChoices;
-    const std::pair<QAction *, HorseReset> resets[] = {{m.miResetFeedAmounts, HorseReset::FeedAmounts},
-                                                       {m.miResetFeedChoices, HorseReset::FeedChoices},
-                                                       {m.miResetHorseToDefault, HorseReset::HorseToDefault},
-                                                       {m.miResetHorseAndFeedsToDefault, HorseReset::HorseAndFeedsToDefault}};
+    const std::pair<QAction *, HorseReset> resets[] = {
+        {m.miResetFeedAmounts, HorseReset::FeedAmounts},
+        {m.miResetFeedChoices, HorseReset::FeedChoices},
+        {m.miResetHorseToDefault, HorseReset::HorseToDefault},
+        {m.miResetHorseAndFeedsToDefault, HorseReset::HorseAndFeedsToDefault}};
     for (const auto &[action, kind] : resets)
         connect(action, &QAction::triggered, this, [this, kind = kind] { miResetHorseClick(kind); });
 

@@ -15,9 +15,9 @@
 #include "ui_frmhorseinfo.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
-#include "windows/horse/horsestoreprompts.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horseshoppage.h"
+#include "windows/horse/horsestoreprompts.h"
 #include "windows/horse/horseweighingspage.h"
 
 namespace havrion {

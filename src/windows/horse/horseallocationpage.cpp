@@ -82,10 +82,7 @@ AllocationModel::AllocationModel(THest &horse, QObject *parent)
 
 AllocationModel::~AllocationModel() = default;
 
-int AllocationModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_source.feedCount();
-}
+int AllocationModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_source.feedCount(); }
 
 int AllocationModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 3; }
 
@@ -289,10 +286,7 @@ void HorseAllocationPage::showNutrientPanel()
     lblRatio->setVisible(m_source.hasDryMatterCheck() && on);
 }
 
-void HorseAllocationPage::showNutrientImage()
-{
-    imgNutrients->setPixmap(QPixmap::fromImage(m_source.nutrientImage()));
-}
+void HorseAllocationPage::showNutrientImage() { imgNutrients->setPixmap(QPixmap::fromImage(m_source.nutrientImage())); }
 
 void HorseAllocationPage::showRationProfile()
 {

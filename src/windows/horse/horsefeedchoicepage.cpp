@@ -63,8 +63,7 @@ void relabel(QTreeWidgetItem *item)
 
 }  // namespace
 
-HorseFeedChoicePage::HorseFeedChoicePage(HorseFeedChoiceSource &choice, HorsePastureSource &pasture,
-                                         QWidget *parent)
+HorseFeedChoicePage::HorseFeedChoicePage(HorseFeedChoiceSource &choice, HorsePastureSource &pasture, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::HorseFeedChoicePage>()), m_choice(choice)
 {
     setup(pasture);

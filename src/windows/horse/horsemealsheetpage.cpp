@@ -232,8 +232,7 @@ void THorseMealSheetPage::sizeTables()
     for (int c = 0; c < m_feeds->columnCount(); ++c)
         feedsWidth += ui->otFeeds->columnWidth(c);
     ui->otFeeds->setFixedWidth(feedsWidth);
-    const int column =
-        std::max(ui->otMealSheet->fontMetrics().horizontalAdvance(MealHeading(kMaxMeals - 1)) + 16, 80);
+    const int column = std::max(ui->otMealSheet->fontMetrics().horizontalAdvance(MealHeading(kMaxMeals - 1)) + 16, 80);
     for (int c = 0; c < m_meals->columnCount(); ++c)
         ui->otMealSheet->setColumnWidth(c, column);
     ui->otMealSheet->setFixedWidth(column * m_meals->columnCount() + 2 * ui->otMealSheet->frameWidth() + 20);

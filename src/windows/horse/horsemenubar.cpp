@@ -36,8 +36,8 @@ HorseMenuBar BuildHorseMenuBar(QWidget *window, QBoxLayout *frame, const QString
     m.miHorse = m.horseMenu->menuAction();
     m.miHorse->setObjectName(QStringLiteral("miHorse"));
 
-    m.miHorseDefinition =
-        item(m.horseMenu, "miHorseDefinition", QStringLiteral("Definieer") + QLatin1Char(' ') + QStringLiteral("Paard"));
+    m.miHorseDefinition = item(m.horseMenu, "miHorseDefinition",
+                               QStringLiteral("Definieer") + QLatin1Char(' ') + QStringLiteral("Paard"));
     m.miHorseInfo = item(m.horseMenu, "miHorseInfo", QStringLiteral("Informatie"));
     m.miHorseFeedAmounts = item(m.horseMenu, "miHorseFeedAmounts", QStringLiteral("Verstrek hoeveelheden"));
 

@@ -32,8 +32,7 @@ namespace havrion {
 
 namespace W = nutrientgraphicswords;
 
-THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(std::unique_ptr<NutrientGraphicsSource> source,
-                                                       QWidget *parent)
+THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(std::unique_ptr<NutrientGraphicsSource> source, QWidget *parent)
     : QTabWidget(parent), m_source(std::move(source)), ui(std::make_unique<Ui::HorseNutrientGraphicsPage>())
 {
     ui->setupUi(this);

@@ -357,8 +357,8 @@ void THorseRationPage::leaveRationTable()
         return;
     MeldingOmPrisEndret = false;
     userMessages().information(
-        QStringLiteral("Je hebt nu de prijs lokaal veranderd") + QLatin1Char(' ') + QLatin1Char('"') + m_source.horseName() +
-        QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') +
+        QStringLiteral("Je hebt nu de prijs lokaal veranderd") + QLatin1Char(' ') + QLatin1Char('"') +
+        m_source.horseName() + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') +
         QStringLiteral("Gebruik de stal voerlijst om de prijzen te veranderen voor alle paarden op stal") +
         QLatin1Char('!'));
 }

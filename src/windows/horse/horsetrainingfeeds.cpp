@@ -36,8 +36,8 @@ HorseTrainingFeeds::HorseTrainingFeeds(std::unique_ptr<TrainingSource> horse, QW
     ui->otAllocations2->setColumnWidth(0, 212);
     ui->otAllocations2->setColumnWidth(1, std::max(53, header->sectionSizeHint(1)));
     ui->otAllocations2->setColumnWidth(2, 27);
-    ui->otAllocations2->setMinimumWidth(std::max(304, 212 + ui->otAllocations2->columnWidth(1) + 27 +
-                                                          2 * ui->otAllocations2->frameWidth()));
+    ui->otAllocations2->setMinimumWidth(
+        std::max(304, 212 + ui->otAllocations2->columnWidth(1) + 27 + 2 * ui->otAllocations2->frameWidth()));
 
     connect(m_model, &AllocationModel::amountStored, this, &HorseTrainingFeeds::amountStored);
     connect(ui->Spinner2, &TSpinButtons::upClicked, this, [this] { spin(true); });
@@ -70,13 +70,13 @@ void HorseTrainingFeeds::fill()
     for (QWidget *w : {static_cast<QWidget *>(ui->otAllocations2), static_cast<QWidget *>(ui->Spinner2)})
         w->setVisible(any);
     const bool picture = showsPicture();
-    for (QWidget *w : {ui->paTraining, static_cast<QWidget *>(ui->lblRoughage),
-                       static_cast<QWidget *>(ui->lblConcentrate), static_cast<QWidget *>(ui->shRoughage),
-                       static_cast<QWidget *>(ui->shConcentrate)})
+    for (QWidget *w :
+         {ui->paTraining, static_cast<QWidget *>(ui->lblRoughage), static_cast<QWidget *>(ui->lblConcentrate),
+          static_cast<QWidget *>(ui->shRoughage), static_cast<QWidget *>(ui->shConcentrate)})
         w->setVisible(picture);
     const int rowHeight = ui->otAllocations2->verticalHeader()->defaultSectionSize();
-    ui->otAllocations2->setFixedHeight(ui->otAllocations2->horizontalHeader()->sizeHint().height() +
-                                       rowHeight * feeds + 5);
+    ui->otAllocations2->setFixedHeight(ui->otAllocations2->horizontalHeader()->sizeHint().height() + rowHeight * feeds +
+                                       5);
 }
 
 void HorseTrainingFeeds::refreshAmounts()

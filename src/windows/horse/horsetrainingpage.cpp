@@ -36,7 +36,7 @@ HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWid
 
     connect(ui->tbTreningsMengde, &QSlider::valueChanged, this, &HorseTrainingPage::tbTreningsMengdeChange);
     const std::pair<TClickLabel *, int> presets[] = {
-              {ui->lbl0, 0}, {ui->lblLett, 25}, {ui->lblModerat, 50}, {ui->lblHard, 75}, {ui->lblIntens, 100}};
+        {ui->lbl0, 0}, {ui->lblLett, 25}, {ui->lblModerat, 50}, {ui->lblHard, 75}, {ui->lblIntens, 100}};
     for (const auto &[label, value] : presets) {
         const int v = value;
         connect(label, &TClickLabel::clicked, this,
@@ -46,7 +46,8 @@ HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWid
     connect(ui->btnDeleteSession, &QPushButton::clicked, this, &HorseTrainingPage::btnDeleteSessionClick);
     connect(ui->btnClearProgram, &QPushButton::clicked, this, &HorseTrainingPage::btnClearProgramClick);
     connect(ui->btnTrainingHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(QStringLiteral("Help"), preferences().LocalInfofilePath() + QStringLiteral("/horses/training"));
+        VisHelpScreenURL(QStringLiteral("Help"),
+                         preferences().LocalInfofilePath() + QStringLiteral("/horses/training"));
     });
 }
 
@@ -74,9 +75,8 @@ void HorseTrainingPage::fillSessions()
 
 void HorseTrainingPage::showTotalEnergy()
 {
-    ui->lblTotalExerciseenergy->setText(m_horse->sessions().isEmpty()
-                                                  ? QString()
-                                                  : TotalExerciseEnergyText(m_horse->totalExerciseEnergy()));
+    ui->lblTotalExerciseenergy->setText(
+        m_horse->sessions().isEmpty() ? QString() : TotalExerciseEnergyText(m_horse->totalExerciseEnergy()));
 }
 
 void HorseTrainingPage::ShowTrainingEnergy()

@@ -77,8 +77,7 @@ HorseTreatmentsPage::HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> 
     connect(ui->cbTreatmenttype, &QComboBox::currentIndexChanged, this, &HorseTreatmentsPage::cbTreatmenttypeChange);
     connect(ui->cbTreatmentName, &QComboBox::currentIndexChanged, this, &HorseTreatmentsPage::cbTreatmentNameChange);
     connect(ui->btnUsertreatmentName, &QPushButton::clicked, this, &HorseTreatmentsPage::btnUsertreatmentNameClick);
-    connect(ui->btnControlsToTreatment, &QPushButton::clicked, this,
-            &HorseTreatmentsPage::btnControlsToTreatmentClick);
+    connect(ui->btnControlsToTreatment, &QPushButton::clicked, this, &HorseTreatmentsPage::btnControlsToTreatmentClick);
     connect(ui->btnCancelTreatment, &QPushButton::clicked, this, &HorseTreatmentsPage::btnCancelTreatmentClick);
     connect(ui->btnDeleteTreatment, &QPushButton::clicked, this, &HorseTreatmentsPage::btnDeleteTreatmentClick);
     connect(ui->btnGenerateTree, &QPushButton::clicked, this, &HorseTreatmentsPage::btnGenerateTreeClick);
@@ -97,9 +96,8 @@ HorseTreatmentsPage::HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> 
     connect(ui->dtpOKToStartDate, &QDateEdit::dateChanged, this, &HorseTreatmentsPage::dtpOKToStartDateChange);
     connect(ui->btnResetTreatment, &QPushButton::clicked, this, &HorseTreatmentsPage::btnResetTreatmentClick);
     connect(ui->lblTreatmentURL, &TClickLabel::clicked, this, &HorseTreatmentsPage::lblTreatmentURLClick);
-    connect(ui->btnSymbolHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(QStringLiteral("Help-Symbool"), preferencesOrDefaults().JoomlaTreatmentInfo());
-    });
+    connect(ui->btnSymbolHelp, &QPushButton::clicked, this,
+            [] { VisHelpScreenURL(QStringLiteral("Help-Symbool"), preferencesOrDefaults().JoomlaTreatmentInfo()); });
     connect(ui->btnEditTreatments, &QPushButton::clicked, this, [this] {
         if (m_editRegister)
             m_editRegister();
@@ -156,7 +154,7 @@ void HorseTreatmentsPage::buildTree(bool groupedByType)
     const TreatmentNode root = Generate_tvTreatments(*list(), groupedByType);
     ui->tvTreatments->clear();
     std::function<void(const TreatmentNode &, QTreeWidgetItem *)> add = [&](const TreatmentNode &node,
-                                                                              QTreeWidgetItem *item) {
+                                                                            QTreeWidgetItem *item) {
         item->setText(0, node.text);
         if (node.image >= 0)
             item->setIcon(0, TImageList::icon(node.image));

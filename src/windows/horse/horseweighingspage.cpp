@@ -164,13 +164,9 @@ QChart *makeChart(const WeightChart &c)
 
 WeighingsModel::WeighingsModel(WeighingsSource &horse, QObject *parent)
     : QAbstractTableModel(parent), m_horse(horse), m_rows(horse.count())
-{
-}
+{}
 
-int WeighingsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_rows;
-}
+int WeighingsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
 
 int WeighingsModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
 
@@ -283,7 +279,7 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, Q
         ui->cbHull->addItem(ConditionTypeName(i));
     for (const BreedWeightRec &b : nationalTables().BreedWeights)
         ui->cbBreedWeights->addItem(
-                  QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight));
+            QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight));
 
     connect(ui->otWeights, &TEnterGrid::cellStored, this, &HorseWeighingsPage::cellStored);
     connect(ui->btnAddVekt, &QPushButton::clicked, this, &HorseWeighingsPage::btnAddVektClick);

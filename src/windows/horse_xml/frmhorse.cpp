@@ -51,8 +51,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseScreenServices services, QWidget *paren
     for (QWidget *w : {static_cast<QWidget *>(ui->btnUpdateHorse), static_cast<QWidget *>(ui->btnFjernBilde),
                        static_cast<QWidget *>(ui->lblRase), static_cast<QWidget *>(ui->edRase),
                        static_cast<QWidget *>(ui->btnBreedHelp), static_cast<QWidget *>(ui->cbBrukRasebilde),
-                       static_cast<QWidget *>(ui->shStartForbud),
-                       static_cast<QWidget *>(ui->lblNewHorseStartInfo)})
+                       static_cast<QWidget *>(ui->shStartForbud), static_cast<QWidget *>(ui->lblNewHorseStartInfo)})
         w->hide();
     addBreedControls();
 

@@ -3,9 +3,9 @@
 // and its information list, and the two transfer steps between the controls and the horse.
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>

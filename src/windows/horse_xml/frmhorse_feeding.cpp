@@ -12,8 +12,8 @@
 #include "register/modelregister.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horseallocationpage.h"
-#include "windows/horse/horseinfoform.h"
 #include "windows/horse/horsefeedchoicepage.h"
+#include "windows/horse/horseinfoform.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse_xml/frmhorse.h"
 

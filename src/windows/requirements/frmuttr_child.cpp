@@ -1,10 +1,10 @@
 #include "windows/requirements/frmuttr_child.h"
 
 #include <QAbstractTableModel>
-#include <algorithm>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 #include "foundation/nationaltables.h"
@@ -68,13 +68,13 @@ private:
 };
 
 TfrmUttr_Child::TfrmUttr_Child(TBehovsListe &list, UttrChildServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmUttr_Child>()), m_list(&list),
-      m_services(std::move(services))
+    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmUttr_Child>()), m_list(&list), m_services(std::move(services))
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmUttr_Child"));
-    m_grid = new UttrykkGridModel([this]() -> const TBehovsobj * { return m_list ? m_list->GetBehov(m_aktivtObjNo) : nullptr; },
-                                  [this](int row, const QString &text) { return otUttrykkDoneEdit(row, text); }, this);
+    m_grid = new UttrykkGridModel(
+        [this]() -> const TBehovsobj * { return m_list ? m_list->GetBehov(m_aktivtObjNo) : nullptr; },
+        [this](int row, const QString &text) { return otUttrykkDoneEdit(row, text); }, this);
     ui->otUttrykk->setModel(m_grid);
     ui->otUttrykk->horizontalHeader()->hide();
     ui->otUttrykk->verticalHeader()->hide();
@@ -313,13 +313,10 @@ void TfrmUttr_Child::discardOnClose()
 
 void RegisterRequirementEditor(WindowManager &windows, UttrChildServices services)
 {
-    windows.registerWindow<TBehovsListe>(
-        WindowKind::Own, [services](TBehovsListe &list) { return new TfrmUttr_Child(list, services); });
+    windows.registerWindow<TBehovsListe>(WindowKind::Own,
+                                         [services](TBehovsListe &list) { return new TfrmUttr_Child(list, services); });
 }
 
-TfrmUttr_Child *OpenRequirementEditor()
-{
-    return qobject_cast<TfrmUttr_Child *>(OpenWindow(GlobalBehovsListe()));
-}
+TfrmUttr_Child *OpenRequirementEditor() { return qobject_cast<TfrmUttr_Child *>(OpenWindow(GlobalBehovsListe())); }
 
 }  // namespace havrion

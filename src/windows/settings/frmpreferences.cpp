@@ -107,8 +107,7 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
     connect(ui->btnCancelTreatment, &QPushButton::clicked, ui->gbTreatmentedit, &QWidget::hide);
     connect(ui->btnAddTreatment, &QPushButton::clicked, this, &TfrmPreferences::btnAddTreatmentClick);
     connect(ui->btnDeleteTreatment, &QPushButton::clicked, this, &TfrmPreferences::btnDeleteTreatmentClick);
-    connect(ui->btnSaveTreatmentRegister, &QPushButton::clicked, this,
-            &TfrmPreferences::btnSaveTreatmentRegisterClick);
+    connect(ui->btnSaveTreatmentRegister, &QPushButton::clicked, this, &TfrmPreferences::btnSaveTreatmentRegisterClick);
     connect(ui->sfForwardReportingDays, &QSpinBox::valueChanged, this, [](int days) {
         if (HasPreferences())
             SetStored(preferences(), preferences().ForwardReportingDays, days);
@@ -121,8 +120,7 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
 
     // Proxy page.
     connect(ui->btnResetDefault, &QPushButton::clicked, this, [this] { showProxy(true); });
-    connect(ui->btnSaveUserProxySettings, &QPushButton::clicked, this,
-            &TfrmPreferences::btnSaveUserProxySettingsClick);
+    connect(ui->btnSaveUserProxySettings, &QPushButton::clicked, this, &TfrmPreferences::btnSaveUserProxySettingsClick);
 
     oversett();
 }
@@ -323,7 +321,8 @@ void TfrmPreferences::showNutrientSelection(bool ration)
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     };
     for (int i = 0; i < kStandardNutrientCount; ++i)
-        add(NationalNutrientName(i), ration ? tables.UseNutrientInRation[size_t(i)] : tables.UseNutrientColumn[size_t(i)]);
+        add(NationalNutrientName(i),
+            ration ? tables.UseNutrientInRation[size_t(i)] : tables.UseNutrientColumn[size_t(i)]);
     if (ration)
         for (int i = 0; i < kExtraNutrientCount; ++i)
             add(ExtraNutrientName(preferences().GSpraakNr, i), tables.UseExtraNutrient[size_t(i)]);
@@ -369,7 +368,8 @@ void TfrmPreferences::cbTreatmentTypesChange()
 void TfrmPreferences::BuildTreatmentRegister(int treatmentTypeNo)
 {
     TPreferences &p = preferences();
-    SetStored(p, p.TreatmentRegister, RegisterWithTreatmentEntry(p.TreatmentRegister, treatmentTypeNo, p.slNames, p.slComments));
+    SetStored(p, p.TreatmentRegister,
+              RegisterWithTreatmentEntry(p.TreatmentRegister, treatmentTypeNo, p.slNames, p.slComments));
 }
 
 void TfrmPreferences::editTreatment()

@@ -42,8 +42,8 @@ void TfrmPreferences::setupEnergyProtein()
     connect(ui->btnUseAsDefault, &QPushButton::clicked, this, &TfrmPreferences::btnUseAsDefaultClick);
     connect(ui->btnCountryReset, &QPushButton::clicked, this, &TfrmPreferences::btnCountryResetClick);
     connect(ui->btnLagreliste, &QPushButton::clicked, this, &TfrmPreferences::btnLagrelisteClick);
-    ui->cbEnergyType->addItems({QStringLiteral("verteerbare energie"), QStringLiteral("metabole energie"),
-                                QStringLiteral("netto energie")});
+    ui->cbEnergyType->addItems(
+        {QStringLiteral("verteerbare energie"), QStringLiteral("metabole energie"), QStringLiteral("netto energie")});
     ui->cbEnergyUnit->addItems({QStringLiteral("MCal"), QStringLiteral("MJ"), QStringLiteral("fu")});
     ui->cbRequirementCalc->addItems(
         {QStringLiteral("NRC2007"), QStringLiteral("EURO"), QStringLiteral("DUTCH"), QStringLiteral("GfE2014")});
@@ -69,7 +69,8 @@ void TfrmPreferences::fillRequirementPage()
     ui->rgEPObjects->setItemIndex(RequirementSystemIndexOf(m_requirementChoices, GlobalEPObject()));
     InitializingEPScreen = false;
     if (const TEnergyProteinObj *inForce = GlobalEPObject())
-        ui->lblRationCalculation->setText(inForce->EPObjectDescriptionString().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        ui->lblRationCalculation->setText(
+            inForce->EPObjectDescriptionString().replace(QLatin1Char('\r'), QLatin1Char('\n')));
     setActiveEPLabel();
 }
 
@@ -95,7 +96,8 @@ void TfrmPreferences::rgEPObjectsClick(int index)
         PutSettingInForce(chosen->Copy(), language);
     QApplication::restoreOverrideCursor();
     if (const TEnergyProteinObj *inForce = GlobalEPObject())
-        ui->lblRationCalculation->setText(inForce->EPObjectDescriptionString().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        ui->lblRationCalculation->setText(
+            inForce->EPObjectDescriptionString().replace(QLatin1Char('\r'), QLatin1Char('\n')));
     setActiveEPLabel();
     if (!failures.isEmpty())
         userMessages().error(failures.join(QLatin1Char('\r')));

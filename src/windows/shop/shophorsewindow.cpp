@@ -36,7 +36,8 @@ void ShowShopCustomerStart(QWidget *horseWindow, const QString &introFile)
 {
     if (!horseWindow)
         return;
-    if (auto *intro = horseWindow->findChild<TReportView *>(QStringLiteral("wbShopInfo")); intro && QFileInfo::exists(introFile))
+    if (auto *intro = horseWindow->findChild<TReportView *>(QStringLiteral("wbShopInfo"));
+        intro && QFileInfo::exists(introFile))
         intro->showFile(introFile);
     showTab(horseWindow, "tsShop", true);
     showTab(horseWindow, "tsHest", false);

@@ -31,8 +31,8 @@
 namespace havrion {
 
 TfrmStableInfo::TfrmStableInfo(TStable &stable, StableInfoServices services, QWidget *parent)
-    : StableWindow(std::make_unique<XmlStableWindowSource>(stable), std::make_unique<XmlStableMealTimes>(stable),
-                   false, std::move(services), parent),
+    : StableWindow(std::make_unique<XmlStableWindowSource>(stable), std::make_unique<XmlStableMealTimes>(stable), false,
+                   std::move(services), parent),
       OS(&stable)
 {
     setObjectName(QStringLiteral("frmStableInfo"));

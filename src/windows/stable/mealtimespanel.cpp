@@ -46,8 +46,7 @@ private:
 
 MealTimesPanel::MealTimesPanel(QWidget *window, Controls controls, QObject *model,
                                std::unique_ptr<StableMealTimes> meals, Hooks hooks)
-    : QObject(window), m_c(controls), m_model(model), m_meals(std::move(meals)),
-      m_hooks(std::move(hooks))
+    : QObject(window), m_c(controls), m_model(model), m_meals(std::move(meals)), m_hooks(std::move(hooks))
 {
     QTableWidget *table = m_c.table;
     table->setColumnCount(2);

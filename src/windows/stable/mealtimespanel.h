@@ -26,9 +26,9 @@ class MealTimesPanel : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        QGroupBox *group = nullptr;       // gbMealTimes
-        QSpinBox *count = nullptr;        // nfNoMeals
-        QTableWidget *table = nullptr;    // otMealTimes
+        QGroupBox *group = nullptr;     // gbMealTimes
+        QSpinBox *count = nullptr;      // nfNoMeals
+        QTableWidget *table = nullptr;  // otMealTimes
     };
     struct Hooks {
         // After the number of meals changed (the window's tab update).

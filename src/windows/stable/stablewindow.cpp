@@ -56,8 +56,9 @@ StableWindow::StableWindow(std::unique_ptr<StableWindowSource> source, std::uniq
     });
     ConnectOwnerBox(ui->cbStallEier, ui->btnRegistrer, TAdrKategori::StableOwner, true,
                     [this] { return stable() != nullptr; });
-    m_meals = new MealTimesPanel(this, {ui->gbMealTimes, ui->nfNoMeals, ui->otMealTimes}, m_object.data(), std::move(meals),
-                                 {[this] { UpdateVisibleTabs(); }, [this] { closeFrame(); }, enterMovesOn});
+    m_meals =
+        new MealTimesPanel(this, {ui->gbMealTimes, ui->nfNoMeals, ui->otMealTimes}, m_object.data(), std::move(meals),
+                           {[this] { UpdateVisibleTabs(); }, [this] { closeFrame(); }, enterMovesOn});
     m_diary = new DiaryToolbar(this,
                                {ui->reDivOpplysninger, ui->FontName, ui->FontSize, ui->BoldButton, ui->ItalicButton,
                                 ui->UnderlineButton, ui->btnColor, ui->btnPrintDiary},
@@ -195,7 +196,8 @@ void StableWindow::fillHorseList()
     if (shown == names)
         return;
     // The horse that was selected stays selected.
-    const QString selected = ui->lbHorseNameList->currentItem() ? ui->lbHorseNameList->currentItem()->text() : QString();
+    const QString selected =
+        ui->lbHorseNameList->currentItem() ? ui->lbHorseNameList->currentItem()->text() : QString();
     const QSignalBlocker quiet(ui->lbHorseNameList);
     ui->lbHorseNameList->clear();
     ui->lbHorseNameList->addItems(names);

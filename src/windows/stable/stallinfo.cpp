@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QScopedValueRollback>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -79,7 +79,8 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
         ui->btnSlettHest->setEnabled(ui->lbHorseNameList->isVisible() && ui->lbHorseNameList->currentItem());
     });
     connect(ui->lbHorseNameList, &QListWidget::itemDoubleClicked, this, [this] { lbHorseNameListDblClick(); });
-    connectOutputs("tsHester", ui->wbStallenshester, [] { return 0; }, false);
+    connectOutputs(
+        "tsHester", ui->wbStallenshester, [] { return 0; }, false);
     connectFeeding();
     connectReports();
 
@@ -466,8 +467,7 @@ void TStallinfo::storeReport(int report, bool treatments)
     if (chosen.isEmpty())
         return;
     const QString file = StoreFileNameWithHtm(chosen);
-    if (QFileInfo::exists(file) &&
-        userMessages().question(OverwriteQuestion(file), false) != UserMessages::Answer::Yes)
+    if (QFileInfo::exists(file) && userMessages().question(OverwriteQuestion(file), false) != UserMessages::Answer::Yes)
         return;
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8() + '\n') < 0 || !out.commit())

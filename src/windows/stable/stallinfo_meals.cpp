@@ -21,7 +21,8 @@ void TStallinfo::connectFeeding()
     connect(ui->btnStableFeedReq, &QPushButton::clicked, this, [this] { showFeedingReport(1); });
     connect(ui->btnStableMealChart, &QPushButton::clicked, this, [this] { showFeedingReport(2); });
     connect(ui->btnHorseRations_Summary, &QPushButton::clicked, this, [this] { showFeedingReport(3); });
-    connectOutputs("tsForing", ui->wbStableFeedUse, [this] { return ReportInwbStableFeedUse; }, false);
+    connectOutputs(
+        "tsForing", ui->wbStableFeedUse, [this] { return ReportInwbStableFeedUse; }, false);
 }
 
 void TStallinfo::feedingPageEntered() { showFeedingReport(1); }

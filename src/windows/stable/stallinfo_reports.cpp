@@ -29,8 +29,8 @@ namespace havrion {
 namespace {
 
 // Tree item roles: what a node stands for.
-constexpr int kHorseRole = Qt::UserRole;      // reports tree: the horse index; treatments: THest*
-constexpr int kFileRole = Qt::UserRole + 1;   // reports tree: the file index
+constexpr int kHorseRole = Qt::UserRole;     // reports tree: the horse index; treatments: THest*
+constexpr int kFileRole = Qt::UserRole + 1;  // reports tree: the file index
 constexpr int kTreatmentRole = Qt::UserRole + 2;
 
 void addTreatmentNodes(QTreeWidgetItem *parent, const TreatmentTreeNode &node)
@@ -63,7 +63,8 @@ void TStallinfo::connectReports()
     connect(ui->tvReports, &QTreeWidget::itemDoubleClicked, this, [this] { tvReportsDblClick(); });
     connect(ui->btnDeleteReports, &QPushButton::clicked, this, &TStallinfo::btnDeleteReportsClick);
     connect(ui->tvStabletreatments, &QTreeWidget::itemDoubleClicked, this, [this] { tvStabletreatmentsDblClick(); });
-    connectOutputs("tsTreatmentReport", ui->wbStabletreatments, [] { return 4; }, true);
+    connectOutputs(
+        "tsTreatmentReport", ui->wbStabletreatments, [] { return 4; }, true);
     // The vaccination planning (its tab is not shown in this version).
     for (int i = 0; i < 3; ++i)
         ui->cbVaccine->addItem(VaccineName(i));

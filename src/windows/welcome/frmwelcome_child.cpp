@@ -402,9 +402,7 @@ void TfrmWelcome_Child::btnDeleteRowClick()
         return;
     const SaveFolderEntry entry = entries[row];
     switch (SaveFolderDeletionOf(entries, row, preferences().ActiveSaveDirectory)) {
-    case SaveFolderDeletion::Refused:
-        userMessages().information(SaveFolderRefusalMessage(entry));
-        return;
+    case SaveFolderDeletion::Refused: userMessages().information(SaveFolderRefusalMessage(entry)); return;
     case SaveFolderDeletion::NotProgram:
         userMessages().warning(foundationtexts::NotAProgramFolder + QLatin1Char('\r') + entry.path);
         break;
@@ -417,8 +415,7 @@ void TfrmWelcome_Child::btnDeleteRowClick()
         }
         break;
     }
-    case SaveFolderDeletion::RowOnly:
-        break;
+    case SaveFolderDeletion::RowOnly: break;
     }
     ui->vlSaveFolders->removeRow(row);
     setSaveReminder(true);

@@ -6,8 +6,8 @@
 #include "foundation/shopmode.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
-#include "windows/common/sharedwindows.h"
 #include "windows/common/frmmail.h"
+#include "windows/common/sharedwindows.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {

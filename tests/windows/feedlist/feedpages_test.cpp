@@ -21,9 +21,9 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
-#include "feeds_xml/feed.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feed.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
@@ -305,10 +305,10 @@ TEST_F(FeedPagesTest, TheMailedAnalysisStaysForTheMailProgram)
     TForListeInfo *w = open(loose());
     auto *tree = control<QTreeView>(w, "tvFeeds");
     tree->expandAll();
-    const QModelIndex haver = tree->model()
-                                  ->match(tree->model()->index(0, 0), Qt::DisplayRole, "Haver", -1,
-                                          Qt::MatchExactly | Qt::MatchRecursive)
-                                  .last();
+    const QModelIndex haver =
+        tree->model()
+            ->match(tree->model()->index(0, 0), Qt::DisplayRole, "Haver", -1, Qt::MatchExactly | Qt::MatchRecursive)
+            .last();
     tree->setCurrentIndex(haver);
     emit tree->doubleClicked(haver);
     ASSERT_TRUE(test::showsFeedEditor(w));
@@ -440,7 +440,8 @@ TEST_F(FeedPagesTest, ProducerAnalysisDownloadedFromTheCatalogueBecomesANewFeed)
     EXPECT_TRUE(
         saved.readAll().contains("<FeedDirect Producer=\"Hooi &amp; Zn\" Url=\"https://hooi.example/?a&amp;b\"/>"));
     ASSERT_TRUE(test::showsFeedEditor(w));
-    EXPECT_EQ(control<QLineEdit>(w, "ForNavnEdit")->text(), "Late Haylage") << messages().texts().join("|").toStdString();
+    EXPECT_EQ(control<QLineEdit>(w, "ForNavnEdit")->text(), "Late Haylage")
+        << messages().texts().join("|").toStdString();
 }
 
 }  // namespace

@@ -23,10 +23,10 @@
 #include "feeds/forlistecommands.h"
 #include "foundation/preferences.h"
 #include "register/modelregister.h"
-#include "widgets/windowmanager.h"
 #include "widgets/clicklabel.h"
 #include "widgets/entergrid.h"
 #include "widgets/radiogroup.h"
+#include "widgets/windowmanager.h"
 #include "windows/feedlist/feedtreeitems.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/support/windowpages.h"
@@ -111,8 +111,8 @@ protected:
     static QModelIndex item(TForListeInfo *w, const QString &text)
     {
         QAbstractItemModel *model = feedTree(w)->model();
-        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, text, -1,
-                                                   Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList found =
+            model->match(model->index(0, 0), Qt::DisplayRole, text, -1, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? QModelIndex() : found.last();
     }
     static void clickFeed(TForListeInfo *w, const QString &name)

@@ -59,7 +59,6 @@ protected:
         ASSERT_TRUE(control<QWidget>(w, "gbDefineFeedWithMissingAnalyses")->isVisible());
         control<QLineEdit>(w, "edFeedName_NewFeed")->setText(name);
     }
-
 };
 
 TEST_F(XmlNewFeedWindowTest, ANewFeedFromATemplateJoinsTheCollectionUnderAFreeOwnNumberAndTheList)

@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDomDocument>
-#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,7 +95,6 @@ protected:
                 return f.number;
         return 0;
     }
-
 };
 
 TEST_F(FeedListInfoWindowTest, AListOpensInOneWindowThroughTheWindowManager)
@@ -255,7 +254,8 @@ TEST_F(FeedListInfoWindowTest, AnOwnFeedTakesTheUsersValuesAndATemplatedOneAsksF
     EXPECT_TRUE(model->setData(model->index(0, 1), 4, Qt::EditRole));
     EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 2);
     click(w, "btnCancelFeedEditor");
-    EXPECT_DOUBLE_EQ(GlobalFeedCollection()->GetFeed(concentrate)->NutrientValue(key), 3) << "Cancel keeps the stored feed";
+    EXPECT_DOUBLE_EQ(GlobalFeedCollection()->GetFeed(concentrate)->NutrientValue(key), 3)
+        << "Cancel keeps the stored feed";
 }
 
 TEST_F(FeedListInfoWindowTest, SavingABrandListOverAListOfTheTreeAsksFirst)
@@ -288,8 +288,7 @@ TEST_F(FeedListInfoWindowTest, SavingABrandListOverAListOfTheTreeAsksFirst)
     messages().fileNames = {QDir(folder).filePath(QStringLiteral("Boer"))};
     messages().answers = {Answer::No};
     click(w, "btnSaveList");
-    EXPECT_EQ(messages().texts(QStringLiteral("question")),
-              QStringList{BrandListOverwriteQuestion(file, true, true)});
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{BrandListOverwriteQuestion(file, true, true)});
     QFile kept(file);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("oud"));
@@ -496,8 +495,7 @@ TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANe
     messages().inputs = {QStringLiteral("Zomer")};
     messages().answers = {Answer::No};
     control<QAction>(w, "miSaveListAs")->trigger();
-    EXPECT_EQ(messages().texts(QStringLiteral("question")),
-              QStringList{BrandListOverwriteQuestion(file, true, true)});
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{BrandListOverwriteQuestion(file, true, true)});
     EXPECT_EQ(reg().XmlFeedLists(), QList<XmlFeedListNode *>{first});
 }
 

@@ -200,7 +200,9 @@ TEST_F(FeedMixWindowTest, TheMixIsSavedAsAMixListAndACopyJoinsTheTree)
     // A taken name is refused; a bad name writes nothing; a new name makes a copy in the tree.
     name->setText(QStringLiteral("Winterrantsoen"));
     test::click(window, "btnSaveList");
-    EXPECT_TRUE(messages().texts(QStringLiteral("information")).contains(MixListNameTakenText(QStringLiteral("Winterrantsoen"))));
+    EXPECT_TRUE(messages()
+                    .texts(QStringLiteral("information"))
+                    .contains(MixListNameTakenText(QStringLiteral("Winterrantsoen"))));
     name->setText(QStringLiteral("../buiten"));
     test::click(window, "btnSaveList");
     EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);

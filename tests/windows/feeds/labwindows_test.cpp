@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "support/scriptedmessages.h"
 #include "windows/feeds/frmfeedsample_xmlfeed.h"
 #include "windows/feeds/frmteststringsinlistbox.h"
-#include "support/scriptedmessages.h"
 
 using namespace havrion;
 

@@ -67,7 +67,10 @@ protected:
         m_dialog.reset();
         WindowTest::TearDown();
     }
-    QRadioButton *choice(int index) { return control<TRadioGroup>(m_dialog.get(), "rgTemplateHandling")->button(index); }
+    QRadioButton *choice(int index)
+    {
+        return control<TRadioGroup>(m_dialog.get(), "rgTemplateHandling")->button(index);
+    }
     QString label() { return control<QLabel>(m_dialog.get(), "lblSuggestedTemplateFeed")->text(); }
 
     std::unique_ptr<TfrmAcceptXMLFeed> m_dialog;
@@ -197,7 +200,8 @@ TEST_F(AnalysedFeedImport, ByTheKindOfRoughageTheTemplateCompletesTheFeedOnOk)
             test::click(accept, "btnOK");
         },
         QStringLiteral("frmAcceptXMLFeed"));
-    std::unique_ptr<TFor> feed = AcceptAnalysedFeedFile(labFile("blgg_export.xml"), &mainWindow().Register(), &m_guaranty);
+    std::unique_ptr<TFor> feed =
+        AcceptAnalysedFeedFile(labFile("blgg_export.xml"), &mainWindow().Register(), &m_guaranty);
     ASSERT_NE(feed, nullptr);
     TFor completed;
     ASSERT_TRUE(LoadFeedAnalysisFromXML(completed, labFile("blgg_export.xml")));

@@ -22,15 +22,15 @@
 #include "widgets/spinbuttons.h"
 #include <QMdiArea>
 
+#include "horses/hestfeedingsource.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/frmroughages.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horsefeedchoicepage.h"
 #include "windows/horse/horseoptimiserpage.h"
 #include "windows/horse/horsepasturepanel.h"
-#include "horses/hestfeedingsource.h"
 #include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horsewindowmanager.h"
-#include "windows/horse/frmroughages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -80,7 +80,8 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
     });
     choice.show();
     choice.prepare();
-    EXPECT_EQ(control<QListWidget>(&choice, "lbHestensForliste")->item(0)->text(), QStringLiteral("Geen voeders geselecteerd"));
+    EXPECT_EQ(control<QListWidget>(&choice, "lbHestensForliste")->item(0)->text(),
+              QStringLiteral("Geen voeders geselecteerd"));
     EXPECT_EQ(control<QTreeWidget>(&choice, "tvFeeds")->topLevelItem(0)->text(0), QStringLiteral("Voederlijst"));
     doubleClick(choice, QStringLiteral("Weidehooi"));
     doubleClick(choice, QStringLiteral("Haver"));
@@ -109,8 +110,8 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
     for (int i = 0; i < ratioList->count(); ++i)
         ratios << ratioList->item(i)->text();
     ASSERT_GE(ratios.size(), 2) << ratios.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(ratioList->item(0)->text().startsWith(NationalNutrientName(1) + QLatin1Char('/') +
-                                                                        NationalNutrientName(0)));
+    EXPECT_TRUE(
+        ratioList->item(0)->text().startsWith(NationalNutrientName(1) + QLatin1Char('/') + NationalNutrientName(0)));
     const QString caP = ratioList->item(1)->text();
     EXPECT_TRUE(caP.startsWith(NationalNutrientName(3) + QLatin1Char('/') + NationalNutrientName(4)))
         << caP.toStdString();
@@ -156,7 +157,8 @@ TEST_F(HorseFeedPagesTest, SpinnerStepsTheCurrentFeedAndNeverBelowZero)
     HorseAllocationPage page(*horse);
     page.show();
     page.fill();
-    control<AllocationGrid>(&page, "otAllocations")->setCurrentIndex(page.model()->index(horse->ForListe()->NodeNr(hay), 1));
+    control<AllocationGrid>(&page, "otAllocations")
+        ->setCurrentIndex(page.model()->index(horse->ForListe()->NodeNr(hay), 1));
     QTest::mouseClick(control<TSpinButtons>(&page, "Spinner")->downButton(), Qt::LeftButton);
     EXPECT_EQ(hay->TildeltKg(), 0.0);
     QTest::mouseClick(control<TSpinButtons>(&page, "Spinner")->upButton(), Qt::LeftButton);

@@ -13,8 +13,8 @@
 #include <QToolButton>
 
 #include "horses/hest.h"
-#include "horses/horseinformation.h"
 #include "horses/hesttekster.h"
+#include "horses/horseinformation.h"
 #include "platform/rtf.h"
 #include "windows/horse/horseinformationpage.h"
 #include "windows/support/windowpages.h"

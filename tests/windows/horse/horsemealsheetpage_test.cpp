@@ -252,7 +252,8 @@ TEST_F(MealSheetPageTest, APictureIsCopiedSavedAndAMissingHelpFileIsSaid)
     QFile::rename(preferences().FeedHelpFileName(), preferences().FeedHelpFileName() + QStringLiteral(".away"));
     showPageChain(control<QWidget>(window, "tsDiethelp"), window);
     click(window, "btnAndrestoffer");
-    EXPECT_TRUE(messages().texts(QStringLiteral("warning")).last().startsWith(QStringLiteral("Bestand niet gevonden ")));
+    EXPECT_TRUE(
+        messages().texts(QStringLiteral("warning")).last().startsWith(QStringLiteral("Bestand niet gevonden ")));
     EXPECT_FALSE(control<QWidget>(window, "paNutrientInfo")->isVisible());
 }
 

@@ -37,14 +37,14 @@
 #include "horses/storedreport.h"
 #include "support/modalanswer.h"
 #include "widgets/radiogroup.h"
+#include "windows/common/frmmail.h"
 #include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/frmhorseinfo.h"
-#include "windows/horse/horsestoreprompts.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horseshoppage.h"
+#include "windows/horse/horsestoreprompts.h"
 #include "windows/horse/horsewindowmanager.h"
-#include "windows/common/frmmail.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion {

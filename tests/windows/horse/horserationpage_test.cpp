@@ -18,11 +18,11 @@
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/rationview.h"
+#include "support/fakewebservice.h"
+#include "windows/common/frmmail.h"
 #include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/horserationpage.h"
-#include "windows/common/frmmail.h"
-#include "support/fakewebservice.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -79,7 +79,8 @@ protected:
 TEST_F(RationPageTest, EntryShowsTheCompleteReportAndOffersTheShortOne)
 {
     EXPECT_EQ(shown(), report(9));
-    EXPECT_EQ(control<QPushButton>(m_page.get(), "btnSimpleRationsheet")->text(), QStringLiteral("Rantsoen in het kort "));
+    EXPECT_EQ(control<QPushButton>(m_page.get(), "btnSimpleRationsheet")->text(),
+              QStringLiteral("Rantsoen in het kort "));
     for (int no : {1, 8, 9})
         EXPECT_TRUE(QFile::exists(report(no))) << no;
     // Heading row plus one row per feed.
@@ -119,12 +120,20 @@ TEST_F(RationPageTest, TheExtraNutrientsLinkOpensInTheRationBrowserAndTerugLeads
     const QString address = preferencesOrDefaults().VendrelNationalResourceURL(QStringLiteral("31extranutrients.html"));
     ASSERT_TRUE(address.startsWith(web.rootUrl())) << address.toStdString();
     const QString before = shown();
-    emit control<TReportView>(m_page.get(), "wbForplan")->browser()->anchorClicked(QUrl(address + QStringLiteral("#fiber")));
+    emit control<TReportView>(m_page.get(), "wbForplan")
+        ->browser()
+        ->anchorClicked(QUrl(address + QStringLiteral("#fiber")));
     EXPECT_EQ(web.requests().size(), 1);
-    EXPECT_TRUE(control<TReportView>(m_page.get(), "wbForplan")->source().toLocalFile().endsWith(QStringLiteral("/31extranutrients.html")))
+    EXPECT_TRUE(control<TReportView>(m_page.get(), "wbForplan")
+                    ->source()
+                    .toLocalFile()
+                    .endsWith(QStringLiteral("/31extranutrients.html")))
         << control<TReportView>(m_page.get(), "wbForplan")->source().toString().toStdString();
     EXPECT_EQ(control<TReportView>(m_page.get(), "wbForplan")->source().fragment(), QStringLiteral("fiber"));
-    EXPECT_TRUE(control<TReportView>(m_page.get(), "wbForplan")->browser()->toPlainText().contains(QStringLiteral("Ruwe celstof")));
+    EXPECT_TRUE(control<TReportView>(m_page.get(), "wbForplan")
+                    ->browser()
+                    ->toPlainText()
+                    .contains(QStringLiteral("Ruwe celstof")));
     EXPECT_EQ(control<QPushButton>(m_page.get(), "btnSimpleRationsheet")->text(), QStringLiteral("Terug"));
     click(m_page.get(), "btnSimpleRationsheet");
     EXPECT_EQ(shown(), report(9));

@@ -117,7 +117,7 @@ TEST_P(WeighingRangeTest, AWeightOutsideTheBodyWeightRangeIsRefusedAndSaid)
     typeWeight(window, QString::fromLatin1(GetParam().typed));
     EXPECT_EQ(blesen()->VektListe()->GetLast()->Vekt(), 520.0);
     EXPECT_TRUE(messages().texts(QStringLiteral("warning")).contains(QString::fromLatin1(GetParam().message)))
-              << messages().texts().join(QLatin1Char('|')).toStdString();
+        << messages().texts().join(QLatin1Char('|')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kilos, WeighingRangeTest,
@@ -130,7 +130,8 @@ TEST_F(HorseWeighingsPageTest, DeletingWithoutWeighingsIsSaidAndSortingPutsTheLi
     ASSERT_NE(window, nullptr);
     THest *horse = blesen();
     horse->VektListe()->Add(QDate(2026, 1, 5), 505);
-    control<QTabWidget>(window, "pcHest")->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("tsHesteInformasjon")));
+    control<QTabWidget>(window, "pcHest")
+        ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("tsHesteInformasjon")));
     test::showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
     EXPECT_TRUE(control<QGroupBox>(window, "grbVektgrafikk")->isVisible());
     test::click(window, "btnSorter");
@@ -195,8 +196,9 @@ TEST_F(HorseWeighingsPageTest, TheChestGirthHelpEstimatesAndCalculates)
     EXPECT_EQ(girth->text().toInt(), horse->EstimerBrystmal(520));
     girth->setText(QStringLiteral("40"));
     test::click(window, "btnCalculate");
-    EXPECT_TRUE(messages().texts(QStringLiteral("warning"))
-                          .contains(QStringLiteral("Borstomvang....Moet binnen de interval liggen 64 - 360 cm")));
+    EXPECT_TRUE(messages()
+                    .texts(QStringLiteral("warning"))
+                    .contains(QStringLiteral("Borstomvang....Moet binnen de interval liggen 64 - 360 cm")));
     EXPECT_EQ(horse->brystmal(), 40);
     EXPECT_EQ(horse->VektListe()->GetLast()->Vekt(), 520.0);
     girth->setText(QStringLiteral("190"));
@@ -229,16 +231,16 @@ TEST_F(HorseWeighingsPageTest, TheYoungHorseDialogKeepsANegativeAdultWeightOut)
     ASSERT_NE(window, nullptr);
     bool refused = false;
     test::answerNextModal(
-              [&](QWidget *modal) {
-                  auto *dialog = static_cast<TfrmDefYoungHorse *>(modal);
-                  dialog->tbAge->setValue(9);
-                  dialog->edAdultWeight->setText(QStringLiteral("-500"));
-                  dialog->btnOK->click();
-                  refused = dialog->isVisible();
-                  dialog->edAdultWeight->setText(QStringLiteral("550"));
-                  dialog->btnOK->click();
-              },
-              QStringLiteral("frmDefYoungHorse"));
+        [&](QWidget *modal) {
+            auto *dialog = static_cast<TfrmDefYoungHorse *>(modal);
+            dialog->tbAge->setValue(9);
+            dialog->edAdultWeight->setText(QStringLiteral("-500"));
+            dialog->btnOK->click();
+            refused = dialog->isVisible();
+            dialog->edAdultWeight->setText(QStringLiteral("550"));
+            dialog->btnOK->click();
+        },
+        QStringLiteral("frmDefYoungHorse"));
     control<TRadioGroup>(window, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
     EXPECT_TRUE(refused);
     EXPECT_TRUE(messages().texts(QStringLiteral("warning")).contains(QStringLiteral("Fout gewicht (min 50 kg)")));

@@ -5,19 +5,17 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "support/horseinstable.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/mealchartprint.h"
-#include "support/horseinstable.h"
 
 namespace havrion {
 namespace {
 
 class MealchartPrintTest : public test::HorseInStableTest {
 protected:
-    MealchartPrintTest()
-        : HorseInStableTest(QDateTime(QDate(2026, 12, 24), QTime(9, 5)), QStringLiteral("Blesen <3>"))
-    {
-    }
+    MealchartPrintTest() : HorseInStableTest(QDateTime(QDate(2026, 12, 24), QTime(9, 5)), QStringLiteral("Blesen <3>"))
+    {}
 };
 
 TEST_F(MealchartPrintTest, PrintedInLandscapeUnderTheHorseName)

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "foundation/adresser.h"
@@ -106,7 +106,8 @@ TEST_F(HorseDefinitionTest, ABreedOfTheUsersOwnIsDefinedChosenAndStored)
     messages().answers = {UserMessages::Answer::Yes};
     window->closeFrame();
     QCoreApplication::processEvents();
-    std::unique_ptr<TStable> stored = ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml")).take();
+    std::unique_ptr<TStable> stored =
+        ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(stored, nullptr);
     ASSERT_NE(stored->GetHorse(QStringLiteral("Zwerver")), nullptr);
     EXPECT_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->Breed.GlobalName, horse->Breed.GlobalName);
@@ -126,7 +127,8 @@ TEST_F(HorseDefinitionTest, CancellingTheDefineBreedWindowGoesBackToTheProgramsL
     refreshed();
     EXPECT_EQ(source->itemIndex(), 0);
     EXPECT_TRUE(control<QLabel>(window, "lblBloodtype")->text().isEmpty());
-    EXPECT_EQ(messages().texts("information"), QStringList{QStringLiteral("No breed defined. Select from Havrion list")});
+    EXPECT_EQ(messages().texts("information"),
+              QStringList{QStringLiteral("No breed defined. Select from Havrion list")});
     EXPECT_EQ(horse->Breed.GlobalName, breedBefore);
     EXPECT_EQ(BreedRegister().UserBreeds.Count(), 0);
     EXPECT_GT(breeds->count(), 1) << "the program's breeds are listed again";
@@ -219,7 +221,8 @@ TEST_F(HorseDefinitionTest, ANewOwnerRegisteredInThePersonRegisterIsOfferedAndSt
     messages().answers = {UserMessages::Answer::Yes};
     window->closeFrame();
     QCoreApplication::processEvents();
-    std::unique_ptr<TStable> stored = ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml")).take();
+    std::unique_ptr<TStable> stored =
+        ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->HorseOwner, QStringLiteral("Anna Bos"));
 }

@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QFileInfo>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -355,8 +355,8 @@ TEST_F(HorseScreenTest, TheMenuBarOffersTheCommandsThisHorseHasAndSaysWhichItLac
     ASSERT_NE(control<QMenuBar>(window, "MenuHorse"), nullptr);
     EXPECT_EQ(control<QAction>(window, "miHorse")->text(), QStringLiteral("Zwerver"));
     // Mail and delete do not exist for this horse, nor the resets of the horse itself.
-    for (const char *name : {"miEmailDiet", "miEmailHorse", "miDeleteHorse", "miResetHorseToDefault",
-                             "miResetHorseAndFeedsToDefault"}) {
+    for (const char *name :
+         {"miEmailDiet", "miEmailHorse", "miDeleteHorse", "miResetHorseToDefault", "miResetHorseAndFeedsToDefault"}) {
         EXPECT_FALSE(control<QAction>(window, name)->isEnabled()) << name;
         EXPECT_FALSE(control<QAction>(window, name)->toolTip().isEmpty()) << name;
     }

@@ -11,10 +11,10 @@
 #include "foundation/preferences.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
-#include "windows/horse_xml/mealchartprinter.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "support/xmltestsupport.h"
+#include "windows/horse_xml/mealchartprinter.h"
 
 namespace havrion {
 namespace {
@@ -155,8 +155,7 @@ TEST_F(MealchartPrinterTest, TheFooterNamesTheUserAndCarriesTheLogo)
     EXPECT_TRUE(footer.endsWith("Voedingsspecialist: gebruiker, Firma BV")) << footer.toStdString();
     EXPECT_FALSE(footer.contains("Consulent"));
     // The logo at the right end of the footer band: from 1860 to 1980, keeping its proportions.
-    EXPECT_TRUE(page.pictures().contains(QRect(QPoint(2730, 1860), QPoint(2970, 1980))))
-        << page.pictures().size();
+    EXPECT_TRUE(page.pictures().contains(QRect(QPoint(2730, 1860), QPoint(2970, 1980)))) << page.pictures().size();
 }
 
 TEST_F(MealchartPrinterTest, AHorseWithoutMealsPrintsNothing)

@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "horses_xml/horse.h"
-#include "windows/horse_xml/frmdefinebreed.h"
-#include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "support/scriptedmessages.h"
 #include "widgets/windowmanager.h"
+#include "windows/horse_xml/frmdefinebreed.h"
+#include "windows/horse_xml/frmviewhorsecontrol.h"
 
 namespace havrion {
 namespace {

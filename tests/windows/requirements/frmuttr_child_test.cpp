@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "foundation/analysearray.h"
@@ -127,8 +127,10 @@ TEST_F(RequirementEditorTest, ABreakingEditShowsTheEvaluatorsMessageKeepsTheOldE
     const QString old = GlobalBehovsListe().GetBehov(0)->Uttrykk(1);
     editCell(w, 1, QStringLiteral("bw*"));
     ASSERT_EQ(messages().texts(QStringLiteral("error")).size(), 1) << messages().texts().join('|').toStdString();
-    EXPECT_TRUE(messages().texts(QStringLiteral("error")).first().startsWith(
-        QStringLiteral("Error: Operand missing or misplaced, Pos = 5")))
+    EXPECT_TRUE(messages()
+                    .texts(QStringLiteral("error"))
+                    .first()
+                    .startsWith(QStringLiteral("Error: Operand missing or misplaced, Pos = 5")))
         << messages().texts().join('|').toStdString();
     EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(1), old);
     EXPECT_EQ(control<QTableView>(w, "otUttrykk")->model()->index(1, 1).data().toString(), old);

@@ -165,7 +165,8 @@ TEST_F(PreferencesDialog, TreatmentNamesAreAddedEditedAndDeletedInTheRegister)
     // Saving asks first, naming the file.
     messages().answers = {Answer::Yes};
     click(&dialog(), "btnSaveTreatmentRegister");
-    EXPECT_TRUE(messages().texts(QStringLiteral("question")).last().contains(preferences().TreatmentsRegisterFileName()));
+    EXPECT_TRUE(
+        messages().texts(QStringLiteral("question")).last().contains(preferences().TreatmentsRegisterFileName()));
     QStringList lines;
     ASSERT_TRUE(LoadTextLines(preferences().TreatmentsRegisterFileName(), lines));
     EXPECT_EQ(lines, preferences().TreatmentRegister);
@@ -182,7 +183,8 @@ TEST_F(PreferencesDialog, TheDiagnosticsPageListsAndTestsTheFolders)
     table->setCurrentCell(2, 1);
     click(&dialog(), "btnTestStorage");
     EXPECT_EQ(messages().texts(QStringLiteral("information")).last(),
-              QStringLiteral("Resultaat OK. Path beschikbaar voor input/output:\r\r") + preferences().ActiveSaveDirectory);
+              QStringLiteral("Resultaat OK. Path beschikbaar voor input/output:\r\r") +
+                  preferences().ActiveSaveDirectory);
     // Leaving the page hides the table.
     pages()->setCurrentWidget(control<QWidget>(&dialog(), "tsProxy"));
     EXPECT_TRUE(table->isHidden());
@@ -312,8 +314,8 @@ TEST_F(PreferencesDialog, AChosenSettingReachesAnOpenHorseWindow)
     // The open horse window follows through the model's change signals: its horse's
     // requirement is the same energy in the new unit.
     QCoreApplication::processEvents();
-    const double expected = GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis, before.EnergiEnhet,
-                                                              before.EnergiFaktor);
+    const double expected =
+        GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis, before.EnergiEnhet, before.EnergiFaktor);
     EXPECT_NE(blesen->Behov->GetAnalyse(0), energyBefore);
     EXPECT_NEAR(blesen->Behov->GetAnalyse(0), expected, expected * 0.01);
 }

@@ -9,12 +9,12 @@
 
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
-#include "windows/settings/frmservers.h"
 #include "foundation/webaddresses.h"
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
+#include "windows/settings/frmservers.h"
 
 namespace havrion {
 namespace {

@@ -133,14 +133,14 @@ TEST_F(XmlStableWindowTest, WhatTheModelLacksIsDisabledAndSaysSo)
     ASSERT_NE(stable, nullptr);
     TfrmStableInfo *w = doubleClick(*stable);
     ASSERT_NE(w, nullptr);
-    for (const char *name : {"btnVisForliste", "btnNewFeed", "btnNyHest", "btnSlettHest", "btnModelStableHelp", "btnEmailStableInfo", "btnStableFeedReq", "btnPrint_tsHester",
-                             "btnEmail_tsForing", "btnDeleteReports"}) {
+    for (const char *name :
+         {"btnVisForliste", "btnNewFeed", "btnNyHest", "btnSlettHest", "btnModelStableHelp", "btnEmailStableInfo",
+          "btnStableFeedReq", "btnPrint_tsHester", "btnEmail_tsForing", "btnDeleteReports"}) {
         EXPECT_FALSE(control<QWidget>(w, name)->isEnabled()) << name;
         EXPECT_EQ(control<QWidget>(w, name)->toolTip(), windowtexts::NietBeschikbaar) << name;
     }
     for (const char *name : {"miStableSaveAs", "miStableDelete", "miStableEmail", "miBrands", "miStableShowFeedlist",
-                             "miFeedsFromNewList", "miStableCreateHorse", "miStableImportHorse",
-                             "miStableExportHorse"})
+                             "miFeedsFromNewList", "miStableCreateHorse", "miStableImportHorse", "miStableExportHorse"})
         EXPECT_FALSE(control<QAction>(w, name)->isEnabled()) << name;
     EXPECT_TRUE(control<QAction>(w, "miStableSave")->isEnabled());
     EXPECT_TRUE(control<QAction>(w, "miDeleteAllfeeds")->isEnabled());

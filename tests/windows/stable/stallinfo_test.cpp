@@ -463,7 +463,8 @@ TEST_F(StableWindowTest, TheFeedListTakesTheFeedsOfAnotherList)
     EXPECT_TRUE(choice->isHidden());
     EXPECT_EQ(stall().ForListe()->AntallFor(), 3);
     EXPECT_NE(stall().ForListe()->GetFor(0), world().feedList->GetFor(0)) << "copies, not the list's own feeds";
-    EXPECT_TRUE(w->findChild<QAction *>(QStringLiteral("miBrands"))->isEnabled()) << "the feed-supplier choice is there";
+    EXPECT_TRUE(w->findChild<QAction *>(QStringLiteral("miBrands"))->isEnabled())
+        << "the feed-supplier choice is there";
     EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("miStableSaveAs"))->isEnabled());
 }
 

@@ -9,12 +9,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -22,9 +22,18 @@
 #include <cstdio>
 #include <functional>
 
+#include "feeds/for.h"
+#include "feeds/labimport.h"
+#include "feeds/templatechoice.h"
+#include "foundation/adresser.h"
+#include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "foundation/shellstate.h"
+#include "foundation/vekt.h"
+#include "foundation/windowopening.h"
 #include "horses/animal.h"
 #include "horses/hest.h"
+#include "horses_xml/horse.h"
 #include "register/modelregister.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/frmhavriondownload.h"
@@ -43,10 +52,13 @@
 #include "windows/common/info_child.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/feedlist/forlistewindows.h"
-#include "windows/stable/stallinfo.h"
-#include "windows/find/frmfindhorse_child.h"
+#include "windows/feedmix/frmfeedcalc_child.h"
+#include "windows/feedmix/frmgenerateforliste.h"
+#include "windows/feeds/frmacceptxmlfeed.h"
 #include "windows/feeds/frmfeedsample_xmlfeed.h"
+#include "windows/feeds/frmselectusertemplate.h"
 #include "windows/feeds/frmteststringsinlistbox.h"
+#include "windows/find/frmfindhorse_child.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/frmroughages.h"
@@ -55,42 +67,28 @@
 #include "windows/horse/horseoptimiserpage.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
-#include "windows/settings/frmglobalconfig.h"
-#include "windows/settings/frmservers.h"
-#include "windows/support/windowpages.h"
-#include "windows/horse/frmroughages.h"
-#include "windows/common/frmmail.h"
-#include "feeds/for.h"
-#include "feeds/labimport.h"
-#include "feeds/templatechoice.h"
-#include "windows/feeds/frmacceptxmlfeed.h"
-#include "windows/feeds/frmselectusertemplate.h"
-#include "windows/requirements/frmuttr_child.h"
-#include "windows/shop/frmshopkeeper.h"
-#include "foundation/windowopening.h"
 #include "windows/person/frmperson_child.h"
-#include "foundation/adresser.h"
+#include "windows/requirements/frmuttr_child.h"
+#include "windows/settings/frmglobalconfig.h"
+#include "windows/settings/frmpreferences.h"
+#include "windows/settings/frmservers.h"
+#include "windows/shop/frmshopkeeper.h"
 #include "windows/shop/frmshopmealtimes.h"
 #include "windows/shop/frmshopstart.h"
 #include "windows/shop/frmshoptermination.h"
 #include "windows/shop/passworddlg.h"
+#include "windows/stable/stallinfo.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
-#include "windows/settings/frmpreferences.h"
 #include "windows/welcome/frmwelcome_child.h"
 #include <QAction>
-#include <QFile>
-#include "foundation/shellstate.h"
-#include "windows/feedmix/frmfeedcalc_child.h"
-#include "windows/feedmix/frmgenerateforliste.h"
-#include <QDateTimeEdit>
-#include "foundation/vekt.h"
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFile>
 #include <QRadioButton>
-#include "foundation/clock.h"
-#include "horses_xml/horse.h"
 #include <QSpinBox>
-#include "windows/support/xmlfeedlistworld.h"
 
 namespace havrion::test {
 namespace {
@@ -336,7 +334,8 @@ const Shot kShots[] = {
     {"TStallinfo-tsForing", [](WindowWorld &w) { return stableWindowPage(w, "tsForing"); }},
     {"TStallinfo-tsReports", [](WindowWorld &w) { return stableWindowPage(w, "tsReports"); }},
     {"TStallinfo-tsTreatmentsTreeView", [](WindowWorld &w) { return stableWindowPage(w, "tsTreatmentsTreeView"); }},
-    {"TStallinfo-tsStabletreatmentReport", [](WindowWorld &w) { return stableWindowPage(w, "tsStabletreatmentReport"); }},
+    {"TStallinfo-tsStabletreatmentReport",
+     [](WindowWorld &w) { return stableWindowPage(w, "tsStabletreatmentReport"); }},
     {"TForListeInfo-tsCompareFeeds", [](WindowWorld &w) { return feedListPage(w, "tsCompareFeeds"); }},
     {"ImageList1", [](WindowWorld &) { return imageListSheet(); }},
     {"frmSplash",
@@ -416,7 +415,8 @@ const Shot kShots[] = {
      }},
     {"frmWelcome_Child-tsWelcome", [](WindowWorld &w) { return welcomePage(w, "tsWelcome"); }},
     {"frmWelcome_Child-tsErrors", [](WindowWorld &w) { return welcomePage(w, "tsErrors"); }},
-    {"frmWelcome_Child-tsAlternativeSavePaths", [](WindowWorld &w) { return welcomePage(w, "tsAlternativeSavePaths"); }},
+    {"frmWelcome_Child-tsAlternativeSavePaths",
+     [](WindowWorld &w) { return welcomePage(w, "tsAlternativeSavePaths"); }},
     {"frmPreferences-tsConsultant", [](WindowWorld &w) { return preferencesPage(w, "tsConsultant"); }},
     {"frmPreferences-tsNutrients", [](WindowWorld &w) { return preferencesPage(w, "tsNutrients"); }},
     {"frmPreferences-tsRequirements", [](WindowWorld &w) { return preferencesPage(w, "tsRequirements"); }},
@@ -426,106 +426,119 @@ const Shot kShots[] = {
     {"frmPreferences-tsProxy", [](WindowWorld &w) { return preferencesPage(w, "tsProxy"); }},
     // The requirement editor and the template-feed windows, on a screen of 1366 x 768.
     {"frmUttr_Child",
-     [](WindowWorld &w) -> QWidget * {
-         w.mainWindow().resize(1366, 768);
-         TfrmUttr_Child *editor = OpenRequirementEditor();
-         if (!editor)
-             return nullptr;
-         if (QMdiSubWindow *frame = editor->mdiFrame())
-             frame->showMaximized();
-         editor->VisBehovsobj(1);
-         if (auto *test = editor->findChild<QPushButton *>(QStringLiteral("btnTestAll")))
-             test->click();
-         return editor;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                w.mainWindow().resize(1366, 768);
+                                TfrmUttr_Child *editor = OpenRequirementEditor();
+                                if (!editor)
+                                    return nullptr;
+                                if (QMdiSubWindow *frame = editor->mdiFrame())
+                                    frame->showMaximized();
+                                editor->VisBehovsobj(1);
+                                if (auto *test = editor->findChild<QPushButton *>(QStringLiteral("btnTestAll")))
+                                    test->click();
+                                return editor;
+                            }},
     {"frmAcceptXMLFeed",
-     [](WindowWorld &w) -> QWidget * {
-         auto *dialog = new TfrmAcceptXMLFeed(&w.mainWindow().Register(), &w.mainWindow());
-         TFor feed;
-         if (!LoadFeedAnalysisFromXML(feed, QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/blgg_export.xml")))
-             return nullptr;
-         dialog->EditFornavn = feed.Fornavn();
-         dialog->EditForType = feed.Fortype();
-         dialog->Oversett();
-         dialog->SetAnalysisResults(feed.Documentation.replace(QLatin1Char('\r'), QLatin1Char('\n')) +
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                auto *dialog = new TfrmAcceptXMLFeed(&w.mainWindow().Register(), &w.mainWindow());
+                                TFor feed;
+                                if (!LoadFeedAnalysisFromXML(
+                                        feed, QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/blgg_export.xml")))
+                                    return nullptr;
+                                dialog->EditFornavn = feed.Fornavn();
+                                dialog->EditForType = feed.Fortype();
+                                dialog->Oversett();
+                                dialog->SetAnalysisResults(
+                                    feed.Documentation.replace(QLatin1Char('\r'), QLatin1Char('\n')) +
                                     QLatin1Char('\n') + feed.GetNutrientsInfo(false).join(QLatin1Char('\n')));
-         dialog->SetTemplateHandlingItems(TemplateHandlingItems(feed.Fortype()));
-         dialog->show();
-         return dialog;
-     }},
+                                dialog->SetTemplateHandlingItems(TemplateHandlingItems(feed.Fortype()));
+                                dialog->show();
+                                return dialog;
+                            }},
     {"frmSelectUserTemplate",
-     [](WindowWorld &w) -> QWidget * {
-         auto *dialog = new TfrmSelectUserTemplate(&w.mainWindow().Register(), &w.mainWindow());
-         dialog->SetFortypeXMLFeed(1);
-         dialog->show();
-         return dialog;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                auto *dialog = new TfrmSelectUserTemplate(&w.mainWindow().Register(), &w.mainWindow());
+                                dialog->SetFortypeXMLFeed(1);
+                                dialog->show();
+                                return dialog;
+                            }},
     // The shop windows.
     {"frmShopKeeper",
-     [](WindowWorld &w) -> QWidget * {
-         preferences().ShopName = QStringLiteral("Ruiterhuis");
-         preferences().ShopStableName = QStringLiteral("Stal Ruiterhuis");
-         preferences().ShopAdvisorName = QStringLiteral("Anna de Boer");
-         auto *d = new TfrmShopKeeper({}, &w.mainWindow());
-         d->show();
-         return d;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                preferences().ShopName = QStringLiteral("Ruiterhuis");
+                                preferences().ShopStableName = QStringLiteral("Stal Ruiterhuis");
+                                preferences().ShopAdvisorName = QStringLiteral("Anna de Boer");
+                                auto *d = new TfrmShopKeeper({}, &w.mainWindow());
+                                d->show();
+                                return d;
+                            }},
     {"PasswordDlg",
-     [](WindowWorld &w) -> QWidget * {
-         auto *d = new TPasswordDlg(&w.mainWindow());
-         d->show();
-         return d;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                auto *d = new TPasswordDlg(&w.mainWindow());
+                                d->show();
+                                return d;
+                            }},
     {"frmShopStart",
-     [](WindowWorld &w) -> QWidget * {
-         auto *d = new TfrmShopStart(TfrmSplash::drawnSplash(QSize(800, 500)));
-         d->setParent(&w.mainWindow(), Qt::Window);
-         d->resize(1000, 640);
-         d->show();
-         return d;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                auto *d = new TfrmShopStart(TfrmSplash::drawnSplash(QSize(800, 500)));
+                                d->setParent(&w.mainWindow(), Qt::Window);
+                                d->resize(1000, 640);
+                                d->show();
+                                return d;
+                            }},
     {"frmShopMealTimes",
-     [](WindowWorld &w) -> QWidget * {
-         THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         horse->SetHestNoMeals(7);
-         horse->SetHFTider({"25200", "36000", "43200", "50400", "57600", "64800", "75600"});
-         auto *d = new TfrmShopMealTimes(&w.mainWindow());
-         d->setHorse(horse);
-         d->show();
-         return d;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                THest *horse = w.world().horse(QStringLiteral("Blesen"));
+                                horse->SetHestNoMeals(7);
+                                horse->SetHFTider({"25200", "36000", "43200", "50400", "57600", "64800", "75600"});
+                                auto *d = new TfrmShopMealTimes(&w.mainWindow());
+                                d->setHorse(horse);
+                                d->show();
+                                return d;
+                            }},
     {"frmShopTermination",
-     [](WindowWorld &w) -> QWidget * {
-         auto *d = new TfrmShopTermination(&w.mainWindow());
-         d->setHorse(w.world().horse(QStringLiteral("Blesen")), QStringLiteral("jan@example.org"));
-         d->show();
-         return d;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                auto *d = new TfrmShopTermination(&w.mainWindow());
+                                d->setHorse(w.world().horse(QStringLiteral("Blesen")),
+                                            QStringLiteral("jan@example.org"));
+                                d->show();
+                                return d;
+                            }},
     // The treatments page with its editor open and the treatment's report shown, and the
     // information page with notes and a formatted diary.
     {"frmHorseInfo-tsTreatments-editor",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorseInfo *window = horseWindowPage(w, "tsTreatments");
-         for (const char *button : {"btnNewTreatment", "btnShowHTML"})
-             if (auto *b = window ? window->findChild<QPushButton *>(QLatin1String(button)) : nullptr)
-                 b->click();
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorseInfo *window = horseWindowPage(w, "tsTreatments");
+                                for (const char *button : {"btnNewTreatment", "btnShowHTML"})
+                                    if (auto *b =
+                                            window ? window->findChild<QPushButton *>(QLatin1String(button)) : nullptr)
+                                        b->click();
+                                return window;
+                            }},
     {"frmHorseInfo-tsHesteOpplysninger-diary",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorseInfo *window = horseWindowPage(w, "tsHesteOpplysninger");
-         if (!window)
-             return nullptr;
-         if (auto *memo = window->findChild<QWidget *>(QStringLiteral("meAvtegn")))
-             memo->setProperty("plainText", QStringLiteral("Bles, linker achterbeen wit"));
-         if (auto *b = window->findChild<QPushButton *>(QStringLiteral("btnAddHorseInfo")))
-             b->click();
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorseInfo *window = horseWindowPage(w, "tsHesteOpplysninger");
+                                if (!window)
+                                    return nullptr;
+                                if (auto *memo = window->findChild<QWidget *>(QStringLiteral("meAvtegn")))
+                                    memo->setProperty("plainText", QStringLiteral("Bles, linker achterbeen wit"));
+                                if (auto *b = window->findChild<QPushButton *>(QStringLiteral("btnAddHorseInfo")))
+                                    b->click();
+                                return window;
+                            }},
     // The weighings page with its chart, weight help and report (a young horse's growth
     // curve and a mare late in pregnancy come last).
-    {"frmHorseInfo-tsVekt-chart",
-     [](WindowWorld &w) -> QWidget * { return weighingsPageShowing(w, nullptr); }},
+    {"frmHorseInfo-tsVekt-chart", [](WindowWorld &w) -> QWidget * { return weighingsPageShowing(w, nullptr); }},
     {"frmHorseInfo-tsVekt-weighthelp",
      [](WindowWorld &w) -> QWidget * { return weighingsPageShowing(w, "btnShowWeightHelp"); }},
     {"frmHorseInfo-tsVekt-report",
@@ -539,161 +552,185 @@ const Shot kShots[] = {
     {"TfrmFeedCalc_Child-tsFeedMixing", [](WindowWorld &w) { return feedMixPage(w, "tsFeedMixing"); }},
     {"TfrmFeedCalc_Child-tsSaveMix", [](WindowWorld &w) { return feedMixPage(w, "tsSaveMix"); }},
     {"frmGenerateForliste",
-     [](WindowWorld &w) -> QWidget * {
-         // Two brands in the loose list to choose from.
-         TForListe &loose = *w.world().feedList;
-         for (const char *brand : {"Acme", "Zorro"}) {
-             auto *feed = new TFor(&loose);
-             feed->SetFornavn(QLatin1String(brand) + QStringLiteral(" brok"));
-             feed->SetBrand(QLatin1String(brand));
-             feed->SetFortype(7);
-             loose.Add(feed);
-         }
-         auto *d = new TfrmGenerateForliste(&w.mainWindow().Register(), &w.mainWindow());
-         QStringList names = w.mainWindow().Register().Navneliste_AlleForlister();
-         names.removeAll(QString());
-         names.removeAll(QStringLiteral("Winterrantsoen"));
-         names.prepend(QStringLiteral("Winterrantsoen"));
-         d->prepare(QStringLiteral("Selecteer voerleveranciers Stal A"), *w.world().stall->ForListe(), names);
-         d->show();
-         return d;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                // Two brands in the loose list to choose from.
+                                TForListe &loose = *w.world().feedList;
+                                for (const char *brand : {"Acme", "Zorro"}) {
+                                    auto *feed = new TFor(&loose);
+                                    feed->SetFornavn(QLatin1String(brand) + QStringLiteral(" brok"));
+                                    feed->SetBrand(QLatin1String(brand));
+                                    feed->SetFortype(7);
+                                    loose.Add(feed);
+                                }
+                                auto *d = new TfrmGenerateForliste(&w.mainWindow().Register(), &w.mainWindow());
+                                QStringList names = w.mainWindow().Register().Navneliste_AlleForlister();
+                                names.removeAll(QString());
+                                names.removeAll(QStringLiteral("Winterrantsoen"));
+                                names.prepend(QStringLiteral("Winterrantsoen"));
+                                d->prepare(QStringLiteral("Selecteer voerleveranciers Stal A"),
+                                           *w.world().stall->ForListe(), names);
+                                d->show();
+                                return d;
+                            }},
     // The feed-list window's pages in use: copying with the duplicate controller, a brand's
     // list, a comparison, a brand's prices, a new feed from a template and the producer
     // catalogue.
     {"TForListeInfo-tsCopyFeeds",
-     [](WindowWorld &w) -> QWidget * {
-         TForListeInfo *window = feedListPage(w, "tsCopyFeeds");
-         click(window, "btnCopyFullList");
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TForListeInfo *window = feedListPage(w, "tsCopyFeeds");
+                                click(window, "btnCopyFullList");
+                                return window;
+                            }},
     {"TForListeInfo-tsRekkeFolge-gbBrandlist",
-     [](WindowWorld &w) -> QWidget * {
-         TForListeInfo *window = feedListPage(w, "tsRekkeFolge");
-         auto *brands = window->findChild<QListWidget *>(QStringLiteral("lbBrands"));
-         if (brands && brands->count() > 0) {
-             brands->setCurrentRow(0);
-             emit brands->itemDoubleClicked(brands->item(0));
-         }
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TForListeInfo *window = feedListPage(w, "tsRekkeFolge");
+                                auto *brands = window->findChild<QListWidget *>(QStringLiteral("lbBrands"));
+                                if (brands && brands->count() > 0) {
+                                    brands->setCurrentRow(0);
+                                    emit brands->itemDoubleClicked(brands->item(0));
+                                }
+                                return window;
+                            }},
     {"TForListeInfo-tsCompareFeeds-grbResults",
-     [](WindowWorld &w) -> QWidget * {
-         TForListeInfo *window = feedListPage(w, "tsCompareFeeds");
-         auto *feeds = window->findChild<QListWidget *>(QStringLiteral("lbPickFeeds"));
-         auto *nutrients = window->findChild<QListWidget *>(QStringLiteral("lbSelectedNutrients"));
-         for (int i = 0; i < feeds->count(); ++i)
-             feeds->item(i)->setSelected(true);
-         for (int line : {0, 1, 3, 4, 6})
-             nutrients->item(line)->setSelected(true);
-         click(window, "btnCompare");
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TForListeInfo *window = feedListPage(w, "tsCompareFeeds");
+                                auto *feeds = window->findChild<QListWidget *>(QStringLiteral("lbPickFeeds"));
+                                auto *nutrients =
+                                    window->findChild<QListWidget *>(QStringLiteral("lbSelectedNutrients"));
+                                for (int i = 0; i < feeds->count(); ++i)
+                                    feeds->item(i)->setSelected(true);
+                                for (int line : {0, 1, 3, 4, 6})
+                                    nutrients->item(line)->setSelected(true);
+                                click(window, "btnCompare");
+                                return window;
+                            }},
     {"TForListeInfo-tsFeedPrices-otFeedprices",
-     [](WindowWorld &w) -> QWidget * {
-         TForListeInfo *window = feedListPage(w, "tsInfo");
-         emit window->findChild<QAction *>(QStringLiteral("miForpriser"))->triggered();
-         auto *brands = window->findChild<QListWidget *>(QStringLiteral("lbFeedListBrands"));
-         if (brands && brands->count() > 0) {
-             brands->setCurrentRow(0);
-             emit brands->itemDoubleClicked(brands->item(0));
-         }
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TForListeInfo *window = feedListPage(w, "tsInfo");
+                                emit window->findChild<QAction *>(QStringLiteral("miForpriser"))->triggered();
+                                auto *brands = window->findChild<QListWidget *>(QStringLiteral("lbFeedListBrands"));
+                                if (brands && brands->count() > 0) {
+                                    brands->setCurrentRow(0);
+                                    emit brands->itemDoubleClicked(brands->item(0));
+                                }
+                                return window;
+                            }},
     {"TForListeInfo-tsNewFeed-gbDefineFeedWithMissingAnalyses",
-     [](WindowWorld &w) -> QWidget * {
-         TForListeInfo *window = feedListPage(w, "tsInfo");
-         click(window, "btnNewFeed");
-         click(window, "btnCreateFeedWithMissingAnalysis");
-         window->findChild<QLineEdit *>(QStringLiteral("edFeedName_NewFeed"))->setText(QStringLiteral("Eigen hooi"));
-         click(window, "btnFeedTemplate");
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TForListeInfo *window = feedListPage(w, "tsInfo");
+                                click(window, "btnNewFeed");
+                                click(window, "btnCreateFeedWithMissingAnalysis");
+                                window->findChild<QLineEdit *>(QStringLiteral("edFeedName_NewFeed"))
+                                    ->setText(QStringLiteral("Eigen hooi"));
+                                click(window, "btnFeedTemplate");
+                                return window;
+                            }},
     {"TForListeInfo-tsDownloadAnalysis",
-     [](WindowWorld &w) -> QWidget * {
-         QFile catalogue(QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
-         if (catalogue.open(QIODevice::WriteOnly))
-             catalogue.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
-                             "<FeedProducer name=\"Hooihandel De Vries\" telephone=\"0512 123456\" "
-                             "email=\"info@hooi.example\" address=\"Dijkweg 4\" mail_code=\"9201 AB\" "
-                             "url=\"https://hooi.example\"><FeedAnalysis name=\"Hooi eerste snede 2026\" "
-                             "analysis_id=\"HV-2026-1\" description=\"Grashooi, vroeg gemaaid\"/></FeedProducer>"
-                             "</Nederland></AnalysisInfo>\n");
-         catalogue.close();
-         const bool online = shellState().online;
-         shellState().online = true;
-         TForListeInfo *window = feedListPage(w, "tsDownloadAnalysis");
-         shellState().online = online;
-         auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis"));
-         tree->expandAll();
-         if (QTreeWidgetItem *top = tree->topLevelItem(0); top && top->childCount() > 0 && top->child(0)->childCount() > 0) {
-             tree->setCurrentItem(top->child(0)->child(0));
-             emit tree->itemDoubleClicked(tree->currentItem(), 0);
-         }
-         return window;
-     }},
+     [](WindowWorld &w)
+         -> QWidget
+             * {
+                 QFile catalogue(
+                     QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
+                 if (catalogue.open(QIODevice::WriteOnly))
+                     catalogue.write(
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
+                         "<FeedProducer name=\"Hooihandel De Vries\" telephone=\"0512 123456\" "
+                         "email=\"info@hooi.example\" address=\"Dijkweg 4\" mail_code=\"9201 AB\" "
+                         "url=\"https://hooi.example\"><FeedAnalysis name=\"Hooi eerste snede 2026\" "
+                         "analysis_id=\"HV-2026-1\" description=\"Grashooi, vroeg gemaaid\"/></FeedProducer>"
+                         "</Nederland></AnalysisInfo>\n");
+                 catalogue.close();
+                 const bool online = shellState().online;
+                 shellState().online = true;
+                 TForListeInfo *window = feedListPage(w, "tsDownloadAnalysis");
+                 shellState().online = online;
+                 auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis"));
+                 tree->expandAll();
+                 if (QTreeWidgetItem *top = tree->topLevelItem(0);
+                     top && top->childCount() > 0 && top->child(0)->childCount() > 0) {
+                     tree->setCurrentItem(top->child(0)->child(0));
+                     emit tree->itemDoubleClicked(tree->currentItem(), 0);
+                 }
+                 return window;
+             }},
     // The meal sheet with the hay split evenly and the meal chart shown; the diet help of the
     // first nutrient.
     {"frmHorseInfo-tsMealSheet-chart",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorseInfo *window = horseWindowPage(w, "tsMealSheet");
-         if (!window)
-             return nullptr;
-         if (auto *split = window->findChild<QPushButton *>(QStringLiteral("btnFordelLikt")))
-             split->click();
-         if (auto *chart = window->findChild<QPushButton *>(QStringLiteral("btnShowWB")))
-             chart->click();
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorseInfo *window = horseWindowPage(w, "tsMealSheet");
+                                if (!window)
+                                    return nullptr;
+                                if (auto *split = window->findChild<QPushButton *>(QStringLiteral("btnFordelLikt")))
+                                    split->click();
+                                if (auto *chart = window->findChild<QPushButton *>(QStringLiteral("btnShowWB")))
+                                    chart->click();
+                                return window;
+                            }},
     {"frmHorseInfo-tsDiethelp-nutrient",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorseInfo *window = horseWindowPage(w, "tsForplan");
-         auto *lines = window ? window->findChild<QListWidget *>(QStringLiteral("vlbGetNutrientInfo")) : nullptr;
-         if (!lines || lines->count() == 0)
-             return nullptr;
-         emit lines->itemDoubleClicked(lines->item(0));
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorseInfo *window = horseWindowPage(w, "tsForplan");
+                                auto *lines =
+                                    window ? window->findChild<QListWidget *>(QStringLiteral("vlbGetNutrientInfo"))
+                                           : nullptr;
+                                if (!lines || lines->count() == 0)
+                                    return nullptr;
+                                emit lines->itemDoubleClicked(lines->item(0));
+                                return window;
+                            }},
     // The person register: the selection mode with a contact opened, and one owner from the
     // stable window's "R".
     {"frmPerson_Child",
-     [](WindowWorld &w) -> QWidget * {
-         TAdresser &book = GlobalAddressBook();
-         const struct {
-             const char *name, *street, *post, *mail;
-             TAdrKategori category;
-         } contacts[] = {
-             {"J. de Vries", "Stalweg 4", "1234 AB Paardendorp", "jdevries@example.org", TAdrKategori::StableOwner},
-             {"Anna Bos", "Weideland 12", "4321 CD Hoefstad", "anna.bos@example.org", TAdrKategori::Horseowner},
-             {"Dierenkliniek Oost", "Kliniekweg 9", "5678 EF Veldhoven", "info@kliniek.example.org",
-              TAdrKategori::Vet},
-             {"Hoefsmid Smid", "Aambeeld 2", "8765 GH Smeden", "", TAdrKategori::Blacksmith},
-         };
-         for (const auto &c : contacts) {
-             TAdrRec r;
-             r.navn = QString::fromUtf8(c.name);
-             r.Gate = QString::fromUtf8(c.street);
-             r.Post = QString::fromUtf8(c.post);
-             r.Land = QStringLiteral("Nederland");
-             r.epost = QString::fromUtf8(c.mail);
-             r.AdressatKategori = c.category;
-             book.AddRecord(r);
-         }
-         w.mainWindow().show();
-         TfrmPerson_Child *p = OpenPersonRegister();
-         if (auto *list = p ? p->findChild<QListWidget *>(QStringLiteral("lbNameList")) : nullptr) {
-             list->setCurrentRow(2);
-             emit list->itemActivated(list->item(2));
-         }
-         return p;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TAdresser &book = GlobalAddressBook();
+                                const struct {
+                                    const char *name, *street, *post, *mail;
+                                    TAdrKategori category;
+                                } contacts[] = {
+                                    {"J. de Vries", "Stalweg 4", "1234 AB Paardendorp", "jdevries@example.org",
+                                     TAdrKategori::StableOwner},
+                                    {"Anna Bos", "Weideland 12", "4321 CD Hoefstad", "anna.bos@example.org",
+                                     TAdrKategori::Horseowner},
+                                    {"Dierenkliniek Oost", "Kliniekweg 9", "5678 EF Veldhoven",
+                                     "info@kliniek.example.org", TAdrKategori::Vet},
+                                    {"Hoefsmid Smid", "Aambeeld 2", "8765 GH Smeden", "", TAdrKategori::Blacksmith},
+                                };
+                                for (const auto &c : contacts) {
+                                    TAdrRec r;
+                                    r.navn = QString::fromUtf8(c.name);
+                                    r.Gate = QString::fromUtf8(c.street);
+                                    r.Post = QString::fromUtf8(c.post);
+                                    r.Land = QStringLiteral("Nederland");
+                                    r.epost = QString::fromUtf8(c.mail);
+                                    r.AdressatKategori = c.category;
+                                    book.AddRecord(r);
+                                }
+                                w.mainWindow().show();
+                                TfrmPerson_Child *p = OpenPersonRegister();
+                                if (auto *list =
+                                        p ? p->findChild<QListWidget *>(QStringLiteral("lbNameList")) : nullptr) {
+                                    list->setCurrentRow(2);
+                                    emit list->itemActivated(list->item(2));
+                                }
+                                return p;
+                            }},
     {"frmPerson_Child-single",
-     [](WindowWorld &w) -> QWidget * {
-         TStallinfo *stable = static_cast<TStallinfo *>(stableWindowPage(w, "tsOpplysninger"));
-         if (auto *r = stable ? stable->findChild<QPushButton *>(QStringLiteral("btnRegistrer")) : nullptr)
-             r->click();
-         return qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TStallinfo *stable = static_cast<TStallinfo *>(stableWindowPage(w, "tsOpplysninger"));
+                                if (auto *r = stable ? stable->findChild<QPushButton *>(QStringLiteral("btnRegistrer"))
+                                                     : nullptr)
+                                    r->click();
+                                return qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
+                            }},
     // The horse window of the XML model, on each page it builds.
     {"frmHorse-tsHesteInformasjon",
      [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsHesteInformasjon"); }},
@@ -712,157 +749,179 @@ const Shot kShots[] = {
     {"frmHorse-tsNutrientContribution",
      [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsNutrientContribution"); }},
     {"frmHorse-tsTreatments",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorse *window = horseScreenPage(w, "tsTreatments");
-         if (auto *b = window ? window->findChild<QPushButton *>(QStringLiteral("btnNewTreatment")) : nullptr)
-             b->click();
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorse *window = horseScreenPage(w, "tsTreatments");
+                                if (auto *b = window
+                                                  ? window->findChild<QPushButton *>(QStringLiteral("btnNewTreatment"))
+                                                  : nullptr)
+                                    b->click();
+                                return window;
+                            }},
     {"frmHorse-tsHesteOpplysninger",
      [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsHesteOpplysninger"); }},
     // The XML horse's feed choice with grass chosen and the pasture box open.
     {"frmHorse-tsSelectFeeds-pasture",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorse *window = horseScreenPage(w, "tsSelectFeeds");
-         auto *tree = window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds")) : nullptr;
-         if (!tree)
-             return nullptr;
-         for (QTreeWidgetItemIterator it(tree); *it; ++it)
-             if ((*it)->childCount() == 0 && (*it)->text(0) == QStringLiteral("Weide"))
-                 emit tree->itemDoubleClicked(*it, 0);
-         if (auto *grazing = window->findChild<QPushButton *>(QStringLiteral("btnBeite")))
-             grazing->click();
-         if (auto *hours = window->findChild<QSpinBox *>(QStringLiteral("nfBeitetimer")))
-             hours->setValue(6);
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorse *window = horseScreenPage(w, "tsSelectFeeds");
+                                auto *tree =
+                                    window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds")) : nullptr;
+                                if (!tree)
+                                    return nullptr;
+                                for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                                    if ((*it)->childCount() == 0 && (*it)->text(0) == QStringLiteral("Weide"))
+                                        emit tree->itemDoubleClicked(*it, 0);
+                                if (auto *grazing = window->findChild<QPushButton *>(QStringLiteral("btnBeite")))
+                                    grazing->click();
+                                if (auto *hours = window->findChild<QSpinBox *>(QStringLiteral("nfBeitetimer")))
+                                    hours->setValue(6);
+                                return window;
+                            }},
     // The XML horse window's definition page on the user's own breeds, a lactating mare with
     // the new-mating button; the XML stable window's owner registered through "R".
     {"frmHorse-tsHesteInformasjon-userbreeds",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
-         THorse *horse = importXmlStable(w)->GetHorse(QStringLiteral("Zwerver"));
-         if (!window || !horse)
-             return nullptr;
-         horse->Data.Sex = TSex::seFemale;
-         horse->Data.AnimalCategory = TAnimalCategory::acLactating;
-         horse->Data.PartusDate = clock().today().addDays(-30);
-         horse->Data.MatingDate = QDate();
-         horse->MarkChanged();
-         QApplication::processEvents();
-         if (auto *source = window->findChild<TRadioGroup *>(QStringLiteral("rgBreedSource")))
-             source->button(1)->click();
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
+                                THorse *horse = importXmlStable(w)->GetHorse(QStringLiteral("Zwerver"));
+                                if (!window || !horse)
+                                    return nullptr;
+                                horse->Data.Sex = TSex::seFemale;
+                                horse->Data.AnimalCategory = TAnimalCategory::acLactating;
+                                horse->Data.PartusDate = clock().today().addDays(-30);
+                                horse->Data.MatingDate = QDate();
+                                horse->MarkChanged();
+                                QApplication::processEvents();
+                                if (auto *source = window->findChild<TRadioGroup *>(QStringLiteral("rgBreedSource")))
+                                    source->button(1)->click();
+                                return window;
+                            }},
     {"TfrmStableInfo-owner-registered",
-     [](WindowWorld &w) -> QWidget * {
-         QWidget *stable = xmlStableWindowPage(w, "tsOpplysninger");
-         auto *owner = stable ? stable->findChild<QComboBox *>(QStringLiteral("cbStallEier")) : nullptr;
-         if (!owner)
-             return nullptr;
-         owner->setEditText(QStringLiteral("Bert Smid"));
-         if (auto *r = stable->findChild<QPushButton *>(QStringLiteral("btnRegistrer")))
-             r->click();
-         return qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                QWidget *stable = xmlStableWindowPage(w, "tsOpplysninger");
+                                auto *owner =
+                                    stable ? stable->findChild<QComboBox *>(QStringLiteral("cbStallEier")) : nullptr;
+                                if (!owner)
+                                    return nullptr;
+                                owner->setEditText(QStringLiteral("Bert Smid"));
+                                if (auto *r = stable->findChild<QPushButton *>(QStringLiteral("btnRegistrer")))
+                                    r->click();
+                                return qobject_cast<TfrmPerson_Child *>(OpenedWindow(GlobalAddressBook()));
+                            }},
     // The XML model's horse window on the weighings (two weighings: the curve), training
     // and meal-sheet pages it shares with the first model's window.
     {"frmHorse-tsVekt",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
-         THorse *horse = window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
-         if (!horse)
-             return nullptr;
-         if (horse->BodyWeights.Count() < 2) {
-             horse->BodyWeights.Add(QDate(2026, 12, 13), 492);
-             horse->MarkChanged();
-         }
-         showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
+                                THorse *horse =
+                                    window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+                                if (!horse)
+                                    return nullptr;
+                                if (horse->BodyWeights.Count() < 2) {
+                                    horse->BodyWeights.Add(QDate(2026, 12, 13), 492);
+                                    horse->MarkChanged();
+                                }
+                                showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
+                                return window;
+                            }},
     {"frmHorse-tsTrening",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
-         THorse *horse = window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
-         if (!horse)
-             return nullptr;
-         horse->Data.AnimalCategory = TAnimalCategory::acTraining;
-         horse->Data.UserDefWorkFactor = 0.5;
-         horse->MarkChanged();
-         QApplication::processEvents();  // the window follows the horse
-         showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
+                                THorse *horse =
+                                    window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+                                if (!horse)
+                                    return nullptr;
+                                horse->Data.AnimalCategory = TAnimalCategory::acTraining;
+                                horse->Data.UserDefWorkFactor = 0.5;
+                                horse->MarkChanged();
+                                QApplication::processEvents();  // the window follows the horse
+                                showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+                                return window;
+                            }},
     {"frmHorse-tsMealSheet", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsMealSheet"); }},
     // The XML feed-list window's download page, on-line, with a producer's analysis chosen,
     // and the feed-mixing window over that list's feeds.
     {"frmFeedListInfo-tsDownloadAnalysis",
-     [](WindowWorld &w) -> QWidget * {
-         QFile catalogue(QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
-         if (catalogue.open(QIODevice::WriteOnly))
-             catalogue.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
-                             "<FeedProducer name=\"Hooi en Zn\" address=\"Dorpsstraat 1\" mail_code=\"1234 AB\""
-                             " telephone=\"012-3456789\" email=\"info@hooi.example\" url=\"https://hooi.example/\">"
-                             "<FeedAnalysis name=\"Hooi 2026\" analysis_id=\"HV-1\" description=\"Eerste snede\"/>"
-                             "<FeedAnalysis name=\"Kuil 2026\" analysis_id=\"HV-2\" description=\"Tweede snede\"/>"
-                             "</FeedProducer></Nederland></AnalysisInfo>\n");
-         catalogue.close();
-         shellState().online = true;
-         QWidget *window = feedListInfoPage(w, "tsDownloadAnalysis");
-         shellState().online = false;
-         auto *tree = window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis")) : nullptr;
-         if (tree && tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0) {
-             QTreeWidgetItem *analysis = tree->topLevelItem(0)->child(0)->child(0);
-             tree->expandAll();
-             tree->setCurrentItem(analysis);
-             emit tree->itemDoubleClicked(analysis, 0);
-         }
-         return window;
-     }},
+     [](WindowWorld &w)
+         -> QWidget
+             * {
+                 QFile catalogue(
+                     QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
+                 if (catalogue.open(QIODevice::WriteOnly))
+                     catalogue.write(
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
+                         "<FeedProducer name=\"Hooi en Zn\" address=\"Dorpsstraat 1\" mail_code=\"1234 AB\""
+                         " telephone=\"012-3456789\" email=\"info@hooi.example\" url=\"https://hooi.example/\">"
+                         "<FeedAnalysis name=\"Hooi 2026\" analysis_id=\"HV-1\" description=\"Eerste snede\"/>"
+                         "<FeedAnalysis name=\"Kuil 2026\" analysis_id=\"HV-2\" description=\"Tweede snede\"/>"
+                         "</FeedProducer></Nederland></AnalysisInfo>\n");
+                 catalogue.close();
+                 shellState().online = true;
+                 QWidget *window = feedListInfoPage(w, "tsDownloadAnalysis");
+                 shellState().online = false;
+                 auto *tree = window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis")) : nullptr;
+                 if (tree && tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0) {
+                     QTreeWidgetItem *analysis = tree->topLevelItem(0)->child(0)->child(0);
+                     tree->expandAll();
+                     tree->setCurrentItem(analysis);
+                     emit tree->itemDoubleClicked(analysis, 0);
+                 }
+                 return window;
+             }},
     {"frmFeedCalc_Child-xmlFeedList",
-     [](WindowWorld &w) -> QWidget * {
-         QWidget *window = feedListInfoPage(w, "tsInfo");
-         auto *mix = window ? window->findChild<QAction *>(QStringLiteral("miFeedCalculator")) : nullptr;
-         if (!mix)
-             return nullptr;
-         mix->trigger();
-         for (QMdiSubWindow *sub : w.mainWindow().mdiArea()->subWindowList())
-             if (auto *mixing = qobject_cast<TfrmFeedCalc_Child *>(sub->widget())) {
-                 sub->showMaximized();
-                 return mixing;
-             }
-         return nullptr;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                QWidget *window = feedListInfoPage(w, "tsInfo");
+                                auto *mix =
+                                    window ? window->findChild<QAction *>(QStringLiteral("miFeedCalculator")) : nullptr;
+                                if (!mix)
+                                    return nullptr;
+                                mix->trigger();
+                                for (QMdiSubWindow *sub : w.mainWindow().mdiArea()->subWindowList())
+                                    if (auto *mixing = qobject_cast<TfrmFeedCalc_Child *>(sub->widget())) {
+                                        sub->showMaximized();
+                                        return mixing;
+                                    }
+                                return nullptr;
+                            }},
     // The XML feed-list window's new-feed page with its template choice open, and the new
     // feed made from a template in the feed editor.
     {"frmFeedListInfo-tsNewFeed",
-     [](WindowWorld &w) -> QWidget * {
-         QWidget *window = feedListInfoPage(w, "tsInfo");
-         if (!window)
-             return nullptr;
-         click(window, "btnNewFeed");
-         click(window, "btnCreateFeedWithMissingAnalysis");
-         control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
-         click(window, "btnFeedTemplate");
-         return window;
-     }},
+     [](WindowWorld &w)
+         -> QWidget
+             * {
+                 QWidget *window = feedListInfoPage(w, "tsInfo");
+                 if (!window)
+                     return nullptr;
+                 click(window, "btnNewFeed");
+                 click(window, "btnCreateFeedWithMissingAnalysis");
+                 control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
+                 click(window, "btnFeedTemplate");
+                 return window;
+             }},
     {"frmFeedListInfo-tsNewFeed-editor",
-     [](WindowWorld &w) -> QWidget * {
-         QWidget *window = feedListInfoPage(w, "tsInfo");
-         if (!window)
-             return nullptr;
-         click(window, "btnNewFeed");
-         click(window, "btnCreateFeedWithMissingAnalysis");
-         control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
-         click(window, "btnFeedTemplate");
-         auto *templates = control<QListWidget>(window, "lbselectfeed");
-         if (templates->count() > 0) {
-             templates->setCurrentRow(0);
-             emit templates->itemClicked(templates->item(0));
-         }
-         click(window, "btnInfoReady");
-         return window;
-     }},
+     [](WindowWorld &w)
+         -> QWidget
+             * {
+                 QWidget *window = feedListInfoPage(w, "tsInfo");
+                 if (!window)
+                     return nullptr;
+                 click(window, "btnNewFeed");
+                 click(window, "btnCreateFeedWithMissingAnalysis");
+                 control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
+                 click(window, "btnFeedTemplate");
+                 auto *templates = control<QListWidget>(window, "lbselectfeed");
+                 if (templates->count() > 0) {
+                     templates->setCurrentRow(0);
+                     emit templates->itemClicked(templates->item(0));
+                 }
+                 click(window, "btnInfoReady");
+                 return window;
+             }},
     // Last: these make Blesen a foal and then an in-foal mare, which the pictures
     // above must not show.
     {"frmHorseInfo-tsHesteInformasjon-young",
@@ -870,28 +929,32 @@ const Shot kShots[] = {
     {"frmHorseInfo-tsHesteInformasjon-pregnant",
      [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig)); }},
     {"frmHorseInfo-tsVekt-young",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorseInfo *window = horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr));
-         if (window)
-             showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorseInfo *window = horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr));
+                                if (window)
+                                    showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
+                                return window;
+                            }},
     {"frmHorseInfo-tsTrening-pregnant",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorseInfo *window = horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig));
-         if (!window)
-             return nullptr;
-         THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         horse->SetParringsDato(horse->ParringsDato().addMonths(-9));
-         if (auto *date = window->findChild<QDateTimeEdit *>(QStringLiteral("dtpBedekkingsDato")))
-             date->setDate(horse->ParringsDato());
-         showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
-         if (auto *name = window->findChild<QLineEdit *>(QStringLiteral("edSessionName")))
-             name->setText(QStringLiteral("Rustige draf"));
-         if (auto *add = window->findChild<QPushButton *>(QStringLiteral("btnAddSession")))
-             add->click();
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorseInfo *window =
+                                    horseDefinitionAs(w, int(TKjonn::Hunn), int(TDyreKategori::Drektig));
+                                if (!window)
+                                    return nullptr;
+                                THest *horse = w.world().horse(QStringLiteral("Blesen"));
+                                horse->SetParringsDato(horse->ParringsDato().addMonths(-9));
+                                if (auto *date =
+                                        window->findChild<QDateTimeEdit *>(QStringLiteral("dtpBedekkingsDato")))
+                                    date->setDate(horse->ParringsDato());
+                                showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+                                if (auto *name = window->findChild<QLineEdit *>(QStringLiteral("edSessionName")))
+                                    name->setText(QStringLiteral("Rustige draf"));
+                                if (auto *add = window->findChild<QPushButton *>(QStringLiteral("btnAddSession")))
+                                    add->click();
+                                return window;
+                            }},
 };
 
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)

@@ -13,10 +13,10 @@
 #include <QTreeWidget>
 
 #include "feeds/forliste.h"
+#include "foundation/windowopening.h"
 #include "horses/animal.h"
 #include "horses/hest.h"
 #include "horses_xml/stable.h"
-#include "foundation/windowopening.h"
 #include "shell/mainwindow.h"
 #include "support/modalanswer.h"
 #include "widgets/radiogroup.h"

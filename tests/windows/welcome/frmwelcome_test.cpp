@@ -7,9 +7,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "foundation/preferences.h"
@@ -142,7 +142,8 @@ TEST_F(WelcomeWindow, TheStartsErrorListIsShownOnItsOwnPage)
     click(w, "btnAcceptAllChanges");
     EXPECT_TRUE(ErrorLineMarked(list->item(1)->text()));
     EXPECT_NE(tinka->StartChecksum, 0);
-    EXPECT_TRUE(messages().texts(QStringLiteral("information"))
+    EXPECT_TRUE(messages()
+                    .texts(QStringLiteral("information"))
                     .contains(QStringLiteral("Alle paarden met foute gegevens worden gecorrigeerd en opgeslagen ")));
     EXPECT_EQ(pages(w)->currentWidget()->objectName(), QStringLiteral("tsWelcome"));
 }
@@ -301,7 +302,7 @@ TEST_F(WelcomeWindow, ANewerVersionIsShownAndItsLabelRunsTheUpdateCommand)
     shellState().newVersion = true;
     shellState().serverVersionText = QStringLiteral("9.90");
     mainWindow().SetProgramFunctions();  // as the start leaves it: the update command enabled
-    mainWindow().VisWelcomescreen({});  // shown for the newer version even when not wanted
+    mainWindow().VisWelcomescreen({});   // shown for the newer version even when not wanted
     TfrmWelcome_Child *w = mainWindow().welcomeWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(control<QWidget>(w, "grbUpdatesAvailable")->isHidden());
