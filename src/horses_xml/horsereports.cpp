@@ -282,18 +282,23 @@ QString THorse::RationSimpleAsHTML() const
     const TAnimalCategory c = Data.AnimalCategory;
     QString conclusion = AnimalCategoryText(c) + QStringLiteral(". ");
     if (c != TAnimalCategory::acYoung) {
-        conclusion += horsetexts::Geboren + QLatin1Char(' ') +
-                      QString::number((Data.BirthDate.isValid() ? Data.BirthDate : DelphiToDate(0)).year());
+        // An unknown birth date (none, or the stored form's day 0) gives no year of birth,
+        // rather than 1899.
+        const bool born = Data.BirthDate.isValid() && Data.BirthDate != DelphiToDate(0);
+        if (born)
+            conclusion += horsetexts::Geboren + QLatin1Char(' ') + QString::number(Data.BirthDate.year());
         if (c == TAnimalCategory::acMaintenance) {
-            conclusion += QLatin1Char('.');
+            if (born)
+                conclusion += QLatin1Char('.');
         } else {
-            conclusion += QStringLiteral(", ");
+            QString detail;
             if (c == TAnimalCategory::acTraining)
-                conclusion += LowerFirst(AdultTrainingInfo());
+                detail = AdultTrainingInfo();
             else if (c == TAnimalCategory::acPregnant)
-                conclusion += LowerFirst(horsetexts::Dekdatum) + QLatin1Char(' ') + shortDate(Data.MatingDate);
+                detail = horsetexts::Dekdatum + QLatin1Char(' ') + shortDate(Data.MatingDate);
             else if (c == TAnimalCategory::acLactating)
-                conclusion += LowerFirst(horsetexts::Geboortedatum) + QLatin1Char(' ') + shortDate(Data.PartusDate);
+                detail = horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(Data.PartusDate);
+            conclusion += born ? QStringLiteral(", ") + LowerFirst(detail) : detail;
         }
     } else {
         conclusion += horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(Data.BirthDate) + QStringLiteral(".  ") +

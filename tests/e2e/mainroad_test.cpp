@@ -77,6 +77,8 @@
 #include "widgets/mdichildwindow.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/frmmail.h"
+#include "windows/common/sharedwindows.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/settings/frmpreferences.h"
@@ -101,22 +103,23 @@ namespace {
 // The moment the road is walked.
 const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 0));
 
-// A test's own run in Dutch on an empty documents folder at the fixed time: the clock is
-// the program's until the run ends.
-struct DutchFreshRun {
-    DutchFreshRun()
+// A test's own run on an empty documents folder at the fixed time, in the given locale
+// (Dutch unless said): the clock is the program's until the run ends.
+struct FreshRun {
+    explicit FreshRun(const QLocale &runLocale = QLocale(QStringLiteral("nl_NL"))) : locale(runLocale)
     {
         setClock(&clock);
         QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
     }
-    ~DutchFreshRun() { setClock(nullptr); }
-    DutchFreshRun(const DutchFreshRun &) = delete;
-    DutchFreshRun &operator=(const DutchFreshRun &) = delete;
+    ~FreshRun() { setClock(nullptr); }
+    FreshRun(const FreshRun &) = delete;
+    FreshRun &operator=(const FreshRun &) = delete;
 
-    LocaleScope locale{QLocale(QStringLiteral("nl_NL"))};
+    LocaleScope locale;
     FixedClock clock{kNow};
     ScriptedMessages messages;
 };
+using DutchFreshRun = FreshRun;
 
 // The program as main() runs it, up to the main loop: the start before any window, the
 // program block, the splash shown and its Start clicked.
@@ -234,6 +237,31 @@ const TFor *firstOfCategory(const TForListe &list, std::initializer_list<int> ca
     return nullptr;
 }
 
+// On a horse window's feed pages: the feeds chosen from the stable's list, a double click
+// each and OK, then their kilos typed on the allocation page (a hay 9 kg, a supplement
+// 0.1 kg, the others 2 kg).
+void chooseFeedsWithKilos(QWidget *window, const THest &horse, std::initializer_list<const TFor *> feeds)
+{
+    clickTab(control<QWidget>(window, "tsFeedsAndfeeding"));
+    clickTab(control<QWidget>(window, "tsSelectFeeds"));
+    auto *tree = control<QTreeWidget>(window, "tvFeeds");
+    for (const TFor *feed : feeds) {
+        const QList<QTreeWidgetItem *> items = tree->findItems(feed->Fornavn(), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(items.isEmpty()) << feed->Fornavn().toStdString();
+        tree->scrollToItem(items.first());
+        emit tree->itemDoubleClicked(items.first(), 0);
+    }
+    QTest::mouseClick(control<QPushButton>(window, "btnForvalgOK"), Qt::LeftButton);
+    ASSERT_EQ(horse.ForListe()->AntallFor(), int(feeds.size()));
+    clickTab(control<QWidget>(window, "tsAllocateFeed"));
+    auto *grid = control<QTableView>(window, "otAllocations");
+    for (int row = 0; row < horse.ForListe()->AntallFor(); ++row) {
+        const TFor *feed = horse.ForListe()->GetFor(row);
+        const double kg = feed->Fortype() == 6 ? 9.0 : feed->Fortype() == 9 ? 0.1 : 2.0;
+        ASSERT_TRUE(grid->model()->setData(grid->model()->index(row, 1), kg, Qt::EditRole));
+    }
+}
+
 class MainRoad : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override
@@ -268,6 +296,9 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         EXPECT_TRUE(shellState().offlineByConfiguration);
         EXPECT_TRUE(m_messages.texts().isEmpty()) << m_messages.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(control<QWidget>(&form, "lblOffline")->isHidden());
+        // A first start: the welcome window greets the new user.
+        ASSERT_NE(form.welcomeWindow(), nullptr);
+        EXPECT_TRUE(form.welcomeWindow()->isVisible());
         // The start closed its progress window.
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("frmProgress")) {
@@ -350,29 +381,8 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         EXPECT_GT(defined, 18);
 
         // A hay, a concentrate and a mineral supplement from the stable's list, which came
-        // from the guaranty list.
-        clickTab(control<QWidget>(window, "tsFeedsAndfeeding"));
-        clickTab(control<QWidget>(window, "tsSelectFeeds"));
-        auto *feeds = control<QTreeWidget>(window, "tvFeeds");
-        for (const TFor *feed : {hay, concentrate, mineral}) {
-            const QList<QTreeWidgetItem *> items =
-                feeds->findItems(feed->Fornavn(), Qt::MatchExactly | Qt::MatchRecursive);
-            ASSERT_FALSE(items.isEmpty()) << feed->Fornavn().toStdString();
-            feeds->scrollToItem(items.first());
-            emit feeds->itemDoubleClicked(items.first(), 0);
-        }
-        QTest::mouseClick(control<QPushButton>(window, "btnForvalgOK"), Qt::LeftButton);
-        ASSERT_EQ(horse->ForListe()->AntallFor(), 3);
-
-        // Kilos on the allocation page.
-        clickTab(control<QWidget>(window, "tsAllocateFeed"));
-        auto *grid = control<QTableView>(window, "otAllocations");
-        const double kilos[] = {9.0, 2.0, 0.1};
-        for (int row = 0; row < 3; ++row) {
-            const TFor *feed = horse->ForListe()->GetFor(row);
-            const double kg = feed->Fortype() == 6 ? kilos[0] : feed->Fortype() == 9 ? kilos[2] : kilos[1];
-            ASSERT_TRUE(grid->model()->setData(grid->model()->index(row, 1), kg, Qt::EditRole));
-        }
+        // from the guaranty list, with their kilos.
+        ASSERT_NO_FATAL_FAILURE(chooseFeedsWithKilos(window, *horse, {hay, concentrate, mineral}));
         for (int row = 0; row < 3; ++row) {
             const TFor *feed = horse->ForListe()->GetFor(row);
             chosen.append({feed->Fornavn(), feed->TildeltKg(), feed->Pris()});
@@ -412,6 +422,27 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         printer.setOutputFileName(pdf);
         ASSERT_TRUE(page->btnPrint_RationClick(&printer, false));
         EXPECT_TRUE(QFile(pdf).open(QIODevice::ReadOnly) && QFile(pdf).size() > 1000);
+
+        // Mailed: the mail window takes the written ration report, and the transport gets it.
+        QList<MailMessage> sent;
+        SetMailTransport([&sent](const MailMessage &m) {
+            sent.append(m);
+            return MailTransportResult{true, {}};
+        });
+        QTest::mouseClick(control<QPushButton>(page, "btnEmail_Ration"), Qt::LeftButton);
+        TfrmMail &mail = frmMail();
+        EXPECT_TRUE(mail.isVisible());
+        ASSERT_EQ(mail.composer().LAttachMentListe.size(), 1);
+        const QString attached = mail.composer().LAttachMentListe.first();
+        click(&mail, "btnExecute");
+        SetMailTransport({});
+        ASSERT_EQ(sent.size(), 1);
+        ASSERT_EQ(sent.first().Attachments.size(), 1);
+        EXPECT_GT(QFileInfo(attached).size(), 0);
+        const QString mailed = QString::fromUtf8(test::readFileBytes(sent.first().Attachments.first()));
+        EXPECT_TRUE(mailed.contains(horseName)) << mailed.left(300).toStdString();
+        EXPECT_TRUE(mailed.contains(chosen.first().name)) << mailed.left(300).toStdString();
+        RemoveTemporaryMailFiles();
 
         // Saved: the horse from its window, the stable with its horses from the File menu.
         QTest::mouseClick(control<QAbstractButton>(window, "btnSave"), Qt::LeftButton);
@@ -522,13 +553,109 @@ INSTANTIATE_TEST_SUITE_P(Locales, MainRoad, ::testing::Values("nl_NL", "en_GB", 
                              return QString::fromLatin1(info.param).remove(QLatin1Char('_')).toStdString();
                          });
 
+// The road's other steps, each walked in the three locales the program meets: the
+// numbers it reads and writes must not depend on the user's locale.
+class MainRoadSteps : public ::testing::TestWithParam<const char *> {
+protected:
+    static QLocale locale() { return QLocale(QLatin1String(GetParam())); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, MainRoadSteps, ::testing::Values("nl_NL", "en_GB", "C"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return QString::fromLatin1(info.param).remove(QLatin1Char('_')).toStdString();
+                         });
+
+// Model horses from their menu: the first time a model stable with one horse of each
+// category; with an ordinary stable selected, the six go into that stable, whose list came
+// from the guaranty list. The working horse there shows the requirements the core computes
+// for it and, with feeds and kilos, its ration; the next start finds both stables' horses.
+TEST_P(MainRoadSteps, ModelHorsesAreMadeAndTheWorkingHorseShowsItsRequirementsAndRation)
+{
+    FreshRun run(locale());
+    auto workingHorse = [](const TStall &stall) -> THest * {
+        for (THest *h : stall.Hester())
+            if (h->Kategori() == TDyreKategori::Trening)
+                return h;
+        return nullptr;
+    };
+    QString modelStable, ownStable, horseName;
+    {
+        RunningProgram program(locale());
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        form.miOpprettModellhester->trigger();
+        ASSERT_EQ(program.reg().Staller().size(), 1) << run.messages.texts().join(QLatin1Char('|')).toStdString();
+        TStall *model = program.reg().Staller().first();
+        EXPECT_TRUE(model->ErModellHestStall());
+        EXPECT_EQ(model->Hester().size(), 6);
+        modelStable = model->stallNavn();
+
+        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+        ASSERT_EQ(program.reg().Staller().size(), 2);
+        TStall *stall = program.reg().Staller().last();
+        ownStable = stall->stallNavn();
+        form.tvAll->selectObject(stall);
+        form.miOpprettModellhester->trigger();
+        ASSERT_EQ(stall->Hester().size(), 6);
+        EXPECT_EQ(model->Hester().size(), 6);
+        THest *horse = workingHorse(*stall);
+        ASSERT_NE(horse, nullptr);
+        horseName = horse->Navn();
+
+        // The tree's double-click step on the horse's node.
+        form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(horse));
+        QWidget *window = form.windowManager().windowOf(*horse);
+        ASSERT_NE(window, nullptr) << run.messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(run.messages.texts().isEmpty()) << run.messages.texts().join(QLatin1Char('|')).toStdString();
+        clickTab(control<QWidget>(window, "tsVekt"));
+        clickTab(control<QWidget>(window, "tsRequirements"));
+        std::unique_ptr<THest> core = coreCopy(*horse);
+        core->Beregnbehov();
+        for (int n = 0; n < 24; ++n)
+            EXPECT_DOUBLE_EQ(horse->Behov->GetAnalyse(n), core->Behov->GetAnalyse(n)) << n;
+        EXPECT_GT(horse->Behov->GetAnalyse(0), 0.0);
+        EXPECT_GT(horse->Behov->GetAnalyse(2), 0.0);
+
+        const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
+        const TFor *concentrate = firstOfCategory(*stall->ForListe(), {8, 7});
+        ASSERT_NE(hay, nullptr);
+        ASSERT_NE(concentrate, nullptr);
+        ASSERT_NO_FATAL_FAILURE(chooseFeedsWithKilos(window, *horse, {hay, concentrate}));
+        clickTab(control<QWidget>(window, "tsForplan"));
+        core = coreCopy(*horse);
+        core->Beregnbehov();
+        core->Beregnresultat();
+        for (int n = 0; n < 24; ++n) {
+            EXPECT_DOUBLE_EQ(horse->Resultat->GetAnalyse(n), core->Resultat->GetAnalyse(n)) << n;
+            EXPECT_DOUBLE_EQ(horse->Balanse->GetAnalyse(n), core->Balanse->GetAnalyse(n)) << n;
+        }
+        EXPECT_GT(horse->Resultat->GetAnalyse(0), 0.0);
+        EXPECT_GT(control<QListWidget>(window, "vlbGetNutrientInfo")->count(), 0);
+
+        QTest::mouseClick(control<QAbstractButton>(window, "btnSave"), Qt::LeftButton);
+        form.tvAll->selectObject(stall);
+        control<QAction>(&form, "miSaveStableAndHorses")->trigger();
+    }
+    RunningProgram again(locale());
+    ASSERT_TRUE(again.ok());
+    for (const QString &name : {modelStable, ownStable}) {
+        TStall *stall = again.reg().LeverStallNode(name);
+        ASSERT_NE(stall, nullptr) << name.toStdString();
+        EXPECT_EQ(stall->ErModellHestStall(), name == modelStable);
+        EXPECT_EQ(stall->Hester().size(), 6);
+    }
+    THest *horse = again.reg().LeverHesteNode_prStall(ownStable, horseName);
+    ASSERT_NE(horse, nullptr);
+    EXPECT_EQ(horse->ForListe()->AntallFor(), 2);
+}
+
 // Closing with a new stable and the unsaved window of its new horse open: File > Sluiten
 // asks for each; Cancel keeps the program open with both, Yes saves both for the next start,
 // No drops them. The find window then finds the saved horse by part of its name.
-TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFindsThem)
+TEST_P(MainRoadSteps, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFindsThem)
 {
     using Answer = UserMessages::Answer;
-    DutchFreshRun run;
+    FreshRun run(locale());
     ScriptedMessages &messages = run.messages;
     auto newStableAndHorse = [](Tmainform &form, ModelRegister &reg) -> std::pair<TStall *, THest *> {
         const qsizetype before = reg.Staller().size();
@@ -546,7 +673,7 @@ TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
     };
     QString stableName, horseName, droppedStable;
     {
-        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
         auto [stall, horse] = newStableAndHorse(form, program.reg());
@@ -565,7 +692,7 @@ TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
                   (QStringList{CloseQuestionText(stableName), CloseQuestionText(horseName)}));
     }
     {
-        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram again(locale());
         ASSERT_TRUE(again.ok());
         ASSERT_NE(again.reg().LeverHesteNode_prStall(stableName, horseName), nullptr);
         auto [stall, horse] = newStableAndHorse(again.main(), again.reg());
@@ -576,7 +703,7 @@ TEST(MainRoadClosing, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
         EXPECT_TRUE(sluiten(again.main()));
         EXPECT_EQ(messages.texts(QStringLiteral("question")).size(), 2);
     }
-    RunningProgram third(QLocale(QStringLiteral("nl_NL")));
+    RunningProgram third(locale());
     ASSERT_TRUE(third.ok());
     EXPECT_EQ(third.reg().LeverStallNode(droppedStable), nullptr);
     THest *horse = third.reg().LeverHesteNode_prStall(stableName, horseName);
@@ -906,10 +1033,10 @@ struct ShopRun {
 
 }  // namespace shoproad
 
-TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
+TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
 {
     using namespace shoproad;
-    DutchFreshRun run;
+    FreshRun run(locale());
     ScriptedMessages &messages = run.messages;
     QDir(ShopBackupDirectory()).removeRecursively();
     QList<MailMessage> sent;
@@ -921,7 +1048,7 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     // An ordinary run first: the user's own stable, saved.
     QString ownStable;
     {
-        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         EXPECT_FALSE(ShopMode());
         QTest::mouseClick(control<QToolButton>(&program.main(), "btnNewStable"), Qt::LeftButton);
@@ -939,7 +1066,7 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     ShopPeople people;
     THest *customer = nullptr;
     {
-        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
         ASSERT_TRUE(ShopMode());
@@ -1124,9 +1251,9 @@ TEST(MainRoadFeedMix, ANewMixListIsMixedSavedAndThereAfterAStart)
 
 // The stable's feed list takes a new feed made from a template of the list, then a new hay
 // price on its prices page; the price reaches the stable's horse, whose open window refreshes.
-TEST(MainRoadFeedPages, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
+TEST_P(MainRoadSteps, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
 {
-    WindowWorld w(testRoot() + QStringLiteral("/mainroad_feedpages"));
+    WindowWorld w(testRoot() + QStringLiteral("/mainroad_feedpages_") + QLatin1String(GetParam()), locale());
     ASSERT_TRUE(w.ok());
     w.mainWindow().resize(1366, 768);
     w.mainWindow().show();
@@ -1355,14 +1482,14 @@ TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
 // A horse of the XML model on the main road: its stable imported from a file, the horse
 // opened from the tree in its own window, edited and saved there; the stable's file holds
 // the edits and the horse opens again as it was saved.
-TEST(MainRoadXmlHorse, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSaved)
+TEST_P(MainRoadSteps, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSaved)
 {
     FixedClock clock{kNow};
     setClock(&clock);
     ScriptedMessages messages;
     QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
     {
-        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
         form.show();
@@ -1525,12 +1652,12 @@ TEST(MainRoadTreatmentsAndDiary, ATreatmentAndABoldDiaryLineSurviveAQuitAndAStar
 
 // An XML stable imported from File, opened with a double click on its node, edited in its
 // window and saved from its menu, reads back as edited and opens again as it was left.
-TEST(MainRoadXmlStable, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
+TEST_P(MainRoadSteps, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
 {
-    DutchFreshRun run;
+    FreshRun run(locale());
     ScriptedMessages &messages = run.messages;
     {
-        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
         const QString file = testRoot() + QStringLiteral("/weiland.xml");

@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QObject>
 
+#include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
@@ -132,6 +134,26 @@ TEST_F(HorseReportTest, MealChartOfTwoFeedsAndThreeMeals)
     const ReportResult written = horse->LagFortavleAsHtmlFil();
     EXPECT_TRUE(written.ok());
     EXPECT_TRUE(QFile::exists(save + "Stall/horses/Bella/" + horse->HorseInfoFileName(4)));
+}
+
+// An unknown birth date, as a new XML horse has it (none, or the stored form's day 0), names
+// no year of birth in the short ration's conclusion.
+TEST_F(HorseReportTest, RationInShortNamesNoYearOfBirthWhenTheDateIsUnknown)
+{
+    CollectionScope feeds{{11, TFeedType::hay}};
+    horse->FeedList().Add(11, std::make_unique<TFeedInfo>(6, 1));
+    for (const QDate &unknown : {QDate(), DelphiToDate(0)}) {
+        horse->Data.BirthDate = unknown;
+        horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+        QString page = horse->RationSimpleAsHTML();
+        EXPECT_TRUE(page.contains("<h5>Maintenance. </h5>")) << page.toStdString();
+        horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
+        horse->Data.MatingDate = QDate(2026, 5, 1);
+        page = horse->RationSimpleAsHTML();
+        EXPECT_FALSE(page.contains("1899")) << page.toStdString();
+        EXPECT_FALSE(page.contains("Geboren")) << page.toStdString();
+        EXPECT_TRUE(page.contains(horsetexts::Dekdatum)) << page.toStdString();
+    }
 }
 
 TEST_F(HorseReportTest, RationInShortShowsGramsForMinerals)

@@ -282,6 +282,31 @@ QWidget *feedMixPage(WindowWorld &w, const char *page)
     return window;
 }
 
+// Zwerver's window on a page (horseScreenPage), with the main figures of an analysis in
+// the stable's own feeds, so that the graphics and the ration show something to add up.
+TfrmHorse *analysedHorseScreenPage(WindowWorld &w, const char *page)
+{
+    struct Analysis {
+        const char *feed;
+        double figures[6];
+    };
+    static const char *const nutrients[] = {"Energy", "Protein", "Calcium", "Phosphorus", "Magnesium", "Sodium"};
+    static const Analysis analyses[] = {{"Mineralen", {0, 0, 180, 60, 40, 80}},
+                                        {"Hooi", {0.55, 60, 4, 2.5, 1.5, 0.5}},
+                                        {"Krachtvoer", {0.95, 110, 9, 5.5, 3, 3}},
+                                        {"Weide", {0.9, 100, 5, 4, 2, 0.5}}};
+    if (importXmlStable(w)) {
+        for (const Analysis &a : analyses)
+            if (const auto feed = EnsureGlobalFeedCollection().GetFeed(QString::fromLatin1(a.feed)))
+                for (int n = 0; n < 6; ++n) {
+                    const QString key = QString::fromLatin1(nutrients[n]);
+                    if (feed->NutrientValue(key) == 0)
+                        feed->SetNutrient(key, TNutrient(key, a.figures[n], TNutrientSource::nsAnalysed));
+                }
+    }
+    return horseScreenPage(w, page);
+}
+
 const Shot kShots[] = {
     {"Info_Child",
      [](WindowWorld &w) -> QWidget * {
@@ -646,10 +671,8 @@ const Shot kShots[] = {
                          "analysis_id=\"HV-2026-1\" description=\"Grashooi, vroeg gemaaid\"/></FeedProducer>"
                          "</Nederland></AnalysisInfo>\n");
                  catalogue.close();
-                 const bool online = shellState().online;
                  shellState().online = true;
                  TForListeInfo *window = feedListPage(w, "tsDownloadAnalysis");
-                 shellState().online = online;
                  auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis"));
                  tree->expandAll();
                  if (QTreeWidgetItem *top = tree->topLevelItem(0);
@@ -733,25 +756,28 @@ const Shot kShots[] = {
                             }},
     // The horse window of the XML model, on each page it builds.
     {"frmHorse-tsHesteInformasjon",
-     [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsHesteInformasjon"); }},
-    {"frmHorse-tsRequirements", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsRequirements"); }},
-    {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsSelectFeeds"); }},
-    {"frmHorse-tsAllocateFeed", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsAllocateFeed"); }},
-    {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplan"); }},
+     [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsHesteInformasjon"); }},
+    {"frmHorse-tsRequirements",
+     [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsRequirements"); }},
+    {"frmHorse-tsSelectFeeds", [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsSelectFeeds"); }},
+    {"frmHorse-tsAllocateFeed",
+     [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsAllocateFeed"); }},
+    {"frmHorse-tsForplan", [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsForplan"); }},
     // The feed-list window of the XML model, on each page it builds.
     {"frmFeedListInfo-tsInfo", [](WindowWorld &w) { return feedListInfoPage(w, "tsInfo"); }},
     {"frmFeedListInfo-tsCopyFeeds", [](WindowWorld &w) { return feedListInfoPage(w, "tsCopyFeeds"); }},
     {"frmFeedListInfo-tsRekkeFolge", [](WindowWorld &w) { return feedListInfoPage(w, "tsRekkeFolge"); }},
     {"frmFeedListInfo-tsFeedEdit", [](WindowWorld &w) { return feedListInfoPage(w, "tsFeedEdit"); }},
     // The XML horse window's shared graphics, treatments and information pages.
-    {"frmHorse-tsDiethelp", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsDiethelp"); }},
-    {"frmHorse-tsForplanSoyler", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsForplanSoyler"); }},
+    {"frmHorse-tsDiethelp", [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsDiethelp"); }},
+    {"frmHorse-tsForplanSoyler",
+     [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsForplanSoyler"); }},
     {"frmHorse-tsNutrientContribution",
-     [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsNutrientContribution"); }},
+     [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsNutrientContribution"); }},
     {"frmHorse-tsTreatments",
      [](WindowWorld &w) -> QWidget
                             * {
-                                TfrmHorse *window = horseScreenPage(w, "tsTreatments");
+                                TfrmHorse *window = analysedHorseScreenPage(w, "tsTreatments");
                                 if (auto *b = window
                                                   ? window->findChild<QPushButton *>(QStringLiteral("btnNewTreatment"))
                                                   : nullptr)
@@ -759,12 +785,12 @@ const Shot kShots[] = {
                                 return window;
                             }},
     {"frmHorse-tsHesteOpplysninger",
-     [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsHesteOpplysninger"); }},
+     [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsHesteOpplysninger"); }},
     // The XML horse's feed choice with grass chosen and the pasture box open.
     {"frmHorse-tsSelectFeeds-pasture",
      [](WindowWorld &w) -> QWidget
                             * {
-                                TfrmHorse *window = horseScreenPage(w, "tsSelectFeeds");
+                                TfrmHorse *window = analysedHorseScreenPage(w, "tsSelectFeeds");
                                 auto *tree =
                                     window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFeeds")) : nullptr;
                                 if (!tree)
@@ -783,7 +809,7 @@ const Shot kShots[] = {
     {"frmHorse-tsHesteInformasjon-userbreeds",
      [](WindowWorld &w) -> QWidget
                             * {
-                                TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
+                                TfrmHorse *window = analysedHorseScreenPage(w, "tsHesteInformasjon");
                                 THorse *horse = importXmlStable(w)->GetHorse(QStringLiteral("Zwerver"));
                                 if (!window || !horse)
                                     return nullptr;
@@ -815,7 +841,7 @@ const Shot kShots[] = {
     {"frmHorse-tsVekt",
      [](WindowWorld &w) -> QWidget
                             * {
-                                TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
+                                TfrmHorse *window = analysedHorseScreenPage(w, "tsHesteInformasjon");
                                 THorse *horse =
                                     window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
                                 if (!horse)
@@ -830,7 +856,7 @@ const Shot kShots[] = {
     {"frmHorse-tsTrening",
      [](WindowWorld &w) -> QWidget
                             * {
-                                TfrmHorse *window = horseScreenPage(w, "tsHesteInformasjon");
+                                TfrmHorse *window = analysedHorseScreenPage(w, "tsHesteInformasjon");
                                 THorse *horse =
                                     window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
                                 if (!horse)
@@ -842,7 +868,7 @@ const Shot kShots[] = {
                                 showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
                                 return window;
                             }},
-    {"frmHorse-tsMealSheet", [](WindowWorld &w) -> QWidget * { return horseScreenPage(w, "tsMealSheet"); }},
+    {"frmHorse-tsMealSheet", [](WindowWorld &w) -> QWidget * { return analysedHorseScreenPage(w, "tsMealSheet"); }},
     // The XML feed-list window's download page, on-line, with a producer's analysis chosen,
     // and the feed-mixing window over that list's feeds.
     {"frmFeedListInfo-tsDownloadAnalysis",
@@ -862,7 +888,6 @@ const Shot kShots[] = {
                  catalogue.close();
                  shellState().online = true;
                  QWidget *window = feedListInfoPage(w, "tsDownloadAnalysis");
-                 shellState().online = false;
                  auto *tree = window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis")) : nullptr;
                  if (tree && tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0) {
                      QTreeWidgetItem *analysis = tree->topLevelItem(0)->child(0)->child(0);
@@ -957,8 +982,16 @@ const Shot kShots[] = {
                             }},
 };
 
+// A picture may put the program on-line (the download pages show only then); it stays so
+// until the picture is taken, and the next picture starts as the world was.
+struct OnlineKept {
+    bool online = shellState().online;
+    ~OnlineKept() { shellState().online = online; }
+};
+
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
 {
+    const OnlineKept online;
     QWidget *w = shot.open(world);
     if (!w) {
         fprintf(stderr, "%s: nothing opened\n", shot.name);
