@@ -50,6 +50,11 @@ for _ in $(seq 1 240); do
   sleep 0.5
 done
 grep -q "main window ready" "$work/log" || fail "the main window was not ready within 120 s"
+# The horse window's charts come with the program, in a library of their own that the start
+# does not load: at the main window Qt Charts is not in the process.
+charts=$(find "$root" -name libhavrion_horsecharts.so | head -n 1)
+[ -n "$charts" ] || fail "no chart library installed"
+if grep -q libQt6Charts "/proc/$pid/maps"; then fail "the start loaded Qt Charts"; fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

@@ -3,15 +3,11 @@
 #include "windows/horse/horseallocationpage.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
@@ -23,6 +19,7 @@
 #include "widgets/spinbuttons.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
+#include "windows/horse/horsecharts.h"
 
 namespace havrion {
 namespace {
@@ -182,7 +179,6 @@ void HorseAllocationPage::setup()
     imgNutrients = ui->imgAllocationNutrients;
     gbRationProfile = ui->gbRationProfile;
     PrisLbl = ui->PrisLbl;
-    FeedCompChart = ui->FeedCompChart;
     gbFeedDMAllocation = ui->gbFeedDMAllocation;
     imgTotalDMAllocation = ui->imgTotalDMAllocation;
     lblDMinRation = ui->lblDMinRation;
@@ -193,13 +189,9 @@ void HorseAllocationPage::setup()
     otAllocations->setItemDelegateForColumn(
         1, new AllocationAmountDelegate(QStringLiteral("otAllocationNumField"), otAllocations));
     otAllocations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_pie = new QPieSeries;
-    auto *chart = new QChart;
-    chart->addSeries(m_pie);
-    chart->legend()->hide();
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundVisible(false);
-    FeedCompChart->setChart(chart);
+    const Result<HorseChartMaker *> &charts = HorseCharts();
+    FeedCompChart = PlaceHorseChart(charts ? charts.value()->newPieChart(ui->FeedCompChartPane) : nullptr,
+                                    ui->FeedCompChartPane, QStringLiteral("FeedCompChart"), charts.error());
 
     connect(m_model, &AllocationModel::amountStored, this, &HorseAllocationPage::amountEdited);
     connect(Spinner, &TSpinButtons::upClicked, this, [this] { spin(true); });
@@ -301,12 +293,8 @@ void HorseAllocationPage::showRationProfile()
     gbRationProfile->setStyleSheet(profile.verdictWarning
                                        ? QStringLiteral("QGroupBox { color: red; font-weight: bold; }")
                                        : QStringLiteral("QGroupBox { color: black; font-weight: normal; }"));
-    m_pie->clear();
-    for (const DietPieSlice &s : profile.slices) {
-        QPieSlice *slice = m_pie->append(QString(s.label).replace(QLatin1Char('\r'), QLatin1Char('\n')), s.percent);
-        slice->setColor(s.colour);
-        slice->setLabelVisible(true);
-    }
+    if (FeedCompChart)
+        HorseCharts().value()->setPieSlices(FeedCompChart, profile.slices);
 }
 
 void HorseAllocationPage::drawDMAllocation()

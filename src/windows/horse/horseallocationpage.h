@@ -12,11 +12,9 @@
 
 #include "widgets/entergrid.h"
 
-class QChartView;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QPieSeries;
 class QPushButton;
 
 namespace Ui {
@@ -111,7 +109,7 @@ private:
     QLabel *imgNutrients;
     QGroupBox *gbRationProfile;
     QLabel *PrisLbl;
-    QChartView *FeedCompChart;
+    QWidget *FeedCompChart;  // the ration's pie; nullptr without the chart library
     QGroupBox *gbFeedDMAllocation;
     QLabel *imgTotalDMAllocation;
     QLabel *lblDMinRation;
@@ -131,7 +129,6 @@ private:
     std::unique_ptr<THestFeedingSource> m_own;  // set when the page made its own source
     HorseAllocationSource &m_source;
     AllocationModel *m_model;
-    QPieSeries *m_pie;
     QImage m_dmBar;
 };
 

@@ -1,21 +1,15 @@
 #include "windows/horse/horseweighingspage.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QDateEdit>
-#include <QDateTimeAxis>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPrinter>
-#include <QScatterSeries>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextBrowser>
-#include <QValueAxis>
 
 #include "feeds/feedtexts.h"
 #include "foundation/clock.h"
@@ -32,6 +26,7 @@
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
+#include "windows/horse/horsecharts.h"
 #include "windows/horse/horsestoreprompts.h"
 
 namespace havrion {
@@ -73,90 +68,6 @@ public:
             model->setData(index, line->text(), Qt::EditRole);
     }
 };
-
-QList<QPointF> pointsOf(const QList<WeightPoint> &points)
-{
-    QList<QPointF> out;
-    out.reserve(points.size());
-    for (const WeightPoint &p : points)
-        out.append(QPointF(double(QDateTime(p.first, QTime(12, 0)).toMSecsSinceEpoch()), p.second));
-    return out;
-}
-
-// The chart of the rules' figures: weighings red with circles, the band blue, today's
-// theoretical weight an orange triangle; dates "MM.yy" below, kilos from 0 at the left.
-QChart *makeChart(const WeightChart &c)
-{
-    auto *chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->hide();
-    chart->setTitle(c.title);
-    chart->setBackgroundBrush(QColor(240, 240, 255));
-    chart->setPlotAreaBackgroundBrush(Qt::white);
-    chart->setPlotAreaBackgroundVisible(true);
-    chart->setMargins(QMargins(4, 4, 12, 4));
-
-    auto *axisX = new QDateTimeAxis;
-    axisX->setFormat(QStringLiteral("MM.yy"));
-    auto *axisY = new QValueAxis;
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-
-    auto add = [&](QXYSeries *series) {
-        chart->addSeries(series);
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-    };
-    auto *Series1 = new QLineSeries;
-    Series1->setName(QStringLiteral("Series1"));
-    Series1->setPen(QPen(Qt::red, 2));
-    Series1->setPointsVisible(true);
-    Series1->append(pointsOf(c.weighings));
-    if (c.young) {
-        auto *Series2 = new QLineSeries;
-        Series2->setName(QStringLiteral("Series2"));
-        Series2->setPen(QPen(Qt::blue, 1));
-        Series2->append(pointsOf(c.bandLow));
-        auto *Series3 = new QLineSeries;
-        Series3->setName(QStringLiteral("Series3"));
-        Series3->setPen(QPen(Qt::blue, 1));
-        Series3->append(pointsOf(c.bandHigh));
-        add(Series2);
-        add(Series3);
-    }
-    add(Series1);
-    if (c.young) {
-        auto *Series6 = new QScatterSeries;
-        Series6->setName(QStringLiteral("Series6"));
-        Series6->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
-        Series6->setMarkerSize(12);
-        Series6->setColor(QColor(255, 128, 0));
-        Series6->setBorderColor(QColor(255, 128, 0));
-        Series6->append(pointsOf({c.todayTheoretical}));
-        add(Series6);
-    }
-    // Weighings before the band's first day (or long ago) stay in view.
-    QDate first = c.weighings.isEmpty() ? c.bottomMax : c.weighings.first().first;
-    for (const WeightPoint &p : c.weighings)
-        first = qMin(first, p.first);
-    if (!c.bandLow.isEmpty())
-        first = qMin(first, c.bandLow.first().first);
-    QDate last = c.bottomMax;
-    for (const WeightPoint &p : c.weighings)
-        last = qMax(last, p.first);
-    axisX->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(23, 59)));
-    axisY->setRange(0, qMax(1.0, c.leftMax));
-    // Round kilos on the left axis: about five steps of 10, 25, 50, 100, ... kg from 0.
-    double step = 10;
-    for (const double s : {10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0})
-        if (c.leftMax / s >= 4)
-            step = s;
-    axisY->setTickType(QValueAxis::TicksDynamic);
-    axisY->setTickAnchor(0);
-    axisY->setTickInterval(step);
-    return chart;
-}
 
 }  // namespace
 
@@ -253,11 +164,11 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, Q
     ui->otWeights->setColumnWidth(1, 100);
     ui->otWeights->verticalHeader()->setDefaultSectionSize(22);
 
-    VektGraf = new QChartView(ui->grbVektgrafikk);
-    VektGraf->setObjectName(QStringLiteral("VektGraf"));
-    VektGraf->setRenderHint(QPainter::Antialiasing);
-    VektGraf->setMinimumSize(360, 240);
-    ui->lay_grbVektgrafikk->addWidget(VektGraf);
+    const Result<HorseChartMaker *> &charts = HorseCharts();
+    VektGraf = PlaceHorseChart(charts ? charts.value()->newWeightChart(ui->grbVektgrafikk) : nullptr,
+                               ui->grbVektgrafikk, QStringLiteral("VektGraf"), charts.error());
+    if (VektGraf)
+        VektGraf->setMinimumSize(360, 240);
 
     ui->gbWeightHelp->hide();
     ui->paBodyWeight->hide();
@@ -354,9 +265,8 @@ void HorseWeighingsPage::GenerateWeightGraph()
     if (!c.shown)
         return;
     ui->grbVektgrafikk->setTitle(c.caption);
-    QChart *old = VektGraf->chart();
-    VektGraf->setChart(makeChart(c));
-    delete old;
+    if (VektGraf)
+        HorseCharts().value()->setWeightChart(VektGraf, c);
 }
 
 bool HorseWeighingsPage::chartShown() const { return m_horse->alive() && ui->grbVektgrafikk->isVisibleTo(this); }
@@ -365,11 +275,8 @@ QImage HorseWeighingsPage::chartPicture() const
 {
     // Drawn at a fixed size from the horse, so the picture does not depend on the
     // window's size or on the page being in view.
-    QChartView view;
-    view.setRenderHint(QPainter::Antialiasing);
-    view.setChart(makeChart(WeightChartOf(*m_horse, today())));
-    view.resize(800, 500);
-    return view.grab().toImage();
+    const Result<HorseChartMaker *> &charts = HorseCharts();
+    return charts ? charts.value()->weightChartPicture(WeightChartOf(*m_horse, today()), QSize(800, 500)) : QImage();
 }
 
 bool HorseWeighingsPage::SaveWeightGraphFile(bool tell)
@@ -380,6 +287,11 @@ bool HorseWeighingsPage::SaveWeightGraphFile(bool tell)
         return false;
     }
     const QImage picture = chartPicture();
+    if (picture.isNull()) {
+        // Without the chart library there is no chart to write.
+        userMessages().warning(HorseChartMissingText(HorseCharts().error()));
+        return false;
+    }
     QGuiApplication::clipboard()->setImage(picture);
     const QString base = WeightGraphBaseName(*m_horse);
     if (!base.isEmpty()) {

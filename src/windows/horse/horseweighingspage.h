@@ -10,8 +10,6 @@
 #include <QWidget>
 #include <memory>
 
-class QChartView;
-
 namespace Ui {
 class HorseWeighingsPage;
 }
@@ -102,7 +100,7 @@ private:
     std::unique_ptr<Ui::HorseWeighingsPage> ui;
     std::unique_ptr<WeighingsSource> m_horse;
     WeighingsModel *m_model;
-    QChartView *VektGraf;
+    QWidget *VektGraf;  // the weight chart; nullptr without the chart library
 };
 
 }  // namespace havrion

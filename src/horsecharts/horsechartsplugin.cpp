@@ -1,0 +1,170 @@
+// The horse window's charts, drawn by Qt Charts: a library of its own, loaded by the pages
+// the first time they need a chart (windows/horse/horsecharts.h), so that the program's
+// start does not load Qt Charts and its OpenGL libraries. It uses the core's chart
+// figures as they are and links nothing of the program.
+
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QObject>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include "horses/hestforing.h"
+#include "horses/weighingrules.h"
+#include "windows/horse/horsecharts.h"
+
+namespace havrion {
+namespace {
+
+QList<QPointF> pointsOf(const QList<WeightPoint> &points)
+{
+    QList<QPointF> out;
+    out.reserve(points.size());
+    for (const WeightPoint &p : points)
+        out.append(QPointF(double(QDateTime(p.first, QTime(12, 0)).toMSecsSinceEpoch()), p.second));
+    return out;
+}
+
+// The chart of the rules' figures: weighings red with circles, the band blue, today's
+// theoretical weight an orange triangle; dates "MM.yy" below, kilos from 0 at the left.
+QChart *makeChart(const WeightChart &c)
+{
+    auto *chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    chart->setTitle(c.title);
+    chart->setBackgroundBrush(QColor(240, 240, 255));
+    chart->setPlotAreaBackgroundBrush(Qt::white);
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->setMargins(QMargins(4, 4, 12, 4));
+
+    auto *axisX = new QDateTimeAxis;
+    axisX->setFormat(QStringLiteral("MM.yy"));
+    auto *axisY = new QValueAxis;
+    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    auto add = [&](QXYSeries *series) {
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+    };
+    auto *Series1 = new QLineSeries;
+    Series1->setName(QStringLiteral("Series1"));
+    Series1->setPen(QPen(Qt::red, 2));
+    Series1->setPointsVisible(true);
+    Series1->append(pointsOf(c.weighings));
+    if (c.young) {
+        auto *Series2 = new QLineSeries;
+        Series2->setName(QStringLiteral("Series2"));
+        Series2->setPen(QPen(Qt::blue, 1));
+        Series2->append(pointsOf(c.bandLow));
+        auto *Series3 = new QLineSeries;
+        Series3->setName(QStringLiteral("Series3"));
+        Series3->setPen(QPen(Qt::blue, 1));
+        Series3->append(pointsOf(c.bandHigh));
+        add(Series2);
+        add(Series3);
+    }
+    add(Series1);
+    if (c.young) {
+        auto *Series6 = new QScatterSeries;
+        Series6->setName(QStringLiteral("Series6"));
+        Series6->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+        Series6->setMarkerSize(12);
+        Series6->setColor(QColor(255, 128, 0));
+        Series6->setBorderColor(QColor(255, 128, 0));
+        Series6->append(pointsOf({c.todayTheoretical}));
+        add(Series6);
+    }
+    // Weighings before the band's first day (or long ago) stay in view.
+    QDate first = c.weighings.isEmpty() ? c.bottomMax : c.weighings.first().first;
+    for (const WeightPoint &p : c.weighings)
+        first = qMin(first, p.first);
+    if (!c.bandLow.isEmpty())
+        first = qMin(first, c.bandLow.first().first);
+    QDate last = c.bottomMax;
+    for (const WeightPoint &p : c.weighings)
+        last = qMax(last, p.first);
+    axisX->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(23, 59)));
+    axisY->setRange(0, qMax(1.0, c.leftMax));
+    // Round kilos on the left axis: about five steps of 10, 25, 50, 100, ... kg from 0.
+    double step = 10;
+    for (const double s : {10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0})
+        if (c.leftMax / s >= 4)
+            step = s;
+    axisY->setTickType(QValueAxis::TicksDynamic);
+    axisY->setTickAnchor(0);
+    axisY->setTickInterval(step);
+    return chart;
+}
+
+}  // namespace
+
+class HorseChartsPlugin : public QObject, public HorseChartMaker {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID HavrionHorseChartMaker_iid FILE "horsechartsplugin.json")
+    Q_INTERFACES(havrion::HorseChartMaker)
+public:
+    QWidget *newPieChart(QWidget *parent) override
+    {
+        auto *view = new QChartView(parent);
+        auto *chart = new QChart;
+        chart->addSeries(new QPieSeries);
+        chart->legend()->hide();
+        chart->setAnimationOptions(QChart::NoAnimation);
+        chart->setBackgroundVisible(false);
+        view->setChart(chart);
+        return view;
+    }
+
+    void setPieSlices(QWidget *pieChart, const std::vector<DietPieSlice> &slices) override
+    {
+        auto *view = qobject_cast<QChartView *>(pieChart);
+        auto *pie = view ? qobject_cast<QPieSeries *>(view->chart()->series().value(0)) : nullptr;
+        if (!pie)
+            return;
+        pie->clear();
+        for (const DietPieSlice &s : slices) {
+            QPieSlice *slice = pie->append(QString(s.label).replace(QLatin1Char('\r'), QLatin1Char('\n')), s.percent);
+            slice->setColor(s.colour);
+            slice->setLabelVisible(true);
+        }
+    }
+
+    QWidget *newWeightChart(QWidget *parent) override
+    {
+        auto *view = new QChartView(parent);
+        view->setRenderHint(QPainter::Antialiasing);
+        return view;
+    }
+
+    void setWeightChart(QWidget *weightChart, const WeightChart &chart) override
+    {
+        auto *view = qobject_cast<QChartView *>(weightChart);
+        if (!view)
+            return;
+        QChart *old = view->chart();
+        view->setChart(makeChart(chart));
+        delete old;
+    }
+
+    QImage weightChartPicture(const WeightChart &chart, const QSize &size) override
+    {
+        QChartView view;
+        view.setRenderHint(QPainter::Antialiasing);
+        view.setChart(makeChart(chart));
+        view.resize(size);
+        return view.grab().toImage();
+    }
+};
+
+}  // namespace havrion
+
+#include "horsechartsplugin.moc"

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <dlfcn.h>
+#include <zlib.h>
+
+#include "horses/hestforing.h"
+#include "horses/weighingrules.h"
+#include "windows/horse/horsecharts.h"
+
+namespace havrion {
+namespace {
+
+// The library the program finds (built beside the tests) draws both charts.
+TEST(HorseChartLibraryTest, TheProgramsFoldersHoldTheLibraryThatDrawsBothCharts)
+{
+    const Result<HorseChartMaker *> &charts = HorseCharts();
+    ASSERT_TRUE(charts) << charts.error().toStdString();
+    EXPECT_EQ(&HorseCharts(), &charts) << "loaded once";
+
+    QWidget holder;
+    new QVBoxLayout(&holder);
+    QWidget *pie = PlaceHorseChart(charts.value()->newPieChart(&holder), &holder, QStringLiteral("Pie"), QString());
+    auto *view = qobject_cast<QChartView *>(pie);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), QStringLiteral("Pie"));
+    EXPECT_EQ(holder.layout()->indexOf(view), 0);
+    charts.value()->setPieSlices(pie, {{QStringLiteral("Hooi\r80 %"), 80, QColor(Qt::green)},
+                                       {QStringLiteral("Haver"), 20, QColor(Qt::yellow)}});
+    auto *series = qobject_cast<QPieSeries *>(view->chart()->series().value(0));
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 2);
+    EXPECT_EQ(series->slices().at(0)->label(), QStringLiteral("Hooi\n80 %"));
+    EXPECT_EQ(series->slices().at(0)->color(), QColor(Qt::green));
+    EXPECT_TRUE(series->slices().at(1)->isLabelVisible());
+    charts.value()->setPieSlices(pie, {{QStringLiteral("Hooi"), 100, QColor(Qt::green)}});
+    EXPECT_EQ(series->count(), 1) << "the slices are replaced, not added to";
+
+    WeightChart figures;
+    figures.shown = true;
+    figures.title = QStringLiteral("Blesen");
+    figures.leftMax = 600;
+    figures.bottomMax = QDate(2026, 12, 13);
+    figures.weighings = {{QDate(2026, 1, 10), 510}, {QDate(2026, 6, 1), 525}};
+    QWidget *weight = charts.value()->newWeightChart(&holder);
+    charts.value()->setWeightChart(weight, figures);
+    auto *weightView = qobject_cast<QChartView *>(weight);
+    ASSERT_NE(weightView, nullptr);
+    EXPECT_EQ(weightView->chart()->title(), QStringLiteral("Blesen"));
+    ASSERT_EQ(weightView->chart()->series().size(), 1);
+    EXPECT_EQ(weightView->chart()->series().at(0)->name(), QStringLiteral("Series1"));
+    const QImage picture = charts.value()->weightChartPicture(figures, QSize(400, 250));
+    EXPECT_EQ(picture.size(), QSize(400, 250));
+}
+
+// A folder without a usable library: the load gives the reason, and the page gets a plain
+// label telling it where the chart would be.
+struct MissingLibraryCase {
+    const char *name;
+    enum { NoFile, TextFile, OtherLibrary } file;
+    const char *reasonHas;  // part of the reason, empty: any reason
+};
+
+class HorseChartLibraryMissingTest : public ::testing::TestWithParam<MissingLibraryCase> {};
+
+TEST_P(HorseChartLibraryMissingTest, GivesTheReasonAndAPlainPage)
+{
+    const MissingLibraryCase &c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(HorseChartLibraryName());
+    if (c.file == MissingLibraryCase::TextFile) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a library\n");
+    } else if (c.file == MissingLibraryCase::OtherLibrary) {
+        // A real shared library that is no Qt plugin: the one zlib's compress() lives in.
+        Dl_info where{};
+        ASSERT_NE(dladdr(reinterpret_cast<void *>(&compress), &where), 0);
+        ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(where.dli_fname), file));
+    }
+
+    const Result<HorseChartMaker *> charts = LoadHorseCharts({folder.path()});
+    ASSERT_FALSE(charts);
+    EXPECT_FALSE(charts.error().isEmpty());
+    EXPECT_TRUE(charts.error().contains(QString::fromUtf8(c.reasonHas))) << charts.error().toStdString();
+
+    QWidget holder;
+    new QVBoxLayout(&holder);
+    EXPECT_EQ(PlaceHorseChart(nullptr, &holder, QStringLiteral("VektGraf"), charts.error()), nullptr);
+    auto *missing = holder.findChild<QLabel *>(QStringLiteral("VektGrafMissing"));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->text(), HorseChartMissingText(charts.error()));
+    EXPECT_EQ(holder.findChild<QChartView *>(), nullptr);
+}
+
+const MissingLibraryCase kMissingLibraryCases[] = {
+    {"NoFile", MissingLibraryCase::NoFile, "libhavrion_horsecharts.so was not found"},
+    {"TextFile", MissingLibraryCase::TextFile, "libhavrion_horsecharts.so"},
+    {"OtherLibrary", MissingLibraryCase::OtherLibrary, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, HorseChartLibraryMissingTest, ::testing::ValuesIn(kMissingLibraryCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace havrion
