@@ -18,6 +18,7 @@
 #include "feedcollection_benchdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/forlistestart.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds_xml/feed.h"
 #include "foundation/nationaltables.h"
@@ -115,10 +116,12 @@ World &world()
     return *g_world;
 }
 
+// Closes the list's window without its close question: the list as it stands counts as
+// unchanged (kept as the window's start is, without hashing its feeds).
 void closeWindow(TForListe &list)
 {
     if (TForListeInfo *w = ForListeWindows::windowOf(list)) {
-        list.StartCheckSum = list.CheckSum();
+        KeepForListeStart(list);
         ForListeWindows::subWindowOf(w)->close();
         bench::runUntilIdle();
     }
