@@ -171,13 +171,20 @@ void BM_FirstOpenOfGuarantyListReadOnDemand(benchmark::State &state)
 {
     World &w = world();
     const QString file = w.dir.filePath(QStringLiteral("guaranty-on-demand.hvf"));
-    w.collectionGuaranty().writeToFile(file);
+    if (!w.collectionGuaranty().writeToFile(file)) {
+        state.SkipWithError("the guaranty list could not be written");
+        return;
+    }
     bench::IterationTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         auto list = std::make_unique<TForListe>();
-        list->LoadFromFileOnDemand(file, {});
+        const bool read = bool(list->LoadFromFileOnDemand(file, {}));
         state.ResumeTiming();
+        if (!read) {
+            state.SkipWithError("the guaranty list could not be read");
+            break;
+        }
         times.start();
         TForListeInfo *window = w.windows->open(*list);
         World::paint(window);
