@@ -18,6 +18,7 @@
 #include "feedcollection_benchdata.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/forlistestart.h"
 #include "feeds/initfeedsystem.h"
 #include "feeds_xml/feed.h"
 #include "foundation/nationaltables.h"
@@ -115,10 +116,12 @@ World &world()
     return *g_world;
 }
 
+// Closes the list's window without its close question: the list as it stands counts as
+// unchanged (kept as the window's start is, without hashing its feeds).
 void closeWindow(TForListe &list)
 {
     if (TForListeInfo *w = ForListeWindows::windowOf(list)) {
-        list.StartCheckSum = list.CheckSum();
+        KeepForListeStart(list);
         ForListeWindows::subWindowOf(w)->close();
         bench::runUntilIdle();
     }
@@ -168,13 +171,20 @@ void BM_FirstOpenOfGuarantyListReadOnDemand(benchmark::State &state)
 {
     World &w = world();
     const QString file = w.dir.filePath(QStringLiteral("guaranty-on-demand.hvf"));
-    w.collectionGuaranty().writeToFile(file);
+    if (!w.collectionGuaranty().writeToFile(file)) {
+        state.SkipWithError("the guaranty list could not be written");
+        return;
+    }
     bench::IterationTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         auto list = std::make_unique<TForListe>();
-        list->LoadFromFileOnDemand(file, {});
+        const bool read = bool(list->LoadFromFileOnDemand(file, {}));
         state.ResumeTiming();
+        if (!read) {
+            state.SkipWithError("the guaranty list could not be read");
+            break;
+        }
         times.start();
         TForListeInfo *window = w.windows->open(*list);
         World::paint(window);

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "feeds/feedtexts.h"
+#include "feeds/forlistestart.h"
 #include "feeds_xml/feedlist.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
@@ -749,7 +750,7 @@ QString TForListe::WindowCaption() const
 void TForListe::BeginWindowEditing()
 {
     m_filNavn = GenerateDefaultFileName();
-    StartCheckSum = CheckSum();
+    KeepForListeStart(*this);
 }
 
 void TForListe::OpprettfrmFeedCalc_Child()

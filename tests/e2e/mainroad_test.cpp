@@ -2424,5 +2424,48 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
     }
 }
 
+// ---- The guaranty list's close question ---------------------------------------------------------
+
+// The guaranty list the start made opens in its window; a feed ticked in its tree makes the
+// close ask, the tick taken back again closes the window without a question.
+TEST(MainRoadGuarantyList, ATickAsksAtCloseAndATickTakenBackDoesNot)
+{
+    using Answer = UserMessages::Answer;
+    DutchFreshRun run;
+    RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(program.ok());
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : program.reg().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    ASSERT_NE(guaranty, nullptr);
+    ASSERT_GT(guaranty->AntallFor(), 0);
+    guaranty->OpprettfrmForListeChild();
+    QMdiSubWindow *sub = program.main().mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    auto *tree = control<QTreeView>(sub->widget(), "tvFeeds");
+    const QString feedName = guaranty->GetFor(0)->Fornavn();
+    const auto tick = [&] {
+        QAbstractItemModel *model = tree->model();
+        const QModelIndexList found =
+            model->match(model->index(0, 0), Qt::DisplayRole, feedName, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        for (QModelIndex p = found.first().parent(); p.isValid(); p = p.parent())
+            tree->expand(p);
+        tree->scrollTo(found.first());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(found.first()).center());
+    };
+    tick();
+    EXPECT_TRUE(guaranty->GetFor(0)->Valgt());
+    run.messages.answers = {Answer::Cancel};
+    EXPECT_FALSE(sub->close());
+    EXPECT_EQ(run.messages.texts(QStringLiteral("question")).size(), 1);
+    run.messages.records.clear();
+    tick();
+    EXPECT_FALSE(guaranty->GetFor(0)->Valgt());
+    EXPECT_TRUE(sub->close());
+    EXPECT_TRUE(run.messages.texts(QStringLiteral("question")).isEmpty());
+}
+
 }  // namespace
 }  // namespace havrion::test

@@ -8,6 +8,7 @@
 
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
+#include "feeds/forlistestart.h"
 #include "feeds_xml/feedlist.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
@@ -678,14 +679,16 @@ TEST_F(ForListeTest, WindowsOpenThroughTheWindowOpening)
     EXPECT_EQ(list->WindowCaption(), QStringLiteral("Garantievoederlijst:  Winter"));
     list->BeginWindowEditing();
     EXPECT_EQ(list->ForListeFilNavn(), feeds() + QStringLiteral("Winter.hvf"));
-    EXPECT_EQ(list->StartCheckSum, list->CheckSum());
+    EXPECT_FALSE(ForListeChangedSinceStart(*list));
 
     // The list asks its window for the editor's values by a signal, and dates the change.
     QSignalSpy wanted(list.get(), &TForListe::controlsWanted);
     list->ControlsToForliste();
     EXPECT_EQ(wanted.count(), 1);
     EXPECT_EQ(list->EndretDato(), QDateTime(fixed.today(), QTime(0, 0)));
-    EXPECT_EQ(list->StartCheckSum, list->CheckSum());  // no edit: no save question
+    EXPECT_FALSE(ForListeChangedSinceStart(*list));  // no edit: no save question
+    list->GetFor(0)->SetPris(list->GetFor(0)->Pris() + 1);
+    EXPECT_TRUE(ForListeChangedSinceStart(*list));
 
     Owner horse(ForListeOwner::Horse, QStringLiteral("Bles"));
     auto *horseList = new TForListe(&horse);

@@ -12,6 +12,7 @@
 #include "feeds/for.h"
 #include "feeds/forlistecommands.h"
 #include "feeds/forlistegenerator.h"
+#include "feeds/forlistestart.h"
 #include "feeds/newfeedrules.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/countries.h"
@@ -326,8 +327,9 @@ void TForListeInfo::pcFeedlistChange()
     }
 }
 
-// The close question (MdiChildWindow): the list against its checksum at the window's start.
-bool TForListeInfo::isModified() const { return m_list && m_list->CheckSum() != m_list->StartCheckSum; }
+// The close question (MdiChildWindow): the list against what it held at the window's start
+// or its last save.
+bool TForListeInfo::isModified() const { return m_list && ForListeChangedSinceStart(*m_list); }
 
 QString TForListeInfo::closeQuestionName() const { return m_list ? m_list->ForlisteNavn() : QString(); }
 
@@ -352,7 +354,7 @@ void TForListeInfo::miSaveListClick()
         return;
     m_list->ControlsToForliste();
     if (LagreForliste(*m_list)) {
-        m_list->StartCheckSum = m_list->CheckSum();
+        KeepForListeStart(*m_list);
         saveSnapshot();
     }
 }

@@ -84,13 +84,37 @@ THorseNutrientGraphicsPage::~THorseNutrientGraphicsPage() = default;
 
 void THorseNutrientGraphicsPage::enterPage()
 {
-    DrawNutrientGraphics();
+    // The two pictures are drawn only for a tab that shows one; the diet-help tab (where
+    // the page starts) does not, and a graphic tab chosen later draws them anyway.
+    if (currentWidget() == ui->tsForplanSoyler || currentWidget() == ui->tsNutrientContribution)
+        DrawNutrientGraphics();
+    else
+        m_picturesStale = true;
     tsDiethelpShow();
     ui->paNutrientInfo->hide();
 }
 
+void THorseNutrientGraphicsPage::ensurePictures()
+{
+    if (m_picturesStale)
+        DrawNutrientGraphics();
+}
+
+const QImage &THorseNutrientGraphicsPage::supplyPicture()
+{
+    ensurePictures();
+    return m_supply;
+}
+
+const QImage &THorseNutrientGraphicsPage::contributionPicture()
+{
+    ensurePictures();
+    return m_contribution;
+}
+
 void THorseNutrientGraphicsPage::DrawNutrientGraphics()
 {
+    m_picturesStale = false;
     const NutrientGraphicsValues values = m_source->values(m_shop);
     if (m_source->hasRequirement())
         DrawSupplyGraphic(m_supply, values, tabText(indexOf(ui->tsForplanSoyler)));
@@ -193,6 +217,7 @@ bool THorseNutrientGraphicsPage::printPictures(QPrinter *printer, bool askUser)
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
+    ensurePictures();
     QPainter painter;
     if (!painter.begin(printer))
         return false;
@@ -203,6 +228,7 @@ bool THorseNutrientGraphicsPage::printPictures(QPrinter *printer, bool askUser)
 
 void THorseNutrientGraphicsPage::copyPicture(bool contribution)
 {
+    ensurePictures();
     QGuiApplication::clipboard()->setImage(contribution ? m_contribution : m_supply);
 }
 
@@ -213,6 +239,7 @@ QString THorseNutrientGraphicsPage::savePicture(bool contribution)
     const QString file = userMessages().saveFileName(QString(), QDir(folder).filePath(name), QStringLiteral("*.jpg"));
     if (file.isEmpty())
         return {};
+    ensurePictures();
     if (const Outcome done = SaveImageAsJpeg(contribution ? m_contribution : m_supply, file); !done) {
         userMessages().error(done.error());
         return {};
@@ -224,6 +251,7 @@ QString THorseNutrientGraphicsPage::mailPicture(bool contribution)
 {
     const QString file = preferencesOrDefaults().TempDirectory() +
                          NutrientPictureFileName(contribution, m_source->horseName(), clock().today());
+    ensurePictures();
     if (const Outcome done = SaveImageAsJpeg(contribution ? m_contribution : m_supply, file); !done) {
         userMessages().error(done.error());
         return {};

@@ -54,8 +54,9 @@ public:
     // Writes the picture into the temp folder and hands it to the mail; the path written.
     QString mailPicture(bool contribution);
 
-    const QImage &supplyPicture() const { return m_supply; }
-    const QImage &contributionPicture() const { return m_contribution; }
+    // The pictures as the graphic tabs show them (drawn now when they are not yet).
+    const QImage &supplyPicture();
+    const QImage &contributionPicture();
 
 private:
     void showHelpPage(const QString &html);
@@ -67,6 +68,10 @@ private:
     QImage m_contribution;  // BitMap2
     bool m_shop = false;
     bool m_drawing = false;
+    // The pictures are not drawn for the values of the last entry: the page was entered on
+    // a tab that shows neither, they are drawn when one is shown or asked for.
+    bool m_picturesStale = false;
+    void ensurePictures();
 };
 
 }  // namespace havrion

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeView>
+#include <functional>
 
 #include "feeds/forlistecommands.h"
 #include "foundation/preferences.h"
@@ -590,6 +591,107 @@ TEST_F(ForListeInfoTest, EditCalculationObjectShowsTheChosenSettingWithoutASetti
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(messages().texts(QStringLiteral("information")).size(), 1);
     SetGlobalEPList(nullptr);
+}
+
+// ---- Close question after edits made through the window ----------------------------------------
+
+// What the user does in the window before closing it, and whether the close then asks.
+enum class WindowEdit { Nothing, Category, Price, PriceBack, Tick, TickBack };
+struct CloseCase {
+    const char *name;
+    WindowEdit edit;
+    bool asked;
+};
+
+class ForListeInfoCloseQuestion : public ForListeInfoTest, public ::testing::WithParamInterface<CloseCase> {
+protected:
+    // Opens the feed in the editor, lets `change` work on the editor and confirms with OK.
+    static void editFeed(TForListeInfo *w, const QString &name, const std::function<void()> &change)
+    {
+        openFeed(w, name);
+        ASSERT_TRUE(test::showsFeedEditor(w));
+        change();
+        test::click(w, "btnOKFeedEditor");
+    }
+    static void setCategory(TForListeInfo *w, int index)
+    {
+        editFeed(w, QStringLiteral("Weidehooi"),
+                 [w, index] { test::control<QComboBox>(w, "ForTypeBox")->setCurrentIndex(index); });
+    }
+    static void setPrice(TForListeInfo *w, double price)
+    {
+        editFeed(w, QStringLiteral("Haver"),
+                 [w, price] { test::control<QDoubleSpinBox>(w, "PrisFelt")->setValue(price); });
+    }
+};
+
+TEST_P(ForListeInfoCloseQuestion, AskedExactlyWhenTheListChanged)
+{
+    TForListeInfo *w = open(loose());
+    // The editor's OK stores a feed as the editor holds it (the brand in capitals, for
+    // one): both feeds go through it once and the list is saved, so that an edit made
+    // back is the list as saved.
+    editFeed(w, QStringLiteral("Haver"), [] {});
+    editFeed(w, QStringLiteral("Weidehooi"), [] {});
+    test::control<QAction>(w, "miSaveList")->trigger();
+    ASSERT_TRUE(messages().records.empty());
+    const int checkSumAtStart = loose().CheckSum();
+    const double price = loose().FinnForNodeFraNavn(QStringLiteral("Haver"))->Pris();
+    const int category = loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Fortype();
+    switch (GetParam().edit) {
+    case WindowEdit::Nothing: break;
+    case WindowEdit::Category: setCategory(w, category + 1); break;
+    case WindowEdit::Price: setPrice(w, price + 1.5); break;
+    case WindowEdit::PriceBack: {
+        // Set back on the feed itself: an OK in the editor stores more of the feed than its
+        // price, so a price typed back there does not give the feed as it was.
+        TFor *haver = loose().FinnForNodeFraNavn(QStringLiteral("Haver"));
+        haver->SetPris(price + 1.5);
+        haver->SetPris(price);
+        break;
+    }
+    case WindowEdit::Tick: clickFeed(w, QStringLiteral("Haver")); break;
+    case WindowEdit::TickBack:
+        clickFeed(w, QStringLiteral("Haver"));
+        clickFeed(w, QStringLiteral("Haver"));
+        break;
+    }
+    // As the list's checksum tells it.
+    EXPECT_EQ(loose().CheckSum() != checkSumAtStart, GetParam().asked);
+    messages().answers = {Answer::Cancel};
+    EXPECT_EQ(closeWindow(w), !GetParam().asked);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              GetParam().asked ? QStringList{QStringLiteral("Winterrantsoen: Opslaan bijgewerkte informatie?")}
+                               : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ForListeInfoCloseQuestion,
+                         ::testing::Values(CloseCase{"Nothing", WindowEdit::Nothing, false},
+                                           CloseCase{"FeedEdited", WindowEdit::Category, true},
+                                           CloseCase{"PriceChanged", WindowEdit::Price, true},
+                                           CloseCase{"PriceChangedBack", WindowEdit::PriceBack, false},
+                                           CloseCase{"FeedTicked", WindowEdit::Tick, true},
+                                           CloseCase{"FeedTickedAndUnticked", WindowEdit::TickBack, false}),
+                         [](const ::testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+
+// A save from the window's menu is the new start: changes after it are asked about, an
+// edit back to what was saved is not.
+TEST_F(ForListeInfoTest, SavingFromTheMenuStartsTheCloseQuestionAfresh)
+{
+    TForListeInfo *w = open(loose());
+    clickFeed(w, QStringLiteral("Haver"));
+    test::control<QAction>(w, "miSaveList")->trigger();
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty());
+    clickFeed(w, QStringLiteral("Haver"));
+    clickFeed(w, QStringLiteral("Haver"));
+    EXPECT_TRUE(closeWindow(w));
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
+
+    w = open(loose());
+    clickFeed(w, QStringLiteral("Haver"));  // unticked: the saved list had it ticked
+    messages().answers = {Answer::Cancel};
+    EXPECT_FALSE(closeWindow(w));
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
 }
 
 }  // namespace

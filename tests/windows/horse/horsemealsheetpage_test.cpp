@@ -27,6 +27,7 @@
 #include "windows/common/reportview.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsefeedchoicepage.h"
+#include "windows/horse/horsenutrientgraphicspage.h"
 #include "windows/shop/shophorsewindow.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
@@ -255,6 +256,27 @@ TEST_F(MealSheetPageTest, APictureIsCopiedSavedAndAMissingHelpFileIsSaid)
     EXPECT_TRUE(
         messages().texts(QStringLiteral("warning")).last().startsWith(QStringLiteral("Bestand niet gevonden ")));
     EXPECT_FALSE(control<QWidget>(window, "paNutrientInfo")->isVisible());
+}
+
+// The page entered on its diet-help tab draws no picture then; a picture asked for or a
+// graphic tab shown has it drawn for the ration as it stands.
+TEST_F(MealSheetPageTest, PicturesNotInViewAreDrawnWhenAskedForOrShown)
+{
+    TfrmHorseInfo *window = horseWindowPage(*m_env, "tsDiethelp");
+    ASSERT_TRUE(window);
+    auto *page = window->findChild<THorseNutrientGraphicsPage *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->currentWidget()->objectName(), QStringLiteral("tsDiethelp"));
+    EXPECT_EQ(page->contributionPicture().size(), QSize(kContributionGraphicWidth, kContributionGraphicHeight));
+    EXPECT_EQ(page->supplyPicture().size(), QSize(kSupplyGraphicWidth, kSupplyGraphicHeight));
+    page->setCurrentWidget(control<QWidget>(window, "tsForplanSoyler"));
+    EXPECT_EQ(control<QLabel>(window, "imgArk")->pixmap().size(), QSize(kSupplyGraphicWidth, kSupplyGraphicHeight));
+    // Entered again on the diet help: a picture copied is drawn first.
+    page->setCurrentWidget(control<QWidget>(window, "tsDiethelp"));
+    page->enterPage();
+    QApplication::clipboard()->clear();
+    page->copyPicture(true);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(kContributionGraphicWidth, kContributionGraphicHeight));
 }
 
 TEST_F(MealSheetPageTest, InShopModeTheShopsMealTimesButtonRefillsTheSheet)
