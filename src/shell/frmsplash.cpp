@@ -41,9 +41,9 @@ void whiteText(QLabel *label)
     label->setPalette(palette);
 }
 
-TClickLabel *clickLabel(QWidget *parent, const char *name)
+TClickLabel *clickLabel(QWidget *parent, const char *name, const QString &text)
 {
-    auto *l = new TClickLabel(QString(), parent);
+    auto *l = new TClickLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     whiteText(l);
     QFont font = l->font();
@@ -72,9 +72,9 @@ TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
     lblUserName->setObjectName(QStringLiteral("lblUserName"));
     whiteText(lblUserName);
     lblUserName->setGeometry(24, kHeight - 40, 400, 24);
-    lblStart = clickLabel(Panel1, "lblStart");
-    lblHjelp = clickLabel(Panel1, "lblHjelp");
-    lblClose = clickLabel(Panel1, "lblClose");
+    lblStart = clickLabel(Panel1, "lblStart", windowtexts::Start);
+    lblHjelp = clickLabel(Panel1, "lblHjelp", windowtexts::Help);
+    lblClose = clickLabel(Panel1, "lblClose", windowtexts::Sluiten);
     // The clickable labels stand at three quarters of the width.
     const int left = qRound(kWidth * 0.75);
     lblStart->setGeometry(left, 300, kWidth - left - 10, 36);
@@ -99,7 +99,6 @@ TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
         connect(m_main, &Tmainform::FormClick, this, &QWidget::hide);
     CentreOnScreen(this);
     LoadSplashPicture();
-    Oversett();
 }
 
 std::unique_ptr<QWidget> TfrmSplash::ShowStartPicture()
@@ -182,18 +181,10 @@ bool TfrmSplash::LoadSplashPicture()
     return loaded;
 }
 
-void TfrmSplash::Oversett()
-{
-    lblStart->setText(windowtexts::Start);
-    lblHjelp->setText(windowtexts::Help);
-    lblClose->setText(windowtexts::Sluiten);
-}
-
 void TfrmSplash::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     lblUserName->setText(shellState().userName);
-    Oversett();
     const int country = HasPreferences() ? preferences().GSpraakNr : 0;
     imgSplash45->setVisible(country == 45 && imgSplash45->pixmap().isNull() == false);
     imgSplash46->setVisible(country == 46 && imgSplash46->pixmap().isNull() == false);

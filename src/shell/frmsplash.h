@@ -31,7 +31,6 @@ public:
     // moment (a quick start never shows it). It is not kept on top, so the start's own
     // questions and messages come in front of it.
     static std::unique_ptr<QWidget> ShowStartPicture();
-    void Oversett();
     // Shows the main window with the stored size and state, translates it and runs the
     // start command.
     void StartMainForm();

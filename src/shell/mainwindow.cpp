@@ -78,27 +78,30 @@ namespace havrion {
 
 namespace {
 
-QAction *addItem(QMenu *menu, const char *name)
+QAction *addItem(QMenu *menu, const char *name, const QString &text)
 {
-    auto *a = menu->addAction(QString());
+    auto *a = menu->addAction(text);
     a->setObjectName(QLatin1String(name));
     a->setEnabled(false);  // enabled once its command is part of the program
     return a;
 }
 
-QMenu *addMenu(QMenuBar *bar, const char *name)
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title)
 {
-    QMenu *m = bar->addMenu(QString());
+    QMenu *m = bar->addMenu(title);
     m->setObjectName(QLatin1String(name));
     // A command that cannot be used says why in its tooltip.
     m->setToolTipsVisible(true);
     return m;
 }
 
-QToolButton *addButton(QToolBar *bar, const char *name, int image, QAction **carrier = nullptr)
+QToolButton *addButton(QToolBar *bar, const char *name, int image, const QString &text, const QString &toolTip,
+                       QAction **carrier = nullptr)
 {
     auto *b = new QToolButton(bar);
     b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setToolTip(toolTip);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     if (image >= 0)
         b->setIcon(TImageList::icon(image));
@@ -107,6 +110,12 @@ QToolButton *addButton(QToolBar *bar, const char *name, int image, QAction **car
     if (carrier)
         *carrier = a;
     return b;
+}
+
+// The caption of the command and the label that show the folders for documents.
+QString ShowFoldersCaption()
+{
+    return shelltexts::Toon + QLatin1Char(' ') + LowerFirst(foundationtexts::MappenVoorDocumenten);
 }
 
 }  // namespace
@@ -319,62 +328,77 @@ HttpClient &Tmainform::Vendrelhttp() const { return vendrelHttp(); }
 
 void Tmainform::buildMenus()
 {
+    // Each command with its caption; Oversett sets only the captions that follow the program's state.
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuMain"));
-    miFile1 = addMenu(bar, "miFile1");
-    miMainNewStable = addItem(miFile1, "miMainNewStable");
-    miMainNewFeedlist = addItem(miFile1, "miMainNewFeedlist");
-    miNewFeedMix = addItem(miFile1, "miNewFeedMix");
-    miSaveStableAndHorses = addItem(miFile1, "miSaveStableAndHorses");
-    miMainDeleteStable = addItem(miFile1, "miMainDeleteStable");
+    miFile1 = addMenu(bar, "miFile1", feedtexts::Bestand);
+    miMainNewStable = addItem(miFile1, "miMainNewStable", shelltexts::MaakNieuweStal);
+    miMainNewFeedlist = addItem(miFile1, "miMainNewFeedlist", windowtexts::MaakNieuweVoerlijst);
+    miNewFeedMix = addItem(miFile1, "miNewFeedMix",
+                           windowtexts::Maak + QLatin1Char(' ') + LowerFirst(foundationtexts::Nieuwe) +
+                               QLatin1Char(' ') + LowerFirst(feedtexts::Voedermix));
+    miSaveStableAndHorses = addItem(miFile1, "miSaveStableAndHorses", shelltexts::BewaarStalEnPaarden);
+    miMainDeleteStable = addItem(miFile1, "miMainDeleteStable",
+                                 foundationtexts::Verwijder + QLatin1Char(' ') + registertexts::Stal.toLower());
     miFile1->addSeparator();
-    miBackupData = addItem(miFile1, "miBackupData");
-    miChangeSaveFolder = addItem(miFile1, "miChangeSaveFolder");
-    miImportStable = addItem(miFile1, "miImportStable");
-    miImportFeedlist = addItem(miFile1, "miImportFeedlist");
-    miUpdate = addItem(miFile1, "miUpdate");
+    miBackupData = addItem(miFile1, "miBackupData",
+                           registertexts::BackupData + QStringLiteral(" (") + shelltexts::Stallen +
+                               QStringLiteral(", ") + LowerFirst(horsetexts::Paarden) + QLatin1Char(')'));
+    miChangeSaveFolder = addItem(miFile1, "miChangeSaveFolder", ShowFoldersCaption());
+    miImportStable = addItem(miFile1, "miImportStable", shelltexts::ImporteerStal);
+    miImportFeedlist = addItem(miFile1, "miImportFeedlist", shelltexts::ImporteerVoederlijst);
+    miUpdate = addItem(miFile1, "miUpdate", windowtexts::UpdateVanInternet);
     miFile1->addSeparator();
-    FileExitItem = addItem(miFile1, "FileExitItem");
+    FileExitItem = addItem(miFile1, "FileExitItem", windowtexts::Sluiten);
     FileExitItem->setEnabled(true);
     FileExitItem->setShortcut(QKeySequence::Quit);
     connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
 
-    miConfigurations = addMenu(bar, "miConfigurations");
-    miContacts = addItem(miConfigurations, "miContacts");
-    miPreferences = miConfigurations->addMenu(QString());
+    miConfigurations = addMenu(bar, "miConfigurations", shelltexts::Configuraties);
+    miContacts = addItem(miConfigurations, "miContacts", windowtexts::Contacten);
+    miPreferences = miConfigurations->addMenu(windowtexts::ConfigureerProgramma);
     miPreferences->setObjectName(QStringLiteral("miPreferences"));
-    miCompanyDefinition = addItem(miPreferences, "miCompanyDefinition");
-    miNutrients = addItem(miPreferences, "miNutrients");
-    miRequirementCalculation = addItem(miPreferences, "miRequirementCalculation");
-    miEnergyProteinRules = addItem(miPreferences, "miEnergyProteinRules");
-    miDiagnostics = addItem(miPreferences, "miDiagnostics");
-    miProxySettings = addItem(miPreferences, "miProxySettings");
-    miDisableFeedUpdateFromVendrel = addItem(miConfigurations, "miDisableFeedUpdateFromVendrel");
-    miShowEPObject = addItem(miConfigurations, "miShowEPObject");
-    miShowTreatmentsInfo = addItem(miConfigurations, "miShowTreatmentsInfo");
-    miPrinterSetup = addItem(miConfigurations, "miPrinterSetup");
-    miHavrionServer = addItem(miConfigurations, "miHavrionServer");
+    miCompanyDefinition = addItem(miPreferences, "miCompanyDefinition",
+                                  windowtexts::InformatieOver + QLatin1Char(' ') + LowerFirst(windowtexts::Bedrijf) +
+                                      QStringLiteral(", ") + LowerFirst(windowtexts::UniversiteitSchool));
+    miNutrients = addItem(miPreferences, "miNutrients", feedxmltexts::Nutrient);
+    miRequirementCalculation = addItem(miPreferences, "miRequirementCalculation", windowtexts::BerekeningBehoefte);
+    miEnergyProteinRules = addItem(miPreferences, "miEnergyProteinRules", windowtexts::EnergyProteinRules);
+    miDiagnostics = addItem(miPreferences, "miDiagnostics", windowtexts::Diagnostiek);
+    miProxySettings = addItem(miPreferences, "miProxySettings", shelltexts::ProxySettings);
+    miDisableFeedUpdateFromVendrel = addItem(miConfigurations, "miDisableFeedUpdateFromVendrel", QString());
+    miShowEPObject = addItem(miConfigurations, "miShowEPObject", shelltexts::BerekeningEnergieEiwit);
+    miShowTreatmentsInfo = addItem(miConfigurations, "miShowTreatmentsInfo", foundationtexts::InformatieBehandeling);
+    miPrinterSetup = addItem(miConfigurations, "miPrinterSetup", windowtexts::Printerinstelling);
+    miHavrionServer = addItem(miConfigurations, "miHavrionServer", registertexts::HavrionServer);
 
-    miMail = addMenu(bar, "miMail");
-    miEnkElepost = addItem(miMail, "miEnkElepost");
-    miEpoststalloghester = addItem(miMail, "miEpoststalloghester");
+    miMail = addMenu(bar, "miMail", UpperFirst(foundationtexts::Email));
+    miEnkElepost = addItem(miMail, "miEnkElepost", shelltexts::StandardEmail);
+    miEpoststalloghester =
+        addItem(miMail, "miEpoststalloghester",
+                UpperFirst(foundationtexts::Email) + QLatin1Char(' ') + LowerFirst(registertexts::Stal) +
+                    QLatin1Char('/') + LowerFirst(horsetexts::Paard));
 
-    miWindow = addMenu(bar, "miWindow");
-    miCascadeWindows = addItem(miWindow, "miCascadeWindows");
+    miWindow = addMenu(bar, "miWindow", shelltexts::Schermen);
+    miCascadeWindows = addItem(miWindow, "miCascadeWindows", shelltexts::RuimBeeldschermenOp);
     miCascadeWindows->setEnabled(true);
     connect(miCascadeWindows, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    miShowWelcomeWindow = addItem(miWindow, "miShowWelcomeWindow");
+    miShowWelcomeWindow = addItem(miWindow, "miShowWelcomeWindow",
+                                  shelltexts::Toon + QLatin1Char(' ') + LowerFirst(shelltexts::StarthelpScherm));
 
-    miHelp = addMenu(bar, "miHelp");
-    miAbout = addItem(miHelp, "miAbout");
-    miStartInformation = addItem(miHelp, "miStartInformation");
-    miNorms = addItem(miHelp, "miNorms");
-    miDigestion = addItem(miHelp, "miDigestion");
+    miHelp = addMenu(bar, "miHelp", windowtexts::Help);
+    miAbout = addItem(miHelp, "miAbout", shelltexts::BetreftHavrion);
+    miStartInformation = addItem(miHelp, "miStartInformation", shelltexts::InformatieOmOpTeBeginnen);
+    miNorms = addItem(miHelp, "miNorms", shelltexts::Normen);
+    miDigestion = addItem(miHelp, "miDigestion", shelltexts::VerteringEnMetabolisme);
 
-    miModelHorses = addMenu(bar, "miModelHorses");
-    miOpprettModellStall = addItem(miModelHorses, "miOpprettModellStall");
-    miOpprettModellhester = addItem(miModelHorses, "miOpprettModellhester");
-    miSlettModellhester = addItem(miModelHorses, "miSlettModellhester");
+    miModelHorses = addMenu(bar, "miModelHorses", registertexts::ModelPaardenstal);
+    miOpprettModellStall = addItem(miModelHorses, "miOpprettModellStall",
+                                   windowtexts::Maak + QLatin1Char(' ') + LowerFirst(registertexts::ModelPaardenstal));
+    miOpprettModellhester = addItem(miModelHorses, "miOpprettModellhester",
+                                    windowtexts::Maak + QLatin1Char(' ') + LowerFirst(shelltexts::ModelPaarden));
+    miSlettModellhester = addItem(miModelHorses, "miSlettModellhester",
+                                  foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(shelltexts::ModelPaarden));
 }
 
 void Tmainform::buildToolBar()
@@ -383,32 +407,39 @@ void Tmainform::buildToolBar()
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolBar2->setMovable(false);
     ToolBar2->setIconSize(QSize(24, 24));
-    btnStartHelp = addButton(ToolBar2, "btnStartHelp", -1);
-    btnMyPage = addButton(ToolBar2, "btnMyPage", -1, &actMyPage);
-    btnShopKeeper = addButton(ToolBar2, "btnShopKeeper", -1, &actShopKeeper);
-    btnExtra = addButton(ToolBar2, "btnExtra", -1, &actExtra);
-    btnNewStable = addButton(ToolBar2, "btnNewStable", 18);
-    btnNewHorse = addButton(ToolBar2, "btnNewHorse", 19);
+    btnStartHelp = addButton(ToolBar2, "btnStartHelp", -1, windowtexts::Help, windowtexts::Help);
+    btnMyPage = addButton(ToolBar2, "btnMyPage", -1, shelltexts::MijnPagina, QString(), &actMyPage);
+    btnShopKeeper = addButton(ToolBar2, "btnShopKeeper", -1, shelltexts::ShopAdmin, QString(), &actShopKeeper);
+    btnExtra = addButton(ToolBar2, "btnExtra", -1, shelltexts::Extra, QString(), &actExtra);
+    btnNewStable = addButton(ToolBar2, "btnNewStable", 18, shelltexts::NieuweStal, shelltexts::NieuweStal);
+    btnNewHorse = addButton(ToolBar2, "btnNewHorse", 19, windowtexts::NieuwPaard, windowtexts::NieuwPaard);
     cbLanguage = new QComboBox(ToolBar2);
     cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
     cbLanguage->setEnabled(false);  // shows the system's language only
     actLanguage = ToolBar2->addWidget(cbLanguage);
-    btnBehov = addButton(ToolBar2, "btnBehov", -1, &actBehov);
-    btnFindHorse = addButton(ToolBar2, "btnFindHorse", -1, &actFindHorse);
-    btnSaveOpenWindowsData = addButton(ToolBar2, "btnSaveOpenWindowsData", -1, &actSaveOpenWindowsData);
-    btnOpenSource = addButton(ToolBar2, "btnOpenSource", 20, &actOpenSource);
+    btnBehov = addButton(ToolBar2, "btnBehov", -1, horsetexts::Behoefte, QString(), &actBehov);
+    btnFindHorse =
+        addButton(ToolBar2, "btnFindHorse", -1, windowtexts::Zoeken, shelltexts::VindEenPaard, &actFindHorse);
+    btnSaveOpenWindowsData = addButton(ToolBar2, "btnSaveOpenWindowsData", -1, shelltexts::SluitVenster,
+                                       shelltexts::BewaarDataOpenSchermen, &actSaveOpenWindowsData);
+    btnOpenSource =
+        addButton(ToolBar2, "btnOpenSource", 20, registertexts::OpenSource, shelltexts::KlikOpenSource, &actOpenSource);
     PopOpenSource = new QMenu(btnOpenSource);
     PopOpenSource->setObjectName(QStringLiteral("PopOpenSource"));
     PopOpenSource->setToolTipsVisible(true);
-    miOpenSourceListDownload = addItem(PopOpenSource, "miOpenSourceListDownload");
-    miOpenSourceInfo = addItem(PopOpenSource, "miOpenSourceInfo");
+    miOpenSourceListDownload = addItem(PopOpenSource, "miOpenSourceListDownload",
+                                       feedtexts::Download + QStringLiteral(": ") + registertexts::OpenSource +
+                                           QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst));
+    miOpenSourceInfo = addItem(PopOpenSource, "miOpenSourceInfo",
+                               windowtexts::Help + QStringLiteral(": ") + registertexts::OpenSource + QLatin1Char(' ') +
+                                   LowerFirst(feedtexts::Voeders));
     btnOpenSource->setMenu(PopOpenSource);
     btnOpenSource->setPopupMode(QToolButton::InstantPopup);
     btnOpenSource->setEnabled(true);
     actOpenSource->setVisible(false);  // shown when the country has open-source lists
     actShopKeeper->setVisible(false);  // shop mode only
     actExtra->setVisible(false);
-    btnClose = addButton(ToolBar2, "btnClose", -1);
+    btnClose = addButton(ToolBar2, "btnClose", -1, windowtexts::Sluiten, shelltexts::SluitHavrionAf);
     btnClose->setEnabled(true);
     connect(btnClose, &QToolButton::clicked, this, &QWidget::close);
 }
@@ -442,10 +473,10 @@ void Tmainform::buildNavigation()
     lblGetNewVersion->hide();
     lblCurrentInfopage = new TClickLabel(QString(), tsVersion);
     lblCurrentInfopage->setObjectName(QStringLiteral("lblCurrentInfopage"));
-    lblShowWelcomepage = new TClickLabel(QString(), tsVersion);
+    lblShowWelcomepage = new TClickLabel(ShowFoldersCaption(), tsVersion);
     lblShowWelcomepage->setObjectName(QStringLiteral("lblShowWelcomepage"));
     lblShowWelcomepage->setWordWrap(true);
-    lblResetFeedDownload = new TClickLabel(QString(), tsVersion);
+    lblResetFeedDownload = new TClickLabel(shelltexts::HerstelVoederdownload, tsVersion);
     lblResetFeedDownload->setObjectName(QStringLiteral("lblResetFeedDownload"));
     lblResetFeedDownload->hide();
     for (QLabel *l : {lblHavrionVersion, lblFeedlistInfo, static_cast<QLabel *>(lblGetNewVersion),
@@ -453,7 +484,7 @@ void Tmainform::buildNavigation()
                       static_cast<QLabel *>(lblResetFeedDownload)})
         page->addWidget(l);
     page->addStretch(1);
-    pcNavigate->addTab(tsVersion, QString());
+    pcNavigate->addTab(tsVersion, shelltexts::Versie);
     nav->addWidget(pcNavigate);
     tvAll = new MainTree(*m_register, grbNavigate);
     tvAll->setMdiArea(m_mdi);
@@ -474,78 +505,6 @@ void Tmainform::Oversett()
     setWindowTitle(ServerChoice() == ProductionServer
                        ? QStringLiteral("Havrion")
                        : shelltexts::FeedServerCaption + GetActiveServerURL() + QStringLiteral(" ***"));
-    miFile1->setTitle(feedtexts::Bestand);
-    miWindow->setTitle(shelltexts::Schermen);
-    miMainNewStable->setText(shelltexts::MaakNieuweStal);
-    miMainNewFeedlist->setText(windowtexts::MaakNieuweVoerlijst);
-    miMainDeleteStable->setText(foundationtexts::Verwijder + QLatin1Char(' ') + registertexts::Stal.toLower());
-    miMail->setTitle(UpperFirst(foundationtexts::Email));
-    miEpoststalloghester->setText(UpperFirst(foundationtexts::Email) + QLatin1Char(' ') +
-                                  LowerFirst(registertexts::Stal) + QLatin1Char('/') + LowerFirst(horsetexts::Paard));
-    miEnkElepost->setText(shelltexts::StandardEmail);
-    miBackupData->setText(registertexts::BackupData + QStringLiteral(" (") + shelltexts::Stallen +
-                          QStringLiteral(", ") + LowerFirst(horsetexts::Paarden) + QLatin1Char(')'));
-    const QString showFolders = shelltexts::Toon + QLatin1Char(' ') + LowerFirst(foundationtexts::MappenVoorDocumenten);
-    miChangeSaveFolder->setText(showFolders);
-    lblShowWelcomepage->setText(showFolders);
-    miSaveStableAndHorses->setText(shelltexts::BewaarStalEnPaarden);
-    miNewFeedMix->setText(windowtexts::Maak + QLatin1Char(' ') + LowerFirst(foundationtexts::Nieuwe) +
-                          QLatin1Char(' ') + LowerFirst(feedtexts::Voedermix));
-    miImportFeedlist->setText(shelltexts::ImporteerVoederlijst);
-    miUpdate->setText(windowtexts::UpdateVanInternet);
-    miImportStable->setText(shelltexts::ImporteerStal);
-    FileExitItem->setText(windowtexts::Sluiten);
-    miConfigurations->setTitle(shelltexts::Configuraties);
-    miContacts->setText(windowtexts::Contacten);
-    miCompanyDefinition->setText(windowtexts::InformatieOver + QLatin1Char(' ') + LowerFirst(windowtexts::Bedrijf) +
-                                 QStringLiteral(", ") + LowerFirst(windowtexts::UniversiteitSchool));
-    miPreferences->setTitle(windowtexts::ConfigureerProgramma);
-    miShowEPObject->setText(shelltexts::BerekeningEnergieEiwit);
-    miNutrients->setText(feedxmltexts::Nutrient);
-    miRequirementCalculation->setText(windowtexts::BerekeningBehoefte);
-    miEnergyProteinRules->setText(windowtexts::EnergyProteinRules);
-    miShowTreatmentsInfo->setText(foundationtexts::InformatieBehandeling);
-    miPrinterSetup->setText(windowtexts::Printerinstelling);
-    miDiagnostics->setText(windowtexts::Diagnostiek);
-    miProxySettings->setText(shelltexts::ProxySettings);
-    miHavrionServer->setText(registertexts::HavrionServer);
-    lblResetFeedDownload->setText(shelltexts::HerstelVoederdownload);
-    miCascadeWindows->setText(shelltexts::RuimBeeldschermenOp);
-    miShowWelcomeWindow->setText(shelltexts::Toon + QLatin1Char(' ') + LowerFirst(shelltexts::StarthelpScherm));
-    miModelHorses->setTitle(registertexts::ModelPaardenstal);
-    miOpprettModellStall->setText(windowtexts::Maak + QLatin1Char(' ') + LowerFirst(registertexts::ModelPaardenstal));
-    miOpprettModellhester->setText(windowtexts::Maak + QLatin1Char(' ') + LowerFirst(shelltexts::ModelPaarden));
-    miSlettModellhester->setText(foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(shelltexts::ModelPaarden));
-    miHelp->setTitle(windowtexts::Help);
-    miAbout->setText(shelltexts::BetreftHavrion);
-    miStartInformation->setText(shelltexts::InformatieOmOpTeBeginnen);
-    miNorms->setText(shelltexts::Normen);
-    miDigestion->setText(shelltexts::VerteringEnMetabolisme);
-    miOpenSourceInfo->setText(windowtexts::Help + QStringLiteral(": ") + registertexts::OpenSource + QLatin1Char(' ') +
-                              LowerFirst(feedtexts::Voeders));
-    miOpenSourceListDownload->setText(feedtexts::Download + QStringLiteral(": ") + registertexts::OpenSource +
-                                      QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst));
-
-    btnStartHelp->setText(windowtexts::Help);
-    btnStartHelp->setToolTip(windowtexts::Help);
-    btnNewHorse->setText(windowtexts::NieuwPaard);
-    btnNewHorse->setToolTip(windowtexts::NieuwPaard);
-    btnNewStable->setText(shelltexts::NieuweStal);
-    btnNewStable->setToolTip(shelltexts::NieuweStal);
-    btnClose->setText(windowtexts::Sluiten);
-    btnClose->setToolTip(shelltexts::SluitHavrionAf);
-    btnSaveOpenWindowsData->setText(shelltexts::SluitVenster);
-    btnSaveOpenWindowsData->setToolTip(shelltexts::BewaarDataOpenSchermen);
-    btnFindHorse->setText(windowtexts::Zoeken);
-    btnFindHorse->setToolTip(shelltexts::VindEenPaard);
-    btnShopKeeper->setText(shelltexts::ShopAdmin);
-    btnExtra->setText(shelltexts::Extra);
-    btnBehov->setText(horsetexts::Behoefte);
-    btnOpenSource->setText(registertexts::OpenSource);
-    btnOpenSource->setToolTip(shelltexts::KlikOpenSource);
-    btnMyPage->setText(shelltexts::MijnPagina);
-
-    pcNavigate->setTabText(pcNavigate->indexOf(tsVersion), shelltexts::Versie);
     lblHavrionVersion->setText(shelltexts::ProgrammaVersie + QStringLiteral(":\n") + ShellState::ProgramVersionText());
     lblCurrentInfopage->setText(horsetexts::ShopMailRelevant + QLatin1Char(' ') +
                                 UpperFirst(QLocale::system().standaloneMonthName(QDate::currentDate().month())));

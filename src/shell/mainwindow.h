@@ -80,7 +80,8 @@ public:
     // loaded and only then taken into use. False when the old folder stays in use.
     bool SwitchSaveFolder(const QString &folder);
 
-    // Translates captions and hints, then SetProgramFunctions.
+    // The captions that follow the program's state (the title by the feed server, the version,
+    // the month, the feed-update switch), then SetProgramFunctions.
     void Oversett();
     // Shows and enables the commands by the program's state.
     void SetProgramFunctions();

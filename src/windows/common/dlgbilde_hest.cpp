@@ -3,28 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "foundation/infoviewer.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
+#include "ui_dlgbilde_hest.h"
 
 namespace havrion {
-namespace {
-
-constexpr int kPanelHeight = 169;
-constexpr int kPanelDesignedWidth = 225;
-
-}  // namespace
 
 QString NotAPictureMessage(const QString &fileName, const QString &reason)
 {
@@ -32,80 +24,26 @@ QString NotAPictureMessage(const QString &fileName, const QString &reason)
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-TdlgBilde_Hest::TdlgBilde_Hest(QWidget *parent) : QDialog(parent)
+TdlgBilde_Hest::TdlgBilde_Hest(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TdlgBilde_Hest>())
 {
-    setObjectName(QStringLiteral("dlgBilde_Hest"));
-    setModal(true);
-
-    lblFreePicture = new QLabel(this);
-    lblFreePicture->setObjectName(QStringLiteral("lblFreePicture"));
-    edFileName = new QLineEdit(this);
-    edFileName->setObjectName(QStringLiteral("edFileName"));
-    edFileName->setReadOnly(true);
-    btnBrowseUserPicture = new QToolButton(this);
-    btnBrowseUserPicture->setObjectName(QStringLiteral("btnBrowseUserPicture"));
-    btnBrowseUserPicture->setText(QStringLiteral("..."));
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setFixedSize(kPanelDesignedWidth, kPanelHeight);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    auto *panelLayout = new QVBoxLayout(Panel1);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(Image1);
-
-    lblBreedPicture = new QLabel(this);
-    lblBreedPicture->setObjectName(QStringLiteral("lblBreedPicture"));
-    lbHorseImage = new QListWidget(this);
-    lbHorseImage->setObjectName(QStringLiteral("lbHorseImage"));
-
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnAvbryt = new QPushButton(this);
-    btnAvbryt->setObjectName(QStringLiteral("btnAvbryt"));
-
-    auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(edFileName, 1);
-    fileRow->addWidget(btnBrowseUserPicture);
-    auto *left = new QVBoxLayout;
-    left->addWidget(lblFreePicture);
-    left->addLayout(fileRow);
-    left->addWidget(Panel1, 0, Qt::AlignHCenter);
-    left->addStretch(1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(lblBreedPicture);
-    right->addWidget(lbHorseImage, 1);
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnAvbryt);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addLayout(buttons);
+    ui->setupUi(this);
+    edFileName = ui->edFileName;
+    btnBrowseUserPicture = ui->btnBrowseUserPicture;
+    Panel1 = ui->Panel1;
+    Image1 = ui->Image1;
+    lbHorseImage = ui->lbHorseImage;
+    lblFreePicture = ui->lblFreePicture;
+    lblBreedPicture = ui->lblBreedPicture;
+    btnOK = ui->btnOK;
+    btnAvbryt = ui->btnAvbryt;
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAvbryt, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnBrowseUserPicture, &QToolButton::clicked, this, &TdlgBilde_Hest::btnBrowseUserPictureClick);
     connect(lbHorseImage, &QListWidget::itemDoubleClicked, this, &TdlgBilde_Hest::lbHorseImageDblClick);
-    oversett();
-    resize(620, 340);
 }
 
-void TdlgBilde_Hest::oversett()
-{
-    setWindowTitle(QStringLiteral("Selecteer foto"));
-    btnBrowseUserPicture->setToolTip(QStringLiteral("Klik voor selectie"));
-    lblFreePicture->setText(QStringLiteral("Klik om ander beeld te selecteren"));
-    lblBreedPicture->setText(QStringLiteral("Selecteer een nieuwe foto"));
-    lbHorseImage->setToolTip(QStringLiteral("Dubbelklik om te selecteren"));
-    btnAvbryt->setText(QStringLiteral("Annuleer"));
-}
+TdlgBilde_Hest::~TdlgBilde_Hest() = default;
 
 void TdlgBilde_Hest::fillBreeds()
 {
@@ -128,7 +66,6 @@ void TdlgBilde_Hest::showEvent(QShowEvent *event)
     const QString current = edFileName->text();
     if (!current.isEmpty() && QFileInfo(current).isFile())
         showPicture(current);
-    oversett();
     QDialog::showEvent(event);
 }
 

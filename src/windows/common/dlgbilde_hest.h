@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QStringList>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -15,12 +16,17 @@ class QListWidgetItem;
 class QPushButton;
 class QToolButton;
 
+namespace Ui {
+class TdlgBilde_Hest;
+}
+
 namespace havrion {
 
 class TdlgBilde_Hest : public QDialog {
     Q_OBJECT
 public:
     explicit TdlgBilde_Hest(QWidget *parent = nullptr);
+    ~TdlgBilde_Hest() override;
 
     QLineEdit *edFileName;
     QToolButton *btnBrowseUserPicture;
@@ -50,7 +56,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void oversett();
+    std::unique_ptr<Ui::TdlgBilde_Hest> ui;
     QImage m_picture;
 };
 

@@ -31,7 +31,6 @@ inline const QString OpslaanNaarBestand = QStringLiteral(QT_TRANSLATE_NOOP("wind
 inline const QString NaamVoederlijst = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam van de voederlijst"));
 inline const QString NietBeschikbaarHier =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Niet beschikbaar voor de voederlijst van een stal"));
-inline const QString SelecteerAlles = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer alles"));
 inline const QString SelecteerVoerleveranciers =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer voerleveranciers"));
 inline const QString NaamMist = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Naam mist"));
@@ -65,8 +64,6 @@ inline const QString Step001 = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "
 inline const QString IsHetPaardInDeWei = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "U heeft gekozen voor weidegras als het rantsoen. Is het paard in de wei? "));
 inline const QString Hoeveelheid = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Hoeveelheid"));
-inline const QString DsControle =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Ds-controle: Droge Stof in rantsoen (kg/100 kg LG)"));
 inline const QString UelnCaption =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Universeele paarden identificatienummer "));
 inline const QString TeJong =
@@ -151,104 +148,14 @@ inline const QString HorsesReportNotImplemented =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FillwbStallenshester not implemented"));
 inline const QString GeenPrinter = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Er is geen printer beschikbaar: stel een printer in om af te drukken."));
-inline const QString SelecteerVoederlijstEnVoeders =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer voederlijst en voeders om te kopieeren"));
-inline const QString GebruikCtrlOfShift =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gebruik Crtl of Shift om meerdere ingangen te selecteren"));
-inline const QString KopieGeselecteerd = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kopie geselecteerd"));
-inline const QString KopieerAlleHint = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts",
-    "Kopieer alle voeders, of van een geselecteerd type. Kopieer een voeder per keer als er slechts enkele voeders "
-    "nodig zijn"));
-inline const QString KopieerOpties = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kopieer opties"));
-inline const QString AnnulerenKopie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Annuleren kopie"));
-inline const QString KopieerAlle = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kopieer alle"));
-inline const QString Sorteer = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Sorteer "));
-inline const QString MaakMerkenlijst =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak nieuwe voedermerkenlijst"));
-inline const QString ToonInHavrion =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon nieuwe voederlijst in Havrion"));
-inline const QString SelecteerVoedersEnNutrienten =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer voeders en n\u00fctrienten"));
-inline const QString Terug = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Terug"));
-inline const QString SelecteerNutrients = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer n\u00fctrients"));
-inline const QString VerandertPrijzen =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verander voederprijzen voor alle paarden"));
-inline const QString Reset = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Reset"));
-inline const QString Broadcast = QStringLiteral(
-    QT_TRANSLATE_NOOP("windowtexts", "Selecteer voederlijsten waarbij nieuwe voederkosten worden geactiveerd"));
-inline const QString SelecteerMerk = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer merk"));
-inline const QString Aanbevolen = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Aanbevolen"));
-inline const QString ToonZelfdeType = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon voeders van zelfde type"));
-inline const QString SelecteerSjabloonvoeder =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer sjabloonvoeder (aanbevolen)"));
-inline const QString MaakNieuwVoeder = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak een nieuw voeder"));
-inline const QString GeenSjabloon =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gebruik geen sjabloon voor een nieuw voeder"));
-inline const QString NieuwVoederHelp = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts",
-    "Aanbevolen stappen bij aanmaken van een nieuw voer -Help voor het gebruik van een voeder-sjabloon"));
-inline const QString EntryMode =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak het voer op basis van beschikbare kennis en analyses"));
-inline const QString HebDatafile =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Ik heb een datafile (xml-formaat)"));
-inline const QString GeenDatafile = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Ik heb geen een datafile"));
-inline const QString GeenDatafileHint = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts", "Geen xml-bestand. Voer gegevens op basis van diervoeder eigenschappen of voeden analyserapport"));
-inline const QString LeesMeer = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Lees meer"));
-inline const QString DigitaleAnalyse =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Digitale (filebased) voeder analyse"));
-inline const QString MaakVoermengsel = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak voermengsel"));
-inline const QString DownloadNutrientInfo =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Download n\u00fctrient informatie van een geanalyseerd voer"));
-inline const QString VoerIdentificatie =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voer identificatie code (Voeder ID)"));
 inline const QString SamenwerkendeProducenten =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Informatie van samenwerkende voerproducenten"));
-inline const QString ProducentenDownload = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts", "Download voederanalyses op ruwvoeder van producenten die samenwerken met Havrion"));
 inline const QString DubbelklikDownload =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te downloaden "));
-inline const QString DubbelklikWeb =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om web adres te openen"));
-inline const QString DubbelklikMail = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik voor e-mail"));
-inline const QString FeedByIDMemo = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts",
-    "Een voerproducent die met Havrion samenwerkt geeft u de code van de analyse van uw voer. Voer de code in en "
-    "download de analyse."));
 inline const QString Extern = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Extern"));
 inline const QString AnalyseFilter = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", " ( *.xml, *.txt)| *.xml; *.txt"));
 inline const QString Informatie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Informatie"));
-inline const QString VergelijkNutrienten =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Vergelijk n\u00fctrient concentraties in voeders"));
-inline const QString EditVoederanalyse = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Edit voederanalyse"));
-inline const QString KopieerVoeder =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kopieer voeder van een andere lijst"));
-inline const QString BewerkVolgorde = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bewerk volgorde"));
-inline const QString Als = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "als..."));
-inline const QString ToonGeselecteerde = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon geselecteerde"));
-inline const QString VerwijderSelectie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verwijder selectie"));
-inline const QString VerwijderMerk = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verwijder merk"));
-inline const QString DubbelklikNutrient =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik voor n\u00fctrient aandeel in rantsoen"));
-inline const QString AvailableCalculationObjects =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Available calculation objects"));
-inline const QString EditCalculationObject =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Edit calculation object"));
-inline const QString HelpSymbool = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Help-Symbool"));
 inline const QString AantalVoeders = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Aantal voeders in de lijst"));
-inline const QString LblGaranti = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts",
-    "Beschermd voeder. N\u00fctrient samenstelling beschermd door producent. Kan niet worden veranderd"));
-inline const QString LblOwnFeed =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Eigen voeder ingevoerd door gebruiker"));
-inline const QString LblGeneric = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts",
-    "Standaard voeder, waarden gebaseerd op nationale gemiddelden. Gebruik als sjabloon voor eigen voeders"));
-inline const QString LblOpenSource = QStringLiteral(
-    QT_TRANSLATE_NOOP("windowtexts", "Voeder uit een open bron: de samenstelling komt uit openbare gegevens"));
-inline const QString LblEmptyFeed =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voeder zonder n\u00fctrient informatie"));
 inline const QString SaveAsTitle =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer naam en file van de voederlijst"));
 inline const QString SaveAsFilter = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Feed Files (*.hvf)"));
@@ -258,20 +165,7 @@ inline const QString EPDiffer = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Energy and protein calculations differ from the default values for "));
 inline const QString EPRecalculate =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Energy and protein values will be recalculated. Proceed?"));
-inline const QString WerkMet = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Werk met"));
-inline const QString AanbevolenGebruik = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Aanbevolen gebruik"));
 inline const QString KAB = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kation-Anion Balans (KAB)"));
-inline const QString KleurcoderingHelp =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Leer meer over kleurcodering van voeders"));
-inline const QString KleurCodes = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Kleur codes"));
-inline const QString KleurUitleg = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts",
-    "Groen : Vastgestelde waarden van lab. of standaard voeders\r\rGeel : Gemiddelde waarden van officiele "
-    "bronnen\r\rRood: Waarden voorzien door de gebruiker"));
-inline const QString TransferToHorses =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verplaats nieuwe/veranderde waarden naar alle paarden van stal"));
-inline const QString GeefEigenWaarde = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geef eigen waarde aan"));
-inline const QString VoederHoeveelheden = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voeder hoeveelheden"));
 inline const QString LandVanOorsprong = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Land van oorsprong"));
 inline const QString KorbekPrivat = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Korbek Software privat. Du kan n\u00e5 rette kjemisk innhold i f\u00f4ret"));

@@ -314,7 +314,6 @@ void TForListeInfo::FeedToControls()
     ui->DMFelt->setValue(feed.TorrStoff());
     ui->PrisFelt->setValue(feed.Pris());
     ui->lblFeedURL->setText(FeedUrlLabel(feed));
-    ui->lblFeedURL->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
     ui->chbKarotenRikt->setChecked(feed.KarotenRikt());
     ui->edBrandName->setText(feed.Brand());
     ui->ForTypeBox->setEnabled(!feed.KanIkkeEndres() && feed.Brand() == GenericBrand);

@@ -248,7 +248,6 @@ void TfrmFeedListInfo::FeedToControls()
     else if (url == MyFeedBrand)
         url = feed.FeedUrl().isEmpty() ? feedxmltexts::MijnVoeders : feed.FeedUrl();
     ui->lblFeedURL->setText(url);
-    ui->lblFeedURL->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
     ui->chbKarotenRikt->setChecked(feed.CarotenRich());
     ui->edBrandName->setText(feed.BrandName());
     ui->ForTypeBox->setEnabled(own);

@@ -306,7 +306,6 @@ void HorseAllocationPage::drawDMAllocation()
     const DMAllocation check = m_source.dryMatterCheck();
     DrawDMAllocation(m_dmBar, check, kDMBarHeight);
     imgTotalDMAllocation->setPixmap(QPixmap::fromImage(m_dmBar));
-    gbFeedDMAllocation->setTitle(windowtexts::DsControle);
     gbFeedDMAllocation->show();
     lblDMinRation->setText(QString(check.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }

@@ -21,9 +21,9 @@ namespace havrion {
 
 namespace {
 
-QAction *menuItem(QMenu *menu, const char *name)
+QAction *menuItem(QMenu *menu, const char *name, const QString &text)
 {
-    QAction *a = menu->addAction(QString());
+    QAction *a = menu->addAction(text);
     a->setObjectName(QLatin1String(name));
     return a;
 }
@@ -41,43 +41,36 @@ StableMenu BuildStableMenu(QWidget *window, QLayout *frame)
     stable->setObjectName(QStringLiteral("miStableMenu"));
     m.miStable = stable->menuAction();
     m.miStable->setObjectName(QStringLiteral("miStable"));
-    m.miStableSave = menuItem(stable, "miStableSave");
-    m.miStableSaveAs = menuItem(stable, "miStableSaveAs");
-    m.miStableDelete = menuItem(stable, "miStableDelete");
-    m.miStableEmail = menuItem(stable, "miStableEmail");
-    m.miStableHelp = menuItem(stable, "miStableHelp");
+    m.miStableSave =
+        menuItem(stable, "miStableSave", foundationtexts::Opslaan + QLatin1Char(' ') + registertexts::Stal);
+    m.miStableSaveAs = menuItem(stable, "miStableSaveAs", QStringLiteral("Bewaar stal als ..."));
+    m.miStableDelete =
+        menuItem(stable, "miStableDelete", foundationtexts::Verwijder + QLatin1Char(' ') + registertexts::Stal);
+    m.miStableEmail = menuItem(stable, "miStableEmail", windowtexts::ZendInformatie);
+    m.miStableHelp = menuItem(stable, "miStableHelp", windowtexts::Help);
     stable->addSeparator();
-    m.miStableFeedlist = stable->addMenu(QString());
+    m.miStableFeedlist = stable->addMenu(QStringLiteral("Voederlijst stal"));
     m.miStableFeedlist->setObjectName(QStringLiteral("miStableFeedlist"));
-    m.miStableShowFeedlist = menuItem(m.miStableFeedlist, "miStableShowFeedlist");
-    m.miDeleteAllfeeds = menuItem(m.miStableFeedlist, "miDeleteAllfeeds");
-    m.miFeedsFromNewList = menuItem(m.miStableFeedlist, "miFeedsFromNewList");
-    m.miBrands = menuItem(m.miStableFeedlist, "miBrands");
+    m.miStableShowFeedlist =
+        menuItem(m.miStableFeedlist, "miStableShowFeedlist",
+                 QStringLiteral("Toon") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Voederlijst stal")));
+    m.miDeleteAllfeeds = menuItem(m.miStableFeedlist, "miDeleteAllfeeds",
+                                  horsetexts::VerwijderAlle + QLatin1Char(' ') + LowerFirst(feedtexts::VoederS));
+    m.miFeedsFromNewList =
+        menuItem(m.miStableFeedlist, "miFeedsFromNewList",
+                 QStringLiteral("Selecteer nieuw") + QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst));
+    m.miBrands = menuItem(m.miStableFeedlist, "miBrands", QString());
     stable->addSeparator();
-    m.miStableCreateHorse = menuItem(stable, "miStableCreateHorse");
-    m.miStableImportHorse = menuItem(stable, "miStableImportHorse");
-    m.miStableExportHorse = menuItem(stable, "miStableExportHorse");
+    m.miStableCreateHorse = menuItem(stable, "miStableCreateHorse", QStringLiteral("Nieuw paard"));
+    m.miStableImportHorse = menuItem(stable, "miStableImportHorse", QStringLiteral("Importeer paard van bestand"));
+    m.miStableExportHorse = menuItem(stable, "miStableExportHorse", QStringLiteral("Exporteer paard"));
     return m;
 }
 
 void TranslateStableMenu(const StableMenu &m, const QString &name)
 {
     m.miStable->setText(name);
-    m.miStableHelp->setText(windowtexts::Help);
-    m.miStableSave->setText(foundationtexts::Opslaan + QLatin1Char(' ') + registertexts::Stal);
-    m.miStableSaveAs->setText(QStringLiteral("Bewaar stal als ..."));
-    m.miStableDelete->setText(foundationtexts::Verwijder + QLatin1Char(' ') + registertexts::Stal);
-    m.miStableCreateHorse->setText(QStringLiteral("Nieuw paard"));
-    m.miStableImportHorse->setText(QStringLiteral("Importeer paard van bestand"));
-    m.miStableExportHorse->setText(QStringLiteral("Exporteer paard"));
     m.miBrands->setText(QStringLiteral("Selecteer voerleveranciers") + QLatin1Char(' ') + name);
-    m.miStableEmail->setText(windowtexts::ZendInformatie);
-    m.miStableFeedlist->setTitle(QStringLiteral("Voederlijst stal"));
-    m.miStableShowFeedlist->setText(QStringLiteral("Toon") + QLatin1Char(' ') +
-                                    LowerFirst(QStringLiteral("Voederlijst stal")));
-    m.miDeleteAllfeeds->setText(horsetexts::VerwijderAlle + QLatin1Char(' ') + LowerFirst(feedtexts::VoederS));
-    m.miFeedsFromNewList->setText(QStringLiteral("Selecteer nieuw") + QLatin1Char(' ') +
-                                  LowerFirst(feedtexts::Voederlijst));
 }
 
 void FillOwnerBox(QComboBox *box)

@@ -34,9 +34,9 @@ struct StableMenu {
     QAction *miStableExportHorse = nullptr;
 };
 
-// The menu bar of the window, set as the menu bar of its frame layout.
+// The menu bar of the window, set as the menu bar of its frame layout, with its captions.
 StableMenu BuildStableMenu(QWidget *window, QLayout *frame);
-// The menu's captions for the stable's name.
+// The menu's captions that carry the stable's name.
 void TranslateStableMenu(const StableMenu &menu, const QString &stableName);
 // The owner box's items: the address book's names in book order, none chosen.
 void FillOwnerBox(QComboBox *box);
