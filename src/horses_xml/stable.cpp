@@ -155,8 +155,8 @@ QString TStable::StableHorsesDirectory() const
 bool TStable::LagreStallen()
 {
     const SaveFolder folder = SaveFolder::active();
-    if (const FolderResult checked = folder.checkStableName(FStableName); !checked) {
-        userMessages().error(horsetexts::StallBadName.arg(FStableName, checked.error));
+    if (const Outcome checked = folder.checkStableName(FStableName); !checked) {
+        userMessages().error(horsetexts::StallBadName.arg(FStableName, checked.error()));
         return false;
     }
     const QString dir = StallDirNavn();
