@@ -437,10 +437,8 @@ void MainCommands::miOpenSourceListDownloadClick(Tmainform &form)
     if (OpenSourceListIsCurrent(exists, lastUpdate, prefs.OpenSourceLastDownloadDate) &&
         userMessages().question(shelltexts::BestaatAl, true) != UserMessages::Answer::Yes)
         return;
-    const OpenSourceDownload done =
-        DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());
-    if (done.ok || !done.message.isEmpty())
-        userMessages().information(done.message);
+    const Result<QString> done = DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());
+    userMessages().information(done ? *done : done.error());
     m_tree.registerModel()->UpdatetvAllIcons();
     form.InitializeOpenSourceHandling();
     emit programFunctionsChanged();
