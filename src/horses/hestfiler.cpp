@@ -167,10 +167,10 @@ bool THest::SendShopEmail(const QStringList &Recipients, bool IncludeHorseData, 
     // The mail program gets copies under names this program made, never a horse's name as typed.
     mail.Attachments = MailAttachmentCopies(mail.Attachments, clock().today());
     // Through the program's mail transport, as every other mail.
-    const MailTransportResult sent = TransportMail(mail);
-    if (sent.handedOver)
+    const Outcome sent = TransportMail(mail);
+    if (sent)
         return true;
-    why = sent.why;
+    why = sent.error();
     userMessages().error(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::Email + QLatin1Char(' ') +
                          LowerFirst(horsetexts::Afbreken) + QLatin1Char('\r') + why);
     return false;

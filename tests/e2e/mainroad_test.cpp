@@ -915,7 +915,7 @@ TEST(MainRoadShop, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     QList<MailMessage> sent;
     SetMailTransport([&sent](const MailMessage &m) {
         sent.append(m);
-        return MailTransportResult{true, {}};
+        return Outcome();
     });
 
     // An ordinary run first: the user's own stable, saved.
