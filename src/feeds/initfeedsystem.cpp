@@ -81,12 +81,14 @@ void LoadGlobalFeedCollection(FeedSystemStart &start)
     const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
     QString collectionFile = folder + T::CollectionFileName;
     collection.SetFileReadOnly(false);
-    QString why;
-    if (!folder.isEmpty() && start.country != 0 && !SeedGlobalFeedCollectionFile(folder, start.country, &why)) {
+    Outcome seeded;
+    if (!folder.isEmpty() && start.country != 0)
+        seeded = SeedGlobalFeedCollectionFile(folder, start.country);
+    if (!seeded) {
         // The feeds folder cannot take the starter collection (read-only, full): the
         // shipped one is read where it lies and never written, so the guaranty feeds stay.
         const QString shipped = StarterGlobalFeedCollectionFile(start.country);
-        QString message = feedtexts::CollectionNotCopied.arg(why);
+        QString message = feedtexts::CollectionNotCopied.arg(seeded.error());
         if (!shipped.isEmpty()) {
             collectionFile = shipped;
             collection.SetFileReadOnly(true);

@@ -132,22 +132,15 @@ QString NewFeedNotice(const QString &feedName)
 
 // ---- Producer catalogue ----------------------------------------------------------------------
 
-bool ReadFeedCatalogue(const QString &fileName, int country, bool allCountries, QList<FeedCatalogueCountry> &out,
-                       QString *why)
+Result<QList<FeedCatalogueCountry>> ReadFeedCatalogue(const QString &fileName, int country, bool allCountries)
 {
-    out.clear();
+    QList<FeedCatalogueCountry> out;
     QFile file(fileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        if (why)
-            *why = feedtexts::FileNotFound + fileName;
-        return false;
-    }
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return Fail(feedtexts::FileNotFound + fileName);
     QDomDocument document;
-    if (!document.setContent(file.readAll()) || document.documentElement().tagName() != QLatin1String("AnalysisInfo")) {
-        if (why)
-            *why = fileName + feedtexts::NotValidCatalogue;
-        return false;
-    }
+    if (!document.setContent(file.readAll()) || document.documentElement().tagName() != QLatin1String("AnalysisInfo"))
+        return Fail(fileName + feedtexts::NotValidCatalogue);
     for (QDomElement c = document.documentElement().firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         FeedCatalogueCountry entry;
         entry.id = c.attribute(QStringLiteral("ID")).toInt();
@@ -171,7 +164,7 @@ bool ReadFeedCatalogue(const QString &fileName, int country, bool allCountries, 
         }
         out.append(entry);
     }
-    return true;
+    return out;
 }
 
 QString CatalogueCountryText(int id) { return feedtexts::Land + QStringLiteral(": ") + CountryName(id); }
@@ -205,23 +198,15 @@ QString AnalysisDownloadLabel(const FeedAnalysisInfo &analysis)
            analysis.name;
 }
 
-bool AnalysisCodeFileName(const QString &feedsFolder, const QString &code, QString *fileName, QString *why)
+Result<QString> AnalysisCodeFileName(const QString &feedsFolder, const QString &code)
 {
     QString reason;
-    if (!IsSafeFileName(code, &reason) || !FitsInFileName(code, 4, &reason)) {
-        if (why)
-            *why = QStringLiteral("\"%1\": %2").arg(code, reason);
-        return false;
-    }
+    if (!IsSafeFileName(code, &reason) || !FitsInFileName(code, 4, &reason))
+        return Fail(QStringLiteral("\"%1\": %2").arg(code, reason));
     const QString path = QDir(feedsFolder).filePath(code + QStringLiteral(".xml"));
-    if (!IsInsideFolder(path, feedsFolder)) {
-        if (why)
-            *why = QStringLiteral("\"%1\" cannot be the name of a file").arg(code);
-        return false;
-    }
-    if (fileName)
-        *fileName = path;
-    return true;
+    if (!IsInsideFolder(path, feedsFolder))
+        return Fail(QStringLiteral("\"%1\" cannot be the name of a file").arg(code));
+    return path;
 }
 
 bool AnalysisReplyFailed(const QString &reply)
@@ -255,27 +240,19 @@ QString CatalogueAnalysisNotFoundMessage()
     return feedtexts::VoederAnalyse + QLatin1Char(' ') + LowerFirst(feedtexts::NietGevonden);
 }
 
-bool DownloadAnalysisFile(HttpClient &http, qint64 userNumber, const QString &code, const QString &feedsFolder,
-                          const FeedCompanyInfo *producer, QString *fileName, QString *why)
+Result<QString> DownloadAnalysisFile(HttpClient &http, qint64 userNumber, const QString &code,
+                                     const QString &feedsFolder, const FeedCompanyInfo *producer)
 {
-    QString file;
-    if (!AnalysisCodeFileName(feedsFolder, code, &file, why))
-        return false;
+    const Result<QString> file = AnalysisCodeFileName(feedsFolder, code);
+    if (!file)
+        return file;
     const QString reply = DownloadFeedAnalysis(code, userNumber, http);
-    if (AnalysisReplyFailed(reply) || reply.trimmed().isEmpty()) {
-        if (why)
-            *why = producer ? CatalogueAnalysisNotFoundMessage() : AnalysisNotFoundMessage(code);
-        return false;
-    }
+    if (AnalysisReplyFailed(reply) || reply.trimmed().isEmpty())
+        return Fail(producer ? CatalogueAnalysisNotFoundMessage() : AnalysisNotFoundMessage(code));
     const QString text = producer ? WithFeedDirectLine(reply, producer->name, producer->url) : reply;
-    if (const Outcome done = SaveTextAsUTF8(file, text); !done) {
-        if (why)
-            *why = done.error();
-        return false;
-    }
-    if (fileName)
-        *fileName = file;
-    return true;
+    if (const Outcome done = SaveTextAsUTF8(*file, text); !done)
+        return Fail(done.error());
+    return file;
 }
 
 }  // namespace havrion

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "feeds/for.h"
+#include "foundation/result.h"
 
 namespace havrion {
 
@@ -69,10 +70,9 @@ struct FeedCatalogueCountry {
     QList<FeedCompanyInfo> producers;
 };
 // Reads "FeedCompanyAnalyses.xml": the countries in file order (only `country` unless
-// allCountries). False with the message in *why for a missing file ("File not found: "
-// + path) or another document element ("<path> is not a valid FeedAnalysis-file").
-bool ReadFeedCatalogue(const QString &fileName, int country, bool allCountries, QList<FeedCatalogueCountry> &out,
-                       QString *why);
+// allCountries). Fails with the message for a missing file ("File not found: " + path) or
+// another document element ("<path> is not a valid FeedAnalysis-file").
+Result<QList<FeedCatalogueCountry>> ReadFeedCatalogue(const QString &fileName, int country, bool allCountries);
 // The tree's texts of the catalogue's nodes.
 QString CatalogueCountryText(int id);
 QString CatalogueProducerText(const FeedCompanyInfo &producer);
@@ -83,8 +83,8 @@ QString AnalysisPanelText(const FeedAnalysisInfo &analysis);
 QString AnalysisDownloadLabel(const FeedAnalysisInfo &analysis);
 
 // The file a downloaded analysis is saved to: the feeds folder + code + ".xml". A code
-// that cannot be a file name gives false and the reason in *why.
-bool AnalysisCodeFileName(const QString &feedsFolder, const QString &code, QString *fileName, QString *why);
+// that cannot be a file name gives the reason.
+Result<QString> AnalysisCodeFileName(const QString &feedsFolder, const QString &code);
 // A reply of the analysis download that reports a failure ("<error>" or "ERROR").
 bool AnalysisReplyFailed(const QString &reply);
 // The catalogue download's file: the first line becomes the XML declaration and the
@@ -95,10 +95,10 @@ QString AnalysisNotFoundMessage(const QString &code);
 QString CatalogueAnalysisNotFoundMessage();
 
 // Downloads the analysis of that code from the feed server and saves it as the code's file
-// in the feeds folder; from the catalogue (producer given) the file names its producer.
-// False, with the message for the user in *why, for a code that cannot be a file name, a
+// in the feeds folder, and gives the file; from the catalogue (producer given) the file
+// names its producer. The message for the user for a code that cannot be a file name, a
 // failed or refused download (nothing is written then) or a file that cannot be written.
-bool DownloadAnalysisFile(HttpClient &http, qint64 userNumber, const QString &code, const QString &feedsFolder,
-                          const FeedCompanyInfo *producer, QString *fileName, QString *why);
+Result<QString> DownloadAnalysisFile(HttpClient &http, qint64 userNumber, const QString &code,
+                                     const QString &feedsFolder, const FeedCompanyInfo *producer);
 
 }  // namespace havrion

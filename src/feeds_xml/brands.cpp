@@ -50,8 +50,8 @@ void readBrandsFrom(QDomElement first, TBrands &into)
     }
 }
 
-// Parses a server brand list into the brands; false (and *error) when it is no "companylist".
-bool parseCompanyList(const QByteArray &xml, TBrands &into, QString *error);
+// Parses a server brand list into the brands; the reason when it is no "companylist".
+Outcome parseCompanyList(const QByteArray &xml, TBrands &into);
 
 }  // namespace
 
@@ -168,32 +168,30 @@ void TBrands::LoadFromXMLFile()
 
 namespace {
 
-bool parseCompanyList(const QByteArray &xml, TBrands &into, QString *error)
+Outcome parseCompanyList(const QByteArray &xml, TBrands &into)
 {
     QDomDocument doc;
     QString message;
     int line = 0;
     const bool parsed = doc.setContent(xml, &message, &line);
     if (!parsed || doc.documentElement().tagName() != QLatin1String("companylist")) {
-        if (error)
-            *error = parsed ? QStringLiteral("Wrong DocumentElement ") + doc.documentElement().tagName()
-                            : QStringLiteral("%1 (line %2)").arg(message).arg(line);
-        return false;
+        return Fail(parsed ? QStringLiteral("Wrong DocumentElement ") + doc.documentElement().tagName()
+                           : QStringLiteral("%1 (line %2)").arg(message).arg(line));
     }
     into.Clear();
     const QDomElement root = doc.documentElement();
     if (root.firstChildElement().tagName() != QLatin1String("company"))
-        return true;
+        return {};
     for (QDomElement company = root.firstChildElement(); !company.isNull(); company = company.nextSiblingElement()) {
         readBrandsFrom(company.firstChildElement(kBrand), into);
     }
     into.SetLastUpdated(clock().now());
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool TBrands::LoadFromVendrelXML(const QByteArray &xml, QString *error) { return parseCompanyList(xml, *this, error); }
+Outcome TBrands::LoadFromVendrelXML(const QByteArray &xml) { return parseCompanyList(xml, *this); }
 
 void TBrands::LoadFromVendrelXMLFile()
 {
@@ -202,8 +200,7 @@ void TBrands::LoadFromVendrelXMLFile()
     if (!file.exists())
         return;
     Clear();
-    QString error;
-    if (!file.open(QIODevice::ReadOnly) || !LoadFromVendrelXML(file.readAll(), &error))
+    if (!file.open(QIODevice::ReadOnly) || !LoadFromVendrelXML(file.readAll()))
         userMessages().error(QStringLiteral("Error in ") + path);
 }
 
@@ -213,7 +210,7 @@ bool TBrands::GetBrandListFromVendrel(HttpClient &http)
     if (!reply.ok)
         return false;
     TBrands check;
-    if (!check.LoadFromVendrelXML(reply.body, nullptr) || check.Count() == 0)
+    if (!check.LoadFromVendrelXML(reply.body) || check.Count() == 0)
         return false;
     return WriteWholeFile(VendrelBrandsXMLFileName(), WithUtf8Bom(reply.body)).ok();
 }

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class HttpClient;
@@ -72,8 +74,8 @@ public:
     // Rebuilds the collection from the server brand file when it exists.
     void LoadFromVendrelXMLFile();
     // Reads a server brand list ("companylist") into the collection, replacing it.
-    // False (and *error) for a text that is not such a list.
-    bool LoadFromVendrelXML(const QByteArray &xml, QString *error);
+    // Fails, with the reason, for a text that is not such a list.
+    Outcome LoadFromVendrelXML(const QByteArray &xml);
 
     // GET of the server's brand list. The reply replaces the server brand file only when
     // it parses into at least one brand; otherwise nothing is written. Shows nothing.

@@ -424,16 +424,12 @@ QString StarterGlobalFeedCollectionFile(int country)
                                                   TFeedCollection::CollectionFileName);
 }
 
-bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country, QString *why)
+Outcome SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country)
 {
-    auto fail = [why](const QString &reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
+    auto fail = [](const QString &reason) { return Outcome(Fail(reason)); };
     const QString target = QDir(feedsFolder).filePath(TFeedCollection::CollectionFileName);
     if (QFile::exists(target))
-        return true;
+        return {};
     const QString starter = StarterGlobalFeedCollectionFile(country);
     if (starter.isEmpty())
         return fail(QStringLiteral("No feed collection is shipped for the country %1").arg(country));
@@ -447,7 +443,7 @@ bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country, QStri
         return fail(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(starter), source.errorString()));
     // Written through the save helper: a full disk leaves no half collection behind.
     const SaveResult saved = SaveFileBytes(target, source.readAll(), SaveKind::UserData);
-    return saved ? true : fail(saved.message());
+    return saved ? Outcome() : fail(saved.message());
 }
 
 // ---- The process-wide collection ----------------------------------------------------

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "feeds_xml/feed.h"
+#include "foundation/result.h"
 
 namespace havrion {
 
@@ -118,10 +119,10 @@ private:
 
 // Gives a feeds folder without a collection file the starter collection of the country
 // from the data tree ("Feeds/<country>/GlobalFeedCollection.xml"); an existing file is
-// never replaced. True when the folder then holds a collection file; otherwise false with
-// the reason in *why (no starter collection for the country, or the system's reason the
+// never replaced. Works when the folder then holds a collection file; otherwise the outcome
+// gives the reason (no starter collection for the country, or the system's reason the
 // folder or the copy could not be made), and no partial file is left.
-bool SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country, QString *why = nullptr);
+Outcome SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country);
 // The starter collection of the country in the data tree; empty when there is none.
 QString StarterGlobalFeedCollectionFile(int country);
 

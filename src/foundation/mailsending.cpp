@@ -17,10 +17,10 @@ namespace havrion {
 
 namespace {
 
-MailTransportResult handOverToMailProgram(const MailMessage &message)
+Outcome handOverToMailProgram(const MailMessage &message)
 {
     if (QStandardPaths::findExecutable(kMailProgram).isEmpty())
-        return {false, QStringLiteral("%1 not found").arg(kMailProgram)};
+        return Fail(QStringLiteral("%1 not found").arg(kMailProgram));
     // Is a mail program registered for mailto: addresses?
     QProcess query;
     query.start(QStringLiteral("xdg-mime"),
@@ -31,11 +31,12 @@ MailTransportResult handOverToMailProgram(const MailMessage &message)
             query.kill();
             query.waitForFinished(1000);
         }
-        return {false, QStringLiteral("no mail program is registered")};
+        return Fail(QStringLiteral("no mail program is registered"));
     }
     QString why;
-    const bool ok = HandOverMail(message, &why);
-    return {ok, why};
+    if (!HandOverMail(message, &why))
+        return Fail(why);
+    return {};
 }
 
 MailTransport &transportSlot()
@@ -62,11 +63,11 @@ void removeAtExit() { RemoveTemporaryMailFiles(); }
 
 void SetMailTransport(MailTransport transport) { transportSlot() = std::move(transport); }
 
-MailTransportResult TransportMail(const MailMessage &message)
+Outcome TransportMail(const MailMessage &message)
 {
     for (const QString &address : message.Recipients)
         if (!IsPlainMailAddress(address))
-            return {false, foundationtexts::AddressLeftOut + address};
+            return Fail(foundationtexts::AddressLeftOut + address);
     const MailTransport &transport = transportSlot();
     return transport ? transport(message) : handOverToMailProgram(message);
 }
@@ -153,8 +154,8 @@ bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QSt
     message.Attachments = MailAttachmentCopies(existing, clock().today());
 
     const MailTransport &transport = transportSlot();
-    const MailTransportResult result = transport ? transport(message) : handOverToMailProgram(message);
-    if (!result.handedOver) {
+    const Outcome result = transport ? transport(message) : handOverToMailProgram(message);
+    if (!result) {
         userMessages().error(foundationtexts::Fout + QStringLiteral("! ") + foundationtexts::Email + QLatin1Char(' ') +
                              foundationtexts::DriverNotAvailable + QLatin1Char('\r') + foundationtexts::ContactForHelp);
         return false;

@@ -9,16 +9,13 @@
 #include <QStringList>
 #include <functional>
 
+#include "foundation/result.h"
 #include "platform/mailhandover.h"
 
 namespace havrion {
 
-// What a transport reports: handed over, or no mail program answered (with the reason).
-struct MailTransportResult {
-    bool handedOver = false;
-    QString why;
-};
-using MailTransport = std::function<MailTransportResult(const MailMessage &)>;
+// A transport reports: handed over, or the reason no mail program answered.
+using MailTransport = std::function<Outcome(const MailMessage &)>;
 
 // The transport in use: HandOverMail unless a test set another. An empty function
 // restores the default.
@@ -27,7 +24,7 @@ void SetMailTransport(MailTransport transport);
 // Hands a ready mail (attachments already copied) to the transport in use; every
 // recipient must be a plain address (IsPlainMailAddress), else nothing is handed over and
 // the reason is given.
-MailTransportResult TransportMail(const MailMessage &message);
+Outcome TransportMail(const MailMessage &message);
 
 // The name a file is handed to the mail program under: its base name with every run of
 // characters other than ASCII letters and digits turned into one "_" (so that a name as a

@@ -562,13 +562,9 @@ TNutrientOrganizer &GlobalNutrientOrganizer()
 
 // ---------------------------------------------------------------- start and refresh
 
-bool AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QString &fileName, QString *reason)
+Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QString &fileName)
 {
-    auto refuse = [reason](const QString &why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
+    auto refuse = [](const QString &why) { return Outcome(Fail(why)); };
     if (downloaded.trimmed().isEmpty())
         return refuse(QStringLiteral("the reply is empty"));
     const ParsedFile parsed = parseBytes(downloaded);
@@ -598,7 +594,7 @@ bool AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QString
     const SaveResult saved = SaveFileBytes(fileName, downloaded, SaveKind::UserData);
     if (!saved)
         return refuse(QStringLiteral("%1 could not be written: %2").arg(fileName, saved.reason));
-    return true;
+    return {};
 }
 
 bool LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &resourcesFolder, int country)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/lookuperror.h"
+#include "foundation/result.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
@@ -214,8 +215,8 @@ inline constexpr const char *AllNutrientsSchema = "AllNutrients";
 // Checks a downloaded vocabulary (the raw reply bytes) and, only when it parses, is an
 // organizer file with all three sections, at least one nutrient element and a non-empty
 // "AllNutrients" schema, and loads without error, writes it over fileName through a save
-// file. Otherwise the local copy stays untouched and *reason (when given) says why.
-bool AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QString &fileName, QString *reason = nullptr);
+// file. Otherwise the local copy stays untouched and the outcome says why.
+Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QString &fileName);
 
 // The load step of the program start: when resourcesFolder holds "NutrientOrganizer.xml",
 // load it into the organizer, make "AllNutrients" active and the country the active

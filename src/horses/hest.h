@@ -197,7 +197,7 @@ public:
     // name. Only a path: nothing is created, nothing is shown.
     QString Hestedir() const;
     // Creates the horse folder (with its parents) when missing; the reason on failure.
-    FolderResult CreateHorseFolder() const;
+    Outcome CreateHorseFolder() const;
     // Navn + ".hvr".
     QString HorseObjectFilename() const;
     // The name of report file InfoFileNo: the number with at least two digits, then for 0

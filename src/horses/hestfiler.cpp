@@ -45,7 +45,7 @@ QString hestfiltekster::ReportTitle(int n)
 
 QString THest::Hestedir() const { return SaveFolder::active().horseFolder(StallNavn(), Navn()); }
 
-FolderResult THest::CreateHorseFolder() const { return SaveFolder::active().createHorseFolder(StallNavn(), Navn()); }
+Outcome THest::CreateHorseFolder() const { return SaveFolder::active().createHorseFolder(StallNavn(), Navn()); }
 
 QString THest::HorseObjectFilename() const { return Navn() + T::HorseFileExtension; }
 
@@ -79,8 +79,8 @@ QStringList THest::siblingNames() const
 
 bool THest::LagrehestiStallen()
 {
-    if (const FolderResult created = CreateHorseFolder(); !created) {
-        userMessages().error(created.error);
+    if (const Outcome created = CreateHorseFolder(); !created) {
+        userMessages().error(created.error());
         userMessages().error(horsetexts::CannotSave1 + Navn() + horsetexts::CannotSave2);
         return false;
     }
@@ -96,9 +96,9 @@ bool THest::RegistrerNyttNavn(const QString &NyttNavn)
 {
     if (NyttNavn == Navn())
         return true;
-    const FolderResult moved = SaveFolder::active().renameHorse(StallNavn(), Navn(), NyttNavn, siblingNames());
+    const Outcome moved = SaveFolder::active().renameHorse(StallNavn(), Navn(), NyttNavn, siblingNames());
     if (!moved) {
-        userMessages().error(moved.error);
+        userMessages().error(moved.error());
         return false;
     }
     SetNavn(NyttNavn);
@@ -110,9 +110,9 @@ bool THest::RegistrerNyttNavn(const QString &NyttNavn)
 
 bool THest::SlettHesteFiler()
 {
-    const FolderResult removed = SaveFolder::active().removeHorseFolder(StallNavn(), Navn());
+    const Outcome removed = SaveFolder::active().removeHorseFolder(StallNavn(), Navn());
     if (!removed)
-        userMessages().error(removed.error);
+        userMessages().error(removed.error());
     return removed.ok();
 }
 
@@ -167,10 +167,10 @@ bool THest::SendShopEmail(const QStringList &Recipients, bool IncludeHorseData, 
     // The mail program gets copies under names this program made, never a horse's name as typed.
     mail.Attachments = MailAttachmentCopies(mail.Attachments, clock().today());
     // Through the program's mail transport, as every other mail.
-    const MailTransportResult sent = TransportMail(mail);
-    if (sent.handedOver)
+    const Outcome sent = TransportMail(mail);
+    if (sent)
         return true;
-    why = sent.why;
+    why = sent.error();
     userMessages().error(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::Email + QLatin1Char(' ') +
                          LowerFirst(horsetexts::Afbreken) + QLatin1Char('\r') + why);
     return false;

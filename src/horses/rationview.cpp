@@ -65,13 +65,9 @@ bool IsOwnResourcePage(const QUrl &url)
            (suffix == QLatin1String("html") || suffix == QLatin1String("htm"));
 }
 
-QUrl FetchOwnResourcePage(const QUrl &url, QString *why)
+Result<QUrl> FetchOwnResourcePage(const QUrl &url)
 {
-    auto fail = [why](const QString &reason) {
-        if (why)
-            *why = reason;
-        return QUrl();
-    };
+    auto fail = [](const QString &reason) { return Fail(reason); };
     if (!IsOwnResourcePage(url))
         return fail(QStringLiteral("Not a page of the program's resources: %1").arg(url.toString()));
     const QString name = url.fileName();

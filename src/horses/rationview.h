@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 // The state of the ration page's report switch, named after what its button offers.
@@ -39,9 +41,9 @@ bool RationViewFromCaption(const QString &caption, RationViewState *state);
 bool IsOwnResourcePage(const QUrl &url);
 // Fetches such a page (through the program's proxy settings) into the temporary folder,
 // under its name on the server, and gives the local address with the link's fragment, so
-// that a browser of the program can show it; an empty address, with the reason in *why,
-// when it is no such page or cannot be fetched.
-QUrl FetchOwnResourcePage(const QUrl &url, QString *why = nullptr);
+// that a browser of the program can show it; the reason when it is no such page or cannot
+// be fetched.
+Result<QUrl> FetchOwnResourcePage(const QUrl &url);
 
 // The state after a click on the switch button.
 RationViewState RationViewAfterClick(RationViewState state);

@@ -22,6 +22,9 @@ namespace {
 
 namespace H = hestfiltekster;
 
+// A failed operation on the save folder always gives a reason, "?" when the system gave none.
+Outcome folderFailure(const QString &why) { return Fail(why.isEmpty() ? QStringLiteral("?") : why); }
+
 QString withoutSlash(QString path)
 {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
@@ -135,28 +138,28 @@ QString SaveFolder::horseFile(const QString &stall, const QString &horse) const
 
 // ---- Checks ----------------------------------------------------------------------------------
 
-FolderResult SaveFolder::checkStableName(const QString &stall) const
+Outcome SaveFolder::checkStableName(const QString &stall) const
 {
     QString why;
     if (!IsSafeFileName(stall, &why) || !FitsInFileName(stall, kExtensionBytes, &why))
-        return FolderResult::failure(horsetexts::StallBadName.arg(stall, why));
+        return folderFailure(horsetexts::StallBadName.arg(stall, why));
     if (m_root.isEmpty() || stableFolder(stall).isEmpty())
-        return FolderResult::failure(horsetexts::FolderOutside.arg(m_root + stall));
-    return FolderResult::success();
+        return folderFailure(horsetexts::FolderOutside.arg(m_root + stall));
+    return Outcome();
 }
 
-FolderResult SaveFolder::checkHorseName(const QString &stall, const QString &horse) const
+Outcome SaveFolder::checkHorseName(const QString &stall, const QString &horse) const
 {
     if (m_root.isEmpty() || stall.isEmpty())
-        return FolderResult::failure(horsetexts::NoStable + horse);
+        return folderFailure(horsetexts::NoStable + horse);
     for (const QString &name : {stall, horse}) {
         QString why;
         if (!IsSafeFileName(name, &why) || !FitsInFileName(name, kExtensionBytes, &why))
-            return FolderResult::failure(horsetexts::BadName + why);
+            return folderFailure(horsetexts::BadName + why);
     }
     if (horseFolder(stall, horse).isEmpty())
-        return FolderResult::failure(horsetexts::BadName + m_root + stall + QLatin1Char('/') + horse);
-    return FolderResult::success();
+        return folderFailure(horsetexts::BadName + m_root + stall + QLatin1Char('/') + horse);
+    return Outcome();
 }
 
 // ---- On disk ---------------------------------------------------------------------------------
@@ -203,46 +206,46 @@ QStringList SaveFolder::unreadableStableFolders() const
 
 QStringList SaveFolder::horseNames(const QString &stall) const { return subFolders(stableFolder(stall)); }
 
-FolderResult SaveFolder::createStableFolder(const QString &stall) const
+Outcome SaveFolder::createStableFolder(const QString &stall) const
 {
-    if (FolderResult check = checkStableName(stall); !check)
+    if (Outcome check = checkStableName(stall); !check)
         return check;
     const QString folder = stableFolder(stall);
     if (!QDir().mkpath(folder))
-        return FolderResult::failure(horsetexts::FolderNotCreated1 + stall + horsetexts::FolderNotCreated2 +
-                                     QLatin1Char('\r') + horsetexts::FolderNotCreatedPath + folder + QLatin1Char('\r') +
-                                     horsetexts::StallFolderNotCreatedRights);
-    return FolderResult::success();
+        return folderFailure(horsetexts::FolderNotCreated1 + stall + horsetexts::FolderNotCreated2 + QLatin1Char('\r') +
+                             horsetexts::FolderNotCreatedPath + folder + QLatin1Char('\r') +
+                             horsetexts::StallFolderNotCreatedRights);
+    return Outcome();
 }
 
-FolderResult SaveFolder::createHorseFolder(const QString &stall, const QString &horse) const
+Outcome SaveFolder::createHorseFolder(const QString &stall, const QString &horse) const
 {
-    if (FolderResult check = checkHorseName(stall, horse); !check)
+    if (Outcome check = checkHorseName(stall, horse); !check)
         return check;
     const QString folder = horseFolder(stall, horse);
     if (!QDir().mkpath(folder)) {
         const QChar cr(QLatin1Char('\r'));
-        return FolderResult::failure(horsetexts::FolderNotCreated1 + horse + horsetexts::FolderNotCreated2 + cr +
-                                     horsetexts::FolderNotCreatedPath + folder + cr +
-                                     horsetexts::FolderNotCreatedRights + cr + horsetexts::FolderNotCreatedAdmin);
+        return folderFailure(horsetexts::FolderNotCreated1 + horse + horsetexts::FolderNotCreated2 + cr +
+                             horsetexts::FolderNotCreatedPath + folder + cr + horsetexts::FolderNotCreatedRights + cr +
+                             horsetexts::FolderNotCreatedAdmin);
     }
-    return FolderResult::success();
+    return Outcome();
 }
 
-FolderResult SaveFolder::renameStable(const QString &oldName, const QString &newName, const QStringList &siblings) const
+Outcome SaveFolder::renameStable(const QString &oldName, const QString &newName, const QStringList &siblings) const
 {
     if (newName == oldName)
-        return FolderResult::success();
+        return Outcome();
     QString why;
     if (!IsSafeNewName(newName, &why))
-        return FolderResult::failure(horsetexts::StallBadName.arg(newName, why));
+        return folderFailure(horsetexts::StallBadName.arg(newName, why));
     if (m_root.isEmpty())
-        return FolderResult::success();
+        return Outcome();
     const QString newFolder = stableFolder(newName);
     if (newFolder.isEmpty())
-        return FolderResult::failure(horsetexts::FolderOutside.arg(m_root + newName));
+        return folderFailure(horsetexts::FolderOutside.arg(m_root + newName));
     if (siblings.contains(newName))
-        return FolderResult::failure(horsetexts::StallRenameTargetExists.arg(newName, newFolder));
+        return folderFailure(horsetexts::StallRenameTargetExists.arg(newName, newFolder));
     const QString oldFolder = stableFolder(oldName);
     const bool hasFolder = !oldFolder.isEmpty() && entryExists(oldFolder);
     if (entryExists(newFolder)) {
@@ -250,97 +253,97 @@ FolderResult SaveFolder::renameStable(const QString &oldName, const QString &new
         const bool sameFolder =
             hasFolder && QFileInfo(newFolder).canonicalFilePath() == QFileInfo(oldFolder).canonicalFilePath();
         if (!sameFolder)
-            return FolderResult::failure(horsetexts::StallRenameTargetExists.arg(newName, newFolder));
+            return folderFailure(horsetexts::StallRenameTargetExists.arg(newName, newFolder));
     }
     if (!hasFolder)
-        return FolderResult::success();
+        return Outcome();
     QString failed;
     if (!moveFileAndFolder(oldFolder + oldName + StallTexts::StableFileExtension,
                            oldFolder + newName + StallTexts::StableFileExtension, oldFolder, newFolder, &failed))
-        return FolderResult::failure(horsetexts::StallRenameFailed.arg(oldName, newName, failed));
-    return FolderResult::success();
+        return folderFailure(horsetexts::StallRenameFailed.arg(oldName, newName, failed));
+    return Outcome();
 }
 
-FolderResult SaveFolder::renameHorse(const QString &stall, const QString &oldName, const QString &newName,
-                                     const QStringList &siblings) const
+Outcome SaveFolder::renameHorse(const QString &stall, const QString &oldName, const QString &newName,
+                                const QStringList &siblings) const
 {
     if (newName == oldName)
-        return FolderResult::success();
+        return Outcome();
     QString why;
     if (!IsSafeNewName(newName, &why))
-        return FolderResult::failure(horsetexts::BadName + why);
+        return folderFailure(horsetexts::BadName + why);
     if (siblings.contains(newName))
-        return FolderResult::failure(horsetexts::RenameTargetExists + newName);
+        return folderFailure(horsetexts::RenameTargetExists + newName);
     // A horse without stable, or in a stable that cannot have a folder, has no files.
     if (m_root.isEmpty() || stableFolder(stall).isEmpty())
-        return FolderResult::success();
+        return Outcome();
     const QString newFolder = horseFolder(stall, newName);
     if (newFolder.isEmpty())
-        return FolderResult::failure(horsetexts::BadName + m_root + stall + QLatin1Char('/') + newName);
+        return folderFailure(horsetexts::BadName + m_root + stall + QLatin1Char('/') + newName);
     if (entryExists(newFolder))
-        return FolderResult::failure(horsetexts::RenameTargetExists + withoutSlash(newFolder));
+        return folderFailure(horsetexts::RenameTargetExists + withoutSlash(newFolder));
     const QString oldFolder = horseFolder(stall, oldName);
     if (oldFolder.isEmpty() || !QFileInfo(oldFolder).isDir())
-        return FolderResult::success();
+        return Outcome();
     const QString oldFile = oldFolder + oldName + H::HorseFileExtension;
     const QString newFile = oldFolder + newName + H::HorseFileExtension;
     if (QFileInfo(oldFile).isFile() && entryExists(newFile))
-        return FolderResult::failure(horsetexts::RenameTargetExists + newFile);
+        return folderFailure(horsetexts::RenameTargetExists + newFile);
     QString failed;
     if (!moveFileAndFolder(oldFile, newFile, oldFolder, newFolder, &failed))
-        return FolderResult::failure(horsetexts::RenameFailed + withoutSlash(failed));
-    return FolderResult::success();
+        return folderFailure(horsetexts::RenameFailed + withoutSlash(failed));
+    return Outcome();
 }
 
-FolderResult SaveFolder::checkHorseTarget(const QString &toStall, const QString &newName, const QStringList &siblings,
-                                          QString *target) const
+Outcome SaveFolder::checkHorseTarget(const QString &toStall, const QString &newName, const QStringList &siblings,
+                                     QString *target) const
 {
     QString why;
     if (!IsSafeNewName(newName, &why))
-        return FolderResult::failure(horsetexts::BadName + why);
+        return folderFailure(horsetexts::BadName + why);
     if (siblings.contains(newName))
-        return FolderResult::failure(horsetexts::RenameTargetExists + newName);
+        return folderFailure(horsetexts::RenameTargetExists + newName);
     if (m_root.isEmpty())
-        return FolderResult::success();
-    if (FolderResult check = checkHorseName(toStall, newName); !check)
+        return Outcome();
+    if (Outcome check = checkHorseName(toStall, newName); !check)
         return check;
     *target = horseFolder(toStall, newName);
     if (entryExists(*target))
-        return FolderResult::failure(horsetexts::RenameTargetExists + withoutSlash(*target));
-    return FolderResult::success();
+        return folderFailure(horsetexts::RenameTargetExists + withoutSlash(*target));
+    return Outcome();
 }
 
-FolderResult SaveFolder::moveHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
-                                   const QString &newName, const QStringList &siblings) const
+Outcome SaveFolder::moveHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
+                              const QString &newName, const QStringList &siblings) const
 {
     QString newFolder;
-    if (FolderResult check = checkHorseTarget(toStall, newName, siblings, &newFolder); !check)
+    if (Outcome check = checkHorseTarget(toStall, newName, siblings, &newFolder); !check)
         return check;
     const QString oldFolder = horseFolder(fromStall, oldName);
     if (newFolder.isEmpty() || oldFolder.isEmpty() || !QFileInfo(oldFolder).isDir())
-        return FolderResult::success();
-    if (FolderResult created = createStableFolder(toStall); !created)
+        return Outcome();
+    if (Outcome created = createStableFolder(toStall); !created)
         return created;
     const QString oldFile = oldFolder + oldName + H::HorseFileExtension;
     const QString newFile = oldFolder + newName + H::HorseFileExtension;
     if (newName != oldName && QFileInfo(oldFile).isFile() && entryExists(newFile))
-        return FolderResult::failure(horsetexts::RenameTargetExists + newFile);
+        return folderFailure(horsetexts::RenameTargetExists + newFile);
     QString failed;
     if (!moveFileAndFolder(newName != oldName ? oldFile : QString(), newFile, oldFolder, newFolder, &failed))
-        return FolderResult::failure(horsetexts::RenameFailed + withoutSlash(failed));
-    return FolderResult::success();
+        return folderFailure(horsetexts::RenameFailed + withoutSlash(failed));
+    return Outcome();
 }
 
-FolderResult SaveFolder::copyHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
-                                   const QString &newName, const QStringList &siblings) const
+Outcome SaveFolder::copyHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
+                              const QString &newName, const QStringList &siblings) const
 {
     QString newFolder;
-    if (FolderResult check = checkHorseTarget(toStall, newName, siblings, &newFolder); !check)
+    if (Outcome check = checkHorseTarget(toStall, newName, siblings, &newFolder); !check)
         return check;
     const QString oldFolder = horseFolder(fromStall, oldName);
     if (newFolder.isEmpty() || oldFolder.isEmpty() || !QFileInfo(oldFolder).isDir())
-        return FolderResult::success();
-    if (FolderResult created = createHorseFolder(toStall, newName); !created)
+        return Outcome();
+    if (Outcome created = createHorseFolder(toStall, newName); !created)
         return created;
     const QFileInfoList entries = QDir(oldFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
@@ -350,56 +353,55 @@ FolderResult SaveFolder::copyHorse(const QString &fromStall, const QString &oldN
             entry.fileName() == oldName + H::HorseFileExtension ? newName + H::HorseFileExtension : entry.fileName();
         if (!QFile::copy(entry.absoluteFilePath(), newFolder + name)) {
             QDir(withoutSlash(newFolder)).removeRecursively();
-            return FolderResult::failure(horsetexts::RenameFailed + entry.absoluteFilePath());
+            return folderFailure(horsetexts::RenameFailed + entry.absoluteFilePath());
         }
     }
-    return FolderResult::success();
+    return Outcome();
 }
 
-FolderResult SaveFolder::removeStableFolder(const QString &stall) const
+Outcome SaveFolder::removeStableFolder(const QString &stall) const
 {
     const QString folder = stableFolder(stall);
     if (folder.isEmpty())
-        return FolderResult::success();
+        return Outcome();
     QDir dir(folder);
     if (!dir.exists())
-        return FolderResult::success();
+        return Outcome();
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries)
         if (!entry.fileName().startsWith(QLatin1Char('.')))
             QFile::remove(entry.absoluteFilePath());
     if (QDir().rmdir(folder))
-        return FolderResult::success();
-    return FolderResult::failure(foundationtexts::Fout + QStringLiteral(": ") + foundationtexts::VerwijderenVan +
-                                 QLatin1Char(' ') + QDir::toNativeSeparators(folder));
+        return Outcome();
+    return folderFailure(foundationtexts::Fout + QStringLiteral(": ") + foundationtexts::VerwijderenVan +
+                         QLatin1Char(' ') + QDir::toNativeSeparators(folder));
 }
 
-FolderResult SaveFolder::removeHorseFolder(const QString &stall, const QString &horse) const
+Outcome SaveFolder::removeHorseFolder(const QString &stall, const QString &horse) const
 {
     if (m_root.isEmpty() || stall.isEmpty())
-        return FolderResult::success();
-    if (FolderResult check = checkHorseName(stall, horse); !check)
+        return Outcome();
+    if (Outcome check = checkHorseName(stall, horse); !check)
         return check;
     const QString folderPath = withoutSlash(horseFolder(stall, horse));
     const QFileInfo folderInfo(folderPath);
     if (!folderInfo.exists() && !folderInfo.isSymLink())
-        return FolderResult::success();
+        return Outcome();
     if (!folderInfo.isDir() || folderInfo.isSymLink())
-        return FolderResult::failure(horsetexts::DeleteFailed + folderPath);
+        return folderFailure(horsetexts::DeleteFailed + folderPath);
     const QFileInfoList entries =
         QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     // The folder can only be removed when it holds nothing but files the deletion takes;
     // otherwise nothing is deleted at all.
     for (const QFileInfo &entry : entries) {
         if (entry.fileName().startsWith(QLatin1Char('.')) || (entry.isDir() && !entry.isSymLink()))
-            return FolderResult::failure(horsetexts::DeleteFailed + folderPath + QLatin1Char('\r') +
-                                         entry.absoluteFilePath());
+            return folderFailure(horsetexts::DeleteFailed + folderPath + QLatin1Char('\r') + entry.absoluteFilePath());
     }
     for (const QFileInfo &entry : entries)
         QFile::remove(folderPath + QLatin1Char('/') + entry.fileName());
     if (!QDir().rmdir(folderPath))
-        return FolderResult::failure(horsetexts::DeleteFailed + folderPath);
-    return FolderResult::success();
+        return folderFailure(horsetexts::DeleteFailed + folderPath);
+    return Outcome();
 }
 
 }  // namespace havrion

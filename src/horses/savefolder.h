@@ -15,17 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/result.h"
+
 namespace havrion {
-
-// The outcome of an operation on the save folder: empty error on success.
-struct FolderResult {
-    QString error;
-
-    bool ok() const { return error.isEmpty(); }
-    explicit operator bool() const { return ok(); }
-    static FolderResult success() { return {}; }
-    static FolderResult failure(const QString &why) { return {why.isEmpty() ? QStringLiteral("?") : why}; }
-};
 
 class SaveFolder {
 public:
@@ -53,9 +45,9 @@ public:
 
     // ---- Name checks --------------------------------------------------------------------
     // A usable stable name: the reason in the error otherwise.
-    FolderResult checkStableName(const QString &stall) const;
+    Outcome checkStableName(const QString &stall) const;
     // Usable stable and horse names (a horse without stable cannot be placed).
-    FolderResult checkHorseName(const QString &stall, const QString &horse) const;
+    Outcome checkHorseName(const QString &stall, const QString &horse) const;
 
     // ---- On disk ------------------------------------------------------------------------------
     bool stableFolderExists(const QString &stall) const;
@@ -71,43 +63,43 @@ public:
     QStringList horseNames(const QString &stall) const;
 
     // Creates the folder (with its parents) when missing.
-    FolderResult createStableFolder(const QString &stall) const;
-    FolderResult createHorseFolder(const QString &stall, const QString &horse) const;
+    Outcome createStableFolder(const QString &stall) const;
+    Outcome createHorseFolder(const QString &stall, const QString &horse) const;
 
     // Renames a stable: its file and its folder move, or nothing does. Refused when the new
     // name cannot be used, is one of siblings (the other stables), or a folder or link of
     // that name exists already. A stable without a folder only has its name checked.
-    FolderResult renameStable(const QString &oldName, const QString &newName, const QStringList &siblings) const;
+    Outcome renameStable(const QString &oldName, const QString &newName, const QStringList &siblings) const;
     // The same for a horse of the stable (siblings: the stable's other horses).
-    FolderResult renameHorse(const QString &stall, const QString &oldName, const QString &newName,
-                             const QStringList &siblings) const;
+    Outcome renameHorse(const QString &stall, const QString &oldName, const QString &newName,
+                        const QStringList &siblings) const;
 
     // Moves a horse's folder into another stable's folder under newName: the horse file
     // "<oldName>.hvr" takes the new name, then the folder moves. Refused when the new name
     // cannot be used, is one of siblings (the target stable's horses), or a folder or link
     // of that name is in the target stable's folder already: nothing is ever overwritten.
     // A horse without a folder only has its names checked.
-    FolderResult moveHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
-                           const QString &newName, const QStringList &siblings) const;
+    Outcome moveHorse(const QString &fromStall, const QString &oldName, const QString &toStall, const QString &newName,
+                      const QStringList &siblings) const;
     // The same checks, but the plain files of the horse folder (not those beginning with
     // ".") are copied into a new folder and the old folder stays as it is; the horse file
     // is copied under the new name. A copy that fails leaves no new folder behind.
-    FolderResult copyHorse(const QString &fromStall, const QString &oldName, const QString &toStall,
-                           const QString &newName, const QStringList &siblings) const;
+    Outcome copyHorse(const QString &fromStall, const QString &oldName, const QString &toStall, const QString &newName,
+                      const QStringList &siblings) const;
 
     // Deletes the plain files of the stable folder (not those beginning with ".") and the
     // folder; sub-folders stay, and so does the folder then. Success when it is gone or
     // never was.
-    FolderResult removeStableFolder(const QString &stall) const;
+    Outcome removeStableFolder(const QString &stall) const;
     // Deletes the horse folder with its files, all or nothing: a folder that holds a
     // sub-folder or a hidden entry, or is a link, is left untouched. Success when it is gone
     // or never was.
-    FolderResult removeHorseFolder(const QString &stall, const QString &horse) const;
+    Outcome removeHorseFolder(const QString &stall, const QString &horse) const;
 
 private:
     // The checks of moveHorse and copyHorse; the target folder in *target.
-    FolderResult checkHorseTarget(const QString &toStall, const QString &newName, const QStringList &siblings,
-                                  QString *target) const;
+    Outcome checkHorseTarget(const QString &toStall, const QString &newName, const QStringList &siblings,
+                             QString *target) const;
 
     QString m_root;
 };

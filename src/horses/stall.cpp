@@ -142,8 +142,8 @@ Outcome TStall::LoadFromText(const QByteArray &text, const QString &fileName)
 bool TStall::LagreStallen()
 {
     m_forListe->SetEPString(m_forListe->GenerateEPString());
-    if (const FolderResult created = SaveFolder::active().createStableFolder(stallNavn()); !created) {
-        userMessages().error(created.error);
+    if (const Outcome created = SaveFolder::active().createStableFolder(stallNavn()); !created) {
+        userMessages().error(created.error());
         return false;
     }
     if (const Outcome written = writeToFile(StallFilPath()); !written) {
@@ -176,9 +176,9 @@ bool TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
 {
     if (NyttNavn == stallNavn())
         return true;
-    const FolderResult moved = SaveFolder::active().renameStable(stallNavn(), NyttNavn, siblingNames());
+    const Outcome moved = SaveFolder::active().renameStable(stallNavn(), NyttNavn, siblingNames());
     if (!moved) {
-        userMessages().error(moved.error);
+        userMessages().error(moved.error());
         return false;
     }
     SetstallNavn(NyttNavn);
@@ -499,9 +499,9 @@ void TStall::SlettStallensHester()
 
 bool TStall::SlettStallFiler()
 {
-    const FolderResult removed = SaveFolder::active().removeStableFolder(stallNavn());
+    const Outcome removed = SaveFolder::active().removeStableFolder(stallNavn());
     if (!removed)
-        userMessages().error(removed.error);
+        userMessages().error(removed.error());
     return removed.ok();
 }
 

@@ -119,10 +119,11 @@ bool TBreedRegister::LoadUserBreeds(const QString &fileName)
         UserBreeds.Clear();
         return true;
     }
-    QDomDocument document;
-    QString why;
+    const Result<QDomDocument> parsed = ReadXmlDocument(fileName);
+    QString why = parsed.error();
     TBreedCollection read;
-    if (ReadXmlDocument(fileName, document, why)) {
+    if (parsed) {
+        const QDomDocument &document = *parsed;
         if (document.documentElement().tagName() != QLatin1String("Breeds")) {
             why = QStringLiteral("Error in %1\rWrong DocumentElement %2")
                       .arg(fileName, document.documentElement().tagName());

@@ -143,11 +143,10 @@ Outcome THorse::Savetofile(const QString &fileName) const
 Result<std::unique_ptr<THorse>> ReadHorseFile(const QString &fileName)
 {
     const auto fail = [](const QString &why) { return Fail(why); };
-    QDomDocument document;
-    QString why;
-    if (!ReadXmlDocument(fileName, document, why))
-        return fail(horsexmltexts::CannotRead.arg(fileName, why));
-    const QDomElement root = document.documentElement();
+    const Result<QDomDocument> document = ReadXmlDocument(fileName);
+    if (!document)
+        return fail(horsexmltexts::CannotRead.arg(fileName, document.error()));
+    const QDomElement root = document->documentElement();
     if (root.isNull())
         return fail(horsexmltexts::NoHorseElement.arg(fileName));
     if (root.tagName() != QLatin1String("Horse"))

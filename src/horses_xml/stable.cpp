@@ -155,8 +155,8 @@ QString TStable::StableHorsesDirectory() const
 bool TStable::LagreStallen()
 {
     const SaveFolder folder = SaveFolder::active();
-    if (const FolderResult checked = folder.checkStableName(FStableName); !checked) {
-        userMessages().error(horsetexts::StallBadName.arg(FStableName, checked.error));
+    if (const Outcome checked = folder.checkStableName(FStableName); !checked) {
+        userMessages().error(horsetexts::StallBadName.arg(FStableName, checked.error()));
         return false;
     }
     const QString dir = StallDirNavn();
@@ -251,11 +251,10 @@ void TStable::LoadFromXMLNode(const QDomElement &node)
 Result<std::unique_ptr<TStable>> ReadStableFile(const QString &fileName)
 {
     const auto fail = [](const QString &why) { return Fail(why); };
-    QDomDocument document;
-    QString why;
-    if (!ReadXmlDocument(fileName, document, why))
-        return fail(horsexmltexts::CannotRead.arg(fileName, why));
-    const QDomElement root = document.documentElement();
+    const Result<QDomDocument> document = ReadXmlDocument(fileName);
+    if (!document)
+        return fail(horsexmltexts::CannotRead.arg(fileName, document.error()));
+    const QDomElement root = document->documentElement();
     if (root.isNull())
         return fail(horsexmltexts::NoElement.arg(fileName));
     if (root.tagName() != QLatin1String("Stable"))

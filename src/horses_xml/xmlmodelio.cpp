@@ -156,13 +156,12 @@ SaveResult SaveXmlLines(const QString &fileName, const QStringList &lines)
     return SaveFileBytes(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), SaveKind::UserData);
 }
 
-bool ReadXmlDocument(const QString &fileName, QDomDocument &document, QString &error)
+Result<QDomDocument> ReadXmlDocument(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    QDomDocument document;
     QString message;
     int line = 0;
     int column = 0;
@@ -190,14 +189,13 @@ bool ReadXmlDocument(const QString &fileName, QDomDocument &document, QString &e
         }
     }
     if (!parsed) {
-        error = QStringLiteral("%1 (line %2, column %3): %4")
-                    .arg(QDir::toNativeSeparators(fileName))
-                    .arg(line)
-                    .arg(column)
-                    .arg(message);
-        return false;
+        return Fail(QStringLiteral("%1 (line %2, column %3): %4")
+                        .arg(QDir::toNativeSeparators(fileName))
+                        .arg(line)
+                        .arg(column)
+                        .arg(message));
     }
-    return true;
+    return document;
 }
 
 }  // namespace havrion

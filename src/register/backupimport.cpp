@@ -70,7 +70,7 @@ bool safeTargetName(const QString &name, const QString &targetFolder)
     return IsSafeFileName(name) && IsInsideFolder(targetFolder + name, targetFolder);
 }
 
-void copyFilesOf(const QString &source, const QString &target, BackupResult &result)
+void copyFilesOf(const QString &source, const QString &target, BackupCopy &result)
 {
     for (const QString &name : entries(source, QDir::Files)) {
         if (!safeTargetName(name, target)) {
@@ -86,7 +86,7 @@ void copyFilesOf(const QString &source, const QString &target, BackupResult &res
 }
 
 // Makes the folder in the target when missing; false (listed) when it cannot be made.
-bool makeFolder(const QString &source, const QString &target, BackupResult &result)
+bool makeFolder(const QString &source, const QString &target, BackupCopy &result)
 {
     if (QFileInfo(target).isDir() || QDir().mkpath(target))
         return true;
@@ -147,13 +147,14 @@ bool PrepareBackupTarget(const QString &target)
     return probe.open() && probe.write("x", 1) == 1;
 }
 
-BackupResult BackupSaveFolder(const QString &sourceFolder, const QString &targetFolder)
+Result<BackupCopy> BackupSaveFolder(const QString &sourceFolder, const QString &targetFolder)
 {
-    BackupResult result;
+    BackupCopy result;
     const QString source = withSlash(sourceFolder);
     const QString target = withSlash(targetFolder);
-    result.created = QFileInfo(target).isDir() || QDir().mkpath(target);
-    if (!result.created || source.isEmpty())
+    if (!QFileInfo(target).isDir() && !QDir().mkpath(target))
+        return Fail(registertexts::KanNietWordenAangemaakt + QLatin1Char(' ') + targetFolder);
+    if (source.isEmpty())
         return result;
     copyFilesOf(source, target, result);
     for (const QString &stable : entries(source, QDir::Dirs)) {
@@ -173,7 +174,7 @@ BackupResult BackupSaveFolder(const QString &sourceFolder, const QString &target
     return result;
 }
 
-QString BackupDoneText(const QString &source, const QString &target, const BackupResult &result)
+QString BackupDoneText(const QString &source, const QString &target, const BackupCopy &result)
 {
     QString text = registertexts::BackupData + QLatin1Char(' ') + LowerFirst(registertexts::Volbracht) +
                    QStringLiteral("!\n") + feedtexts::Van + QStringLiteral(":\n") + source +
@@ -204,35 +205,29 @@ QStringList CopyMissingFiles(const QString &sourceFolder, const QString &targetF
     return failures;
 }
 
-StableImport ImportStableFile(ModelRegister &reg, const QString &file)
+Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file)
 {
-    StableImport result;
     if (!QFileInfo(file).isFile()) {
-        result.message = feedtexts::BestandNietGevonden + QLatin1Char('\n') + file + QStringLiteral("\n\n") +
-                         registertexts::ProbeerOpnieuw;
-        return result;
+        return Fail(feedtexts::BestandNietGevonden + QLatin1Char('\n') + file + QStringLiteral("\n\n") +
+                    registertexts::ProbeerOpnieuw);
     }
     const TEnergyProteinObj *inForce = GlobalEPObject();
     auto stall = std::make_unique<TStall>();
     const Result<QString> ep = GetEPStringFromForlisteFile(file);
     if (!ep) {
-        result.message = ep.error();
-        return result;
+        return Fail(ep.error());
     }
     const QString epString = *ep;
     if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
-        result.message = registertexts::AndereNormen;
-        return result;
+        return Fail(registertexts::AndereNormen);
     }
     if (const Outcome read = stall->LoadFromFile(file); !read) {
-        result.message = read.error();
-        return result;
+        return Fail(read.error());
     }
     const QString name = ImportedStableName(stall->stallNavn(), reg.LeverStallNavneListe());
     QString why;
     if (!IsSafeNewName(name, &why)) {
-        result.message = QStringLiteral("\"%1\": %2").arg(name, why);
-        return result;
+        return Fail(QStringLiteral("\"%1\": %2").arg(name, why));
     }
     stall->SetstallNavn(name);
     TForListe *list = stall->ForListe();
@@ -245,8 +240,7 @@ StableImport ImportStableFile(ModelRegister &reg, const QString &file)
     list->SynkAlleTForTilVer3();
     TStall *added = reg.AddStall(std::move(stall));
     added->LagreStallen();
-    result.stall = added;
-    return result;
+    return added;
 }
 
 QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile)

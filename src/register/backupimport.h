@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class ModelRegister;
@@ -29,8 +31,8 @@ QString ChosenBackupTarget(const QString &folder, const QDate &day);
 // of the program's own (removed again); false when the folder cannot be made or written.
 bool PrepareBackupTarget(const QString &target);
 
-struct BackupResult {
-    bool created = false;  // the target exists
+// What a backup copied.
+struct BackupCopy {
     int copied = 0;        // files copied
     QStringList failures;  // "<file>: <reason>" of each file that could not be copied
 };
@@ -38,11 +40,12 @@ struct BackupResult {
 // folders (stables) with their files, and their folders (horses) with their files; nothing
 // deeper. Entries whose names begin with "." and links are passed over. A file of the same
 // name in the target is replaced, through a temporary file, so a failed copy leaves the
-// earlier one whole; a copy that fails is listed and the others go on.
-BackupResult BackupSaveFolder(const QString &source, const QString &target);
+// earlier one whole; a copy that fails is listed and the others go on. Fails, copying
+// nothing, when the target folder cannot be made.
+Result<BackupCopy> BackupSaveFolder(const QString &source, const QString &target);
 // The message after the backup: "Backup data volbracht!", source and target, then the files
 // that could not be copied.
-QString BackupDoneText(const QString &source, const QString &target, const BackupResult &result);
+QString BackupDoneText(const QString &source, const QString &target, const BackupCopy &result);
 
 // ---- Import --------------------------------------------------------------------------------------------
 // The name an imported stable takes: its own when no stable of `taken` has it; otherwise the
@@ -57,15 +60,12 @@ QString ImportedStableName(const QString &name, const QStringList &taken);
 QStringList CopyMissingFiles(const QString &sourceFolder, const QString &targetFolder,
                              const std::function<bool(const QString &name)> &skip = {});
 
-struct StableImport {
-    TStall *stall = nullptr;  // the stable as it joined the register; nullptr when refused
-    QString message;          // what the user is told when refused
-};
-// Reads the stable file into a new stable of the register under ImportedStableName: refused
-// when the file is missing, unreadable, under another energy and protein setting than the
-// one in force, or its name fails the safe-name rule. The feed list takes the setting in
-// force. Its stable folder is made and the stable saved.
-StableImport ImportStableFile(ModelRegister &reg, const QString &file);
+// Reads the stable file into a new stable of the register under ImportedStableName and gives
+// the stable as it joined the register. Refused, with what the user is told, when the file
+// is missing, unreadable, under another energy and protein setting than the one in force, or
+// its name fails the safe-name rule. The feed list takes the setting in force. Its stable
+// folder is made and the stable saved.
+Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file);
 // The horses of the imported stable's source folder (each sub-folder holding its horse
 // file) join the stable, with the other files of their folders; the other files of the
 // source folder join the stable's folder. Horses that cannot be imported are named in the

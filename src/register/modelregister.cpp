@@ -488,12 +488,12 @@ QString OtherSettingText(const QString &fileName, const QString &epString)
     return text;
 }
 
-std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
-                                         QStringList *errors, QString *error, QString *skipped)
+Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
+                                                 QStringList *errors, QString *skipped)
 {
     const QString file = folder.stableFile(entry);
     if (file.isEmpty() || !QFileInfo(file).isFile())
-        return nullptr;
+        return std::unique_ptr<TStall>();
     auto stall = std::make_unique<TStall>();
     // The file is read once, for the stable and for its energy and protein text.
     const ComponentFileBytes text(file);
@@ -501,11 +501,8 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     if (read)
         read = stall->LoadFromText(text.bytes(), file);
     const Result<QString> ep = read ? epStringOfText(text.bytes(), file) : Result<QString>(Fail(read.error()));
-    if (!ep) {
-        if (error)
-            *error = ep.error();
-        return nullptr;
-    }
+    if (!ep)
+        return Fail(ep.error());
     const QString epString = *ep;
     const bool renamed = stall->stallNavn() != entry;
     stall->SetstallNavn(entry);
@@ -514,7 +511,7 @@ std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString
     if (!sameSetting(*list, epString)) {
         if (skipped)
             *skipped = OtherSettingText(file, epString);
-        return nullptr;
+        return std::unique_ptr<TStall>();
     }
 
     const QStringList horses =
@@ -564,65 +561,55 @@ void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks
                                           "load its stable.")
                                .arg(path));
     for (const QString &entry : folder.stableNames()) {
-        QString error;
         QString otherSetting;
-        std::unique_ptr<TStall> stall = LoadStableFolder(folder, entry, checks, errors, &error, &otherSetting);
-        if (stall)
-            AddStall(std::move(stall));
-        else if (!error.isEmpty() && errors)
-            errors->append(error);
+        Result<std::unique_ptr<TStall>> stall = LoadStableFolder(folder, entry, checks, errors, &otherSetting);
+        if (stall && *stall)
+            AddStall(stall.take());
+        else if (!stall && errors)
+            errors->append(stall.error());
         else if (!otherSetting.isEmpty() && skipped)
             skipped->append(otherSetting);
     }
 }
 
-bool ModelRegister::LegginnForliste(const QString &fileName, QString *error, const QString &guarantyName,
-                                    const QString &openSourceFileName, QString *skipped)
+Outcome ModelRegister::LegginnForliste(const QString &fileName, const QString &guarantyName,
+                                       const QString &openSourceFileName, QString *skipped)
 {
     QString epString;
     auto list = std::make_unique<TForListe>();
     if (!openSourceFileName.isEmpty() && QFileInfo(fileName).fileName() == openSourceFileName) {
         // The country's open-source list is the maker's, whatever setting it was saved under.
-        if (const Outcome read = list->LoadFromFile(fileName); !read) {
-            if (error)
-                *error = read.error();
-            return false;
-        }
+        if (const Outcome read = list->LoadFromFile(fileName); !read)
+            return read;
         m_openSource = AddGlobalFeedlist(std::move(list));
-        return true;
+        return {};
     }
     {
         // The file is read once, for its energy and protein text and for the list.
         const ComponentFileBytes text(fileName);
         const Result<QString> ep =
             text.outcome() ? epStringOfText(text.bytes(), fileName) : Result<QString>(Fail(text.outcome().error()));
-        if (!ep) {
-            if (error)
-                *error = ep.error();
-            return false;
-        }
+        if (!ep)
+            return ep.outcome();
         epString = *ep;
         const TEnergyProteinObj *inForce = GlobalEPObject();
         if (!epString.isEmpty() && inForce && !EPStringsAreIdentical(epString, inForce->GenerateEPString())) {
             if (skipped)
                 *skipped = OtherSettingText(fileName, epString);
-            return true;
+            return {};
         }
-        if (const Outcome read = list->LoadFromText(text.bytes(), fileName); !read) {
-            if (error)
-                *error = read.error();
-            return false;
-        }
+        if (const Outcome read = list->LoadFromText(text.bytes(), fileName); !read)
+            return read;
         list->SetForListeFilNavn(fileName);
     }
     if (list->ForlisteNavn() == guarantyName)
-        return true;
+        return {};
     if (list->ErGarantiForliste()) {
         QFile::remove(fileName);
-        return true;
+        return {};
     }
     AddGlobalFeedlist(std::move(list));
-    return true;
+    return {};
 }
 
 TForListe *ModelRegister::OpenSourceForliste() const

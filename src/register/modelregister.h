@@ -19,6 +19,7 @@
 
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
+#include "foundation/result.h"
 #include "horses/savefolder.h"
 
 namespace havrion {
@@ -144,13 +145,12 @@ public:
     // Reads a feed-list file into the tree (LegginnForliste): a file kept under another
     // energy and protein setting (its OtherSettingText goes to *skipped), or one that
     // carries the guaranty list's name, is skipped; one marked as guaranty list is
-    // deleted. False with the reason in *error when it cannot be read; true otherwise, also
-    // when it was skipped.
+    // deleted. Fails with the reason when it cannot be read; works otherwise, also when it
+    // was skipped.
     // The file named openSourceFileName (the country's open-source list file) is read
     // whatever its setting and becomes the tree's open-source feed list.
-    bool LegginnForliste(const QString &fileName, QString *error = nullptr,
-                         const QString &guarantyName = feedtexts::Garantievoederlijst,
-                         const QString &openSourceFileName = QString(), QString *skipped = nullptr);
+    Outcome LegginnForliste(const QString &fileName, const QString &guarantyName = feedtexts::Garantievoederlijst,
+                            const QString &openSourceFileName = QString(), QString *skipped = nullptr);
     // The open-source feed list read by LegginnForliste while it is in the tree; nullptr
     // otherwise.
     TForListe *OpenSourceForliste() const;
@@ -205,9 +205,9 @@ ModelRegister *RegisterOf(const QObject *object);
 // - the stable's and each horse's StartChecksum hold what their files hold, so that a
 //   later save can be left out when nothing changed (a stable or horse whose file names
 //   it otherwise, and a horse the check corrected, count as changed).
-// A stable file that cannot be read: nullptr with the reason in *error.
-std::unique_ptr<TStall> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
-                                         QStringList *errors, QString *error, QString *skipped = nullptr);
+// A stable file that cannot be read: fails with the reason.
+Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
+                                                 QStringList *errors, QString *skipped = nullptr);
 
 // What the start tells about a stable or feed-list file that it left out because the file is
 // kept under another energy and protein setting than the one in force (its text epString):

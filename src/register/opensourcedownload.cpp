@@ -49,34 +49,25 @@ bool OpenSourceListIsCurrent(bool exists, const QDate &lastListUpdate, const QDa
     return exists && lastListUpdate == lastDownload;
 }
 
-OpenSourceDownload DownloadAndInstallOpenSourceFile(HttpClient &http, ModelRegister &reg, int country,
-                                                    const QDate &today)
+Result<QString> DownloadAndInstallOpenSourceFile(HttpClient &http, ModelRegister &reg, int country, const QDate &today)
 {
-    OpenSourceDownload result;
     const QString name = TOpenSourceController::OpenSourceFeedListFileName(country);
     const QString file = preferences().FeedsDirectory() + name;
     if (const Outcome downloaded = DownloadToFile(http, Vendrel_havrion_data_resourceURL(name), file, FeedListReply);
         !downloaded) {
-        result.message = foundationtexts::Fout + QLatin1Char(' ') + registertexts::HavrionServer + QLatin1Char('\n') +
-                         feedtexts::BestandNietGevonden + QStringLiteral(": ") + name;
+        QString message = foundationtexts::Fout + QLatin1Char(' ') + registertexts::HavrionServer + QLatin1Char('\n') +
+                          feedtexts::BestandNietGevonden + QStringLiteral(": ") + name;
         if (!downloaded.error().isEmpty())
-            result.message += QLatin1Char('\n') + downloaded.error();
-        result.list = reg.OpenSourceForliste();
-        return result;
+            message += QLatin1Char('\n') + downloaded.error();
+        return Fail(message);
     }
     // The list is read anew from the file: the old one leaves the tree first.
     if (TForListe *old = reg.OpenSourceForliste())
         reg.TakeForliste(old);
-    QString why;
-    if (!reg.LegginnForliste(file, &why, GuarantyFeedListName(country), name)) {
-        result.message = file + QStringLiteral(": ") + why;
-        return result;
-    }
-    result.list = reg.OpenSourceForliste();
+    if (const Outcome read = reg.LegginnForliste(file, GuarantyFeedListName(country), name); !read)
+        return Fail(file + QStringLiteral(": ") + read.error());
     preferences().OpenSourceLastDownloadDate = today;
-    result.ok = true;
-    result.message = OpenSourceForListeNavn(country) + QStringLiteral(". ") + registertexts::Afgerond;
-    return result;
+    return OpenSourceForListeNavn(country) + QStringLiteral(". ") + registertexts::Afgerond;
 }
 
 }  // namespace havrion

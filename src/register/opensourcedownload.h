@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class HttpClient;
@@ -22,20 +24,12 @@ QString OpenSourceDiagnosticsText(int country, const QString &listFile, bool exi
 // the user is asked before it is overwritten.
 bool OpenSourceListIsCurrent(bool exists, const QDate &lastListUpdate, const QDate &lastDownload);
 
-struct OpenSourceDownload {
-    bool ok = false;
-    // The message for the user: the failure, or the list's name and "Download is afgerond".
-    QString message;
-    // The open-source feed list in the register after the download; nullptr when none.
-    TForListe *list = nullptr;
-};
-
 // GET of the country's list file from the product-data folder of the resource server into
 // the feeds folder (replaced only by a reply that reads as a feed list); then the
 // register's open-source feed list is read anew from the file and the preferences'
-// OpenSourceLastDownloadDate becomes `today`. A failed request leaves the file and the
-// list as they were.
-OpenSourceDownload DownloadAndInstallOpenSourceFile(HttpClient &http, ModelRegister &reg, int country,
-                                                    const QDate &today);
+// OpenSourceLastDownloadDate becomes `today`. Gives the message for the user, the list's
+// name and "Download is afgerond", or the failure; a failed request leaves the file and
+// the list as they were.
+Result<QString> DownloadAndInstallOpenSourceFile(HttpClient &http, ModelRegister &reg, int country, const QDate &today);
 
 }  // namespace havrion

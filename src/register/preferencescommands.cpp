@@ -29,19 +29,15 @@ QString withSlash(QString path)
 
 }  // namespace
 
-SaveFolderSwitch SwitchSaveFolder(ModelRegister &reg, const QString &folder)
+Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &folder)
 {
     SaveFolderSwitch result;
     const QString path = withSlash(folder);
-    if (path.isEmpty() || !QDir().mkpath(path)) {
-        result.message = registertexts::CouldNotCreate + path;
-        return result;
-    }
+    if (path.isEmpty() || !QDir().mkpath(path))
+        return Fail(registertexts::CouldNotCreate + path);
     const QFileInfo info(path);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        result.message = registertexts::CouldNotRead + QLatin1Char('\r') + path;
-        return result;
-    }
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable())
+        return Fail(registertexts::CouldNotRead + QLatin1Char('\r') + path);
     TPreferences &prefs = preferences();
     const QString previous = prefs.ActiveSaveDirectory;
     const QString guarantyFile = prefs.GuarantyFeedFile();
@@ -56,7 +52,6 @@ SaveFolderSwitch SwitchSaveFolder(ModelRegister &reg, const QString &folder)
     // Loaded: the register lets go of the old folder's objects and takes the new ones.
     reg.Clear();
     reg.TakeOverFrom(staged);
-    result.ok = true;
     result.errors = loaded.errors;
     result.guaranty = loaded.guaranty && reg.FeedListInTree(loaded.guaranty) ? loaded.guaranty : nullptr;
     return result;

@@ -6,16 +6,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class ModelRegister;
 class TEnergyProteinObj;
 class TForListe;
 
+// What the register holds after a switch of the save folder.
 struct SaveFolderSwitch {
-    bool ok = false;
-    // Why the folder was not taken into use (naming it); empty on success.
-    QString message;
     // The new folder's start error list (faulty horses, unreadable files).
     QStringList errors;
     // The guaranty feed list in the register after the switch; nullptr when none.
@@ -26,10 +26,11 @@ struct SaveFolderSwitch {
 // the guaranty feed list file is copied into its feeds folder, and its feed lists, stables
 // and horses are loaded aside; only when that succeeded does the register let go of what
 // it held and take the new folder's objects. A folder that cannot be created or read (or
-// whose loading fails) leaves the register and ActiveSaveDirectory as they were.
+// whose loading fails) leaves the register and ActiveSaveDirectory as they were, and the
+// reason names the folder.
 // The caller has closed the windows over the register's objects and let go of its own
 // references to them.
-SaveFolderSwitch SwitchSaveFolder(ModelRegister &reg, const QString &folder);
+Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &folder);
 
 // Makes a copy of the setting the one in force, then converts every feed list of the
 // register (but the guaranty list), every stable's list and every horse's list to it and

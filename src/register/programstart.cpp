@@ -398,8 +398,10 @@ void ProgramStart::refreshNutrientOrganizer()
             m_http.get(preferences().Vendrel_havrion_data_resourceURL(t(NutrientOrganizerFileName)));
         if (!reply.ok)
             userMessages().warning(reply.error);
-        else if (!reply.body.trimmed().isEmpty())
-            AcceptNutrientOrganizerDownload(reply.body, resources + t(NutrientOrganizerFileName));
+        else if (!reply.body.trimmed().isEmpty()) {
+            // A refused download keeps the local copy, which the load below reads as before.
+            static_cast<void>(AcceptNutrientOrganizerDownload(reply.body, resources + t(NutrientOrganizerFileName)));
+        }
     }
     GlobalNutrientOrganizer().Clear();  // a fresh load, never on top of an earlier one
     LoadNutrientOrganizerAtStart(GlobalNutrientOrganizer(), resources, preferences().GSpraakNr);

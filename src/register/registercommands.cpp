@@ -242,11 +242,10 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
 
     const QString oldFile = folder.horseFile(from->stallNavn(), oldName);
     const bool keepModel = from->ErModellHestStall() && !oldFile.isEmpty() && QFileInfo(oldFile).isFile();
-    const FolderResult files = keepModel
-                                   ? folder.copyHorse(from->stallNavn(), oldName, target.stallNavn(), name, siblings)
-                                   : folder.moveHorse(from->stallNavn(), oldName, target.stallNavn(), name, siblings);
+    const Outcome files = keepModel ? folder.copyHorse(from->stallNavn(), oldName, target.stallNavn(), name, siblings)
+                                    : folder.moveHorse(from->stallNavn(), oldName, target.stallNavn(), name, siblings);
     if (!files) {
-        userMessages().error(files.error);
+        userMessages().error(files.error());
         return HorseMove::Failed;
     }
 

@@ -279,13 +279,14 @@ QString ShopBackupFeedListFileName(const QString &forlisteNavn)
     return forlisteNavn.contains(QLatin1String(".hvf")) ? forlisteNavn : forlisteNavn + QStringLiteral(".hvf");
 }
 
-ShopBackupResult WriteShopBackup(const ModelRegister &reg, const TPreferences &prefs, const QString &folder)
+Result<QStringList> WriteShopBackup(const ModelRegister &reg, const TPreferences &prefs, const QString &folder)
 {
-    ShopBackupResult result;
-    if (!QDir().mkpath(folder)) {
-        result.errors << registertexts::BackupFailed + QDir::toNativeSeparators(folder);
-        return result;
-    }
+    struct {
+        QStringList written;
+        QStringList errors;
+    } result;
+    if (!QDir().mkpath(folder))
+        return Fail(registertexts::BackupFailed + QDir::toNativeSeparators(folder));
     const QString dir = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     const auto write = [&](const QString &name, const auto &writer) {
         QString why;
@@ -304,7 +305,9 @@ ShopBackupResult WriteShopBackup(const ModelRegister &reg, const TPreferences &p
     }
     if (TStall *stall = ShopStable(reg, prefs))
         write(stall->StableObjectFilename(), [stall](const QString &path) { return stall->writeToFile(path); });
-    return result;
+    if (!result.errors.isEmpty())
+        return Fail(result.errors.join(QLatin1Char('\n')));
+    return result.written;
 }
 
 }  // namespace havrion

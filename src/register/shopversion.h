@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "foundation/reportblocks.h"
+#include "foundation/result.h"
 
 class QImage;
 
@@ -134,11 +135,9 @@ bool SendShopTerminationMail(THest &horse, const QString &address);
 // The guaranty list's backup file name: its name, with ".hvf" appended unless the name
 // already holds ".hvf".
 QString ShopBackupFeedListFileName(const QString &forlisteNavn);
-struct ShopBackupResult {
-    QStringList written;
-    QStringList errors;
-};
-// Writes the guaranty list and the shop stable into the folder (made when missing).
-ShopBackupResult WriteShopBackup(const ModelRegister &reg, const TPreferences &prefs, const QString &folder);
+// Writes the guaranty list and the shop stable into the folder (made when missing) and gives
+// the files written. When a file cannot be written the others still are, and the reasons,
+// one a line, come back instead.
+Result<QStringList> WriteShopBackup(const ModelRegister &reg, const TPreferences &prefs, const QString &folder);
 
 }  // namespace havrion

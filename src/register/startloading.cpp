@@ -113,11 +113,11 @@ void StartLoading::LesinnForlistefiler()
             // The guaranty list's own file is read once, by BootGuarantyFeedlist.
             if (file == feedSystem.guarantyName + FeedListExtension)
                 continue;
-            QString error;
             QString otherSetting;
-            if (!m_reg.LegginnForliste(dir.filePath(file), &error, feedSystem.guarantyName, openSourceFileName,
-                                       &otherSetting))
-                Errors.append(error);
+            if (const Outcome read = m_reg.LegginnForliste(dir.filePath(file), feedSystem.guarantyName,
+                                                           openSourceFileName, &otherSetting);
+                !read)
+                Errors.append(read.error());
             else if (!otherSetting.isEmpty())
                 Errors.append(otherSetting);
         }

@@ -296,9 +296,9 @@ void MainCommands::miBackupDataClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     btnSaveOpenWindowsDataClick();
     const QString source = preferences().ActiveSaveDirectory;
-    const BackupResult done = BackupSaveFolder(source, target);
+    const Result<BackupCopy> done = BackupSaveFolder(source, target);
     QApplication::restoreOverrideCursor();
-    userMessages().information(BackupDoneText(source, target, done));
+    userMessages().information(done ? BackupDoneText(source, target, *done) : done.error());
 }
 
 void MainCommands::miImportStableClick()
@@ -308,12 +308,12 @@ void MainCommands::miImportStableClick()
         userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::StableFilter);
     if (file.isEmpty())
         return;
-    const StableImport imported = ImportStableFile(m_reg, file);
-    if (!imported.stall) {
-        userMessages().information(imported.message);
+    const Result<TStall *> imported = ImportStableFile(m_reg, file);
+    if (!imported) {
+        userMessages().information(imported.error());
         return;
     }
-    TStall *stall = imported.stall;
+    TStall *stall = *imported;
     if (userMessages().question(stall->stallNavn() + QStringLiteral(": ") + shelltexts::InkluderenVanPaarden, false) ==
         UserMessages::Answer::Yes) {
         const QStringList failed = ImportStableHorses(*stall, file);
@@ -437,10 +437,8 @@ void MainCommands::miOpenSourceListDownloadClick(Tmainform &form)
     if (OpenSourceListIsCurrent(exists, lastUpdate, prefs.OpenSourceLastDownloadDate) &&
         userMessages().question(shelltexts::BestaatAl, true) != UserMessages::Answer::Yes)
         return;
-    const OpenSourceDownload done =
-        DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());
-    if (done.ok || !done.message.isEmpty())
-        userMessages().information(done.message);
+    const Result<QString> done = DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());
+    userMessages().information(done ? *done : done.error());
     m_tree.registerModel()->UpdatetvAllIcons();
     form.InitializeOpenSourceHandling();
     emit programFunctionsChanged();

@@ -78,10 +78,10 @@ protected:
                 return true;
             }
             if (HasPreferences()) {
-                const ShopBackupResult backup =
+                const Result<QStringList> backup =
                     WriteShopBackup(m_main.Register(), preferences(), ShopBackupDirectory());
-                if (!backup.errors.isEmpty())
-                    userMessages().warning(backup.errors.join(QLatin1Char('\n')));
+                if (!backup)
+                    userMessages().warning(backup.error());
             }
             // The ordinary closing follows; a second close event (its own) is not asked again.
             m_closing = true;

@@ -121,17 +121,17 @@ bool Tmainform::SwitchSaveFolder(const QString &folder)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Nothing of the old folder is kept by the window past the switch.
     DragHorse = nullptr;
-    const SaveFolderSwitch switched = havrion::SwitchSaveFolder(*m_register, folder);
-    if (!switched.ok) {
-        userMessages().error(switched.message);
+    const Result<SaveFolderSwitch> switched = havrion::SwitchSaveFolder(*m_register, folder);
+    if (!switched) {
+        userMessages().error(switched.error());
         return false;
     }
     tvAll->registerModel()->UpdatetvAllIcons();
-    lblFeedlistInfo->setText(FeedlistInfoText(switched.guaranty));
+    lblFeedlistInfo->setText(FeedlistInfoText(switched->guaranty));
     SetProgramFunctions();
-    if (!switched.errors.isEmpty())
+    if (!switched->errors.isEmpty())
         if (TfrmWelcome_Child *w = ShowWelcomeWindow())
-            w->SetStartErrors(switched.errors);
+            w->SetStartErrors(switched->errors);
     return true;
 }
 

@@ -1042,7 +1042,7 @@ TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     QList<MailMessage> sent;
     SetMailTransport([&sent](const MailMessage &m) {
         sent.append(m);
-        return MailTransportResult{true, {}};
+        return Outcome();
     });
 
     // An ordinary run first: the user's own stable, saved.

@@ -198,13 +198,14 @@ TEST_F(FeedSystemStartTest, AFeedsFolderThatCannotTakeTheCollectionUsesTheShippe
 
 TEST(ShippedFeedCollectionSeed, AFailedCopyGivesItsReason)
 {
-    QString why;
-    EXPECT_FALSE(SeedGlobalFeedCollectionFile(test::testRoot() + QStringLiteral("/Feeds/99/"), 99, &why));
-    EXPECT_EQ(why, QStringLiteral("No feed collection is shipped for the country 99"));
+    const Outcome none = SeedGlobalFeedCollectionFile(test::testRoot() + QStringLiteral("/Feeds/99/"), 99);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.error(), QStringLiteral("No feed collection is shipped for the country 99"));
     const QString blocker = test::testRoot() + QStringLiteral("/seedblocker");
     ASSERT_TRUE(test::writeFileBytes(blocker, "a file where the folder should be"));
-    EXPECT_FALSE(SeedGlobalFeedCollectionFile(blocker + QStringLiteral("/Feeds/31/"), 31, &why));
-    EXPECT_TRUE(why.startsWith(QStringLiteral("Cannot create "))) << why.toStdString();
+    const Outcome blocked = SeedGlobalFeedCollectionFile(blocker + QStringLiteral("/Feeds/31/"), 31);
+    EXPECT_FALSE(blocked);
+    EXPECT_TRUE(blocked.error().startsWith(QStringLiteral("Cannot create "))) << blocked.error().toStdString();
 }
 
 TEST(GuarantyFeedListName, FollowsTheCountry)

@@ -126,9 +126,7 @@ TEST_F(NewFeedRules, CatalogueOfTheProgramsCountry)
               "</FeedProducer></Nederland>\n"
               " <Sverige ID=\"46\"><FeedProducer name=\"Hö AB\"/></Sverige>\n</AnalysisInfo>\n");
     out.close();
-    QList<FeedCatalogueCountry> countries;
-    QString why;
-    ASSERT_TRUE(ReadFeedCatalogue(file, 31, false, countries, &why));
+    QList<FeedCatalogueCountry> countries = ReadFeedCatalogue(file, 31, false).take();
     ASSERT_EQ(countries.size(), 1);
     ASSERT_EQ(countries[0].producers.size(), 1);
     const FeedCompanyInfo &p = countries[0].producers[0];
@@ -140,19 +138,23 @@ TEST_F(NewFeedRules, CatalogueOfTheProgramsCountry)
     EXPECT_EQ(ProducerPanelText(p), "Hooi & Zn.  \nDijk 1, 1234 AB. Tel 0123");
     EXPECT_EQ(AnalysisPanelText(p.analyses[0]), "Voedernaam: Hooi 2026\nBeschrijving: \nEerste snede");
     EXPECT_EQ(AnalysisDownloadLabel(p.analyses[0]), "Download voeder analyse: Hooi 2026");
-    ASSERT_TRUE(ReadFeedCatalogue(file, 31, true, countries, &why));
-    EXPECT_EQ(countries.size(), 2);
+    const Result<QList<FeedCatalogueCountry>> all = ReadFeedCatalogue(file, 31, true);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 2);
     // A catalogue without the country: an empty tree and no message.
-    ASSERT_TRUE(ReadFeedCatalogue(file, 47, false, countries, &why));
-    EXPECT_TRUE(countries.isEmpty());
+    const Result<QList<FeedCatalogueCountry>> none = ReadFeedCatalogue(file, 47, false);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->isEmpty());
 
-    EXPECT_FALSE(ReadFeedCatalogue(file + "x", 31, false, countries, &why));
-    EXPECT_EQ(why, "File not found: " + file + "x");
+    const Result<QList<FeedCatalogueCountry>> missing = ReadFeedCatalogue(file + "x", 31, false);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error(), "File not found: " + file + "x");
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write("<Other/>");
     out.close();
-    EXPECT_FALSE(ReadFeedCatalogue(file, 31, false, countries, &why));
-    EXPECT_EQ(why, file + " is not a valid FeedAnalysis-file");
+    const Result<QList<FeedCatalogueCountry>> other = ReadFeedCatalogue(file, 31, false);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(other.error(), file + " is not a valid FeedAnalysis-file");
 }
 
 TEST_F(NewFeedRules, ProducerLineIsEscaped)
@@ -170,14 +172,13 @@ TEST_F(NewFeedRules, ProducerLineIsEscaped)
 TEST_F(NewFeedRules, AnalysisCodesAreCheckedBeforeTheyNameAFile)
 {
     const QString folder = preferences().FeedsDirectory();
-    QString file;
-    QString why;
-    EXPECT_TRUE(AnalysisCodeFileName(folder, "H-26", &file, &why));
-    EXPECT_EQ(file, QDir(folder).filePath("H-26.xml"));
+    const Result<QString> file = AnalysisCodeFileName(folder, "H-26");
+    ASSERT_TRUE(file) << file.error().toStdString();
+    EXPECT_EQ(*file, QDir(folder).filePath("H-26.xml"));
     for (const char *bad : {"../../etc/x", "a/b", "", ".x", "a\\b"}) {
-        why.clear();
-        EXPECT_FALSE(AnalysisCodeFileName(folder, QString::fromUtf8(bad), &file, &why)) << bad;
-        EXPECT_FALSE(why.isEmpty());
+        const Result<QString> refused = AnalysisCodeFileName(folder, QString::fromUtf8(bad));
+        EXPECT_FALSE(refused) << bad;
+        EXPECT_FALSE(refused.error().isEmpty()) << bad;
     }
 }
 
@@ -190,9 +191,9 @@ TEST_F(NewFeedRules, ProducerDownloadFromTheWebService)
     web.setReply("/feedanalysis/download/*", {200, readAll(labFile("eurofins_hay.xml"))});
     const QString folder = preferences().FeedsDirectory();
     const FeedCompanyInfo producer{"Boer <Jansen>", "", "", "", "", "http://boer.example/?a&b", {}};
-    QString file;
-    QString why;
-    ASSERT_TRUE(DownloadAnalysisFile(http, 4711, "H-26", folder, &producer, &file, &why)) << why.toStdString();
+    const Result<QString> downloaded = DownloadAnalysisFile(http, 4711, "H-26", folder, &producer);
+    ASSERT_TRUE(downloaded) << downloaded.error().toStdString();
+    const QString file = *downloaded;
     EXPECT_EQ(file, QDir(folder).filePath("H-26.xml"));
     ASSERT_EQ(web.requests().size(), 1);
     EXPECT_EQ(web.requests().first().formFields.value("analysis_id"), QByteArray("H-26"));
@@ -205,14 +206,16 @@ TEST_F(NewFeedRules, ProducerDownloadFromTheWebService)
 
     // A refused code, and a failing server, write nothing.
     web.setReply("/feedanalysis/download/*", {200, "ERROR: unknown"});
-    EXPECT_FALSE(DownloadAnalysisFile(http, 4711, "X-1", folder, nullptr, &file, &why));
-    EXPECT_EQ(why, "Fout: Voeder analyse X-1 niet gevonden");
+    const Result<QString> refused = DownloadAnalysisFile(http, 4711, "X-1", folder, nullptr);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "Fout: Voeder analyse X-1 niet gevonden");
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath("X-1.xml")));
     web.setReply("/feedanalysis/download/*", {500, "boom"});
-    EXPECT_FALSE(DownloadAnalysisFile(http, 4711, "X-2", folder, &producer, &file, &why));
-    EXPECT_EQ(why, "Voeder analyse niet gevonden");
+    const Result<QString> failing = DownloadAnalysisFile(http, 4711, "X-2", folder, &producer);
+    EXPECT_FALSE(failing);
+    EXPECT_EQ(failing.error(), "Voeder analyse niet gevonden");
     const int asked = int(web.requests().size());
-    EXPECT_FALSE(DownloadAnalysisFile(http, 4711, "../x", folder, nullptr, &file, &why));
+    EXPECT_FALSE(DownloadAnalysisFile(http, 4711, "../x", folder, nullptr).ok());
     EXPECT_EQ(web.requests().size(), asked);
 }
 

@@ -320,14 +320,14 @@ TEST(ShippedFeedCollection, SeedsAFeedsFolderWithoutACollection)
 {
     const QString feeds = test::testRoot() + QStringLiteral("/Documents/Havrion/Feeds/44/");
     QDir(feeds).removeRecursively();
-    ASSERT_TRUE(SeedGlobalFeedCollectionFile(feeds, 44));
+    ASSERT_TRUE(SeedGlobalFeedCollectionFile(feeds, 44).ok());
     const QString file = feeds + TFeedCollection::CollectionFileName;
     EXPECT_EQ(test::readFileBytes(file), test::readFileBytes(shippedPath(44)));
 
     ASSERT_TRUE(test::writeFileBytes(file, "own"));
-    EXPECT_TRUE(SeedGlobalFeedCollectionFile(feeds, 44));
+    EXPECT_TRUE(SeedGlobalFeedCollectionFile(feeds, 44).ok());
     EXPECT_EQ(test::readFileBytes(file), QByteArray("own"));  // never replaced
-    EXPECT_FALSE(SeedGlobalFeedCollectionFile(test::testRoot() + QStringLiteral("/Feeds/99/"), 99));
+    EXPECT_FALSE(SeedGlobalFeedCollectionFile(test::testRoot() + QStringLiteral("/Feeds/99/"), 99).ok());
 }
 
 // Figures the starter table took from a source in another unit or basis, recomputed here from

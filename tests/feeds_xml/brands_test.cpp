@@ -53,8 +53,8 @@ TEST_F(BrandFiles, ServerListBuildsTheCollection)
 {
     FixedClock fixed(QDateTime(QDate(2025, 3, 1), QTime(8, 0)));
     setClock(&fixed);
-    QString error;
-    ASSERT_TRUE(brands.LoadFromVendrelXML(kServerList, &error)) << error.toStdString();
+    const Outcome loaded = brands.LoadFromVendrelXML(kServerList);
+    ASSERT_TRUE(loaded) << loaded.error().toStdString();
     setClock(nullptr);
     EXPECT_EQ(brands.Count(), 3);
     EXPECT_EQ(brands.LastUpdated(), fixed.now());
@@ -76,7 +76,7 @@ TEST_F(BrandFiles, ServerListBuildsTheCollection)
 
 TEST_F(BrandFiles, CollectionFileRoundTrip)
 {
-    ASSERT_TRUE(brands.LoadFromVendrelXML(kServerList, nullptr));
+    ASSERT_TRUE(brands.LoadFromVendrelXML(kServerList).ok());
     ASSERT_TRUE(brands.SaveToXMLFile());
     const QByteArray bytes = test::readFileBytes(brands.CollFilePath());
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<brandcollection>\r\n"
@@ -126,6 +126,24 @@ TEST_F(BrandFiles, WrongFilesGiveErrorInAndLeaveTheCollectionEmpty)
     brands.LoadFromXMLFile();
     brands.LoadFromVendrelXMLFile();
     EXPECT_EQ(brands.Count(), 1);
+}
+
+TEST_F(BrandFiles, AServerListThatIsNoCompanyListGivesItsReason)
+{
+    // The parser's own words for bad XML come from the XML library; the line is ours.
+    const struct {
+        QByteArray content;
+        QString reasonEnd;
+    } cases[] = {
+        {"<brandcollection/>", QStringLiteral("Wrong DocumentElement brandcollection")},
+        {"<companylist><company>", QStringLiteral(" (line 1)")},
+    };
+    for (const auto &c : cases) {
+        const Outcome loaded = brands.LoadFromVendrelXML(c.content);
+        EXPECT_FALSE(loaded) << c.content.toStdString();
+        EXPECT_TRUE(loaded.error().endsWith(c.reasonEnd)) << loaded.error().toStdString();
+    }
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(BrandFiles, BrandListGetReplacesTheCacheOnlyWithUsableReplies)

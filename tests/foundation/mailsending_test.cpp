@@ -145,7 +145,7 @@ struct RecordingTransport {
     {
         SetMailTransport([this](const MailMessage &m) {
             sent.append(m);
-            return MailTransportResult{answers, answers ? QString() : QStringLiteral("none")};
+            return answers ? Outcome() : Outcome(Fail(QStringLiteral("none")));
         });
     }
     ~RecordingTransport() { SetMailTransport({}); }

@@ -321,16 +321,16 @@ TEST(NutrientOrganizer, RefreshReplacesTheLocalCopyOnlyWithACompleteFile)
     };
     test::ScriptedMessages messages;
     for (const Case &c : refused) {
-        QString reason;
-        EXPECT_FALSE(AcceptNutrientOrganizerDownload(c.reply, local, &reason)) << c.what;
-        EXPECT_FALSE(reason.isEmpty()) << c.what;
+        const Outcome accepted = AcceptNutrientOrganizerDownload(c.reply, local);
+        EXPECT_FALSE(accepted) << c.what;
+        EXPECT_FALSE(accepted.error().isEmpty()) << c.what;
         EXPECT_EQ(readFile(local), full) << c.what;
     }
     EXPECT_TRUE(messages.records.empty());
 
     QByteArray fresh = full;
     fresh.replace("Energie", "Energiewaarde");
-    EXPECT_TRUE(AcceptNutrientOrganizerDownload(fresh, local));
+    EXPECT_TRUE(AcceptNutrientOrganizerDownload(fresh, local).ok());
     EXPECT_EQ(readFile(local), fresh);
 }
 
@@ -363,9 +363,9 @@ TEST(NutrientOrganizer, ShippedVocabularyDefinesEveryNutrientOfTheProgram)
     ASSERT_TRUE(organizer.LoadfromXMLFile(path));
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(organizer.toXmlBytes(), readFile(path));  // the file is kept in the program's own form
-    QString reason;
     const QString copy = QDir(test::testRoot()).filePath(QStringLiteral("shipped-copy.xml"));
-    EXPECT_TRUE(AcceptNutrientOrganizerDownload(readFile(path), copy, &reason)) << reason.toStdString();
+    const Outcome accepted = AcceptNutrientOrganizerDownload(readFile(path), copy);
+    EXPECT_TRUE(accepted) << accepted.error().toStdString();
 
     organizer.NutrientSchemas.FActiveSchema = QStringLiteral("AllNutrients");
     QStringList all;

@@ -50,7 +50,7 @@ protected:
         GlobalAddressBook().AddRecord(piet);
         SetMailTransport([this](const MailMessage &m) {
             m_sent.append(m);
-            return MailTransportResult{true, {}};
+            return Outcome();
         });
     }
     void TearDown() override

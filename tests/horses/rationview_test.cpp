@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "horses/rationview.h"
+#include "support/fakewebservice.h"
 
 namespace havrion {
 namespace {
@@ -101,6 +102,34 @@ TEST(RationViewTest, NutrientShareIsLeftOutForARequirementOfZero)
 {
     EXPECT_EQ(NutrientShareText(9.5, 10.0), QStringLiteral("(95%)"));
     EXPECT_EQ(NutrientShareText(5.0, 0.0), QString());
+}
+
+TEST(RationViewTest, AnOwnResourcePageIsFetchedOrGivesTheReasonItIsNot)
+{
+    test::FakeWebService web;
+    test::UseFakeWebService use(web);
+    test::FakeWebService::Reply page;
+    page.body = "<html><body>Ruwe celstof</body></html>";
+    web.setReply(QStringLiteral("/res/31/31extranutrients.html"), page);
+    test::FakeWebService::Reply missing;
+    missing.status = 404;
+    web.setReply(QStringLiteral("/res/31/gone.html"), missing);
+
+    const Result<QUrl> fetched =
+        FetchOwnResourcePage(QUrl(web.rootUrl() + QStringLiteral("res/31/31extranutrients.html#fiber")));
+    ASSERT_TRUE(fetched) << fetched.error().toStdString();
+    EXPECT_TRUE(fetched->toLocalFile().endsWith(QStringLiteral("/resources/31extranutrients.html")));
+    EXPECT_EQ(fetched->fragment(), QStringLiteral("fiber"));
+
+    const QString elsewhere = QStringLiteral("https://elders.example/31extranutrients.html");
+    const Result<QUrl> other = FetchOwnResourcePage(QUrl(elsewhere));
+    EXPECT_FALSE(other);
+    EXPECT_EQ(other.error(), QStringLiteral("Not a page of the program's resources: ") + elsewhere);
+
+    const Result<QUrl> gone = FetchOwnResourcePage(QUrl(web.rootUrl() + QStringLiteral("res/31/gone.html")));
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(gone.error().isEmpty());
+    EXPECT_EQ(web.requests().size(), 2);
 }
 
 }  // namespace

@@ -61,9 +61,9 @@ TEST_F(SaveFolderTest, NamesThatCannotBeFoldersGiveNoPathAndAReason)
         const QString s = QString::fromUtf8(stall), h = QString::fromUtf8(horse);
         EXPECT_TRUE(folder.horseFolder(s, h).isEmpty()) << stall << "/" << horse;
         EXPECT_TRUE(folder.horseFile(s, h).isEmpty()) << stall << "/" << horse;
-        const FolderResult check = folder.checkHorseName(s, h);
+        const Outcome check = folder.checkHorseName(s, h);
         EXPECT_FALSE(check.ok()) << stall << "/" << horse;
-        EXPECT_FALSE(check.error.isEmpty());
+        EXPECT_FALSE(check.error().isEmpty());
         EXPECT_FALSE(folder.createHorseFolder(s, h).ok());
     }
     EXPECT_FALSE(folder.checkStableName(QStringLiteral("..")).ok());
@@ -153,10 +153,10 @@ TEST_F(SaveFolderTest, RenameOntoATakenNameIsRefusedWithOrWithoutAFolder)
             ASSERT_TRUE(folder.createHorseFolder(QStringLiteral("Stal A"), QStringLiteral("Storm")).ok());
         }
         const QStringList before = entries(m_save + QStringLiteral("Stal A"));
-        const FolderResult horse =
+        const Outcome horse =
             folder.renameHorse(QStringLiteral("Stal A"), QStringLiteral("Blesen"), QStringLiteral("Storm"), siblings);
         EXPECT_EQ(horse.ok(), c.ok) << "horse: " << c.what;
-        EXPECT_EQ(horse.error.isEmpty(), c.ok) << "horse: " << c.what;
+        EXPECT_EQ(horse.error().isEmpty(), c.ok) << "horse: " << c.what;
         if (!c.ok) {
             EXPECT_EQ(entries(m_save + QStringLiteral("Stal A")), before) << c.what;
         } else if (c.ownFolder) {
@@ -174,7 +174,7 @@ TEST_F(SaveFolderTest, RenameOntoATakenNameIsRefusedWithOrWithoutAFolder)
             ASSERT_TRUE(folder.createStableFolder(QStringLiteral("Storm")).ok());
         }
         const QStringList stablesBefore = entries(m_save);
-        const FolderResult stable = folder.renameStable(QStringLiteral("Stal A"), QStringLiteral("Storm"), siblings);
+        const Outcome stable = folder.renameStable(QStringLiteral("Stal A"), QStringLiteral("Storm"), siblings);
         EXPECT_EQ(stable.ok(), c.ok) << "stable: " << c.what;
         if (!c.ok) {
             EXPECT_EQ(entries(m_save), stablesBefore) << c.what;

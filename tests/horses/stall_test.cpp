@@ -554,10 +554,10 @@ TEST_F(StallTest, NewLoadedAndRenamedStablesNameTheirFeedListAlike)
         ASSERT_TRUE(old.LagreStallen());
     }
     QStringList checks, errors;
-    QString error;
-    std::unique_ptr<TStall> loaded =
-        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Oud"), &checks, &errors, &error);
-    ASSERT_TRUE(loaded) << error.toStdString();
+    Result<std::unique_ptr<TStall>> read =
+        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Oud"), &checks, &errors);
+    ASSERT_TRUE(read && *read) << read.error().toStdString();
+    std::unique_ptr<TStall> loaded = read.take();
     EXPECT_EQ(loaded->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Oud"));
     EXPECT_EQ(loaded->ForListe()->AntallFor(), 1);
 
@@ -565,9 +565,10 @@ TEST_F(StallTest, NewLoadedAndRenamedStablesNameTheirFeedListAlike)
     ASSERT_TRUE(loaded->RegistrerNyttStallNavn(QStringLiteral("Nieuw")));
     EXPECT_EQ(loaded->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Nieuw"));
     ASSERT_TRUE(loaded->LagreStallen());
-    std::unique_ptr<TStall> again =
-        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Nieuw"), &checks, &errors, &error);
-    ASSERT_TRUE(again) << error.toStdString();
+    Result<std::unique_ptr<TStall>> readAgain =
+        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Nieuw"), &checks, &errors);
+    ASSERT_TRUE(readAgain && *readAgain) << readAgain.error().toStdString();
+    std::unique_ptr<TStall> again = readAgain.take();
     EXPECT_EQ(again->ForListe()->ForlisteNavn(), loaded->ForListe()->ForlisteNavn());
 }
 

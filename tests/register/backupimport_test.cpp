@@ -131,8 +131,9 @@ TEST_F(BackupImportTest, ABackupCopiesTwoLevelsAndTwiceADayOverwritesTheSameDate
     ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal.B/notitie"), "x"));
 
     const QString target = DefaultBackupTarget(newFolder(QStringLiteral("backups")), kToday);
-    BackupResult first = BackupSaveFolder(m_save, target);
-    EXPECT_TRUE(first.created);
+    const Result<BackupCopy> made = BackupSaveFolder(m_save, target);
+    ASSERT_TRUE(made) << made.error().toStdString();
+    const BackupCopy &first = *made;
     EXPECT_TRUE(first.failures.isEmpty()) << first.failures.join(QLatin1Char('|')).toStdString();
     const QStringList expected = {QStringLiteral("HorseOwners.txt"), QStringLiteral("Stal A/Blesen/Blesen.hvr"),
                                   QStringLiteral("Stal A/Stal A.hvs"), QStringLiteral("Stal A/Tinka/Tinka.hvr"),
@@ -141,7 +142,7 @@ TEST_F(BackupImportTest, ABackupCopiesTwoLevelsAndTwiceADayOverwritesTheSameDate
     EXPECT_EQ(first.copied, expected.size());
 
     ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("HorseOwners.txt"), "%Bert\r\n"));
-    const BackupResult second = BackupSaveFolder(m_save, DefaultBackupTarget(target, kToday));
+    const BackupCopy second = BackupSaveFolder(m_save, DefaultBackupTarget(target, kToday)).take();
     EXPECT_TRUE(second.failures.isEmpty());
     EXPECT_EQ(filesBelow(target), expected);
     EXPECT_EQ(test::readFileBytes(target + QStringLiteral("HorseOwners.txt")), QByteArray("%Bert\r\n"));
@@ -155,11 +156,22 @@ TEST_F(BackupImportTest, AFileThatCannotBeCopiedIsReportedAndTheRestIsCopied)
     const QString target = newFolder(QStringLiteral("blocked"));
     // A folder where the file should go.
     QDir().mkpath(target + QStringLiteral("HorseOwners.txt/"));
-    const BackupResult result = BackupSaveFolder(m_save, target);
+    const BackupCopy result = BackupSaveFolder(m_save, target).take();
     ASSERT_EQ(result.failures.size(), 1);
     EXPECT_TRUE(result.failures.first().startsWith(m_save + QStringLiteral("HorseOwners.txt")));
     EXPECT_TRUE(QFileInfo(target + QStringLiteral("Stal A/Blesen/Blesen.hvr")).isFile());
     EXPECT_TRUE(BackupDoneText(m_save, target, result).contains(result.failures.first()));
+}
+
+TEST_F(BackupImportTest, ATargetThatCannotBeMadeCopiesNothingAndSaysSo)
+{
+    addStable(m_reg, QStringLiteral("Stal A"), {QStringLiteral("Blesen")});
+    const QString blocker = newFolder(QStringLiteral("blocker")) + QStringLiteral("file");
+    ASSERT_TRUE(test::writeFileBytes(blocker, "a file where the folder should be"));
+    const QString target = blocker + QStringLiteral("/backup/");
+    const Result<BackupCopy> done = BackupSaveFolder(m_save, target);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(done.error(), QStringLiteral("Kan niet werden aangemakt ") + target);
 }
 
 TEST_F(BackupImportTest, ABackupImportedIntoAnEmptySaveFolderGivesTheSameTree)
@@ -169,7 +181,7 @@ TEST_F(BackupImportTest, ABackupImportedIntoAnEmptySaveFolderGivesTheSameTree)
     ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A/Tinka/foto.jpg"), "jpeg"));
     ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A/rapport.htm"), "<html/>"));
     const QString target = newFolder(QStringLiteral("restore")) + BackupDateFolderName(kToday);
-    ASSERT_TRUE(BackupSaveFolder(m_save, target).failures.isEmpty());
+    ASSERT_TRUE(BackupSaveFolder(m_save, target)->failures.isEmpty());
     const QStringList before = filesBelow(m_save);
 
     // An empty save folder, the backup's stables imported with their horses.
@@ -177,10 +189,10 @@ TEST_F(BackupImportTest, ABackupImportedIntoAnEmptySaveFolderGivesTheSameTree)
     preferences().ActiveSaveDirectory = empty;
     ModelRegister restored;
     for (const QString &stable : {QStringLiteral("Stal A"), QStringLiteral("Stal B")}) {
-        const StableImport imported = ImportStableFile(restored, target + stable + QLatin1Char('/') + stable + ".hvs");
-        ASSERT_NE(imported.stall, nullptr) << imported.message.toStdString();
-        EXPECT_TRUE(
-            ImportStableHorses(*imported.stall, target + stable + QLatin1Char('/') + stable + ".hvs").isEmpty());
+        const Result<TStall *> imported =
+            ImportStableFile(restored, target + stable + QLatin1Char('/') + stable + ".hvs");
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        EXPECT_TRUE(ImportStableHorses(**imported, target + stable + QLatin1Char('/') + stable + ".hvs").isEmpty());
     }
     EXPECT_EQ(restored.LeverStallNavneListe(), m_reg.LeverStallNavneListe());
     EXPECT_EQ(restored.LeverTotalHesteNavnListe(true), m_reg.LeverTotalHesteNavnListe(true));
@@ -201,10 +213,10 @@ TEST_F(BackupImportTest, AStableImportedUnderATakenNameTakesTheNextCopyNameAndOv
     QDir().mkpath(elsewhere + QStringLiteral("Blesen/"));
     QFile::copy(stableFile, elsewhere + QStringLiteral("Stal A.hvs"));
     QFile::copy(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr"), elsewhere + QStringLiteral("Blesen/Blesen.hvr"));
-    const StableImport imported = ImportStableFile(m_reg, elsewhere + QStringLiteral("Stal A.hvs"));
-    ASSERT_NE(imported.stall, nullptr) << imported.message.toStdString();
-    EXPECT_EQ(imported.stall->stallNavn(), QStringLiteral("Stal A_copy2"));
-    EXPECT_TRUE(ImportStableHorses(*imported.stall, elsewhere + QStringLiteral("Stal A.hvs")).isEmpty());
+    const Result<TStall *> imported = ImportStableFile(m_reg, elsewhere + QStringLiteral("Stal A.hvs"));
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ((*imported)->stallNavn(), QStringLiteral("Stal A_copy2"));
+    EXPECT_TRUE(ImportStableHorses(**imported, elsewhere + QStringLiteral("Stal A.hvs")).isEmpty());
     EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("Stal A_copy2/Blesen/Blesen.hvr")).isFile());
     EXPECT_EQ(test::readFileBytes(stableFile), stored);
     EXPECT_EQ(test::readFileBytes(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr")), horse);
@@ -229,9 +241,9 @@ TEST_F(BackupImportTest, TheTargetIsMadeAndTriedWithoutLeavingAFile)
 
 TEST_F(BackupImportTest, AMissingStableFileIsNamed)
 {
-    const StableImport imported = ImportStableFile(m_reg, m_save + QStringLiteral("nergens.hvs"));
-    EXPECT_EQ(imported.stall, nullptr);
-    EXPECT_EQ(imported.message,
+    const Result<TStall *> imported = ImportStableFile(m_reg, m_save + QStringLiteral("nergens.hvs"));
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(imported.error(),
               QStringLiteral("Bestand niet gevonden\n") + m_save + QStringLiteral("nergens.hvs\n\nProbeer opnieuw!"));
 }
 

@@ -90,8 +90,8 @@ TEST_F(ModelRegisterTest, BuildsStablesHorsesAndFeedListsFromTheSaveFolderWithou
     ModelRegister reg;
     QSignalSpy added(&reg, &ModelRegister::topObjectAdded);
     for (const QString &name : {QStringLiteral("Winter"), QStringLiteral("Zomer")}) {
-        QString error;
-        EXPECT_TRUE(reg.LegginnForliste(m_feeds + name + FeedListExtension, &error)) << error.toStdString();
+        const Outcome read = reg.LegginnForliste(m_feeds + name + FeedListExtension);
+        EXPECT_TRUE(read) << read.error().toStdString();
     }
     QStringList checks, errors;
     reg.LoadSaveFolder(SaveFolder(m_save), &checks, &errors);
@@ -171,10 +171,10 @@ TEST_F(ModelRegisterTest, AStableLoadsWithItsHorsesAndWithoutATree)
     QDir().mkpath(m_save + QStringLiteral("Oost/Leeg"));
 
     QStringList checks, errors;
-    QString error;
-    std::unique_ptr<TStall> stall =
-        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Oost"), &checks, &errors, &error);
-    ASSERT_TRUE(stall) << error.toStdString();
+    Result<std::unique_ptr<TStall>> read =
+        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Oost"), &checks, &errors);
+    ASSERT_TRUE(read && *read) << read.error().toStdString();
+    std::unique_ptr<TStall> stall = read.take();
     EXPECT_EQ(stall->Hesteliste(), (QStringList{QStringLiteral("Blesen"), QStringLiteral("Storm")}));
     EXPECT_EQ(stall->StallensHestObjekt(1)->parent(), stall.get());
     EXPECT_EQ(stall->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Oost"));
@@ -185,13 +185,17 @@ TEST_F(ModelRegisterTest, AStableLoadsWithItsHorsesAndWithoutATree)
     EXPECT_EQ(stall->AntallHester(), 3);
 
     // No stable file: no stable and no error; a damaged stable file: the reason.
-    EXPECT_FALSE(LoadStableFolder(SaveFolder(m_save), QStringLiteral("Geen"), &checks, &errors, &error));
+    const Result<std::unique_ptr<TStall>> none =
+        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Geen"), &checks, &errors);
+    EXPECT_TRUE(none.ok());
+    EXPECT_FALSE(*none);
     QDir().mkpath(m_save + QStringLiteral("Stuk"));
     ASSERT_TRUE(
         test::writeFileBytes(m_save + QStringLiteral("Stuk/Stuk.hvs"), "object TStall\r\n  StallNoMeals = 'x'\r\n"));
-    error.clear();
-    EXPECT_FALSE(LoadStableFolder(SaveFolder(m_save), QStringLiteral("Stuk"), &checks, &errors, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("Stuk.hvs"))) << error.toStdString();
+    const Result<std::unique_ptr<TStall>> damaged =
+        LoadStableFolder(SaveFolder(m_save), QStringLiteral("Stuk"), &checks, &errors);
+    EXPECT_FALSE(damaged);
+    EXPECT_TRUE(damaged.error().contains(QStringLiteral("Stuk.hvs"))) << damaged.error().toStdString();
 }
 
 TEST_F(ModelRegisterTest, FeedListsTakeTheirPlaceInTreeOrder)

@@ -76,17 +76,16 @@ protected:
 TEST_F(OpenSourceDownloadTest, AFeedListReplyBecomesTheFileAndTheTreesOpenSourceList)
 {
     m_web.setReply(m_path, {200, listText(QStringLiteral("Haver A"))});
-    OpenSourceDownload done = DownloadAndInstallOpenSourceFile(m_http, m_reg, 31, m_today);
-    ASSERT_TRUE(done.ok) << done.message.toStdString();
-    EXPECT_EQ(done.message, QStringLiteral("OpenSource31. Download is afgerond"));
+    const Result<QString> done = DownloadAndInstallOpenSourceFile(m_http, m_reg, 31, m_today);
+    ASSERT_TRUE(done) << done.error().toStdString();
+    EXPECT_EQ(*done, QStringLiteral("OpenSource31. Download is afgerond"));
     ASSERT_NE(m_reg.OpenSourceForliste(), nullptr);
     EXPECT_NE(m_reg.OpenSourceForliste()->FinnForNodeFraNavn(QStringLiteral("Haver A")), nullptr);
     EXPECT_EQ(preferences().OpenSourceLastDownloadDate, m_today);
 
     // Again with a newer list: the tree holds one open-source list, the new one.
     m_web.setReply(m_path, {200, listText(QStringLiteral("Haver B"))});
-    done = DownloadAndInstallOpenSourceFile(m_http, m_reg, 31, m_today);
-    ASSERT_TRUE(done.ok);
+    ASSERT_TRUE(DownloadAndInstallOpenSourceFile(m_http, m_reg, 31, m_today).ok());
     EXPECT_EQ(m_reg.GlobaleForlister().size(), 1);
     EXPECT_NE(m_reg.OpenSourceForliste()->FinnForNodeFraNavn(QStringLiteral("Haver B")), nullptr);
 }
@@ -99,11 +98,11 @@ TEST_F(OpenSourceDownloadTest, AFailedOrWrongReplyLeavesTheListAsItWas)
     for (const test::FakeWebService::Reply &reply :
          {test::FakeWebService::Reply{404, "not here"}, test::FakeWebService::Reply{200, "<html>busy</html>"}}) {
         m_web.setReply(m_path, reply);
-        const OpenSourceDownload done = DownloadAndInstallOpenSourceFile(m_http, m_reg, 31, m_today);
-        EXPECT_FALSE(done.ok);
+        const Result<QString> done = DownloadAndInstallOpenSourceFile(m_http, m_reg, 31, m_today);
+        EXPECT_FALSE(done);
         EXPECT_TRUE(
-            done.message.startsWith(QStringLiteral("Fout Havrion server\nBestand niet gevonden: OpenSource31.hvf")))
-            << done.message.toStdString();
+            done.error().startsWith(QStringLiteral("Fout Havrion server\nBestand niet gevonden: OpenSource31.hvf")))
+            << done.error().toStdString();
         EXPECT_EQ(test::readFileBytes(m_file), before);
         EXPECT_EQ(m_reg.OpenSourceForliste(), nullptr);
         EXPECT_FALSE(preferences().OpenSourceLastDownloadDate.isValid() &&

@@ -84,8 +84,8 @@ TEST_F(PreferencesCommands, ASwitchTakesTheNewFolderIntoUseAfterItLoaded)
     ASSERT_NE(reg.LeverStallNode(QStringLiteral("Oost")), nullptr);
     QPointer<TStall> old = reg.LeverStallNode(QStringLiteral("Oost"));
 
-    const SaveFolderSwitch switched = SwitchSaveFolder(reg, other);
-    ASSERT_TRUE(switched.ok) << switched.message.toStdString();
+    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other);
+    ASSERT_TRUE(switched) << switched.error().toStdString();
     EXPECT_EQ(preferences().ActiveSaveDirectory, other);
     EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Oost")), nullptr);
     EXPECT_TRUE(old.isNull());  // the old folder's objects are freed
@@ -106,9 +106,9 @@ TEST_F(PreferencesCommands, AFolderThatCannotBeMadeLeavesTheOldOneInUse)
     const QString blocker = otherFolder(QStringLiteral("blocked")) + QStringLiteral("file");
     ASSERT_TRUE(test::writeFileBytes(blocker, "x"));
 
-    const SaveFolderSwitch switched = SwitchSaveFolder(reg, blocker + QStringLiteral("/Havrion/Save/"));
-    EXPECT_FALSE(switched.ok);
-    EXPECT_TRUE(switched.message.contains(blocker)) << switched.message.toStdString();
+    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, blocker + QStringLiteral("/Havrion/Save/"));
+    EXPECT_FALSE(switched);
+    EXPECT_TRUE(switched.error().contains(blocker)) << switched.error().toStdString();
     EXPECT_EQ(preferences().ActiveSaveDirectory, m_save);
     EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Oost")), oost);
     EXPECT_EQ(oost->Hester().size(), 1);
@@ -120,7 +120,8 @@ TEST_F(PreferencesCommands, ASwitchCopiesTheGuarantyListIntoTheNewFeedsFolder)
     ASSERT_TRUE(test::writeFileBytes(guaranty, "object TForListe\r\nend\r\n"));
     const QString other = otherFolder(QStringLiteral("copy"));
     ModelRegister reg;
-    SwitchSaveFolder(reg, other);
+    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other);
+    ASSERT_TRUE(switched) << switched.error().toStdString();
     EXPECT_EQ(preferences().ActiveSaveDirectory, other);
     EXPECT_TRUE(QFileInfo::exists(preferences().GuarantyFeedFile()));
     EXPECT_TRUE(preferences().GuarantyFeedFile().startsWith(other));

@@ -202,7 +202,7 @@ protected:
         QDir(ShopSaveDirectory()).removeRecursively();
         SetMailTransport([this](const MailMessage &m) {
             m_sent.append(m);
-            return MailTransportResult{true, {}};
+            return Outcome();
         });
     }
     void TearDown() override
@@ -355,12 +355,19 @@ TEST_F(ShopRegisterTest, TheBackupHoldsTheGuarantyListAndTheShopStable)
     addGuaranty();
     ASSERT_NE(CreateShopStable(m_reg, kShopStable), nullptr);
     const QString folder = test::testRoot() + QStringLiteral("/backup-a/b/");
-    const ShopBackupResult result = WriteShopBackup(m_reg, preferences(), folder);
-    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(result.written, QStringList({folder + QStringLiteral("Garantievoederlijst.hvf"),
-                                           folder + QStringLiteral("Stal Ruiterhuis.hvs")}));
-    for (const QString &file : result.written)
+    const Result<QStringList> written = WriteShopBackup(m_reg, preferences(), folder);
+    ASSERT_TRUE(written) << written.error().toStdString();
+    EXPECT_EQ(*written, QStringList({folder + QStringLiteral("Garantievoederlijst.hvf"),
+                                     folder + QStringLiteral("Stal Ruiterhuis.hvs")}));
+    for (const QString &file : *written)
         EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+
+    // A folder that cannot be made: nothing is written and the reason names the folder.
+    const QString blocker = test::testRoot() + QStringLiteral("/backup-blocker");
+    ASSERT_TRUE(test::writeFileBytes(blocker, "a file where the folder should be"));
+    const Result<QStringList> refused = WriteShopBackup(m_reg, preferences(), blocker + QStringLiteral("/b/"));
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().endsWith(blocker + QStringLiteral("/b/"))) << refused.error().toStdString();
 }
 
 }  // namespace

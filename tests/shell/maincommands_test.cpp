@@ -117,9 +117,8 @@ TEST_F(MainCommandsTest, ANewStableAlsoGetsTheOpenSourceFeeds)
     ASSERT_TRUE(openSource.Add(makeWorldFeed({"Open haver", 8, 88.0, 0.30, 0.0, 0.8, 90, 1, 3, 0.2, 4})));
     const QString file = preferences().FeedsDirectory() + QStringLiteral("OpenSource31.hvf");
     EXPECT_TRUE(openSource.writeToFile(file));
-    QString why;
-    ASSERT_TRUE(m_reg.LegginnForliste(file, &why, guaranty->ForlisteNavn(), QStringLiteral("OpenSource31.hvf")))
-        << why.toStdString();
+    const Outcome read = m_reg.LegginnForliste(file, guaranty->ForlisteNavn(), QStringLiteral("OpenSource31.hvf"));
+    ASSERT_TRUE(read) << read.error().toStdString();
     ASSERT_NE(m_reg.OpenSourceForliste(), nullptr);
     shellState().openSourceAvailable = true;
 

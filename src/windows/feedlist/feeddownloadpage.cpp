@@ -78,14 +78,13 @@ void FeedDownloadPage::loadCatalogue(bool allCountries)
 {
     if (ui.tvFarmAnalysis->topLevelItemCount() > 0)
         return;
-    auto catalogue = std::make_unique<QList<FeedCatalogueCountry>>();
-    QString why;
     const QString file = QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml"));
-    if (!ReadFeedCatalogue(file, preferences().GSpraakNr, allCountries, *catalogue, &why)) {
-        userMessages().information(why);
+    Result<QList<FeedCatalogueCountry>> read = ReadFeedCatalogue(file, preferences().GSpraakNr, allCountries);
+    if (!read) {
+        userMessages().information(read.error());
         return;
     }
-    m_catalogue = std::move(catalogue);
+    m_catalogue = std::make_unique<QList<FeedCatalogueCountry>>(read.take());
     for (int c = 0; c < m_catalogue->size(); ++c) {
         const FeedCatalogueCountry &country = m_catalogue->at(c);
         auto *top = new QTreeWidgetItem(ui.tvFarmAnalysis, {CatalogueCountryText(country.id)});
@@ -151,15 +150,14 @@ void FeedDownloadPage::download(const QString &code, const FeedCompanyInfo *prod
 {
     HttpClient http;
     ApplyWebServiceSettings(http);
-    QString file;
-    QString why;
-    if (!DownloadAnalysisFile(http, shellState().userNumber, code, preferences().FeedsDirectory(), producer, &file,
-                              &why)) {
-        userMessages().information(why);
+    const Result<QString> file =
+        DownloadAnalysisFile(http, shellState().userNumber, code, preferences().FeedsDirectory(), producer);
+    if (!file) {
+        userMessages().information(file.error());
         return;
     }
     if (m_accept)
-        m_accept(file);
+        m_accept(*file);
 }
 
 }  // namespace havrion

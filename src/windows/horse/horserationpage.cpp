@@ -117,7 +117,7 @@ void THorseRationPage::setup()
     // The program's own resource pages (the extra-nutrients help) open here, so that
     // "Terug" leads back to the report; others go to the desktop.
     wbForplan->setLinkHandler([this](const QUrl &url) {
-        const QUrl page = IsOwnResourcePage(url) ? FetchOwnResourcePage(url) : QUrl();
+        const QUrl page = IsOwnResourcePage(url) ? FetchOwnResourcePage(url).take() : QUrl();
         if (!page.isEmpty())
             wbForplan->browser()->setSource(page);
         return !page.isEmpty();

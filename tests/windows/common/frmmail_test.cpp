@@ -43,7 +43,7 @@ protected:
         }
         SetMailTransport([this](const MailMessage &m) {
             m_sent.append(m);
-            return MailTransportResult{true, {}};
+            return Outcome();
         });
         m_window = std::make_unique<TfrmMail>();
     }

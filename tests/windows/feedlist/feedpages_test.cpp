@@ -300,7 +300,7 @@ TEST_F(FeedPagesTest, TheMailedAnalysisStaysForTheMailProgram)
     QStringList handed;
     SetMailTransport([&handed](const MailMessage &message) {
         handed = message.Attachments;
-        return MailTransportResult{true, QString()};
+        return Outcome();
     });
     TForListeInfo *w = open(loose());
     auto *tree = control<QTreeView>(w, "tvFeeds");

@@ -96,7 +96,7 @@ TEST_F(XmlFeedOutputTest, MailHandsTheAnalysisWithTheReportHeaderToTheMailProgra
     SetMailTransport([&](const MailMessage &message) {
         handed = message;
         ++mails;
-        return MailTransportResult{true, QString()};
+        return Outcome();
     });
     click(window, "btnEmail_Feedanalysis");
     ASSERT_EQ(mails, 1);
@@ -110,7 +110,7 @@ TEST_F(XmlFeedOutputTest, MailHandsTheAnalysisWithTheReportHeaderToTheMailProgra
 
 TEST_F(XmlFeedOutputTest, MailWithoutAMailProgramSaysSo)
 {
-    SetMailTransport([](const MailMessage &) { return MailTransportResult{false, QStringLiteral("no mailer")}; });
+    SetMailTransport([](const MailMessage &) { return Outcome(Fail(QStringLiteral("no mailer"))); });
     click(window, "btnEmail_Feedanalysis");
     EXPECT_FALSE(messages().records.empty());
 }

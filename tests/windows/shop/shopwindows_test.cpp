@@ -179,7 +179,7 @@ TEST_F(ShopWindowsTest, TheTerminationPrintsAndMailsTheRation)
     QList<MailMessage> sent;
     SetMailTransport([&sent](const MailMessage &m) {
         sent.append(m);
-        return MailTransportResult{true, {}};
+        return Outcome();
     });
     preferences().ShopName = QStringLiteral("Ruiterhuis");
     TfrmShopTermination end;

@@ -493,7 +493,7 @@ TEST_F(StableWindowTest, AReportsMailAttachesItsFileOnlyWhenItExists)
     QList<MailMessage> sent;
     SetMailTransport([&sent](const MailMessage &m) {
         sent.append(m);
-        return MailTransportResult{true, QString()};
+        return Outcome();
     });
     TStallinfo *w = open(stall());
     ASSERT_NE(w, nullptr);
