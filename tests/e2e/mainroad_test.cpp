@@ -427,7 +427,7 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         QList<MailMessage> sent;
         SetMailTransport([&sent](const MailMessage &m) {
             sent.append(m);
-            return MailTransportResult{true, {}};
+            return Outcome();
         });
         QTest::mouseClick(control<QPushButton>(page, "btnEmail_Ration"), Qt::LeftButton);
         TfrmMail &mail = frmMail();
