@@ -4,7 +4,8 @@
 // list. Timed: the feed-system start, the feed-list files, the save folder, the nutrient
 // adjustment, the guaranty list and the feed-update pass, into the register. Budget for 100
 // stables: under 2 s (the median of three starts) and a peak memory of the loading process
-// under 300 MB (the highest of the three). The folders go beside the build
+// under 300 MB (the highest of the three). The start of 1,000 stables also runs in a child
+// whose address space is limited to 500,000 KB. The folders go beside the build
 // (HAVRION_BENCH_DIR, default the current folder).
 //
 //   ./startloading_bench                      the table for 10, 100 and 300 stables
@@ -66,7 +67,10 @@ void prepare(const QString &save, int stables)
     loader.InitialiserMain2();
 }
 
-const bench::FreshTask startTask("start", [](const std::vector<std::string> &args) {
+// One start over the prepared folder; the peak memory it reports is the resident one, or
+// with addressSpace the peak address space.
+bench::Measured startOnce(const std::vector<std::string> &args, bool addressSpace)
+{
     PrepareProcess();  // as the program's main does
     const QString save = QString::fromStdString(args.at(0));
     int argc = 1;
@@ -96,9 +100,13 @@ const bench::FreshTask startTask("start", [](const std::vector<std::string> &arg
     bench::Measured m = watch.elapsed();
     if (reg.AntallStallerRegistrert() == 0 || !loader.Garantiforliste || !loader.Errors.isEmpty())
         throw std::runtime_error("the start did not load the prepared folder");
-    m.peakMb = bench::peakResidentMb();
+    m.peakMb = addressSpace ? bench::peakAddressSpaceMb() : bench::peakResidentMb();
     return m;
-});
+}
+
+const bench::FreshTask startTask("start", [](const std::vector<std::string> &args) { return startOnce(args, false); });
+const bench::FreshTask startSpaceTask("start-address-space",
+                                      [](const std::vector<std::string> &args) { return startOnce(args, true); });
 
 // Prepares a folder for looking at one start alone: --fresh prepare <dir> <stables>.
 const bench::FreshTask prepareTask("prepare", [](const std::vector<std::string> &args) {
@@ -156,6 +164,33 @@ void BM_StartLoading(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartLoading)->Arg(10)->Arg(100)->Arg(300)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A user's machine or account may cap a process's address space: the start of 1,000 stables
+// loads in a child limited to 500,000 KB (ulimit -v 500000). Budget: the child loads the
+// folder, and its peak address space (VmPeak) stays within the limit.
+constexpr long kAddressSpaceLimitKb = 500000;
+
+void BM_StartLoadingUnderAddressLimit(benchmark::State &state)
+{
+    const int stables = int(state.range(0));
+    QTemporaryDir dir(benchFolder() + QStringLiteral("/startloading_bench-XXXXXX"));
+    const QString save = dir.path();
+    bench::runFresh("prepare", {save.toStdString(), std::to_string(stables)});
+    const std::string what = "start loading " + std::to_string(stables) + " stables in 500,000 KB, peak address MB";
+    bench::Measured m;
+    try {
+        for (auto _ : state) {
+            m = bench::runFresh("start-address-space", {save.toStdString()}, bench::FreshLimits{kAddressSpaceLimitKb});
+            state.SetIterationTime(m.wallMs / 1000.0);
+        }
+    } catch (const std::exception &e) {
+        bench::budgetNotMeasured(state, what, e.what());
+        return;
+    }
+    state.counters["wall_ms"] = m.wallMs;
+    bench::budgetAtMost(state, what, "peak_address_MB", m.peakMb, kAddressSpaceLimitKb / 1024.0);
+}
+BENCHMARK(BM_StartLoadingUnderAddressLimit)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace havrion

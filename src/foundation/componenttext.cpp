@@ -2115,13 +2115,48 @@ Outcome WriteComponentToFile(const StreamedObject &object, const QString &fileNa
     return {};
 }
 
-Result<QByteArray> ReadComponentFile(const QString &fileName)
+namespace {
+
+// The whole file into the bytes, in a buffer of the size the file system gives first (a file
+// that grows meanwhile, or tells no size, is read on to its end): a large file is not read
+// through a buffer that doubles, which would hold up to twice its size for a moment and then
+// keep a third more than it needs. Unbuffered: the bytes go straight into the buffer.
+Outcome readWholeFile(const QString &fileName, QByteArray &bytes)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        bytes.clear();
         return Fail(ComponentFileMessage(
             QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()), fileName));
-    return file.readAll();
+    }
+    const qsizetype size = qsizetype(std::max<qint64>(file.size(), 0));
+    bytes.resize(size + 1);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size())
+            bytes.resize(std::max<qsizetype>(4096, bytes.size() * 2));
+        const qint64 got = file.read(bytes.data() + done, bytes.size() - done);
+        if (got < 0) {
+            bytes.clear();
+            return Fail(ComponentFileMessage(
+                QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()), fileName));
+        }
+        if (got == 0)
+            break;
+        done += qsizetype(got);
+    }
+    bytes.resize(done);
+    return {};
+}
+
+}  // namespace
+
+Result<QByteArray> ReadComponentFile(const QString &fileName)
+{
+    QByteArray bytes;
+    if (const Outcome read = readWholeFile(fileName, bytes); !read)
+        return Fail(read.error());
+    return bytes;
 }
 
 namespace {
@@ -2142,34 +2177,7 @@ constexpr qsizetype KeptFileBufferLimit = 4 * 1024 * 1024;
 ComponentFileBytes::ComponentFileBytes(const QString &fileName) : m_bytes(std::move(keptFileBuffer()))
 {
     keptFileBuffer() = QByteArray();
-    QFile file(fileName);
-    // Unbuffered: the bytes go straight into the buffer, not through the device's own.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        m_bytes.clear();
-        m_outcome = Fail(ComponentFileMessage(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()), fileName));
-        return;
-    }
-    // The size the file system gives first; a file that grows meanwhile (or tells no size)
-    // is read on to its end.
-    qsizetype size = qsizetype(std::max<qint64>(file.size(), 0));
-    m_bytes.resize(size + 1);
-    qsizetype done = 0;
-    for (;;) {
-        if (done == m_bytes.size())
-            m_bytes.resize(std::max<qsizetype>(4096, m_bytes.size() * 2));
-        const qint64 got = file.read(m_bytes.data() + done, m_bytes.size() - done);
-        if (got < 0) {
-            m_bytes.clear();
-            m_outcome = Fail(ComponentFileMessage(
-                QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()), fileName));
-            return;
-        }
-        if (got == 0)
-            break;
-        done += qsizetype(got);
-    }
-    m_bytes.resize(done);
+    m_outcome = readWholeFile(fileName, m_bytes);
 }
 
 ComponentFileBytes::~ComponentFileBytes()

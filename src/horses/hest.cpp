@@ -12,7 +12,17 @@
 
 namespace havrion {
 
-THest::THest(QObject *owner) : TAnimal(owner)
+namespace {
+
+const TOldAnalyseSupport &sharedOldAnalyseSupport()
+{
+    static const TOldAnalyseSupport support;
+    return support;
+}
+
+}  // namespace
+
+THest::THest(QObject *owner) : TAnimal(owner), OldAnalysesupport(sharedOldAnalyseSupport())
 {
     const QDate today = clock().today();
     m_innPaStall = today;

@@ -87,7 +87,8 @@ public:
     void SetHestNoMeals(int value) { SetStored(*this, m_hestNoMeals, value); }
 
     // ---- Not stored ----------------------------------------------------------------
-    TOldAnalyseSupport OldAnalysesupport;
+    // The program's one old-analysis table, made once and only read (a horse holds no copy).
+    const TOldAnalyseSupport &OldAnalysesupport;
     // The stable's node and the horse's own node in the main tree; nullptr until the
     // horse is put into the tree.
     HestTreeNode *OwnerStallNode = nullptr;

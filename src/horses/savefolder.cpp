@@ -206,6 +206,26 @@ QStringList SaveFolder::unreadableStableFolders() const
 
 QStringList SaveFolder::horseNames(const QString &stall) const { return subFolders(stableFolder(stall)); }
 
+QList<SaveFolder::HorseEntry> SaveFolder::horseEntries(const QString &stall) const
+{
+    QList<HorseEntry> entries;
+    const QString parent = stableFolder(stall);
+    if (parent.isEmpty())
+        return entries;
+    // The listing tells which entries are links; the rest lie inside the stable's folder.
+    const QFileInfoList folders = QDir(parent).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &info : folders) {
+        const QString name = info.fileName();
+        if (!IsSafeFileName(name) || name.contains(QStringLiteral(".hvr")))
+            continue;
+        const QString file =
+            info.isSymLink() ? horseFile(stall, name) : parent + name + QLatin1Char('/') + name + H::HorseFileExtension;
+        if (!file.isEmpty())
+            entries.append({name, file});
+    }
+    return entries;
+}
+
 Outcome SaveFolder::createStableFolder(const QString &stall) const
 {
     if (Outcome check = checkStableName(stall); !check)

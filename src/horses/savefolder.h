@@ -61,6 +61,15 @@ public:
     QStringList unreadableStableFolders() const;
     // The horse folders of a stable folder, sorted by name.
     QStringList horseNames(const QString &stall) const;
+    // A horse folder of a stable with the path of its horse file (which need not exist).
+    struct HorseEntry {
+        QString name;
+        QString file;
+    };
+    // The horse folders of a stable folder as horseNames gives them (none whose name starts
+    // with "." or holds ".hvr"), each with horseFile's path, from one listing of the stable's
+    // folder: only a folder that is a symbolic link is looked at again (it must lead inside).
+    QList<HorseEntry> horseEntries(const QString &stall) const;
 
     // Creates the folder (with its parents) when missing.
     Outcome createStableFolder(const QString &stall) const;

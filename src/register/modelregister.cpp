@@ -514,17 +514,14 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
         return std::unique_ptr<TStall>();
     }
 
-    const QStringList horses =
-        QDir(folder.stableFolder(entry)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &name : horses) {
-        if (name.startsWith(QLatin1Char('.')) || name.contains(QStringLiteral(".hvr")))
-            continue;
-        const QString horseFile = folder.horseFile(entry, name);
-        if (horseFile.isEmpty() || !QFileInfo(horseFile).isFile())
-            continue;
-        Result<std::unique_ptr<THest>> read = LoadHorseFile(horseFile);
+    for (const SaveFolder::HorseEntry &horseEntry : folder.horseEntries(entry)) {
+        const QString &name = horseEntry.name;
+        Result<std::unique_ptr<THest>> read = LoadHorseFile(horseEntry.file);
         if (!read) {
-            if (errors)
+            // A horse folder without its file holds no horse; only a file that is there and
+            // does not read is an error. (Asked only on failure: a start of ten thousand
+            // horses does not look at each file twice.)
+            if (errors && QFileInfo(horseEntry.file).isFile())
                 errors->append(read.error());
             continue;
         }

@@ -172,6 +172,17 @@ TEST_F(HestTest, NewHorseHasTheDefaultsOfANewHorse)
     EXPECT_EQ(h.Vekt(), 0.0);
 }
 
+// Every horse reads the one old-analysis table: a stable of horses holds no copies of it.
+TEST_F(HestTest, HorsesShareTheOldAnalysisTable)
+{
+    THest a;
+    THest b;
+    EXPECT_EQ(&a.OldAnalysesupport, &b.OldAnalysesupport);
+    EXPECT_EQ(a.OldAnalysesupport.GetNutrientNameFromIndex(4), QStringLiteral("Phosphorus"));
+    EXPECT_EQ(a.OldAnalysesupport.GetOldAnalysisIndex(QStringLiteral("Phosporus")), 4);
+    EXPECT_EQ(b.OldAnalysesupport.GetNameList().size(), OldAnalysisCount);
+}
+
 TEST_F(HestTest, NewHorseFileMatchesTheStoredForm)
 {
     THest h;

@@ -100,6 +100,35 @@ TEST_F(SaveFolderTest, FoldersThatLinkOutOfTheSaveFolderGiveNoPath)
               m_save + QStringLiteral("Stal A/Storm/Storm.hvr"));
 }
 
+// The horses of a stable from one listing of its folder, sorted by name, each with the path
+// horseFile gives; a link that leads out of the stable, a hidden folder, a ".hvr" folder and a
+// plain file are no horses.
+TEST_F(SaveFolderTest, HorseEntriesAreTheHorseFoldersWithTheirFiles)
+{
+    const SaveFolder folder(m_save);
+    const QString outside = m_root + QStringLiteral("elders/");
+    QDir().mkpath(outside + QStringLiteral("Blesen"));
+    for (const char *name : {"Storm", "Anna", "Zwart bles", ".verborgen", "oud.hvr"})
+        QDir().mkpath(m_save + QStringLiteral("Stal A/") + QString::fromUtf8(name));
+    QDir().mkpath(m_save + QStringLiteral("Stal A/Anna/Binnen"));
+    QFile plain(m_save + QStringLiteral("Stal A/los bestand"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("Blesen"), m_save + QStringLiteral("Stal A/Weg")));
+    ASSERT_TRUE(QFile::link(m_save + QStringLiteral("Stal A/Anna/Binnen"), m_save + QStringLiteral("Stal A/Kort")));
+
+    QStringList names;
+    for (const SaveFolder::HorseEntry &entry : folder.horseEntries(QStringLiteral("Stal A"))) {
+        names << entry.name;
+        EXPECT_EQ(entry.file, folder.horseFile(QStringLiteral("Stal A"), entry.name)) << qPrintable(entry.name);
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Anna"), QStringLiteral("Kort"), QStringLiteral("Storm"),
+                                  QStringLiteral("Zwart bles")}));
+    EXPECT_TRUE(folder.horseEntries(QStringLiteral("Stal X")).isEmpty());
+    EXPECT_TRUE(folder.horseEntries(QStringLiteral("..")).isEmpty());
+    EXPECT_TRUE(SaveFolder(QString()).horseEntries(QStringLiteral("Stal A")).isEmpty());
+}
+
 TEST_F(SaveFolderTest, CreateListAndRemove)
 {
     const SaveFolder folder(m_save);

@@ -169,6 +169,8 @@ TEST_F(ModelRegisterTest, AStableLoadsWithItsHorsesAndWithoutATree)
         test::writeFileBytes(m_save + QStringLiteral("Oost/Kapot/Kapot.hvr"), "object THest\r\n  Navn = 'x\r\n"));
     QDir().mkpath(m_save + QStringLiteral("Oost/Oud.hvr"));
     QDir().mkpath(m_save + QStringLiteral("Oost/Leeg"));
+    // Nor is a folder whose horse file is a folder.
+    QDir().mkpath(m_save + QStringLiteral("Oost/Map/Map.hvr"));
 
     QStringList checks, errors;
     Result<std::unique_ptr<TStall>> read =
