@@ -30,6 +30,7 @@
 #include "horses/weighingrules.h"
 #include "ui_horseweighingspage.h"
 #include "windows/common/info_child.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horsestoreprompts.h"
@@ -481,6 +482,7 @@ void HorseWeighingsPage::btnVisVektRapportClick()
     if (chartShown())
         SaveWeightGraphFile(false);
     const ReportResult written = m_horse->writeWeightReport();
+    TellIfReportNotWritten(written);
     if (ui->paBodyWeight->isVisibleTo(this)) {
         hideReport();
         return;
