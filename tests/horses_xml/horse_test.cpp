@@ -229,7 +229,8 @@ TEST(HorseTest, SavesAndReadsAHorseFileAndReportsAFailedWrite)
     const auto wrong = ReadHorseFile(file);
     EXPECT_FALSE(wrong);
     EXPECT_EQ(wrong.error(), "Error in " + file + "\rWrong DocumentElement horse");
-    EXPECT_EQ(messages.texts("error").size(), 1);
+    // Neither the writers nor the reader showed anything.
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST(HorseTest, StubsOnlyShowTheirMessage)
