@@ -58,8 +58,9 @@ inline void writeSaveFolder(int stables)
                     saveFolderFeed(horse->ForListe(), (s * 31 + f * 7) % kSaveFolderCollectionFeeds));
             stall.AddHest(horse);
         }
-        stall.LagreStallen();
-        stall.LagreStallenshester();
+        for (const Outcome &saved : {stall.LagreStallen(), stall.LagreStallenshester()})
+            if (!saved)
+                qFatal("%s", qPrintable(saved.error()));
     }
 }
 

@@ -45,7 +45,8 @@ struct Bench {
             spec.kg = 0.25 + 0.05 * i;
             horse->ForListe()->Add(test::makeWorldFeed(spec));
         }
-        horse->LagrehestiStallen();
+        if (const Outcome saved = horse->LagrehestiStallen(); !saved)
+            qFatal("%s", qPrintable(saved.error()));
     }
 
     TfrmHorseInfo *open()

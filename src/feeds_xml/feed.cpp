@@ -19,7 +19,6 @@
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 
 namespace havrion {
 namespace {
@@ -646,29 +645,24 @@ void TFeed::LoadFeedFromXMLData(const FeedElementData &data)
         intBrandName = GlobalBrands().GetBrandName(BrandID);
 }
 
-bool TFeed::LoadFeedFromXMLFile(const QString &fileName)
+Outcome TFeed::LoadFeedFromXMLFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.exists()) {
-        userMessages().error(QStringLiteral("File not found: ") + fileName);
-        return false;
-    }
+    if (!file.exists())
+        return Fail(QStringLiteral("File not found: ") + fileName);
     QDomDocument doc;
-    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file) || doc.documentElement().tagName() != kFeed) {
-        userMessages().error(fileName + QStringLiteral(" is not a valid Feed-file"));
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file) || doc.documentElement().tagName() != kFeed)
+        return Fail(fileName + QStringLiteral(" is not a valid Feed-file"));
     // Read into a copy and take it over only when the whole element was read, so a bad
     // number leaves this feed as it was.
     TFeed scratch(*this);
     try {
         scratch.LoadFeedFromXMLNode(doc.documentElement());
     } catch (const std::exception &e) {
-        userMessages().error(fileName + QStringLiteral(" is not a valid Feed-file: ") + QString::fromUtf8(e.what()));
-        return false;
+        return Fail(fileName + QStringLiteral(" is not a valid Feed-file: ") + QString::fromUtf8(e.what()));
     }
     *this = std::move(scratch);
-    return true;
+    return {};
 }
 
 // ---- FeedElementReader --------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "foundation/feedconstants.h"
 #include "foundation/nutrient.h"
 #include "foundation/nutrientorganizer.h"
+#include "foundation/result.h"
 
 namespace havrion {
 
@@ -161,9 +162,9 @@ public:
     void LoadFeedFromXMLNode(const QDomElement &node);
     void LoadFeedFromXMLData(const FeedElementData &data);
     // Loads a file whose document element is "Feed"; otherwise (or when an element of
-    // the file cannot be read) shows a message, the feed stays as it was and false is
-    // returned. Never throws.
-    bool LoadFeedFromXMLFile(const QString &fileName);
+    // the file cannot be read) the reason, naming the file; the feed stays as it was and
+    // nothing is shown. Never throws.
+    Outcome LoadFeedFromXMLFile(const QString &fileName);
 
     // ---- Reports ----
     QString ReportComplete_NutrientValuesAsHTML() const;

@@ -478,18 +478,12 @@ QString TFeedList::FileText() const
     return text;
 }
 
-bool TFeedList::SaveToFile(const QString &fileName) const
+Outcome TFeedList::SaveToFile(const QString &fileName) const
 {
     QString why;
-    if (!IsSafeFileName(QFileInfo(fileName).fileName(), &why)) {
-        userMessages().error(QStringLiteral("Cannot write %1: %2").arg(fileName, why));
-        return false;
-    }
-    const Outcome written = WriteWholeFile(fileName, WithUtf8Bom(FileText().toUtf8()));
-    if (written)
-        return true;
-    userMessages().error(written.error());
-    return false;
+    if (!IsSafeFileName(QFileInfo(fileName).fileName(), &why))
+        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, why));
+    return WriteWholeFile(fileName, WithUtf8Bom(FileText().toUtf8()));
 }
 
 // ---- Windows -----------------------------------------------------------------------

@@ -144,9 +144,9 @@ public:
     // The list file's text (see SaveToFile).
     QString FileText() const;
     // Writes the list file (UTF-8 with byte-order mark, lines ended by a blank and CR, no
-    // meals) through a save file. A file name that is not safe, or a failed write, gives a
-    // message and false.
-    bool SaveToFile(const QString &fileName) const;
+    // meals) through a save file. A file name that is not safe, or a failed write, gives the
+    // reason with the path; it shows nothing.
+    Outcome SaveToFile(const QString &fileName) const;
 
     // ---- Windows ----
     // A hash of the list's stored form (FeedListAsXML): changes with every stored edit.

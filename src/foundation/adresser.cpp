@@ -239,7 +239,7 @@ QStringList TAdresser::SelectedNameList(TAdrKategori category) const
     return names;
 }
 
-bool TAdresser::writeToFile(const QString &fileName)
+Outcome TAdresser::writeToFile(const QString &fileName)
 {
     QString text;
     for (const QString &line : IntAdresser)
@@ -251,24 +251,20 @@ bool TAdresser::writeToFile(const QString &fileName)
     if (!plain || byteOrderMarkEncoding(bytes))
         bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     const SaveResult saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
-    if (!saved) {
-        userMessages().error(QStringLiteral("The address book could not be saved to %1: %2")
-                                 .arg(QDir::toNativeSeparators(fileName), saved.reason));
-        return false;
-    }
+    if (!saved)
+        return Fail(QStringLiteral("The address book could not be saved to %1: %2")
+                        .arg(QDir::toNativeSeparators(fileName), saved.reason));
     m_fileName = fileName;
     m_changed = false;
-    return true;
+    return {};
 }
 
-bool TAdresser::LoadAdressesfromFile(const QString &fileName)
+Outcome TAdresser::LoadAdressesfromFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        userMessages().error(QStringLiteral("The address book %1 could not be read: %2")
-                                 .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("The address book %1 could not be read: %2")
+                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     const QByteArray bytes = file.readAll();
     QString text;
     if (const auto encoding = byteOrderMarkEncoding(bytes)) {
@@ -287,17 +283,15 @@ bool TAdresser::LoadAdressesfromFile(const QString &fileName)
     IntAdresser = lines;
     m_fileName = fileName;
     m_changed = false;
-    return true;
+    return {};
 }
 
-bool TAdresser::SaveIfChanged()
+Outcome TAdresser::SaveIfChanged()
 {
     if (!m_changed)
-        return true;
-    if (m_fileName.isEmpty()) {
-        userMessages().error(QStringLiteral("The address book has changed, but no file is set to save it to."));
-        return false;
-    }
+        return {};
+    if (m_fileName.isEmpty())
+        return Fail(QStringLiteral("The address book has changed, but no file is set to save it to."));
     return writeToFile(m_fileName);
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "foundation/componenttext.h"
+#include "foundation/result.h"
 
 namespace havrion {
 
@@ -96,13 +97,15 @@ public:
     // Saves the lines, each ended by CR LF, in Windows-1252; a book holding a
     // character that code page lacks, or whose bytes would begin as a byte-order
     // mark, is saved in UTF-8 with a byte-order mark instead, so that nothing is
-    // lost or read in another encoding. A failure gives a message with the
-    // path and returns false. On success the file becomes the book's file.
-    bool writeToFile(const QString &fileName);
+    // lost or read in another encoding. A failure gives the reason with the path
+    // (the old file stays as it was); it shows nothing. On success the file
+    // becomes the book's file.
+    Outcome writeToFile(const QString &fileName);
     // Replaces the lines by the file's (a byte-order mark of UTF-8, UTF-16 or
-    // UTF-32 at the very start honoured, else Windows-1252; empty lines skipped). An unreadable file gives a message
-    // with the path, keeps the book as it was and returns false.
-    bool LoadAdressesfromFile(const QString &fileName);
+    // UTF-32 at the very start honoured, else Windows-1252; empty lines skipped). An
+    // unreadable file gives the reason with the path and keeps the book as it was; it
+    // shows nothing.
+    Outcome LoadAdressesfromFile(const QString &fileName);
 
     // A save folder without an address book: the book empties (nothing of another folder's
     // book stays), counts as unchanged and takes that file for its first save.
@@ -114,8 +117,9 @@ public:
     void setFileName(const QString &fileName) { m_fileName = fileName; }
     // True when the book changed since it was loaded or saved.
     bool isChanged() const { return m_changed; }
-    // Saves to the book's file when the book changed; true when nothing needed saving or the save succeeded.
-    bool SaveIfChanged();
+    // Saves to the book's file when the book changed; worked when nothing needed saving or
+    // the save succeeded, else the reason (it shows nothing).
+    Outcome SaveIfChanged();
 
 private:
     QStringList IntAdresser;

@@ -218,7 +218,7 @@ void TPreferences::loadTreatmentRegister()
         if (!found.isEmpty() && LoadTextLines(found, lines))
             TreatmentRegister = lines;
         else
-            userMessages().warning(kFileNotFound + QLatin1Char('\r') + fileName + QLatin1Char('\r') +
+            m_startWarnings.append(kFileNotFound + QLatin1Char('\r') + fileName + QLatin1Char('\r') +
                                    kTreatmentInformation + QLatin1Char(' ') + LowerFirst(kMissing));
     }
     if (TreatmentRegister.isEmpty())
@@ -403,8 +403,8 @@ TPreferences *CreatePreferences(QObject *owner)
             prefs->SetDefaults();
             const QString aside = asideName(fileName);
             const bool kept = QFile::rename(fileName, aside);
-            userMessages().warning(kUnreadablePreferences + QLatin1Char('\r') + read.error() + QLatin1Char('\r') +
-                                   kDefaultsInForce + (kept ? aside : fileName));
+            prefs->m_startWarnings.append(kUnreadablePreferences + QLatin1Char('\r') + read.error() +
+                                          QLatin1Char('\r') + kDefaultsInForce + (kept ? aside : fileName));
         }
     }
     if (prefs->ActiveSaveDirectory.isEmpty())

@@ -191,6 +191,10 @@ public:
 
     // Whether a preferences file was found at start (false on a first run).
     bool FileExistedAtStart = false;
+    // What the start found wrong (an unreadable preferences file, a missing treatment
+    // register), one warning each, for the program's start to show: the start of the
+    // preferences shows nothing itself.
+    const QStringList &startWarnings() const { return m_startWarnings; }
 
     // The main window's size and state, asked for by WriteToFile; the GUI sets
     // it. Without one, the stored values stand.
@@ -207,6 +211,7 @@ private:
     void loadTreatmentRegister();
 
     bool m_writeOnDestroy = false;
+    QStringList m_startWarnings;
     friend TPreferences *CreatePreferences(QObject *owner);
     friend void DiscardPreferences();
 };
@@ -216,8 +221,8 @@ void registerPreferencesClasses();
 
 // Creates the one instance and runs its start: the preferences file when it
 // exists (a file that cannot be read leaves the defaults, is kept aside as
-// "havrion.pref.unreadable" and the user is told), the default save folder, the
-// treatment register. The national tables must be filled first.
+// "havrion.pref.unreadable" and a warning is kept in startWarnings()), the default save
+// folder, the treatment register. The national tables must be filled first.
 TPreferences *CreatePreferences(QObject *owner = nullptr);
 // The one instance; CreatePreferences must have run.
 TPreferences &preferences();

@@ -9,7 +9,6 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "platform/safesave.h"
 
@@ -237,7 +236,6 @@ ReportResult ReportNotWritten(const QString &why)
 {
     ReportResult result;
     result.error = why.isEmpty() ? QStringLiteral("The report could not be written") : why;
-    userMessages().error(result.error);
     return result;
 }
 

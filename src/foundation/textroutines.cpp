@@ -17,7 +17,6 @@
 
 #include "foundation/clock.h"
 #include "foundation/decimaltext.h"
-#include "foundation/usermessages.h"
 #include "platform/codepage.h"
 #include "platform/desktopshell.h"
 #include "platform/safesave.h"
@@ -744,20 +743,16 @@ Outcome SaveTextAsUTF8(const QString &fileName, const QString &text)
     return {};
 }
 
-bool ConvertFileToUTF8(const QString &fileName)
+Outcome ConvertFileToUTF8(const QString &fileName)
 {
     QStringList lines;
     TextEncoding encoding;
-    if (!QFileInfo(fileName).isFile() || !readTextLines(fileName, lines, encoding)) {
-        userMessages().information(QStringLiteral("File not found: ") + fileName);
-        return false;
-    }
+    if (!QFileInfo(fileName).isFile() || !readTextLines(fileName, lines, encoding))
+        return Fail(QStringLiteral("File not found: ") + fileName);
     QString error;
-    if (!writeBytes(fileName, encodeText(joinLines(lines), TextEncoding::Utf8), &error)) {
-        userMessages().error(error);
-        return false;
-    }
-    return true;
+    if (!writeBytes(fileName, encodeText(joinLines(lines), TextEncoding::Utf8), &error))
+        return Fail(error);
+    return {};
 }
 
 QStringList TextBytesToLines(const QByteArray &bytes)
@@ -783,43 +778,33 @@ QString FileTextWithName(const QString &fileName)
     return fileName + QLatin1Char('\r') + joinLines(lines);
 }
 
-bool CopyTextFile(const QString &from, const QString &to)
+Outcome CopyTextFile(const QString &from, const QString &to)
 {
     QStringList lines;
     TextEncoding encoding;
-    if (!QFileInfo(from).isFile() || !readTextLines(from, lines, encoding)) {
-        userMessages().error(QStringLiteral("Cannot read %1").arg(from));
-        return false;
-    }
+    if (!QFileInfo(from).isFile() || !readTextLines(from, lines, encoding))
+        return Fail(QStringLiteral("Cannot read %1").arg(from));
     QString error;
-    if (!writeBytes(to, encodeText(joinLines(lines), encoding), &error)) {
-        userMessages().error(error);
-        return false;
-    }
-    return true;
+    if (!writeBytes(to, encodeText(joinLines(lines), encoding), &error))
+        return Fail(error);
+    return {};
 }
 
-bool JpegToBmp(const QString &fileName)
+Outcome JpegToBmp(const QString &fileName)
 {
     QImage image;
-    if (!image.load(fileName, "JPEG")) {
-        userMessages().error(QStringLiteral("Cannot read the picture %1").arg(fileName));
-        return false;
-    }
+    if (!image.load(fileName, "JPEG"))
+        return Fail(QStringLiteral("Cannot read the picture %1").arg(fileName));
     const QFileInfo info(fileName);
     const QString bmp = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String(".bmp");
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) {
-        userMessages().error(QStringLiteral("Cannot write %1").arg(bmp));
-        return false;
-    }
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
+        return Fail(QStringLiteral("Cannot write %1").arg(bmp));
     const SaveResult saved = SaveFileBytes(bmp, bytes, SaveKind::UserData);
-    if (!saved) {
-        userMessages().error(saved.message());
-        return false;
-    }
-    return true;
+    if (!saved)
+        return Fail(saved.message());
+    return {};
 }
 
 bool OpenLink(const QString &text) { return openInDesktop(text); }

@@ -155,8 +155,9 @@ QString EncodeHtmlLetters(const QString &text);
 // cannot be written.
 Outcome SaveTextAsUTF8(const QString &fileName, const QString &text);
 // Rewrites a text file (encoding from its byte-order mark, else Windows-1252)
-// as UTF-8 with byte-order mark. A missing file shows "File not found: " and the name.
-bool ConvertFileToUTF8(const QString &fileName);
+// as UTF-8 with byte-order mark. A missing file gives "File not found: " and the name as
+// the reason; it shows nothing.
+Outcome ConvertFileToUTF8(const QString &fileName);
 // The file name, CR, and the file's lines each ended by CR LF; empty when the file is missing.
 QString FileTextWithName(const QString &fileName);
 // The lines of a text file as a string list loads them: the encoding from the
@@ -167,10 +168,12 @@ bool LoadTextLines(const QString &fileName, QStringList &lines);
 QStringList TextBytesToLines(const QByteArray &bytes);
 // A string list as stored in the system code page: every line followed by CR LF.
 QByteArray LinesToWindows1252(const QStringList &lines);
-// Copies a text file line by line, keeping the encoding found when reading.
-bool CopyTextFile(const QString &from, const QString &to);
-// Saves a JPEG picture as a bitmap of the same name with the extension ".bmp".
-bool JpegToBmp(const QString &fileName);
+// Copies a text file line by line, keeping the encoding found when reading. The reason,
+// with the path, when it cannot be read or written; it shows nothing.
+Outcome CopyTextFile(const QString &from, const QString &to);
+// Saves a JPEG picture as a bitmap of the same name with the extension ".bmp". The reason,
+// with the path, when it cannot be read or written; it shows nothing.
+Outcome JpegToBmp(const QString &fileName);
 // Opens an http, https or mailto address, or a local document, with its
 // default handler. Anything else is refused. False when refused or failed.
 bool OpenLink(const QString &text);

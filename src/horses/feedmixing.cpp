@@ -165,12 +165,12 @@ QString MixPrintPage(const TForListe &mix)
            GetFeedMixAnalysisAsHTML(mix) + HtmlDocumentEnd();
 }
 
-QString WriteMixPage(const QString &html)
+ReportResult WriteMixPage(const QString &html)
 {
     const QString folder = UserTempFolder();
     if (folder.isEmpty())
-        return QString();
-    return WriteReportFile(QDir(folder).filePath(M::TempMixPage), html).path;
+        return {};
+    return WriteReportFile(QDir(folder).filePath(M::TempMixPage), html);
 }
 
 // ---- As a feed of a list --------------------------------------------------------------------------------
@@ -193,7 +193,7 @@ void ReplaceMixFeed(TForListe &list, const TFor &mixFeed)
     list.Add(mixFeed.Autokopier(&list));
 }
 
-bool AddMixFeed(TForListe &list, const TFor &mixFeed)
+Outcome AddMixFeed(TForListe &list, const TFor &mixFeed)
 {
     list.Add(mixFeed.Autokopier(&list));
     list.AutoSorter();

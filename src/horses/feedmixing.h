@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "foundation/reportblocks.h"
 #include "foundation/result.h"
 
 namespace havrion {
@@ -76,8 +77,9 @@ std::unique_ptr<TFor> BuildMixFeed(TForListe &mix, int typeItem, const QString &
 // The analysis page and the print page (recipe, then analysis) as whole HTML documents.
 QString MixAnalysisPage(const TForListe &mix);
 QString MixPrintPage(const TForListe &mix);
-// Writes the page to the temporary folder's mix page; its path, empty when not written.
-QString WriteMixPage(const QString &html);
+// Writes the page to the temporary folder's mix page. Nothing is written (and no reason
+// given) without a temporary folder; a failed write gives the reason with the path.
+ReportResult WriteMixPage(const QString &html);
 
 // ---- Storing the mix as a feed of a list ------------------------------------------------------------
 // "<feed>: staat al in de voederlijst <list>. Herplaats?"
@@ -88,8 +90,8 @@ QString MixAddQuestion(const QString &feedName, const QString &listName);
 // sorted nor saved.
 void ReplaceMixFeed(TForListe &list, const TFor &mixFeed);
 // A copy of the mix feed is appended, the list sorted and saved where it belongs (a stable's
-// list with its stable, a loose list to its file); false after a message when not saved.
-bool AddMixFeed(TForListe &list, const TFor &mixFeed);
+// list with its stable, a loose list to its file); the reason when not saved (shows nothing).
+Outcome AddMixFeed(TForListe &list, const TFor &mixFeed);
 // The names a mix feed may be stored in: the feed lists less the guaranty list and the mix
 // lists.
 QStringList MixFeedTargets(const QStringList &listNames, const QString &guarantyName);

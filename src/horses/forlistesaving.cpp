@@ -20,7 +20,7 @@ ForListeEier ForListeEierAv(const TForListe &list)
     return ForListeEier::MainWindow;
 }
 
-bool LagreForliste(TForListe &list, const QString &fileName)
+Outcome LagreForliste(TForListe &list, const QString &fileName)
 {
     switch (ForListeEierAv(list)) {
     case ForListeEier::Stable: return qobject_cast<TStall *>(list.parent())->LagreStallen();
@@ -28,11 +28,7 @@ bool LagreForliste(TForListe &list, const QString &fileName)
     case ForListeEier::MainWindow: break;
     }
     const QString file = fileName.isEmpty() ? list.GenerateDefaultFileName() : fileName;
-    if (const Outcome written = list.writeToFile(file); !written) {
-        userMessages().error(written.error());
-        return false;
-    }
-    return true;
+    return list.writeToFile(file);
 }
 
 QByteArray ForListeSnapshot(const TForListe &list)

@@ -17,9 +17,9 @@ enum class ForListeEier { MainWindow, Stable, Horse };
 ForListeEier ForListeEierAv(const TForListe &list);
 
 // Saves the list where it belongs; a loose list goes to fileName, or to its default file
-// (feeds folder + name + ".hvf") when fileName is empty. False after a message when it
-// could not be written (a name that cannot be a file name included).
-bool LagreForliste(TForListe &list, const QString &fileName = QString());
+// (feeds folder + name + ".hvf") when fileName is empty. The reason, with the path, when it
+// could not be written (a name that cannot be a file name included); it shows nothing.
+Outcome LagreForliste(TForListe &list, const QString &fileName = QString());
 
 // The list as it stands now, to restore later (see ForkastEndringer); empty for a list of
 // the main window, which is restored from its file.

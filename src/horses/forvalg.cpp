@@ -116,7 +116,8 @@ void FeedChoice::Prepare()
                 if (feed->Valgt())
                     m_shown->Add(feed->Autokopier(m_shown));
             if (m_stall && !m_foreign)
-                m_stall->LagreStallen();
+                if (const Outcome saved = m_stall->LagreStallen(); !saved)
+                    userMessages().error(saved.error());
         }
     }
     horseList.VelgAlle();

@@ -208,8 +208,9 @@ public:
     // Hestedir + HorseInfoFileName; empty when Hestedir is.
     QString PathHorseInfoFileName(int InfoFileNo) const;
     // Writes the horse file into the horse folder and takes the start checksum. A folder
-    // or file that cannot be written gives a message, and StartChecksum stays; false then.
-    bool LagrehestiStallen();
+    // or file that cannot be written gives the reason with the path, and StartChecksum
+    // stays; it shows nothing.
+    Outcome LagrehestiStallen();
     // Renames the horse with its file (Navn.hvr) and folder. A new name that cannot be a
     // folder name, the name of another horse of the stable, a target folder that exists
     // already (whether or not the horse has a folder yet) or a move that fails gives a
@@ -220,7 +221,7 @@ public:
     // that could not be removed is reported (false). Nothing outside the save folder is
     // ever touched.
     bool SlettHesteFiler();
-    // Writes DiaryMemo unchanged as report file 0; a failure is shown once (see
+    // Writes DiaryMemo unchanged as report file 0; a failure gives the reason (see
     // ReportResult).
     ReportResult WriteDiaryFile() const;
     // Opens the mail window for the horse without attachment (through the window hooks).
@@ -275,7 +276,7 @@ public:
     QString ForplanExtendedAsHTML(bool NutrientErrorTextIncluded);
     QString RationSimpleAsHTML();
     // Write the pages to horse report files 1, 9 and 8; a file that cannot be written
-    // gives a message with its path (see ReportResult).
+    // gives the reason with its path (see ReportResult).
     ReportResult LagForplanAsHTMLFil(bool NutrientErrorTextIncluded);
     ReportResult LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded);
     ReportResult LagRationSimpleAsHTMLFil();
@@ -283,7 +284,7 @@ public:
     void DrawGraphicRationImage();
     // Writes the ration graphic page (with the picture as Navn + "_RationGraphics.jpg" in
     // the horse folder when the feed list has feeds) to report file 2; the result holds
-    // the page's path, or the reason (shown once) when the page or picture was not written.
+    // the page's path, or the reason when the page or picture was not written.
     ReportResult LagForplanGrafikkAsHTML();
 
     // ==== Meal plan, meal chart and feeding board (hestmaaltid.cpp) ======================

@@ -77,19 +77,15 @@ QStringList THest::siblingNames() const
     return names;
 }
 
-bool THest::LagrehestiStallen()
+Outcome THest::LagrehestiStallen()
 {
-    if (const Outcome created = CreateHorseFolder(); !created) {
-        userMessages().error(created.error());
-        userMessages().error(horsetexts::CannotSave1 + Navn() + horsetexts::CannotSave2);
-        return false;
-    }
-    if (const Outcome written = WriteToFile(Hestedir() + HorseObjectFilename()); !written) {
-        userMessages().error(written.error());
-        return false;
-    }
+    // A folder that cannot be made: the folder's reason, then which horse was not saved.
+    if (const Outcome created = CreateHorseFolder(); !created)
+        return Fail(created.error() + QLatin1Char('\n') + horsetexts::CannotSave1 + Navn() + horsetexts::CannotSave2);
+    if (const Outcome written = WriteToFile(Hestedir() + HorseObjectFilename()); !written)
+        return written;
     StartChecksum = CheckSum();
-    return true;
+    return {};
 }
 
 bool THest::RegistrerNyttNavn(const QString &NyttNavn)

@@ -253,20 +253,29 @@ void TMailComposer::attachReport(const QString &path, const QStringList &allowed
 
 namespace {
 
+// The user is told of a report that could not be written; the mail goes without it.
+void tellNotWritten(const ReportResult &written)
+{
+    if (!written && !written.error.isEmpty())
+        userMessages().error(written.error);
+}
+
 // Writes horse report item `item`; the number of its report file.
 int writeHorseReport(THest &hest, int item)
 {
     try {
         switch (item) {
-        case 0: hest.WriteDiaryFile(); break;
-        case 1: hest.LagRationSimpleAsHTMLFil(); break;
-        case 2: hest.LagForplanExtendedAsHTMLFil(HasPreferences() && preferences().NutrientErrorsInPrint); break;
-        case 3: hest.LagForplanGrafikkAsHTML(); break;
-        case 4: LagRequirementsAsHTMLFil(hest); break;
-        case 5: hest.LagForTavleAsHTMLFil(); break;
+        case 0: tellNotWritten(hest.WriteDiaryFile()); break;
+        case 1: tellNotWritten(hest.LagRationSimpleAsHTMLFil()); break;
+        case 2:
+            tellNotWritten(hest.LagForplanExtendedAsHTMLFil(HasPreferences() && preferences().NutrientErrorsInPrint));
+            break;
+        case 3: tellNotWritten(hest.LagForplanGrafikkAsHTML()); break;
+        case 4: tellNotWritten(LagRequirementsAsHTMLFil(hest)); break;
+        case 5: tellNotWritten(hest.LagForTavleAsHTMLFil()); break;
         case 7:
             if (hest.TreatmentListe())
-                LagTreatmentreportAsHTMLFil(*hest.TreatmentListe());
+                tellNotWritten(LagTreatmentreportAsHTMLFil(*hest.TreatmentListe()));
             break;
         default: break;
         }
@@ -302,7 +311,7 @@ ComposedMail TMailComposer::Compose()
                 continue;
             if (!QFileInfo::exists(path)) {
                 try {
-                    LStall->Store_StallInfoFileAsHTML(n);
+                    tellNotWritten(LStall->Store_StallInfoFileAsHTML(n));
                 } catch (const std::exception &error) {
                     userMessages().error(QString::fromUtf8(error.what()));
                 }
@@ -310,7 +319,10 @@ ComposedMail TMailComposer::Compose()
             if (QFileInfo::exists(path))
                 AddAttachment(path);
         }
-        if (choices.includeStableObjectFile && LStall->LagreStallen()) {
+        const Outcome stableSaved = choices.includeStableObjectFile ? LStall->LagreStallen() : Outcome();
+        if (!stableSaved)
+            userMessages().error(stableSaved.error());
+        if (choices.includeStableObjectFile && stableSaved) {
             const QString file = LStall->StallDirNavn() + LStall->StableObjectFilename();
             if (QFileInfo::exists(file))
                 AddAttachment(file);
@@ -353,7 +365,10 @@ ComposedMail TMailComposer::Compose()
                     AddAttachment(extraAttachment);
             }
             // 5.
-            if (choices.includeHorseObjectFile && hest->LagrehestiStallen()) {
+            const Outcome horseSaved = choices.includeHorseObjectFile ? hest->LagrehestiStallen() : Outcome();
+            if (!horseSaved)
+                userMessages().error(horseSaved.error());
+            if (choices.includeHorseObjectFile && horseSaved) {
                 const QString file = hest->Hestedir() + hest->HorseObjectFilename();
                 if (QFileInfo::exists(file))
                     AddAttachment(file);

@@ -9,6 +9,7 @@
 #include "feeds/forliste.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/hestmaaltid.h"
@@ -76,7 +77,7 @@ public:
     }
     QString starchStatus() const override { return m_horse->MealStarchStatus(); }
     bool drawMealChart(QImage &image) const override { return m_horse->DrawMealchart(image); }
-    void writeFeedingBoard(bool shopMode) override { m_horse->LagForTavleAsHTMLFil(shopMode); }
+    ReportResult writeFeedingBoard(bool shopMode) override { return m_horse->LagForTavleAsHTMLFil(shopMode); }
     bool paintMealChartPage(QPainter &painter, int width, int height) const override
     {
         return m_horse->PaintMealchartPage(painter, width, height);
@@ -97,7 +98,8 @@ public:
             for (int i = 0; i < owner->AntallHester(); ++i) {
                 THest *horse = owner->StallensHestObjekt(i);
                 if (horse && horse->frmHestChildAktiv()) {
-                    horse->LagrehestiStallen();
+                    if (const Outcome saved = horse->LagrehestiStallen(); !saved)
+                        userMessages().error(saved.error());
                     CloseWindows(*horse);
                 }
             }

@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 
+#include "foundation/reportblocks.h"
+
 class QImage;
 class QPainter;
 
@@ -82,7 +84,8 @@ public:
     virtual QString starchStatus() const = 0;
     // The meal chart drawn into the picture, written as the feeding board, drawn on a page.
     virtual bool drawMealChart(QImage &image) const = 0;
-    virtual void writeFeedingBoard(bool shopMode) = 0;
+    // The reason when the board could not be written (shows nothing).
+    virtual ReportResult writeFeedingBoard(bool shopMode) = 0;
     virtual bool paintMealChartPage(QPainter &painter, int width, int height) const = 0;
     // An amount of the sheet changed: the horse is told.
     virtual void amountsChanged() = 0;

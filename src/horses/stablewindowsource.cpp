@@ -34,7 +34,7 @@ void StallWindowSource::clearFeeds()
 int StallWindowSource::checksumNow() const { return m_stall.CheckSum(); }
 int StallWindowSource::startChecksum() const { return m_stall.StartChecksum; }
 void StallWindowSource::setStartChecksum(int checksum) { m_stall.StartChecksum = checksum; }
-bool StallWindowSource::save() { return m_stall.LagreStallen(); }
+Outcome StallWindowSource::save() { return m_stall.LagreStallen(); }
 void StallWindowSource::computeFeedRequirement() { m_stall.BeregnStallensForbehov(); }
 bool StallWindowSource::mealChartEnabled() const { return m_stall.StableMealChartEnabled(); }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/result.h"
+
 class QObject;
 
 namespace havrion {
@@ -34,8 +36,8 @@ public:
     virtual int checksumNow() const = 0;
     virtual int startChecksum() const = 0;
     virtual void setStartChecksum(int checksum) = 0;
-    // Writes the stable; false after a message.
-    virtual bool save() = 0;
+    // Writes the stable; the reason, with the path, when it could not (shows nothing).
+    virtual Outcome save() = 0;
     // The feeding page: the stable's requirement computed, whether it has a meal chart,
     // the page's caption with the currency symbol.
     virtual void computeFeedRequirement() = 0;
@@ -61,7 +63,7 @@ public:
     int checksumNow() const override;
     int startChecksum() const override;
     void setStartChecksum(int checksum) override;
-    bool save() override;
+    Outcome save() override;
     void computeFeedRequirement() override;
     bool mealChartEnabled() const override;
     QString feedingCaption(const QString &currencySymbol) override;

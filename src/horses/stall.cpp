@@ -139,27 +139,26 @@ Outcome TStall::LoadFromText(const QByteArray &text, const QString &fileName)
     return {};
 }
 
-bool TStall::LagreStallen()
+Outcome TStall::LagreStallen()
 {
     m_forListe->SetEPString(m_forListe->GenerateEPString());
-    if (const Outcome created = SaveFolder::active().createStableFolder(stallNavn()); !created) {
-        userMessages().error(created.error());
-        return false;
-    }
-    if (const Outcome written = writeToFile(StallFilPath()); !written) {
-        userMessages().error(written.error());
-        return false;
-    }
+    if (const Outcome created = SaveFolder::active().createStableFolder(stallNavn()); !created)
+        return created;
+    if (const Outcome written = writeToFile(StallFilPath()); !written)
+        return written;
     StartChecksum = CheckSum();
-    return true;
+    return {};
 }
 
-bool TStall::LagreStallenshester()
+Outcome TStall::LagreStallenshester()
 {
-    bool allSaved = true;
+    QStringList reasons;
     for (THest *horse : Hester())
-        allSaved = horse->LagrehestiStallen() && allSaved;
-    return allSaved;
+        if (const Outcome saved = horse->LagrehestiStallen(); !saved)
+            reasons.append(saved.error());
+    if (!reasons.isEmpty())
+        return Fail(reasons.join(QLatin1Char('\n')));
+    return {};
 }
 
 QStringList TStall::siblingNames() const
@@ -409,34 +408,28 @@ THest *TStall::OpprettKopiHest(const THest &Orghest)
     return horse;
 }
 
-bool TStall::ImportHorse(const QString &FileName)
+Outcome TStall::ImportHorse(const QString &FileName)
 {
     {
         QFile file(FileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            userMessages().error(QStringLiteral("Cannot open file \"%1\". %2")
-                                     .arg(QDir::toNativeSeparators(FileName), file.errorString()));
-            return false;
+            return Fail(QStringLiteral("Cannot open file \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(FileName), file.errorString()));
         }
         if (!file.readLine().contains("THest")) {
-            userMessages().error(horsetexts::NotAHorseFile.arg(QDir::toNativeSeparators(FileName)));
-            return false;
+            return Fail(horsetexts::NotAHorseFile.arg(QDir::toNativeSeparators(FileName)));
         }
     }
     const Result<QString> epRead = GetEPStringFromForlisteFile(FileName);
     Result<std::unique_ptr<THest>> read =
         epRead ? LoadHorseFile(FileName) : Result<std::unique_ptr<THest>>(Fail(epRead.error()));
-    if (!read) {
-        userMessages().error(read.error());
-        return false;
-    }
+    if (!read)
+        return read.outcome();
     const QString epString = *epRead;
     std::unique_ptr<THest> loaded = read.take();
     QString why;
-    if (!IsSafeFileName(loaded->Navn(), &why)) {
-        userMessages().error(horsetexts::BadHorseName.arg(loaded->Navn(), why));
-        return false;
-    }
+    if (!IsSafeFileName(loaded->Navn(), &why))
+        return Fail(horsetexts::BadHorseName.arg(loaded->Navn(), why));
 
     // The horse's list in the setting in force.
     TForListe *list = loaded->ForListe();
@@ -465,13 +458,13 @@ bool TStall::ImportHorse(const QString &FileName)
 
     // The horse joins the stable only when its file was written there.
     THest *horse = AddHest(loaded.release());
-    if (!horse->LagrehestiStallen()) {
+    if (const Outcome saved = horse->LagrehestiStallen(); !saved) {
         removeHorse(horse);
-        return false;
+        return saved;
     }
     if (StallOwnerNode)
         StallOwnerNode->UpdatetvAllIcons();
-    return true;
+    return {};
 }
 
 void TStall::SlettHest(const QString &HesteNavn)
@@ -513,7 +506,8 @@ void TStall::BroadcastForpris(const TFor *Kildefor)
         return;
     for (THest *horse : Hester()) {
         if (horse->ForListe()->KorrigerEnForPris(*Kildefor))
-            horse->LagrehestiStallen();
+            if (const Outcome saved = horse->LagrehestiStallen(); !saved)
+                userMessages().error(saved.error());
         if (horse->frmHestChildAktiv())
             horse->pcForingChange(this);
     }
@@ -530,7 +524,8 @@ void TStall::UpdateHorsesFeedlists(const TFor *EndretFor)
         feed->UpdateNutrientValuesFromSourceFeed(*EndretFor);
         feed->SetTorrStoff(EndretFor->TorrStoff());
         feed->SetPris(EndretFor->Pris());
-        horse->LagrehestiStallen();
+        if (const Outcome saved = horse->LagrehestiStallen(); !saved)
+            userMessages().error(saved.error());
     }
 }
 

@@ -133,10 +133,11 @@ public:
     Outcome LoadFromText(const QByteArray &text, const QString &fileName);
     // Saves the stable file into the stable folder (created when missing) and takes the
     // start checksum. A folder that cannot be created or a file that cannot be written
-    // gives a message and returns false (StartChecksum stays).
-    bool LagreStallen();
-    // Saves every horse of the stable into its folder, in tree order; false when one failed.
-    bool LagreStallenshester();
+    // gives the reason with the path (StartChecksum stays); it shows nothing.
+    Outcome LagreStallen();
+    // Saves every horse of the stable into its folder, in tree order; every horse is tried,
+    // and the reasons of those that failed come back one per line.
+    Outcome LagreStallenshester();
     // Renames the stable with its file and folder. A new name that cannot be a folder
     // name, the name of another stable of the same owner, a target folder that exists
     // already (whether or not the stable has a folder yet) or a move that fails gives a
@@ -179,9 +180,9 @@ public:
     // StartChecksum 1 so that its window offers to save it.
     THest *OpprettKopiHest(const THest &Orghest);
     // Reads a horse file into a new horse of this stable and saves it there (see the .cpp).
-    // False, after a message, when the file's first line lacks "THest", when it cannot be
-    // read or when the horse could not be saved (the horse is not kept then).
-    bool ImportHorse(const QString &FileName);
+    // The reason, with the path, when the file's first line lacks "THest", when it cannot be
+    // read or when the horse could not be saved (the horse is not kept then); it shows nothing.
+    Outcome ImportHorse(const QString &FileName);
     // Deletes the named horse: its files and folder, its object and its node. A horse whose
     // files cannot be deleted gives "Fout: Verwijderen van <name>" and stays.
     void SlettHest(const QString &HesteNavn);
@@ -252,7 +253,7 @@ public:
     // the stable has no usable folder.
     QString PathStableInfoFileName(int InfoFileNo) const;
     // Writes report FileNo followed by a line end into its file (empty for a number
-    // outside 0 to 4). A failure is shown once with the path (see ReportResult).
+    // outside 0 to 4). A failure gives the reason with the path (see ReportResult).
     ReportResult Store_StallInfoFileAsHTML(int FileNo);
 
     // ---- Streaming ---------------------------------------------------------------------------

@@ -47,7 +47,7 @@ QString ReportTreatmentObjectAsHTML(const TTreatmentObj &treatment);
 QString TreatmentReport(const TTreatmentList &list);
 // Writes the list report to the owning horse's treatment report file (number 6) and
 // gives its path. A list without a horse, a horse without a folder or a file that cannot
-// be written gives one message (see ReportResult).
+// be written gives the reason, shown by the caller (see ReportResult).
 ReportResult LagTreatmentreportAsHTMLFil(const TTreatmentList &list);
 
 // The treatment page's outputs. The page shows either the whole list report or one

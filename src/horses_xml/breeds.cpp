@@ -6,7 +6,6 @@
 
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "horses/savefolder.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/xmlmodelio.h"
@@ -103,21 +102,21 @@ QString TBreedRegister::UserBreedsFileName()
     return folder.isValid() ? folder.root() + QStringLiteral("UserBreeds.xml") : QString();
 }
 
-bool TBreedRegister::SaveUserBreeds(const QString &fileName) const
+Outcome TBreedRegister::SaveUserBreeds(const QString &fileName) const
 {
     QStringList lines;
     UserBreeds.AsXML(lines, 0);
     const SaveResult saved = SaveXmlLines(fileName, lines);
     if (!saved)
-        userMessages().error(saved.message());
-    return saved.ok;
+        return Fail(saved.message());
+    return {};
 }
 
-bool TBreedRegister::LoadUserBreeds(const QString &fileName)
+Outcome TBreedRegister::LoadUserBreeds(const QString &fileName)
 {
     if (!QFile::exists(fileName)) {
         UserBreeds.Clear();
-        return true;
+        return {};
     }
     const Result<QDomDocument> parsed = ReadXmlDocument(fileName);
     QString why = parsed.error();
@@ -135,12 +134,10 @@ bool TBreedRegister::LoadUserBreeds(const QString &fileName)
             }
         }
     }
-    if (!why.isEmpty()) {
-        userMessages().error(why);
-        return false;
-    }
+    if (!why.isEmpty())
+        return Fail(why);
     UserBreeds = std::move(read);
-    return true;
+    return {};
 }
 
 void TBreedRegister::LoadProgramBreeds(int country)
@@ -163,7 +160,7 @@ TBreedRegister &BreedRegister()
     return instance;
 }
 
-bool TakeUserBreed(const TBreed &defined, THorse &horse)
+Outcome TakeUserBreed(const TBreed &defined, THorse &horse)
 {
     TBreedCollection &user = BreedRegister().UserBreeds;
     if (TBreed *known = user.FindByGlobalName(defined.GlobalName)) {
@@ -176,7 +173,9 @@ bool TakeUserBreed(const TBreed &defined, THorse &horse)
     horse.Breed.SetBreedValues(defined);
     horse.MarkChanged();
     const QString file = TBreedRegister::UserBreedsFileName();
-    return file.isEmpty() || BreedRegister().SaveUserBreeds(file);
+    if (file.isEmpty())
+        return {};
+    return BreedRegister().SaveUserBreeds(file);
 }
 
 }  // namespace havrion

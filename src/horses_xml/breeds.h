@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "foundation/result.h"
 #include "horses_xml/breed.h"
 
 namespace havrion {
@@ -50,11 +51,12 @@ struct TBreedRegister {
 
     // The user's breeds are kept between runs in one file of the save folder.
     static QString UserBreedsFileName();
-    // Writes UserBreeds through the save helper; false, after a message, when it failed.
-    bool SaveUserBreeds(const QString &fileName) const;
+    // Writes UserBreeds through the save helper; the reason, with the path, when it failed
+    // (it shows nothing).
+    Outcome SaveUserBreeds(const QString &fileName) const;
     // Replaces UserBreeds by the file's breeds. A missing file leaves none and is no error;
-    // a file that does not read gives a message and changes nothing (false).
-    bool LoadUserBreeds(const QString &fileName);
+    // a file that does not read gives the reason and changes nothing (it shows nothing).
+    Outcome LoadUserBreeds(const QString &fileName);
 };
 
 TBreedRegister &BreedRegister();
@@ -63,8 +65,8 @@ class THorse;
 
 // A breed the user defined (TfrmDefineBreed) for a horse: the user breed of the same global
 // name takes its values, or a copy joins the user breeds; the horse's breed takes them too,
-// and the user breeds are written to their file when there is a save folder. False, after
-// a message, when that file could not be written (the breeds stay in memory).
-bool TakeUserBreed(const TBreed &defined, THorse &horse);
+// and the user breeds are written to their file when there is a save folder. The reason when
+// that file could not be written (the breeds stay in memory); it shows nothing.
+Outcome TakeUserBreed(const TBreed &defined, THorse &horse);
 
 }  // namespace havrion

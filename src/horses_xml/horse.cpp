@@ -182,12 +182,10 @@ Outcome THorse::LoadFromFile(const QString &fileName)
     return {};
 }
 
-bool THorse::LagreHest()
+Outcome THorse::LagreHest()
 {
-    if (!OwnerStablePtr) {
-        userMessages().error(horsexmltexts::NoStable.arg(HorseName));
-        return false;
-    }
+    if (!OwnerStablePtr)
+        return Fail(horsexmltexts::NoStable.arg(HorseName));
     return OwnerStablePtr->LagreStallen();
 }
 

@@ -112,9 +112,9 @@ public:
     // Reads a horse file into this horse (see ReadHorseFile); on failure the reason, and the
     // horse stays as it was.
     Outcome LoadFromFile(const QString &fileName);
-    // Saves the horse where it lives: inside its stable's file. False, after a message,
-    // without a stable or when the stable could not be saved.
-    bool LagreHest();
+    // Saves the horse where it lives: inside its stable's file. The reason without a stable
+    // or when the stable could not be saved; it shows nothing.
+    Outcome LagreHest();
 
     // ---- Folders and report files -----------------------------------------------------------
     // <stable's horses folder><HorseName>/, created when missing; empty without a stable,
@@ -180,9 +180,9 @@ public:
     void GetHorseFeedingInfo(QStringList &lines) const;
     QString StatusInfoAsHTML(bool TaMedGrovformelding = false) const;
     QString WeightDevelopmentGraphicAsHTML() const;
-    // Writes the weight page; the chart picture's path (whether it exists or not), or empty
-    // when the page could not be written.
-    QString WeightDevelopmentGraphicAsHTMLFile() const;
+    // Writes the weight page; the chart picture's path (whether it exists or not), or the
+    // reason when the page could not be written (it shows nothing).
+    Result<QString> WeightDevelopmentGraphicAsHTMLFile() const;
     QString RequirementsAsHTML() const;
     ReportResult RequirementsAsHTMLFile() const;
     QString ForplanAsHTML(bool NutrientErrorTextIncluded) const;

@@ -129,8 +129,8 @@ public:
     QString folder() const override { return m_horse->HorseDirectory(); }
     ReportResult writeWeightReport() override
     {
-        if (m_horse->WeightDevelopmentGraphicAsHTMLFile().isEmpty())
-            return {};
+        if (const Result<QString> written = m_horse->WeightDevelopmentGraphicAsHTMLFile(); !written)
+            return {{}, written.error()};
         return {m_horse->PathHorseInfoFileName(5), {}};
     }
     // Mailing a horse of this model is not built.
@@ -255,7 +255,7 @@ public:
     }
     QString starchStatus() const override { return m_horse->MealStarchStatus(); }
     bool drawMealChart(QImage &image) const override { return m_horse->DrawMealchart(image); }
-    void writeFeedingBoard(bool) override { m_horse->LagFortavleAsHtmlFil(); }
+    ReportResult writeFeedingBoard(bool) override { return m_horse->LagFortavleAsHtmlFil(); }
     bool paintMealChartPage(QPainter &painter, int width, int height) const override
     {
         return m_horse->PaintMealchartPage(painter, width, height);

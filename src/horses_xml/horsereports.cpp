@@ -226,21 +226,19 @@ QString THorse::WeightDevelopmentGraphicAsHTML() const
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QString THorse::WeightDevelopmentGraphicAsHTMLFile() const
+Result<QString> THorse::WeightDevelopmentGraphicAsHTMLFile() const
 {
     const QString page = PathHorseInfoFileName(5);
-    if (page.isEmpty()) {
-        ReportNotWritten(horsexmltexts::NoStable.arg(HorseName));
-        return QString();
-    }
+    if (page.isEmpty())
+        return Fail(horsexmltexts::NoStable.arg(HorseName));
     const QString pictureName = HorseName + QLatin1Char('_') + horsetexts::LichGewicht + QStringLiteral(".jpg");
     const QString picture = QFileInfo(page).path() + QLatin1Char('/') + pictureName;
     QString html = WeightDevelopmentGraphicAsHTML();
     if (QFileInfo::exists(picture))
         html.insert(html.lastIndexOf(QStringLiteral("</body>")),
                     QStringLiteral(" <img src=\"") + pictureName.toHtmlEscaped() + QStringLiteral("\" > "));
-    if (!WriteReportFile(page, html))
-        return QString();
+    if (const ReportResult written = WriteReportFile(page, html); !written)
+        return Fail(written.error);
     return picture;
 }
 

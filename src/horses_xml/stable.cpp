@@ -152,24 +152,18 @@ QString TStable::StableHorsesDirectory() const
     return dir.isEmpty() ? QString() : dir + horsexmltexts::HorsesFolder + QLatin1Char('/');
 }
 
-bool TStable::LagreStallen()
+Outcome TStable::LagreStallen()
 {
     const SaveFolder folder = SaveFolder::active();
-    if (const Outcome checked = folder.checkStableName(FStableName); !checked) {
-        userMessages().error(horsetexts::StallBadName.arg(FStableName, checked.error()));
-        return false;
-    }
+    if (const Outcome checked = folder.checkStableName(FStableName); !checked)
+        return Fail(horsetexts::StallBadName.arg(FStableName, checked.error()));
     const QString dir = StallDirNavn();
-    if (dir.isEmpty() || !folder.createStableFolder(FStableName)) {
-        userMessages().error(horsexmltexts::FolderNotCreated.arg(FStableName, QDir::toNativeSeparators(dir)));
-        return false;
-    }
-    if (const Outcome written = Savetofile(dir + FStableName + QStringLiteral(".xml")); !written) {
-        userMessages().error(written.error());
-        return false;
-    }
+    if (dir.isEmpty() || !folder.createStableFolder(FStableName))
+        return Fail(horsexmltexts::FolderNotCreated.arg(FStableName, QDir::toNativeSeparators(dir)));
+    if (const Outcome written = Savetofile(dir + FStableName + QStringLiteral(".xml")); !written)
+        return written;
     StartChecksum = GetCheckSumNow();
-    return true;
+    return {};
 }
 
 Outcome TStable::Savetofile(const QString &fileName) const

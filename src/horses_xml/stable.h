@@ -97,9 +97,9 @@ public:
     // <stable folder>horses/; empty as StallDirNavn.
     QString StableHorsesDirectory() const;
     // Saves the stable file into the stable folder (created when missing) and takes the start
-    // checksum. False, after a message, for a bad name, a folder that cannot be created or a
-    // file that cannot be written (StartChecksum stays).
-    bool LagreStallen();
+    // checksum. The reason, with the name or path, for a bad name, a folder that cannot be
+    // created or a file that cannot be written (StartChecksum stays); it shows nothing.
+    Outcome LagreStallen();
     // Writes the stable file; the reason when it could not be written.
     Outcome Savetofile(const QString &fileName) const;
     // Reads a stable file into this stable (see ReadStableFile): on success the stable holds

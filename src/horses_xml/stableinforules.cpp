@@ -127,7 +127,7 @@ void XmlStableWindowSource::clearFeeds()
 int XmlStableWindowSource::checksumNow() const { return m_stable.GetCheckSumNow(); }
 int XmlStableWindowSource::startChecksum() const { return m_stable.StartChecksum; }
 void XmlStableWindowSource::setStartChecksum(int checksum) { m_stable.StartChecksum = checksum; }
-bool XmlStableWindowSource::save() { return m_stable.LagreStallen(); }
+Outcome XmlStableWindowSource::save() { return m_stable.LagreStallen(); }
 void XmlStableWindowSource::computeFeedRequirement() { m_stable.BeregnStallensForbehov(); }
 bool XmlStableWindowSource::mealChartEnabled() const { return m_stable.StableMealChartEnabled(); }
 

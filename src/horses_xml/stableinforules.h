@@ -48,7 +48,7 @@ public:
     int checksumNow() const override;
     int startChecksum() const override;
     void setStartChecksum(int checksum) override;
-    bool save() override;
+    Outcome save() override;
     void computeFeedRequirement() override;
     bool mealChartEnabled() const override;
     QString feedingCaption(const QString &currencySymbol) override;

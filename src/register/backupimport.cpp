@@ -239,7 +239,8 @@ Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file)
         list->SetEPString(inForce->GenerateEPString());
     list->SynkAlleTForTilVer3();
     TStall *added = reg.AddStall(std::move(stall));
-    added->LagreStallen();
+    if (const Outcome saved = added->LagreStallen(); !saved)
+        userMessages().error(saved.error());
     return added;
 }
 
@@ -252,8 +253,8 @@ QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile)
         const QString horseFile = horseFolder + entry + QStringLiteral(".hvr");
         if (!QFileInfo(horseFile).isFile())
             continue;
-        if (!stall.ImportHorse(horseFile)) {
-            failed.append(entry);
+        if (const Outcome imported = stall.ImportHorse(horseFile); !imported) {
+            failed.append(entry + QStringLiteral(": ") + imported.error());
             continue;
         }
         // The horse's other files go into its own folder (its name may have changed).
@@ -265,8 +266,9 @@ QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile)
     failed.append(CopyMissingFiles(source, stall.StallDirNavn(), [](const QString &name) {
         return name.contains(QStringLiteral(".hvs"), Qt::CaseInsensitive);
     }));
-    stall.LagreStallen();
-    stall.LagreStallenshester();
+    for (const Outcome &saved : {stall.LagreStallen(), stall.LagreStallenshester()})
+        if (!saved)
+            failed.append(saved.error());
     return failed;
 }
 
@@ -305,7 +307,8 @@ TForListe *ImportFeedListFile(ModelRegister &reg, const QString &file)
         return nullptr;
     }
     TForListe *added = reg.AddGlobalFeedlist(std::move(list));
-    LagreForliste(*added, target);
+    if (const Outcome saved = LagreForliste(*added, target); !saved)
+        userMessages().error(saved.error());
     return added;
 }
 

@@ -60,10 +60,10 @@ FeedPriceOutcome StoreFeedPrice(TForListe &own, const QString &feedName, double 
     for (const QPointer<TForListe> &target : ticked) {
         if (!target || target == &own || !target->KorrigerEnForPris(*feed))
             continue;
-        if (LagreForliste(*target))
+        if (const Outcome saved = LagreForliste(*target))
             ++outcome.listsChanged;
         else
-            outcome.errors.append(PriceBroadcastName(*target));
+            outcome.errors.append(PriceBroadcastName(*target) + QStringLiteral(": ") + saved.error());
         if (horses)
             if (TStall *stall = stableOf(*target))
                 stall->BroadcastForpris(feed);

@@ -25,7 +25,7 @@ QString PriceBroadcastName(const TForListe &list);
 struct FeedPriceOutcome {
     bool stored = false;   // the own list had a feed of that name
     int listsChanged = 0;  // ticked lists that had the feed and were saved
-    QStringList errors;    // lists that could not be saved
+    QStringList errors;    // lists that could not be saved: "<list>: <reason>" (shown by the caller)
 };
 // The own list's feeds of that name take the price; when the list is a stable's and
 // `horses` is set, the stable's horses take it too. Then every ticked list that has a feed

@@ -72,7 +72,8 @@ TStall *OpprettModellstall(ModelRegister &reg)
     stall->ForListe()->SetForlisteNavn(StableFeedListName(name));
     stall->SetErModellHestStall(true);
     TStall *added = reg.AddStall(std::move(stall));
-    if (!added->LagreStallen()) {
+    if (const Outcome saved = added->LagreStallen(); !saved) {
+        userMessages().error(saved.error());
         reg.TakeStall(added);
         return nullptr;
     }
@@ -97,7 +98,8 @@ TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
         horse->Nyopprettet = false;
         selected->AddHest(horse.release());
     }
-    selected->LagreStallenshester();
+    if (const Outcome saved = selected->LagreStallenshester(); !saved)
+        userMessages().error(saved.error());
     if (selected->StallOwnerNode)
         selected->StallOwnerNode->UpdatetvAllIcons();
     return selected;

@@ -9,6 +9,7 @@
 #include "foundation/preferences.h"
 #include "foundation/savefolderlist.h"
 #include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
@@ -44,7 +45,8 @@ Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &fol
     prefs.ActiveSaveDirectory = path;
     const QString newGuarantyFile = prefs.GuarantyFeedFile();
     if (QFileInfo::exists(guarantyFile) && !QFileInfo::exists(newGuarantyFile))
-        CopyTextFile(guarantyFile, newGuarantyFile);
+        if (const Outcome copied = CopyTextFile(guarantyFile, newGuarantyFile); !copied)
+            userMessages().error(copied.error());
 
     ModelRegister staged;
     // What does not read is told in the errors of the start; the rest of the folder loads.
@@ -73,15 +75,15 @@ QStringList ConvertRegisterToSetting(ModelRegister &reg, const TEnergyProteinObj
     }
     for (TStall *stall : reg.Staller()) {
         stall->ForListe()->SynkroniserEnergiBeregninger(rec, protein);
-        if (!stall->LagreStallen())
-            failures.append(stall->stallNavn());
+        if (const Outcome saved = stall->LagreStallen(); !saved)
+            failures.append(saved.error());
         for (THest *horse : stall->Hester()) {
             horse->ForListe()->SynkroniserEnergiBeregninger(rec, protein);
             // The horse's figures follow the setting at once: requirement and ration result.
             horse->Beregnbehov();
             horse->Beregnresultat();
-            if (!horse->LagrehestiStallen())
-                failures.append(horse->Navn());
+            if (const Outcome saved = horse->LagrehestiStallen(); !saved)
+                failures.append(saved.error());
         }
     }
     return failures;

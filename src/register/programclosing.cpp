@@ -77,16 +77,16 @@ QString CloseQuestionNameOf(const QObject &object)
     return {};
 }
 
-bool SaveObjectAtClose(QObject &object)
+Outcome SaveObjectAtClose(QObject &object)
 {
     if (auto *stall = qobject_cast<TStall *>(&object))
         return stall->LagreStallen();
     if (auto *horse = qobject_cast<THest *>(&object))
         return horse->LagrehestiStallen();
-    return true;
+    return {};
 }
 
-bool SaveAddressBookAtClose() { return GlobalAddressBook().SaveIfChanged(); }
+Outcome SaveAddressBookAtClose() { return GlobalAddressBook().SaveIfChanged(); }
 
 CleanupReport CleanupDirectoryStructure(const QString &saveFolder)
 {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/result.h"
+
 class QObject;
 
 namespace havrion {
@@ -23,15 +25,16 @@ class ModelRegister;
 QList<QObject *> UnsavedObjectsAtClose(const ModelRegister &reg, const QSet<const QObject *> &asked);
 // The name the save question starts with: the stable's or the horse's name.
 QString CloseQuestionNameOf(const QObject &object);
-// Saves the stable (its file) or the horse (its file, in its stable's folder); false, after
-// the object's own message, when it could not be written.
-bool SaveObjectAtClose(QObject &object);
+// Saves the stable (its file) or the horse (its file, in its stable's folder); the reason,
+// with the path, when it could not be written. It shows nothing.
+Outcome SaveObjectAtClose(QObject &object);
 
 // ---- Address book ---------------------------------------------------------------------------------------
 // Writes the process-wide address book to its file when it changed since it was loaded or
 // saved, whether or not the run reached the web service; an unchanged book is not
-// rewritten. True when nothing needed writing or the write succeeded.
-bool SaveAddressBookAtClose();
+// rewritten. Worked when nothing needed writing or the write succeeded, else the reason
+// with the path (it shows nothing).
+Outcome SaveAddressBookAtClose();
 
 // ---- Stale folders ---------------------------------------------------------------------------------------
 struct CleanupReport {

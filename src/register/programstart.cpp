@@ -224,7 +224,8 @@ bool ProgramStart::Run()
         TPreferences::SetRootFolder(state.rootFolder);
     }
     if (!HasPreferences())
-        CreatePreferences();
+        for (const QString &warning : CreatePreferences()->startWarnings())
+            userMessages().warning(warning);
     TPreferences &prefs = preferences();
     SetServerChoiceFromSavedRoot(prefs.ServerRootURL);
     if (state.rootFolderOverridden)
@@ -358,7 +359,8 @@ void ProgramStart::loadAddressBook()
     TAdresser &book = GlobalAddressBook();
     if (QFileInfo(file).isFile()) {
         book.setFileName(file);
-        book.LoadAdressesfromFile(file);
+        if (const Outcome read = book.LoadAdressesfromFile(file); !read)
+            userMessages().error(read.error());
     } else {
         book.StartEmpty(file);
     }
@@ -548,7 +550,8 @@ UserDataStart LoadUserData(ModelRegister &reg)
     // leaves none.
     const QString breeds = TBreedRegister::UserBreedsFileName();
     if (!breeds.isEmpty())
-        BreedRegister().LoadUserBreeds(breeds);
+        if (const Outcome read = BreedRegister().LoadUserBreeds(breeds); !read)
+            userMessages().error(read.error());
 
     StartLoading loader(reg);
     const ShellState &state = shellState();

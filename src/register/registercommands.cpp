@@ -261,7 +261,8 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
             userMessages().error(model.error());
         }
     }
-    moved->LagrehestiStallen();
+    if (const Outcome saved = moved->LagrehestiStallen(); !saved)
+        userMessages().error(saved.error());
     if (target.StallOwnerNode)
         target.StallOwnerNode->UpdatetvAllIcons();
     return HorseMove::Moved;
@@ -269,14 +270,20 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
 
 // ---- Saving ---------------------------------------------------------------------------------------
 
-bool SaveStableWithHorses(TStall &stall)
+Outcome SaveStableWithHorses(TStall &stall)
 {
-    const bool stable = stall.LagreStallen();
-    const bool horses = stall.LagreStallenshester();
-    return stable && horses;
+    const Outcome stable = stall.LagreStallen();
+    const Outcome horses = stall.LagreStallenshester();
+    if (stable && horses)
+        return {};
+    QStringList reasons;
+    for (const Outcome *saved : {&stable, &horses})
+        if (!*saved)
+            reasons.append(saved->error());
+    return Fail(reasons.join(QLatin1Char('\n')));
 }
 
-bool SaveFeedList(TForListe &list)
+Outcome SaveFeedList(TForListe &list)
 {
     list.ControlsToForliste();
     if (auto *stall = qobject_cast<TStall *>(list.parent()))
@@ -287,44 +294,41 @@ bool SaveFeedList(TForListe &list)
     if (file.isEmpty()) {
         QString why;
         IsSafeFileName(list.ForlisteNavn(), &why);
-        userMessages().error(registertexts::BadFeedListName.arg(list.ForlisteNavn(), why));
-        return false;
+        return Fail(registertexts::BadFeedListName.arg(list.ForlisteNavn(), why));
     }
-    if (const Outcome written = list.writeToFile(file); !written) {
-        userMessages().error(written.error());
-        return false;
-    }
+    if (const Outcome written = list.writeToFile(file); !written)
+        return written;
     list.SetForListeFilNavn(file);
-    return true;
+    return {};
 }
 
-bool SaveHorseAndCloseWindow(THest &horse)
+Outcome SaveHorseAndCloseWindow(THest &horse)
 {
     horse.ControlsToHorse();
     // A horse that could not be saved keeps its window, so nothing is lost unasked.
-    if (!horse.LagrehestiStallen())
-        return false;
+    if (const Outcome saved = horse.LagrehestiStallen(); !saved)
+        return saved;
     horse.StartChecksum = horse.CheckSum();
     CloseWindows(horse);
-    return true;
+    return {};
 }
 
-bool SaveStableAndCloseWindow(TStall &stall)
+Outcome SaveStableAndCloseWindow(TStall &stall)
 {
     stall.ControlsToStall();
-    if (!stall.LagreStallen())
-        return false;
+    if (const Outcome saved = stall.LagreStallen(); !saved)
+        return saved;
     stall.StartChecksum = stall.CheckSum();
     CloseWindows(stall);
-    return true;
+    return {};
 }
 
-bool SaveFeedListFromWindow(TForListe &list)
+Outcome SaveFeedListFromWindow(TForListe &list)
 {
-    if (!SaveFeedList(list))
-        return false;
+    if (const Outcome saved = SaveFeedList(list); !saved)
+        return saved;
     list.StartCheckSum = list.CheckSum();
-    return true;
+    return {};
 }
 
 // ---- Mail ------------------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "foundation/result.h"
+
 namespace havrion {
 
 class ModelRegister;
@@ -66,16 +68,18 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target);
 bool CanDropHorseOn(const THest *horse, const QObject *target);
 
 // ---- Saving ---------------------------------------------------------------------------------------
-// The stable with its horses; false when something could not be written (told).
-bool SaveStableWithHorses(TStall &stall);
+// The stable with its horses (every one is tried); the reasons, one per line, of what could
+// not be written. These commands show nothing: the caller tells the user.
+Outcome SaveStableWithHorses(TStall &stall);
 // The values of the list's window first; then its stable is saved, or, when no stable owns
 // it, the list is written to its default file in the feeds folder.
-bool SaveFeedList(TForListe &list);
+Outcome SaveFeedList(TForListe &list);
 // The steps of saving an open window: its controls into the object, the object saved, the
 // start checksum taken, the window closed (the feed list's window is closed by its caller).
-bool SaveHorseAndCloseWindow(THest &horse);
-bool SaveStableAndCloseWindow(TStall &stall);
-bool SaveFeedListFromWindow(TForListe &list);
+// A window whose object could not be saved stays open.
+Outcome SaveHorseAndCloseWindow(THest &horse);
+Outcome SaveStableAndCloseWindow(TStall &stall);
+Outcome SaveFeedListFromWindow(TForListe &list);
 
 // ---- Mail ------------------------------------------------------------------------------------------
 // The object's file as the one attachment of a mail without subject, text or recipient: a

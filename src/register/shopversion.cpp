@@ -73,8 +73,10 @@ TStall *CreateShopStable(ModelRegister &reg, const QString &stableName)
                                    QStringLiteral("! ") + registertexts::KopieerVoer);
     }
     TStall *stall = reg.AddStall(std::move(made));
-    if (!stall->LagreStallen())
+    if (const Outcome saved = stall->LagreStallen(); !saved) {
+        userMessages().error(saved.error());
         return nullptr;
+    }
     return stall;
 }
 
@@ -155,7 +157,10 @@ bool RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName)
     if (!stall || !stall->RegistrerNyttStallNavn(stableName))
         return false;
     stall->ForListe()->SetForlisteNavn(registertexts::Stal + blank + stableName);
-    stall->LagreStallen();
+    if (const Outcome saved = stall->LagreStallen(); !saved) {
+        userMessages().error(saved.error());
+        return false;
+    }
     return true;
 }
 
@@ -267,8 +272,10 @@ bool SendShopTerminationMail(THest &horse, const QString &address)
 {
     if (!ShopMailAddressGiven(address))
         return false;
-    if (!WriteShopRationReport(horse))
+    if (const ReportResult written = WriteShopRationReport(horse); !written) {
+        userMessages().error(written.error);
         return false;
+    }
     return horse.SendShopEmail({address.trimmed()});
 }
 

@@ -154,9 +154,10 @@ void StartLoading::AdjustNutrientDefinitions()
         }
         if (!changed)
             continue;
-        if (auto *stall = qobject_cast<TStall *>(list->parent()))
-            stall->LagreStallen();
-        else
+        if (auto *stall = qobject_cast<TStall *>(list->parent())) {
+            if (const Outcome saved = stall->LagreStallen(); !saved)
+                userMessages().error(saved.error());
+        } else
             saveStandaloneList(*list);
     }
     progress().finish();
@@ -242,12 +243,14 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
     for (TStall *stall : m_reg.Staller()) {
         const bool stableCorrected = guaranty && correctFrom(*stall->ForListe(), *guaranty);
         if (stableCorrected || stall->StartChecksum == 0)
-            stall->LagreStallen();
+            if (const Outcome saved = stall->LagreStallen(); !saved)
+                userMessages().error(saved.error());
         for (THest *horse : stall->Hester()) {
             const bool horseCorrected = guaranty && correctFrom(*horse->ForListe(), *guaranty);
             if (horseCorrected || horse->StartChecksum == 0 ||
                 (stall->ErModellHestStall() && horse->CheckSum() != horse->StartChecksum))
-                horse->LagrehestiStallen();
+                if (const Outcome saved = horse->LagrehestiStallen(); !saved)
+                    userMessages().error(saved.error());
         }
     }
 }

@@ -234,7 +234,8 @@ void MainCommands::miSaveStableAndHorsesClick()
         return;
     }
     m_tree.selectObject(stall);
-    SaveStableWithHorses(*stall);
+    if (const Outcome saved = SaveStableWithHorses(*stall); !saved)
+        userMessages().error(saved.error());
 }
 
 void MainCommands::miMainDeleteStableClick()
@@ -261,14 +262,18 @@ void MainCommands::btnSaveOpenWindowsDataClick()
         if (!*it)
             continue;
         QObject *owner = ownerOfWindow(m_reg, *it);
+        Outcome saved;
         if (auto *horse = qobject_cast<THest *>(owner)) {
-            SaveHorseAndCloseWindow(*horse);
+            saved = SaveHorseAndCloseWindow(*horse);
         } else if (auto *stall = qobject_cast<TStall *>(owner)) {
-            SaveStableAndCloseWindow(*stall);
+            saved = SaveStableAndCloseWindow(*stall);
         } else if (auto *list = qobject_cast<TForListe *>(owner)) {
-            if (SaveFeedListFromWindow(*list))
+            saved = SaveFeedListFromWindow(*list);
+            if (saved)
                 CloseFeedListWindow(*list);
         }
+        if (!saved)
+            userMessages().error(saved.error());
     }
 }
 

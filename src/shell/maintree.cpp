@@ -247,18 +247,21 @@ void MainTree::popShowItemClick() { OpenNode(currentIndex()); }
 void MainTree::popSaveItemClick()
 {
     QObject *object = selectedObject();
+    Outcome saved;
     if (auto *stall = qobject_cast<TStall *>(object))
-        SaveStableWithHorses(*stall);
+        saved = SaveStableWithHorses(*stall);
     else if (auto *horse = qobject_cast<THest *>(object))
-        horse->LagrehestiStallen();
+        saved = horse->LagrehestiStallen();
     else if (auto *list = qobject_cast<TForListe *>(object))
-        SaveFeedList(*list);
+        saved = SaveFeedList(*list);
     else if (auto *stable = qobject_cast<TStable *>(object))
-        stable->LagreStallen();
+        saved = stable->LagreStallen();
     else if (auto *xmlHorse = qobject_cast<THorse *>(object))
-        xmlHorse->LagreHest();
+        saved = xmlHorse->LagreHest();
     else if (auto *rows = qobject_cast<XmlStableRows *>(object))
-        rows->stable().LagreStallen();
+        saved = rows->stable().LagreStallen();
+    if (!saved)
+        userMessages().error(saved.error());
 }
 
 void MainTree::popDeleteItemClick()
@@ -327,8 +330,10 @@ void MainTree::popReadObjectClick()
         userMessages().openFileName(shelltexts::SelecteerPaardBestand, folder, shelltexts::HorseFilter);
     if (file.isEmpty())
         return;
-    if (!stall->ImportHorse(file))
+    if (const Outcome imported = stall->ImportHorse(file); !imported) {
+        userMessages().error(imported.error());
         userMessages().information(shelltexts::PaardNietGevonden);
+    }
 }
 
 void MainTree::popDefineBreedClick()
@@ -344,7 +349,8 @@ void MainTree::popDefineBreedClick()
     dialog.Breed = &breed;
     dialog.ActiveCountry = HomeCountry();
     if (dialog.exec() == QDialog::Accepted)
-        TakeUserBreed(breed, *horse);
+        if (const Outcome taken = TakeUserBreed(breed, *horse); !taken)
+            userMessages().error(taken.error());
 }
 
 // ---- Dragging -----------------------------------------------------------------------------------

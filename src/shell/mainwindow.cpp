@@ -274,15 +274,18 @@ bool Tmainform::FormClose()
     for (QObject *object : UnsavedObjectsAtClose(*m_register, asked)) {
         switch (userMessages().question(CloseQuestionText(CloseQuestionNameOf(*object)), true)) {
         case UserMessages::Answer::Yes:
-            if (!SaveObjectAtClose(*object))
+            if (const Outcome saved = SaveObjectAtClose(*object); !saved) {
+                userMessages().error(saved.error());
                 return false;
+            }
             break;
         case UserMessages::Answer::No: break;
         default: return false;
         }
     }
     // 2. The address book, when it changed.
-    SaveAddressBookAtClose();
+    if (const Outcome saved = SaveAddressBookAtClose(); !saved)
+        userMessages().error(saved.error());
     // 3. The preferences file, now: the new-version notice below still reads the settings.
     QString defaultSave, temp;
     if (HasPreferences()) {

@@ -226,13 +226,15 @@ TEST(FeedXml, FileLoadChecksTheFileAndItsDocumentElement)
         feed.SetFeedName(QStringLiteral("before"));
         feed.SetOrigin(44);
         feed.BrandID = 3;
-        bool loads = false;
-        EXPECT_NO_THROW(loads = feed.LoadFeedFromXMLFile(c.file)) << c.file.toStdString();
-        EXPECT_EQ(loads, c.loads) << c.file.toStdString();
+        Outcome loaded;
+        EXPECT_NO_THROW(loaded = feed.LoadFeedFromXMLFile(c.file)) << c.file.toStdString();
+        EXPECT_EQ(loaded.ok(), c.loads) << c.file.toStdString();
+        // The reader gives the reason and shows nothing.
+        EXPECT_EQ(loaded.error(), c.message) << c.file.toStdString();
+        EXPECT_TRUE(messages.records.empty());
         EXPECT_EQ(feed.FeedName(), c.loads ? QStringLiteral("Bran") : QStringLiteral("before"));
         EXPECT_EQ(feed.Origin(), c.loads ? 31 : 44);
         EXPECT_EQ(feed.BrandID, c.loads ? -1 : 3);
-        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 }
 

@@ -230,8 +230,11 @@ TEST_F(KeyedFeedList, WriteOnlyFileForm)
                                                     "  </FeedInfo> \r"
                                                     "</FeedList>"));
     test::ScriptedMessages messages;
-    EXPECT_FALSE(list.SaveToFile(folder + QStringLiteral("/.hidden_hvf.xml")));
-    EXPECT_EQ(messages.texts("error").size(), 1);
+    const QString hidden = folder + QStringLiteral("/.hidden_hvf.xml");
+    const Outcome saved = list.SaveToFile(hidden);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().contains(hidden)) << saved.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(KeyedFeedList, CheckSumNoticesEveryStoredEdit)

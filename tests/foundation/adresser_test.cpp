@@ -272,8 +272,10 @@ TEST(AddressBookFile, SaveIfChangedWritesOnlyAfterAChange)
 
     TAdresser fresh;  // no file yet: the shell names one before closing
     fresh.AddRecord(address(QStringLiteral("Kari"), TAdrKategori::Trainer));
-    EXPECT_FALSE(fresh.SaveIfChanged());
-    EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+    const Outcome unnamed = fresh.SaveIfChanged();
+    EXPECT_FALSE(unnamed);
+    EXPECT_FALSE(unnamed.error().isEmpty());
+    EXPECT_TRUE(messages.records.empty());
     fresh.setFileName(test::testRoot() + QStringLiteral("/fresh.txt"));
     EXPECT_TRUE(fresh.SaveIfChanged());
     EXPECT_EQ(test::readFileBytes(fresh.fileName()), QByteArray("%Kari%%%%%%%%%%3\r\n"));
@@ -285,12 +287,14 @@ TEST(AddressBookFile, UnreadableFileKeepsTheBookAndNamesThePath)
     TAdresser book;
     book.AddRecord(address(QStringLiteral("Ola"), TAdrKategori::Horseowner));
     const QString path = test::testRoot() + QStringLiteral("/missing/HorseOwners.txt");
-    EXPECT_FALSE(book.LoadAdressesfromFile(path));
+    const Outcome read = book.LoadAdressesfromFile(path);
+    EXPECT_FALSE(read);
     EXPECT_EQ(book.NameList(), QStringList{"Ola"});
-    ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(path));
-    EXPECT_FALSE(book.writeToFile(path));
-    EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 2);
+    EXPECT_TRUE(read.error().contains(path)) << read.error().toStdString();
+    const Outcome written = book.writeToFile(path);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.error().contains(path)) << written.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_TRUE(book.isChanged());
 }
 

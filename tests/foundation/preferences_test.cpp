@@ -66,6 +66,7 @@ TEST_F(PreferencesTest, FirstRunHasTheDefaults)
     EXPECT_TRUE(names.contains("Tetanus"));
     EXPECT_EQ(names.size(), comments.size());
     EXPECT_TRUE(messages.records.empty());
+    EXPECT_TRUE(p.startWarnings().isEmpty());
     EXPECT_EQ(&preferences(), &p);
 }
 
@@ -146,7 +147,9 @@ TEST_F(PreferencesTest, UnreadableFileLeavesDefaultsAndIsKeptAside)
     QFile aside(file + ".unreadable");
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), broken);
-    const QStringList warnings = messages.texts("warning");
+    // The start of the preferences shows nothing: the program's start shows the warning.
+    EXPECT_TRUE(messages.records.empty());
+    const QStringList warnings = p.startWarnings();
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].contains("NoSuchProperty"));
     EXPECT_TRUE(warnings[0].contains(file + ".unreadable"));
@@ -163,7 +166,8 @@ TEST_F(PreferencesTest, MissingTreatmentRegisterWarnsAndGivesSixEmptyLines)
     nationalTables().iniGSpraaknr = 99;
     TPreferences &p = *CreatePreferences();
     EXPECT_EQ(p.TreatmentRegister, QStringList(6, "%#"));
-    const QStringList warnings = messages.texts("warning");
+    EXPECT_TRUE(messages.records.empty());
+    const QStringList warnings = p.startWarnings();
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_EQ(warnings[0], "Bestand niet gevonden\r" + TPreferences::ResourcesDirectory() +
                                "treatmentregister99.txt\rInformatie van behandeling ontbrekende ");

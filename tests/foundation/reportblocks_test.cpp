@@ -272,16 +272,23 @@ TEST(ReportFile, SmallTablePageMatchesGoldenFileAndShowsRight)
     EXPECT_TRUE(messages.records.empty());
 }
 
-TEST(ReportFile, FailedWriteGivesMessageWithPath)
+TEST(ReportFile, FailedWriteGivesTheReasonWithPathAndShowsNothing)
 {
     test::ScriptedMessages messages;
     // A missing folder is made; one that cannot be (a file is in the way) fails the write.
     const QString blocker = test::testRoot() + QStringLiteral("/not-a-folder");
     ASSERT_TRUE(test::writeFileBytes(blocker, "x"));
     const QString path = blocker + QStringLiteral("/report.html");
-    EXPECT_FALSE(WriteReportFile(path, QStringLiteral("<html></html>")));
-    ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(path));
+    const ReportResult written = WriteReportFile(path, QStringLiteral("<html></html>"));
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.path.isEmpty());
+    EXPECT_TRUE(written.error.contains(path)) << written.error.toStdString();
+    EXPECT_TRUE(messages.records.empty());
+    // Without a file name there is no folder for the report.
+    const ReportResult nowhere = WriteReportFile(QString(), QStringLiteral("<html></html>"));
+    EXPECT_FALSE(nowhere);
+    EXPECT_FALSE(nowhere.error.isEmpty());
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST(ReportFile, AMissingFolderIsMadeForTheReport)

@@ -408,8 +408,10 @@ TEST(TextRoutines, TextFilesInUtf8AndTheCodePage)
     EXPECT_EQ(FileTextWithName(dir + QStringLiteral("none.txt")), QString());
 
     test::ScriptedMessages messages;
-    EXPECT_FALSE(ConvertFileToUTF8(dir + QStringLiteral("none.txt")));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("File not found: ") + dir + QStringLiteral("none.txt")});
+    const Outcome missing = ConvertFileToUTF8(dir + QStringLiteral("none.txt"));
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error(), QStringLiteral("File not found: ") + dir + QStringLiteral("none.txt"));
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST(TextRoutines, CopyTextFileKeepsTheEncoding)
@@ -438,9 +440,11 @@ TEST(TextRoutines, JpegToBmpWritesTheBitmapBesideIt)
 
     test::ScriptedMessages messages;
     writeAll(dir + QStringLiteral("bad.jpg"), "not a picture");
-    EXPECT_FALSE(JpegToBmp(dir + QStringLiteral("bad.jpg")));
+    const Outcome bad = JpegToBmp(dir + QStringLiteral("bad.jpg"));
+    EXPECT_FALSE(bad);
+    EXPECT_TRUE(bad.error().contains(dir + QStringLiteral("bad.jpg"))) << bad.error().toStdString();
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("bad.bmp")));
-    EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST(TextRoutines, ClipboardHtmlOffsetsCountUtf8Bytes)

@@ -118,9 +118,10 @@ TEST_F(HestFilerTest, NamesThatWouldLeaveTheSaveFolderAreRefusedBeforeAnythingIs
         m_horse->StartChecksum = 7;
         m_messages.records.clear();
         EXPECT_TRUE(m_horse->Hestedir().isEmpty()) << stall << "/" << navn;
-        EXPECT_FALSE(m_horse->LagrehestiStallen()) << stall << "/" << navn;
+        const Outcome saved = m_horse->LagrehestiStallen();
+        EXPECT_FALSE(saved) << stall << "/" << navn;
+        EXPECT_FALSE(saved.error().isEmpty()) << stall << "/" << navn;
         EXPECT_EQ(m_horse->StartChecksum, 7);
-        EXPECT_FALSE(m_messages.texts(QStringLiteral("error")).isEmpty());
         EXPECT_TRUE(m_horse->PathHorseInfoFileName(1).isEmpty());
         EXPECT_FALSE(m_horse->WriteDiaryFile());
     }
@@ -132,15 +133,20 @@ TEST_F(HestFilerTest, AFolderThatCannotBeCreatedIsReportedAndNothingIsSaved)
 {
     QDir().mkpath(stable());
     ASSERT_TRUE(test::writeFileBytes(stable() + QStringLiteral("Blesen"), "a file in the way"));
-    EXPECT_FALSE(m_horse->LagrehestiStallen());
-    const QStringList errors = m_messages.texts(QStringLiteral("error"));
+    const Outcome saved = m_horse->LagrehestiStallen();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(m_messages.records.empty());
+    // The folder's reason, then which horse was not saved.
+    const QStringList errors = saved.error().split(QLatin1Char('\n'));
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(
         errors[0].startsWith(QStringLiteral("Error: Storage directory for Blesen could not be created\rPath: ")));
     EXPECT_EQ(errors[1], QStringLiteral("Error: Cannot save  Blesen in normal stable directory. Saving Cancelled!"));
     m_messages.records.clear();
-    EXPECT_FALSE(m_horse->WriteDiaryFile());
-    EXPECT_FALSE(m_messages.texts(QStringLiteral("error")).isEmpty());
+    const ReportResult diary = m_horse->WriteDiaryFile();
+    EXPECT_FALSE(diary);
+    EXPECT_TRUE(diary.error.contains(QStringLiteral("Blesen"))) << diary.error.toStdString();
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 TEST_F(HestFilerTest, DiaryIsWrittenUnchanged)
@@ -190,7 +196,7 @@ TEST_F(HestFilerTest, RenameOntoAnotherHorsesNameIsRefusedWhetherOrNotAFolderExi
         EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << c.what;
         EXPECT_EQ(m_horse->Navn(), QStringLiteral("Blesen")) << c.what;
         // Saving the renamed horse afterwards leaves the other's file alone.
-        m_horse->LagrehestiStallen();
+        EXPECT_TRUE(m_horse->LagrehestiStallen()) << c.what;
         EXPECT_EQ(test::readFileBytes(stable() + QStringLiteral("Storm/Storm.hvr")), stormFile) << c.what;
     }
     // A folder left behind by no horse of the stable is taken as well.
@@ -289,12 +295,12 @@ TEST_F(HestFilerTest, DeleteTouchesNothingOutsideTheHorseFolderAndIsAllOrNothing
         {"folder is a link to elsewhere", [&] { QFile::link(outside, blesen); }},
         {"folder holds a subfolder",
          [&] {
-             m_horse->LagrehestiStallen();
+             ASSERT_TRUE(m_horse->LagrehestiStallen());
              QDir().mkpath(blesen + QStringLiteral("/sub"));
          }},
         {"folder holds a hidden file",
          [&] {
-             m_horse->LagrehestiStallen();
+             ASSERT_TRUE(m_horse->LagrehestiStallen());
              test::writeFileBytes(blesen + QStringLiteral("/.hidden"), "h");
          }},
     };

@@ -277,7 +277,7 @@ TEST_F(StallTest, ImportedHorseWithATakenNameGetsTheNextFreeName)
             horse->SetNavn(name);
             horse->OwnerNode->setNodeText(name);
             horse->ForListe()->SetForlisteNavn(QStringLiteral("mine"));
-            stall.LagreStallenshester();
+            ASSERT_TRUE(stall.LagreStallenshester());
         }
         for (const QString &folder : c.folders)
             QDir().mkpath(m_save + QStringLiteral("Ny Stall/") + folder);
@@ -304,29 +304,31 @@ TEST_F(StallTest, ImportRefusesFilesThatAreNoHorse)
     RecordingTree tree(stall);
     const QString path = m_save + QStringLiteral("not-a-horse.hvr");
     ASSERT_TRUE(test::writeFileBytes(path, "object TForListe\r\nend\r\n"));
-    EXPECT_FALSE(stall.ImportHorse(path));
+    const Outcome notAHorse = stall.ImportHorse(path);
+    EXPECT_FALSE(notAHorse);
     EXPECT_EQ(stall.AntallHester(), 0);
-    // The user is told why nothing happened.
-    ASSERT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(m_messages.texts(QStringLiteral("error"))[0].contains(path));
-    EXPECT_TRUE(m_messages.texts(QStringLiteral("error"))[0].contains(QStringLiteral("THest")));
-    m_messages.records.clear();
+    // The caller is given why nothing happened; the import itself shows nothing.
+    EXPECT_TRUE(notAHorse.error().contains(path));
+    EXPECT_TRUE(notAHorse.error().contains(QStringLiteral("THest")));
 
-    // A horse whose name would leave the stable folder is refused with a message.
+    // A horse whose name would leave the stable folder is refused with its reason.
     THest evil;
     evil.SetNavn(QStringLiteral("../../elders"));
     const QString evilPath = m_save + QStringLiteral("evil.hvr");
     EXPECT_TRUE(evil.WriteToFile(evilPath));
-    EXPECT_FALSE(stall.ImportHorse(evilPath));
+    const Outcome escaping = stall.ImportHorse(evilPath);
+    EXPECT_FALSE(escaping);
+    EXPECT_TRUE(escaping.error().contains(QStringLiteral("../../elders"))) << escaping.error().toStdString();
     EXPECT_EQ(stall.AntallHester(), 0);
-    EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1);
 
-    // A damaged horse file gives a message naming it.
+    // A damaged horse file gives a reason naming it.
     const QString damaged = m_save + QStringLiteral("damaged.hvr");
     ASSERT_TRUE(test::writeFileBytes(damaged, "object THest\r\n  Navn = 'x\r\n"));
-    EXPECT_FALSE(stall.ImportHorse(damaged));
-    EXPECT_TRUE(m_messages.texts(QStringLiteral("error")).last().contains(damaged));
+    const Outcome broken = stall.ImportHorse(damaged);
+    EXPECT_FALSE(broken);
+    EXPECT_TRUE(broken.error().contains(damaged)) << broken.error().toStdString();
     EXPECT_EQ(stall.AntallHester(), 0);
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 TEST_F(StallTest, ImportWhoseSaveFailsReportsFailureAndKeepsNoHorse)
@@ -335,8 +337,10 @@ TEST_F(StallTest, ImportWhoseSaveFailsReportsFailureAndKeepsNoHorse)
     RecordingTree tree(stall);
     // A file where the stable folder belongs: the horse folder cannot be made.
     ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Ny Stall"), "in the way"));
-    EXPECT_FALSE(stall.ImportHorse(horseFile(QStringLiteral("Blesen"))));
-    EXPECT_FALSE(m_messages.texts(QStringLiteral("error")).isEmpty());
+    const Outcome imported = stall.ImportHorse(horseFile(QStringLiteral("Blesen")));
+    EXPECT_FALSE(imported);
+    EXPECT_TRUE(imported.error().contains(QStringLiteral("Blesen"))) << imported.error().toStdString();
+    EXPECT_TRUE(m_messages.records.empty());
     EXPECT_EQ(stall.AntallHester(), 0);
     EXPECT_TRUE(tree.children.empty());
 }
@@ -359,7 +363,7 @@ TEST_F(StallTest, RenameOntoAnotherStablesNameIsRefusedWhetherOrNotAFolderExists
         EXPECT_FALSE(stall->RegistrerNyttStallNavn(QStringLiteral("Weide"))) << otherSaved;
         EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << otherSaved;
         EXPECT_EQ(stall->stallNavn(), QStringLiteral("Ny Stall"));
-        stall->LagreStallen();
+        EXPECT_TRUE(stall->LagreStallen()) << otherSaved;
         EXPECT_EQ(test::readFileBytes(m_save + QStringLiteral("Weide/Weide.hvs")), otherFile) << otherSaved;
     }
     // A stable without an owner checks the folder all the same.

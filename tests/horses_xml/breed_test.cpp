@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "foundation/textroutines.h"
 #include "horses_xml/breed.h"
 #include "horses_xml/breeds.h"
@@ -192,13 +194,20 @@ TEST(UserBreedsTest, AreKeptInTheirFileBetweenRuns)
     ASSERT_TRUE(test::writeFileBytes(file,
                                      "<Breeds><Breed><Name>x</Name><NameAlias><Alias Key=\"1\"/><Alias Key=\"1\"/>"
                                      "</NameAlias></Breed></Breeds>"));
-    EXPECT_FALSE(next.LoadUserBreeds(file));
+    const Outcome broken = next.LoadUserBreeds(file);
+    EXPECT_FALSE(broken);
+    EXPECT_TRUE(broken.error().contains(file)) << broken.error().toStdString();
     EXPECT_EQ(next.UserBreeds.Count(), 1);
-    EXPECT_EQ(messages.texts("error").size(), 1);
+    EXPECT_TRUE(messages.records.empty());
 
     EXPECT_TRUE(next.LoadUserBreeds(test::testRoot() + "/none.xml"));
     EXPECT_EQ(next.UserBreeds.Count(), 0);
-    EXPECT_FALSE(reg.SaveUserBreeds(test::testRoot() + "/no/folder/UserBreeds.xml"));
+    const QString nowhere = test::testRoot() + "/no/folder/UserBreeds.xml";
+    const Outcome saved = reg.SaveUserBreeds(nowhere);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().contains(nowhere) || saved.error().contains(QDir::toNativeSeparators(nowhere)))
+        << saved.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
 }
 
 }  // namespace

@@ -220,14 +220,17 @@ TEST(HorseTest, SavesAndReadsAHorseFileAndReportsAFailedWrite)
     EXPECT_TRUE(written.error().contains(QDir::toNativeSeparators(nowhere))) << written.error().toStdString();
     EXPECT_TRUE(messages.records.empty());
     // A horse without a stable cannot be saved where it lives.
-    EXPECT_FALSE(horse->LagreHest());
-    EXPECT_EQ(messages.texts("error").size(), 1);
+    const Outcome saved = horse->LagreHest();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().contains(horse->HorseName)) << saved.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
 
     ASSERT_TRUE(test::writeFileBytes(file, "<horse><name>x</name></horse>"));
     const auto wrong = ReadHorseFile(file);
     EXPECT_FALSE(wrong);
     EXPECT_EQ(wrong.error(), "Error in " + file + "\rWrong DocumentElement horse");
-    EXPECT_EQ(messages.texts("error").size(), 1);
+    // Neither the writers nor the reader showed anything.
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST(HorseTest, StubsOnlyShowTheirMessage)

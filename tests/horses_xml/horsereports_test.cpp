@@ -181,10 +181,10 @@ TEST_F(HorseReportTest, WeightPageListsTheWeighingsAndNamesItsPicture)
     EXPECT_TRUE(page.contains("<td align=\"center\">02/01/2024</td>"));
     EXPECT_TRUE(page.contains("<td align=\"center\">   499</td>"));
     EXPECT_TRUE(page.contains("<td>   505 kg</td></tr>"));
-    const QString picture = horse->WeightDevelopmentGraphicAsHTMLFile();
+    const QString picture = horse->WeightDevelopmentGraphicAsHTMLFile().take();
     EXPECT_EQ(picture, save + "Stall/horses/Bella/Bella_Lich.gewicht.jpg");
     ASSERT_TRUE(test::writeFileBytes(picture, "jpg"));
-    horse->WeightDevelopmentGraphicAsHTMLFile();
+    ASSERT_TRUE(horse->WeightDevelopmentGraphicAsHTMLFile());
     const QByteArray written = test::readFileBytes(save + "Stall/horses/Bella/" + horse->HorseInfoFileName(5));
     EXPECT_TRUE(written.contains(" <img src=\"Bella_Lich.gewicht.jpg\" > </body>"));
 }

@@ -452,18 +452,21 @@ TEST_F(StableSaveTest, AFolderThatCannotBeMadeSavesNothing)
     ASSERT_TRUE(test::writeFileBytes(saveFolder + "Blocked", "a file where the folder should be"));
     TStable stable("Blocked");
     stable.StartChecksum = 17;
-    EXPECT_FALSE(stable.LagreStallen());
+    const Outcome saved = stable.LagreStallen();
+    EXPECT_FALSE(saved);
     EXPECT_EQ(stable.StartChecksum, 17);
-    ASSERT_EQ(messages.texts("error").size(), 1);
-    EXPECT_TRUE(messages.texts("error").first().startsWith(
-        "Error: Storage directory for Blocked could not be created\rPath: "));
+    EXPECT_TRUE(saved.error().startsWith("Error: Storage directory for Blocked could not be created\rPath: "))
+        << saved.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(StableSaveTest, ANameThatCannotBeAFolderIsRefused)
 {
     TStable stable("../outside");
-    EXPECT_FALSE(stable.LagreStallen());
-    EXPECT_EQ(messages.texts("error").size(), 1);
+    const Outcome saved = stable.LagreStallen();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().contains("../outside")) << saved.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_FALSE(QFile::exists(test::testRoot() + "/outside"));
     auto *horse = new THorse("../../escape");
     TStable good("Good");

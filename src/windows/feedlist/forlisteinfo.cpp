@@ -337,7 +337,10 @@ bool TForListeInfo::saveOnClose()
 {
     m_list->ControlsToForliste();
     // A list that could not be written keeps its window, so nothing is lost.
-    return LagreForliste(*m_list, m_list->ForListeFilNavn());
+    const Outcome saved = LagreForliste(*m_list, m_list->ForListeFilNavn());
+    if (!saved)
+        userMessages().error(saved.error());
+    return saved.ok();
 }
 
 void TForListeInfo::discardOnClose()
@@ -353,7 +356,9 @@ void TForListeInfo::miSaveListClick()
     if (!m_list)
         return;
     m_list->ControlsToForliste();
-    if (LagreForliste(*m_list)) {
+    if (const Outcome saved = LagreForliste(*m_list); !saved) {
+        userMessages().error(saved.error());
+    } else {
         KeepForListeStart(*m_list);
         saveSnapshot();
     }

@@ -509,7 +509,8 @@ void TForListeInfo::priceEdited(int row)
             ticked.append(m_broadcastTargets[i]);
     const FeedPriceOutcome outcome =
         StoreFeedPrice(*m_list, copy->Fornavn(), price, ticked, ui->cbChangeFeedPricesInHorses->isChecked());
-    Q_UNUSED(outcome);
+    for (const QString &error : outcome.errors)
+        userMessages().error(error);
 }
 
 void TForListeInfo::btnFinishedFeedPricesClick()

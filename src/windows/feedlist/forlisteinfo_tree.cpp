@@ -140,7 +140,8 @@ void TForListeInfo::btnSlettValgteClick()
     // Only a confirmed delete changes the list, so only then is it written.
     if (answer == UserMessages::Answer::Yes) {
         RemoveSelectedFeeds(*m_list);
-        LagreForliste(*m_list);
+        if (const Outcome saved = LagreForliste(*m_list); !saved)
+            userMessages().error(saved.error());
     }
     ShowListInfo();
     SetProgramFunctions();

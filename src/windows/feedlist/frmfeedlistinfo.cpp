@@ -348,7 +348,7 @@ bool TfrmFeedListInfo::saveList()
     if (!list)
         return false;
     list->ControlsToFeedList();
-    bool saved = false;
+    Outcome saved;
     if (list->IsStableFeedList && list->OwnerStable) {
         saved = list->OwnerStable->LagreStallen();
     } else {
@@ -356,9 +356,12 @@ bool TfrmFeedListInfo::saveList()
         DeveloperNotice(QStringLiteral("Saving Feedlist to ") + file);
         saved = list->SaveToFile(file);
     }
-    if (saved)
-        list->StartChecksum = list->CheckSumNow();
-    return saved;
+    if (!saved) {
+        userMessages().error(saved.error());
+        return false;
+    }
+    list->StartChecksum = list->CheckSumNow();
+    return true;
 }
 
 // ---- Feed tree ---------------------------------------------------------------------------------------
@@ -663,8 +666,10 @@ void TfrmFeedListInfo::btnSaveListClick()
         }
     }
     DeveloperNotice(QStringLiteral("Opgeslagen op path, BrandFeedList = ") + file);
-    if (!made->SaveToFile(file))
+    if (const Outcome saved = made->SaveToFile(file); !saved) {
+        userMessages().error(saved.error());
         return;
+    }
     if (ui->cbShowInHavrion->isChecked() && m_services.models)
         m_services.models->AddGlobalFeedlist(std::move(made));
 }

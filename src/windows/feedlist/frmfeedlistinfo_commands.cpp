@@ -79,8 +79,10 @@ bool TfrmFeedListInfo::writeAsNewList(std::unique_ptr<TFeedList> made)
     const QString question = BrandListOverwriteQuestion(file, QFileInfo::exists(file), shown != nullptr);
     if (!question.isEmpty() && userMessages().question(question, false) != UserMessages::Answer::Yes)
         return false;
-    if (!made->SaveToFile(file))
+    if (const Outcome saved = made->SaveToFile(file); !saved) {
+        userMessages().error(saved.error());
         return false;
+    }
     if (shown) {
         CloseWindows(*shown);
         models->TakeXmlFeedList(shown).reset();

@@ -228,13 +228,15 @@ void TfrmFeedListInfo::btnFinishedFeedPricesClick()
         for (int index : changed) {
             QObject *node = ticked.at(index);
             TFeedList *target = targets.at(index);
-            bool saved = false;
+            Outcome saved;
             if (auto *rows = qobject_cast<XmlStableRows *>(node))
                 saved = rows->stable().LagreStallen();
             else
                 saved = target->SaveToFile(KeyedFeedListFile(preferences().FeedsDirectory(), target->FeedListName));
             if (saved)
                 target->StartChecksum = target->CheckSumNow();
+            else
+                userMessages().error(saved.error());
         }
     }
     m_priceRows.clear();

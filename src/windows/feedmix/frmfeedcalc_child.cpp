@@ -24,6 +24,7 @@
 #include "ui_frmfeedcalc_child.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/windowtexts.h"
 
 namespace havrion {
@@ -403,9 +404,8 @@ void TfrmFeedCalc_Child::afterEdit()
 
 void TfrmFeedCalc_Child::showAnalysis()
 {
-    const QString page = WriteMixPage(MixAnalysisPage(*m_mix));
-    if (!page.isEmpty())
-        ui->wbAnalysis->showFile(page);
+    if (const ReportResult page = WriteMixPage(MixAnalysisPage(*m_mix)); TellIfReportNotWritten(page))
+        ui->wbAnalysis->showFile(page.path);
 }
 
 void TfrmFeedCalc_Child::nfTotalMengdeExit()
@@ -432,10 +432,10 @@ void TfrmFeedCalc_Child::spin(bool up)
 
 void TfrmFeedCalc_Child::btnPrintClick()
 {
-    const QString page = WriteMixPage(MixPrintPage(*m_mix));
-    if (page.isEmpty())
+    const ReportResult page = WriteMixPage(MixPrintPage(*m_mix));
+    if (!TellIfReportNotWritten(page))
         return;
-    ui->wbAnalysis->showFile(page);
+    ui->wbAnalysis->showFile(page.path);
     if (userMessages().question(windowtexts::Print + QLatin1Char('?'), true) == UserMessages::Answer::Yes)
         ui->wbAnalysis->print();
 }
@@ -462,7 +462,8 @@ void TfrmFeedCalc_Child::btnSaveFeedClick()
         return;
     }
     if (userMessages().question(MixAddQuestion(name, target->ForlisteNavn()), true) == UserMessages::Answer::Yes)
-        AddMixFeed(*target, *feed);
+        if (const Outcome saved = AddMixFeed(*target, *feed); !saved)
+            userMessages().error(saved.error());
 }
 
 void TfrmFeedCalc_Child::btnSaveListClick()

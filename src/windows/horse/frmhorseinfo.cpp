@@ -32,6 +32,7 @@
 #include "widgets/doubleclickfilter.h"
 #include "widgets/imagelist.h"
 #include "widgets/radiogroup.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horsefeedchoicepage.h"
@@ -338,7 +339,7 @@ void TfrmHorseInfo::pcHestChange()
         if (const TEnergyProteinObj *ep = GlobalEPObject())
             ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
         const ReportResult written = LagRequirementsAsHTMLFil(*HO);
-        if (written)
+        if (TellIfReportNotWritten(written))
             ui->wbRequirements->showFile(written.path);
     } else if (page == ui->tsTrening) {
         m_trainingFeeds->fill();
@@ -439,7 +440,8 @@ void TfrmHorseInfo::SaveOnClose()
     if (ui->eNavn->text().trimmed() != HO->Navn())
         eNavnExit();
     HO->ForListe()->VelgAlle();
-    HO->LagrehestiStallen();
+    if (const Outcome saved = HO->LagrehestiStallen(); !saved)
+        userMessages().error(saved.error());
     showPage(ui->tsSelectFeeds);
     pcForingChange(ui->pcForing);
 }

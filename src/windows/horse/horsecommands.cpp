@@ -8,14 +8,17 @@
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/rationview.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/horse/horsestoreprompts.h"
 
 namespace havrion {
 
 bool SaveHorseFromWindow(THest &horse)
 {
-    if (!horse.LagrehestiStallen())
+    if (const Outcome saved = horse.LagrehestiStallen(); !saved) {
+        userMessages().error(saved.error());
         return false;
+    }
     horse.StartChecksum = horse.CheckSum();
     userMessages().information(horse.Navn() + QLatin1Char(' ') + LowerFirst(QStringLiteral("Opgeslagen")));
     return true;
@@ -34,13 +37,13 @@ bool SaveRationSheetToFile(const QString &folder, const QString &baseName, const
         userMessages().saveFileName(QStringLiteral("Bewaar bestand rantsoen in"), start, QStringLiteral("*.htm"));
     if (fileName.isEmpty())
         return false;
-    return WriteReportFile(fileName, html + QStringLiteral("\r\n")).ok();
+    return TellIfReportNotWritten(WriteReportFile(fileName, html + QStringLiteral("\r\n")));
 }
 
 void MailRationSheet(THest &horse)
 {
     const ReportResult written = horse.LagForplanAsHTMLFil(preferencesOrDefaults().NutrientErrorsInPrint);
-    if (written)
+    if (TellIfReportNotWritten(written))
         MailHorseReport(horse, written.path);
 }
 

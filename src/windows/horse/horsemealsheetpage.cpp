@@ -16,6 +16,7 @@
 #include "ui_horsemealsheetpage.h"
 #include "widgets/spinbuttons.h"
 #include "windows/common/info_child.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/mealchartprint.h"
@@ -357,7 +358,7 @@ void THorseMealSheetPage::btnShowWBClick(bool print, QPrinter *printer)
     m_horse->drawMealChart(chart);
     ui->imgMealSheet->setPixmap(QPixmap::fromImage(chart));
     ui->paMealSheetBrowser->show();
-    m_horse->writeFeedingBoard(m_shopMode);
+    TellIfReportNotWritten(m_horse->writeFeedingBoard(m_shopMode));
     if (print)
         PrintMealchart(*m_horse, printer);
 }

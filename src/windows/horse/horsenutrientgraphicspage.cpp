@@ -25,6 +25,7 @@
 #include "horses/rationview.h"
 #include "horses/stallinforules.h"
 #include "ui_horsenutrientgraphicspage.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 
@@ -181,7 +182,7 @@ void THorseNutrientGraphicsPage::showHelpPage(const QString &html)
 {
     const QString path = preferencesOrDefaults().TempDirectory() + QString(W::DietHelpFile);
     const ReportResult written = WriteReportFile(path, html);
-    if (!written)
+    if (!TellIfReportNotWritten(written))
         return;
     ui->paNutrientInfo->show();
     ui->wbNutrientInfo->browser()->clearHistory();

@@ -27,6 +27,7 @@
 #include "widgets/controlreason.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/info_child.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/horsestoreprompts.h"
@@ -207,9 +208,9 @@ void THorseRationPage::enterPage()
     fillTable();
     BuildNutrientLines();
     NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();
-    m_source.writeRationSheet(NutrientErrorTextIncluded);
-    m_source.writeRationExtended(NutrientErrorTextIncluded);
-    m_source.writeRationShort();
+    TellIfReportNotWritten(m_source.writeRationSheet(NutrientErrorTextIncluded));
+    TellIfReportNotWritten(m_source.writeRationExtended(NutrientErrorTextIncluded));
+    TellIfReportNotWritten(m_source.writeRationShort());
     MeldingOmPrisEndret = false;
     if (m_shop) {
         showReport(horsereport::RationShort);
@@ -301,14 +302,14 @@ void THorseRationPage::btnAddRationCommentsClick()
     for (const QString &line : memo.meTekst->toPlainText().split(QLatin1Char('\n')))
         advice += line + QStringLiteral("<br>");
     m_source.setAgentMessage(advice);
-    m_source.writeRationExtended(NutrientErrorTextIncluded);
+    TellIfReportNotWritten(m_source.writeRationExtended(NutrientErrorTextIncluded));
     showReport(horsereport::RationExtended);
 }
 
 void THorseRationPage::btnClearClick()
 {
     m_source.setAgentMessage(QString());
-    m_source.writeRationExtended(NutrientErrorTextIncluded);
+    TellIfReportNotWritten(m_source.writeRationExtended(NutrientErrorTextIncluded));
     showReport(horsereport::RationExtended);
 }
 
@@ -317,7 +318,7 @@ void THorseRationPage::btnToggleText_PercentageClick()
     LocalPercentageDeviationInRation = !LocalPercentageDeviationInRation;
     if (HasPreferences())
         SetStored(preferences(), preferences().ShowPercentageDeviationInRation, LocalPercentageDeviationInRation);
-    m_source.writeRationExtended(false);
+    TellIfReportNotWritten(m_source.writeRationExtended(false));
     showReport(horsereport::RationExtended);
 }
 
@@ -326,10 +327,10 @@ void THorseRationPage::cbNutrientErrorsInPrintClick()
     const bool ticked = cbNutrientErrorsInPrint->isChecked();
     if (ticked != NutrientErrorTextIncluded) {
         if (m_shop) {
-            m_source.writeRationSheet(ticked);
+            TellIfReportNotWritten(m_source.writeRationSheet(ticked));
             showReport(horsereport::RationSheet);
         } else {
-            m_source.writeRationExtended(ticked);
+            TellIfReportNotWritten(m_source.writeRationExtended(ticked));
             showReport(horsereport::RationExtended);
         }
     }
@@ -413,7 +414,7 @@ void THorseRationPage::btnEmail_RationClick()
     case horsereport::RationShort: written = m_source.writeRationShort(); break;
     default: return;
     }
-    if (written)
+    if (TellIfReportNotWritten(written))
         m_mailer(written.path);
 }
 

@@ -16,6 +16,7 @@
 #include "horses/treatmentreport.h"
 #include "windows/common/directprint.h"
 #include "windows/common/frmedit.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/sharedwindows.h"
 
 namespace havrion {
@@ -85,7 +86,7 @@ StoredReportResult StoreRequirements(THest &horse, ReportStorePrompts &prompts)
 void MailRequirements(THest &horse)
 {
     const ReportResult written = LagRequirementsAsHTMLFil(horse);
-    if (written)
+    if (TellIfReportNotWritten(written))
         MailHorseReport(horse, written.path);
 }
 
@@ -100,14 +101,14 @@ StoredReportResult StoreTreatments(THest &horse, bool oneTreatmentShown, ReportS
 void MailTreatments(THest &horse, bool oneTreatmentShown)
 {
     const ReportResult written = LagTreatmentMailFil(horse, oneTreatmentShown);
-    if (written)
+    if (TellIfReportNotWritten(written))
         MailHorseReport(horse, written.path);
 }
 
 void MailWeighings(THest &horse)
 {
     const ReportResult written = LagVektUtviklingAsHTMLFil(horse);
-    if (written)
+    if (TellIfReportNotWritten(written))
         MailHorseReport(horse, written.path);
 }
 

@@ -17,6 +17,7 @@
 #include "widgets/controlreason.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horsestoreprompts.h"
@@ -421,7 +422,7 @@ void HorseTreatmentsPage::showReport(bool oneTreatment)
     ui->Panel1->show();
     ui->grbIOButtons->show();
     wbTreatmentShown = oneTreatment && treatment ? 1 : 0;
-    if (written)
+    if (TellIfReportNotWritten(written))
         ui->wbTreatment->showFile(written.path);
 }
 
@@ -531,7 +532,8 @@ void HorseTreatmentsPage::connectOutputs()
     connect(ui->btnEmail_Treatment, &QPushButton::clicked, this, [this] {
         if (!alive())
             return;
-        if (const ReportResult written = LagTreatmentMailFil(*m_source, wbTreatmentShown == 1))
+        if (const ReportResult written = LagTreatmentMailFil(*m_source, wbTreatmentShown == 1);
+            TellIfReportNotWritten(written))
             m_source->mail(written.path);
     });
     if (!m_source->canMail()) {

@@ -24,6 +24,7 @@
 #include "horses/weighingrules.h"
 #include "ui_horseweighingspage.h"
 #include "windows/common/info_child.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horsecharts.h"
@@ -393,6 +394,7 @@ void HorseWeighingsPage::btnVisVektRapportClick()
     if (chartShown())
         SaveWeightGraphFile(false);
     const ReportResult written = m_horse->writeWeightReport();
+    TellIfReportNotWritten(written);
     if (ui->paBodyWeight->isVisibleTo(this)) {
         hideReport();
         return;

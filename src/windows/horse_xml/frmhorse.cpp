@@ -17,6 +17,7 @@
 #include "horses_xml/horsescreenrules.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horseinfoform.h"
@@ -216,7 +217,7 @@ void TfrmHorse::enterRequirementsPage()
 {
     if (const TEnergyProteinObj *ep = GlobalEPObject())
         ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
-    if (const ReportResult written = HO->RequirementsAsHTMLFile())
+    if (const ReportResult written = HO->RequirementsAsHTMLFile(); TellIfReportNotWritten(written))
         ui->wbRequirements->showFile(written.path);
 }
 
@@ -251,8 +252,10 @@ void TfrmHorse::miSaveHorseClick()
     controlsToInformation();
     ControlsToHorse();
     // The horse lives in its stable's file: saving the horse writes that file.
-    if (!HO->LagreHest())
+    if (const Outcome saved = HO->LagreHest(); !saved) {
+        userMessages().error(saved.error());
         return;
+    }
     HO->ChecksumStart = HO->GetCheckSumNow();
     m_startForm.clear();
     HO->HorseAsXML(m_startForm, 0);
@@ -273,7 +276,10 @@ bool TfrmHorse::saveOnClose()
 {
     if (edHorseName->text().trimmed() != HO->HorseName)
         edHorseNameExit();
-    return HO->LagreHest();
+    const Outcome saved = HO->LagreHest();
+    if (!saved)
+        userMessages().error(saved.error());
+    return saved.ok();
 }
 
 void TfrmHorse::discardOnClose()

@@ -260,7 +260,8 @@ void TfrmHorse::cbbreedChange(int index)
         userMessages().information(defined.DisplayName(country()) + QLatin1Char(' ') +
                                    LowerFirst(feedtexts::Geselecteerd));
         // The user's breeds keep it (and are written to their file); the horse takes it.
-        TakeUserBreed(defined, *HO);
+        if (const Outcome taken = TakeUserBreed(defined, *HO); !taken)
+            userMessages().error(taken.error());
         FillBreedList();
         const QSignalBlocker quiet(ui->cbbreed);
         ui->cbbreed->setCurrentIndex(ui->cbbreed->findText(defined.DisplayName(country())));

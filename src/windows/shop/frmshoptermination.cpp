@@ -11,6 +11,7 @@
 #include "horses/hest.h"
 #include "register/shopversion.h"
 #include "ui_frmshoptermination.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/mealchartprint.h"
 #include "windows/shop/shopwindowtexts.h"
@@ -72,7 +73,7 @@ void TfrmShopTermination::btnPrint_RationClick()
     if (!AHorse)
         return;
     const ReportResult report = WriteShopRationReport(*AHorse);
-    if (report && ui->wbPrint->showFile(report.path)) {
+    if (TellIfReportNotWritten(report) && ui->wbPrint->showFile(report.path)) {
         QPrinter fallback(QPrinter::HighResolution);
         QPrinter *printer = m_printer ? m_printer : &fallback;
         ui->wbPrint->printTo(printer);

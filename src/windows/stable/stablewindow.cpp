@@ -14,6 +14,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
+#include "foundation/usermessages.h"
 #include "horses/stablemealtimes.h"
 #include "horses/stablewindowsource.h"
 #include "horses/stallinforules.h"
@@ -241,7 +242,9 @@ void StableWindow::miStableSaveClick()
     if (!stable())
         return;
     ControlsToStable();
-    if (stable()->save())
+    if (const Outcome written = stable()->save(); !written)
+        userMessages().error(written.error());
+    else
         saved();
 }
 
@@ -271,7 +274,10 @@ bool StableWindow::saveOnClose()
     if (!stable())
         return true;
     ControlsToStable();
-    return stable()->save();
+    const Outcome written = stable()->save();
+    if (!written)
+        userMessages().error(written.error());
+    return written.ok();
 }
 
 void StableWindow::discardOnClose() { m_discard = true; }

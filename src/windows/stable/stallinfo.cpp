@@ -44,6 +44,7 @@
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/info_child.h"
+#include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 #include "windows/feedmix/frmgenerateforliste.h"
@@ -128,7 +129,8 @@ void TStallinfo::buildOwnMenu()
     // The feed suppliers: the stable's list rebuilt by brands of another list; OK saves the stable.
     connect(m.miBrands, &QAction::triggered, this, [this] {
         if (OS && TfrmGenerateForliste::EditByBrands(*OS->ForListe(), m_services.models, m_menu.miBrands->text(), this))
-            OS->LagreStallen();
+            if (const Outcome saved = OS->LagreStallen(); !saved)
+                userMessages().error(saved.error());
     });
     connect(m.miStableDelete, &QAction::triggered, this, &TStallinfo::miStableDeleteClick);
     connect(m.miStableEmail, &QAction::triggered, this, &TStallinfo::miStableEmailClick);
@@ -356,7 +358,8 @@ void TStallinfo::miStableImportHorseClick()
         QFile in(file);
         const bool horseFile = in.open(QIODevice::ReadOnly) && in.readLine().contains("THest");
         if (horseFile) {
-            if (!OS->ImportHorse(file)) {
+            if (const Outcome imported = OS->ImportHorse(file); !imported) {
+                userMessages().error(imported.error());
                 userMessages().information(windowtexts::KanNietGeimporteerd);
                 return;
             }
@@ -383,7 +386,8 @@ void TStallinfo::miStableExportHorseClick()
         ui->lbHorseNameList->setFocus();
         return;
     }
-    horse->LagrehestiStallen();
+    if (const Outcome saved = horse->LagrehestiStallen(); !saved)
+        userMessages().error(saved.error());
     OpenMail(*horse, horse->Hestedir() + horse->HorseObjectFilename());
 }
 
@@ -422,7 +426,7 @@ void TStallinfo::showStableReport(int n, TReportView *view)
     if (!OS)
         return;
     const ReportResult written = OS->Store_StallInfoFileAsHTML(n);
-    if (written)
+    if (TellIfReportNotWritten(written))
         view->showFile(written.path);
 }
 

@@ -300,7 +300,8 @@ void TfrmWelcome_Child::btnAcceptAllChangesClick()
             continue;
         item->setText(MarkErrorLine(item->text()));
         if (THest *horse = horseOfLine(item->text()))
-            horse->LagrehestiStallen();
+            if (const Outcome saved = horse->LagrehestiStallen(); !saved)
+                userMessages().error(saved.error());
     }
     userMessages().information(windowtexts::AllesGecorrigeerd);
     ui->pcWelcome->setCurrentWidget(ui->tsWelcome);

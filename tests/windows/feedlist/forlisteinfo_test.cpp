@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -692,6 +693,32 @@ TEST_F(ForListeInfoTest, SavingFromTheMenuStartsTheCloseQuestionAfresh)
     messages().answers = {Answer::Cancel};
     EXPECT_FALSE(closeWindow(w));
     EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+}
+
+// Saving the list gives the reason and shows nothing; the window tells the user once.
+TEST_F(ForListeInfoTest, ASaveThatFailsIsToldWithThePath)
+{
+    TForListeInfo *w = open(loose());
+    ASSERT_NE(w, nullptr);
+    const QString file = loose().GenerateDefaultFileName();
+    ASSERT_FALSE(file.isEmpty());
+    // A folder where the list file belongs: the save cannot replace it.
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    messages().records.clear();
+    test::control<QAction>(w, "miSaveList")->trigger();
+    const QStringList errors = messages().texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errors.first().contains(QDir::toNativeSeparators(file)) || errors.first().contains(file))
+        << errors.first().toStdString();
+    EXPECT_TRUE(QFileInfo(file).isDir());
+
+    // With the folder gone the same command writes the list, and nothing more is told.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    messages().records.clear();
+    test::control<QAction>(w, "miSaveList")->trigger();
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty());
+    EXPECT_TRUE(QFileInfo(file).isFile());
 }
 
 }  // namespace

@@ -532,5 +532,32 @@ TEST_F(StableWindowTest, TwoStableWindowsKeepTheirOwnState)
     EXPECT_EQ(stall().StallNoMeals(), 4);
 }
 
+// The stable's save gives the reason and shows nothing; the window tells the user, once.
+TEST_F(StableWindowTest, ASaveThatFailsIsToldWithThePath)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    // A folder where the stable file belongs: the save cannot replace it.
+    const QString file = stall().StallFilPath();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    messages().records.clear();
+    find<QAction>(w, "miStableSave")->trigger();
+    const QStringList errors = messages().texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errors.first().contains(QDir::toNativeSeparators(file)) || errors.first().contains(file))
+        << errors.first().toStdString();
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    EXPECT_EQ(StableWindowOf(&stall()), w);
+
+    // With the folder gone the same command saves, and nothing more is told.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    messages().records.clear();
+    find<QAction>(w, "miStableSave")->trigger();
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty());
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    closeWindow(w);
+}
+
 }  // namespace
 }  // namespace havrion

@@ -98,7 +98,7 @@ inline void writeSaveFolder()
     stall.SetStallEier(QStringLiteral("J. de Vries"));
     for (const FeedRow &s : kWorldFeeds)
         stall.ForListe()->Add(makeWorldFeed(s));
-    stall.LagreStallen();
+    EXPECT_TRUE(stall.LagreStallen());
     const struct {
         const char *name;
         int years;
@@ -113,7 +113,7 @@ inline void writeSaveFolder()
             horse->ForListe()->Add(makeWorldFeed(s));
         horse->Beregnbehov();
         horse->Beregnresultat();
-        horse->LagrehestiStallen();
+        EXPECT_TRUE(horse->LagrehestiStallen());
     }
     TForListe feedList;
     feedList.SetForlisteNavn(QStringLiteral("Winterrantsoen"));
