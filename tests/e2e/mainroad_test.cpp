@@ -226,6 +226,20 @@ std::unique_ptr<THest> coreCopy(const THest &shown)
     return copy;
 }
 
+// The ration the window shows for the horse (result and balance) is the one the core
+// computes for a fresh copy of it, and the feeds give energy.
+void expectRationAsTheCoreComputesIt(const THest &horse)
+{
+    std::unique_ptr<THest> core = coreCopy(horse);
+    core->Beregnbehov();
+    core->Beregnresultat();
+    for (int n = 0; n < 24; ++n) {
+        EXPECT_DOUBLE_EQ(horse.Resultat->GetAnalyse(n), core->Resultat->GetAnalyse(n)) << n;
+        EXPECT_DOUBLE_EQ(horse.Balanse->GetAnalyse(n), core->Balanse->GetAnalyse(n)) << n;
+    }
+    EXPECT_GT(horse.Resultat->GetAnalyse(0), 0.0);
+}
+
 // The feeds of the list in the category group of `category` (6 hay, 7/8 concentrates,
 // 9 supplements), first by name order of the list.
 const TFor *firstOfCategory(const TForListe &list, std::initializer_list<int> categories)
@@ -391,14 +405,7 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
 
         // The ration page: the verdicts are those of the core's ration for the same horse.
         clickTab(control<QWidget>(window, "tsForplan"));
-        core = coreCopy(*horse);
-        core->Beregnbehov();
-        core->Beregnresultat();
-        for (int n = 0; n < 24; ++n) {
-            EXPECT_DOUBLE_EQ(horse->Resultat->GetAnalyse(n), core->Resultat->GetAnalyse(n)) << n;
-            EXPECT_DOUBLE_EQ(horse->Balanse->GetAnalyse(n), core->Balanse->GetAnalyse(n)) << n;
-        }
-        EXPECT_GT(horse->Resultat->GetAnalyse(0), 0.0);
+        expectRationAsTheCoreComputesIt(*horse);
         auto *page = window->findChild<THorseRationPage *>();
         ASSERT_NE(page, nullptr);
         EXPECT_GT(control<QListWidget>(page, "vlbGetNutrientInfo")->count(), 0);
@@ -622,14 +629,7 @@ TEST_P(MainRoadSteps, ModelHorsesAreMadeAndTheWorkingHorseShowsItsRequirementsAn
         ASSERT_NE(concentrate, nullptr);
         ASSERT_NO_FATAL_FAILURE(chooseFeedsWithKilos(window, *horse, {hay, concentrate}));
         clickTab(control<QWidget>(window, "tsForplan"));
-        core = coreCopy(*horse);
-        core->Beregnbehov();
-        core->Beregnresultat();
-        for (int n = 0; n < 24; ++n) {
-            EXPECT_DOUBLE_EQ(horse->Resultat->GetAnalyse(n), core->Resultat->GetAnalyse(n)) << n;
-            EXPECT_DOUBLE_EQ(horse->Balanse->GetAnalyse(n), core->Balanse->GetAnalyse(n)) << n;
-        }
-        EXPECT_GT(horse->Resultat->GetAnalyse(0), 0.0);
+        expectRationAsTheCoreComputesIt(*horse);
         EXPECT_GT(control<QListWidget>(window, "vlbGetNutrientInfo")->count(), 0);
 
         QTest::mouseClick(control<QAbstractButton>(window, "btnSave"), Qt::LeftButton);

@@ -307,6 +307,36 @@ TfrmHorse *analysedHorseScreenPage(WindowWorld &w, const char *page)
     return horseScreenPage(w, page);
 }
 
+// The producers' catalogue the download pages read, where the program keeps it, and the
+// program on-line (the pages show only then; takeShot puts it back after the picture).
+void offerProducerCatalogue()
+{
+    QFile catalogue(QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
+    if (catalogue.open(QIODevice::WriteOnly))
+        catalogue.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
+                        "<FeedProducer name=\"Hooihandel De Vries\" address=\"Dijkweg 4\" mail_code=\"9201 AB\""
+                        " telephone=\"0512 123456\" email=\"info@hooi.example\" url=\"https://hooi.example/\">"
+                        "<FeedAnalysis name=\"Hooi eerste snede 2026\" analysis_id=\"HV-1\" "
+                        "description=\"Grashooi, vroeg gemaaid\"/>"
+                        "<FeedAnalysis name=\"Kuil 2026\" analysis_id=\"HV-2\" description=\"Tweede snede\"/>"
+                        "</FeedProducer></Nederland></AnalysisInfo>\n");
+    shellState().online = true;
+}
+
+// A download page with the catalogue's first analysis chosen, as a double click chooses it.
+QWidget *withFirstAnalysisChosen(QWidget *window)
+{
+    auto *tree = window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis")) : nullptr;
+    QTreeWidgetItem *country = tree ? tree->topLevelItem(0) : nullptr;
+    QTreeWidgetItem *producer = country ? country->child(0) : nullptr;
+    if (QTreeWidgetItem *analysis = producer ? producer->child(0) : nullptr) {
+        tree->expandAll();
+        tree->setCurrentItem(analysis);
+        emit tree->itemDoubleClicked(analysis, 0);
+    }
+    return window;
+}
+
 const Shot kShots[] = {
     {"Info_Child",
      [](WindowWorld &w) -> QWidget * {
@@ -657,31 +687,11 @@ const Shot kShots[] = {
                                 return window;
                             }},
     {"TForListeInfo-tsDownloadAnalysis",
-     [](WindowWorld &w)
-         -> QWidget
-             * {
-                 QFile catalogue(
-                     QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
-                 if (catalogue.open(QIODevice::WriteOnly))
-                     catalogue.write(
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
-                         "<FeedProducer name=\"Hooihandel De Vries\" telephone=\"0512 123456\" "
-                         "email=\"info@hooi.example\" address=\"Dijkweg 4\" mail_code=\"9201 AB\" "
-                         "url=\"https://hooi.example\"><FeedAnalysis name=\"Hooi eerste snede 2026\" "
-                         "analysis_id=\"HV-2026-1\" description=\"Grashooi, vroeg gemaaid\"/></FeedProducer>"
-                         "</Nederland></AnalysisInfo>\n");
-                 catalogue.close();
-                 shellState().online = true;
-                 TForListeInfo *window = feedListPage(w, "tsDownloadAnalysis");
-                 auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis"));
-                 tree->expandAll();
-                 if (QTreeWidgetItem *top = tree->topLevelItem(0);
-                     top && top->childCount() > 0 && top->child(0)->childCount() > 0) {
-                     tree->setCurrentItem(top->child(0)->child(0));
-                     emit tree->itemDoubleClicked(tree->currentItem(), 0);
-                 }
-                 return window;
-             }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                offerProducerCatalogue();
+                                return withFirstAnalysisChosen(feedListPage(w, "tsDownloadAnalysis"));
+                            }},
     // The meal sheet with the hay split evenly and the meal chart shown; the diet help of the
     // first nutrient.
     {"frmHorseInfo-tsMealSheet-chart",
@@ -872,31 +882,11 @@ const Shot kShots[] = {
     // The XML feed-list window's download page, on-line, with a producer's analysis chosen,
     // and the feed-mixing window over that list's feeds.
     {"frmFeedListInfo-tsDownloadAnalysis",
-     [](WindowWorld &w)
-         -> QWidget
-             * {
-                 QFile catalogue(
-                     QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml")));
-                 if (catalogue.open(QIODevice::WriteOnly))
-                     catalogue.write(
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnalysisInfo><Nederland ID=\"31\">"
-                         "<FeedProducer name=\"Hooi en Zn\" address=\"Dorpsstraat 1\" mail_code=\"1234 AB\""
-                         " telephone=\"012-3456789\" email=\"info@hooi.example\" url=\"https://hooi.example/\">"
-                         "<FeedAnalysis name=\"Hooi 2026\" analysis_id=\"HV-1\" description=\"Eerste snede\"/>"
-                         "<FeedAnalysis name=\"Kuil 2026\" analysis_id=\"HV-2\" description=\"Tweede snede\"/>"
-                         "</FeedProducer></Nederland></AnalysisInfo>\n");
-                 catalogue.close();
-                 shellState().online = true;
-                 QWidget *window = feedListInfoPage(w, "tsDownloadAnalysis");
-                 auto *tree = window ? window->findChild<QTreeWidget *>(QStringLiteral("tvFarmAnalysis")) : nullptr;
-                 if (tree && tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0) {
-                     QTreeWidgetItem *analysis = tree->topLevelItem(0)->child(0)->child(0);
-                     tree->expandAll();
-                     tree->setCurrentItem(analysis);
-                     emit tree->itemDoubleClicked(analysis, 0);
-                 }
-                 return window;
-             }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                offerProducerCatalogue();
+                                return withFirstAnalysisChosen(feedListInfoPage(w, "tsDownloadAnalysis"));
+                            }},
     {"frmFeedCalc_Child-xmlFeedList",
      [](WindowWorld &w) -> QWidget
                             * {
