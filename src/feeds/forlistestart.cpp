@@ -71,78 +71,67 @@ bool sameMeals(const ForFordelingsArr &a, const ForFordelingsArr &b)
     return true;
 }
 
-// Everything a feed's block in the file holds, and its kilos not yet split.
-struct KeptFeed {
-    QString objectName;
-    QString fornavn;
-    int fornummer = 0;
-    double pris = 0;
-    int fortype = 0;
-    bool valgt = false;
-    double tildeltKg = 0;
-    double stallBehov = 0;
-    double beholdning = 0;
-    double enhetsvekt = 0;
-    bool kanIkkeEndres = false;
-    double versjon = 0;
-    bool kommersielt = false;
-    QStringList fordeling;
-    QString nutrAn;
-    QString brand;
-    double torrStoff = 0;
-    bool karotenRikt = false;
-    int origin = 0;
-    QString userText;
-    QString feedUrl;
-    QDateTime updated;
-    int vendrelId = 0;
-    QList<double> analyser;
-    double ufordelt = 0;
-
-    explicit KeptFeed(const TFor &feed)
-        : objectName(feed.objectName()), fornavn(feed.Fornavn()), fornummer(feed.Fornummer()), pris(feed.Pris()),
-          fortype(feed.Fortype()), valgt(feed.Valgt()), tildeltKg(feed.TildeltKg()), stallBehov(feed.StallBehov()),
-          beholdning(feed.Beholdning()), enhetsvekt(feed.Enhetsvekt()), kanIkkeEndres(feed.KanIkkeEndres()),
-          versjon(feed.Versjon()), kommersielt(feed.KommersieltFor()), fordeling(feed.Fordeling()),
-          nutrAn(feed.NutrAn()), brand(feed.Brand()), torrStoff(feed.TorrStoff()), karotenRikt(feed.KarotenRikt()),
-          origin(feed.Origin()), userText(feed.UserText()), feedUrl(feed.FeedUrl()), updated(feed.LastUpDated()),
-          vendrelId(feed.VendrelID()), analyser(feed.Analyser()->Liste()), ufordelt(feed.Ufordelt)
-    {}
-
-    bool sameAs(const TFor &feed) const
-    {
-        return objectName == feed.objectName() && fornavn == feed.Fornavn() && fornummer == feed.Fornummer() &&
-               sameReal(pris, feed.Pris()) && fortype == feed.Fortype() && valgt == feed.Valgt() &&
-               sameReal(tildeltKg, feed.TildeltKg()) && sameReal(stallBehov, feed.StallBehov()) &&
-               sameReal(beholdning, feed.Beholdning()) && sameReal(enhetsvekt, feed.Enhetsvekt()) &&
-               kanIkkeEndres == feed.KanIkkeEndres() && sameReal(versjon, feed.Versjon()) &&
-               kommersielt == feed.KommersieltFor() && fordeling == feed.Fordeling() && nutrAn == feed.NutrAn() &&
-               brand == feed.Brand() && sameReal(torrStoff, feed.TorrStoff()) && karotenRikt == feed.KarotenRikt() &&
-               origin == feed.Origin() && userText == feed.UserText() && feedUrl == feed.FeedUrl() &&
-               sameDateTime(updated, feed.LastUpDated()) && vendrelId == feed.VendrelID() &&
-               sameAnalyses(analyser, feed.Analyser()->Liste()) && sameReal(ufordelt, feed.Ufordelt);
-    }
-};
-
-// The list's own properties in the order its file writes them, the date of the last
-// change left out.
-std::vector<QMetaProperty> ownProperties()
+// The stored properties of a class in the order its file writes them (its name first), one
+// of them left out where given.
+std::vector<QMetaProperty> storedProperties(const QMetaObject &mo, const char *leftOut = nullptr)
 {
     std::vector<QMetaProperty> properties;
-    const QMetaObject &mo = TForListe::staticMetaObject;
     for (int i = 0; i < mo.propertyCount(); ++i) {
         const QMetaProperty p = mo.property(i);
-        if (qstrcmp(p.name(), "EndretDato") != 0)
+        if (!leftOut || qstrcmp(p.name(), leftOut) != 0)
             properties.push_back(p);
     }
     return properties;
 }
 
+// The list's own properties, the date of the last change left out; a feed's properties.
 const std::vector<QMetaProperty> &listProperties()
 {
-    static const std::vector<QMetaProperty> properties = ownProperties();
+    static const std::vector<QMetaProperty> properties = storedProperties(TForListe::staticMetaObject, "EndretDato");
     return properties;
 }
+
+const std::vector<QMetaProperty> &feedProperties()
+{
+    static const std::vector<QMetaProperty> properties = storedProperties(TFor::staticMetaObject);
+    return properties;
+}
+
+QVariantList readProperties(const std::vector<QMetaProperty> &properties, const QObject &object)
+{
+    QVariantList values;
+    values.reserve(qsizetype(properties.size()));
+    for (const QMetaProperty &p : properties)
+        values.append(p.read(&object));
+    return values;
+}
+
+bool sameProperties(const QVariantList &kept, const std::vector<QMetaProperty> &properties, const QObject &object)
+{
+    for (size_t i = 0; i < properties.size(); ++i)
+        if (!sameValue(kept[qsizetype(i)], properties[i].read(&object)))
+            return false;
+    return true;
+}
+
+// Everything a feed's block in the file holds (its properties and analyses), and its kilos
+// not yet split.
+struct KeptFeed {
+    QVariantList properties;
+    QList<double> analyser;
+    double ufordelt = 0;
+
+    explicit KeptFeed(const TFor &feed)
+        : properties(readProperties(feedProperties(), feed)), analyser(feed.Analyser()->Liste()),
+          ufordelt(feed.Ufordelt)
+    {}
+
+    bool sameAs(const TFor &feed) const
+    {
+        return sameProperties(properties, feedProperties(), feed) && sameAnalyses(analyser, feed.Analyser()->Liste()) &&
+               sameReal(ufordelt, feed.Ufordelt);
+    }
+};
 
 // The kept start of each list that has one, with the mark its StartCheckSum was given.
 struct KeptStart {
@@ -164,10 +153,8 @@ constexpr int kKeptMark = int(0x4B455054);
 
 bool changedSince(const KeptStart &kept, const TForListe &list)
 {
-    const std::vector<QMetaProperty> &properties = listProperties();
-    for (size_t i = 0; i < properties.size(); ++i)
-        if (!sameValue(kept.properties[qsizetype(i)], properties[i].read(&list)))
-            return true;
+    if (!sameProperties(kept.properties, listProperties(), list))
+        return true;
     if (!sameMeals(kept.meals, list.Fordeling))
         return true;
     const QList<TFor *> &feeds = list.Liste();
@@ -190,9 +177,7 @@ void KeepForListeStart(TForListe &list)
         QObject::connect(&list, &QObject::destroyed, [key = &list] { keptStarts().erase(key); });
     }
     KeptStart &kept = found->second;
-    kept.properties.clear();
-    for (const QMetaProperty &p : listProperties())
-        kept.properties.append(p.read(&list));
+    kept.properties = readProperties(listProperties(), list);
     kept.meals = list.Fordeling;
     const QList<TFor *> &feeds = list.Liste();
     kept.feeds.clear();
