@@ -423,16 +423,10 @@ QString TFeedList::RationPriceInfo() const
 
 QString TFeedList::InfoStreng() const
 {
-    return feedxmltexts::LaatstGewijzigd + QStringLiteral(": ") +
-           QLocale().toString(FLastUpdated, QLocale::ShortFormat) + QLatin1Char('\r') +
-           EnergyRecordDescription(settingInForce()) + QLatin1Char('\r') + ProteinInfoStreng();
+    return FeedListInfoText(feedxmltexts::LaatstGewijzigd, FLastUpdated, settingInForce());
 }
 
-QString TFeedList::ProteinInfoStreng() const
-{
-    return settingInForce().ProteinBeregning == TProteinCalculationSystem::DCP ? QStringLiteral("DCP")
-                                                                               : QStringLiteral("CP");
-}
+QString TFeedList::ProteinInfoStreng() const { return ProteinSystemShortName(settingInForce().ProteinBeregning); }
 
 // ---- XML and file ------------------------------------------------------------------
 

@@ -276,6 +276,15 @@ void chooseFeedsWithKilos(QWidget *window, const THest &horse, std::initializer_
     }
 }
 
+// The File menu's XML stable import of `file`, picked in the file dialog: the stable the
+// register holds last, or nullptr when it holds none.
+TStable *importXmlStable(RunningProgram &program, ScriptedMessages &messages, const QString &file)
+{
+    messages.fileNames = {file};
+    program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+    return program.reg().XmlStables().isEmpty() ? nullptr : program.reg().XmlStables().last();
+}
+
 class MainRoad : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override
@@ -1502,10 +1511,8 @@ TEST_P(MainRoadSteps, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSave
             stable.AddHorse(new THorse(QStringLiteral("Zwerver")));
             ASSERT_TRUE(stable.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
-        ASSERT_FALSE(program.reg().XmlStables().isEmpty());
-        TStable *stable = program.reg().XmlStables().last();
+        TStable *stable = importXmlStable(program, messages, file);
+        ASSERT_NE(stable, nullptr);
         THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
         ASSERT_NE(horse, nullptr);
         messages.records.clear();
@@ -1667,10 +1674,8 @@ TEST_P(MainRoadSteps, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
             made.AddHorse(new THorse(QStringLiteral("Appel")));
             ASSERT_TRUE(made.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        TStable *stable = importXmlStable(program, messages, file);
         ASSERT_EQ(program.reg().XmlStables().size(), 1);
-        TStable *stable = program.reg().XmlStables().first();
         messages.records.clear();
         QCoreApplication::processEvents();
 
@@ -1793,25 +1798,54 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
 // The feed list of an imported XML stable on the main road: opened from its node in the
 // tree, a feed's price typed in the feed editor and taken with OK (which saves the stable),
 // and the price is there when the saved stable is imported again after a new start.
+// Feeds the walks' stables list, put into the collection when it lacks them; with a brand and
+// an analysed energy when `analysed`.
+struct XmlWalkFeed {
+    int number;
+    const char *name;
+    TFeedType type;
+};
+
+void ensureXmlWalkFeeds(std::initializer_list<XmlWalkFeed> feeds, bool analysed)
+{
+    TFeedCollection &collection = EnsureGlobalFeedCollection();
+    for (const auto &f : feeds)
+        if (!collection.HasFeed(f.number)) {
+            auto feed = std::make_shared<TFeed>();
+            feed->SetFeedName(QString::fromUtf8(f.name));
+            feed->SetFeedType(f.type);
+            if (analysed) {
+                feed->SetBrandName(QStringLiteral("Boer"));
+                feed->AddNutrient(QStringLiteral("Energy"),
+                                  TNutrient(QStringLiteral("Energy"), 8.6, TNutrientSource::nsAnalysed));
+            }
+            feed->SetDryMatter(87);
+            collection.AddFeed(f.number, feed);
+        }
+}
+
+// The feed-list window of an XML stable, opened from the stable's feed-list node in the tree
+// as a double-click does, and maximized; nullptr when none opens.
+QWidget *openXmlFeedListWindow(RunningProgram &program, TStable *stable)
+{
+    XmlStableRows *rows = program.reg().xmlRowsOf(stable);
+    if (!rows)
+        return nullptr;
+    Tmainform &form = program.main();
+    form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(rows));
+    QCoreApplication::processEvents();
+    QWidget *window = form.windowManager().windowOf(*rows);
+    if (window)
+        window->parentWidget()->showMaximized();
+    return window;
+}
+
 TEST(MainRoadXmlFeedList, APriceTypedInTheEditorIsSavedAndFoundAfterAStart)
 {
     DutchFreshRun run;
     ScriptedMessages &messages = run.messages;
     const auto ensureFeeds = [] {
-        TFeedCollection &collection = EnsureGlobalFeedCollection();
-        const struct {
-            int number;
-            const char *name;
-            TFeedType type;
-        } feeds[] = {{-811, "Weidehooi", TFeedType::hay}, {-812, "Sportbrok", TFeedType::concentrate}};
-        for (const auto &f : feeds)
-            if (!collection.HasFeed(f.number)) {
-                auto feed = std::make_shared<TFeed>();
-                feed->SetFeedName(QString::fromUtf8(f.name));
-                feed->SetFeedType(f.type);
-                feed->SetDryMatter(87);
-                collection.AddFeed(f.number, feed);
-            }
+        ensureXmlWalkFeeds({{-811, "Weidehooi", TFeedType::hay}, {-812, "Sportbrok", TFeedType::concentrate}}, false);
     };
     QString storedFile;
     const QString typed = QLocale().toString(0.31, 'f', 2);
@@ -1829,24 +1863,17 @@ TEST(MainRoadXmlFeedList, APriceTypedInTheEditorIsSavedAndFoundAfterAStart)
             made.AddHorse(new THorse(QStringLiteral("Bles")));
             ASSERT_TRUE(made.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        TStable *stable = importXmlStable(program, messages, file);
         ASSERT_EQ(program.reg().XmlStables().size(), 1);
-        TStable *stable = program.reg().XmlStables().first();
         ASSERT_TRUE(stable->LagreStallen());
         messages.records.clear();
 
         // The tree's double-click step on the stable's feed-list node opens its window.
         XmlStableRows *rows = program.reg().xmlRowsOf(stable);
         ASSERT_NE(rows, nullptr);
-        const QModelIndex node = form.tvAll->registerModel()->indexOf(rows);
-        ASSERT_TRUE(node.isValid());
-        form.tvAll->OpenNode(node);
-        QCoreApplication::processEvents();
-        QWidget *window = form.windowManager().windowOf(*rows);
+        QWidget *window = openXmlFeedListWindow(program, stable);
         ASSERT_NE(window, nullptr) << messages.texts().join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(window->objectName(), QStringLiteral("frmFeedListInfo"));
-        window->parentWidget()->showMaximized();
 
         // Weidehooi clicked in the feed tree, shown in the editor, its price typed and taken.
         auto *tree = control<QTreeWidget>(window, "tvFeeds");
@@ -1881,8 +1908,7 @@ TEST(MainRoadXmlFeedList, APriceTypedInTheEditorIsSavedAndFoundAfterAStart)
         ASSERT_TRUE(program.ok());
         ensureFeeds();
         messages.records.clear();
-        messages.fileNames = {storedFile};
-        program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        importXmlStable(program, messages, storedFile);
         ASSERT_EQ(program.reg().XmlStables().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
         const TFeedList &list = program.reg().XmlStables().first()->FeedList();
         EXPECT_DOUBLE_EQ(list.GetPrice(-811), 0.31);
@@ -1915,10 +1941,8 @@ void openImportedXmlHorse(RunningProgram &program, ScriptedMessages &messages, c
         stable.AddHorse(zwerver);
         ASSERT_TRUE(stable.Savetofile(file));
     }
-    messages.fileNames = {file};
-    form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
-    ASSERT_FALSE(program.reg().XmlStables().isEmpty());
-    out.stable = program.reg().XmlStables().last();
+    out.stable = importXmlStable(program, messages, file);
+    ASSERT_NE(out.stable, nullptr);
     out.horse = out.stable->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(out.horse, nullptr);
     messages.records.clear();
@@ -2207,10 +2231,8 @@ TEST(MainRoadXmlFeedDownload, ADownloadedAnalysisIsAnOwnFeedOfTheListAfterAStart
             made.AddHorse(new THorse(QStringLiteral("Vos")));
             ASSERT_TRUE(made.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        TStable *stable = importXmlStable(program, messages, file);
         ASSERT_EQ(program.reg().XmlStables().size(), 1);
-        TStable *stable = program.reg().XmlStables().first();
         ASSERT_TRUE(stable->LagreStallen());
         messages.records.clear();
 
@@ -2264,8 +2286,7 @@ TEST(MainRoadXmlFeedDownload, ADownloadedAnalysisIsAnOwnFeedOfTheListAfterAStart
         EXPECT_EQ(kept->FeedName(), QStringLiteral("Late Haylage"));
         EXPECT_EQ(kept->FeedSource(), TFeedSource::ownersource);
         messages.records.clear();
-        messages.fileNames = {storedFile};
-        program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        importXmlStable(program, messages, storedFile);
         ASSERT_EQ(program.reg().XmlStables().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(program.reg().XmlStables().first()->FeedList().HasFeed(number));
     }
@@ -2280,35 +2301,7 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
     DutchFreshRun run;
     ScriptedMessages &messages = run.messages;
     const auto ensureFeeds = [] {
-        TFeedCollection &collection = EnsureGlobalFeedCollection();
-        const struct {
-            int number;
-            const char *name;
-            TFeedType type;
-        } feeds[] = {{-821, "Weidehooi", TFeedType::hay}, {-822, "Sportbrok", TFeedType::concentrate}};
-        for (const auto &f : feeds)
-            if (!collection.HasFeed(f.number)) {
-                auto feed = std::make_shared<TFeed>();
-                feed->SetFeedName(QString::fromUtf8(f.name));
-                feed->SetFeedType(f.type);
-                feed->SetBrandName(QStringLiteral("Boer"));
-                feed->SetDryMatter(87);
-                feed->AddNutrient(QStringLiteral("Energy"),
-                                  TNutrient(QStringLiteral("Energy"), 8.6, TNutrientSource::nsAnalysed));
-                collection.AddFeed(f.number, feed);
-            }
-    };
-    const auto openListWindow = [](RunningProgram &program, TStable *stable) -> QWidget * {
-        XmlStableRows *rows = program.reg().xmlRowsOf(stable);
-        if (!rows)
-            return nullptr;
-        Tmainform &form = program.main();
-        form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(rows));
-        QCoreApplication::processEvents();
-        QWidget *window = form.windowManager().windowOf(*rows);
-        if (window)
-            window->parentWidget()->showMaximized();
-        return window;
+        ensureXmlWalkFeeds({{-821, "Weidehooi", TFeedType::hay}, {-822, "Sportbrok", TFeedType::concentrate}}, true);
     };
     const auto feedNames = [](QWidget *window) {
         QStringList names;
@@ -2321,7 +2314,6 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
     {
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
-        Tmainform &form = program.main();
         ensureFeeds();
         const QString file = testRoot() + QStringLiteral("/hoefslag.xml");
         {
@@ -2335,13 +2327,11 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
             made.AddHorse(bles);
             ASSERT_TRUE(made.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        TStable *stable = importXmlStable(program, messages, file);
         ASSERT_EQ(program.reg().XmlStables().size(), 1);
-        TStable *stable = program.reg().XmlStables().first();
         ASSERT_TRUE(stable->LagreStallen());
         messages.records.clear();
-        QWidget *window = openListWindow(program, stable);
+        QWidget *window = openXmlFeedListWindow(program, stable);
         ASSERT_NE(window, nullptr) << messages.texts().join(QLatin1Char('|')).toStdString();
 
         // The new-feed page: a feed without analysis, named, from the template Weidehooi.
@@ -2410,15 +2400,14 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
         EXPECT_EQ(GlobalFeedCollection()->GetFeed(ownNumber)->FeedSource(), TFeedSource::ownersource);
         ensureFeeds();
         messages.records.clear();
-        messages.fileNames = {storedFile};
-        program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        importXmlStable(program, messages, storedFile);
         ASSERT_EQ(program.reg().XmlStables().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
         TStable *stable = program.reg().XmlStables().first();
         EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(ownNumber), 0.27);
         EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(-821), 0.45);
         ASSERT_NE(stable->GetHorse(QStringLiteral("Bles")), nullptr);
         EXPECT_DOUBLE_EQ(stable->GetHorse(QStringLiteral("Bles"))->FeedList().GetPrice(-821), 0.45);
-        QWidget *window = openListWindow(program, stable);
+        QWidget *window = openXmlFeedListWindow(program, stable);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(feedNames(window).contains(QStringLiteral("Eigen hooi")));
     }

@@ -337,6 +337,20 @@ QWidget *withFirstAnalysisChosen(QWidget *window)
     return window;
 }
 
+// The XML feed-list window's new-feed page: a feed without analysis, named, with the
+// template choice open.
+QWidget *xmlNewFeedWithTemplateChoice(WindowWorld &w)
+{
+    QWidget *window = feedListInfoPage(w, "tsInfo");
+    if (!window)
+        return nullptr;
+    click(window, "btnNewFeed");
+    click(window, "btnCreateFeedWithMissingAnalysis");
+    control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
+    click(window, "btnFeedTemplate");
+    return window;
+}
+
 const Shot kShots[] = {
     {"Info_Child",
      [](WindowWorld &w) -> QWidget * {
@@ -905,38 +919,21 @@ const Shot kShots[] = {
                             }},
     // The XML feed-list window's new-feed page with its template choice open, and the new
     // feed made from a template in the feed editor.
-    {"frmFeedListInfo-tsNewFeed",
-     [](WindowWorld &w)
-         -> QWidget
-             * {
-                 QWidget *window = feedListInfoPage(w, "tsInfo");
-                 if (!window)
-                     return nullptr;
-                 click(window, "btnNewFeed");
-                 click(window, "btnCreateFeedWithMissingAnalysis");
-                 control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
-                 click(window, "btnFeedTemplate");
-                 return window;
-             }},
+    {"frmFeedListInfo-tsNewFeed", [](WindowWorld &w) -> QWidget * { return xmlNewFeedWithTemplateChoice(w); }},
     {"frmFeedListInfo-tsNewFeed-editor",
-     [](WindowWorld &w)
-         -> QWidget
-             * {
-                 QWidget *window = feedListInfoPage(w, "tsInfo");
-                 if (!window)
-                     return nullptr;
-                 click(window, "btnNewFeed");
-                 click(window, "btnCreateFeedWithMissingAnalysis");
-                 control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
-                 click(window, "btnFeedTemplate");
-                 auto *templates = control<QListWidget>(window, "lbselectfeed");
-                 if (templates->count() > 0) {
-                     templates->setCurrentRow(0);
-                     emit templates->itemClicked(templates->item(0));
-                 }
-                 click(window, "btnInfoReady");
-                 return window;
-             }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                QWidget *window = xmlNewFeedWithTemplateChoice(w);
+                                if (!window)
+                                    return nullptr;
+                                auto *templates = control<QListWidget>(window, "lbselectfeed");
+                                if (templates->count() > 0) {
+                                    templates->setCurrentRow(0);
+                                    emit templates->itemClicked(templates->item(0));
+                                }
+                                click(window, "btnInfoReady");
+                                return window;
+                            }},
     // Last: these make Blesen a foal and then an in-foal mare, which the pictures
     // above must not show.
     {"frmHorseInfo-tsHesteInformasjon-young",
