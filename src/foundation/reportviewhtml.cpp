@@ -23,10 +23,9 @@ const QRegularExpression &tableTag()
     return re;
 }
 
-QString attribute(const QString &tag, const QString &name)
+// The value of a tag's attribute (quoted or not); empty when the tag has none.
+QString attribute(const QRegularExpression &re, const QString &tag)
 {
-    const QRegularExpression re(QStringLiteral("\\s%1\\s*=\\s*(\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
-                                QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = re.match(tag);
     if (!m.hasMatch())
         return QString();
@@ -34,6 +33,25 @@ QString attribute(const QString &tag, const QString &name)
         if (m.capturedStart(group) >= 0)
             return m.captured(group).trimmed();
     return QString();
+}
+
+QRegularExpression attributePattern(const char *name)
+{
+    return QRegularExpression(
+        QStringLiteral("\\s%1\\s*=\\s*(\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(QLatin1String(name)),
+        QRegularExpression::CaseInsensitiveOption);
+}
+
+QString alignOf(const QString &tag)
+{
+    static const QRegularExpression re = attributePattern("align");
+    return attribute(re, tag).toLower();
+}
+
+QString widthOf(const QString &tag)
+{
+    static const QRegularExpression re = attributePattern("width");
+    return attribute(re, tag);
 }
 
 // The page's top-level tables, in order; a table left open runs to the end of the page.
@@ -51,8 +69,8 @@ QList<TopTable> topTables(const QString &html)
                 t.begin = m.capturedStart();
                 t.tagEnd = m.capturedEnd();
                 t.end = html.size();
-                t.align = attribute(m.captured(), QStringLiteral("align")).toLower();
-                t.width = attribute(m.captured(), QStringLiteral("width"));
+                t.align = alignOf(m.captured());
+                t.width = widthOf(m.captured());
                 tables.append(t);
             }
             ++depth;
@@ -111,6 +129,9 @@ QString outerRow(const QString &html, const TopTable &left, const TopTable &righ
 
 QString ReportViewHtml(const QString &html)
 {
+    // Most pages have no table aligned right: they come back without a closer look.
+    if (!html.contains(QLatin1String("right"), Qt::CaseInsensitive))
+        return html;
     const QList<TopTable> tables = topTables(html);
     QString shown;
     qsizetype done = 0;
