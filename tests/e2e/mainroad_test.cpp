@@ -61,6 +61,7 @@
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/xmlmodelio.h"
+#include "platform/knownfolders.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
 #include "shell/frmhavriondownload.h"
@@ -887,15 +888,40 @@ TEST(MainRoadRequirements, AnEditedRequirementSurvivesAQuitAndTheShippedListCome
 // A new user's first start shows the welcome window; a stable made from it, a horse, and a
 // user energy and protein setting put in force from the preferences dialog: the horse's
 // feed list and requirement follow the setting at once, and the setting, the converted
-// stable and the "do not show" choice survive a quit and a start.
-TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
+// stable and the "do not show" choice survive a quit and a start. In each locale the user's
+// setting is made for the locale's own line of the country list, and the requirement page
+// offers it beside the settings it offered before, the one in force among them.
+struct WelcomeLocale {
+    const char *locale;
+    const char *countryLine;  // the user's own line of the country list
+    int choicesBefore;        // the requirement page's choices before the user's setting
+};
+
+class MainRoadWelcome : public ::testing::TestWithParam<WelcomeLocale> {
+protected:
+    static QLocale locale() { return QLocale(QLatin1String(GetParam().locale)); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, MainRoadWelcome,
+                         ::testing::Values(WelcomeLocale{"nl_NL", "31 Netherlands", 1},
+                                           WelcomeLocale{"en_GB", "44 United Kingdom", 1},
+                                           // Language number 44, the settings of country 1 in force.
+                                           WelcomeLocale{"C", "1 Canada, USA", 2}),
+                         [](const ::testing::TestParamInfo<WelcomeLocale> &info) {
+                             return QString::fromLatin1(info.param.locale).remove(QLatin1Char('_')).toStdString();
+                         });
+
+TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
 {
-    DutchFreshRun run;
+    FreshRun run(locale());
+    // A first start seeds the data tree as well: the settings list an earlier run of this
+    // test program stored there (with its own "Mijn stal MJ") is not the shipped one.
+    QDir(dataFolderPath()).removeRecursively();
     ScriptedMessages &messages = run.messages;
     QString stableName;
     TEnergyUnit newUnit = TEnergyUnit::MJ;
     {
-        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
         TfrmWelcome_Child *welcome = form.welcomeWindow();
@@ -924,6 +950,7 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         const double energyBefore = horse->Behov->GetAnalyse(0);
         ASSERT_GT(energyBefore, 0.0);
         const TEnergiRec before = GlobalEPObject()->EnergiRec();
+        const QString inForce = GlobalEPObject()->Navn();
         newUnit = before.EnergiEnhet == TEnergyUnit::MJ ? TEnergyUnit::MCal : TEnergyUnit::MJ;
 
         // The preferences dialog: a user setting of the other unit, stored in the list file...
@@ -935,7 +962,9 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         name->clear();
         QTest::keyClicks(name, QStringLiteral("Mijn stal MJ"));
         auto *country = control<QComboBox>(&prefs, "cbCountry");
-        country->setCurrentIndex(country->findText(QStringLiteral("31 Netherlands")));
+        const int ownLine = country->findText(QLatin1String(GetParam().countryLine));
+        ASSERT_GE(ownLine, 0);
+        country->setCurrentIndex(ownLine);
         control<QComboBox>(&prefs, "cbRequirementCalc")->setCurrentIndex(int(before.EnergiBeregning));
         control<QComboBox>(&prefs, "cbEnergyType")->setCurrentIndex(int(before.EnergiBasis));
         control<QComboBox>(&prefs, "cbEnergyUnit")->setCurrentIndex(int(newUnit));
@@ -945,9 +974,15 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         click(&prefs, "btnClose");
         form.miRequirementCalculation->trigger();
         auto *systems = control<TRadioGroup>(&prefs, "rgEPObjects");
-        ASSERT_EQ(systems->count(), 2);
+        ASSERT_EQ(systems->count(), GetParam().choicesBefore + 1);
+        // The setting in force is selected; the user's own is the list's last.
+        ASSERT_GE(systems->itemIndex(), 0);
+        EXPECT_TRUE(systems->button(systems->itemIndex())->text().startsWith(inForce + QStringLiteral(": ")));
+        const int own = systems->count() - 1;
+        ASSERT_NE(systems->itemIndex(), own);
+        ASSERT_TRUE(systems->button(own)->text().startsWith(QStringLiteral("Mijn stal MJ: ")));
         messages.answers = {UserMessages::Answer::Yes};
-        systems->button(1 - systems->itemIndex())->click();
+        systems->button(own)->click();
         ASSERT_EQ(GlobalEPObject()->Navn(), QStringLiteral("Mijn stal MJ"));
 
         // The horse's list follows, and its requirement is the same energy in the new unit.
@@ -963,7 +998,7 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         click(welcome, "btnClose");
     }
     {
-        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram again(locale());
         ASSERT_TRUE(again.ok());
         EXPECT_EQ(again.main().welcomeWindow(), nullptr);
         ASSERT_NE(GlobalEPObject(), nullptr);

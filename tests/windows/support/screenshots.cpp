@@ -42,6 +42,7 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "widgets/imagelist.h"
+#include "widgets/mdichildwindow.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/dlgbilde_hest.h"
@@ -976,9 +977,40 @@ struct OnlineKept {
     ~OnlineKept() { shellState().online = online; }
 };
 
+// The windows a picture opens in the main window close after it (without the close
+// question: the pictures save nothing), so the next picture starts without them; hiding the
+// main window after its picture left them open in it.
+class MdiWindowsKept {
+public:
+    explicit MdiWindowsKept(Tmainform &main) : m_main(main)
+    {
+        for (QMdiSubWindow *sub : main.mdiArea()->subWindowList())
+            m_before.append(sub);
+    }
+    ~MdiWindowsKept()
+    {
+        for (QMdiSubWindow *sub : m_main.mdiArea()->subWindowList()) {
+            if (m_before.contains(sub))
+                continue;
+            if (auto *child = qobject_cast<MdiChildWindow *>(sub->widget()))
+                child->closeUnasked();
+            else
+                sub->close();
+        }
+        runDeferredDeletes();
+    }
+    MdiWindowsKept(const MdiWindowsKept &) = delete;
+    MdiWindowsKept &operator=(const MdiWindowsKept &) = delete;
+
+private:
+    Tmainform &m_main;
+    QList<QPointer<QMdiSubWindow>> m_before;
+};
+
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
 {
     const OnlineKept online;
+    const MdiWindowsKept windows(world.mainWindow());
     QWidget *w = shot.open(world);
     if (!w) {
         fprintf(stderr, "%s: nothing opened\n", shot.name);
