@@ -33,6 +33,7 @@
 #include "platform/httpclient.h"
 #include "platform/inifile.h"
 #include "register/modelregister.h"
+#include "register/proxysettingsstart.h"
 #include "register/registertexts.h"
 #include "register/startloading.h"
 
@@ -370,8 +371,10 @@ void ProgramStart::loadBrands()
 {
     TBrands &brands = GlobalBrands();
     brands.SetTempDirectory(preferences().TempDirectory());
-    if (QFileInfo(brands.CollFilePath()).isFile())
-        brands.LoadFromXMLFile();
+    if (!QFileInfo(brands.CollFilePath()).isFile())
+        return;
+    if (const Outcome read = brands.LoadFromXMLFile(); !read)
+        userMessages().error(read.error());
 }
 
 void ProgramStart::probe()
@@ -485,7 +488,11 @@ void ProgramStart::checkVersion()
     m_window.SetNewVersionLabel(NewVersionCaption(state.serverVersionText), state.newVersion);
 }
 
-void ProgramStart::refreshBrands() { GlobalBrands().RefreshFromVendrel(m_http); }
+void ProgramStart::refreshBrands()
+{
+    if (const Outcome refreshed = GlobalBrands().RefreshFromVendrel(m_http); !refreshed && !refreshed.error().isEmpty())
+        userMessages().error(refreshed.error());
+}
 
 void ProgramStart::SetGuarantyFeedListName()
 {
