@@ -17,6 +17,7 @@
 #include "horses/forvalg.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "widgets/radiogroup.h"
 #include "widgets/spinbuttons.h"
@@ -205,6 +206,23 @@ TEST_F(HorseFeedPagesTest, OtherListDeselectKeepsTheHorseFeedStableListRemovesIt
     click(&page, "btnSelectOtherFeedlist");
     ASSERT_TRUE(control<QComboBox>(&page, "cbFremmedliste")->isVisible());
     EXPECT_EQ(control<QComboBox>(&page, "cbFremmedliste")->itemText(0), world().feedList->ForlisteNavn());
+}
+
+TEST_F(HorseFeedPagesTest, AHorseFeedMissingFromTheStableListIsToldOnDoubleClick)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    TFor *elsewhere = world().stall->ForListe()->Liste().first()->Autokopier(horse->ForListe());
+    elsewhere->SetFornavn(QStringLiteral("Elders gekocht"));
+    horse->ForListe()->Add(elsewhere);
+    HorseFeedChoicePage page(*horse, world().stall, [this] { return otherLists(); });
+    page.show();
+    page.prepare();
+    auto *list = control<QListWidget>(&page, "lbHestensForliste");
+    const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Elders gekocht"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    messages().records.clear();
+    emit list->itemDoubleClicked(found.first());
+    EXPECT_EQ(messages().texts(), QStringList{horsetexts::NietOpStallijst});
 }
 
 TEST_F(HorseFeedPagesTest, PastureBoxHoursAndAbundanceGoIntoTheHorse)
