@@ -225,6 +225,26 @@ TEST_F(HorseFeedPagesTest, AHorseFeedMissingFromTheStableListIsToldOnDoubleClick
     EXPECT_EQ(messages().texts(), QStringList{horsetexts::NietOpStallijst});
 }
 
+TEST_F(HorseFeedPagesTest, TheSourceGivesAStableFeedsPageOrTheReasonAndShowsNothing)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    const QString onTheList = world().stall->ForListe()->Liste().first()->Fornavn();
+    messages().records.clear();
+    const THestFeedingSource source(*horse, world().stall);
+    const Result<QString> page = source.stableFeedReport(onTheList);
+    ASSERT_TRUE(page) << page.error().toStdString();
+    EXPECT_FALSE(page.value().isEmpty());
+    const Result<QString> absent = source.stableFeedReport(QStringLiteral("Elders gekocht"));
+    EXPECT_FALSE(absent);
+    EXPECT_EQ(absent.error(), horsetexts::NietOpStallijst);
+    // Without a stable there is nothing to tell.
+    const THestFeedingSource alone(*horse, nullptr);
+    const Result<QString> none = alone.stableFeedReport(onTheList);
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(none.error().isEmpty());
+    EXPECT_TRUE(messages().records.empty());
+}
+
 TEST_F(HorseFeedPagesTest, PastureBoxHoursAndAbundanceGoIntoTheHorse)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
