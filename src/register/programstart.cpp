@@ -455,8 +455,10 @@ void ProgramStart::InitializeOpenSourceHandling()
             if (const Outcome saved = SaveTextAsUTF8(index, QString::fromUtf8(reply.body)); !saved)
                 userMessages().warning(saved.error());
     }
-    if (QFileInfo(index).isFile())
-        m_controller.LoadFromLocalFile(index);
+    if (QFileInfo(index).isFile()) {
+        if (const Outcome read = m_controller.LoadFromLocalFile(index); !read)
+            userMessages().warning(read.error());
+    }
     state.openSourceAvailable = m_controller.IsOpenSourceAvailable(country);
     if (state.openSourceAvailable &&
         !QFileInfo(prefs.FeedsDirectory() + TOpenSourceController::OpenSourceFeedListFileName(country)).isFile())
