@@ -68,6 +68,7 @@
 #include "windows/horse/horseoptimiserpage.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/requirements/frmuttr_child.h"
 #include "windows/settings/frmglobalconfig.h"
@@ -966,6 +967,23 @@ const Shot kShots[] = {
                                     name->setText(QStringLiteral("Rustige draf"));
                                 if (auto *add = window->findChild<QPushButton *>(QStringLiteral("btnAddSession")))
                                     add->click();
+                                return window;
+                            }},
+    // The XML horse's control-data window over Zwerver, a new name typed.
+    {"frmViewHorseControl",
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TStable *stable = importXmlStable(w);
+                                THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+                                if (!horse)
+                                    return nullptr;
+                                w.mainWindow().show();
+                                horse->ShowViewControlData();
+                                auto *window = w.mainWindow().windowManager().windowOf<TfrmViewHorseControl>(
+                                    *horse, WindowKind::ControlData);
+                                if (auto *name = window ? window->findChild<QLineEdit *>(QStringLiteral("edHorseName"))
+                                                        : nullptr)
+                                    name->setText(QStringLiteral("Zwerver II"));
                                 return window;
                             }},
 };
