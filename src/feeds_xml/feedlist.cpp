@@ -16,7 +16,6 @@
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 
 namespace havrion {
 namespace {
@@ -489,6 +488,6 @@ int TFeedList::CheckSumNow() const
     return ChecksumOfBytes(lines.join(QStringLiteral("\r\n")).toUtf8());
 }
 
-void TFeedList::OpprettfrmFeedCalc_Child() { userMessages().information(feedxmltexts::MixWindowNotice); }
+Outcome TFeedList::OpprettfrmFeedCalc_Child() { return Fail(feedxmltexts::MixWindowNotice); }
 
 }  // namespace havrion
