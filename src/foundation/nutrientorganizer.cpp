@@ -169,29 +169,29 @@ void TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const VocabularyNode &se
     }
 }
 
-void TNutrientInfo::LoadNutrientElementsFromXMLFile(const QString &fileName)
+Outcome TNutrientInfo::LoadNutrientElementsFromXMLFile(const QString &fileName)
 {
     VocabularyNode root;
     QString reason;
     const bool read = readDocument(fileName, root, reason);
     if (!read || root.name != QStringLiteral("NutrientInfo") ||
         root.firstChild(QStringLiteral("NutrientElement")).isNull()) {
-        notValid(fileName, QStringLiteral("NutrientElement"), reason);
-        return;
+        return Fail(notValid(fileName, QStringLiteral("NutrientElement"), reason));
     }
     LoadNutrientElementsFromXMLNode(root);
+    return Outcome();
 }
 
-void TNutrientInfo::LoadCountryNutrientNamesFromXMLFile(const QString &fileName)
+Outcome TNutrientInfo::LoadCountryNutrientNamesFromXMLFile(const QString &fileName)
 {
     VocabularyNode root;
     QString reason;
     const bool read = readDocument(fileName, root, reason);
     if (!read || root.name != QStringLiteral("NutrientNames")) {
-        notValid(fileName, QStringLiteral("NutrientNames"), reason);
-        return;
+        return Fail(notValid(fileName, QStringLiteral("NutrientNames"), reason));
     }
     LoadCountryNutrientNamesFromXMLNode(root);
+    return Outcome();
 }
 
 int TNutrientInfo::drawFreeKey() const

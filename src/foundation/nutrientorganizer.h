@@ -60,9 +60,10 @@ public:
 
     void LoadNutrientElementsFromXMLNode(const VocabularyNode &section);
     void LoadCountryNutrientNamesFromXMLNode(const VocabularyNode &section);
-    // Stand-alone files holding only one section as their root; a wrong file gives a message.
-    void LoadNutrientElementsFromXMLFile(const QString &fileName);
-    void LoadCountryNutrientNamesFromXMLFile(const QString &fileName);
+    // Stand-alone files holding only one section as their root; a wrong file fails with
+    // "<file>: Not valid <kind>-file" and reads nothing. Shows nothing.
+    Outcome LoadNutrientElementsFromXMLFile(const QString &fileName);
+    Outcome LoadCountryNutrientNamesFromXMLFile(const QString &fileName);
 
     // Stores the element under key and gives it a free identifier drawn at random. When the
     // key space is full the element is not stored and LookupError is thrown.

@@ -409,7 +409,16 @@ void ProgramStart::refreshNutrientOrganizer()
         }
     }
     GlobalNutrientOrganizer().Clear();  // a fresh load, never on top of an earlier one
-    LoadNutrientOrganizerAtStart(GlobalNutrientOrganizer(), resources, preferences().GSpraakNr);
+    const Result<QStringList> loaded =
+        LoadNutrientOrganizerAtStart(GlobalNutrientOrganizer(), resources, preferences().GSpraakNr);
+    if (!loaded) {
+        if (!loaded.error().isEmpty())
+            userMessages().error(loaded.error());
+    } else {
+        // The sections the file lacks, each told as the reader found it.
+        for (const QString &missing : *loaded)
+            userMessages().warning(missing);
+    }
 }
 
 bool ProgramStart::withinBudget()

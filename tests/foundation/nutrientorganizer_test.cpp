@@ -283,21 +283,23 @@ TEST(NutrientOrganizer, StandAloneSectionFiles)
     const QString elements = writeFile(QStringLiteral("elements.xml"),
                                        "<NutrientInfo><NutrientElement Name=\"Fat\" Unit=\"g\" Decimals=\"1\"/>"
                                        "</NutrientInfo>");
-    info.LoadNutrientElementsFromXMLFile(elements);
+    EXPECT_TRUE(info.LoadNutrientElementsFromXMLFile(elements));
     EXPECT_TRUE(info.HasNutrientelement(QStringLiteral("Fat")));
     const QString names = writeFile(QStringLiteral("names.xml"),
                                     "<NutrientNames><Country CountryCode=\"31\"><Name Global=\"Fat\" Value=\"Vet\"/>"
                                     "</Country></NutrientNames>");
-    info.LoadCountryNutrientNamesFromXMLFile(names);
+    EXPECT_TRUE(info.LoadCountryNutrientNamesFromXMLFile(names));
     info.SetActiveCountry(31);
     EXPECT_EQ(info.GetDisplayName(QStringLiteral("Fat")), QStringLiteral("Vet"));
-    EXPECT_TRUE(messages.records.empty());
 
+    // A file of the wrong kind gives its reason and shows nothing.
     const QString empty = writeFile(QStringLiteral("noelements.xml"), "<NutrientInfo/>");
-    info.LoadNutrientElementsFromXMLFile(empty);
-    info.LoadCountryNutrientNamesFromXMLFile(elements);
-    EXPECT_EQ(messages.texts(), (QStringList{empty + QStringLiteral(": Not valid NutrientElement-file"),
-                                             elements + QStringLiteral(": Not valid NutrientNames-file")}));
+    const Outcome noElements = info.LoadNutrientElementsFromXMLFile(empty);
+    const Outcome wrongNames = info.LoadCountryNutrientNamesFromXMLFile(elements);
+    EXPECT_EQ(noElements.error(), empty + QStringLiteral(": Not valid NutrientElement-file"));
+    EXPECT_EQ(wrongNames.error(), elements + QStringLiteral(": Not valid NutrientNames-file"));
+    EXPECT_EQ(info.GetDisplayName(QStringLiteral("Fat")), QStringLiteral("Vet"));
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST(NutrientOrganizer, KeyDrawingStopsWhenTheKeySpaceIsFull)
