@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "foundation/leanframedtables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/reportviewhtml.h"
@@ -25,28 +26,6 @@ namespace {
 
 const char *const kReportFilter = "HTML|*.htm;*.html";
 
-// The browser of the view: a report page is shown in the view's form (side-by-side tables
-// in one row), the file itself stays as it was written.
-class ReportBrowser : public QTextBrowser {
-public:
-    using QTextBrowser::QTextBrowser;
-
-    QVariant loadResource(int type, const QUrl &name) override
-    {
-        QVariant data = QTextBrowser::loadResource(type, name);
-        if (type != QTextDocument::HtmlResource || data.userType() != QMetaType::QByteArray)
-            return data;
-        // Decoded as the browser decodes a page it is given as bytes.
-        const QByteArray bytes = data.toByteArray();
-        QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-        if (!decoder.isValid())
-            decoder = QStringDecoder(QStringDecoder::Utf8);
-        const QString html = decoder(bytes);
-        const QString shown = ReportViewHtml(html);
-        return shown == html ? data : QVariant(shown);
-    }
-};
-
 QString readPageFile(const QString &path)
 {
     QFile file(path);
@@ -58,11 +37,72 @@ QString readPageFile(const QString &path)
 
 }  // namespace
 
+// The view's browser: a report file is read as the page the viewer lays out quickest (the
+// same picture, see LeanFramedTables), with a left and a right table side by side in one
+// row as a web browser floats them (ReportViewHtml); the bytes of the page and of the local pictures it
+// loaded are kept, so that a page shown again unchanged is not laid out again.
+class TReportBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile() || (type != QTextDocument::HtmlResource && type != QTextDocument::ImageResource))
+            return QTextBrowser::loadResource(type, name);
+        QFile file(url.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return QTextBrowser::loadResource(type, name);
+        const QByteArray bytes = file.readAll();
+        if (type == QTextDocument::ImageResource) {
+            m_pictures.append({file.fileName(), bytes});
+            return bytes;
+        }
+        m_page = url;
+        m_pageBytes = bytes;
+        m_pictures.clear();
+        // Decoded as the browser decodes a page: by its declared character set, else UTF-8.
+        QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+        if (!decoder.isValid())
+            decoder = QStringDecoder(QStringDecoder::Utf8);
+        return LeanFramedTables(ReportViewHtml(decoder.decode(bytes)));
+    }
+
+    // After a page was shown: what the document now holds is that page.
+    void pageShown() { m_revision = document()->revision(); }
+
+    // True when the browser shows url from its file and neither the file nor a local
+    // picture it loaded has changed since.
+    bool showsUnchanged(const QUrl &url) const
+    {
+        if (m_page.isEmpty() || url != m_page || source() != url || document()->revision() != m_revision)
+            return false;
+        if (!sameBytes(url.toLocalFile(), m_pageBytes))
+            return false;
+        for (const auto &[path, bytes] : m_pictures)
+            if (!sameBytes(path, bytes))
+                return false;
+        return true;
+    }
+
+private:
+    static bool sameBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes;
+    }
+
+    QUrl m_page;
+    QByteArray m_pageBytes;
+    QList<std::pair<QString, QByteArray>> m_pictures;
+    int m_revision = -1;
+};
+
 QString TReportView::printCaption() { return QStringLiteral("Print"); }
 QString TReportView::copyCaption() { return QStringLiteral("Kopieer"); }
 QString TReportView::storeCaption() { return QStringLiteral("Opslaan"); }
 
-TReportView::TReportView(QWidget *parent, bool buttons) : QWidget(parent), m_browser(new ReportBrowser(this))
+TReportView::TReportView(QWidget *parent, bool buttons) : QWidget(parent), m_browser(new TReportBrowser(this))
 {
     setObjectName(QStringLiteral("reportView"));
     m_browser->setObjectName(QStringLiteral("browser"));
@@ -124,6 +164,9 @@ bool TReportView::showFile(const QString &path)
     // A report is mostly longer than the view: laid out with its scroll bar from the start,
     // it is laid out once, not once more when the scroll bar appears and narrows the page.
     // A page that fits is laid out again without it when the bar goes.
+    // The page on view, unchanged in its file and pictures, stays as it is laid out.
+    if (static_cast<TReportBrowser *>(m_browser)->showsUnchanged(url))
+        return true;
     const Qt::ScrollBarPolicy policy = m_browser->verticalScrollBarPolicy();
     const bool barFirst = policy == Qt::ScrollBarAsNeeded && m_browser->isVisible();
     if (barFirst)
@@ -136,6 +179,7 @@ bool TReportView::showFile(const QString &path)
         m_browser->setSource(url, QTextDocument::HtmlResource);
     if (barFirst)
         m_browser->setVerticalScrollBarPolicy(policy);
+    static_cast<TReportBrowser *>(m_browser)->pageShown();
     return true;
 }
 

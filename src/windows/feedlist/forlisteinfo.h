@@ -171,7 +171,10 @@ private:
     void connectTree();
     void connectEditor();
     void setupGrids();
-    void leaveEditor();
+    // Back to the information page. With the list unchanged by the editor its ticks are put
+    // back as they were before the editor opened; else a list not fed to a horse loses them.
+    void leaveEditor(bool listUnchanged);
+    void keepTicksBeforeEditor();
     void saveSnapshot();
     void showPage(QWidget *page);
 
@@ -186,6 +189,7 @@ private:
     QWidget *m_bestiller = nullptr;  // tsInfo, tsNewFeed or nullptr
     bool m_fullEditing = false;
     bool m_regnOm = true;
+    QList<QPair<QPointer<TFor>, bool>> m_ticksBeforeEditor;  // each feed and its tick
     QList<int> m_rows;
     AnalysisGridModel *m_analysisModel = nullptr;
     AnalysisGridModel *m_extraModel = nullptr;

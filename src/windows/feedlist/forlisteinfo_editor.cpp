@@ -274,6 +274,7 @@ void TForListeInfo::openFeedInEditor(TFor *feed)
     m_vistFor = feed;
     m_editFor.reset(feed->Autokopier(nullptr));
     m_bestiller = ui->tsInfo;
+    keepTicksBeforeEditor();
     feed->SetValgt(true);
     UpdatePageVisibility();
     showPage(ui->tsFeedEdit);
@@ -285,6 +286,7 @@ void TForListeInfo::openNewFeedInEditor(std::unique_ptr<TFor> feed)
     m_vistFor = nullptr;
     m_editFor = std::move(feed);
     m_bestiller = ui->tsNewFeed;
+    keepTicksBeforeEditor();
     UpdatePageVisibility();
     showPage(ui->tsFeedEdit);
     FeedToControls();
@@ -390,11 +392,27 @@ void TForListeInfo::ControlsToFeed()
     }
 }
 
-void TForListeInfo::leaveEditor()
+void TForListeInfo::keepTicksBeforeEditor()
+{
+    m_ticksBeforeEditor.clear();
+    if (m_list)
+        for (TFor *feed : m_list->Liste())
+            m_ticksBeforeEditor.append({feed, feed->Valgt()});
+}
+
+void TForListeInfo::leaveEditor(bool listUnchanged)
 {
     m_bestiller = nullptr;
-    if (m_list && ForListeEierAv(*m_list) != ForListeEier::Horse)
+    // Opening the editor ticked its feed: an OK that stored nothing, or a Cancel, leaves
+    // the list as it was, ticks included, so that no close question comes for nothing.
+    if (m_list && listUnchanged) {
+        for (const auto &[feed, ticked] : std::as_const(m_ticksBeforeEditor))
+            if (feed && m_list->Liste().contains(feed.data()))
+                feed->SetValgt(ticked);
+    } else if (m_list && ForListeEierAv(*m_list) != ForListeEier::Horse) {
         m_list->SlettValg();
+    }
+    m_ticksBeforeEditor.clear();
     UpdatePageVisibility();
     showPage(ui->tsInfo);
 }
@@ -425,7 +443,7 @@ void TForListeInfo::btnOKFeedEditorClick()
     ShowListInfo();
     // The tree's items may name a feed the list no longer holds.
     Generate_tvFeeds();
-    leaveEditor();
+    leaveEditor(result != FeedStoreResult::Stored);
 }
 
 void TForListeInfo::btnCancelFeedEditorClick()
@@ -441,7 +459,7 @@ void TForListeInfo::btnCancelFeedEditorClick()
     }
     m_editFor.reset();
     m_vistFor = nullptr;
-    leaveEditor();
+    leaveEditor(true);
 }
 
 void TForListeInfo::btnPrintFeedClick()

@@ -186,8 +186,8 @@ void THorseNutrientGraphicsPage::showHelpPage(const QString &html)
         return;
     ui->paNutrientInfo->show();
     ui->wbNutrientInfo->browser()->clearHistory();
+    // Read once: the view reads a page written again under the name it shows.
     ui->wbNutrientInfo->showFile(written.path);
-    ui->wbNutrientInfo->browser()->reload();
 }
 
 void THorseNutrientGraphicsPage::showRationGraphic()

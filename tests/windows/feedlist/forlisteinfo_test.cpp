@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "feeds/forlistecommands.h"
+#include "feeds/forlistestart.h"
 #include "foundation/preferences.h"
 #include "register/modelregister.h"
 #include "widgets/clicklabel.h"
@@ -674,6 +675,63 @@ INSTANTIATE_TEST_SUITE_P(Edits, ForListeInfoCloseQuestion,
                                            CloseCase{"FeedTicked", WindowEdit::Tick, true},
                                            CloseCase{"FeedTickedAndUnticked", WindowEdit::TickBack, false}),
                          [](const ::testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+
+// OK in the feed editor with nothing changed leaves the list as it was: its checksum and
+// its file stay, and closing the window asks nothing. Each feed of the list as the program
+// reads it from its file, its analysis shown per kg as fed.
+struct UnchangedOkCase {
+    const char *name;
+    const char *feed;
+};
+
+class ForListeInfoUnchangedOk : public ForListeInfoTest, public ::testing::WithParamInterface<UnchangedOkCase> {};
+
+TEST_P(ForListeInfoUnchangedOk, ChangesNothingAndTheCloseAsksNothing)
+{
+    TForListeInfo *w = open(loose());
+    const int checkSum = loose().CheckSum();
+    const QString feed = QString::fromLatin1(GetParam().feed);
+    const TFor *before = loose().FinnForNodeFraNavn(feed);
+    ASSERT_NE(before, nullptr);
+    const QString stored = before->TforAsTFeedXML(false);
+    openFeed(w, feed);
+    ASSERT_TRUE(test::showsFeedEditor(w));
+    test::click(w, "btnOKFeedEditor");
+    EXPECT_FALSE(test::showsFeedEditor(w));
+    const TFor *after = loose().FinnForNodeFraNavn(feed);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->TforAsTFeedXML(false), stored);
+    EXPECT_EQ(loose().CheckSum(), checkSum);
+    EXPECT_FALSE(ForListeChangedSinceStart(loose()));
+    messages().answers = {Answer::Cancel};
+    EXPECT_TRUE(closeWindow(w));
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, ForListeInfoUnchangedOk,
+                         ::testing::Values(UnchangedOkCase{"Hay", "Weidehooi"}, UnchangedOkCase{"Oats", "Haver"},
+                                           UnchangedOkCase{"Minerals", "Mineralenmix"}),
+                         [](const ::testing::TestParamInfo<UnchangedOkCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// After an OK with nothing changed a real change in the editor is still asked about.
+TEST_F(ForListeInfoTest, ARealEditAfterAnUnchangedOkIsStillAskedAbout)
+{
+    TForListeInfo *w = open(loose());
+    openFeed(w, QStringLiteral("Haver"));
+    test::click(w, "btnOKFeedEditor");
+    ASSERT_FALSE(ForListeChangedSinceStart(loose()));
+    openFeed(w, QStringLiteral("Haver"));
+    auto *price = test::control<QDoubleSpinBox>(w, "PrisFelt");
+    price->setValue(price->value() + 1.25);
+    test::click(w, "btnOKFeedEditor");
+    EXPECT_TRUE(ForListeChangedSinceStart(loose()));
+    messages().answers = {Answer::Cancel};
+    EXPECT_FALSE(closeWindow(w));
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("Winterrantsoen: Opslaan bijgewerkte informatie?")});
+}
 
 // A save from the window's menu is the new start: changes after it are asked about, an
 // edit back to what was saved is not.
