@@ -21,7 +21,9 @@ void HttpClient::prepareNetwork()
 {
     if (m_network || m_library || m_preparing.joinable())
         return;
-    m_preparing = std::thread([] { static_cast<void>(HttpNetworkLibrary()); });
+    // The folders are found here: Qt's program path may only be asked for on this thread.
+    m_preparing =
+        std::thread([folders = HttpNetworkLibraryFolders()] { static_cast<void>(HttpNetworkLibrary(folders)); });
 }
 
 HttpNetwork *HttpClient::network(QString *why)

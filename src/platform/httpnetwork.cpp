@@ -53,10 +53,12 @@ HttpNetworkLoad LoadHttpNetwork(const QStringList &folders)
     return load;
 }
 
-const HttpNetworkLoad &HttpNetworkLibrary()
+const HttpNetworkLoad &HttpNetworkLibrary(const QStringList &folders)
 {
-    static const HttpNetworkLoad library = LoadHttpNetwork(HttpNetworkLibraryFolders());
+    static const HttpNetworkLoad library = LoadHttpNetwork(folders);
     return library;
 }
+
+const HttpNetworkLoad &HttpNetworkLibrary() { return HttpNetworkLibrary(HttpNetworkLibraryFolders()); }
 
 }  // namespace havrion

@@ -91,9 +91,11 @@ struct HttpNetworkLoad {
 // loads anew.
 HttpNetworkLoad LoadHttpNetwork(const QStringList &folders);
 
-// The library from the program's folders, loaded on the first call (from any thread);
-// later calls give the same answer.
+// The library from the program's folders, loaded on the first call; later calls give the
+// same answer. Only the application's thread may ask for the program's folders (Qt keeps
+// the program's path unguarded): another thread passes the folders it was given.
 const HttpNetworkLoad &HttpNetworkLibrary();
+const HttpNetworkLoad &HttpNetworkLibrary(const QStringList &folders);
 
 }  // namespace havrion
 
