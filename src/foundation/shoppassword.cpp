@@ -1,7 +1,7 @@
 #include "foundation/shoppassword.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 #include "foundation/preferences.h"
@@ -12,8 +12,32 @@ QByteArray DeriveShopPasswordKey(const QString &password, const QByteArray &salt
 {
     if (rounds < 1)
         return {};
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds,
-                                              ShopPasswordKeyBytes);
+    // PBKDF2 (RFC 8018) with HMAC-SHA-256, written out over Qt Core's HMAC so that the core
+    // needs no network library for it: each block is the XOR of the rounds' MACs, the
+    // first over the salt and the block's number (four bytes, big-endian), each further one
+    // over the MAC before it.
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password.toUtf8());
+    QByteArray key;
+    for (quint32 block = 1; key.size() < ShopPasswordKeyBytes; ++block) {
+        const char number[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+        mac.reset();
+        mac.addData(salt);
+        mac.addData(number, sizeof number);
+        QByteArray u = mac.result();
+        QByteArray sum = u;
+        char *out = sum.data();
+        for (int round = 1; round < rounds; ++round) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            const char *in = u.constData();
+            for (qsizetype i = 0; i < sum.size(); ++i)
+                out[i] = char(out[i] ^ in[i]);
+        }
+        key += sum;
+    }
+    key.truncate(ShopPasswordKeyBytes);
+    return key;
 }
 
 bool SameBytesInConstantTime(const QByteArray &a, const QByteArray &b)

@@ -1,26 +1,46 @@
 #include "platform/httpclient.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
 namespace havrion {
 
-HttpClient::HttpClient(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
+HttpClient::HttpClient(QObject *parent) : QObject(parent) {}
+
+HttpClient::HttpClient(const HttpNetworkLoad &library, QObject *parent) : QObject(parent), m_library(&library) {}
+
+HttpClient::~HttpClient()
 {
-    // No proxy unless the settings name one; never pick one up from the environment.
-    m_manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    if (m_preparing.joinable())
+        m_preparing.join();
 }
 
-HttpClient::~HttpClient() = default;
+void HttpClient::prepareNetwork()
+{
+    if (m_network || m_library || m_preparing.joinable())
+        return;
+    // The folders are found here: Qt's program path may only be asked for on this thread.
+    m_preparing =
+        std::thread([folders = HttpNetworkLibraryFolders()] { static_cast<void>(HttpNetworkLibrary(folders)); });
+}
+
+HttpNetwork *HttpClient::network(QString *why)
+{
+    if (m_preparing.joinable())
+        m_preparing.join();
+    if (!m_network) {
+        const HttpNetworkLoad &library = m_library ? *m_library : HttpNetworkLibrary();
+        if (!library.maker) {
+            *why = library.error;
+            return nullptr;
+        }
+        m_network.reset(library.maker->newNetwork());
+        m_network->setProxy(m_proxy);
+    }
+    return m_network.get();
+}
 
 void HttpClient::setTimeout(int milliseconds)
 {
@@ -52,20 +72,16 @@ qint64 HttpClient::replyLimit(HttpReplyKind kind) const { return m_limits[int(ki
 void HttpClient::setProxy(const HttpProxySettings &proxy)
 {
     m_proxy = proxy;
-    if (proxy.server.trimmed().isEmpty()) {
-        m_manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        return;
-    }
-    const quint16 port = proxy.port > 0 && proxy.port <= 65535 ? quint16(proxy.port) : quint16(0);
-    m_manager->setProxy(
-        QNetworkProxy(QNetworkProxy::HttpProxy, proxy.server.trimmed(), port, proxy.userName, proxy.password));
+    if (m_network)
+        m_network->setProxy(proxy);
 }
 
 HttpReply HttpClient::get(const QString &url, HttpReplyKind kind)
 {
-    return run(url, kind, [this](const QNetworkRequest &request) { return m_manager->get(request); });
+    HttpExchange exchange;
+    exchange.url = url;
+    return run(std::move(exchange), kind);
 }
-
 namespace {
 
 // A quoted string of a header parameter. A line break would end the header (and let a
@@ -104,28 +120,25 @@ QByteArray HttpClient::formDisposition(const HttpFormField &field)
 
 HttpReply HttpClient::postForm(const QString &url, const QList<HttpFormField> &fields, HttpReplyKind kind)
 {
-    return run(url, kind, [this, &fields](const QNetworkRequest &request) {
-        auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (const HttpFormField &field : fields) {
-            QHttpPart part;
-            if (!field.fileName.isEmpty())
-                part.setHeader(QNetworkRequest::ContentTypeHeader, field.contentType.isEmpty()
-                                                                       ? QByteArray("application/octet-stream")
-                                                                       : field.contentType);
-            part.setRawHeader("Content-Disposition", formDisposition(field));
-            part.setBody(field.value);
-            multi->append(part);
-        }
-        QNetworkReply *reply = m_manager->post(request, multi);
-        multi->setParent(reply);
-        return reply;
-    });
+    HttpExchange exchange;
+    exchange.url = url;
+    exchange.post = true;
+    exchange.parts.reserve(fields.size());
+    for (const HttpFormField &field : fields) {
+        HttpWirePart part;
+        if (!field.fileName.isEmpty())
+            part.contentType = field.contentType.isEmpty() ? QByteArray("application/octet-stream") : field.contentType;
+        part.disposition = formDisposition(field);
+        part.body = field.value;
+        exchange.parts.append(part);
+    }
+    return run(std::move(exchange), kind);
 }
 
-HttpReply HttpClient::run(const QString &url, HttpReplyKind kind,
-                          const std::function<QNetworkReply *(const QNetworkRequest &)> &send)
+HttpReply HttpClient::run(HttpExchange exchange, HttpReplyKind kind)
 {
     HttpReply result;
+    const QString &url = exchange.url;
     const QUrl address(url, QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
     if (url.isEmpty() || !address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
@@ -147,76 +160,40 @@ HttpReply HttpClient::run(const QString &url, HttpReplyKind kind,
         deadlineMs = int(std::min<qint64>(deadlineMs, left));
     }
 
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QPointer<QNetworkReply> reply = send(request);
-
-    const qint64 limit = replyLimit(kind);
-    QEventLoop loop;
-    QTimer idle;
-    idle.setSingleShot(true);
-    idle.setInterval(m_timeoutMs);
-    bool pastDeadline = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);  // a deadline must never end a request early
-    deadline.setInterval(deadlineMs);
-    connect(&idle, &QTimer::timeout, &loop, [&] {
-        result.timedOut = true;
-        if (reply)
-            reply->abort();
-    });
-    connect(&deadline, &QTimer::timeout, &loop, [&] {
-        result.timedOut = true;
-        pastDeadline = true;
-        if (reply)
-            reply->abort();
-    });
-    auto progress = [&idle](qint64, qint64) { idle.start(); };
-    // A reply that announces or brings more than its kind may hold is ended at once.
-    connect(reply, &QNetworkReply::downloadProgress, &idle, [&](qint64 received, qint64 total) {
-        idle.start();
-        if ((received > limit || total > limit) && !result.tooLarge) {
-            result.tooLarge = true;
-            if (reply)
-                reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::uploadProgress, &idle, progress);
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    idle.start();
-    deadline.start();
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    idle.stop();
-    deadline.stop();
-
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->isOpen() && !result.tooLarge)
-        result.body = reply->readAll();
-    if (result.body.size() > limit) {
-        result.tooLarge = true;
-        result.body.clear();
+    QString why;
+    HttpNetwork *net = network(&why);
+    if (!net) {
+        result.error = QStringLiteral("Could not reach %1: the network library cannot be loaded (%2)").arg(url, why);
+        return result;
     }
-    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const qint64 limit = replyLimit(kind);
+    exchange.replyLimit = limit;
+    exchange.idleMs = m_timeoutMs;
+    exchange.deadlineMs = deadlineMs;
+    HttpExchangeResult seen = net->exchange(exchange);
+
+    result.status = seen.status;
+    result.timedOut = seen.idleTimedOut || seen.pastDeadline;
+    result.tooLarge = seen.tooLarge;
+    result.body = std::move(seen.body);
     if (result.tooLarge) {
+        result.body.clear();
         result.error = QStringLiteral("The reply from %1 is larger than %2 bytes and was not used").arg(url).arg(limit);
-    } else if (pastDeadline) {
+    } else if (seen.pastDeadline) {
         result.error =
             QStringLiteral("No complete answer from %1 within %2 seconds").arg(url).arg((deadlineMs + 999) / 1000);
     } else if (result.timedOut) {
         result.error = QStringLiteral("No answer from %1 within %2 seconds").arg(url).arg((m_timeoutMs + 999) / 1000);
     } else if (result.status >= 400) {
         result.error =
-            QStringLiteral("The server answered %1 %2 for %3").arg(result.status).arg(reason, url).simplified();
-    } else if (reply->error() != QNetworkReply::NoError) {
-        result.error = QStringLiteral("Could not reach %1: %2").arg(url, reply->errorString());
+            QStringLiteral("The server answered %1 %2 for %3").arg(result.status).arg(seen.reason, url).simplified();
+    } else if (seen.networkError) {
+        result.error = QStringLiteral("Could not reach %1: %2").arg(url, seen.errorString);
     } else if (result.status == 0) {
         result.error = QStringLiteral("No valid reply from %1").arg(url);
     } else {
         result.ok = true;
     }
-    reply->deleteLater();
     return result;
 }
 

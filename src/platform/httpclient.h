@@ -8,27 +8,21 @@
 // reply grows beyond the size limit of its kind, or when the server answers
 // with a status of 400 or more; the reply then carries a text for the user that
 // names the address.
+//
+// The network work itself is done by a library loaded on the first request
+// (httpnetwork.h): a client that sends nothing does not load Qt Network.
 
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <memory>
+#include <thread>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
+#include "platform/httpnetwork.h"
 
 namespace havrion {
-
-// Proxy in force for every request; an empty server means a direct connection.
-struct HttpProxySettings {
-    QString server;
-    int port = 0;
-    QString userName;
-    QString password;
-};
 
 // One part of a multipart form: a text field, or a file when fileName is set.
 struct HttpFormField {
@@ -72,7 +66,10 @@ public:
     static constexpr qint64 DefaultPictureReplyLimit = 32LL * 1024 * 1024;
     static qint64 defaultReplyLimit(HttpReplyKind kind);
 
+    // A client over the program's network library (HttpNetworkLibrary).
     explicit HttpClient(QObject *parent = nullptr);
+    // A client over the given library load, which outlives it.
+    explicit HttpClient(const HttpNetworkLoad &library, QObject *parent = nullptr);
     ~HttpClient() override;
 
     // Time without any progress after which a request is given up, in milliseconds.
@@ -99,12 +96,21 @@ public:
     // '\' escaped, line breaks and other control characters percent-encoded, UTF-8.
     static QByteArray formDisposition(const HttpFormField &field);
 
+    // Starts loading the network library on a thread of its own, for a caller that knows a
+    // request will follow (the start, when a server is configured); the first request waits
+    // for it. Without this call the first request loads the library itself.
+    void prepareNetwork();
+
 private:
     friend class HttpBudget;
-    HttpReply run(const QString &url, HttpReplyKind kind,
-                  const std::function<QNetworkReply *(const QNetworkRequest &)> &send);
+    HttpReply run(HttpExchange exchange, HttpReplyKind kind);
+    // The network layer, made on first use; null with the reason when the library cannot
+    // be loaded.
+    HttpNetwork *network(QString *why);
 
-    QNetworkAccessManager *m_manager;
+    const HttpNetworkLoad *m_library = nullptr;  // null: the program's
+    std::unique_ptr<HttpNetwork> m_network;
+    std::thread m_preparing;
     HttpProxySettings m_proxy;
     int m_timeoutMs = DefaultTimeoutSeconds * 1000;
     int m_deadlineMs = DefaultDeadlineSeconds * 1000;

@@ -526,6 +526,10 @@ NationalTablesResult BeginProgramStart(const QLocale &locale)
     shellState().userNumber = user.number;
     shellState().userName = user.name;
     ApplyWebServiceSettings(vendrelHttp());
+    // With a server configured the main window's creation probes it: the client's network
+    // library loads meanwhile, on a thread of its own.
+    if (ServerConfigured())
+        vendrelHttp().prepareNetwork();
     return national;
 }
 

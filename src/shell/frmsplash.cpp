@@ -1,6 +1,7 @@
 #include "shell/frmsplash.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -98,7 +99,23 @@ TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
     if (m_main)
         connect(m_main, &Tmainform::FormClick, this, &QWidget::hide);
     CentreOnScreen(this);
-    LoadSplashPicture();
+    // The month's picture is looked for (and fetched) now. The drawing that stands in for a
+    // missing one is made when the splash first paints: a start that goes on before the
+    // splash is painted (Start at once, or a Start given straight away) draws nothing.
+    if (!findSplashPicture()) {
+        m_drawWhenPainted = true;
+        imgSplash->installEventFilter(this);
+    }
+}
+
+bool TfrmSplash::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == imgSplash && event->type() == QEvent::Paint && m_drawWhenPainted) {
+        m_drawWhenPainted = false;
+        imgSplash->removeEventFilter(this);
+        imgSplash->setPixmap(drawnSplash(size()));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::unique_ptr<QWidget> TfrmSplash::ShowStartPicture()
@@ -165,6 +182,15 @@ QImage TfrmSplash::drawSplashImage(const QSize &size)
 
 bool TfrmSplash::LoadSplashPicture()
 {
+    const bool loaded = findSplashPicture();
+    if (!loaded)
+        imgSplash->setPixmap(drawnSplash(size()));
+    m_drawWhenPainted = false;
+    return loaded;
+}
+
+bool TfrmSplash::findSplashPicture()
+{
     const QString file = TPreferences::Imagesdirectory() + SplashPictureFileName(clock().today());
     QPixmap picture;
     auto load = [&] { return QFileInfo(file).size() > 0 && picture.load(file); };
@@ -177,7 +203,8 @@ bool TfrmSplash::LoadSplashPicture()
         loaded = load();
     }
     m_pictureLoaded = loaded;
-    imgSplash->setPixmap(loaded ? picture : drawnSplash(size()));
+    if (loaded)
+        imgSplash->setPixmap(picture);
     return loaded;
 }
 

@@ -51,13 +51,18 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The month's picture from the images folder (fetched when online and missing), shown
+    // when it loads; true when it did.
+    bool findSplashPicture();
     void lblStartClick();
     void lblHjelpClick();
 
     QPointer<Tmainform> m_main;
     bool m_pictureLoaded = false;
+    bool m_drawWhenPainted = false;  // the drawn picture is still to be drawn
 };
 
 }  // namespace havrion

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QPasswordDigestor>
 
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
@@ -21,6 +23,38 @@ TEST(ShopPasswordKey, IsPbkdf2WithHmacSha256OverUtf8)
                   .toHex(),
               "9eafc168d2e6970d48a448be23e2f3f81678c13135ea7fb8926f4fb420519866");
     EXPECT_TRUE(DeriveShopPasswordKey(QStringLiteral("passwd"), "salt", 0).isEmpty());
+}
+
+// The derivation is the program's own (the core links no network library); it gives what
+// Qt Network's PBKDF2 gives, for many rounds and short, long and empty words and salts, and
+// the published vector of RFC 7914 with 80,000 rounds.
+struct DerivationCase {
+    const char *password;
+    const char *salt;
+    int rounds;
+};
+class ShopPasswordDerivation : public ::testing::TestWithParam<DerivationCase> {};
+TEST_P(ShopPasswordDerivation, MatchesQtNetworksPbkdf2)
+{
+    const DerivationCase &c = GetParam();
+    const QString password = QString::fromUtf8(c.password);
+    EXPECT_EQ(DeriveShopPasswordKey(password, c.salt, c.rounds).toHex(),
+              QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), c.salt, c.rounds,
+                                                 ShopPasswordKeyBytes)
+                  .toHex());
+}
+INSTANTIATE_TEST_SUITE_P(Table, ShopPasswordDerivation,
+                         ::testing::Values(DerivationCase{"passwd", "salt", 1}, DerivationCase{"passwd", "salt", 2},
+                                           DerivationCase{"", "salt", 3}, DerivationCase{"Hooi-7", "", 10},
+                                           DerivationCase{"w\xc3\xafnkel \xe2\x82\xac", "zout", 4097},
+                                           DerivationCase{"a password longer than the sixty-four bytes of one "
+                                                          "SHA-256 block, hashed first",
+                                                          "0123456789abcdef", 50}));
+
+TEST(ShopPasswordKey, GivesThePublishedVectorOfEightyThousandRounds)
+{
+    EXPECT_EQ(DeriveShopPasswordKey(QStringLiteral("Password"), "NaCl", 80000).toHex(),
+              "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56");
 }
 
 struct BytesCase {

@@ -55,6 +55,10 @@ grep -q "main window ready" "$work/log" || fail "the main window was not ready w
 charts=$(find "$root" -name libhavrion_horsecharts.so | head -n 1)
 [ -n "$charts" ] || fail "no chart library installed"
 if grep -q libQt6Charts "/proc/$pid/maps"; then fail "the start loaded Qt Charts"; fi
+# So does the HTTP client's network layer: a start without a configured server (as shipped)
+# makes no request, and Qt Network is not in the process.
+[ -n "$(find "$root" -name libhavrion_httpnetwork.so | head -n 1)" ] || fail "no network library installed"
+if grep -q libQt6Network "/proc/$pid/maps"; then fail "the start loaded Qt Network"; fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

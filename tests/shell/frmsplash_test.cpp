@@ -105,6 +105,28 @@ TEST_F(SplashTest, TheDrawnPictureIsDrawnAtStartAndKeptNowhere)
     EXPECT_EQ(TfrmSplash::drawnSplash(QSize(400, 300)).size(), QSize(400, 300));
 }
 
+// Without the month's picture the splash draws its own when it is first painted; a splash
+// that is hidden again before it paints (a Start given straight away) draws nothing.
+TEST_F(SplashTest, TheDrawnPictureIsDrawnWhenTheSplashFirstPaints)
+{
+    const QSize size(805, 584);
+    {
+        TfrmSplash quick(&main);
+        EXPECT_TRUE(quick.imgSplash->pixmap().isNull());
+        quick.show();
+        quick.hide();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(quick.imgSplash->pixmap().isNull());
+    }
+    TfrmSplash splash(&main);
+    EXPECT_TRUE(splash.imgSplash->pixmap().isNull()) << "nothing drawn before it paints";
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QTRY_VERIFY(!splash.imgSplash->pixmap().isNull());
+    EXPECT_EQ(splash.imgSplash->pixmap().cacheKey(), TfrmSplash::drawnSplash(size).cacheKey());
+    EXPECT_FALSE(QFileInfo::exists(m_file));
+}
+
 // The start picture is for a start that waits: it is made hidden and shows (with the
 // drawn splash) only once the start has run a moment in the event loop; a start that is
 // done before then paints no picture at all.
