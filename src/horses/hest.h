@@ -13,10 +13,10 @@
 
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
-#include "foundation/result.h"
 #include "horses/animal.h"
 #include "horses/savefolder.h"
 #include "platform/mailhandover.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -13,7 +13,7 @@
 
 #include "foundation/reportblocks.h"
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

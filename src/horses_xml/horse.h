@@ -20,12 +20,12 @@
 #include "feeds_xml/feedlist.h"
 #include "foundation/componenttext.h"
 #include "foundation/reportblocks.h"
-#include "foundation/result.h"
 #include "horses/treatment.h"
 #include "horses_xml/animaldata.h"
 #include "horses_xml/breed.h"
 #include "horses_xml/horseuserinfo.h"
 #include "horses_xml/weights.h"
+#include "platform/result.h"
 
 class QPainter;
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 #include "platform/safesave.h"
 
 class QTextDocument;

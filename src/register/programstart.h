@@ -24,7 +24,7 @@
 
 #include "foundation/globalconfig.h"
 #include "foundation/nationaltables.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

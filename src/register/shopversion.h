@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "foundation/reportblocks.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 class QImage;
 
