@@ -248,10 +248,10 @@ ReportResult WriteReportFile(const QString &fileName, const QString &html)
     const QFileInfo file(fileName);
     if (!QFileInfo(file.absolutePath()).isDir())
         QDir().mkpath(file.absolutePath());
-    const SaveResult saved = SaveFileBytes(fileName, ReportFileBytes(html), SaveKind::Regenerated);
+    const Outcome saved = SaveFileBytes(fileName, ReportFileBytes(html), SaveKind::Regenerated);
     if (!saved)
         return ReportNotWritten(QStringLiteral("The report could not be written to %1: %2")
-                                    .arg(QDir::toNativeSeparators(fileName), saved.reason));
+                                    .arg(QDir::toNativeSeparators(fileName), saved.error()));
     ReportResult result;
     result.path = fileName;
     return result;

@@ -118,10 +118,10 @@ ReportResult THest::WriteDiaryFile() const
     if (path.isEmpty() || !CreateHorseFolder())
         return ReportNotWritten(horsetexts::DiaryNotWritten + Navn());
     // A copy of the stored notes, written again whenever it is shown.
-    const SaveResult saved = SaveFileBytes(path, DiaryMemo, SaveKind::Regenerated);
+    const Outcome saved = SaveFileBytes(path, DiaryMemo, SaveKind::Regenerated);
     if (!saved)
         return ReportNotWritten(horsetexts::DiaryNotWritten + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                                saved.reason);
+                                saved.error());
     ReportResult result;
     result.path = path;
     return result;

@@ -148,7 +148,7 @@ void LinesToRichText(const QStringList &lines, QTextDocument &document)
 
 QStringList RichTextToLines(const QTextDocument &document) { return TextBytesToLines(writeRtf(document)); }
 
-SaveResult SaveXmlLines(const QString &fileName, const QStringList &lines)
+Outcome SaveXmlLines(const QString &fileName, const QStringList &lines)
 {
     QString text = QString(XMLHeaderLine) + QStringLiteral("\r\n");
     for (const QString &line : lines)
