@@ -143,7 +143,8 @@ void XmlModelWriteStringList(QStringList &lines, const QStringList &items, const
 
 void LinesToRichText(const QStringList &lines, QTextDocument &document)
 {
-    readRtf(lines.join(QStringLiteral("\r\n")).toUtf8(), document);
+    // a refused document is left empty
+    static_cast<void>(readRtf(lines.join(QStringLiteral("\r\n")).toUtf8(), document));
 }
 
 QStringList RichTextToLines(const QTextDocument &document) { return TextBytesToLines(writeRtf(document)); }

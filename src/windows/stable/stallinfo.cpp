@@ -159,7 +159,7 @@ void TStallinfo::formShown()
 void TStallinfo::notesToControls(QTextDocument &document)
 {
     // The notes: our RTF reader for the stored bytes.
-    readRtf(OS->DiverseOpplysninger, document);
+    static_cast<void>(readRtf(OS->DiverseOpplysninger, document));  // refused notes show empty
 }
 
 void TStallinfo::notesToStable(const QTextDocument &document)
