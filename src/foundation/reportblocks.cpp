@@ -232,14 +232,12 @@ QByteArray ReportFileBytes(const QString &html)
     return bytes;
 }
 
-ReportResult ReportNotWritten(const QString &why)
+Failure ReportNotWritten(const QString &why)
 {
-    ReportResult result;
-    result.error = why.isEmpty() ? QStringLiteral("The report could not be written") : why;
-    return result;
+    return Fail(why.isEmpty() ? QStringLiteral("The report could not be written") : why);
 }
 
-ReportResult WriteReportFile(const QString &fileName, const QString &html)
+Result<QString> WriteReportFile(const QString &fileName, const QString &html)
 {
     if (fileName.isEmpty())
         return ReportNotWritten(QStringLiteral("The report could not be written: it has no folder"));
@@ -252,9 +250,7 @@ ReportResult WriteReportFile(const QString &fileName, const QString &html)
     if (!saved)
         return ReportNotWritten(QStringLiteral("The report could not be written to %1: %2")
                                     .arg(QDir::toNativeSeparators(fileName), saved.error()));
-    ReportResult result;
-    result.path = fileName;
-    return result;
+    return fileName;
 }
 
 }  // namespace havrion

@@ -112,7 +112,7 @@ bool THest::SlettHesteFiler()
     return removed.ok();
 }
 
-ReportResult THest::WriteDiaryFile() const
+Result<QString> THest::WriteDiaryFile() const
 {
     const QString path = PathHorseInfoFileName(0);
     if (path.isEmpty() || !CreateHorseFolder())
@@ -122,9 +122,7 @@ ReportResult THest::WriteDiaryFile() const
     if (!saved)
         return ReportNotWritten(horsetexts::DiaryNotWritten + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
                                 saved.error());
-    ReportResult result;
-    result.path = path;
-    return result;
+    return path;
 }
 
 void THest::HorseMail() { OpenMail(*this); }

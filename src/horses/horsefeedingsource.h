@@ -116,9 +116,9 @@ public:
     virtual QStringList nutrientLines() const = 0;
     virtual bool nutrientDeviates(int line) const = 0;
     // The report files: the ration sheet (1), the extended ration (9), the short ration (8).
-    virtual ReportResult writeRationSheet(bool nutrientErrors) = 0;
-    virtual ReportResult writeRationExtended(bool nutrientErrors) = 0;
-    virtual ReportResult writeRationShort() = 0;
+    virtual Result<QString> writeRationSheet(bool nutrientErrors) = 0;
+    virtual Result<QString> writeRationExtended(bool nutrientErrors) = 0;
+    virtual Result<QString> writeRationShort() = 0;
     virtual QString reportPath(int reportNo) const = 0;
     virtual QString rationExtendedHtml(bool nutrientErrors) = 0;
     virtual QString rationShortHtml() = 0;

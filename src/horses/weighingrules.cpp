@@ -95,7 +95,7 @@ public:
     }
 
     QString folder() const override { return m_horse->Hestedir(); }
-    ReportResult writeWeightReport() override { return LagVektUtviklingAsHTMLFil(*m_horse); }
+    Result<QString> writeWeightReport() override { return LagVektUtviklingAsHTMLFil(*m_horse); }
     bool canMail() const override { return true; }
 
 private:

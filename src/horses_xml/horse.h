@@ -184,16 +184,16 @@ public:
     // reason when the page could not be written (it shows nothing).
     Result<QString> WeightDevelopmentGraphicAsHTMLFile() const;
     QString RequirementsAsHTML() const;
-    ReportResult RequirementsAsHTMLFile() const;
+    Result<QString> RequirementsAsHTMLFile() const;
     QString ForplanAsHTML(bool NutrientErrorTextIncluded) const;
     QString ForplanExtendedAsHTML(bool NutrientErrorTextIncluded) const;
     void LagForplanAsHTMLFil() const {}
     void LagForplanExtendedAsHTMLFil(bool) const {}
     QString RationSimpleAsHTML() const;
-    ReportResult LagRationSimpleAsHtmlFil() const;
+    Result<QString> LagRationSimpleAsHtmlFil() const;
     // The meal chart as an HTML page.
     void MealChartAsXML(QStringList &lines) const;
-    ReportResult LagFortavleAsHtmlFil() const;
+    Result<QString> LagFortavleAsHtmlFil() const;
     // The meal chart drawn into a picture of the given size; false without meals.
     bool DrawMealchart(QImage &image) const;
     // The meal chart on one page of PW x PH pixels (printing); false without meals.

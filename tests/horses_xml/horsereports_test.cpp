@@ -131,7 +131,7 @@ TEST_F(HorseReportTest, MealChartOfTwoFeedsAndThreeMeals)
     horse->NumberOfMeals = 0;
     EXPECT_FALSE(horse->DrawMealchart(chart));
 
-    const ReportResult written = horse->LagFortavleAsHtmlFil();
+    const Result<QString> written = horse->LagFortavleAsHtmlFil();
     EXPECT_TRUE(written.ok());
     EXPECT_TRUE(QFile::exists(save + "Stall/horses/Bella/" + horse->HorseInfoFileName(4)));
 }

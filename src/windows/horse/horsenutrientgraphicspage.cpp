@@ -181,12 +181,12 @@ void THorseNutrientGraphicsPage::btnAndrestofferClick()
 void THorseNutrientGraphicsPage::showHelpPage(const QString &html)
 {
     const QString path = preferencesOrDefaults().TempDirectory() + QString(W::DietHelpFile);
-    const ReportResult written = WriteReportFile(path, html);
+    const Result<QString> written = WriteReportFile(path, html);
     if (!TellIfReportNotWritten(written))
         return;
     ui->paNutrientInfo->show();
     ui->wbNutrientInfo->browser()->clearHistory();
-    ui->wbNutrientInfo->showFile(written.path);
+    ui->wbNutrientInfo->showFile(written.value());
     ui->wbNutrientInfo->browser()->reload();
 }
 

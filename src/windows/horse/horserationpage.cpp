@@ -406,16 +406,14 @@ void THorseRationPage::btnEmail_RationClick()
 {
     if (!m_mailer)
         return;
-    ReportResult written;
-    switch (RationMailReport(viewState(), switchVisible())) {
-    case horsereport::RationSheet:
-        written = m_source.writeRationSheet(preferencesOrDefaults().NutrientErrorsInPrint);
-        break;
-    case horsereport::RationShort: written = m_source.writeRationShort(); break;
-    default: return;
-    }
+    const int report = RationMailReport(viewState(), switchVisible());
+    if (report != horsereport::RationSheet && report != horsereport::RationShort)
+        return;
+    const Result<QString> written = report == horsereport::RationSheet
+                                        ? m_source.writeRationSheet(preferencesOrDefaults().NutrientErrorsInPrint)
+                                        : m_source.writeRationShort();
     if (TellIfReportNotWritten(written))
-        m_mailer(written.path);
+        m_mailer(written.value());
 }
 
 void THorseRationPage::hidePriceLine() { lblPrice->hide(); }

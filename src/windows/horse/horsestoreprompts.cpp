@@ -85,9 +85,9 @@ StoredReportResult StoreRequirements(THest &horse, ReportStorePrompts &prompts)
 
 void MailRequirements(THest &horse)
 {
-    const ReportResult written = LagRequirementsAsHTMLFil(horse);
+    const Result<QString> written = LagRequirementsAsHTMLFil(horse);
     if (TellIfReportNotWritten(written))
-        MailHorseReport(horse, written.path);
+        MailHorseReport(horse, written.value());
 }
 
 void CopyTreatmentsToClipboard() { CopyHorseReportToClipboard(ShownTreatmentPage()); }
@@ -100,16 +100,16 @@ StoredReportResult StoreTreatments(THest &horse, bool oneTreatmentShown, ReportS
 
 void MailTreatments(THest &horse, bool oneTreatmentShown)
 {
-    const ReportResult written = LagTreatmentMailFil(horse, oneTreatmentShown);
+    const Result<QString> written = LagTreatmentMailFil(horse, oneTreatmentShown);
     if (TellIfReportNotWritten(written))
-        MailHorseReport(horse, written.path);
+        MailHorseReport(horse, written.value());
 }
 
 void MailWeighings(THest &horse)
 {
-    const ReportResult written = LagVektUtviklingAsHTMLFil(horse);
+    const Result<QString> written = LagVektUtviklingAsHTMLFil(horse);
     if (TellIfReportNotWritten(written))
-        MailHorseReport(horse, written.path);
+        MailHorseReport(horse, written.value());
 }
 
 }  // namespace havrion

@@ -217,8 +217,8 @@ void TfrmHorse::enterRequirementsPage()
 {
     if (const TEnergyProteinObj *ep = GlobalEPObject())
         ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
-    if (const ReportResult written = HO->RequirementsAsHTMLFile(); TellIfReportNotWritten(written))
-        ui->wbRequirements->showFile(written.path);
+    if (const Result<QString> written = HO->RequirementsAsHTMLFile(); TellIfReportNotWritten(written))
+        ui->wbRequirements->showFile(written.value());
 }
 
 void TfrmHorse::connectOutputCommands()

@@ -234,7 +234,7 @@ TEST_F(RationPageTest, PercentToggleWritesTheCompleteReportWithoutNutrientErrors
     };
     const QByteArray toggled = read();
     ASSERT_FALSE(toggled.isEmpty());
-    m_horse->LagForplanExtendedAsHTMLFil(false);
+    ASSERT_TRUE(m_horse->LagForplanExtendedAsHTMLFil(false).ok());
     EXPECT_EQ(toggled, read());
 }
 
