@@ -526,8 +526,10 @@ void HorseTreatmentsPage::connectOutputs()
             return;
         THorseStorePrompts prompts(this);
         const TreatmentOutput output = TreatmentStoreOutput(*m_source, wbTreatmentShown == 1);
-        StoreReportWithDescription(EncodeHtmlLetters(output.html), m_source->reportFileName(output.reportNo),
-                                   m_source->horseFolder(), prompts);
+        static_cast<void>(TellIfNotStored(StoreReportWithDescription(EncodeHtmlLetters(output.html),
+                                                                     m_source->reportFileName(output.reportNo),
+                                                                     m_source->horseFolder(), prompts),
+                                          prompts));
     });
     connect(ui->btnEmail_Treatment, &QPushButton::clicked, this, [this] {
         if (!alive())

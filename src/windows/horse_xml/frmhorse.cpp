@@ -236,8 +236,10 @@ void TfrmHorse::connectOutputCommands()
         if (!HO)
             return;
         THorseStorePrompts prompts(this);
-        StoreReportWithDescription(EncodeHtmlLetters(HO->RequirementsAsHTML()), HO->HorseInfoFileName(3),
-                                   HO->HorseDirectory(), prompts);
+        static_cast<void>(
+            TellIfNotStored(StoreReportWithDescription(EncodeHtmlLetters(HO->RequirementsAsHTML()),
+                                                       HO->HorseInfoFileName(3), HO->HorseDirectory(), prompts),
+                            prompts));
     });
 }
 
