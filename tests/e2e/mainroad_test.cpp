@@ -127,7 +127,7 @@ class RunningProgram {
 public:
     explicit RunningProgram(const QLocale &locale)
     {
-        m_ok = BeginProgramStart(locale).ok;
+        m_ok = BeginProgramStart(locale).ok();
         if (!m_ok)
             return;
         m_block = std::make_unique<ProgramBlock>();
