@@ -636,17 +636,9 @@ void TForListe::SetEPPropertiesFromEPString()
     m_epString = GenerateEPString();
 }
 
-QString TForListe::InfoStreng() const
-{
-    return feedxmltexts::LaatstGewijzigd + QStringLiteral(": ") +
-           QLocale().toString(m_endretDato, QLocale::ShortFormat) + QLatin1Char('\r') + EnergyRecordDescription(m_ep) +
-           QLatin1Char('\r') + ProteinInfoStreng();
-}
+QString TForListe::InfoStreng() const { return FeedListInfoText(feedxmltexts::LaatstGewijzigd, m_endretDato, m_ep); }
 
-QString TForListe::ProteinInfoStreng() const
-{
-    return m_ep.ProteinBeregning == TProteinCalculationSystem::DCP ? QStringLiteral("DCP") : QStringLiteral("CP");
-}
+QString TForListe::ProteinInfoStreng() const { return ProteinSystemShortName(m_ep.ProteinBeregning); }
 
 QString TForListe::EnergiRecordStreng() const { return EnergyRecordDescription(m_ep); }
 

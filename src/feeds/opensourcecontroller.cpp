@@ -4,7 +4,6 @@
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -40,18 +39,13 @@ void TOpenSourceController::InitData()
         OpenSourceList.append(c + QLatin1Char('=') + DateToText(m_defaultStartDate));
 }
 
-void TOpenSourceController::LoadFromLocalFile(const QString &fileName)
+Outcome TOpenSourceController::LoadFromLocalFile(const QString &fileName)
 {
-    if (!QFileInfo(fileName).isFile()) {
-        userMessages().warning(fileName + QStringLiteral("Not Found"));
-        return;
-    }
     QStringList lines;
-    if (!LoadTextLines(fileName, lines)) {
-        userMessages().warning(fileName + QStringLiteral("Not Found"));
-        return;
-    }
+    if (!QFileInfo(fileName).isFile() || !LoadTextLines(fileName, lines))
+        return Fail(fileName + QStringLiteral("Not Found"));
     OpenSourceList = splitEntries(lines);
+    return {};
 }
 
 QStringList TOpenSourceController::splitEntries(const QStringList &lines)
@@ -93,13 +87,9 @@ bool TOpenSourceController::CheckIndexText(const QByteArray &bytes, QString *why
     return true;
 }
 
-bool TOpenSourceController::SaveToFile(const QString &fileName) const
+Outcome TOpenSourceController::SaveToFile(const QString &fileName) const
 {
-    const Outcome written = SaveTextAsUTF8(fileName, OpenSourceList.join(QStringLiteral("\r\n")));
-    if (written)
-        return true;
-    userMessages().error(written.error());
-    return false;
+    return SaveTextAsUTF8(fileName, OpenSourceList.join(QStringLiteral("\r\n")));
 }
 
 QDate TOpenSourceController::startDate(int countryId) const

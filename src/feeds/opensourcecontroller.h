@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 class TOpenSourceController {
@@ -26,12 +28,12 @@ public:
 
     // One line per valid country, each with the default start date.
     void InitData();
-    // Reads the list from the file; a missing file shows the file name + "Not Found" and
-    // leaves the list as it was. A file of one line holding several entries run together
-    // is split before every "[".
-    void LoadFromLocalFile(const QString &fileName);
-    // Writes the list as UTF-8 text; false (with a message) when that failed.
-    bool SaveToFile(const QString &fileName) const;
+    // Reads the list from the file; a missing file fails with the file name + "Not Found"
+    // and leaves the list as it was. A file of one line holding several entries run
+    // together is split before every "[". Shows nothing: the caller decides.
+    Outcome LoadFromLocalFile(const QString &fileName);
+    // Writes the list as UTF-8 text; the reason when that failed.
+    Outcome SaveToFile(const QString &fileName) const;
 
     // Checks a downloaded index before it may replace the local one: text lines (one line
     // may hold entries run together), each entry a country text, "=" and a date that reads

@@ -10,7 +10,6 @@
 #include "foundation/clock.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/webservice.h"
 #include "platform/httpclient.h"
 
@@ -139,31 +138,26 @@ QString TBrands::CollectionXML() const
     return text;
 }
 
-bool TBrands::SaveToXMLFile() const
+Outcome TBrands::SaveToXMLFile() const
 {
-    if (const Outcome done = WriteWholeFile(CollFilePath(), WithUtf8Bom(EscapeAmpersandUTF8(CollectionXML()))); !done) {
-        userMessages().error(done.error());
-        return false;
-    }
-    return true;
+    return WriteWholeFile(CollFilePath(), WithUtf8Bom(EscapeAmpersandUTF8(CollectionXML())));
 }
 
-void TBrands::LoadFromXMLFile()
+Outcome TBrands::LoadFromXMLFile()
 {
     const QString path = CollFilePath();
     QFile file(path);
     if (!file.exists())
-        return;
+        return {};
     Clear();
     QDomDocument doc;
     if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file) ||
-        doc.documentElement().tagName() != QLatin1String("brandcollection")) {
-        userMessages().error(QStringLiteral("Error in ") + path);
-        return;
-    }
+        doc.documentElement().tagName() != QLatin1String("brandcollection"))
+        return Fail(QStringLiteral("Error in ") + path);
     const QDomElement root = doc.documentElement();
     if (root.firstChildElement().tagName() == kBrand)
         readBrandsFrom(root.firstChildElement(), *this);
+    return {};
 }
 
 namespace {
@@ -193,15 +187,16 @@ Outcome parseCompanyList(const QByteArray &xml, TBrands &into)
 
 Outcome TBrands::LoadFromVendrelXML(const QByteArray &xml) { return parseCompanyList(xml, *this); }
 
-void TBrands::LoadFromVendrelXMLFile()
+Outcome TBrands::LoadFromVendrelXMLFile()
 {
     const QString path = VendrelBrandsXMLFileName();
     QFile file(path);
     if (!file.exists())
-        return;
+        return {};
     Clear();
     if (!file.open(QIODevice::ReadOnly) || !LoadFromVendrelXML(file.readAll()))
-        userMessages().error(QStringLiteral("Error in ") + path);
+        return Fail(QStringLiteral("Error in ") + path);
+    return {};
 }
 
 bool TBrands::GetBrandListFromVendrel(HttpClient &http)
@@ -215,11 +210,14 @@ bool TBrands::GetBrandListFromVendrel(HttpClient &http)
     return WriteWholeFile(VendrelBrandsXMLFileName(), WithUtf8Bom(reply.body)).ok();
 }
 
-bool TBrands::RefreshFromVendrel(HttpClient &http)
+Outcome TBrands::RefreshFromVendrel(HttpClient &http)
 {
     if (!GetBrandListFromVendrel(http))
-        return false;
-    LoadFromVendrelXMLFile();
+        return Fail(QString());
+    // A server file that did not read left the collection empty: writing it would lose
+    // the brands of the collection file.
+    if (const Outcome read = LoadFromVendrelXMLFile(); !read)
+        return read;
     return SaveToXMLFile();
 }
 

@@ -66,13 +66,15 @@ public:
 
     // The collection file's text (before it is encoded).
     QString CollectionXML() const;
-    // Writes "BrandsCollection.xml" (UTF-8 with byte-order mark). False and a message on failure.
-    bool SaveToXMLFile() const;
+    // Writes "BrandsCollection.xml" (UTF-8 with byte-order mark); the reason when it failed.
+    Outcome SaveToXMLFile() const;
     // Rebuilds the collection from the collection file when it exists. A file that is not
-    // a brand collection shows "Error in " and its path and leaves the collection empty.
-    void LoadFromXMLFile();
-    // Rebuilds the collection from the server brand file when it exists.
-    void LoadFromVendrelXMLFile();
+    // a brand collection fails with "Error in " and its path and leaves the collection empty.
+    // Shows nothing: the caller decides.
+    Outcome LoadFromXMLFile();
+    // Rebuilds the collection from the server brand file when it exists; fails as
+    // LoadFromXMLFile does.
+    Outcome LoadFromVendrelXMLFile();
     // Reads a server brand list ("companylist") into the collection, replacing it.
     // Fails, with the reason, for a text that is not such a list.
     Outcome LoadFromVendrelXML(const QByteArray &xml);
@@ -81,8 +83,11 @@ public:
     // it parses into at least one brand; otherwise nothing is written. Shows nothing.
     bool GetBrandListFromVendrel(HttpClient &http);
     // The online refresh of the program start: fetch the list and, when it was usable,
-    // rebuild the collection from it and save the collection file.
-    bool RefreshFromVendrel(HttpClient &http);
+    // rebuild the collection from it and save the collection file. A list that could not
+    // be fetched fails without a reason (nothing to tell the user); a server file that does
+    // not read or a collection file that cannot be written fails with the reason. The
+    // collection file is not written when the server file did not read. Shows nothing.
+    Outcome RefreshFromVendrel(HttpClient &http);
 
     QDateTime LastUpdated() const { return FLastUpdated; }
     void SetLastUpdated(const QDateTime &value) { FLastUpdated = value; }

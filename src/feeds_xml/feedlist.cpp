@@ -16,7 +16,6 @@
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 
 namespace havrion {
 namespace {
@@ -423,16 +422,10 @@ QString TFeedList::RationPriceInfo() const
 
 QString TFeedList::InfoStreng() const
 {
-    return feedxmltexts::LaatstGewijzigd + QStringLiteral(": ") +
-           QLocale().toString(FLastUpdated, QLocale::ShortFormat) + QLatin1Char('\r') +
-           EnergyRecordDescription(settingInForce()) + QLatin1Char('\r') + ProteinInfoStreng();
+    return FeedListInfoText(feedxmltexts::LaatstGewijzigd, FLastUpdated, settingInForce());
 }
 
-QString TFeedList::ProteinInfoStreng() const
-{
-    return settingInForce().ProteinBeregning == TProteinCalculationSystem::DCP ? QStringLiteral("DCP")
-                                                                               : QStringLiteral("CP");
-}
+QString TFeedList::ProteinInfoStreng() const { return ProteinSystemShortName(settingInForce().ProteinBeregning); }
 
 // ---- XML and file ------------------------------------------------------------------
 
@@ -495,6 +488,6 @@ int TFeedList::CheckSumNow() const
     return ChecksumOfBytes(lines.join(QStringLiteral("\r\n")).toUtf8());
 }
 
-void TFeedList::OpprettfrmFeedCalc_Child() { userMessages().information(feedxmltexts::MixWindowNotice); }
+Outcome TFeedList::OpprettfrmFeedCalc_Child() { return Fail(feedxmltexts::MixWindowNotice); }
 
 }  // namespace havrion

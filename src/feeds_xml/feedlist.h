@@ -154,7 +154,8 @@ public:
     // The caption of the list's window (the tree opens it through the window opening, on
     // the list's rows of its XML stable; that window takes the start checksum).
     QString WindowCaption() const { return FeedListName + feedxmltexts::WindowCaptionSuffix; }
-    void OpprettfrmFeedCalc_Child();
+    // The feed-mixing window is not built for this model: fails with its notice.
+    Outcome OpprettfrmFeedCalc_Child();
 
     QDateTime LastUpdated() const { return FLastUpdated; }
     void SetLastUpdated(const QDateTime &value) { FLastUpdated = value; }

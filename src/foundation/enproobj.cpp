@@ -120,17 +120,27 @@ TEnergyRecord TEnergyProteinObj::EnergyRecord() const
                          IntEnergiRec.EnergiFaktor};
 }
 
+QString ProteinSystemShortName(TProteinCalculationSystem system)
+{
+    return system == TProteinCalculationSystem::DCP ? QStringLiteral("DCP") : QStringLiteral("CP");
+}
+
+QString FeedListInfoText(const QString &lastChangedCaption, const QDateTime &lastChanged, const TEnergiRec &rec)
+{
+    return lastChangedCaption + QStringLiteral(": ") + QLocale().toString(lastChanged, QLocale::ShortFormat) +
+           QLatin1Char('\r') + EnergyRecordDescription(rec) + QLatin1Char('\r') +
+           ProteinSystemShortName(rec.ProteinBeregning);
+}
+
 QString GenerateEPString(const TEnergiRec &rec)
 {
     static const char *const units[] = {"MCal", "MJ", "FU"};
-    static const char *const proteins[] = {"CP", "DCP"};
     QString factor = FloatToFixedPadded(7, 2, rec.EnergiFaktor).trimmed();
     const int comma = factor.indexOf(QLatin1Char(','));
     if (comma >= 0)
         factor[comma] = QLatin1Char('.');
     return QStringList{EnergyCalculationText(rec.EnergiBeregning), EnergyBasisText(rec.EnergiBasis),
-                       QLatin1String(units[int(rec.EnergiEnhet)]), factor,
-                       QLatin1String(proteins[int(rec.ProteinBeregning)])}
+                       QLatin1String(units[int(rec.EnergiEnhet)]), factor, ProteinSystemShortName(rec.ProteinBeregning)}
         .join(QLatin1Char('_'));
 }
 

@@ -4,6 +4,7 @@
 // settings (TEnProList) kept in "EPListe.hve"; and the setting in force (GlobalEPObject),
 // a private copy of one of them chosen at start.
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -32,6 +33,11 @@ QString EnergyRecordDescription(const TEnergiRec &rec);
 // The key text of a setting: system, basis, unit, factor (two decimals, ".") and protein
 // joined by "_", e.g. NRC2007_DE_MCal_1.00_CP, EURO_NE_FU_0.90_DCP.
 QString GenerateEPString(const TEnergiRec &rec);
+// The stored short name of a protein system: "CP" or "DCP".
+QString ProteinSystemShortName(TProteinCalculationSystem system);
+// A feed list's information lines: the date of its last change, its setting's description
+// and its protein system, separated by CR.
+QString FeedListInfoText(const QString &lastChangedCaption, const QDateTime &lastChanged, const TEnergiRec &rec);
 
 class TEnergyProteinObj : public StreamedObject {
     Q_OBJECT

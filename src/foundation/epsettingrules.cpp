@@ -18,6 +18,31 @@ QList<TEnergyProteinObj *> RequirementSystemChoices(const TEnProList &list, int 
     return choices;
 }
 
+QList<int> RequirementSystemCountries(int languageNo, const QString &nationalIniFileName)
+{
+    QList<int> countries{languageNo};
+    const int fileCountry = EPCountryOfNationalFile(languageNo, nationalIniFileName);
+    if (fileCountry != languageNo)
+        countries.append(fileCountry);
+    return countries;
+}
+
+QList<TEnergyProteinObj *> RequirementSystemChoices(const TEnProList &list, int languageNo,
+                                                    const QString &nationalIniFileName)
+{
+    const QList<int> countries = RequirementSystemCountries(languageNo, nationalIniFileName);
+    QList<TEnergyProteinObj *> choices;
+    for (TEnergyProteinObj *setting : list.Liste()) {
+        const int country = setting->CountryNo();
+        if (!countries.contains(country))
+            continue;
+        if (country == 99 && setting->Energiberegning() == TEnergyCalculation::nrc2007)
+            continue;
+        choices.append(setting);
+    }
+    return choices;
+}
+
 int RequirementSystemIndexOf(const QList<TEnergyProteinObj *> &choices, const TEnergyProteinObj *inForce)
 {
     if (!inForce)

@@ -17,6 +17,15 @@ namespace havrion {
 // language number): those of that country; for country 99 only those whose calculation is
 // not NRC 2007. In list order.
 QList<TEnergyProteinObj *> RequirementSystemChoices(const TEnProList &list, int languageNo);
+// The countries whose settings the requirement page offers: the program's language number,
+// and the country the national file takes its settings from (EPCountryOfNationalFile) when
+// that is another. These are the countries the start chooses the setting in force from, so
+// the setting it puts in force is always one of the choices (the C locale's "ENU.INI" puts a
+// setting of country 1 in force under language number 44).
+QList<int> RequirementSystemCountries(int languageNo, const QString &nationalIniFileName);
+// The settings of those countries, each by the rule above, in list order.
+QList<TEnergyProteinObj *> RequirementSystemChoices(const TEnProList &list, int languageNo,
+                                                    const QString &nationalIniFileName);
 // The index among the choices of the setting in force (by its short description); -1 when
 // none shows it.
 int RequirementSystemIndexOf(const QList<TEnergyProteinObj *> &choices, const TEnergyProteinObj *inForce);

@@ -6,7 +6,6 @@
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
 
-#include "foundation/usermessages.h"
 #include "platform/safesave.h"
 
 namespace havrion {
@@ -89,13 +88,13 @@ bool readDocument(const QString &fileName, VocabularyNode &root, QString &reason
     return true;
 }
 
-// The message for a file that is not of the expected kind; a parse failure adds its place.
-void notValid(const QString &fileName, const QString &kind, const QString &reason)
+// The reason for a file that is not of the expected kind; a parse failure adds its place.
+QString notValid(const QString &fileName, const QString &kind, const QString &reason)
 {
     QString text = fileName + QStringLiteral(": Not valid ") + kind + QStringLiteral("-file");
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
-    userMessages().error(text);
+    return text;
 }
 
 }  // namespace
@@ -445,27 +444,20 @@ void TNutrientSchemas::Clear()
 
 // ---------------------------------------------------------------- TNutrientOrganizer
 
-bool TNutrientOrganizer::LoadfromXMLFile(const QString &fileName)
+Result<QStringList> TNutrientOrganizer::LoadfromXMLFile(const QString &fileName)
 {
     VocabularyNode root;
     QString reason;
     const bool read = readDocument(fileName, root, reason);
-    if (!read || root.name != QStringLiteral("NutrientOrganizer")) {
-        notValid(fileName, QStringLiteral("NutrientOrganizer"), reason);
-        return false;
-    }
-    LoadfromXMLNode(root);
-    return true;
+    if (!read || root.name != QStringLiteral("NutrientOrganizer"))
+        return Fail(notValid(fileName, QStringLiteral("NutrientOrganizer"), reason));
+    return LoadfromXMLNode(root);
 }
 
-void TNutrientOrganizer::LoadfromXMLNode(const VocabularyNode &root, QStringList *problems)
+QStringList TNutrientOrganizer::LoadfromXMLNode(const VocabularyNode &root)
 {
-    auto missing = [problems](const QString &text) {
-        if (problems)
-            *problems << text;
-        else
-            userMessages().warning(text);
-    };
+    QStringList problems;
+    auto missing = [&problems](const QString &text) { problems << text; };
     const VocabularyNode &info = root.firstChild(QStringLiteral("NutrientInfo"));
     if (!info.isNull())
         NutrientInformation.LoadNutrientElementsFromXMLNode(info);
@@ -481,6 +473,7 @@ void TNutrientOrganizer::LoadfromXMLNode(const VocabularyNode &root, QStringList
         NutrientSchemas.LoadFromSchemasNode(schemas);
     else
         missing(QStringLiteral("NutrientSchemas Missing"));
+    return problems;
 }
 
 void TNutrientOrganizer::GetNutrientOrganizerAsXML(QStringList &lines, int indent) const
@@ -499,14 +492,12 @@ QByteArray TNutrientOrganizer::toXmlBytes() const
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
-bool TNutrientOrganizer::SaveToXMLFile(const QString &fileName) const
+Outcome TNutrientOrganizer::SaveToXMLFile(const QString &fileName) const
 {
     const Outcome saved = SaveFileBytes(fileName, toXmlBytes(), SaveKind::UserData);
-    if (!saved) {
-        userMessages().error(QStringLiteral("Could not write %1: %2").arg(fileName, saved.error()));
-        return false;
-    }
-    return true;
+    if (!saved)
+        return Fail(QStringLiteral("Could not write %1: %2").arg(fileName, saved.error()));
+    return {};
 }
 
 QString TNutrientOrganizer::GetUnit(const QString &name) const
@@ -577,7 +568,7 @@ Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QStr
     TNutrientOrganizer check;
     QStringList problems;
     try {
-        check.LoadfromXMLNode(root, &problems);
+        problems = check.LoadfromXMLNode(root);
     } catch (const std::runtime_error &error) {
         problems << QString::fromUtf8(error.what());
     }
@@ -597,20 +588,20 @@ Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QStr
     return {};
 }
 
-bool LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &resourcesFolder, int country)
+Result<QStringList> LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &resourcesFolder,
+                                                 int country)
 {
     const QString path = QDir(resourcesFolder).filePath(QLatin1String(NutrientOrganizerFileName));
     if (!QFileInfo::exists(path)) {
-        userMessages().error(QStringLiteral("Please Install file ") + QDir(resourcesFolder).path() + QLatin1Char('/') +
-                             QLatin1String(NutrientOrganizerFileName) + QLatin1Char('\n') +
-                             QStringLiteral("This is a very unlikely error. Contact Havrion to get help"));
-        return false;
+        return Fail(QStringLiteral("Please Install file ") + QDir(resourcesFolder).path() + QLatin1Char('/') +
+                    QLatin1String(NutrientOrganizerFileName) + QLatin1Char('\n') +
+                    QStringLiteral("This is a very unlikely error. Contact Havrion to get help"));
     }
-    bool loaded = false;
+    Result<QStringList> loaded = Fail(QString());
     try {
         loaded = organizer.LoadfromXMLFile(path);
     } catch (const std::runtime_error &error) {
-        userMessages().error(path + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        loaded = Fail(path + QStringLiteral(": ") + QString::fromUtf8(error.what()));
     }
     organizer.NutrientSchemas.FActiveSchema = QLatin1String(AllNutrientsSchema);
     organizer.SetActiveCountry(country);

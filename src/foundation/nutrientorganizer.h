@@ -167,16 +167,16 @@ public:
     TNutrientOrganizer(const TNutrientOrganizer &) = delete;
     TNutrientOrganizer &operator=(const TNutrientOrganizer &) = delete;
 
-    // Loads the file; a file that is not an organizer file or lacks a section gives its
-    // message. A bad number or a duplicate key throws ConversionError (what was read stays).
-    // Returns false when the file was not an organizer file at all.
-    bool LoadfromXMLFile(const QString &fileName);
-    // The work on the root element; problems (missing sections) are shown as messages,
-    // or only collected into *problems when that is given.
-    void LoadfromXMLNode(const VocabularyNode &root, QStringList *problems = nullptr);
+    // Loads the file and gives the missing sections ("NutrientNames Missing", ...), each a
+    // warning for the user; the others load. A file that is not an organizer file at all
+    // fails with "<file>: Not valid NutrientOrganizer-file" (and the parser's place). A bad
+    // number or a duplicate key throws ConversionError (what was read stays). Shows nothing.
+    Result<QStringList> LoadfromXMLFile(const QString &fileName);
+    // The work on the root element; gives the missing sections.
+    QStringList LoadfromXMLNode(const VocabularyNode &root);
 
-    // Writes the organizer as UTF-8 text through a save file; false (and a message) on failure.
-    bool SaveToXMLFile(const QString &fileName) const;
+    // Writes the organizer as UTF-8 text through a save file; the reason when it failed.
+    Outcome SaveToXMLFile(const QString &fileName) const;
     void GetNutrientOrganizerAsXML(QStringList &lines, int indent) const;
     QByteArray toXmlBytes() const;
 
@@ -220,8 +220,10 @@ Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QStr
 
 // The load step of the program start: when resourcesFolder holds "NutrientOrganizer.xml",
 // load it into the organizer, make "AllNutrients" active and the country the active
-// country; otherwise show the message that the file must be installed. A file that fails
-// to load shows the error's text. Returns true when the file was loaded.
-bool LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &resourcesFolder, int country);
+// country, and give the missing sections (warnings for the user). It fails with the text
+// that the file must be installed when it is not there, and with the error's text when
+// the file does not load. Shows nothing: the start tells the user.
+Result<QStringList> LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &resourcesFolder,
+                                                 int country);
 
 }  // namespace havrion

@@ -8,7 +8,6 @@
 #include "foundation/htmlfragments.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "platform/codepage.h"
 #include "platform/httpclient.h"
@@ -129,26 +128,19 @@ QString UserProxySettingsFileName()
     return TPreferences::UserMyDocumentsFolder() + QStringLiteral("UserProxySettings.xml");
 }
 
-void LoadUserProxySettings()
+Result<std::unique_ptr<TProxyParams>> ReadUserProxySettings()
 {
     const QString fileName = UserProxySettingsFileName();
     if (!QFile::exists(fileName))
-        return;
-    Result<std::unique_ptr<TProxyParams>> read = TProxyParams::CreateFromFile(fileName);
-    if (!read) {
-        userMessages().error(read.error());
-        SetUserProxyParams(nullptr);
-        return;
-    }
-    std::unique_ptr<TProxyParams> params = read.take();
-    const QString question =
-        QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:\n\n") + params->GetSettings() +
-        QStringLiteral("\n\nClick \"Yes\" to use these settings. Click \"No\" to use default settings\n"
-                       "You can change Proxy settings later from the Havrion preference screen");
-    if (userMessages().question(question, false) == UserMessages::Answer::Yes)
-        SetUserProxyParams(std::move(params));
-    else
-        SetUserProxyParams(nullptr);
+        return std::unique_ptr<TProxyParams>();
+    return TProxyParams::CreateFromFile(fileName);
+}
+
+QString UserProxySettingsQuestion(const TProxyParams &params)
+{
+    return QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:\n\n") + params.GetSettings() +
+           QStringLiteral("\n\nClick \"Yes\" to use these settings. Click \"No\" to use default settings\n"
+                          "You can change Proxy settings later from the Havrion preference screen");
 }
 
 void ApplyProxySettings(HttpClient &http)
@@ -156,7 +148,7 @@ void ApplyProxySettings(HttpClient &http)
     (UserProxyParams() ? *UserProxyParams() : DefaultProxyParams()).SetIdHttpParameters(http);
 }
 
-std::optional<int> PostUsageLog(HttpClient &http, qint64 userNumber, const QString &version, bool tellFailure)
+Result<std::optional<int>> PostUsageLog(HttpClient &http, qint64 userNumber, const QString &version)
 {
     const QString url = UseLogURL(userNumber);
     HttpReply reply;
@@ -164,14 +156,11 @@ std::optional<int> PostUsageLog(HttpClient &http, qint64 userNumber, const QStri
         reply.error = UserNumberTooLongText(userNumber);
     else
         reply = http.postForm(url, {HttpFormField::text(QStringLiteral("version"), version)});
-    if (!reply.ok) {
-        if (tellFailure)
-            userMessages().error(QStringLiteral("Error encountered during POST: ") + reply.error);
-        return std::nullopt;
-    }
+    if (!reply.ok)
+        return Fail(QStringLiteral("Error encountered during POST: ") + reply.error);
     bool ok = false;
     const int value = reply.text().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return ok ? std::optional<int>(value) : std::optional<int>();
 }
 
 QString DownloadAnalysisList(HttpClient &) { return {}; }

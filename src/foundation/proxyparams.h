@@ -67,19 +67,19 @@ void SetUserProxyParams(std::unique_ptr<TProxyParams> params);
 // "UserProxySettings.xml" in the user's documents data folder.
 QString UserProxySettingsFileName();
 
-// The start-up step: when the user's file exists, ask whether to use it and keep
-// it in UserProxyParams on Yes. A file that does not read (a foreign file, a port
-// that cannot be read) gives an error message with its path and no question; the
-// default settings then stay.
-void LoadUserProxySettings();
+// The user's saved settings: nullptr when there is no file; the reason (with the file's
+// path) when it does not read (a foreign file, a port that cannot be read). Shows nothing:
+// the start asks the user (UserProxySettingsQuestion) and tells a failure.
+Result<std::unique_ptr<TProxyParams>> ReadUserProxySettings();
+// The start's question whether to use the saved settings; the password is masked.
+QString UserProxySettingsQuestion(const TProxyParams &params);
 // Gives the client the user's settings when accepted, otherwise the default ones.
 void ApplyProxySettings(HttpClient &http);
 
-// Posts the version to the usage log of the user number and returns the reply
-// as a whole number. A failed post shows "Error encountered during POST: " and
-// the reason (unless tellFailure is false: the start ignores it); a failure or a
-// reply that is not a whole number gives nothing.
-std::optional<int> PostUsageLog(HttpClient &http, qint64 userNumber, const QString &version, bool tellFailure = true);
+// Posts the version to the usage log of the user number and gives the reply as a whole
+// number; nothing when the reply is not one. A failed post fails with
+// "Error encountered during POST: " and the reason. Shows nothing: the caller decides.
+Result<std::optional<int>> PostUsageLog(HttpClient &http, qint64 userNumber, const QString &version);
 
 // The analysis list of the feed-list windows: always empty, the server is not asked.
 QString DownloadAnalysisList(HttpClient &http);

@@ -11,7 +11,6 @@
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
 #include "horses/rationview.h"
@@ -88,17 +87,14 @@ bool THestFeedingSource::showOtherList(const QString &name)
     return false;
 }
 
-bool THestFeedingSource::stableFeedReport(const QString &name, QString *html) const
+Result<QString> THestFeedingSource::stableFeedReport(const QString &name) const
 {
     if (!m_stall)
-        return false;
+        return Fail(QString());
     const TFor *feed = m_stall->ForListe()->FinnForNodeFraNavn(name);
-    if (!feed) {
-        userMessages().information(horsetexts::NietOpStallijst);
-        return false;
-    }
-    *html = GetAnalyserCompleteAsHTML(*feed);
-    return true;
+    if (!feed)
+        return Fail(horsetexts::NietOpStallijst);
+    return GetAnalyserCompleteAsHTML(*feed);
 }
 
 bool THestFeedingSource::grazes() const { return m_horse.BrukerBeite(); }

@@ -43,7 +43,7 @@ public:
     void showStableList() override;
     QStringList otherListNames() const override;
     bool showOtherList(const QString &name) override;
-    bool stableFeedReport(const QString &name, QString *html) const override;
+    Result<QString> stableFeedReport(const QString &name) const override;
     bool grazes() const override;
 
     // ---- Pasture ----

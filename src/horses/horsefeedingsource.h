@@ -12,6 +12,7 @@
 #include "foundation/reportblocks.h"
 #include "horses/forvalg.h"
 #include "horses/hestforing.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -57,9 +58,10 @@ public:
     virtual void showStableList() = 0;
     virtual QStringList otherListNames() const = 0;
     virtual bool showOtherList(const QString &name) = 0;
-    // The analysis page of the horse's feed of that name in the stable's list; false (and
-    // the user told) when the stable's list lacks it.
-    virtual bool stableFeedReport(const QString &name, QString *html) const = 0;
+    // The analysis page of the horse's feed of that name in the stable's list; fails with
+    // the text for the user when the stable's list lacks it (an empty text when the horse
+    // has no stable: nothing to tell). Shows nothing.
+    virtual Result<QString> stableFeedReport(const QString &name) const = 0;
     // True when a grazing horse gets the grass box opened on entry.
     virtual bool grazes() const = 0;
 };

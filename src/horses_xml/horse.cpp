@@ -12,7 +12,6 @@
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/hestfiler.h"
@@ -347,11 +346,11 @@ void THorse::SyncToStableMealHours()
 
 void THorse::RegisterNewHorseName(const QString &) { HorseDirectory(); }
 
-void THorse::Horsemail() { userMessages().information(horsexmltexts::HorsemailStub); }
+Outcome THorse::Horsemail() { return Fail(horsexmltexts::HorsemailStub); }
 
-void THorse::ResetHorseObjectvalues(bool) { userMessages().information(horsexmltexts::ResetStub); }
+Outcome THorse::ResetHorseObjectvalues(bool) { return Fail(horsexmltexts::ResetStub); }
 
-void THorse::InitHorseFeedList() { userMessages().information(HorseTexts::InitFeedListStub); }
+Outcome THorse::InitHorseFeedList() { return Fail(HorseTexts::InitFeedListStub); }
 
 }  // namespace havrion
 

@@ -142,9 +142,10 @@ public:
     void SyncToStableMealHours();
     // Makes sure the folder of the current name exists; the new name is not used.
     void RegisterNewHorseName(const QString &name);
-    void Horsemail();
-    void ResetHorseObjectvalues(bool resetForliste);
-    void InitHorseFeedList();
+    // Not built for this model: each fails with its notice and changes nothing.
+    Outcome Horsemail();
+    Outcome ResetHorseObjectvalues(bool resetForliste);
+    Outcome InitHorseFeedList();
 
     // ---- Calculations (horsecalc.cpp) -------------------------------------------------------
     double TheoreticalBodyWeight(const QDate &actualDate) const;

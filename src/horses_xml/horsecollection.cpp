@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "horses_xml/horse.h"
 
 namespace havrion {
@@ -87,11 +86,7 @@ void THorseCollection::GetHorseList(QStringList &list) const
     list.removeDuplicates();
 }
 
-THorse *THorseCollection::GetHorseCopy(int) const
-{
-    userMessages().information(QStringLiteral("Not Implemented"));
-    return nullptr;
-}
+Result<THorse *> THorseCollection::GetHorseCopy(int) const { return Fail(QStringLiteral("Not Implemented")); }
 
 void THorseCollection::Clear()
 {

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <map>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 class THorse;
@@ -35,8 +37,8 @@ public:
     QString GetHorseName(int id) const;
     // Clears the list and adds every name, sorted (duplicates once).
     void GetHorseList(QStringList &list) const;
-    // Shows "Not Implemented"; nullptr.
-    THorse *GetHorseCopy(int id) const;
+    // Not built: fails with "Not Implemented".
+    Result<THorse *> GetHorseCopy(int id) const;
     int Count() const { return int(Horses.size()); }
     // Empties the collection; the horses stay alive.
     void Clear();

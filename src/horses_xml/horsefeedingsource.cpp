@@ -337,16 +337,13 @@ bool THorseFeedingSource::showOtherList(const QString &name)
     return false;
 }
 
-bool THorseFeedingSource::stableFeedReport(const QString &name, QString *html) const
+Result<QString> THorseFeedingSource::stableFeedReport(const QString &name) const
 {
     const TFeedList *stable = stableList();
     const FeedPtr feed = stable ? stable->GetFeed(name) : nullptr;
-    if (!feed || !stable->GetInfoByString(name)) {
-        userMessages().information(horsetexts::NietOpStallijst);
-        return false;
-    }
-    *html = feed->ReportComplete_NutrientValuesAsHTML();
-    return true;
+    if (!feed || !stable->GetInfoByString(name))
+        return Fail(horsetexts::NietOpStallijst);
+    return feed->ReportComplete_NutrientValuesAsHTML();
 }
 
 bool THorseFeedingSource::grazes() const { return m_horse.IsOnPasture(); }

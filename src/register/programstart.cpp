@@ -33,6 +33,7 @@
 #include "platform/httpclient.h"
 #include "platform/inifile.h"
 #include "register/modelregister.h"
+#include "register/proxysettingsstart.h"
 #include "register/registertexts.h"
 #include "register/startloading.h"
 
@@ -370,8 +371,10 @@ void ProgramStart::loadBrands()
 {
     TBrands &brands = GlobalBrands();
     brands.SetTempDirectory(preferences().TempDirectory());
-    if (QFileInfo(brands.CollFilePath()).isFile())
-        brands.LoadFromXMLFile();
+    if (!QFileInfo(brands.CollFilePath()).isFile())
+        return;
+    if (const Outcome read = brands.LoadFromXMLFile(); !read)
+        userMessages().error(read.error());
 }
 
 void ProgramStart::probe()
@@ -452,8 +455,10 @@ void ProgramStart::InitializeOpenSourceHandling()
             if (const Outcome saved = SaveTextAsUTF8(index, QString::fromUtf8(reply.body)); !saved)
                 userMessages().warning(saved.error());
     }
-    if (QFileInfo(index).isFile())
-        m_controller.LoadFromLocalFile(index);
+    if (QFileInfo(index).isFile()) {
+        if (const Outcome read = m_controller.LoadFromLocalFile(index); !read)
+            userMessages().warning(read.error());
+    }
     state.openSourceAvailable = m_controller.IsOpenSourceAvailable(country);
     if (state.openSourceAvailable &&
         !QFileInfo(prefs.FeedsDirectory() + TOpenSourceController::OpenSourceFeedListFileName(country)).isFile())
@@ -485,7 +490,11 @@ void ProgramStart::checkVersion()
     m_window.SetNewVersionLabel(NewVersionCaption(state.serverVersionText), state.newVersion);
 }
 
-void ProgramStart::refreshBrands() { GlobalBrands().RefreshFromVendrel(m_http); }
+void ProgramStart::refreshBrands()
+{
+    if (const Outcome refreshed = GlobalBrands().RefreshFromVendrel(m_http); !refreshed && !refreshed.error().isEmpty())
+        userMessages().error(refreshed.error());
+}
 
 void ProgramStart::SetGuarantyFeedListName()
 {

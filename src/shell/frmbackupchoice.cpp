@@ -19,12 +19,14 @@ TfrmBackupChoice::TfrmBackupChoice(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBackupChoice"));
     setModal(true);
+    setWindowTitle(registertexts::BackupData);
     rgBackupOptions = new TRadioGroup(this);
     rgBackupOptions->setObjectName(QStringLiteral("rgBackupOptions"));
+    rgBackupOptions->setTitle(shelltexts::BackupVanStalEnPaarden);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(this);
+    btnCancel = new QPushButton(feedtexts::Annuleer, this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -40,8 +42,6 @@ TfrmBackupChoice::TfrmBackupChoice(QWidget *parent) : QDialog(parent)
 
 void TfrmBackupChoice::Oversett()
 {
-    setWindowTitle(registertexts::BackupData);
-    rgBackupOptions->setTitle(shelltexts::BackupVanStalEnPaarden);
     const QString folder = LowerFirst(registertexts::Directory);
     const int chosen = rgBackupOptions->itemIndex();
     rgBackupOptions->setItems({foundationtexts::Standaard + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
@@ -49,7 +49,6 @@ void TfrmBackupChoice::Oversett()
                                    QStringLiteral(" )"),
                                foundationtexts::GebruikerSelectie + QLatin1Char(' ') + folder});
     rgBackupOptions->setItemIndex(chosen < 0 ? 0 : chosen);
-    btnCancel->setText(feedtexts::Annuleer);
 }
 
 void TfrmBackupChoice::showEvent(QShowEvent *event)

@@ -27,9 +27,9 @@ TfrmHavrionDownload::TfrmHavrionDownload(QWidget *parent) : QDialog(parent)
     wbNew = new QTextBrowser(this);
     wbNew->setObjectName(QStringLiteral("wbNew"));
     wbNew->setOpenExternalLinks(true);
-    btnDownloadNow = new QPushButton(this);
+    btnDownloadNow = new QPushButton(shelltexts::Ja, this);
     btnDownloadNow->setObjectName(QStringLiteral("btnDownloadNow"));
-    btnDownloadLater = new QPushButton(this);
+    btnDownloadLater = new QPushButton(feedtexts::Annuleer, this);
     btnDownloadLater->setObjectName(QStringLiteral("btnDownloadLater"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -60,8 +60,6 @@ void TfrmHavrionDownload::Oversett()
                     ShellState::ProgramVersionText() + QStringLiteral("\n\n") +
                     TranslateButtonWord(shelltexts::KlikYesOmTeBeeindigen, ButtonYes) + QLatin1Char('\n') +
                     TranslateButtonWord(shelltexts::KlikCancelOmVerderTeGaan, ButtonCancel));
-    btnDownloadNow->setText(shelltexts::Ja);
-    btnDownloadLater->setText(feedtexts::Annuleer);
     // The page is named, not fetched: the program opens no page of the network by itself.
     const QString url = DownloadPageURL();
     wbNew->setHtml(QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(url.toHtmlEscaped()));

@@ -24,7 +24,7 @@ StartCommandResult RunStartCommand(ModelRegister &reg, int requestBudgetMs)
     // used.
     const ShellState &state = shellState();
     if (state.online && state.userNumber != 0)
-        PostUsageLog(vendrelHttp(), state.userNumber, ShellState::ProgramVersionText(), false);
+        (void)PostUsageLog(vendrelHttp(), state.userNumber, ShellState::ProgramVersionText());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -61,6 +61,7 @@
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/xmlmodelio.h"
+#include "platform/knownfolders.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
 #include "shell/frmhavriondownload.h"
@@ -274,6 +275,15 @@ void chooseFeedsWithKilos(QWidget *window, const THest &horse, std::initializer_
         const double kg = feed->Fortype() == 6 ? 9.0 : feed->Fortype() == 9 ? 0.1 : 2.0;
         ASSERT_TRUE(grid->model()->setData(grid->model()->index(row, 1), kg, Qt::EditRole));
     }
+}
+
+// The File menu's XML stable import of `file`, picked in the file dialog: the stable the
+// register holds last, or nullptr when it holds none.
+TStable *importXmlStable(RunningProgram &program, ScriptedMessages &messages, const QString &file)
+{
+    messages.fileNames = {file};
+    program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+    return program.reg().XmlStables().isEmpty() ? nullptr : program.reg().XmlStables().last();
 }
 
 class MainRoad : public ::testing::TestWithParam<const char *> {
@@ -879,15 +889,40 @@ TEST(MainRoadRequirements, AnEditedRequirementSurvivesAQuitAndTheShippedListCome
 // A new user's first start shows the welcome window; a stable made from it, a horse, and a
 // user energy and protein setting put in force from the preferences dialog: the horse's
 // feed list and requirement follow the setting at once, and the setting, the converted
-// stable and the "do not show" choice survive a quit and a start.
-TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
+// stable and the "do not show" choice survive a quit and a start. In each locale the user's
+// setting is made for the locale's own line of the country list, and the requirement page
+// offers it beside the settings it offered before, the one in force among them.
+struct WelcomeLocale {
+    const char *locale;
+    const char *countryLine;  // the user's own line of the country list
+    int choicesBefore;        // the requirement page's choices before the user's setting
+};
+
+class MainRoadWelcome : public ::testing::TestWithParam<WelcomeLocale> {
+protected:
+    static QLocale locale() { return QLocale(QLatin1String(GetParam().locale)); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, MainRoadWelcome,
+                         ::testing::Values(WelcomeLocale{"nl_NL", "31 Netherlands", 1},
+                                           WelcomeLocale{"en_GB", "44 United Kingdom", 1},
+                                           // Language number 44, the settings of country 1 in force.
+                                           WelcomeLocale{"C", "1 Canada, USA", 2}),
+                         [](const ::testing::TestParamInfo<WelcomeLocale> &info) {
+                             return QString::fromLatin1(info.param.locale).remove(QLatin1Char('_')).toStdString();
+                         });
+
+TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
 {
-    DutchFreshRun run;
+    FreshRun run(locale());
+    // A first start seeds the data tree as well: the settings list an earlier run of this
+    // test program stored there (with its own "Mijn stal MJ") is not the shipped one.
+    QDir(dataFolderPath()).removeRecursively();
     ScriptedMessages &messages = run.messages;
     QString stableName;
     TEnergyUnit newUnit = TEnergyUnit::MJ;
     {
-        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
         TfrmWelcome_Child *welcome = form.welcomeWindow();
@@ -916,6 +951,7 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         const double energyBefore = horse->Behov->GetAnalyse(0);
         ASSERT_GT(energyBefore, 0.0);
         const TEnergiRec before = GlobalEPObject()->EnergiRec();
+        const QString inForce = GlobalEPObject()->Navn();
         newUnit = before.EnergiEnhet == TEnergyUnit::MJ ? TEnergyUnit::MCal : TEnergyUnit::MJ;
 
         // The preferences dialog: a user setting of the other unit, stored in the list file...
@@ -927,7 +963,9 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         name->clear();
         QTest::keyClicks(name, QStringLiteral("Mijn stal MJ"));
         auto *country = control<QComboBox>(&prefs, "cbCountry");
-        country->setCurrentIndex(country->findText(QStringLiteral("31 Netherlands")));
+        const int ownLine = country->findText(QLatin1String(GetParam().countryLine));
+        ASSERT_GE(ownLine, 0);
+        country->setCurrentIndex(ownLine);
         control<QComboBox>(&prefs, "cbRequirementCalc")->setCurrentIndex(int(before.EnergiBeregning));
         control<QComboBox>(&prefs, "cbEnergyType")->setCurrentIndex(int(before.EnergiBasis));
         control<QComboBox>(&prefs, "cbEnergyUnit")->setCurrentIndex(int(newUnit));
@@ -937,9 +975,15 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         click(&prefs, "btnClose");
         form.miRequirementCalculation->trigger();
         auto *systems = control<TRadioGroup>(&prefs, "rgEPObjects");
-        ASSERT_EQ(systems->count(), 2);
+        ASSERT_EQ(systems->count(), GetParam().choicesBefore + 1);
+        // The setting in force is selected; the user's own is the list's last.
+        ASSERT_GE(systems->itemIndex(), 0);
+        EXPECT_TRUE(systems->button(systems->itemIndex())->text().startsWith(inForce + QStringLiteral(": ")));
+        const int own = systems->count() - 1;
+        ASSERT_NE(systems->itemIndex(), own);
+        ASSERT_TRUE(systems->button(own)->text().startsWith(QStringLiteral("Mijn stal MJ: ")));
         messages.answers = {UserMessages::Answer::Yes};
-        systems->button(1 - systems->itemIndex())->click();
+        systems->button(own)->click();
         ASSERT_EQ(GlobalEPObject()->Navn(), QStringLiteral("Mijn stal MJ"));
 
         // The horse's list follows, and its requirement is the same energy in the new unit.
@@ -955,7 +999,7 @@ TEST(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         click(welcome, "btnClose");
     }
     {
-        RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+        RunningProgram again(locale());
         ASSERT_TRUE(again.ok());
         EXPECT_EQ(again.main().welcomeWindow(), nullptr);
         ASSERT_NE(GlobalEPObject(), nullptr);
@@ -1503,10 +1547,8 @@ TEST_P(MainRoadSteps, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSave
             stable.AddHorse(new THorse(QStringLiteral("Zwerver")));
             ASSERT_TRUE(stable.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
-        ASSERT_FALSE(program.reg().XmlStables().isEmpty());
-        TStable *stable = program.reg().XmlStables().last();
+        TStable *stable = importXmlStable(program, messages, file);
+        ASSERT_NE(stable, nullptr);
         THorse *horse = stable->GetHorse(QStringLiteral("Zwerver"));
         ASSERT_NE(horse, nullptr);
         messages.records.clear();
@@ -1668,10 +1710,8 @@ TEST_P(MainRoadSteps, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
             made.AddHorse(new THorse(QStringLiteral("Appel")));
             ASSERT_TRUE(made.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        TStable *stable = importXmlStable(program, messages, file);
         ASSERT_EQ(program.reg().XmlStables().size(), 1);
-        TStable *stable = program.reg().XmlStables().first();
         messages.records.clear();
         QCoreApplication::processEvents();
 
@@ -1794,25 +1834,54 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
 // The feed list of an imported XML stable on the main road: opened from its node in the
 // tree, a feed's price typed in the feed editor and taken with OK (which saves the stable),
 // and the price is there when the saved stable is imported again after a new start.
+// Feeds the walks' stables list, put into the collection when it lacks them; with a brand and
+// an analysed energy when `analysed`.
+struct XmlWalkFeed {
+    int number;
+    const char *name;
+    TFeedType type;
+};
+
+void ensureXmlWalkFeeds(std::initializer_list<XmlWalkFeed> feeds, bool analysed)
+{
+    TFeedCollection &collection = EnsureGlobalFeedCollection();
+    for (const auto &f : feeds)
+        if (!collection.HasFeed(f.number)) {
+            auto feed = std::make_shared<TFeed>();
+            feed->SetFeedName(QString::fromUtf8(f.name));
+            feed->SetFeedType(f.type);
+            if (analysed) {
+                feed->SetBrandName(QStringLiteral("Boer"));
+                feed->AddNutrient(QStringLiteral("Energy"),
+                                  TNutrient(QStringLiteral("Energy"), 8.6, TNutrientSource::nsAnalysed));
+            }
+            feed->SetDryMatter(87);
+            collection.AddFeed(f.number, feed);
+        }
+}
+
+// The feed-list window of an XML stable, opened from the stable's feed-list node in the tree
+// as a double-click does, and maximized; nullptr when none opens.
+QWidget *openXmlFeedListWindow(RunningProgram &program, TStable *stable)
+{
+    XmlStableRows *rows = program.reg().xmlRowsOf(stable);
+    if (!rows)
+        return nullptr;
+    Tmainform &form = program.main();
+    form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(rows));
+    QCoreApplication::processEvents();
+    QWidget *window = form.windowManager().windowOf(*rows);
+    if (window)
+        window->parentWidget()->showMaximized();
+    return window;
+}
+
 TEST(MainRoadXmlFeedList, APriceTypedInTheEditorIsSavedAndFoundAfterAStart)
 {
     DutchFreshRun run;
     ScriptedMessages &messages = run.messages;
     const auto ensureFeeds = [] {
-        TFeedCollection &collection = EnsureGlobalFeedCollection();
-        const struct {
-            int number;
-            const char *name;
-            TFeedType type;
-        } feeds[] = {{-811, "Weidehooi", TFeedType::hay}, {-812, "Sportbrok", TFeedType::concentrate}};
-        for (const auto &f : feeds)
-            if (!collection.HasFeed(f.number)) {
-                auto feed = std::make_shared<TFeed>();
-                feed->SetFeedName(QString::fromUtf8(f.name));
-                feed->SetFeedType(f.type);
-                feed->SetDryMatter(87);
-                collection.AddFeed(f.number, feed);
-            }
+        ensureXmlWalkFeeds({{-811, "Weidehooi", TFeedType::hay}, {-812, "Sportbrok", TFeedType::concentrate}}, false);
     };
     QString storedFile;
     const QString typed = QLocale().toString(0.31, 'f', 2);
@@ -1830,24 +1899,17 @@ TEST(MainRoadXmlFeedList, APriceTypedInTheEditorIsSavedAndFoundAfterAStart)
             made.AddHorse(new THorse(QStringLiteral("Bles")));
             ASSERT_TRUE(made.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        TStable *stable = importXmlStable(program, messages, file);
         ASSERT_EQ(program.reg().XmlStables().size(), 1);
-        TStable *stable = program.reg().XmlStables().first();
         ASSERT_TRUE(stable->LagreStallen());
         messages.records.clear();
 
         // The tree's double-click step on the stable's feed-list node opens its window.
         XmlStableRows *rows = program.reg().xmlRowsOf(stable);
         ASSERT_NE(rows, nullptr);
-        const QModelIndex node = form.tvAll->registerModel()->indexOf(rows);
-        ASSERT_TRUE(node.isValid());
-        form.tvAll->OpenNode(node);
-        QCoreApplication::processEvents();
-        QWidget *window = form.windowManager().windowOf(*rows);
+        QWidget *window = openXmlFeedListWindow(program, stable);
         ASSERT_NE(window, nullptr) << messages.texts().join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(window->objectName(), QStringLiteral("frmFeedListInfo"));
-        window->parentWidget()->showMaximized();
 
         // Weidehooi clicked in the feed tree, shown in the editor, its price typed and taken.
         auto *tree = control<QTreeWidget>(window, "tvFeeds");
@@ -1882,8 +1944,7 @@ TEST(MainRoadXmlFeedList, APriceTypedInTheEditorIsSavedAndFoundAfterAStart)
         ASSERT_TRUE(program.ok());
         ensureFeeds();
         messages.records.clear();
-        messages.fileNames = {storedFile};
-        program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        importXmlStable(program, messages, storedFile);
         ASSERT_EQ(program.reg().XmlStables().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
         const TFeedList &list = program.reg().XmlStables().first()->FeedList();
         EXPECT_DOUBLE_EQ(list.GetPrice(-811), 0.31);
@@ -1916,10 +1977,8 @@ void openImportedXmlHorse(RunningProgram &program, ScriptedMessages &messages, c
         stable.AddHorse(zwerver);
         ASSERT_TRUE(stable.Savetofile(file));
     }
-    messages.fileNames = {file};
-    form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
-    ASSERT_FALSE(program.reg().XmlStables().isEmpty());
-    out.stable = program.reg().XmlStables().last();
+    out.stable = importXmlStable(program, messages, file);
+    ASSERT_NE(out.stable, nullptr);
     out.horse = out.stable->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(out.horse, nullptr);
     messages.records.clear();
@@ -2208,10 +2267,8 @@ TEST(MainRoadXmlFeedDownload, ADownloadedAnalysisIsAnOwnFeedOfTheListAfterAStart
             made.AddHorse(new THorse(QStringLiteral("Vos")));
             ASSERT_TRUE(made.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        TStable *stable = importXmlStable(program, messages, file);
         ASSERT_EQ(program.reg().XmlStables().size(), 1);
-        TStable *stable = program.reg().XmlStables().first();
         ASSERT_TRUE(stable->LagreStallen());
         messages.records.clear();
 
@@ -2265,8 +2322,7 @@ TEST(MainRoadXmlFeedDownload, ADownloadedAnalysisIsAnOwnFeedOfTheListAfterAStart
         EXPECT_EQ(kept->FeedName(), QStringLiteral("Late Haylage"));
         EXPECT_EQ(kept->FeedSource(), TFeedSource::ownersource);
         messages.records.clear();
-        messages.fileNames = {storedFile};
-        program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        importXmlStable(program, messages, storedFile);
         ASSERT_EQ(program.reg().XmlStables().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(program.reg().XmlStables().first()->FeedList().HasFeed(number));
     }
@@ -2281,35 +2337,7 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
     DutchFreshRun run;
     ScriptedMessages &messages = run.messages;
     const auto ensureFeeds = [] {
-        TFeedCollection &collection = EnsureGlobalFeedCollection();
-        const struct {
-            int number;
-            const char *name;
-            TFeedType type;
-        } feeds[] = {{-821, "Weidehooi", TFeedType::hay}, {-822, "Sportbrok", TFeedType::concentrate}};
-        for (const auto &f : feeds)
-            if (!collection.HasFeed(f.number)) {
-                auto feed = std::make_shared<TFeed>();
-                feed->SetFeedName(QString::fromUtf8(f.name));
-                feed->SetFeedType(f.type);
-                feed->SetBrandName(QStringLiteral("Boer"));
-                feed->SetDryMatter(87);
-                feed->AddNutrient(QStringLiteral("Energy"),
-                                  TNutrient(QStringLiteral("Energy"), 8.6, TNutrientSource::nsAnalysed));
-                collection.AddFeed(f.number, feed);
-            }
-    };
-    const auto openListWindow = [](RunningProgram &program, TStable *stable) -> QWidget * {
-        XmlStableRows *rows = program.reg().xmlRowsOf(stable);
-        if (!rows)
-            return nullptr;
-        Tmainform &form = program.main();
-        form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(rows));
-        QCoreApplication::processEvents();
-        QWidget *window = form.windowManager().windowOf(*rows);
-        if (window)
-            window->parentWidget()->showMaximized();
-        return window;
+        ensureXmlWalkFeeds({{-821, "Weidehooi", TFeedType::hay}, {-822, "Sportbrok", TFeedType::concentrate}}, true);
     };
     const auto feedNames = [](QWidget *window) {
         QStringList names;
@@ -2322,7 +2350,6 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
     {
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
-        Tmainform &form = program.main();
         ensureFeeds();
         const QString file = testRoot() + QStringLiteral("/hoefslag.xml");
         {
@@ -2336,13 +2363,11 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
             made.AddHorse(bles);
             ASSERT_TRUE(made.Savetofile(file));
         }
-        messages.fileNames = {file};
-        form.miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        TStable *stable = importXmlStable(program, messages, file);
         ASSERT_EQ(program.reg().XmlStables().size(), 1);
-        TStable *stable = program.reg().XmlStables().first();
         ASSERT_TRUE(stable->LagreStallen());
         messages.records.clear();
-        QWidget *window = openListWindow(program, stable);
+        QWidget *window = openXmlFeedListWindow(program, stable);
         ASSERT_NE(window, nullptr) << messages.texts().join(QLatin1Char('|')).toStdString();
 
         // The new-feed page: a feed without analysis, named, from the template Weidehooi.
@@ -2411,15 +2436,14 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
         EXPECT_EQ(GlobalFeedCollection()->GetFeed(ownNumber)->FeedSource(), TFeedSource::ownersource);
         ensureFeeds();
         messages.records.clear();
-        messages.fileNames = {storedFile};
-        program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        importXmlStable(program, messages, storedFile);
         ASSERT_EQ(program.reg().XmlStables().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
         TStable *stable = program.reg().XmlStables().first();
         EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(ownNumber), 0.27);
         EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(-821), 0.45);
         ASSERT_NE(stable->GetHorse(QStringLiteral("Bles")), nullptr);
         EXPECT_DOUBLE_EQ(stable->GetHorse(QStringLiteral("Bles"))->FeedList().GetPrice(-821), 0.45);
-        QWidget *window = openListWindow(program, stable);
+        QWidget *window = openXmlFeedListWindow(program, stable);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(feedNames(window).contains(QStringLiteral("Eigen hooi")));
     }

@@ -64,19 +64,34 @@ TEST_F(OpenSourceControllerTest, OneLineWithEntriesRunTogetherIsSplitBeforeEachB
 {
     const QString file = test::testRoot() + QStringLiteral("/opensource_one_line.txt");
     ASSERT_TRUE(test::writeFileBytes(file, "[31] Nederland=01/05/2014[47] Norge=01/06/2015"));
-    c.LoadFromLocalFile(file);
+    ASSERT_TRUE(c.LoadFromLocalFile(file));
     EXPECT_EQ(c.OpenSourceList,
               (QStringList{QStringLiteral("[31] Nederland=01/05/2014"), QStringLiteral("[47] Norge=01/06/2015")}));
     EXPECT_EQ(c.LastFeedListUpdate(47), QDate(2015, 6, 1));
 }
 
-TEST_F(OpenSourceControllerTest, AMissingFileIsToldAndKeepsTheList)
+TEST_F(OpenSourceControllerTest, AMissingFileGivesItsNameAndKeepsTheList)
 {
     c.OpenSourceList = {QStringLiteral("[31] Nederland=01/05/2014")};
     const QString file = test::testRoot() + QStringLiteral("/no_such_opensource.txt");
-    c.LoadFromLocalFile(file);
-    EXPECT_EQ(m_messages.texts(), QStringList{file + QStringLiteral("Not Found")});
+    const Outcome read = c.LoadFromLocalFile(file);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error(), file + QStringLiteral("Not Found"));
     EXPECT_EQ(c.OpenSourceList.size(), 1);
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+TEST_F(OpenSourceControllerTest, AListThatCannotBeWrittenGivesTheReason)
+{
+    c.InitData();
+    // A folder in the file's place: the writer cannot replace it.
+    const QString blocked = test::testRoot() + QStringLiteral("/opensource_blocked.txt");
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    const Outcome saved = c.SaveToFile(blocked);
+    QDir(blocked).removeRecursively();
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(saved.error().isEmpty());
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 TEST_F(OpenSourceControllerTest, SavedListReadsBackAndInitDataHasEveryValidCountry)
@@ -88,7 +103,7 @@ TEST_F(OpenSourceControllerTest, SavedListReadsBackAndInitDataHasEveryValidCount
     const QString file = test::testRoot() + QStringLiteral("/opensource_saved.txt");
     ASSERT_TRUE(c.SaveToFile(file));
     TOpenSourceController back;
-    back.LoadFromLocalFile(file);
+    ASSERT_TRUE(back.LoadFromLocalFile(file));
     EXPECT_EQ(back.OpenSourceList, c.OpenSourceList);
     EXPECT_EQ(TOpenSourceController::OpenSourceFeedListFileName(47), QStringLiteral("OpenSource47.hvf"));
 }

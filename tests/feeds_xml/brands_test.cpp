@@ -88,13 +88,13 @@ TEST_F(BrandFiles, CollectionFileRoundTrip)
 
     TBrands loaded;
     loaded.SetTempDirectory(folder);
-    loaded.LoadFromXMLFile();
+    ASSERT_TRUE(loaded.LoadFromXMLFile());
     ASSERT_EQ(loaded.Count(), 3);
     EXPECT_EQ(loaded.CollectionXML(), brands.CollectionXML());
     EXPECT_TRUE(messages.records.empty());
 }
 
-TEST_F(BrandFiles, WrongFilesGiveErrorInAndLeaveTheCollectionEmpty)
+TEST_F(BrandFiles, WrongFilesFailWithErrorInAndLeaveTheCollectionEmpty)
 {
     struct Case {
         bool serverFile;
@@ -115,17 +115,39 @@ TEST_F(BrandFiles, WrongFilesGiveErrorInAndLeaveTheCollectionEmpty)
         brands.AddBrand(1, std::move(brand));
         const QString path = c.serverFile ? brands.VendrelBrandsXMLFileName() : brands.CollFilePath();
         ASSERT_TRUE(test::writeFileBytes(path, c.content));
-        c.serverFile ? brands.LoadFromVendrelXMLFile() : brands.LoadFromXMLFile();
+        const Outcome read = c.serverFile ? brands.LoadFromVendrelXMLFile() : brands.LoadFromXMLFile();
         EXPECT_EQ(brands.Count(), 0) << c.content.toStdString();
-        EXPECT_EQ(messages.texts(), c.message ? QStringList{QStringLiteral("Error in ") + path} : QStringList())
-            << c.content.toStdString();
+        EXPECT_EQ(read.ok(), !c.message) << c.content.toStdString();
+        EXPECT_EQ(read.error(), c.message ? QStringLiteral("Error in ") + path : QString()) << c.content.toStdString();
         QFile::remove(path);
     }
     // A missing file leaves the collection as it was.
     brands.AddBrand(1, std::make_unique<TBrand>());
-    brands.LoadFromXMLFile();
-    brands.LoadFromVendrelXMLFile();
+    EXPECT_TRUE(brands.LoadFromXMLFile());
+    EXPECT_TRUE(brands.LoadFromVendrelXMLFile());
     EXPECT_EQ(brands.Count(), 1);
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(BrandFiles, ACollectionFileThatCannotBeWrittenGivesItsReason)
+{
+    // The collection file's place is taken by a folder: the save and the refresh fail with
+    // the writer's reason, and nothing is shown.
+    ASSERT_TRUE(brands.LoadFromVendrelXML(kServerList).ok());
+    ASSERT_TRUE(QDir().mkpath(brands.CollFilePath()));
+    const Outcome saved = brands.SaveToXMLFile();
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(saved.error().isEmpty());
+
+    test::FakeWebService web;
+    test::UseFakeWebService use(web);
+    HttpClient http;
+    web.setReply(QStringLiteral("/feedcompany/brandlist/"), {200, kServerList});
+    const Outcome refreshed = brands.RefreshFromVendrel(http);
+    EXPECT_FALSE(refreshed);
+    EXPECT_EQ(refreshed.error(), saved.error());
+    EXPECT_TRUE(messages.records.empty());
+    QDir(brands.CollFilePath()).removeRecursively();
 }
 
 TEST_F(BrandFiles, AServerListThatIsNoCompanyListGivesItsReason)
@@ -178,7 +200,9 @@ TEST_F(BrandFiles, BrandListGetReplacesTheCacheOnlyWithUsableReplies)
     };
     for (const auto &reply : unusable) {
         web.setReply(path, {reply.status, reply.body});
-        EXPECT_FALSE(brands.RefreshFromVendrel(http)) << reply.body.toStdString();
+        const Outcome refreshed = brands.RefreshFromVendrel(http);
+        EXPECT_FALSE(refreshed) << reply.body.toStdString();
+        EXPECT_TRUE(refreshed.error().isEmpty()) << refreshed.error().toStdString();
         EXPECT_EQ(test::readFileBytes(brands.VendrelBrandsXMLFileName()), "\xEF\xBB\xBF" + kServerList);
         EXPECT_EQ(test::readFileBytes(brands.CollFilePath()), savedCollection);
         EXPECT_EQ(brands.Count(), 3);

@@ -296,6 +296,8 @@ TEST_F(KeyedFeedList, TextsAndWindowCaption)
     EXPECT_EQ(fresh.WindowCaption(), QStringLiteral("LVer225  TFeedList.ShowfrmFeedListInfo "));
 
     test::ScriptedMessages messages;
-    fresh.OpprettfrmFeedCalc_Child();
-    EXPECT_EQ(messages.texts(), QStringList{"225 - Fix I TFeedList.opprettFrmFeedCalc_Child"});
+    const Outcome mixing = fresh.OpprettfrmFeedCalc_Child();
+    EXPECT_FALSE(mixing);
+    EXPECT_EQ(mixing.error(), QStringLiteral("225 - Fix I TFeedList.opprettFrmFeedCalc_Child"));
+    EXPECT_TRUE(messages.records.empty());
 }

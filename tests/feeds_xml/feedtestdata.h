@@ -14,7 +14,8 @@ inline TNutrientOrganizer &shippedVocabulary()
 {
     TNutrientOrganizer &organizer = GlobalNutrientOrganizer();
     if (organizer.NutrientInformation.count() == 0) {
-        organizer.LoadfromXMLFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/NutrientOrganizer.xml"));
+        static_cast<void>(
+            organizer.LoadfromXMLFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/NutrientOrganizer.xml")));
         organizer.NutrientSchemas.FActiveSchema = QString::fromLatin1(AllNutrientsSchema);
     }
     return organizer;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <vector>
+
 #include "foundation/enproobj.h"
 #include "foundation/epsettingrules.h"
+#include "foundation/nationaltables.h"
+#include "platform/knownfolders.h"
 
 namespace havrion {
 namespace {
@@ -155,6 +160,90 @@ TEST(ChangeEnergySystem, TheQuestionAndHelpFollowTheLanguage)
     EXPECT_EQ(ChangeEnergySystemHelp(47).count(QLatin1Char('\r')), 2);
     EXPECT_TRUE(ChangeEnergySystemHelp(31).startsWith(QStringLiteral("IMPORTANT WHEN")));
 }
+
+TEST_F(EPSettingRules, TheNationalFilesCountryJoinsTheLanguagesChoices)
+{
+    list.Add(setting("US NRC", 1, TEnergyCalculation::nrc2007));
+    list.Add(setting("UK NRC", 44, TEnergyCalculation::nrc2007));
+    list.Add(setting("US Euro", 1, TEnergyCalculation::fransk));
+    EXPECT_EQ(RequirementSystemCountries(44, QStringLiteral("enu.ini")), (QList<int>{44, 1}));
+    EXPECT_EQ(RequirementSystemCountries(44, QStringLiteral("eng.ini")), (QList<int>{44}));
+    EXPECT_EQ(RequirementSystemCountries(31, QStringLiteral("nld.ini")), (QList<int>{31}));
+    const auto us = RequirementSystemChoices(list, 44, QStringLiteral("enu.ini"));
+    ASSERT_EQ(us.size(), 3);  // in list order
+    EXPECT_EQ(us[0]->Navn(), QStringLiteral("US NRC"));
+    EXPECT_EQ(us[1]->Navn(), QStringLiteral("UK NRC"));
+    EXPECT_EQ(us[2]->Navn(), QStringLiteral("US Euro"));
+    ASSERT_EQ(RequirementSystemChoices(list, 44, QStringLiteral("eng.ini")).size(), 1);
+    // The file's country alone leaves country 99's NRC 2007 out as well.
+    EXPECT_EQ(RequirementSystemChoices(list, 31, QStringLiteral("nld.ini")), RequirementSystemChoices(list, 31));
+    EXPECT_EQ(RequirementSystemChoices(list, 99, QStringLiteral("x.ini")), RequirementSystemChoices(list, 99));
+}
+
+// The shipped national files and settings list, as the program starts in each locale: the
+// setting the start puts in force is one of the requirement page's choices, a new setting
+// shows the user's own country line, and a setting made for each country of that page
+// (chosen by its line of the country list) is offered there and, put in force, selected.
+struct ShippedLocaleCase {
+    const char *locale;
+    const char *inForce;                 // the setting the start puts in force
+    std::vector<const char *> ownLines;  // the user's country lines, the new setting's first
+};
+
+class EPSettingsOfTheLocale : public ::testing::TestWithParam<ShippedLocaleCase> {
+protected:
+    void TearDown() override { SetGlobalEPObject(nullptr); }
+};
+
+TEST_P(EPSettingsOfTheLocale, TheSettingInForceAndTheUsersOwnAreAmongTheChoices)
+{
+    const ShippedLocaleCase &c = GetParam();
+    const Outcome start = StartNationalTables(QLocale(QString::fromLatin1(c.locale)));
+    ASSERT_TRUE(start.ok()) << start.error().toStdString();
+    const int language = nationalTables().iniGSpraaknr;
+    const QString file = QFileInfo(nationalTables().NationalIniPath).fileName();
+    const QStringList &lines = nationalTables().CountryCodeList;
+    TEnProList list;
+    ASSERT_TRUE(list.LoadFromFile(dataFolderPath() + QStringLiteral("Resources/EPListe.hve")));
+
+    PutSettingInForce(ChooseSettingInForce(list, QString(), language, file), language);
+    ASSERT_NE(GlobalEPObject(), nullptr);
+    EXPECT_EQ(GlobalEPObject()->Navn(), QString::fromUtf8(c.inForce));
+    const auto choices = RequirementSystemChoices(list, language, file);
+    const int inForce = RequirementSystemIndexOf(choices, GlobalEPObject());
+    ASSERT_GE(inForce, 0);
+    EXPECT_EQ(choices[inForce]->Navn(), QString::fromUtf8(c.inForce));
+
+    // A new setting starts on the user's first own line.
+    auto *made = new TEnergyProteinObj;
+    list.Add(made);
+    EXPECT_EQ(lines.value(FieldsOfSetting(*made, lines, language).countryLine), QString::fromUtf8(c.ownLines[0]));
+    int n = 0;
+    for (const char *own : c.ownLines) {
+        const int line = int(lines.indexOf(QString::fromUtf8(own)));
+        ASSERT_GE(line, 0) << own;
+        EPFields f = FieldsOfSetting(*made, lines, language);
+        f.name = QStringLiteral("Mine %1").arg(++n);
+        f.countryLine = line;
+        f.unit = int(GlobalEPObject()->EnergiEnhet() == TEnergyUnit::MJ ? TEnergyUnit::MCal : TEnergyUnit::MJ);
+        SettingFromFields(*made, f, lines);
+        const auto offered = RequirementSystemChoices(list, language, file);
+        ASSERT_TRUE(offered.contains(made)) << own;
+        EXPECT_EQ(offered.size(), choices.size() + 1) << own;
+        PutSettingInForce(made->Copy(), language);
+        EXPECT_EQ(offered.value(RequirementSystemIndexOf(offered, GlobalEPObject())), made) << own;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EPSettingsOfTheLocale,
+                         ::testing::Values(ShippedLocaleCase{"nl_NL", "31 Netherlands", {"31 Netherlands"}},
+                                           ShippedLocaleCase{"en_GB", "44 United Kingdom", {"44 United Kingdom"}},
+                                           // "ENU.INI" takes its settings from country 1 under language number 44.
+                                           ShippedLocaleCase{
+                                               "C", "1 Canada, USA", {"44 United Kingdom", "1 Canada, USA"}}),
+                         [](const ::testing::TestParamInfo<ShippedLocaleCase> &info) {
+                             return QString::fromLatin1(info.param.locale).remove(QLatin1Char('_')).toStdString();
+                         });
 
 }  // namespace
 }  // namespace havrion

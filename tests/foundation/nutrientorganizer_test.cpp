@@ -182,7 +182,21 @@ TEST_F(NutrientOrganizerTest, SaveAndLoadRoundTripGivesTheSameTextAndFreshIdenti
     EXPECT_EQ(again.GetName(QStringLiteral("Calcium")), QStringLiteral("Calcium (Ca)"));
 }
 
-TEST(NutrientOrganizer, FilesThatAreNotOrganizerFilesLoadNothing)
+TEST_F(NutrientOrganizerTest, AFileThatCannotBeWrittenGivesTheReason)
+{
+    test::ScriptedMessages messages;
+    // A folder in the file's place: the writer cannot replace it.
+    const QString blocked = QDir(test::testRoot()).filePath(QStringLiteral("blocked-organizer.xml"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    const Outcome saved = organizer.SaveToXMLFile(blocked);
+    QDir(blocked).removeRecursively();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Could not write ") + blocked + QStringLiteral(": ")))
+        << saved.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST(NutrientOrganizer, FilesThatAreNotOrganizerFilesLoadNothingAndGiveTheReason)
 {
     test::ScriptedMessages messages;
     struct Case {
@@ -199,9 +213,9 @@ TEST(NutrientOrganizer, FilesThatAreNotOrganizerFilesLoadNothing)
         messages.records.clear();
         TNutrientOrganizer organizer;
         const QString path = writeFile(QString::fromLatin1(c.file), c.bytes);
-        EXPECT_FALSE(organizer.LoadfromXMLFile(path));
-        ASSERT_EQ(messages.texts().size(), 1);
-        const QStringList lines = messages.texts().first().split(QLatin1Char('\n'));
+        const Result<QStringList> loaded = organizer.LoadfromXMLFile(path);
+        EXPECT_FALSE(loaded);
+        const QStringList lines = loaded.error().split(QLatin1Char('\n'));
         EXPECT_EQ(lines.first(), path + QStringLiteral(": Not valid NutrientOrganizer-file"));
         if (*c.extra) {
             EXPECT_TRUE(lines.value(1).startsWith(QLatin1String(c.extra))) << c.file;
@@ -211,10 +225,14 @@ TEST(NutrientOrganizer, FilesThatAreNotOrganizerFilesLoadNothing)
         EXPECT_EQ(organizer.NutrientInformation.count(), 0);
     }
     TNutrientOrganizer organizer;
-    EXPECT_FALSE(organizer.LoadfromXMLFile(QDir(test::testRoot()).filePath(QStringLiteral("absent.xml"))));
+    const QString absent = QDir(test::testRoot()).filePath(QStringLiteral("absent.xml"));
+    const Result<QStringList> loaded = organizer.LoadfromXMLFile(absent);
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(loaded.error().startsWith(absent + QStringLiteral(": Not valid NutrientOrganizer-file")));
+    EXPECT_TRUE(messages.records.empty());
 }
 
-TEST(NutrientOrganizer, MissingSectionsAreReportedAndTheOthersLoad)
+TEST(NutrientOrganizer, MissingSectionsAreGivenBackAndTheOthersLoad)
 {
     test::ScriptedMessages messages;
     TNutrientOrganizer organizer;
@@ -222,8 +240,10 @@ TEST(NutrientOrganizer, MissingSectionsAreReportedAndTheOthersLoad)
         writeFile(QStringLiteral("partial.xml"), "<NutrientOrganizer><NutrientInfo>"
                                                  "<NutrientElement Name=\"Fat\" Unit=\"g\" Decimals=\"1\"/>"
                                                  "</NutrientInfo></NutrientOrganizer>");
-    EXPECT_TRUE(organizer.LoadfromXMLFile(path));
-    EXPECT_EQ(messages.texts(), (QStringList{"NutrientNames Missing", "NutrientSchemas Missing"}));
+    const Result<QStringList> loaded = organizer.LoadfromXMLFile(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded.value(), (QStringList{"NutrientNames Missing", "NutrientSchemas Missing"}));
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(organizer.GetDec(QStringLiteral("Fat")), 1);
     EXPECT_EQ(organizer.NutrientSchemas.count(), 0);
 }
@@ -247,12 +267,12 @@ TEST(NutrientOrganizer, BadNumbersAndDuplicateKeysStopTheLoad)
     for (const char *xml : bad) {
         TNutrientOrganizer organizer;
         const QString path = writeFile(QStringLiteral("bad.xml"), xml);
-        EXPECT_THROW(organizer.LoadfromXMLFile(path), ConversionError) << xml;
+        EXPECT_THROW(static_cast<void>(organizer.LoadfromXMLFile(path)), ConversionError) << xml;
     }
     // What was read before the error stays.
     TNutrientOrganizer organizer;
     const QString path = writeFile(QStringLiteral("bad.xml"), bad[2]);
-    EXPECT_THROW(organizer.LoadfromXMLFile(path), ConversionError);
+    EXPECT_THROW(static_cast<void>(organizer.LoadfromXMLFile(path)), ConversionError);
     EXPECT_TRUE(organizer.NutrientInformation.HasCountryInfo(31));
 }
 
@@ -340,19 +360,35 @@ TEST(NutrientOrganizer, StartLoadsTheFileOrAsksToInstallIt)
     const QString folder = QDir(test::testRoot()).filePath(QStringLiteral("resources-start"));
     QDir().mkpath(folder);
     TNutrientOrganizer organizer;
-    EXPECT_FALSE(LoadNutrientOrganizerAtStart(organizer, folder, 31));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please Install file ") + folder +
-                                            QStringLiteral("/NutrientOrganizer.xml\nThis is a very unlikely "
-                                                           "error. Contact Havrion to get help")});
+    const Result<QStringList> missing = LoadNutrientOrganizerAtStart(organizer, folder, 31);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error(), QStringLiteral("Please Install file ") + folder +
+                                   QStringLiteral("/NutrientOrganizer.xml\nThis is a very unlikely "
+                                                  "error. Contact Havrion to get help"));
+    EXPECT_TRUE(messages.records.empty());
+
+    // A bad number: the error's text after the path.
+    QFile bad(QDir(folder).filePath(QStringLiteral("NutrientOrganizer.xml")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("<NutrientOrganizer><NutrientInfo><NutrientElement Name=\"A\" Unit=\"g\" Decimals=\"two\"/>"
+              "</NutrientInfo></NutrientOrganizer>");
+    bad.close();
+    const Result<QStringList> thrown = LoadNutrientOrganizerAtStart(organizer, folder, 31);
+    EXPECT_FALSE(thrown);
+    EXPECT_TRUE(thrown.error().startsWith(bad.fileName() + QStringLiteral(": "))) << thrown.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
 
     QFile file(QDir(folder).filePath(QStringLiteral("NutrientOrganizer.xml")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(SampleXml);
     file.close();
-    EXPECT_TRUE(LoadNutrientOrganizerAtStart(organizer, folder, 31));
-    EXPECT_EQ(organizer.GetActiveCountry(), 31);
-    EXPECT_EQ(organizer.NutrientSchemas.FActiveSchema, QStringLiteral("AllNutrients"));
-    EXPECT_EQ(organizer.GetName(QStringLiteral("Energy")), QStringLiteral("Energie"));
+    TNutrientOrganizer fresh;
+    const Result<QStringList> loaded = LoadNutrientOrganizerAtStart(fresh, folder, 31);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded.value().isEmpty());
+    EXPECT_EQ(fresh.GetActiveCountry(), 31);
+    EXPECT_EQ(fresh.NutrientSchemas.FActiveSchema, QStringLiteral("AllNutrients"));
+    EXPECT_EQ(fresh.GetName(QStringLiteral("Energy")), QStringLiteral("Energie"));
 }
 
 TEST(NutrientOrganizer, ShippedVocabularyDefinesEveryNutrientOfTheProgram)

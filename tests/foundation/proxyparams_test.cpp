@@ -131,52 +131,39 @@ TEST_F(ProxyParamsTest, SettingsTextNeverShowsThePassword)
         QStringLiteral("\r\nPassword not set  [Password if Proxy requires authentication]\r\n")));
 }
 
-TEST_F(ProxyParamsTest, StartUpQuestion)
+TEST_F(ProxyParamsTest, UserSettingsAreReadWithoutAMessage)
 {
+    // No file: nothing, and no failure.
+    {
+        Result<std::unique_ptr<TProxyParams>> read = ReadUserProxySettings();
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(read.value(), nullptr);
+    }
     const TProxyParams saved(QStringLiteral("Hemmelig42"), 3128, QStringLiteral("px.example.invalid"),
                              QStringLiteral("anna"));
-    HttpClient http;
-
-    // No file: no question, no user settings.
-    LoadUserProxySettings();
-    EXPECT_TRUE(messages.records.empty());
-    EXPECT_EQ(UserProxyParams(), nullptr);
-
     QDir().mkpath(QFileInfo(UserProxySettingsFileName()).absolutePath());
     ASSERT_TRUE(saved.SaveToFile(UserProxySettingsFileName()));
-    const struct {
-        UserMessages::Answer answer;
-        bool kept;
-    } cases[] = {{UserMessages::Answer::Yes, true}, {UserMessages::Answer::No, false}};
-    for (const auto &c : cases) {
-        messages.records.clear();
-        messages.answers = {c.answer};
-        LoadUserProxySettings();
-        ASSERT_EQ(messages.records.size(), 1u);
-        const QString text = messages.records.front().text;
-        EXPECT_EQ(messages.records.front().kind, QStringLiteral("question"));
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:")));
-        EXPECT_TRUE(text.contains(QStringLiteral("px.example.invalid")));
-        EXPECT_FALSE(text.contains(QStringLiteral("Hemmelig42")));
-        EXPECT_EQ(UserProxyParams() != nullptr, c.kept);
-        ApplyProxySettings(http);
-        EXPECT_EQ(http.proxy().server, c.kept ? saved.ProxyServer() : QString());
-        EXPECT_TRUE(QFile::exists(UserProxySettingsFileName()));  // the file stays either way
+    {
+        Result<std::unique_ptr<TProxyParams>> read = ReadUserProxySettings();
+        ASSERT_TRUE(read) << read.error().toStdString();
+        ASSERT_NE(read.value(), nullptr);
+        EXPECT_EQ(*read.value(), saved);
+        const QString question = UserProxySettingsQuestion(*read.value());
+        EXPECT_TRUE(
+            question.startsWith(QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:")));
+        EXPECT_TRUE(question.contains(QStringLiteral("px.example.invalid")));
+        EXPECT_FALSE(question.contains(QStringLiteral("Hemmelig42")));
     }
-
-    // A port that cannot be read, or a foreign file: an error with the path, no question,
-    // default settings.
+    // A port that cannot be read, or a foreign file: the reason names the file.
     for (const QByteArray &bytes : {QByteArray("<proxyparams><proxyport>x</proxyport></proxyparams>"),
                                     QByteArray("<other><proxyport>1</proxyport></other>")}) {
         writeBytes(UserProxySettingsFileName(), bytes);
-        messages.records.clear();
-        messages.answers = {UserMessages::Answer::Yes};
-        LoadUserProxySettings();
-        EXPECT_EQ(UserProxyParams(), nullptr) << bytes.constData();
-        ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1) << bytes.constData();
-        EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(UserProxySettingsFileName()));
-        EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty()) << bytes.constData();
+        const Result<std::unique_ptr<TProxyParams>> read = ReadUserProxySettings();
+        EXPECT_FALSE(read) << bytes.constData();
+        EXPECT_TRUE(read.error().contains(UserProxySettingsFileName())) << bytes.constData();
     }
+    EXPECT_TRUE(messages.records.empty());
+    EXPECT_EQ(UserProxyParams(), nullptr);
 }
 
 class UsageLogTest : public ::testing::Test {
@@ -190,7 +177,9 @@ protected:
 TEST_F(UsageLogTest, PostsTheVersionAndReadsTheNumber)
 {
     web.setReply(QStringLiteral("/use_log/add/4711/*"), {200, "17\r\n"});
-    EXPECT_EQ(PostUsageLog(http, 4711, QStringLiteral("2.35")), std::optional<int>(17));
+    const Result<std::optional<int>> posted = PostUsageLog(http, 4711, QStringLiteral("2.35"));
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted.value(), std::optional<int>(17));
     ASSERT_EQ(web.requests().size(), 1);
     const auto &r = web.requests().first();
     EXPECT_EQ(r.method, QStringLiteral("POST"));
@@ -200,22 +189,25 @@ TEST_F(UsageLogTest, PostsTheVersionAndReadsTheNumber)
 
     // A reply that is not a whole number gives nothing, without a message.
     web.setReply(QStringLiteral("/use_log/add/4711/*"), {200, "thanks"});
-    EXPECT_EQ(PostUsageLog(http, 4711, QStringLiteral("2.35")), std::nullopt);
+    const Result<std::optional<int>> thanked = PostUsageLog(http, 4711, QStringLiteral("2.35"));
+    ASSERT_TRUE(thanked);
+    EXPECT_EQ(thanked.value(), std::nullopt);
     EXPECT_TRUE(messages.records.empty());
 }
 
-TEST_F(UsageLogTest, FailedPostIsReportedAndTheProgramGoesOn)
+TEST_F(UsageLogTest, FailedPostGivesTheReasonAndShowsNothing)
 {
     web.setReply(QStringLiteral("/use_log/add/*"), {500, "broken"});
-    EXPECT_EQ(PostUsageLog(http, 4711, QStringLiteral("2.35")), std::nullopt);
-    ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("Error encountered during POST: ")));
+    const Result<std::optional<int>> failed = PostUsageLog(http, 4711, QStringLiteral("2.35"));
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(failed.error().startsWith(QStringLiteral("Error encountered during POST: ")));
 
-    messages.records.clear();
-    EXPECT_EQ(PostUsageLog(http, 123456789, QStringLiteral("2.35")), std::nullopt);
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("123456789")));
+    const Result<std::optional<int>> tooLong = PostUsageLog(http, 123456789, QStringLiteral("2.35"));
+    EXPECT_FALSE(tooLong);
+    EXPECT_TRUE(tooLong.error().startsWith(QStringLiteral("Error encountered during POST: ")));
+    EXPECT_TRUE(tooLong.error().contains(QStringLiteral("123456789")));
     EXPECT_EQ(web.requests().size(), 1);
+    EXPECT_TRUE(messages.records.empty());
 }
 
 }  // namespace

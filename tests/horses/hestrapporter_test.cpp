@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 #include <stdexcept>
 
+#include "foundation/reportviewhtml.h"
 #include "horses/behovsliste.h"
 #include "horses/hestrapporter.h"
+#include "horses/horsetexts.h"
 #include "support/horseinstable.h"
 
 namespace havrion {
@@ -157,6 +162,35 @@ TEST_F(HestRapporterTest, GoldenRequirementsPageAndFile)
     QFile written(m_horse->PathHorseInfoFileName(3));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), ReportFileBytes(html));
+}
+
+// The two requirement tables float beside each other in a web browser; Qt shows the stored
+// page's right table under the left one, the view's form of the page beside it.
+TEST_F(HestRapporterTest, TheRequirementTablesShowSideBySideInTheViewsForm)
+{
+    const QString stored = RequirementsAsHTML(*m_horse);
+    auto unitHeaders = [](const QString &html) {
+        QTextDocument document;
+        document.setTextWidth(1200);
+        document.setHtml(html);
+        QList<QRectF> headers;
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+            if (b.text() == horsetexts::Eenheid)
+                headers.append(document.documentLayout()->blockBoundingRect(b));
+        return headers;
+    };
+    const QList<QRectF> below = unitHeaders(stored);
+    ASSERT_EQ(below.size(), 2);
+    EXPECT_GT(below[1].top(), below[0].bottom());
+    const QString shown = ReportViewHtml(stored);
+    EXPECT_NE(shown, stored);
+    const QList<QRectF> beside = unitHeaders(shown);
+    ASSERT_EQ(beside.size(), 2);
+    EXPECT_EQ(beside[1].top(), beside[0].top());
+    EXPECT_GT(beside[1].left(), beside[0].right());
+    // Every nutrient row is still there, once.
+    EXPECT_EQ(shown.count(QStringLiteral("<tr bgcolor=\"#FFFFFF\">")),
+              stored.count(QStringLiteral("<tr bgcolor=\"#FFFFFF\">")));
 }
 
 TEST_F(HestRapporterTest, GoldenWeightPageWithAndWithoutPicture)

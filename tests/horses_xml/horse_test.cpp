@@ -233,18 +233,21 @@ TEST(HorseTest, SavesAndReadsAHorseFileAndReportsAFailedWrite)
     EXPECT_TRUE(messages.records.empty());
 }
 
-TEST(HorseTest, StubsOnlyShowTheirMessage)
+TEST(HorseTest, StubsOnlyGiveTheirNotice)
 {
     test::ScriptedMessages messages;
     auto horse = THorse::CreateTest();
     const int before = horse->GetCheckSumNow();
-    horse->Horsemail();
-    horse->ResetHorseObjectvalues(true);
-    horse->InitHorseFeedList();
-    EXPECT_EQ(messages.texts("information"),
-              QStringList({" frmMail.HorseMail(Self, ') - Not impl 225FixMe",
-                           "THorse.ResetHorseObjectvalues  - Sjekke bruken - se THEst FixMe225",
-                           "THorse.InitHorseFeedList"}));
+    const Outcome stubs[] = {horse->Horsemail(), horse->ResetHorseObjectvalues(true), horse->InitHorseFeedList()};
+    QStringList notices;
+    for (const Outcome &stub : stubs) {
+        EXPECT_FALSE(stub);
+        notices << stub.error();
+    }
+    EXPECT_EQ(notices, QStringList({" frmMail.HorseMail(Self, ') - Not impl 225FixMe",
+                                    "THorse.ResetHorseObjectvalues  - Sjekke bruken - se THEst FixMe225",
+                                    "THorse.InitHorseFeedList"}));
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(horse->GetCheckSumNow(), before);
     EXPECT_EQ(horse->MealStarchStatus(), "");
 }

@@ -4,6 +4,7 @@
 
 #include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
+#include "horses/horsetexts.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsefeedingsource.h"
 #include "horses_xml/horsemenurules.h"
@@ -133,6 +134,18 @@ TEST_F(HorseFeedingSourceTest, ChoosingCopiesTheStablesEntryAndClearingRemovesIt
     source->countSelected(tree);
     EXPECT_EQ(tree.count, 0);
     EXPECT_TRUE(horse->FeedList().HasFeed(7));
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(HorseFeedingSourceTest, AFeedsStablePageOrWhyThereIsNone)
+{
+    const Result<QString> hay = source->stableFeedReport(QStringLiteral("Hooi"));
+    ASSERT_TRUE(hay) << hay.error().toStdString();
+    EXPECT_TRUE(hay.value().contains(QStringLiteral("Hooi")));
+    const Result<QString> absent = source->stableFeedReport(QStringLiteral("Nergens"));
+    EXPECT_FALSE(absent);
+    EXPECT_EQ(absent.error(), horsetexts::NietOpStallijst);
+    // The caller tells the user; the source shows nothing.
     EXPECT_TRUE(messages.records.empty());
 }
 

@@ -113,8 +113,10 @@ TEST(HorseCollectionTest, CopyIsNotBuilt)
 {
     test::ScriptedMessages messages;
     THorseCollection collection;
-    EXPECT_EQ(collection.GetHorseCopy(1), nullptr);
-    EXPECT_EQ(messages.texts("information"), QStringList({"Not Implemented"}));
+    const Result<THorse *> copy = collection.GetHorseCopy(1);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(copy.error(), QStringLiteral("Not Implemented"));
+    EXPECT_TRUE(messages.records.empty());
 }
 
 // ---- Stable ------------------------------------------------------------------------------------

@@ -396,6 +396,56 @@ TEST_F(ProgramStartRun, AVersionFileFailureLeavesTheLabelHiddenAndTheBrandsStill
     EXPECT_EQ(GlobalBrands().GetBrandName(12), QStringLiteral("Oatline"));
 }
 
+TEST_F(ProgramStartRun, ABrokenBrandCollectionIsToldWithItsPath)
+{
+    // A first start writes the collection file; a second one finds it broken and the
+    // server's list unavailable: the start tells "Error in" and the file, once, and goes on.
+    ASSERT_TRUE(start.Run());
+    const QString collection = GlobalBrands().CollFilePath();
+    ASSERT_TRUE(QFileInfo::exists(collection));
+    ASSERT_TRUE(test::writeFileBytes(collection, "<brands/>"));
+    web.setReply(QStringLiteral("/feedcompany/brandlist/"), {500, "down"});
+    messages.records.clear();
+    if (HasPreferences())
+        DiscardPreferences();
+    ResetShellState();
+    GlobalBrands().Clear();
+    ProgramStart again{window, http, controller};
+    again.setOverrideFile(test::testRoot() + QStringLiteral("/no_override_here.xml"));
+    ASSERT_TRUE(again.Run());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Error in ") + collection});
+    EXPECT_EQ(GlobalBrands().Count(), 0);
+    QFile::remove(collection);
+}
+
+TEST_F(ProgramStartRun, TheVocabularysMissingSectionsAreToldAsWarnings)
+{
+    // The server's copy is refused (not a vocabulary), so the local file is read: it lacks
+    // all three sections, and the start tells each one.
+    web.setReply(QString::fromLatin1(kResources) + QStringLiteral("NutrientOrganizer.xml"),
+                 {200, "<html><body>Server busy</body></html>"});
+    ASSERT_TRUE(test::writeFileBytes(TPreferences::ResourcesDirectory() + QStringLiteral("NutrientOrganizer.xml"),
+                                     "<NutrientOrganizer/>"));
+    start.Run();
+    const QStringList warnings = messages.texts(QStringLiteral("warning"));
+    EXPECT_EQ(warnings.mid(0, 3),
+              (QStringList{QStringLiteral("NutrientInfo Missing"), QStringLiteral("NutrientNames Missing"),
+                           QStringLiteral("NutrientSchemas Missing")}))
+        << messages.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ProgramStartRun, AMissingVocabularyAsksToInstallIt)
+{
+    web.setReply(QString::fromLatin1(kResources) + QStringLiteral("NutrientOrganizer.xml"), {404, "gone"});
+    ASSERT_TRUE(QFile::remove(TPreferences::ResourcesDirectory() + QStringLiteral("NutrientOrganizer.xml")));
+    start.Run();
+    const QString install = QStringLiteral("Please Install file ") + QDir(TPreferences::ResourcesDirectory()).path() +
+                            QStringLiteral("/NutrientOrganizer.xml\nThis is a very unlikely error. Contact Havrion "
+                                           "to get help");
+    EXPECT_EQ(messages.texts(QStringLiteral("error")).count(install), 1)
+        << messages.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(ProgramStartRun, AMissingEnergyProteinListEndsTheStartBeforeAnyRequest)
 {
     const QString list = TPreferences::EnergyProteinListPath();

@@ -33,6 +33,7 @@
 #include "windows/feeds/frmteststringsinlistbox.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmroughages.h"
+#include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/settings/frmglobalconfig.h"
 #include "windows/settings/frmservers.h"
@@ -397,6 +398,22 @@ const FitCase kFeedListDownloadFitCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(FeedListDownload, WindowFitTest, ::testing::ValuesIn(kFeedListDownloadFitCases),
+                         [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
+// The XML horse's control-data window, a form of its own.
+const FitCase kHorseControlDataFitCases[] = {
+    {"frmViewHorseControl",
+     [](test::WindowWorld &w) -> QWidget * {
+         TStable *stable = test::importXmlStable(w);
+         THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         horse->ShowViewControlData();
+         return w.mainWindow().windowManager().windowOf<TfrmViewHorseControl>(*horse, WindowKind::ControlData);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(HorseControlData, WindowFitTest, ::testing::ValuesIn(kHorseControlDataFitCases),
                          [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/reportviewhtml.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "platform/codepage.h"
@@ -22,6 +24,28 @@ namespace havrion {
 namespace {
 
 const char *const kReportFilter = "HTML|*.htm;*.html";
+
+// The browser of the view: a report page is shown in the view's form (side-by-side tables
+// in one row), the file itself stays as it was written.
+class ReportBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant data = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || data.userType() != QMetaType::QByteArray)
+            return data;
+        // Decoded as the browser decodes a page it is given as bytes.
+        const QByteArray bytes = data.toByteArray();
+        QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+        if (!decoder.isValid())
+            decoder = QStringDecoder(QStringDecoder::Utf8);
+        const QString html = decoder(bytes);
+        const QString shown = ReportViewHtml(html);
+        return shown == html ? data : QVariant(shown);
+    }
+};
 
 QString readPageFile(const QString &path)
 {
@@ -38,7 +62,7 @@ QString TReportView::printCaption() { return QStringLiteral("Print"); }
 QString TReportView::copyCaption() { return QStringLiteral("Kopieer"); }
 QString TReportView::storeCaption() { return QStringLiteral("Opslaan"); }
 
-TReportView::TReportView(QWidget *parent, bool buttons) : QWidget(parent), m_browser(new QTextBrowser(this))
+TReportView::TReportView(QWidget *parent, bool buttons) : QWidget(parent), m_browser(new ReportBrowser(this))
 {
     setObjectName(QStringLiteral("reportView"));
     m_browser->setObjectName(QStringLiteral("browser"));

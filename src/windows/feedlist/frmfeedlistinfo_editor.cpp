@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <utility>
 
 #include "feeds/feedlistinforules.h"
@@ -180,7 +181,8 @@ void TfrmFeedListInfo::setupGrids()
             grid->setWrapToFirstRow(true);
             grid->setColumnWidth(0, 134);
             grid->setColumnWidth(1, 64);
-            grid->setColumnWidth(2, 46);
+            // The unit column is never narrower than its caption ("Eenheid" is wider than "mg").
+            grid->setColumnWidth(2, std::max(46, grid->horizontalHeader()->sectionSizeHint(2)));
         }
     }
     m_analysisModel->refresh();

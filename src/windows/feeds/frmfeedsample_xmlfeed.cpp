@@ -16,18 +16,19 @@ TfrmFeedSample_XMLFeed::TfrmFeedSample_XMLFeed(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmFeedSample_XMLFeed"));
-    rgFeedType = new QGroupBox(this);
+    rgFeedType = new QGroupBox(windowtexts::SelectFeedType, this);
     rgFeedType->setObjectName(QStringLiteral("rgFeedType"));
     m_items = new QButtonGroup(this);
     auto *itemsLayout = new QVBoxLayout(rgFeedType);
+    const QString items[] = {windowtexts::Grass, windowtexts::Clover, windowtexts::Alfalfa, windowtexts::Straw};
     for (int i = 0; i < 4; ++i) {
-        auto *button = new QRadioButton(rgFeedType);
+        auto *button = new QRadioButton(items[i], rgFeedType);
         button->setObjectName(QStringLiteral("rgFeedType_%1").arg(i));
         m_items->addButton(button, i);
         itemsLayout->addWidget(button);
         m_buttons << button;
     }
-    btnContinue = new QPushButton(this);
+    btnContinue = new QPushButton(windowtexts::Continue, this);
     btnContinue->setObjectName(QStringLiteral("btnContinue"));
     connect(btnContinue, &QPushButton::clicked, this, &TfrmFeedSample_XMLFeed::btnContinueClick);
 
@@ -74,12 +75,7 @@ void TfrmFeedSample_XMLFeed::showEvent(QShowEvent *event)
 
 void TfrmFeedSample_XMLFeed::Oversett()
 {
-    rgFeedType->setTitle(windowtexts::SelectFeedType);
-    const QString items[] = {windowtexts::Grass, windowtexts::Clover, windowtexts::Alfalfa, windowtexts::Straw};
-    for (int i = 0; i < m_buttons.size(); ++i)
-        m_buttons[i]->setText(items[i]);
     setWindowTitle(SampleName + QStringLiteral(": ") + windowtexts::SelectFeedType);
-    btnContinue->setText(windowtexts::Continue);
 }
 
 void TfrmFeedSample_XMLFeed::btnContinueClick()

@@ -145,9 +145,12 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
     connect(lbHestensForliste, &QListWidget::customContextMenuRequested, this,
             [this](const QPoint &) { removeCurrentHorseFeed(); });
     connect(lbHestensForliste, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        QString html;
-        if (item && m_choice.stableFeedReport(item->text(), &html))
-            VisHTMLText(html, item->text(), 0, false);
+        if (!item)
+            return;
+        if (const Result<QString> report = m_choice.stableFeedReport(item->text()); report)
+            VisHTMLText(report.value(), item->text(), 0, false);
+        else if (!report.error().isEmpty())
+            userMessages().information(report.error());
     });
     fillHorseList();
 }

@@ -43,6 +43,8 @@
 #include "windows/horse/horseinfoform.h"
 #include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/horse_xml/frmhorse.h"
+
+#include "ui_frmhorsebreedcontrols.h"
 #include "windows/person/ownerbox.h"
 
 namespace havrion {
@@ -72,29 +74,22 @@ QDate readDate(const QDateEdit *edit, const QDate &old)
 void TfrmHorse::addBreedControls()
 {
     // The breed lies on the page itself: its label, the breed list's source and the blood
-    // type of the chosen breed take the place of the breed text and its help.
-    lblBreed = new QLabel(horsexmltexts::Ras, ui->grbHesteInfo);
-    lblBreed->setObjectName(QStringLiteral("lblBreed"));
-    auto *row = new QWidget(ui->grbHesteInfo);
-    row->setObjectName(QStringLiteral("paBreed"));
-    auto *lay = new QHBoxLayout(row);
-    lay->setContentsMargins(0, 0, 0, 0);
-    ui->cbbreed->setParent(row);
+    // type of the chosen breed take the place of the breed text and its help. They come
+    // from their own form and move into the horse box.
+    QWidget holder;
+    Ui::TfrmHorseBreedControls breed;
+    breed.setupUi(&holder);
+    lblBreed = breed.lblBreed;
+    lblBloodtype = breed.lblBloodtype;
+    rgBreedSource = breed.rgBreedSource;
+    ui->cbbreed->setParent(breed.paBreed);
     ui->cbbreed->setEditable(false);
-    lay->addWidget(ui->cbbreed, 1);
-    lblBloodtype = new QLabel(row);
-    lblBloodtype->setObjectName(QStringLiteral("lblBloodtype"));
-    lay->addWidget(lblBloodtype);
-    rgBreedSource = new TRadioGroup(ui->grbHesteInfo);
-    rgBreedSource->setObjectName(QStringLiteral("rgBreedSource"));
-    rgBreedSource->setTitle(windowtexts::BreedSource);
-    rgBreedSource->setColumns(2);
-    rgBreedSource->setItems({foundationtexts::ProductName, windowtexts::UserBreeds});
+    breed.layBreed->insertWidget(0, ui->cbbreed, 1);
     rgBreedSource->setItemIndex(0);
     ui->grbBreedHelp->hide();
     ui->paRow2->hide();
     ui->lay7->addWidget(lblBreed, 3, 0);
-    ui->lay7->addWidget(row, 3, 1);
+    ui->lay7->addWidget(breed.paBreed, 3, 1);
     ui->lay7->addWidget(rgBreedSource, 2, 0, 1, 2);
 }
 

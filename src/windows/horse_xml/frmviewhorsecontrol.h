@@ -5,13 +5,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "horses_xml/horsecontroldata.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class TfrmViewHorseControl;
+}
 
 namespace havrion {
 
@@ -22,6 +23,7 @@ class TfrmViewHorseControl : public QWidget {
     Q_OBJECT
 public:
     TfrmViewHorseControl(QWidget *AOwner, THorse *SP);
+    ~TfrmViewHorseControl() override;
 
     QPointer<THorse> HorsePtr;
     // The working copy; none once it was discarded.
@@ -38,13 +40,7 @@ private:
     void btnCancelClick();
     void formCloseStep();
 
-    QLabel *lblHorseName;
-    QLineEdit *edHorseName;
-    QLineEdit *edHorseOwner;
-    QPushButton *btnDefineHorse;
-    QPushButton *btnHorsebreed;
-    QPushButton *btnClose;
-    QPushButton *btnCancel;
+    std::unique_ptr<Ui::TfrmViewHorseControl> ui;
 };
 
 // Registers the windows of the XML horse with the window manager: its control-data window

@@ -3,12 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
@@ -16,70 +13,36 @@
 #include "foundation/usermessages.h"
 #include "widgets/radiogroup.h"
 
+#include "ui_frmglobalconfig.h"
+
 namespace havrion {
 
-TfrmGlobalConfig::TfrmGlobalConfig(QWidget *parent) : QDialog(parent)
+TfrmGlobalConfig::TfrmGlobalConfig(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmGlobalConfig>())
 {
-    setObjectName(QStringLiteral("frmGlobalConfig"));
-    setWindowTitle(QStringLiteral("Havrion Global Configuration Variables"));
-    setModal(true);
-    Label1 =
-        new QLabel(QStringLiteral("Select Country and Requirement calculation system for the work session. "), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    lblUserName = new QLabel(this);
-    lblUserName->setObjectName(QStringLiteral("lblUserName"));
-    imgConsultantLogo = new QLabel(this);
-    imgConsultantLogo->setObjectName(QStringLiteral("imgConsultantLogo"));
+    ui->setupUi(this);
+    Label1 = ui->Label1;
+    lblUserName = ui->lblUserName;
+    imgConsultantLogo = ui->imgConsultantLogo;
+    rgCountry = ui->rgCountry;
+    rgEPSystems = ui->rgEPSystems;
+    cbFeedServer = ui->cbFeedServer;
+    chbDisableFeedUpdatesFromServer = ui->chbDisableFeedUpdatesFromServer;
+    btnOK = ui->btnOK;
+    btnCancel = ui->btnCancel;
     if (HasPreferences()) {
         const QString logo = preferences().KonsulentLogoFilNavn;
         QPixmap picture;
         if (!logo.isEmpty() && QFileInfo(logo).isFile() && picture.load(logo))
             imgConsultantLogo->setPixmap(picture.scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    rgCountry = new TRadioGroup(this);
-    rgCountry->setObjectName(QStringLiteral("rgCountry"));
-    rgCountry->setTitle(QStringLiteral("Country"));
-    rgEPSystems = new TRadioGroup(this);
-    rgEPSystems->setObjectName(QStringLiteral("rgEPSystems"));
-    rgEPSystems->setTitle(QStringLiteral("Available Energy/Protein systems"));
-    cbFeedServer = new QComboBox(this);
-    cbFeedServer->setObjectName(QStringLiteral("cbFeedServer"));
-    cbFeedServer->addItems({QStringLiteral("Vendrel (Default)"), QStringLiteral("Devel (Testing)")});
-    cbFeedServer->setCurrentIndex(0);
-    chbDisableFeedUpdatesFromServer = new QCheckBox(QStringLiteral("Disable Feed Updates from Server"), this);
-    chbDisableFeedUpdatesFromServer->setObjectName(QStringLiteral("chbDisableFeedUpdatesFromServer"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-
-    auto *top = new QHBoxLayout;
-    auto *texts = new QVBoxLayout;
-    texts->addWidget(Label1);
-    texts->addWidget(lblUserName);
-    top->addLayout(texts, 1);
-    top->addWidget(imgConsultantLogo);
-    auto *groups = new QHBoxLayout;
-    groups->addWidget(rgCountry);
-    groups->addWidget(rgEPSystems, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cbFeedServer);
-    buttons->addWidget(chbDisableFeedUpdatesFromServer);
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(groups, 1);
-    layout->addLayout(buttons);
 
     connect(rgCountry, &TRadioGroup::itemIndexChanged, this, &TfrmGlobalConfig::rgCountryClick);
     connect(rgEPSystems, &TRadioGroup::itemIndexChanged, this, &TfrmGlobalConfig::rgEPSystemsClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmGlobalConfig::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TfrmGlobalConfig::~TfrmGlobalConfig() = default;
 
 bool TfrmGlobalConfig::ShowGlobalConfig(const TEnProList &list, bool disableFeedUpdates)
 {

@@ -5,6 +5,7 @@
 // applies them (ApplyGlobalConfigChoice).
 
 #include <QDialog>
+#include <memory>
 
 #include "foundation/globalconfig.h"
 
@@ -12,6 +13,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace Ui {
+class TfrmGlobalConfig;
+}
 
 namespace havrion {
 
@@ -22,6 +27,7 @@ class TfrmGlobalConfig : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmGlobalConfig(QWidget *parent = nullptr);
+    ~TfrmGlobalConfig() override;
 
     // Fills the countries with the current country chosen, sets the check box and shows
     // the window modally; true when it closed with OK.
@@ -32,6 +38,7 @@ public:
     int SelectedCountry = 0;
     QString SelectedEPObjectNavn;
 
+    // The form's controls, for the start's hooks and the tests.
     QLabel *Label1;
     QLabel *lblUserName;
     QLabel *imgConsultantLogo;
@@ -48,6 +55,7 @@ private:
     void FillEPSystems();
     void btnOKClick();
 
+    std::unique_ptr<Ui::TfrmGlobalConfig> ui;
     const TEnProList *m_list = nullptr;
 };
 

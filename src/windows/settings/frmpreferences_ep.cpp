@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,7 +62,8 @@ void TfrmPreferences::fillRequirementPage()
     m_requirementChoices.clear();
     QStringList items;
     if (const TEnProList *list = GlobalEPList()) {
-        m_requirementChoices = RequirementSystemChoices(*list, language);
+        m_requirementChoices =
+            RequirementSystemChoices(*list, language, QFileInfo(nationalTables().NationalIniPath).fileName());
         for (const TEnergyProteinObj *setting : m_requirementChoices)
             items.append(setting->EPObjectShortDescriptionString());
     }

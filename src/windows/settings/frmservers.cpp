@@ -1,12 +1,8 @@
 #include "windows/settings/frmservers.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "foundation/componenttext.h"
 #include "foundation/preferences.h"
@@ -15,72 +11,24 @@
 #include "foundation/webservice.h"
 #include "platform/httpclient.h"
 
+#include "ui_frmservers.h"
+
 namespace havrion {
-namespace {
-
-const char *const kExplanation =
-    "Server configuration for the Havrion Feed Center\n\n"
-    "Havrion loads and updates its feeds from a server database. When the feed server cannot be reached "
-    "through the ordinary addresses, an alternative address can be provided through this page.\n\n"
-    "Only use this page with an address you received from Havrion. With an address that does not exist, "
-    "Havrion reports that it works off-line.\n\n"
-    "Select the default address again when the situation is normal.";
-
-}  // namespace
-
-TfrmServers::TfrmServers(QWidget *parent, HttpClient *http) : QDialog(parent), m_http(http ? http : &vendrelHttp())
+TfrmServers::TfrmServers(QWidget *parent, HttpClient *http)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmServers>()), m_http(http ? http : &vendrelHttp())
 {
-    setObjectName(QStringLiteral("frmServers"));
-    setWindowTitle(QStringLiteral("Havrion Servers "));
-    setModal(true);
+    ui->setupUi(this);
 
-    meInfo = new QPlainTextEdit(QString::fromUtf8(kExplanation), this);
-    meInfo->setObjectName(QStringLiteral("meInfo"));
-    meInfo->setReadOnly(true);
-
-    auto *group = new QGroupBox(QStringLiteral("Server root-address for Havrion Feed Center "), this);
-    group->setObjectName(QStringLiteral("gbServerRoot"));
-    lblDefault = new QLabel(group);
-    lblDefault->setObjectName(QStringLiteral("lblDefault"));
-    lblCurrent = new QLabel(group);
-    lblCurrent->setObjectName(QStringLiteral("lblCurrent"));
-    auto *edLabel = new QLabel(QStringLiteral("Alternative address (consult Havrion!)"), group);
-    edRootURL = new QLineEdit(group);
-    edRootURL->setObjectName(QStringLiteral("edRootURL"));
-    edLabel->setBuddy(edRootURL);
-    btnReset = new QPushButton(QStringLiteral("Reset address to default"), group);
-    btnReset->setObjectName(QStringLiteral("btnReset"));
-    btnTest = new QPushButton(QStringLiteral("Test address"), group);
-    btnTest->setObjectName(QStringLiteral("btnTest"));
-    btnUseAlternative = new QPushButton(QStringLiteral("Use alternative address"), group);
-    btnUseAlternative->setObjectName(QStringLiteral("btnUseAlternative"));
-    btnUseAlternative->setEnabled(false);
-    btnClose = new QPushButton(QStringLiteral("&Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnReset);
-    buttons->addWidget(btnTest);
-    buttons->addWidget(btnUseAlternative);
-    auto *groupLayout = new QVBoxLayout(group);
-    groupLayout->addWidget(lblDefault);
-    groupLayout->addWidget(lblCurrent);
-    groupLayout->addWidget(edLabel);
-    groupLayout->addWidget(edRootURL);
-    groupLayout->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(meInfo, 1);
-    layout->addWidget(group);
-    layout->addWidget(btnClose, 0, Qt::AlignRight);
-
-    connect(btnTest, &QPushButton::clicked, this, &TfrmServers::btnTestClick);
-    connect(btnUseAlternative, &QPushButton::clicked, this, &TfrmServers::btnUseAlternativeClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmServers::btnResetClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnTest, &QPushButton::clicked, this, &TfrmServers::btnTestClick);
+    connect(ui->btnUseAlternative, &QPushButton::clicked, this, &TfrmServers::btnUseAlternativeClick);
+    connect(ui->btnReset, &QPushButton::clicked, this, &TfrmServers::btnResetClick);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
     // Only a tested address may be used: any edit calls for a new test.
-    connect(edRootURL, &QLineEdit::textEdited, this, [this] { btnUseAlternative->setEnabled(false); });
+    connect(ui->edRootURL, &QLineEdit::textEdited, this, [this] { ui->btnUseAlternative->setEnabled(false); });
     refreshCurrent();
 }
+
+TfrmServers::~TfrmServers() = default;
 
 void TfrmServers::showEvent(QShowEvent *event)
 {
@@ -90,16 +38,16 @@ void TfrmServers::showEvent(QShowEvent *event)
 
 void TfrmServers::refreshCurrent()
 {
-    lblDefault->setText(QStringLiteral("Default root: ") + ProductionServerURL());
-    lblCurrent->setText(QStringLiteral("Current root: ") + GetActiveServerURL());
+    ui->lblDefault->setText(QStringLiteral("Default root: ") + ProductionServerURL());
+    ui->lblCurrent->setText(QStringLiteral("Current root: ") + GetActiveServerURL());
 }
 
 QString TfrmServers::rootFromEdit()
 {
-    QString root = edRootURL->text();
+    QString root = ui->edRootURL->text();
     if (!root.isEmpty() && !root.endsWith(QLatin1Char('/'))) {
         root += QLatin1Char('/');
-        edRootURL->setText(root);
+        ui->edRootURL->setText(root);
     }
     return root;
 }
@@ -108,7 +56,7 @@ void TfrmServers::btnTestClick()
 {
     const QString root = rootFromEdit();
     const bool ok = FetchFeedAnalysisList(*m_http, root).ok;
-    btnUseAlternative->setEnabled(ok);
+    ui->btnUseAlternative->setEnabled(ok);
     if (!ok) {
         userMessages().warning(QStringLiteral("Alternative server: \"") + root +
                                QStringLiteral("\"\n\nAddress is not correct, or server not found\n"
@@ -145,8 +93,8 @@ void TfrmServers::btnUseAlternativeClick()
 
 void TfrmServers::btnResetClick()
 {
-    edRootURL->setText(ProductionServerURL());
-    btnUseAlternative->setEnabled(false);
+    ui->edRootURL->setText(ProductionServerURL());
+    ui->btnUseAlternative->setEnabled(false);
     SetServerChoice(ProductionServer);
     SetUserServerRootURL(QString());
     if (HasPreferences())

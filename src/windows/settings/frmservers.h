@@ -5,10 +5,11 @@
 
 #include <QDialog>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class TfrmServers;
+}
 
 namespace havrion {
 
@@ -19,6 +20,7 @@ class TfrmServers : public QDialog {
 public:
     // Requests go through `http`; nullptr means the program's client.
     explicit TfrmServers(QWidget *parent = nullptr, HttpClient *http = nullptr);
+    ~TfrmServers() override;
 
 signals:
     // The alternative root was stored in the preferences and their file written,
@@ -36,15 +38,8 @@ private:
     void btnUseAlternativeClick();
     void btnResetClick();
 
+    std::unique_ptr<Ui::TfrmServers> ui;
     HttpClient *m_http;
-    QPlainTextEdit *meInfo;
-    QLabel *lblDefault;
-    QLabel *lblCurrent;
-    QLineEdit *edRootURL;
-    QPushButton *btnReset;
-    QPushButton *btnTest;
-    QPushButton *btnUseAlternative;
-    QPushButton *btnClose;
 };
 
 }  // namespace havrion

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -285,6 +287,28 @@ TEST_F(InfoChildTest, ReportViewLaysOutEachPageToTheWidthItIsShownAt)
         EXPECT_EQ(browser->verticalScrollBar()->isVisible(), c.bar) << c.file;
         EXPECT_EQ(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << c.file;
         EXPECT_EQ(qRound(browser->document()->textWidth()), browser->viewport()->width()) << c.file;
+    }
+}
+
+// A report's left and right tables show beside each other, also when the page is shown
+// again; the page the view copies and stores stays the file as it was written.
+TEST_F(InfoChildTest, ReportViewShowsALeftAndARightTableSideBySide)
+{
+    TReportView view;
+    view.resize(900, 400);
+    view.show();
+    const QByteArray stored = "<table align=\"left\" width=\"47%\"><tr><td>Links</td></tr></table>\r\n"
+                              "<table align=\"right\" width=\"47%\"><tr><td>Rechts</td></tr></table>\r\n";
+    const QString page = world().saveFolder + QStringLiteral("requirements.htm");
+    ASSERT_TRUE(test::writeFileBytes(page, stored));
+    for (int shown = 0; shown < 2; ++shown) {
+        ASSERT_TRUE(view.showFile(page));
+        QTextDocument *document = view.browser()->document();
+        auto top = [document](const char *text) {
+            return document->documentLayout()->blockBoundingRect(document->find(QLatin1String(text)).block()).top();
+        };
+        EXPECT_EQ(top("Rechts"), top("Links")) << shown;
+        EXPECT_EQ(view.pageHtml().toLatin1(), stored) << shown;
     }
 }
 

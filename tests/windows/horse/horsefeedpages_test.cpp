@@ -17,6 +17,7 @@
 #include "horses/forvalg.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
+#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "widgets/radiogroup.h"
 #include "widgets/spinbuttons.h"
@@ -205,6 +206,43 @@ TEST_F(HorseFeedPagesTest, OtherListDeselectKeepsTheHorseFeedStableListRemovesIt
     click(&page, "btnSelectOtherFeedlist");
     ASSERT_TRUE(control<QComboBox>(&page, "cbFremmedliste")->isVisible());
     EXPECT_EQ(control<QComboBox>(&page, "cbFremmedliste")->itemText(0), world().feedList->ForlisteNavn());
+}
+
+TEST_F(HorseFeedPagesTest, AHorseFeedMissingFromTheStableListIsToldOnDoubleClick)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    TFor *elsewhere = world().stall->ForListe()->Liste().first()->Autokopier(horse->ForListe());
+    elsewhere->SetFornavn(QStringLiteral("Elders gekocht"));
+    horse->ForListe()->Add(elsewhere);
+    HorseFeedChoicePage page(*horse, world().stall, [this] { return otherLists(); });
+    page.show();
+    page.prepare();
+    auto *list = control<QListWidget>(&page, "lbHestensForliste");
+    const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Elders gekocht"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    messages().records.clear();
+    emit list->itemDoubleClicked(found.first());
+    EXPECT_EQ(messages().texts(), QStringList{horsetexts::NietOpStallijst});
+}
+
+TEST_F(HorseFeedPagesTest, TheSourceGivesAStableFeedsPageOrTheReasonAndShowsNothing)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    const QString onTheList = world().stall->ForListe()->Liste().first()->Fornavn();
+    messages().records.clear();
+    const THestFeedingSource source(*horse, world().stall);
+    const Result<QString> page = source.stableFeedReport(onTheList);
+    ASSERT_TRUE(page) << page.error().toStdString();
+    EXPECT_FALSE(page.value().isEmpty());
+    const Result<QString> absent = source.stableFeedReport(QStringLiteral("Elders gekocht"));
+    EXPECT_FALSE(absent);
+    EXPECT_EQ(absent.error(), horsetexts::NietOpStallijst);
+    // Without a stable there is nothing to tell.
+    const THestFeedingSource alone(*horse, nullptr);
+    const Result<QString> none = alone.stableFeedReport(onTheList);
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(none.error().isEmpty());
+    EXPECT_TRUE(messages().records.empty());
 }
 
 TEST_F(HorseFeedPagesTest, PastureBoxHoursAndAbundanceGoIntoTheHorse)

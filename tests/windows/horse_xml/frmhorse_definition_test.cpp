@@ -60,6 +60,26 @@ protected:
     THorse *horse = nullptr;
 };
 
+TEST_F(HorseDefinitionTest, TheBreedControlsSitInTheHorseBoxWithTheirCaptions)
+{
+    auto *box = control<QWidget>(window, "grbHesteInfo");
+    auto *label = control<QLabel>(window, "lblBreed");
+    auto *row = control<QWidget>(window, "paBreed");
+    auto *source = control<TRadioGroup>(window, "rgBreedSource");
+    EXPECT_EQ(label->text(), QStringLiteral("Ras"));
+    EXPECT_EQ(source->title(), QStringLiteral("Data lijst voor fokkerij selectie"));
+    EXPECT_EQ(source->items(), (QStringList{QStringLiteral("Havrion"), QStringLiteral("Userdefined")}));
+    EXPECT_EQ(source->columns(), 2);
+    EXPECT_EQ(source->itemIndex(), 0);
+    for (QWidget *moved : {static_cast<QWidget *>(label), row, static_cast<QWidget *>(source)}) {
+        EXPECT_EQ(moved->parentWidget(), box) << moved->objectName().toStdString();
+        EXPECT_TRUE(moved->isVisible()) << moved->objectName().toStdString();
+    }
+    // The breed list stands before the blood type in its row.
+    EXPECT_EQ(control<QComboBox>(window, "cbbreed")->parentWidget(), row);
+    EXPECT_LT(control<QComboBox>(window, "cbbreed")->x(), control<QLabel>(window, "lblBloodtype")->x());
+}
+
 TEST_F(HorseDefinitionTest, ABreedOfTheUsersOwnIsDefinedChosenAndStored)
 {
     auto *source = control<TRadioGroup>(window, "rgBreedSource");

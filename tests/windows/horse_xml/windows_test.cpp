@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +66,43 @@ protected:
     test::ScriptedMessages messages;
     WindowManager m_windows{nullptr};
 };
+
+TEST_F(HorseControlWindowTest, TheWindowsFixedCaptionsComeFromItsForm)
+{
+    THorse horse("Blakken");
+    horse.ShowViewControlData();
+    auto *window = m_windows.windowOf<TfrmViewHorseControl>(horse, WindowKind::ControlData);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmViewHorseControl"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("frmViewHorseControl"));
+    const struct {
+        const char *button;
+        const char *caption;
+    } buttons[] = {{"btnDefineHorse", "btnDefineHorse"},
+                   {"btnHorsebreed", "btnHorsebreed"},
+                   {"btnClose", "Close"},
+                   {"btnCancel", "Cancel"}};
+    for (const auto &b : buttons) {
+        auto *button = window->findChild<QPushButton *>(QLatin1String(b.button));
+        ASSERT_NE(button, nullptr) << b.button;
+        EXPECT_EQ(button->text(), QLatin1String(b.caption));
+    }
+    auto *fields = window->findChild<QFormLayout *>();
+    ASSERT_NE(fields, nullptr);
+    const struct {
+        const char *field;
+        const char *caption;
+    } rows[] = {{"edHorseName", "edHorseName"}, {"edHorseOwner", "edHorseOwner"}};
+    for (const auto &r : rows) {
+        auto *label =
+            qobject_cast<QLabel *>(fields->labelForField(window->findChild<QLineEdit *>(QLatin1String(r.field))));
+        ASSERT_NE(label, nullptr) << r.field;
+        EXPECT_EQ(label->text(), QLatin1String(r.caption));
+    }
+    EXPECT_TRUE(window->findChild<QLabel *>("lblHorseName")->font().bold());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST_F(HorseControlWindowTest, ClosingWritesTheEditedNameIntoTheHorse)
 {

@@ -42,6 +42,7 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "widgets/imagelist.h"
+#include "widgets/mdichildwindow.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/dlgbilde_hest.h"
@@ -67,6 +68,7 @@
 #include "windows/horse/horseoptimiserpage.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/requirements/frmuttr_child.h"
 #include "windows/settings/frmglobalconfig.h"
@@ -334,6 +336,20 @@ QWidget *withFirstAnalysisChosen(QWidget *window)
         tree->setCurrentItem(analysis);
         emit tree->itemDoubleClicked(analysis, 0);
     }
+    return window;
+}
+
+// The XML feed-list window's new-feed page: a feed without analysis, named, with the
+// template choice open.
+QWidget *xmlNewFeedWithTemplateChoice(WindowWorld &w)
+{
+    QWidget *window = feedListInfoPage(w, "tsInfo");
+    if (!window)
+        return nullptr;
+    click(window, "btnNewFeed");
+    click(window, "btnCreateFeedWithMissingAnalysis");
+    control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
+    click(window, "btnFeedTemplate");
     return window;
 }
 
@@ -905,38 +921,21 @@ const Shot kShots[] = {
                             }},
     // The XML feed-list window's new-feed page with its template choice open, and the new
     // feed made from a template in the feed editor.
-    {"frmFeedListInfo-tsNewFeed",
-     [](WindowWorld &w)
-         -> QWidget
-             * {
-                 QWidget *window = feedListInfoPage(w, "tsInfo");
-                 if (!window)
-                     return nullptr;
-                 click(window, "btnNewFeed");
-                 click(window, "btnCreateFeedWithMissingAnalysis");
-                 control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
-                 click(window, "btnFeedTemplate");
-                 return window;
-             }},
+    {"frmFeedListInfo-tsNewFeed", [](WindowWorld &w) -> QWidget * { return xmlNewFeedWithTemplateChoice(w); }},
     {"frmFeedListInfo-tsNewFeed-editor",
-     [](WindowWorld &w)
-         -> QWidget
-             * {
-                 QWidget *window = feedListInfoPage(w, "tsInfo");
-                 if (!window)
-                     return nullptr;
-                 click(window, "btnNewFeed");
-                 click(window, "btnCreateFeedWithMissingAnalysis");
-                 control<QLineEdit>(window, "edFeedName_NewFeed")->setText(QStringLiteral("Hooi van de buren"));
-                 click(window, "btnFeedTemplate");
-                 auto *templates = control<QListWidget>(window, "lbselectfeed");
-                 if (templates->count() > 0) {
-                     templates->setCurrentRow(0);
-                     emit templates->itemClicked(templates->item(0));
-                 }
-                 click(window, "btnInfoReady");
-                 return window;
-             }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                QWidget *window = xmlNewFeedWithTemplateChoice(w);
+                                if (!window)
+                                    return nullptr;
+                                auto *templates = control<QListWidget>(window, "lbselectfeed");
+                                if (templates->count() > 0) {
+                                    templates->setCurrentRow(0);
+                                    emit templates->itemClicked(templates->item(0));
+                                }
+                                click(window, "btnInfoReady");
+                                return window;
+                            }},
     // Last: these make Blesen a foal and then an in-foal mare, which the pictures
     // above must not show.
     {"frmHorseInfo-tsHesteInformasjon-young",
@@ -970,6 +969,23 @@ const Shot kShots[] = {
                                     add->click();
                                 return window;
                             }},
+    // The XML horse's control-data window over Zwerver, a new name typed.
+    {"frmViewHorseControl",
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TStable *stable = importXmlStable(w);
+                                THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+                                if (!horse)
+                                    return nullptr;
+                                w.mainWindow().show();
+                                horse->ShowViewControlData();
+                                auto *window = w.mainWindow().windowManager().windowOf<TfrmViewHorseControl>(
+                                    *horse, WindowKind::ControlData);
+                                if (auto *name = window ? window->findChild<QLineEdit *>(QStringLiteral("edHorseName"))
+                                                        : nullptr)
+                                    name->setText(QStringLiteral("Zwerver II"));
+                                return window;
+                            }},
 };
 
 // A picture may put the program on-line (the download pages show only then); it stays so
@@ -979,9 +995,40 @@ struct OnlineKept {
     ~OnlineKept() { shellState().online = online; }
 };
 
+// The windows a picture opens in the main window close after it (without the close
+// question: the pictures save nothing), so the next picture starts without them; hiding the
+// main window after its picture left them open in it.
+class MdiWindowsKept {
+public:
+    explicit MdiWindowsKept(Tmainform &main) : m_main(main)
+    {
+        for (QMdiSubWindow *sub : main.mdiArea()->subWindowList())
+            m_before.append(sub);
+    }
+    ~MdiWindowsKept()
+    {
+        for (QMdiSubWindow *sub : m_main.mdiArea()->subWindowList()) {
+            if (m_before.contains(sub))
+                continue;
+            if (auto *child = qobject_cast<MdiChildWindow *>(sub->widget()))
+                child->closeUnasked();
+            else
+                sub->close();
+        }
+        runDeferredDeletes();
+    }
+    MdiWindowsKept(const MdiWindowsKept &) = delete;
+    MdiWindowsKept &operator=(const MdiWindowsKept &) = delete;
+
+private:
+    Tmainform &m_main;
+    QList<QPointer<QMdiSubWindow>> m_before;
+};
+
 bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
 {
     const OnlineKept online;
+    const MdiWindowsKept windows(world.mainWindow());
     QWidget *w = shot.open(world);
     if (!w) {
         fprintf(stderr, "%s: nothing opened\n", shot.name);

@@ -1,0 +1,11 @@
+#pragma once
+// The start's proxy step: the user's saved proxy settings, used when the user agrees.
+
+namespace havrion {
+
+// When the user's file exists, asks whether to use it and keeps it in UserProxyParams on
+// Yes. A file that does not read (a foreign file, a port that cannot be read) gives an
+// error message with its path and no question; the default settings then stay.
+void LoadUserProxySettings();
+
+}  // namespace havrion
