@@ -41,7 +41,10 @@ struct World {
 
     World()
     {
-        InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
+        if (const Outcome tables =
+                InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
+            !tables)
+            qFatal("%s", qPrintable(tables.error()));
         CreatePreferences();
         preferences().ActiveSaveDirectory = dir.path() + QLatin1Char('/');
         GlobalNutrientOrganizer().LoadfromXMLFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/NutrientOrganizer.xml"));

@@ -36,7 +36,10 @@ struct BenchRation {
 // requirement list.
 inline void InitRationWorld(const QString &saveFolder)
 {
-    InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
+    if (const Outcome tables =
+            InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
+        !tables)
+        qFatal("%s", qPrintable(tables.error()));
     CreatePreferences();
     preferences().ActiveSaveDirectory = saveFolder + QLatin1Char('/');
     registerHorseClasses();

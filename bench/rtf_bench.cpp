@@ -74,10 +74,10 @@ double read(benchmark::State &state, const QByteArray &rtf)
     for (auto _ : state) {
         times.start();
         QTextDocument document;
-        const RtfReadResult result = readRtf(rtf, document);
-        benchmark::DoNotOptimize(result.ok);
+        const Outcome result = readRtf(rtf, document);
+        benchmark::DoNotOptimize(result.ok());
         times.stop();
-        if (!result.ok || document.blockCount() < 1000) {
+        if (!result.ok() || document.blockCount() < 1000) {
             state.SkipWithError("the diary was not read");
             return -1;
         }
@@ -105,7 +105,10 @@ BENCHMARK(BM_ReadBusyDiary1MB)->Unit(benchmark::kMillisecond);
 void BM_WriteDiary1MB(benchmark::State &state)
 {
     QTextDocument document;
-    readRtf(diary(1024 * 1024), document);
+    if (!readRtf(diary(1024 * 1024), document)) {
+        state.SkipWithError("the diary was not read");
+        return;
+    }
     for (auto _ : state) {
         const QByteArray rtf = writeRtf(document);
         benchmark::DoNotOptimize(rtf.size());

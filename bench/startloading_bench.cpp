@@ -47,7 +47,10 @@ void startProgram(const QString &save)
 {
     for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(name, (save + QStringLiteral("/.home")).toLocal8Bit());
-    InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
+    if (const Outcome tables =
+            InitNationalTables(QStringLiteral(HAVRION_DATA_DIR "/Resources"), QLocale(QStringLiteral("nl_NL")));
+        !tables)
+        qFatal("%s", qPrintable(tables.error()));
     if (!HasPreferences())
         CreatePreferences();
     preferences().ActiveSaveDirectory = save + QLatin1Char('/');

@@ -111,7 +111,7 @@ const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> 
     setWebServiceSettings(web);
     SetServerChoice(ProductionServer);
     // The start before any window, as the program's main runs it.
-    if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok)
+    if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok())
         throw std::runtime_error("no national tables");
     step("national tables", watch);
     bench::Measured m;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 #include "../budget.h"
@@ -137,7 +138,10 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     QApplication app(argc, argv);
-    havrion::StartNationalTables(QLocale(QStringLiteral("nl_NL")));
+    if (const havrion::Outcome tables = havrion::StartNationalTables(QLocale(QStringLiteral("nl_NL"))); !tables) {
+        std::fprintf(stderr, "%s\n", qPrintable(tables.error()));
+        return 1;
+    }
     havrion::CreatePreferences();
     // No save folder: the moves touch no files, only the tree.
     havrion::preferences().ActiveSaveDirectory.clear();

@@ -65,7 +65,7 @@ struct Program {
         web.productionRoot = QStringLiteral("http://127.0.0.1:9/");
         setWebServiceSettings(web);
         SetServerChoice(ProductionServer);
-        if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok)
+        if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok())
             throw std::runtime_error("no national tables");
         block = std::make_unique<ProgramBlock>();
         if (!block->started())

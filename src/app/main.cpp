@@ -32,9 +32,9 @@ int main(int argc, char *argv[])
 
     // The national language tables come first: without the national file the
     // program ends before any window exists or any file is written.
-    const havrion::NationalTablesResult national = havrion::BeginProgramStart(QLocale::system());
-    if (!national.ok) {
-        messages.warning(national.message);
+    const havrion::Outcome national = havrion::BeginProgramStart(QLocale::system());
+    if (!national) {
+        messages.warning(national.error());
         havrion::setUserMessages(nullptr);
         return 1;
     }

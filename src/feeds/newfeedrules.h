@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "feeds/for.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -21,7 +21,7 @@
 #include "foundation/feedconstants.h"
 #include "foundation/nutrient.h"
 #include "foundation/nutrientorganizer.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

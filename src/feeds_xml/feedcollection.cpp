@@ -442,8 +442,8 @@ Outcome SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country)
     if (!source.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(starter), source.errorString()));
     // Written through the save helper: a full disk leaves no half collection behind.
-    const SaveResult saved = SaveFileBytes(target, source.readAll(), SaveKind::UserData);
-    return saved ? Outcome() : fail(saved.message());
+    const Outcome saved = SaveFileBytes(target, source.readAll(), SaveKind::UserData);
+    return saved ? Outcome() : fail(CannotWriteMessage(target, saved.error()));
 }
 
 // ---- The process-wide collection ----------------------------------------------------

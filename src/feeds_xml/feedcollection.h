@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "feeds_xml/feed.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -5,9 +5,9 @@ namespace havrion {
 
 Outcome WriteWholeFile(const QString &fileName, const QByteArray &bytes)
 {
-    const SaveResult saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
+    const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
     if (!saved)
-        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, saved.reason));
+        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, saved.error()));
     return {};
 }
 

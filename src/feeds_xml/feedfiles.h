@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

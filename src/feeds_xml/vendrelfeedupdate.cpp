@@ -185,9 +185,9 @@ void TVendrelFeedUpdate::saveFeedOrderList()
     QString text;
     for (const QString &line : m_collection.FeedOrderList)
         text += line + QStringLiteral("\r\n");
-    const SaveResult saved = SaveFileBytes(FeedOrderFileName(), toWindows1252(text), SaveKind::UserData);
+    const Outcome saved = SaveFileBytes(FeedOrderFileName(), toWindows1252(text), SaveKind::UserData);
     if (!saved)
-        Errors << QStringLiteral("Cannot write %1: %2").arg(FeedOrderFileName(), saved.reason);
+        Errors << QStringLiteral("Cannot write %1: %2").arg(FeedOrderFileName(), saved.error());
 }
 
 void TVendrelFeedUpdate::GetAndStoreVendrelFeedsForUser()

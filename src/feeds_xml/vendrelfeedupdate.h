@@ -13,7 +13,7 @@
 
 #include "feeds_xml/feed.h"
 #include "foundation/programversion.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -250,10 +250,10 @@ Outcome TAdresser::writeToFile(const QString &fileName)
     // would be read in another encoding: such a book is saved in UTF-8 with its mark too.
     if (!plain || byteOrderMarkEncoding(bytes))
         bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
-    const SaveResult saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
+    const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
     if (!saved)
         return Fail(QStringLiteral("The address book could not be saved to %1: %2")
-                        .arg(QDir::toNativeSeparators(fileName), saved.reason));
+                        .arg(QDir::toNativeSeparators(fileName), saved.error()));
     m_fileName = fileName;
     m_changed = false;
     return {};

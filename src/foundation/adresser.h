@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "foundation/componenttext.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -2096,9 +2096,11 @@ Outcome WriteComponentToFile(const StreamedObject &object, const QString &fileNa
 {
     // written in pieces: a large list is never whole in memory, and its text takes no
     // fresh memory beyond one piece
-    const SaveResult saved = SaveFileInPieces(
+    bool created = false;  // the file was made: a failure came while writing it
+    const Outcome saved = SaveFileInPieces(
         fileName,
-        [&object](const SavePieceWriter &write) {
+        [&object, &created](const SavePieceWriter &write) {
+            created = true;
             Writer w;
             w.out.reserve(kWrittenPieceBytes + 4096);
             w.pieces = &write;
@@ -2106,12 +2108,12 @@ Outcome WriteComponentToFile(const StreamedObject &object, const QString &fileNa
             write(w.out);
         },
         SaveKind::UserData);
-    if (!saved.opened)
-        return Fail(ComponentFileMessage(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, saved.reason),
+    if (!saved && !created)
+        return Fail(ComponentFileMessage(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, saved.error()),
                                          fileName));
     if (!saved)
-        return Fail(
-            ComponentFileMessage(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, saved.reason), fileName));
+        return Fail(ComponentFileMessage(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, saved.error()),
+                                         fileName));
     return {};
 }
 

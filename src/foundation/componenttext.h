@@ -57,7 +57,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 #include <functional>
 #include <memory>

@@ -44,30 +44,24 @@ QString ViewerPageNotWrittenMessage(const QString &folder, const QString &reason
         .arg(QDir::toNativeSeparators(folder), reason);
 }
 
-ViewerPage WriteViewerPage(const QString &temporaryFolder, const QString &html)
+Result<QString> WriteViewerPage(const QString &temporaryFolder, const QString &html)
 {
-    ViewerPage page;
     QString folder = temporaryFolder;
-    if (folder.isEmpty()) {
-        page.error = ViewerPageNotWrittenMessage(folder, QStringLiteral("no temporary folder"));
-        return page;
-    }
+    if (folder.isEmpty())
+        return Fail(ViewerPageNotWrittenMessage(folder, QStringLiteral("no temporary folder")));
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     QTemporaryFile file(folder + QStringLiteral("temp-XXXXXX.html"));
     file.setAutoRemove(false);
-    if (!file.open()) {
-        page.error = ViewerPageNotWrittenMessage(folder, file.errorString());
-        return page;
-    }
+    if (!file.open())
+        return Fail(ViewerPageNotWrittenMessage(folder, file.errorString()));
     const QByteArray bytes = ReportFileBytes(html) + "\r\n";
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        page.error = ViewerPageNotWrittenMessage(folder, file.errorString());
+        const QString reason = file.errorString();
         file.remove();
-        return page;
+        return Fail(ViewerPageNotWrittenMessage(folder, reason));
     }
-    page.path = file.fileName();
-    return page;
+    return file.fileName();
 }
 
 QString ProgressLogLine(int count, const QString &line) { return QString::number(count) + QStringLiteral(": ") + line; }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 // Client size the viewer is designed with.
@@ -28,13 +30,9 @@ int HelpViewerWidth(const QString &address, const QString &nationalWebPage, int 
 
 // The HTML of one viewer, written to a file of its own in the temporary folder in the
 // report files' code page, followed by a line break. Each call makes a new file, so a
-// second viewer never overwrites the first one's page.
-struct ViewerPage {
-    QString path;   // the written file; empty on failure
-    QString error;  // why nothing could be written (for the user)
-    bool ok() const { return !path.isEmpty(); }
-};
-ViewerPage WriteViewerPage(const QString &temporaryFolder, const QString &html);
+// second viewer never overwrites the first one's page. The path of the file written, or
+// why nothing could be written (for the user).
+Result<QString> WriteViewerPage(const QString &temporaryFolder, const QString &html);
 // The message shown when a viewer's page cannot be written.
 QString ViewerPageNotWrittenMessage(const QString &folder, const QString &reason);
 

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "foundation/result.h"
 #include "platform/mailhandover.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -391,7 +391,7 @@ QString MissingNationalFileMessage(const QString &path)
            QStringLiteral("Havrion will now terminate");
 }
 
-NationalTablesResult InitNationalTables(const QString &resourcesDirectory, const QLocale &locale)
+Outcome InitNationalTables(const QString &resourcesDirectory, const QLocale &locale)
 {
     QString folder = resourcesDirectory;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
@@ -401,26 +401,23 @@ NationalTablesResult InitNationalTables(const QString &resourcesDirectory, const
     const QString local = abbreviation.isEmpty() ? QString() : folder + abbreviation + QStringLiteral(".ini");
     LoadNationalTables(national, local);
     SetHomeCountry(HomeCountryOfLocale(locale));
-    NationalTablesResult result;
-    if (ExistingPathIgnoringCase(national).isEmpty()) {
-        result.ok = false;
-        result.message = MissingNationalFileMessage(national);
-    }
-    return result;
+    if (ExistingPathIgnoringCase(national).isEmpty())
+        return Fail(MissingNationalFileMessage(national));
+    return {};
 }
 
 }  // namespace havrion
 
 namespace havrion {
 
-NationalTablesResult StartNationalTables(const QLocale &locale)
+Outcome StartNationalTables(const QLocale &locale)
 {
     const QString name = NationalIniFileName(locale);
     const QString resources = dataFolderPath() + kResourcesFolderName + QLatin1Char('/');
     if (findFileIgnoringCase(resources, name).isEmpty() &&
         findFileIgnoringCase(dataSourceFolder() + kResourcesFolderName, name).isEmpty()) {
         LoadNationalTables(resources + name, QString());
-        return {false, MissingNationalFileMessage(resources + name)};
+        return Fail(MissingNationalFileMessage(resources + name));
     }
     const QString resourcesFolder = CommonResourcesFolder();  // seeds the data tree
     const QStringList seeding = takeDataFolderSeedingFailures();

@@ -13,6 +13,8 @@
 #include <QVector>
 #include <array>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 // Enumerations stored by member name in horse files.
@@ -142,16 +144,11 @@ int HomeCountryOfLocale(const QLocale &locale);
 // currency decimals and feed companies from the locale file).
 void LoadNationalTables(const QString &nationalIniPath, const QString &localeIniPath);
 
-struct NationalTablesResult {
-    bool ok = true;
-    QString message;  // the warning to show before the program ends
-};
-
 // Start-up: picks the files for the locale in the resources folder, fills the
 // tables, sets the home country and tells whether the program may go on. A
-// missing national file gives the warning text and ok false; the tables then
+// missing national file fails with the warning to show before the program ends; the tables then
 // hold their defaults.
-NationalTablesResult InitNationalTables(const QString &resourcesDirectory, const QLocale &locale);
+Outcome InitNationalTables(const QString &resourcesDirectory, const QLocale &locale);
 
 // The warning shown when the national INI file is missing.
 QString MissingNationalFileMessage(const QString &path);
@@ -162,9 +159,9 @@ namespace havrion {
 
 // The program's start: the national INI file of the system locale must exist
 // in the writable data tree or in the shipped one; when it does not, nothing is
-// written and the result carries the warning. Otherwise the data tree is
+// written and the result fails with the warning. Otherwise the data tree is
 // seeded (files that could not be placed are shown as a warning) and the tables
 // are filled from its resources folder.
-NationalTablesResult StartNationalTables(const QLocale &locale);
+Outcome StartNationalTables(const QLocale &locale);
 
 }  // namespace havrion

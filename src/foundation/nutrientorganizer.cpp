@@ -494,9 +494,9 @@ QByteArray TNutrientOrganizer::toXmlBytes() const
 
 Outcome TNutrientOrganizer::SaveToXMLFile(const QString &fileName) const
 {
-    const SaveResult saved = SaveFileBytes(fileName, toXmlBytes(), SaveKind::UserData);
+    const Outcome saved = SaveFileBytes(fileName, toXmlBytes(), SaveKind::UserData);
     if (!saved)
-        return Fail(QStringLiteral("Could not write %1: %2").arg(fileName, saved.reason));
+        return Fail(QStringLiteral("Could not write %1: %2").arg(fileName, saved.error()));
     return {};
 }
 
@@ -582,9 +582,9 @@ Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QStr
     if (all.isEmpty())
         return refuse(QStringLiteral("the reply has no schema %1").arg(QLatin1String(AllNutrientsSchema)));
 
-    const SaveResult saved = SaveFileBytes(fileName, downloaded, SaveKind::UserData);
+    const Outcome saved = SaveFileBytes(fileName, downloaded, SaveKind::UserData);
     if (!saved)
-        return refuse(QStringLiteral("%1 could not be written: %2").arg(fileName, saved.reason));
+        return refuse(QStringLiteral("%1 could not be written: %2").arg(fileName, saved.error()));
     return {};
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "foundation/lookuperror.h"
-#include "foundation/result.h"
 #include "foundation/textroutines.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -43,9 +43,9 @@ Outcome SaveTreatmentRegister(const QString &fileName, const QStringList &treatm
     QByteArray bytes;
     for (const QString &line : treatmentRegister)
         bytes += line.toUtf8() + "\r\n";
-    const SaveResult saved = SaveFileBytes(fileName, QByteArray("\xEF\xBB\xBF") + bytes);
+    const Outcome saved = SaveFileBytes(fileName, QByteArray("\xEF\xBB\xBF") + bytes);
     if (!saved)
-        return Fail(saved.message());
+        return Fail(CannotWriteMessage(fileName, saved.error()));
     return {};
 }
 

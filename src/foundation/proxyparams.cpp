@@ -85,12 +85,12 @@ Outcome TProxyParams::SaveToFile(const QString &Filename) const
     const QByteArray bytes = GetAsXml().toUtf8();
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     // The temporary file is made private before the password is written into it.
-    const SaveResult saved = SaveFileBytes(Filename, bytes, SaveKind::UserData, ownerOnly);
+    const Outcome saved = SaveFileBytes(Filename, bytes, SaveKind::UserData, ownerOnly);
     if (saved && QFile::setPermissions(Filename, ownerOnly))
         return {};
     return Fail(QStringLiteral("Could not write %1: %2")
                     .arg(QDir::toNativeSeparators(Filename),
-                         saved ? QStringLiteral("its permissions could not be restricted") : saved.reason));
+                         saved ? QStringLiteral("its permissions could not be restricted") : saved.error()));
 }
 
 QString TProxyParams::GetSettings() const

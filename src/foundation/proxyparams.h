@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

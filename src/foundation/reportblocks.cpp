@@ -232,14 +232,12 @@ QByteArray ReportFileBytes(const QString &html)
     return bytes;
 }
 
-ReportResult ReportNotWritten(const QString &why)
+Failure ReportNotWritten(const QString &why)
 {
-    ReportResult result;
-    result.error = why.isEmpty() ? QStringLiteral("The report could not be written") : why;
-    return result;
+    return Fail(why.isEmpty() ? QStringLiteral("The report could not be written") : why);
 }
 
-ReportResult WriteReportFile(const QString &fileName, const QString &html)
+Result<QString> WriteReportFile(const QString &fileName, const QString &html)
 {
     if (fileName.isEmpty())
         return ReportNotWritten(QStringLiteral("The report could not be written: it has no folder"));
@@ -248,13 +246,11 @@ ReportResult WriteReportFile(const QString &fileName, const QString &html)
     const QFileInfo file(fileName);
     if (!QFileInfo(file.absolutePath()).isDir())
         QDir().mkpath(file.absolutePath());
-    const SaveResult saved = SaveFileBytes(fileName, ReportFileBytes(html), SaveKind::Regenerated);
+    const Outcome saved = SaveFileBytes(fileName, ReportFileBytes(html), SaveKind::Regenerated);
     if (!saved)
         return ReportNotWritten(QStringLiteral("The report could not be written to %1: %2")
-                                    .arg(QDir::toNativeSeparators(fileName), saved.reason));
-    ReportResult result;
-    result.path = fileName;
-    return result;
+                                    .arg(QDir::toNativeSeparators(fileName), saved.error()));
+    return fileName;
 }
 
 }  // namespace havrion

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "foundation/htmlfragments.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -85,25 +86,20 @@ QString ReportHeaderBlock(bool shopMode);
 // Two-letter language code of a country number (also used for the national web pages).
 QString LanguageCodeOfCountry(int country);
 
-// What every report writer gives back. A writer that fails gives the reason and shows
-// nothing; the caller that asked for the report shows the reason. No report writer throws.
-struct ReportResult {
-    QString path;   // the page (or picture) written; empty when nothing was written
-    QString error;  // the reason for the user, when it failed
+// Every report writer gives back a Result<QString>: the path of the page (or picture) it
+// wrote, or the reason for the user when it failed. A writer that fails shows nothing; the
+// caller that asked for the report shows the reason. No report writer throws.
 
-    bool ok() const { return error.isEmpty() && !path.isEmpty(); }
-    explicit operator bool() const { return ok(); }
-};
-
-// A failed report, with the reason the caller shows; it shows nothing itself.
-ReportResult ReportNotWritten(const QString &why);
+// A failed report, with the reason the caller shows; it shows nothing itself. An empty
+// reason gives a general one.
+Failure ReportNotWritten(const QString &why);
 
 // Writes a report page in the code page its head declares (iso-8859-1): see
 // ReportFileBytes. The page is rebuilt whenever it is shown, so it replaces the old
 // page atomically but is not synced to disk. An empty file name (no folder for the
 // report) or a failed write gives the reason, with the path and the system's reason; it
 // shows nothing (the window that asked for the report does).
-ReportResult WriteReportFile(const QString &fileName, const QString &html);
+Result<QString> WriteReportFile(const QString &fileName, const QString &html);
 // The bytes of a report file: characters U+0000-U+007F and U+00A0-U+00FF as
 // single bytes (the same in ISO-8859-1 and Windows-1252), every other
 // character as a numeric character reference, so that the page shows the

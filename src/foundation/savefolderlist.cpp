@@ -80,9 +80,9 @@ Outcome SaveSaveFolderList(const QString &fileName, const QList<SaveFolderEntry>
     for (const QString &line : SaveFolderLines(entries))
         bytes += line.toUtf8() + "\r\n";
     // A byte-order mark tells the reader the lines are UTF-8 (a folder name may be any text).
-    const SaveResult saved = SaveFileBytes(fileName, QByteArray("\xEF\xBB\xBF") + bytes);
+    const Outcome saved = SaveFileBytes(fileName, QByteArray("\xEF\xBB\xBF") + bytes);
     if (!saved)
-        return Fail(saved.message());
+        return Fail(CannotWriteMessage(fileName, saved.error()));
     return {};
 }
 

@@ -658,10 +658,10 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
 bool writeBytes(const QString &fileName, const QByteArray &bytes, QString *error)
 {
-    const SaveResult saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
+    const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
     if (!saved && error)
-        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, saved.reason);
-    return saved.ok;
+        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, saved.error());
+    return saved.ok();
 }
 
 // The text of file bytes and the encoding found from their byte-order mark.
@@ -801,9 +801,9 @@ Outcome JpegToBmp(const QString &fileName)
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
         return Fail(QStringLiteral("Cannot write %1").arg(bmp));
-    const SaveResult saved = SaveFileBytes(bmp, bytes, SaveKind::UserData);
+    const Outcome saved = SaveFileBytes(bmp, bytes, SaveKind::UserData);
     if (!saved)
-        return Fail(saved.message());
+        return Fail(CannotWriteMessage(bmp, saved.error()));
     return {};
 }
 

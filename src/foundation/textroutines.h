@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

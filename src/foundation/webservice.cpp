@@ -67,9 +67,9 @@ Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &file
     if (validator && !validator(reply.body, &why))
         return fail(QStringLiteral("The reply from %1 was not used (%2); %3 is unchanged")
                         .arg(url, why, QDir::toNativeSeparators(fileName)));
-    const SaveResult saved = SaveFileBytes(fileName, reply.body, SaveKind::UserData);
+    const Outcome saved = SaveFileBytes(fileName, reply.body, SaveKind::UserData);
     if (!saved)
-        return fail(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), saved.reason));
+        return fail(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), saved.error()));
     return {};
 }
 

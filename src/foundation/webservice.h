@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "foundation/result.h"
 #include "platform/httpclient.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -165,11 +165,11 @@ QString MixPrintPage(const TForListe &mix)
            GetFeedMixAnalysisAsHTML(mix) + HtmlDocumentEnd();
 }
 
-ReportResult WriteMixPage(const QString &html)
+Result<QString> WriteMixPage(const QString &html)
 {
     const QString folder = UserTempFolder();
     if (folder.isEmpty())
-        return {};
+        return Fail(QString());  // nothing to tell: there is no temporary folder
     return WriteReportFile(QDir(folder).filePath(M::TempMixPage), html);
 }
 

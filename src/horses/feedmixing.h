@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "foundation/reportblocks.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -79,7 +79,7 @@ QString MixAnalysisPage(const TForListe &mix);
 QString MixPrintPage(const TForListe &mix);
 // Writes the page to the temporary folder's mix page. Nothing is written (and no reason
 // given) without a temporary folder; a failed write gives the reason with the path.
-ReportResult WriteMixPage(const QString &html);
+Result<QString> WriteMixPage(const QString &html);
 
 // ---- Storing the mix as a feed of a list ------------------------------------------------------------
 // "<feed>: staat al in de voederlijst <list>. Herplaats?"

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -13,10 +13,10 @@
 
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
-#include "foundation/result.h"
 #include "horses/animal.h"
 #include "horses/savefolder.h"
 #include "platform/mailhandover.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -222,8 +222,8 @@ public:
     // ever touched.
     bool SlettHesteFiler();
     // Writes DiaryMemo unchanged as report file 0; a failure gives the reason (see
-    // ReportResult).
-    ReportResult WriteDiaryFile() const;
+    // Result<QString>).
+    Result<QString> WriteDiaryFile() const;
     // Opens the mail window for the horse without attachment (through the window hooks).
     void HorseMail();
     // The shop's ration mail to the recipients (see hestfiler.cpp), and sending it through
@@ -276,16 +276,16 @@ public:
     QString ForplanExtendedAsHTML(bool NutrientErrorTextIncluded);
     QString RationSimpleAsHTML();
     // Write the pages to horse report files 1, 9 and 8; a file that cannot be written
-    // gives the reason with its path (see ReportResult).
-    ReportResult LagForplanAsHTMLFil(bool NutrientErrorTextIncluded);
-    ReportResult LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded);
-    ReportResult LagRationSimpleAsHTMLFil();
+    // gives the reason with its path (see WriteReportFile).
+    Result<QString> LagForplanAsHTMLFil(bool NutrientErrorTextIncluded);
+    Result<QString> LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded);
+    Result<QString> LagRationSimpleAsHTMLFil();
     // Recomputes requirement and result and redraws bmpNutrientGraphics.
     void DrawGraphicRationImage();
     // Writes the ration graphic page (with the picture as Navn + "_RationGraphics.jpg" in
     // the horse folder when the feed list has feeds) to report file 2; the result holds
     // the page's path, or the reason when the page or picture was not written.
-    ReportResult LagForplanGrafikkAsHTML();
+    Result<QString> LagForplanGrafikkAsHTML();
 
     // ==== Meal plan, meal chart and feeding board (hestmaaltid.cpp) ======================
     // Resets the meal plan from the stable's meal count and meal times: HestNoMeals and
@@ -299,8 +299,8 @@ public:
     QString MealHours() const;
     // The feeding board: a large-print page of the meal plan for the stable wall.
     QString ForTavleAsHTML(bool shopMode = false);
-    // Writes the feeding board as horse report file 4 (see ReportResult).
-    ReportResult LagForTavleAsHTMLFil(bool shopMode = false);
+    // Writes the feeding board as horse report file 4 (see WriteReportFile).
+    Result<QString> LagForTavleAsHTMLFil(bool shopMode = false);
     // Draws the meal chart into a new white picture of the image's size and gives it to
     // the image. False when the horse's picture could not be read (the chart is drawn
     // without it then).

@@ -257,17 +257,17 @@ bool THestFeedingSource::nutrientDeviates(int line) const
     return line >= 0 && line < indexes.size() && m_horse.Avvik[size_t(indexes[line])];
 }
 
-ReportResult THestFeedingSource::writeRationSheet(bool nutrientErrors)
+Result<QString> THestFeedingSource::writeRationSheet(bool nutrientErrors)
 {
     return m_horse.LagForplanAsHTMLFil(nutrientErrors);
 }
 
-ReportResult THestFeedingSource::writeRationExtended(bool nutrientErrors)
+Result<QString> THestFeedingSource::writeRationExtended(bool nutrientErrors)
 {
     return m_horse.LagForplanExtendedAsHTMLFil(nutrientErrors);
 }
 
-ReportResult THestFeedingSource::writeRationShort() { return m_horse.LagRationSimpleAsHTMLFil(); }
+Result<QString> THestFeedingSource::writeRationShort() { return m_horse.LagRationSimpleAsHTMLFil(); }
 
 QString THestFeedingSource::reportPath(int reportNo) const { return m_horse.PathHorseInfoFileName(reportNo); }
 

@@ -82,9 +82,9 @@ public:
     bool setFeedPrice(int row, double price) override;
     QStringList nutrientLines() const override;
     bool nutrientDeviates(int line) const override;
-    ReportResult writeRationSheet(bool nutrientErrors) override;
-    ReportResult writeRationExtended(bool nutrientErrors) override;
-    ReportResult writeRationShort() override;
+    Result<QString> writeRationSheet(bool nutrientErrors) override;
+    Result<QString> writeRationExtended(bool nutrientErrors) override;
+    Result<QString> writeRationShort() override;
     QString reportPath(int reportNo) const override;
     QString rationExtendedHtml(bool nutrientErrors) override;
     QString rationShortHtml() override;

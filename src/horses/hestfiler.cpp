@@ -112,19 +112,17 @@ bool THest::SlettHesteFiler()
     return removed.ok();
 }
 
-ReportResult THest::WriteDiaryFile() const
+Result<QString> THest::WriteDiaryFile() const
 {
     const QString path = PathHorseInfoFileName(0);
     if (path.isEmpty() || !CreateHorseFolder())
         return ReportNotWritten(horsetexts::DiaryNotWritten + Navn());
     // A copy of the stored notes, written again whenever it is shown.
-    const SaveResult saved = SaveFileBytes(path, DiaryMemo, SaveKind::Regenerated);
+    const Outcome saved = SaveFileBytes(path, DiaryMemo, SaveKind::Regenerated);
     if (!saved)
         return ReportNotWritten(horsetexts::DiaryNotWritten + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                                saved.reason);
-    ReportResult result;
-    result.path = path;
-    return result;
+                                saved.error());
+    return path;
 }
 
 void THest::HorseMail() { OpenMail(*this); }

@@ -209,7 +209,7 @@ QString THest::ForTavleAsHTML(bool shopMode)
     return h;
 }
 
-ReportResult THest::LagForTavleAsHTMLFil(bool shopMode)
+Result<QString> THest::LagForTavleAsHTMLFil(bool shopMode)
 {
     const QString path = PathHorseInfoFileName(4);
     if (path.isEmpty())

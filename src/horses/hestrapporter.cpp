@@ -38,7 +38,7 @@ QString weightPictureName(const THest &hest)
 }
 
 // The report written to the horse's report file number; a horse without a folder is told.
-ReportResult writeHorseReport(const THest &hest, int number, const QString &html)
+Result<QString> writeHorseReport(const THest &hest, int number, const QString &html)
 {
     const QString path = hest.PathHorseInfoFileName(number);
     if (path.isEmpty())
@@ -220,7 +220,7 @@ QString RequirementsAsHTML(THest &hest)
     return EncodeHtmlLetters(html);
 }
 
-ReportResult LagRequirementsAsHTMLFil(THest &hest) { return writeHorseReport(hest, 3, RequirementsAsHTML(hest)); }
+Result<QString> LagRequirementsAsHTMLFil(THest &hest) { return writeHorseReport(hest, 3, RequirementsAsHTML(hest)); }
 
 QString VektUtviklingAsHTML(const THest &hest)
 {
@@ -265,7 +265,7 @@ QString VektUtviklingPictureFileName(const THest &hest)
     return folderOf(path) + weightPictureName(hest);
 }
 
-ReportResult LagVektUtviklingAsHTMLFil(THest &hest)
+Result<QString> LagVektUtviklingAsHTMLFil(THest &hest)
 {
     const QString picture = VektUtviklingPictureFileName(hest);
     QString html = VektUtviklingAsHTML(hest);

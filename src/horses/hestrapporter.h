@@ -21,8 +21,8 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding);
 // The daily requirement per nutrient in two tables side by side (recomputes it first).
 QString RequirementsAsHTML(THest &hest);
 // Writes the requirements page to report file 3. A horse without a folder or a file that
-// cannot be written gives one message (see ReportResult).
-ReportResult LagRequirementsAsHTMLFil(THest &hest);
+// cannot be written gives one message (see WriteReportFile).
+Result<QString> LagRequirementsAsHTMLFil(THest &hest);
 // The list of weighings.
 QString VektUtviklingAsHTML(const THest &hest);
 // The weight curve picture the horse window saves next to report file 5; empty for a
@@ -30,6 +30,6 @@ QString VektUtviklingAsHTML(const THest &hest);
 QString VektUtviklingPictureFileName(const THest &hest);
 // The weight page, with that picture when it exists, written to report file 5 (see
 // LagRequirementsAsHTMLFil).
-ReportResult LagVektUtviklingAsHTMLFil(THest &hest);
+Result<QString> LagVektUtviklingAsHTMLFil(THest &hest);
 
 }  // namespace havrion

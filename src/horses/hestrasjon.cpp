@@ -145,17 +145,17 @@ QString THest::ForplanExtendedAsHTML(bool NutrientErrorTextIncluded)
 }
 QString THest::RationSimpleAsHTML() { return havrion::RationSimpleAsHTML(RationReportValues()); }
 
-ReportResult THest::LagForplanAsHTMLFil(bool NutrientErrorTextIncluded)
+Result<QString> THest::LagForplanAsHTMLFil(bool NutrientErrorTextIncluded)
 {
     return WriteReportFile(PathHorseInfoFileName(kForplanFile),
                            ForplanAsHTML(NutrientErrorTextIncluded) + QStringLiteral("\r\n"));
 }
-ReportResult THest::LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded)
+Result<QString> THest::LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded)
 {
     return WriteReportFile(PathHorseInfoFileName(kForplanExtendedFile),
                            ForplanExtendedAsHTML(NutrientErrorTextIncluded) + QStringLiteral("\r\n"));
 }
-ReportResult THest::LagRationSimpleAsHTMLFil()
+Result<QString> THest::LagRationSimpleAsHTMLFil()
 {
     return WriteReportFile(PathHorseInfoFileName(kRationSimpleFile), RationSimpleAsHTML() + QStringLiteral("\r\n"));
 }
@@ -182,15 +182,15 @@ void THest::DrawGraphicRationImage()
     DrawRationGraphic(bmpNutrientGraphics, RationGraphicRows(v));
 }
 
-ReportResult THest::LagForplanGrafikkAsHTML()
+Result<QString> THest::LagForplanGrafikkAsHTML()
 {
     QString imagePath;
     if (ForListe()->Count() > 0) {
         DrawGraphicRationImage();
         const QString dir = Hestedir();
         if (!dir.isEmpty()) {
-            if (!CreateHorseFolder())
-                return {};
+            if (const Outcome created = CreateHorseFolder(); !created)
+                return ReportNotWritten(created.error());
             const QString path = dir + Navn() + rationgraphicwords::ImageFileSuffix;
             if (const Outcome done = SaveImageAsJpeg(bmpNutrientGraphics, path); !done)
                 return ReportNotWritten(done.error());

@@ -10,9 +10,9 @@
 #include <QStringList>
 
 #include "foundation/reportblocks.h"
-#include "foundation/result.h"
 #include "horses/forvalg.h"
 #include "horses/hestforing.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -118,9 +118,9 @@ public:
     virtual QStringList nutrientLines() const = 0;
     virtual bool nutrientDeviates(int line) const = 0;
     // The report files: the ration sheet (1), the extended ration (9), the short ration (8).
-    virtual ReportResult writeRationSheet(bool nutrientErrors) = 0;
-    virtual ReportResult writeRationExtended(bool nutrientErrors) = 0;
-    virtual ReportResult writeRationShort() = 0;
+    virtual Result<QString> writeRationSheet(bool nutrientErrors) = 0;
+    virtual Result<QString> writeRationExtended(bool nutrientErrors) = 0;
+    virtual Result<QString> writeRationShort() = 0;
     virtual QString reportPath(int reportNo) const = 0;
     virtual QString rationExtendedHtml(bool nutrientErrors) = 0;
     virtual QString rationShortHtml() = 0;

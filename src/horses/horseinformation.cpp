@@ -37,7 +37,7 @@ QString MemoText(const QByteArray &bytes)
         return {};
     if (isRtf(bytes)) {
         QTextDocument document;
-        readRtf(bytes, document);
+        static_cast<void>(readRtf(bytes, document));  // a refused memo reads as empty
         return document.toPlainText();
     }
     return TextBytesToLines(bytes).join(QLatin1Char('\n'));
@@ -52,9 +52,9 @@ QByteArray MemoBytes(const QString &text)
 
 bool LoadDiary(const QByteArray &bytes, QTextDocument &diary)
 {
-    const RtfReadResult read = readRtf(bytes, diary);
+    const Outcome read = readRtf(bytes, diary);
     diary.setModified(false);
-    return read.ok;
+    return read.ok();
 }
 
 QByteArray DiaryBytes(const QTextDocument &diary) { return writeRtf(diary); }

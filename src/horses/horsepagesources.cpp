@@ -118,7 +118,7 @@ TreatmentOutput TreatmentStoreOutput(const HorseTreatmentsSource &source, bool o
     return {6, list ? TreatmentReport(*list) : QString()};
 }
 
-ReportResult LagTreatmentMailFil(HorseTreatmentsSource &source, bool oneTreatmentShown)
+Result<QString> LagTreatmentMailFil(HorseTreatmentsSource &source, bool oneTreatmentShown)
 {
     if (!oneTreatmentShown) {
         if (!source.treatmentList())

@@ -80,6 +80,6 @@ std::unique_ptr<NutrientGraphicsSource> HestNutrientGraphicsSource(THest &horse)
 // The treatment page's store and mail over any source: what storing takes (report 7 with
 // the shown page, else report 6 with the list report), and the file mailing attaches.
 TreatmentOutput TreatmentStoreOutput(const HorseTreatmentsSource &source, bool oneTreatmentShown);
-ReportResult LagTreatmentMailFil(HorseTreatmentsSource &source, bool oneTreatmentShown);
+Result<QString> LagTreatmentMailFil(HorseTreatmentsSource &source, bool oneTreatmentShown);
 
 }  // namespace havrion

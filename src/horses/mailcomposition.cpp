@@ -254,10 +254,10 @@ void TMailComposer::attachReport(const QString &path, const QStringList &allowed
 namespace {
 
 // The user is told of a report that could not be written; the mail goes without it.
-void tellNotWritten(const ReportResult &written)
+void tellNotWritten(const Result<QString> &written)
 {
-    if (!written && !written.error.isEmpty())
-        userMessages().error(written.error);
+    if (!written && !written.error().isEmpty())
+        userMessages().error(written.error());
 }
 
 // Writes horse report item `item`; the number of its report file.

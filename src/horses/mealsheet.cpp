@@ -77,7 +77,7 @@ public:
     }
     QString starchStatus() const override { return m_horse->MealStarchStatus(); }
     bool drawMealChart(QImage &image) const override { return m_horse->DrawMealchart(image); }
-    ReportResult writeFeedingBoard(bool shopMode) override { return m_horse->LagForTavleAsHTMLFil(shopMode); }
+    Result<QString> writeFeedingBoard(bool shopMode) override { return m_horse->LagForTavleAsHTMLFil(shopMode); }
     bool paintMealChartPage(QPainter &painter, int width, int height) const override
     {
         return m_horse->PaintMealchartPage(painter, width, height);

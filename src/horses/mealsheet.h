@@ -85,7 +85,7 @@ public:
     // The meal chart drawn into the picture, written as the feeding board, drawn on a page.
     virtual bool drawMealChart(QImage &image) const = 0;
     // The reason when the board could not be written (shows nothing).
-    virtual ReportResult writeFeedingBoard(bool shopMode) = 0;
+    virtual Result<QString> writeFeedingBoard(bool shopMode) = 0;
     virtual bool paintMealChartPage(QPainter &painter, int width, int height) const = 0;
     // An amount of the sheet changed: the horse is told.
     virtual void amountsChanged() = 0;

@@ -278,9 +278,9 @@ Outcome SaveImageAsJpeg(const QImage &image, const QString &fileName)
     if (bytes.isEmpty())
         return Fail(QStringLiteral("Cannot write the picture %1: it could not be encoded").arg(fileName));
     // A picture of a report page, drawn again whenever the page is.
-    const SaveResult saved = SaveFileBytes(fileName, bytes, SaveKind::Regenerated);
+    const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::Regenerated);
     if (!saved)
-        return Fail(QStringLiteral("Cannot write the picture %1: %2").arg(fileName, saved.reason));
+        return Fail(QStringLiteral("Cannot write the picture %1: %2").arg(fileName, saved.error()));
     return {};
 }
 

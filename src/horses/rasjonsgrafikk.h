@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

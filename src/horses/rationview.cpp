@@ -81,9 +81,9 @@ Result<QUrl> FetchOwnResourcePage(const QUrl &url)
         return fail(reply.error);
     const QString file = folder + QStringLiteral("resources/") + name;
     QDir().mkpath(folder + QStringLiteral("resources"));
-    const SaveResult saved = SaveFileBytes(file, reply.body, SaveKind::Regenerated);
+    const Outcome saved = SaveFileBytes(file, reply.body, SaveKind::Regenerated);
     if (!saved)
-        return fail(saved.message());
+        return fail(CannotWriteMessage(file, saved.error()));
     QUrl local = QUrl::fromLocalFile(file);
     local.setFragment(url.fragment());
     return local;

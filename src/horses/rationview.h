@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

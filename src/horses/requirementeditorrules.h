@@ -14,8 +14,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "foundation/result.h"
 #include "horses/uttrykk.h"
+#include "platform/result.h"
 
 namespace havrion {
 

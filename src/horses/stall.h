@@ -253,8 +253,8 @@ public:
     // the stable has no usable folder.
     QString PathStableInfoFileName(int InfoFileNo) const;
     // Writes report FileNo followed by a line end into its file (empty for a number
-    // outside 0 to 4). A failure gives the reason with the path (see ReportResult).
-    ReportResult Store_StallInfoFileAsHTML(int FileNo);
+    // outside 0 to 4). A failure gives the reason with the path (see WriteReportFile).
+    Result<QString> Store_StallInfoFileAsHTML(int FileNo);
 
     // ---- Streaming ---------------------------------------------------------------------------
     QList<StreamedObject *> streamedChildren() const override;

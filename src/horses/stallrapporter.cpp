@@ -314,7 +314,7 @@ QString TStall::PathStableInfoFileName(int InfoFileNo) const
     return dir.isEmpty() ? QString() : dir + StableInfoFileName(InfoFileNo);
 }
 
-ReportResult TStall::Store_StallInfoFileAsHTML(int FileNo)
+Result<QString> TStall::Store_StallInfoFileAsHTML(int FileNo)
 {
     const QString path = PathStableInfoFileName(FileNo);
     if (path.isEmpty())

@@ -62,20 +62,15 @@ QString StoreOverwriteQuestion(const QString &fullPath)
            QStringLiteral(" = Retry");
 }
 
-StoredReportResult StoreReportWithDescription(const QString &html, const QString &baseName, const QString &folder,
-                                              ReportStorePrompts &prompts)
+Result<StoredReport> StoreReportWithDescription(const QString &html, const QString &baseName, const QString &folder,
+                                                ReportStorePrompts &prompts)
 {
-    StoredReportResult result;
-    if (folder.isEmpty()) {
-        prompts.tell(QStringLiteral("The horse has no folder to store the report in."));
-        return result;
-    }
+    if (folder.isEmpty())
+        return Fail(QStringLiteral("The horse has no folder to store the report in."));
     for (;;) {
         QString description;
-        if (!prompts.askDescription(StoreDescriptionCaption(), StoreDescriptionExplanation(baseName), description)) {
-            result.cancelled = true;
-            return result;
-        }
+        if (!prompts.askDescription(StoreDescriptionCaption(), StoreDescriptionExplanation(baseName), description))
+            return StoredReport{};
         QString why;
         if (!IsValidReportDescription(description, &why)) {
             prompts.tell(why);
@@ -84,22 +79,17 @@ StoredReportResult StoreReportWithDescription(const QString &html, const QString
         const QString path = QDir(folder).filePath(StoredReportName(baseName, description));
         if (QFileInfo::exists(path)) {
             const ReportStorePrompts::Overwrite answer = prompts.askOverwrite(StoreOverwriteQuestion(path));
-            if (answer == ReportStorePrompts::Overwrite::Cancel) {
-                result.cancelled = true;
-                return result;
-            }
+            if (answer == ReportStorePrompts::Overwrite::Cancel)
+                return StoredReport{};
             if (answer == ReportStorePrompts::Overwrite::Retry)
                 continue;
         }
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(ReportFileBytes(html + QLatin1Char('\n'))) < 0 ||
-            !file.commit()) {
-            prompts.tell(QStringLiteral("Het bestand kon niet worden opgeslagen: ") + path + QStringLiteral(" (") +
-                         file.errorString() + QLatin1Char(')'));
-            return result;
-        }
-        result.path = path;
-        return result;
+            !file.commit())
+            return Fail(QStringLiteral("Het bestand kon niet worden opgeslagen: ") + path + QStringLiteral(" (") +
+                        file.errorString() + QLatin1Char(')'));
+        return StoredReport{path};
     }
 }
 

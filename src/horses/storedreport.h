@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 // The questions the store asks; the window answers them with its dialogs, tests with
@@ -18,7 +20,7 @@ public:
     virtual bool askDescription(const QString &caption, const QString &explanation, QString &description) = 0;
     // Whether an existing file is replaced, the store cancelled, or another name asked.
     virtual Overwrite askOverwrite(const QString &question) = 0;
-    // A refused description or a failed write.
+    // A refused description (the description is then asked again).
     virtual void tell(const QString &message) = 0;
 };
 
@@ -34,15 +36,19 @@ QString StoreDescriptionExplanation(const QString &baseName);
 // The overwrite question for a full path.
 QString StoreOverwriteQuestion(const QString &fullPath);
 
-struct StoredReportResult {
-    QString path;  // the file written; empty when nothing was written
-    bool cancelled = false;
+// What a store did when nothing failed: the file it wrote, or nothing when the user
+// cancelled.
+struct StoredReport {
+    QString path;  // empty when the user cancelled
+
+    bool cancelled() const { return path.isEmpty(); }
 };
 
 // Asks for a description and writes html as one line into folder + the stored name,
-// asking again on a refused description or when the user wants another name. A write
-// that fails is told with its path, and nothing more is asked.
-StoredReportResult StoreReportWithDescription(const QString &html, const QString &baseName, const QString &folder,
-                                              ReportStorePrompts &prompts);
+// asking again on a refused description or when the user wants another name. No folder,
+// or a write that fails, gives the reason with the path, and nothing more is asked; the
+// caller tells the user.
+Result<StoredReport> StoreReportWithDescription(const QString &html, const QString &baseName, const QString &folder,
+                                                ReportStorePrompts &prompts);
 
 }  // namespace havrion

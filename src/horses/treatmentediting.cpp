@@ -237,10 +237,10 @@ QString DeleteTreatmentError(const QString &nodeText)
     return foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::VerwijderenVan + QLatin1Char(' ') + nodeText;
 }
 
-ReportResult WriteShownTreatmentPage(const TTreatmentList &list, const TTreatmentObj *one)
+Result<QString> WriteShownTreatmentPage(const TTreatmentList &list, const TTreatmentObj *one)
 {
     if (!HasPreferences())
-        return {QString(), QStringLiteral("no temporary folder")};
+        return ReportNotWritten(QStringLiteral("no temporary folder"));
     return WriteReportFile(preferences().TempTreatmentHTMLFile(),
                            one ? ReportTreatmentObjectAsHTML(*one) : TreatmentReport(list));
 }

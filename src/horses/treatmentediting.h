@@ -123,7 +123,7 @@ QString NoTreatmentSelectedText();
 // Writes the page the treatment page's browser shows into the temporary treatment page
 // (TPreferences::TempTreatmentHTMLFile): the one treatment's report when one is given,
 // else the whole list's report.
-ReportResult WriteShownTreatmentPage(const TTreatmentList &list, const TTreatmentObj *one);
+Result<QString> WriteShownTreatmentPage(const TTreatmentList &list, const TTreatmentObj *one);
 
 // The tree grouping at a rebuild: grouped by type when the mode is false.
 inline bool TreeGroupedByType(bool showTreatmentDateMode) { return !showTreatmentDateMode; }

@@ -182,7 +182,7 @@ QString TreatmentReport(const TTreatmentList &list)
     return html + HtmlTableEnd() + QStringLiteral("<br>") + HorseReportHeaderBlock() + HtmlDocumentEnd();
 }
 
-ReportResult LagTreatmentreportAsHTMLFil(const TTreatmentList &list)
+Result<QString> LagTreatmentreportAsHTMLFil(const TTreatmentList &list)
 {
     THest *horse = OwnerHorse(list);
     if (!horse && !list.Owner)
@@ -237,7 +237,7 @@ TreatmentOutput TreatmentStoreOutput(const THest &horse, bool oneTreatmentShown)
     return {6, list ? TreatmentReport(*list) : QString()};
 }
 
-ReportResult LagTreatmentMailFil(THest &horse, bool oneTreatmentShown)
+Result<QString> LagTreatmentMailFil(THest &horse, bool oneTreatmentShown)
 {
     if (!oneTreatmentShown) {
         if (!horse.TreatmentListe())

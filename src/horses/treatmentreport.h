@@ -47,8 +47,8 @@ QString ReportTreatmentObjectAsHTML(const TTreatmentObj &treatment);
 QString TreatmentReport(const TTreatmentList &list);
 // Writes the list report to the owning horse's treatment report file (number 6) and
 // gives its path. A list without a horse, a horse without a folder or a file that cannot
-// be written gives the reason, shown by the caller (see ReportResult).
-ReportResult LagTreatmentreportAsHTMLFil(const TTreatmentList &list);
+// be written gives the reason, shown by the caller (see WriteReportFile).
+Result<QString> LagTreatmentreportAsHTMLFil(const TTreatmentList &list);
 
 // The treatment page's outputs. The page shows either the whole list report or one
 // treatment, both through the temporary treatment page (TPreferences::TempTreatmentHTMLFile).
@@ -64,7 +64,7 @@ struct TreatmentOutput {
 TreatmentOutput TreatmentStoreOutput(const THest &horse, bool oneTreatmentShown);
 // Writes the file mailing attaches: report 7 with the shown page (letters encoded, one
 // line) when one treatment is shown, else the list report into report 6.
-ReportResult LagTreatmentMailFil(THest &horse, bool oneTreatmentShown);
+Result<QString> LagTreatmentMailFil(THest &horse, bool oneTreatmentShown);
 
 // The horse owning the list, or nullptr.
 THest *OwnerHorse(const TTreatmentList &list);

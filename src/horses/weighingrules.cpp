@@ -95,7 +95,7 @@ public:
     }
 
     QString folder() const override { return m_horse->Hestedir(); }
-    ReportResult writeWeightReport() override { return LagVektUtviklingAsHTMLFil(*m_horse); }
+    Result<QString> writeWeightReport() override { return LagVektUtviklingAsHTMLFil(*m_horse); }
     bool canMail() const override { return true; }
 
 private:
@@ -229,9 +229,9 @@ Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base)
         if (!chart.save(&buffer, format, format[0] == 'J' ? 90 : -1))
             return Fail(QStringLiteral("cannot encode %1").arg(QLatin1String(format)));
         const QString file = base + (format[0] == 'B' ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
-        const SaveResult saved = SaveFileBytes(file, bytes, SaveKind::Regenerated);
+        const Outcome saved = SaveFileBytes(file, bytes, SaveKind::Regenerated);
         if (!saved)
-            return Fail(saved.message());
+            return Fail(CannotWriteMessage(file, saved.error()));
     }
     return {};
 }

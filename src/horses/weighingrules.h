@@ -13,7 +13,7 @@
 
 #include "foundation/reportblocks.h"
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -84,7 +84,7 @@ public:
     // The horse's folder, empty when it has none.
     virtual QString folder() const = 0;
     // Writes the weight report; the page written.
-    virtual ReportResult writeWeightReport() = 0;
+    virtual Result<QString> writeWeightReport() = 0;
     // Whether the weighings can be mailed from the page.
     virtual bool canMail() const = 0;
 };

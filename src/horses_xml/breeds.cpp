@@ -106,9 +106,9 @@ Outcome TBreedRegister::SaveUserBreeds(const QString &fileName) const
 {
     QStringList lines;
     UserBreeds.AsXML(lines, 0);
-    const SaveResult saved = SaveXmlLines(fileName, lines);
+    const Outcome saved = SaveXmlLines(fileName, lines);
     if (!saved)
-        return Fail(saved.message());
+        return Fail(CannotWriteMessage(fileName, saved.error()));
     return {};
 }
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "foundation/result.h"
 #include "horses_xml/breed.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -133,9 +133,9 @@ Outcome THorse::Savetofile(const QString &fileName) const
 {
     QStringList lines;
     HorseAsXML(lines, 0);
-    const SaveResult saved = SaveXmlLines(fileName, lines);
+    const Outcome saved = SaveXmlLines(fileName, lines);
     if (!saved)
-        return Fail(saved.message());
+        return Fail(CannotWriteMessage(fileName, saved.error()));
     return {};
 }
 

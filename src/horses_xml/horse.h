@@ -20,12 +20,12 @@
 #include "feeds_xml/feedlist.h"
 #include "foundation/componenttext.h"
 #include "foundation/reportblocks.h"
-#include "foundation/result.h"
 #include "horses/treatment.h"
 #include "horses_xml/animaldata.h"
 #include "horses_xml/breed.h"
 #include "horses_xml/horseuserinfo.h"
 #include "horses_xml/weights.h"
+#include "platform/result.h"
 
 class QPainter;
 
@@ -185,16 +185,16 @@ public:
     // reason when the page could not be written (it shows nothing).
     Result<QString> WeightDevelopmentGraphicAsHTMLFile() const;
     QString RequirementsAsHTML() const;
-    ReportResult RequirementsAsHTMLFile() const;
+    Result<QString> RequirementsAsHTMLFile() const;
     QString ForplanAsHTML(bool NutrientErrorTextIncluded) const;
     QString ForplanExtendedAsHTML(bool NutrientErrorTextIncluded) const;
     void LagForplanAsHTMLFil() const {}
     void LagForplanExtendedAsHTMLFil(bool) const {}
     QString RationSimpleAsHTML() const;
-    ReportResult LagRationSimpleAsHtmlFil() const;
+    Result<QString> LagRationSimpleAsHtmlFil() const;
     // The meal chart as an HTML page.
     void MealChartAsXML(QStringList &lines) const;
-    ReportResult LagFortavleAsHtmlFil() const;
+    Result<QString> LagFortavleAsHtmlFil() const;
     // The meal chart drawn into a picture of the given size; false without meals.
     bool DrawMealchart(QImage &image) const;
     // The meal chart on one page of PW x PH pixels (printing); false without meals.

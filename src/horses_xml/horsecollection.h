@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <map>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -529,23 +529,23 @@ bool THorseFeedingSource::setFeedPrice(int row, double price)
 }
 
 namespace {
-ReportResult writeReport(const QString &path, const QString &html)
+Result<QString> writeReport(const QString &path, const QString &html)
 {
     return path.isEmpty() ? ReportNotWritten(QStringLiteral("no horse folder")) : WriteReportFile(path, html);
 }
 }  // namespace
 
-ReportResult THorseFeedingSource::writeRationSheet(bool nutrientErrors)
+Result<QString> THorseFeedingSource::writeRationSheet(bool nutrientErrors)
 {
     return writeReport(m_horse.PathHorseInfoFileName(1), m_horse.ForplanAsHTML(nutrientErrors));
 }
 
-ReportResult THorseFeedingSource::writeRationExtended(bool nutrientErrors)
+Result<QString> THorseFeedingSource::writeRationExtended(bool nutrientErrors)
 {
     return writeReport(m_horse.PathHorseInfoFileName(9), m_horse.ForplanExtendedAsHTML(nutrientErrors));
 }
 
-ReportResult THorseFeedingSource::writeRationShort()
+Result<QString> THorseFeedingSource::writeRationShort()
 {
     return writeReport(m_horse.PathHorseInfoFileName(8), m_horse.RationSimpleAsHTML());
 }

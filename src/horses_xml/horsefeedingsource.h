@@ -97,9 +97,9 @@ public:
     // This model keeps no per-nutrient requirement and result: no nutrient lines.
     QStringList nutrientLines() const override { return {}; }
     bool nutrientDeviates(int) const override { return true; }
-    ReportResult writeRationSheet(bool nutrientErrors) override;
-    ReportResult writeRationExtended(bool nutrientErrors) override;
-    ReportResult writeRationShort() override;
+    Result<QString> writeRationSheet(bool nutrientErrors) override;
+    Result<QString> writeRationExtended(bool nutrientErrors) override;
+    Result<QString> writeRationShort() override;
     QString reportPath(int reportNo) const override;
     QString rationExtendedHtml(bool nutrientErrors) override;
     QString rationShortHtml() override;

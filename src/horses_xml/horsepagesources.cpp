@@ -127,11 +127,11 @@ public:
     }
 
     QString folder() const override { return m_horse->HorseDirectory(); }
-    ReportResult writeWeightReport() override
+    Result<QString> writeWeightReport() override
     {
         if (const Result<QString> written = m_horse->WeightDevelopmentGraphicAsHTMLFile(); !written)
-            return {{}, written.error()};
-        return {m_horse->PathHorseInfoFileName(5), {}};
+            return Fail(written.error());
+        return m_horse->PathHorseInfoFileName(5);
     }
     // Mailing a horse of this model is not built.
     bool canMail() const override { return false; }
@@ -255,7 +255,7 @@ public:
     }
     QString starchStatus() const override { return m_horse->MealStarchStatus(); }
     bool drawMealChart(QImage &image) const override { return m_horse->DrawMealchart(image); }
-    ReportResult writeFeedingBoard(bool) override { return m_horse->LagFortavleAsHtmlFil(); }
+    Result<QString> writeFeedingBoard(bool) override { return m_horse->LagFortavleAsHtmlFil(); }
     bool paintMealChartPage(QPainter &painter, int width, int height) const override
     {
         return m_horse->PaintMealchartPage(painter, width, height);

@@ -16,7 +16,7 @@ QString UserInfoNoteText(const QStringList &lines)
     const QByteArray bytes = lines.join(QStringLiteral("\r\n")).toUtf8();
     if (isRtf(bytes)) {
         QTextDocument document;
-        readRtf(bytes, document);
+        static_cast<void>(readRtf(bytes, document));  // a refused note reads as empty
         return document.toPlainText();
     }
     return lines.join(QLatin1Char('\n'));

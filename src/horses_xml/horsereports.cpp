@@ -237,8 +237,8 @@ Result<QString> THorse::WeightDevelopmentGraphicAsHTMLFile() const
     if (QFileInfo::exists(picture))
         html.insert(html.lastIndexOf(QStringLiteral("</body>")),
                     QStringLiteral(" <img src=\"") + pictureName.toHtmlEscaped() + QStringLiteral("\" > "));
-    if (const ReportResult written = WriteReportFile(page, html); !written)
-        return Fail(written.error);
+    if (const Result<QString> written = WriteReportFile(page, html); !written)
+        return Fail(written.error());
     return picture;
 }
 
@@ -256,7 +256,7 @@ QString THorse::RequirementsAsHTML() const
     return emptyReportPage(horsetexts::Behoefte + QLatin1Char(' ') + shortDate(clock().today()), HorseName);
 }
 
-ReportResult THorse::RequirementsAsHTMLFile() const
+Result<QString> THorse::RequirementsAsHTMLFile() const
 {
     const QString path = PathHorseInfoFileName(3);
     qCDebug(lcHorseXml) << "PathHorseInfoFileName(HorseRequirementFile) =" << path;
@@ -337,7 +337,7 @@ QString THorse::RationSimpleAsHTML() const
     return page;
 }
 
-ReportResult THorse::LagRationSimpleAsHtmlFil() const
+Result<QString> THorse::LagRationSimpleAsHtmlFil() const
 {
     return WriteReportFile(PathHorseInfoFileName(8), RationSimpleAsHTML());
 }
@@ -409,7 +409,7 @@ void THorse::MealChartAsXML(QStringList &lines) const
     lines << HtmlTableEnd() << ReportHeaderBlock(false) << QStringLiteral("</body></html>");
 }
 
-ReportResult THorse::LagFortavleAsHtmlFil() const
+Result<QString> THorse::LagFortavleAsHtmlFil() const
 {
     QStringList lines;
     MealChartAsXML(lines);

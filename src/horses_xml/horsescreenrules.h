@@ -24,8 +24,11 @@ class TFeedList;
 class THorse;
 
 namespace HorseScreenTexts {
-inline const QStringList GrasItems = {QStringLiteral("Veel gras"), QStringLiteral("Gemiddeld"),
-                                      QStringLiteral("Weinig gras")};
+// The grass choices of the pasture box, marked for Qt's translation tools in the XML horse
+// model's context (see horsexmltexts.h).
+inline const QStringList GrasItems = {QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Veel gras")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Gemiddeld")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Weinig gras"))};
 inline const QString CaveHorse = QStringLiteral("cavehorse.jpg");
 }  // namespace HorseScreenTexts
 

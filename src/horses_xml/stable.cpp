@@ -170,9 +170,9 @@ Outcome TStable::Savetofile(const QString &fileName) const
 {
     QStringList lines;
     StableAsXML(lines, 0);
-    const SaveResult saved = SaveXmlLines(fileName, lines);
+    const Outcome saved = SaveXmlLines(fileName, lines);
     if (!saved)
-        return Fail(saved.message());
+        return Fail(CannotWriteMessage(fileName, saved.error()));
     return {};
 }
 

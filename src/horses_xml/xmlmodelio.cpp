@@ -143,12 +143,13 @@ void XmlModelWriteStringList(QStringList &lines, const QStringList &items, const
 
 void LinesToRichText(const QStringList &lines, QTextDocument &document)
 {
-    readRtf(lines.join(QStringLiteral("\r\n")).toUtf8(), document);
+    // a refused document is left empty
+    static_cast<void>(readRtf(lines.join(QStringLiteral("\r\n")).toUtf8(), document));
 }
 
 QStringList RichTextToLines(const QTextDocument &document) { return TextBytesToLines(writeRtf(document)); }
 
-SaveResult SaveXmlLines(const QString &fileName, const QStringList &lines)
+Outcome SaveXmlLines(const QString &fileName, const QStringList &lines)
 {
     QString text = QString(XMLHeaderLine) + QStringLiteral("\r\n");
     for (const QString &line : lines)

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 #include "platform/safesave.h"
 
 class QTextDocument;
@@ -59,7 +59,7 @@ QStringList RichTextToLines(const QTextDocument &document);
 
 // Writes the XML declaration and the lines, ended by CR LF, as UTF-8 with byte-order mark,
 // through the save helper.
-SaveResult SaveXmlLines(const QString &fileName, const QStringList &lines);
+Outcome SaveXmlLines(const QString &fileName, const QStringList &lines);
 // Reads and parses a file, or gives the reason (file, line and column for bad XML). A
 // UTF-8 file that older versions wrote with control characters inside a text (which XML
 // cannot hold) is read without them.

@@ -402,7 +402,7 @@ public:
     Reader(const Reader &) = delete;
     Reader &operator=(const Reader &) = delete;
 
-    RtfReadResult read()
+    Outcome read()
     {
         m_stack.reserve(64);
         m_cursor.beginEditBlock();  // one change for the document's listeners, not one a run
@@ -413,9 +413,8 @@ public:
                 flushBytes();
                 if (int(m_stack.size()) >= kRtfMaxGroupDepth) {
                     m_cursor.endEditBlock();
-                    return RtfReadResult{false, QStringLiteral("The rich text is nested more than %1 groups deep "
-                                                               "and cannot be read.")
-                                                    .arg(kRtfMaxGroupDepth)};
+                    return Fail(QStringLiteral("The rich text is nested more than %1 groups deep and cannot be read.")
+                                    .arg(kRtfMaxGroupDepth));
                 }
                 m_stack.push_back(m_state);
             } else if (c == '}') {
@@ -430,7 +429,7 @@ public:
             }
         }
         finish();
-        return RtfReadResult{};
+        return {};
     }
 
 private:
@@ -1354,21 +1353,20 @@ bool isRtf(const QByteArray &bytes)
     return i == bytes.size() || QByteArrayView(bytes).sliced(i).startsWith("\\rtf");
 }
 
-RtfReadResult readRtf(const QByteArray &bytes, QTextDocument &document)
+Outcome readRtf(const QByteArray &bytes, QTextDocument &document)
 {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     document.clear();
-    RtfReadResult result;
+    Outcome result;
     if (bytes.size() > kRtfMaxBytes) {
-        result = RtfReadResult{
-            false,
-            QStringLiteral("The rich text is larger than %1 MB and cannot be read.").arg(kRtfMaxBytes / (1024 * 1024))};
+        result = Fail(
+            QStringLiteral("The rich text is larger than %1 MB and cannot be read.").arg(kRtfMaxBytes / (1024 * 1024)));
     } else if (!isRtf(bytes)) {
         readPlainText(bytes, document);
     } else {
         result = Reader(bytes, document).read();
-        if (!result.ok)
+        if (!result)
             document.clear();
     }
     document.setUndoRedoEnabled(undo);

@@ -17,6 +17,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/result.h"
+
 class QTextDocument;
 
 namespace havrion {
@@ -27,11 +29,6 @@ inline constexpr int kRtfMaxGroupDepth = 512;
 // Largest document the reader accepts, in bytes.
 inline constexpr qsizetype kRtfMaxBytes = 32 * 1024 * 1024;
 
-struct RtfReadResult {
-    bool ok = true;
-    QString errorText;  // why the bytes were refused; empty when ok
-};
-
 // True when the bytes are an RTF document: they begin with "{\rtf" after blanks
 // (and maybe more "{"), or hold nothing but opening braces.
 bool isRtf(const QByteArray &bytes);
@@ -39,7 +36,7 @@ bool isRtf(const QByteArray &bytes);
 // Replaces the content of the document by the text of the bytes (RTF or plain
 // text). A refused document (too large, nested too deeply) leaves the document
 // empty and gives the reason; nothing else makes the reader fail.
-RtfReadResult readRtf(const QByteArray &bytes, QTextDocument &document);
+Outcome readRtf(const QByteArray &bytes, QTextDocument &document);
 
 // The document as RTF: font and colour tables, then one "\par"-ended paragraph per
 // block. Only 7-bit bytes are written: a character of Windows-1252 as "\'hh", any

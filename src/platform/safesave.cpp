@@ -40,7 +40,7 @@ QString SystemErrorText(int errnum)
     return QString::fromLocal8Bit(text ? text : buffer);
 }
 
-QString SaveResult::message() const
+QString CannotWriteMessage(const QString &fileName, const QString &reason)
 {
     return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), reason);
 }
@@ -58,37 +58,19 @@ QString reasonOf(const QFileDevice &file, int errnum)
     return text;
 }
 
-SaveResult failed(const QString &fileName, const QString &reason, bool opened = true)
-{
-    SaveResult result;
-    result.opened = opened;
-    result.fileName = fileName;
-    result.reason = reason;
-    return result;
-}
-
-SaveResult succeeded(const QString &fileName)
-{
-    SaveResult result;
-    result.ok = true;
-    result.opened = true;
-    result.fileName = fileName;
-    return result;
-}
-
-SaveResult saveUserData(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
-                        QFileDevice::Permissions permissions)
+Outcome saveUserData(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
+                     QFileDevice::Permissions permissions)
 {
     QSaveFile file(fileName);
     // Unbuffered: every write reaches the system at once, so a full disk is seen at the
     // write that meets it, with its reason.
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(fileName, reasonOf(file, errno), false);
+        return Fail(reasonOf(file, errno));
     if (permissions && !file.setPermissions(permissions)) {
         const int errnum = errno;
         file.cancelWriting();
-        return failed(fileName, reasonOf(file, errnum));
+        return Fail(reasonOf(file, errnum));
     }
     bool writeFailed = false;
     int writeErrno = 0;
@@ -111,12 +93,12 @@ SaveResult saveUserData(const QString &fileName, const std::function<void(const 
     produce(write);
     if (writeFailed) {
         file.cancelWriting();
-        return failed(fileName, reasonOf(file, writeErrno));
+        return Fail(reasonOf(file, writeErrno));
     }
     errno = 0;
     if (!file.commit())
-        return failed(fileName, reasonOf(file, errno));
-    return succeeded(fileName);
+        return Fail(reasonOf(file, errno));
+    return {};
 }
 
 mode_t processUmask()
@@ -131,7 +113,7 @@ mode_t processUmask()
 }
 
 // A temporary file next to the target, then a rename over it; no sync.
-SaveResult saveRegenerated(const QString &fileName, const QByteArray &bytes, QFileDevice::Permissions permissions)
+Outcome saveRegenerated(const QString &fileName, const QByteArray &bytes, QFileDevice::Permissions permissions)
 {
     QFileInfo info(fileName);
     // A link is followed, as QSaveFile does: the file it points at is replaced.
@@ -140,7 +122,7 @@ SaveResult saveRegenerated(const QString &fileName, const QByteArray &bytes, QFi
     QByteArray temporary = targetName + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
-        return failed(fileName, SystemErrorText(errno), false);
+        return Fail(SystemErrorText(errno));
 
     mode_t mode = 0666 & ~processUmask();
     struct stat existing {};
@@ -158,7 +140,7 @@ SaveResult saveRegenerated(const QString &fileName, const QByteArray &bytes, QFi
     auto giveUp = [&](int errnum) {
         ::close(fd);
         ::unlink(temporary.constData());
-        return failed(fileName, SystemErrorText(errnum));
+        return Fail(SystemErrorText(errnum));
     };
     if (::fchmod(fd, mode) != 0)
         return giveUp(errno);
@@ -179,14 +161,14 @@ SaveResult saveRegenerated(const QString &fileName, const QByteArray &bytes, QFi
     if (::close(fd) != 0) {
         const int errnum = errno;
         ::unlink(temporary.constData());
-        return failed(fileName, SystemErrorText(errnum));
+        return Fail(SystemErrorText(errnum));
     }
     if (::rename(temporary.constData(), targetName.constData()) != 0) {
         const int errnum = errno;
         ::unlink(temporary.constData());
-        return failed(fileName, SystemErrorText(errnum));
+        return Fail(SystemErrorText(errnum));
     }
-    return succeeded(fileName);
+    return {};
 }
 
 // A regenerated file that exists and whose allocated blocks hold the new bytes: left alone
@@ -239,16 +221,16 @@ bool rewriteInPlace(const QString &fileName, const QByteArray &bytes)
 
 }  // namespace
 
-SaveResult SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveKind kind,
-                         QFileDevice::Permissions permissions)
+Outcome SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveKind kind,
+                      QFileDevice::Permissions permissions)
 {
     if (fileName.isEmpty())
-        return failed(fileName, QStringLiteral("No file name"), false);
+        return Fail(QStringLiteral("No file name"));
     if (kind == SaveKind::Regenerated) {
         if (!permissions) {
             const QFileInfo info(fileName);
             if (rewriteInPlace(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath(), bytes))
-                return succeeded(fileName);
+                return {};
         }
         return saveRegenerated(fileName, bytes, permissions);
     }
@@ -256,11 +238,11 @@ SaveResult SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveK
         fileName, [&bytes](const SavePieceWriter &write) { write(bytes); }, permissions);
 }
 
-SaveResult SaveFileInPieces(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
-                            SaveKind kind, QFileDevice::Permissions permissions)
+Outcome SaveFileInPieces(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
+                         SaveKind kind, QFileDevice::Permissions permissions)
 {
     if (fileName.isEmpty())
-        return failed(fileName, QStringLiteral("No file name"), false);
+        return Fail(QStringLiteral("No file name"));
     if (kind == SaveKind::UserData)
         return saveUserData(fileName, produce, permissions);
     QByteArray bytes;

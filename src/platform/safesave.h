@@ -13,14 +13,17 @@
 //   cannot fail it half-way, and the file system does not free and flush a replaced file
 //   on every report (on some file systems a rename over a file waits for the disk).
 //
-// A failure comes back with the system's reason in plain words ("No space left on
-// device", "File too large"); the helper shows no message, the caller decides.
+// A failure comes back as an Outcome whose error is the system's reason in plain words
+// ("No space left on device", "File too large"); CannotWriteMessage makes the usual
+// sentence of it. The helper shows no message, the caller decides.
 
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 
 #include <functional>
+
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -29,21 +32,11 @@ enum class SaveKind {
     Regenerated,  // not synced; replaced atomically, or rewritten within its own blocks
 };
 
-struct SaveResult {
-    bool ok = false;
-    bool opened = false;  // the temporary file was created: the failure came while writing
-    QString fileName;
-    QString reason;  // the system's reason when !ok
-
-    explicit operator bool() const { return ok; }
-    // "Cannot write <file>: <reason>", the file in native separators.
-    QString message() const;
-};
-
 // Replaces fileName with bytes. permissions, when given, are set on the temporary file
 // before anything is written into it (and so on the file that replaces the old one).
-SaveResult SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveKind kind = SaveKind::UserData,
-                         QFileDevice::Permissions permissions = {});
+// A failure's error is the system's reason.
+Outcome SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveKind kind = SaveKind::UserData,
+                      QFileDevice::Permissions permissions = {});
 
 // Writes one piece of a file's contents; false when it could not be written.
 using SavePieceWriter = std::function<bool(QByteArrayView piece)>;
@@ -51,9 +44,13 @@ using SavePieceWriter = std::function<bool(QByteArrayView piece)>;
 // SaveFileBytes for contents made piece by piece, so that a large file is never whole in
 // memory: produce hands every piece to the writer it is given, in order. When a piece
 // cannot be written the writer returns false for it and every later one, and the old
-// file stays.
-SaveResult SaveFileInPieces(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
-                            SaveKind kind = SaveKind::UserData, QFileDevice::Permissions permissions = {});
+// file stays. A user's data file calls produce only once its temporary file is made (and
+// given its permissions): a save that fails before that never calls it.
+Outcome SaveFileInPieces(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
+                         SaveKind kind = SaveKind::UserData, QFileDevice::Permissions permissions = {});
+
+// "Cannot write <file>: <reason>", the file in native separators.
+QString CannotWriteMessage(const QString &fileName, const QString &reason);
 
 // The system's reason for an errno value, in plain words.
 QString SystemErrorText(int errnum);

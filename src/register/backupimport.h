@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -42,14 +42,15 @@ QString PriceBroadcastName(const TForListe &list)
     return QString();
 }
 
-FeedPriceOutcome StoreFeedPrice(TForListe &own, const QString &feedName, double price,
-                                const QList<QPointer<TForListe>> &ticked, bool horses)
+Result<FeedPriceStored> StoreFeedPrice(TForListe &own, const QString &feedName, double price,
+                                       const QList<QPointer<TForListe>> &ticked, bool horses)
 {
-    FeedPriceOutcome outcome;
+    FeedPriceStored outcome;
     TFor *feed = own.FinnForNodeFraNavn(feedName);
     if (!feed)
         return outcome;
     outcome.stored = true;
+    QStringList errors;
     // Every feed of that name takes the price, as in the lists it is passed on to.
     for (TFor *namesake : own.Liste())
         if (namesake->Fornavn() == feedName)
@@ -63,11 +64,13 @@ FeedPriceOutcome StoreFeedPrice(TForListe &own, const QString &feedName, double 
         if (const Outcome saved = LagreForliste(*target))
             ++outcome.listsChanged;
         else
-            outcome.errors.append(PriceBroadcastName(*target) + QStringLiteral(": ") + saved.error());
+            errors.append(PriceBroadcastName(*target) + QStringLiteral(": ") + saved.error());
         if (horses)
             if (TStall *stall = stableOf(*target))
                 stall->BroadcastForpris(feed);
     }
+    if (!errors.isEmpty())
+        return Fail(errors.join(QLatin1Char('\n')));
     return outcome;
 }
 

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 class ModelRegister;
@@ -22,17 +24,19 @@ QList<TForListe *> PriceBroadcastTargets(const ModelRegister &models, const TFor
 // stable's name in brackets.
 QString PriceBroadcastName(const TForListe &list);
 
-struct FeedPriceOutcome {
+// What passing a price on did.
+struct FeedPriceStored {
     bool stored = false;   // the own list had a feed of that name
     int listsChanged = 0;  // ticked lists that had the feed and were saved
-    QStringList errors;    // lists that could not be saved: "<list>: <reason>" (shown by the caller)
 };
 // The own list's feeds of that name take the price; when the list is a stable's and
 // `horses` is set, the stable's horses take it too. Then every ticked list that has a feed
 // of that name takes the price and is saved where it belongs (a stable's list with its
 // stable), its stable's horses taking it when `horses` is set. The own list is not saved
-// here (it goes with its window). A name the own list lacks changes nothing.
-FeedPriceOutcome StoreFeedPrice(TForListe &own, const QString &feedName, double price,
-                                const QList<QPointer<TForListe>> &ticked, bool horses);
+// here (it goes with its window). A name the own list lacks changes nothing. A ticked list
+// that cannot be saved keeps the price and does not stop the others; the result then fails
+// with one line "<list>: <reason>" for every such list, which the caller shows.
+Result<FeedPriceStored> StoreFeedPrice(TForListe &own, const QString &feedName, double price,
+                                       const QList<QPointer<TForListe>> &ticked, bool horses);
 
 }  // namespace havrion

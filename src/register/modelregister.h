@@ -19,8 +19,8 @@
 
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
-#include "foundation/result.h"
 #include "horses/savefolder.h"
+#include "platform/result.h"
 
 namespace havrion {
 

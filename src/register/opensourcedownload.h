@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

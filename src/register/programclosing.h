@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 class QObject;
 

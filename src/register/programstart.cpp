@@ -517,10 +517,10 @@ void ProgramStart::SetOpenSourceForListeNavn()
     state.openSourceFileName = state.openSourceListName + QStringLiteral(".hvf");
 }
 
-NationalTablesResult BeginProgramStart(const QLocale &locale)
+Outcome BeginProgramStart(const QLocale &locale)
 {
-    NationalTablesResult national = StartNationalTables(locale);
-    if (!national.ok)
+    Outcome national = StartNationalTables(locale);
+    if (!national)
         return national;
     const UserIdentity user = ReadUserIdentity(UserIdentityFileName());
     shellState().userNumber = user.number;

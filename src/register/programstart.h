@@ -24,7 +24,7 @@
 
 #include "foundation/globalconfig.h"
 #include "foundation/nationaltables.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -101,7 +101,7 @@ bool PictureReply(const QByteArray &body, QString *why);
 // The start before any window: the national language tables of the locale (without them
 // the program ends: the result says why), the user of this installation towards the web
 // service, and the transfer settings of the program's HTTP client.
-NationalTablesResult BeginProgramStart(const QLocale &locale);
+Outcome BeginProgramStart(const QLocale &locale);
 
 // Loads the requirement list from `fileName` into the program's list. The reason, with
 // the file, when the file is missing, does not read, or holds no requirement at all; the

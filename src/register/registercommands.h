@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 namespace havrion {
 

@@ -259,7 +259,7 @@ bool ShopVisitComplete(const THest &horse)
            horse.ForListe()->AntallValgteFor() > 0;
 }
 
-ReportResult WriteShopRationReport(THest &horse)
+Result<QString> WriteShopRationReport(THest &horse)
 {
     horse.Beregnbehov();
     horse.Beregnresultat();
@@ -272,8 +272,8 @@ bool SendShopTerminationMail(THest &horse, const QString &address)
 {
     if (!ShopMailAddressGiven(address))
         return false;
-    if (const ReportResult written = WriteShopRationReport(horse); !written) {
-        userMessages().error(written.error);
+    if (const Result<QString> written = WriteShopRationReport(horse); !written) {
+        userMessages().error(written.error());
         return false;
     }
     return horse.SendShopEmail({address.trimmed()});

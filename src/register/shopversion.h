@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "foundation/reportblocks.h"
-#include "foundation/result.h"
+#include "platform/result.h"
 
 class QImage;
 
@@ -122,7 +122,7 @@ bool SetShopMealTime(THest &horse, int meal, int seconds);
 bool ShopVisitComplete(const THest &horse);
 // The ration report of the horse written again (as the customer leaves it) for printing
 // and mailing.
-ReportResult WriteShopRationReport(THest &horse);
+Result<QString> WriteShopRationReport(THest &horse);
 // The mail can be sent to this address.
 bool ShopMailAddressGiven(const QString &address);
 // The ration report written, then the shop mail to the address (the advisor's copy as the

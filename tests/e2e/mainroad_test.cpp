@@ -128,7 +128,7 @@ class RunningProgram {
 public:
     explicit RunningProgram(const QLocale &locale)
     {
-        m_ok = BeginProgramStart(locale).ok;
+        m_ok = BeginProgramStart(locale).ok();
         if (!m_ok)
             return;
         m_block = std::make_unique<ProgramBlock>();
@@ -429,9 +429,10 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
                     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
                 }
         });
-        const StoredReportResult stored = page->btnStore_RationClick();
-        ASSERT_FALSE(stored.path.isEmpty()) << m_messages.texts().join(QLatin1Char('|')).toStdString();
-        reportFile = stored.path;
+        const Result<StoredReport> stored = page->btnStore_RationClick();
+        ASSERT_TRUE(stored.ok()) << stored.error().toStdString();
+        ASSERT_FALSE(stored->cancelled()) << m_messages.texts().join(QLatin1Char('|')).toStdString();
+        reportFile = stored->path;
         EXPECT_TRUE(QFileInfo(reportFile).size() > 0);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

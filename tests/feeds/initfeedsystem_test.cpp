@@ -21,7 +21,7 @@ class FeedSystemStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         static int run = 0;
         preferences().ActiveSaveDirectory = test::testRoot() + QStringLiteral("/feedsystem%1/").arg(++run);

@@ -23,7 +23,7 @@ class UnknownValues : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         auto setting = std::make_unique<TEnergyProteinObj>();
         setting->SetEnergiRec(TEnergiRec{TEnergyCalculation::nrc2007, TEnergyBasis::DE, TEnergyUnit::MJ, 1.0,
                                          TProteinCalculationSystem::CP});

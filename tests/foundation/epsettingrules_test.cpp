@@ -198,8 +198,8 @@ protected:
 TEST_P(EPSettingsOfTheLocale, TheSettingInForceAndTheUsersOwnAreAmongTheChoices)
 {
     const ShippedLocaleCase &c = GetParam();
-    const NationalTablesResult start = StartNationalTables(QLocale(QString::fromLatin1(c.locale)));
-    ASSERT_TRUE(start.ok) << start.message.toStdString();
+    const Outcome start = StartNationalTables(QLocale(QString::fromLatin1(c.locale)));
+    ASSERT_TRUE(start.ok()) << start.error().toStdString();
     const int language = nationalTables().iniGSpraaknr;
     const QString file = QFileInfo(nationalTables().NationalIniPath).fileName();
     const QStringList &lines = nationalTables().CountryCodeList;

@@ -57,24 +57,24 @@ TEST(ViewerPageFile, EachViewerKeepsItsOwnFile)
 {
     const QString folder = test::testRoot() + QStringLiteral("/viewerpages/");
     QDir().mkpath(folder);
-    const ViewerPage first = WriteViewerPage(folder, QStringLiteral("<p>first</p>"));
-    const ViewerPage second = WriteViewerPage(folder, QStringLiteral("<p>second</p>"));
-    ASSERT_TRUE(first.ok()) << first.error.toStdString();
-    ASSERT_TRUE(second.ok()) << second.error.toStdString();
-    EXPECT_NE(first.path, second.path);
-    EXPECT_TRUE(first.path.startsWith(folder));
-    EXPECT_TRUE(first.path.endsWith(QLatin1String(".html")));
-    EXPECT_EQ(test::readFileBytes(first.path), QByteArray("<p>first</p>\r\n"));
-    EXPECT_EQ(test::readFileBytes(second.path), QByteArray("<p>second</p>\r\n"));
+    const Result<QString> first = WriteViewerPage(folder, QStringLiteral("<p>first</p>"));
+    const Result<QString> second = WriteViewerPage(folder, QStringLiteral("<p>second</p>"));
+    ASSERT_TRUE(first.ok()) << first.error().toStdString();
+    ASSERT_TRUE(second.ok()) << second.error().toStdString();
+    EXPECT_NE(first.value(), second.value());
+    EXPECT_TRUE(first.value().startsWith(folder));
+    EXPECT_TRUE(first.value().endsWith(QLatin1String(".html")));
+    EXPECT_EQ(test::readFileBytes(first.value()), QByteArray("<p>first</p>\r\n"));
+    EXPECT_EQ(test::readFileBytes(second.value()), QByteArray("<p>second</p>\r\n"));
 }
 
 TEST(ViewerPageFile, WrittenInTheReportCodePage)
 {
     const QString folder = test::testRoot() + QStringLiteral("/viewerpages/");
     QDir().mkpath(folder);
-    const ViewerPage page = WriteViewerPage(folder, QStringLiteral("Nütrient \u20ac"));
+    const Result<QString> page = WriteViewerPage(folder, QStringLiteral("Nütrient \u20ac"));
     ASSERT_TRUE(page.ok());
-    EXPECT_EQ(test::readFileBytes(page.path), QByteArray("N\xfctrient &#8364;\r\n"));
+    EXPECT_EQ(test::readFileBytes(page.value()), QByteArray("N\xfctrient &#8364;\r\n"));
 }
 
 TEST(ViewerPageFile, UnwritableFolderSaysWhy)
@@ -82,16 +82,17 @@ TEST(ViewerPageFile, UnwritableFolderSaysWhy)
     // A plain file where the folder should be: no one, root included, can write below it.
     const QString folder = test::testRoot() + QStringLiteral("/notafolder");
     ASSERT_TRUE(test::writeFileBytes(folder, "x"));
-    const ViewerPage page = WriteViewerPage(folder, QStringLiteral("<p/>"));
+    const Result<QString> page = WriteViewerPage(folder, QStringLiteral("<p/>"));
     EXPECT_FALSE(page.ok());
-    EXPECT_TRUE(page.error.contains(QDir::toNativeSeparators(folder))) << page.error.toStdString();
+    EXPECT_TRUE(page.error().contains(QDir::toNativeSeparators(folder))) << page.error().toStdString();
 }
 
 TEST(ViewerPageFile, MissingFolderSaysWhy)
 {
-    const ViewerPage page = WriteViewerPage(test::testRoot() + QStringLiteral("/no/such/folder/"), QStringLiteral("x"));
+    const Result<QString> page =
+        WriteViewerPage(test::testRoot() + QStringLiteral("/no/such/folder/"), QStringLiteral("x"));
     EXPECT_FALSE(page.ok());
-    EXPECT_TRUE(page.error.contains(QStringLiteral("no/such/folder"))) << page.error.toStdString();
+    EXPECT_TRUE(page.error().contains(QStringLiteral("no/such/folder"))) << page.error().toStdString();
 }
 
 TEST(ProgressLog, LinesAreNumberedFromOne)

@@ -188,16 +188,16 @@ TEST(LanguageMapping, LocalesGiveWindowsAbbreviationsAndFiles)
 
 TEST_F(NationalTablesTest, MissingNationalFileRefusesTheStart)
 {
-    const NationalTablesResult result = InitNationalTables(folder, QLocale(QStringLiteral("nl_NL")));
-    EXPECT_FALSE(result.ok);
+    const Outcome result = InitNationalTables(folder, QLocale(QStringLiteral("nl_NL")));
+    EXPECT_FALSE(result.ok());
     EXPECT_TRUE(
-        result.message.startsWith("Havrion could not find the expected initialisation file " + folder + "nld.ini\r"));
-    EXPECT_TRUE(result.message.endsWith("\r\rHavrion will now terminate"));
+        result.error().startsWith("Havrion could not find the expected initialisation file " + folder + "nld.ini\r"));
+    EXPECT_TRUE(result.error().endsWith("\r\rHavrion will now terminate"));
     EXPECT_EQ(nationalTables().iniGSpraaknr, 47);  // the tables hold their defaults
 
     write("nld.ini", "[EnergyRecord]\nGSpraaknr=31\n");
-    const NationalTablesResult found = InitNationalTables(folder, QLocale(QStringLiteral("nl_NL")));
-    EXPECT_TRUE(found.ok);
+    const Outcome found = InitNationalTables(folder, QLocale(QStringLiteral("nl_NL")));
+    EXPECT_TRUE(found.ok());
     EXPECT_EQ(nationalTables().iniGSpraaknr, 31);
     EXPECT_EQ(nationalTables().NationalIniPath, folder + "nld.ini");
     EXPECT_EQ(nationalTables().LocaleIniPath, folder + "NLD.ini");
@@ -206,8 +206,8 @@ TEST_F(NationalTablesTest, MissingNationalFileRefusesTheStart)
 TEST(NationalStart, ShippedFilesLetTheProgramStartOnTheSupportedLocales)
 {
     for (const char *name : {"C", "en_US", "en_GB", "nl_NL"}) {
-        const NationalTablesResult result = StartNationalTables(QLocale(QString::fromLatin1(name)));
-        EXPECT_TRUE(result.ok) << name << ": " << result.message.toStdString();
+        const Outcome result = StartNationalTables(QLocale(QString::fromLatin1(name)));
+        EXPECT_TRUE(result.ok()) << name << ": " << result.error().toStdString();
         EXPECT_GE(nationalTables().BreedWeights.size(), 25) << name;
         EXPECT_EQ(nationalTables().NationalNutrients.size(), 24) << name;
         EXPECT_GE(nationalTables().CategoryNames.size(), 7) << name;
@@ -227,9 +227,9 @@ namespace {
 TEST(NationalStart, UnknownLanguageFileRefusesWithoutWritingAnything)
 {
     QDir(dataFolderPath()).removeRecursively();
-    const NationalTablesResult result = StartNationalTables(QLocale(QStringLiteral("de_DE")));
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.message.contains("deu.ini"));
+    const Outcome result = StartNationalTables(QLocale(QStringLiteral("de_DE")));
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error().contains("deu.ini"));
     EXPECT_FALSE(QFileInfo::exists(dataFolderPath()));
 }
 
@@ -246,8 +246,8 @@ TEST(NationalStart, DataFilesThatCouldNotBePlacedAreShown)
     ASSERT_TRUE(QDir().mkpath(dataFolderPath()));
     ASSERT_TRUE(test::writeFileBytes(dataFolderPath() + QStringLiteral("Feeds"), "in the way"));
     test::ScriptedMessages messages;
-    const NationalTablesResult result = StartNationalTables(QLocale(QStringLiteral("nl_NL")));
-    EXPECT_TRUE(result.ok) << result.message.toStdString();
+    const Outcome result = StartNationalTables(QLocale(QStringLiteral("nl_NL")));
+    EXPECT_TRUE(result.ok()) << result.error().toStdString();
     const QStringList warnings = messages.texts(QStringLiteral("warning"));
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.first().contains(otherHome + QStringLiteral("/havrion/Feeds")))
@@ -257,7 +257,7 @@ TEST(NationalStart, DataFilesThatCouldNotBePlacedAreShown)
 
 TEST(NationalStart, DutchFileCarriesTheDutchTexts)
 {
-    ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+    ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
     EXPECT_EQ(nationalTables().iniGSpraaknr, 31);
     EXPECT_EQ(nationalTables().EnergyUnitTexts[2], "EWep");
     EXPECT_EQ(nationalTables().CategoryNames[1], "Onderhoud");

@@ -19,7 +19,7 @@ class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         QFile::remove(TPreferences::PreferenceFileName());
         TPreferences::SetRootFolder(QString());
         TPreferences::SetMainWindowGeometrySource(nullptr);

@@ -279,15 +279,14 @@ TEST(ReportFile, FailedWriteGivesTheReasonWithPathAndShowsNothing)
     const QString blocker = test::testRoot() + QStringLiteral("/not-a-folder");
     ASSERT_TRUE(test::writeFileBytes(blocker, "x"));
     const QString path = blocker + QStringLiteral("/report.html");
-    const ReportResult written = WriteReportFile(path, QStringLiteral("<html></html>"));
+    const Result<QString> written = WriteReportFile(path, QStringLiteral("<html></html>"));
     EXPECT_FALSE(written);
-    EXPECT_TRUE(written.path.isEmpty());
-    EXPECT_TRUE(written.error.contains(path)) << written.error.toStdString();
+    EXPECT_TRUE(written.error().contains(path)) << written.error().toStdString();
     EXPECT_TRUE(messages.records.empty());
     // Without a file name there is no folder for the report.
-    const ReportResult nowhere = WriteReportFile(QString(), QStringLiteral("<html></html>"));
+    const Result<QString> nowhere = WriteReportFile(QString(), QStringLiteral("<html></html>"));
     EXPECT_FALSE(nowhere);
-    EXPECT_FALSE(nowhere.error.isEmpty());
+    EXPECT_FALSE(nowhere.error().isEmpty());
     EXPECT_TRUE(messages.records.empty());
 }
 

@@ -150,9 +150,9 @@ TEST_F(FeedMixingTest, TheMixFeedTakesTheTypeAndTheName)
     EXPECT_EQ(MixTypeCategory(-1), -1);
     EXPECT_EQ(MixTypeCategory(2), 4);
 
-    const ReportResult written = WriteMixPage(MixPrintPage(*mix));
-    ASSERT_TRUE(written) << written.error.toStdString();
-    const QString page = written.path;
+    const Result<QString> written = WriteMixPage(MixPrintPage(*mix));
+    ASSERT_TRUE(written) << written.error().toStdString();
+    const QString page = written.value();
     EXPECT_TRUE(page.endsWith(QStringLiteral("tempmix.html")));
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -41,7 +41,7 @@ QStringList texts(const std::vector<FeedTreeNode> &nodes)
 // takes its country from the tables).
 class FeedTreeTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok); }
+    void SetUp() override { ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok()); }
     void TearDown() override { ResetNationalTables(); }
     TForListe list;
 };
@@ -131,7 +131,7 @@ class FeedChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         setClock(&m_clock);
         registerHorseClasses();
         SetGlobalEPObject(nullptr);

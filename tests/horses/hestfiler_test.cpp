@@ -30,7 +30,7 @@ class HestFilerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         static int run = 0;
         m_root = test::testRoot() + QStringLiteral("/hestfiler%1").arg(++run);
@@ -143,9 +143,9 @@ TEST_F(HestFilerTest, AFolderThatCannotBeCreatedIsReportedAndNothingIsSaved)
         errors[0].startsWith(QStringLiteral("Error: Storage directory for Blesen could not be created\rPath: ")));
     EXPECT_EQ(errors[1], QStringLiteral("Error: Cannot save  Blesen in normal stable directory. Saving Cancelled!"));
     m_messages.records.clear();
-    const ReportResult diary = m_horse->WriteDiaryFile();
+    const Result<QString> diary = m_horse->WriteDiaryFile();
     EXPECT_FALSE(diary);
-    EXPECT_TRUE(diary.error.contains(QStringLiteral("Blesen"))) << diary.error.toStdString();
+    EXPECT_TRUE(diary.error().contains(QStringLiteral("Blesen"))) << diary.error().toStdString();
     EXPECT_TRUE(m_messages.records.empty());
 }
 
@@ -210,7 +210,7 @@ TEST_F(HestFilerTest, RenameOntoAnotherHorsesNameIsRefusedWhetherOrNotAFolderExi
 TEST_F(HestFilerTest, RenameMovesFileAndFolderAndTheNodeShowsTheNewName)
 {
     ASSERT_TRUE(m_horse->LagrehestiStallen());
-    m_horse->WriteDiaryFile();
+    ASSERT_TRUE(m_horse->WriteDiaryFile().ok());
     ASSERT_TRUE(m_horse->RegistrerNyttNavn(QStringLiteral("Storm")));
     EXPECT_EQ(m_horse->Navn(), QStringLiteral("Storm"));
     EXPECT_EQ(m_node.text, QStringLiteral("Storm"));
@@ -267,7 +267,7 @@ TEST_F(HestFilerTest, AFailedRenameIsReportedAndChangesNothing)
 TEST_F(HestFilerTest, DeleteRemovesTheFilesAndTheFolder)
 {
     ASSERT_TRUE(m_horse->LagrehestiStallen());
-    m_horse->WriteDiaryFile();
+    ASSERT_TRUE(m_horse->WriteDiaryFile().ok());
     EXPECT_TRUE(m_horse->SlettHesteFiler());
     EXPECT_FALSE(QFileInfo::exists(stable() + QStringLiteral("Blesen")));
     EXPECT_TRUE(QFileInfo(stable()).isDir());

@@ -35,7 +35,7 @@ class HestForingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         setClock(&m_clock);
         registerHorseClasses();
         SetGlobalEPObject(nullptr);

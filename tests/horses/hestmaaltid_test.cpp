@@ -24,7 +24,7 @@ class HestMaaltidTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         // Default preferences: the header block of the pages reads them.
         QFile::remove(TPreferences::PreferenceFileName());
         CreatePreferences();

@@ -199,7 +199,7 @@ TEST_F(HestRapporterTest, GoldenWeightPageWithAndWithoutPicture)
 
     const QString picture = VektUtviklingPictureFileName(*m_horse);
     EXPECT_EQ(picture, m_save + QStringLiteral("Stal A/Blesen & Co/Blesen & Co_Lich.gewicht.jpg"));
-    EXPECT_EQ(LagVektUtviklingAsHTMLFil(*m_horse).path, m_horse->PathHorseInfoFileName(5));
+    EXPECT_EQ(LagVektUtviklingAsHTMLFil(*m_horse).value(), m_horse->PathHorseInfoFileName(5));
     QFile page(m_horse->PathHorseInfoFileName(5));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_FALSE(page.readAll().contains("<img"));
@@ -214,9 +214,9 @@ TEST_F(HestRapporterTest, GoldenWeightPageWithAndWithoutPicture)
     EXPECT_TRUE(page.readAll().endsWith(" <img src=\"Blesen &amp; Co_Lich.gewicht.jpg\" > </body></html>\n\r"));
 
     THest loose;
-    const ReportResult refused = LagVektUtviklingAsHTMLFil(loose);
+    const Result<QString> refused = LagVektUtviklingAsHTMLFil(loose);
     EXPECT_FALSE(refused);
-    EXPECT_FALSE(refused.error.isEmpty());
+    EXPECT_FALSE(refused.error().isEmpty());
 }
 
 // The third cell of the row that names the nutrient, as a number ("31,0" -> 31).

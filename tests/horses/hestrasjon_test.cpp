@@ -47,7 +47,7 @@ TEST_F(HestRasjonTest, GraphicPageWithPictureInTheHorseFolder)
 {
     addFeed(QStringLiteral("Hooi"), 1, 9.0);
     addFeed(QStringLiteral("Zout"), 4, 0.05);
-    const QString page = m_horse->LagForplanGrafikkAsHTML().path;
+    const QString page = m_horse->LagForplanGrafikkAsHTML().value();
     ASSERT_FALSE(page.isEmpty());
     EXPECT_EQ(page, m_horse->PathHorseInfoFileName(2));
     const QString jpeg = m_save + QStringLiteral("Stal A/Blesen/Blesen_RationGraphics.jpg");
@@ -61,7 +61,7 @@ TEST_F(HestRasjonTest, GraphicPageWithPictureInTheHorseFolder)
 
 TEST_F(HestRasjonTest, EmptyFeedListGivesAPageWithoutPicture)
 {
-    const QString page = m_horse->LagForplanGrafikkAsHTML().path;
+    const QString page = m_horse->LagForplanGrafikkAsHTML().value();
     ASSERT_FALSE(page.isEmpty());
     EXPECT_FALSE(test::readFileBytes(page).contains("<img"));
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Blesen/Blesen_RationGraphics.jpg")));

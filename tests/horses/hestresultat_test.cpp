@@ -24,7 +24,7 @@ class HestResultatTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         setClock(&m_clock);
         registerHorseClasses();
         SetGlobalEPObject(nullptr);

@@ -20,7 +20,7 @@ class RasjonsOptimeringTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         setClock(&m_clock);
         registerHorseClasses();
         SetGlobalEPObject(nullptr);

@@ -75,7 +75,7 @@ class StallTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         m_save = test::testRoot() + QStringLiteral("/stall_save/");
         QDir(m_save).removeRecursively();

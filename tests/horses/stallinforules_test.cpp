@@ -116,7 +116,7 @@ class StallinfoRulesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         m_save = test::testRoot() + QStringLiteral("/stallinfo_save/");
         QDir(m_save).removeRecursively();

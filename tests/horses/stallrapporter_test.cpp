@@ -226,9 +226,9 @@ TEST_F(StallRapporterTest, ReportFileNamesAndFiles)
     EXPECT_EQ(QFileInfo(m_save + QStringLiteral("Stal A/39Other_Stal A_24-12-2026.htm")).size(), 0);
 
     m_stall->SetstallNavn(QStringLiteral("../buiten"));
-    const ReportResult refused = m_stall->Store_StallInfoFileAsHTML(0);
+    const Result<QString> refused = m_stall->Store_StallInfoFileAsHTML(0);
     EXPECT_FALSE(refused);
-    EXPECT_FALSE(refused.error.isEmpty());
+    EXPECT_FALSE(refused.error().isEmpty());
 }
 
 }  // namespace

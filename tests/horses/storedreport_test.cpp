@@ -70,10 +70,12 @@ TEST_F(StoredReportTest, StoresTheTextAsOneLineInTheHorseFolder)
 {
     ScriptedPrompts prompts;
     prompts.descriptions = {QStringLiteral("voor dierenarts")};
-    const StoredReportResult r =
+    const Result<StoredReport> r =
         StoreReportWithDescription(QStringLiteral("<html>caf\u00e9</html>"), kBase, m_dir, prompts);
-    EXPECT_EQ(r.path, m_dir + QStringLiteral("/03Behoefte_Bella_13122026_voor dierenarts.htm"));
-    EXPECT_EQ(contents(r.path), QByteArray("<html>caf\xe9</html>\n"));
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(r->path, m_dir + QStringLiteral("/03Behoefte_Bella_13122026_voor dierenarts.htm"));
+    EXPECT_FALSE(r->cancelled());
+    EXPECT_EQ(contents(r->path), QByteArray("<html>caf\xe9</html>\n"));
     EXPECT_EQ(prompts.captions, QStringList{QStringLiteral("bestand Beschrijving")});
     EXPECT_TRUE(prompts.questions.isEmpty());
 }
@@ -81,9 +83,10 @@ TEST_F(StoredReportTest, StoresTheTextAsOneLineInTheHorseFolder)
 TEST_F(StoredReportTest, CancellingTheDescriptionStoresNothing)
 {
     ScriptedPrompts prompts;
-    const StoredReportResult r = StoreReportWithDescription(QStringLiteral("<p>"), kBase, m_dir, prompts);
-    EXPECT_TRUE(r.cancelled);
-    EXPECT_TRUE(r.path.isEmpty());
+    const Result<StoredReport> r = StoreReportWithDescription(QStringLiteral("<p>"), kBase, m_dir, prompts);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_TRUE(r->cancelled());
+    EXPECT_TRUE(r->path.isEmpty());
     EXPECT_TRUE(QDir(m_dir).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(prompts.told.isEmpty());
 }
@@ -92,14 +95,15 @@ TEST_F(StoredReportTest, SecondStoreAsksAndCancelLeavesTheFirstFile)
 {
     ScriptedPrompts first;
     first.descriptions = {QStringLiteral("a")};
-    const QString path = StoreReportWithDescription(QStringLiteral("first"), kBase, m_dir, first).path;
+    const QString path = StoreReportWithDescription(QStringLiteral("first"), kBase, m_dir, first).take().path;
     ASSERT_FALSE(path.isEmpty());
 
     ScriptedPrompts second;
     second.descriptions = {QStringLiteral("a")};
     second.overwrites = {ReportStorePrompts::Overwrite::Cancel};
-    const StoredReportResult r = StoreReportWithDescription(QStringLiteral("second"), kBase, m_dir, second);
-    EXPECT_TRUE(r.cancelled);
+    const Result<StoredReport> r = StoreReportWithDescription(QStringLiteral("second"), kBase, m_dir, second);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_TRUE(r->cancelled());
     ASSERT_EQ(second.questions.size(), 1);
     EXPECT_TRUE(second.questions.first().startsWith(
         QStringLiteral("Bestand naam bestaat al! Opgeslagen waarden veranderen??\r\r")));
@@ -113,21 +117,22 @@ TEST_F(StoredReportTest, RetryAsksForAnotherNameAndYesReplaces)
 {
     ScriptedPrompts first;
     first.descriptions = {QStringLiteral("a")};
-    const QString pathA = StoreReportWithDescription(QStringLiteral("first"), kBase, m_dir, first).path;
+    const QString pathA = StoreReportWithDescription(QStringLiteral("first"), kBase, m_dir, first).take().path;
 
     ScriptedPrompts retry;
     retry.descriptions = {QStringLiteral("a"), QStringLiteral("b")};
     retry.overwrites = {ReportStorePrompts::Overwrite::Retry};
-    const StoredReportResult r = StoreReportWithDescription(QStringLiteral("second"), kBase, m_dir, retry);
+    const Result<StoredReport> r = StoreReportWithDescription(QStringLiteral("second"), kBase, m_dir, retry);
     EXPECT_EQ(retry.captions.size(), 2);
-    EXPECT_EQ(r.path, m_dir + QStringLiteral("/03Behoefte_Bella_13122026_b.htm"));
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(r->path, m_dir + QStringLiteral("/03Behoefte_Bella_13122026_b.htm"));
     EXPECT_EQ(contents(pathA), QByteArray("first\n"));
-    EXPECT_EQ(contents(r.path), QByteArray("second\n"));
+    EXPECT_EQ(contents(r->path), QByteArray("second\n"));
 
     ScriptedPrompts yes;
     yes.descriptions = {QStringLiteral("a")};
     yes.overwrites = {ReportStorePrompts::Overwrite::Yes};
-    EXPECT_EQ(StoreReportWithDescription(QStringLiteral("third"), kBase, m_dir, yes).path, pathA);
+    EXPECT_EQ(StoreReportWithDescription(QStringLiteral("third"), kBase, m_dir, yes).take().path, pathA);
     EXPECT_EQ(contents(pathA), QByteArray("third\n"));
 }
 
@@ -138,8 +143,9 @@ TEST_P(RefusedDescriptionTest, IsRefusedAndAskedAgainWithoutWritingOutsideTheFol
     EXPECT_FALSE(IsValidReportDescription(GetParam()));
     ScriptedPrompts prompts;
     prompts.descriptions = {GetParam()};  // then the dialog is cancelled
-    const StoredReportResult r = StoreReportWithDescription(QStringLiteral("x"), kBase, m_dir, prompts);
-    EXPECT_TRUE(r.path.isEmpty());
+    const Result<StoredReport> r = StoreReportWithDescription(QStringLiteral("x"), kBase, m_dir, prompts);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_TRUE(r->cancelled());
     EXPECT_EQ(prompts.captions.size(), 2);
     EXPECT_EQ(prompts.told.size(), 1);
     EXPECT_TRUE(QDir(m_dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
@@ -163,10 +169,23 @@ TEST_F(StoredReportTest, AFailedWriteSaysSoWithThePath)
     ScriptedPrompts prompts;
     prompts.descriptions = {QStringLiteral("a")};
     const QString missing = m_dir + QStringLiteral("/not-there");
-    const StoredReportResult r = StoreReportWithDescription(QStringLiteral("x"), kBase, missing, prompts);
-    EXPECT_TRUE(r.path.isEmpty());
-    ASSERT_EQ(prompts.told.size(), 1);
-    EXPECT_TRUE(prompts.told.first().contains(missing + QStringLiteral("/03Behoefte_Bella_13122026_a.htm")));
+    const Result<StoredReport> r = StoreReportWithDescription(QStringLiteral("x"), kBase, missing, prompts);
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.error().startsWith(QStringLiteral("Het bestand kon niet worden opgeslagen: ") + missing +
+                                     QStringLiteral("/03Behoefte_Bella_13122026_a.htm (")))
+        << r.error().toStdString();
+    EXPECT_TRUE(prompts.told.isEmpty());  // the caller tells
+}
+
+TEST_F(StoredReportTest, AHorseWithoutAFolderStoresNothingAndSaysWhy)
+{
+    ScriptedPrompts prompts;
+    prompts.descriptions = {QStringLiteral("a")};
+    const Result<StoredReport> r = StoreReportWithDescription(QStringLiteral("x"), kBase, QString(), prompts);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), QStringLiteral("The horse has no folder to store the report in."));
+    EXPECT_TRUE(prompts.captions.isEmpty());
+    EXPECT_TRUE(prompts.told.isEmpty());
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(TreatmentReportTest, GoldenListReportAndFile)
     EXPECT_FALSE(html.contains(QStringLiteral("<A>")));
     expectGolden(html, QStringLiteral("treatmentlist.html"));
 
-    const QString path = LagTreatmentreportAsHTMLFil(*list()).path;
+    const QString path = LagTreatmentreportAsHTMLFil(*list()).value();
     EXPECT_EQ(path, m_horse->PathHorseInfoFileName(6));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -129,13 +129,13 @@ TEST_F(TreatmentReportTest, OutputsTakeTheShownTreatmentOrTheListReport)
     EXPECT_EQ(one.reportNo, 7);
     EXPECT_EQ(one.html, QStringLiteral("<p>Pasta f\u00f8r</p>"));
 
-    const ReportResult mailedOne = LagTreatmentMailFil(*m_horse, true);
+    const Result<QString> mailedOne = LagTreatmentMailFil(*m_horse, true);
     ASSERT_TRUE(mailedOne);
-    EXPECT_EQ(mailedOne.path, m_horse->PathHorseInfoFileName(7));
-    EXPECT_EQ(test::readFileBytes(mailedOne.path), QByteArray("<p>Pasta f&oslash;r</p>\r\n"));
-    const ReportResult mailedList = LagTreatmentMailFil(*m_horse, false);
+    EXPECT_EQ(mailedOne.value(), m_horse->PathHorseInfoFileName(7));
+    EXPECT_EQ(test::readFileBytes(mailedOne.value()), QByteArray("<p>Pasta f&oslash;r</p>\r\n"));
+    const Result<QString> mailedList = LagTreatmentMailFil(*m_horse, false);
     ASSERT_TRUE(mailedList);
-    EXPECT_EQ(mailedList.path, m_horse->PathHorseInfoFileName(6));
+    EXPECT_EQ(mailedList.value(), m_horse->PathHorseInfoFileName(6));
 
     // Without a shown page there is nothing to take, and nothing fails.
     QFile::remove(preferences().TempTreatmentHTMLFile());

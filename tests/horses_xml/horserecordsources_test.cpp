@@ -26,7 +26,7 @@ protected:
         save =
             test::testRoot() + "/pagesources_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         QDir().mkpath(save);
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         preferences().ActiveSaveDirectory = save;
         stable = std::make_unique<TStable>("Stall");
@@ -111,9 +111,9 @@ TEST_F(HorsePageSourcesTest, ATreatmentIsSavedWithTheStableAndItsReportNamesTheH
 {
     addTreatment(TTreatmentType::Vacc, QStringLiteral("Influenza"), QStringLiteral("Links"), 45);
     EXPECT_TRUE(TreatmentReport(*horse->TreatmentList()).contains(QStringLiteral("Bella")));
-    const ReportResult written = LagTreatmentreportAsHTMLFil(*horse->TreatmentList());
-    ASSERT_TRUE(written.ok()) << written.error.toStdString();
-    EXPECT_EQ(written.path, horse->PathHorseInfoFileName(6));
+    const Result<QString> written = LagTreatmentreportAsHTMLFil(*horse->TreatmentList());
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
+    EXPECT_EQ(written.value(), horse->PathHorseInfoFileName(6));
 
     ASSERT_TRUE(horse->LagreHest());
     const std::unique_ptr<TStable> read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Stall.xml")).take();

@@ -31,7 +31,7 @@ protected:
     {
         save = test::testRoot() + "/reports_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         QDir().mkpath(save);
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         preferences().ActiveSaveDirectory = save;
         stable = std::make_unique<TStable>("Stall");
@@ -131,7 +131,7 @@ TEST_F(HorseReportTest, MealChartOfTwoFeedsAndThreeMeals)
     horse->NumberOfMeals = 0;
     EXPECT_FALSE(horse->DrawMealchart(chart));
 
-    const ReportResult written = horse->LagFortavleAsHtmlFil();
+    const Result<QString> written = horse->LagFortavleAsHtmlFil();
     EXPECT_TRUE(written.ok());
     EXPECT_TRUE(QFile::exists(save + "Stall/horses/Bella/" + horse->HorseInfoFileName(4)));
 }

@@ -423,7 +423,7 @@ protected:
         saveFolder =
             test::testRoot() + "/save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         QDir().mkpath(saveFolder);
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         preferences().ActiveSaveDirectory = saveFolder;
     }

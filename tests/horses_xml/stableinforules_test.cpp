@@ -90,7 +90,7 @@ protected:
         saveFolder =
             test::testRoot() + "/restore_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         QDir().mkpath(saveFolder);
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         preferences().ActiveSaveDirectory = saveFolder;
     }

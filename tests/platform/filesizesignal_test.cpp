@@ -31,8 +31,8 @@ TEST(FileSizeSignal, AProcessSetUpAsTheProgramGetsTheReasonInsteadOfBeingEnded)
         QByteArray report;
         test::reportUnderFileSizeLimit(
             [&] {
-                const SaveResult saved = SaveFileBytes(path, QByteArray(65536, 'x'), kind);
-                return saved.ok ? QByteArray("saved") : saved.reason.toUtf8();
+                const Outcome saved = SaveFileBytes(path, QByteArray(65536, 'x'), kind);
+                return saved.ok() ? QByteArray("saved") : saved.error().toUtf8();
             },
             &report,
             [] {

@@ -153,9 +153,9 @@ void expectParagraph(const QTextDocument &document, const ParagraphLook &look)
 
 QTextDocument *read(const QByteArray &bytes, QTextDocument &document)
 {
-    const RtfReadResult result = readRtf(bytes, document);
-    EXPECT_TRUE(result.ok) << result.errorText.toStdString();
-    EXPECT_TRUE(result.errorText.isEmpty());
+    const Outcome result = readRtf(bytes, document);
+    EXPECT_TRUE(result.ok()) << result.error().toStdString();
+    EXPECT_TRUE(result.error().isEmpty());
     return &document;
 }
 
@@ -459,9 +459,9 @@ TEST(RtfReader, RefusesDeepNestingWithAMessage)
                                     "{\\rtf1 " + QByteArray(kRtfMaxGroupDepth, '{') + "a"}) {
         QTextDocument document;
         document.setPlainText(QStringLiteral("oud"));
-        const RtfReadResult result = readRtf(bytes, document);
-        EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(result.errorText.contains(QLatin1String("nested"))) << result.errorText.toStdString();
+        const Outcome result = readRtf(bytes, document);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.error().contains(QLatin1String("nested"))) << result.error().toStdString();
         EXPECT_TRUE(document.isEmpty());
     }
 }
@@ -482,9 +482,9 @@ TEST(RtfReader, RefusesATooLargeFile)
         QByteArray bytes = head;
         bytes.append(QByteArray(kRtfMaxBytes, 'a'));
         QTextDocument document;
-        const RtfReadResult result = readRtf(bytes, document);
-        EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(result.errorText.contains(QLatin1String("larger"))) << result.errorText.toStdString();
+        const Outcome result = readRtf(bytes, document);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.error().contains(QLatin1String("larger"))) << result.error().toStdString();
         EXPECT_TRUE(document.isEmpty());
     }
 }

@@ -49,8 +49,8 @@ TEST_P(SafeSaveTest, ReplacesTheWholeFile)
     const QString path = m_dir + QStringLiteral("page.htm");
     writePlain(path, QByteArray(5000, 'o'));
     const QByteArray bytes = "new contents\r\n";
-    const SaveResult result = SaveFileBytes(path, bytes, GetParam());
-    ASSERT_TRUE(result.ok) << result.message().toStdString();
+    const Outcome result = SaveFileBytes(path, bytes, GetParam());
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
     EXPECT_EQ(readAll(path), bytes);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("page.htm")});
 }
@@ -60,13 +60,13 @@ TEST_P(SafeSaveTest, KeepsTheModeOfTheFileItReplacesAndCanSetOne)
     const QString path = m_dir + QStringLiteral("kept.txt");
     writePlain(path, "old");
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
-    ASSERT_TRUE(SaveFileBytes(path, "new", GetParam()).ok);
+    ASSERT_TRUE(SaveFileBytes(path, "new", GetParam()).ok());
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 
     const QString secret = m_dir + QStringLiteral("secret.xml");
-    ASSERT_TRUE(SaveFileBytes(secret, "pw", GetParam(), QFileDevice::ReadOwner | QFileDevice::WriteOwner).ok);
+    ASSERT_TRUE(SaveFileBytes(secret, "pw", GetParam(), QFileDevice::ReadOwner | QFileDevice::WriteOwner).ok());
     ASSERT_EQ(::stat(QFile::encodeName(secret).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
@@ -74,11 +74,38 @@ TEST_P(SafeSaveTest, KeepsTheModeOfTheFileItReplacesAndCanSetOne)
 TEST_P(SafeSaveTest, AMissingFolderNamesTheFileAndTheReason)
 {
     const QString path = m_dir + QStringLiteral("missing/page.htm");
-    const SaveResult result = SaveFileBytes(path, "x", GetParam());
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.reason.isEmpty());
-    EXPECT_NE(result.reason, QStringLiteral("Unknown error"));
-    EXPECT_TRUE(result.message().contains(QDir::toNativeSeparators(path))) << result.message().toStdString();
+    const Outcome result = SaveFileBytes(path, "x", GetParam());
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.error().isEmpty());
+    EXPECT_NE(result.error(), QStringLiteral("Unknown error"));
+    EXPECT_EQ(CannotWriteMessage(path, result.error()),
+              QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), result.error()));
+}
+
+// A user's data file is made before its contents are: a save that cannot make it never
+// asks for them, so a writer can tell a file it could not create from one it could not fill.
+TEST(SafeSave, AFileThatCannotBeMadeIsNeverAskedForItsContents)
+{
+    const QString dir = test::testRoot() + QStringLiteral("/safesave-unmade/");
+    QDir(dir).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir));
+    bool produced = false;
+    const auto produce = [&produced](const SavePieceWriter &write) {
+        produced = true;
+        write("contents");
+    };
+    const Outcome missing = SaveFileInPieces(dir + QStringLiteral("missing/list.hvf"), produce);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), QStringLiteral("No such file or directory"));
+    EXPECT_FALSE(produced);
+
+    const Outcome unnamed = SaveFileInPieces(QString(), produce);
+    EXPECT_EQ(unnamed.error(), QStringLiteral("No file name"));
+    EXPECT_FALSE(produced);
+
+    ASSERT_TRUE(SaveFileInPieces(dir + QStringLiteral("list.hvf"), produce).ok());
+    EXPECT_TRUE(produced);
+    EXPECT_EQ(readAll(dir + QStringLiteral("list.hvf")), QByteArray("contents"));
 }
 
 // A real file-size limit in a child process: the write meets it half way. The old file
@@ -91,8 +118,8 @@ TEST_P(SafeSaveTest, AFileSizeLimitKeepsTheOldFileAndSaysWhy)
     QByteArray report;
     test::reportUnderFileSizeLimit(
         [&path, kind = GetParam()] {
-            const SaveResult result = SaveFileBytes(path, QByteArray(200000, 'b'), kind);
-            return result.ok ? QByteArray("ok") : result.reason.toUtf8();
+            const Outcome result = SaveFileBytes(path, QByteArray(200000, 'b'), kind);
+            return result.ok() ? QByteArray("ok") : result.error().toUtf8();
         },
         &report);
     if (HasFatalFailure())
@@ -108,7 +135,7 @@ TEST_P(SafeSaveTest, PiecesGoInOrderAndARefusedOneKeepsTheOldFile)
 {
     const QString path = m_dir + QStringLiteral("list.hvf");
     writePlain(path, "old");
-    const SaveResult result = SaveFileInPieces(
+    const Outcome result = SaveFileInPieces(
         path,
         [](const SavePieceWriter &write) {
             EXPECT_TRUE(write("object "));
@@ -116,21 +143,21 @@ TEST_P(SafeSaveTest, PiecesGoInOrderAndARefusedOneKeepsTheOldFile)
             EXPECT_TRUE(write("TForListe\r\nend\r\n"));
         },
         GetParam());
-    ASSERT_TRUE(result.ok) << result.message().toStdString();
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
     EXPECT_EQ(readAll(path), QByteArray("object TForListe\r\nend\r\n"));
 
     QByteArray report;
     test::reportUnderFileSizeLimit(
         [&path, kind = GetParam()] {
             int accepted = 0;
-            const SaveResult limited = SaveFileInPieces(
+            const Outcome limited = SaveFileInPieces(
                 path,
                 [&accepted](const SavePieceWriter &write) {
                     for (int i = 0; i < 20; ++i)
                         accepted += write(QByteArray(4096, 'b')) ? 1 : 0;
                 },
                 kind);
-            return (limited.ok ? QByteArray("ok") : limited.reason.toUtf8()) + ' ' + QByteArray::number(accepted);
+            return (limited.ok() ? QByteArray("ok") : limited.error().toUtf8()) + ' ' + QByteArray::number(accepted);
         },
         &report);
     if (HasFatalFailure())
@@ -186,8 +213,8 @@ TEST(SafeSave, ARegeneratedFileIsRewrittenExactly)
                                    "short",
                                    "shorT"};
     for (const QByteArray &bytes : contents) {
-        const SaveResult result = SaveFileBytes(path, bytes, SaveKind::Regenerated);
-        ASSERT_TRUE(result.ok) << result.message().toStdString();
+        const Outcome result = SaveFileBytes(path, bytes, SaveKind::Regenerated);
+        ASSERT_TRUE(result.ok()) << result.error().toStdString();
         EXPECT_EQ(readAll(path), bytes) << bytes.left(8).constData();
         EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.htm")});
     }
@@ -196,7 +223,7 @@ TEST(SafeSave, ARegeneratedFileIsRewrittenExactly)
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
     struct timespec old[2] = {{1000, 0}, {1000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
-    ASSERT_TRUE(SaveFileBytes(path, "shorT", SaveKind::Regenerated).ok);
+    ASSERT_TRUE(SaveFileBytes(path, "shorT", SaveKind::Regenerated).ok());
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
     EXPECT_EQ(after.st_mtim.tv_sec, 1000) << "identical bytes are not written again";
@@ -204,13 +231,13 @@ TEST(SafeSave, ARegeneratedFileIsRewrittenExactly)
 
     const QString second = dir + QStringLiteral("second-name.htm");
     ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
-    ASSERT_TRUE(SaveFileBytes(path, "newer", SaveKind::Regenerated).ok);
+    ASSERT_TRUE(SaveFileBytes(path, "newer", SaveKind::Regenerated).ok());
     EXPECT_EQ(readAll(path), QByteArray("newer"));
     EXPECT_EQ(readAll(second), QByteArray("shorT"));
 
     const QString link = dir + QStringLiteral("link.htm");
     ASSERT_TRUE(QFile::link(path, link));
-    ASSERT_TRUE(SaveFileBytes(link, "via link", SaveKind::Regenerated).ok);
+    ASSERT_TRUE(SaveFileBytes(link, "via link", SaveKind::Regenerated).ok());
     EXPECT_EQ(readAll(path), QByteArray("via link"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }

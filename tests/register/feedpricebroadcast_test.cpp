@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <memory>
@@ -98,10 +99,10 @@ TEST_F(FeedPriceBroadcastTest, PriceReachesTickedListsStablesAndHorses)
         for (THest *horse : m_stall->Hester())
             horse->ForListe()->FinnForNodeFraNavn("Hooi")->SetPris(0.2);
         QList<QPointer<TForListe>> ticked{m_other, m_without, m_stall->ForListe()};
-        const FeedPriceOutcome outcome = StoreFeedPrice(*m_own, "Hooi", 0.35, ticked, c.horses);
-        EXPECT_TRUE(outcome.stored);
-        EXPECT_EQ(outcome.listsChanged, 2);  // the list without the feed is not written
-        EXPECT_TRUE(outcome.errors.isEmpty());
+        const Result<FeedPriceStored> outcome = StoreFeedPrice(*m_own, "Hooi", 0.35, ticked, c.horses);
+        ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
+        EXPECT_TRUE(outcome->stored);
+        EXPECT_EQ(outcome->listsChanged, 2);  // the list without the feed is not written
         EXPECT_DOUBLE_EQ(priceIn(*m_own, "Hooi"), 0.35);
         EXPECT_DOUBLE_EQ(priceIn(*m_own, "Brok"), 0.2);
         EXPECT_DOUBLE_EQ(priceIn(*m_other, "Hooi"), 0.35);
@@ -120,8 +121,9 @@ TEST_F(FeedPriceBroadcastTest, PriceReachesTickedListsStablesAndHorses)
 TEST_F(FeedPriceBroadcastTest, StableListPassesThePriceToItsHorses)
 {
     QSignalSpy feeding(m_stall->Hester().first(), &THest::feedingChanged);
-    const FeedPriceOutcome outcome = StoreFeedPrice(*m_stall->ForListe(), "Hooi", 0.5, {}, true);
-    EXPECT_TRUE(outcome.stored);
+    const Result<FeedPriceStored> outcome = StoreFeedPrice(*m_stall->ForListe(), "Hooi", 0.5, {}, true);
+    ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
+    EXPECT_TRUE(outcome->stored);
     for (THest *horse : m_stall->Hester())
         EXPECT_DOUBLE_EQ(priceIn(*horse->ForListe(), "Hooi"), 0.5);
     // No window is open: nothing to refresh.
@@ -130,10 +132,28 @@ TEST_F(FeedPriceBroadcastTest, StableListPassesThePriceToItsHorses)
 
 TEST_F(FeedPriceBroadcastTest, AFeedTheListLacksChangesNothing)
 {
-    const FeedPriceOutcome outcome = StoreFeedPrice(*m_own, "Onbekend", 9.0, {m_other}, true);
-    EXPECT_FALSE(outcome.stored);
-    EXPECT_EQ(outcome.listsChanged, 0);
+    const Result<FeedPriceStored> outcome = StoreFeedPrice(*m_own, "Onbekend", 9.0, {m_other}, true);
+    ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
+    EXPECT_FALSE(outcome->stored);
+    EXPECT_EQ(outcome->listsChanged, 0);
     EXPECT_DOUBLE_EQ(priceIn(*m_other, "Hooi"), 0.2);
+}
+
+// A ticked list that cannot be saved (a folder stands where its file goes) keeps the price
+// and does not stop the next one; the result fails, naming the list and the reason.
+TEST_F(FeedPriceBroadcastTest, AListThatCannotBeSavedIsNamedAndTheOthersAreSaved)
+{
+    const QString blocked = m_other->GenerateDefaultFileName();
+    QFile::remove(blocked);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    const Result<FeedPriceStored> outcome = StoreFeedPrice(*m_own, "Hooi", 0.4, {m_other, m_stall->ForListe()}, false);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.error().startsWith(QStringLiteral("Ander: "))) << outcome.error().toStdString();
+    EXPECT_FALSE(outcome.error().contains(QLatin1Char('\n'))) << "one line for the one list";
+    EXPECT_DOUBLE_EQ(priceIn(*m_own, "Hooi"), 0.4);
+    EXPECT_DOUBLE_EQ(priceIn(*m_other, "Hooi"), 0.4);
+    EXPECT_DOUBLE_EQ(priceIn(*m_stall->ForListe(), "Hooi"), 0.4);
+    QDir(blocked).removeRecursively();
 }
 
 }  // namespace

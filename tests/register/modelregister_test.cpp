@@ -28,7 +28,7 @@ class ModelRegisterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         static int run = 0;
         const QString root = test::testRoot() + QStringLiteral("/register%1/").arg(++run);

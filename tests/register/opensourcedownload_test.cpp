@@ -36,7 +36,7 @@ class OpenSourceDownloadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         if (!HasPreferences())
             CreatePreferences();
         preferences().GSpraakNr = 31;

@@ -250,7 +250,7 @@ class ProgramStartRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         if (HasPreferences())
             DiscardPreferences();
         QFile::remove(TPreferences::PreferenceFileName());

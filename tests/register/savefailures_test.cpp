@@ -163,7 +163,7 @@ class SaveFailures : public ::testing::TestWithParam<std::tuple<WriterKind, Trou
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         registerStableClasses();
         m_save = test::testRoot() + QStringLiteral("/savefailures/") +

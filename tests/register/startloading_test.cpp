@@ -407,7 +407,7 @@ class OtherSettingTextTest : public ::testing::TestWithParam<OtherSettingCase> {
 
 TEST_P(OtherSettingTextTest, NamesTheSettingsThatOpenTheFile)
 {
-    ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+    ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
     CreatePreferences();
     preferences().GSpraakNr = GetParam().country;
     TEnProList settings;

@@ -40,7 +40,7 @@ class GlobalConfigWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         if (!HasPreferences())
             CreatePreferences();
         preferences().GSpraakNr = 31;
@@ -135,7 +135,7 @@ class MainWindowStart : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         if (HasPreferences())
             DiscardPreferences();
         QFile::remove(TPreferences::PreferenceFileName());

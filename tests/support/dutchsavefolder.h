@@ -20,7 +20,7 @@ namespace havrion::test {
 // tables fails the test and gives an empty text.
 inline QString StartDutchSaveFolder(const QString &name, Clock &clock)
 {
-    if (!StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok) {
+    if (!StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok()) {
         ADD_FAILURE() << "the Dutch national tables did not load";
         return {};
     }

@@ -42,7 +42,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         static int run = 0;
         m_save = testRoot() + QStringLiteral("/horseinstable%1/save/").arg(++run);

@@ -147,9 +147,9 @@ void TInfo_Child::updateHistoryButtons()
 
 TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, bool showPrevNext)
 {
-    const ViewerPage page = WriteViewerPage(tempDirectory(), html);
+    const Result<QString> page = WriteViewerPage(tempDirectory(), html);
     if (!page.ok()) {
-        userMessages().error(page.error);
+        userMessages().error(page.error());
         return nullptr;
     }
     auto *viewer = new TInfo_Child(g_owner);
@@ -160,7 +160,7 @@ TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, 
         viewer->setWindowTitle(caption);
     CentreOnScreen(viewer);
     viewer->show();
-    viewer->navigate(page.path, true);
+    viewer->navigate(page.value(), true);
     return viewer;
 }
 

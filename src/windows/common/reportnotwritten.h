@@ -9,10 +9,10 @@ namespace havrion {
 
 // Shows the reason of a report that was not written; a written report (or one that was
 // not asked for and so has no reason) shows nothing. Returns whether it was written.
-inline bool TellIfReportNotWritten(const ReportResult &written)
+inline bool TellIfReportNotWritten(const Result<QString> &written)
 {
-    if (!written && !written.error.isEmpty())
-        userMessages().error(written.error);
+    if (!written && !written.error().isEmpty())
+        userMessages().error(written.error());
     return written.ok();
 }
 

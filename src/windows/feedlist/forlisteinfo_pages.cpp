@@ -507,10 +507,10 @@ void TForListeInfo::priceEdited(int row)
     for (int i = 0; i < ui->OvcCheckFeedlists->count() && i < m_broadcastTargets.size(); ++i)
         if (ui->OvcCheckFeedlists->item(i)->checkState() == Qt::Checked)
             ticked.append(m_broadcastTargets[i]);
-    const FeedPriceOutcome outcome =
+    const Result<FeedPriceStored> passedOn =
         StoreFeedPrice(*m_list, copy->Fornavn(), price, ticked, ui->cbChangeFeedPricesInHorses->isChecked());
-    for (const QString &error : outcome.errors)
-        userMessages().error(error);
+    if (!passedOn)
+        userMessages().error(passedOn.error());
 }
 
 void TForListeInfo::btnFinishedFeedPricesClick()

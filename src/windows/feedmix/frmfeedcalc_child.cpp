@@ -404,8 +404,8 @@ void TfrmFeedCalc_Child::afterEdit()
 
 void TfrmFeedCalc_Child::showAnalysis()
 {
-    if (const ReportResult page = WriteMixPage(MixAnalysisPage(*m_mix)); TellIfReportNotWritten(page))
-        ui->wbAnalysis->showFile(page.path);
+    if (const Result<QString> page = WriteMixPage(MixAnalysisPage(*m_mix)); TellIfReportNotWritten(page))
+        ui->wbAnalysis->showFile(page.value());
 }
 
 void TfrmFeedCalc_Child::nfTotalMengdeExit()
@@ -432,10 +432,10 @@ void TfrmFeedCalc_Child::spin(bool up)
 
 void TfrmFeedCalc_Child::btnPrintClick()
 {
-    const ReportResult page = WriteMixPage(MixPrintPage(*m_mix));
+    const Result<QString> page = WriteMixPage(MixPrintPage(*m_mix));
     if (!TellIfReportNotWritten(page))
         return;
-    ui->wbAnalysis->showFile(page.path);
+    ui->wbAnalysis->showFile(page.value());
     if (userMessages().question(windowtexts::Print + QLatin1Char('?'), true) == UserMessages::Answer::Yes)
         ui->wbAnalysis->print();
 }

@@ -338,9 +338,9 @@ void TfrmHorseInfo::pcHestChange()
         ControlsToHorse();
         if (const TEnergyProteinObj *ep = GlobalEPObject())
             ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
-        const ReportResult written = LagRequirementsAsHTMLFil(*HO);
+        const Result<QString> written = LagRequirementsAsHTMLFil(*HO);
         if (TellIfReportNotWritten(written))
-            ui->wbRequirements->showFile(written.path);
+            ui->wbRequirements->showFile(written.value());
     } else if (page == ui->tsTrening) {
         m_trainingFeeds->fill();
         HO->Beregnbehov();

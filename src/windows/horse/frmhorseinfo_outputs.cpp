@@ -52,7 +52,7 @@ void TfrmHorseInfo::connectOutputCommands()
         if (!HO)
             return;
         THorseStorePrompts prompts(this);
-        StoreRequirements(*HO, prompts);
+        static_cast<void>(StoreRequirements(*HO, prompts));  // a failure is told through the prompts
     });
     connect(ui->btnEmail_Requirement, &QPushButton::clicked, this, [this] {
         if (!HO)

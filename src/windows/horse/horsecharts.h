@@ -14,7 +14,7 @@
 #include <QtPlugin>
 #include <vector>
 
-#include "foundation/result.h"
+#include "platform/result.h"
 
 class QWidget;
 

@@ -42,9 +42,9 @@ bool SaveRationSheetToFile(const QString &folder, const QString &baseName, const
 
 void MailRationSheet(THest &horse)
 {
-    const ReportResult written = horse.LagForplanAsHTMLFil(preferencesOrDefaults().NutrientErrorsInPrint);
+    const Result<QString> written = horse.LagForplanAsHTMLFil(preferencesOrDefaults().NutrientErrorsInPrint);
     if (TellIfReportNotWritten(written))
-        MailHorseReport(horse, written.path);
+        MailHorseReport(horse, written.value());
 }
 
 bool ConfirmAndResetHorse(THest &horse, HorseReset reset)

@@ -181,13 +181,13 @@ void THorseNutrientGraphicsPage::btnAndrestofferClick()
 void THorseNutrientGraphicsPage::showHelpPage(const QString &html)
 {
     const QString path = preferencesOrDefaults().TempDirectory() + QString(W::DietHelpFile);
-    const ReportResult written = WriteReportFile(path, html);
+    const Result<QString> written = WriteReportFile(path, html);
     if (!TellIfReportNotWritten(written))
         return;
     ui->paNutrientInfo->show();
     ui->wbNutrientInfo->browser()->clearHistory();
     // Read once: the view reads a page written again under the name it shows.
-    ui->wbNutrientInfo->showFile(written.path);
+    ui->wbNutrientInfo->showFile(written.value());
 }
 
 void THorseNutrientGraphicsPage::showRationGraphic()

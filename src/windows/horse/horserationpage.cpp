@@ -131,7 +131,8 @@ void THorseRationPage::setup()
     connect(vlbGetNutrientInfo, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit nutrientHelpRequested(vlbGetNutrientInfo->row(item)); });
     connect(btnClipCopy_Ration, &QPushButton::clicked, this, &THorseRationPage::btnClipCopy_RationClick);
-    connect(btnStore_Ration, &QPushButton::clicked, this, [this] { btnStore_RationClick(); });
+    connect(btnStore_Ration, &QPushButton::clicked, this,
+            [this] { static_cast<void>(btnStore_RationClick()); });  // a failure is told there
     connect(btnEmail_Ration, &QPushButton::clicked, this, &THorseRationPage::btnEmail_RationClick);
     connect(otRation, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         // The table is rebuilt by the edit's recomputation: not while its item reports.
@@ -391,31 +392,30 @@ void THorseRationPage::btnClipCopy_RationClick()
     CopyHorseReportToClipboard(html);
 }
 
-StoredReportResult THorseRationPage::btnStore_RationClick(ReportStorePrompts *prompts)
+Result<StoredReport> THorseRationPage::btnStore_RationClick(ReportStorePrompts *prompts)
 {
     THorseStorePrompts windowPrompts(this);
     ReportStorePrompts &ask = prompts ? *prompts : windowPrompts;
     const int report = RationStoreReport(viewState());
     const QString html = report == horsereport::RationShort ? m_source.rationShortHtml()
                                                             : m_source.rationExtendedHtml(NutrientErrorTextIncluded);
-    return StoreReportWithDescription(EncodeHtmlLetters(html), m_source.reportBaseName(report),
-                                      m_source.reportDirectory(), ask);
+    return TellIfNotStored(StoreReportWithDescription(EncodeHtmlLetters(html), m_source.reportBaseName(report),
+                                                      m_source.reportDirectory(), ask),
+                           ask);
 }
 
 void THorseRationPage::btnEmail_RationClick()
 {
     if (!m_mailer)
         return;
-    ReportResult written;
-    switch (RationMailReport(viewState(), switchVisible())) {
-    case horsereport::RationSheet:
-        written = m_source.writeRationSheet(preferencesOrDefaults().NutrientErrorsInPrint);
-        break;
-    case horsereport::RationShort: written = m_source.writeRationShort(); break;
-    default: return;
-    }
+    const int report = RationMailReport(viewState(), switchVisible());
+    if (report != horsereport::RationSheet && report != horsereport::RationShort)
+        return;
+    const Result<QString> written = report == horsereport::RationSheet
+                                        ? m_source.writeRationSheet(preferencesOrDefaults().NutrientErrorsInPrint)
+                                        : m_source.writeRationShort();
     if (TellIfReportNotWritten(written))
-        m_mailer(written.path);
+        m_mailer(written.value());
 }
 
 void THorseRationPage::hidePriceLine() { lblPrice->hide(); }

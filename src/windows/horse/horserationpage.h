@@ -73,7 +73,7 @@ public:
     // store, mail.
     bool btnPrint_RationClick(QPrinter *printer, bool askUser);
     void btnClipCopy_RationClick();
-    StoredReportResult btnStore_RationClick(ReportStorePrompts *prompts = nullptr);
+    Result<StoredReport> btnStore_RationClick(ReportStorePrompts *prompts = nullptr);
     void btnEmail_RationClick();
 
     // The frame's price line says the price in full: the page's own line hides.

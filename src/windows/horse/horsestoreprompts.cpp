@@ -51,10 +51,18 @@ void THorseStorePrompts::tell(const QString &message) { userMessages().error(mes
 
 void CopyHorseReportToClipboard(const QString &html) { CopyHtmlToClipboard(EncodeHtmlLetters(html)); }
 
-StoredReportResult StoreHorseReport(THest &horse, int reportNo, const QString &html, ReportStorePrompts &prompts)
+Result<StoredReport> TellIfNotStored(Result<StoredReport> stored, ReportStorePrompts &prompts)
 {
-    return StoreReportWithDescription(EncodeHtmlLetters(html), horse.HorseInfoFileName(reportNo), horse.Hestedir(),
-                                      prompts);
+    if (!stored)
+        prompts.tell(stored.error());
+    return stored;
+}
+
+Result<StoredReport> StoreHorseReport(THest &horse, int reportNo, const QString &html, ReportStorePrompts &prompts)
+{
+    return TellIfNotStored(StoreReportWithDescription(EncodeHtmlLetters(html), horse.HorseInfoFileName(reportNo),
+                                                      horse.Hestedir(), prompts),
+                           prompts);
 }
 
 void MailHorseReport(THest &horse, const QString &file)
@@ -78,21 +86,21 @@ bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *par
 
 void CopyRequirementsToClipboard(THest &horse) { CopyHorseReportToClipboard(RequirementsAsHTML(horse)); }
 
-StoredReportResult StoreRequirements(THest &horse, ReportStorePrompts &prompts)
+Result<StoredReport> StoreRequirements(THest &horse, ReportStorePrompts &prompts)
 {
     return StoreHorseReport(horse, horsereport::Requirements, RequirementsAsHTML(horse), prompts);
 }
 
 void MailRequirements(THest &horse)
 {
-    const ReportResult written = LagRequirementsAsHTMLFil(horse);
+    const Result<QString> written = LagRequirementsAsHTMLFil(horse);
     if (TellIfReportNotWritten(written))
-        MailHorseReport(horse, written.path);
+        MailHorseReport(horse, written.value());
 }
 
 void CopyTreatmentsToClipboard() { CopyHorseReportToClipboard(ShownTreatmentPage()); }
 
-StoredReportResult StoreTreatments(THest &horse, bool oneTreatmentShown, ReportStorePrompts &prompts)
+Result<StoredReport> StoreTreatments(THest &horse, bool oneTreatmentShown, ReportStorePrompts &prompts)
 {
     const TreatmentOutput output = TreatmentStoreOutput(horse, oneTreatmentShown);
     return StoreHorseReport(horse, output.reportNo, output.html, prompts);
@@ -100,16 +108,16 @@ StoredReportResult StoreTreatments(THest &horse, bool oneTreatmentShown, ReportS
 
 void MailTreatments(THest &horse, bool oneTreatmentShown)
 {
-    const ReportResult written = LagTreatmentMailFil(horse, oneTreatmentShown);
+    const Result<QString> written = LagTreatmentMailFil(horse, oneTreatmentShown);
     if (TellIfReportNotWritten(written))
-        MailHorseReport(horse, written.path);
+        MailHorseReport(horse, written.value());
 }
 
 void MailWeighings(THest &horse)
 {
-    const ReportResult written = LagVektUtviklingAsHTMLFil(horse);
+    const Result<QString> written = LagVektUtviklingAsHTMLFil(horse);
     if (TellIfReportNotWritten(written))
-        MailHorseReport(horse, written.path);
+        MailHorseReport(horse, written.value());
 }
 
 }  // namespace havrion

@@ -32,8 +32,11 @@ private:
 
 // A page's HTML with its letters encoded, on the clipboard as HTML.
 void CopyHorseReportToClipboard(const QString &html);
-// Stores a report's HTML (letters encoded) under a description in the horse's folder.
-StoredReportResult StoreHorseReport(THest &horse, int reportNo, const QString &html, ReportStorePrompts &prompts);
+// Tells the user, through the prompts, why a report was not stored; hands the result on.
+Result<StoredReport> TellIfNotStored(Result<StoredReport> stored, ReportStorePrompts &prompts);
+// Stores a report's HTML (letters encoded) under a description in the horse's folder; a
+// failure is told through the prompts.
+Result<StoredReport> StoreHorseReport(THest &horse, int reportNo, const QString &html, ReportStorePrompts &prompts);
 // Opens the mail window for the horse with the file attached (nothing when no mail
 // window is installed or the file is empty).
 void MailHorseReport(THest &horse, const QString &file);
@@ -43,13 +46,13 @@ bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *par
 
 // Requirement page: clipboard, store and mail of report 3.
 void CopyRequirementsToClipboard(THest &horse);
-StoredReportResult StoreRequirements(THest &horse, ReportStorePrompts &prompts);
+Result<StoredReport> StoreRequirements(THest &horse, ReportStorePrompts &prompts);
 void MailRequirements(THest &horse);
 
 // Treatment page: the shown page to the clipboard; store and mail of report 7 (one
 // treatment shown) or 6 (the list report).
 void CopyTreatmentsToClipboard();
-StoredReportResult StoreTreatments(THest &horse, bool oneTreatmentShown, ReportStorePrompts &prompts);
+Result<StoredReport> StoreTreatments(THest &horse, bool oneTreatmentShown, ReportStorePrompts &prompts);
 void MailTreatments(THest &horse, bool oneTreatmentShown);
 // Weighings page: mail of the weight development report (report 5).
 void MailWeighings(THest &horse);

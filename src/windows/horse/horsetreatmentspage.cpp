@@ -418,12 +418,12 @@ void HorseTreatmentsPage::showReport(bool oneTreatment)
     }
     if (!list())
         return;
-    const ReportResult written = WriteShownTreatmentPage(*list(), oneTreatment ? treatment : nullptr);
+    const Result<QString> written = WriteShownTreatmentPage(*list(), oneTreatment ? treatment : nullptr);
     ui->Panel1->show();
     ui->grbIOButtons->show();
     wbTreatmentShown = oneTreatment && treatment ? 1 : 0;
     if (TellIfReportNotWritten(written))
-        ui->wbTreatment->showFile(written.path);
+        ui->wbTreatment->showFile(written.value());
 }
 
 void HorseTreatmentsPage::btnDeleteWbTreatmentClick()
@@ -526,15 +526,17 @@ void HorseTreatmentsPage::connectOutputs()
             return;
         THorseStorePrompts prompts(this);
         const TreatmentOutput output = TreatmentStoreOutput(*m_source, wbTreatmentShown == 1);
-        StoreReportWithDescription(EncodeHtmlLetters(output.html), m_source->reportFileName(output.reportNo),
-                                   m_source->horseFolder(), prompts);
+        static_cast<void>(TellIfNotStored(StoreReportWithDescription(EncodeHtmlLetters(output.html),
+                                                                     m_source->reportFileName(output.reportNo),
+                                                                     m_source->horseFolder(), prompts),
+                                          prompts));
     });
     connect(ui->btnEmail_Treatment, &QPushButton::clicked, this, [this] {
         if (!alive())
             return;
-        if (const ReportResult written = LagTreatmentMailFil(*m_source, wbTreatmentShown == 1);
+        if (const Result<QString> written = LagTreatmentMailFil(*m_source, wbTreatmentShown == 1);
             TellIfReportNotWritten(written))
-            m_source->mail(written.path);
+            m_source->mail(written.value());
     });
     if (!m_source->canMail()) {
         // The mail window does not take this horse.

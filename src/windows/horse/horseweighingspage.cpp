@@ -393,7 +393,7 @@ void HorseWeighingsPage::btnVisVektRapportClick()
         return;
     if (chartShown())
         SaveWeightGraphFile(false);
-    const ReportResult written = m_horse->writeWeightReport();
+    const Result<QString> written = m_horse->writeWeightReport();
     TellIfReportNotWritten(written);
     if (ui->paBodyWeight->isVisibleTo(this)) {
         hideReport();
@@ -405,7 +405,7 @@ void HorseWeighingsPage::btnVisVektRapportClick()
     ui->btnPrintBodyWeights->setEnabled(true);
     ui->btnVisVektRapport->setText(windowtexts::VerbergRapport);
     if (written)
-        ui->wbBodyWeight->showFile(written.path);
+        ui->wbBodyWeight->showFile(written.value());
 }
 
 void HorseWeighingsPage::btnPrintBodyWeightsClick()

@@ -217,8 +217,8 @@ void TfrmHorse::enterRequirementsPage()
 {
     if (const TEnergyProteinObj *ep = GlobalEPObject())
         ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
-    if (const ReportResult written = HO->RequirementsAsHTMLFile(); TellIfReportNotWritten(written))
-        ui->wbRequirements->showFile(written.path);
+    if (const Result<QString> written = HO->RequirementsAsHTMLFile(); TellIfReportNotWritten(written))
+        ui->wbRequirements->showFile(written.value());
 }
 
 void TfrmHorse::connectOutputCommands()
@@ -236,8 +236,10 @@ void TfrmHorse::connectOutputCommands()
         if (!HO)
             return;
         THorseStorePrompts prompts(this);
-        StoreReportWithDescription(EncodeHtmlLetters(HO->RequirementsAsHTML()), HO->HorseInfoFileName(3),
-                                   HO->HorseDirectory(), prompts);
+        static_cast<void>(
+            TellIfNotStored(StoreReportWithDescription(EncodeHtmlLetters(HO->RequirementsAsHTML()),
+                                                       HO->HorseInfoFileName(3), HO->HorseDirectory(), prompts),
+                            prompts));
     });
 }
 

@@ -72,8 +72,8 @@ void TfrmShopTermination::btnPrint_RationClick()
 {
     if (!AHorse)
         return;
-    const ReportResult report = WriteShopRationReport(*AHorse);
-    if (TellIfReportNotWritten(report) && ui->wbPrint->showFile(report.path)) {
+    const Result<QString> report = WriteShopRationReport(*AHorse);
+    if (TellIfReportNotWritten(report) && ui->wbPrint->showFile(report.value())) {
         QPrinter fallback(QPrinter::HighResolution);
         QPrinter *printer = m_printer ? m_printer : &fallback;
         ui->wbPrint->printTo(printer);

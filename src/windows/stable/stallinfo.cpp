@@ -159,7 +159,7 @@ void TStallinfo::formShown()
 void TStallinfo::notesToControls(QTextDocument &document)
 {
     // The notes: our RTF reader for the stored bytes.
-    readRtf(OS->DiverseOpplysninger, document);
+    static_cast<void>(readRtf(OS->DiverseOpplysninger, document));  // refused notes show empty
 }
 
 void TStallinfo::notesToStable(const QTextDocument &document)
@@ -425,9 +425,9 @@ void TStallinfo::showStableReport(int n, TReportView *view)
 {
     if (!OS)
         return;
-    const ReportResult written = OS->Store_StallInfoFileAsHTML(n);
+    const Result<QString> written = OS->Store_StallInfoFileAsHTML(n);
     if (TellIfReportNotWritten(written))
-        view->showFile(written.path);
+        view->showFile(written.value());
 }
 
 void TStallinfo::connectOutputs(const char *suffix, TReportView *view, std::function<int()> report, bool treatments)

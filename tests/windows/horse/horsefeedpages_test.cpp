@@ -119,9 +119,9 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
     // Ca 8 x 3.5 + 2 x 0.9 + 0.05 x 120 against P 8 x 2.2 + 2 x 3.4 + 0.05 x 60, per kg dry matter.
     EXPECT_TRUE(caP.endsWith(FloatToFixedPadded(6, 2, 1.31))) << caP.toStdString();
 
-    const ReportResult report = horse->LagForplanAsHTMLFil(false);
-    ASSERT_TRUE(report.ok()) << report.error.toStdString();
-    const QString html = QString::fromUtf8(readFileBytes(report.path));
+    const Result<QString> report = horse->LagForplanAsHTMLFil(false);
+    ASSERT_TRUE(report.ok()) << report.error().toStdString();
+    const QString html = QString::fromUtf8(readFileBytes(report.value()));
     // 8 x 0.18 + 2 x 0.35 + 0.05 x 2.40 = 2.26 a day.
     EXPECT_TRUE(html.contains(FloatToFixedPadded(6, 2, 2.26))) << html.left(3000).toStdString();
     EXPECT_TRUE(html.contains(FloatToFixedPadded(5, 2, 8.0)));

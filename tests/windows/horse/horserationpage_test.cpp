@@ -157,16 +157,28 @@ TEST_F(RationPageTest, StoreTakesTheShortReportOnlyWhileItIsShown)
 {
     click(m_page.get(), "btnSimpleRationsheet");  // the short report shown
     OneAnswerPrompts shortOne(QStringLiteral("kort"));
-    const StoredReportResult shortStored = m_page->btnStore_RationClick(&shortOne);
-    EXPECT_EQ(QFileInfo(shortStored.path).fileName(),
+    const Result<StoredReport> shortStored = m_page->btnStore_RationClick(&shortOne);
+    EXPECT_EQ(QFileInfo(shortStored->path).fileName(),
               StoredReportName(m_horse->HorseInfoFileName(8), QStringLiteral("kort")));
 
     m_page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
     OneAnswerPrompts back(QStringLiteral("terug"));
-    const StoredReportResult backStored = m_page->btnStore_RationClick(&back);
-    EXPECT_EQ(QFileInfo(backStored.path).fileName(),
+    const Result<StoredReport> backStored = m_page->btnStore_RationClick(&back);
+    EXPECT_EQ(QFileInfo(backStored->path).fileName(),
               StoredReportName(m_horse->HorseInfoFileName(9), QStringLiteral("terug")));
     EXPECT_TRUE(back.told.isEmpty());
+}
+
+// A report that cannot be written (its name is too long for the file system) is not
+// stored, and the page tells why through its prompts.
+TEST_F(RationPageTest, AStoreThatCannotBeWrittenIsToldThroughThePrompts)
+{
+    OneAnswerPrompts tooLong(QString(300, QLatin1Char('a')));
+    const Result<StoredReport> stored = m_page->btnStore_RationClick(&tooLong);
+    ASSERT_FALSE(stored.ok());
+    EXPECT_TRUE(stored.error().startsWith(QStringLiteral("Het bestand kon niet worden opgeslagen: ")))
+        << stored.error().toStdString();
+    EXPECT_EQ(tooLong.told, QStringList{stored.error()});
 }
 
 TEST_F(RationPageTest, PrintingToAPdfFileGivesPages)
@@ -234,7 +246,7 @@ TEST_F(RationPageTest, PercentToggleWritesTheCompleteReportWithoutNutrientErrors
     };
     const QByteArray toggled = read();
     ASSERT_FALSE(toggled.isEmpty());
-    m_horse->LagForplanExtendedAsHTMLFil(false);
+    ASSERT_TRUE(m_horse->LagForplanExtendedAsHTMLFil(false).ok());
     EXPECT_EQ(toggled, read());
 }
 

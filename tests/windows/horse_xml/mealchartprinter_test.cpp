@@ -27,7 +27,7 @@ protected:
         folder = test::testRoot() + "/mealchartprint_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         QDir().mkpath(folder);
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         preferences().ActiveSaveDirectory = folder;
         stable = std::make_unique<TStable>("Stall");

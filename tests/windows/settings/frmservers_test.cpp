@@ -28,7 +28,7 @@ protected:
         s.productionRoot = QStringLiteral("http://feeds.example.invalid/");
         setWebServiceSettings(s);
         web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<FeedAnalyses/>"});
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok);
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         QFile::remove(TPreferences::PreferenceFileName());
         CreatePreferences();
         dialog.show();

@@ -145,7 +145,7 @@ public:
         : m_locale(locale), m_clock(windowWorldNow())
     {
         setClock(&m_clock);
-        m_ok = BeginProgramStart(locale).ok;
+        m_ok = BeginProgramStart(locale).ok();
         // The save folder lies in the test's own folder.
         if (!HasPreferences())
             CreatePreferences();
