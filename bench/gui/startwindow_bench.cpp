@@ -114,10 +114,15 @@ const bench::FreshTask prepareTask("prepare", [](const std::vector<std::string> 
 
 const bench::FreshTask startTask("start", [](const std::vector<std::string> &args) {
     Program program(args.at(0));
-    const bench::Measured m = program.start();
+    bench::Measured m = program.start();
+    // The process's own peak resident memory, read in the process.
+    m.peakMb = bench::peakResidentMb();
     if (frmMain().isVisible() && qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
-        std::fprintf(stderr, "stables %d, progress window %s, messages: %s\n",
+        std::fprintf(stderr,
+                     "stables %d, progress window %s, peak resident %.1f MB, peak address space %.1f MB, "
+                     "messages: %s\n",
                      frmMain().Register().AntallStallerRegistrert(), frmProgress().isVisible() ? "open" : "closed",
+                     m.peakMb, bench::peakAddressSpaceMb(),
                      qPrintable(program.messages.texts().join(QStringLiteral(" | "))));
     return m;
 });
@@ -201,6 +206,7 @@ void BM_StartThroughTheWindows(benchmark::State &state)
     }
     state.counters["cpu_ms"] = m.cpuMs;
     state.counters["ms_per_stable"] = m.wallMs / stables;
+    state.counters["peak_MB"] = m.peakMb;
     const std::string what = "start to an idle main window, " + std::to_string(stables) + " stables, ms";
     if (stables == 100)
         bench::budgetAtMost(state, what, "wall_ms", m.wallMs, 1000);

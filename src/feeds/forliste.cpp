@@ -73,6 +73,27 @@ TForListe::TForListe(QObject *owner) : StreamedObject(owner), m_feedList(std::ma
     SetEPPropertiesFromEPString();
 }
 
+TForListe::TForListe(const TForListe &from, ScratchCopy)
+    : StreamedObject(nullptr), m_feedList(std::make_unique<TFeedList>())
+{
+    // Every published property, as the property system would copy it; a new list's own
+    // texts (date, setting) are not made, the copy replaces them anyway.
+    m_navn = from.m_navn;
+    m_spraakNr = from.m_spraakNr;
+    m_versjon = from.m_versjon;
+    m_versjonstekst = from.m_versjonstekst;
+    m_endretDato = from.m_endretDato;
+    m_forBlanding = from.m_forBlanding;
+    m_forblandingstype = from.m_forblandingstype;
+    m_filNavn = from.m_filNavn;
+    m_dyreartNr = from.m_dyreartNr;
+    m_endret = from.m_endret;
+    m_ep = from.m_ep;
+    m_garantiVersjon = from.m_garantiVersjon;
+    m_erGaranti = from.m_erGaranti;
+    m_epString = from.m_epString;
+}
+
 TForListe::~TForListe() { freeFeeds(); }
 
 void TForListe::freeFeeds()
@@ -403,8 +424,7 @@ Outcome TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
         // The file is read into a scratch list that starts as a copy of this one's
         // properties (so properties the file leaves out keep their values); this list
         // takes the result only when the whole file has been read.
-        TForListe scratch(nullptr);
-        copyPublishedProperties(*this, scratch);
+        TForListe scratch(*this, ScratchCopy{});
         scratch.m_epString.clear();  // a file without it gets the text of its own five fields
         if (const Outcome read = ReadComponentFromText(scratch, text, fileName); !read)
             return read;
@@ -420,7 +440,7 @@ Outcome TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
 }
 
 struct TForListe::PendingFeeds {
-    QByteArray text;
+    // The file the feeds are read from when first asked for; its text is not held meanwhile.
     QString fileName;
     std::function<void(TForListe &, const QString &)> unreadable;
     bool prepareFeedList = false;
@@ -448,34 +468,73 @@ qsizetype firstChildBlock(const QByteArray &text)
     return -1;
 }
 
+// The beginning of a list's file up to its first child block: the list's own lines and at
+// least that block's first line (firstChild: where that line begins), or the whole file and
+// -1 when it holds no child block. The file is read in pieces, so a list of many feeds is not
+// read whole for its own properties.
+struct FileHead {
+    QByteArray text;
+    qsizetype firstChild = -1;
+};
+
+Result<FileHead> readHeadBeforeFirstChild(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Fail(ComponentFileMessage(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()), fileName));
+    constexpr qsizetype Piece = 64 * 1024;
+    FileHead head;
+    for (;;) {
+        const qsizetype done = head.text.size();
+        head.text.resize(done + Piece);
+        const qint64 got = file.read(head.text.data() + done, Piece);
+        if (got < 0)
+            return Fail(ComponentFileMessage(
+                QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()), fileName));
+        head.text.resize(done + qsizetype(got));
+        if (got == 0) {
+            // The end of the file: its last line counts, ended or not.
+            head.firstChild = firstChildBlock(head.text);
+            return head;
+        }
+        // Only whole lines are looked at: a keyword may be cut at the end of a piece.
+        const qsizetype lastLineEnd = head.text.lastIndexOf('\n');
+        if (lastLineEnd < 0)
+            continue;
+        head.firstChild = firstChildBlock(head.text.first(lastLineEnd + 1));
+        if (head.firstChild >= 0)
+            return head;
+    }
+}
+
 }  // namespace
 
 Outcome TForListe::LoadFromFileOnDemand(const QString &fileName,
                                         std::function<void(TForListe &, const QString &)> unreadable)
 {
     registerFeedListClasses();
-    Result<QByteArray> read = ReadComponentFile(fileName);
+    Result<FileHead> read = readHeadBeforeFirstChild(fileName);
     if (!read)
         return read.outcome();
-    QByteArray text = read.take();
-    const qsizetype children = firstChildBlock(text);
-    if (children < 0) {
-        if (const Outcome whole = LoadFromText(text, fileName); !whole)
+    const FileHead head = read.take();
+    if (head.firstChild < 0) {
+        // No feed in the file: read whole (the head is the whole file then).
+        if (const Outcome whole = LoadFromText(head.text, fileName); !whole)
             return whole;
         m_filNavn = fileName;
         return {};
     }
     // The list's own properties are the lines before its first feed; the same lines,
     // closed, read as a list without feeds.
-    if (const Outcome properties = LoadFromText(text.first(children) + "end\r\n", fileName); !properties)
+    if (const Outcome properties = LoadFromText(head.text.first(head.firstChild) + "end\r\n", fileName); !properties)
         return properties;
     m_filNavn = fileName;
     if (!m_feeds.isEmpty()) {
         // A feed before the line taken for the first one: a file of another layout, read whole.
-        return LoadFromText(text, fileName);
+        return LoadFromFile(fileName);
     }
     auto pending = std::make_unique<PendingFeeds>();
-    pending->text = std::move(text);
     pending->fileName = fileName;
     pending->unreadable = std::move(unreadable);
     m_pending = std::move(pending);
@@ -491,10 +550,12 @@ void TForListe::readPendingFeeds() const
         FileReadScope reading;
         // The whole file into a scratch list, as LoadFromText reads it; only its feeds are
         // taken: the list's own properties were read before and may have changed since.
-        TForListe scratch(nullptr);
-        copyPublishedProperties(self, scratch);
+        const Result<QByteArray> text = ReadComponentFile(pending->fileName);
+        TForListe scratch(self, ScratchCopy{});
         scratch.m_epString.clear();
-        if (const Outcome read = ReadComponentFromText(scratch, pending->text, pending->fileName); read)
+        if (!text)
+            why = text.error();
+        else if (const Outcome read = ReadComponentFromText(scratch, *text, pending->fileName); read)
             self.TakeFeedsFrom(scratch);
         else
             why = read.error();
@@ -551,6 +612,9 @@ bool TForListe::RegistrerNyttNavn(const QString &newName)
         return false;
     }
     // Only the list's own file in the feeds folder is moved; the name changes only when it moved.
+    // Feeds not read yet are read from the file before it moves.
+    if (ownFile && !newFile.isEmpty() && oldFile != newFile)
+        feedsRead();
     if (ownFile && !newFile.isEmpty() && oldFile != newFile && IsInsideFolder(oldFile, feedsFolder()) &&
         !QFile::rename(oldFile, newFile)) {
         userMessages().error(
@@ -569,6 +633,8 @@ bool TForListe::SlettForlisteFiler()
 {
     if (m_filNavn.isEmpty() || !QFileInfo::exists(m_filNavn))
         return true;
+    // Feeds not read yet come from the file: read before it goes.
+    feedsRead();
     // The list deletes only its own file inside the feeds folder, whatever a file says.
     const QString suffix = QFileInfo(m_filNavn).suffix().toLower();
     if (!IsInsideFolder(m_filNavn, feedsFolder()) || !QFileInfo(m_filNavn).isFile() ||

@@ -216,10 +216,12 @@ public:
     // file name the list keeps does not change.
     Outcome LoadFromText(const QByteArray &text, const QString &sourceName);
     // LoadFromFile for a large list that is often not opened (the guaranty list): the list's
-    // own properties are read now, its feeds when anything first asks for them. An error in
-    // the properties is given now, as by LoadFromFile; when the feeds then cannot be read, the
-    // list stays without them and `unreadable` (when given) is called with the list and the
-    // reason, to put feeds in their place and tell the user.
+    // own properties are read now (only the file's lines before its first feed), its feeds
+    // from the file when anything first asks for them; the file's text is not held meanwhile.
+    // Renaming the list or deleting its file reads them first. An error in the properties is
+    // given now, as by LoadFromFile; when the feeds then cannot be read (the file is gone or
+    // does not read), the list stays without them and `unreadable` (when given) is called
+    // with the list and the reason, to put feeds in their place and tell the user.
     Outcome LoadFromFileOnDemand(const QString &fileName,
                                  std::function<void(TForListe &, const QString &)> unreadable = {});
     // True while the feeds of a list loaded on demand have not been read.
@@ -370,6 +372,10 @@ signals:
     void feedsReset();
 
 private:
+    // A list without owner holding the published properties of `from` and no feeds: the
+    // scratch list a read fills before the list takes the result.
+    struct ScratchCopy {};
+    TForListe(const TForListe &from, ScratchCopy);
     // Takes the feed out of the list, announced; nullptr when it is not one of the list's.
     TFor *takeOut(TFor *feed);
     void copySettingsFrom(const TForListe &other);
@@ -399,7 +405,7 @@ private:
     // without a walk through it.
     QSet<const TFor *> m_inListe;
     std::unique_ptr<TFeedList> m_feedList;
-    // The file text of a list loaded on demand whose feeds are not read yet (null when none).
+    // The file of a list loaded on demand whose feeds are not read yet (null when none).
     struct PendingFeeds;
     mutable std::unique_ptr<PendingFeeds> m_pending;
     QList<TFor *> &feedsRead() const

@@ -100,8 +100,8 @@ void StartLoading::LesinnForlistefiler()
 {
     feedSystem.VendrelUpdateDone = false;
     LoadGlobalFeedCollection(feedSystem);
-    // The guaranty file is the largest the start reads: read while the lists, stables and
-    // horses are not in memory yet, its text is never held beside all of them.
+    // The guaranty list's own properties, before the lists, stables and horses: of its file,
+    // the largest the start meets, only the lines before the first feed are read now.
     readGuarantyFeedlist();
     const QString folder = feedsFolder();
     if (folder.isEmpty())

@@ -540,6 +540,39 @@ TEST_F(ForListeTest, AFeedThatLeftTheListComesBackOnce)
     EXPECT_TRUE(read.Add(new TFor));
 }
 
+// A read starts from the list's own properties: every property the text leaves out keeps the
+// list's value (the EPString aside: a text without it gets the text of its five fields).
+TEST_F(ForListeTest, ReadKeepsEveryPropertyTheTextLeavesOut)
+{
+    const QMetaObject &mo = TForListe::staticMetaObject;
+    for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
+        const QMetaProperty p = mo.property(i);
+        if (QLatin1String(p.name()) == QLatin1String("EPString"))
+            continue;
+        auto list = smallList();
+        const QVariant value = p.read(list.get());
+        QVariant changed;
+        if (p.isEnumType())
+            changed = QVariant::fromValue(value.toInt() == 0 ? 1 : 0);
+        else if (value.metaType().id() == QMetaType::QString)
+            changed = value.toString() + QLatin1Char('x');
+        else if (value.metaType().id() == QMetaType::Int)
+            changed = value.toInt() + 1;
+        else if (value.metaType().id() == QMetaType::Double)
+            changed = value.toDouble() + 0.25;
+        else if (value.metaType().id() == QMetaType::Bool)
+            changed = !value.toBool();
+        else if (value.metaType().id() == QMetaType::QDateTime)
+            changed = value.toDateTime().addDays(1);
+        ASSERT_TRUE(p.write(list.get(), changed)) << p.name();
+        const QVariant set = p.read(list.get());
+        ASSERT_NE(set, value) << p.name();
+        ASSERT_TRUE(list->LoadFromText("object TForListe\r\nend\r\n", QStringLiteral("memory"))) << p.name();
+        EXPECT_EQ(p.read(list.get()), set) << p.name();
+        EXPECT_EQ(list->Count(), 0) << p.name();
+    }
+}
+
 TEST_F(ForListeTest, CheckSumNoticesEveryStoredEdit)
 {
     const QMetaObject &mo = TForListe::staticMetaObject;

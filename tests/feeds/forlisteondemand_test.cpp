@@ -239,5 +239,85 @@ TEST_F(ForListeOnDemandTest, FeedsThatDoNotReadAreReportedWhenAskedFor)
     EXPECT_FALSE(FileReadInProgress());
 }
 
+// The list's own lines are read in pieces up to the first feed: wherever that feed's line
+// falls against the pieces (within the first, cut at the end of one, far beyond it), the
+// list reads as a whole read gives it.
+TEST_F(ForListeOnDemandTest, OwnLinesOfAnyLengthReadAsAWholeRead)
+{
+    test::LocaleScope c(QLocale::c());
+    const qsizetype piece = 64 * 1024;
+    const QByteArray head = "object TForListe\r\n  ForlisteNavn = 'Lang'\r\n";
+    const QByteArray versionLine = "  Versjonstekst = '";
+    const QByteArray firstFeed = "  object TFor\r\n";
+    // The first feed's line begins this many bytes before the end of the first piece
+    // (negative: after it), or lies in a third piece.
+    for (const qsizetype beforeEnd :
+         {piece - 200, qsizetype(40), qsizetype(9), qsizetype(3), qsizetype(0), qsizetype(-5), -2 * piece}) {
+        const qsizetype padding = piece - beforeEnd - head.size() - versionLine.size() - 3;
+        QByteArray text = head + versionLine + QByteArray(padding, 'x') + "'\r\n";
+        ASSERT_EQ(text.size(), piece - beforeEnd);
+        text += firstFeed + "    Fornavn = 'Kuil'\r\n    VendrelID = 7\r\n  end\r\n";
+        text += "  object TFor\r\n    Fornavn = 'Hooi'\r\n  end\r\nend\r\n";
+        const QString path = write(text);
+        TForListe whole;
+        ASSERT_TRUE(whole.LoadFromFile(path)) << beforeEnd;
+        TForListe onDemand;
+        ASSERT_TRUE(onDemand.LoadFromFileOnDemand(path)) << beforeEnd;
+        EXPECT_TRUE(onDemand.FeedsPending()) << beforeEnd;
+        EXPECT_EQ(onDemand.Versjonstekst(), whole.Versjonstekst()) << beforeEnd;
+        EXPECT_EQ(onDemand.Count(), 2) << beforeEnd;
+        EXPECT_EQ(WriteComponentToText(onDemand), WriteComponentToText(whole)) << beforeEnd;
+    }
+}
+
+// The feeds come from the file when first asked for: a file that is gone by then leaves the
+// list without them and says why; a rename or a delete of the list's file first reads them.
+TEST_F(ForListeOnDemandTest, FeedsComeFromTheFileWhenFirstAskedFor)
+{
+    // The feeds folder, where a rename moves the file.
+    const QString folder = preferences().FeedsDirectory();
+    ASSERT_FALSE(folder.isEmpty());
+    struct Case {
+        const char *what;
+        std::function<void(TForListe &, const QString &)> before;
+        int feeds;
+        bool told;
+    };
+    const Case cases[] = {
+        {"file gone", [](TForListe &, const QString &path) { ASSERT_TRUE(QFile::remove(path)); }, 0, true},
+        {"renamed",
+         [folder](TForListe &l, const QString &) {
+             ASSERT_TRUE(l.RegistrerNyttNavn(QStringLiteral("Hernoemd")));
+             // A mix list: its file is a ".mix" one.
+             EXPECT_EQ(l.ForListeFilNavn(), folder + QStringLiteral("Hernoemd.mix"));
+             EXPECT_TRUE(QFile::exists(l.ForListeFilNavn()));
+         },
+         2, false},
+        {"file deleted",
+         [](TForListe &l, const QString &path) {
+             ASSERT_TRUE(l.SlettForlisteFiler());
+             EXPECT_FALSE(QFile::exists(path));
+         },
+         2, false},
+    };
+    for (const Case &c : cases) {
+        const QString path = folder + QStringLiteral("Oud.hvf");
+        QFile::remove(folder + QStringLiteral("Hernoemd.mix"));
+        ASSERT_TRUE(test::writeFileBytes(path, kOldList)) << c.what;
+        TForListe list;
+        QString why;
+        ASSERT_TRUE(list.LoadFromFileOnDemand(path, [&](TForListe &, const QString &reason) { why = reason; }))
+            << c.what;
+        ASSERT_TRUE(list.FeedsPending()) << c.what;
+        c.before(list, path);
+        EXPECT_EQ(list.Count(), c.feeds) << c.what;
+        EXPECT_EQ(!why.isEmpty(), c.told) << c.what << ": " << qPrintable(why);
+        if (c.told) {
+            EXPECT_TRUE(why.contains(path)) << qPrintable(why);
+        }
+        EXPECT_FALSE(FileReadInProgress()) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace havrion
