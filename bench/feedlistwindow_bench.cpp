@@ -47,7 +47,10 @@ struct World {
             qFatal("%s", qPrintable(tables.error()));
         CreatePreferences();
         preferences().ActiveSaveDirectory = dir.path() + QLatin1Char('/');
-        GlobalNutrientOrganizer().LoadfromXMLFile(QStringLiteral(HAVRION_DATA_DIR "/Resources/NutrientOrganizer.xml"));
+        if (const auto organizer = GlobalNutrientOrganizer().LoadfromXMLFile(
+                QStringLiteral(HAVRION_DATA_DIR "/Resources/NutrientOrganizer.xml"));
+            !organizer)
+            qFatal("%s", qPrintable(organizer.error()));
         registerHorseClasses();
         area = new QMdiArea;
         area->resize(1280, 900);
