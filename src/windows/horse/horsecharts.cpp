@@ -8,6 +8,8 @@
 #include <QPluginLoader>
 #include <QWidget>
 
+#include "platform/ownlibraryfolders.h"
+
 namespace havrion {
 
 QString HorseChartMissingText(const QString &reason)
@@ -19,17 +21,8 @@ QString HorseChartLibraryName() { return QStringLiteral("libhavrion_horsecharts.
 
 QStringList HorseChartLibraryFolders()
 {
-    // Both folders come from the build: the installed library folder relative to the
-    // installed program's, and the folder the build puts the library in. The second only
-    // for a program that runs from the build tree itself: an installed program loads no code
-    // from a build folder that may not be there, or may be someone else's.
-    const QString program = QDir::cleanPath(QCoreApplication::applicationDirPath());
-    QStringList folders{QDir::cleanPath(program + QStringLiteral("/" HAVRION_CHART_LIBRARY_RELATIVE_DIR))};
-    const QString buildRoot = QDir::cleanPath(QStringLiteral(HAVRION_BUILD_ROOT));
-    const QString built = QDir::cleanPath(QStringLiteral(HAVRION_CHART_LIBRARY_BUILD_DIR));
-    if (program.startsWith(buildRoot + QLatin1Char('/')) && !folders.contains(built))
-        folders.append(built);
-    return folders;
+    return OwnLibraryFolders(QStringLiteral(HAVRION_CHART_LIBRARY_RELATIVE_DIR),
+                             QStringLiteral(HAVRION_CHART_LIBRARY_BUILD_DIR), QStringLiteral(HAVRION_BUILD_ROOT));
 }
 
 Result<HorseChartMaker *> LoadHorseCharts(const QStringList &folders)
