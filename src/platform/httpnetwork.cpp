@@ -1,9 +1,6 @@
 #include "platform/httpnetwork.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 #include <QThread>
 
 #include "platform/ownlibraryfolders.h"
@@ -21,28 +18,20 @@ QStringList HttpNetworkLibraryFolders()
 HttpNetworkLoad LoadHttpNetwork(const QStringList &folders)
 {
     HttpNetworkLoad load;
-    for (const QString &folder : folders) {
-        const QString file = QDir(folder).filePath(HttpNetworkLibraryName());
-        if (!QFileInfo::exists(file))
-            continue;
-        QPluginLoader loader(file);
-        QObject *plugin = loader.instance();
-        if (!plugin) {
-            load.error = loader.errorString();
-            return load;
-        }
-        // The maker may be loaded on a preparing thread that ends soon after: it belongs to
-        // the application's thread, where the clients use it.
-        const QCoreApplication *app = QCoreApplication::instance();
-        if (app && plugin->thread() == QThread::currentThread() && plugin->thread() != app->thread())
-            plugin->moveToThread(app->thread());
-        load.maker = qobject_cast<HttpNetworkMaker *>(plugin);
-        if (!load.maker)
-            load.error = QStringLiteral("%1 does not offer the network layer").arg(file);
+    const Result<OwnLibrary> library = LoadOwnLibrary(HttpNetworkLibraryName(), folders);
+    if (!library) {
+        load.error = library.error();
         return load;
     }
-    load.error =
-        QStringLiteral("%1 was not found in %2").arg(HttpNetworkLibraryName(), folders.join(QStringLiteral(", ")));
+    QObject *plugin = library->plugin;
+    // The maker may be loaded on a preparing thread that ends soon after: it belongs to
+    // the application's thread, where the clients use it.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && plugin->thread() == QThread::currentThread() && plugin->thread() != app->thread())
+        plugin->moveToThread(app->thread());
+    load.maker = qobject_cast<HttpNetworkMaker *>(plugin);
+    if (!load.maker)
+        load.error = QStringLiteral("%1 does not offer the network layer").arg(library->file);
     return load;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
 
 namespace havrion {
 
@@ -14,6 +16,21 @@ QStringList OwnLibraryFolders(const QString &installedRelativeToProgram, const Q
     if (program.startsWith(QDir::cleanPath(buildRoot) + QLatin1Char('/')) && !folders.contains(built))
         folders.append(built);
     return folders;
+}
+
+Result<OwnLibrary> LoadOwnLibrary(const QString &name, const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        const QString file = QDir(folder).filePath(name);
+        if (!QFileInfo::exists(file))
+            continue;
+        QPluginLoader loader(file);
+        QObject *plugin = loader.instance();
+        if (!plugin)
+            return Fail(loader.errorString());
+        return OwnLibrary{plugin, file};
+    }
+    return Fail(QStringLiteral("%1 was not found in %2").arg(name, folders.join(QStringLiteral(", "))));
 }
 
 }  // namespace havrion

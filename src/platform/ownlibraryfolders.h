@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/result.h"
+
+class QObject;
+
 namespace havrion {
 
 // The installed library folder, given relative to the installed program's folder, and the
@@ -13,5 +17,15 @@ namespace havrion {
 // or may be someone else's.
 QStringList OwnLibraryFolders(const QString &installedRelativeToProgram, const QString &builtIn,
                               const QString &buildRoot);
+
+// A library of the program's own, loaded: its plugin object and the file it came from.
+struct OwnLibrary {
+    QObject *plugin = nullptr;
+    QString file;
+};
+
+// Loads the library `name` from the first of the folders that holds it. Fails with the
+// loader's reason when that file does not load, or with "<name> was not found in <folders>".
+Result<OwnLibrary> LoadOwnLibrary(const QString &name, const QStringList &folders);
 
 }  // namespace havrion

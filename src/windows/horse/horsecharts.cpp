@@ -1,11 +1,8 @@
 #include "windows/horse/horsecharts.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
-#include <QPluginLoader>
 #include <QWidget>
 
 #include "platform/ownlibraryfolders.h"
@@ -27,20 +24,12 @@ QStringList HorseChartLibraryFolders()
 
 Result<HorseChartMaker *> LoadHorseCharts(const QStringList &folders)
 {
-    for (const QString &folder : folders) {
-        const QString file = QDir(folder).filePath(HorseChartLibraryName());
-        if (!QFileInfo::exists(file))
-            continue;
-        QPluginLoader loader(file);
-        QObject *plugin = loader.instance();
-        if (!plugin)
-            return Fail(loader.errorString());
-        if (auto *maker = qobject_cast<HorseChartMaker *>(plugin))
-            return maker;
-        return Fail(QStringLiteral("%1 does not offer the horse window's charts").arg(file));
-    }
-    return Fail(
-        QStringLiteral("%1 was not found in %2").arg(HorseChartLibraryName(), folders.join(QStringLiteral(", "))));
+    const Result<OwnLibrary> library = LoadOwnLibrary(HorseChartLibraryName(), folders);
+    if (!library)
+        return Fail(library.error());
+    if (auto *maker = qobject_cast<HorseChartMaker *>(library->plugin))
+        return maker;
+    return Fail(QStringLiteral("%1 does not offer the horse window's charts").arg(library->file));
 }
 
 const Result<HorseChartMaker *> &HorseCharts()
