@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "foundation/infoviewer.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -31,14 +32,14 @@ TfrmProgress::TfrmProgress(QWidget *parent)
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
-    lblLogg = new QLabel(this);
+    lblLogg = new QLabel(QStringLiteral("Actielogboek"), this);
     lblLogg->setObjectName(QStringLiteral("lblLogg"));
     lbLogg = new QListWidget(this);
     lbLogg->setObjectName(QStringLiteral("lbLogg"));
     // Every line of the log is one line of text: the view lays a new line out without
     // measuring every line again (a start logs one line per stable and feed list).
     lbLogg->setUniformItemSizes(true);
-    btnClose = new QPushButton(this);
+    btnClose = new QPushButton(windowtexts::Sluiten, this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
 
     auto *layout = new QVBoxLayout(this);
@@ -78,8 +79,6 @@ void TfrmProgress::Init(const QString &FormCaption)
     setWindowTitle(FormCaption);
     btnClose->hide();
     ProgressBar1->show();
-    lblLogg->setText(QStringLiteral("Actielogboek"));
-    btnClose->setText(QStringLiteral("Sluiten"));
     if (!m_waitCursor) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_waitCursor = true;

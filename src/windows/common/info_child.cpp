@@ -56,6 +56,8 @@ TInfo_Child::TInfo_Child(QWidget *owner) : QWidget(owner, Qt::Window)
     btnCopy = makeButton("btnCopy", TReportView::copyCaption());
     btnPrev = makeButton("btnPrev", QStringLiteral("<"));
     btnForward = makeButton("btnForward", QStringLiteral(">"));
+    btnPrev->setToolTip(QStringLiteral("Vorige "));
+    btnForward->setToolTip(QStringLiteral("Volgende "));
     btnTest = makeButton("btnTest", QStringLiteral("Test"));
     btnClose = makeButton("btnClose", CloseScreenCaption());
 
@@ -130,8 +132,6 @@ void TInfo_Child::showEvent(QShowEvent *event)
     btnPrint->setText(TReportView::printCaption());
     btnClose->setText(CloseScreenCaption());
     btnTest->hide();
-    btnPrev->setToolTip(QStringLiteral("Vorige "));
-    btnForward->setToolTip(QStringLiteral("Volgende "));
     // A help viewer keeps showing its address; other viewers have none.
     lblDocURL->setText(StartURL);
     paURL->setVisible(!StartURL.isEmpty());

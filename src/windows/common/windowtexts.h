@@ -47,20 +47,10 @@ inline const QString GebruikerNietGeselecteerd =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gebruiker niet geselecteerd"));
 inline const QString SelecteerPath =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer path om te testen testen"));
-inline const QString DubbelklikOmTeVerwijderen =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te verwijderen"));
-inline const QString DubbelklikVoederRantsoen =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik voeder om het in het rantsoen te plaatsen"));
-inline const QString KlikVoorVeranderen =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Klik voor veranderen van hoeveelheden"));
-inline const QString PasGevoeligheidAan = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Pas gevoeligheid aan"));
 inline const QString Print = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Print"));
 inline const QString DubbelklikOmTeSelecteren =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te selecteren"));
 inline const QString NieuweNaam = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nieuwe naam"));
-inline const QString Step1 = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "1.0 kg"));
-inline const QString Step01 = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "0.1 kg"));
-inline const QString Step001 = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "0.01 kg"));
 inline const QString IsHetPaardInDeWei = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "U heeft gekozen voor weidegras als het rantsoen. Is het paard in de wei? "));
 inline const QString Hoeveelheid = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Hoeveelheid"));
@@ -139,9 +129,6 @@ inline const QString CancelClick =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Leaving CancelClick - But will not close"));
 inline const QString CloseQueryDone = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FormCloseQuery done"));
 inline const QString FormCloseStart = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FormClose start"));
-inline const QString BreedSource =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Data lijst voor fokkerij selectie"));
-inline const QString UserBreeds = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Userdefined"));
 inline const QString GeenRas =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "No breed defined. Select from Havrion list"));
 inline const QString HorsesReportNotImplemented =
@@ -180,14 +167,6 @@ inline const QString Straw = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "St
 inline const QString Continue = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Doorgaan"));
 inline const QString ChooseOne =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Een alternatief moet geselecteerd zijn"));
-inline const QString ProxyConfiguration = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Proxy-Configuration"));
-inline const QString BedrijfsLogo = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bedrijfs logo"));
-inline const QString LogoInfo1 = QStringLiteral(
-    QT_TRANSLATE_NOOP("windowtexts", "Select your company logo. A good banner size is 170 x 50 pixels."));
-inline const QString LogoInfo2 = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts",
-    "Tick the checkbox if you wish the Havrion server to provide the selected logo to your reports. Remember to "
-    "email the logo for registration"));
 inline const QString Adres = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Adres"));
 inline const QString ImageFilter =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Image files|*.jpg;*.jpeg;*.bmp;*.png"));
@@ -197,16 +176,10 @@ inline const QString LogoAvailable =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Havrion will make the logo available and notify you"));
 inline const QString ManualProcedure =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "We apologize for a manual procedure at this time"));
-inline const QString AfwijkingHint = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts", "Nütrient afwijking kan getoond worden als percentage of als text in het werkblad"));
 inline const QString SelecteerRantsoen =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer nütrienten voor een rantsoen"));
 inline const QString SelecteerScherm = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Selecteer nütrienten welke getoond worden bij het maken van een rantsoen"));
-inline const QString WebAdres = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Web-adres"));
-inline const QString DubbelklikWijzigen = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te wijzigen"));
-inline const QString TestHint =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Try to write a file to the selected storage folder"));
 
 // The staff password dialog.
 

@@ -197,7 +197,6 @@ void TForListeInfo::Oversett()
     ui->miDeleteFeedList->setEnabled(m_list && ForListeEierAv(*m_list) == ForListeEier::MainWindow);
     {
         const bool regnOm = std::exchange(m_regnOm, false);
-        ui->rgTorrstoff->setItems({feedxmltexts::PerKgVoeder, feedxmltexts::PerKgDrogeStof});
         ui->rgTorrstoff->setItemIndex(0);
         m_regnOm = regnOm;
     }

@@ -189,13 +189,11 @@ void TfrmFeedListInfo::Oversett()
     CaptionFeedListForm(*ui);
     ui->miFeedlist->setTitle(list ? list->FeedListName : QString());
     ui->cbCopyFeedPrice->setVisible(true);
-    ui->cbCopyFeedPrice->setText(QStringLiteral("Kopieer voederprijzen"));
-    ui->btnCancel->setText(feedtexts::Annuleer);
+    // The shared form holds the first feed-list window's caption of this button; this window has its own.
     ui->btnOwnAnalysedFeedXML->setText(QStringLiteral("Eget f\u00F4r med analyse "));
     ui->btnOwnAnalysedFeedXML->setToolTip(QStringLiteral("Les inn analyser fra datafil (fx Eurofins)"));
     {
         const bool regnOm = std::exchange(m_regnOm, false);
-        ui->rgTorrstoff->setItems({feedxmltexts::PerKgVoeder, feedxmltexts::PerKgDrogeStof});
         ui->rgTorrstoff->setItemIndex(0);
         m_regnOm = regnOm;
     }

@@ -35,7 +35,6 @@ namespace {
 constexpr int kMixListIcon = 43;
 constexpr int kFeedListIcon = 20;
 constexpr int kInMixIcon = 39;
-const QChar blank(QLatin1Char(' '));
 
 int country() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
 }  // namespace
@@ -143,8 +142,6 @@ TfrmFeedCalc_Child::TfrmFeedCalc_Child(TForListe &source, FeedCalcServices servi
     ui->OvcSpinner1->setRepeat(400, 100);
     connect(ui->OvcSpinner1, &TSpinButtons::upClicked, this, [this] { spin(true); });
     connect(ui->OvcSpinner1, &TSpinButtons::downClicked, this, [this] { spin(false); });
-    ui->rgrDelta->setItems({windowtexts::Step1, windowtexts::Step01, windowtexts::Step001});
-    ui->rgrDelta->setColumns(3);
     ui->rgrDelta->setItemIndex(0);
     connect(ui->rgrDelta, &TRadioGroup::itemIndexChanged, this, [this](int item) { m_dx = MixStep(item); });
     {
@@ -232,13 +229,6 @@ void TfrmFeedCalc_Child::FormShow()
 void TfrmFeedCalc_Child::Oversett()
 {
     ui->lblMixValgteFor->setText(MixFeedCountText(m_mix->Count()));
-    ui->pcForm->setTabText(ui->pcForm->indexOf(ui->tsFeedselection), horsetexts::SelecteerVoeders);
-    ui->lbMixFor->setToolTip(windowtexts::DubbelklikOmTeVerwijderen);
-    ui->tvFeeds->setToolTip(windowtexts::DubbelklikVoederRantsoen);
-    ui->OvcSpinner1->setToolTip(windowtexts::KlikVoorVeranderen);
-    ui->lblKgFeed->setText(QStringLiteral("Kg ") + LowerFirst(feedtexts::Voedermix));
-    ui->lblFeedType->setText(feedtexts::VoederType);
-    ui->gbInfo->setTitle(windowtexts::InformatieOver + blank + LowerFirst(feedtexts::Voedermix));
     ui->nfTotalMengde->setText(FloatToFixedPadded(7, 2, m_mix->KiloFormiddelTotalt()).trimmed());
     {
         const int chosen = ui->cbFortype->currentIndex();
@@ -247,15 +237,7 @@ void TfrmFeedCalc_Child::Oversett()
         ui->cbFortype->addItems({FeedTypeName(1), FeedTypeName(3), FeedTypeName(4)});
         ui->cbFortype->setCurrentIndex(chosen);
     }
-    ui->rgrDelta->setToolTip(windowtexts::PasGevoeligheidAan);
     ui->lblPris->setText(MixPriceText(*m_mix, country()));
-    ui->lblFeedMixAnalysis->setText(feedtexts::VoederAnalyse + QStringLiteral(": ") + LowerFirst(feedtexts::Voedermix));
-    ui->btnSaveFeed->setText(foundationtexts::Opslaan + blank + LowerFirst(feedtexts::VoederS));
-    ui->btnSaveList->setText(foundationtexts::Opslaan + blank + LowerFirst(feedtexts::Voedermix));
-    ui->lblFeedName->setText(feedtexts::Voedernaam);
-    ui->lblFListe->setText(horsetexts::Selecteer + blank + LowerFirst(feedtexts::Voederlijst));
-    ui->lblVelgHest->setText(horsetexts::Selecteer + blank + LowerFirst(horsetexts::Paard));
-    ui->cbHesteListe->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
 }
 
 void TfrmFeedCalc_Child::applyTabRule()
@@ -347,7 +329,8 @@ void TfrmFeedCalc_Child::lbMixForDblClick()
             fillMixNames();
         }
     } else {
-        userMessages().information(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name);
+        userMessages().information(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::VerwijderenVan +
+                                   QLatin1Char(' ') + name);
     }
     ui->lblMixValgteFor->setText(MixFeedCountText(m_mix->Count()));
     applyTabRule();

@@ -60,6 +60,7 @@ protected:
 
 private:
     void FormShow();
+    // Shows the texts that follow the mix: its feed count, total kilos, price and the feed-type names.
     void Oversett();
     // Shows the amounts and saving tabs by the mix (after every change).
     void applyTabRule();

@@ -31,11 +31,7 @@ TfrmAcceptXMLFeed::TfrmAcceptXMLFeed(const ModelRegister *models, QWidget *paren
 
 TfrmAcceptXMLFeed::~TfrmAcceptXMLFeed() = default;
 
-void TfrmAcceptXMLFeed::Oversett()
-{
-    setWindowTitle(AcceptFeedCaption(EditFornavn));
-    ui->btnCancel->setText(feedtexts::Annuleer);
-}
+void TfrmAcceptXMLFeed::Oversett() { setWindowTitle(AcceptFeedCaption(EditFornavn)); }
 
 void TfrmAcceptXMLFeed::SetAnalysisResults(const QString &text) { ui->lblAnalysisResults->setText(text); }
 

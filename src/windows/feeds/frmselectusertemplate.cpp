@@ -3,7 +3,6 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
-#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/templatechoice.h"
 #include "foundation/usermessages.h"
@@ -43,8 +42,6 @@ void TfrmSelectUserTemplate::FormShow()
         ui->cbAndreLister->setCurrentIndex(ui->cbAndreLister->count() > 0 ? 0 : -1);
     }
     cbAndreListerChange();
-    setWindowTitle(feedtexts::SelecteerVoedersjabloon);
-    ui->btnNoTemplateFeed->setText(feedtexts::Annuleer);
 }
 
 void TfrmSelectUserTemplate::cbAndreListerChange()

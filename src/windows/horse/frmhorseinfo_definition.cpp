@@ -30,7 +30,6 @@
 #include "horses/stall.h"
 #include "horses/trainingrules.h"
 #include "horses/weighingrules.h"
-#include "horses_xml/horsexmltexts.h"
 #include "ui_frmhorseinfo.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/dlgbilde_hest.h"
@@ -397,7 +396,6 @@ void TfrmHorseInfo::btnBreedHelpClick()
 
 void TfrmHorseInfo::cbbreedChange(int index)
 {
-    ui->lblRase->setText(horsexmltexts::Ras);
     if (index < 0 || index >= nationalTables().BreedWeights.size())
         return;
     const QString chosen = ui->cbbreed->itemText(index).trimmed();

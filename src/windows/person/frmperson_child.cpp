@@ -87,7 +87,6 @@ void TfrmPerson_Child::fillCategoryBoxes()
 
 void TfrmPerson_Child::Oversett()
 {
-    setCaption(windowtexts::Contacten);
     for (QLineEdit *edit :
          {ui->edNavn, ui->edAdresse1, ui->edAdresse2, ui->edAdresse3, ui->edTelefon, ui->edMobiltelefon, ui->edEmail})
         edit->clear();

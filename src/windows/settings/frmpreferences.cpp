@@ -16,7 +16,6 @@
 #include <QTableWidget>
 
 #include "feeds/feedtexts.h"
-#include "feeds_xml/feedxmltexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -25,9 +24,7 @@
 #include "foundation/shellstate.h"
 #include "foundation/shopmode.h"
 #include "foundation/storedchange.h"
-#include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
-#include "horses/horsetexts.h"
 #include "horses/treatment.h"
 #include "platform/httpclient.h"
 #include "ui_frmpreferences.h"
@@ -121,8 +118,6 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
     // Proxy page.
     connect(ui->btnResetDefault, &QPushButton::clicked, this, [this] { showProxy(true); });
     connect(ui->btnSaveUserProxySettings, &QPushButton::clicked, this, &TfrmPreferences::btnSaveUserProxySettingsClick);
-
-    oversett();
 }
 
 TfrmPreferences::~TfrmPreferences() = default;
@@ -155,7 +150,8 @@ void TfrmPreferences::fillFromPreferences()
     LoadLogo();
     ui->cbNutrientErrorsInPrint->setChecked(p.NutrientErrorsInPrint);
     ui->cbShowPercentageDeviationInRation->setChecked(p.ShowPercentageDeviationInRation);
-    oversett();
+    // The energy-system help is written again when its page is shown.
+    ui->lblHelpChangeEnergy->clear();
     ui->clbNutrients->clear();
     ui->gbNutrientSelection->hide();
     ui->btnNutrientsInRation->setEnabled(true);
@@ -180,54 +176,6 @@ void TfrmPreferences::fillFromPreferences()
         ui->sfForwardReportingDays->setValue(p.ForwardReportingDays);
     }
     SetProgramFunctions();
-}
-
-void TfrmPreferences::oversett()
-{
-    const auto tab = [this](QWidget *page, const QString &text) {
-        ui->pcPrefs->setTabText(ui->pcPrefs->indexOf(page), text);
-    };
-    tab(ui->tsConsultant, windowtexts::Bedrijf + QLatin1Char('/') + windowtexts::UniversiteitSchool);
-    tab(ui->tsNutrients, feedxmltexts::Nutrient);
-    tab(ui->tsRequirements, windowtexts::BerekeningBehoefte);
-    tab(ui->tsEnergyProtein, windowtexts::EnergyProteinRules);
-    tab(ui->tsTreatments, horsetexts::Behandelingen);
-    tab(ui->tsDiagnostics, windowtexts::Diagnostiek);
-    tab(ui->tsProxy, windowtexts::ProxyConfiguration);
-    // Consultant.
-    ui->lblConsultantName->setText(foundationtexts::Voedingsspecialist);
-    ui->lblConsultantMobile->setText(foundationtexts::MobileNumber);
-    ui->lblConsultantMail->setText(foundationtexts::Email);
-    ui->btnVelgLogo->setText(horsetexts::Selecteer + QLatin1Char(' ') + LowerFirst(windowtexts::BedrijfsLogo));
-    ui->btnDeleteLogo->setText(foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(windowtexts::BedrijfsLogo));
-    ui->lblLogoInfo->setText(windowtexts::LogoInfo1 + QStringLiteral("\n\n") + windowtexts::LogoInfo2);
-    // Nutrients.
-    ui->cbShowPercentageDeviationInRation->setToolTip(windowtexts::AfwijkingHint);
-    // Treatments.
-    ui->lblTreatmentNames->setText(horsetexts::Naam);
-    ui->lblTreatmentName->setText(horsetexts::Naam);
-    ui->lblTreatmentType->setText(horsetexts::Behandelingstype);
-    ui->lblTreatmentInfo->setText(windowtexts::WebAdres + QStringLiteral(": ") +
-                                  LowerFirst(foundationtexts::InformatieBehandeling));
-    ui->btnDeleteTreatment->setText(foundationtexts::Verwijder);
-    ui->btnSaveTreatment->setText(horsetexts::Ok);
-    ui->btnCancelTreatment->setText(feedtexts::Annuleer);
-    ui->lbTreatmentNames->setToolTip(windowtexts::DubbelklikWijzigen);
-    // Diagnostics.
-    ui->btnListPaths->setText(foundationtexts::MappenVoorDocumenten);
-    ui->btnTestStorage->setToolTip(windowtexts::TestHint);
-    ui->vlPathDiagnostics->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
-    // Proxy.
-    // Energy and protein.
-    ui->lblHelpChangeEnergy->setText(QString());
-    ui->lblNavn->setText(horsetexts::Eigenaar);
-    ui->lblCountry->setText(feedtexts::Land);
-    ui->lblEnergyUnit->setText(foundationtexts::EnergyUnit);
-    ui->lblProteinType->setText(foundationtexts::Protein);
-    ui->lblRequirementCalc->setText(foundationtexts::SystemForEnergyCalculation);
-    ui->lbEPListe->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
-    ui->btnSlette->setText(foundationtexts::Verwijder + QStringLiteral(" object"));
-    ui->btnLagreliste->setText(foundationtexts::Opslaan);
 }
 
 void TfrmPreferences::SetProgramFunctions()

@@ -53,7 +53,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void oversett();
     void SetProgramFunctions();
     void pcPrefsChange(QWidget *page);
     void fillFromPreferences();

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "foundation/preferences.h"
-#include "foundation/textroutines.h"
 #include "ui_frmshopstart.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
@@ -18,9 +17,6 @@ TfrmShopStart::TfrmShopStart(const QPixmap &picture, QWidget *parent)
     : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmShopStart>()), m_picture(picture)
 {
     ui->setupUi(this);
-    setCaption(QStringLiteral("Shop"));
-    ui->btnRestart->setText(windowtexts::Start + QLatin1Char(' ') + LowerFirst(windowtexts::NieuwPaard));
-    ui->btnShopHelp->setToolTip(windowtexts::Help);
     connect(ui->btnRestart, &QPushButton::clicked, this, &TfrmShopStart::btnRestartClick);
     connect(ui->btnShopHelp, &QPushButton::clicked, this, &TfrmShopStart::btnShopHelpClick);
     showPicture();

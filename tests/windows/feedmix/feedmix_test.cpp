@@ -26,6 +26,7 @@
 #include "shell/registertreemodel.h"
 #include "support/modalanswer.h"
 #include "widgets/imagelist.h"
+#include "widgets/radiogroup.h"
 #include "widgets/spinbuttons.h"
 #include "widgets/windowmanager.h"
 #include "windows/feedlist/forlistewindows.h"
@@ -331,6 +332,57 @@ TEST_F(FeedMixWindowTest, TheBrandCommandRebuildsTheListOnOkAndCancelLeavesIt)
     EXPECT_EQ(stall.ForListe()->Count(), stableFeeds + 1);
     EXPECT_NE(stall.ForListe()->FinnForNodeFraNavn(QStringLiteral("Acme brok")), nullptr);
     EXPECT_EQ(stall.StartChecksum, stall.CheckSum());
+}
+
+// The window's fixed captions, hints and step choices come with its form; the step chosen
+// is the step the spinner takes.
+TEST_F(FeedMixWindowTest, TheFixedCaptionsComeWithTheFormAndTheChosenStepIsTaken)
+{
+    TfrmFeedCalc_Child *window = mixOfTwo();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char *control;
+        const char *property;
+        const char *text;
+    } captions[] = {
+        {"lbMixFor", "toolTip", "Dubbelklik om te verwijderen"},
+        {"tvFeeds", "toolTip", "Dubbelklik voeder om het in het rantsoen te plaatsen"},
+        {"OvcSpinner1", "toolTip", "Klik voor veranderen van hoeveelheden"},
+        {"lblKgFeed", "text", "Kg voedermix"},
+        {"lblFeedType", "text", "Voeder type"},
+        {"gbInfo", "title", "Informatie over voedermix"},
+        {"rgrDelta", "toolTip", "Pas gevoeligheid aan"},
+        {"lblFeedMixAnalysis", "text", "Voeder analyse: voedermix"},
+        {"btnSaveFeed", "text", "Opslaan voeder(s)"},
+        {"btnSaveList", "text", "Opslaan voedermix"},
+        {"lblFeedName", "text", "Voedernaam"},
+        {"lblFListe", "text", "Selecteer voederlijst"},
+        {"lblVelgHest", "text", "Selecteer paard"},
+        {"cbHesteListe", "toolTip", "Dubbelklik om te selecteren"},
+    };
+    for (const auto &c : captions)
+        EXPECT_EQ(test::control<QWidget>(window, c.control)->property(c.property).toString(), QString::fromUtf8(c.text))
+            << c.control << "." << c.property;
+    auto *pages = test::control<QTabWidget>(window, "pcForm");
+    EXPECT_EQ(pages->tabText(pages->indexOf(test::control<QWidget>(window, "tsFeedselection"))),
+              QStringLiteral("Selecteer voeder(s)"));
+
+    auto *steps = test::control<TRadioGroup>(window, "rgrDelta");
+    EXPECT_EQ(steps->items(),
+              (QStringList{QStringLiteral("1.0 kg"), QStringLiteral("0.1 kg"), QStringLiteral("0.01 kg")}));
+    EXPECT_EQ(steps->itemIndex(), 0);
+    setKilos(window, 0, 2.0);
+    auto *grid = test::control<QTableView>(window, "otFeedMix");
+    grid->setCurrentIndex(grid->model()->index(0, 3));
+    auto *spinner = test::control<TSpinButtons>(window, "OvcSpinner1");
+    emit spinner->upClicked();
+    EXPECT_DOUBLE_EQ(window->mixList().GetFor(0)->TildeltKg(), 3.0);
+    steps->setItemIndex(2);
+    emit spinner->upClicked();
+    EXPECT_NEAR(window->mixList().GetFor(0)->TildeltKg(), 3.01, 1e-9);
+    steps->setItemIndex(1);
+    emit spinner->downClicked();
+    EXPECT_NEAR(window->mixList().GetFor(0)->TildeltKg(), 2.91, 1e-9);
 }
 
 }  // namespace

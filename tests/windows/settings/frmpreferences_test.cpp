@@ -373,5 +373,78 @@ TEST_F(PreferencesDialog, EachSettingShownAndAcceptedStaysTheSame)
     }
 }
 
+// The dialog's fixed captions, hints and page titles come with its form and are the same
+// every time the dialog is shown again, on whichever page.
+TEST_F(PreferencesDialog, TheFixedCaptionsAndHintsStayOnEveryShow)
+{
+    const struct {
+        const char *page;
+        const char *title;
+    } tabs[] = {{"tsConsultant", "Bedrijf/Universiteit/School"},
+                {"tsNutrients", "N\u00FCtrient"},
+                {"tsRequirements", "Berekening van behoefte"},
+                {"tsEnergyProtein", "Energy/Protein rules"},
+                {"tsTreatments", "Behandelingen"},
+                {"tsDiagnostics", "Diagnostiek - Havrion opslaan plaatsen"},
+                {"tsProxy", "Proxy-Configuration"}};
+    const struct {
+        const char *control;
+        const char *property;
+        const char *text;
+    } captions[] = {
+        {"lblConsultantName", "text", "Voedingsspecialist"},
+        {"lblConsultantMobile", "text", "Mobiel nr"},
+        {"lblConsultantMail", "text", "Email"},
+        {"btnVelgLogo", "text", "Selecteer bedrijfs logo"},
+        {"btnDeleteLogo", "text", "Verwijder bedrijfs logo"},
+        {"lblLogoInfo", "text",
+         "Select your company logo. A good banner size is 170 x 50 pixels.\n\nTick the checkbox if you wish the "
+         "Havrion server to provide the selected logo to your reports. Remember to email the logo for registration"},
+        {"cbShowPercentageDeviationInRation", "toolTip",
+         "N\u00FCtrient afwijking kan getoond worden als percentage of als text in het werkblad"},
+        {"lblTreatmentNames", "text", "Naam van behandeling"},
+        {"lblTreatmentName", "text", "Naam van behandeling"},
+        {"lblTreatmentType", "text", "Behandelingstype "},
+        {"lblTreatmentInfo", "text", "Web-adres: informatie van behandeling"},
+        {"btnDeleteTreatment", "text", "Verwijder"},
+        {"btnSaveTreatment", "text", "OK"},
+        {"btnCancelTreatment", "text", "Annuleer"},
+        {"lbTreatmentNames", "toolTip", "Dubbelklik om te wijzigen"},
+        {"btnListPaths", "text", "Mappen voor Havrion documenten"},
+        {"btnTestStorage", "toolTip", "Try to write a file to the selected storage folder"},
+        {"vlPathDiagnostics", "toolTip", "Dubbelklik om te selecteren"},
+        {"lblNavn", "text", "Eigenaar"},
+        {"lblCountry", "text", "Land"},
+        {"lblEnergyUnit", "text", "Energie eenheid"},
+        {"lblProteinType", "text", "Eiwit"},
+        {"lblRequirementCalc", "text", "Systeem voor energieberekening"},
+        {"lbEPListe", "toolTip", "Dubbelklik om te selecteren"},
+        {"btnSlette", "text", "Verwijder object"},
+        {"btnLagreliste", "text", "Opslaan"},
+    };
+    const auto expectCaptions = [&](const char *shownOn) {
+        SCOPED_TRACE(shownOn);
+        EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Configureer programma"));
+        for (const auto &t : tabs)
+            EXPECT_EQ(pages()->tabText(pages()->indexOf(control<QWidget>(&dialog(), t.page))),
+                      QString::fromUtf8(t.title))
+                << t.page;
+        for (const auto &c : captions)
+            EXPECT_EQ(control<QWidget>(&dialog(), c.control)->property(c.property).toString(),
+                      QString::fromUtf8(c.text))
+                << c.control << "." << c.property;
+    };
+    Tmainform &m = mainWindow();
+    openPage(m.miCompanyDefinition, "tsConsultant");
+    expectCaptions("first show");
+    dialog().close();
+    openPage(m.miEnergyProteinRules, "tsEnergyProtein");
+    expectCaptions("second show");
+    // The requirement page writes its energy-system help when it is shown.
+    openPage(m.miRequirementCalculation, "tsRequirements");
+    EXPECT_FALSE(control<QLabel>(&dialog(), "lblHelpChangeEnergy")->text().isEmpty());
+    expectCaptions("requirement page");
+}
+
 }  // namespace
 }  // namespace havrion::test
