@@ -137,11 +137,8 @@ inline const QString GeenPrinter = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Er is geen printer beschikbaar: stel een printer in om af te drukken."));
 inline const QString SamenwerkendeProducenten =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Informatie van samenwerkende voerproducenten"));
-inline const QString DubbelklikDownload =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te downloaden "));
 inline const QString Extern = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Extern"));
 inline const QString AnalyseFilter = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", " ( *.xml, *.txt)| *.xml; *.txt"));
-inline const QString Informatie = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Informatie"));
 inline const QString AantalVoeders = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Aantal voeders in de lijst"));
 inline const QString SaveAsTitle =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer naam en file van de voederlijst"));
@@ -212,14 +209,10 @@ inline const QString GeefEmailadres =
 inline const QString Voedering = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "voedering"));
 inline const QString Nr = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "nr"));
 inline const QString Tijd = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Tijd"));
-inline const QString StarthelpHavrion = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Starthelp Havrion"));
-inline const QString MaakOfSelecteer = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak of selecteer"));
 inline const QString NieuwereVersie =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Een nieuwere programmaversie is toegankelijk op "));
-inline const QString Alternatief = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Alternatief"));
 inline const QString FouteGegevens =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Een of meer paarden bevatten foute gegevens "));
-inline const QString Verander = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verander"));
 inline const QString AllesGecorrigeerd = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Alle paarden met foute gegevens worden gecorrigeerd en opgeslagen "));
 inline const QString Voorzien = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voorzien"));

@@ -16,7 +16,6 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
-#include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "register/registertexts.h"
@@ -27,13 +26,6 @@
 namespace havrion {
 
 namespace W = welcometexts;
-
-namespace {
-
-// "Word" + " " + the resource word with its first letter lower-cased.
-QString joined(const QString &first, const QString &word) { return first + QLatin1Char(' ') + LowerFirst(word); }
-
-}  // namespace
 
 TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, WelcomeServices services, QWidget *parent)
     : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmWelcome_Child>()), m_reg(&reg),
@@ -110,7 +102,6 @@ QObject *TfrmWelcome_Child::modelObject() const { return m_reg.data(); }
 
 void TfrmWelcome_Child::opened()
 {
-    setCaption(windowtexts::StarthelpHavrion);
     // The window takes the size of its content, within the main window's area.
     if (QWidget *frame = mdiFrame()) {
         QSize size = frame->sizeHint().expandedTo(QSize(560, 420));
@@ -139,25 +130,8 @@ void TfrmWelcome_Child::windowClosing()
 
 void TfrmWelcome_Child::Oversett()
 {
-    setCaption(windowtexts::StarthelpHavrion);
-    ui->btnNewStable->setText(joined(foundationtexts::Nieuwe, registertexts::Stal));
-    ui->btnNewFeedlist->setText(joined(foundationtexts::Nieuwe, feedtexts::Voederlijst));
-    ui->btnStablehelp->setToolTip(windowtexts::Help + QStringLiteral(": ") + LowerFirst(registertexts::Stal));
-    ui->btnFeedlistHelp->setToolTip(windowtexts::Help + QStringLiteral(": ") + LowerFirst(feedtexts::Voederlijst));
-    ui->cbFeedlists->setToolTip(feedtexts::KlikVoorSelectie);
-    ui->cbStables->setToolTip(feedtexts::KlikVoorSelectie);
-    ui->grbStables->setTitle(joined(windowtexts::MaakOfSelecteer, registertexts::Stal));
-    ui->grbFeedLists->setTitle(joined(windowtexts::MaakOfSelecteer, feedtexts::Voederlijst));
-    ui->grbHorses->setTitle(joined(horsetexts::Selecteer, horsetexts::Paard));
-    ui->grbUpdatesAvailable->setToolTip(windowtexts::DubbelklikDownload);
     ui->lblGetNewVersion->setText(windowtexts::NieuwereVersie + W::MakersAddress + QLatin1Char(' ') +
                                   shellState().serverVersionText);
-    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsAlternativeSavePaths),
-                              foundationtexts::DirectoryVoorGebruiksgegevens);
-    ui->btnSelectNewSavedir->setText(foundationtexts::Nieuwe + QLatin1Char(' ') + LowerFirst(windowtexts::Alternatief) +
-                                     QLatin1Char(' ') + LowerFirst(registertexts::Directory));
-    ui->btnDeleteRow->setText(joined(foundationtexts::Verwijder, registertexts::Directory));
-    ui->btnSaveSettings->setText(joined(foundationtexts::Opslaan, windowtexts::Informatie));
     if (HasPreferences()) {
         // The label's carriage return is a line break on the screen.
         const QString label =
@@ -166,14 +140,6 @@ void TfrmWelcome_Child::Oversett()
         ui->lblActiveSaveDirectory->setText(label);
         ui->lblActiveSaveDirectory2->setText(label);
     }
-    ui->vlSaveFolders->setToolTip(windowtexts::DubbelklikOmTeSelecteren);
-    ui->pcWelcome->setTabText(ui->pcWelcome->indexOf(ui->tsErrors), foundationtexts::Fout);
-    ui->gbHorseCathegoryErrors->setTitle(foundationtexts::Fout + QStringLiteral(": ") + windowtexts::FouteGegevens);
-    ui->btnEditSelected->setText(joined(windowtexts::Verander, feedtexts::Geselecteerd));
-    ui->btnCancel->setText(feedtexts::Annuleer);
-    ui->btnDeleteSelected->setText(joined(foundationtexts::Verwijder, feedtexts::Geselecteerd));
-    ui->lbErrors->setToolTip(feedtexts::KlikVoorSelectie);
-    ui->btnErrorHelp->setToolTip(windowtexts::Help + QStringLiteral(": ") + windowtexts::FouteGegevens);
     fillPickers();
     SetProgramFunctions();
 }

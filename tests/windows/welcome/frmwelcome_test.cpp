@@ -315,5 +315,53 @@ TEST_F(WelcomeWindow, ANewerVersionIsShownAndItsLabelRunsTheUpdateCommand)
     shellState().newVersion = false;
 }
 
+// The window's fixed captions, hints and page titles come with its form and stay when the
+// window is activated again.
+TEST_F(WelcomeWindow, TheFixedCaptionsAndHintsStayWhenTheWindowIsActivatedAgain)
+{
+    TfrmWelcome_Child *w = open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char *control;
+        const char *property;
+        const char *text;
+    } captions[] = {
+        {"btnNewStable", "text", "Nieuwe stal"},
+        {"btnNewFeedlist", "text", "Nieuwe voederlijst"},
+        {"btnStablehelp", "toolTip", "Help: stal"},
+        {"btnFeedlistHelp", "toolTip", "Help: voederlijst"},
+        {"cbFeedlists", "toolTip", "Klik voor selectie"},
+        {"cbStables", "toolTip", "Klik voor selectie"},
+        {"grbStables", "title", "Maak of selecteer stal"},
+        {"grbFeedLists", "title", "Maak of selecteer voederlijst"},
+        {"grbHorses", "title", "Selecteer paard"},
+        {"grbUpdatesAvailable", "toolTip", "Dubbelklik om te downloaden "},
+        {"btnSelectNewSavedir", "text", "Nieuwe alternatief directory"},
+        {"btnDeleteRow", "text", "Verwijder directory"},
+        {"btnSaveSettings", "text", "Opslaan informatie"},
+        {"vlSaveFolders", "toolTip", "Dubbelklik om te selecteren"},
+        {"gbHorseCathegoryErrors", "title", "Fout: Een of meer paarden bevatten foute gegevens "},
+        {"btnEditSelected", "text", "Verander geselecteerd"},
+        {"btnCancel", "text", "Annuleer"},
+        {"btnDeleteSelected", "text", "Verwijder geselecteerd"},
+        {"lbErrors", "toolTip", "Klik voor selectie"},
+        {"btnErrorHelp", "toolTip", "Help: Een of meer paarden bevatten foute gegevens "},
+    };
+    const auto expectCaptions = [&](const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Starthelp Havrion"));
+        EXPECT_EQ(pages(w)->tabText(pages(w)->indexOf(control<QWidget>(w, "tsAlternativeSavePaths"))),
+                  QStringLiteral("Directory voor gebruiksgegevens"));
+        EXPECT_EQ(pages(w)->tabText(pages(w)->indexOf(control<QWidget>(w, "tsErrors"))), QStringLiteral("Fout"));
+        for (const auto &c : captions)
+            EXPECT_EQ(control<QWidget>(w, c.control)->property(c.property).toString(), QString::fromUtf8(c.text))
+                << c.control << "." << c.property;
+    };
+    expectCaptions("opened");
+    // Activated again: the window refreshes its pickers and labels.
+    emit mainWindow().mdiArea()->subWindowActivated(w->mdiFrame());
+    expectCaptions("activated again");
+}
+
 }  // namespace
 }  // namespace havrion::test
