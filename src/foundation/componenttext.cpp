@@ -789,11 +789,14 @@ private:
     // True (and consumes it) when the next token is the given word, in any case. A word
     // that runs into the end of the text is not known to be whole: a file cut inside a
     // longer name ("End" of "EndretDato") must not read as a complete block.
-    bool tryWord(const char *word)
+    // The words are given in lower case; most tokens differ from them in the first letter.
+    template <size_t Size>
+    bool tryWord(const char (&word)[Size])
     {
         skipBlanks();
-        const size_t n = std::strlen(word);
-        if (size_t(m_end - m_p) < n || qstrnicmp(m_p, word, n) != 0)
+        constexpr size_t n = Size - 1;
+        if (size_t(m_end - m_p) < n || (static_cast<unsigned char>(*m_p) | 0x20) != word[0] ||
+            qstrnicmp(m_p, word, n) != 0)
             return false;
         if (m_p + n == m_end)
             fail(QStringLiteral("Unexpected end of file"));
