@@ -2,7 +2,8 @@
 // objects with 40 properties each (strings, reals, integers, Booleans, an enumeration).
 // The reading is compared with QJsonDocument reading the same data as JSON into the same
 // objects, in this process and in fresh processes (the target: over 100 MB/s in a fresh
-// process, and faster than the JSON reader).
+// process, and faster than the JSON reader). The text is read from its file as the program
+// reads its files (LoadComponentFromFile), the file's reading counted.
 
 #include <benchmark/benchmark.h>
 
@@ -275,9 +276,11 @@ void readJson(TBenchList &list, const QByteArray &bytes)
         setFromJson(*new TBenchFeed(&list), feed.toObject());
 }
 
-void readText(TBenchList &list, const QByteArray &bytes)
+// The file read as the program reads its component text files.
+void readText(TBenchList &list, const std::string &path)
 {
-    static_cast<void>(ReadComponentFromText(list, bytes, QStringLiteral("bench")));
+    if (!LoadComponentFromFile(list, QString::fromStdString(path)))
+        throw std::runtime_error("cannot read " + path);
 }
 
 QByteArray fileBytes(const std::string &path)
@@ -310,7 +313,7 @@ struct Files {
         jf.close();
         TBenchList fromText;
         TBenchList fromJson;
-        readText(fromText, fileBytes(text));
+        readText(fromText, text);
         readJson(fromJson, fileBytes(json));
         if (WriteComponentToText(fromText) != t || WriteComponentToText(fromJson) != t)
             throw std::runtime_error("the readers do not make the same objects");
@@ -322,7 +325,7 @@ const bench::FreshTask freshText("text", [](const std::vector<std::string> &args
     registerClasses();
     const bench::Stopwatch watch;
     TBenchList list;
-    readText(list, fileBytes(args.at(0)));
+    readText(list, args.at(0));
     return watch.elapsed();
 });
 
@@ -353,7 +356,7 @@ void BM_ReadTextVersusJson(benchmark::State &state)
         bench::Stopwatch watch;
         {
             TBenchList list;
-            readText(list, fileBytes(files.text));
+            readText(list, files.text);
         }
         bench::Measured m = watch.elapsed();
         text.push_back(m.wallMs);

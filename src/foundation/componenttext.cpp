@@ -566,6 +566,66 @@ struct ParsedValue {
 //   beginBlock(keyword, name, className, line), property(name, line, ParsedValue &),
 //   endBlock().
 // A syntax error throws ComponentTextError (ParserError) at once.
+// A file read in pieces into one small buffer, for the parser: a large file is never whole
+// in memory, and reading it touches no more fresh memory than the buffer.
+class FilePieces {
+public:
+    // The bytes kept from an earlier piece stay in front, the next piece follows them.
+    static constexpr qsizetype PieceBytes = 64 * 1024;
+
+    explicit FilePieces(const QString &fileName) : m_file(fileName) {}
+
+    // Opens the file; false (the message in error()) when it cannot be opened.
+    bool open()
+    {
+        if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return true;
+        m_error = ComponentFileMessage(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(m_file.fileName(), m_file.errorString()),
+            m_file.fileName());
+        return false;
+    }
+
+    // Moves the bytes from keep to end to the front of the buffer and reads more behind
+    // them (the buffer grows when they fill it). Returns the new end; atEnd() tells whether
+    // the file's last byte is in. A failed read throws FilePieces::ReadFailure.
+    const char *more(const char *keep, const char *end)
+    {
+        const qsizetype kept = end - keep;
+        if (m_buffer.size() < PieceBytes)
+            m_buffer.resize(PieceBytes);
+        if (kept > 0 && keep != m_buffer.constData())
+            std::memmove(m_buffer.data(), keep, size_t(kept));
+        if (kept == m_buffer.size())
+            m_buffer.resize(m_buffer.size() * 2);
+        const qint64 got = m_file.read(m_buffer.data() + kept, m_buffer.size() - kept);
+        if (got < 0)
+            throw ReadFailure{ComponentFileMessage(
+                QStringLiteral("Cannot read file \"%1\". %2").arg(m_file.fileName(), m_file.errorString()),
+                m_file.fileName())};
+        m_atEnd = got == 0;
+        return m_buffer.constData() + kept + got;
+    }
+
+    const char *begin() const { return m_buffer.constData(); }
+    bool atEnd() const { return m_atEnd; }
+    QString error() const { return m_error; }
+
+    struct ReadFailure {
+        QString message;
+    };
+
+private:
+    QFile m_file;
+    QByteArray m_buffer;
+    bool m_atEnd = false;
+    QString m_error;
+};
+
+// The grammar works statement by statement: a block's header, a property, "end". When the
+// text comes in pieces, a statement that runs into the end of the bytes read so far is
+// parsed again once more bytes are in; nothing reaches the sink before its statement is
+// complete.
 template <class Sink>
 class Parser {
 public:
@@ -573,15 +633,29 @@ public:
         : m_p(text.constData()), m_end(text.constData() + text.size()), m_line(firstLine), m_source(sourceName),
           m_sink(sink)
     {
-        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
-            m_p += 3;
+        skipByteOrderMark();
+    }
+
+    // Reads the text from the file as it parses it.
+    Parser(FilePieces &pieces, const QString &sourceName, Sink &sink)
+        : m_line(1), m_source(sourceName), m_sink(sink), m_pieces(&pieces), m_wholeText(false)
+    {
+        m_end = pieces.more(nullptr, nullptr);
+        m_p = pieces.begin();
+        m_wholeText = pieces.atEnd();
+        while (!m_wholeText && m_end - m_p < 3)
+            readMore(m_p);
+        skipByteOrderMark();
     }
 
     void parseFile()
     {
-        skipBlanks();
         parseBlock(0);
         skipBlanks();
+        while (m_p >= m_end && !m_wholeText) {
+            readMore(m_p);
+            skipBlanks();
+        }
         if (m_p < m_end)
             fail(QStringLiteral("End of file expected"));
     }
@@ -592,8 +666,67 @@ private:
     int m_line;
     QString m_source;
     Sink &m_sink;
-    std::string m_name;   // the property name being read
-    ParsedValue m_value;  // the property value being read
+    FilePieces *m_pieces = nullptr;
+    bool m_wholeText = true;   // the bytes run to the end of the text
+    bool m_delivered = false;  // the statement being parsed reached the sink
+    std::string m_name;        // the property name being read
+    ParsedValue m_value;       // the property value being read
+
+    // A statement ran into the end of the bytes read so far.
+    struct NeedMore {};
+
+    // A piece holds at least this much of the text ahead when a statement starts, so that
+    // few statements are parsed twice.
+    static constexpr qsizetype LowWater = 16 * 1024;
+
+    void skipByteOrderMark()
+    {
+        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
+            m_p += 3;
+    }
+
+    // Keeps the text from keep on and reads more behind it; the cursor keeps its place in
+    // the text.
+    void readMore(const char *keep)
+    {
+        const qsizetype cursor = m_p - keep;
+        m_end = m_pieces->more(keep, m_end);
+        m_p = m_pieces->begin() + cursor;
+        m_wholeText = m_pieces->atEnd();
+    }
+
+    // Parses one statement. A statement that fails or ends at the end of the bytes read
+    // so far, while the text goes on, is parsed again from its start with more bytes.
+    template <class F>
+    void statement(F &&parse)
+    {
+        if (!m_wholeText && m_end - m_p < LowWater)
+            readMore(m_p);
+        for (;;) {
+            const char *start = m_p;
+            const int line = m_line;
+            m_delivered = false;
+            try {
+                parse();
+                return;
+            } catch (const NeedMore &) {
+            } catch (const ComponentTextError &) {
+                if (m_wholeText || m_delivered)
+                    throw;
+            }
+            m_p = start;
+            readMore(start);
+            m_line = line;
+        }
+    }
+
+    // Called before a statement's result goes to the sink.
+    void complete()
+    {
+        if (!m_wholeText && m_p >= m_end)
+            throw NeedMore{};
+        m_delivered = true;
+    }
 
     [[noreturn]] void fail(const QString &reason) const
     {
@@ -656,11 +789,14 @@ private:
     // True (and consumes it) when the next token is the given word, in any case. A word
     // that runs into the end of the text is not known to be whole: a file cut inside a
     // longer name ("End" of "EndretDato") must not read as a complete block.
-    bool tryWord(const char *word)
+    // The words are given in lower case; most tokens differ from them in the first letter.
+    template <size_t Size>
+    bool tryWord(const char (&word)[Size])
     {
         skipBlanks();
-        const size_t n = std::strlen(word);
-        if (size_t(m_end - m_p) < n || qstrnicmp(m_p, word, n) != 0)
+        constexpr size_t n = Size - 1;
+        if (size_t(m_end - m_p) < n || (static_cast<unsigned char>(*m_p) | 0x20) != word[0] ||
+            qstrnicmp(m_p, word, n) != 0)
             return false;
         if (m_p + n == m_end)
             fail(QStringLiteral("Unexpected end of file"));
@@ -684,6 +820,39 @@ private:
     {
         if (depth > kMaxDepth)
             fail(QStringLiteral("Objects nested too deeply"));
+        statement([this] { parseHeader(); });
+        // Properties, then child blocks, then "end".
+        enum { Property, Child, End } next = Property;
+        bool children = false;
+        for (;;) {
+            statement([this, &next, &children, depth] {
+                skipBlanks();
+                if (!children && atEnd())
+                    fail(QStringLiteral("'end' expected"));
+                if (tryWord("end")) {
+                    complete();
+                    m_sink.endBlock();
+                    next = End;
+                } else if (atBlockStart()) {
+                    next = Child;
+                } else if (children) {
+                    fail(QStringLiteral("'end' expected"));
+                } else {
+                    parseProperty(depth);
+                    next = Property;
+                }
+            });
+            if (next == End)
+                return;
+            if (next == Child) {
+                children = true;
+                parseBlock(depth + 1);
+            }
+        }
+    }
+
+    void parseHeader()
+    {
         skipBlanks();
         const int line = m_line;
         const QByteArrayView keyword = identifier();
@@ -700,30 +869,8 @@ private:
             parseNumber(false);  // creation order of an inherited child; not used
             expectChar(']');
         }
+        complete();
         m_sink.beginBlock(keyword, name, className, line);
-        // Properties, then child blocks, then "end".
-        for (;;) {
-            skipBlanks();
-            if (atEnd())
-                fail(QStringLiteral("'end' expected"));
-            if (tryWord("end")) {
-                m_sink.endBlock();
-                return;
-            }
-            if (atBlockStart())
-                break;
-            parseProperty(depth);
-        }
-        for (;;) {
-            skipBlanks();
-            if (tryWord("end")) {
-                m_sink.endBlock();
-                return;
-            }
-            if (!atBlockStart())
-                fail(QStringLiteral("'end' expected"));
-            parseBlock(depth + 1);
-        }
     }
 
     void parsePropertyName(std::string &name)
@@ -745,6 +892,7 @@ private:
         const int line = m_line;
         parsePropertyName(m_name);
         parseTopValue(m_value, depth);
+        complete();
         m_sink.property(QByteArrayView(m_name.data(), qsizetype(m_name.size())), line, m_value);
     }
 
@@ -851,9 +999,12 @@ private:
         v.realSuffix = n.realSuffix;
     }
 
-    // Adjacent quoted pieces and #codes form one string token. surrogate: set when a
-    // #code gave half a surrogate pair.
-    void parseStringToken(QString &out, bool &surrogate)
+    // Adjacent quoted pieces and #codes form one string token. Counting (Fill false), the
+    // token is checked and its characters counted into length; filling, they are written
+    // to out, the token being known to be sound. surrogate: set when a #code gave half a
+    // surrogate pair.
+    template <bool Fill>
+    void scanStringToken(char16_t *&out, qsizetype &length, bool &surrogate)
     {
         skipBlanks();
         bool any = false;
@@ -862,14 +1013,17 @@ private:
             if (c == '\'') {
                 ++m_p;
                 for (;;) {
-                    if (atEnd())
+                    if (!Fill && atEnd())
                         fail(QStringLiteral("Unterminated string"));
                     const unsigned char b = static_cast<unsigned char>(*m_p);
-                    if (b == '\r' || b == '\n' || b == 0)
+                    if (!Fill && (b == '\r' || b == '\n' || b == 0))
                         fail(QStringLiteral("Unterminated string"));
                     if (b == '\'') {
                         if (m_p + 1 < m_end && m_p[1] == '\'') {
-                            out += QLatin1Char('\'');
+                            if constexpr (Fill)
+                                *out++ = u'\'';
+                            else
+                                ++length;
                             m_p += 2;
                             continue;
                         }
@@ -881,11 +1035,19 @@ private:
                         while (m_p < m_end && static_cast<unsigned char>(*m_p) >= 32 &&
                                static_cast<unsigned char>(*m_p) < 128 && *m_p != '\'')
                             ++m_p;
-                        out += QLatin1StringView(runStart, m_p - runStart);
+                        if constexpr (Fill) {
+                            for (const char *q = runStart; q < m_p; ++q)
+                                *out++ = char16_t(static_cast<unsigned char>(*q));
+                        } else {
+                            length += m_p - runStart;
+                        }
                         continue;
                     }
                     // A raw byte of the system code page (tab, or above 127).
-                    out += QChar(byteToChar(b));
+                    if constexpr (Fill)
+                        *out++ = byteToChar(b);
+                    else
+                        ++length;
                     ++m_p;
                 }
                 any = true;
@@ -907,25 +1069,55 @@ private:
                         ++digits;
                     }
                 }
-                if (digits == 0 || code > 0xFFFF)
+                if (!Fill && (digits == 0 || code > 0xFFFF))
                     fail(QStringLiteral("Invalid character code"));
-                out += QChar(char16_t(code));
+                if constexpr (Fill)
+                    *out++ = char16_t(code);
+                else
+                    ++length;
                 surrogate = surrogate || QChar::isSurrogate(code);
                 any = true;
             } else {
                 break;
             }
         }
-        if (!any)
+        if (!Fill && !any)
             fail(QStringLiteral("String expected"));
     }
 
+    template <bool Fill>
+    void scanString(char16_t *&out, qsizetype &length, bool &surrogate)
+    {
+        scanStringToken<Fill>(out, length, surrogate);
+        while (tryChar('+'))
+            scanStringToken<Fill>(out, length, surrogate);
+    }
+
+    // The string is read twice: once to check it and count its characters, once to write
+    // them into a string of exactly that length (no string grows piece by piece, and none
+    // keeps room it does not use).
     void parseString(QString &out)
     {
+        const char *start = m_p;
+        const int line = m_line;
+        char16_t *none = nullptr;
+        qsizetype length = 0;
         bool surrogate = false;
-        parseStringToken(out, surrogate);
-        while (tryChar('+'))
-            parseStringToken(out, surrogate);
+        scanString<false>(none, length, surrogate);
+        if (length == 0) {
+            out = QString();
+            return;
+        }
+        const char *end = m_p;
+        const int endLine = m_line;
+        out = QString(length, Qt::Uninitialized);
+        char16_t *fill = reinterpret_cast<char16_t *>(out.data());
+        m_p = start;
+        m_line = line;
+        scanString<true>(fill, length, surrogate);
+        Q_ASSERT(m_p == end && fill == reinterpret_cast<char16_t *>(out.data()) + out.size());
+        m_p = end;
+        m_line = endLine;
         if (surrogate)
             replaceLoneSurrogates(out);
     }
@@ -2061,12 +2253,16 @@ private:
 
 }  // namespace
 
-Outcome ReadComponentFromText(StreamedObject &into, const QByteArray &text, const QString &sourceName, int firstLine)
+namespace {
+
+// Runs a read into an object and gives its failure as the reader's message.
+template <class Read>
+Outcome readObject(const QString &sourceName, Read &&read)
 {
     try {
-        ObjectSink sink(&into, sourceName);
-        Parser<ObjectSink>(text, sourceName, sink, firstLine).parseFile();
-        sink.finish();
+        read();
+    } catch (const FilePieces::ReadFailure &failure) {
+        return Fail(failure.message);
     } catch (const ComponentTextError &e) {
         return Fail(e.message());
     } catch (const std::exception &e) {
@@ -2075,6 +2271,17 @@ Outcome ReadComponentFromText(StreamedObject &into, const QByteArray &text, cons
             ComponentTextError(ComponentTextError::ReadError, QString::fromUtf8(e.what()), sourceName).message());
     }
     return {};
+}
+
+}  // namespace
+
+Outcome ReadComponentFromText(StreamedObject &into, const QByteArray &text, const QString &sourceName, int firstLine)
+{
+    return readObject(sourceName, [&] {
+        ObjectSink sink(&into, sourceName);
+        Parser<ObjectSink>(text, sourceName, sink, firstLine).parseFile();
+        sink.finish();
+    });
 }
 
 Result<std::unique_ptr<StreamedObject>> ComponentFromText(const QByteArray &text, const QString &sourceName)
@@ -2192,10 +2399,16 @@ ComponentFileBytes::~ComponentFileBytes()
 
 Outcome LoadComponentFromFile(StreamedObject &into, const QString &fileName)
 {
-    const ComponentFileBytes text(fileName);
-    if (!text.outcome())
-        return text.outcome();
-    return ReadComponentFromText(into, text.bytes(), fileName);
+    // Parsed as it is read, piece by piece: the file is never whole in memory. A read that
+    // fails part way leaves the object with what was read before, as a fault in the text does.
+    FilePieces pieces(fileName);
+    if (!pieces.open())
+        return Fail(pieces.error());
+    return readObject(fileName, [&] {
+        ObjectSink sink(&into, fileName);
+        Parser<ObjectSink>(pieces, fileName, sink).parseFile();
+        sink.finish();
+    });
 }
 
 quint32 ContinueChecksum(quint32 hash, QByteArrayView bytes)

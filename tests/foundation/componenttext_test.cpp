@@ -875,6 +875,164 @@ TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
         << folder.error().toStdString();
 }
 
+// ---- Files read piece by piece
+
+namespace {
+
+// A text read from its file and from memory: the two reads give the same outcome and the
+// same objects.
+template <class Root>
+void expectFileReadsAsText(const QByteArray &text, const QString &fileName)
+{
+    ASSERT_TRUE(test::writeFileBytes(fileName, text));
+    Root fromFile;
+    Root fromText;
+    const Outcome file = LoadComponentFromFile(fromFile, fileName);
+    const Outcome memory = ReadComponentFromText(fromText, text, fileName);
+    EXPECT_EQ(file.ok(), memory.ok());
+    EXPECT_EQ(file.error().toStdString(), memory.error().toStdString());
+    EXPECT_TRUE(WriteComponentToText(fromFile) == WriteComponentToText(fromText));
+}
+
+QString piecesFile(const char *name)
+{
+    const QString dir = test::testRoot() + QStringLiteral("/tmp/readpieces");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + QLatin1String(name);
+}
+
+// One feed of every value form, its strings with escapes and characters above 127.
+void addFeed(TTestList &list, int i)
+{
+    auto *feed = new TTestFeed(&list);
+    feed->m_navn = QStringLiteral("Voer %1 '\u00e9\u00e9n' \u20ac\ttab").arg(i);
+    feed->m_pris = i * 1.37 - 20;
+    feed->m_nr = -i;
+    feed->m_teller = i % 9;
+    feed->m_valgt = i % 2 == 1;
+    feed->m_type = TTestFeed::Kind(i % 3);
+    feed->m_options = TTestFeed::Options(i % 8);
+    feed->m_tider = {QStringLiteral("%1:00").arg(i % 24), QString(), QStringLiteral("''")};
+    feed->m_dato = QDate(2020, 1, 1).addDays(i);
+    feed->m_stor = qint64(i) << 40;
+    feed->font()->m_name = QStringLiteral("F%1").arg(i);
+    feed->m_analyser = QByteArray(i % 50, char(i));
+    if (i % 4 == 0)
+        feed->m_merknader = {QStringLiteral("m%1").arg(i)};
+}
+
+}  // namespace
+
+// Whole texts, sound and faulty, give the same objects and the same messages from a file.
+TEST_F(ComponentText, AFileReadsAsItsText)
+{
+    const QString fileName = piecesFile("small.hvf");
+    const char *const lists[] = {
+        kSmallTree,
+        "\xEF\xBB\xBFobject TTestList\n  ListeNavn = 'bom'\nend\n",
+        "OBJECT   TTestList ListeNavn\n=\n'a'#$41 +\n\n  'b'#98 Antall=-$10\n"
+        "  inherited f1: ttestfeed [0] pris = 5 Nr = 2 valgt = TRUE fortype = FKTILSKUDD\n"
+        "  Egenskaper = [ foPellet ,foMash ] Tider.Strings = ( 'x' ) Dato = 45306d\n"
+        "  Font.name='F' Analyser={ 0a0B\n 0C } Merknader = ()\n"
+        "  Stor = 0 Endret = 12.5s End\nend   \n\n",
+        "",
+        "object TTestList\n  ListeNavn = 'a'",
+        "object TTestList\n  ListeNavn = 'a' +\nend\n",
+        "object TTestList\n  Antall = 1\n  End",
+        "object TTestList\nend\nobject TTestList\nend\n",
+        "object TTestList\n  object TTestFeed\n    Ukjent = 1\n  end\n  ListeNavn = @\nend\n",
+        "object TTestList\n  object TUkjent\n  end\nend\n",
+        "object TTestFeed\nend\n",
+    };
+    for (const char *text : lists) {
+        SCOPED_TRACE(text);
+        expectFileReadsAsText<TTestList>(crlf(text), fileName);
+        expectFileReadsAsText<TTestList>(QByteArray(text), fileName);
+    }
+}
+
+// Strings with every escape are read at their length, from memory and from a file.
+TEST_F(ComponentText, StringsWithEveryEscapeReadTheSameFromAFile)
+{
+    const struct {
+        const char *written;
+        QString read;
+    } cases[] = {
+        {"''", QString()},
+        {"''''", QStringLiteral("'")},
+        {"'a''b'''", QStringLiteral("a'b'")},
+        {"'\x80\xE5'", QStringLiteral("\u20ac\u00e5")},
+        {"'a'#9'b'", QStringLiteral("a\tb")},
+        {"'a\tb'", QStringLiteral("a\tb")},
+        {"#$41#66''", QStringLiteral("AB")},
+        {"'ab' +\n      'cd' + #10", QStringLiteral("abcd\n")},
+        {"'Hesteg'#229'rd'", QStringLiteral("Hesteg\u00e5rd")},
+        {"#0", QString(QChar(0))},
+    };
+    const QString fileName = piecesFile("strings.hvf");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        const QByteArray text = crlf(("object TTestList\n  ListeNavn = " + std::string(c.written) + "\nend\n").c_str());
+        TTestList fromText;
+        readOk(fromText, text, QStringLiteral("s"));
+        EXPECT_EQ(fromText.m_navn, c.read);
+        EXPECT_EQ(fromText.m_navn.size(), c.read.size());
+        ASSERT_TRUE(test::writeFileBytes(fileName, text));
+        TTestList fromFile;
+        ASSERT_TRUE(LoadComponentFromFile(fromFile, fileName));
+        EXPECT_EQ(fromFile.m_navn, c.read);
+    }
+}
+
+// Files many pieces long, their text shifted so that the pieces end in other tokens each
+// time, with values longer than a piece (a string, a binary value, a list of strings).
+TEST_F(ComponentText, LargeFilesReadPieceByPieceAsTheirText)
+{
+    const QString fileName = piecesFile("large.hvf");
+    for (const int shift : {0, 1, 7, 89, 610}) {
+        SCOPED_TRACE(shift);
+        TTestList list;
+        list.m_navn = QString(shift, QLatin1Char('n'));
+        for (int i = 0; i < 300; ++i) {
+            addFeed(list, i);
+            if (i == 100)
+                list.feeds().last()->m_analyser = QByteArray(150000 + shift, '\x3C');
+            if (i == 150)
+                list.feeds().last()->m_navn = QString(90000 + shift, QChar(0xE5));
+            if (i == 200)
+                list.feeds().last()->m_tider = QStringList(9000, QStringLiteral("tid %1").arg(shift));
+        }
+        const QByteArray text = WriteComponentToText(list);
+        ASSERT_GT(text.size(), 6 * 64 * 1024);
+        ASSERT_TRUE(test::writeFileBytes(fileName, text));
+        TTestList read;
+        const Outcome loaded = LoadComponentFromFile(read, fileName);
+        ASSERT_TRUE(loaded) << loaded.error().toStdString();
+        EXPECT_TRUE(WriteComponentToText(read) == text);
+        EXPECT_EQ(read.m_loadedChildren.size(), 300);
+
+        // Faults late in a large file give the message and line the text gives.
+        QByteArray unknown = text;
+        unknown.insert(unknown.lastIndexOf("  end\r\n"), "    Ukjent = 1\r\n");
+        expectFileReadsAsText<TTestList>(unknown, fileName);
+        expectFileReadsAsText<TTestList>(text.left(text.size() - 3 - shift % 7), fileName);
+        QByteArray blanks = text;
+        blanks.insert(blanks.size() - 5, QByteArray(70000 + shift, '\n'));
+        expectFileReadsAsText<TTestList>(blanks, fileName);
+        expectFileReadsAsText<TTestList>(blanks + "x", fileName);
+    }
+}
+
+TEST_F(ComponentText, AFileThatCannotBeReadGivesItsReason)
+{
+    TTestList list;
+    const QString folder = piecesFile("");
+    const Outcome read = LoadComponentFromFile(list, folder);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(read.error().startsWith(QStringLiteral("Cannot ")) && read.error().contains(folder))
+        << read.error().toStdString();
+}
+
 }  // namespace havrion
 
 #include "componenttext_test.moc"
