@@ -13,11 +13,13 @@
 //
 //   ./programstart_bench                  the two starts in turns: medians and their ratio
 //   ./programstart_bench --fresh havrion <home> <spawn-ns> [<closed-port>]   one start (prints ms)
-//   HAVRION_BENCH_STEPS=1 ./programstart_bench --fresh havrion <home> 0   each step's time to stderr
+//   HAVRION_BENCH_STEPS=1 ./programstart_bench --fresh havrion <home> 0   each step's wall and CPU
+//                                              time and the page faults so far, to stderr
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -87,8 +89,15 @@ std::string closedPort()
 
 void step(const char *what, const bench::Stopwatch &since)
 {
-    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
-        std::fprintf(stderr, "%-32s %8.1f ms\n", what, since.elapsed().wallMs);
+    if (!qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
+        return;
+    // The page faults so far: a step that touches much fresh memory (a new window buffer,
+    // a library's data) shows it here.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const bench::Measured elapsed = since.elapsed();
+    std::fprintf(stderr, "%-32s %8.1f ms %8.1f ms cpu %7ld page faults\n", what, elapsed.wallMs, elapsed.cpuMs,
+                 usage.ru_minflt + usage.ru_majflt);
 }
 
 // One start of the program, as its main does it, to an idle main window.

@@ -32,11 +32,11 @@ HttpNetwork *HttpClient::network(QString *why)
         m_preparing.join();
     if (!m_network) {
         const HttpNetworkLoad &library = m_library ? *m_library : HttpNetworkLibrary();
-        if (!library.maker) {
-            *why = library.error;
+        if (!library) {
+            *why = library.error();
             return nullptr;
         }
-        m_network.reset(library.maker->newNetwork());
+        m_network.reset((*library)->newNetwork());
         m_network->setProxy(m_proxy);
     }
     return m_network.get();

@@ -17,22 +17,19 @@ QStringList HttpNetworkLibraryFolders()
 
 HttpNetworkLoad LoadHttpNetwork(const QStringList &folders)
 {
-    HttpNetworkLoad load;
     const Result<OwnLibrary> library = LoadOwnLibrary(HttpNetworkLibraryName(), folders);
-    if (!library) {
-        load.error = library.error();
-        return load;
-    }
+    if (!library)
+        return Fail(library.error());
     QObject *plugin = library->plugin;
     // The maker may be loaded on a preparing thread that ends soon after: it belongs to
     // the application's thread, where the clients use it.
     const QCoreApplication *app = QCoreApplication::instance();
     if (app && plugin->thread() == QThread::currentThread() && plugin->thread() != app->thread())
         plugin->moveToThread(app->thread());
-    load.maker = qobject_cast<HttpNetworkMaker *>(plugin);
-    if (!load.maker)
-        load.error = QStringLiteral("%1 does not offer the network layer").arg(library->file);
-    return load;
+    HttpNetworkMaker *maker = qobject_cast<HttpNetworkMaker *>(plugin);
+    if (!maker)
+        return Fail(QStringLiteral("%1 does not offer the network layer").arg(library->file));
+    return maker;
 }
 
 const HttpNetworkLoad &HttpNetworkLibrary(const QStringList &folders)

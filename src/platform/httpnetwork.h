@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QtPlugin>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 // Proxy in force for every request; an empty server means a direct connection.
@@ -81,11 +83,8 @@ QString HttpNetworkLibraryName();
 // from the build tree).
 QStringList HttpNetworkLibraryFolders();
 
-// A loaded library's maker, or why there is none.
-struct HttpNetworkLoad {
-    HttpNetworkMaker *maker = nullptr;
-    QString error;
-};
+// A loaded library's maker (never null), or why there is none.
+using HttpNetworkLoad = Result<HttpNetworkMaker *>;
 
 // Loads the library from the first of the folders that holds it. Not kept: each call
 // loads anew.

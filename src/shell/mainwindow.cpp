@@ -494,6 +494,12 @@ void Tmainform::buildNavigation()
     nav->addWidget(tvAll, 1);
     splitter->addWidget(grbNavigate);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    // A window that reaches past the work area is scrolled to, as in the classic MDI client.
+    // Without scroll bars the area's minimum size would be its largest window's, and the
+    // main window would grow to it whenever a big window opens (wider than a small screen,
+    // and at the start laid out and painted a second time once the welcome window opens).
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     splitter->addWidget(m_mdi);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);

@@ -28,9 +28,10 @@ TEST(HttpNetworkLibraryTest, TheProgramsFoldersHoldTheLibrary)
         << "a test runs from the build tree: " << folders.join(QStringLiteral(", ")).toStdString();
 
     const HttpNetworkLoad &library = HttpNetworkLibrary();
-    ASSERT_NE(library.maker, nullptr) << library.error.toStdString();
+    ASSERT_TRUE(library.ok()) << library.error().toStdString();
+    ASSERT_NE(*library, nullptr);
     EXPECT_EQ(&HttpNetworkLibrary(), &library) << "loaded once";
-    EXPECT_EQ(dynamic_cast<QObject *>(library.maker)->thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(dynamic_cast<QObject *>(*library)->thread(), QCoreApplication::instance()->thread());
 }
 
 // A client prepared on a thread of its own sends its requests as any other; one that is
@@ -80,9 +81,9 @@ TEST_P(HttpNetworkLibraryMissingTest, RequestsFailWithTheReason)
     }
 
     const HttpNetworkLoad missing = LoadHttpNetwork({folder.path()});
-    EXPECT_EQ(missing.maker, nullptr);
-    ASSERT_FALSE(missing.error.isEmpty());
-    EXPECT_TRUE(missing.error.contains(QString::fromUtf8(c.reasonHas))) << missing.error.toStdString();
+    EXPECT_FALSE(missing.ok());
+    ASSERT_FALSE(missing.error().isEmpty());
+    EXPECT_TRUE(missing.error().contains(QString::fromUtf8(c.reasonHas))) << missing.error().toStdString();
 
     test::FakeWebService web;
     web.setReply(QStringLiteral("/x"), {200, "never"});
@@ -96,7 +97,7 @@ TEST_P(HttpNetworkLibraryMissingTest, RequestsFailWithTheReason)
         EXPECT_FALSE(reply.timedOut);
         EXPECT_EQ(reply.status, 0);
         EXPECT_TRUE(reply.error.contains(web.rootUrl())) << reply.error.toStdString();
-        EXPECT_TRUE(reply.error.contains(missing.error)) << reply.error.toStdString();
+        EXPECT_TRUE(reply.error.contains(missing.error())) << reply.error.toStdString();
     }
     EXPECT_TRUE(web.requests().isEmpty());
 }

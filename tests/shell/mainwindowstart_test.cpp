@@ -3,8 +3,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -223,6 +227,31 @@ TEST_F(MainWindowStart, AListedUserChoosesTheSessionsCountryAndSetting)
     EXPECT_TRUE(shown);
     ASSERT_NE(GlobalEPObject(), nullptr);
     EXPECT_EQ(GlobalEPObject()->Navn(), shipped.Liste()[0]->Navn());
+}
+
+// A window inside the main window that is larger than the work area leaves the main
+// window's size alone: the work area scrolls to it. Before, the work area took on the
+// largest window's minimum size, and the main window grew past a small screen (at the
+// start, once the welcome window opened, laid out and painted a second time).
+TEST_F(MainWindowStart, ALargeWindowInsideScrollsAndLeavesTheMainWindowsSize)
+{
+    Tmainform w;
+    ASSERT_TRUE(w.FormCreate());
+    w.resize(700, 500);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QSize before = w.size();
+    auto *mdi = w.findChild<QMdiArea *>(QStringLiteral("mdiArea"));
+    ASSERT_NE(mdi, nullptr);
+    auto *large = new QWidget;
+    large->setMinimumSize(1200, 900);
+    QMdiSubWindow *sub = mdi->addSubWindow(large);
+    sub->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), before);
+    EXPECT_LT(mdi->minimumSizeHint().width(), 1200);
+    EXPECT_GT(mdi->horizontalScrollBar()->maximum(), 0) << "the area scrolls to the part out of sight";
+    EXPECT_GT(mdi->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace
