@@ -4,12 +4,15 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feedxmltexts.h"
+#include "foundation/analysearray.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/programversion.h"
@@ -148,9 +151,32 @@ QString AnalysisHeading(const TFor &feed)
     return heading;
 }
 
+namespace {
+// The analysis shown per kg of dry matter and back again comes home with the last bits of
+// its figures changed (x * 100 / dm * dm / 100 need not be x): a difference that small is
+// no edit.
+bool sameAnalysisFigure(double a, double b)
+{
+    return a == b || std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+}
+
+bool sameAnalysis(const TFor &original, const TFor &edited)
+{
+    const TAnalyseArray &a = *original.Analyser();
+    const TAnalyseArray &b = *edited.Analyser();
+    // The arrays grow as figures are set: a figure one of them lacks reads 0.
+    for (int i = 0; i < std::max(a.count(), b.count()); ++i)
+        if (!sameAnalysisFigure(a.GetAnalyse(i), b.GetAnalyse(i)))
+            return false;
+    return true;
+}
+}  // namespace
+
 bool FeedEditorChanged(const TFor &original, const TFor &edited)
 {
-    return !original.ErIdentiskMed(edited) || original.Fortype() != edited.Fortype() ||
+    return original.Fornavn() != edited.Fornavn() || original.Pris() != edited.Pris() ||
+           original.Brand() != edited.Brand() || original.TorrStoff() != edited.TorrStoff() ||
+           !sameAnalysis(original, edited) || original.Fortype() != edited.Fortype() ||
            original.KarotenRikt() != edited.KarotenRikt() || original.UserText() != edited.UserText();
 }
 

@@ -187,6 +187,44 @@ TEST_F(FeedEditorStore, UnchangedCopyStoresNothing)
     EXPECT_EQ(list->GetFor(0), shown);
 }
 
+// The editor's view per kg of dry matter converts the copy's analysis there and back; OK
+// with nothing edited stores nothing, whatever the figures and the dry matter.
+struct DryMatterViewCase {
+    const char *name;
+    double dryMatter;
+    double value;
+    double edit;  // added to the first figure in the dry-matter view; 0: nothing edited
+    FeedStoreResult result;
+};
+
+class FeedEditorDryMatterView : public FeedEditorStore, public ::testing::WithParamInterface<DryMatterViewCase> {};
+
+TEST_P(FeedEditorDryMatterView, OnlyARealEditIsStored)
+{
+    const DryMatterViewCase &c = GetParam();
+    list = listOf({{"Hooi", 1, c.dryMatter, 8, false, {{0, c.value}, {1, 25.5}, {7, 0.4}, {8, 0.3}}}});
+    shown = list->GetFor(0);
+    edit.reset(shown->Autokopier(nullptr));
+    const int before = list->CheckSum();
+    edit->PrKiloTilTs();
+    if (c.edit != 0.0) {
+        const QString key = edit->OldAnalyseSupport().GetNutrientNameFromIndex(0);
+        edit->SetNutrientValue(key, edit->GetNutrientValue(key) + c.edit);
+        edit->SynkTForAnalyserFraFFeedVerdier();
+    }
+    edit->TSTilPrKilo();
+    EXPECT_EQ(FeedEditorChanged(*shown, *edit), c.result == FeedStoreResult::Stored);
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), c.result);
+    EXPECT_EQ(list->CheckSum() == before, c.result == FeedStoreResult::Unchanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, FeedEditorDryMatterView,
+    ::testing::Values(DryMatterViewCase{"RoundTripChangesTheLastBits", 86.5, 7.1, 0.0, FeedStoreResult::Unchanged},
+                      DryMatterViewCase{"RoundTripExact", 88.0, 12.3, 0.0, FeedStoreResult::Unchanged},
+                      DryMatterViewCase{"SmallestShownEdit", 86.5, 7.1, 0.01, FeedStoreResult::Stored}),
+    [](const ::testing::TestParamInfo<DryMatterViewCase> &info) { return std::string(info.param.name); });
+
 TEST_F(FeedEditorStore, CategoryCaroteneAndPropertiesTextChangesAreStored)
 {
     struct Case {
