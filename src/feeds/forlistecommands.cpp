@@ -15,6 +15,7 @@
 #include "foundation/analysearray.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
+#include "foundation/oldanalysesupport.h"
 #include "foundation/programversion.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
@@ -164,9 +165,11 @@ bool sameAnalysis(const TFor &original, const TFor &edited)
 {
     const TAnalyseArray &a = *original.Analyser();
     const TAnalyseArray &b = *edited.Analyser();
-    // The arrays grow as figures are set: a figure one of them lacks reads 0.
+    // The arrays grow as figures are set: a figure one of them lacks reads 0. The calcium to
+    // phosphorus ratio is worked out from the two (the dry-matter view works it out, the
+    // list's feed may not have yet): no figure of its own.
     for (int i = 0; i < std::max(a.count(), b.count()); ++i)
-        if (!sameAnalysisFigure(a.GetAnalyse(i), b.GetAnalyse(i)))
+        if (i != CalciumPhosphorusIndex && !sameAnalysisFigure(a.GetAnalyse(i), b.GetAnalyse(i)))
             return false;
     return true;
 }

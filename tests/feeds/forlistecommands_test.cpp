@@ -7,6 +7,8 @@
 #include "feeds/forlistecommands.h"
 #include "feeds/forlisteep.h"
 #include "forlistefixture.h"
+#include "foundation/analysearray.h"
+#include "foundation/oldanalysesupport.h"
 
 namespace havrion {
 namespace {
@@ -202,8 +204,10 @@ class FeedEditorDryMatterView : public FeedEditorStore, public ::testing::WithPa
 TEST_P(FeedEditorDryMatterView, OnlyARealEditIsStored)
 {
     const DryMatterViewCase &c = GetParam();
-    list = listOf({{"Hooi", 1, c.dryMatter, 8, false, {{0, c.value}, {1, 25.5}, {7, 0.4}, {8, 0.3}}}});
+    list = listOf({{"Hooi", 1, c.dryMatter, 8, false, {{0, c.value}, {1, 25.5}, {3, 3.5}, {4, 2.2}, {7, 0.4}}}});
     shown = list->GetFor(0);
+    // As a feed read from its file: the calcium to phosphorus ratio not worked out yet.
+    shown->Analyser()->SetAnalyse(CalciumPhosphorusIndex, 0);
     edit.reset(shown->Autokopier(nullptr));
     const int before = list->CheckSum();
     edit->PrKiloTilTs();

@@ -180,7 +180,6 @@ void TForListeInfo::setupGrids()
             grid->setWrapToFirstRow(true);
             grid->setColumnWidth(0, 134);
             grid->setColumnWidth(1, 64);
-            grid->setColumnWidth(2, 46);
             // Only the value column takes the cursor.
             connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                     [this, grid](const QModelIndex &current) {
@@ -194,6 +193,10 @@ void TForListeInfo::setupGrids()
     }
     m_analysisModel->refresh();
     m_extraModel->refresh();
+    // The unit column is never narrower than its caption ("Eenheid" is wider than "mg"), in
+    // the font the grid is shown with.
+    for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients})
+        grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     // The main grid shows every row without scrolling.
     QTableView *grid = ui->otAnalysis;
     const int rowHeight = grid->verticalHeader()->defaultSectionSize();
