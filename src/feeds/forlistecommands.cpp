@@ -183,6 +183,12 @@ bool FeedEditorChanged(const TFor &original, const TFor &edited)
            original.KarotenRikt() != edited.KarotenRikt() || original.UserText() != edited.UserText();
 }
 
+double EditedFigure(double stored, double shown, int decimals)
+{
+    const double rounded = QString::number(stored, 'f', std::max(0, decimals)).toDouble();
+    return std::abs(shown - rounded) < 1e-9 ? stored : shown;
+}
+
 namespace {
 void tellAdded(const TForListe &list, const QString &name)
 {

@@ -229,6 +229,27 @@ INSTANTIATE_TEST_SUITE_P(
                       DryMatterViewCase{"SmallestShownEdit", 86.5, 7.1, 0.01, FeedStoreResult::Stored}),
     [](const ::testing::TestParamInfo<DryMatterViewCase> &info) { return std::string(info.param.name); });
 
+// An editor field shows a figure rounded; the stored figure stays while the field shows it.
+TEST(FeedEditorFields, TheStoredFigureStaysWhileTheFieldShowsIt)
+{
+    struct Case {
+        double stored;
+        double shown;
+        int decimals;
+        double result;
+    };
+    const Case cases[] = {
+        {85.37, 85.4, 1, 85.37},  // dry matter, untouched
+        {85.37, 85.3, 1, 85.3},   // dry matter, edited
+        {86.0, 86.0, 1, 86.0},    // exact
+        {1.234, 1.23, 2, 1.234},  // price, untouched
+        {1.234, 1.24, 2, 1.24},   // price, edited
+        {0.18, 0.18, 2, 0.18},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(EditedFigure(c.stored, c.shown, c.decimals), c.result) << c.stored << " shown " << c.shown;
+}
+
 TEST_F(FeedEditorStore, CategoryCaroteneAndPropertiesTextChangesAreStored)
 {
     struct Case {
