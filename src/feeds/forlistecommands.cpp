@@ -4,14 +4,18 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feedxmltexts.h"
+#include "foundation/analysearray.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
+#include "foundation/oldanalysesupport.h"
 #include "foundation/programversion.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
@@ -148,10 +152,41 @@ QString AnalysisHeading(const TFor &feed)
     return heading;
 }
 
+namespace {
+// The analysis shown per kg of dry matter and back again comes home with the last bits of
+// its figures changed (x * 100 / dm * dm / 100 need not be x): a difference that small is
+// no edit.
+bool sameAnalysisFigure(double a, double b)
+{
+    return a == b || std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+}
+
+bool sameAnalysis(const TFor &original, const TFor &edited)
+{
+    const TAnalyseArray &a = *original.Analyser();
+    const TAnalyseArray &b = *edited.Analyser();
+    // The arrays grow as figures are set: a figure one of them lacks reads 0. The calcium to
+    // phosphorus ratio is worked out from the two (the dry-matter view works it out, the
+    // list's feed may not have yet): no figure of its own.
+    for (int i = 0; i < std::max(a.count(), b.count()); ++i)
+        if (i != CalciumPhosphorusIndex && !sameAnalysisFigure(a.GetAnalyse(i), b.GetAnalyse(i)))
+            return false;
+    return true;
+}
+}  // namespace
+
 bool FeedEditorChanged(const TFor &original, const TFor &edited)
 {
-    return !original.ErIdentiskMed(edited) || original.Fortype() != edited.Fortype() ||
+    return original.Fornavn() != edited.Fornavn() || original.Pris() != edited.Pris() ||
+           original.Brand() != edited.Brand() || original.TorrStoff() != edited.TorrStoff() ||
+           !sameAnalysis(original, edited) || original.Fortype() != edited.Fortype() ||
            original.KarotenRikt() != edited.KarotenRikt() || original.UserText() != edited.UserText();
+}
+
+double EditedFigure(double stored, double shown, int decimals)
+{
+    const double rounded = QString::number(stored, 'f', std::max(0, decimals)).toDouble();
+    return std::abs(shown - rounded) < 1e-9 ? stored : shown;
 }
 
 namespace {

@@ -82,6 +82,10 @@ QString AnalysisHeading(const TFor &feed);
 // True when the edited copy stores anything the original does not: name, price, brand,
 // dry matter, analysis, and also category, carotene flag and properties text.
 bool FeedEditorChanged(const TFor &original, const TFor &edited);
+// The figure an editor field showing `decimals` decimals hands back for the stored figure:
+// the stored figure itself while the field still shows it (rounded), else the field's.
+// A dry matter of 85.37 % shown as 85.4 stays 85.37 when the user does not change it.
+double EditedFigure(double stored, double shown, int decimals);
 
 enum class FeedStoreResult { Stored, Unchanged, KeepOpen };
 // The editor's OK after the controls were copied into `edited`: checks the name, then adds

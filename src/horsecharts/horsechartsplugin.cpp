@@ -30,8 +30,9 @@ QList<QPointF> pointsOf(const QList<WeightPoint> &points)
     return out;
 }
 
-// The chart of the rules' figures: weighings red with circles, the band blue, today's
-// theoretical weight an orange triangle; dates "MM.yy" below, kilos from 0 at the left.
+// The chart of the rules' figures: weighings red with circles (the line's repeated last
+// point has none), the band blue, today's theoretical weight an orange triangle; dates
+// below as the rules label them, kilos from 0 at the left.
 QChart *makeChart(const WeightChart &c)
 {
     auto *chart = new QChart;
@@ -44,7 +45,8 @@ QChart *makeChart(const WeightChart &c)
     chart->setMargins(QMargins(4, 4, 12, 4));
 
     auto *axisX = new QDateTimeAxis;
-    axisX->setFormat(QStringLiteral("MM.yy"));
+    axisX->setFormat(c.dateFormat.isEmpty() ? QStringLiteral("MM.yy") : c.dateFormat);
+    axisX->setTickCount(qMax(2, c.dateTicks));
     auto *axisY = new QValueAxis;
     axisY->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(axisX, Qt::AlignBottom);
@@ -60,6 +62,8 @@ QChart *makeChart(const WeightChart &c)
     Series1->setPen(QPen(Qt::red, 2));
     Series1->setPointsVisible(true);
     Series1->append(pointsOf(c.weighings));
+    for (int i = qMax(0, c.markedWeighings); i < c.weighings.size(); ++i)
+        Series1->setPointConfiguration(i, QXYSeries::PointConfiguration::Visibility, false);
     if (c.young) {
         auto *Series2 = new QLineSeries;
         Series2->setName(QStringLiteral("Series2"));
@@ -83,16 +87,8 @@ QChart *makeChart(const WeightChart &c)
         Series6->append(pointsOf({c.todayTheoretical}));
         add(Series6);
     }
-    // Weighings before the band's first day (or long ago) stay in view.
-    QDate first = c.weighings.isEmpty() ? c.bottomMax : c.weighings.first().first;
-    for (const WeightPoint &p : c.weighings)
-        first = qMin(first, p.first);
-    if (!c.bandLow.isEmpty())
-        first = qMin(first, c.bandLow.first().first);
-    QDate last = c.bottomMax;
-    for (const WeightPoint &p : c.weighings)
-        last = qMax(last, p.first);
-    axisX->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(23, 59)));
+    axisX->setRange(QDateTime(c.bottomMin.isValid() ? c.bottomMin : c.bottomMax, QTime(0, 0)),
+                    QDateTime(c.bottomMax, QTime(23, 59)));
     axisY->setRange(0, qMax(1.0, c.leftMax));
     // Round kilos on the left axis: about five steps of 10, 25, 50, 100, ... kg from 0.
     double step = 10;

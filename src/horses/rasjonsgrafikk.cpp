@@ -122,6 +122,16 @@ void outlinedRect(QPainter &p, int x1, int y1, int x2, int y2, const QColor &fil
 
 }  // namespace
 
+std::array<int, 3> RationLegendX(int x0, int barWidth, const std::array<int, 3> &textWidths)
+{
+    constexpr int kGap = 8;
+    const int box = barWidth / 10;
+    std::array<int, 3> x{x0, x0 + barWidth / 3, x0 + RoundHalfEven(0.67 * barWidth)};
+    for (size_t k = 1; k < x.size(); ++k)
+        x[k] = std::max(x[k], x[k - 1] + std::max(textWidths[k - 1], box) + kGap);
+    return x;
+}
+
 RationGraphicGeometry DrawRationGraphic(QImage &image, const std::vector<RationGraphicRow> &rows)
 {
     if (image.size() != QSize(kRationGraphicWidth, kRationGraphicHeight) || image.format() != QImage::Format_RGB32)
@@ -144,8 +154,11 @@ RationGraphicGeometry DrawRationGraphic(QImage &image, const std::vector<RationG
     auto textAt = [&p, &fm](int x, int top, const QString &text) { p.drawText(x, top + fm.ascent(), text); };
 
     // Legend.
-    const int legendX[3] = {g.x0, g.x0 + w / 3, g.x0 + RoundHalfEven(0.67 * w)};
     const QString legendText[3] = {horsetexts::BelowRequirement, horsetexts::Optimal, horsetexts::AboveOptimal};
+    const std::array<int, 3> legendX =
+        RationLegendX(g.x0, w,
+                      {fm.horizontalAdvance(legendText[0]), fm.horizontalAdvance(legendText[1]),
+                       fm.horizontalAdvance(legendText[2])});
     const RationBarKind legendKind[3] = {BarBelow, BarOptimal, BarAbove};
     for (int k = 0; k < 3; ++k) {
         textAt(legendX[k], 3, legendText[k]);

@@ -83,6 +83,11 @@ struct RationGraphicGeometry {
 };
 RationGraphicGeometry RationGraphicLayout(int textHeight, int nameWidth, int rowCount);
 
+// Where the legend's three entries (below, optimal, above; text over a colour box) start:
+// at the bars' start, at a third and at two thirds of the bar width, each moved right as far
+// as the entry before it needs, so that no text runs into the next.
+std::array<int, 3> RationLegendX(int x0, int barWidth, const std::array<int, 3> &textWidths);
+
 // Redraws the whole picture (512 x 492) with the rows; returns the layout used.
 RationGraphicGeometry DrawRationGraphic(QImage &image, const std::vector<RationGraphicRow> &rows);
 

@@ -58,6 +58,15 @@ QString cell(const QString &o, const QString &text)
     return QStringLiteral("<td") + o + text + QStringLiteral("</td>");
 }
 
+// A header cell of the report's tables. Its words never break: the column is at least as
+// wide as its heading, also in a narrow report view that would otherwise break a word
+// anywhere to keep the column's share of the width.
+QString headerCell(const QString &attributes, const QString &text)
+{
+    return QStringLiteral("<th ") + attributes + QStringLiteral(" style=\"white-space:nowrap\">") + text +
+           QStringLiteral("</th>");
+}
+
 const QString kEmptyLastCell = QStringLiteral("<td>&nbsp;</td></tr>");
 
 // The nutrient row without its last cell (as separate lines).
@@ -94,13 +103,12 @@ QStringList nutrientTableHead(bool commentColumn)
         QStringLiteral("<a name=\"StartShow\"></a>"),
         HtmlTitleBar(horsetexts::RequirementOf + QLatin1Char(' ') + LowerFirst(horsetexts::Nutrients), QString()),
         HtmlTableBegin() + HtmlHeaderRowBegin(),
-        QStringLiteral("<th width=\"22%\" align=\"left\">") + feedxmltexts::Nutrient + QStringLiteral("</th>"),
-        QStringLiteral("<th width=\"10%\" align=\"center\">") + horsetexts::Eenheid + QStringLiteral("</th>")};
+        headerCell(QStringLiteral("width=\"22%\" align=\"left\""), feedxmltexts::Nutrient),
+        headerCell(QStringLiteral("width=\"10%\" align=\"center\""), horsetexts::Eenheid)};
+    const QString column = QStringLiteral("width=\"17%\" align=\"center\"");
     for (const QString &word : {horsetexts::Behoefte, horsetexts::Opname, horsetexts::Balance})
-        lines << QStringLiteral("<th width=\"17%\" align=\"center\">") + word + QStringLiteral("</th>");
-    lines << (commentColumn ? QStringLiteral("<th width=\"17%\" align=\"center\">") + horsetexts::Comment +
-                                  QStringLiteral("</th>")
-                            : QStringLiteral("<th width=\"17%\" align=\"center\">%</th>"));
+        lines << headerCell(column, word);
+    lines << headerCell(column, commentColumn ? horsetexts::Comment : QStringLiteral("%"));
     lines << HtmlRowEnd();
     return lines;
 }
@@ -173,10 +181,9 @@ QString FeedAllocationTableHTML(const RationReportData &d)
                  FloatToFixedPadded(6, 2, d.rasjonsPris) + QLatin1Char(' ') + d.currencySymbol + feedxmltexts::PerDag;
     LineList lines;
     lines << HtmlTitleBar(foundationtexts::Rantsoen, right) << HtmlTableBegin() << HtmlHeaderRowBegin()
-          << QStringLiteral("<th width=\"70%\" colspan=\"3\" align=\"center\">") + horsetexts::FeedsAndConditions +
-                 QStringLiteral("</th>")
-          << QStringLiteral("<th width=\"30%\" align=\"center\">") + feedxmltexts::Voederkosten +
-                 QStringLiteral("/kg</th>")
+          << headerCell(QStringLiteral("width=\"70%\" colspan=\"3\" align=\"center\""), horsetexts::FeedsAndConditions)
+          << headerCell(QStringLiteral("width=\"30%\" align=\"center\""),
+                        feedxmltexts::Voederkosten + QStringLiteral("/kg"))
           << HtmlRowEnd();
     for (const RationFeedLine &feed : d.feeds) {
         lines << QStringLiteral("<tr bgcolor=#FFFFFF>")
@@ -279,10 +286,8 @@ QString NutrientCommentsHTML(const RationReportData &d)
                           LowerFirst(foundationtexts::Rantsoen) + QLatin1Char(' ') + esc(d.todayText));
     AddHtmlLine(page, QStringLiteral("</font>"));
     AddHtmlLine(page, HtmlTableBegin() + HtmlHeaderRowBegin());
-    AddHtmlLine(page,
-                QStringLiteral("<th width=\"20%\" align=\"left\">") + feedxmltexts::Nutrient + QStringLiteral("</th>"));
-    AddHtmlLine(page,
-                QStringLiteral("<th width=\"80%\" align=\"left\">") + horsetexts::Comment + QStringLiteral("</th>"));
+    AddHtmlLine(page, headerCell(QStringLiteral("width=\"20%\" align=\"left\""), feedxmltexts::Nutrient));
+    AddHtmlLine(page, headerCell(QStringLiteral("width=\"80%\" align=\"left\""), horsetexts::Comment));
     AddHtmlLine(page, HtmlRowEnd());
     for (int i = 0; i < 24; ++i) {
         if (!d.avvik[size_t(i)])
@@ -527,9 +532,10 @@ QString RationIngredientsInfoHTML(const RationReportData &d)
 {
     LineList lines;
     lines << HtmlTitleBar(QStringLiteral("Rantsoen componenten"), QStringLiteral(" ")) << HtmlTableBegin()
-          << HtmlHeaderRowBegin() << QStringLiteral("<th width=\"22%\" colspan=\"2\" align=\"left\">Bestanddeel</th>")
-          << QStringLiteral("<th width=\"67%\" align=\"left\">Opmerkingen</th>")
-          << QStringLiteral("<th width=\"11%\" align=\"left\">Help</th>") << HtmlRowEnd();
+          << HtmlHeaderRowBegin()
+          << headerCell(QStringLiteral("width=\"22%\" colspan=\"2\" align=\"left\""), QStringLiteral("Bestanddeel"))
+          << headerCell(QStringLiteral("width=\"67%\" align=\"left\""), QStringLiteral("Opmerkingen"))
+          << headerCell(QStringLiteral("width=\"11%\" align=\"left\""), QStringLiteral("Help")) << HtmlRowEnd();
     struct Extra {
         int number;
         const char *key;

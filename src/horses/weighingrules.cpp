@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPointer>
 #include <QtMath>
+#include <algorithm>
 
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
@@ -137,8 +138,35 @@ WeightChart WeightChartOf(const WeighingsSource &horse, const QDate &today)
     }
     for (int i = 0; i < count; ++i)
         c.weighings.append({horse.date(i), horse.weight(i)});
+    c.markedWeighings = count;
     c.weighings.append({horse.date(count - 1).addDays(horse.chartTailDays()), horse.weight(count - 1)});
+    // Weighings before the band's first day (or long ago) and after the axis' end stay in view.
+    QDate first = c.weighings.first().first;
+    QDate last = c.bottomMax;
+    for (const WeightPoint &p : std::as_const(c.weighings)) {
+        first = qMin(first, p.first);
+        last = qMax(last, p.first);
+    }
+    if (!c.bandLow.isEmpty())
+        first = qMin(first, c.bandLow.first().first);
+    c.bottomMin = first;
+    c.bottomMax = qMax(last, first.addDays(1));
+    const DateAxisLabels labels = DateAxisLabelsOf(c.bottomMin, c.bottomMax);
+    c.dateFormat = labels.format;
+    c.dateTicks = labels.ticks;
     return c;
+}
+
+DateAxisLabels DateAxisLabelsOf(const QDate &first, const QDate &last)
+{
+    constexpr int kMostTicks = 5;
+    // Labels at least 31 days apart never fall in the same month.
+    const qint64 days = (first.isValid() && last.isValid()) ? qMax<qint64>(0, first.daysTo(last)) : 0;
+    if (days >= 31 * (kMostTicks - 1))
+        return {QStringLiteral("MM.yy"), kMostTicks};
+    // The axis runs from first 00:00 to last 23:59: labels a day or more apart need no more
+    // than days + 1 of them.
+    return {QStringLiteral("dd-MM-yyyy"), int(std::clamp<qint64>(days + 1, 2, kMostTicks))};
 }
 
 WeightChart WeightChartOf(const THest &horse, const QDate &today)

@@ -104,11 +104,25 @@ struct WeightChart {
     QDate bottomMax;               // bottom axis ends on this day
     bool young = false;            // the band and today's theoretical weight are drawn
     QList<WeightPoint> weighings;  // in list order, the last repeated chartTailDays later
+    int markedWeighings = 0;       // the first points of weighings drawn with a circle: the
+                                   // weighings themselves; the repeated last point is line only
+    QDate bottomMin;               // bottom axis starts on this day
+    QString dateFormat;            // bottom axis labels (QDateTime format)
+    int dateTicks = 5;             // bottom axis labels, evenly spread from bottomMin to bottomMax
     QList<WeightPoint> bandLow;    // 0.95 x theoretical weight, one point a day
     QList<WeightPoint> bandHigh;   // 1.05 x theoretical weight
     WeightPoint todayTheoretical;  // young horse: today's theoretical weight
 };
 WeightChart WeightChartOf(const WeighingsSource &horse, const QDate &today);
+
+// The date labels of a chart's bottom axis running from the start of first to the end of
+// last: months ("MM.yy") when the labels lie a month or more apart, else days
+// ("dd-MM-yyyy"), and never more labels than days, so that no two labels read the same.
+struct DateAxisLabels {
+    QString format;
+    int ticks = 5;
+};
+DateAxisLabels DateAxisLabelsOf(const QDate &first, const QDate &last);
 WeightChart WeightChartOf(const THest &horse, const QDate &today);
 // The last day of a young horse's theoretical band (exclusive): 16 months after birth
 // while the horse is younger than 15 whole months, else 36 months after birth.

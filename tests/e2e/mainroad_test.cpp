@@ -2492,5 +2492,58 @@ TEST(MainRoadGuarantyList, ATickAsksAtCloseAndATickTakenBackDoesNot)
     EXPECT_TRUE(run.messages.texts(QStringLiteral("question")).isEmpty());
 }
 
+// ---- The feed editor's view per kg of dry matter -------------------------------------------------
+
+// Feeds of the guaranty list the start made, each opened in the feed editor, shown per kg of
+// dry matter and taken back with OK, nothing edited: the list is as it was and its window
+// closes without a question.
+TEST(MainRoadFeedEditorDryMatterView, AnOkWithNothingEditedLeavesTheListAsItWas)
+{
+    DutchFreshRun run;
+    RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(program.ok());
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : program.reg().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    ASSERT_NE(guaranty, nullptr);
+    QStringList feeds;
+    for (const TFor *feed : guaranty->Liste())
+        if (feed->TorrStoff() > 0 && feeds.size() < 12 && !feeds.contains(feed->Fornavn()))
+            feeds << feed->Fornavn();
+    ASSERT_FALSE(feeds.isEmpty());
+    QStringList before;
+    for (const TFor *feed : guaranty->Liste())
+        before << feed->TforAsTFeedXML(false);
+    guaranty->OpprettfrmForListeChild();
+    QMdiSubWindow *sub = program.main().mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QWidget *window = sub->widget();
+    auto *tree = control<QTreeView>(window, "tvFeeds");
+    for (const QString &name : std::as_const(feeds)) {
+        QAbstractItemModel *model = tree->model();
+        const QModelIndexList found =
+            model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        for (QModelIndex p = found.first().parent(); p.isValid(); p = p.parent())
+            tree->expand(p);
+        tree->setCurrentIndex(found.first());
+        emit tree->doubleClicked(found.first());
+        ASSERT_TRUE(showsFeedEditor(window)) << name.toStdString();
+        control<TRadioGroup>(window, "rgTorrstoff")->setItemIndex(1);
+        QTest::mouseClick(control<QPushButton>(window, "btnOKFeedEditor"), Qt::LeftButton);
+        ASSERT_FALSE(showsFeedEditor(window)) << name.toStdString();
+    }
+    QStringList after;
+    for (const TFor *feed : guaranty->Liste())
+        after << feed->TforAsTFeedXML(false);
+    EXPECT_EQ(after, before);
+    run.messages.records.clear();
+    run.messages.answers = {UserMessages::Answer::Cancel};
+    EXPECT_TRUE(sub->close());
+    EXPECT_TRUE(run.messages.texts(QStringLiteral("question")).isEmpty())
+        << run.messages.texts().join(QLatin1Char('|')).toStdString();
+}
+
 }  // namespace
 }  // namespace havrion::test

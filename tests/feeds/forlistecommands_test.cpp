@@ -7,6 +7,8 @@
 #include "feeds/forlistecommands.h"
 #include "feeds/forlisteep.h"
 #include "forlistefixture.h"
+#include "foundation/analysearray.h"
+#include "foundation/oldanalysesupport.h"
 
 namespace havrion {
 namespace {
@@ -185,6 +187,67 @@ TEST_F(FeedEditorStore, UnchangedCopyStoresNothing)
     EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::Unchanged);
     EXPECT_EQ(list->CheckSum(), before);
     EXPECT_EQ(list->GetFor(0), shown);
+}
+
+// The editor's view per kg of dry matter converts the copy's analysis there and back; OK
+// with nothing edited stores nothing, whatever the figures and the dry matter.
+struct DryMatterViewCase {
+    const char *name;
+    double dryMatter;
+    double value;
+    double edit;  // added to the first figure in the dry-matter view; 0: nothing edited
+    FeedStoreResult result;
+};
+
+class FeedEditorDryMatterView : public FeedEditorStore, public ::testing::WithParamInterface<DryMatterViewCase> {};
+
+TEST_P(FeedEditorDryMatterView, OnlyARealEditIsStored)
+{
+    const DryMatterViewCase &c = GetParam();
+    list = listOf({{"Hooi", 1, c.dryMatter, 8, false, {{0, c.value}, {1, 25.5}, {3, 3.5}, {4, 2.2}, {7, 0.4}}}});
+    shown = list->GetFor(0);
+    // As a feed read from its file: the calcium to phosphorus ratio not worked out yet.
+    shown->Analyser()->SetAnalyse(CalciumPhosphorusIndex, 0);
+    edit.reset(shown->Autokopier(nullptr));
+    const int before = list->CheckSum();
+    edit->PrKiloTilTs();
+    if (c.edit != 0.0) {
+        const QString key = edit->OldAnalyseSupport().GetNutrientNameFromIndex(0);
+        edit->SetNutrientValue(key, edit->GetNutrientValue(key) + c.edit);
+        edit->SynkTForAnalyserFraFFeedVerdier();
+    }
+    edit->TSTilPrKilo();
+    EXPECT_EQ(FeedEditorChanged(*shown, *edit), c.result == FeedStoreResult::Stored);
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), c.result);
+    EXPECT_EQ(list->CheckSum() == before, c.result == FeedStoreResult::Unchanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, FeedEditorDryMatterView,
+    ::testing::Values(DryMatterViewCase{"RoundTripChangesTheLastBits", 86.5, 7.1, 0.0, FeedStoreResult::Unchanged},
+                      DryMatterViewCase{"RoundTripExact", 88.0, 12.3, 0.0, FeedStoreResult::Unchanged},
+                      DryMatterViewCase{"SmallestShownEdit", 86.5, 7.1, 0.01, FeedStoreResult::Stored}),
+    [](const ::testing::TestParamInfo<DryMatterViewCase> &info) { return std::string(info.param.name); });
+
+// An editor field shows a figure rounded; the stored figure stays while the field shows it.
+TEST(FeedEditorFields, TheStoredFigureStaysWhileTheFieldShowsIt)
+{
+    struct Case {
+        double stored;
+        double shown;
+        int decimals;
+        double result;
+    };
+    const Case cases[] = {
+        {85.37, 85.4, 1, 85.37},  // dry matter, untouched
+        {85.37, 85.3, 1, 85.3},   // dry matter, edited
+        {86.0, 86.0, 1, 86.0},    // exact
+        {1.234, 1.23, 2, 1.234},  // price, untouched
+        {1.234, 1.24, 2, 1.24},   // price, edited
+        {0.18, 0.18, 2, 0.18},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(EditedFigure(c.stored, c.shown, c.decimals), c.result) << c.stored << " shown " << c.shown;
 }
 
 TEST_F(FeedEditorStore, CategoryCaroteneAndPropertiesTextChangesAreStored)

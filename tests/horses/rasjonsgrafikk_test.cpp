@@ -34,6 +34,32 @@ TEST(RationGraphicScale, BarEndsLinearToHundredLogarithmicToThousand)
     EXPECT_EQ(RationGraphicLayout(13, 95, 0).right, 492);
 }
 
+struct LegendCase {
+    const char *name;
+    std::array<int, 3> textWidths;
+    std::array<int, 3> x;
+};
+
+class RationLegendTest : public ::testing::TestWithParam<LegendCase> {};
+
+// The bars run from 100 over 392 pixels: the entries sit at 100, 230 and 363 while their
+// texts fit; a longer text pushes the entries after it to the right, 8 pixels on.
+TEST_P(RationLegendTest, NoTextRunsIntoTheNextEntry)
+{
+    const LegendCase &c = GetParam();
+    const std::array<int, 3> x = RationLegendX(100, 392, c.textWidths);
+    EXPECT_EQ(x, c.x);
+    for (size_t k = 0; k + 1 < x.size(); ++k)
+        EXPECT_LT(x[k] + c.textWidths[k], x[k + 1]) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RationLegendTest,
+                         ::testing::Values(LegendCase{"ShortTexts", {90, 50, 80}, {100, 230, 363}},
+                                           LegendCase{"LongFirstText", {131, 50, 80}, {100, 239, 363}},
+                                           LegendCase{"LongFirstAndSecondTexts", {131, 120, 80}, {100, 239, 367}},
+                                           LegendCase{"TextsNarrowerThanTheirBoxes", {10, 10, 10}, {100, 230, 363}}),
+                         [](const ::testing::TestParamInfo<LegendCase> &info) { return std::string(info.param.name); });
+
 RationGraphicValues valuesWithSodium(bool sodiumShown)
 {
     RationGraphicValues v;

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "horses/rasjonsrapport.h"
 #include "support/horseinstable.h"
@@ -205,6 +208,67 @@ TEST_F(RationReports, NutrientTableHeadersShareTheWholeWidth)
         EXPECT_EQ(sum, 100) << row.toStdString();
     }
 }
+
+// The places where the laid-out page breaks a line inside a word ("Eenhei|d"), laid out as
+// the ration page's report view does (a word that does not fit is broken anywhere).
+QStringList wordsBrokenAt(const QString &html, qreal width, qreal *idealWidth)
+{
+    QTextDocument doc;
+    QTextOption option = doc.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(option);
+    doc.setHtml(html);
+    doc.setTextWidth(width);
+    doc.size();  // lays the page out
+    *idealWidth = doc.idealWidth();
+    QStringList broken;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const QString text = block.text();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const int at = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+            if (at > 0 && at < text.size() && text.at(at - 1).isLetterOrNumber() && text.at(at).isLetterOrNumber())
+                broken << text.left(at) + QLatin1Char('|') + text.mid(at);
+        }
+    }
+    return broken;
+}
+
+struct NarrowViewCase {
+    const char *name;
+    const char *locale;
+    bool extended;
+    bool percentages;
+};
+
+class RationReportNarrowView : public ::testing::TestWithParam<NarrowViewCase> {};
+
+// The ration page shows the report in a view about 580 pixels wide at 1366 x 768: no table
+// heading ("Eenheid" in its tenth of the width) breaks inside a word, and the page needs
+// no more than the view's width.
+TEST_P(RationReportNarrowView, NoWordBreaksAndThePageFits)
+{
+    const NarrowViewCase &c = GetParam();
+    test::LocaleScope locale{QLocale(QString::fromLatin1(c.locale))};
+    RationReportData d = fixtureRation();
+    d.showPercentageDeviation = c.percentages;
+    const QString page = c.extended ? ForplanExtendedAsHTML(d, true) : ForplanAsHTML(d, true);
+    constexpr qreal kViewWidth = 560;
+    qreal ideal = 0;
+    EXPECT_EQ(wordsBrokenAt(page, kViewWidth, &ideal), QStringList());
+    EXPECT_LE(ideal, kViewWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, RationReportNarrowView,
+                         ::testing::Values(NarrowViewCase{"SheetDutch", "nl_NL", false, false},
+                                           NarrowViewCase{"SheetPercentagesDutch", "nl_NL", false, true},
+                                           NarrowViewCase{"ExtendedDutch", "nl_NL", true, false},
+                                           NarrowViewCase{"ExtendedPercentagesDutch", "nl_NL", true, true},
+                                           NarrowViewCase{"SheetBritish", "en_GB", false, false},
+                                           NarrowViewCase{"ExtendedBritish", "en_GB", true, false}),
+                         [](const ::testing::TestParamInfo<NarrowViewCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(RationDcab, Formula) { EXPECT_NEAR(DCABBalance(10.0, 60.0, 30.0, 15.0), 186.7, 0.05); }
 

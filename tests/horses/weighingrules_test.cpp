@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSet>
 
 #include "foundation/clock.h"
 #include "foundation/vekt.h"
@@ -98,7 +99,10 @@ TEST_F(WeighingRulesTest, TheCurveEndsWithTheLastWeighingInListOrderTwoDaysLater
     EXPECT_EQ(c.weighings.at(0), WeightPoint(QDate(2026, 3, 1), 520));
     EXPECT_EQ(c.weighings.at(1), WeightPoint(QDate(2026, 1, 1), 480));
     EXPECT_EQ(c.weighings.at(2), WeightPoint(QDate(2026, 1, 3), 480));
+    // The repeated point only carries the line on: two weighings, two circles.
+    EXPECT_EQ(c.markedWeighings, 2);
     EXPECT_DOUBLE_EQ(c.leftMax, 1.25 * 520);
+    EXPECT_EQ(c.bottomMin, QDate(2026, 1, 1));
     EXPECT_EQ(c.bottomMax, kToday.addDays(15));
     EXPECT_EQ(c.caption, QStringLiteral("Curve voor lichaamsgewicht"));
     EXPECT_EQ(c.title, QStringLiteral("Blesen"));
@@ -263,6 +267,82 @@ TEST(WeightGraphPictures, BothPicturesAreWrittenAndReadBack)
     EXPECT_FALSE(refused);
     EXPECT_FALSE(refused.error().isEmpty());
     EXPECT_FALSE(WriteWeightGraphPictures(QImage(), dir + QStringLiteral("/Blesen_Lich.gewicht")));
+}
+
+// The texts the bottom axis shows: ticks spread evenly from the first day's start to the
+// last day's end, as the chart places them.
+QStringList dateAxisTexts(const QDate &first, const QDate &last, const DateAxisLabels &labels)
+{
+    const QDateTime from(first, QTime(0, 0));
+    const qint64 span = from.msecsTo(QDateTime(last, QTime(23, 59)));
+    QStringList texts;
+    for (int i = 0; i < labels.ticks; ++i)
+        texts << from.addMSecs(span * i / (labels.ticks - 1)).toString(labels.format);
+    return texts;
+}
+
+struct DateAxisCase {
+    const char *name;
+    QDate first;
+    QDate last;
+    const char *format;
+    int ticks;
+};
+
+class DateAxisLabelsTest : public ::testing::TestWithParam<DateAxisCase> {};
+
+TEST_P(DateAxisLabelsTest, NoTwoLabelsReadTheSame)
+{
+    const DateAxisCase &c = GetParam();
+    const DateAxisLabels labels = DateAxisLabelsOf(c.first, c.last);
+    EXPECT_EQ(labels.format, QString::fromLatin1(c.format));
+    EXPECT_EQ(labels.ticks, c.ticks);
+    const QStringList texts = dateAxisTexts(c.first, c.last, labels);
+    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size()) << texts.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, DateAxisLabelsTest,
+                         ::testing::Values(
+                             // An adult weighed this month: the axis ends 15 days after today.
+                             DateAxisCase{"FortyDays", QDate(2026, 11, 28), QDate(2026, 12, 30), "dd-MM-yyyy", 5},
+                             DateAxisCase{"TwoDays", QDate(2026, 12, 14), QDate(2026, 12, 15), "dd-MM-yyyy", 2},
+                             DateAxisCase{"ThreeDays", QDate(2026, 12, 14), QDate(2026, 12, 16), "dd-MM-yyyy", 3},
+                             DateAxisCase{"JustUnderFourMonths", QDate(2026, 1, 1), QDate(2026, 5, 4), "dd-MM-yyyy", 5},
+                             DateAxisCase{"FourMonths", QDate(2026, 1, 1), QDate(2026, 5, 5), "MM.yy", 5},
+                             DateAxisCase{"FebruaryInside", QDate(2026, 1, 31), QDate(2026, 6, 4), "MM.yy", 5},
+                             // A young horse's band: 16 months from birth.
+                             DateAxisCase{"GrowthBand", QDate(2026, 2, 1), QDate(2027, 6, 1), "MM.yy", 5}),
+                         [](const ::testing::TestParamInfo<DateAxisCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// An adult weighed twice this month: each weighing one circle, and the dates below tell
+// the days apart.
+TEST_F(WeighingRulesTest, ARecentWeighingShowsOnceAndTheDatesDiffer)
+{
+    m_horse.SetKategori(TDyreKategori::Vedlikehold);
+    m_horse.VektListe()->Add(kToday.addDays(-12), 505);
+    m_horse.VektListe()->Add(kToday, 500);
+    const WeightChart c = WeightChartOf(m_horse, kToday);
+    ASSERT_TRUE(c.shown);
+    EXPECT_EQ(c.markedWeighings, 2);
+    ASSERT_EQ(c.weighings.size(), 3);
+    EXPECT_EQ(c.bottomMin, kToday.addDays(-12));
+    EXPECT_EQ(c.bottomMax, kToday.addDays(15));
+    EXPECT_EQ(c.dateFormat, QStringLiteral("dd-MM-yyyy"));
+    const QStringList texts = dateAxisTexts(c.bottomMin, c.bottomMax, {c.dateFormat, c.dateTicks});
+    EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size()) << texts.join(u' ').toStdString();
+}
+
+// A weighing dated after the axis' usual end (a typing slip) stays in view.
+TEST_F(WeighingRulesTest, AWeighingAfterTheAxisEndWidensTheAxis)
+{
+    m_horse.SetKategori(TDyreKategori::Vedlikehold);
+    m_horse.VektListe()->Add(kToday.addDays(-30), 505);
+    m_horse.VektListe()->Add(kToday.addDays(40), 500);
+    const WeightChart c = WeightChartOf(m_horse, kToday);
+    EXPECT_EQ(c.bottomMin, kToday.addDays(-30));
+    EXPECT_EQ(c.bottomMax, kToday.addDays(42));
 }
 
 }  // namespace

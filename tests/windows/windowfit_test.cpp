@@ -16,6 +16,7 @@
 #include "foundation/windowopening.h"
 #include "horses/animal.h"
 #include "horses/hest.h"
+#include "horses_xml/breed.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"
@@ -33,6 +34,7 @@
 #include "windows/feeds/frmteststringsinlistbox.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmroughages.h"
+#include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/settings/frmglobalconfig.h"
@@ -414,6 +416,21 @@ const FitCase kHorseControlDataFitCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(HorseControlData, WindowFitTest, ::testing::ValuesIn(kHorseControlDataFitCases),
+                         [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
+// The dialog in which the user defines a breed of his own, a dialog of its own.
+const FitCase kDefineBreedFitCases[] = {
+    {"frmDefineBreed",
+     [](test::WindowWorld &w) -> QWidget * {
+         static TBreed breed = TBreed::CreateTest();
+         auto *dialog = new TfrmDefineBreed(&w.mainWindow());
+         dialog->Breed = &breed;
+         dialog->show();
+         return dialog;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(DefineBreed, WindowFitTest, ::testing::ValuesIn(kDefineBreedFitCases),
                          [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -180,7 +180,6 @@ void TForListeInfo::setupGrids()
             grid->setWrapToFirstRow(true);
             grid->setColumnWidth(0, 134);
             grid->setColumnWidth(1, 64);
-            grid->setColumnWidth(2, 46);
             // Only the value column takes the cursor.
             connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                     [this, grid](const QModelIndex &current) {
@@ -194,6 +193,10 @@ void TForListeInfo::setupGrids()
     }
     m_analysisModel->refresh();
     m_extraModel->refresh();
+    // The unit column is never narrower than its caption ("Eenheid" is wider than "mg"), in
+    // the font the grid is shown with.
+    for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients})
+        grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     // The main grid shows every row without scrolling.
     QTableView *grid = ui->otAnalysis;
     const int rowHeight = grid->verticalHeader()->defaultSectionSize();
@@ -219,11 +222,11 @@ void TForListeInfo::connectEditor()
     });
     connect(ui->DMFelt, &QDoubleSpinBox::editingFinished, this, [this] {
         if (m_editFor)
-            m_editFor->SetTorrStoff(ui->DMFelt->value());
+            m_editFor->SetTorrStoff(EditedFigure(m_editFor->TorrStoff(), ui->DMFelt->value(), ui->DMFelt->decimals()));
     });
     connect(ui->PrisFelt, &QDoubleSpinBox::editingFinished, this, [this] {
         if (m_editFor && !ui->PrisFelt->hasFocus())
-            m_editFor->SetPris(ui->PrisFelt->value());
+            m_editFor->SetPris(EditedFigure(m_editFor->Pris(), ui->PrisFelt->value(), ui->PrisFelt->decimals()));
     });
     connect(ui->ForTypeBox, &QComboBox::activated, this, [this](int index) {
         if (!m_editFor)
@@ -378,9 +381,9 @@ void TForListeInfo::ControlsToFeed()
     TForEditorValues values;
     values.name = ui->ForNavnEdit->text();
     values.userText = ui->meFeedProperties->toPlainText();
-    values.dryMatter = ui->DMFelt->value();
+    values.dryMatter = EditedFigure(m_editFor->TorrStoff(), ui->DMFelt->value(), ui->DMFelt->decimals());
     values.showsPerKgDryMatter = ui->rgTorrstoff->itemIndex() == 1;
-    values.price = ui->PrisFelt->value();
+    values.price = EditedFigure(m_editFor->Pris(), ui->PrisFelt->value(), ui->PrisFelt->decimals());
     values.category = ui->ForTypeBox->currentIndex();
     values.carotenRich = ui->chbKarotenRikt->isChecked();
     values.brand = ui->edBrandName->text();

@@ -288,7 +288,8 @@ void HorseAllocationPage::showRationProfile()
     const RationProfile profile = m_source.rationProfile();
     if (!profile.hasDryMatter)
         return;
-    PrisLbl->setText(profile.priceText.trimmed());
+    // The text's lines end in CR.
+    PrisLbl->setText(profile.priceText.trimmed().replace(QLatin1Char('\r'), QLatin1Char('\n')));
     gbRationProfile->setTitle(profile.verdict);
     gbRationProfile->setStyleSheet(profile.verdictWarning
                                        ? QStringLiteral("QGroupBox { color: red; font-weight: bold; }")

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -678,10 +679,11 @@ INSTANTIATE_TEST_SUITE_P(Edits, ForListeInfoCloseQuestion,
 
 // OK in the feed editor with nothing changed leaves the list as it was: its checksum and
 // its file stay, and closing the window asks nothing. Each feed of the list as the program
-// reads it from its file, its analysis shown per kg as fed.
+// reads it from its file, its analysis shown per kg as fed or per kg of dry matter.
 struct UnchangedOkCase {
     const char *name;
     const char *feed;
+    bool perKgDryMatter = false;
 };
 
 class ForListeInfoUnchangedOk : public ForListeInfoTest, public ::testing::WithParamInterface<UnchangedOkCase> {};
@@ -696,6 +698,8 @@ TEST_P(ForListeInfoUnchangedOk, ChangesNothingAndTheCloseAsksNothing)
     const QString stored = before->TforAsTFeedXML(false);
     openFeed(w, feed);
     ASSERT_TRUE(test::showsFeedEditor(w));
+    if (GetParam().perKgDryMatter)
+        test::control<TRadioGroup>(w, "rgTorrstoff")->setItemIndex(1);
     test::click(w, "btnOKFeedEditor");
     EXPECT_FALSE(test::showsFeedEditor(w));
     const TFor *after = loose().FinnForNodeFraNavn(feed);
@@ -710,7 +714,10 @@ TEST_P(ForListeInfoUnchangedOk, ChangesNothingAndTheCloseAsksNothing)
 
 INSTANTIATE_TEST_SUITE_P(Feeds, ForListeInfoUnchangedOk,
                          ::testing::Values(UnchangedOkCase{"Hay", "Weidehooi"}, UnchangedOkCase{"Oats", "Haver"},
-                                           UnchangedOkCase{"Minerals", "Mineralenmix"}),
+                                           UnchangedOkCase{"Minerals", "Mineralenmix"},
+                                           UnchangedOkCase{"HayPerKgDryMatter", "Weidehooi", true},
+                                           UnchangedOkCase{"OatsPerKgDryMatter", "Haver", true},
+                                           UnchangedOkCase{"MineralsPerKgDryMatter", "Mineralenmix", true}),
                          [](const ::testing::TestParamInfo<UnchangedOkCase> &info) {
                              return std::string(info.param.name);
                          });
@@ -777,6 +784,19 @@ TEST_F(ForListeInfoTest, ASaveThatFailsIsToldWithThePath)
     test::control<QAction>(w, "miSaveList")->trigger();
     EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty());
     EXPECT_TRUE(QFileInfo(file).isFile());
+}
+
+// The unit column of both analysis grids shows its whole caption ("Eenheid" is wider than
+// any unit).
+TEST_F(ForListeInfoTest, TheUnitColumnsShowTheirWholeCaption)
+{
+    TForListeInfo *w = open(loose());
+    openFeed(w, QStringLiteral("Weidehooi"));
+    for (const char *name : {"otAnalysis", "otExtraNutrients"}) {
+        auto *grid = test::control<TEnterGrid>(w, name);
+        EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Eenheid")) << name;
+        EXPECT_GE(grid->columnWidth(2), grid->horizontalHeader()->sectionSizeHint(2)) << name;
+    }
 }
 
 }  // namespace

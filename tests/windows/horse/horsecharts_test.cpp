@@ -2,12 +2,14 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QFile>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QXYSeries>
 #include <dlfcn.h>
 #include <zlib.h>
 
@@ -48,7 +50,11 @@ TEST(HorseChartLibraryTest, TheProgramsFoldersHoldTheLibraryThatDrawsBothCharts)
     figures.title = QStringLiteral("Blesen");
     figures.leftMax = 600;
     figures.bottomMax = QDate(2026, 12, 13);
-    figures.weighings = {{QDate(2026, 1, 10), 510}, {QDate(2026, 6, 1), 525}};
+    figures.weighings = {{QDate(2026, 1, 10), 510}, {QDate(2026, 6, 1), 525}, {QDate(2026, 6, 3), 525}};
+    figures.markedWeighings = 2;
+    figures.bottomMin = QDate(2026, 1, 10);
+    figures.dateFormat = QStringLiteral("MM.yy");
+    figures.dateTicks = 4;
     QWidget *weight = charts.value()->newWeightChart(&holder);
     charts.value()->setWeightChart(weight, figures);
     auto *weightView = qobject_cast<QChartView *>(weight);
@@ -56,6 +62,20 @@ TEST(HorseChartLibraryTest, TheProgramsFoldersHoldTheLibraryThatDrawsBothCharts)
     EXPECT_EQ(weightView->chart()->title(), QStringLiteral("Blesen"));
     ASSERT_EQ(weightView->chart()->series().size(), 1);
     EXPECT_EQ(weightView->chart()->series().at(0)->name(), QStringLiteral("Series1"));
+    // The weighings have their circles; the point that only carries the line on has none.
+    auto *line = qobject_cast<QXYSeries *>(weightView->chart()->series().at(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->pointsVisible());
+    EXPECT_FALSE(line->pointConfiguration(1).contains(QXYSeries::PointConfiguration::Visibility));
+    EXPECT_EQ(line->pointConfiguration(2).value(QXYSeries::PointConfiguration::Visibility), QVariant(false));
+    const QList<QAbstractAxis *> dates = weightView->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(dates.size(), 1);
+    auto *dateAxis = qobject_cast<QDateTimeAxis *>(dates.first());
+    ASSERT_NE(dateAxis, nullptr);
+    EXPECT_EQ(dateAxis->format(), QStringLiteral("MM.yy"));
+    EXPECT_EQ(dateAxis->tickCount(), 4);
+    EXPECT_EQ(dateAxis->min().date(), QDate(2026, 1, 10));
+    EXPECT_EQ(dateAxis->max().date(), QDate(2026, 12, 13));
     const QImage picture = charts.value()->weightChartPicture(figures, QSize(400, 250));
     EXPECT_EQ(picture.size(), QSize(400, 250));
 }

@@ -273,6 +273,11 @@ TEST_F(HorseScreenTest, ChosenFeedsGetKilosAndTheRationListsThemInTheListsOrder)
     EXPECT_TRUE(control<QGroupBox>(window, "gbRationProfile")->isVisible());
     EXPECT_TRUE(control<QLabel>(window, "PrisLbl")->text().contains(QStringLiteral("in rantsoen")))
         << control<QLabel>(window, "PrisLbl")->text().toStdString();
+    // Price, dry matter and roughage share each on a line of their own, so that the page
+    // keeps to the window's width.
+    EXPECT_EQ(control<QLabel>(window, "PrisLbl")->text().split(QLatin1Char('\n')).size(), 3)
+        << control<QLabel>(window, "PrisLbl")->text().toStdString();
+    EXPECT_FALSE(control<QLabel>(window, "PrisLbl")->text().contains(QLatin1Char('\r')));
     EXPECT_FALSE(control<QWidget>(window, "gbFeedDMAllocation")->isVisible());
 
     auto *pcForing = control<QTabWidget>(window, "pcForing");

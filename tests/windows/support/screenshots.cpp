@@ -29,10 +29,12 @@
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
+#include "foundation/shopmode.h"
 #include "foundation/vekt.h"
 #include "foundation/windowopening.h"
 #include "horses/animal.h"
 #include "horses/hest.h"
+#include "horses_xml/breed.h"
 #include "horses_xml/horse.h"
 #include "register/modelregister.h"
 #include "shell/frmbackupchoice.h"
@@ -68,6 +70,7 @@
 #include "windows/horse/horseoptimiserpage.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/requirements/frmuttr_child.h"
@@ -985,6 +988,29 @@ const Shot kShots[] = {
                                                         : nullptr)
                                     name->setText(QStringLiteral("Zwerver II"));
                                 return window;
+                            }},
+    // The horse window's shop page, as a shop customer's horse window opens on it.
+    {"frmHorseInfo-tsShop",
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                SetShopMode(true);
+                                TfrmHorseInfo *window = horseWindowPage(w, "tsShop");
+                                for (int i = 0; i < 5; ++i)
+                                    QApplication::processEvents();
+                                SetShopMode(false);
+                                return window;
+                            }},
+    // The dialog in which the user defines a breed of his own.
+    {"frmDefineBreed",
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                static TBreed breed = TBreed::CreateTest();
+                                auto *d = new TfrmDefineBreed(&w.mainWindow());
+                                d->setAttribute(Qt::WA_DeleteOnClose);
+                                d->Breed = &breed;
+                                d->ActiveCountry = 31;
+                                d->show();
+                                return d;
                             }},
 };
 
