@@ -398,6 +398,14 @@ TEST_F(ForListeTest, Copies)
     EXPECT_EQ(none->ForlisteNavn(), list->ForlisteNavn());
     EXPECT_EQ(none->EPString(), list->EPString());
 
+    // A copy is a changed list of the original's type.
+    list->ForListeType = ForListeTyp::MixForliste;
+    list->SetEndret(false);
+    std::unique_ptr<TForListe> typed(list->AutoKopier(false));
+    EXPECT_EQ(typed->ForListeType, ForListeTyp::MixForliste);
+    EXPECT_TRUE(typed->Endret());
+    list->ForListeType = ForListeTyp::Enkeltforliste;
+
     TForListe other;
     addFeed(other, QStringLiteral("weg"), 1, 1);
     other.KopierVerdierFra(*list);
