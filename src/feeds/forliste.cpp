@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "feeds/feedtexts.h"
@@ -644,19 +645,19 @@ void TForListe::SetEPPropertiesFromEPString()
 {
     if (m_epString.isEmpty())
         return;
-    // Cut at the first four "_"; the protein part is the rest.
-    QStringList parts;
-    QString rest = m_epString;
-    for (int i = 0; i < 4; ++i) {
-        const int cut = int(rest.indexOf(QLatin1Char('_')));
+    // Cut at the first four "_"; the protein part is the rest. The parts are views of the
+    // text: every list made or read passes here.
+    std::array<QStringView, 5> parts;
+    QStringView rest = m_epString;
+    int count = 0;
+    for (; count < 4; ++count) {
+        const qsizetype cut = rest.indexOf(QLatin1Char('_'));
         if (cut < 0)
             break;
-        parts << rest.left(cut);
+        parts[size_t(count)] = rest.left(cut);
         rest = rest.mid(cut + 1);
     }
-    parts << rest;
-    while (parts.size() < 5)
-        parts << QString();
+    parts[size_t(count)] = rest;
 
     static const char *const systems[] = {"NRC2007", "EURO", "DUTCH", "GfE2014"};
     static const char *const bases[] = {"DE", "ME", "NE"};
@@ -668,9 +669,9 @@ void TForListe::SetEPPropertiesFromEPString()
         if (parts[1].compare(QLatin1String(bases[i]), Qt::CaseInsensitive) == 0)
             m_ep.EnergiBasis = TEnergyBasis(i);
     for (int i = 0; i < 3; ++i)
-        if (parts[2].toUpper() == QLatin1String(units[i]))
+        if (parts[2].compare(QLatin1String(units[i]), Qt::CaseInsensitive) == 0)
             m_ep.EnergiEnhet = TEnergyUnit(i);
-    QString factorText = parts[3];
+    QString factorText = parts[3].toString();
     const int comma = int(factorText.indexOf(QLatin1Char(',')));
     if (comma >= 0)
         factorText[comma] = QLatin1Char('.');
