@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "feeds/feedtexts.h"
@@ -59,7 +60,7 @@ QStringList &RoughageOrderList()
 
 // ---- Lifecycle ---------------------------------------------------------------------
 
-TForListe::TForListe(QObject *owner) : StreamedObject(owner), m_feedList(std::make_unique<TFeedList>())
+TForListe::TForListe(QObject *owner) : StreamedObject(owner)
 {
     const ForListeOwner *eier = listOwner();
     if (!eier || eier->forListeOwnerKind() != ForListeOwner::Stable)
@@ -73,25 +74,10 @@ TForListe::TForListe(QObject *owner) : StreamedObject(owner), m_feedList(std::ma
     SetEPPropertiesFromEPString();
 }
 
-TForListe::TForListe(const TForListe &from, ScratchCopy)
-    : StreamedObject(nullptr), m_feedList(std::make_unique<TFeedList>())
+TForListe::TForListe(const TForListe &from, ScratchCopy) : StreamedObject(nullptr)
 {
-    // Every published property, as the property system would copy it; a new list's own
-    // texts (date, setting) are not made, the copy replaces them anyway.
-    m_navn = from.m_navn;
-    m_spraakNr = from.m_spraakNr;
-    m_versjon = from.m_versjon;
-    m_versjonstekst = from.m_versjonstekst;
-    m_endretDato = from.m_endretDato;
-    m_forBlanding = from.m_forBlanding;
-    m_forblandingstype = from.m_forblandingstype;
-    m_filNavn = from.m_filNavn;
-    m_dyreartNr = from.m_dyreartNr;
-    m_endret = from.m_endret;
-    m_ep = from.m_ep;
-    m_garantiVersjon = from.m_garantiVersjon;
-    m_erGaranti = from.m_erGaranti;
-    m_epString = from.m_epString;
+    // A new list's own texts (date, setting) are not made: the copy replaces them anyway.
+    copySettingsFrom(from, SettingsCopy::Scratch);
 }
 
 TForListe::~TForListe() { freeFeeds(); }
@@ -425,7 +411,6 @@ Outcome TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
         // properties (so properties the file leaves out keep their values); this list
         // takes the result only when the whole file has been read.
         TForListe scratch(*this, ScratchCopy{});
-        scratch.m_epString.clear();  // a file without it gets the text of its own five fields
         if (const Outcome read = ReadComponentFromText(scratch, text, fileName); !read)
             return read;
 
@@ -552,7 +537,6 @@ void TForListe::readPendingFeeds() const
         // taken: the list's own properties were read before and may have changed since.
         const Result<QByteArray> text = ReadComponentFile(pending->fileName);
         TForListe scratch(self, ScratchCopy{});
-        scratch.m_epString.clear();
         if (!text)
             why = text.error();
         else if (const Outcome read = ReadComponentFromText(scratch, *text, pending->fileName); read)
@@ -661,19 +645,19 @@ void TForListe::SetEPPropertiesFromEPString()
 {
     if (m_epString.isEmpty())
         return;
-    // Cut at the first four "_"; the protein part is the rest.
-    QStringList parts;
-    QString rest = m_epString;
-    for (int i = 0; i < 4; ++i) {
-        const int cut = int(rest.indexOf(QLatin1Char('_')));
+    // Cut at the first four "_"; the protein part is the rest. The parts are views of the
+    // text: every list made or read passes here.
+    std::array<QStringView, 5> parts;
+    QStringView rest = m_epString;
+    int count = 0;
+    for (; count < 4; ++count) {
+        const qsizetype cut = rest.indexOf(QLatin1Char('_'));
         if (cut < 0)
             break;
-        parts << rest.left(cut);
+        parts[size_t(count)] = rest.left(cut);
         rest = rest.mid(cut + 1);
     }
-    parts << rest;
-    while (parts.size() < 5)
-        parts << QString();
+    parts[size_t(count)] = rest;
 
     static const char *const systems[] = {"NRC2007", "EURO", "DUTCH", "GfE2014"};
     static const char *const bases[] = {"DE", "ME", "NE"};
@@ -685,9 +669,9 @@ void TForListe::SetEPPropertiesFromEPString()
         if (parts[1].compare(QLatin1String(bases[i]), Qt::CaseInsensitive) == 0)
             m_ep.EnergiBasis = TEnergyBasis(i);
     for (int i = 0; i < 3; ++i)
-        if (parts[2].toUpper() == QLatin1String(units[i]))
+        if (parts[2].compare(QLatin1String(units[i]), Qt::CaseInsensitive) == 0)
             m_ep.EnergiEnhet = TEnergyUnit(i);
-    QString factorText = parts[3];
+    QString factorText = parts[3].toString();
     const int comma = int(factorText.indexOf(QLatin1Char(',')));
     if (comma >= 0)
         factorText[comma] = QLatin1Char('.');
@@ -710,7 +694,7 @@ QString TForListe::EnergiRecordStreng() const { return EnergyRecordDescription(m
 
 // ---- Copies ------------------------------------------------------------------------------
 
-void TForListe::copySettingsFrom(const TForListe &other)
+void TForListe::copySettingsFrom(const TForListe &other, SettingsCopy kind)
 {
     m_navn = other.m_navn;
     m_spraakNr = other.m_spraakNr;
@@ -720,12 +704,23 @@ void TForListe::copySettingsFrom(const TForListe &other)
     m_forBlanding = other.m_forBlanding;
     m_filNavn = other.m_filNavn;
     m_dyreartNr = other.m_dyreartNr;
-    m_endret = true;
     m_ep = other.m_ep;
-    ForListeType = other.ForListeType;
     m_forblandingstype = other.m_forblandingstype;
-    Fordeling = other.Fordeling;
     m_garantiVersjon = other.m_garantiVersjon;
+    if (kind == SettingsCopy::Scratch) {
+        // Every published property as it stands, but no energy and protein text: a file
+        // without one gets the text of its five fields. The list's type and split over
+        // meals are not the file's; the scratch list leaves them at a new list's.
+        m_versjonstekst = other.m_versjonstekst;
+        m_endret = other.m_endret;
+        m_epString.clear();
+        return;
+    }
+    // A copy is a changed list of its own version text and energy and protein text; it
+    // takes the list's type and split over meals.
+    m_endret = true;
+    ForListeType = other.ForListeType;
+    Fordeling = other.Fordeling;
 }
 
 std::unique_ptr<TForListe> TForListe::AutoKopier(bool onlySelected) const
@@ -762,6 +757,14 @@ std::unique_ptr<TForListe> TForListe::NewMixListFrom(const TForListe &source)
 }
 
 // ---- Keyed list and windows -----------------------------------------------------------------
+
+TFeedList &TForListe::FeedList() const
+{
+    feedsRead();
+    if (!m_feedList)
+        m_feedList = std::make_unique<TFeedList>();
+    return *m_feedList;
+}
 
 void TForListe::PrepareFeedList()
 {

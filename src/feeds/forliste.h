@@ -147,12 +147,8 @@ public:
 
     TEnergiRec EnergiRecord() const { return m_ep; }
     void SetEnergiRecordData(const TEnergiRec &rec) { m_ep = rec; }
-    // The keyed form of the list, built by PrepareFeedList (never nullptr).
-    TFeedList &FeedList() const
-    {
-        feedsRead();
-        return *m_feedList;
-    }
+    // The keyed form of the list, built by PrepareFeedList; made empty when first asked for.
+    TFeedList &FeedList() const;
     // True while the list's feed-list window is open.
     bool frmForListeChildAktiv() const;
 
@@ -372,13 +368,19 @@ signals:
     void feedsReset();
 
 private:
-    // A list without owner holding the published properties of `from` and no feeds: the
-    // scratch list a read fills before the list takes the result.
+    // A list without owner holding the published properties of `from` (its energy and
+    // protein text aside) and no feeds: the scratch list a read fills before the list
+    // takes the result.
     struct ScratchCopy {};
     TForListe(const TForListe &from, ScratchCopy);
     // Takes the feed out of the list, announced; nullptr when it is not one of the list's.
     TFor *takeOut(TFor *feed);
-    void copySettingsFrom(const TForListe &other);
+    // The one place a list takes another's settings: for the scratch list of a read, every
+    // published property but the energy and protein text; for a copy of the list
+    // (AutoKopier, KopierVerdierFra), the same without the version text, marked changed,
+    // with the list's type and split over meals.
+    enum class SettingsCopy { Scratch, Copy };
+    void copySettingsFrom(const TForListe &other, SettingsCopy kind = SettingsCopy::Copy);
     ForListeOwner *listOwner() const;
     // Empties the list and frees its feeds.
     void freeFeeds();
@@ -404,7 +406,9 @@ private:
     // The feeds of m_feeds, kept in step with it, so that a feed is found in the list
     // without a walk through it.
     QSet<const TFor *> m_inListe;
-    std::unique_ptr<TFeedList> m_feedList;
+    // Made when first needed: most lists of a start (every horse's, every scratch list of a
+    // read) are never asked for it.
+    mutable std::unique_ptr<TFeedList> m_feedList;
     // The file of a list loaded on demand whose feeds are not read yet (null when none).
     struct PendingFeeds;
     mutable std::unique_ptr<PendingFeeds> m_pending;

@@ -94,7 +94,8 @@ public:
             const unsigned char *p = raw + m_at;
             const unsigned char *const end = raw + m_size;
             if (m_bitCount == 0) {
-                while (end - p >= 4 && outEnd - out >= 3) {
+                // As many whole groups as the input holds and the output takes.
+                for (qsizetype groups = std::min((end - p) / 4, (outEnd - out) / 3); groups > 0; --groups) {
                     const unsigned a = kBase64.value[p[0]], b = kBase64.value[p[1]], c = kBase64.value[p[2]],
                                    d = kBase64.value[p[3]];
                     if ((a | b | c | d) & 0x80)
@@ -107,11 +108,16 @@ public:
                     p += 4;
                 }
             }
-            // One character at a time: a line end, the last groups, or a full output.
-            for (int k = 0; k < 4 && p < end && out < outEnd; ++k) {
+            // One character at a time (a line end, the last groups, a full output), only up to
+            // the end of a group of four characters: from there the four at a time go on, so
+            // that the line ends do not leave the rest of the file to this path.
+            while (p < end && out < outEnd) {
                 const unsigned v = kBase64.value[*p++];
-                if (v & 0x80)
+                if (v & 0x80) {
+                    if (m_bitCount == 0)
+                        break;
                     continue;
+                }
                 m_bits = (m_bits << 6) | v;
                 m_bitCount += 6;
                 if (m_bitCount >= 8) {
@@ -119,6 +125,8 @@ public:
                     *out++ = static_cast<unsigned char>(m_bits >> m_bitCount);
                     m_bits &= (1u << m_bitCount) - 1;
                 }
+                if (m_bitCount == 0)
+                    break;
             }
             m_at = p - raw;
         }

@@ -146,7 +146,10 @@ TEST_F(ForListeTest, EPStrings)
                            {"GfE2014_ME_MJ_1,10_DCP", P::CP, "GfE2014_ME_MJ_1.10_DCP", 1.1},
                            {"EURO_NE_FU_0.00_CP", P::DCP, "EURO_NE_FU_1.00_CP", 1.0},
                            {"EURO_NE_FU_abc_CP", P::DCP, "EURO_NE_FU_1.00_CP", 1.0},
-                           {"XYZ_QE_MJ_2.5", P::DCP, "EURO_NE_MJ_2.50_DCP", 2.5}}) {
+                           {"XYZ_QE_MJ_2.5", P::DCP, "EURO_NE_MJ_2.50_DCP", 2.5},
+                           {"nrc2007_de_mCaL_1.5_cp", P::DCP, "NRC2007_DE_MCal_1.50_DCP", 1.5},
+                           {"dutch", P::DCP, "DUTCH_NE_FU_1.00_DCP", 1.0},
+                           {"GfE2014_ME_MJ_1.2_DCP_extra", P::CP, "GfE2014_ME_MJ_1.20_CP", 1.2}}) {
         list.SetEnergiRecordData({C::fransk, B::NE, U::fe, 1.0, p.before});
         list.SetEPString(QString::fromLatin1(p.text));
         list.SetEPPropertiesFromEPString();
@@ -397,6 +400,14 @@ TEST_F(ForListeTest, Copies)
     EXPECT_EQ(none->Count(), 0);
     EXPECT_EQ(none->ForlisteNavn(), list->ForlisteNavn());
     EXPECT_EQ(none->EPString(), list->EPString());
+
+    // A copy is a changed list of the original's type.
+    list->ForListeType = ForListeTyp::MixForliste;
+    list->SetEndret(false);
+    std::unique_ptr<TForListe> typed(list->AutoKopier(false));
+    EXPECT_EQ(typed->ForListeType, ForListeTyp::MixForliste);
+    EXPECT_TRUE(typed->Endret());
+    list->ForListeType = ForListeTyp::Enkeltforliste;
 
     TForListe other;
     addFeed(other, QStringLiteral("weg"), 1, 1);

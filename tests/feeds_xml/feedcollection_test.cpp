@@ -88,6 +88,46 @@ TEST_F(FeedCollectionFile, SaveAndLoadRoundTripInTheCodePage)
     EXPECT_TRUE(messages.records.empty());
 }
 
+// The stored Base64 text read whatever its line layout: lines whose length is no multiple of
+// four, lone line ends of either kind, blanks between the characters, one long line.
+TEST_F(FeedCollectionFile, EveryLineLayoutOfTheStoredTextReadsTheSameFeeds)
+{
+    for (int k = 0; k < 40; ++k)
+        addFeed(QStringLiteral("Feed %1 \u00e9").arg(k), k - 20);
+    ASSERT_TRUE(collection.SaveToFile());
+    const QByteArray saved = test::readFileBytes(path);
+    const QByteArray characters = QByteArray(saved).replace("\r\n", "");
+    const auto wrapped = [&characters](int width, const QByteArray &lineEnd) {
+        QByteArray text;
+        for (qsizetype at = 0; at < characters.size(); at += width)
+            text += characters.mid(at, width) + lineEnd;
+        return text;
+    };
+    struct Layout {
+        const char *name;
+        QByteArray text;
+    };
+    for (const Layout &layout : {Layout{"as saved", saved},
+                                 {"one line", characters},
+                                 {"lines of 1, LF", wrapped(1, "\n")},
+                                 {"lines of 3, CR", wrapped(3, "\r")},
+                                 {"lines of 5, CR LF", wrapped(5, "\r\n")},
+                                 {"lines of 75, CR LF", wrapped(75, "\r\n")},
+                                 {"lines of 77, blank and LF", wrapped(77, " \n")},
+                                 {"lines of 4, empty lines between", wrapped(4, "\r\n\r\n")},
+                                 {"byte-order mark, lines of 6", "\xEF\xBB\xBF" + wrapped(6, "\n")}}) {
+        ASSERT_TRUE(test::writeFileBytes(path, layout.text)) << layout.name;
+        TFeedCollection loaded;
+        loaded.SetCollFileName(path);
+        ASSERT_TRUE(loaded.LoadFromFile()) << layout.name;
+        ASSERT_EQ(loaded.Count(), 40) << layout.name;
+        for (const auto &entry : collection.Feeds())
+            EXPECT_EQ(loaded.GetFeed(entry.first)->FeedAsXMLString(), entry.second->FeedAsXMLString())
+                << layout.name << " " << entry.first;
+    }
+    EXPECT_TRUE(messages.records.empty());
+}
+
 TEST_F(FeedCollectionFile, ValidityTestAndByteOrderMark)
 {
     EXPECT_FALSE(collection.HasSavedEncryptedCollectionFile());  // no file
