@@ -89,7 +89,7 @@ TEST_F(MailComposerTest, CheckedReportsOfEachCheckedHorseAreWrittenAndAttachedAs
     EXPECT_FALSE(m_mail.choices.horseOwner);
     m_mail.choices.horses = {0, 1};
     m_mail.choices.horseReports = {0};
-    ASSERT_TRUE(m_mail.btnExecuteClick());
+    ASSERT_TRUE(m_mail.HandOver(m_mail.Compose()));
     ASSERT_EQ(m_sent.size(), 1);
     const MailMessage &mail = m_sent[0];
     EXPECT_EQ(mail.Subject, QStringLiteral("Havrion Mail:"));
