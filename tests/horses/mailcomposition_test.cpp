@@ -227,5 +227,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   QStringLiteral("<img src=\"%Fpic.jpg\""), false}),
     [](const ::testing::TestParamInfo<RewriteCase> &info) { return std::string(info.param.name); });
 
+// Object files that cannot be saved go into the mail's problems, stable first, and are not
+// attached; composing shows nothing.
+TEST_F(MailComposerTest, ObjectFilesThatCannotBeSavedAreTheMailsProblemsAndNothingIsShown)
+{
+    QDir(m_save + QStringLiteral("Stal A")).removeRecursively();
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A"), "in the way"));
+    m_mail.Stablemail(m_stall.get(), QString());
+    m_mail.choices.horses = {0};
+    m_mail.choices.includeStableObjectFile = true;
+    m_mail.choices.includeHorseObjectFile = true;
+    m_messages.records.clear();
+    const ComposedMail mail = m_mail.Compose();
+    ASSERT_EQ(mail.problems.size(), 2) << mail.problems.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mail.problems.at(0).isEmpty());
+    EXPECT_FALSE(mail.problems.at(1).isEmpty());
+    EXPECT_TRUE(mail.attachments.filter(QStringLiteral(".hvs")).isEmpty());
+    EXPECT_TRUE(mail.attachments.filter(QStringLiteral(".hvr")).isEmpty());
+    EXPECT_TRUE(m_messages.records.empty());
+    QFile::remove(m_save + QStringLiteral("Stal A"));
+}
+
 }  // namespace
 }  // namespace havrion
