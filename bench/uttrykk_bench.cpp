@@ -69,7 +69,7 @@ double evaluate(const Expression &e, const UttrykkKilde &h, int &failures)
     u.Nutrient = e.nutrient;
     u.settinn(e.text);
     bool ok = false;
-    const double value = u.beregn(h, ok, true);
+    const double value = u.beregn(h, ok);
     failures += ok ? 0 : 1;
     return ok ? value : 0.0;
 }

@@ -619,7 +619,7 @@ void BeregnNRCUttrykk(const BehovHest &h, const TBehovsListe &liste, BehovTilsta
         uttrykk.Nutrient = obj->NutrientNo;
         uttrykk.settinn(obj->Uttrykk(kategori));
         bool ok = true;
-        const double v = uttrykk.beregn(kilde, ok, true);
+        const double v = uttrykk.beregn(kilde, ok);
         t.setNrc(obj->NutrientNo, ok ? v : 0.0);
     }
 }
@@ -633,7 +633,7 @@ void BeregnVedlikeholdOgArbeid(const BehovHest &h, BehovTilstand &t)
     TUttrykk uttrykk;
     uttrykk.settinn(VedlikeholdsUttrykk);
     bool ok = true;
-    const double v = uttrykk.beregn(kilde, ok, true);
+    const double v = uttrykk.beregn(kilde, ok);
     t.Energi.NetVedlikehold = ok ? v : h.Vekt * 0.0333;
 
     const TDyreKategori k = BrukteKategori(h);

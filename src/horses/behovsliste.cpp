@@ -1,7 +1,6 @@
 #include "horses/behovsliste.h"
 
 #include "foundation/clock.h"
-#include "foundation/usermessages.h"
 
 #include <utility>
 
@@ -127,14 +126,10 @@ TBehovsListe &GlobalBehovsListe()
     return *list;
 }
 
-bool LoadGlobalBehovsListe(const QString &fileName)
+Outcome LoadGlobalBehovsListe(const QString &fileName)
 {
     RegisterBehovsListeClasses();
-    if (const Outcome read = GlobalBehovsListe().LoadFromFile(fileName); !read) {
-        userMessages().error(read.error());
-        return false;
-    }
-    return true;
+    return GlobalBehovsListe().LoadFromFile(fileName);
 }
 
 }  // namespace havrion

@@ -95,8 +95,9 @@ void RegisterBehovsListeClasses();
 // The process-wide requirement list (created on first use, empty until loaded).
 TBehovsListe &GlobalBehovsListe();
 
-// Loads the global list from its file at program start. A missing or unreadable file is
-// reported to the user once; the program goes on with what was read before the error.
-bool LoadGlobalBehovsListe(const QString &fileName);
+// Loads the global list from its file at program start. A missing or unreadable file gives
+// the reason (with the file), for the caller to show once; the list keeps what was read
+// before the error. It shows nothing.
+Outcome LoadGlobalBehovsListe(const QString &fileName);
 
 }  // namespace havrion

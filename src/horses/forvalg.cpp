@@ -3,6 +3,7 @@
 #include "horses/forvalg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "feeds/feedtexts.h"
 #include "feeds/feedtree.h"
@@ -13,7 +14,6 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
@@ -82,8 +82,9 @@ int CountSelectedFeeds(FeedTreeNode &node)
 
 FeedChoice::FeedChoice(THest &horse, TStall *stall) : m_horse(horse), m_stall(stall) {}
 
-void FeedChoice::Prepare()
+QString FeedChoice::Prepare()
 {
+    m_missing.clear();
     TForListe &horseList = *m_horse.ForListe();
     if (!m_shown) {
         m_shown = m_stall ? m_stall->ForListe() : nullptr;
@@ -92,35 +93,38 @@ void FeedChoice::Prepare()
             m_shown->SlettValg();
     }
     if (!m_shown)
-        return;
+        return QString();
     for (TFor *feed : m_shown->Liste()) {
         const TFor *own = horseList.FinnForNodeFraNavn(feed->Fornavn());
         if (own && own->Valgt())
             feed->SetValgt(true);
     }
     horseList.SlettValg();
-    QStringList missing;
+    QString text;
     for (TFor *feed : horseList.Liste())
         if (!m_shown->FinnForNodeFraNavn(feed->Fornavn())) {
-            feed->SetValgt(true);
-            missing << feed->Fornavn();
+            m_missing << feed;
+            text += feed->Fornavn() + QStringLiteral(", ");
         }
-    if (!missing.isEmpty()) {
-        QString text;
-        for (const QString &name : missing)
-            text += name + QStringLiteral(", ");
-        text += QStringLiteral("- ") + horsetexts::NietOpStallijst + QStringLiteral(". ") + horsetexts::Inkluderen +
-                QLatin1Char('?');
-        if (userMessages().question(text, false) == UserMessages::Answer::Yes) {
-            for (TFor *feed : horseList.Liste())
-                if (feed->Valgt())
-                    m_shown->Add(feed->Autokopier(m_shown));
-            if (m_stall && !m_foreign)
-                if (const Outcome saved = m_stall->LagreStallen(); !saved)
-                    userMessages().error(saved.error());
-        }
-    }
     horseList.VelgAlle();
+    if (m_missing.isEmpty())
+        return QString();
+    return text + QStringLiteral("- ") + horsetexts::NietOpStallijst + QStringLiteral(". ") + horsetexts::Inkluderen +
+           QLatin1Char('?');
+}
+
+Outcome FeedChoice::IncludeMissing()
+{
+    const QList<TFor *> missing = std::exchange(m_missing, {});
+    if (!m_shown)
+        return {};
+    const QList<TFor *> own = m_horse.ForListe()->Liste();
+    for (TFor *feed : missing)
+        if (own.contains(feed))
+            m_shown->Add(feed->Autokopier(m_shown));
+    if (m_stall && !m_foreign)
+        return m_stall->LagreStallen();
+    return {};
 }
 
 void FeedChoice::ShowListForChoice(TForListe *list, bool foreign)
@@ -160,40 +164,41 @@ void FeedChoice::Reset()
         m_shown->SlettValg();
 }
 
-bool FeedChoice::Ok(bool pastureBoxVisible, int pastureHours, bool *askHours)
+bool FeedChoice::GrazingHoursWanted(bool pastureBoxVisible, int pastureHours) const
 {
-    if (askHours)
-        *askHours = false;
-    if (!m_shown)
-        Prepare();
-    TForListe &horseList = *m_horse.ForListe();
-    auto askForHours = [&]() {
-        if (!pastureBoxVisible || pastureHours != 0)
-            return false;
-        if (userMessages().question(GrazingHoursQuestion(), false) == UserMessages::Answer::Yes) {
-            if (askHours)
-                *askHours = true;
-            return true;
-        }
+    if (!pastureBoxVisible || pastureHours != 0 || !m_shown)
         return false;
-    };
+    const TForListe &horseList = *m_horse.ForListe();
+    for (const TFor *feed : m_shown->Liste()) {
+        if (!feed->Valgt())
+            continue;
+        const TFor *own = horseList.FinnForNodeFraNavn(feed->Fornavn());
+        if (isPasture(own ? *own : *feed))
+            return true;
+    }
+    return false;
+}
+
+FeedChoiceCheck FeedChoice::Ok()
+{
+    // A choice that was never prepared shows the stable's list without offering it the
+    // horse's feeds: there is no one to ask here.
+    if (!m_shown)
+        (void)Prepare();
+    m_missing.clear();
+    TForListe &horseList = *m_horse.ForListe();
     if (m_shown) {
         for (TFor *feed : m_shown->Liste()) {
             if (!feed->Valgt())
                 continue;
             TFor *own = horseList.FinnForNodeFraNavn(feed->Fornavn());
             if (own) {
-                if (isPasture(*own)) {
+                if (isPasture(*own))
                     own->SetTildeltKg(feed->TildeltKg());
-                    if (askForHours())
-                        return false;
-                }
             } else {
                 TFor *copy = feed->Autokopier(&horseList);
                 copy->SetValgt(true);
                 horseList.Add(copy);
-                if (isPasture(*copy) && askForHours())
-                    return false;
             }
         }
         for (TFor *feed : horseList.Liste())
@@ -209,16 +214,11 @@ bool FeedChoice::Ok(bool pastureBoxVisible, int pastureHours, bool *askHours)
         }
     }
     horseList.AutoSorter();
-    if (horseList.AntallFor() == 0) {
-        userMessages().warning(NoFeedsWarning(m_horse.Navn()));
-        return false;
-    }
-    if (horseList.AntallGrovfor() == 0) {
-        if (userMessages().question(MissingRoughageQuestion(m_horse.Navn(), m_horse.MinGrovforTs()), false) ==
-            UserMessages::Answer::Yes)
-            return false;
-    }
-    return true;
+    if (horseList.AntallFor() == 0)
+        return {NoFeedsWarning(m_horse.Navn()), QString()};
+    if (horseList.AntallGrovfor() == 0)
+        return {QString(), MissingRoughageQuestion(m_horse.Navn(), m_horse.MinGrovforTs())};
+    return {};
 }
 
 void FeedChoice::Close(bool cancel)
@@ -239,16 +239,18 @@ QStringList FeedChoice::HorseFeedNames() const
     return names;
 }
 
+Result<QString> FeedChoice::HorseFeedToRemove(int index) const
+{
+    if (const TFor *feed = m_horse.ForListe()->GetFor(index))
+        return feed->Fornavn();
+    return Fail(horsetexts::SelecteerVoeders);
+}
+
 bool FeedChoice::RemoveHorseFeed(int index)
 {
     TForListe &horseList = *m_horse.ForListe();
     TFor *feed = horseList.GetFor(index);
-    if (!feed) {
-        userMessages().information(horsetexts::SelecteerVoeders);
-        return false;
-    }
-    if (userMessages().question(foundationtexts::Verwijder + QLatin1Char(' ') + feed->Fornavn(), false) !=
-        UserMessages::Answer::Yes)
+    if (!feed)
         return false;
     if (m_shown)
         if (TFor *shown = m_shown->FinnForNodeFraNavn(feed->Fornavn()))
@@ -258,6 +260,8 @@ bool FeedChoice::RemoveHorseFeed(int index)
 }
 
 bool FeedChoice::ShownHasSelectedPasture() const { return m_shown && m_shown->AntallBeitegrasValgt() > 0; }
+
+QString RemoveFeedQuestion(const QString &feedName) { return foundationtexts::Verwijder + QLatin1Char(' ') + feedName; }
 
 QString GrazingHoursQuestion()
 {

@@ -2,12 +2,16 @@
 // The feed choice of a horse: the tree of categories, brands and feeds of the list shown
 // for choosing (the stable's or another list) with the counts of selected feeds, and the
 // steps that move feeds between that list and the horse's own list (toggle, reset, OK and
-// Cancel). Questions go through UserMessages; the window shows the tree and the names.
+// Cancel). It asks and shows nothing: the questions and warnings are handed to the window,
+// which asks them and goes on with the answer; the window shows the tree and the names.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
+
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -43,6 +47,14 @@ FeedTreeNode BuildFeedTree(const TForListe &list);
 // Sets the counts of the node and everything below it; returns the node's count.
 int CountSelectedFeeds(FeedTreeNode &node);
 
+// What the choice's OK found once the choice was taken over: nothing to tell (both empty), a
+// warning the caller shows (the choice stays open), or a question the caller asks (Yes keeps
+// the choice open, No closes it).
+struct FeedChoiceCheck {
+    QString warning;
+    QString question;
+};
+
 // A feed choice of one horse; lives while the choice is open.
 class FeedChoice {
 public:
@@ -53,24 +65,38 @@ public:
     TForListe *shownList() const { return m_shown; }
     bool foreignList() const { return m_foreign; }
 
-    // The preparation on entering the choice: the stable's list shown, horse feeds it lacks
-    // offered to it (Yes adds copies and saves the stable), every horse feed selected.
-    void Prepare();
+    // The preparation on entering the choice: the stable's list shown, every horse feed
+    // selected. Horse feeds the shown list lacks are offered to it: the question for the
+    // caller to ask ("<names>, - ... Inkluderen?"), empty when none lacks; Yes goes on with
+    // IncludeMissing.
+    QString Prepare();
+    // Adds copies of the horse feeds Prepare found missing to the shown list and saves the
+    // stable (not for a foreign list); the stable's reason when it could not be saved. It
+    // shows nothing.
+    Outcome IncludeMissing();
     // Shows another list, or the stable's again (foreign false).
     void ShowListForChoice(TForListe *list, bool foreign);
     // Toggles a feed of the shown list; the horse's list follows at once.
     void Toggle(TFor *shownFeed);
     // Clears the shown list's selections; the horse's list stays.
     void Reset();
-    // The choice's OK. False when it stays open (no selection, missing roughage kept,
-    // pasture hours asked for: *askHours then true).
-    bool Ok(bool pastureBoxVisible, int pastureHours, bool *askHours = nullptr);
+    // Asked before OK: true when OK would take over a pasture feed while the pasture box is
+    // visible with no grazing hours; the caller then asks GrazingHoursQuestion, and Yes
+    // keeps the choice open for the hours.
+    bool GrazingHoursWanted(bool pastureBoxVisible, int pastureHours) const;
+    // The choice's OK: the selected feeds of the shown list go to the horse, the unselected
+    // ones leave it. Then the empty list's warning or the missing roughage question (see
+    // FeedChoiceCheck); it asks nothing itself.
+    FeedChoiceCheck Ok();
     // What OK, Cancel and leaving the page do alike (cancel also resets).
     void Close(bool cancel);
 
     // The names of the horse's feeds, or the placeholder alone.
     QStringList HorseFeedNames() const;
-    // Removes horse feed index after the user's OK; false when refused or cancelled.
+    // The name of horse feed index, for the caller's RemoveFeedQuestion; fails with
+    // "Selecteer voeders" when there is no such feed. Shows nothing.
+    Result<QString> HorseFeedToRemove(int index) const;
+    // Removes horse feed index (the caller has the user's OK); false when there is none.
     bool RemoveHorseFeed(int index);
     // True when the shown list has a selected pasture feed (btnBeite enabled).
     bool ShownHasSelectedPasture() const;
@@ -80,6 +106,7 @@ private:
     TStall *m_stall;
     TForListe *m_shown = nullptr;
     bool m_foreign = false;
+    QList<TFor *> m_missing;  // horse feeds the shown list lacked at Prepare
 };
 
 // The choice's questions at OK: grass chosen but no grazing hours given, and no roughage in
@@ -88,6 +115,8 @@ private:
 QString GrazingHoursQuestion();
 QString MissingRoughageQuestion(const QString &horseName, double minRoughageDM);
 QString NoFeedsWarning(const QString &horseName);
+// The question before a horse feed is removed: "Verwijder <name>".
+QString RemoveFeedQuestion(const QString &feedName);
 
 // The feed lists the horse can choose from besides its stable's: every other list but the
 // stable's (compared by name).

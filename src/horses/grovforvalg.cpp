@@ -9,7 +9,6 @@
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
 #include "horses/horsetexts.h"
@@ -57,16 +56,14 @@ RoughageQuality RoughageQualityItem(int item)
     }
 }
 
-bool ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &ticked)
+Outcome ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &ticked)
 {
     const RoughageLists lists = FillRoughageLists(shown);
     int pastures = 0;
     for (const QString &name : lists.pastures)
         pastures += ticked.contains(name) ? 1 : 0;
-    if (pastures >= 2) {
-        userMessages().warning(horsetexts::TweeWeidegrassen);
-        return false;
-    }
+    if (pastures >= 2)
+        return Fail(horsetexts::TweeWeidegrassen);
     const QStringList all = lists.dry + lists.silages + lists.pastures + lists.local;
     for (const QString &name : all)
         if (TFor *feed = shown.FinnForNodeFraNavn(name))
@@ -87,25 +84,21 @@ bool ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &tick
             suggestAmount(horse, *copy);
         first = false;
     }
-    return true;
+    return {};
 }
 
-TFor *AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const OwnRoughageValues &v)
+Result<TFor *> AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const OwnRoughageValues &v)
 {
-    if (v.name.trimmed().isEmpty()) {
-        userMessages().information(feedtexts::Voedernaam + QLatin1Char(' ') + LowerFirst(feedtexts::Ontbrekende));
-        return nullptr;
-    }
+    if (v.name.trimmed().isEmpty())
+        return Fail(feedtexts::Voedernaam + QLatin1Char(' ') + LowerFirst(feedtexts::Ontbrekende));
     const RoughageQuality q = RoughageQualityItem(v.quality);
     const TFor *tmpl = nullptr;
     if (guaranty)
         for (const TFor *feed : guaranty->Liste())
             if (feed->Fornummer() == q.templateNo)
                 tmpl = feed;
-    if (!tmpl) {
-        userMessages().information(horsetexts::SjabloonNietGevonden);
-        return nullptr;
-    }
+    if (!tmpl)
+        return Fail(horsetexts::SjabloonNietGevonden);
     TForListe &horseList = *horse.ForListe();
     TFor *copy = tmpl->Autokopier(&horseList);
     copy->SetFornavn(v.name.trimmed());

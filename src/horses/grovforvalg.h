@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <array>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 class TFor;
@@ -35,8 +37,9 @@ RoughageQuality RoughageQualityItem(int item);
 
 // The user's ticks (by name) become the shown feeds' selections; every roughage leaves the
 // horse's list and a copy of each selected roughage of the shown list joins it, the first
-// with the suggested amount. Two or more pastures ticked: nothing changes, false.
-bool ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &ticked);
+// with the suggested amount. Two or more pastures ticked: nothing changes, and the warning
+// for the caller to show is the reason. Shows nothing.
+Outcome ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &ticked);
 
 // The own values typed for a roughage (energy, protein, calcium, phosphorus per kg dry matter).
 struct OwnRoughageValues {
@@ -46,9 +49,9 @@ struct OwnRoughageValues {
     double energy = 0, protein = 0, calcium = 0, phosphorus = 0;
 };
 // A copy of the guaranty list's template for the quality, named and converted, appended to
-// the horse's list and selected with the suggested amount. nullptr when the name is empty or
-// there is no template (the message is shown).
-TFor *AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const OwnRoughageValues &values);
+// the horse's list and selected with the suggested amount. A missing name or template gives
+// the text for the caller to show as its reason. Shows nothing.
+Result<TFor *> AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const OwnRoughageValues &values);
 // The message that tells which feed was added.
 QString OwnRoughageAddedMessage(const THest &horse, const TFor &feed);
 

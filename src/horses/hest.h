@@ -213,27 +213,28 @@ public:
     Outcome LagrehestiStallen();
     // Renames the horse with its file (Navn.hvr) and folder. A new name that cannot be a
     // folder name, the name of another horse of the stable, a target folder that exists
-    // already (whether or not the horse has a folder yet) or a move that fails gives a
-    // message and leaves name, file and folder as they were (false).
-    bool RegistrerNyttNavn(const QString &NyttNavn);
+    // already (whether or not the horse has a folder yet) or a move that fails gives the
+    // reason and leaves name, file and folder as they were; it shows nothing.
+    Outcome RegistrerNyttNavn(const QString &NyttNavn);
     // Deletes the files of the horse folder (not those beginning with ".") and the folder.
     // True when the horse has no stable or no folder, or the folder was removed. A folder
-    // that could not be removed is reported (false). Nothing outside the save folder is
-    // ever touched.
-    bool SlettHesteFiler();
+    // that could not be removed gives the reason; it shows nothing. Nothing outside the
+    // save folder is ever touched.
+    Outcome SlettHesteFiler();
     // Writes DiaryMemo unchanged as report file 0; a failure gives the reason (see
     // Result<QString>).
     Result<QString> WriteDiaryFile() const;
     // Opens the mail window for the horse without attachment (through the window hooks).
     void HorseMail();
     // The shop's ration mail to the recipients (see hestfiler.cpp), and sending it through
-    // the user's mail program; a failure gives the mail error message (false). The two
+    // the user's mail program; a failure gives the mail error message as its reason and
+    // shows nothing (the caller shows it). The two
     // flags are the window's shop-mail check boxes (cbIncludeHorseData: the horse file is
     // attached; cbReceiveFutureMailOffers: the shop's offers address is added).
     MailMessage ShopMailMessage(const QStringList &Recipients, bool IncludeHorseData = false,
                                 bool ReceiveFutureMailOffers = false) const;
-    bool SendShopEmail(const QStringList &Recipients, bool IncludeHorseData = false,
-                       bool ReceiveFutureMailOffers = false);
+    Outcome SendShopEmail(const QStringList &Recipients, bool IncludeHorseData = false,
+                          bool ReceiveFutureMailOffers = false);
     // Corrects out-of-date category data (young horse too old, pregnancy or lactation too
     // long); returns the correction message, or an empty text when nothing changed.
     QString KontrollerKategoridata();

@@ -28,7 +28,9 @@ THestFeedingSource::~THestFeedingSource() = default;
 
 // ---- Feed choice ---------------------------------------------------------------------------
 
-void THestFeedingSource::prepareChoice() { m_choice->Prepare(); }
+QString THestFeedingSource::prepareChoice() { return m_choice->Prepare(); }
+
+Outcome THestFeedingSource::includeMissingFeeds() { return m_choice->IncludeMissing(); }
 
 bool THestFeedingSource::hasShownList() const { return m_choice->shownList() != nullptr; }
 
@@ -48,14 +50,23 @@ void THestFeedingSource::toggleFeed(const FeedTreeNode &feed) { m_choice->Toggle
 
 void THestFeedingSource::resetChoice() { m_choice->Reset(); }
 
-bool THestFeedingSource::okChoice(bool pastureBoxVisible, int pastureHours, bool *askHours)
+bool THestFeedingSource::grazingHoursWanted(bool pastureBoxVisible, int pastureHours) const
 {
-    return m_choice->Ok(pastureBoxVisible, pastureHours, askHours);
+    return m_choice->GrazingHoursWanted(pastureBoxVisible, pastureHours);
 }
+
+FeedChoiceCheck THestFeedingSource::okChoice() { return m_choice->Ok(); }
 
 void THestFeedingSource::closeChoice(bool cancel) { m_choice->Close(cancel); }
 
 QStringList THestFeedingSource::horseFeedNames() const { return m_choice->HorseFeedNames(); }
+
+Result<QString> THestFeedingSource::horseFeedToRemove(int row) const
+{
+    if (m_horse.ForListe()->AntallFor() == 0)
+        return Fail(QString());  // the placeholder
+    return m_choice->HorseFeedToRemove(row);
+}
 
 bool THestFeedingSource::removeHorseFeed(int row)
 {

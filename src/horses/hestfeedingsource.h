@@ -28,16 +28,19 @@ public:
     FeedChoice &choice() const { return *m_choice; }
 
     // ---- Feed choice ----
-    void prepareChoice() override;
+    QString prepareChoice() override;
+    Outcome includeMissingFeeds() override;
     bool hasShownList() const override;
     QString shownListName() const override;
     FeedTreeNode buildShownTree() override;
     void countSelected(FeedTreeNode &tree) override;
     void toggleFeed(const FeedTreeNode &feed) override;
     void resetChoice() override;
-    bool okChoice(bool pastureBoxVisible, int pastureHours, bool *askHours) override;
+    bool grazingHoursWanted(bool pastureBoxVisible, int pastureHours) const override;
+    FeedChoiceCheck okChoice() override;
     void closeChoice(bool cancel) override;
     QStringList horseFeedNames() const override;
+    Result<QString> horseFeedToRemove(int row) const override;
     bool removeHorseFeed(int row) override;
     bool pastureOffered() const override;
     void showStableList() override;

@@ -15,7 +15,6 @@
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -88,29 +87,20 @@ Outcome THest::LagrehestiStallen()
     return {};
 }
 
-bool THest::RegistrerNyttNavn(const QString &NyttNavn)
+Outcome THest::RegistrerNyttNavn(const QString &NyttNavn)
 {
     if (NyttNavn == Navn())
-        return true;
-    const Outcome moved = SaveFolder::active().renameHorse(StallNavn(), Navn(), NyttNavn, siblingNames());
-    if (!moved) {
-        userMessages().error(moved.error());
-        return false;
-    }
+        return {};
+    if (Outcome moved = SaveFolder::active().renameHorse(StallNavn(), Navn(), NyttNavn, siblingNames()); !moved)
+        return moved;
     SetNavn(NyttNavn);
     if (OwnerNode)
         OwnerNode->setNodeText(NyttNavn);
     emit renamed();
-    return true;
+    return {};
 }
 
-bool THest::SlettHesteFiler()
-{
-    const Outcome removed = SaveFolder::active().removeHorseFolder(StallNavn(), Navn());
-    if (!removed)
-        userMessages().error(removed.error());
-    return removed.ok();
-}
+Outcome THest::SlettHesteFiler() { return SaveFolder::active().removeHorseFolder(StallNavn(), Navn()); }
 
 Result<QString> THest::WriteDiaryFile() const
 {
@@ -154,20 +144,17 @@ MailMessage THest::ShopMailMessage(const QStringList &Recipients, bool IncludeHo
     return mail;
 }
 
-bool THest::SendShopEmail(const QStringList &Recipients, bool IncludeHorseData, bool ReceiveFutureMailOffers)
+Outcome THest::SendShopEmail(const QStringList &Recipients, bool IncludeHorseData, bool ReceiveFutureMailOffers)
 {
-    QString why;
     MailMessage mail = ShopMailMessage(Recipients, IncludeHorseData, ReceiveFutureMailOffers);
     // The mail program gets copies under names this program made, never a horse's name as typed.
     mail.Attachments = MailAttachmentCopies(mail.Attachments, clock().today());
     // Through the program's mail transport, as every other mail.
     const Outcome sent = TransportMail(mail);
     if (sent)
-        return true;
-    why = sent.error();
-    userMessages().error(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::Email + QLatin1Char(' ') +
-                         LowerFirst(horsetexts::Afbreken) + QLatin1Char('\r') + why);
-    return false;
+        return {};
+    return Fail(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::Email + QLatin1Char(' ') +
+                LowerFirst(horsetexts::Afbreken) + QLatin1Char('\r') + sent.error());
 }
 
 QString THest::KontrollerKategoridata()

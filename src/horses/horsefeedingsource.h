@@ -35,8 +35,13 @@ public:
 class HorseFeedChoiceSource {
 public:
     virtual ~HorseFeedChoiceSource() = default;
-    // Entering the choice: the stable's list is shown (see FeedChoice::Prepare).
-    virtual void prepareChoice() = 0;
+    // Entering the choice: the stable's list is shown (see FeedChoice::Prepare). The
+    // question offering the horse's feeds the list lacks, for the caller to ask; empty when
+    // there is none. Yes goes on with includeMissingFeeds.
+    virtual QString prepareChoice() = 0;
+    // Adds the feeds the question offered and saves their stable; its reason when it could
+    // not be saved. Shows nothing.
+    virtual Outcome includeMissingFeeds() = 0;
     // The name of the list shown; empty when none.
     virtual bool hasShownList() const = 0;
     virtual QString shownListName() const = 0;
@@ -46,11 +51,20 @@ public:
     virtual void countSelected(FeedTreeNode &tree) = 0;
     virtual void toggleFeed(const FeedTreeNode &feed) = 0;
     virtual void resetChoice() = 0;
-    // OK; false while the choice stays open (*askHours: the pasture hours are wanted).
-    virtual bool okChoice(bool pastureBoxVisible, int pastureHours, bool *askHours) = 0;
+    // Asked before OK: true when the caller is to ask GrazingHoursQuestion (Yes keeps the
+    // choice open for the pasture hours).
+    virtual bool grazingHoursWanted(bool pastureBoxVisible, int pastureHours) const = 0;
+    // OK: takes the choice over; the warning or question the caller then shows (see
+    // FeedChoiceCheck). Asks nothing itself.
+    virtual FeedChoiceCheck okChoice() = 0;
     virtual void closeChoice(bool cancel) = 0;
     virtual QStringList horseFeedNames() const = 0;
-    // Removes the horse's feed at that row of the names after the user's consent.
+    // The name of the horse's feed at that row of the names, for the caller's
+    // RemoveFeedQuestion; fails with the text for the user when there is none (an empty
+    // text: nothing to tell). Shows nothing.
+    virtual Result<QString> horseFeedToRemove(int row) const = 0;
+    // Removes the horse's feed at that row of the names (the caller has the user's
+    // consent); false when there is none.
     virtual bool removeHorseFeed(int row) = 0;
     // btnBeite may open the pasture box.
     virtual bool pastureOffered() const = 0;

@@ -16,7 +16,6 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
-#include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
@@ -253,34 +252,33 @@ void TMailComposer::attachReport(const QString &path, const QStringList &allowed
 
 namespace {
 
-// The user is told of a report that could not be written; the mail goes without it.
-void tellNotWritten(const Result<QString> &written)
+// A report that could not be written is noted; the mail goes without it.
+void noteNotWritten(const Result<QString> &written, QStringList &problems)
 {
     if (!written && !written.error().isEmpty())
-        userMessages().error(written.error());
+        problems << written.error();
 }
 
 // Writes horse report item `item`; the number of its report file.
-int writeHorseReport(THest &hest, int item)
+int writeHorseReport(THest &hest, int item, QStringList &problems)
 {
+    const auto note = [&problems](const Result<QString> &written) { noteNotWritten(written, problems); };
     try {
         switch (item) {
-        case 0: tellNotWritten(hest.WriteDiaryFile()); break;
-        case 1: tellNotWritten(hest.LagRationSimpleAsHTMLFil()); break;
-        case 2:
-            tellNotWritten(hest.LagForplanExtendedAsHTMLFil(HasPreferences() && preferences().NutrientErrorsInPrint));
-            break;
-        case 3: tellNotWritten(hest.LagForplanGrafikkAsHTML()); break;
-        case 4: tellNotWritten(LagRequirementsAsHTMLFil(hest)); break;
-        case 5: tellNotWritten(hest.LagForTavleAsHTMLFil()); break;
+        case 0: note(hest.WriteDiaryFile()); break;
+        case 1: note(hest.LagRationSimpleAsHTMLFil()); break;
+        case 2: note(hest.LagForplanExtendedAsHTMLFil(HasPreferences() && preferences().NutrientErrorsInPrint)); break;
+        case 3: note(hest.LagForplanGrafikkAsHTML()); break;
+        case 4: note(LagRequirementsAsHTMLFil(hest)); break;
+        case 5: note(hest.LagForTavleAsHTMLFil()); break;
         case 7:
             if (hest.TreatmentListe())
-                tellNotWritten(LagTreatmentreportAsHTMLFil(*hest.TreatmentListe()));
+                note(LagTreatmentreportAsHTMLFil(*hest.TreatmentListe()));
             break;
         default: break;
         }
     } catch (const std::exception &error) {
-        userMessages().error(QString::fromUtf8(error.what()));
+        problems << QString::fromUtf8(error.what());
     }
     return HorseMailReports()[item].fileNo;
 }
@@ -311,9 +309,9 @@ ComposedMail TMailComposer::Compose()
                 continue;
             if (!QFileInfo::exists(path)) {
                 try {
-                    tellNotWritten(LStall->Store_StallInfoFileAsHTML(n));
+                    noteNotWritten(LStall->Store_StallInfoFileAsHTML(n), mail.problems);
                 } catch (const std::exception &error) {
-                    userMessages().error(QString::fromUtf8(error.what()));
+                    mail.problems << QString::fromUtf8(error.what());
                 }
             }
             if (QFileInfo::exists(path))
@@ -321,7 +319,7 @@ ComposedMail TMailComposer::Compose()
         }
         const Outcome stableSaved = choices.includeStableObjectFile ? LStall->LagreStallen() : Outcome();
         if (!stableSaved)
-            userMessages().error(stableSaved.error());
+            mail.problems << stableSaved.error();
         if (choices.includeStableObjectFile && stableSaved) {
             const QString file = LStall->StallDirNavn() + LStall->StableObjectFilename();
             if (QFileInfo::exists(file))
@@ -354,7 +352,7 @@ ComposedMail TMailComposer::Compose()
             for (const int item : std::as_const(items)) {
                 if (item < 0 || item >= HorseMailReports().size())
                     continue;
-                const int fileNo = writeHorseReport(*hest, item);
+                const int fileNo = writeHorseReport(*hest, item, mail.problems);
                 const QString path = hest->PathHorseInfoFileName(fileNo);
                 if (!path.isEmpty() && QFileInfo::exists(path))
                     attachReport(path, allowed);
@@ -367,7 +365,7 @@ ComposedMail TMailComposer::Compose()
             // 5.
             const Outcome horseSaved = choices.includeHorseObjectFile ? hest->LagrehestiStallen() : Outcome();
             if (!horseSaved)
-                userMessages().error(horseSaved.error());
+                mail.problems << horseSaved.error();
             if (choices.includeHorseObjectFile && horseSaved) {
                 const QString file = hest->Hestedir() + hest->HorseObjectFilename();
                 if (QFileInfo::exists(file))
@@ -399,9 +397,8 @@ ComposedMail TMailComposer::Compose()
     return mail;
 }
 
-bool TMailComposer::btnExecuteClick()
+bool TMailComposer::HandOver(const ComposedMail &mail)
 {
-    const ComposedMail mail = Compose();
     // 8.
     const bool handedOver = SendMapi_RapWareMail(mail.subject, mail.body, mail.attachments, mail.recipients);
     LAttachMentListe.clear();

@@ -45,6 +45,9 @@ struct ComposedMail {
     QString body;
     QStringList attachments;
     QStringList recipients;
+    // Why a chosen report or object file could not be written or saved, in the order it
+    // happened; the mail goes without it. The caller shows them before handing over.
+    QStringList problems;
 };
 
 // The result of rewriting a report's images for mail.
@@ -95,11 +98,12 @@ public:
 
     // Steps of composing: writes the chosen reports, collects the attachments and the
     // recipients. The report copies go into a new folder below the program's temporary
-    // folder, removed at program end.
+    // folder, removed at program end. It shows nothing: what could not be written is in
+    // the mail's problems.
     ComposedMail Compose();
-    // Compose and hand the mail to the mail program (SendMapi_RapWareMail); the
-    // attachments are emptied afterwards. True when the mail program has it.
-    bool btnExecuteClick();
+    // Hands the composed mail to the mail program (SendMapi_RapWareMail); the attachments
+    // are emptied afterwards. True when the mail program has it.
+    bool HandOver(const ComposedMail &mail);
 
 private:
     void attachReport(const QString &path, const QStringList &allowed);

@@ -77,7 +77,7 @@ UttrykkSjekk TestUttrykk(const QString &uttrykk, int nutrientNo, const UttrykkKi
     evaluator.Nutrient = nutrientNo;
     evaluator.settinn(uttrykk);
     UttrykkSjekk result;
-    result.value = evaluator.beregn(hest, result.ok, true);
+    result.value = evaluator.beregn(hest, result.ok);
     if (!result.ok) {
         result.value = 0;
         result.message = evaluator.feilmelding();

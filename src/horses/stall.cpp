@@ -12,7 +12,6 @@
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/horsetexts.h"
 #include "horses/savefolder.h"
@@ -171,15 +170,12 @@ QStringList TStall::siblingNames() const
     return names;
 }
 
-bool TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
+Outcome TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
 {
     if (NyttNavn == stallNavn())
-        return true;
-    const Outcome moved = SaveFolder::active().renameStable(stallNavn(), NyttNavn, siblingNames());
-    if (!moved) {
-        userMessages().error(moved.error());
-        return false;
-    }
+        return {};
+    if (Outcome moved = SaveFolder::active().renameStable(stallNavn(), NyttNavn, siblingNames()); !moved)
+        return moved;
     SetstallNavn(NyttNavn);
     m_forListe->SetForlisteNavn(StableFeedListName(NyttNavn));
     if (StallOwnerNode) {
@@ -188,7 +184,7 @@ bool TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
             m_forListe->OwnerNode->setNodeText(m_forListe->ForlisteNavn());
     }
     emit renamed();
-    return true;
+    return {};
 }
 
 int TStall::CheckSum() const
@@ -298,7 +294,7 @@ std::unique_ptr<THest> TStall::TakeHest(THest *horse)
     return std::unique_ptr<THest>(horse);
 }
 
-THest *TStall::ReloadHest(THest *horse)
+Result<THest *> TStall::ReloadHest(THest *horse)
 {
     const int index = horse ? int(m_hester.indexOf(horse)) : -1;
     if (index < 0)
@@ -310,14 +306,14 @@ THest *TStall::ReloadHest(THest *horse)
     if (!QFileInfo::exists(file))
         return nullptr;
     Result<std::unique_ptr<THest>> read = LoadHorseFile(file);
-    if (!read) {
-        userMessages().error(read.error());
-        return nullptr;
-    }
+    if (!read)
+        return Fail(read.error());
     std::unique_ptr<THest> loaded = read.take();
-    // A rename that was not saved goes back with the rest.
-    if (loaded->Navn() != horse->Navn() && !horse->RegistrerNyttNavn(loaded->Navn()))
-        loaded->SetNavn(horse->Navn());
+    // A rename that was not saved goes back with the rest; when the folder cannot take its
+    // stored name back, the horse stays as it is.
+    if (loaded->Navn() != horse->Navn())
+        if (const Outcome renamed = horse->RegistrerNyttNavn(loaded->Navn()); !renamed)
+            return Fail(renamed.error());
 
     emit horseAboutToBeRemoved(horse, index);
     m_hester.removeAt(index);
@@ -467,56 +463,59 @@ Outcome TStall::ImportHorse(const QString &FileName)
     return {};
 }
 
-void TStall::SlettHest(const QString &HesteNavn)
+QString HorseNotDeletedMessage(const QString &HesteNavn)
+{
+    return foundationtexts::Fout + QStringLiteral(": ") + foundationtexts::VerwijderenVan + QLatin1Char(' ') +
+           HesteNavn;
+}
+
+Outcome TStall::SlettHest(const QString &HesteNavn)
 {
     THest *horse = HestObjektFraNavn(HesteNavn);
     if (!horse)
-        return;
-    if (horse->SlettHesteFiler())
-        removeHorse(horse);
-    else
-        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + foundationtexts::VerwijderenVan +
-                             QLatin1Char(' ') + HesteNavn);
+        return {};
+    if (Outcome removed = horse->SlettHesteFiler(); !removed)
+        return removed;
+    removeHorse(horse);
+    return {};
 }
 
-void TStall::SlettStallensHester()
+QStringList TStall::SlettStallensHester()
 {
+    QStringList reasons;
     while (!m_hester.isEmpty()) {
         THest *horse = m_hester.last();
-        if (!horse->SlettHesteFiler())
-            userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + foundationtexts::VerwijderenVan +
-                                 QLatin1Char(' ') + horse->Navn());
+        if (const Outcome removed = horse->SlettHesteFiler(); !removed)
+            reasons << removed.error() << HorseNotDeletedMessage(horse->Navn());
         removeHorse(horse);
     }
+    return reasons;
 }
 
-bool TStall::SlettStallFiler()
-{
-    const Outcome removed = SaveFolder::active().removeStableFolder(stallNavn());
-    if (!removed)
-        userMessages().error(removed.error());
-    return removed.ok();
-}
+Outcome TStall::SlettStallFiler() { return SaveFolder::active().removeStableFolder(stallNavn()); }
 
 // ---- Feeds ---------------------------------------------------------------------------------------
 
-void TStall::BroadcastForpris(const TFor *Kildefor)
+QStringList TStall::BroadcastForpris(const TFor *Kildefor)
 {
+    QStringList reasons;
     if (!Kildefor)
-        return;
+        return reasons;
     for (THest *horse : Hester()) {
         if (horse->ForListe()->KorrigerEnForPris(*Kildefor))
             if (const Outcome saved = horse->LagrehestiStallen(); !saved)
-                userMessages().error(saved.error());
+                reasons << saved.error();
         if (horse->frmHestChildAktiv())
             horse->pcForingChange(this);
     }
+    return reasons;
 }
 
-void TStall::UpdateHorsesFeedlists(const TFor *EndretFor)
+QStringList TStall::UpdateHorsesFeedlists(const TFor *EndretFor)
 {
+    QStringList reasons;
     if (!EndretFor)
-        return;
+        return reasons;
     for (THest *horse : Hester()) {
         TFor *feed = horse->ForListe()->FinnForNodeFraNavn(EndretFor->Fornavn());
         if (!feed)
@@ -525,8 +524,9 @@ void TStall::UpdateHorsesFeedlists(const TFor *EndretFor)
         feed->SetTorrStoff(EndretFor->TorrStoff());
         feed->SetPris(EndretFor->Pris());
         if (const Outcome saved = horse->LagrehestiStallen(); !saved)
-            userMessages().error(saved.error());
+            reasons << saved.error();
     }
+    return reasons;
 }
 
 std::vector<TStall::ForbehovLinje> TStall::StallensForbehov() const

@@ -54,6 +54,9 @@ QStringList DefaultStallMealTimes();
 // new, a loaded, an imported and a renamed stable (stored lists of the older form
 // "Voederlijst-" + name still load; the loader gives them this name).
 QString StableFeedListName(const QString &stallNavn);
+// "Fout: Verwijderen van <name>": shown after the folder's reason when a horse's files
+// could not be deleted.
+QString HorseNotDeletedMessage(const QString &HesteNavn);
 
 // The stable's node in the main tree, with what the stable asks of the tree; the main
 // window's tree implements it (tests use a recording one). The first child of a stable's
@@ -140,9 +143,9 @@ public:
     Outcome LagreStallenshester();
     // Renames the stable with its file and folder. A new name that cannot be a folder
     // name, the name of another stable of the same owner, a target folder that exists
-    // already (whether or not the stable has a folder yet) or a move that fails gives a
-    // message and leaves names, file and folder as they were (false).
-    bool RegistrerNyttStallNavn(const QString &NyttNavn);
+    // already (whether or not the stable has a folder yet) or a move that fails gives the
+    // reason and leaves names, file and folder as they were; it shows nothing.
+    Outcome RegistrerNyttStallNavn(const QString &NyttNavn);
     // Changes whenever anything the stable stores (its feed list included) or the number
     // of its horses changes; a horse's own data does not count.
     int CheckSum() const;
@@ -169,9 +172,10 @@ public:
     // Drops the unsaved changes of the horse: reads its file back into a new horse that
     // takes the old one's place (same index, a new node), gives the folder and file back
     // their stored name and deletes the old horse. nullptr, with the old horse kept as it
-    // is, when the horse is not the stable's, has no file, or the file cannot be read
-    // (that is reported).
-    THest *ReloadHest(THest *horse);
+    // is, when the horse is not the stable's or has no file. A file that cannot be read or
+    // a folder that cannot take its stored name back gives the reason, with the old horse
+    // kept as it is; it shows nothing.
+    Result<THest *> ReloadHest(THest *horse);
     // A new horse "Mijn paard" + the first free number, the last of the stable; its window
     // opens. Not saved.
     THest *OpprettNyHest();
@@ -184,16 +188,18 @@ public:
     // read or when the horse could not be saved (the horse is not kept then); it shows nothing.
     Outcome ImportHorse(const QString &FileName);
     // Deletes the named horse: its files and folder, its object and its node. A horse whose
-    // files cannot be deleted gives "Fout: Verwijderen van <name>" and stays.
-    void SlettHest(const QString &HesteNavn);
+    // files cannot be deleted stays and gives the folder's reason; the caller shows it and
+    // then HorseNotDeletedMessage. It shows nothing.
+    Outcome SlettHest(const QString &HesteNavn);
     // Deletes every horse of the stable, last first (the feed-list node stays, as do
-    // children that carry no horse). A horse whose files cannot be deleted is reported; its node and
-    // object go all the same.
-    void SlettStallensHester();
+    // children that carry no horse). A horse whose files cannot be deleted goes all the
+    // same; for each such horse the folder's reason and HorseNotDeletedMessage are
+    // returned, in order, for the caller to show. It shows nothing.
+    [[nodiscard]] QStringList SlettStallensHester();
     // Deletes the files of the stable folder (not those beginning with ".", nothing outside
-    // the folder) and removes the folder. True when it was removed or did not exist; a
-    // folder that could not be removed is reported (false).
-    bool SlettStallFiler();
+    // the folder) and removes the folder. Works when it was removed or did not exist; a
+    // folder that could not be removed gives the reason. It shows nothing.
+    Outcome SlettStallFiler();
 
     // The node of the Nr-th horse (from 0), nullptr when none or without a tree.
     HestTreeNode *StallensHest(int Nr) const;
@@ -215,11 +221,13 @@ public:
 
     // ---- Feeds ---------------------------------------------------------------------------------
     // Passes the feed's price to every horse: a horse whose list took it is saved; open
-    // horse windows refresh their feeding page.
-    void BroadcastForpris(const TFor *Kildefor);
+    // horse windows refresh their feeding page. The reasons of the horses that could not
+    // be saved, in order, for the caller to show; it shows nothing.
+    [[nodiscard]] QStringList BroadcastForpris(const TFor *Kildefor);
     // Passes a changed feed's nutrient values, dry matter and price to the first feed of
-    // that name of each horse, which is then saved.
-    void UpdateHorsesFeedlists(const TFor *EndretFor);
+    // that name of each horse, which is then saved. The reasons of the horses that could
+    // not be saved, in order; it shows nothing.
+    [[nodiscard]] QStringList UpdateHorsesFeedlists(const TFor *EndretFor);
     // The stable's feed need: StallBehov of the stable's feeds summed over its horses;
     // feeds the stable does not have yet are appended as copies. Not saved. The horses'
     // feeds are only read.

@@ -444,7 +444,7 @@ QString OverwriteQuestion(const QString &fileName)
            QDir::toNativeSeparators(fileName) + QLatin1Char('\r') + feedtexts::Overschrijven + QLatin1Char('\r');
 }
 
-bool RestoreStallFromFile(TStall &stall)
+Result<bool> RestoreStallFromFile(TStall &stall)
 {
     const QString file = stall.StallFilPath();
     if (file.isEmpty() || !QFileInfo(file).isFile())
@@ -452,8 +452,9 @@ bool RestoreStallFromFile(TStall &stall)
     TStall stored;
     if (!stored.LoadFromFile(file))
         return false;
-    if (stored.stallNavn() != stall.stallNavn() && !stall.RegistrerNyttStallNavn(stored.stallNavn()))
-        return false;
+    if (stored.stallNavn() != stall.stallNavn())
+        if (const Outcome renamed = stall.RegistrerNyttStallNavn(stored.stallNavn()); !renamed)
+            return Fail(renamed.error());
     {
         // One announcement for the whole stored state.
         const QSignalBlocker quiet(stall);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "foundation/decimaltext.h"
-#include "foundation/usermessages.h"
 
 namespace havrion {
 
@@ -27,10 +26,6 @@ void TUttrykk::error(const QString &message)
     m_feilposisjon = position;
     m_feiltekst = QStringLiteral("Error: ") + message + QStringLiteral(", Pos = ") + QString::number(position) +
                   QLatin1Char('\r') + input.left(position) + QStringLiteral("[error in preceeding symbols]");
-    if (!m_silent && !m_shown) {
-        m_shown = true;
-        userMessages().error(m_feiltekst);
-    }
 }
 
 // Arithmetic that leaves the finite numbers (an overflow, 0 to a negative power,
@@ -538,13 +533,11 @@ TUttrykk::Value TUttrykk::primary()
     }
 }
 
-double TUttrykk::beregn(const UttrykkKilde &hest, bool &vellykket, bool Silent)
+double TUttrykk::beregn(const UttrykkKilde &hest, bool &vellykket)
 {
     vellykket = true;
     m_hest = &hest;
     m_vellykket = &vellykket;
-    m_silent = Silent;
-    m_shown = false;
     m_pos = 0;
     m_depth = 0;
     m_feiltekst.clear();

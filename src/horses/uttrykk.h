@@ -65,9 +65,10 @@ public:
     void settinn(const QString &uttr);
 
     // Evaluates input for the horse. vellykket is set to true on entry and to false
-    // at the first error; unless Silent, the first error is shown to the user.
-    // Division by zero and any result that is not a finite number count as errors.
-    double beregn(const UttrykkKilde &hest, bool &vellykket, bool Silent);
+    // at the first error, whose text is kept in feiltekst(); nothing is shown, the
+    // caller decides what the user sees. Division by zero and any result that is not a
+    // finite number count as errors.
+    double beregn(const UttrykkKilde &hest, bool &vellykket);
 
     // The text of the first error of the last evaluation (empty when it succeeded),
     // as the message box shows it, and the bare message.
@@ -120,8 +121,6 @@ private:
 
     const UttrykkKilde *m_hest = nullptr;
     bool *m_vellykket = nullptr;
-    bool m_silent = true;
-    bool m_shown = false;
     int m_pos = 0;    // 0-based index of the next character to read
     int m_depth = 0;  // nesting of expressions (parentheses, arguments, if-parts)
     Sym m_sym = Sym::End;

@@ -15,7 +15,6 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "horses/horsetexts.h"
 #include "horses/rationview.h"
 #include "horses_xml/horse.h"
@@ -196,13 +195,16 @@ void THorseFeedingSource::showList(TFeedList *list)
             m_chosen.insert(number);
 }
 
-void THorseFeedingSource::prepareChoice()
+QString THorseFeedingSource::prepareChoice()
 {
     if (!m_shown)
         showList(stableList());
     else
         showList(m_shown);
+    return QString();  // the chosen feeds are kept by number: nothing to offer
 }
+
+Outcome THorseFeedingSource::includeMissingFeeds() { return {}; }
 
 QString THorseFeedingSource::shownListName() const { return m_shown ? m_shown->FeedListName : QString(); }
 
@@ -245,28 +247,19 @@ void THorseFeedingSource::resetChoice()
     m_horse.FeedList().ClearFeedSelections();
 }
 
-bool THorseFeedingSource::okChoice(bool pastureBoxVisible, int pastureHours, bool *askHours)
+bool THorseFeedingSource::grazingHoursWanted(bool pastureBoxVisible, int pastureHours) const
 {
-    if (askHours)
-        *askHours = false;
+    return m_horse.FeedList().HasPastureFeed() && pastureBoxVisible && pastureHours == 0;
+}
+
+FeedChoiceCheck THorseFeedingSource::okChoice()
+{
     const TFeedList &own = m_horse.FeedList();
-    if (own.HasPastureFeed() && pastureBoxVisible && pastureHours == 0) {
-        if (userMessages().question(GrazingHoursQuestion(), false) == UserMessages::Answer::Yes) {
-            if (askHours)
-                *askHours = true;
-            return false;
-        }
-    }
-    if (own.Count() == 0) {
-        userMessages().warning(NoFeedsWarning(m_horse.HorseName));
-        return false;
-    }
-    if (own.GetFeedCount(RoughageFeedClass) == 0) {
-        if (userMessages().question(MissingRoughageQuestion(m_horse.HorseName, m_horse.MinRoughageDMIntake()), false) ==
-            UserMessages::Answer::Yes)
-            return false;
-    }
-    return true;
+    if (own.Count() == 0)
+        return {NoFeedsWarning(m_horse.HorseName), QString()};
+    if (own.GetFeedCount(RoughageFeedClass) == 0)
+        return {QString(), MissingRoughageQuestion(m_horse.HorseName, m_horse.MinRoughageDMIntake())};
+    return {};
 }
 
 void THorseFeedingSource::closeChoice(bool cancel)
@@ -288,20 +281,26 @@ QStringList THorseFeedingSource::horseFeedNames() const
     return names;
 }
 
+Result<QString> THorseFeedingSource::horseFeedToRemove(int row) const
+{
+    QStringList names;
+    m_horse.FeedList().GetFeedNamesTypeSortedAsStringList(names);
+    if (row < 0 || row >= names.size())
+        return Fail(horsetexts::SelecteerVoeders);
+    if (!m_horse.FeedList().GetFeed(names[row]))
+        return Fail(QString());
+    return names[row];
+}
+
 bool THorseFeedingSource::removeHorseFeed(int row)
 {
     QStringList names;
     m_horse.FeedList().GetFeedNamesTypeSortedAsStringList(names);
-    if (row < 0 || row >= names.size()) {
-        userMessages().information(horsetexts::SelecteerVoeders);
+    if (row < 0 || row >= names.size())
         return false;
-    }
     TFeedList &own = m_horse.FeedList();
     const FeedPtr feed = own.GetFeed(names[row]);
     if (!feed)
-        return false;
-    if (userMessages().question(foundationtexts::Verwijder + QLatin1Char(' ') + names[row], false) !=
-        UserMessages::Answer::Yes)
         return false;
     for (const int number : own.FeedNumbers())
         if (const FeedPtr f = own.GetFeed(number); f && f->FeedName() == names[row]) {

@@ -9,7 +9,6 @@
 #include "feeds_xml/feedcollection.h"
 #include "foundation/developernotice.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/horsetexts.h"
 #include "horses/savefolder.h"
@@ -308,7 +307,6 @@ void TStable::AddToTree(XmlModelTree &tree, XmlTreeNode *startNode)
         THorse *horse = GetHorse(name);
         horse->HorseOwnerNode = tree.addHorseNode(StableOwnerNode, name, horse);
     }
-    userMessages().information(horsexmltexts::HestirLagtInn);
 }
 
 void TStable::ShowfrmStableInfo() { OpenWindow(*this); }

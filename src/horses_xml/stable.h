@@ -177,7 +177,8 @@ std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall);
 
 // Imports a stable file of the XML model into the main tree: read (the reason when it
 // cannot be), placed after startNode with its feed list and horses. The tree owns nothing:
-// the stable is returned to the caller, who keeps it alive while its nodes exist.
+// the stable is returned to the caller, who keeps it alive while its nodes exist. It shows
+// nothing: the caller tells the user the horses were added ("Hester lagt inn").
 Result<std::unique_ptr<TStable>> ImportStableFile(const QString &fileName, XmlModelTree &tree, XmlTreeNode *startNode);
 
 }  // namespace havrion

@@ -57,7 +57,7 @@ Result<FeedPriceStored> StoreFeedPrice(TForListe &own, const QString &feedName, 
             namesake->SetPris(price);
     if (horses)
         if (TStall *stall = stableOf(own))
-            stall->BroadcastForpris(feed);
+            errors << stall->BroadcastForpris(feed);
     for (const QPointer<TForListe> &target : ticked) {
         if (!target || target == &own || !target->KorrigerEnForPris(*feed))
             continue;
@@ -67,7 +67,7 @@ Result<FeedPriceStored> StoreFeedPrice(TForListe &own, const QString &feedName, 
             errors.append(PriceBroadcastName(*target) + QStringLiteral(": ") + saved.error());
         if (horses)
             if (TStall *stall = stableOf(*target))
-                stall->BroadcastForpris(feed);
+                errors << stall->BroadcastForpris(feed);
     }
     if (!errors.isEmpty())
         return Fail(errors.join(QLatin1Char('\n')));

@@ -35,7 +35,8 @@ struct FeedPriceStored {
 // stable), its stable's horses taking it when `horses` is set. The own list is not saved
 // here (it goes with its window). A name the own list lacks changes nothing. A ticked list
 // that cannot be saved keeps the price and does not stop the others; the result then fails
-// with one line "<list>: <reason>" for every such list, which the caller shows.
+// with one line "<list>: <reason>" for every such list, and the reason of every horse
+// that could not be saved, which the caller shows.
 Result<FeedPriceStored> StoreFeedPrice(TForListe &own, const QString &feedName, double price,
                                        const QList<QPointer<TForListe>> &ticked, bool horses);
 

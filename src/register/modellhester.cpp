@@ -119,7 +119,8 @@ bool SlettModellhester(TStall *selected)
     if (userMessages().question(registertexts::VerwijderModelPaarden.arg(selected->stallNavn()), false) !=
         UserMessages::Answer::Yes)
         return false;
-    selected->SlettStallensHester();
+    for (const QString &reason : selected->SlettStallensHester())
+        userMessages().error(reason);
     return true;
 }
 

@@ -375,8 +375,10 @@ bool MailObjectFile(QObject *object)
 void DeleteStable(ModelRegister &reg, TStall &stall)
 {
     CloseWindows(stall);
-    stall.SlettStallensHester();
-    stall.SlettStallFiler();
+    for (const QString &reason : stall.SlettStallensHester())
+        userMessages().error(reason);
+    if (const Outcome removed = stall.SlettStallFiler(); !removed)
+        userMessages().error(removed.error());
     reg.TakeStall(&stall).reset();
 }
 
@@ -387,7 +389,8 @@ void DeleteHorse(THest &horse)
         return;
     CloseWindows(horse);
     const QString name = horse.Navn();
-    if (!horse.SlettHesteFiler()) {
+    if (const Outcome removed = horse.SlettHesteFiler(); !removed) {
+        userMessages().error(removed.error());
         const QString folder = SaveFolder::active().root() + stall->stallNavn() + QLatin1Char('/') + name;
         userMessages().error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name +
                              QLatin1Char('\n') + foundationtexts::Verwijder + blank + registertexts::Directory + blank +

@@ -88,7 +88,8 @@ TStall *ShopStable(const ModelRegister &reg, const TPreferences &prefs)
 THest *StartShopCustomer(TStall &stall)
 {
     if (stall.AntallHester() > 0)
-        stall.SlettStallensHester();
+        for (const QString &reason : stall.SlettStallensHester())
+            userMessages().error(reason);
     THest *horse = stall.OpprettNyHest();
     if (!horse)
         return nullptr;
@@ -154,8 +155,12 @@ bool RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName)
     if (reg.AntallStallerRegistrert() != 1 || stableName.isEmpty() || reg.LeverStallNode(stableName))
         return false;
     TStall *stall = reg.LeverStallNode(reg.LeverStallNavneListe().value(0));
-    if (!stall || !stall->RegistrerNyttStallNavn(stableName))
+    if (!stall)
         return false;
+    if (const Outcome renamed = stall->RegistrerNyttStallNavn(stableName); !renamed) {
+        userMessages().error(renamed.error());
+        return false;
+    }
     stall->ForListe()->SetForlisteNavn(registertexts::Stal + blank + stableName);
     if (const Outcome saved = stall->LagreStallen(); !saved) {
         userMessages().error(saved.error());
@@ -276,7 +281,11 @@ bool SendShopTerminationMail(THest &horse, const QString &address)
         userMessages().error(written.error());
         return false;
     }
-    return horse.SendShopEmail({address.trimmed()});
+    if (const Outcome sent = horse.SendShopEmail({address.trimmed()}); !sent) {
+        userMessages().error(sent.error());
+        return false;
+    }
+    return true;
 }
 
 // ---- The backup on closing -------------------------------------------------------------------------------

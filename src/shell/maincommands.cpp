@@ -24,6 +24,7 @@
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/stable.h"
 #include "register/backupimport.h"
 #include "register/modellhester.h"
@@ -361,6 +362,7 @@ void MainCommands::miImportXmlStableClick()
         userMessages().error(read.error());
         return;
     }
+    userMessages().information(horsexmltexts::HestirLagtInn);
     std::unique_ptr<TStable> &stable = *read;
     TStable *imported = stable.get();
     // Its tree node made the register its owner.

@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include "feeds/forliste.h"
+#include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
@@ -400,10 +401,19 @@ bool RegisterTreeModel::setData(const QModelIndex &index, const QVariant &value,
         if (name == stall->stallNavn())
             return true;
         // An open stable window follows the stable's renamed().
-        return stall->RegistrerNyttStallNavn(name);
+        if (const Outcome renamed = stall->RegistrerNyttStallNavn(name); !renamed) {
+            userMessages().error(renamed.error());
+            return false;
+        }
+        return true;
     }
-    if (auto *horse = qobject_cast<THest *>(object))
-        return horse->RegistrerNyttNavn(name);
+    if (auto *horse = qobject_cast<THest *>(object)) {
+        if (const Outcome renamed = horse->RegistrerNyttNavn(name); !renamed) {
+            userMessages().error(renamed.error());
+            return false;
+        }
+        return true;
+    }
     if (auto *list = qobject_cast<TForListe *>(object)) {
         if (!(flags(index) & Qt::ItemIsEditable))
             return false;

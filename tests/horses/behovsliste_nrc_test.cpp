@@ -266,7 +266,7 @@ protected:
         u.Nutrient = behov.NutrientNo;
         u.settinn(line);
         Result r;
-        r.value = u.beregn(v, r.ok, true);
+        r.value = u.beregn(v, r.ok);
         return r;
     }
 

@@ -136,7 +136,7 @@ TEST_F(BehovsListeTest, OneObjectAloneRoundTrips)
     EXPECT_EQ(back.Behovsstrenger, QStringList{"bw*0.015"});
 }
 
-TEST_F(BehovsListeTest, BrokenFileIsReportedOnceAndKeepsWhatWasRead)
+TEST_F(BehovsListeTest, BrokenOrMissingFileGivesItsReasonShowsNothingAndKeepsWhatWasRead)
 {
     test::ScriptedMessages messages;
     const QString path = m_folder + QStringLiteral("/broken.txt");
@@ -150,14 +150,17 @@ TEST_F(BehovsListeTest, BrokenFileIsReportedOnceAndKeepsWhatWasRead)
                     "  end\r\n"
                     "end\r\n");
     GlobalBehovsListe().clear();
-    EXPECT_FALSE(LoadGlobalBehovsListe(path));
-    ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(path));
+    const Outcome broken = LoadGlobalBehovsListe(path);
+    EXPECT_FALSE(broken);
+    EXPECT_TRUE(broken.error().contains(path)) << broken.error().toStdString();
     EXPECT_EQ(GlobalBehovsListe().BehovslisteNavn, QStringLiteral("Broken"));
     EXPECT_EQ(GlobalBehovsListe().AntallBehovsobjekter(), 1);
 
-    EXPECT_FALSE(LoadGlobalBehovsListe(m_folder + QStringLiteral("/missing.txt")));
-    EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 2);
+    const QString missing = m_folder + QStringLiteral("/missing.txt");
+    const Outcome absent = LoadGlobalBehovsListe(missing);
+    EXPECT_FALSE(absent);
+    EXPECT_TRUE(absent.error().contains(missing)) << absent.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
     GlobalBehovsListe().clear();
 }
 

@@ -82,7 +82,7 @@ TEST_F(ChangeSignalsTest, EachStoredOperationEmitsOnce)
         {"stable renamed", [](TStall &s, THest &) { ASSERT_TRUE(s.RegistrerNyttStallNavn(QStringLiteral("West"))); },
          false},
         {"horse added", [](TStall &s, THest &) { s.OpprettNyHest(); }, false},
-        {"horse deleted", [](TStall &s, THest &h) { s.SlettHest(h.Navn()); }, false},
+        {"horse deleted", [](TStall &s, THest &h) { ASSERT_TRUE(s.SlettHest(h.Navn())); }, false},
     };
     for (const Case &c : cases) {
         TStall stall;
@@ -95,7 +95,7 @@ TEST_F(ChangeSignalsTest, EachStoredOperationEmitsOnce)
     }
     // An operation that changes nothing says nothing.
     QSignalSpy spy(m_horse, &StreamedObject::changed);
-    m_horse->RegistrerNyttNavn(m_horse->Navn());
+    ASSERT_TRUE(m_horse->RegistrerNyttNavn(m_horse->Navn()));
     EXPECT_EQ(m_horse->KontrollerKategoridata(), QString());
     EXPECT_EQ(spy.count(), 0);
 }

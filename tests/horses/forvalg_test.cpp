@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/brands.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
 #include "horses/forvalg.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "support/scriptedmessages.h"
+#include "support/testenv.h"
 
 namespace havrion {
 namespace {
@@ -153,6 +159,10 @@ protected:
     }
 
     TFor *shownFeed(FeedChoice &c, const QString &name) { return c.shownList()->FinnForNodeFraNavn(name); }
+    static bool nothingToTell(const FeedChoiceCheck &check)
+    {
+        return check.warning.isEmpty() && check.question.isEmpty();
+    }
     QStringList horseNames() const
     {
         QStringList names;
@@ -188,7 +198,7 @@ TEST_F(FeedChoiceTest, DeselectingInTheStableListRemovesOnOk)
     c.Prepare();
     EXPECT_TRUE(shownFeed(c, QStringLiteral("Haver"))->Valgt());
     shownFeed(c, QStringLiteral("Haver"))->SetValgt(false);
-    ASSERT_TRUE(c.Ok(false, 0));
+    ASSERT_TRUE(nothingToTell(c.Ok()));
     EXPECT_EQ(horseNames(), QStringList{QStringLiteral("Hooi")});
 }
 
@@ -202,7 +212,7 @@ TEST_F(FeedChoiceTest, DeselectingInAnotherListLeavesTheHorseFeed)
     ASSERT_TRUE(shownFeed(c, QStringLiteral("Hooi"))->Valgt());
     shownFeed(c, QStringLiteral("Hooi"))->SetValgt(false);
     shownFeed(c, QStringLiteral("Luzerne"))->SetValgt(true);
-    ASSERT_TRUE(c.Ok(false, 0));
+    ASSERT_TRUE(nothingToTell(c.Ok()));
     // Haver is not in the other list and stays chosen; Hooi stays though deselected there.
     EXPECT_EQ(horseNames(), (QStringList{QStringLiteral("Hooi"), QStringLiteral("Luzerne"), QStringLiteral("Haver")}));
     for (TFor *f : horse->ForListe()->Liste())
@@ -213,15 +223,63 @@ TEST_F(FeedChoiceTest, HorseFeedTheStableLacksIsOfferedAndStaysChosen)
 {
     horse->ForListe()->Add(makeFeed(QStringLiteral("Wortels"), 11, {}, true));
     horse->ForListe()->Add(makeFeed(QStringLiteral("Hooi"), 6, {}, true));
-    messages.answers = {UserMessages::Answer::No};
     FeedChoice c(*horse, &stall);
-    c.Prepare();
-    ASSERT_EQ(messages.texts(QStringLiteral("question")).size(), 1);
-    EXPECT_EQ(messages.texts(QStringLiteral("question"))[0],
-              QStringLiteral("Wortels, - Voeder staat niet op stalvoederlijst. Inkluderen van voeder??"));
+    // The offer is handed to the caller; the user's No is not to go on with IncludeMissing.
+    EXPECT_EQ(c.Prepare(), QStringLiteral("Wortels, - Voeder staat niet op stalvoederlijst. Inkluderen van voeder??"));
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(stall.ForListe()->AntallFor(), 3);
-    ASSERT_TRUE(c.Ok(false, 0));
+    ASSERT_TRUE(nothingToTell(c.Ok()));
     EXPECT_EQ(horseNames(), (QStringList{QStringLiteral("Hooi"), QStringLiteral("Wortels")}));
+}
+
+// The user's Yes to the offer: the copies go into the stable's list and the stable is saved;
+// a stable that cannot be saved gives the reason. Nothing is shown either way.
+TEST_F(FeedChoiceTest, IncludingTheOfferedFeedsCopiesThemAndSavesTheStableOrGivesTheReason)
+{
+    struct Case {
+        const char *what;
+        bool saveFolderIsAFile;
+    };
+    struct PreferencesScope {
+        PreferencesScope() { CreatePreferences(); }
+        ~PreferencesScope()
+        {
+            DestroyPreferences();
+            QFile::remove(TPreferences::PreferenceFileName());
+        }
+    } preferencesScope;
+    for (const Case c : {Case{"saved", false}, Case{"save folder is a file", true}}) {
+        const QString save = test::testRoot() + QStringLiteral("/forvalg_include/");
+        QDir(save).removeRecursively();
+        QFile::remove(test::testRoot() + QStringLiteral("/forvalg_include"));
+        if (c.saveFolderIsAFile)
+            ASSERT_TRUE(test::writeFileBytes(test::testRoot() + QStringLiteral("/forvalg_include"), "x"));
+        else
+            ASSERT_TRUE(QDir().mkpath(save));
+        preferences().ActiveSaveDirectory = save;
+        TStall own;
+        own.ForListe()->Add(makeFeed(QStringLiteral("Hooi"), 6));
+        auto *bles = new THest(&own);
+        bles->SetNavn(QStringLiteral("Bles"));
+        bles->ForListe()->Add(makeFeed(QStringLiteral("Wortels"), 11, {}, true));
+        bles->ForListe()->Add(makeFeed(QStringLiteral("Hooi"), 6, {}, true));
+        FeedChoice choice(*bles, &own);
+        ASSERT_FALSE(choice.Prepare().isEmpty()) << c.what;
+
+        const Outcome included = choice.IncludeMissing();
+        EXPECT_EQ(included.ok(), !c.saveFolderIsAFile) << c.what;
+        EXPECT_EQ(included.error().isEmpty(), !c.saveFolderIsAFile) << c.what;
+        EXPECT_EQ(QFileInfo::exists(own.StallFilPath()), !c.saveFolderIsAFile) << c.what;
+        EXPECT_EQ(own.ForListe()->AntallFor(), 2) << c.what;
+        EXPECT_NE(own.ForListe()->FinnForNodeFraNavn(QStringLiteral("Wortels")), nullptr) << c.what;
+        // What was offered goes in once.
+        (void)choice.IncludeMissing();
+        EXPECT_EQ(own.ForListe()->AntallFor(), 2) << c.what;
+        choice.Close(false);
+        EXPECT_EQ(choice.Prepare(), QString()) << c.what;
+        EXPECT_TRUE(messages.records.empty()) << c.what;
+    }
+    QFile::remove(test::testRoot() + QStringLiteral("/forvalg_include"));
 }
 
 TEST_F(FeedChoiceTest, CancelKeepsToggledFeedsButClearsTheSelections)
@@ -238,52 +296,66 @@ TEST_F(FeedChoiceTest, CancelKeepsToggledFeedsButClearsTheSelections)
     EXPECT_EQ(c.shownList(), nullptr);
 }
 
-TEST_F(FeedChoiceTest, OkWithoutFeedsWarnsAndStaysOpen)
+// OK hands its warning or question to the caller and shows nothing itself.
+TEST_F(FeedChoiceTest, OkWithoutFeedsGivesTheWarningAndShowsNothing)
 {
     FeedChoice c(*horse, &stall);
-    c.Prepare();
-    EXPECT_FALSE(c.Ok(false, 0));
-    EXPECT_EQ(messages.texts(QStringLiteral("warning")), QStringList{QStringLiteral("Blesen: Geen selectie !")});
+    EXPECT_EQ(c.Prepare(), QString());
+    const FeedChoiceCheck check = c.Ok();
+    EXPECT_EQ(check.warning, QStringLiteral("Blesen: Geen selectie !"));
+    EXPECT_EQ(check.question, QString());
     EXPECT_EQ(c.HorseFeedNames(), QStringList{QStringLiteral("Geen voeders geselecteerd")});
+    EXPECT_TRUE(messages.records.empty());
 }
 
-TEST_F(FeedChoiceTest, MissingRoughageYesKeepsTheChoiceOpenNoGoesOn)
+TEST_F(FeedChoiceTest, MissingRoughageGivesTheQuestionEveryOkAndShowsNothing)
 {
     FeedChoice c(*horse, &stall);
-    c.Prepare();
+    (void)c.Prepare();
     c.Toggle(shownFeed(c, QStringLiteral("Haver")));
-    messages.answers = {UserMessages::Answer::Yes, UserMessages::Answer::No};
-    EXPECT_FALSE(c.Ok(false, 0));
-    ASSERT_EQ(messages.texts(QStringLiteral("question")).size(), 1);
-    EXPECT_TRUE(messages.texts(QStringLiteral("question"))[0].startsWith(
-        QStringLiteral("Ruwvoer ontbreekt in het rantsoen! \rBlesen: Behoefte minstens")));
-    EXPECT_TRUE(c.Ok(false, 0));
+    const FeedChoiceCheck first = c.Ok();
+    EXPECT_EQ(first.warning, QString());
+    EXPECT_TRUE(
+        first.question.startsWith(QStringLiteral("Ruwvoer ontbreekt in het rantsoen! \rBlesen: Behoefte minstens")))
+        << first.question.toStdString();
+    // The caller's Yes keeps the choice open: the next OK asks again.
+    EXPECT_EQ(c.Ok().question, first.question);
+    EXPECT_EQ(horseNames(), QStringList{QStringLiteral("Haver")});
+    EXPECT_TRUE(messages.records.empty());
 }
 
-TEST_F(FeedChoiceTest, PastureWithoutHoursAsksForThem)
+TEST_F(FeedChoiceTest, GrazingHoursAreWantedForAChosenPastureWithTheBoxOpenAndNoHours)
 {
     stall.ForListe()->Add(makeFeed(QStringLiteral("Weidegras"), 10));
     FeedChoice c(*horse, &stall);
-    c.Prepare();
+    EXPECT_FALSE(c.GrazingHoursWanted(true, 0));  // not prepared: nothing shown
+    (void)c.Prepare();
+    EXPECT_FALSE(c.GrazingHoursWanted(true, 0));  // no pasture chosen
     shownFeed(c, QStringLiteral("Weidegras"))->SetValgt(true);
     EXPECT_TRUE(c.ShownHasSelectedPasture());
-    messages.answers = {UserMessages::Answer::Yes};
-    bool askHours = false;
-    EXPECT_FALSE(c.Ok(true, 0, &askHours));
-    EXPECT_TRUE(askHours);
-    EXPECT_EQ(messages.texts(QStringLiteral("question")).value(0),
-              QStringLiteral("U heeft geselecteerd weidegras als ruwvoer\rVoer graastijd in"));
+    EXPECT_TRUE(c.GrazingHoursWanted(true, 0));
+    EXPECT_FALSE(c.GrazingHoursWanted(false, 0));
+    EXPECT_FALSE(c.GrazingHoursWanted(true, 6));
+    EXPECT_EQ(GrazingHoursQuestion(), QStringLiteral("U heeft geselecteerd weidegras als ruwvoer\rVoer graastijd in"));
+    // Asking first changed nothing in the horse's list.
+    EXPECT_EQ(horse->ForListe()->AntallFor(), 0);
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(FeedChoiceTest, RemovingTheLastFeedLeavesThePlaceholder)
 {
     horse->ForListe()->Add(makeFeed(QStringLiteral("Hooi"), 6, {}, true));
     FeedChoice c(*horse, &stall);
-    messages.answers = {UserMessages::Answer::Yes};
+    const Result<QString> hay = c.HorseFeedToRemove(0);
+    ASSERT_TRUE(hay) << hay.error().toStdString();
+    EXPECT_EQ(RemoveFeedQuestion(*hay), QStringLiteral("Verwijder Hooi"));
     EXPECT_TRUE(c.RemoveHorseFeed(0));
     EXPECT_EQ(c.HorseFeedNames(), QStringList{QStringLiteral("Geen voeders geselecteerd")});
-    EXPECT_FALSE(c.RemoveHorseFeed(0));  // the placeholder
-    EXPECT_EQ(messages.texts(QStringLiteral("information")), QStringList{QStringLiteral("Selecteer voeder(s)")});
+    const Result<QString> none = c.HorseFeedToRemove(0);  // the placeholder
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.error(), QStringLiteral("Selecteer voeder(s)"));
+    EXPECT_FALSE(c.RemoveHorseFeed(0));
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(FeedChoiceTest, OtherListsLeaveOutTheStablesOwn)

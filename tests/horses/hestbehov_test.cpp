@@ -235,7 +235,7 @@ TEST_F(HestBehovTest, HorseValuesOfTheCalculation)
     TUttrykk u;
     u.settinn(QStringLiteral("ti * 10 + adg * 0"));
     bool ok = true;
-    EXPECT_EQ(u.beregn(h.Uttrykkskilde(), ok, true), 20);
+    EXPECT_EQ(u.beregn(h.Uttrykkskilde(), ok), 20);
     EXPECT_TRUE(ok);
 }
 

@@ -192,8 +192,10 @@ TEST_F(HestFilerTest, RenameOntoAnotherHorsesNameIsRefusedWhetherOrNotAFolderExi
         }
         const QByteArray stormFile = test::readFileBytes(stable() + QStringLiteral("Storm/Storm.hvr"));
         m_messages.records.clear();
-        EXPECT_FALSE(m_horse->RegistrerNyttNavn(QStringLiteral("Storm"))) << c.what;
-        EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << c.what;
+        const Outcome renamed = m_horse->RegistrerNyttNavn(QStringLiteral("Storm"));
+        EXPECT_FALSE(renamed) << c.what;
+        EXPECT_FALSE(renamed.error().isEmpty()) << c.what;
+        EXPECT_TRUE(m_messages.records.empty()) << c.what;
         EXPECT_EQ(m_horse->Navn(), QStringLiteral("Blesen")) << c.what;
         // Saving the renamed horse afterwards leaves the other's file alone.
         EXPECT_TRUE(m_horse->LagrehestiStallen()) << c.what;
@@ -203,8 +205,10 @@ TEST_F(HestFilerTest, RenameOntoAnotherHorsesNameIsRefusedWhetherOrNotAFolderExi
     QDir(stable()).removeRecursively();
     QDir().mkpath(stable() + QStringLiteral("Oud"));
     m_messages.records.clear();
-    EXPECT_FALSE(m_horse->RegistrerNyttNavn(QStringLiteral("Oud")));
-    EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1);
+    const Outcome renamed = m_horse->RegistrerNyttNavn(QStringLiteral("Oud"));
+    EXPECT_FALSE(renamed);
+    EXPECT_FALSE(renamed.error().isEmpty());
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 TEST_F(HestFilerTest, RenameMovesFileAndFolderAndTheNodeShowsTheNewName)
@@ -227,7 +231,7 @@ TEST_F(HestFilerTest, RenameMovesFileAndFolderAndTheNodeShowsTheNewName)
     EXPECT_EQ(loose.Navn(), QStringLiteral("Vrij"));
 }
 
-TEST_F(HestFilerTest, AFailedRenameIsReportedAndChangesNothing)
+TEST_F(HestFilerTest, AFailedRenameGivesItsReasonShowsNothingAndChangesNothing)
 {
     struct Case {
         const char *what;
@@ -254,8 +258,10 @@ TEST_F(HestFilerTest, AFailedRenameIsReportedAndChangesNothing)
         const QStringList before = entries(stable());
         const QStringList inside = entries(blesen);
         m_messages.records.clear();
-        EXPECT_FALSE(m_horse->RegistrerNyttNavn(c.newName)) << c.what;
-        EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << c.what;
+        const Outcome renamed = m_horse->RegistrerNyttNavn(c.newName);
+        EXPECT_FALSE(renamed) << c.what;
+        EXPECT_FALSE(renamed.error().isEmpty()) << c.what;
+        EXPECT_TRUE(m_messages.records.empty()) << c.what;
         EXPECT_EQ(m_horse->Navn(), QStringLiteral("Blesen")) << c.what;
         EXPECT_EQ(m_node.text, QStringLiteral("Blesen")) << c.what;
         EXPECT_EQ(entries(stable()), before) << c.what;
@@ -310,8 +316,10 @@ TEST_F(HestFilerTest, DeleteTouchesNothingOutsideTheHorseFolderAndIsAllOrNothing
         c.prepare();
         const QStringList before = entries(blesen);
         m_messages.records.clear();
-        EXPECT_FALSE(m_horse->SlettHesteFiler()) << c.what;
-        EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << c.what;
+        const Outcome removed = m_horse->SlettHesteFiler();
+        EXPECT_FALSE(removed) << c.what;
+        EXPECT_FALSE(removed.error().isEmpty()) << c.what;
+        EXPECT_TRUE(m_messages.records.empty()) << c.what;
         EXPECT_EQ(entries(blesen), before) << c.what;
         EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("keep.txt"))) << c.what;
     }
@@ -382,10 +390,12 @@ TEST_F(HestFilerTest, ShopMailGoesToTheGivenRecipientsWithTheRationReports)
                                              folder + QStringLiteral("04Maaltijd menu_Blesen_24122026_00.htm"),
                                              folder + QStringLiteral("Blesen.hvr")}));
 
-    // An address that is no plain address stops the mail with the error message.
-    EXPECT_FALSE(m_horse->SendShopEmail({QStringLiteral("-x@y.nl")}));
-    ASSERT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(m_messages.texts(QStringLiteral("error"))[0].startsWith(QStringLiteral("Fout Email afbreken")));
+    // An address that is no plain address stops the mail with the error message as its
+    // reason; nothing is shown here.
+    const Outcome sent = m_horse->SendShopEmail({QStringLiteral("-x@y.nl")});
+    EXPECT_FALSE(sent);
+    EXPECT_TRUE(sent.error().startsWith(QStringLiteral("Fout Email afbreken"))) << sent.error().toStdString();
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 TEST_F(HestFilerTest, HorseMailOpensTheMailWindowForTheHorse)

@@ -12,6 +12,7 @@
 #include "horses/grovforvalg.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
+#include "horses/horsetexts.h"
 #include "support/scriptedmessages.h"
 
 namespace havrion {
@@ -470,9 +471,11 @@ TEST_F(HestForingTest, RoughageChoiceReplacesRoughageAndSuggestsTheHayAmount)
     EXPECT_DOUBLE_EQ(hay->TildeltKg(), 6.5);
     EXPECT_TRUE(hay->Valgt());
 
-    // Two pastures: a warning and nothing changes.
-    EXPECT_FALSE(ApplyRoughageChoice(h, shown, {QStringLiteral("Gras A"), QStringLiteral("Gras B")}));
-    EXPECT_EQ(messages.texts(QStringLiteral("warning")).size(), 1);
+    // Two pastures: the warning is the reason, nothing is shown and nothing changes.
+    const Outcome twoPastures = ApplyRoughageChoice(h, shown, {QStringLiteral("Gras A"), QStringLiteral("Gras B")});
+    EXPECT_FALSE(twoPastures);
+    EXPECT_EQ(twoPastures.error(), horsetexts::TweeWeidegrassen);
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_NE(h.ForListe()->FinnForNodeFraNavn(QStringLiteral("Hooi")), nullptr);
 
     // Nothing ticked: every roughage goes.
@@ -490,15 +493,22 @@ TEST_F(HestForingTest, OwnRoughageFromTheTemplate)
     guaranty.Add(tmpl);
     OwnRoughageValues v;
     v.quality = 1;
-    EXPECT_EQ(AddOwnRoughageFromTemplate(h, &guaranty, v), nullptr);  // no name
-    EXPECT_EQ(messages.texts(QStringLiteral("information")).value(0), QStringLiteral("Voedernaam ontbrekende "));
+    const Result<TFor *> unnamed = AddOwnRoughageFromTemplate(h, &guaranty, v);
+    EXPECT_FALSE(unnamed);
+    EXPECT_EQ(unnamed.error(), QStringLiteral("Voedernaam ontbrekende "));
     v.name = QStringLiteral("Mijn hooi");
     v.quality = 2;  // template 102 is missing
-    EXPECT_EQ(AddOwnRoughageFromTemplate(h, &guaranty, v), nullptr);
+    const Result<TFor *> noTemplate = AddOwnRoughageFromTemplate(h, &guaranty, v);
+    EXPECT_FALSE(noTemplate);
+    EXPECT_EQ(noTemplate.error(), horsetexts::SjabloonNietGevonden);
+    EXPECT_EQ(h.ForListe()->AntallFor(), 0);
+    EXPECT_TRUE(messages.records.empty());
     v.quality = 1;
     v.dryMatter = 85;
     v.energy = 10;
-    TFor *own = AddOwnRoughageFromTemplate(h, &guaranty, v);
+    const Result<TFor *> added = AddOwnRoughageFromTemplate(h, &guaranty, v);
+    ASSERT_TRUE(added) << added.error().toStdString();
+    TFor *own = *added;
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->Fornavn(), QStringLiteral("Mijn hooi"));
     EXPECT_EQ(own->Fortype(), 1);

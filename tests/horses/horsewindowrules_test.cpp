@@ -377,7 +377,9 @@ TEST_F(HorseWindowRulesTest, ReloadPutsTheStoredHorseInTheSamePlaceAndUndoesAnUn
     ASSERT_TRUE(blesen->RegistrerNyttNavn(QStringLiteral("Bles")));
     ASSERT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Bles/Bles.hvr")));
 
-    THest *fresh = m_stall->ReloadHest(blesen);
+    const Result<THest *> reloaded = m_stall->ReloadHest(blesen);
+    ASSERT_TRUE(reloaded) << reloaded.error().toStdString();
+    THest *fresh = *reloaded;
     ASSERT_NE(fresh, nullptr);
     blesen = nullptr;
     EXPECT_EQ(m_stall->Hester().indexOf(fresh), 0);
@@ -390,10 +392,36 @@ TEST_F(HorseWindowRulesTest, ReloadPutsTheStoredHorseInTheSamePlaceAndUndoesAnUn
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Bles")));
 }
 
+// A file that does not read, or a folder in the way of the stored name: the reason, and the
+// changed horse stays where it is; nothing is shown.
+TEST_F(HorseWindowRulesTest, ReloadThatCannotBeDoneGivesTheReasonAndKeepsTheChangedHorse)
+{
+    ASSERT_TRUE(blesen->LagrehestiStallen());
+    ASSERT_TRUE(blesen->RegistrerNyttNavn(QStringLiteral("Bles")));
+    ASSERT_TRUE(QDir().mkpath(m_save + QStringLiteral("Stal A/Blesen")));
+    blesen->SetRegNr(QStringLiteral("edited"));
+    const size_t shown = m_messages.records.size();
+    Result<THest *> reloaded = m_stall->ReloadHest(blesen);
+    EXPECT_FALSE(reloaded);
+    EXPECT_FALSE(reloaded.error().isEmpty());
+    EXPECT_EQ(m_stall->Hester().at(0), blesen);
+    EXPECT_EQ(blesen->Navn(), QStringLiteral("Bles"));
+    EXPECT_EQ(blesen->RegNr(), QStringLiteral("edited"));
+
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A/Bles/Bles.hvr"), "object THest\r\n  Navn = "));
+    reloaded = m_stall->ReloadHest(blesen);
+    EXPECT_FALSE(reloaded);
+    EXPECT_FALSE(reloaded.error().isEmpty());
+    EXPECT_EQ(m_stall->Hester().at(0), blesen);
+    EXPECT_EQ(m_messages.records.size(), shown);
+}
+
 TEST_F(HorseWindowRulesTest, ReloadWithoutAFileKeepsTheChangedHorse)
 {
     blesen->SetRegNr(QStringLiteral("edited"));
-    EXPECT_EQ(m_stall->ReloadHest(blesen), nullptr);
+    const Result<THest *> reloaded = m_stall->ReloadHest(blesen);
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(*reloaded, nullptr);
     EXPECT_EQ(m_stall->Hester().at(0), blesen);
     EXPECT_EQ(blesen->RegNr(), QStringLiteral("edited"));
 }

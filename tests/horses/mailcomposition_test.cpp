@@ -89,7 +89,7 @@ TEST_F(MailComposerTest, CheckedReportsOfEachCheckedHorseAreWrittenAndAttachedAs
     EXPECT_FALSE(m_mail.choices.horseOwner);
     m_mail.choices.horses = {0, 1};
     m_mail.choices.horseReports = {0};
-    ASSERT_TRUE(m_mail.btnExecuteClick());
+    ASSERT_TRUE(m_mail.HandOver(m_mail.Compose()));
     ASSERT_EQ(m_sent.size(), 1);
     const MailMessage &mail = m_sent[0];
     EXPECT_EQ(mail.Subject, QStringLiteral("Havrion Mail:"));
@@ -226,6 +226,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RewriteCase{"NoClosingBracketKept", QStringLiteral("<img src=\"%Fpic.jpg\""),
                                   QStringLiteral("<img src=\"%Fpic.jpg\""), false}),
     [](const ::testing::TestParamInfo<RewriteCase> &info) { return std::string(info.param.name); });
+
+// Object files that cannot be saved go into the mail's problems, stable first, and are not
+// attached; composing shows nothing.
+TEST_F(MailComposerTest, ObjectFilesThatCannotBeSavedAreTheMailsProblemsAndNothingIsShown)
+{
+    QDir(m_save + QStringLiteral("Stal A")).removeRecursively();
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A"), "in the way"));
+    m_mail.Stablemail(m_stall.get(), QString());
+    m_mail.choices.horses = {0};
+    m_mail.choices.includeStableObjectFile = true;
+    m_mail.choices.includeHorseObjectFile = true;
+    m_messages.records.clear();
+    const ComposedMail mail = m_mail.Compose();
+    ASSERT_EQ(mail.problems.size(), 2) << mail.problems.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mail.problems.at(0).isEmpty());
+    EXPECT_FALSE(mail.problems.at(1).isEmpty());
+    EXPECT_TRUE(mail.attachments.filter(QStringLiteral(".hvs")).isEmpty());
+    EXPECT_TRUE(mail.attachments.filter(QStringLiteral(".hvr")).isEmpty());
+    EXPECT_TRUE(m_messages.records.empty());
+    QFile::remove(m_save + QStringLiteral("Stal A"));
+}
 
 }  // namespace
 }  // namespace havrion

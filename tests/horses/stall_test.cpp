@@ -360,8 +360,10 @@ TEST_F(StallTest, RenameOntoAnotherStablesNameIsRefusedWhetherOrNotAFolderExists
         }
         const QByteArray otherFile = test::readFileBytes(m_save + QStringLiteral("Weide/Weide.hvs"));
         m_messages.records.clear();
-        EXPECT_FALSE(stall->RegistrerNyttStallNavn(QStringLiteral("Weide"))) << otherSaved;
-        EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << otherSaved;
+        const Outcome renamed = stall->RegistrerNyttStallNavn(QStringLiteral("Weide"));
+        EXPECT_FALSE(renamed) << otherSaved;
+        EXPECT_FALSE(renamed.error().isEmpty()) << otherSaved;
+        EXPECT_TRUE(m_messages.records.empty()) << otherSaved;
         EXPECT_EQ(stall->stallNavn(), QStringLiteral("Ny Stall"));
         EXPECT_TRUE(stall->LagreStallen()) << otherSaved;
         EXPECT_EQ(test::readFileBytes(m_save + QStringLiteral("Weide/Weide.hvs")), otherFile) << otherSaved;
@@ -506,8 +508,8 @@ TEST_F(StallTest, PriceBroadcastReachesEveryHorseAndItsWindow)
     TFor price;
     price.SetFornavn(QStringLiteral("Hooi"));
     price.SetPris(0.25);
-    stall.BroadcastForpris(&price);
-    stall.BroadcastForpris(nullptr);
+    EXPECT_TRUE(stall.BroadcastForpris(&price).isEmpty());
+    EXPECT_TRUE(stall.BroadcastForpris(nullptr).isEmpty());
 
     EXPECT_DOUBLE_EQ(withHay->ForListe()->GetFor(0)->Pris(), 0.25);
     EXPECT_DOUBLE_EQ(withHay->ForListe()->GetFor(1)->Pris(), 0.25);
@@ -534,7 +536,7 @@ TEST_F(StallTest, ChangedFeedReachesTheHorsesThatHaveIt)
     changed.SetFornavn(QStringLiteral("Brok"));
     changed.SetTorrStoff(90);
     changed.SetPris(0.75);
-    stall.UpdateHorsesFeedlists(&changed);
+    EXPECT_TRUE(stall.UpdateHorsesFeedlists(&changed).isEmpty());
     EXPECT_DOUBLE_EQ(first->TorrStoff(), 90);
     EXPECT_DOUBLE_EQ(first->Pris(), 0.75);
     EXPECT_DOUBLE_EQ(second->Pris(), 0.5);
@@ -593,14 +595,16 @@ TEST_F(StallTest, RenameMovesFileAndFolderOrChangesNothing)
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Weide/Mijn paard1/Mijn paard1.hvr")));
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Ny Stall")));
 
-    // A target that exists already, and names that cannot be folder names: a message, and
-    // names, nodes, file and folder stay as they were.
+    // A target that exists already, and names that cannot be folder names: a reason, nothing
+    // shown, and names, nodes, file and folder stay as they were.
     QDir().mkpath(m_save + QStringLiteral("Bezet"));
     for (const QString &bad :
          {QStringLiteral("Bezet"), QStringLiteral("../Buiten"), QString(), QStringLiteral(".verborgen")}) {
         const size_t before = m_messages.records.size();
-        EXPECT_FALSE(stall.RegistrerNyttStallNavn(bad)) << bad.toStdString();
-        EXPECT_EQ(m_messages.records.size(), before + 1);
+        const Outcome renamed = stall.RegistrerNyttStallNavn(bad);
+        EXPECT_FALSE(renamed) << bad.toStdString();
+        EXPECT_FALSE(renamed.error().isEmpty()) << bad.toStdString();
+        EXPECT_EQ(m_messages.records.size(), before);
         EXPECT_EQ(stall.stallNavn(), QStringLiteral("Weide"));
         EXPECT_EQ(tree.text, QStringLiteral("Weide"));
         EXPECT_EQ(stall.ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Weide"));
@@ -623,35 +627,38 @@ TEST_F(StallTest, FailedDeletionsAreReportedAndKeepTheHorse)
     // A folder inside the horse folder keeps it from being removed.
     QDir().mkpath(m_save + QStringLiteral("Ny Stall/Mijn paard2/sub"));
 
-    const auto errors = [this] { return m_messages.texts(QStringLiteral("error")); };
-    stall.SlettHest(QStringLiteral("Mijn paard2"));
-    ASSERT_FALSE(errors().isEmpty());
-    EXPECT_EQ(errors().last(), QStringLiteral("Fout: Verwijderen van Mijn paard2"));
+    // Nothing is shown here: the reasons go back to the caller.
+    const Outcome stuckDeleted = stall.SlettHest(QStringLiteral("Mijn paard2"));
+    EXPECT_FALSE(stuckDeleted);
+    EXPECT_TRUE(stuckDeleted.error().startsWith(QStringLiteral("Cannot delete the folder: ")))
+        << stuckDeleted.error().toStdString();
+    EXPECT_EQ(HorseNotDeletedMessage(QStringLiteral("Mijn paard2")),
+              QStringLiteral("Fout: Verwijderen van Mijn paard2"));
     EXPECT_EQ(stall.AntallHester(), 2);
     EXPECT_EQ(stall.HestObjektFraNavn(QStringLiteral("Mijn paard2")), stuck);
 
-    stall.SlettHest(QStringLiteral("Mijn paard1"));
+    EXPECT_TRUE(stall.SlettHest(QStringLiteral("Mijn paard1")));
     EXPECT_EQ(stall.Hesteliste(), QStringList{QStringLiteral("Mijn paard2")});
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Ny Stall/Mijn paard1")));
     Q_UNUSED(kept);
-    stall.SlettHest(QStringLiteral("Niemand"));
+    EXPECT_TRUE(stall.SlettHest(QStringLiteral("Niemand")));
 
-    // The stable folder still holds a horse folder: reported, not removed.
-    qsizetype before = errors().size();
-    EXPECT_FALSE(stall.SlettStallFiler());
-    EXPECT_EQ(errors().size(), before + 1);
-    EXPECT_TRUE(errors().last().startsWith(QStringLiteral("Fout: Verwijderen van ")));
+    // The stable folder still holds a horse folder: its reason, not removed.
+    const Outcome stableRemoved = stall.SlettStallFiler();
+    EXPECT_FALSE(stableRemoved);
+    EXPECT_TRUE(stableRemoved.error().startsWith(QStringLiteral("Fout: Verwijderen van ")));
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Ny Stall/Mijn paard2")));
 
-    // Deleting all horses removes every horse node, reports the one that stays on disk and
-    // leaves the child that carries no horse.
-    before = errors().size();
-    stall.SlettStallensHester();
+    // Deleting all horses removes every horse node, gives the folder's reason and the
+    // horse's line for the one that stays on disk and leaves the child that carries no horse.
+    const QStringList reasons = stall.SlettStallensHester();
     EXPECT_EQ(stall.AntallHester(), 0);
     ASSERT_EQ(tree.children.size(), 1u);
     EXPECT_EQ(tree.children.front()->text, QStringLiteral("iets anders"));
-    EXPECT_GT(errors().size(), before);
-    EXPECT_EQ(errors().last(), QStringLiteral("Fout: Verwijderen van Mijn paard2"));
+    ASSERT_EQ(reasons.size(), 2);
+    EXPECT_EQ(reasons.at(0), stuckDeleted.error());
+    EXPECT_EQ(reasons.at(1), QStringLiteral("Fout: Verwijderen van Mijn paard2"));
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 TEST_F(StallTest, StableDeletesOnlyInsideItsOwnFolder)

@@ -321,7 +321,9 @@ TEST_F(StallinfoRulesTest, NoOnClosingBringsBackTheStoredNameFolderAndFields)
     SetStallMealCount(m_stall, 2);
     m_stall.SetErModellHestStall(true);
     ASSERT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal Z/Stal Z.hvs")));
-    ASSERT_TRUE(RestoreStallFromFile(m_stall));
+    const Result<bool> restored = RestoreStallFromFile(m_stall);
+    ASSERT_TRUE(restored) << restored.error().toStdString();
+    EXPECT_TRUE(*restored);
     EXPECT_EQ(m_stall.stallNavn(), QStringLiteral("Stal A"));
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Stal A.hvs")));
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Stal Z")));
@@ -336,8 +338,26 @@ TEST_F(StallinfoRulesTest, NothingToRestoreWithoutAFile)
     TStall fresh;
     fresh.SetstallNavn(QStringLiteral("Nergens"));
     fresh.SetStallEier(QStringLiteral("X"));
-    EXPECT_FALSE(RestoreStallFromFile(fresh));
+    const Result<bool> restored = RestoreStallFromFile(fresh);
+    ASSERT_TRUE(restored);
+    EXPECT_FALSE(*restored);
     EXPECT_EQ(fresh.StallEier(), QStringLiteral("X"));
+}
+
+// A folder in the way of the stored name: the reason, nothing shown, the stable as it is.
+TEST_F(StallinfoRulesTest, AStoredNameTheFolderCannotTakeBackGivesTheReason)
+{
+    m_messages.records.clear();
+    ASSERT_TRUE(m_stall.LagreStallen());
+    ASSERT_TRUE(m_stall.RegistrerNyttStallNavn(QStringLiteral("Stal Z")));
+    m_stall.SetStallEier(QStringLiteral("Iemand"));
+    ASSERT_TRUE(QDir().mkpath(m_save + QStringLiteral("Stal A")));
+    const Result<bool> restored = RestoreStallFromFile(m_stall);
+    EXPECT_FALSE(restored);
+    EXPECT_FALSE(restored.error().isEmpty());
+    EXPECT_EQ(m_stall.stallNavn(), QStringLiteral("Stal Z"));
+    EXPECT_EQ(m_stall.StallEier(), QStringLiteral("Iemand"));
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 // ---- Treatments --------------------------------------------------------------------------------

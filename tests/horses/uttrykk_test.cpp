@@ -20,7 +20,7 @@ Evaluation evaluate(const QString &expression, const UttrykkKilde &horse, int nu
     u.Nutrient = nutrient;
     u.settinn(expression);
     Evaluation e;
-    e.value = u.beregn(horse, e.ok, true);
+    e.value = u.beregn(horse, e.ok);
     e.message = u.feilmelding();
     e.text = u.feiltekst();
     return e;
@@ -146,23 +146,24 @@ TEST(Uttrykk, ErrorTextGivesPositionAndTheTextBeforeIt)
               QStringLiteral("Error: Undefined keyword or name: BW, Pos = 7\r2 * BW;[error in preceeding symbols]"));
 }
 
-TEST(Uttrykk, OnlyTheFirstErrorIsShownAndSilentShowsNothing)
+TEST(Uttrykk, OnlyTheFirstErrorIsKeptAndNothingIsShown)
 {
     test::ScriptedMessages messages;
     UttrykkVerdier horse;
     TUttrykk u;
     u.settinn(QStringLiteral("2 + $"));  // two errors: the character, then the missing operand
     bool ok = true;
-    u.beregn(horse, ok, false);
+    u.beregn(horse, ok);
     EXPECT_FALSE(ok);
-    ASSERT_EQ(messages.records.size(), 1u);
-    EXPECT_TRUE(messages.records[0].text.startsWith(QStringLiteral("Error: Illegal character: $")));
+    EXPECT_TRUE(u.feiltekst().startsWith(QStringLiteral("Error: Illegal character: $"))) << u.feiltekst().toStdString();
+    EXPECT_EQ(u.feilmelding(), QStringLiteral("Illegal character: $"));
 
-    TUttrykk silent;
-    silent.settinn(QStringLiteral("1/0"));
-    silent.beregn(horse, ok, true);
+    TUttrykk division;
+    division.settinn(QStringLiteral("1/0"));
+    division.beregn(horse, ok);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(messages.records.size(), 1u);
+    EXPECT_FALSE(division.feiltekst().isEmpty());
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST(Uttrykk, SettinnReplacesAndASuccessClearsTheError)
@@ -173,7 +174,7 @@ TEST(Uttrykk, SettinnReplacesAndASuccessClearsTheError)
     u.settinn(QStringLiteral("3"));
     EXPECT_EQ(u.input, QStringLiteral("3;"));
     bool ok = false;
-    EXPECT_EQ(u.beregn(horse, ok, true), 3);
+    EXPECT_EQ(u.beregn(horse, ok), 3);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(u.feilmelding().isEmpty());
 }

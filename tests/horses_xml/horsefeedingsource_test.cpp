@@ -149,26 +149,48 @@ TEST_F(HorseFeedingSourceTest, AFeedsStablePageOrWhyThereIsNone)
     EXPECT_TRUE(messages.records.empty());
 }
 
-TEST_F(HorseFeedingSourceTest, OkWarnsOnAnEmptyListAndAsksForMissingRoughage)
+// OK hands the empty list's warning, the missing roughage question and the grazing hours
+// question to the caller; the source asks and shows nothing.
+TEST_F(HorseFeedingSourceTest, OkGivesTheWarningAndQuestionsAndShowsNothing)
 {
-    source->prepareChoice();
-    bool askHours = true;
-    EXPECT_FALSE(source->okChoice(false, 0, &askHours));
-    EXPECT_FALSE(askHours);
-    EXPECT_EQ(messages.texts("warning"), QStringList({"Bella: Geen selectie !"}));
+    EXPECT_EQ(source->prepareChoice(), QString());  // nothing to offer the stable's list
+    EXPECT_TRUE(source->includeMissingFeeds());
+    EXPECT_FALSE(source->grazingHoursWanted(true, 0));
+    FeedChoiceCheck check = source->okChoice();
+    EXPECT_EQ(check.warning, QStringLiteral("Bella: Geen selectie !"));
+    EXPECT_EQ(check.question, QString());
     toggle("Krachtvoer");
-    messages.answers = {Answer::Yes};  // yes, choose roughage: the choice stays open
-    EXPECT_FALSE(source->okChoice(false, 0, nullptr));
-    messages.answers = {Answer::No};
-    EXPECT_TRUE(source->okChoice(false, 0, nullptr));
-    EXPECT_TRUE(messages.texts("question").value(0).startsWith("Ruwvoer ontbreekt in het rantsoen!"));
-    // Grass with the box open and no hours: the hours are asked for.
+    check = source->okChoice();
+    EXPECT_EQ(check.warning, QString());
+    EXPECT_TRUE(check.question.startsWith("Ruwvoer ontbreekt in het rantsoen!")) << check.question.toStdString();
+    // Grass with the box open and no hours: the hours are wanted.
     toggle("Weide");
     toggle("Hooi");
-    messages.answers = {Answer::Yes};
-    EXPECT_FALSE(source->okChoice(true, 0, &askHours));
-    EXPECT_TRUE(askHours);
+    EXPECT_TRUE(source->grazingHoursWanted(true, 0));
+    EXPECT_FALSE(source->grazingHoursWanted(false, 0));
+    EXPECT_FALSE(source->grazingHoursWanted(true, 4));
+    check = source->okChoice();
+    EXPECT_TRUE(check.warning.isEmpty() && check.question.isEmpty());
     EXPECT_TRUE(source->pastureOffered());
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(HorseFeedingSourceTest, RemovingGivesTheFeedForTheQuestionOrWhyNotAndShowsNothing)
+{
+    (void)source->prepareChoice();
+    toggle("Hooi");
+    toggle("Krachtvoer");
+    const Result<QString> first = source->horseFeedToRemove(0);
+    ASSERT_TRUE(first) << first.error().toStdString();
+    EXPECT_EQ(RemoveFeedQuestion(*first), QStringLiteral("Verwijder ") + *first);
+    const Result<QString> outside = source->horseFeedToRemove(2);
+    EXPECT_FALSE(outside);
+    EXPECT_EQ(outside.error(), QStringLiteral("Selecteer voeder(s)"));
+    EXPECT_FALSE(source->removeHorseFeed(2));
+    EXPECT_TRUE(source->removeHorseFeed(0));
+    EXPECT_EQ(source->horseFeedNames().size(), 1);
+    EXPECT_FALSE(source->horseFeedNames().contains(*first));
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(HorseFeedingSourceTest, AmountsGoInKilosAndSupplementsInGrams)

@@ -566,7 +566,8 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
     EXPECT_EQ(stable->StableOwnerNode, tree.nodes[0].get());
     EXPECT_EQ(stable->GetHorse("Svarten")->HorseOwnerNode, tree.nodes[3].get());
     EXPECT_EQ(stable->FeedList().FeedListOwnerNode, static_cast<ForListeTreeNode *>(tree.nodes[1].get()));
-    EXPECT_EQ(messages.texts("information"), QStringList({"Hester lagt inn"}));
+    // What the user is told is the caller's.
+    EXPECT_TRUE(messages.records.empty());
 
     // A file that does not read gives the reason; the caller shows it.
     const auto missing = ImportStableFile(test::testRoot() + "/missing.xml", tree, nullptr);

@@ -271,7 +271,7 @@ TEST_F(ModelRegisterTest, StructuralChangesAreAnnouncedInPairs)
     stall->OpprettNyHest();
     ASSERT_TRUE(first->RegistrerNyttNavn(QStringLiteral("Storm")));
     ASSERT_TRUE(stall->RegistrerNyttStallNavn(QStringLiteral("Oost")));
-    stall->SlettHest(QStringLiteral("Storm"));
+    ASSERT_TRUE(stall->SlettHest(QStringLiteral("Storm")));
     delete stall->StallensHestObjekt(0);
     std::unique_ptr<TStall> taken = reg.TakeStall(stall);
     EXPECT_EQ(events, (QStringList{QStringLiteral("+top?0"), QStringLiteral("+top0"), QStringLiteral("+horse?0"),

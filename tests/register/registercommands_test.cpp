@@ -434,5 +434,32 @@ TEST_F(RegisterCommandsTest, TheFeedUpdateSwitchPressedTwiceRestoresTheFirstCapt
     EXPECT_EQ(FeedUpdateMenuCaption(), first);
 }
 
+// The horse and stable deletions show what their core steps hand back, in the order the
+// steps met it: the folder's reason first, then the line naming the horse.
+TEST_F(RegisterCommandsTest, DeletingWhatCannotLeaveTheDiskShowsEachReasonInOrder)
+{
+    TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Blesen"), QStringLiteral("Storm")});
+    ASSERT_TRUE(QDir().mkpath(m_save + QStringLiteral("Oost/Storm/sub")));
+    ASSERT_TRUE(QDir().mkpath(m_save + QStringLiteral("Oost/Blesen/sub")));
+    m_messages.records.clear();
+
+    DeleteHorse(*oost->HestObjektFraNavn(QStringLiteral("Storm")));
+    QStringList errors = m_messages.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("Cannot delete the folder: "))) << errors.at(0).toStdString();
+    EXPECT_TRUE(errors.at(1).startsWith(QStringLiteral("Fout Verwijderen van Storm\n"))) << errors.at(1).toStdString();
+    EXPECT_EQ(oost->Hesteliste(), QStringList{QStringLiteral("Blesen")});
+
+    m_messages.records.clear();
+    DeleteStable(m_reg, *oost);
+    errors = m_messages.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 3) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("Cannot delete the folder: "))) << errors.at(0).toStdString();
+    EXPECT_EQ(errors.at(1), QStringLiteral("Fout: Verwijderen van Blesen"));
+    EXPECT_TRUE(errors.at(2).startsWith(QStringLiteral("Fout: Verwijderen van "))) << errors.at(2).toStdString();
+    EXPECT_TRUE(m_reg.LeverStallNavneListe().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Oost/Blesen/sub")));
+}
+
 }  // namespace
 }  // namespace havrion

@@ -161,6 +161,7 @@ TEST_F(RegisterTreeModelTest, RenamingInTheTreeGoesThroughTheObjectsCheckedRenam
     // A stable cannot take another stable's name; a free name moves its folder.
     m_messages.records.clear();
     EXPECT_FALSE(m_model->setData(stable, QStringLiteral("West")));
+    EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1);
     EXPECT_EQ(stable.data().toString(), QStringLiteral("Oost"));
     EXPECT_TRUE(m_model->setData(stable, QStringLiteral("Noord")));
     EXPECT_EQ(stable.data().toString(), QStringLiteral("Noord"));

@@ -6,6 +6,7 @@
 
 #include "foundation/foundationtexts.h"
 #include "foundation/shopmode.h"
+#include "foundation/usermessages.h"
 #include "ui_frmmail.h"
 #include "widgets/imagelist.h"
 
@@ -97,7 +98,10 @@ void TfrmMail::setShopMode(bool shop) { ui->cbIncludeTodaysRations->setVisible(!
 void TfrmMail::btnExecuteClick()
 {
     fromControls();
-    m_composer.btnExecuteClick();
+    const ComposedMail mail = m_composer.Compose();
+    for (const QString &problem : mail.problems)
+        userMessages().error(problem);
+    m_composer.HandOver(mail);
 }
 
 void TfrmMail::btnNullStillClick()

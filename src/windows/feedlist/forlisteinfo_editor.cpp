@@ -439,7 +439,8 @@ void TForListeInfo::btnOKFeedEditorClick()
     }
     if (result == FeedStoreResult::Stored && !newFeed && ui->cbTransferFeedUpdateToStableHorses->isChecked()) {
         if (auto *stall = qobject_cast<TStall *>(m_list->parent()))
-            stall->UpdateHorsesFeedlists(stored);
+            for (const QString &reason : stall->UpdateHorsesFeedlists(stored))
+                userMessages().error(reason);
     }
     m_editFor.reset();
     m_vistFor = nullptr;

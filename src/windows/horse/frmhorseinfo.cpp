@@ -428,7 +428,8 @@ void TfrmHorseInfo::windowClosing()
             QPointer<TStall> owner(stall);
             QTimer::singleShot(0, stall, [old, owner] {
                 if (old && owner)
-                    owner->ReloadHest(old);
+                    if (const Result<THest *> reloaded = owner->ReloadHest(old); !reloaded)
+                        userMessages().error(reloaded.error());
             });
         }
     }

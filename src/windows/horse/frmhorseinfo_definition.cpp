@@ -356,7 +356,8 @@ bool TfrmHorseInfo::eNavnExit()
     const QString name = check.name.trimmed();
     if (name == HO->Navn())
         return true;
-    if (!HO->RegistrerNyttNavn(name)) {
+    if (const Outcome renamed = HO->RegistrerNyttNavn(name); !renamed) {
+        userMessages().error(renamed.error());
         ui->eNavn->setText(HO->Navn());
         ui->eNavn->setFocus();
         return false;

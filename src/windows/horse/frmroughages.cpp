@@ -163,16 +163,16 @@ void TfrmRoughages::btnOwnFeedOKClick()
     v.protein = ui->pfProtein->value();
     v.calcium = ui->pfCalcium->value();
     v.phosphorus = ui->pfFosfor->value();
-    if (v.name.trimmed().isEmpty()) {
-        AddOwnRoughageFromTemplate(*m_horse, m_guaranty.data(), v);  // tells the user
-        ui->FornavnEdit_NyttFor->setFocus();
+    const Result<TFor *> added = AddOwnRoughageFromTemplate(*m_horse, m_guaranty.data(), v);
+    if (!added) {
+        userMessages().information(added.error());
+        if (v.name.trimmed().isEmpty())
+            ui->FornavnEdit_NyttFor->setFocus();
+        else
+            resetOwnFeed();
         return;
     }
-    TFor *feed = AddOwnRoughageFromTemplate(*m_horse, m_guaranty.data(), v);
-    if (!feed) {
-        resetOwnFeed();
-        return;
-    }
+    TFor *feed = *added;
     if (v.dryMatter > 0)
         userMessages().information(OwnRoughageAddedMessage(*m_horse, *feed));
     ui->gbMyOwnRoughage->hide();
@@ -239,7 +239,8 @@ void TfrmRoughages::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!ApplyRoughageChoice(*m_horse, *m_list, ticked())) {
+    if (const Outcome applied = ApplyRoughageChoice(*m_horse, *m_list, ticked()); !applied) {
+        userMessages().warning(applied.error());
         event->ignore();
         return;
     }

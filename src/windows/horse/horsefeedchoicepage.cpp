@@ -168,7 +168,10 @@ bool HorseFeedChoicePage::choiceOpen() const { return m_choice.hasShownList() &&
 void HorseFeedChoicePage::prepare()
 {
     grbForValg->hide();
-    m_choice.prepareChoice();
+    if (const QString offer = m_choice.prepareChoice(); !offer.isEmpty())
+        if (userMessages().question(offer, false) == UserMessages::Answer::Yes)
+            if (const Outcome included = m_choice.includeMissingFeeds(); !included)
+                userMessages().error(included.error());
     fillHorseList();
     grbForValg->setTitle(m_choice.shownListName());
     grbForValg->show();
@@ -203,14 +206,23 @@ void HorseFeedChoicePage::toggleFeed(QTreeWidgetItem *item)
 void HorseFeedChoicePage::closeChoice(bool ok)
 {
     if (ok) {
-        bool askHours = false;
-        const bool closed = m_choice.okChoice(m_pasture->isVisible(), m_pasture->hours(), &askHours);
-        fillHorseList();
-        if (!closed) {
-            if (askHours)
-                m_pasture->focusHours();
+        if (m_choice.grazingHoursWanted(m_pasture->isVisible(), m_pasture->hours()) &&
+            userMessages().question(GrazingHoursQuestion(), false) == UserMessages::Answer::Yes) {
+            fillHorseList();
+            m_pasture->focusHours();
             return;
         }
+        const FeedChoiceCheck check = m_choice.okChoice();
+        bool keepOpen = false;
+        if (!check.warning.isEmpty()) {
+            userMessages().warning(check.warning);
+            keepOpen = true;
+        } else if (!check.question.isEmpty()) {
+            keepOpen = userMessages().question(check.question, false) == UserMessages::Answer::Yes;
+        }
+        fillHorseList();
+        if (keepOpen)
+            return;
     }
     m_choice.closeChoice(!ok);
     cbFremmedliste->hide();
@@ -229,6 +241,14 @@ void HorseFeedChoicePage::removeCurrentHorseFeed()
         userMessages().information(horsetexts::SelecteerVoeders);
         return;
     }
+    const Result<QString> feed = m_choice.horseFeedToRemove(row);
+    if (!feed) {
+        if (!feed.error().isEmpty())
+            userMessages().information(feed.error());
+        return;
+    }
+    if (userMessages().question(RemoveFeedQuestion(*feed), false) != UserMessages::Answer::Yes)
+        return;
     if (m_choice.removeHorseFeed(row)) {
         fillHorseList();
         lbHestensForliste->setCurrentRow(-1);

@@ -219,7 +219,8 @@ bool TStallinfo::eStallNavnExit()
         return false;
     }
     // The rename moves file and folder; refused, it tells why and keeps the old name.
-    if (!OS->RegistrerNyttStallNavn(ui->eStallNavn->text().trimmed())) {
+    if (const Outcome renamed = OS->RegistrerNyttStallNavn(ui->eStallNavn->text().trimmed()); !renamed) {
+        userMessages().error(renamed.error());
         ui->eStallNavn->setText(stableName());
         return false;
     }
@@ -336,7 +337,10 @@ void TStallinfo::btnSlettHestClick()
     const QString name = item->text();
     if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + name, false) ==
         UserMessages::Answer::Yes)
-        OS->SlettHest(name);
+        if (const Outcome deleted = OS->SlettHest(name); !deleted) {
+            userMessages().error(deleted.error());
+            userMessages().error(HorseNotDeletedMessage(name));
+        }
     UpdateVisibleTabs();
 }
 
@@ -485,7 +489,10 @@ void TStallinfo::restoreStored()
     // The stored name, folder, file name and fields come back; the horses and the feed
     // list stay as they are. A stable without a readable file keeps its changes, and they
     // still count as unsaved.
-    if (RestoreStallFromFile(*OS))
+    const Result<bool> restored = RestoreStallFromFile(*OS);
+    if (!restored)
+        userMessages().error(restored.error());
+    else if (*restored)
         OS->StartChecksum = OS->CheckSum();
 }
 

@@ -559,5 +559,35 @@ TEST_F(StableWindowTest, ASaveThatFailsIsToldWithThePath)
     closeWindow(w);
 }
 
+// The stable window shows what the stable's rename and horse deletion hand back: a folder
+// that is in the way of the new name, a horse folder that cannot be removed.
+TEST_F(StableWindowTest, ARefusedFolderRenameOrHorseDeletionIsShownByTheWindow)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    const QString before = stall().stallNavn();
+    ASSERT_TRUE(QDir().mkpath(m_env->saveFolder() + QStringLiteral("Stal Bezet")));
+    messages().records.clear();
+    auto *edit = find<QLineEdit>(w, "eStallNavn");
+    enterText(edit, QStringLiteral("Stal Bezet"));
+    EXPECT_EQ(stall().stallNavn(), before);
+    EXPECT_EQ(edit->text(), before);
+    EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
+
+    auto *list = find<QListWidget>(w, "lbHorseNameList");
+    ASSERT_GT(list->count(), 0);
+    list->setCurrentRow(0);
+    const QString name = list->currentItem()->text();
+    ASSERT_TRUE(QDir().mkpath(m_env->saveFolder() + before + QLatin1Char('/') + name + QStringLiteral("/sub")));
+    messages().records.clear();
+    messages().answers = {Answer::Yes};
+    click(w, "btnSlettHest");
+    const QStringList errors = messages().texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errors.at(0).startsWith(horsetexts::DeleteFailed)) << errors.at(0).toStdString();
+    EXPECT_EQ(errors.at(1), HorseNotDeletedMessage(name));
+    EXPECT_NE(stall().HestObjektFraNavn(name), nullptr);
+}
+
 }  // namespace
 }  // namespace havrion
