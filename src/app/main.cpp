@@ -59,9 +59,11 @@ int main(int argc, char *argv[])
             messages.setParent(nullptr);
         }
     }
-    if (started)
-        havrion::DestroyPreferences();  // writes the preferences file
-    else
+    if (started) {
+        // Writes the preferences file.
+        if (const havrion::Outcome written = havrion::ClosePreferences(); !written)
+            messages.error(written.error());
+    } else
         havrion::DiscardPreferences();  // a start that ended early writes nothing
     havrion::EndProgramStart();
     havrion::setUserMessages(nullptr);

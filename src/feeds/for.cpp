@@ -16,7 +16,6 @@
 #include "foundation/nutrientorganizer.h"
 #include "foundation/programversion.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/vendrelfeedio.h"
 
 namespace havrion {
@@ -896,13 +895,13 @@ QString TFor::ReportTest() const
         .join(QLatin1Char('\r'));
 }
 
-void TFor::ReportKontrollStreng(const QString &text) const
+QString TFor::ReportKontrollStreng(const QString &text) const
 {
-    userMessages().information(text + QLatin1Char('\r') + QStringLiteral("Ny kontrolstreng->") +
-                               intNutrientAnalysisString + QStringLiteral("<-"));
+    return text + QLatin1Char('\r') + QStringLiteral("Ny kontrolstreng->") + intNutrientAnalysisString +
+           QStringLiteral("<-");
 }
 
-void TFor::PrintAnalyser() const { userMessages().information(QStringLiteral("TFor.Printanalyser")); }
+Outcome TFor::PrintAnalyser() const { return Fail(QStringLiteral("TFor.Printanalyser")); }
 
 int TFor::CheckSum() const
 {

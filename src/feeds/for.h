@@ -28,6 +28,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/storedchange.h"
+#include "platform/result.h"
 
 class QDomElement;
 
@@ -255,10 +256,11 @@ public:
     QStringList GetAsStringList() const;
     QString GetAsStringWithAllocation() const;
     QStringList GetNutrientsInfo(bool includeZeroValues) const;
-    // Developer diagnostics: a short listing, NutrAn shown in a message, a placeholder message.
+    // Developer diagnostics: a short listing, the text with NutrAn for a message, and printing
+    // the analyses, which is not there (its placeholder is the reason).
     QString ReportTest() const;
-    void ReportKontrollStreng(const QString &text) const;
-    void PrintAnalyser() const;
+    QString ReportKontrollStreng(const QString &text) const;
+    Outcome PrintAnalyser() const;
 
     // Changes whenever anything the feed stores changes (a hash of its component text
     // form), and with the kilos not yet split over meals.

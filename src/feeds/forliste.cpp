@@ -21,7 +21,6 @@
 #include "foundation/programversion.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 
 namespace havrion {
@@ -571,15 +570,14 @@ QString TForListe::GenerateDefaultFileName() const
     return IsInsideFolder(path, folder) ? path : QString();
 }
 
-bool TForListe::RegistrerNyttNavn(const QString &newName)
+Outcome TForListe::RegistrerNyttNavn(const QString &newName)
 {
     QString why;
     if (!IsSafeFileName(newName, &why)) {
-        userMessages().error(QStringLiteral("\"%1\" cannot be the name of a feed list: %2").arg(newName, why));
-        return false;
+        return Fail(QStringLiteral("\"%1\" cannot be the name of a feed list: %2").arg(newName, why));
     }
     if (newName == m_navn)
-        return true;
+        return {};
     const QString oldName = m_navn;
     const QString oldFile = m_filNavn;
     m_navn = newName;
@@ -590,10 +588,8 @@ bool TForListe::RegistrerNyttNavn(const QString &newName)
     const bool ownFile = !oldFile.isEmpty() && QFileInfo(oldFile).isFile();
     if (!newFile.isEmpty() && QFileInfo::exists(newFile) &&
         (!ownFile || QFileInfo(newFile).canonicalFilePath() != QFileInfo(oldFile).canonicalFilePath())) {
-        userMessages().error(
-            QStringLiteral("A feed list named \"%1\" already exists (%2); the list keeps its name \"%3\".")
-                .arg(newName, newFile, oldName));
-        return false;
+        return Fail(QStringLiteral("A feed list named \"%1\" already exists (%2); the list keeps its name \"%3\".")
+                        .arg(newName, newFile, oldName));
     }
     // Only the list's own file in the feeds folder is moved; the name changes only when it moved.
     // Feeds not read yet are read from the file before it moves.
@@ -601,16 +597,14 @@ bool TForListe::RegistrerNyttNavn(const QString &newName)
         feedsRead();
     if (ownFile && !newFile.isEmpty() && oldFile != newFile && IsInsideFolder(oldFile, feedsFolder()) &&
         !QFile::rename(oldFile, newFile)) {
-        userMessages().error(
-            QStringLiteral("The feed list \"%1\" could not be renamed to \"%2\": %3 could not be moved.")
-                .arg(oldName, newName, oldFile));
-        return false;
+        return Fail(QStringLiteral("The feed list \"%1\" could not be renamed to \"%2\": %3 could not be moved.")
+                        .arg(oldName, newName, oldFile));
     }
     m_navn = newName;
     m_filNavn = newFile;
     if (OwnerNode)
         OwnerNode->setNodeText(newName);
-    return true;
+    return {};
 }
 
 bool TForListe::SlettForlisteFiler()
@@ -826,37 +820,19 @@ void TForListe::ControlsToForliste()
     emit controlsWanted();
 }
 
-// ---- Operations that only say they are not there ------------------------------------------------
+// ---- Operations that are not there: their placeholder is the reason ------------------------------------------------
 
-void TForListe::SpraakNavn() const { userMessages().information(QStringLiteral("TForliste.SpraakNavn")); }
-void TForListe::DyreArtsNavn() const { userMessages().information(QStringLiteral("TForliste.Dyreartsnavn")); }
-void TForListe::PrintEnAnalyse(int) const
+Outcome TForListe::SpraakNavn() const { return Fail(QStringLiteral("TForliste.SpraakNavn")); }
+Outcome TForListe::DyreArtsNavn() const { return Fail(QStringLiteral("TForliste.Dyreartsnavn")); }
+Outcome TForListe::PrintEnAnalyse(int) const
 {
-    userMessages().information(QStringLiteral("Ikke implementert utskrift av en f\u00f4ranalyse"));
+    return Fail(QStringLiteral("Ikke implementert utskrift av en f\u00f4ranalyse"));
 }
-void TForListe::SammenlignAnalyser() const
-{
-    userMessages().information(QStringLiteral("TForliste.Sammenlignanalyser"));
-}
-void TForListe::PrintAnalyseverdier() const
-{
-    userMessages().information(QStringLiteral("tforliste.printanalyseverdier"));
-}
-bool TForListe::ForFordelingSatt() const
-{
-    userMessages().information(QStringLiteral("Tforliste.forfordelingsatt"));
-    return true;
-}
-QString TForListe::FeedListInfoFileName(int) const
-{
-    userMessages().information(feedtexts::NogNietGeimplementeerd);
-    return QString();
-}
-QString TForListe::PathFeedListInfoFileName(int) const
-{
-    userMessages().information(feedtexts::NogNietGeimplementeerd);
-    return QString();
-}
+Outcome TForListe::SammenlignAnalyser() const { return Fail(QStringLiteral("TForliste.Sammenlignanalyser")); }
+Outcome TForListe::PrintAnalyseverdier() const { return Fail(QStringLiteral("tforliste.printanalyseverdier")); }
+bool TForListe::ForFordelingSatt() const { return true; }
+Result<QString> TForListe::FeedListInfoFileName(int) const { return Fail(feedtexts::NogNietGeimplementeerd); }
+Result<QString> TForListe::PathFeedListInfoFileName(int) const { return Fail(feedtexts::NogNietGeimplementeerd); }
 
 // ------------------------------------------------------------------------------------------
 

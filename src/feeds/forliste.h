@@ -36,6 +36,7 @@
 #include "foundation/epcalculations.h"
 #include "foundation/feedconstants.h"
 #include "foundation/nationaltables.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -229,8 +230,8 @@ public:
     QString GenerateDefaultFileName() const;
     // Renames the list and moves its file when it has one. A name that cannot be a file
     // name, the name of another list's file, or a file that cannot be moved is refused
-    // with a message and nothing changes (returns false).
-    bool RegistrerNyttNavn(const QString &newName);
+    // with the reason and nothing changes.
+    Outcome RegistrerNyttNavn(const QString &newName);
     // Deletes the list's own file when it lies inside the feeds folder and exists.
     // True when it was deleted or there was none; false when it could not be deleted
     // or lies outside the feeds folder.
@@ -272,15 +273,16 @@ public:
     // (controlsWanted).
     void ControlsToForliste();
 
-    // ---- Operations that only say they are not there ----------------------------------------
-    void SpraakNavn() const;
-    void DyreArtsNavn() const;
-    void PrintEnAnalyse(int number) const;
-    void SammenlignAnalyser() const;
-    void PrintAnalyseverdier() const;
+    // ---- Operations that are not there: each gives its placeholder text as the reason --------
+    Outcome SpraakNavn() const;
+    Outcome DyreArtsNavn() const;
+    Outcome PrintEnAnalyse(int number) const;
+    Outcome SammenlignAnalyser() const;
+    Outcome PrintAnalyseverdier() const;
+    // The feed distribution is not kept apart from the amounts: always set.
     bool ForFordelingSatt() const;
-    QString FeedListInfoFileName(int number) const;
-    QString PathFeedListInfoFileName(int number) const;
+    Result<QString> FeedListInfoFileName(int number) const;
+    Result<QString> PathFeedListInfoFileName(int number) const;
 
     // ==== Calculations (forlisteberegning.cpp) and energy/protein conversion (forlisteep.cpp) ====
     // Ration sums run over the selected feeds, mixture sums over all feeds; values are per
@@ -288,8 +290,8 @@ public:
     // "Total_DM": kilos of dry matter; "Roughage_DM": the same over roughage; another name:
     // sum of value * kilos ("CalciumPhosporus" as ratio * kilos).
     double GiMengdeStoff(const QString &name) const;
-    // Sum over selected roughage of value * kilos; "Roughage_DM" and "Total_DM" give a
-    // message and 0.
+    // Sum over selected roughage of value * kilos; "Roughage_DM" and "Total_DM" give 0 (and
+    // show nothing).
     double GiMengdeStoffIGrovfor(const QString &name) const;
     double GiMengdeKraftfor() const;      // kilos of dry matter of selected concentrates
     double GiMengdeTilskuddsFor() const;  // kilos of dry matter of selected supplements

@@ -11,7 +11,6 @@
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/storedchange.h"
-#include "foundation/usermessages.h"
 
 namespace havrion {
 
@@ -99,11 +98,9 @@ double TForListe::GiMengdeStoff(const QString &name) const
 
 double TForListe::GiMengdeStoffIGrovfor(const QString &name) const
 {
-    if (name == RoughageDM || name == TotalDM) {
-        userMessages().information(QStringLiteral("Could not calculate nutrient ") + name + QStringLiteral(" in ") +
-                                   m_navn);
+    // The dry-matter sums are not kept per roughage: no amount (the program never asks).
+    if (name == RoughageDM || name == TotalDM)
         return 0.0;
-    }
     return sumOver(
         feedsRead(), [](const TFor &f) { return f.Valgt() && inClass(f, GrovforKategorier); },
         [&name](const TFor &f) { return f.GetNutrientValue(name) * f.TildeltKg(); });

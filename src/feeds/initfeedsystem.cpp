@@ -15,7 +15,6 @@
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 
 namespace havrion {
 
@@ -74,7 +73,7 @@ QString FeedNameListText()
     return text;
 }
 
-void LoadGlobalFeedCollection(FeedSystemStart &start)
+Outcome OpenGlobalFeedCollection(FeedSystemStart &start)
 {
     TFeedCollection &collection = EnsureGlobalFeedCollection();
     collection.Clear();
@@ -82,6 +81,7 @@ void LoadGlobalFeedCollection(FeedSystemStart &start)
     QString collectionFile = folder + T::CollectionFileName;
     collection.SetFileReadOnly(false);
     Outcome seeded;
+    Outcome placed;
     if (!folder.isEmpty() && start.country != 0)
         seeded = SeedGlobalFeedCollectionFile(folder, start.country);
     if (!seeded) {
@@ -95,13 +95,18 @@ void LoadGlobalFeedCollection(FeedSystemStart &start)
             message += QLatin1Char('\r') + feedtexts::ShippedCollectionUsed;
         }
         collection.ReportList.append(message);
-        userMessages().warning(message);
+        placed = Fail(message);
     }
     collection.SetCollFileName(collectionFile);
     if (collection.HasSavedEncryptedCollectionFile() && collection.LoadFromFile())
         collection.ReportList.append(
             QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count()));
+    return placed;
+}
 
+void UpdateGlobalFeedCollection(FeedSystemStart &start)
+{
+    TFeedCollection &collection = EnsureGlobalFeedCollection();
     if (!start.online || start.disableFeedUpdate || !start.http)
         return;
 
@@ -121,6 +126,13 @@ void LoadGlobalFeedCollection(FeedSystemStart &start)
     // A collection whose file could not be read is never saved over that file (the
     // collection refuses and says so).
     collection.SaveToFile();
+}
+
+Outcome LoadGlobalFeedCollection(FeedSystemStart &start)
+{
+    Outcome opened = OpenGlobalFeedCollection(start);
+    UpdateGlobalFeedCollection(start);
+    return opened;
 }
 
 std::unique_ptr<TForListe> MakeGarantiforliste(const QString &guarantyName)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 class HttpClient;
@@ -41,11 +43,17 @@ struct FeedSystemStart {
 // The guaranty feed list's name for a country number.
 QString GuarantyFeedListName(int country);
 
-// Loads, updates and saves the process-wide feed collection (created when missing):
-// the collection file of the feeds folder is read when it is a valid collection file;
-// offline or with updates disabled the collection is neither updated nor written.
+// Opens the process-wide feed collection (created when missing): the collection file of
+// the feeds folder is read when it is a valid collection file. When the feeds folder
+// cannot take the starter collection, the shipped one is read where it lies (read-only)
+// and the reason is given, a warning for the user; the collection is open all the same.
 // The report lines go to the collection's ReportList.
-void LoadGlobalFeedCollection(FeedSystemStart &start);
+Outcome OpenGlobalFeedCollection(FeedSystemStart &start);
+// Updates the open collection from the server and saves it; offline or with updates
+// disabled the collection is neither updated nor written.
+void UpdateGlobalFeedCollection(FeedSystemStart &start);
+// OpenGlobalFeedCollection, then UpdateGlobalFeedCollection; the reason is the opening's.
+Outcome LoadGlobalFeedCollection(FeedSystemStart &start);
 
 // The collection's feed names (its own order, at most 30, then "Feeds 30.... not shown"),
 // each ended by a line break.

@@ -11,7 +11,6 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/webservice.h"
 #include "platform/httpclient.h"
 
@@ -147,24 +146,20 @@ double TLabAnalysis::ProteinFor(TProteinCalculationSystem system, TFeedType feed
 
 // ---- Reader ------------------------------------------------------------------------
 
-bool ReadLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalysis &analysis)
+Outcome ReadLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalysis &analysis)
 {
-    UserMessages &messages = userMessages();
     if (!QFileInfo(fileName).isFile()) {
-        messages.error(feedtexts::BestandNietGevonden + QStringLiteral("!  ") + fileName);
-        return false;
+        return Fail(feedtexts::BestandNietGevonden + QStringLiteral("!  ") + fileName);
     }
     const QDomDocument doc = loadDocument(fileName);
     const QDomElement root = doc.documentElement();
     if (root.isNull()) {
-        messages.error(foundationtexts::Fout + QStringLiteral(":  xml ") + LowerFirst(feedtexts::Bestand) + CR +
-                       feedtexts::TaskCancelled);
-        return false;
+        return Fail(foundationtexts::Fout + QStringLiteral(":  xml ") + LowerFirst(feedtexts::Bestand) + CR +
+                    feedtexts::TaskCancelled);
     }
     if (!LabRootAccepted(root.tagName())) {
-        messages.error(feedtexts::VoederAnalyse + QStringLiteral(": ") + feedtexts::FileFormat + QLatin1Char(' ') +
-                       LowerFirst(feedtexts::Invalid) + QStringLiteral(". ") + feedtexts::TaskCancelled);
-        return false;
+        return Fail(feedtexts::VoederAnalyse + QStringLiteral(": ") + feedtexts::FileFormat + QLatin1Char(' ') +
+                    LowerFirst(feedtexts::Invalid) + QStringLiteral(". ") + feedtexts::TaskCancelled);
     }
 
     TLabAnalysis a;
@@ -181,16 +176,14 @@ bool ReadLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalys
     a.labId = lab.attribute(QStringLiteral("ID"));
     a.dateText = lab.attribute(QStringLiteral("Date"));
     if (!LabCountryAccepted(a.country, programCountry)) {
-        messages.error(feedtexts::FeedAnalysisFile + QStringLiteral(" \"") + a.country + QStringLiteral("\": ") +
-                       feedtexts::CountryNotAccepted + CR + feedtexts::Contact + QLatin1Char(' ') +
-                       foundationtexts::ProductName);
-        return false;
+        return Fail(feedtexts::FeedAnalysisFile + QStringLiteral(" \"") + a.country + QStringLiteral("\": ") +
+                    feedtexts::CountryNotAccepted + CR + feedtexts::Contact + QLatin1Char(' ') +
+                    foundationtexts::ProductName);
     }
     a.date = LabDateFromText(a.dateText);
     if (!a.date.isValid()) {
-        messages.error(feedtexts::VoederAnalyse + QStringLiteral(": ") + feedtexts::InvalidDate +
-                       QStringLiteral(" \"") + a.dateText + QStringLiteral("\". ") + feedtexts::TaskCancelled);
-        return false;
+        return Fail(feedtexts::VoederAnalyse + QStringLiteral(": ") + feedtexts::InvalidDate + QStringLiteral(" \"") +
+                    a.dateText + QStringLiteral("\". ") + feedtexts::TaskCancelled);
     }
 
     const QDomElement feed = root.firstChildElement(QStringLiteral("Feed"));
@@ -216,10 +209,10 @@ bool ReadLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalys
     }
     a.category = LabFeedCategory(a.feedType, a.feedName);
     analysis = std::move(a);
-    return true;
+    return {};
 }
 
-bool ReadAnyLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalysis &analysis)
+Outcome ReadAnyLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalysis &analysis)
 {
     QString converted;
     if (IsFKRAAnalysisFile(fileName))
@@ -230,12 +223,11 @@ bool ReadAnyLabAnalysisFile(const QString &fileName, int programCountry, TLabAna
         return ReadLabAnalysisFile(fileName, programCountry, analysis);
     const QString tempFile = UserTempFolder() + QStringLiteral("ConvertedLabAnalysis.xml");
     if (const Outcome done = SaveTextAsUTF8(tempFile, converted); !done) {
-        userMessages().error(done.error());
-        return false;
+        return done;
     }
-    const bool ok = ReadLabAnalysisFile(tempFile, programCountry, analysis);
+    Outcome read = ReadLabAnalysisFile(tempFile, programCountry, analysis);
     QFile::remove(tempFile);
-    return ok;
+    return read;
 }
 
 // ---- The laboratories' export files ------------------------------------------------

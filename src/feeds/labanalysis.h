@@ -18,6 +18,7 @@
 #include "foundation/epcalculations.h"
 #include "foundation/feedconstants.h"
 #include "foundation/nationaltables.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -67,13 +68,13 @@ int LabFeedCategory(const QString &feedType, const QString &feedName);
 // year (4). Empty gives today; any other form gives an invalid date.
 QDate LabDateFromText(const QString &text);
 
-// Reads a laboratory analysis file. Each refusal shows its message through
-// userMessages() and returns false; `analysis` is then left as it was.
-bool ReadLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalysis &analysis);
+// Reads a laboratory analysis file. A refusal gives the message for the user as its
+// reason; `analysis` is then left as it was.
+Outcome ReadLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalysis &analysis);
 
 // Reads any of the three forms: a laboratory's own export file is converted into a
 // file of the user temporary folder first. The given file is only read.
-bool ReadAnyLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalysis &analysis);
+Outcome ReadAnyLabAnalysisFile(const QString &fileName, int programCountry, TLabAnalysis &analysis);
 
 // ---- The laboratories' own export files ----
 QDomNode FindNodeDeep(const QString &name, const QDomNode &start);

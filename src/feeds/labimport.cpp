@@ -30,16 +30,16 @@ TProteinCalculationSystem proteinSystemInForce()
 
 }  // namespace
 
-bool LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName, int programCountry)
+Outcome LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName, int programCountry)
 {
     TLabAnalysis analysis;
-    if (!ReadAnyLabAnalysisFile(fileName, programCountry, analysis))
-        return false;
+    if (Outcome read = ReadAnyLabAnalysisFile(fileName, programCountry, analysis); !read)
+        return read;
     ApplyLabAnalysis(feed, analysis);
-    return true;
+    return {};
 }
 
-bool LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName)
+Outcome LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName)
 {
     return LoadFeedAnalysisFromXML(feed, fileName, HasPreferences() ? preferences().GSpraakNr : 0);
 }

@@ -11,10 +11,10 @@ namespace havrion {
 class TFor;
 
 // Reads the laboratory analysis file (or a laboratory's own export file) and, only when
-// it was read completely, fills the feed from it. A refused file shows its message,
-// returns false and leaves the feed as it was. The user's file is only read.
-bool LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName, int programCountry);
-bool LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName);  // the preferences' country
+// it was read completely, fills the feed from it. A refused file gives the message for
+// the user as its reason and leaves the feed as it was. The user's file is only read.
+Outcome LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName, int programCountry);
+Outcome LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName);  // the preferences' country
 
 // Fills the feed from an analysis read before (values per kilo of dry matter in the
 // analysis; per kilo of feed in the feed afterwards).

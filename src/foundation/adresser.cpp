@@ -6,7 +6,6 @@
 
 #include <optional>
 
-#include "foundation/usermessages.h"
 #include "platform/codepage.h"
 #include "platform/safesave.h"
 
@@ -125,10 +124,9 @@ QString TAdresser::UnstorableReason(const TAdrRec &record)
 
 bool TAdresser::AddRecord(const TAdrRec &record)
 {
-    if (const QString reason = UnstorableReason(record); !reason.isEmpty()) {
-        userMessages().warning(reason);
+    m_errorString = UnstorableReason(record);
+    if (!m_errorString.isEmpty())
         return false;
-    }
     IntAdresser.append(AdrRecToString(record));
     m_changed = true;
     emit changed();
@@ -137,12 +135,13 @@ bool TAdresser::AddRecord(const TAdrRec &record)
 
 bool TAdresser::UpdateRecord(int index, const TAdrRec &record)
 {
-    if (index < 0 || index >= count())
-        return false;
-    if (const QString reason = UnstorableReason(record); !reason.isEmpty()) {
-        userMessages().warning(reason);
+    if (index < 0 || index >= count()) {
+        m_errorString = QStringLiteral("There is no address number %1.").arg(index + 1);
         return false;
     }
+    m_errorString = UnstorableReason(record);
+    if (!m_errorString.isEmpty())
+        return false;
     const QString line = AdrRecToString(record);
     if (IntAdresser[index] != line) {
         IntAdresser[index] = line;

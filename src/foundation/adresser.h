@@ -70,11 +70,13 @@ public:
     // has no escape, so "%" and line breaks in a field cannot be stored.
     static QString UnstorableReason(const TAdrRec &record);
 
-    // Add and update refuse a record that cannot be stored: they show the
-    // reason as a warning and return false.
+    // Add and update refuse a record that cannot be stored: they return false and
+    // errorString() gives the reason, a warning for the user; they show nothing.
     bool AddRecord(const TAdrRec &record);
     // False (nothing changed) for an index outside the list.
     bool UpdateRecord(int index, const TAdrRec &record);
+    // Why the last AddRecord or UpdateRecord refused its record; empty after one that stored.
+    QString errorString() const { return m_errorString; }
     // An index outside the list is ignored.
     void DeleteRecord(int index);
 
@@ -125,6 +127,7 @@ private:
     QStringList IntAdresser;
     QString m_fileName;
     bool m_changed = false;
+    QString m_errorString;
 };
 
 // The process-wide address book.

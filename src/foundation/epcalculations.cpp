@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 
 namespace havrion {
 
@@ -434,26 +433,25 @@ QString TEnergyProteinCalculations::AsXML(int indent, bool onlyUserdefinedObject
     return xml;
 }
 
-void TEnergyProteinCalculations::LoadFromXMLFile(const QString &fileName)
+Outcome TEnergyProteinCalculations::LoadFromXMLFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return {};
     QDomDocument document;
     QString message;
     int line = 0;
-    if (!document.setContent(&file, &message, &line)) {
-        userMessages().error(QStringLiteral("%1 (line %2): %3").arg(fileName).arg(line).arg(message));
-        return;
-    }
+    if (!document.setContent(&file, &message, &line))
+        return Fail(QStringLiteral("%1 (line %2): %3").arg(fileName).arg(line).arg(message));
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("EPCalculationObjects"))
-        return;
+        return {};
     try {
         LoadFromXMLNode(root);
     } catch (const std::exception &error) {
-        userMessages().error(QStringLiteral("%1: %2").arg(fileName, QString::fromStdString(error.what())));
+        return Fail(QStringLiteral("%1: %2").arg(fileName, QString::fromStdString(error.what())));
     }
+    return {};
 }
 
 void TEnergyProteinCalculations::LoadFromXMLNode(const QDomElement &epCalculationsNode)

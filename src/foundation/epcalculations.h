@@ -13,6 +13,7 @@
 
 #include "foundation/feedconstants.h"
 #include "foundation/nationaltables.h"
+#include "platform/result.h"
 
 class QDomElement;
 
@@ -176,8 +177,8 @@ public:
     // Reads the descriptions of an EPCalculationObjects file; a missing file or another
     // root loads nothing. A description whose name is a key already is discarded; a file
     // that does not parse, or a description that cannot be read, ends the load with a
-    // message naming the file (the descriptions read before it stay).
-    void LoadFromXMLFile(const QString &fileName);
+    // reason naming the file (the descriptions read before it stay); it shows nothing.
+    Outcome LoadFromXMLFile(const QString &fileName);
     void LoadFromXMLNode(const QDomElement &epCalculationsNode);
 
     // Adds the default of every supported country under its key.

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <utility>
 
 #include "foundation/countries.h"
 #include "foundation/directories.h"
-#include "foundation/usermessages.h"
 #include "platform/inifile.h"
 #include "platform/knownfolders.h"
 
@@ -410,6 +410,15 @@ Outcome InitNationalTables(const QString &resourcesDirectory, const QLocale &loc
 
 namespace havrion {
 
+namespace {
+// The warning of the last start's seeding, until the start takes it.
+QString &seedingWarning()
+{
+    static QString warning;
+    return warning;
+}
+}  // namespace
+
 Outcome StartNationalTables(const QLocale &locale)
 {
     const QString name = NationalIniFileName(locale);
@@ -422,9 +431,11 @@ Outcome StartNationalTables(const QLocale &locale)
     const QString resourcesFolder = CommonResourcesFolder();  // seeds the data tree
     const QStringList seeding = takeDataFolderSeedingFailures();
     if (!seeding.isEmpty())
-        userMessages().warning(QStringLiteral("Some of the program's data files could not be placed in %1:\n%2")
-                                   .arg(dataFolderPath(), seeding.join(QLatin1Char('\n'))));
+        seedingWarning() = QStringLiteral("Some of the program's data files could not be placed in %1:\n%2")
+                               .arg(dataFolderPath(), seeding.join(QLatin1Char('\n')));
     return InitNationalTables(resourcesFolder, locale);
 }
+
+QString TakeDataFolderSeedingWarning() { return std::exchange(seedingWarning(), QString()); }
 
 }  // namespace havrion

@@ -160,8 +160,12 @@ namespace havrion {
 // The program's start: the national INI file of the system locale must exist
 // in the writable data tree or in the shipped one; when it does not, nothing is
 // written and the result fails with the warning. Otherwise the data tree is
-// seeded (files that could not be placed are shown as a warning) and the tables
-// are filled from its resources folder.
+// seeded (files that could not be placed give the warning TakeDataFolderSeedingWarning
+// hands the start; nothing is shown here) and the tables are filled from its
+// resources folder.
 Outcome StartNationalTables(const QLocale &locale);
+// The warning naming the data files StartNationalTables' seeding could not place, for
+// the start to show; empty when all were placed. Taken once.
+QString TakeDataFolderSeedingWarning();
 
 }  // namespace havrion

@@ -15,7 +15,6 @@
 #include "foundation/reportblocks.h"
 #include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "platform/knownfolders.h"
 
@@ -89,10 +88,6 @@ TPreferences::~TPreferences()
 {
     if (g_preferences == this)
         g_preferences = nullptr;
-    if (!m_writeOnDestroy)
-        return;
-    if (const Outcome written = WriteToFile(PreferenceFileName()); !written)
-        userMessages().error(written.error());
 }
 
 void TPreferences::SetDefaults()
@@ -279,10 +274,15 @@ QString TPreferences::TempDirectory() const { return created(RootFolder() + QStr
 
 QString TPreferences::DefaultBackupDirectory() const
 {
+    return created(RootFolder() + QStringLiteral("Havrion_Backup/"));
+}
+
+Outcome TPreferences::CreateDefaultBackupDirectory() const
+{
     const QString folder = RootFolder() + QStringLiteral("Havrion_Backup/");
     if (!QDir().mkpath(folder))
-        userMessages().error(kCouldNotCreateFolder + folder);
-    return folder;
+        return Fail(kCouldNotCreateFolder + folder);
+    return {};
 }
 
 QString TPreferences::ResourcesDirectory()
@@ -430,11 +430,17 @@ const TPreferences &preferencesOrDefaults()
     return defaults;
 }
 
-void DestroyPreferences()
+Outcome ClosePreferences()
 {
+    Outcome written;
+    if (g_preferences && g_preferences->m_writeOnDestroy)
+        written = g_preferences->WriteToFile(TPreferences::PreferenceFileName());
     delete g_preferences;
     g_preferences = nullptr;
+    return written;
 }
+
+void DestroyPreferences() { (void)ClosePreferences(); }
 
 void DiscardPreferences()
 {

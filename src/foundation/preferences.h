@@ -157,11 +157,13 @@ public:
     static QString RootFolder();
     QString DefaultSaveDirectory() const;    // created
     QString TempDirectory() const;           // created
-    QString DefaultBackupDirectory() const;  // created; a failure is told, the path still given
-    static QString ResourcesDirectory();     // created
-    static QString Imagesdirectory();        // created
-    static QString Logosdirectory();         // created
-    QString FeedsDirectory() const;          // created
+    QString DefaultBackupDirectory() const;  // created when it can be; the path is always given
+    // Creates the default backup folder; the reason when it cannot be made.
+    Outcome CreateDefaultBackupDirectory() const;
+    static QString ResourcesDirectory();  // created
+    static QString Imagesdirectory();     // created
+    static QString Logosdirectory();      // created
+    QString FeedsDirectory() const;       // created
 
     // Files.
     static QString PreferenceFileName();
@@ -213,6 +215,7 @@ private:
     bool m_writeOnDestroy = false;
     QStringList m_startWarnings;
     friend TPreferences *CreatePreferences(QObject *owner);
+    friend Outcome ClosePreferences();
     friend void DiscardPreferences();
 };
 
@@ -230,7 +233,10 @@ bool HasPreferences();
 // The instance when there is one, else a fixed set of the defaults: for code that only
 // reads a setting and must work before the start or after the end (reports, tests).
 const TPreferences &preferencesOrDefaults();
-// Destroys the instance, which writes the preferences file.
+// Writes the preferences file (unless the start ended early) and destroys the instance;
+// the reason when the file could not be written (the instance goes all the same).
+Outcome ClosePreferences();
+// ClosePreferences for code that has nobody to tell (tests, benchmarks).
 void DestroyPreferences();
 // Destroys the instance without writing the file (a start that ended before it finished).
 void DiscardPreferences();

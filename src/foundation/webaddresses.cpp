@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "foundation/directories.h"
-#include "foundation/usermessages.h"
 #include "platform/inifile.h"
 #include "platform/knownfolders.h"
 
@@ -152,18 +151,26 @@ QString WebServiceSettingsFileName()
     return found.isEmpty() ? folder + name : found;
 }
 
+Outcome LoadWebServiceSettingsOnce()
+{
+    if (g_settings)
+        return {};
+    WebServiceSettings settings;
+    Outcome read = LoadWebServiceSettings(WebServiceSettingsFileName(), settings);
+    g_settings = settings;
+    return read;
+}
+
 const WebServiceSettings &webServiceSettings()
 {
-    if (!g_settings) {
-        WebServiceSettings settings;
-        if (const Outcome read = LoadWebServiceSettings(WebServiceSettingsFileName(), settings); !read)
-            userMessages().warning(read.error());
-        g_settings = settings;
-    }
+    if (!g_settings)
+        (void)LoadWebServiceSettingsOnce();  // the start reads them first and tells a fault
     return *g_settings;
 }
 
 void setWebServiceSettings(const WebServiceSettings &settings) { g_settings = settings; }
+
+void ForgetWebServiceSettings() { g_settings.reset(); }
 
 quint8 ServerChoice() { return g_serverChoice; }
 

@@ -43,10 +43,16 @@ struct WebServiceSettings {
 Outcome LoadWebServiceSettings(const QString &fileName, WebServiceSettings &settings);
 // The settings file of the data tree.
 QString WebServiceSettingsFileName();
-// The settings in force: read from the data tree on first use (a faulty file
-// gives one warning through userMessages(), and the program works off-line).
+// Reads the settings in force from the data tree unless they are in force already; the
+// reason of a faulty file (its valid values are kept, and the program works off-line).
+// The start calls it first and shows the reason.
+Outcome LoadWebServiceSettingsOnce();
+// The settings in force: LoadWebServiceSettingsOnce on first use (code that runs before
+// the start is not told of a faulty file).
 const WebServiceSettings &webServiceSettings();
 void setWebServiceSettings(const WebServiceSettings &settings);
+// No settings in force: the next use reads the file again.
+void ForgetWebServiceSettings();
 
 // Server choice: 0 development, 1 production (the start value), 2 cloud, 3 the user's root.
 enum : quint8 { DevelopmentServer = 0, ProductionServer = 1, CloudServer = 2, UserSelectedServer = 3 };

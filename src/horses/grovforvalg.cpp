@@ -131,17 +131,17 @@ QString OwnRoughageAddedMessage(const THest &horse, const TFor &feed)
            feed.GetNutrientsInfo(false).join(QLatin1Char('\r'));
 }
 
-TFor *AddOwnRoughageFromFile(THest &horse, const TForListe *guaranty, const QString &fileName)
+Result<TFor *> AddOwnRoughageFromFile(THest &horse, const TForListe *guaranty, const QString &fileName)
 {
     if (fileName.isEmpty())
-        return nullptr;
+        return static_cast<TFor *>(nullptr);
     TForListe &horseList = *horse.ForListe();
     auto *feed = new TFor;
     // The reader works on the file as it is (a laboratory's own export is converted into a
     // temporary copy); the user's file is never rewritten.
-    if (!LoadFeedAnalysisFromXML(*feed, fileName)) {
+    if (const Outcome read = LoadFeedAnalysisFromXML(*feed, fileName); !read) {
         delete feed;
-        return nullptr;
+        return Fail(read.error());
     }
     const int templateNo = FindTemplateFeedNo(*feed, TTemplateFeedCategory::tfGras);
     if (templateNo > 0 && guaranty)

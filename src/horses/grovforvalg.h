@@ -57,8 +57,9 @@ QString OwnRoughageAddedMessage(const THest &horse, const TFor &feed);
 
 // A feed read from a laboratory analysis file (the file is only read), completed from a
 // grass template of the guaranty list when it matches one, appended to the horse's list and
-// selected with the suggested amount. nullptr when the file was refused.
-TFor *AddOwnRoughageFromFile(THest &horse, const TForListe *guaranty, const QString &fileName);
+// selected with the suggested amount. A refused file gives the message for the user as
+// the reason; no file name gives nullptr.
+Result<TFor *> AddOwnRoughageFromFile(THest &horse, const TForListe *guaranty, const QString &fileName);
 
 // "Havrion stelt voor x kg name" + CR + the advice to adjust.
 QString SuggestionMessage(const TFor &feed);

@@ -15,7 +15,6 @@
 #include "foundation/epcalculations.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "horses/forlistesaving.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -239,8 +238,11 @@ Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file)
         list->SetEPString(inForce->GenerateEPString());
     list->SynkAlleTForTilVer3();
     TStall *added = reg.AddStall(std::move(stall));
-    if (const Outcome saved = added->LagreStallen(); !saved)
-        userMessages().error(saved.error());
+    // A stable that cannot be written is not kept in the tree: every later save would fail too.
+    if (const Outcome saved = added->LagreStallen(); !saved) {
+        reg.TakeStall(added);
+        return Fail(saved.error());
+    }
     return added;
 }
 
@@ -272,16 +274,14 @@ QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile)
     return failed;
 }
 
-TForListe *ImportFeedListFile(ModelRegister &reg, const QString &file)
+Result<TForListe *> ImportFeedListFile(ModelRegister &reg, const QString &file)
 {
     auto list = std::make_unique<TForListe>();
     list->SetEPString(QString());
     const Result<QString> ep = GetEPStringFromForlisteFile(file);
     const Outcome read = ep ? list->LoadFromFile(file) : ep.outcome();
-    if (!read) {
-        userMessages().error(read.error());
-        return nullptr;
-    }
+    if (!read)
+        return Fail(read.error());
     const QString epString = *ep;
     if (!epString.isEmpty()) {
         list->SetEPString(epString);
@@ -297,18 +297,17 @@ TForListe *ImportFeedListFile(ModelRegister &reg, const QString &file)
     // Under a name of the tree it would replace that list's file: it takes the next free one.
     list->SetForlisteNavn(freeCopyName(list->ForlisteNavn(), reg.Navneliste_AlleForlister()));
     QString why;
-    if (!IsSafeNewName(list->ForlisteNavn(), &why)) {
-        userMessages().error(QStringLiteral("\"%1\": %2").arg(list->ForlisteNavn(), why));
-        return nullptr;
-    }
+    if (!IsSafeNewName(list->ForlisteNavn(), &why))
+        return Fail(QStringLiteral("\"%1\": %2").arg(list->ForlisteNavn(), why));
     const QString target = list->GenerateDefaultFileName();
-    if (target.isEmpty() || QFileInfo::exists(target)) {
-        userMessages().error(QStringLiteral("\"%1\" exists already; the feed list was not imported.").arg(target));
-        return nullptr;
-    }
+    if (target.isEmpty() || QFileInfo::exists(target))
+        return Fail(QStringLiteral("\"%1\" exists already; the feed list was not imported.").arg(target));
     TForListe *added = reg.AddGlobalFeedlist(std::move(list));
-    if (const Outcome saved = LagreForliste(*added, target); !saved)
-        userMessages().error(saved.error());
+    // A list that cannot be written is not kept in the tree.
+    if (const Outcome saved = LagreForliste(*added, target); !saved) {
+        reg.TakeForliste(added);
+        return Fail(saved.error());
+    }
     return added;
 }
 

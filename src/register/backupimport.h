@@ -64,7 +64,8 @@ QStringList CopyMissingFiles(const QString &sourceFolder, const QString &targetF
 // the stable as it joined the register. Refused, with what the user is told, when the file
 // is missing, unreadable, under another energy and protein setting than the one in force, or
 // its name fails the safe-name rule. The feed list takes the setting in force. Its stable
-// folder is made and the stable saved.
+// folder is made and the stable saved; a stable that cannot be saved leaves the tree again
+// and the reason is given. Nothing is shown.
 Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file);
 // The horses of the imported stable's source folder (each sub-folder holding its horse
 // file) join the stable, with the other files of their folders; the other files of the
@@ -75,7 +76,7 @@ QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile);
 // Reads a feed-list or mix-list file, converts it to the setting in force when it was kept
 // under another one, clears its guaranty mark, gives it a name no list of the tree has
 // (the "_copy" rule), adds it to the tree and writes it under its default file name. The
-// list, or nullptr after a message.
-TForListe *ImportFeedListFile(ModelRegister &reg, const QString &file);
+// list, or the reason (a list that cannot be written leaves the tree again); nothing is shown.
+Result<TForListe *> ImportFeedListFile(ModelRegister &reg, const QString &file);
 
 }  // namespace havrion

@@ -61,7 +61,7 @@ QDate shifted(const QDate &date, qint64 days) { return date.isValid() ? date.add
 
 }  // namespace
 
-TStall *OpprettModellstall(ModelRegister &reg)
+Result<TStall *> OpprettModellstall(ModelRegister &reg)
 {
     int n = 1;
     while (reg.LeverStallNode(registertexts::ModelPaardenstal + QString::number(n)))
@@ -73,17 +73,20 @@ TStall *OpprettModellstall(ModelRegister &reg)
     stall->SetErModellHestStall(true);
     TStall *added = reg.AddStall(std::move(stall));
     if (const Outcome saved = added->LagreStallen(); !saved) {
-        userMessages().error(saved.error());
         reg.TakeStall(added);
-        return nullptr;
+        return Fail(saved.error());
     }
     return added;
 }
 
 TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
 {
-    if (!reg.ModellStallFinnes())
-        selected = OpprettModellstall(reg);
+    if (!reg.ModellStallFinnes()) {
+        Result<TStall *> made = OpprettModellstall(reg);
+        if (!made)
+            userMessages().error(made.error());
+        selected = made.take(nullptr);
+    }
     if (!selected) {
         userMessages().information(horsetexts::Selecteer + QLatin1Char(' ') +
                                    LowerFirst(registertexts::ModelPaardenstal));

@@ -7,15 +7,17 @@
 
 #include <QString>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 class ModelRegister;
 class TStall;
 
 // A new model stable "Model paardenstal<n>" (the first number from 1 that no stable of the
-// register uses) with its feed list, taken into the register and saved. nullptr when it
-// could not be saved (it is not kept then; the saving said why).
-TStall *OpprettModellstall(ModelRegister &reg);
+// register uses) with its feed list, taken into the register and saved. When it could not
+// be saved it is not kept, and the saving's reason is given (nothing is shown).
+Result<TStall *> OpprettModellstall(ModelRegister &reg);
 
 // Creates the six model horses (young horse, maintenance, work, pregnant, lactating,
 // breeding) in the selected stable and saves them. When the register holds no model

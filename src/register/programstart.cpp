@@ -520,11 +520,16 @@ void ProgramStart::SetOpenSourceForListeNavn()
 Outcome BeginProgramStart(const QLocale &locale)
 {
     Outcome national = StartNationalTables(locale);
+    // The seeding's warning comes first; a failure of the tables is shown by the caller.
+    if (const QString seeding = TakeDataFolderSeedingWarning(); !seeding.isEmpty())
+        userMessages().warning(seeding);
     if (!national)
         return national;
     const UserIdentity user = ReadUserIdentity(UserIdentityFileName());
     shellState().userNumber = user.number;
     shellState().userName = user.name;
+    if (const Outcome web = LoadWebServiceSettingsOnce(); !web)
+        userMessages().warning(web.error());
     ApplyWebServiceSettings(vendrelHttp());
     // With a server configured the main window's creation probes it: the client's network
     // library loads meanwhile, on a thread of its own.

@@ -59,7 +59,15 @@ void RemoveAllStables(ModelRegister &reg)
         DeleteStable(reg, *stall);
 }
 
-TStall *CreateShopStable(ModelRegister &reg, const QString &stableName)
+QString MissingGuarantyListNotice(const ModelRegister &reg)
+{
+    if (guarantyList(reg))
+        return QString();
+    return feedtexts::Garantievoederlijst + blank + LowerFirst(feedtexts::Ontbrekende) + QStringLiteral("! ") +
+           registertexts::KopieerVoer;
+}
+
+Result<TStall *> CreateShopStable(ModelRegister &reg, const QString &stableName)
 {
     auto made = std::make_unique<TStall>();
     made->SetstallNavn(stableName);
@@ -68,15 +76,10 @@ TStall *CreateShopStable(ModelRegister &reg, const QString &stableName)
     if (const TForListe *guaranty = guarantyList(reg)) {
         for (const TFor *feed : guaranty->Liste())
             list->Add(feed->Autokopier(list));
-    } else {
-        userMessages().information(feedtexts::Garantievoederlijst + blank + LowerFirst(feedtexts::Ontbrekende) +
-                                   QStringLiteral("! ") + registertexts::KopieerVoer);
     }
     TStall *stall = reg.AddStall(std::move(made));
-    if (const Outcome saved = stall->LagreStallen(); !saved) {
-        userMessages().error(saved.error());
-        return nullptr;
-    }
+    if (const Outcome saved = stall->LagreStallen(); !saved)
+        return Fail(saved.error());
     return stall;
 }
 
@@ -150,7 +153,7 @@ void StoreShopSettings(TPreferences &prefs, const ShopSettings &settings, const 
     NotifyStoredChange(prefs);
 }
 
-bool RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName)
+Result<bool> RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName)
 {
     if (reg.AntallStallerRegistrert() != 1 || stableName.isEmpty() || reg.LeverStallNode(stableName))
         return false;
@@ -162,10 +165,8 @@ bool RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName)
         return false;
     }
     stall->ForListe()->SetForlisteNavn(registertexts::Stal + blank + stableName);
-    if (const Outcome saved = stall->LagreStallen(); !saved) {
-        userMessages().error(saved.error());
-        return false;
-    }
+    if (const Outcome saved = stall->LagreStallen(); !saved)
+        return Fail(saved.error());
     return true;
 }
 

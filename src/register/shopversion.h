@@ -42,10 +42,13 @@ QString ProposedShopStableName(const QString &shopName);
 // Removes every stable of the register, with its horses and files.
 void RemoveAllStables(ModelRegister &reg);
 
+// What the user is told before the shop stable is made when the register holds no guaranty
+// list (the stable's list then stays empty); empty when it holds one.
+QString MissingGuarantyListNotice(const ModelRegister &reg);
 // The shop stable of that name as the last top object: its feed list named as a stable's
-// list, holding a copy of every feed of the guaranty list in order (without one, the user
-// is told and the list stays empty), saved. nullptr (told) when it cannot be saved.
-TStall *CreateShopStable(ModelRegister &reg, const QString &stableName);
+// list, holding a copy of every feed of the guaranty list in order (without one, the list
+// stays empty), saved. The saving's reason when it cannot be saved. Nothing is shown.
+Result<TStall *> CreateShopStable(ModelRegister &reg, const QString &stableName);
 
 // The shop stable of the preferences in the register; nullptr when none.
 TStall *ShopStable(const ModelRegister &reg, const TPreferences &prefs);
@@ -81,8 +84,9 @@ void StoreShopSettings(TPreferences &prefs, const ShopSettings &settings, const 
 
 // With exactly one stable in the register and none of the new shop stable name, that stable
 // takes the name (its folder moves with it), its feed list reads "Stal " + the name, and
-// it is saved. True when it was renamed.
-bool RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName);
+// it is saved. True when it was renamed, false when it was not to be; the saving's reason
+// when the renamed stable could not be saved. Nothing is shown.
+Result<bool> RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName);
 
 // The product logo of the country in the logos folder ("HVRlogo" + country + ".jpg").
 QString ShopProductLogoFile(int country);

@@ -99,7 +99,9 @@ void StartLoading::InitialiserMain2()
 void StartLoading::LesinnForlistefiler()
 {
     feedSystem.VendrelUpdateDone = false;
-    LoadGlobalFeedCollection(feedSystem);
+    if (const Outcome opened = OpenGlobalFeedCollection(feedSystem); !opened)
+        userMessages().warning(opened.error());
+    UpdateGlobalFeedCollection(feedSystem);
     // The guaranty list's own properties, before the lists, stables and horses: of its file,
     // the largest the start meets, only the lines before the first feed are read now.
     readGuarantyFeedlist();

@@ -282,6 +282,8 @@ void MainCommands::miBackupDataClick()
 {
     if (!HasPreferences() || !m_mdi)
         return;
+    if (const Outcome made = preferences().CreateDefaultBackupDirectory(); !made)
+        userMessages().error(made.error());
     const QDate today = clock().today();
     QString target = DefaultBackupTarget(preferences().DefaultBackupDirectory(), today);
     TfrmBackupChoice choice(m_mdi->window());
@@ -342,12 +344,14 @@ void MainCommands::miImportFeedlistClick()
     if (file.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TForListe *list = ImportFeedListFile(m_reg, file);
+    const Result<TForListe *> list = ImportFeedListFile(m_reg, file);
     QApplication::restoreOverrideCursor();
-    if (list) {
-        m_tree.selectObject(list);
-        m_tree.registerModel()->UpdatetvAllIcons();
+    if (!list) {
+        userMessages().error(list.error());
+        return;
     }
+    m_tree.selectObject(*list);
+    m_tree.registerModel()->UpdatetvAllIcons();
 }
 
 void MainCommands::miImportXmlStableClick()
@@ -379,8 +383,10 @@ void MainCommands::miImportXmlStableClick()
 
 void MainCommands::miOpprettModellStallClick()
 {
-    if (TStall *stall = OpprettModellstall(m_reg))
-        m_tree.selectObject(stall);
+    if (const Result<TStall *> stall = OpprettModellstall(m_reg); stall)
+        m_tree.selectObject(*stall);
+    else
+        userMessages().error(stall.error());
     emit programFunctionsChanged();
 }
 

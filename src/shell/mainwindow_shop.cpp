@@ -190,7 +190,9 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
         connect(m_shop->keeper, &TfrmShopKeeper::saved, this, [this] {
             if (!HasPreferences())
                 return;
-            RenameSoleStableToShopStable(Register(), preferences().ShopStableName);
+            if (const Result<bool> renamed = RenameSoleStableToShopStable(Register(), preferences().ShopStableName);
+                !renamed)
+                userMessages().error(renamed.error());
             // The staff's set-up (the password's key among it) is kept at once.
             if (const Outcome written = preferences().WriteToFile(TPreferences::PreferenceFileName()); !written) {
                 userMessages().error(written.error());
@@ -280,8 +282,12 @@ void Tmainform::InitializeShopVersion()
 {
     setWindowTitle(shelltexts::Havrion + shelltexts::Shop);
     if (HasPreferences() && !ShopStable(Register(), preferences()) && !preferences().ShopStableName.isEmpty()) {
-        if (TStall *stall = CreateShopStable(Register(), preferences().ShopStableName))
-            tvAll->selectObject(stall);
+        if (const QString notice = MissingGuarantyListNotice(Register()); !notice.isEmpty())
+            userMessages().information(notice);
+        if (const Result<TStall *> stall = CreateShopStable(Register(), preferences().ShopStableName); stall)
+            tvAll->selectObject(*stall);
+        else
+            userMessages().error(stall.error());
     }
     SetProgramFunctions();
 }

@@ -417,7 +417,11 @@ bool RegisterTreeModel::setData(const QModelIndex &index, const QVariant &value,
     if (auto *list = qobject_cast<TForListe *>(object)) {
         if (!(flags(index) & Qt::ItemIsEditable))
             return false;
-        return list->RegistrerNyttNavn(name);
+        if (const Outcome renamed = list->RegistrerNyttNavn(name); !renamed) {
+            userMessages().error(renamed.error());
+            return false;
+        }
+        return true;
     }
     return false;
 }

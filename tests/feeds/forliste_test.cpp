@@ -178,9 +178,12 @@ TEST_F(ForListeTest, FileNamesOfListsAndMixLists)
         EXPECT_TRUE(written.error().contains(QStringLiteral("cannot be saved: its name cannot be a file name"))) << bad;
     }
     list.SetForlisteNavn(QStringLiteral("Goed"));
-    EXPECT_FALSE(list.RegistrerNyttNavn(QStringLiteral("../../weg")));
+    const Outcome renamed = list.RegistrerNyttNavn(QStringLiteral("../../weg"));
+    EXPECT_FALSE(renamed);
+    EXPECT_TRUE(renamed.error().startsWith(QStringLiteral("\"../../weg\" cannot be the name of a feed list: ")))
+        << renamed.error().toStdString();
     EXPECT_EQ(list.ForlisteNavn(), QStringLiteral("Goed"));
-    EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(ForListeTest, GoldenText)
@@ -477,10 +480,14 @@ TEST_F(ForListeTest, RenameOntoAnotherListsNameIsRefused)
             list->SetForListeFilNavn(ownFile);
             EXPECT_TRUE(list->writeToFile(ownFile));
         }
-        EXPECT_FALSE(list->RegistrerNyttNavn(QStringLiteral("Zomer")));
+        const Outcome renamed = list->RegistrerNyttNavn(QStringLiteral("Zomer"));
+        EXPECT_FALSE(renamed);
+        EXPECT_EQ(renamed.error(),
+                  QStringLiteral("A feed list named \"Zomer\" already exists (%1); the list keeps its name \"Winter\".")
+                      .arg(otherFile));
         EXPECT_EQ(list->ForlisteNavn(), QStringLiteral("Winter"));
         EXPECT_EQ(list->ForListeFilNavn(), ownFile);
-        EXPECT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+        EXPECT_TRUE(messages.records.empty());
         EXPECT_EQ(test::readFileBytes(otherFile), otherBytes);
         if (saved) {
             EXPECT_TRUE(QFileInfo::exists(ownFile));
@@ -489,6 +496,31 @@ TEST_F(ForListeTest, RenameOntoAnotherListsNameIsRefused)
         if (saved)
             QFile::remove(ownFile);
     }
+}
+
+// The operations that are not there give their placeholder as the reason; none shows it.
+TEST_F(ForListeTest, OperationsThatAreNotThereGiveTheirPlaceholderAndShowNothing)
+{
+    TForListe list;
+    const std::pair<Outcome, QString> cases[] = {
+        {list.SpraakNavn(), QStringLiteral("TForliste.SpraakNavn")},
+        {list.DyreArtsNavn(), QStringLiteral("TForliste.Dyreartsnavn")},
+        {list.PrintEnAnalyse(1), QStringLiteral("Ikke implementert utskrift av en f\u00f4ranalyse")},
+        {list.SammenlignAnalyser(), QStringLiteral("TForliste.Sammenlignanalyser")},
+        {list.PrintAnalyseverdier(), QStringLiteral("tforliste.printanalyseverdier")},
+        {list.FeedListInfoFileName(1).outcome(), feedtexts::NogNietGeimplementeerd},
+        {list.PathFeedListInfoFileName(1).outcome(), feedtexts::NogNietGeimplementeerd},
+        {TFor().PrintAnalyser(), QStringLiteral("TFor.Printanalyser")},
+    };
+    for (const auto &[outcome, placeholder] : cases) {
+        EXPECT_FALSE(outcome) << placeholder.toStdString();
+        EXPECT_EQ(outcome.error(), placeholder);
+    }
+    EXPECT_TRUE(list.ForFordelingSatt());
+    TFor feed;
+    EXPECT_TRUE(
+        feed.ReportKontrollStreng(QStringLiteral("Hooi")).startsWith(QStringLiteral("Hooi\rNy kontrolstreng->")));
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(ForListeTest, AFeedIsInTheListOnce)

@@ -75,7 +75,8 @@ TEST_F(ForListeBeregning, EmptyAndDegenerateMixtures)
     const auto list = ration();
     list->SetForlisteNavn(QStringLiteral("Winter"));
     EXPECT_EQ(list->GiMengdeStoffIGrovfor(QStringLiteral("Total_DM")), 0.0);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Could not calculate nutrient Total_DM in Winter")});
+    EXPECT_EQ(list->GiMengdeStoffIGrovfor(QStringLiteral("Roughage_DM")), 0.0);
+    EXPECT_TRUE(messages.records.empty());  // a calculation shows nothing
 
     const auto unselected = listOf({{"Hooi", 1, 85, 10, false, {}}});
     EXPECT_EQ(unselected->GiMengdeStoff(QStringLiteral("Total_DM")), 0.0);

@@ -136,7 +136,7 @@ TEST_F(FeedSystemStartTest, OfflineStartLoadsTheCollectionFileWithoutWritingIt)
 
     FeedSystemStart start;
     start.online = false;
-    LoadGlobalFeedCollection(start);
+    ASSERT_TRUE(LoadGlobalFeedCollection(start));
     ASSERT_TRUE(GlobalFeedCollection());
     EXPECT_EQ(GlobalFeedCollection()->Count(), 1);
     EXPECT_EQ(GlobalFeedCollection()->ReportList,
@@ -151,7 +151,7 @@ TEST_F(FeedSystemStartTest, DamagedCollectionFileLeavesAnEmptyCollection)
     const QString file = preferences().FeedsDirectory() + TFeedCollection::CollectionFileName;
     ASSERT_TRUE(test::writeFileBytes(file, "not a collection"));
     FeedSystemStart start;
-    LoadGlobalFeedCollection(start);
+    EXPECT_TRUE(LoadGlobalFeedCollection(start));
     EXPECT_EQ(GlobalFeedCollection()->Count(), 0);
     EXPECT_TRUE(GlobalFeedCollection()->ReportList.isEmpty());
     EXPECT_EQ(test::readFileBytes(file), QByteArray("not a collection"));
@@ -173,17 +173,19 @@ TEST_F(FeedSystemStartTest, AFeedsFolderThatCannotTakeTheCollectionUsesTheShippe
             test::ScriptedMessages messages;
             FeedSystemStart start;
             start.country = 31;
-            LoadGlobalFeedCollection(start);
+            const Outcome opened = OpenGlobalFeedCollection(start);
             const TFeedCollection &collection = *GlobalFeedCollection();
-            const QStringList said{QString::number(collection.Count()), collection.CollFileName(),
+            const QStringList said{QString::number(collection.Count()),
+                                   collection.CollFileName(),
                                    collection.FileReadOnly() ? QStringLiteral("read-only") : QStringLiteral("writable"),
                                    collection.SaveToFile() ? QStringLiteral("saved") : QStringLiteral("not saved"),
-                                   messages.texts("warning").join(QLatin1Char('|'))};
+                                   opened.error(),
+                                   QString::number(messages.records.size())};
             return said.join(QLatin1Char('\n')).toUtf8();
         },
         &report);
     const QStringList said = QString::fromUtf8(report).split(QLatin1Char('\n'));
-    ASSERT_EQ(said.size(), 5) << report.toStdString();
+    ASSERT_EQ(said.size(), 6) << report.toStdString();
     EXPECT_GT(said[0].toInt(), 10);
     EXPECT_EQ(said[1], shipped);
     EXPECT_EQ(said[2], QStringLiteral("read-only"));
@@ -192,6 +194,7 @@ TEST_F(FeedSystemStartTest, AFeedsFolderThatCannotTakeTheCollectionUsesTheShippe
         << said[4].toStdString();
     EXPECT_TRUE(said[4].contains(QStringLiteral("File too large"))) << said[4].toStdString();
     EXPECT_TRUE(said[4].contains(QStringLiteral("The shipped feed collection is used")));
+    EXPECT_EQ(said[5], QStringLiteral("0"));  // the reason is the start's to show
     EXPECT_EQ(test::readFileBytes(shipped), shippedBytes);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

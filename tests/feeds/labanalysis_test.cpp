@@ -93,12 +93,13 @@ TEST_F(LabAnalysisTest, RootsAndCountries)
         TLabAnalysis a;
         a.feedName = QStringLiteral("untouched");
         const QString path = writeLabFile(QStringLiteral("lab.xml"), labXml(c.root, c.country));
-        EXPECT_EQ(ReadLabAnalysisFile(path, c.program, a), c.accepted) << c.root << " " << c.country;
+        const Outcome read = ReadLabAnalysisFile(path, c.program, a);
+        EXPECT_EQ(read.ok(), c.accepted) << c.root << " " << c.country;
+        EXPECT_TRUE(messages.records.empty());
         if (c.accepted)
             continue;
         EXPECT_EQ(a.feedName, QStringLiteral("untouched"));
-        ASSERT_EQ(messages.records.size(), 1u);
-        const QString text = messages.records.front().text;
+        const QString text = read.error();
         if (!LabRootAccepted(QString::fromLatin1(c.root)))
             EXPECT_EQ(text, QStringLiteral("Voeder analyse: Bestandsformaat ongeldig. Taak geannuleerd"));
         else
@@ -128,9 +129,11 @@ TEST_F(LabAnalysisTest, RefusedFilesChangeNothing)
         messages.records.clear();
         TLabAnalysis a;
         a.labId = QStringLiteral("kept");
-        EXPECT_FALSE(ReadLabAnalysisFile(c.path, 47, a));
+        const Outcome read = ReadLabAnalysisFile(c.path, 47, a);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.error(), c.message);
         EXPECT_EQ(a.labId, QStringLiteral("kept"));
-        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_TRUE(messages.records.empty());
     }
 }
 
@@ -214,7 +217,11 @@ TEST_F(LabAnalysisTest, FKRAExportIsConvertedAndRead)
     EXPECT_DOUBLE_EQ(a.values.at(0), 0.71);
 
     TLabAnalysis other;
-    EXPECT_FALSE(ReadAnyLabAnalysisFile(path, 46, other));  // a Norwegian laboratory
+    const Outcome norwegian = ReadAnyLabAnalysisFile(path, 46, other);  // a Norwegian laboratory
+    EXPECT_FALSE(norwegian);
+    EXPECT_TRUE(norwegian.error().contains(QStringLiteral("Land van herkomst niet akkoord")))
+        << norwegian.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(LabAnalysisTest, BLGGExportIsConvertedAndRead)
@@ -265,8 +272,10 @@ TEST(LabExport, ExportWithoutItsPartsGivesAFileTheReaderRefusesOrReads)
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(text)) << text.toStdString();
     TLabAnalysis a;
-    EXPECT_FALSE(ReadAnyLabAnalysisFile(path, 31, a));  // no country
-    EXPECT_EQ(messages.records.size(), 1u);
+    const Outcome read = ReadAnyLabAnalysisFile(path, 31, a);  // no country
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(read.error().isEmpty());
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST(FindNodeDeep, FollowsTheLastChildDown)

@@ -58,7 +58,7 @@ TEST_F(LabImportTest, DigestibleProteinSystemTakesTheConvertedCrudeProtein)
     setting->SetProteinBeregning(TProteinCalculationSystem::DCP);
     SetGlobalEPObject(std::move(setting));
     TFor feed;
-    const bool read = LoadFeedAnalysisFromXML(feed, labFile("eurofins_hay.xml"), 46);
+    const bool read = LoadFeedAnalysisFromXML(feed, labFile("eurofins_hay.xml"), 46).ok();
     SetGlobalEPObject(nullptr);
     ASSERT_TRUE(read);
     const double dcp = TEnergyProteinCalculation::ProteinValue(100, TFeedType::haylage, TProteinCalculationSystem::CP,
@@ -72,10 +72,13 @@ TEST_F(LabImportTest, RefusedFileLeavesTheFeedAsItWas)
     feed.SetFornavn(QStringLiteral("Mine"));
     feed.SetTorrStoff(90);
     const int before = feed.CheckSum();
-    EXPECT_FALSE(LoadFeedAnalysisFromXML(feed, labFile("eurofins_hay.xml"), 47));
+    const Outcome read = LoadFeedAnalysisFromXML(feed, labFile("eurofins_hay.xml"), 47);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error(),
+              QStringLiteral("Feed analysebestand \"Sverige\": Land van herkomst niet akkoord\rContact Havrion"));
     EXPECT_EQ(feed.CheckSum(), before);
     EXPECT_EQ(feed.Fornavn(), QStringLiteral("Mine"));
-    EXPECT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(LabImportTest, TemplateFillsWhatTheAnalysisLacks)

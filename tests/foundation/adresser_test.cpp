@@ -123,14 +123,21 @@ TEST(AddressBook, FieldsThatWouldShiftTheLineAreRefused)
         TAdrRec r = fullRecord();
         r.Kommentar = bad;
         EXPECT_FALSE(book.AddRecord(r)) << bad.toStdString();
+        EXPECT_EQ(book.errorString(), TAdresser::UnstorableReason(r)) << bad.toStdString();
+        EXPECT_FALSE(book.errorString().isEmpty()) << bad.toStdString();
         EXPECT_FALSE(book.UpdateRecord(0, r)) << bad.toStdString();
+        EXPECT_EQ(book.errorString(), TAdresser::UnstorableReason(r)) << bad.toStdString();
     }
     EXPECT_EQ(book.AdresseListe(), before);
-    const QStringList warnings = messages.texts(QStringLiteral("warning"));
-    ASSERT_EQ(warnings.size(), 6);
-    EXPECT_TRUE(warnings.first().contains(QStringLiteral("\"%\""))) << warnings.first().toStdString();
-    EXPECT_TRUE(warnings.first().contains(QStringLiteral("50% korting")));
+    TAdrRec percent = fullRecord();
+    percent.Kommentar = QStringLiteral("50% korting");
+    EXPECT_FALSE(book.AddRecord(percent));
+    EXPECT_TRUE(book.errorString().contains(QStringLiteral("\"%\""))) << book.errorString().toStdString();
+    EXPECT_TRUE(book.errorString().contains(QStringLiteral("50% korting")));
+    EXPECT_TRUE(messages.records.empty());  // the caller decides what the user sees
     EXPECT_FALSE(book.UpdateRecord(5, fullRecord()));
+    EXPECT_TRUE(book.AddRecord(fullRecord()));
+    EXPECT_TRUE(book.errorString().isEmpty());
 }
 
 TEST(AddressBook, StreamsItsLinesInTheComponentTextForm)

@@ -300,7 +300,7 @@ TEST(EPCalculations, XmlRoundTripKeepsUserdefinedDescriptions)
     file.close();
 
     TEnergyProteinCalculations read;
-    read.LoadFromXMLFile(path);
+    ASSERT_TRUE(read.LoadFromXMLFile(path));
     ASSERT_EQ(read.Count(), 2);
     const TEnergyProteinCalculation *mine = read.GetEPObject(QStringLiteral("Mine & <yours>"));
     ASSERT_NE(mine, nullptr);
@@ -313,7 +313,7 @@ TEST(EPCalculations, XmlRoundTripKeepsUserdefinedDescriptions)
     EXPECT_EQ(mine->Country, 31);
     EXPECT_EQ(read.UserObjectsCount(), 1);
     // Loading again adds nothing: the names are keys already.
-    read.LoadFromXMLFile(path);
+    EXPECT_TRUE(read.LoadFromXMLFile(path));
     EXPECT_EQ(read.Count(), 2);
 }
 
@@ -328,23 +328,23 @@ TEST(EPCalculations, UnreadableFilesLoadNothing)
         return file.fileName();
     };
     TEnergyProteinCalculations list;
-    list.LoadFromXMLFile(root + QStringLiteral("/missing.xml"));
-    list.LoadFromXMLFile(write(QStringLiteral("other.xml"), "<Other><EPCalculationObject/></Other>"));
+    EXPECT_TRUE(list.LoadFromXMLFile(root + QStringLiteral("/missing.xml")));
+    EXPECT_TRUE(list.LoadFromXMLFile(write(QStringLiteral("other.xml"), "<Other><EPCalculationObject/></Other>")));
     EXPECT_EQ(list.Count(), 0);
-    EXPECT_TRUE(messages.texts().isEmpty());
 
     const QString badCountry = write(QStringLiteral("bad.xml"),
                                      "<EPCalculationObjects><EPCalculationObject><Name>a</Name><Country>4x</Country>"
                                      "</EPCalculationObject></EPCalculationObjects>");
-    list.LoadFromXMLFile(badCountry);
+    const Outcome country = list.LoadFromXMLFile(badCountry);
+    EXPECT_FALSE(country);
     EXPECT_EQ(list.Count(), 0);
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(badCountry));
+    EXPECT_TRUE(country.error().startsWith(badCountry + QStringLiteral(": "))) << country.error().toStdString();
 
     const QString broken = write(QStringLiteral("broken.xml"), "<EPCalculationObjects><EPCalc");
-    list.LoadFromXMLFile(broken);
-    ASSERT_EQ(messages.texts().size(), 2);
-    EXPECT_TRUE(messages.texts().last().contains(broken));
+    const Outcome parsed = list.LoadFromXMLFile(broken);
+    EXPECT_FALSE(parsed);
+    EXPECT_TRUE(parsed.error().startsWith(broken + QStringLiteral(" (line "))) << parsed.error().toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty());  // a reader shows nothing
 }
 
 }  // namespace

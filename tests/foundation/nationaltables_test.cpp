@@ -233,7 +233,8 @@ TEST(NationalStart, UnknownLanguageFileRefusesWithoutWritingAnything)
     EXPECT_FALSE(QFileInfo::exists(dataFolderPath()));
 }
 
-TEST(NationalStart, DataFilesThatCouldNotBePlacedAreShown)
+// The start shows the warning (BeginProgramStart); the tables only hand it over.
+TEST(NationalStart, DataFilesThatCouldNotBePlacedAreHandedToTheStart)
 {
     // A data tree of its own, where a file stands in the place of the feeds folder.
     struct DataHome {
@@ -246,12 +247,16 @@ TEST(NationalStart, DataFilesThatCouldNotBePlacedAreShown)
     ASSERT_TRUE(QDir().mkpath(dataFolderPath()));
     ASSERT_TRUE(test::writeFileBytes(dataFolderPath() + QStringLiteral("Feeds"), "in the way"));
     test::ScriptedMessages messages;
+    (void)TakeDataFolderSeedingWarning();
     const Outcome result = StartNationalTables(QLocale(QStringLiteral("nl_NL")));
     EXPECT_TRUE(result.ok()) << result.error().toStdString();
-    const QStringList warnings = messages.texts(QStringLiteral("warning"));
-    ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings.first().contains(otherHome + QStringLiteral("/havrion/Feeds")))
-        << warnings.first().toStdString();
+    const QString warning = TakeDataFolderSeedingWarning();
+    EXPECT_TRUE(warning.startsWith(
+        QStringLiteral("Some of the program's data files could not be placed in %1/havrion/:\n").arg(otherHome)))
+        << warning.toStdString();
+    EXPECT_TRUE(warning.contains(otherHome + QStringLiteral("/havrion/Feeds"))) << warning.toStdString();
+    EXPECT_TRUE(TakeDataFolderSeedingWarning().isEmpty());  // taken once
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(nationalTables().iniGSpraaknr, 31);  // the rest of the tree is there
 }
 

@@ -128,10 +128,10 @@ TEST(ContactSave, ARefusedNameTellsWhyAndAnAcceptedOneSaysNothing)
     test::ScriptedMessages messages;
     TAdresser book;
     EXPECT_EQ(SaveContact(book, contact(QStringLiteral("A%B"), TAdrKategori::Vet)), ContactSaveResult::Refused);
-    ASSERT_EQ(messages.texts(QStringLiteral("warning")).size(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("A%B")));
+    EXPECT_TRUE(book.errorString().contains(QStringLiteral("A%B"))) << book.errorString().toStdString();
     EXPECT_EQ(SaveContact(book, contact(QStringLiteral("AB"), TAdrKategori::Vet)), ContactSaveResult::Appended);
-    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(book.errorString().isEmpty());
+    EXPECT_TRUE(messages.records.empty());  // the window shows the reason
 }
 
 TEST(ContactSave, AReplacedRecordKeepsTheStoredCommentTheWindowDoesNotShow)

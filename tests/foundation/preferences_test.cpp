@@ -243,6 +243,39 @@ TEST_F(PreferencesTest, SavingTakesTheWindowSizeAndEndingWritesTheFile)
     EXPECT_EQ(read.MainFormWindowState, TPreferences::wsMaximized);
 }
 
+TEST_F(PreferencesTest, ClosingGivesTheReasonTheFileWasNotWrittenAndShowsNothing)
+{
+    CreatePreferences()->ShopName = "Ruiterwinkel";
+    const QString file = TPreferences::PreferenceFileName();
+    ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file belongs
+    const Outcome closed = ClosePreferences();
+    QDir(file).removeRecursively();
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(closed.error().isEmpty());
+    EXPECT_FALSE(HasPreferences());
+    EXPECT_TRUE(messages.records.empty());
+
+    CreatePreferences()->ShopName = "Ruiterwinkel";
+    EXPECT_TRUE(ClosePreferences());
+    TPreferences read;
+    EXPECT_TRUE(read.Loadfromfile(file));
+    EXPECT_EQ(read.ShopName, "Ruiterwinkel");
+}
+
+TEST_F(PreferencesTest, ABackupFolderThatCannotBeMadeGivesItsReasonAndStillItsPath)
+{
+    TPreferences p;
+    const QString root = QDir(test::testRoot()).filePath("quietf7-backup-blocked") + "/";
+    writeFile(root + "Havrion_Backup", "a file where the folder belongs");
+    TPreferences::SetRootFolder(root);
+    const Outcome made = p.CreateDefaultBackupDirectory();
+    EXPECT_EQ(p.DefaultBackupDirectory(), root + "Havrion_Backup/");
+    TPreferences::SetRootFolder(QString());
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(made.error().endsWith(root + "Havrion_Backup/")) << made.error().toStdString();
+    EXPECT_TRUE(messages.records.empty());
+}
+
 TEST_F(PreferencesTest, OrdinalsAreAlwaysWrittenAndEmptyTextsLeftOut)
 {
     TPreferences p;

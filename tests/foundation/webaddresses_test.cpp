@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "foundation/webaddresses.h"
+#include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "support/urltoken.h"
 
@@ -277,6 +278,29 @@ TEST_F(WebAddressesTest, ResourceAndWebSiteAddresses)
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.address, c.expected);
+}
+
+TEST(WebServiceSettingsInForce, AFaultyFileGivesItsReasonOnceAndShowsNothing)
+{
+    test::ScriptedMessages messages;
+    const WebServiceSettings saved = webServiceSettings();
+    const QString file = WebServiceSettingsFileName();
+    const QByteArray shipped = test::readFileBytes(file);
+    ASSERT_FALSE(shipped.isEmpty());
+    ASSERT_TRUE(test::writeFileBytes(file, "[Transfer]\nDeadlineSeconds=0\n"));
+    ForgetWebServiceSettings();
+    const Outcome first = LoadWebServiceSettingsOnce();
+    const int deadline = webServiceSettings().deadlineSeconds;
+    const Outcome second = LoadWebServiceSettingsOnce();  // in force now: not read again
+    EXPECT_TRUE(test::writeFileBytes(file, shipped));
+    setWebServiceSettings(saved);
+
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(first.error().startsWith(QStringLiteral("Web service settings "))) << first.error().toStdString();
+    EXPECT_TRUE(first.error().contains(QStringLiteral("DeadlineSeconds"))) << first.error().toStdString();
+    EXPECT_EQ(deadline, WebServiceSettings().deadlineSeconds);  // the faulty value is not taken
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(messages.records.empty());
 }
 
 }  // namespace

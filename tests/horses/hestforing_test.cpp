@@ -529,7 +529,10 @@ TEST_F(HestForingTest, AnalysisFileIsOnlyRead)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    EXPECT_EQ(AddOwnRoughageFromFile(h, nullptr, path), nullptr);
+    const Result<TFor *> added = AddOwnRoughageFromFile(h, nullptr, path);
+    EXPECT_FALSE(added);
+    EXPECT_FALSE(added.error().isEmpty());
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(h.ForListe()->AntallFor(), 0);
     QFile again(path);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));

@@ -257,12 +257,71 @@ TEST_F(BackupImportTest, AFeedListImportedUnderATakenNameKeepsTheOtherListsFile)
     const QByteArray stored = test::readFileBytes(file);
     const QString elsewhere = newFolder(QStringLiteral("lists")) + QStringLiteral("Winter.hvf");
     ASSERT_TRUE(QFile::copy(file, elsewhere));
-    TForListe *imported = ImportFeedListFile(m_reg, elsewhere);
-    ASSERT_NE(imported, nullptr) << m_messages.texts().join(QLatin1Char('|')).toStdString();
+    const Result<TForListe *> read = ImportFeedListFile(m_reg, elsewhere);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    TForListe *imported = *read;
     EXPECT_EQ(imported->ForlisteNavn(), QStringLiteral("Winter_copy1"));
     EXPECT_FALSE(imported->ErGarantiForliste());
     EXPECT_TRUE(QFileInfo(imported->GenerateDefaultFileName()).isFile());
     EXPECT_EQ(test::readFileBytes(file), stored);
+}
+
+// A stable whose folder cannot be made is not kept: the reason comes back and nothing is shown.
+TEST_F(BackupImportTest, AStableThatCannotBeSavedLeavesTheTreeWithItsReason)
+{
+    addStable(m_reg, QStringLiteral("Stal A"), {});
+    const QString elsewhere = newFolder(QStringLiteral("blocked")) + QStringLiteral("Stal A/");
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QFile::copy(m_save + QStringLiteral("Stal A/Stal A.hvs"), elsewhere + QStringLiteral("Stal A.hvs")));
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A_copy1"), "a file where the folder belongs"));
+    const int before = m_reg.Staller().size();
+    const Result<TStall *> imported = ImportStableFile(m_reg, elsewhere + QStringLiteral("Stal A.hvs"));
+    QFile::remove(m_save + QStringLiteral("Stal A_copy1"));
+    EXPECT_FALSE(imported);
+    EXPECT_FALSE(imported.error().isEmpty());
+    EXPECT_EQ(m_reg.Staller().size(), before);
+    EXPECT_EQ(m_reg.LeverStallNode(QStringLiteral("Stal A_copy1")), nullptr);
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+// Each refusal of a feed-list import gives its reason, leaves the tree as it was and shows nothing.
+TEST_F(BackupImportTest, ARefusedFeedListImportGivesItsReasonAndShowsNothing)
+{
+    auto list = std::make_unique<TForListe>();
+    list->SetForlisteNavn(QStringLiteral("Zomer"));
+    const QString source = newFolder(QStringLiteral("lists")) + QStringLiteral("Zomer.hvf");
+    ASSERT_TRUE(list->writeToFile(source));
+    const QString notAList = newFolder(QStringLiteral("lists")) + QStringLiteral("notes.hvf");
+    ASSERT_TRUE(test::writeFileBytes(notAList, "no feed list"));
+
+    const struct {
+        const char *what;
+        QString file;
+        QString blocker;  // a file put where the imported list's file belongs
+        QString reason;   // the start of the reason, or empty for any
+    } cases[] = {
+        {"missing file", newFolder(QStringLiteral("lists")) + QStringLiteral("none.hvf"), {}, {}},
+        {"not a feed list", notAList, {}, {}},
+        {"its file name taken on disk", source, list->GenerateDefaultFileName(),
+         QStringLiteral("\"%1\" exists already").arg(list->GenerateDefaultFileName())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.blocker.isEmpty()) {
+            ASSERT_TRUE(test::writeFileBytes(c.blocker, "someone else's file"));
+        }
+        const int before = m_reg.GlobaleForlister().size();
+        const Result<TForListe *> imported = ImportFeedListFile(m_reg, c.file);
+        if (!c.blocker.isEmpty())
+            QFile::remove(c.blocker);
+        EXPECT_FALSE(imported);
+        EXPECT_FALSE(imported.error().isEmpty());
+        if (!c.reason.isEmpty()) {
+            EXPECT_TRUE(imported.error().startsWith(c.reason)) << imported.error().toStdString();
+        }
+        EXPECT_EQ(m_reg.GlobaleForlister().size(), before);
+    }
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 }  // namespace

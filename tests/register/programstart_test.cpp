@@ -720,5 +720,51 @@ TEST_F(UnconfiguredStart, AnOwnRequirementListThatDoesNotReadIsToldAndTheShipped
     EXPECT_GT(GlobalBehovsListe().AntallBehovsobjekter(), 18);
 }
 
+// The seeding's warning is the start's to show: once, before anything else of the start.
+TEST(ProgramStartSeeding, BeginProgramStartShowsTheSeedingWarningOnce)
+{
+    test::ScriptedMessages messages;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    const QString home = test::testRoot() + QStringLiteral("/quietf7-start-data");
+    QDir().mkpath(home + QStringLiteral("/havrion"));
+    ASSERT_TRUE(test::writeFileBytes(home + QStringLiteral("/havrion/Feeds"), "a file where the folder belongs"));
+    qputenv("XDG_DATA_HOME", home.toLocal8Bit());
+    (void)TakeDataFolderSeedingWarning();
+    const Outcome started = BeginProgramStart(QLocale(QStringLiteral("nl_NL")));
+    qputenv("XDG_DATA_HOME", before);
+    ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());  // the tables of the usual tree again
+    ResetShellState();
+
+    EXPECT_TRUE(started) << started.error().toStdString();
+    const QStringList warnings = messages.texts(QStringLiteral("warning"));
+    ASSERT_EQ(warnings.size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(warnings.first().startsWith(
+        QStringLiteral("Some of the program's data files could not be placed in %1/havrion/:\n").arg(home)))
+        << warnings.first().toStdString();
+    EXPECT_EQ(messages.records.front().text, warnings.first());
+}
+
+// A faulty web-service file is the start's to tell, as a warning; the program goes on off-line.
+TEST(ProgramStartSeeding, BeginProgramStartWarnsOfAFaultyWebServiceFile)
+{
+    test::ScriptedMessages messages;
+    const WebServiceSettings saved = webServiceSettings();
+    const QString file = WebServiceSettingsFileName();
+    const QByteArray shipped = test::readFileBytes(file);
+    ASSERT_FALSE(shipped.isEmpty());
+    ASSERT_TRUE(test::writeFileBytes(file, "[Transfer]\nDeadlineSeconds=0\n"));
+    ForgetWebServiceSettings();
+    const Outcome started = BeginProgramStart(QLocale(QStringLiteral("nl_NL")));
+    EXPECT_TRUE(test::writeFileBytes(file, shipped));
+    setWebServiceSettings(saved);
+    ResetShellState();
+
+    EXPECT_TRUE(started) << started.error().toStdString();
+    const QStringList warnings = messages.texts(QStringLiteral("warning"));
+    ASSERT_EQ(warnings.size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(warnings.first().startsWith(QStringLiteral("Web service settings "))) << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("DeadlineSeconds")));
+}
+
 }  // namespace
 }  // namespace havrion

@@ -254,7 +254,7 @@ TEST_F(ShopRegisterTest, TheShopStableTakesTheGuarantyFeedsAndLivesInTheShopsOwn
     m_reg.LoadSaveFolder(SaveFolder::active());
     EXPECT_EQ(m_reg.AntallStallerRegistrert(), 0);
     addGuaranty();
-    TStall *stall = CreateShopStable(m_reg, kShopStable);
+    TStall *stall = CreateShopStable(m_reg, kShopStable).take(nullptr);
     ASSERT_NE(stall, nullptr);
     ASSERT_EQ(stall->ForListe()->AntallFor(), 3);
     EXPECT_EQ(stall->ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Hooi"));
@@ -268,21 +268,35 @@ TEST_F(ShopRegisterTest, TheShopStableTakesTheGuarantyFeedsAndLivesInTheShopsOwn
     EXPECT_TRUE(QFileInfo::exists(ownFile));
 }
 
-TEST_F(ShopRegisterTest, WithoutAGuarantyListTheShopStableStartsEmptyAndTheUserIsTold)
+TEST_F(ShopRegisterTest, WithoutAGuarantyListTheShopStableStartsEmptyAndTheUserIsToBeTold)
 {
     SetShopMode(true);
-    TStall *stall = CreateShopStable(m_reg, kShopStable);
+    EXPECT_EQ(MissingGuarantyListNotice(m_reg),
+              QStringLiteral("Garantievoederlijst ontbrekende ! Kopieer voer van bestaande voederlijsten"));
+    TStall *stall = CreateShopStable(m_reg, kShopStable).take(nullptr);
     ASSERT_NE(stall, nullptr);
     EXPECT_EQ(stall->ForListe()->AntallFor(), 0);
-    EXPECT_EQ(
-        m_messages.texts(),
-        QStringList({QStringLiteral("Garantievoederlijst ontbrekende ! Kopieer voer van bestaande voederlijsten")}));
+    EXPECT_TRUE(m_messages.records.empty());  // the shop's start tells it
+    addGuaranty();
+    EXPECT_TRUE(MissingGuarantyListNotice(m_reg).isEmpty());
+}
+
+TEST_F(ShopRegisterTest, AShopStableThatCannotBeSavedGivesTheReasonAndShowsNothing)
+{
+    SetShopMode(true);
+    ASSERT_TRUE(QDir().mkpath(ShopSaveDirectory()));
+    ASSERT_TRUE(test::writeFileBytes(ShopSaveDirectory() + kShopStable, "a file where the folder belongs"));
+    const Result<TStall *> made = CreateShopStable(m_reg, kShopStable);
+    QFile::remove(ShopSaveDirectory() + kShopStable);
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(made.error().isEmpty());
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 TEST_F(ShopRegisterTest, ANewCustomerGetsAFreshHorseWithTheStablesMealTimes)
 {
     SetShopMode(true);
-    TStall *stall = CreateShopStable(m_reg, kShopStable);
+    TStall *stall = CreateShopStable(m_reg, kShopStable).take(nullptr);
     ASSERT_NE(stall, nullptr);
     stall->SetStallNoMeals(3);
     stall->SetSFTider({QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800"), QStringLiteral("1")});
@@ -304,17 +318,24 @@ TEST_F(ShopRegisterTest, ANewCustomerGetsAFreshHorseWithTheStablesMealTimes)
 TEST_F(ShopRegisterTest, TheSetUpRenamesTheOneStableAndItsList)
 {
     SetShopMode(true);
-    ASSERT_NE(CreateShopStable(m_reg, kShopStable), nullptr);
-    EXPECT_FALSE(RenameSoleStableToShopStable(m_reg, kShopStable));  // already so named
-    ASSERT_TRUE(RenameSoleStableToShopStable(m_reg, QStringLiteral("Stal Hoefslag")));
+    ASSERT_TRUE(CreateShopStable(m_reg, kShopStable));
+    const Result<bool> sameName = RenameSoleStableToShopStable(m_reg, kShopStable);  // already so named
+    ASSERT_TRUE(sameName);
+    EXPECT_FALSE(*sameName);
+    const Result<bool> renamedOnce = RenameSoleStableToShopStable(m_reg, QStringLiteral("Stal Hoefslag"));
+    ASSERT_TRUE(renamedOnce) << renamedOnce.error().toStdString();
+    ASSERT_TRUE(*renamedOnce);
     TStall *renamed = m_reg.LeverStallNode(QStringLiteral("Stal Hoefslag"));
     ASSERT_NE(renamed, nullptr);
     EXPECT_EQ(renamed->ForListe()->ForlisteNavn(), QStringLiteral("Stal Stal Hoefslag"));
     EXPECT_TRUE(QFileInfo::exists(ShopSaveDirectory() + QStringLiteral("Stal Hoefslag/Stal Hoefslag.hvs")));
     EXPECT_FALSE(QFileInfo::exists(ShopSaveDirectory() + QStringLiteral("Stal Ruiterhuis")));
     // Two stables: nothing is renamed.
-    ASSERT_NE(CreateShopStable(m_reg, QStringLiteral("Tweede")), nullptr);
-    EXPECT_FALSE(RenameSoleStableToShopStable(m_reg, QStringLiteral("Stal Derde")));
+    ASSERT_TRUE(CreateShopStable(m_reg, QStringLiteral("Tweede")));
+    const Result<bool> twoStables = RenameSoleStableToShopStable(m_reg, QStringLiteral("Stal Derde"));
+    ASSERT_TRUE(twoStables);
+    EXPECT_FALSE(*twoStables);
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 TEST_F(ShopRegisterTest, TheEndOfAVisitWritesTheRationAndMailsItWithTheAdvisorsCopy)
@@ -324,7 +345,7 @@ TEST_F(ShopRegisterTest, TheEndOfAVisitWritesTheRationAndMailsItWithTheAdvisorsC
     preferences().ShopAdvisorMail = QStringLiteral("advies@example.org");
     preferences().ShopRationmailToAdvisor = true;
     addGuaranty();
-    TStall *stall = CreateShopStable(m_reg, kShopStable);
+    TStall *stall = CreateShopStable(m_reg, kShopStable).take(nullptr);
     ASSERT_NE(stall, nullptr);
     THest *horse = StartShopCustomer(*stall);
     horse->SetNavn(QStringLiteral("Bles"));
@@ -353,7 +374,7 @@ TEST_F(ShopRegisterTest, TheBackupHoldsTheGuarantyListAndTheShopStable)
     SetShopMode(true);
     preferences().ShopStableName = kShopStable;
     addGuaranty();
-    ASSERT_NE(CreateShopStable(m_reg, kShopStable), nullptr);
+    ASSERT_TRUE(CreateShopStable(m_reg, kShopStable));
     const QString folder = test::testRoot() + QStringLiteral("/backup-a/b/");
     const Result<QStringList> written = WriteShopBackup(m_reg, preferences(), folder);
     ASSERT_TRUE(written) << written.error().toStdString();

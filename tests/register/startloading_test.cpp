@@ -554,7 +554,27 @@ TEST_F(StartLoadingTest, ModelHorsesGoIntoTheSelectedOrdinaryStableOnceAModelSta
     EXPECT_EQ(oost->AntallHester(), 6);
     EXPECT_EQ(OpprettModellhester(reg, nullptr), nullptr);
     EXPECT_EQ(m_messages.texts(), QStringList{QStringLiteral("Selecteer model paardenstal")});
-    EXPECT_EQ(OpprettModellstall(reg)->stallNavn(), QStringLiteral("Model paardenstal2"));
+    const Result<TStall *> second = OpprettModellstall(reg);
+    ASSERT_TRUE(second);
+    EXPECT_EQ((*second)->stallNavn(), QStringLiteral("Model paardenstal2"));
+}
+
+// A model stable that cannot be saved is not kept; the maker gives the reason, the command
+// that makes the model horses shows it before asking for a model stable.
+TEST_F(StartLoadingTest, AModelStableThatCannotBeSavedGivesItsReasonToTheCommand)
+{
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Model paardenstal1"), "a file where the folder belongs"));
+    ModelRegister reg;
+    const Result<TStall *> made = OpprettModellstall(reg);
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(made.error().isEmpty());
+    EXPECT_TRUE(reg.Staller().isEmpty());
+    EXPECT_TRUE(m_messages.records.empty());
+
+    EXPECT_EQ(OpprettModellhester(reg, nullptr), nullptr);
+    EXPECT_EQ(m_messages.texts(), (QStringList{made.error(), QStringLiteral("Selecteer model paardenstal")}));
+    EXPECT_EQ(m_messages.texts(QStringLiteral("error")), QStringList{made.error()});
+    QFile::remove(m_save + QStringLiteral("Model paardenstal1"));
 }
 
 TEST_F(StartLoadingTest, PregnantModelHorseStaysSixMonthsPregnantAMonthLater)

@@ -82,5 +82,31 @@ TEST_F(BackupImportCommands, AFeedListImportJoinsTheTreeUnderAFreeName)
     EXPECT_EQ(reg().LeverForlisteNode(QStringLiteral("Winterrantsoen")), own);
 }
 
+TEST_F(BackupImportCommands, ABackupFolderThatCannotBeMadeIsToldOnceByTheCommand)
+{
+    const QString root = testRoot() + QStringLiteral("/quietf7-blocked-root/");
+    ASSERT_TRUE(QDir().mkpath(root));
+    ASSERT_TRUE(writeFileBytes(root + QStringLiteral("Havrion_Backup"), "a file where the folder belongs"));
+    TPreferences::SetRootFolder(root);
+    answerNextModal([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click(); },
+                    QStringLiteral("frmBackupChoice"));
+    control<QAction>(&form(), "miBackupData")->trigger();
+    TPreferences::SetRootFolder(QString());
+    EXPECT_EQ(messages().texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("Could not create folder ") + root + QStringLiteral("Havrion_Backup/")});
+}
+
+TEST_F(BackupImportCommands, AFeedListFileThatCannotBeImportedIsToldByTheCommand)
+{
+    const QString notAList = testRoot() + QStringLiteral("/quietf7-not-a-list.hvf");
+    ASSERT_TRUE(writeFileBytes(notAList, "no feed list"));
+    const int before = reg().GlobaleForlister().size();
+    messages().fileNames = {notAList};
+    control<QAction>(&form(), "miImportFeedlist")->trigger();
+    EXPECT_EQ(reg().GlobaleForlister().size(), before);
+    ASSERT_EQ(messages().texts(QStringLiteral("error")).size(), 1) << messages().texts().join('|').toStdString();
+    EXPECT_FALSE(messages().texts(QStringLiteral("error")).first().isEmpty());
+}
+
 }  // namespace
 }  // namespace havrion::test

@@ -174,6 +174,33 @@ TEST_F(RegisterTreeModelTest, RenamingInTheTreeGoesThroughTheObjectsCheckedRenam
     EXPECT_FALSE(m_model->setData(m_model->index(0, 0, stable), QStringLiteral("Anders")));
 }
 
+TEST_F(RegisterTreeModelTest, AFeedListRefusedANameInTheTreeShowsTheReason)
+{
+    auto summer = std::make_unique<TForListe>();
+    summer->SetForlisteNavn(QStringLiteral("Zomer"));
+    const QString summerFile = summer->GenerateDefaultFileName();
+    ASSERT_TRUE(summer->writeToFile(summerFile));
+    m_reg.AddGlobalFeedlist(std::move(summer));
+    auto winter = std::make_unique<TForListe>();
+    winter->SetForlisteNavn(QStringLiteral("Winter"));
+    TForListe *list = m_reg.AddGlobalFeedlist(std::move(winter));
+    const QModelIndex index = m_model->indexOf(list);
+    ASSERT_TRUE(index.isValid());
+
+    m_messages.records.clear();
+    EXPECT_FALSE(m_model->setData(index, QStringLiteral("Zomer")));
+    EXPECT_EQ(m_messages.texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("A feed list named \"Zomer\" already exists (%1); the list keeps its name "
+                                         "\"Winter\".")
+                              .arg(summerFile)});
+    EXPECT_EQ(list->ForlisteNavn(), QStringLiteral("Winter"));
+
+    m_messages.records.clear();
+    EXPECT_TRUE(m_model->setData(index, QStringLiteral("Lente")));
+    EXPECT_TRUE(m_messages.records.empty());
+    EXPECT_EQ(list->ForlisteNavn(), QStringLiteral("Lente"));
+}
+
 TEST_F(RegisterTreeModelTest, AHorseDropsOnlyOnAnotherStableAndIsMovedThere)
 {
     TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Blesen"), QStringLiteral("Storm")});

@@ -122,8 +122,10 @@ std::unique_ptr<TFor> AcceptAnalysedFeedFile(const QString &fileName, const Mode
                                              const TForListe *guaranty, QWidget *parent)
 {
     auto feed = std::make_unique<TFor>();
-    if (!LoadFeedAnalysisFromXML(*feed, fileName))
+    if (const Outcome read = LoadFeedAnalysisFromXML(*feed, fileName); !read) {
+        userMessages().error(read.error());
         return nullptr;
+    }
     TfrmAcceptXMLFeed dialog(models, parent);
     dialog.EditFornavn = feed->Fornavn();
     dialog.EditForType = feed->Fortype();

@@ -192,7 +192,12 @@ void TfrmRoughages::btnOwnAnalysedFeedClick()
     const QString fileName = userMessages().openFileName(title, folder, filter);
     if (fileName.isEmpty())
         return;
-    TFor *feed = AddOwnRoughageFromFile(*m_horse, m_guaranty.data(), fileName);
+    const Result<TFor *> added = AddOwnRoughageFromFile(*m_horse, m_guaranty.data(), fileName);
+    if (!added) {
+        userMessages().error(added.error());
+        return;
+    }
+    TFor *feed = *added;
     if (!feed)
         return;
     feed->Documentation += QStringLiteral("\r") + feedtexts::VoederS + QStringLiteral("  \"") + feed->Fornavn() +

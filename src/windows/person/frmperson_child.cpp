@@ -191,16 +191,18 @@ void TfrmPerson_Child::btnSaveClick()
         return;
     ControlsToRecord(TempRec);
     const ContactSaveResult saved = SaveContact(*m_book, TempRec);
-    // An empty name is not saved, and the user is told so; a refused record (the book said
-    // why) stays in the fields.
+    // An empty name is not saved, and the user is told so; a refused record stays in the
+    // fields and the book's reason is shown.
     if (saved == ContactSaveResult::EmptyName) {
         userMessages().information(ui->lblNavn->text() + QStringLiteral(": ") + windowtexts::NaamMist);
         if (ui->grbEierInfo->isVisible())
             ui->edNavn->setFocus();
         return;
     }
-    if (saved == ContactSaveResult::Refused)
+    if (saved == ContactSaveResult::Refused) {
+        userMessages().warning(m_book->errorString());
         return;
+    }
     ui->lbNameList->clear();
     ui->lbNameList->addItems(m_book->NameList());
     const int category = int(TempRec.AdressatKategori);

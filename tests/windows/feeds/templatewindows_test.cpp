@@ -226,5 +226,14 @@ TEST_F(AnalysedFeedImport, CancelGivesNoFeed)
     EXPECT_EQ(AcceptAnalysedFeedFile(labFile("blgg_export.xml"), &mainWindow().Register(), &m_guaranty), nullptr);
 }
 
+TEST_F(AnalysedFeedImport, ARefusedFileShowsItsReasonAndOpensNoDialog)
+{
+    const QString missing = labFile("no_such_analysis.xml");
+    messages().records.clear();
+    EXPECT_EQ(AcceptAnalysedFeedFile(missing, &mainWindow().Register(), &m_guaranty), nullptr);
+    EXPECT_EQ(messages().texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("Bestand niet gevonden!  ") + missing});
+}
+
 }  // namespace
 }  // namespace havrion

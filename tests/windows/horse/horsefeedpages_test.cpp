@@ -1,5 +1,6 @@
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
@@ -294,6 +295,24 @@ TEST_F(HorseFeedPagesTest, RoughageDialogIsModalAndFreesItselfWithHayAmount)
     EXPECT_DOUBLE_EQ(chosen->TildeltKg(), 6.5);
     EXPECT_TRUE(
         messages().texts(QStringLiteral("information")).value(0).startsWith(QStringLiteral("Havrion stelt voor 6")));
+}
+
+TEST_F(HorseFeedPagesTest, RoughageDialogShowsWhyAnAnalysisFileWasRefused)
+{
+    THest *horse = newHorse();
+    TForListe *list = world().stall->ForListe();
+    QWidget horseWindow;
+    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, list, horse, nullptr);
+    dialog->show();
+    const int before = horse->ForListe()->AntallFor();
+    const QString missing = QDir::tempPath() + QStringLiteral("/no_such_lab_analysis.xml");
+    messages().fileNames.push_back(missing);
+    click(dialog, "btnOwnAnalysedFeed");
+    EXPECT_EQ(messages().texts(QStringLiteral("error")),
+              QStringList{QStringLiteral("Bestand niet gevonden!  ") + missing});
+    EXPECT_EQ(horse->ForListe()->AntallFor(), before);
+    dialog->close();
+    runDeferredDeletes();
 }
 
 TEST_F(HorseFeedPagesTest, RoughageDialogOutlivedByNothingWhenTheHorseGoes)
