@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "horses/horsefeedingsource.h"
+#include "horses/feedingpagesources.h"
 
 namespace havrion {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "horses/horsefeedingsource.h"
+#include "horses/feedingpagesources.h"
 
 namespace havrion {
 

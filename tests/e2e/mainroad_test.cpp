@@ -2451,6 +2451,16 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
 
 // ---- The guaranty list's close question ---------------------------------------------------------
 
+// The guaranty list the start made, or null.
+TForListe *guarantyListOf(const RunningProgram &program)
+{
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : program.reg().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    return guaranty;
+}
+
 // The guaranty list the start made opens in its window; a feed ticked in its tree makes the
 // close ask, the tick taken back again closes the window without a question.
 TEST(MainRoadGuarantyList, ATickAsksAtCloseAndATickTakenBackDoesNot)
@@ -2459,10 +2469,7 @@ TEST(MainRoadGuarantyList, ATickAsksAtCloseAndATickTakenBackDoesNot)
     DutchFreshRun run;
     RunningProgram program(QLocale(QStringLiteral("nl_NL")));
     ASSERT_TRUE(program.ok());
-    TForListe *guaranty = nullptr;
-    for (TForListe *list : program.reg().GlobaleForlister())
-        if (list->ErGarantiForliste())
-            guaranty = list;
+    TForListe *guaranty = guarantyListOf(program);
     ASSERT_NE(guaranty, nullptr);
     ASSERT_GT(guaranty->AntallFor(), 0);
     guaranty->OpprettfrmForListeChild();
@@ -2502,10 +2509,7 @@ TEST(MainRoadFeedEditorDryMatterView, AnOkWithNothingEditedLeavesTheListAsItWas)
     DutchFreshRun run;
     RunningProgram program(QLocale(QStringLiteral("nl_NL")));
     ASSERT_TRUE(program.ok());
-    TForListe *guaranty = nullptr;
-    for (TForListe *list : program.reg().GlobaleForlister())
-        if (list->ErGarantiForliste())
-            guaranty = list;
+    TForListe *guaranty = guarantyListOf(program);
     ASSERT_NE(guaranty, nullptr);
     QStringList feeds;
     for (const TFor *feed : guaranty->Liste())

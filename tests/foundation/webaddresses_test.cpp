@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "foundation/webaddresses.h"
+#include "support/faultywebservicefile.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "support/urltoken.h"
@@ -283,17 +284,14 @@ TEST_F(WebAddressesTest, ResourceAndWebSiteAddresses)
 TEST(WebServiceSettingsInForce, AFaultyFileGivesItsReasonOnceAndShowsNothing)
 {
     test::ScriptedMessages messages;
-    const WebServiceSettings saved = webServiceSettings();
-    const QString file = WebServiceSettingsFileName();
-    const QByteArray shipped = test::readFileBytes(file);
-    ASSERT_FALSE(shipped.isEmpty());
-    ASSERT_TRUE(test::writeFileBytes(file, "[Transfer]\nDeadlineSeconds=0\n"));
-    ForgetWebServiceSettings();
-    const Outcome first = LoadWebServiceSettingsOnce();
-    const int deadline = webServiceSettings().deadlineSeconds;
-    const Outcome second = LoadWebServiceSettingsOnce();  // in force now: not read again
-    EXPECT_TRUE(test::writeFileBytes(file, shipped));
-    setWebServiceSettings(saved);
+    Outcome first, second;
+    int deadline = 0;
+    {
+        const test::FaultyWebServiceFile faulty;
+        first = LoadWebServiceSettingsOnce();
+        deadline = webServiceSettings().deadlineSeconds;
+        second = LoadWebServiceSettingsOnce();  // in force now: not read again
+    }
 
     EXPECT_FALSE(first);
     EXPECT_TRUE(first.error().startsWith(QStringLiteral("Web service settings "))) << first.error().toStdString();

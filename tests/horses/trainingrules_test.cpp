@@ -9,7 +9,7 @@
 #include "horses/behovberegning.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
-#include "horses/horsefeedingsource.h"
+#include "horses/feedingpagesources.h"
 #include "horses/trainingrules.h"
 
 namespace havrion {

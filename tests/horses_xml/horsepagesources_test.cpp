@@ -7,7 +7,7 @@
 #include "foundation/clock.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
-#include "horses/horsefeedingsource.h"
+#include "horses/feedingpagesources.h"
 #include "horses/mealsheet.h"
 #include "horses/trainingrules.h"
 #include "horses/weighingrules.h"

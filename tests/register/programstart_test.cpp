@@ -26,6 +26,7 @@
 #include "register/programstart.h"
 #include "register/registertexts.h"
 #include "support/fakewebservice.h"
+#include "support/faultywebservicefile.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -748,15 +749,11 @@ TEST(ProgramStartSeeding, BeginProgramStartShowsTheSeedingWarningOnce)
 TEST(ProgramStartSeeding, BeginProgramStartWarnsOfAFaultyWebServiceFile)
 {
     test::ScriptedMessages messages;
-    const WebServiceSettings saved = webServiceSettings();
-    const QString file = WebServiceSettingsFileName();
-    const QByteArray shipped = test::readFileBytes(file);
-    ASSERT_FALSE(shipped.isEmpty());
-    ASSERT_TRUE(test::writeFileBytes(file, "[Transfer]\nDeadlineSeconds=0\n"));
-    ForgetWebServiceSettings();
-    const Outcome started = BeginProgramStart(QLocale(QStringLiteral("nl_NL")));
-    EXPECT_TRUE(test::writeFileBytes(file, shipped));
-    setWebServiceSettings(saved);
+    Outcome started;
+    {
+        const test::FaultyWebServiceFile faulty;
+        started = BeginProgramStart(QLocale(QStringLiteral("nl_NL")));
+    }
     ResetShellState();
 
     EXPECT_TRUE(started) << started.error().toStdString();

@@ -8,7 +8,7 @@
 
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
-#include "horses/horsefeedingsource.h"
+#include "horses/feedingpagesources.h"
 #include "ui_horsepasturepanel.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/info_child.h"

@@ -33,36 +33,20 @@
 #include "windows/horse/horsepasturepanel.h"
 #include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
 namespace {
 
-QTreeWidgetItem *findItem(QTreeWidgetItem *item, const QString &text)
-{
-    if (item->text(0) == text)
-        return item;
-    for (int i = 0; i < item->childCount(); ++i)
-        if (QTreeWidgetItem *found = findItem(item->child(i), text))
-            return found;
-    return nullptr;
-}
-
 class HorseFeedPagesTest : public WindowTest {
 protected:
     // A new horse of 500 kg in the world's stable, without feeds.
-    THest *newHorse()
-    {
-        auto *horse = new THest(world().stall);
-        horse->SetNavn(QStringLiteral("Bles"));
-        horse->SetFodselsdato(clock().today().addYears(-7));
-        horse->VektListe()->Add(clock().today(), 500.0);
-        return horse;
-    }
+    THest *newHorse() { return newBlesWithoutFeeds(world().stall); }
 
     void doubleClick(HorseFeedChoicePage &page, const QString &feed)
     {
-        QTreeWidgetItem *item = findItem(control<QTreeWidget>(&page, "tvFeeds")->topLevelItem(0), feed);
+        QTreeWidgetItem *item = findTreeItem(control<QTreeWidget>(&page, "tvFeeds")->topLevelItem(0), feed);
         ASSERT_NE(item, nullptr) << feed.toStdString();
         emit control<QTreeWidget>(&page, "tvFeeds")->itemDoubleClicked(item, 0);
     }

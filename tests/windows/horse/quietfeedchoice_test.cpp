@@ -16,6 +16,7 @@
 #include "horses/stall.h"
 #include "windows/horse/frmroughages.h"
 #include "windows/horse/horsefeedchoicepage.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -23,27 +24,10 @@ namespace {
 
 using Answer = UserMessages::Answer;
 
-QTreeWidgetItem *findFeedItem(QTreeWidgetItem *item, const QString &text)
-{
-    if (item->text(0) == text)
-        return item;
-    for (int i = 0; i < item->childCount(); ++i)
-        if (QTreeWidgetItem *found = findFeedItem(item->child(i), text))
-            return found;
-    return nullptr;
-}
-
 class QuietFeedChoiceTest : public WindowTest {
 protected:
     // A horse of 500 kg in the world's stable, without feeds.
-    THest *newHorse()
-    {
-        auto *horse = new THest(world().stall);
-        horse->SetNavn(QStringLiteral("Bles"));
-        horse->SetFodselsdato(clock().today().addYears(-7));
-        horse->VektListe()->Add(clock().today(), 500.0);
-        return horse;
-    }
+    THest *newHorse() { return newBlesWithoutFeeds(world().stall); }
 
     // Blesen with a feed bought elsewhere, which the stable's list lacks.
     THest *blesenWithAFeedFromElsewhere()
@@ -65,7 +49,7 @@ protected:
 
     void doubleClick(HorseFeedChoicePage &on, const QString &feed)
     {
-        QTreeWidgetItem *item = findFeedItem(control<QTreeWidget>(&on, "tvFeeds")->topLevelItem(0), feed);
+        QTreeWidgetItem *item = findTreeItem(control<QTreeWidget>(&on, "tvFeeds")->topLevelItem(0), feed);
         ASSERT_NE(item, nullptr) << feed.toStdString();
         emit control<QTreeWidget>(&on, "tvFeeds")->itemDoubleClicked(item, 0);
     }

@@ -156,4 +156,25 @@ inline QWidget *xmlStableWindowPage(WindowWorld &w, const char *page)
     return window;
 }
 
+// The item at or below item whose first column reads text, or null.
+inline QTreeWidgetItem *findTreeItem(QTreeWidgetItem *item, const QString &text)
+{
+    if (item->text(0) == text)
+        return item;
+    for (int i = 0; i < item->childCount(); ++i)
+        if (QTreeWidgetItem *found = findTreeItem(item->child(i), text))
+            return found;
+    return nullptr;
+}
+
+// A new horse "Bles" of seven years and 500 kg in the stable, without feeds.
+inline THest *newBlesWithoutFeeds(TStall *stall)
+{
+    auto *horse = new THest(stall);
+    horse->SetNavn(QStringLiteral("Bles"));
+    horse->SetFodselsdato(clock().today().addYears(-7));
+    horse->VektListe()->Add(clock().today(), 500.0);
+    return horse;
+}
+
 }  // namespace havrion::test

@@ -1,8 +1,8 @@
 #pragma once
 // What the horse window's feeding pages read and write of a horse and its feeds: one small
-// interface a page (feed choice, pasture box, allocation of kilos, ration table). Both horse
+// interface for each page (feed choice, pasture box, allocation of kilos, ration table). Both horse
 // models implement them (THestFeedingSource in hestfeedingsource.h for THest,
-// THorseFeedingSource in horses_xml/horsefeedingsource.h for THorse), so one page class
+// THorseFeedingSource in the second-generation model for THorse), so one page class
 // serves both horse windows. A source decides the numbers and texts; the page shows them.
 
 #include <QImage>
