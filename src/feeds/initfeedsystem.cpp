@@ -98,9 +98,13 @@ Outcome OpenGlobalFeedCollection(FeedSystemStart &start)
         placed = Fail(message);
     }
     collection.SetCollFileName(collectionFile);
-    if (collection.HasSavedEncryptedCollectionFile() && collection.LoadFromFile())
-        collection.ReportList.append(
-            QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count()));
+    if (collection.HasSavedEncryptedCollectionFile()) {
+        if (collection.LoadFromFile())
+            collection.ReportList.append(
+                QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count()));
+        else
+            start.Errors << collection.errorString();
+    }
     return placed;
 }
 
@@ -113,6 +117,8 @@ void UpdateGlobalFeedCollection(FeedSystemStart &start)
     progress().start(feedtexts::UpdatenVoer, 0);
     TVendrelFeedUpdate update(collection, *start.http, start.userNumber);
     update.DownloadAuthorizedVendrelFeeds();
+    if (!update.Errors.isEmpty())
+        start.Errors << update.Errors.join(QLatin1Char('\r'));
     start.VendrelUpdateDone = update.VendrelUpdateDone;
     if (update.ForceNewGuarantyFeedlist)
         start.ForceNewGuarantyFeedlist = true;
@@ -124,8 +130,9 @@ void UpdateGlobalFeedCollection(FeedSystemStart &start)
         QStringLiteral("FeedCollection has %1 feeds AFTER VendrelUPDATE").arg(collection.Count()) + QLatin1Char('\r') +
         FeedNameListText());
     // A collection whose file could not be read is never saved over that file (the
-    // collection refuses and says so).
-    collection.SaveToFile();
+    // collection refuses and gives the reason); a read-only one is never written.
+    if (const Outcome saved = SaveFeedCollection(collection); !saved)
+        start.Errors << saved.error();
 }
 
 Outcome LoadGlobalFeedCollection(FeedSystemStart &start)

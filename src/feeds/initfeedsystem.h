@@ -6,6 +6,7 @@
 // the branded feeds brand by brand).
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "platform/result.h"
@@ -38,6 +39,9 @@ struct FeedSystemStart {
     bool VendrelUpdateDone = false;
     // Set when the server reported a feed gone: the guaranty list must be rebuilt.
     bool ForceNewGuarantyFeedlist = false;
+    // What went wrong with the collection file and its server update, in the order it
+    // happened, each one error for the start to show (the collection shows nothing).
+    QStringList Errors;
 };
 
 // The guaranty feed list's name for a country number.

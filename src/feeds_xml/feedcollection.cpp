@@ -13,7 +13,6 @@
 #include "foundation/directories.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "platform/codepage.h"
 #include "platform/knownfolders.h"
 #include "platform/safesave.h"
@@ -32,17 +31,19 @@ QByteArray withoutBom(const QByteArray &bytes)
     return bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
 }
 
-// The whole file; a file that cannot be read gives the collection's message.
-bool readFile(const QString &fileName, QByteArray &bytes)
+QString notLoaded(const QString &fileName)
+{
+    return QStringLiteral("Error in ") + fileName + QLatin1Char('\r') +
+           QStringLiteral("Could not load feed collection xml-file");
+}
+
+// The whole file, or the collection's reason naming it.
+Result<QByteArray> readFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        return true;
-    }
-    userMessages().error(QStringLiteral("Error in ") + fileName + QLatin1Char('\r') +
-                         QStringLiteral("Could not load feed collection xml-file"));
-    return false;
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    return Fail(notLoaded(fileName));
 }
 
 bool isBase64Char(char c)
@@ -283,19 +284,18 @@ QString TFeedCollection::DecodeCollectionFile(const QByteArray &fileBytes)
 
 bool TFeedCollection::SaveToFile() const
 {
+    FError.clear();
     if (FFileReadOnly)
         return false;
     if (CollFileLoadFailed() && QFile::exists(FCollFilename)) {
-        userMessages().error(QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
-                             QStringLiteral("The feed collection was not saved: the file could not be read, and "
-                                            "saving would replace the feeds it holds."));
+        FError = QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
+                 QStringLiteral("The feed collection was not saved: the file could not be read, and "
+                                "saving would replace the feeds it holds.");
         return false;
     }
     const Outcome written = WriteWholeFile(FCollFilename, EncodeCollectionFile(CollectionClearText()));
-    if (written)
-        return true;
-    userMessages().error(written.error());
-    return false;
+    FError = written.error();
+    return written.ok();
 }
 
 bool TFeedCollection::HasSavedCollectionFile() const
@@ -324,18 +324,15 @@ bool TFeedCollection::HasSavedEncryptedCollectionFile() const
 
 namespace {
 
-// Reads the feeds of a "FeedCollection" document into an empty collection.
-bool readCollection(XmlScanner &reader, TFeedCollection &collection, const QString &origin)
+// Reads the feeds of a "FeedCollection" document into an empty collection; the reason names
+// the origin.
+Outcome readCollection(XmlScanner &reader, TFeedCollection &collection, const QString &origin)
 {
     const QString errorIn = QStringLiteral("Error in ") + origin + QLatin1Char('\r');
-    if (!reader.readNextStartElement()) {
-        userMessages().error(errorIn + QStringLiteral("Could not load feed collection xml-file"));
-        return false;
-    }
-    if (reader.name() != QLatin1String("FeedCollection")) {
-        userMessages().error(errorIn + QStringLiteral("Wrong DocumentElement ") + reader.internedText(reader.name()));
-        return false;
-    }
+    if (!reader.readNextStartElement())
+        return Fail(notLoaded(origin));
+    if (reader.name() != QLatin1String("FeedCollection"))
+        return Fail(errorIn + QStringLiteral("Wrong DocumentElement ") + reader.internedText(reader.name()));
     FeedElementReader feeds;
     while (reader.readNextStartElement()) {
         if (reader.name() != "Feed") {
@@ -349,48 +346,47 @@ bool readCollection(XmlScanner &reader, TFeedCollection &collection, const QStri
             if (!feeds.read(reader, *feed))
                 break;
         } catch (const ConversionError &e) {
-            userMessages().error(
+            return Fail(
                 errorIn +
                 QStringLiteral("Feed at line %1: %2").arg(reader.lineNumberAt(start)).arg(QString::fromUtf8(e.what())));
-            return false;
         }
         reader.keepFrom(-1);
         const int number = feed->VendrelID();
         collection.AddFeed(number, std::move(feed));
     }
-    if (reader.hasError()) {
-        userMessages().error(errorIn +
-                             QStringLiteral("%1 (line %2)").arg(reader.errorString()).arg(reader.lineNumber()));
-        return false;
-    }
-    return true;
+    if (reader.hasError())
+        return Fail(errorIn + QStringLiteral("%1 (line %2)").arg(reader.errorString()).arg(reader.lineNumber()));
+    return {};
 }
 
 }  // namespace
 
-bool TFeedCollection::noteLoad(bool ok)
+bool TFeedCollection::noteLoad(const Outcome &read)
 {
-    if (ok)
+    FError = read.error();
+    if (read)
         FFailedLoadFile.clear();
     else if (QFile::exists(FCollFilename))
         FFailedLoadFile = FCollFilename;
-    return ok;
+    return read.ok();
 }
 
-bool TFeedCollection::addRead(const QByteArray &utf8, const QString &origin)
+Outcome TFeedCollection::addRead(const QByteArray &utf8, const QString &origin)
 {
     XmlScanner reader(utf8, XmlScanner::Encoding::Utf8);
     TFeedCollection read;
-    if (!readCollection(reader, read, origin))
-        return false;
+    if (Outcome parsed = readCollection(reader, read, origin); !parsed)
+        return parsed;
     for (auto &entry : read.FeedDict)
         AddFeed(entry.first, std::move(entry.second));
-    return true;
+    return {};
 }
 
 bool TFeedCollection::LoadFromClearText(const QString &clearText, const QString &origin)
 {
-    return addRead(clearText.toUtf8(), origin);
+    const Outcome read = addRead(clearText.toUtf8(), origin);
+    FError = read.error();
+    return read.ok();
 }
 
 bool TFeedCollection::LoadFromFile()
@@ -398,32 +394,26 @@ bool TFeedCollection::LoadFromFile()
     // One pass over the file in pieces: decoded as it is read, parsed as it is decoded. The
     // clear text stays in the code page's bytes; only the values become text.
     QFile file(FCollFilename);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        userMessages().error(QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
-                             QStringLiteral("Could not load feed collection xml-file"));
-        return noteLoad(false);
-    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return noteLoad(Fail(notLoaded(FCollFilename)));
     Base64FileSource source(file);
     XmlScanner reader(source, XmlScanner::Encoding::Windows1252);
     TFeedCollection read;
-    if (!readCollection(reader, read, FCollFilename))
-        return noteLoad(false);
-    if (source.failed()) {
-        userMessages().error(QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
-                             QStringLiteral("Could not load feed collection xml-file"));
-        return noteLoad(false);
-    }
+    if (Outcome parsed = readCollection(reader, read, FCollFilename); !parsed)
+        return noteLoad(parsed);
+    if (source.failed())
+        return noteLoad(Fail(notLoaded(FCollFilename)));
     Clear();
     FeedDict.swap(read.FeedDict);
-    return noteLoad(true);
+    return noteLoad({});
 }
 
 bool TFeedCollection::LoadFromFileClearText()
 {
-    QByteArray bytes;
-    if (!readFile(FCollFilename, bytes))
-        return noteLoad(false);
-    return noteLoad(addRead(bytes, FCollFilename));
+    const Result<QByteArray> bytes = readFile(FCollFilename);
+    if (!bytes)
+        return noteLoad(bytes.outcome());
+    return noteLoad(addRead(bytes.value(), FCollFilename));
 }
 
 QString StarterGlobalFeedCollectionFile(int country)
@@ -455,6 +445,13 @@ Outcome SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country)
 }
 
 // ---- The process-wide collection ----------------------------------------------------
+
+Outcome SaveFeedCollection(const TFeedCollection &collection)
+{
+    if (collection.SaveToFile() || collection.errorString().isEmpty())
+        return {};
+    return Fail(collection.errorString());
+}
 
 TFeedCollection *GlobalFeedCollection() { return g_collection.get(); }
 

@@ -72,20 +72,24 @@ public:
     static QByteArray EncodeCollectionFile(const QString &clearText);
     // The clear text of a file's bytes (a UTF-8 byte-order mark is skipped).
     static QString DecodeCollectionFile(const QByteArray &fileBytes);
-    // Writes the file through a save file. False and a message with the path on failure,
-    // and when the file exists but its last load failed (it is never saved over then).
-    // False without a message for a read-only file.
+    // Writes the file through a save file. False with the reason (naming the path) in
+    // errorString() on failure, and when the file exists but its last load failed (it is
+    // never saved over then). False with an empty errorString() for a read-only file,
+    // which is never written: there is nothing to tell.
     bool SaveToFile() const;
     // Reads the file and, only when all of it read, replaces the collection's feeds with
     // its feeds (the report lines and feed orders are cleared then). A file that cannot be
-    // read or parsed gives a message naming it and leaves the collection as it was. The
-    // file is not written.
+    // read or parsed gives false, its reason naming it in errorString(), and leaves the
+    // collection as it was. The file is not written.
     bool LoadFromFile();
     // Reads the file as clear collection XML (no Base64) and adds its feeds to the
     // collection (stored numbers win) when all of it read.
     bool LoadFromFileClearText();
-    // Reads a clear collection text as LoadFromFileClearText; `origin` names it in messages.
+    // Reads a clear collection text as LoadFromFileClearText; `origin` names it in the reason.
     bool LoadFromClearText(const QString &clearText, const QString &origin);
+    // Why the last load or save that gave false failed; nothing is shown by the collection,
+    // its caller tells the user.
+    const QString &errorString() const { return FError; }
     bool HasSavedCollectionFile() const;
     // The file exists and decodes to a text that begins with the XML declaration line.
     bool HasSavedEncryptedCollectionFile() const;
@@ -105,12 +109,13 @@ public:
 private:
     // Records the outcome of reading the collection file: a failure is remembered while
     // the file is there.
-    bool noteLoad(bool ok);
+    bool noteLoad(const Outcome &read);
     // Reads a clear collection text into a scratch collection and adds its feeds when all read.
-    bool addRead(const QByteArray &utf8, const QString &origin);
+    Outcome addRead(const QByteArray &utf8, const QString &origin);
 
     std::map<int, FeedPtr> FeedDict;
     QString FCollFilename;
+    mutable QString FError;
     QString FFailedLoadFile;
     QDateTime FLastUpdated;
     bool FFeedsExpressedPerKgDM = true;
@@ -127,6 +132,10 @@ Outcome SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country);
 QString StarterGlobalFeedCollectionFile(int country);
 
 // The process-wide collection: null until the feed system start creates it.
+// Saves the collection's file; the reason when a save that was due failed (a read-only
+// collection is never written, and that is no failure to tell).
+Outcome SaveFeedCollection(const TFeedCollection &collection);
+
 TFeedCollection *GlobalFeedCollection();
 // Creates the process-wide collection when there is none; returns it.
 TFeedCollection &EnsureGlobalFeedCollection();

@@ -11,7 +11,6 @@
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/vendrelfeedio.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
@@ -124,7 +123,6 @@ void TVendrelFeedUpdate::DownloadAuthorizedVendrelFeeds()
         progress().step(feedxmltexts::NoNewFeeds);
     }
     progress().finish();
-    showErrors();
 }
 
 bool TVendrelFeedUpdate::MakeFeedOrdersFromVendrel()
@@ -228,12 +226,6 @@ void TVendrelFeedUpdate::GetAndStoreVendrelFeedsForUser()
             Errors << QString::fromUtf8(e.what()) + QStringLiteral(" (VendrelID = ") + numberText + QLatin1Char(')');
         }
     }
-}
-
-void TVendrelFeedUpdate::showErrors()
-{
-    if (!Errors.isEmpty())
-        userMessages().error(Errors.join(CR));
 }
 
 }  // namespace havrion

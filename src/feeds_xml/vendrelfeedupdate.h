@@ -38,8 +38,8 @@ class TVendrelFeedUpdate {
 public:
     TVendrelFeedUpdate(TFeedCollection &collection, HttpClient &http, qint64 userNumber);
 
-    // The whole update: orders, removals, downloads. Progress goes to progress();
-    // the problems of the run are shown together at its end.
+    // The whole update: orders, removals, downloads. Progress goes to progress(); the
+    // problems of the run are left in Errors for the caller to tell, nothing is shown.
     void DownloadAuthorizedVendrelFeeds();
     // Clears the orders, fetches the server list and records the orders. False when
     // no list was received.
@@ -66,7 +66,6 @@ public:
 private:
     void processFeedOrderEntry(const QDomElement &entry);
     void saveFeedOrderList();
-    void showErrors();
 
     TFeedCollection &m_collection;
     HttpClient &m_http;

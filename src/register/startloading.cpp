@@ -96,12 +96,23 @@ void StartLoading::InitialiserMain2()
         UpdateAllFeedLists(NyGarantiforlisteFunnet ? Garantiforliste : nullptr);
 }
 
+void StartLoading::showFeedSystemErrors()
+{
+    for (const QString &error : std::as_const(feedSystem.Errors))
+        userMessages().error(error);
+    feedSystem.Errors.clear();
+}
+
 void StartLoading::LesinnForlistefiler()
 {
     feedSystem.VendrelUpdateDone = false;
-    if (const Outcome opened = OpenGlobalFeedCollection(feedSystem); !opened)
+    // The collection's own errors come first, as they happened, then the warning of its place.
+    const Outcome opened = OpenGlobalFeedCollection(feedSystem);
+    showFeedSystemErrors();
+    if (!opened)
         userMessages().warning(opened.error());
     UpdateGlobalFeedCollection(feedSystem);
+    showFeedSystemErrors();
     // The guaranty list's own properties, before the lists, stables and horses: of its file,
     // the largest the start meets, only the lines before the first feed are read now.
     readGuarantyFeedlist();

@@ -78,6 +78,8 @@ public:
 private:
     // Reads or builds the guaranty list for BootGuarantyFeedlist.
     void readGuarantyFeedlist();
+    // Shows the feed collection's errors gathered so far, each as an error, and forgets them.
+    void showFeedSystemErrors();
 
     ModelRegister &m_reg;
     // What readGuarantyFeedlist found, until BootGuarantyFeedlist takes it.

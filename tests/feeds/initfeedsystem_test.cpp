@@ -157,6 +157,24 @@ TEST_F(FeedSystemStartTest, DamagedCollectionFileLeavesAnEmptyCollection)
     EXPECT_EQ(test::readFileBytes(file), QByteArray("not a collection"));
 }
 
+// A collection file that does not read: the start gets the reason naming it, nothing is shown
+// and the file is kept as it is.
+TEST_F(FeedSystemStartTest, ACollectionFileThatDoesNotReadGivesTheStartItsReason)
+{
+    const QString file = preferences().FeedsDirectory() + TFeedCollection::CollectionFileName;
+    const QByteArray cut = TFeedCollection::EncodeCollectionFile(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<FeedCollection>\r\n<Feed><FeedName>Hooi"));
+    ASSERT_TRUE(test::writeFileBytes(file, cut));
+    FeedSystemStart start;
+    EXPECT_TRUE(LoadGlobalFeedCollection(start));
+    ASSERT_EQ(start.Errors.size(), 1);
+    EXPECT_TRUE(start.Errors.first().startsWith(QStringLiteral("Error in ") + file + QLatin1Char('\r')))
+        << start.Errors.first().toStdString();
+    EXPECT_EQ(GlobalFeedCollection()->Count(), 0);
+    EXPECT_TRUE(m_messages.records.empty());
+    EXPECT_EQ(test::readFileBytes(file), cut);
+}
+
 // A feeds folder that cannot take the starter collection (here: full, by a file-size limit
 // in a child process) gets a message with the reason, and the shipped collection is read
 // where it lies and never written.

@@ -187,19 +187,38 @@ TEST_F(FeedCollectionFile, MalformedFilesGiveAMessageNamingTheFileAndLeaveTheCol
         EXPECT_EQ(collection.FeedNumbers(), QList<int>{1});
         EXPECT_EQ(collection.GetFeed(1)->FeedName(), QStringLiteral("Kept"));
         EXPECT_TRUE(collection.FeedOrderPending());
-        ASSERT_EQ(messages.records.size(), 1u);
-        EXPECT_TRUE(messages.records[0].text.startsWith(QStringLiteral("Error in ") + path + QLatin1Char('\r')));
+        // The reason names the file; the collection shows nothing itself.
+        const QString reason = collection.errorString();
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("Error in ") + path + QLatin1Char('\r'))) << reason.toStdString();
         if (!c.message.isEmpty()) {
-            EXPECT_TRUE(messages.records[0].text.endsWith(c.message)) << messages.records[0].text.toStdString();
+            EXPECT_TRUE(reason.endsWith(c.message)) << reason.toStdString();
         }
+        EXPECT_TRUE(messages.records.empty());
     }
     // Not Base64 at all.
-    messages.records.clear();
     ASSERT_TRUE(test::writeFileBytes(path, QByteArray("\x01\x02\xff garbage ###")));
     EXPECT_FALSE(collection.HasSavedEncryptedCollectionFile());
     EXPECT_FALSE(collection.LoadFromFile());
     EXPECT_EQ(collection.Count(), 1);
-    EXPECT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(collection.errorString().startsWith(QStringLiteral("Error in ") + path));
+    EXPECT_TRUE(messages.records.empty());
+    // A load that works forgets the last reason.
+    ASSERT_TRUE(test::writeFileBytes(path, TFeedCollection::EncodeCollectionFile(good)));
+    EXPECT_TRUE(collection.LoadFromFile());
+    EXPECT_TRUE(collection.errorString().isEmpty());
+}
+
+// A read-only collection (the shipped one, read where it lies) is never written, and that
+// is nothing to tell.
+TEST_F(FeedCollectionFile, AReadOnlyCollectionIsNotWrittenAndGivesNoReason)
+{
+    addFeed(QStringLiteral("Hay"), 1);
+    collection.SetFileReadOnly(true);
+    EXPECT_FALSE(collection.SaveToFile());
+    EXPECT_TRUE(collection.errorString().isEmpty());
+    EXPECT_TRUE(SaveFeedCollection(collection));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(FeedCollectionFile, AFileThatDidNotReadIsNeverSavedOver)
@@ -220,8 +239,13 @@ TEST_F(FeedCollectionFile, AFileThatDidNotReadIsNeverSavedOver)
     messages.records.clear();
     EXPECT_FALSE(started.SaveToFile());
     EXPECT_EQ(test::readFileBytes(path), broken);
-    ASSERT_EQ(messages.records.size(), 1u);
-    EXPECT_TRUE(messages.records[0].text.startsWith(QStringLiteral("Error in ") + path + QLatin1Char('\r')));
+    const Outcome saved = SaveFeedCollection(started);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Error in ") + path + QLatin1Char('\r')))
+        << saved.error().toStdString();
+    EXPECT_TRUE(saved.error().contains(QStringLiteral("could not be read"))) << saved.error().toStdString();
+    EXPECT_EQ(started.errorString(), saved.error());
+    EXPECT_TRUE(messages.records.empty());
 
     // Once the file reads again, or is gone, saving is allowed.
     ASSERT_TRUE(collection.SaveToFile());
@@ -401,10 +425,10 @@ TEST_F(FeedCollectionFile, FilesLargerThanTheReadingWindowReadWholeAndPlaceTheir
     ASSERT_TRUE(test::writeFileBytes(path, TFeedCollection::EncodeCollectionFile(broken)));
     messages.records.clear();
     EXPECT_FALSE(loaded.LoadFromFile());
-    ASSERT_EQ(messages.records.size(), 1u);
-    EXPECT_TRUE(messages.records[0].text.endsWith(
+    EXPECT_TRUE(loaded.errorString().endsWith(
         QStringLiteral("Feed at line %1: 'x850' is not a valid integer value (element VendrelID)").arg(line)))
-        << messages.records[0].text.toStdString();
+        << loaded.errorString().toStdString();
+    EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(loaded.Count(), 3000);
 
     // Cut anywhere: never a part of it.

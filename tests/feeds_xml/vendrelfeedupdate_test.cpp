@@ -148,9 +148,9 @@ TEST_F(VendrelFeedUpdateTest, OrdersRemovalsAndDownloads)
     ASSERT_TRUE(collection.GetFeed(20));
     EXPECT_EQ(collection.GetFeed(20)->FeedTemplate(), TFeedTemplate::TemplateFeed_NotTemplate);
 
-    // The problems of the run come together in one message.
-    ASSERT_EQ(messages.records.size(), 1u) << messages.texts().join('|').toStdString();
-    const QString shown = messages.records.front().text;
+    // The problems of the run are kept, in order, for the caller to tell; nothing is shown.
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join('|').toStdString();
+    const QString shown = update.Errors.join(QLatin1Char('\r'));
     EXPECT_TRUE(shown.contains(
         QStringLiteral("Error encountered during GET: Could not download feed 1, VendrelID = 13, for User 4711\r")))
         << shown.toStdString();
@@ -196,7 +196,8 @@ TEST_F(VendrelFeedUpdateTest, NothingPendingAndUnusableLists)
         update.VendrelUpdateDone = true;
         update.DownloadAuthorizedVendrelFeeds();
         EXPECT_FALSE(update.VendrelUpdateDone) << c.list.body.constData();
-        EXPECT_EQ(messages.texts(), c.shown) << c.list.body.constData();
+        EXPECT_EQ(update.Errors, c.shown) << c.list.body.constData();
+        EXPECT_TRUE(messages.records.empty());
         EXPECT_TRUE(progress.calls.contains(QStringLiteral("step Geen nieuwe of bijgewerkte voeders")));
         EXPECT_EQ(collection.Count(), 1);
     }

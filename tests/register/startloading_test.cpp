@@ -162,6 +162,26 @@ TEST_F(StartLoadingTest, LoadsTheSaveFolderAndRewritesNothingThatDidNotChange)
     EXPECT_TRUE(m_messages.records.empty());
 }
 
+// The feed collection's file that does not read is the start's to tell, as an error naming
+// it; the file stays as it was and the rest of the folder loads.
+TEST_F(StartLoadingTest, ACollectionFileThatDoesNotReadIsShownByTheStartAndKept)
+{
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
+    const QString file = m_feeds + TFeedCollection::CollectionFileName;
+    const QByteArray cut = TFeedCollection::EncodeCollectionFile(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<FeedCollection>\r\n<Feed><FeedName>Hooi"));
+    ASSERT_TRUE(test::writeFileBytes(file, cut));
+
+    const auto reg = start();
+    const QStringList errors = m_messages.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << m_messages.texts().join('|').toStdString();
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Error in ") + file + QLatin1Char('\r')))
+        << errors.first().toStdString();
+    EXPECT_TRUE(m_loader->feedSystem.Errors.isEmpty());
+    EXPECT_EQ(test::readFileBytes(file), cut);
+    EXPECT_EQ(reg->LeverStallNavneListe(), QStringList{QStringLiteral("Oost")});
+}
+
 TEST_F(StartLoadingTest, UnreadableStableAndHorseAreListedLeftAsTheyAreAndTheRestLoads)
 {
     writeStable(QStringLiteral("Kapot"), {QStringLiteral("Bles")});

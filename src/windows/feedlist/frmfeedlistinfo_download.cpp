@@ -50,7 +50,8 @@ void TfrmFeedListInfo::acceptDownloadedAnalysis(const QString &fileName)
     const int number = AddDownloadedOwnFeed(*list, *collection, feed, analysed->Pris());
     if (number == 0)
         return;
-    collection->SaveToFile();
+    if (const Outcome saved = SaveFeedCollection(*collection); !saved)
+        userMessages().error(saved.error());
     saveList();
     refresh();
     m_bestiller = ui->tsInfo;

@@ -378,8 +378,11 @@ void TfrmFeedListInfo::btnOKFeedEditorClick()
     // collection's, any other feed's changes go with the copy.
     const int number = StoreFeedEdit(*list, *collection, m_selFeed, *m_edFeed, ui->PrisFelt->value());
     // An own feed's edit lives in the collection: its file keeps it for the next start.
-    if (const FeedPtr stored = collection->GetFeed(number); stored && stored->FeedSource() == TFeedSource::ownersource)
-        collection->SaveToFile();
+    if (const FeedPtr stored = collection->GetFeed(number);
+        stored && stored->FeedSource() == TFeedSource::ownersource) {
+        if (const Outcome saved = SaveFeedCollection(*collection); !saved)
+            userMessages().error(saved.error());
+    }
     saveList();
     leaveEditor();
 }

@@ -232,7 +232,8 @@ void TfrmFeedListInfo::storeNewFeed()
     }
     // The list names the feed by its number: the collection's file must hold it too, or the
     // list's entry finds no feed at the next start.
-    collection->SaveToFile();
+    if (const Outcome saved = SaveFeedCollection(*collection); !saved)
+        userMessages().error(saved.error());
     saveList();
     leaveEditor();
 }
