@@ -305,11 +305,13 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
 {
     const QLocale locale{QString::fromLatin1(GetParam())};
     const QString stableName = QStringLiteral("Stal Noord");
-    QString horseName, reportFile;
+    QString horseName, reportFile, pdf;
+    double weighed = 0;
     struct Chosen {
         QString name;
         double kg;
         double price;
+        QStringList meals;
     };
     QList<Chosen> chosen;
     {
@@ -332,10 +334,14 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         // The requirement list the start loaded.
         ASSERT_GT(GlobalBehovsListe().AntallBehovsobjekter(), 18);
 
-        // New stable, from the tool bar; it takes the guaranty list's feeds, hays included.
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
+        // New stable, from the welcome window; its window opens, and it takes the guaranty
+        // list's feeds, hays included.
+        click(form.welcomeWindow(), "btnNewStable");
         ASSERT_EQ(program.reg().Staller().size(), 1);
         TStall *stall = program.reg().Staller().first();
+        ASSERT_NE(form.mdiArea()->activeSubWindow(), nullptr);
+        EXPECT_EQ(form.mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmStallChild"));
+        EXPECT_TRUE(stall->frmStallChildAktiv());
         const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
         const TFor *concentrate = firstOfCategory(*stall->ForListe(), {8, 7});
         const TFor *mineral = firstOfCategory(*stall->ForListe(), {9});
@@ -359,6 +365,8 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
         ASSERT_NE(sub, nullptr);
         QWidget *window = sub->widget();
+        ASSERT_EQ(window->objectName(), QStringLiteral("frmHorseInfo"));
+        sub->showMaximized();
 
         // An adult working horse of a breed, eight years old.
         auto *category = control<QWidget>(window, "rgHestetype");
@@ -377,8 +385,21 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         categories[int(TDyreKategori::Trening)]->setFocus();
 
         // A new horse shows its other pages once the user has been to its weights page, as
-        // the new-horse hint says.
+        // the new-horse hint says. Today's weight is typed there: the editor opens on the
+        // weight of a new weighing, Return stores it.
         clickTab(control<QWidget>(window, "tsVekt"));
+        QTest::mouseClick(control<QPushButton>(window, "btnAddVekt"), Qt::LeftButton);
+        QApplication::processEvents();
+        auto *weightEditor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(weightEditor, nullptr);
+        ASSERT_EQ(weightEditor->objectName(), QStringLiteral("otWeightkgField"));
+        weightEditor->selectAll();
+        weighed = 545;
+        QTest::keyClicks(weightEditor, QStringLiteral("545"));
+        QTest::keyClick(weightEditor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(horse->Vekt(), weighed);
+        EXPECT_EQ(horse->VektListe()->GetLast()->date(), kNow.date());
 
         // The requirement page: every nutrient the list defines for the category is there,
         // and the figures are the core's for the same horse.
@@ -407,10 +428,23 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         // A hay, a concentrate and a mineral supplement from the stable's list, which came
         // from the guaranty list, with their kilos.
         ASSERT_NO_FATAL_FAILURE(chooseFeedsWithKilos(window, *horse, {hay, concentrate, mineral}));
+
+        // The meal sheet: each feed's kilos split evenly over the stable's meals.
+        clickTab(control<QWidget>(window, "tsMealSheet"));
+        EXPECT_EQ(horse->HestNoMeals(), stall->StallNoMeals());
+        auto *meals = control<QTableView>(window, "otMealSheet");
+        ASSERT_EQ(meals->model()->rowCount(), 3);
+        ASSERT_EQ(meals->model()->columnCount(), horse->HestNoMeals());
+        for (int row = 0; row < 3; ++row) {
+            meals->setCurrentIndex(meals->model()->index(row, 0));
+            QTest::mouseClick(control<QPushButton>(window, "btnFordelLikt"), Qt::LeftButton);
+        }
         for (int row = 0; row < 3; ++row) {
             const TFor *feed = horse->ForListe()->GetFor(row);
-            chosen.append({feed->Fornavn(), feed->TildeltKg(), feed->Pris()});
             EXPECT_GT(feed->TildeltKg(), 0.0);
+            EXPECT_NEAR(feed->Ufordelt, 0.0, 1e-9) << feed->Fornavn().toStdString();
+            EXPECT_EQ(feed->Fordeling().size(), horse->HestNoMeals());
+            chosen.append({feed->Fornavn(), feed->TildeltKg(), feed->Pris(), feed->Fordeling()});
         }
 
         // The ration page: the verdicts are those of the core's ration for the same horse.
@@ -436,7 +470,8 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         EXPECT_TRUE(QFileInfo(reportFile).size() > 0);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = QDir::temp().filePath(QStringLiteral("mainroad-%1.pdf").arg(QLatin1String(GetParam())));
+        pdf = QDir::temp().filePath(QStringLiteral("mainroad-%1.pdf").arg(QLatin1String(GetParam())));
+        QFile::remove(pdf);
         printer.setOutputFileName(pdf);
         ASSERT_TRUE(page->btnPrint_RationClick(&printer, false));
         EXPECT_TRUE(QFile(pdf).open(QIODevice::ReadOnly) && QFile(pdf).size() > 1000);
@@ -462,15 +497,20 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         EXPECT_TRUE(mailed.contains(chosen.first().name)) << mailed.left(300).toStdString();
         RemoveTemporaryMailFiles();
 
-        // Saved: the horse from its window, the stable with its horses from the File menu.
-        QTest::mouseClick(control<QAbstractButton>(window, "btnSave"), Qt::LeftButton);
-        form.tvAll->selectObject(stall);
-        QAction *saveAll = control<QAction>(&form, "miSaveStableAndHorses");
-        ASSERT_TRUE(saveAll->isEnabled());
-        saveAll->trigger();
+        // Closed from the File menu: it asks about the unsaved horse in its open window and
+        // the unsaved stable, and Yes saves both.
+        m_messages.records.clear();
+        m_messages.answers = {UserMessages::Answer::Yes, UserMessages::Answer::Yes};
+        control<QAction>(&form, "FileExitItem")->trigger();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(m_messages.texts(QStringLiteral("question")),
+                  (QStringList{CloseQuestionText(horseName), CloseQuestionText(stableName)}));
+        EXPECT_TRUE(QFileInfo::exists(stall->StallFilPath()));
+        EXPECT_TRUE(QFileInfo::exists(horse->Hestedir() + horse->HorseObjectFilename()));
     }
 
-    // Started again: the stable, the horse, its feeds with kilos and prices, the report.
+    // Started again: the stable, the horse with today's weight, its feeds with kilos, prices
+    // and meals, the stored report and the printed one.
     RunningProgram again(locale);
     ASSERT_TRUE(again.ok());
     TStall *stall = again.reg().LeverStallNode(stableName);
@@ -478,14 +518,24 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
     THest *horse = again.reg().LeverHesteNode_prStall(stableName, horseName);
     ASSERT_NE(horse, nullptr);
     EXPECT_EQ(horse->property("Kategori").value<TDyreKategori>(), TDyreKategori::Trening);
+    ASSERT_NE(horse->VektListe()->GetLast(), nullptr);
+    EXPECT_EQ(horse->VektListe()->GetLast()->date(), kNow.date());
+    EXPECT_EQ(horse->VektListe()->GetLast()->Vekt(), weighed);
     ASSERT_EQ(horse->ForListe()->AntallFor(), chosen.size());
     for (const Chosen &c : chosen) {
         const TFor *feed = horse->ForListe()->FinnForNodeFraNavn(c.name);
         ASSERT_NE(feed, nullptr) << c.name.toStdString();
         EXPECT_DOUBLE_EQ(feed->TildeltKg(), c.kg);
         EXPECT_DOUBLE_EQ(feed->Pris(), c.price);
+        EXPECT_EQ(feed->Fordeling(), c.meals) << c.name.toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(reportFile));
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    // Nothing left to ask about: the saved objects are as their files hold them.
+    m_messages.records.clear();
+    control<QAction>(&again.main(), "FileExitItem")->trigger();
+    EXPECT_TRUE(m_messages.texts(QStringLiteral("question")).isEmpty())
+        << m_messages.texts().join(QLatin1Char('|')).toStdString();
 }
 
 // A first start with the program's server answering from 127.0.0.1; a watcher looks at the
@@ -1303,7 +1353,10 @@ TEST_P(MainRoadSteps, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
     w.mainWindow().resize(1366, 768);
     w.mainWindow().show();
     THest *blesen = w.world().horse(QStringLiteral("Blesen"));
-    ASSERT_NE(horseWindowPage(w, "tsForing"), nullptr);
+    QWidget *horseWindow = horseWindowPage(w, "tsAllocateFeed");
+    ASSERT_NE(horseWindow, nullptr);
+    auto *horsePrice = control<QLabel>(horseWindow, "PrisLbl");
+    const QString priceShown = horsePrice->text();
     QSignalSpy refreshed(blesen, &THest::feedingChanged);
 
     TForListe &stableList = *w.world().stall->ForListe();
@@ -1342,7 +1395,19 @@ TEST_P(MainRoadSteps, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
     grid->item(row.first()->row(), 1)->setData(Qt::EditRole, 0.31);
     EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
     EXPECT_DOUBLE_EQ(blesen->ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
+    // The horse's open window shows the ration's new price.
     EXPECT_GE(refreshed.count(), 1);
+    QTRY_VERIFY(horsePrice->text() != priceShown);
+
+    // Saved from the list's menu: the stable's file holds the new feed and the price.
+    control<QAction>(window, "miSaveList")->trigger();
+    EXPECT_TRUE(w.messages().texts(QStringLiteral("error")).isEmpty())
+        << w.messages().texts().join(QLatin1Char('|')).toStdString();
+    TStall stored;
+    ASSERT_TRUE(stored.LoadFromFile(w.world().stall->StallFilPath()));
+    EXPECT_NE(stored.ForListe()->FinnForNodeFraNavn(QStringLiteral("Eigen hooi")), nullptr);
+    ASSERT_NE(stored.ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi")), nullptr);
+    EXPECT_DOUBLE_EQ(stored.ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
     stableList.StartCheckSum = stableList.CheckSum();
 }
 
