@@ -293,8 +293,10 @@ QList<Command> commandsOf(QWidget *window)
         if (!qtInternal(menu, window))
             addActions(QStringLiteral("popup ") + menu->objectName(), menu->actions());
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        // The page controls' own scroll buttons are Qt's, not the program's commands.
-        if (button->objectName().isEmpty() || button->isCheckable() || qtInternal(button, window))
+        // The page controls' own scroll buttons are Qt's, not the program's commands; radio
+        // buttons and check boxes are settings, not commands.
+        if (button->objectName().isEmpty() || qtInternal(button, window) ||
+            (!qobject_cast<QPushButton *>(button) && !qobject_cast<QToolButton *>(button)))
             continue;
         if (auto *tool = qobject_cast<QToolButton *>(button); tool && tool->defaultAction())
             continue;
@@ -311,6 +313,90 @@ QList<Command> commandsOf(QWidget *window)
     return commands;
 }
 
+// Every command a window holds, whether the walk meets it or not: each action (not a
+// separator, not a submenu's own item, not a control of a tool bar), each push and tool
+// button, each link. Qt's own parts are left out. A tool button that shows an action is
+// that action. The names say where the user finds each one.
+struct Held {
+    QString name;
+    QStringList within;  // the names of the pages, panels and menus around it
+};
+struct Inventory {
+    QHash<const QObject *, Held> names;
+};
+
+// The name of a control for the walk's table: its objectName, or what it shows and where.
+QString inventoryName(const QObject *object)
+{
+    if (!object->objectName().isEmpty())
+        return object->objectName();
+    QString shown;
+    if (auto *a = qobject_cast<const QAction *>(object))
+        shown = plain(a->text());
+    else if (auto *b = qobject_cast<const QAbstractButton *>(object))
+        shown = plain(b->text().isEmpty() ? b->toolTip() : b->text());
+    else if (auto *l = qobject_cast<const QLabel *>(object))
+        shown = l->text().left(40);
+    QString where;
+    for (const QObject *p = object->parent(); p && where.isEmpty(); p = p->parent())
+        where = p->objectName();
+    return QStringLiteral("unnamed %1 \"%2\" in %3").arg(QLatin1String(object->metaObject()->className()), shown, where);
+}
+
+// A part of Qt's own controls, or of another window (a dialog or an MDI child) that lives
+// below the window.
+bool notACommandOf(const QObject *object, const QWidget *window)
+{
+    const QObject *holder = object;
+    while (holder && (!holder->isWidgetType() || qobject_cast<const QMenu *>(holder)))
+        holder = holder->parent();
+    if (!holder || static_cast<const QWidget *>(holder)->window() != window->window())
+        return true;
+    for (const QObject *p = object; p && p != window; p = p->parent())
+        if (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+            qobject_cast<const QTabBar *>(p) || qobject_cast<const QLineEdit *>(p) ||
+            qobject_cast<const QMdiSubWindow *>(p) || qobject_cast<const QTextEdit *>(p) ||
+            qobject_cast<const QPlainTextEdit *>(p) || qobject_cast<const QComboBox *>(p))
+            return true;
+    return false;
+}
+
+Held heldAs(const QObject *object)
+{
+    Held held{inventoryName(object), {}};
+    for (const QObject *p = object->parent(); p; p = p->parent())
+        if (!p->objectName().isEmpty())
+            held.within << p->objectName();
+    return held;
+}
+
+Inventory inventoryOf(QWidget *window)
+{
+    Inventory inventory;
+    // A tool bar's own show-or-hide item is Qt's, like the buttons Qt adds to a bar too narrow
+    // for its items ("qt_toolbar_ext_button").
+    QSet<const QAction *> qtItems;
+    for (const QToolBar *bar : window->findChildren<QToolBar *>())
+        qtItems.insert(bar->toggleViewAction());
+    for (QAction *a : window->findChildren<QAction *>())
+        if (!a->isSeparator() && !a->menu() && !qobject_cast<QWidgetAction *>(a) && !qtItems.contains(a) &&
+            !notACommandOf(a, window))
+            inventory.names.insert(a, heldAs(a));
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if ((!qobject_cast<QPushButton *>(b) && !qobject_cast<QToolButton *>(b)) || notACommandOf(b, window) ||
+            b->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto *tool = qobject_cast<QToolButton *>(b); tool && tool->defaultAction())
+            continue;  // the action it shows
+        inventory.names.insert(b, heldAs(b));
+    }
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if ((qobject_cast<TClickLabel *>(label) || label->text().contains(QLatin1String("<a "))) &&
+            !notACommandOf(label, window))
+            inventory.names.insert(label, heldAs(label));
+    return inventory;
+}
+
 // A control is reachable when its page chain shows it and nothing hides it by design.
 bool reachable(QWidget *control, QWidget *window)
 {
@@ -325,13 +411,29 @@ bool reachable(QWidget *control, QWidget *window)
 struct WalkResult {
     QStringList idle;    // enabled and did nothing
     QStringList unsaid;  // disabled without a reason
+    QStringList missed;  // held by the window, met by no walk and not in the walk's table
     int walked = 0;
 };
+
+// Commands the walk of a window does not meet, each with the reason: the names of
+// controls, or of a page or panel whose every command is meant.
+using NotWalked = std::map<QString, const char *>;
+
+bool listedAsNotWalked(const Held &held, const NotWalked &table)
+{
+    if (table.count(held.name))
+        return true;
+    for (const QString &around : held.within)
+        if (table.count(around))
+            return true;
+    return false;
+}
 
 // Walks the commands of the window `open` gives (the main window when it gives nullptr),
 // opening it again when a command closed it, and preparing it before each command.
 WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const std::function<void()> &prepare,
-                const std::map<QString, std::function<void(QWidget *)>> &typedFirst)
+                const std::map<QString, std::function<void(QWidget *)>> &typedFirst, const QString &only = QString(),
+                const NotWalked &notWalked = {})
 {
     WalkResult result;
     Tmainform &main = w.mainWindow();
@@ -342,15 +444,35 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
     DesktopRecorder desktop;
     if (prepare)
         prepare();
-    const QList<Command> commands = commandsOf(window);
-    for (const Command &command : commands) {
+    QList<Command> commands = commandsOf(window);
+    if (!only.isEmpty())
+        commands.removeIf([&](const Command &c) { return !c.path.startsWith(only); });
+    const Inventory inventory = inventoryOf(window);
+    QHash<const QObject *, QString> pathOf;
+    for (const Command &c : commands)
+        pathOf.insert(c.action ? static_cast<const QObject *>(c.action.data()) : c.control.data(), c.path);
+    QSet<QString> met;
+    QList<Command> reopened;  // the commands of the window opened again, in the same order
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        Command command = commands[i];
         if (!window) {
             window = open();
             if (!window)
                 break;
+            if (prepare)
+                prepare();
+            reopened = commandsOf(window);
+            if (!only.isEmpty())
+                reopened.removeIf([&](const Command &c) { return !c.path.startsWith(only); });
         }
-        if (!command.action && !command.control)
-            continue;  // gone with a window a command closed
+        if (!command.action && !command.control) {
+            // Gone with a window a command closed (or with a window closed after one): the
+            // same command of the window opened again.
+            if (reopened.size() == commands.size() && reopened[i].path == command.path)
+                command = reopened[i];
+            if (!command.action && !command.control)
+                continue;
+        }
         if (prepare)
             prepare();
         if (const auto typed = typedFirst.find(command.name()); typed != typedFirst.end())
@@ -358,6 +480,7 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
         const bool enabled = command.action ? command.action->isEnabled() : command.control->isEnabled();
         if (command.control && !reachable(command.control, window))
             continue;
+        met.insert(command.path);
         if (!enabled) {
             if (!givesReason(command))
                 result.unsaid << command.path;
@@ -413,6 +536,12 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
                 top->close();
         runDeferredDeletes();
     }
+    // What the window holds and the walk did not meet must be in the walk's table.
+    if (only.isEmpty())
+        for (auto it = inventory.names.cbegin(); it != inventory.names.cend(); ++it)
+            if (!met.contains(pathOf.value(it.key())) && !listedAsNotWalked(it.value(), notWalked))
+                result.missed << it.value().name;
+    result.missed.sort();
     return result;
 }
 
@@ -424,6 +553,10 @@ struct WindowCase {
     std::function<void(WindowWorld &)> prepare;  // before each command; may be empty
     // A command that works on what the user has typed: what the user types first.
     std::map<QString, std::function<void(QWidget *)>> typedFirst = {};
+    // Only the commands whose path starts so (empty: every command).
+    QString only = {};
+    // The window's commands this walk does not meet, with the reason.
+    NotWalked notWalked = {};
 };
 
 void PrintTo(const WindowCase &c, std::ostream *os) { *os << c.name; }
@@ -439,20 +572,120 @@ TEST_P(CommandWalk, EveryEnabledCommandDoesSomethingAndEveryDisabledOneSaysWhy)
             if (GetParam().prepare)
                 GetParam().prepare(w);
         },
-        GetParam().typedFirst);
+        GetParam().typedFirst, GetParam().only, GetParam().notWalked);
     EXPECT_GT(result.walked, 0);
     EXPECT_TRUE(result.idle.isEmpty()) << "enabled, did nothing:\n" << listed(result.idle);
     EXPECT_TRUE(result.unsaid.isEmpty()) << "disabled without a reason:\n" << listed(result.unsaid);
+    EXPECT_TRUE(result.missed.isEmpty()) << "not walked and not in the walk's table:\n" << listed(result.missed);
 }
 
-// The main window as a user has it mid-work: the stable's window open, and a horse chosen
-// in the tree with its popup menu prepared by a right click.
-void mainWindowMidWork(WindowWorld &w)
+// ---- What the walks do not meet -------------------------------------------------------------------
+// Commands of a window that the walk's world does not show: each named with what keeps it
+// from the walk. A new command the walk does not meet fails the walk until it is walked or
+// named here.
+
+// The report buttons (copy, print, store) of report views the walk's pages do not show.
+const NotWalked kReportViews = {
+    {"btnCopy", "a report view's copy, on report pages the walk does not show"},
+    {"btnPrint", "a report view's print, on report pages the walk does not show"},
+    {"btnStore", "a report view's store, on report pages the walk does not show"},
+};
+
+NotWalked joined(NotWalked a, const NotWalked &b)
 {
-    THest *horse = w.world().horse(QStringLiteral("Blesen"));
-    OpenWindow(*w.world().stall);
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+// Both models' horse windows.
+const NotWalked kHorsePages = joined(
+    kReportViews,
+    {
+        {"btnShopContinue", "the shop page, shown in shop mode only"},
+        {"btnShopHelp", "the shop page, shown in shop mode only"},
+        {"Button2", "the optimiser page, not shown for the walk's horse"},
+        {"Button3", "the optimiser page, not shown for the walk's horse"},
+        {"Simplex", "the optimiser page, not shown for the walk's horse"},
+        {"btnCalculate", "the optimiser page, not shown for the walk's horse"},
+        {"btnEstimate", "the optimiser page, not shown for the walk's horse"},
+        {"btnHelp_Starch", "the optimiser page, not shown for the walk's horse"},
+        {"btnAddSession", "the exercise programme, not shown for the walk's horse"},
+        {"btnDeleteSession", "the exercise programme, not shown for the walk's horse"},
+        {"btnClearProgram", "the exercise programme, not shown for the walk's horse"},
+        {"btnTrainingHelp", "the exercise programme, not shown for the walk's horse"},
+        {"lbl0", "the exercise programme's intensity links, not shown for the walk's horse"},
+        {"lblLett", "the exercise programme's intensity links, not shown for the walk's horse"},
+        {"lblModerat", "the exercise programme's intensity links, not shown for the walk's horse"},
+        {"lblHard", "the exercise programme's intensity links, not shown for the walk's horse"},
+        {"lblIntens", "the exercise programme's intensity links, not shown for the walk's horse"},
+        {"btnNewMating", "a mare's breeding, not shown for the walk's horse"},
+        {"btnOppdrettsHelp", "a young horse's breeding help, not shown for the walk's adult horse"},
+        {"btnYoungHorseHelp", "a young horse's weight help, not shown for the walk's adult horse"},
+        {"btnWeighthelp", "the weight help, not shown for the walk's horse"},
+        {"btnWeightHelpClose", "the weight help's panel, opened by the weight help"},
+        {"btnBeite", "the pasture page, not shown for the walk's horse"},
+        {"btnBeitehjelp", "the pasture page, not shown for the walk's horse"},
+        {"btnCancelTreatment", "the treatment editor's panel, opened by a treatment command"},
+        {"btnShowHTML", "the treatment editor's panel, opened by a treatment command"},
+        {"lblTreatmentURL", "the treatment editor's panel, opened by a treatment command"},
+        {"btnForvalgOK", "the feed choice's panel, closed once the walk has closed the choice"},
+        {"btnForvalgHjelp", "the feed choice's panel, closed once the walk has closed the choice"},
+        {"btnSelectOtherFeedlist", "the feed choice's panel, closed once the walk has closed the choice"},
+        {"btnSelectfromStableFeedlist", "the feed choice's panel, closed once the walk has closed the choice"},
+        {"btnNullstill2", "the meal sheet's second grid, not shown for the walk's horse"},
+    });
+
+const NotWalked kXmlHorsePages = joined(
+    kHorsePages,
+    {
+        {"btnBreedHelp", "not on this model's form (hidden)"},
+        {"btnFjernBilde", "not on this model's form (hidden)"},
+        {"btnUpdateHorse", "hidden on this model's definition page in the walk's state"},
+    });
+
+// Both models' feed-list windows.
+const NotWalked kFeedListPanels = {
+    {"btnCancel", "a panel opened by another command of the window"},
+    {"btnCancelBrandCopy", "the brand copy's panel, opened by copying a brand list"},
+    {"btnCancelCopy", "the panel of copied feeds the list already holds"},
+    {"btnCopyAll", "the panel of copied feeds the list already holds"},
+    {"btnCopyCurrent", "the panel of copied feeds the list already holds"},
+    {"btnJumpCurrent", "the panel of copied feeds the list already holds"},
+    {"btnCancelFeedEditor", "the feed editor, shown when a feed is opened"},
+    {"btnOKFeedEditor", "the feed editor, shown when a feed is opened"},
+    {"btnToggleDM_PerKg", "the feed editor, shown when a feed is opened"},
+    {"btnPrintFeed", "the feed editor, shown when a feed is opened"},
+    {"btnEmail_Feedanalysis", "the feed editor, shown when a feed is opened"},
+    {"btn_Forliste_tsFeedEdit_help", "the feed editor, shown when a feed is opened"},
+    {"lblDCAB", "the feed editor, shown when a feed is opened"},
+    {"lblDryMatter", "the feed editor, shown when a feed is opened"},
+    {"lblFeedURL", "a feed's web link, shown for a feed that has one"},
+    {"lblFeedProducerURL", "a producer's web link, shown for a feed that has one"},
+    {"lblFeedProducerEmail", "a producer's mail link, shown for a feed that has one"},
+    {"btnCloseCompare", "the comparison's panel, opened by the comparison"},
+    {"btnPrintFeedComparison", "the comparison's panel, opened by the comparison"},
+    {"btnSaveList", "the sequence editor's panel, opened by the order command"},
+    {"btnSlettBrand", "the brand lists' panel, opened by the brand command"},
+    {"btnNoTemplateFeed", "the template panel of a new feed, opened by the new-feed command"},
+    {"btnGetFeedByID", "the download page, offered on-line only (the walk is off-line)"},
+    {"lblDownloadFeedAnalysis", "the download page, offered on-line only (the walk is off-line)"},
+};
+
+// Both models' stable windows.
+const NotWalked kStablePages = joined(
+    kReportViews, {
+                      {"btnHorseInfo", "a horse chosen in the stable's horse list"},
+                      {"btnPlanVaccinations", "the treatments page's plan, opened by a treatment command"},
+                      {"btnStableMealChart", "the feeding page's meal chart, not shown for the walk's stable"},
+                  });
+
+// A right click on the node of the object in the main window's tree: the node is chosen
+// and its popup menu prepared (and closed again, as a user who changes his mind).
+void rightClickNode(WindowWorld &w, const QObject *object)
+{
     MainTree *tree = w.mainWindow().tvAll;
-    const QModelIndex index = tree->registerModel()->indexOf(horse);
+    tree->expandAll();
+    const QModelIndex index = tree->registerModel()->indexOf(object);
     tree->scrollTo(index);
     tree->setCurrentIndex(index);
     ModalCloser closer;
@@ -461,14 +694,98 @@ void mainWindowMidWork(WindowWorld &w)
     QCoreApplication::sendEvent(tree->viewport(), &click);
 }
 
+// The main window as a user has it mid-work: the stable's window open, and a horse chosen
+// in the tree with its popup menu prepared by a right click.
+void mainWindowMidWork(WindowWorld &w)
+{
+    OpenWindow(*w.world().stall);
+    rightClickNode(w, w.world().horse(QStringLiteral("Blesen")));
+}
+
+// The tree's popup menu of each other kind of node: a stable, a loose feed list, and the
+// imported stable of the XML model and one of its horses.
+const QString kTreePopup = QStringLiteral("popup pop_tvAll");
+QObject *xmlStableNode(WindowWorld &w) { return importXmlStable(w); }
+QObject *xmlHorseNode(WindowWorld &w)
+{
+    TStable *stable = importXmlStable(w);
+    return stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+}
+
 const WindowCase kWindows[] = {
-    {"MainWindow", [](WindowWorld &) -> QWidget * { return nullptr; }, mainWindowMidWork},
+    {"MainWindow",
+     [](WindowWorld &) -> QWidget * { return nullptr; },
+     mainWindowMidWork,
+     {},
+     {},
+     {{"popReadObject", "shown for a stable: walked on the stable's popup"},
+      {"popDefineBreed", "shown for a horse of the XML model: walked on that horse's popup"},
+      {"btnShopKeeper", "the shop keeper's button, shown in shop mode only"},
+      {"btnOpenSource", "the open-source feed list, offered on-line only (the walk is off-line)"},
+      {"lblGetNewVersion", "the new-version link, shown when the server knows a newer version"},
+      {"btnExtra", "hidden in the walk's world"}}},
+    {"TreePopupOfAStable",
+     [](WindowWorld &) -> QWidget * { return nullptr; },
+     [](WindowWorld &w) { rightClickNode(w, w.world().stall); },
+     {},
+     kTreePopup},
+    {"TreePopupOfAFeedList",
+     [](WindowWorld &) -> QWidget * { return nullptr; },
+     [](WindowWorld &w) { rightClickNode(w, w.world().feedList); },
+     {},
+     kTreePopup},
+    {"TreePopupOfAnXmlStable",
+     [](WindowWorld &) -> QWidget * { return nullptr; },
+     [](WindowWorld &w) { rightClickNode(w, xmlStableNode(w)); },
+     {},
+     kTreePopup},
+    {"TreePopupOfAnXmlHorse",
+     [](WindowWorld &) -> QWidget * { return nullptr; },
+     [](WindowWorld &w) { rightClickNode(w, xmlHorseNode(w)); },
+     {},
+     kTreePopup},
     {"HorseWindow",
      [](WindowWorld &w) -> QWidget * { return horseWindowPage(w, "tsHesteInformasjon"); },
      {},
      // "Update" takes in what was typed and not yet left.
      {{QStringLiteral("btnUpdateHorse"),
-       [](QWidget *window) { control<QLineEdit>(window, "edUELN")->setText(QStringLiteral("NL-528-0001")); }}}},
+       [](QWidget *window) { control<QLineEdit>(window, "edUELN")->setText(QStringLiteral("NL-528-0001")); }},
+      // "0" under the maintenance correction puts back a meter the user has moved.
+      {QStringLiteral("lblKorr0"), [](QWidget *window) { control<QSlider>(window, "TurboMeter")->setValue(10); }},
+      // "Refresh" takes in a birth date typed and not yet left.
+      {QStringLiteral("btnRefreshInfo"),
+       [](QWidget *window) { control<QDateEdit>(window, "dtpFodselsDato")->setDate(QDate(2015, 5, 1)); }},
+      // The stable's list again after the user closed the choice.
+      {QStringLiteral("btnSelectfromStableFeedlist"),
+       [](QWidget *window) { control<QPushButton>(window, "btnCancelForvalg")->click(); }},
+      // "Register" takes an owner typed into the owner box into the address book.
+      {QStringLiteral("btnRegistrer"),
+       [](QWidget *window) {
+           auto *owner = control<QComboBox>(window, "cbHesteeier");
+           if (owner->isEditable())
+               owner->setEditText(QStringLiteral("Anna Bos"));
+       }},
+      // "Reset" on the meal sheet takes back a split of the feed chosen there.
+      {QStringLiteral("btnNullstill"),
+       [](QWidget *window) {
+           auto *meals = control<QAbstractItemView>(window, "otMealSheet");
+           meals->setCurrentIndex(meals->model()->index(0, 0));
+           control<QPushButton>(window, "btnFordelLikt")->click();
+       }},
+      // "Remove picture" takes away a picture the user chose.
+      {QStringLiteral("btnFjernBilde"),
+       [](QWidget *window) {
+           if (auto *horse = qobject_cast<THest *>(qobject_cast<MdiChildWindow *>(window)->modelObject()))
+               horse->SetBildefilnavn(testRoot() + QStringLiteral("/blesen.jpg"));
+       }},
+      // "Sort" puts a weighing entered out of date order in its place.
+      {QStringLiteral("btnSorter"),
+       [](QWidget *window) {
+           if (auto *horse = qobject_cast<THest *>(qobject_cast<MdiChildWindow *>(window)->modelObject()))
+               horse->VektListe()->Add(QDate(2020, 1, 1), 480.0);
+       }}},
+     {},
+     kHorsePages},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CommandWalk, ::testing::ValuesIn(kWindows),
@@ -491,7 +808,9 @@ const WindowCase kXmlHorseWindows[] = {
        [](QWidget *window) { control<QDateEdit>(window, "dtpFodselsDato")->setDate(QDate(2015, 5, 1)); }},
       // The stable's list again after the user closed the choice.
       {QStringLiteral("btnSelectfromStableFeedlist"),
-       [](QWidget *window) { control<QPushButton>(window, "btnCancelForvalg")->click(); }}}},
+       [](QWidget *window) { control<QPushButton>(window, "btnCancelForvalg")->click(); }}},
+     {},
+     kXmlHorsePages},
 };
 
 INSTANTIATE_TEST_SUITE_P(XmlHorse, CommandWalk, ::testing::ValuesIn(kXmlHorseWindows),
@@ -510,8 +829,16 @@ const WindowCase kFeedListWindows[] = {
          showPageChain(window->findChild<QWidget *>(QStringLiteral("tsFeeds")), window);
          return window;
      },
-     {}},
-    {"XmlFeedListWindow", [](WindowWorld &w) -> QWidget * { return feedListInfoPage(w, "tsFeedEdit"); }, {}},
+     {},
+     {},
+     {},
+     kFeedListPanels},
+    {"XmlFeedListWindow",
+     [](WindowWorld &w) -> QWidget * { return feedListInfoPage(w, "tsFeedEdit"); },
+     {},
+     {},
+     {},
+     kFeedListPanels},
 };
 
 INSTANTIATE_TEST_SUITE_P(FeedLists, CommandWalk, ::testing::ValuesIn(kFeedListWindows),
@@ -575,8 +902,13 @@ QWidget *stableWalkFeedMix(WindowWorld &w)
 }
 
 const WindowCase kStableWindows[] = {
-    {"StableWindow", [](WindowWorld &w) { return qobject_cast<QWidget *>(OpenWindow(*w.world().stall)); }, {}},
-    {"XmlStableWindow", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsStable"); }, {}},
+    {"StableWindow",
+     [](WindowWorld &w) { return qobject_cast<QWidget *>(OpenWindow(*w.world().stall)); },
+     {},
+     {},
+     {},
+     kStablePages},
+    {"XmlStableWindow", [](WindowWorld &w) { return xmlStableWindowPage(w, "tsStable"); }, {}, {}, {}, kStablePages},
     {"FeedMixWindow", stableWalkFeedMix, {}},
     {"PersonRegister",
      stableWalkPersonRegister,
