@@ -14,7 +14,9 @@
 //   ./programstart_bench                  the two starts in turns: medians and their ratio
 //   ./programstart_bench --fresh havrion <home> <spawn-ns> [<closed-port>]   one start (prints ms)
 //   HAVRION_BENCH_STEPS=1 ./programstart_bench --fresh havrion <home> 0   each step's wall and CPU
-//                                              time and the page faults so far, to stderr
+//                                              time and the page faults so far, to stderr; with a
+//                                              spawn time (steady clock, ns) instead of 0, also
+//                                              the time from the spawn to the task's start
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -102,6 +104,11 @@ void step(const char *what, const bench::Stopwatch &since)
 
 // One start of the program, as its main does it, to an idle main window.
 const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> &args) {
+    // From the spawn to here: the dynamic loader and the static initialisers (when a spawn
+    // time is given; the wall time only: a process started through exec carries the CPU
+    // time of what ran before the exec).
+    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS") && std::stoll(args.at(1)) != 0)
+        std::fprintf(stderr, "%-32s %8.1f ms\n", "process to main", millisecondsSinceSpawn(args.at(1)));
     PrepareProcess();  // as the program's main does
     bench::useHome(QString::fromStdString(args.at(0)));
     const bench::Stopwatch watch;
