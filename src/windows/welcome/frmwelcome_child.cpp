@@ -112,10 +112,15 @@ void TfrmWelcome_Child::opened()
     ui->cbDoNotShow->setChecked(HasPreferences() && !preferences().ShowWelcomeScreen);
     if (m_services.setShowItemEnabled)
         m_services.setShowItemEnabled(false);
+    m_opened = true;
 }
 
 void TfrmWelcome_Child::activated()
 {
+    // The activation while the window opens finds the pickers just filled by the
+    // constructor; a later one (back from another window) fills them anew.
+    if (!m_opened)
+        return;
     Oversett();
     setErrorButtons();
 }

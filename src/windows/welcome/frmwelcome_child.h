@@ -94,6 +94,8 @@ private:
     QPointer<ModelRegister> m_reg;
     WelcomeServices m_services;
     bool m_filling = false;
+    // Set once the window manager's opening steps are done.
+    bool m_opened = false;
 };
 
 }  // namespace havrion
