@@ -372,16 +372,15 @@ QString KeyedFeedListFile(const QString &feedsFolder, const QString &listName)
     return folder + listName + kListFileEnding;
 }
 
-bool ResolveKeyedListName(const QString &typed, QString &name, QString *why)
+Result<QString> ResolveKeyedListName(const QString &typed)
 {
     QString candidate = typed.trimmed();
     if (candidate.endsWith(kListFileEnding, Qt::CaseInsensitive))
         candidate.chop(kListFileEnding.size());
     // The name becomes the list file's name with its ending.
-    if (!IsSafeNewName(candidate, why))
-        return false;
-    name = candidate;
-    return true;
+    if (const Outcome safe = IsSafeNewName(candidate); !safe)
+        return Fail(safe.error());
+    return candidate;
 }
 
 std::unique_ptr<TFeedList> MakeKeyedListCopy(const TFeedList &list, const QString &name)

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "feeds/feedtree.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -127,8 +128,8 @@ QList<int> ApplyKeyedPrices(TFeedList &list, const QList<KeyedPriceRow> &rows, c
 // The file a list of the feeds folder is kept in: the folder + the list's name + ".xml".
 QString KeyedFeedListFile(const QString &feedsFolder, const QString &listName);
 // The list name typed for "save as" or for a new list: trimmed, a trailing ".xml" dropped.
-// A name that cannot be a file name (or is empty) is refused: false with the reason in *why.
-bool ResolveKeyedListName(const QString &typed, QString &name, QString *why = nullptr);
+// A name that cannot be a file name (or is empty) is refused with the reason.
+Result<QString> ResolveKeyedListName(const QString &typed);
 // A copy of the list under a new name: every entry with its kilos and price, neither a
 // guaranty list nor a stable's list. The caller owns it.
 std::unique_ptr<TFeedList> MakeKeyedListCopy(const TFeedList &list, const QString &name);

@@ -38,18 +38,16 @@ QString ProposedSaveAsName(const QString &feedsFolder)
     }
 }
 
-bool ResolveSaveAsTarget(const QString &chosen, SaveAsTarget &target, QString *why)
+Result<SaveAsTarget> ResolveSaveAsTarget(const QString &chosen)
 {
     QString file = chosen;
     if (!file.endsWith(FeedListExtension, Qt::CaseInsensitive))
         file += FeedListExtension;
     QString name = QFileInfo(file).fileName();
     name.chop(FeedListExtension.size());
-    if (!IsSafeFileName(name, why))
-        return false;
-    target.fileName = file;
-    target.listName = name;
-    return true;
+    if (const Outcome safe = IsSafeFileName(name); !safe)
+        return Fail(safe.error());
+    return SaveAsTarget{file, name};
 }
 
 std::unique_ptr<TForListe> MakeSaveAsCopy(const TForListe &list, const QString &listName)

@@ -11,6 +11,7 @@
 
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -27,8 +28,8 @@ struct SaveAsTarget {
 };
 // The file and list name of a chosen save-as file. The whole name before ".hvf" is the
 // list's name ("Zomer.2026.hvf" gives "Zomer.2026"). A name that cannot be a file name
-// is refused: false with the reason in *why.
-bool ResolveSaveAsTarget(const QString &chosen, SaveAsTarget &target, QString *why = nullptr);
+// is refused with the reason.
+Result<SaveAsTarget> ResolveSaveAsTarget(const QString &chosen);
 // A copy of the list with all its feeds under the new name, marked as an ordinary list
 // of this program version changed now; the caller owns it.
 std::unique_ptr<TForListe> MakeSaveAsCopy(const TForListe &list, const QString &listName);

@@ -160,9 +160,8 @@ QString BrandListCaption(const QString &item) { return feedtexts::Merk + QString
 
 Result<QString> SaveBrandList(TForListe &brandList)
 {
-    QString reason;
-    if (!IsSafeFileName(brandList.ForlisteNavn(), &reason))
-        return Fail(QStringLiteral("\"%1\": %2").arg(brandList.ForlisteNavn(), reason));
+    if (const Outcome safe = IsSafeFileName(brandList.ForlisteNavn()); !safe)
+        return Fail(QStringLiteral("\"%1\": %2").arg(brandList.ForlisteNavn(), safe.error()));
     const QString file = brandList.GenerateDefaultFileName();
     if (file.isEmpty())
         return Fail(QStringLiteral("\"%1\" cannot be the name of a feed list file").arg(brandList.ForlisteNavn()));

@@ -200,9 +200,8 @@ QString AnalysisDownloadLabel(const FeedAnalysisInfo &analysis)
 
 Result<QString> AnalysisCodeFileName(const QString &feedsFolder, const QString &code)
 {
-    QString reason;
-    if (!IsSafeFileName(code, &reason) || !FitsInFileName(code, 4, &reason))
-        return Fail(QStringLiteral("\"%1\": %2").arg(code, reason));
+    if (const Outcome safe = IsSafeFileNameOfRoom(code, 4); !safe)
+        return Fail(QStringLiteral("\"%1\": %2").arg(code, safe.error()));
     const QString path = QDir(feedsFolder).filePath(code + QStringLiteral(".xml"));
     if (!IsInsideFolder(path, feedsFolder))
         return Fail(QStringLiteral("\"%1\" cannot be the name of a file").arg(code));

@@ -64,13 +64,9 @@ QStringList TOpenSourceController::splitEntries(const QStringList &lines)
     return entries;
 }
 
-bool TOpenSourceController::CheckIndexText(const QByteArray &bytes, QString *why)
+Outcome TOpenSourceController::CheckIndexText(const QByteArray &bytes)
 {
-    auto refuse = [why](const QString &reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
+    auto refuse = [](const QString &reason) { return Outcome(Fail(reason)); };
     if (bytes.contains('\0'))
         return refuse(QStringLiteral("not a text file"));
     QStringList lines = TextBytesToLines(bytes);
@@ -84,7 +80,7 @@ bool TOpenSourceController::CheckIndexText(const QByteArray &bytes, QString *why
         if (!readDate(entry.mid(eq + 1)))
             return refuse(QStringLiteral("no date in: ") + entry);
     }
-    return true;
+    return {};
 }
 
 Outcome TOpenSourceController::SaveToFile(const QString &fileName) const

@@ -37,8 +37,8 @@ public:
 
     // Checks a downloaded index before it may replace the local one: text lines (one line
     // may hold entries run together), each entry a country text, "=" and a date that reads
-    // as dd/mm/yyyy. Sets `why` when it refuses.
-    static bool CheckIndexText(const QByteArray &bytes, QString *why);
+    // as dd/mm/yyyy. A refused text comes with the reason.
+    static Outcome CheckIndexText(const QByteArray &bytes);
 
     // Today is on or after the country's start date.
     bool IsOpenSourceAvailable(int countryId) const;

@@ -473,9 +473,8 @@ QString TFeedList::FileText() const
 
 Outcome TFeedList::SaveToFile(const QString &fileName) const
 {
-    QString why;
-    if (!IsSafeFileName(QFileInfo(fileName).fileName(), &why))
-        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, why));
+    if (const Outcome safe = IsSafeFileName(QFileInfo(fileName).fileName()); !safe)
+        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, safe.error()));
     return WriteWholeFile(fileName, WithUtf8Bom(FileText().toUtf8()));
 }
 

@@ -33,10 +33,7 @@ Outcome handOverToMailProgram(const MailMessage &message)
         }
         return Fail(QStringLiteral("no mail program is registered"));
     }
-    QString why;
-    if (!HandOverMail(message, &why))
-        return Fail(why);
-    return {};
+    return HandOverMail(message);
 }
 
 MailTransport &transportSlot()

@@ -100,18 +100,14 @@ QString DeleteProxyQuestion(const TProxyParams &user)
            foundationtexts::AreYouSure;
 }
 
-bool ProxyFromFields(const QString &server, const QString &port, const QString &user, const QString &password,
-                     TProxyParams &params, QString *error)
+Result<TProxyParams> ProxyFromFields(const QString &server, const QString &port, const QString &user,
+                                     const QString &password)
 {
     bool ok = false;
     const int number = port.trimmed().toInt(&ok);
-    if (!ok || number < 0 || number > 65535) {
-        if (error)
-            *error = QLatin1Char('\'') + port + QStringLiteral("' ") + foundationtexts::PortNotANumber;
-        return false;
-    }
-    params = TProxyParams(password.trimmed(), number, server.trimmed(), user.trimmed());
-    return true;
+    if (!ok || number < 0 || number > 65535)
+        return Fail(QLatin1Char('\'') + port + QStringLiteral("' ") + foundationtexts::PortNotANumber);
+    return TProxyParams(password.trimmed(), number, server.trimmed(), user.trimmed());
 }
 
 QString InstallationUserName()

@@ -8,11 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/proxyparams.h"
 #include "platform/result.h"
 
 namespace havrion {
-
-class TProxyParams;
 
 // One register entry from the work lists: "name%comment#" per name, comments by index
 // (a missing comment is empty).
@@ -37,10 +36,10 @@ QString TestStorageFolder(const QString &folder);
 bool ProxyFieldsAreDefaults(const QString &server, const QString &port, const QString &user, const QString &password);
 // The question before the user settings are dropped.
 QString DeleteProxyQuestion(const TProxyParams &user);
-// The fields as new user settings (server, user and password trimmed); false with the
-// reason when the port is no whole number from 0 to 65535.
-bool ProxyFromFields(const QString &server, const QString &port, const QString &user, const QString &password,
-                     TProxyParams &params, QString *error);
+// The fields as new user settings (server, user and password trimmed), or the reason when
+// the port is no whole number from 0 to 65535.
+Result<TProxyParams> ProxyFromFields(const QString &server, const QString &port, const QString &user,
+                                     const QString &password);
 
 // The user name of the installation: the login name of the system.
 QString InstallationUserName();

@@ -6,13 +6,9 @@
 
 namespace havrion {
 
-bool IsSafeFileName(const QString &name, QString *why)
+Outcome IsSafeFileName(const QString &name)
 {
-    auto refuse = [why](const QString &reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
+    auto refuse = [](const QString &reason) { return Outcome(Fail(reason)); };
     if (name.trimmed().isEmpty())
         return refuse(QStringLiteral("The name is empty"));
     if (name.startsWith(QLatin1Char('.')))
@@ -26,28 +22,30 @@ bool IsSafeFileName(const QString &name, QString *why)
         if (c.category() == QChar::Other_Control)
             return refuse(QStringLiteral("The name \"%1\" contains a control character").arg(name));
     }
-    return true;
+    return {};
 }
 
-bool FitsInFileName(const QString &name, int reserved, QString *why)
+Outcome FitsInFileName(const QString &name, int reserved)
 {
     const qsizetype bytes = QFile::encodeName(name).size();
     const qsizetype most = FileNameLimitBytes - reserved;
     if (bytes <= most)
-        return true;
-    if (why)
-        *why = QStringLiteral("The name is too long: it takes %1 bytes in a file name, and at most %2 fit (the "
-                              "longest file name the disk takes, with the file's extension). Letters other than "
-                              "plain A to Z take two bytes or more.")
-                   .arg(bytes)
-                   .arg(most);
-    return false;
+        return {};
+    return Fail(QStringLiteral("The name is too long: it takes %1 bytes in a file name, and at most %2 fit (the "
+                               "longest file name the disk takes, with the file's extension). Letters other than "
+                               "plain A to Z take two bytes or more.")
+                    .arg(bytes)
+                    .arg(most));
 }
 
-bool IsSafeNewName(const QString &name, QString *why)
+Outcome IsSafeFileNameOfRoom(const QString &name, int reserved)
 {
-    return IsSafeFileName(name, why) && FitsInFileName(name, NameFileRoomBytes, why);
+    if (Outcome safe = IsSafeFileName(name); !safe)
+        return safe;
+    return FitsInFileName(name, reserved);
 }
+
+Outcome IsSafeNewName(const QString &name) { return IsSafeFileNameOfRoom(name, NameFileRoomBytes); }
 
 namespace {
 

@@ -4,12 +4,13 @@
 
 #include <QString>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 // Not empty, no "/" or "\", no control character, no lone UTF-16 surrogate, no
-// leading ".". When the
-// name is refused and why is given, *why tells the reason.
-bool IsSafeFileName(const QString &name, QString *why = nullptr);
+// leading "."; a refused name comes with the reason.
+Outcome IsSafeFileName(const QString &name);
 
 // The longest file name the file system takes, in bytes of the encoded name.
 inline constexpr int FileNameLimitBytes = 255;
@@ -17,14 +18,16 @@ inline constexpr int FileNameLimitBytes = 255;
 // extension, and the report word, date and number of the report files named after it.
 inline constexpr int NameFileRoomBytes = 64;
 
-// True when a file name made of the name and `reserved` more bytes (an extension) stays
-// within FileNameLimitBytes; otherwise false and, when why is given, the reason
-// ("The name is too long ...").
-bool FitsInFileName(const QString &name, int reserved, QString *why = nullptr);
+// Whether a file name made of the name and `reserved` more bytes (an extension) stays
+// within FileNameLimitBytes; otherwise the reason ("The name is too long ...").
+Outcome FitsInFileName(const QString &name, int reserved);
+
+// IsSafeFileName, then FitsInFileName with `reserved` bytes: the first reason that refuses.
+Outcome IsSafeFileNameOfRoom(const QString &name, int reserved);
 
 // The rules for a name as it is typed (a new or renamed stable, horse or feed list):
 // IsSafeFileName, and FitsInFileName with NameFileRoomBytes.
-bool IsSafeNewName(const QString &name, QString *why = nullptr);
+Outcome IsSafeNewName(const QString &name);
 
 // True when path lies below folder (after resolving ".." and symbolic links of
 // the parts that exist). The folder itself does not count as inside.

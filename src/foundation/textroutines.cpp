@@ -656,12 +656,11 @@ enum class TextEncoding { Windows1252, Utf8, Utf16LE, Utf16BE };
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
-bool writeBytes(const QString &fileName, const QByteArray &bytes, QString *error)
+Outcome writeBytes(const QString &fileName, const QByteArray &bytes)
 {
-    const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
-    if (!saved && error)
-        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, saved.error());
-    return saved.ok();
+    if (const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::UserData); !saved)
+        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, saved.error()));
+    return {};
 }
 
 // The text of file bytes and the encoding found from their byte-order mark.
@@ -737,10 +736,7 @@ QByteArray encodeText(const QString &text, TextEncoding encoding)
 
 Outcome SaveTextAsUTF8(const QString &fileName, const QString &text)
 {
-    QString error;
-    if (!writeBytes(fileName, encodeText(text + QLatin1String("\r\n"), TextEncoding::Utf8), &error))
-        return Fail(error);
-    return {};
+    return writeBytes(fileName, encodeText(text + QLatin1String("\r\n"), TextEncoding::Utf8));
 }
 
 Outcome ConvertFileToUTF8(const QString &fileName)
@@ -749,10 +745,7 @@ Outcome ConvertFileToUTF8(const QString &fileName)
     TextEncoding encoding;
     if (!QFileInfo(fileName).isFile() || !readTextLines(fileName, lines, encoding))
         return Fail(QStringLiteral("File not found: ") + fileName);
-    QString error;
-    if (!writeBytes(fileName, encodeText(joinLines(lines), TextEncoding::Utf8), &error))
-        return Fail(error);
-    return {};
+    return writeBytes(fileName, encodeText(joinLines(lines), TextEncoding::Utf8));
 }
 
 QStringList TextBytesToLines(const QByteArray &bytes)
@@ -784,10 +777,7 @@ Outcome CopyTextFile(const QString &from, const QString &to)
     TextEncoding encoding;
     if (!QFileInfo(from).isFile() || !readTextLines(from, lines, encoding))
         return Fail(QStringLiteral("Cannot read %1").arg(from));
-    QString error;
-    if (!writeBytes(to, encodeText(joinLines(lines), encoding), &error))
-        return Fail(error);
-    return {};
+    return writeBytes(to, encodeText(joinLines(lines), encoding));
 }
 
 Outcome JpegToBmp(const QString &fileName)

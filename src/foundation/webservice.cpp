@@ -30,16 +30,14 @@ void ApplyWebServiceSettings(HttpClient &http)
     http.setReplyLimit(HttpReplyKind::Picture, qint64(settings.maxPictureReplyKB) * 1024);
 }
 
-bool NonEmptyReply(const QByteArray &body, QString *why)
+Outcome NonEmptyReply(const QByteArray &body)
 {
     if (!body.trimmed().isEmpty())
-        return true;
-    if (why)
-        *why = QStringLiteral("the reply is empty");
-    return false;
+        return {};
+    return Fail(QStringLiteral("the reply is empty"));
 }
 
-bool WellFormedXmlReply(const QByteArray &body, QString *why)
+Outcome WellFormedXmlReply(const QByteArray &body)
 {
     QXmlStreamReader reader(body);
     bool sawElement = false;
@@ -48,13 +46,11 @@ bool WellFormedXmlReply(const QByteArray &body, QString *why)
             sawElement = true;
     }
     if (!reader.hasError() && sawElement)
-        return true;
-    if (why)
-        *why = reader.hasError() ? QStringLiteral("the reply is not valid XML (line %1: %2)")
-                                       .arg(reader.lineNumber())
-                                       .arg(reader.errorString())
-                                 : QStringLiteral("the reply holds no XML document");
-    return false;
+        return {};
+    return Fail(reader.hasError() ? QStringLiteral("the reply is not valid XML (line %1: %2)")
+                                        .arg(reader.lineNumber())
+                                        .arg(reader.errorString())
+                                  : QStringLiteral("the reply holds no XML document"));
 }
 
 Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &fileName, const ReplyValidator &validator)
@@ -63,10 +59,11 @@ Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &file
     const HttpReply reply = http.get(url);
     if (!reply.ok)
         return fail(reply.error);
-    QString why;
-    if (validator && !validator(reply.body, &why))
-        return fail(QStringLiteral("The reply from %1 was not used (%2); %3 is unchanged")
-                        .arg(url, why, QDir::toNativeSeparators(fileName)));
+    if (validator) {
+        if (const Outcome accepted = validator(reply.body); !accepted)
+            return fail(QStringLiteral("The reply from %1 was not used (%2); %3 is unchanged")
+                            .arg(url, accepted.error(), QDir::toNativeSeparators(fileName)));
+    }
     const Outcome saved = SaveFileBytes(fileName, reply.body, SaveKind::UserData);
     if (!saved)
         return fail(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), saved.error()));

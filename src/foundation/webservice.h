@@ -16,13 +16,13 @@ namespace havrion {
 // web-service settings.
 void ApplyWebServiceSettings(HttpClient &http);
 
-// Checks a reply before it may replace a file; sets `why` when it refuses.
-using ReplyValidator = std::function<bool(const QByteArray &body, QString *why)>;
+// Checks a reply before it may replace a file; a refused reply comes with the reason.
+using ReplyValidator = std::function<Outcome(const QByteArray &body)>;
 
 // Accepts any reply with at least one byte that is not blank.
-bool NonEmptyReply(const QByteArray &body, QString *why);
+Outcome NonEmptyReply(const QByteArray &body);
 // Accepts a well-formed XML document.
-bool WellFormedXmlReply(const QByteArray &body, QString *why);
+Outcome WellFormedXmlReply(const QByteArray &body);
 
 // GET of `url`; the file is replaced (through a temporary file) only when the
 // request succeeded and the validator accepts the body. Otherwise the file is

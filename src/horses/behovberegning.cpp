@@ -5,7 +5,6 @@
 
 #include "feeds/for.h"
 #include "foundation/oldanalysesupport.h"
-#include "foundation/usermessages.h"
 #include "horses/behovsliste.h"
 
 namespace havrion {
@@ -316,10 +315,8 @@ double GfETillegg(const BehovHest &h)
 bool BeregnFranskEnergi(const BehovHest &h, EnergiFelt &e)
 {
     const double f = 1 + FranskTillegg(h);
-    if (h.Vekt < 0) {
-        userMessages().warning(QStringLiteral("Bodyweight < 0 kg, Check weight table!"));
+    if (h.Vekt < 0)
         return false;
-    }
     const double w75 = pow075(h.Vekt);
     e.DigestibleVedlikehold = 140 * w75 * f;
     e.MetabolisableVedlikehold = 120 * w75 * f;
@@ -683,7 +680,7 @@ void BeregnBehov(const BehovHest &h, const RasjonsProtein &r, const BehovOppsett
     Beregnopt(h, o.Land, o.Optimum ? *o.Optimum : nationalTables().MinIntakeDivisors, t);
 
     switch (ep.EnergiBeregning) {
-    case TEnergyCalculation::fransk: BeregnFranskEnergi(h, t.Energi); break;
+    case TEnergyCalculation::fransk: t.VektUnderNull = !BeregnFranskEnergi(h, t.Energi); break;
     case TEnergyCalculation::dutch: BeregnDutchEnergiProteinbehov(h, t); break;
     case TEnergyCalculation::gfe2014:
         BeregnGfE2014EnergiProtein(h, t);

@@ -76,6 +76,9 @@ struct BehovTilstand {
     std::vector<double> NRC;
     std::vector<double> Behov;
     EnergiFelt Energi;
+    // The weight was below 0 kg: the French energy step left the energy fields as they
+    // were. The calculation shows nothing; the window that asked tells the user.
+    bool VektUnderNull = false;
 
     double nrc(int i) const { return i >= 0 && i < int(NRC.size()) ? NRC[size_t(i)] : 0.0; }
     double behov(int i) const { return i >= 0 && i < int(Behov.size()) ? Behov[size_t(i)] : 0.0; }
@@ -144,8 +147,7 @@ double FranskTillegg(const BehovHest &h);
 double DutchVedlikeholdsFaktor(const BehovHest &h);
 double GfETillegg(const BehovHest &h);
 
-// Energy fields in kcal. A negative weight shows "Bodyweight < 0 kg, Check weight
-// table!" and changes nothing (false).
+// Energy fields in kcal. A negative weight changes nothing (false).
 bool BeregnFranskEnergi(const BehovHest &h, EnergiFelt &e);
 // Digestible protein and lysine (Behov 1 and 2), g per day; nothing for Udefinert.
 void BeregnFranskProtein(const BehovHest &h, BehovTilstand &t);
@@ -173,7 +175,8 @@ struct BehovOppsett {
     const std::array<double, 30> *Optimum = &nationalTables().MinIntakeDivisors;
 };
 
-// The requirement of the horse into t. Nothing is done for a weight of 0.
+// The requirement of the horse into t. Nothing is done for a weight of 0; a weight below
+// 0 sets t.VektUnderNull (the French energy step refuses it).
 void BeregnBehov(const BehovHest &h, const RasjonsProtein &r, const BehovOppsett &o, BehovTilstand &t);
 // The parts of it, in calculation order.
 void BeregnNRCUttrykk(const BehovHest &h, const TBehovsListe &liste, BehovTilstand &t);

@@ -211,21 +211,18 @@ QStringList MixFeedTargets(const QStringList &listNames, const QString &guaranty
 
 // ---- As a mix list ---------------------------------------------------------------------------------------
 
-MixListSave PlanMixListSave(const TForListe &mix, const QString &typedName, const QStringList &globalNames,
-                            QString *why)
+Result<MixListSave> PlanMixListSave(const TForListe &mix, const QString &typedName, const QStringList &globalNames)
 {
     const QString own = mix.GenerateDefaultFileName();
-    if (own.isEmpty()) {
-        IsSafeFileName(mix.ForlisteNavn(), why);
-        return MixListSave::BadName;
-    }
+    if (own.isEmpty())
+        return Fail(IsSafeFileName(mix.ForlisteNavn()).error());
     if (!QFileInfo::exists(own))
         return MixListSave::WriteOwn;
     const QString name = typedName.trimmed();
     if (name == mix.ForlisteNavn())
         return MixListSave::AskReplace;
-    if (!IsSafeNewName(name, why))
-        return MixListSave::BadName;
+    if (const Outcome safe = IsSafeNewName(name); !safe)
+        return Fail(safe.error());
     if (globalNames.contains(name))
         return MixListSave::NameTaken;
     // A file of that name that no list of the tree shows is another list's all the same.

@@ -102,12 +102,11 @@ enum class MixListSave {
     WriteCopy,   // a copy under the typed name is written and joins the tree
     NameTaken,   // a feed list of the typed name exists: ask for a new name
     AskReplace,  // the typed name is the mix's own and its file exists: ask to overwrite
-    BadName      // the name cannot be a file name
 };
 // What saving does, by the mix's own file, the typed name (trimmed here) and the names of
-// the tree's feed lists.
-MixListSave PlanMixListSave(const TForListe &mix, const QString &typedName, const QStringList &globalNames,
-                            QString *why = nullptr);
+// the tree's feed lists; the reason when the name (the mix's own or the typed one) cannot
+// be a file name.
+Result<MixListSave> PlanMixListSave(const TForListe &mix, const QString &typedName, const QStringList &globalNames);
 // The mix type of the choice goes into the list (1, 3 or 4; unchanged with no choice).
 void SetMixListType(TForListe &mix, int typeItem);
 // Writes the mix to its default file; the reason when it could not be written.

@@ -169,6 +169,10 @@ public:
     // The daily requirement under the setting in force: NRC, Behov and the six energy
     // fields. Nothing is done for a horse without weight.
     void Beregnbehov();
+    // Whether the last requirement calculation could use the weight: it fails with
+    // "Bodyweight < 0 kg, Check weight table!" when the weight was below 0 kg. The
+    // calculation shows nothing; the window that asked for it tells the user.
+    Outcome BehovVekt() const;
     // B vitamins from the dry-matter intake (NRC and Behov 18 to 23).
     void beregnvitbehov();
     // Behov = NRC x optimum factor (from index 1).
@@ -337,6 +341,8 @@ private:
     TWeightGainRate m_onsketVekstHastighet = TWeightGainRate::Normal;
     QStringList m_hfTider;
     int m_hestNoMeals = 0;
+    // The last requirement calculation met a weight below 0 kg.
+    bool m_vektUnderNull = false;
 };
 
 // The horse window's caption: "Navn  (stable)", the name alone without a stable.

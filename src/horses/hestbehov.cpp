@@ -11,6 +11,7 @@
 #include "horses/behovberegning.h"
 #include "horses/behovsliste.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/vekst.h"
 
 namespace havrion {
@@ -103,6 +104,7 @@ void kjorSteg(THest &hest, Steg steg)
 
 void THest::Beregnbehov()
 {
+    m_vektUnderNull = false;
     if (Vekt() == 0)
         return;
     BehovOppsett o;
@@ -110,7 +112,17 @@ void THest::Beregnbehov()
     o.EP = GlobalEPObject();
     o.Land = HasPreferences() ? preferences().GSpraakNr : 0;
     const RasjonsProtein r = rasjonsProtein(*this);
-    kjorSteg(*this, [&o, &r](const BehovHest &h, BehovTilstand &t) { BeregnBehov(h, r, o, t); });
+    kjorSteg(*this, [this, &o, &r](const BehovHest &h, BehovTilstand &t) {
+        BeregnBehov(h, r, o, t);
+        m_vektUnderNull = t.VektUnderNull;
+    });
+}
+
+Outcome THest::BehovVekt() const
+{
+    if (m_vektUnderNull)
+        return Fail(horsetexts::VektUnderNull);
+    return {};
 }
 
 void THest::beregnvitbehov()
@@ -128,7 +140,9 @@ void THest::Beregnopt()
 
 void THest::BeregnFranskEnergi()
 {
-    kjorSteg(*this, [](const BehovHest &h, BehovTilstand &t) { havrion::BeregnFranskEnergi(h, t.Energi); });
+    kjorSteg(*this, [this](const BehovHest &h, BehovTilstand &t) {
+        m_vektUnderNull = !havrion::BeregnFranskEnergi(h, t.Energi);
+    });
 }
 
 void THest::BeregnFranskProtein()

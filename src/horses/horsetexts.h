@@ -11,6 +11,8 @@ namespace havrion::horsetexts {
 inline const QString Paard = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Paard"));
 inline const QString Paarden = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Paarden "));
 inline const QString Behoefte = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Behoefte"));
+inline const QString VektUnderNull =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Bodyweight < 0 kg, Check weight table!"));
 inline const QString ShopMailRelevant = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Relevante informatie - "));
 inline const QString GeenSelectie = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Geen selectie"));
 inline const QString LichGewicht = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Lich.gewicht"));

@@ -59,8 +59,8 @@ HorseNameCheck CheckHorseNameEdit(const THest &horse, const QString &text)
         return check;
     }
     // The rules of a name that becomes a folder and files, length included, where it is typed.
-    if (QString why; !IsSafeNewName(trimmed, &why)) {
-        check.message = horsetexts::FouteNaam + QStringLiteral(". ") + why;
+    if (const Outcome safe = IsSafeNewName(trimmed); !safe) {
+        check.message = horsetexts::FouteNaam + QStringLiteral(". ") + safe.error();
         check.refused = true;
         return check;
     }

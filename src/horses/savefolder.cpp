@@ -55,22 +55,19 @@ QStringList subFolders(const QString &folder)
 }
 
 // Moves the file (when there is one) and then the folder; when the folder cannot be
-// moved, the file goes back. The error text names what could not be moved.
-bool moveFileAndFolder(const QString &oldFile, const QString &newFile, const QString &fromFolder,
-                       const QString &toFolder, QString *failed)
+// moved, the file goes back. The error text is the path that could not be moved.
+Outcome moveFileAndFolder(const QString &oldFile, const QString &newFile, const QString &fromFolder,
+                          const QString &toFolder)
 {
     const bool hadFile = QFileInfo(oldFile).isFile();
-    if (hadFile && !QFile::rename(oldFile, newFile)) {
-        *failed = oldFile;
-        return false;
-    }
+    if (hadFile && !QFile::rename(oldFile, newFile))
+        return Fail(oldFile);
     if (!QDir().rename(withoutSlash(fromFolder), withoutSlash(toFolder))) {
         if (hadFile)
             QFile::rename(newFile, oldFile);
-        *failed = fromFolder;
-        return false;
+        return Fail(fromFolder);
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -140,9 +137,8 @@ QString SaveFolder::horseFile(const QString &stall, const QString &horse) const
 
 Outcome SaveFolder::checkStableName(const QString &stall) const
 {
-    QString why;
-    if (!IsSafeFileName(stall, &why) || !FitsInFileName(stall, kExtensionBytes, &why))
-        return folderFailure(horsetexts::StallBadName.arg(stall, why));
+    if (const Outcome safe = IsSafeFileNameOfRoom(stall, kExtensionBytes); !safe)
+        return folderFailure(horsetexts::StallBadName.arg(stall, safe.error()));
     if (m_root.isEmpty() || stableFolder(stall).isEmpty())
         return folderFailure(horsetexts::FolderOutside.arg(m_root + stall));
     return Outcome();
@@ -153,9 +149,8 @@ Outcome SaveFolder::checkHorseName(const QString &stall, const QString &horse) c
     if (m_root.isEmpty() || stall.isEmpty())
         return folderFailure(horsetexts::NoStable + horse);
     for (const QString &name : {stall, horse}) {
-        QString why;
-        if (!IsSafeFileName(name, &why) || !FitsInFileName(name, kExtensionBytes, &why))
-            return folderFailure(horsetexts::BadName + why);
+        if (const Outcome safe = IsSafeFileNameOfRoom(name, kExtensionBytes); !safe)
+            return folderFailure(horsetexts::BadName + safe.error());
     }
     if (horseFolder(stall, horse).isEmpty())
         return folderFailure(horsetexts::BadName + m_root + stall + QLatin1Char('/') + horse);
@@ -256,9 +251,8 @@ Outcome SaveFolder::renameStable(const QString &oldName, const QString &newName,
 {
     if (newName == oldName)
         return Outcome();
-    QString why;
-    if (!IsSafeNewName(newName, &why))
-        return folderFailure(horsetexts::StallBadName.arg(newName, why));
+    if (const Outcome safe = IsSafeNewName(newName); !safe)
+        return folderFailure(horsetexts::StallBadName.arg(newName, safe.error()));
     if (m_root.isEmpty())
         return Outcome();
     const QString newFolder = stableFolder(newName);
@@ -277,10 +271,11 @@ Outcome SaveFolder::renameStable(const QString &oldName, const QString &newName,
     }
     if (!hasFolder)
         return Outcome();
-    QString failed;
-    if (!moveFileAndFolder(oldFolder + oldName + StallTexts::StableFileExtension,
-                           oldFolder + newName + StallTexts::StableFileExtension, oldFolder, newFolder, &failed))
-        return folderFailure(horsetexts::StallRenameFailed.arg(oldName, newName, failed));
+    if (const Outcome moved =
+            moveFileAndFolder(oldFolder + oldName + StallTexts::StableFileExtension,
+                              oldFolder + newName + StallTexts::StableFileExtension, oldFolder, newFolder);
+        !moved)
+        return folderFailure(horsetexts::StallRenameFailed.arg(oldName, newName, moved.error()));
     return Outcome();
 }
 
@@ -289,9 +284,8 @@ Outcome SaveFolder::renameHorse(const QString &stall, const QString &oldName, co
 {
     if (newName == oldName)
         return Outcome();
-    QString why;
-    if (!IsSafeNewName(newName, &why))
-        return folderFailure(horsetexts::BadName + why);
+    if (const Outcome safe = IsSafeNewName(newName); !safe)
+        return folderFailure(horsetexts::BadName + safe.error());
     if (siblings.contains(newName))
         return folderFailure(horsetexts::RenameTargetExists + newName);
     // A horse without stable, or in a stable that cannot have a folder, has no files.
@@ -309,18 +303,16 @@ Outcome SaveFolder::renameHorse(const QString &stall, const QString &oldName, co
     const QString newFile = oldFolder + newName + H::HorseFileExtension;
     if (QFileInfo(oldFile).isFile() && entryExists(newFile))
         return folderFailure(horsetexts::RenameTargetExists + newFile);
-    QString failed;
-    if (!moveFileAndFolder(oldFile, newFile, oldFolder, newFolder, &failed))
-        return folderFailure(horsetexts::RenameFailed + withoutSlash(failed));
+    if (const Outcome moved = moveFileAndFolder(oldFile, newFile, oldFolder, newFolder); !moved)
+        return folderFailure(horsetexts::RenameFailed + withoutSlash(moved.error()));
     return Outcome();
 }
 
 Outcome SaveFolder::checkHorseTarget(const QString &toStall, const QString &newName, const QStringList &siblings,
                                      QString *target) const
 {
-    QString why;
-    if (!IsSafeNewName(newName, &why))
-        return folderFailure(horsetexts::BadName + why);
+    if (const Outcome safe = IsSafeNewName(newName); !safe)
+        return folderFailure(horsetexts::BadName + safe.error());
     if (siblings.contains(newName))
         return folderFailure(horsetexts::RenameTargetExists + newName);
     if (m_root.isEmpty())
@@ -348,9 +340,10 @@ Outcome SaveFolder::moveHorse(const QString &fromStall, const QString &oldName, 
     const QString newFile = oldFolder + newName + H::HorseFileExtension;
     if (newName != oldName && QFileInfo(oldFile).isFile() && entryExists(newFile))
         return folderFailure(horsetexts::RenameTargetExists + newFile);
-    QString failed;
-    if (!moveFileAndFolder(newName != oldName ? oldFile : QString(), newFile, oldFolder, newFolder, &failed))
-        return folderFailure(horsetexts::RenameFailed + withoutSlash(failed));
+    if (const Outcome moved =
+            moveFileAndFolder(newName != oldName ? oldFile : QString(), newFile, oldFolder, newFolder);
+        !moved)
+        return folderFailure(horsetexts::RenameFailed + withoutSlash(moved.error()));
     return Outcome();
 }
 

@@ -423,9 +423,8 @@ Outcome TStall::ImportHorse(const QString &FileName)
         return read.outcome();
     const QString epString = *epRead;
     std::unique_ptr<THest> loaded = read.take();
-    QString why;
-    if (!IsSafeFileName(loaded->Navn(), &why))
-        return Fail(horsetexts::BadHorseName.arg(loaded->Navn(), why));
+    if (const Outcome safe = IsSafeFileName(loaded->Navn()); !safe)
+        return Fail(horsetexts::BadHorseName.arg(loaded->Navn(), safe.error()));
 
     // The horse's list in the setting in force.
     TForListe *list = loaded->ForListe();

@@ -80,10 +80,9 @@ StableNameCheck CheckStableName(const QString &current, const QString &typed, co
         return check;
     }
     check.changed = true;
-    QString why;
-    if (!IsSafeNewName(name, &why)) {
-        check.message =
-            horsetexts::FouteNaam + QStringLiteral(": \"") + name + QStringLiteral("\" (") + why + QLatin1Char(')');
+    if (const Outcome safe = IsSafeNewName(name); !safe) {
+        check.message = horsetexts::FouteNaam + QStringLiteral(": \"") + name + QStringLiteral("\" (") + safe.error() +
+                        QLatin1Char(')');
         return check;
     }
     if (otherStables.contains(name, Qt::CaseInsensitive)) {

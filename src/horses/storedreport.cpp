@@ -20,23 +20,16 @@ QString StoredReportName(const QString &baseName, const QString &description)
     return (cut < 0 ? baseName : baseName.left(cut)) + QLatin1Char('_') + description + QStringLiteral(".htm");
 }
 
-bool IsValidReportDescription(const QString &description, QString *why)
+Outcome IsValidReportDescription(const QString &description)
 {
-    auto refuse = [why](const QString &reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
+    auto refuse = [](const QString &reason) { return Outcome(Fail(reason)); };
     if (description.trimmed().isEmpty())
         return refuse(QStringLiteral("Beschrijving") + QLatin1Char(' ') + QStringLiteral("Ontbrekende "));
     if (description.contains(QLatin1Char('/')) || description.contains(QLatin1Char('\\')))
         return refuse(QStringLiteral("A description may not contain \"/\" or \"\\\"."));
     if (description.contains(QStringLiteral("..")))
         return refuse(QStringLiteral("A description may not contain \"..\"."));
-    QString reason;
-    if (!IsSafeFileName(StoredReportName(QStringLiteral("x"), description), &reason))
-        return refuse(reason);
-    return true;
+    return IsSafeFileName(StoredReportName(QStringLiteral("x"), description));
 }
 
 QString StoreDescriptionCaption()
@@ -71,9 +64,8 @@ Result<StoredReport> StoreReportWithDescription(const QString &html, const QStri
         QString description;
         if (!prompts.askDescription(StoreDescriptionCaption(), StoreDescriptionExplanation(baseName), description))
             return StoredReport{};
-        QString why;
-        if (!IsValidReportDescription(description, &why)) {
-            prompts.tell(why);
+        if (const Outcome valid = IsValidReportDescription(description); !valid) {
+            prompts.tell(valid.error());
             continue;
         }
         const QString path = QDir(folder).filePath(StoredReportName(baseName, description));

@@ -28,8 +28,8 @@ public:
 // one), "_", description, ".htm".
 QString StoredReportName(const QString &baseName, const QString &description);
 // A description may become part of a file name: not empty or blank, no "/" or "\", no
-// "..", no control character. *why gets the reason when refused.
-bool IsValidReportDescription(const QString &description, QString *why = nullptr);
+// "..", no control character; a refused one comes with the reason.
+Outcome IsValidReportDescription(const QString &description);
 // The caption and explanation of the description dialog.
 QString StoreDescriptionCaption();
 QString StoreDescriptionExplanation(const QString &baseName);

@@ -26,16 +26,14 @@ void HttpClient::prepareNetwork()
         std::thread([folders = HttpNetworkLibraryFolders()] { static_cast<void>(HttpNetworkLibrary(folders)); });
 }
 
-HttpNetwork *HttpClient::network(QString *why)
+Result<HttpNetwork *> HttpClient::network()
 {
     if (m_preparing.joinable())
         m_preparing.join();
     if (!m_network) {
         const HttpNetworkLoad &library = m_library ? *m_library : HttpNetworkLibrary();
-        if (!library) {
-            *why = library.error();
-            return nullptr;
-        }
+        if (!library)
+            return Fail(library.error());
         m_network.reset((*library)->newNetwork());
         m_network->setProxy(m_proxy);
     }
@@ -160,17 +158,17 @@ HttpReply HttpClient::run(HttpExchange exchange, HttpReplyKind kind)
         deadlineMs = int(std::min<qint64>(deadlineMs, left));
     }
 
-    QString why;
-    HttpNetwork *net = network(&why);
+    const Result<HttpNetwork *> net = network();
     if (!net) {
-        result.error = QStringLiteral("Could not reach %1: the network library cannot be loaded (%2)").arg(url, why);
+        result.error =
+            QStringLiteral("Could not reach %1: the network library cannot be loaded (%2)").arg(url, net.error());
         return result;
     }
     const qint64 limit = replyLimit(kind);
     exchange.replyLimit = limit;
     exchange.idleMs = m_timeoutMs;
     exchange.deadlineMs = deadlineMs;
-    HttpExchangeResult seen = net->exchange(exchange);
+    HttpExchangeResult seen = (*net)->exchange(exchange);
 
     result.status = seen.status;
     result.timedOut = seen.idleTimedOut || seen.pastDeadline;

@@ -104,9 +104,8 @@ public:
 private:
     friend class HttpBudget;
     HttpReply run(HttpExchange exchange, HttpReplyKind kind);
-    // The network layer, made on first use; null with the reason when the library cannot
-    // be loaded.
-    HttpNetwork *network(QString *why);
+    // The network layer, made on first use, or the reason when the library cannot be loaded.
+    Result<HttpNetwork *> network();
 
     const HttpNetworkLoad *m_library = nullptr;  // null: the program's
     std::unique_ptr<HttpNetwork> m_network;

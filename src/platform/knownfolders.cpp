@@ -17,6 +17,8 @@
 
 #include <utility>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 namespace {
@@ -77,16 +79,14 @@ QByteArray fileHash(const QString &path)
     return hash.result().toHex();
 }
 
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *why)
+Outcome writeWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *why = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Fail(file.errorString());
     // The program refreshes what it wrote into the tree: it must stay writable.
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return {};
 }
 
 // The seed record and the stamps beside it are lines "value<TAB>name", the name in UTF-8.
@@ -120,12 +120,12 @@ SeedRecord readSeedRecord(const QString &path)
     return record;
 }
 
-bool writeSeedRecord(const QString &path, const SeedRecord &record, QString *why)
+Outcome writeSeedRecord(const QString &path, const SeedRecord &record)
 {
     QByteArray text;
     for (auto it = record.cbegin(); it != record.cend(); ++it)
         text += tabbedLine(it.value(), it.key());
-    return writeWhole(path, text, why);
+    return writeWhole(path, text);
 }
 
 // What the file system tells of a file without reading it. Two equal stamps of a file
@@ -218,8 +218,8 @@ void writeSeedStamps(const QString &path, const SeedStamps &stamps)
     QByteArray text;
     for (auto it = stamps.cbegin(); it != stamps.cend(); ++it)
         text += tabbedLine(it->shipped.text() + ' ' + it->placed.text() + ' ' + it->recorded, it.key());
-    QString why;
-    writeWhole(path, text, &why);  // only a shortcut: without it the next seeding compares in full
+    // Only a shortcut: without it the next seeding compares in full.
+    static_cast<void>(writeWhole(path, text));
 }
 
 }  // namespace
@@ -306,9 +306,8 @@ int seedFolder(const QString &from, const QString &to, bool *complete, QStringLi
             problems << QStringLiteral("%1: the folder cannot be created").arg(targetInfo.path());
             continue;
         }
-        QString why;
-        if (!writeWhole(target, shipped, &why)) {
-            problems << QStringLiteral("%1: %2").arg(target, why);
+        if (const Outcome written = writeWhole(target, shipped); !written) {
+            problems << QStringLiteral("%1: %2").arg(target, written.error());
             continue;
         }
         record.insert(relative, shippedHash);
@@ -317,9 +316,8 @@ int seedFolder(const QString &from, const QString &to, bool *complete, QStringLi
         dealtWith = true;
     }
     if (recordChanged) {
-        QString why;
-        if (!writeSeedRecord(recordPath, record, &why))
-            problems << QStringLiteral("%1: %2").arg(recordPath, why);
+        if (const Outcome written = writeSeedRecord(recordPath, record); !written)
+            problems << QStringLiteral("%1: %2").arg(recordPath, written.error());
     }
     if (stamps != oldStamps)
         writeSeedStamps(stampsPath, stamps);

@@ -23,14 +23,11 @@ bool IsPlainMailAddress(const QString &address)
            !host.contains(QStringLiteral(".."));
 }
 
-QStringList MailProgramArguments(const MailMessage &message, QString *why)
+Result<QStringList> MailProgramArguments(const MailMessage &message)
 {
     for (const QString &address : message.Recipients) {
-        if (!IsPlainMailAddress(address)) {
-            if (why)
-                *why = QStringLiteral("Not a mail address: %1").arg(address);
-            return {};
-        }
+        if (!IsPlainMailAddress(address))
+            return Fail(QStringLiteral("Not a mail address: %1").arg(address));
     }
     QStringList args{QStringLiteral("--utf8")};
     if (!message.Subject.isEmpty())
@@ -53,17 +50,14 @@ QStringList MailProgramArguments(const MailMessage &message, QString *why)
     return args;
 }
 
-bool HandOverMail(const MailMessage &message, QString *why)
+Outcome HandOverMail(const MailMessage &message)
 {
-    const QStringList args = MailProgramArguments(message, why);
-    if (args.isEmpty())
-        return false;
-    if (!QProcess::startDetached(kMailProgram, args)) {
-        if (why)
-            *why = QStringLiteral("%1 could not be started").arg(kMailProgram);
-        return false;
-    }
-    return true;
+    const Result<QStringList> args = MailProgramArguments(message);
+    if (!args)
+        return args.outcome();
+    if (!QProcess::startDetached(kMailProgram, *args))
+        return Fail(QStringLiteral("%1 could not be started").arg(kMailProgram));
+    return {};
 }
 
 }  // namespace havrion

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/result.h"
+
 namespace havrion {
 
 struct MailMessage {
@@ -26,12 +28,12 @@ bool IsPlainMailAddress(const QString &address);
 // The arguments for kMailProgram: "--utf8", "--subject" and the subject, "--body" and
 // the body (each given only when not empty), "--attach" and the absolute path of each
 // attachment that names an existing file (others are left out, each file once), and
-// "--to" with each recipient. An address that IsPlainMailAddress refuses makes the whole
-// list empty and, when why is given, puts the reason there.
-QStringList MailProgramArguments(const MailMessage &message, QString *why = nullptr);
+// "--to" with each recipient. An address that IsPlainMailAddress refuses gives no list,
+// only the reason.
+Result<QStringList> MailProgramArguments(const MailMessage &message);
 
-// Starts the mail program with MailProgramArguments, detached. False (with the reason in
-// *why) when an address was refused or the program could not be started.
-bool HandOverMail(const MailMessage &message, QString *why = nullptr);
+// Starts the mail program with MailProgramArguments, detached; the reason when an address
+// was refused or the program could not be started.
+Outcome HandOverMail(const MailMessage &message);
 
 }  // namespace havrion

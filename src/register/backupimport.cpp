@@ -224,10 +224,8 @@ Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file)
         return Fail(read.error());
     }
     const QString name = ImportedStableName(stall->stallNavn(), reg.LeverStallNavneListe());
-    QString why;
-    if (!IsSafeNewName(name, &why)) {
-        return Fail(QStringLiteral("\"%1\": %2").arg(name, why));
-    }
+    if (const Outcome safe = IsSafeNewName(name); !safe)
+        return Fail(QStringLiteral("\"%1\": %2").arg(name, safe.error()));
     stall->SetstallNavn(name);
     TForListe *list = stall->ForListe();
     list->SetEPString(epString);
@@ -296,9 +294,8 @@ Result<TForListe *> ImportFeedListFile(ModelRegister &reg, const QString &file)
     list->SynkAlleTForTilVer3();
     // Under a name of the tree it would replace that list's file: it takes the next free one.
     list->SetForlisteNavn(freeCopyName(list->ForlisteNavn(), reg.Navneliste_AlleForlister()));
-    QString why;
-    if (!IsSafeNewName(list->ForlisteNavn(), &why))
-        return Fail(QStringLiteral("\"%1\": %2").arg(list->ForlisteNavn(), why));
+    if (const Outcome safe = IsSafeNewName(list->ForlisteNavn()); !safe)
+        return Fail(QStringLiteral("\"%1\": %2").arg(list->ForlisteNavn(), safe.error()));
     const QString target = list->GenerateDefaultFileName();
     if (target.isEmpty() || QFileInfo::exists(target))
         return Fail(QStringLiteral("\"%1\" exists already; the feed list was not imported.").arg(target));

@@ -22,15 +22,13 @@ namespace havrion {
 namespace {
 
 // A reply replaces the list file only when it reads as a feed list.
-bool FeedListReply(const QByteArray &body, QString *why)
+Outcome FeedListReply(const QByteArray &body)
 {
     registerFeedListClasses();
     const Result<std::unique_ptr<StreamedObject>> read = ComponentFromText(body, QStringLiteral("reply"));
     if (read && qobject_cast<TForListe *>(read->get()))
-        return true;
-    if (why)
-        *why = read ? QStringLiteral("The reply is no feed list") : read.error();
-    return false;
+        return {};
+    return Fail(read ? QStringLiteral("The reply is no feed list") : read.error());
 }
 
 }  // namespace

@@ -172,13 +172,11 @@ QString SplashPictureFileName(const QDate &today)
         .arg(today.month(), 2, 10, QLatin1Char('0'));
 }
 
-bool PictureReply(const QByteArray &body, QString *why)
+Outcome PictureReply(const QByteArray &body)
 {
     if (!QImage::fromData(body).isNull())
-        return true;
-    if (why)
-        *why = QStringLiteral("not a picture");
-    return false;
+        return {};
+    return Fail(QStringLiteral("not a picture"));
 }
 
 // ---- The start --------------------------------------------------------------------
@@ -456,11 +454,10 @@ void ProgramStart::InitializeOpenSourceHandling()
     state.openSourceAvailable = false;
     const QString index = TPreferences::ResourcesDirectory() + TOpenSourceController::FileName();
     if (withinBudget()) {
-        QString error;
         const HttpReply reply = m_http.get(prefs.Vendrel_havrion_data_resourceURL(TOpenSourceController::FileName()));
         if (!reply.ok)
             userMessages().warning(reply.error);
-        else if (!reply.body.trimmed().isEmpty() && TOpenSourceController::CheckIndexText(reply.body, &error))
+        else if (!reply.body.trimmed().isEmpty() && TOpenSourceController::CheckIndexText(reply.body))
             if (const Outcome saved = SaveTextAsUTF8(index, QString::fromUtf8(reply.body)); !saved)
                 userMessages().warning(saved.error());
     }

@@ -94,7 +94,7 @@ QString UserIdentityFileName();
 // The splash picture of the month: "<year>_<month>splash.jpg", the month with two digits.
 QString SplashPictureFileName(const QDate &today);
 // Accepts a reply that decodes as a picture (the splash picture download).
-bool PictureReply(const QByteArray &body, QString *why);
+Outcome PictureReply(const QByteArray &body);
 
 // ---- The start --------------------------------------------------------------------
 

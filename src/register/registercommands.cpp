@@ -80,9 +80,8 @@ QString ProposedMixListName(const std::function<bool(const QString &)> &taken)
 QString CheckNewFeedListName(const ModelRegister &reg, const TForListe &list)
 {
     const QString name = list.ForlisteNavn();
-    QString why;
-    if (!IsSafeNewName(name, &why))
-        return registertexts::BadFeedListName.arg(name, why);
+    if (const Outcome safe = IsSafeNewName(name); !safe)
+        return registertexts::BadFeedListName.arg(name, safe.error());
     const QString file = list.GenerateDefaultFileName();
     if (file.isEmpty())
         return registertexts::BadFeedListName.arg(name, QDir::toNativeSeparators(name));
@@ -95,24 +94,18 @@ QString CheckNewFeedListName(const ModelRegister &reg, const TForListe &list)
 
 // ---- The stable a command works on ----------------------------------------------------------------
 
-TStall *StableForCommand(const ModelRegister &reg, QObject *selected, bool needsSelection, QString *message)
+Result<TStall *> StableForCommand(const ModelRegister &reg, QObject *selected, bool needsSelection)
 {
-    QString why;
-    TStall *stall = nullptr;
     const QList<TStall *> stables = reg.Staller();
     if (needsSelection && !selected)
-        why = registertexts::SelecteerStal;
-    else if (stables.isEmpty())
-        why = registertexts::CreeerStal;
-    else if (stables.size() == 1)
-        stall = stables.first();
-    else if (auto *chosen = qobject_cast<TStall *>(selected); chosen && stables.contains(chosen))
-        stall = chosen;
-    else
-        why = registertexts::SelecteerStal;
-    if (message)
-        *message = why;
-    return stall;
+        return Fail(registertexts::SelecteerStal);
+    if (stables.isEmpty())
+        return Fail(registertexts::CreeerStal);
+    if (stables.size() == 1)
+        return stables.first();
+    if (auto *chosen = qobject_cast<TStall *>(selected); chosen && stables.contains(chosen))
+        return chosen;
+    return Fail(registertexts::SelecteerStal);
 }
 
 // ---- New objects ----------------------------------------------------------------------------------
@@ -192,9 +185,8 @@ TForListe *NewMixListCommand(ModelRegister &reg)
     }
     if (name.isEmpty())
         return nullptr;
-    QString why;
-    if (!IsSafeNewName(name, &why)) {
-        userMessages().error(registertexts::BadFeedListName.arg(name, why));
+    if (const Outcome safe = IsSafeNewName(name); !safe) {
+        userMessages().error(registertexts::BadFeedListName.arg(name, safe.error()));
         return nullptr;
     }
     list->SetForlisteNavn(name);
@@ -230,9 +222,8 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
                 return HorseMove::Cancelled;
             if (answer.isEmpty() || answer == oldName || taken(answer))
                 continue;
-            QString why;
-            if (!IsSafeNewName(answer, &why)) {
-                userMessages().error(horsetexts::BadHorseName.arg(answer, why));
+            if (const Outcome safe = IsSafeNewName(answer); !safe) {
+                userMessages().error(horsetexts::BadHorseName.arg(answer, safe.error()));
                 continue;
             }
             name = answer;
@@ -292,9 +283,8 @@ Outcome SaveFeedList(TForListe &list)
         return horse->LagrehestiStallen();
     const QString file = list.GenerateDefaultFileName();
     if (file.isEmpty()) {
-        QString why;
-        IsSafeFileName(list.ForlisteNavn(), &why);
-        return Fail(registertexts::BadFeedListName.arg(list.ForlisteNavn(), why));
+        const Outcome safe = IsSafeFileName(list.ForlisteNavn());
+        return Fail(registertexts::BadFeedListName.arg(list.ForlisteNavn(), safe.error()));
     }
     if (const Outcome written = list.writeToFile(file); !written)
         return written;

@@ -38,8 +38,8 @@ QString CheckNewFeedListName(const ModelRegister &reg, const TForListe &list);
 // stal alvorens verder te gaan!"; with exactly one, that one; with several, the selected
 // object must be a stable, else "Selecteer een stal door te klikken op een stal pictogram".
 // With needsSelection (save) nothing selected gives the second message before anything
-// else. nullptr, with the message in *message, when there is no stable to work on.
-TStall *StableForCommand(const ModelRegister &reg, QObject *selected, bool needsSelection, QString *message);
+// else. The message alone when there is no stable to work on.
+Result<TStall *> StableForCommand(const ModelRegister &reg, QObject *selected, bool needsSelection);
 
 // ---- New objects ----------------------------------------------------------------------------------
 // A new stable of NewStableName as the last top object, with the list "Voederlijst_" + its

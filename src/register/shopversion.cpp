@@ -306,9 +306,8 @@ Result<QStringList> WriteShopBackup(const ModelRegister &reg, const TPreferences
         return Fail(registertexts::BackupFailed + QDir::toNativeSeparators(folder));
     const QString dir = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     const auto write = [&](const QString &name, const auto &writer) {
-        QString why;
-        if (!IsSafeFileName(name, &why)) {
-            result.errors << registertexts::BackupFailed + name + QStringLiteral(": ") + why;
+        if (const Outcome safe = IsSafeFileName(name); !safe) {
+            result.errors << registertexts::BackupFailed + name + QStringLiteral(": ") + safe.error();
             return;
         }
         if (const Outcome written = writer(dir + name); written)

@@ -196,12 +196,12 @@ void MainCommands::miMainNewStableClick()
 
 void MainCommands::miOpprettHestClick()
 {
-    QString message;
-    TStall *stall = StableForCommand(m_reg, m_tree.selectedObject(), false, &message);
-    if (!stall) {
-        userMessages().information(message);
+    const Result<TStall *> chosen = StableForCommand(m_reg, m_tree.selectedObject(), false);
+    if (!chosen) {
+        userMessages().information(chosen.error());
         return;
     }
+    TStall *stall = *chosen;
     m_tree.selectObject(stall);
     THest *horse = stall->OpprettNyHest();
     m_tree.expand(m_tree.registerModel()->indexOf(stall));
@@ -228,12 +228,12 @@ void MainCommands::miNewFeedMixClick()
 
 void MainCommands::miSaveStableAndHorsesClick()
 {
-    QString message;
-    TStall *stall = StableForCommand(m_reg, m_tree.selectedObject(), true, &message);
-    if (!stall) {
-        userMessages().information(message);
+    const Result<TStall *> chosen = StableForCommand(m_reg, m_tree.selectedObject(), true);
+    if (!chosen) {
+        userMessages().information(chosen.error());
         return;
     }
+    TStall *stall = *chosen;
     m_tree.selectObject(stall);
     if (const Outcome saved = SaveStableWithHorses(*stall); !saved)
         userMessages().error(saved.error());

@@ -500,14 +500,12 @@ class KeyedListNameTest : public ::testing::TestWithParam<ListNameCase> {};
 TEST_P(KeyedListNameTest, ATypedNameIsCheckedAsAFileName)
 {
     const ListNameCase c = GetParam();
-    QString name = QStringLiteral("unchanged");
-    QString why;
-    EXPECT_EQ(ResolveKeyedListName(QString::fromUtf8(c.typed), name, &why), c.taken) << c.typed;
+    const Result<QString> name = ResolveKeyedListName(QString::fromUtf8(c.typed));
+    EXPECT_EQ(name.ok(), c.taken) << c.typed;
     if (c.taken) {
-        EXPECT_EQ(name, QString::fromUtf8(c.name));
+        EXPECT_EQ(*name, QString::fromUtf8(c.name));
     } else {
-        EXPECT_EQ(name, QStringLiteral("unchanged")) << "a refused name changes nothing";
-        EXPECT_FALSE(why.isEmpty()) << c.typed;
+        EXPECT_FALSE(name.error().isEmpty()) << c.typed;
     }
 }
 

@@ -54,14 +54,13 @@ TEST_F(ForListeCommands, SaveAsFileAndListName)
         {"/v/.verborgen", false, "", ""},
     };
     for (const Case &c : cases) {
-        SaveAsTarget target;
-        QString why;
-        EXPECT_EQ(ResolveSaveAsTarget(QString::fromUtf8(c.chosen), target, &why), c.ok) << c.chosen;
+        const Result<SaveAsTarget> target = ResolveSaveAsTarget(QString::fromUtf8(c.chosen));
+        EXPECT_EQ(target.ok(), c.ok) << c.chosen;
         if (c.ok) {
-            EXPECT_EQ(target.fileName, QString::fromUtf8(c.file)) << c.chosen;
-            EXPECT_EQ(target.listName, QString::fromUtf8(c.name)) << c.chosen;
+            EXPECT_EQ(target->fileName, QString::fromUtf8(c.file)) << c.chosen;
+            EXPECT_EQ(target->listName, QString::fromUtf8(c.name)) << c.chosen;
         } else {
-            EXPECT_FALSE(why.isEmpty()) << c.chosen;
+            EXPECT_FALSE(target.error().isEmpty()) << c.chosen;
         }
     }
 }

@@ -100,9 +100,9 @@ TEST(SafeNames, FileNames)
         {QString(QChar(0xFFFD)), true},
     };
     for (const Case &c : cases) {
-        QString why;
-        EXPECT_EQ(IsSafeFileName(c.name, &why), c.safe) << c.name.toStdString();
-        EXPECT_EQ(why.isEmpty(), c.safe) << c.name.toStdString();
+        const Outcome safe = IsSafeFileName(c.name);
+        EXPECT_EQ(safe.ok(), c.safe) << c.name.toStdString();
+        EXPECT_EQ(safe.error().isEmpty(), c.safe) << c.name.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/preferencesrules.h"
 #include "foundation/proxyparams.h"
@@ -91,14 +92,18 @@ TEST_F(PreferencesRules, ProxyFieldsAreTheDefaultsOnlyWhileUserSettingsExist)
 
 TEST_F(PreferencesRules, ProxyFieldsAreTrimmedAndAPortMustBeAWholeNumber)
 {
-    TProxyParams params;
-    QString error;
-    ASSERT_TRUE(ProxyFromFields(QStringLiteral(" proxy "), QStringLiteral("3128"), QStringLiteral(" jo "),
-                                QStringLiteral(" pw "), params, &error));
-    EXPECT_EQ(params, TProxyParams(QStringLiteral("pw"), 3128, QStringLiteral("proxy"), QStringLiteral("jo")));
-    for (const char *bad : {"abc", "", "70000", "-1", "80.5"})
-        EXPECT_FALSE(ProxyFromFields(QStringLiteral("p"), QString::fromUtf8(bad), QString(), QString(), params, &error))
+    const Result<TProxyParams> params = ProxyFromFields(QStringLiteral(" proxy "), QStringLiteral("3128"),
+                                                        QStringLiteral(" jo "), QStringLiteral(" pw "));
+    ASSERT_TRUE(params) << params.error().toStdString();
+    EXPECT_EQ(*params, TProxyParams(QStringLiteral("pw"), 3128, QStringLiteral("proxy"), QStringLiteral("jo")));
+    for (const char *bad : {"abc", "", "70000", "-1", "80.5"}) {
+        const Result<TProxyParams> refused =
+            ProxyFromFields(QStringLiteral("p"), QString::fromUtf8(bad), QString(), QString());
+        EXPECT_FALSE(refused) << bad;
+        EXPECT_EQ(refused.error(),
+                  QLatin1Char('\'') + QString::fromUtf8(bad) + QStringLiteral("' ") + foundationtexts::PortNotANumber)
             << bad;
+    }
 }
 
 TEST_F(PreferencesRules, APreferencesFileThatCannotBeWrittenIsReportedWithItsPath)

@@ -228,14 +228,14 @@ TEST(FranskSystem, EdgeCases)
     EXPECT_EQ(t.Energi.NetEnergyBehov, 123);
     EXPECT_EQ(t.behov(1), 77);
 
-    // A negative weight is refused with a message.
+    // A negative weight is refused; the calculation shows nothing.
     test::ScriptedMessages messages;
     BehovHest neg = hest(K::Vedlikehold, -5);
     EnergiFelt before;
     before.NetVedlikehold = 9;
     EXPECT_FALSE(BeregnFranskEnergi(neg, before));
     EXPECT_EQ(before.NetVedlikehold, 9);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Bodyweight < 0 kg, Check weight table!")});
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 const SystemCase dutchCases[] = {
@@ -593,6 +593,28 @@ TEST_F(BeregnBehovTest, FrenchSettingWholeCalculation)
     t = beregn(h, ep.get(), 33, r);
     EXPECT_NEAR(t.behov(1), dp / ((100 * 0.955 - 36.69) * 10 / 1000), 1e-9);
     EXPECT_NEAR(t.behov(2), dp * 0.054, 1e-9);
+    EXPECT_FALSE(t.VektUnderNull);
+}
+
+TEST_F(BeregnBehovTest, WeightBelowZeroIsReportedAndShowsNothing)
+{
+    test::ScriptedMessages messages;
+    const struct {
+        TEnergyCalculation system;
+        double vekt;
+        bool underNull;
+    } cases[] = {
+        {TEnergyCalculation::fransk, -5, true},
+        {TEnergyCalculation::fransk, 500, false},
+        {TEnergyCalculation::dutch, 500, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.system));
+        auto ep = setting(c.system, TEnergyBasis::NE, TEnergyUnit::MCal);
+        const BehovTilstand t = beregn(hest(K::Vedlikehold, c.vekt), ep.get(), 33, RasjonsProtein());
+        EXPECT_EQ(t.VektUnderNull, c.underNull);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(BeregnBehovTest, DutchSettingWholeCalculation)

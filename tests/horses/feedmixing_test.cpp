@@ -7,6 +7,7 @@
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
+#include "foundation/safenames.h"
 #include "horses/feedmixing.h"
 #include "horses/stall.h"
 #include "support/dutchsavefolder.h"
@@ -199,7 +200,7 @@ TEST_F(FeedMixingTest, SavingAsAMixListRoundTrip)
     add(QStringLiteral("Haver"), 3, 3.0, 1.0);
     SetMixListType(*mix, 1);
     EXPECT_EQ(mix->Forblandingstype(), 3);
-    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Anders"), {}), MixListSave::WriteOwn);
+    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Anders"), {}).take(MixListSave::NameTaken), MixListSave::WriteOwn);
     ASSERT_TRUE(WriteMixList(*mix));
     EXPECT_TRUE(mix->ForListeFilNavn().endsWith(QStringLiteral("/Mix_Winter.mix")));
 
@@ -214,24 +215,31 @@ TEST_F(FeedMixingTest, SavingAsAMixListRoundTrip)
     // Reopened, the mix starts with the stored feeds.
     EXPECT_EQ(TForListe::NewMixListFrom(read)->Count(), 2);
 
-    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral(" Mix_Winter "), {}), MixListSave::AskReplace);
-    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Winter"), {QStringLiteral("Winter")}), MixListSave::NameTaken);
-    QString why;
+    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral(" Mix_Winter "), {}).take(MixListSave::WriteOwn),
+              MixListSave::AskReplace);
+    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Winter"), {QStringLiteral("Winter")}).take(MixListSave::WriteOwn),
+              MixListSave::NameTaken);
     for (const QString &bad :
          {QStringLiteral("../weg"), QStringLiteral(".verborgen"), QStringLiteral("a/b"), QString()}) {
-        EXPECT_EQ(PlanMixListSave(*mix, bad, {}, &why), MixListSave::BadName) << bad.toStdString();
-        EXPECT_FALSE(why.isEmpty()) << bad.toStdString();
+        const Result<MixListSave> plan = PlanMixListSave(*mix, bad, {});
+        EXPECT_FALSE(plan) << bad.toStdString();
+        EXPECT_EQ(plan.error(), IsSafeNewName(bad.trimmed()).error()) << bad.toStdString();
+        EXPECT_FALSE(plan.error().isEmpty()) << bad.toStdString();
     }
-    ASSERT_EQ(PlanMixListSave(*mix, QStringLiteral("Zomer mix"), {}), MixListSave::WriteCopy);
+    ASSERT_EQ(PlanMixListSave(*mix, QStringLiteral("Zomer mix"), {}).take(MixListSave::WriteOwn),
+              MixListSave::WriteCopy);
     std::unique_ptr<TForListe> copy = MixListCopy(*mix, QStringLiteral("Zomer mix"));
     ASSERT_TRUE(WriteMixList(*copy));
     EXPECT_TRUE(QFileInfo::exists(copy->ForListeFilNavn()));
     // Its file now stands in the way of a second copy of that name.
-    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Zomer mix"), {}), MixListSave::NameTaken);
+    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("Zomer mix"), {}).take(MixListSave::WriteOwn),
+              MixListSave::NameTaken);
 
     // A mix whose own name cannot be a file name is refused before anything is written.
     mix->SetForlisteNavn(QStringLiteral("Mix_../../buiten"));
-    EXPECT_EQ(PlanMixListSave(*mix, QStringLiteral("x"), {}, &why), MixListSave::BadName);
+    const Result<MixListSave> ownRefused = PlanMixListSave(*mix, QStringLiteral("x"), {});
+    EXPECT_FALSE(ownRefused);
+    EXPECT_FALSE(ownRefused.error().isEmpty());
     const Outcome refused = WriteMixList(*mix);
     EXPECT_FALSE(refused);
     EXPECT_FALSE(refused.error().isEmpty());

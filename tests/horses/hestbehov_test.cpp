@@ -12,6 +12,7 @@
 #include "horses/hest.h"
 #include "horses/horsewindowrules.h"
 #include "support/qtprinters.h"
+#include "support/scriptedmessages.h"
 
 namespace havrion {
 namespace {
@@ -104,6 +105,32 @@ TEST_F(HestBehovTest, OneCalculationReadsTheClockOnce)
     h.Beregnbehov();
     setClock(&m_clock);
     EXPECT_EQ(counting.calls, 1);
+}
+
+// The French setting refuses a weight below 0 kg: the horse says so after the
+// calculation, the calculation itself shows nothing, and the next good weight clears it.
+TEST_F(HestBehovTest, AWeightBelowZeroIsReportedByTheHorseAndShowsNothing)
+{
+    test::ScriptedMessages messages;
+    settIKraft(TEnergyCalculation::fransk, TEnergyBasis::NE, TEnergyUnit::MCal);
+    THest h;
+    TVekt *weighing = h.VektListe()->Add(kToday.addDays(-10), -5);
+    h.DigestibleVedlikehold = 9;
+    h.Beregnbehov();
+    const Outcome below = h.BehovVekt();
+    EXPECT_FALSE(below);
+    EXPECT_EQ(below.error(), QStringLiteral("Bodyweight < 0 kg, Check weight table!"));
+    EXPECT_EQ(h.DigestibleVedlikehold, 9) << "the energy fields are left as they were";
+    EXPECT_TRUE(messages.records.empty());
+
+    weighing->setVekt(500);
+    h.Beregnbehov();
+    EXPECT_TRUE(h.BehovVekt());
+    settIKraft(TEnergyCalculation::nrc2007, TEnergyBasis::DE, TEnergyUnit::MCal);
+    weighing->setVekt(-5);
+    h.Beregnbehov();
+    EXPECT_TRUE(h.BehovVekt()) << "only the French energy step reads the weight so";
+    EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(HestBehovTest, PregnantMareUnderNrc)

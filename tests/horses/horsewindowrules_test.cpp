@@ -204,9 +204,9 @@ TEST_F(HorseWindowRulesTest, ANameTooLongForItsFilesIsRefusedWhereItIsTyped)
             << check.message.toStdString();
         EXPECT_FALSE(check.message.contains(QStringLiteral("Administrator")));
     }
-    QString why;
-    EXPECT_FALSE(IsSafeNewName(QString(300, QLatin1Char('b')), &why));
-    EXPECT_TRUE(why.contains(QStringLiteral("at most 191 fit"))) << why.toStdString();
+    const Outcome tooLong = IsSafeNewName(QString(300, QLatin1Char('b')));
+    EXPECT_FALSE(tooLong);
+    EXPECT_TRUE(tooLong.error().contains(QStringLiteral("at most 191 fit"))) << tooLong.error().toStdString();
     // A stable or horse already on disk keeps working while its file name fits.
     EXPECT_TRUE(SaveFolder(test::testRoot()).checkStableName(QString(240, QLatin1Char('c'))));
     EXPECT_FALSE(SaveFolder(test::testRoot()).checkStableName(QString(252, QLatin1Char('c'))));

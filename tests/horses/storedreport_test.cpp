@@ -140,14 +140,16 @@ class RefusedDescriptionTest : public StoredReportTest, public ::testing::WithPa
 
 TEST_P(RefusedDescriptionTest, IsRefusedAndAskedAgainWithoutWritingOutsideTheFolder)
 {
-    EXPECT_FALSE(IsValidReportDescription(GetParam()));
+    const Outcome valid = IsValidReportDescription(GetParam());
+    EXPECT_FALSE(valid);
+    EXPECT_FALSE(valid.error().isEmpty());
     ScriptedPrompts prompts;
     prompts.descriptions = {GetParam()};  // then the dialog is cancelled
     const Result<StoredReport> r = StoreReportWithDescription(QStringLiteral("x"), kBase, m_dir, prompts);
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_TRUE(r->cancelled());
     EXPECT_EQ(prompts.captions.size(), 2);
-    EXPECT_EQ(prompts.told.size(), 1);
+    EXPECT_EQ(prompts.told, QStringList{valid.error()});
     EXPECT_TRUE(QDir(m_dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(QDir(m_dir + QStringLiteral("/..")).entryList({QStringLiteral("03Behoefte*")}).isEmpty());
 }

@@ -37,11 +37,13 @@ TEST(MailHandover, ArgumentsCarrySubjectBodyExistingAttachmentsAndRecipients)
                                QStringLiteral("klant@voorbeeld.nl"),
                                QStringLiteral("--to"),
                                QStringLiteral("a.b+c@host.example")};
-    EXPECT_EQ(MailProgramArguments(mail), expected);
+    const Result<QStringList> args = MailProgramArguments(mail);
+    ASSERT_TRUE(args) << args.error().toStdString();
+    EXPECT_EQ(*args, expected);
 
     // Empty subject and body are left out (the mail program refuses empty values).
     MailMessage bare;
-    EXPECT_EQ(MailProgramArguments(bare), QStringList{QStringLiteral("--utf8")});
+    EXPECT_EQ(MailProgramArguments(bare).take(), QStringList{QStringLiteral("--utf8")});
 }
 
 TEST(MailHandover, AnAddressThatCouldBeReadAsSomethingElseRefusesTheMail)
@@ -64,10 +66,12 @@ TEST(MailHandover, AnAddressThatCouldBeReadAsSomethingElseRefusesTheMail)
     for (const char *address : refused) {
         MailMessage mail;
         mail.Recipients = {QStringLiteral("ok@x.nl"), QString::fromUtf8(address)};
-        QString why;
-        EXPECT_TRUE(MailProgramArguments(mail, &why).isEmpty()) << address;
-        EXPECT_FALSE(why.isEmpty()) << address;
-        EXPECT_FALSE(HandOverMail(mail)) << address;
+        const Result<QStringList> args = MailProgramArguments(mail);
+        EXPECT_FALSE(args) << address;
+        EXPECT_EQ(args.error(), QStringLiteral("Not a mail address: %1").arg(QString::fromUtf8(address))) << address;
+        const Outcome handed = HandOverMail(mail);
+        EXPECT_FALSE(handed) << address;
+        EXPECT_EQ(handed.error(), args.error()) << address;
     }
     for (const char *address : {"ok@x.nl", "first.last+tag@sub.example.com"})
         EXPECT_TRUE(IsPlainMailAddress(QString::fromUtf8(address))) << address;

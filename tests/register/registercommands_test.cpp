@@ -271,21 +271,27 @@ TEST_F(RegisterCommandsTest, ANewFeedListIsWrittenButNeverOverwritesAFileOrTakes
 
 TEST_F(RegisterCommandsTest, TheStableOfACommandIsTheOnlyOneOrTheSelectedOne)
 {
-    QString message;
-    EXPECT_EQ(StableForCommand(m_reg, nullptr, false, &message), nullptr);
-    EXPECT_EQ(message, QStringLiteral("Creeer een nieuwe stal alvorens verder te gaan!"));
+    const QString create = QStringLiteral("Creeer een nieuwe stal alvorens verder te gaan!");
+    const QString select = QStringLiteral("Selecteer een stal door te klikken op een stal pictogram");
+    // The stable chosen, or the message.
+    const auto expect = [this](QObject *selected, bool needsSelection, TStall *stall, const QString &message) {
+        const Result<TStall *> chosen = StableForCommand(m_reg, selected, needsSelection);
+        EXPECT_EQ(chosen.ok(), stall != nullptr) << message.toStdString();
+        if (chosen) {
+            EXPECT_EQ(*chosen, stall);
+        }
+        EXPECT_EQ(chosen.error(), message);
+    };
+    expect(nullptr, false, nullptr, create);
     TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Bles")});
     THest *bles = oost->HestObjektFraNavn(QStringLiteral("Bles"));
-    EXPECT_EQ(StableForCommand(m_reg, bles, false, &message), oost);
-    EXPECT_TRUE(message.isEmpty());
+    expect(bles, false, oost, QString());
     // Saving wants a selection, even with one stable.
-    EXPECT_EQ(StableForCommand(m_reg, nullptr, true, &message), nullptr);
-    EXPECT_EQ(message, QStringLiteral("Selecteer een stal door te klikken op een stal pictogram"));
+    expect(nullptr, true, nullptr, select);
     TStall *west = addStable(QStringLiteral("West"), {});
-    EXPECT_EQ(StableForCommand(m_reg, west, false, &message), west);
-    EXPECT_EQ(StableForCommand(m_reg, bles, false, &message), nullptr);
-    EXPECT_EQ(message, QStringLiteral("Selecteer een stal door te klikken op een stal pictogram"));
-    EXPECT_EQ(StableForCommand(m_reg, bles, true, &message), nullptr);
+    expect(west, false, west, QString());
+    expect(bles, false, nullptr, select);
+    expect(bles, true, nullptr, select);
 }
 
 // ---- Moving a horse ------------------------------------------------------------------------------

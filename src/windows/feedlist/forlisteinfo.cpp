@@ -372,18 +372,17 @@ void TForListeInfo::miSaveListAsClick()
     const QString chosen = userMessages().saveFileName(windowtexts::SaveAsTitle, proposed, windowtexts::SaveAsFilter);
     if (chosen.isEmpty())
         return;
-    SaveAsTarget target;
-    QString why;
-    if (!ResolveSaveAsTarget(chosen, target, &why)) {
-        userMessages().error(QStringLiteral("\"%1\": %2").arg(chosen, why));
+    const Result<SaveAsTarget> target = ResolveSaveAsTarget(chosen);
+    if (!target) {
+        userMessages().error(QStringLiteral("\"%1\": %2").arg(chosen, target.error()));
         return;
     }
-    std::unique_ptr<TForListe> copy = MakeSaveAsCopy(*m_list, target.listName);
-    if (const Outcome written = copy->writeToFile(target.fileName); !written) {
+    std::unique_ptr<TForListe> copy = MakeSaveAsCopy(*m_list, target->listName);
+    if (const Outcome written = copy->writeToFile(target->fileName); !written) {
         userMessages().error(written.error());
         return;
     }
-    copy->SetForListeFilNavn(target.fileName);
+    copy->SetForListeFilNavn(target->fileName);
     if (userMessages().question(windowtexts::ToonNieuweVoederlijst, false) == UserMessages::Answer::Yes &&
         m_services.addGlobalFeedlist)
         m_services.addGlobalFeedlist(std::move(copy));

@@ -54,13 +54,12 @@ QString TfrmFeedListInfo::askListName(const QString &caption, const QString &pro
     QString typed = proposed;
     if (!userMessages().inputText(caption, windowtexts::NaamVoederlijst, typed))
         return QString();
-    QString name;
-    QString why;
-    if (!ResolveKeyedListName(typed, name, &why)) {
-        userMessages().error(QStringLiteral("\"%1\": %2").arg(typed, why));
+    Result<QString> name = ResolveKeyedListName(typed);
+    if (!name) {
+        userMessages().error(QStringLiteral("\"%1\": %2").arg(typed, name.error()));
         return QString();
     }
-    return name;
+    return name.take();
 }
 
 // Writes the list as the feeds folder's list of its name and shows it in the tree, in

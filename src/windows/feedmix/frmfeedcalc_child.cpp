@@ -454,8 +454,13 @@ void TfrmFeedCalc_Child::btnSaveListClick()
     SetMixListType(*m_mix, ui->cbFortype->currentIndex());
     const QString typed = ui->edFeedMixListName->text().trimmed();
     const QStringList names = m_services.models ? m_services.models->Navneliste_GlobaleForlister() : QStringList();
-    QString why;
-    switch (PlanMixListSave(*m_mix, typed, names, &why)) {
+    const Result<MixListSave> plan = PlanMixListSave(*m_mix, typed, names);
+    if (!plan) {
+        userMessages().error(QStringLiteral("\"%1\" cannot be the name of a mix list: %2").arg(typed, plan.error()));
+        ui->edFeedMixListName->setFocus();
+        return;
+    }
+    switch (*plan) {
     case MixListSave::WriteOwn:
         if (const Outcome written = WriteMixList(*m_mix); !written)
             userMessages().error(written.error());
@@ -481,10 +486,6 @@ void TfrmFeedCalc_Child::btnSaveListClick()
             if (const Outcome written = WriteMixList(*m_mix); !written)
                 userMessages().error(written.error());
         }
-        break;
-    case MixListSave::BadName:
-        userMessages().error(QStringLiteral("\"%1\" cannot be the name of a mix list: %2").arg(typed, why));
-        ui->edFeedMixListName->setFocus();
         break;
     }
 }

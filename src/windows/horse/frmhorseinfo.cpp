@@ -40,6 +40,7 @@
 #include "windows/horse/horseshoppage.h"
 #include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horseweighingspage.h"
+#include "windows/horse/requirementweight.h"
 
 namespace havrion {
 
@@ -339,11 +340,13 @@ void TfrmHorseInfo::pcHestChange()
         if (const TEnergyProteinObj *ep = GlobalEPObject())
             ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
         const Result<QString> written = LagRequirementsAsHTMLFil(*HO);
+        TellIfWeightBelowZero(*HO);
         if (TellIfReportNotWritten(written))
             ui->wbRequirements->showFile(written.value());
     } else if (page == ui->tsTrening) {
         m_trainingFeeds->fill();
         HO->Beregnbehov();
+        TellIfWeightBelowZero(*HO);
         HO->Beregnresultat();
         ShowTrainingEnergy();
     }
@@ -368,12 +371,14 @@ void TfrmHorseInfo::pcForingChange(QObject *)
             FeedChoiceOk();
         ControlsToHorse();
         HO->Beregnbehov();
+        TellIfWeightBelowZero(*HO);
         HO->Beregnresultat();
         FillAllocationPage();
     } else if (page == ui->tsForplan) {
         enterRationPage();
     } else if (page == ui->tsNutrientGraphics) {
         HO->Beregnbehov();
+        TellIfWeightBelowZero(*HO);
         HO->Beregnresultat();
         FillNutrientGraphics();
     } else if (page == ui->tsMealSheet) {

@@ -40,6 +40,7 @@
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsetrainingpage.h"
 #include "windows/horse/horseweighingspage.h"
+#include "windows/horse/requirementweight.h"
 #include "windows/person/ownerbox.h"
 
 namespace havrion {
@@ -311,6 +312,7 @@ void TfrmHorseInfo::ControlsToHorse()
     if (HO->Kategori() == TDyreKategori::Ungdyr && HO->UngDyrTrening() == TUngDyrTrening::YoungNoTraining)
         HO->SetTreningsMengde(ui->cbActiveHorse->isChecked() ? UtegangTreningsMengde : 0.0);
     HO->Beregnbehov();
+    TellIfWeightBelowZero(*HO);
     HO->Beregnresultat();
     FillHorseInfoList();
 }
@@ -791,6 +793,7 @@ void TfrmHorseInfo::rgOnsketVekstHastighetClick()
     if (ui->rgYoungTraining->itemIndex() >= 0)
         HO->SetUngDyrTrening(TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
     HO->Beregnbehov();
+    TellIfWeightBelowZero(*HO);
     FillHorseInfoList();
 }
 

@@ -19,6 +19,7 @@
 #include "windows/horse/horseshoppage.h"
 #include "windows/horse/horsestoreprompts.h"
 #include "windows/horse/horseweighingspage.h"
+#include "windows/horse/requirementweight.h"
 
 namespace havrion {
 
@@ -29,6 +30,7 @@ void TfrmHorseInfo::enterRationPage()
     // Computes requirement and ration, fills the table and the nutrient lines, writes
     // reports 1, 9 and 8 and shows 9 (8 in shop mode).
     m_ration->enterPage();
+    TellIfWeightBelowZero(*HO);
     const RationPriceLine price = RationPriceText(*HO, preferencesOrDefaults().GSpraakNr);
     ui->navnlabel->setText(price.text);
     ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());

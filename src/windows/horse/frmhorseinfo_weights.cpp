@@ -16,6 +16,7 @@
 #include "windows/horse/horsestoreprompts.h"
 #include "windows/horse/horsetrainingpage.h"
 #include "windows/horse/horseweighingspage.h"
+#include "windows/horse/requirementweight.h"
 
 namespace havrion {
 
@@ -58,6 +59,7 @@ void TfrmHorseInfo::weighingsChanged()
     }
     // The requirement follows the weight at once.
     HO->Beregnbehov();
+    TellIfWeightBelowZero(*HO);
     HO->Beregnresultat();
     FillHorseInfoList();
 }

@@ -17,6 +17,7 @@
 #include "horses/hestforing.h"
 #include "horses/rasjonsoptimering.h"
 #include "ui_horseoptimiserpage.h"
+#include "windows/horse/requirementweight.h"
 
 namespace havrion {
 namespace {
@@ -93,6 +94,7 @@ void HorseOptimiserPage::fillRation()
 void HorseOptimiserPage::SimplexClick()
 {
     m_horse.Beregnbehov();
+    TellIfWeightBelowZero(m_horse);
     m_horse.Beregnresultat();
     const RationOptimum optimum = OptimaliserRasjon(m_horse);
     if (optimum.status != SimplexOptimum) {

@@ -447,10 +447,10 @@ void TfrmHorse::edHorseNameExit()
     QString name = HorseScreenName(*HO, edHorseName->text());
     // A name that cannot name the horse's folder is not taken: the user is told why and
     // the old name comes back.
-    if (QString why; !IsSafeNewName(name, &why)) {
+    if (const Outcome safe = IsSafeNewName(name); !safe) {
         const QSignalBlocker quiet(edHorseName);
         edHorseName->setText(HO->HorseName);
-        userMessages().error(why);
+        userMessages().error(safe.error());
         return;
     }
     HO->SetHorseName(name);

@@ -443,12 +443,12 @@ void TfrmPreferences::btnSaveUserProxySettingsClick()
         ui->lblCurrentProxysetting->setText(DefaultProxyParams().GetSettings());
         return;
     }
-    auto params = std::make_unique<TProxyParams>();
-    QString error;
-    if (!ProxyFromFields(server, port, user, password, *params, &error)) {
-        userMessages().error(error);
+    Result<TProxyParams> fields = ProxyFromFields(server, port, user, password);
+    if (!fields) {
+        userMessages().error(fields.error());
         return;
     }
+    auto params = std::make_unique<TProxyParams>(fields.take());
     if (const Outcome saved = params->SaveToFile(UserProxySettingsFileName()); !saved)
         userMessages().error(saved.error());
     params->SetIdHttpParameters(http);

@@ -20,6 +20,8 @@
 
 #include "feeds/for.h"
 #include "foundation/componenttext.h"
+#include "foundation/enproobj.h"
+#include "foundation/preferences.h"
 #include "foundation/shopmode.h"
 #include "foundation/vekt.h"
 #include "horses/horsewindowrules.h"
@@ -206,6 +208,43 @@ TEST_F(HorseWindowTest, RequirementsPageWritesAndShowsReportThree)
     EXPECT_TRUE(QFileInfo::exists(h->PathHorseInfoFileName(3)));
     EXPECT_EQ(QFileInfo(find<TReportView>(w, "wbRequirements")->source().toLocalFile()).canonicalFilePath(),
               QFileInfo(h->PathHorseInfoFileName(3)).canonicalFilePath());
+}
+
+// The requirement calculation refuses a weight below 0 kg under the French setting and
+// shows nothing; the page that asked for it warns, once.
+TEST_F(HorseWindowTest, AWeightBelowZeroIsWarnedOfByThePageThatCalculatesTheRequirement)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    find<QTabWidget>(w, "pcForm")->setCurrentWidget(find<QWidget>(w, "tsFeedsAndfeeding"));
+    auto *feeding = find<QTabWidget>(w, "pcForing");
+    const QStringList warning{QStringLiteral("Bodyweight < 0 kg, Check weight table!")};
+    const struct {
+        const char *what;
+        bool french;
+        double weight;
+        QStringList warnings;
+    } cases[] = {
+        {"French, weight below 0", true, -5, warning},
+        {"French, weight above 0", true, 520, {}},
+        {"shipped setting, weight below 0", false, -5, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto setting = GlobalEPObject()->Copy();
+        TEnergiRec rec = setting->EnergiRec();
+        rec.EnergiBeregning = c.french ? TEnergyCalculation::fransk : TEnergyCalculation::nrc2007;
+        setting->SetEnergiRec(rec);
+        PutSettingInForce(std::move(setting), preferences().GSpraakNr);
+        h->VektListe()->GetLast()->setVekt(c.weight);
+        // Each page that calculates tells it once as it is entered.
+        for (const char *page : {"tsNutrientGraphics", "tsAllocateFeed", "tsForplan"}) {
+            messages().records.clear();
+            feeding->setCurrentWidget(find<QWidget>(w, page));
+            EXPECT_EQ(messages().texts(QStringLiteral("warning")), c.warnings) << page;
+        }
+    }
+    h->VektListe()->GetLast()->setVekt(520);
 }
 
 // ---- Closing ------------------------------------------------------------------------------------------
