@@ -6,6 +6,7 @@
 // page's after a "-") and a function that opens the window and returns the widget to take.
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -481,7 +482,14 @@ const Shot kShots[] = {
     {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(&w.mainWindow())); }},
     {"frmFeedSample_XMLFeed", [](WindowWorld &w) { return shownWindow(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
-     [](WindowWorld &w) { return shownWindow(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+     [](WindowWorld &w) -> QWidget * {
+         // The developer list as the stable model fills it: the feed collection's numbers.
+         auto *list = new TfrmTestStringsInListbox(&w.mainWindow());
+         QStringList numbers;
+         EnsureGlobalFeedCollection().GetFeedIDList(numbers);
+         list->ShowString(numbers);
+         return list;
+     }},
     {"frmMail",
      [](WindowWorld &w) -> QWidget * {
          w.world().horse(QStringLiteral("Blesen"))->HorseMail();
@@ -1065,6 +1073,10 @@ bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
         world.mainWindow().resize(1366, 768);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+    // A window that holds its painting back between quick changes (the progress window)
+    // is taken once it paints again.
+    for (QDeadlineTimer due(2000); !w->window()->updatesEnabled() && !due.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     const QString file = folder + QLatin1Char('/') + QLatin1String(shot.name) + QStringLiteral(".png");
     if (!w->window()->grab().save(file, "PNG")) {
         fprintf(stderr, "%s: cannot write %s\n", shot.name, qPrintable(file));
