@@ -426,7 +426,6 @@ const Shot kShots[] = {
      }},
     {"frmHorseInfo-tsHesteInformasjon", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteInformasjon"); }},
     {"frmHorseInfo-tsVekt", [](WindowWorld &w) { return horseWindowPage(w, "tsVekt"); }},
-    {"frmHorseInfo-tsTrening", [](WindowWorld &w) { return horseWindowPage(w, "tsTrening"); }},
     {"frmHorseInfo-tsRequirements", [](WindowWorld &w) { return horseWindowPage(w, "tsRequirements"); }},
     {"frmHorseInfo-tsSelectFeeds", [](WindowWorld &w) { return horseWindowPage(w, "tsSelectFeeds"); }},
     {"frmHorseInfo-tsAllocateFeed", [](WindowWorld &w) { return horseWindowPage(w, "tsAllocateFeed"); }},
@@ -438,7 +437,6 @@ const Shot kShots[] = {
     {"frmHorseInfo-tsMealSheet", [](WindowWorld &w) { return horseWindowPage(w, "tsMealSheet"); }},
     {"frmHorseInfo-tsHesteOpplysninger", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteOpplysninger"); }},
     {"frmHorseInfo-tsTreatments", [](WindowWorld &w) { return horseWindowPage(w, "tsTreatments"); }},
-    {"frmHorseInfo-tsReportSummary", [](WindowWorld &w) { return horseWindowPage(w, "tsReportSummary"); }},
     {"frmDefYoungHorse",
      [](WindowWorld &w) -> QWidget * {
          TfrmDefYoungHorse &d = frmDefYoungHorse(&w.mainWindow());
@@ -947,8 +945,16 @@ const Shot kShots[] = {
                                 click(window, "btnInfoReady");
                                 return window;
                             }},
-    // Last: these make Blesen a foal and then an in-foal mare, which the pictures
-    // above must not show.
+    // Last: these make Blesen a horse in training, a foal and then an in-foal mare, which
+    // the pictures above must not show. The work page is offered to a horse in training
+    // and an in-foal mare only.
+    {"frmHorseInfo-tsTrening",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseDefinitionAs(w, -1, int(TDyreKategori::Trening));
+         if (window)
+             showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+         return window;
+     }},
     {"frmHorseInfo-tsHesteInformasjon-young",
      [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr)); }},
     {"frmHorseInfo-tsHesteInformasjon-pregnant",
