@@ -1008,6 +1008,11 @@ const Shot kShots[] = {
      [](WindowWorld &w) -> QWidget
                             * {
                                 SetShopMode(true);
+                                // Closing the shop's horse window after the picture ends the
+                                // customer's visit: its closing dialog is closed again, so that
+                                // the pictures go on.
+                                answerNextModal([](QWidget *end) { end->close(); },
+                                                QStringLiteral("frmShopTermination"));
                                 TfrmHorseInfo *window = horseWindowPage(w, "tsShop");
                                 for (int i = 0; i < 5; ++i)
                                     QApplication::processEvents();
