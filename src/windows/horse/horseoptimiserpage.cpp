@@ -77,6 +77,7 @@ void HorseOptimiserPage::fillOpt()
     setCell(otOpt, r + 1, 3, number(maxIntake));
     setCell(otOpt, r + 1, 4, number(list.GiMengdeStoff(QStringLiteral("Total_DM"))));
     setCell(otOpt, r + 1, 5, number(TotalTsIRasjonen));
+    otOpt->resizeColumnsToContents();
 }
 
 void HorseOptimiserPage::fillRation()
@@ -89,6 +90,7 @@ void HorseOptimiserPage::fillRation()
         setCell(otOptRation, i, 1, number(MengdeICelle(feed)));
         setCell(otOptRation, i, 2, MengdeEnhet(feed).trimmed());
     }
+    otOptRation->resizeColumnsToContents();
 }
 
 void HorseOptimiserPage::SimplexClick()

@@ -321,6 +321,9 @@ TEST_F(HorseFeedPagesTest, OptimiserPageShowsTheTablesOfTheHorse)
     EXPECT_EQ(page.otOpt->rowCount(), 26);
     EXPECT_EQ(page.otOpt->item(24, 0)->text(), QStringLiteral("GrovforTsTxt"));
     EXPECT_EQ(page.otOptRation->rowCount(), horse->ForListe()->AntallFor());
+    // The two buttons without an action stay disabled.
+    EXPECT_FALSE(page.Button2->isEnabled());
+    EXPECT_FALSE(page.Button3->isEnabled());
     const double before = horse->ForListe()->GetFor(0)->TildeltKg();
     click(&page, "Simplex");
     EXPECT_DOUBLE_EQ(horse->ForListe()->GetFor(0)->TildeltKg(), before);

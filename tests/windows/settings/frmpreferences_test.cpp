@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -68,6 +69,11 @@ TEST_F(PreferencesDialog, EachMenuItemShowsItsPage)
     openPage(m.miDiagnostics, "tsDiagnostics");
     openPage(m.miProxySettings, "tsProxy");
     openPage(m.miShowTreatmentsInfo, "tsTreatments");
+    // Every page's tab is in view side by side, none behind scroll arrows.
+    const QTabBar *tabs = pages()->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_TRUE(tabs->tabRect(i).left() >= 0 && tabs->tabRect(i).right() < tabs->width())
+            << tabs->tabText(i).toStdString();
     EXPECT_TRUE(m.miPrinterSetup->isEnabled());
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Configureer programma"));
     EXPECT_FALSE(dialog().isModal());

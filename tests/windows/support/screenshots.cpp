@@ -6,6 +6,7 @@
 // page's after a "-") and a function that opens the window and returns the widget to take.
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,7 +426,6 @@ const Shot kShots[] = {
      }},
     {"frmHorseInfo-tsHesteInformasjon", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteInformasjon"); }},
     {"frmHorseInfo-tsVekt", [](WindowWorld &w) { return horseWindowPage(w, "tsVekt"); }},
-    {"frmHorseInfo-tsTrening", [](WindowWorld &w) { return horseWindowPage(w, "tsTrening"); }},
     {"frmHorseInfo-tsRequirements", [](WindowWorld &w) { return horseWindowPage(w, "tsRequirements"); }},
     {"frmHorseInfo-tsSelectFeeds", [](WindowWorld &w) { return horseWindowPage(w, "tsSelectFeeds"); }},
     {"frmHorseInfo-tsAllocateFeed", [](WindowWorld &w) { return horseWindowPage(w, "tsAllocateFeed"); }},
@@ -437,7 +437,6 @@ const Shot kShots[] = {
     {"frmHorseInfo-tsMealSheet", [](WindowWorld &w) { return horseWindowPage(w, "tsMealSheet"); }},
     {"frmHorseInfo-tsHesteOpplysninger", [](WindowWorld &w) { return horseWindowPage(w, "tsHesteOpplysninger"); }},
     {"frmHorseInfo-tsTreatments", [](WindowWorld &w) { return horseWindowPage(w, "tsTreatments"); }},
-    {"frmHorseInfo-tsReportSummary", [](WindowWorld &w) { return horseWindowPage(w, "tsReportSummary"); }},
     {"frmDefYoungHorse",
      [](WindowWorld &w) -> QWidget * {
          TfrmDefYoungHorse &d = frmDefYoungHorse(&w.mainWindow());
@@ -481,7 +480,14 @@ const Shot kShots[] = {
     {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(&w.mainWindow())); }},
     {"frmFeedSample_XMLFeed", [](WindowWorld &w) { return shownWindow(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
-     [](WindowWorld &w) { return shownWindow(new TfrmTestStringsInListbox(&w.mainWindow())); }},
+     [](WindowWorld &w) -> QWidget * {
+         // The developer list as the stable model fills it: the feed collection's numbers.
+         auto *list = new TfrmTestStringsInListbox(&w.mainWindow());
+         QStringList numbers;
+         EnsureGlobalFeedCollection().GetFeedIDList(numbers);
+         list->ShowString(numbers);
+         return list;
+     }},
     {"frmMail",
      [](WindowWorld &w) -> QWidget * {
          w.world().horse(QStringLiteral("Blesen"))->HorseMail();
@@ -939,8 +945,16 @@ const Shot kShots[] = {
                                 click(window, "btnInfoReady");
                                 return window;
                             }},
-    // Last: these make Blesen a foal and then an in-foal mare, which the pictures
-    // above must not show.
+    // Last: these make Blesen a horse in training, a foal and then an in-foal mare, which
+    // the pictures above must not show. The work page is offered to a horse in training
+    // and an in-foal mare only.
+    {"frmHorseInfo-tsTrening",
+     [](WindowWorld &w) -> QWidget * {
+         TfrmHorseInfo *window = horseDefinitionAs(w, -1, int(TDyreKategori::Trening));
+         if (window)
+             showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+         return window;
+     }},
     {"frmHorseInfo-tsHesteInformasjon-young",
      [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr)); }},
     {"frmHorseInfo-tsHesteInformasjon-pregnant",
@@ -994,6 +1008,11 @@ const Shot kShots[] = {
      [](WindowWorld &w) -> QWidget
                             * {
                                 SetShopMode(true);
+                                // Closing the shop's horse window after the picture ends the
+                                // customer's visit: its closing dialog is closed again, so that
+                                // the pictures go on.
+                                answerNextModal([](QWidget *end) { end->close(); },
+                                                QStringLiteral("frmShopTermination"));
                                 TfrmHorseInfo *window = horseWindowPage(w, "tsShop");
                                 for (int i = 0; i < 5; ++i)
                                     QApplication::processEvents();
@@ -1065,6 +1084,10 @@ bool takeShot(WindowWorld &world, const Shot &shot, const QString &folder)
         world.mainWindow().resize(1366, 768);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+    // A window that holds its painting back between quick changes (the progress window)
+    // is taken once it paints again.
+    for (QDeadlineTimer due(2000); !w->window()->updatesEnabled() && !due.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     const QString file = folder + QLatin1Char('/') + QLatin1String(shot.name) + QStringLiteral(".png");
     if (!w->window()->grab().save(file, "PNG")) {
         fprintf(stderr, "%s: cannot write %s\n", shot.name, qPrintable(file));
