@@ -339,7 +339,8 @@ void LoadNationalTables(const QString &nationalIniPath, const QString &localeIni
     nationalTables().NationalIniPath = nationalIniPath;
     nationalTables().LocaleIniPath = localeIniPath;
 
-    const IniFile ini(ExistingPathIgnoringCase(nationalIniPath));
+    const QString nationalFile = ExistingPathIgnoringCase(nationalIniPath);
+    const IniFile ini(nationalFile);
     for (int i = 0; i < int(nationalTables().Fortypenavn.size()); ++i)
         nationalTables().Fortypenavn[size_t(i)] =
             ini.readString(QStringLiteral("FeedType_Names"), QStringLiteral("Fortypenavn%1").arg(i));
@@ -366,8 +367,10 @@ void LoadNationalTables(const QString &nationalIniPath, const QString &localeIni
     readFeedCompanies(ini);
 
     if (!localeIniPath.isEmpty() && localeIniPath != nationalIniPath) {
+        // The locale's file is often the national file itself under another case of its
+        // name ("NLD.ini" for "nld.ini"): read once, it already gave these values.
         const QString localeFile = ExistingPathIgnoringCase(localeIniPath);
-        if (!localeFile.isEmpty()) {
+        if (!localeFile.isEmpty() && localeFile != nationalFile) {
             const IniFile local(localeFile);
             nationalTables().iniGuarantyfeedfile = local.readString(energy, QStringLiteral("Guarantyfeedfile"));
             nationalTables().CurrencyDecimals = local.readInteger(energy, QStringLiteral("CurrencyDecimals"), 2);
