@@ -107,9 +107,10 @@ void readBreeds(const IniFile &ini)
     if (count <= 0)
         return;
     // Sorted names without regard to case; an equal name is kept once.
+    QStringList names;
     QStringList sorted;
     for (int i = 0; i < count; ++i) {
-        const QString name = ini.readString(section, QStringLiteral("Breed%1Name").arg(i));
+        const QString &name = names.emplace_back(ini.readString(section, QStringLiteral("Breed%1Name").arg(i)));
         const auto pos = std::lower_bound(sorted.begin(), sorted.end(), name, [](const QString &a, const QString &b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
@@ -118,7 +119,7 @@ void readBreeds(const IniFile &ini)
     }
     nationalTables().BreedWeights.resize(count);
     for (int i = 0; i < count; ++i) {
-        const QString name = ini.readString(section, QStringLiteral("Breed%1Name").arg(i));
+        const QString &name = names.at(i);
         const auto pos = std::lower_bound(sorted.cbegin(), sorted.cend(), name, [](const QString &a, const QString &b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
