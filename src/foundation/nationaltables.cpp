@@ -107,9 +107,10 @@ void readBreeds(const IniFile &ini)
     if (count <= 0)
         return;
     // Sorted names without regard to case; an equal name is kept once.
+    QStringList names;
     QStringList sorted;
     for (int i = 0; i < count; ++i) {
-        const QString name = ini.readString(section, QStringLiteral("Breed%1Name").arg(i));
+        const QString &name = names.emplace_back(ini.readString(section, QStringLiteral("Breed%1Name").arg(i)));
         const auto pos = std::lower_bound(sorted.begin(), sorted.end(), name, [](const QString &a, const QString &b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
@@ -118,7 +119,7 @@ void readBreeds(const IniFile &ini)
     }
     nationalTables().BreedWeights.resize(count);
     for (int i = 0; i < count; ++i) {
-        const QString name = ini.readString(section, QStringLiteral("Breed%1Name").arg(i));
+        const QString &name = names.at(i);
         const auto pos = std::lower_bound(sorted.cbegin(), sorted.cend(), name, [](const QString &a, const QString &b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
@@ -339,7 +340,8 @@ void LoadNationalTables(const QString &nationalIniPath, const QString &localeIni
     nationalTables().NationalIniPath = nationalIniPath;
     nationalTables().LocaleIniPath = localeIniPath;
 
-    const IniFile ini(ExistingPathIgnoringCase(nationalIniPath));
+    const QString nationalFile = ExistingPathIgnoringCase(nationalIniPath);
+    const IniFile ini(nationalFile);
     for (int i = 0; i < int(nationalTables().Fortypenavn.size()); ++i)
         nationalTables().Fortypenavn[size_t(i)] =
             ini.readString(QStringLiteral("FeedType_Names"), QStringLiteral("Fortypenavn%1").arg(i));
@@ -366,8 +368,10 @@ void LoadNationalTables(const QString &nationalIniPath, const QString &localeIni
     readFeedCompanies(ini);
 
     if (!localeIniPath.isEmpty() && localeIniPath != nationalIniPath) {
+        // The locale's file is often the national file itself under another case of its
+        // name ("NLD.ini" for "nld.ini"): read once, it already gave these values.
         const QString localeFile = ExistingPathIgnoringCase(localeIniPath);
-        if (!localeFile.isEmpty()) {
+        if (!localeFile.isEmpty() && localeFile != nationalFile) {
             const IniFile local(localeFile);
             nationalTables().iniGuarantyfeedfile = local.readString(energy, QStringLiteral("Guarantyfeedfile"));
             nationalTables().CurrencyDecimals = local.readInteger(energy, QStringLiteral("CurrencyDecimals"), 2);

@@ -125,7 +125,7 @@ TEST_F(NationalTablesTest, LocaleFileOverridesGuarantyCurrencyAndCompanies)
     ASSERT_EQ(nationalTables().FeedCompanyList.size(), 1);
     EXPECT_EQ(nationalTables().FeedCompanyList[0].CompanyName, "C");
 
-    // The same file named in upper case: read twice, nothing changes.
+    // The same file named in upper case: nothing changes.
     LoadNationalTables(national, folder + "NLD.ini");
     EXPECT_EQ(nationalTables().iniGuarantyfeedfile, "nl");
     EXPECT_EQ(nationalTables().FeedCompanyList.size(), 2);
