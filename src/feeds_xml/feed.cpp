@@ -926,11 +926,10 @@ QString TFeed::report(bool complete) const
             (complete ? emptyCell : QString()) + QStringLiteral("</tr>");
 
     QStringList sequence;
-    try {
+    if (m_organizer->HasActiveSchema())
         m_organizer->GetNutrientSequence(sequence);
-    } catch (const LookupError &) {
+    else
         sequence = NutrientKeys();  // no display schema: the feed's own order
-    }
     const QString cell = QStringLiteral("<td Align=\"center\">");
     for (const QString &key : sequence) {
         if (!HasNutrient(key))
