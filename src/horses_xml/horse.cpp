@@ -160,6 +160,22 @@ Result<std::unique_ptr<THorse>> ReadHorseFile(const QString &fileName)
     return horse;
 }
 
+Outcome THorse::RestoreForm(const QStringList &form)
+{
+    QDomDocument doc;
+    QString why;
+    if (!doc.setContent(form.join(QLatin1Char('\n')), &why))
+        return Fail(why);
+    BodyWeights.Clear();
+    FeedList().Clear();
+    try {
+        LoadFromXMLNode(doc.documentElement());
+    } catch (const ConversionError &e) {
+        return Fail(QString::fromUtf8(e.what()));
+    }
+    return {};
+}
+
 Outcome THorse::LoadFromFile(const QString &fileName)
 {
     Result<std::unique_ptr<THorse>> result = ReadHorseFile(fileName);
