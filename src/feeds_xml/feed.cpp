@@ -652,7 +652,7 @@ Outcome TFeed::LoadFeedFromXMLFile(const QString &fileName)
         return Fail(QStringLiteral("File not found: ") + fileName);
     QDomDocument doc;
     if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file) || doc.documentElement().tagName() != kFeed)
-        return Fail(fileName + QStringLiteral(" is not a valid Feed-file"));
+        return Fail(fileName + feedxmltexts::NotAFeedFile);
     // Read into a copy and take it over only when the whole element was read, so a bad
     // number leaves this feed as it was.
     TFeed scratch(*this);
