@@ -166,6 +166,8 @@ Outcome THorse::RestoreForm(const QStringList &form)
     QString why;
     if (!doc.setContent(form.join(QLatin1Char('\n')), &why))
         return Fail(why);
+    // The form's breed, weighings and feeds replace the horse's (a read adds to them).
+    Breed = TBreed();
     BodyWeights.Clear();
     FeedList().Clear();
     try {

@@ -171,10 +171,12 @@ TEST(HorseTest, RestoreFormPutsTheHorseBackOrGivesTheReason)
     horse->HorseName = "Maan";
     horse->BodyWeights.Add(today.today().addDays(1), 510);
     horse->FeedList().Add(4, std::make_unique<TFeedInfo>(2.0, 1.0));
-    ASSERT_TRUE(horse->RestoreForm(stored).ok());
+    const Outcome back = horse->RestoreForm(stored);
+    ASSERT_TRUE(back.ok()) << back.error().toStdString();
     QStringList again;
     horse->HorseAsXML(again, 0);
     EXPECT_EQ(again, stored);
+    const int storedWeighings = horse->BodyWeights.Count();
 
     // A form that is no XML changes nothing; one whose values do not read says why.
     horse->HorseName = "Maan";
@@ -182,7 +184,7 @@ TEST(HorseTest, RestoreFormPutsTheHorseBackOrGivesTheReason)
     EXPECT_FALSE(noXml.ok());
     EXPECT_FALSE(noXml.error().isEmpty());
     EXPECT_EQ(horse->HorseName, "Maan");
-    EXPECT_EQ(horse->BodyWeights.Count(), 1);
+    EXPECT_EQ(horse->BodyWeights.Count(), storedWeighings);
     QStringList bad = kHorseFixture;
     bad.replaceInStrings("<BirthDate>01/05/2016</BirthDate>", "<BirthDate>mai 2016</BirthDate>");
     const Outcome badValue = horse->RestoreForm(bad);
