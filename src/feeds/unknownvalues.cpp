@@ -1,7 +1,5 @@
 #include "feeds/unknownvalues.h"
 
-#include <stdexcept>
-
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -28,12 +26,9 @@ bool NutrientUnknown(const TFor &feed, int index)
         return false;
     if (feed.Analyser()->GetAnalyse(index) != 0.0)
         return false;
-    try {
-        if (feed.GetNutrAn(index) != TNutrientAnalyse::Analysed)
-            return false;
-    } catch (const std::out_of_range &) {
+    // The flags are never empty once the feed exists, and the index is in range: no range error.
+    if (feed.NutrAn().isEmpty() || feed.GetNutrAn(index) != TNutrientAnalyse::Analysed)
         return false;
-    }
     const TFeedCollection *collection = GlobalFeedCollection();
     if (!collection)
         return false;

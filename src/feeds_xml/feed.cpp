@@ -652,7 +652,7 @@ Outcome TFeed::LoadFeedFromXMLFile(const QString &fileName)
         return Fail(QStringLiteral("File not found: ") + fileName);
     QDomDocument doc;
     if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file) || doc.documentElement().tagName() != kFeed)
-        return Fail(fileName + QStringLiteral(" is not a valid Feed-file"));
+        return Fail(fileName + feedxmltexts::NotAFeedFile);
     // Read into a copy and take it over only when the whole element was read, so a bad
     // number leaves this feed as it was.
     TFeed scratch(*this);
@@ -926,11 +926,10 @@ QString TFeed::report(bool complete) const
             (complete ? emptyCell : QString()) + QStringLiteral("</tr>");
 
     QStringList sequence;
-    try {
+    if (m_organizer->HasActiveSchema())
         m_organizer->GetNutrientSequence(sequence);
-    } catch (const LookupError &) {
+    else
         sequence = NutrientKeys();  // no display schema: the feed's own order
-    }
     const QString cell = QStringLiteral("<td Align=\"center\">");
     for (const QString &key : sequence) {
         if (!HasNutrient(key))

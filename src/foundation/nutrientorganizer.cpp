@@ -516,6 +516,11 @@ int TNutrientOrganizer::GetDec(const QString &name) const
     return element->intDec;
 }
 
+bool TNutrientOrganizer::HasActiveSchema() const
+{
+    return NutrientSchemas.GetNutrientSchema(NutrientSchemas.FActiveSchema) != nullptr;
+}
+
 const TNutrientSchema &TNutrientOrganizer::activeSchema() const
 {
     const TNutrientSchema *schema = NutrientSchemas.GetNutrientSchema(NutrientSchemas.FActiveSchema);

@@ -189,6 +189,8 @@ public:
     int GetActiveCountry() const { return NutrientInformation.GetActiveCountry(); }
     void SetActiveCountry(int country) { NutrientInformation.SetActiveCountry(country); }
 
+    // True when the schema named active exists (the sequences below need it).
+    bool HasActiveSchema() const;
     // The active schema's global names / its XML block / the display names; LookupError
     // when the active schema does not exist.
     void GetNutrientSequence(QStringList &list) const;

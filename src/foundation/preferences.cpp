@@ -11,6 +11,7 @@
 
 #include "foundation/directories.h"
 #include "foundation/enproobj.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/reportblocks.h"
 #include "foundation/storedchange.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Texts of this build's language resources.
 const QString kFileNotFound = QStringLiteral("Bestand niet gevonden");
-const QString kTreatmentInformation = QStringLiteral("Informatie van behandeling");
+const QString kTreatmentInformation = foundationtexts::InformatieBehandeling;
 const QString kMissing = QStringLiteral("Ontbrekende ");
 const QString kCouldNotCreateFolder = QStringLiteral("Could not create folder ");
 const QString kUnreadablePreferences = QStringLiteral("Het bestand met voorkeuren kon niet worden gelezen");

@@ -30,15 +30,15 @@ QString hestfiltekster::ReportTitle(int n)
     switch (n) {
     case 0: return horsetexts::Journaal;
     case 1: return foundationtexts::Rantsoen;
-    case 2: return QStringLiteral("Grafiek voor rantsoen");
-    case 3: return QStringLiteral("Behoefte");
-    case 4: return QStringLiteral("Maaltijd menu");
+    case 2: return horsetexts::PageTitle;
+    case 3: return horsetexts::Behoefte;
+    case 4: return horsetexts::MaaltijdMenu;
     case 5: return horsetexts::LichGewicht;
-    case 6: return QStringLiteral("Behandelingen");
-    case 7: return QStringLiteral("Behandeling ");
-    case 8: return QStringLiteral("Rantsoen in het kort ");
+    case 6: return horsetexts::Behandelingen;
+    case 7: return horsetexts::Behandeling;
+    case 8: return horsetexts::RantsoenInHetKort;
     case 9: return QStringLiteral("Rantsoen_Ext");
-    default: return QStringLiteral("Other");
+    default: return horsetexts::Other;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
 #include "horses/hesttekster.h"
+#include "horses/horsetexts.h"
 #include "horses/rasjonsgrafikk.h"
 #include "horses/rasjonsrapport.h"
 
@@ -44,7 +45,7 @@ QString simpleStatus(const THest &h)
 {
     QString t = CategoryName(int(h.Kategori())) + QStringLiteral(". ");
     if (h.Kategori() == TDyreKategori::Ungdyr) {
-        t += QStringLiteral("Geboortedatum") + QLatin1Char(' ') + shortDate(h.Fodselsdato()) + QStringLiteral(".  ") +
+        t += horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(h.Fodselsdato()) + QStringLiteral(".  ") +
              YoungTrainingName(int(h.UngDyrTrening()));
         t +=
             h.OnsketVekstHastighet() == TWeightGainRate::Fast
@@ -54,15 +55,15 @@ QString simpleStatus(const THest &h)
             t += QStringLiteral(", Hoger activiteitsniveau geselecteerd. Energiebehoefte toegenomen met 10%");
         return t;
     }
-    t += QStringLiteral("Geboren") + QLatin1Char(' ') + QString::number(h.Fodselsdato().year());
+    t += horsetexts::Geboren + QLatin1Char(' ') + QString::number(h.Fodselsdato().year());
     switch (h.Kategori()) {
     case TDyreKategori::Vedlikehold: return t + QLatin1Char('.');
     case TDyreKategori::Trening: return t + QStringLiteral(", ") + LowerFirst(VoksentreningStreng(h));
     case TDyreKategori::Drektig:
-        return t + QStringLiteral(", ") + LowerFirst(QStringLiteral("Dekdatum")) + QLatin1Char(' ') +
+        return t + QStringLiteral(", ") + LowerFirst(horsetexts::Dekdatum) + QLatin1Char(' ') +
                shortDate(h.ParringsDato());
     case TDyreKategori::Lakterende:
-        return t + QStringLiteral(", ") + LowerFirst(QStringLiteral("Geboortedatum")) + QLatin1Char(' ') +
+        return t + QStringLiteral(", ") + LowerFirst(horsetexts::Geboortedatum) + QLatin1Char(' ') +
                shortDate(h.PartusDato());
     default: return t + QStringLiteral(", ");
     }

@@ -1,9 +1,11 @@
 #include "horses/horsereset.h"
 
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 
@@ -28,26 +30,26 @@ HorseResetItems EnabledHorseResetItems(const THest &horse)
 QString HorseResetCaption(HorseReset reset)
 {
     switch (reset) {
-    case HorseReset::FeedAmounts: return QStringLiteral("Hoeveelheid voedsel");
-    case HorseReset::FeedChoices: return QStringLiteral("Geselecteerde voeders");
+    case HorseReset::FeedAmounts: return horsetexts::HoeveelheidVoedsel;
+    case HorseReset::FeedChoices: return horsetexts::GeselecteerdeVoeders;
     case HorseReset::HorseToDefault:
-        return QStringLiteral("Paard") + QStringLiteral(" ( --> ") + maintenanceName() + QLatin1Char(')');
+        return horsetexts::Paard + QStringLiteral(" ( --> ") + maintenanceName() + QLatin1Char(')');
     case HorseReset::HorseAndFeedsToDefault:
-        return UpperFirst(QStringLiteral("Voeder(s)")) + QStringLiteral(" + ") + QStringLiteral("Paard") +
-               QStringLiteral(" ( --> ") + maintenanceName() + QLatin1Char(')');
+        return UpperFirst(feedtexts::VoederS) + QStringLiteral(" + ") + horsetexts::Paard + QStringLiteral(" ( --> ") +
+               maintenanceName() + QLatin1Char(')');
     }
     return QString();
 }
 
 QString HorseResetQuestion(HorseReset reset, const QString &horseName)
 {
-    return QStringLiteral("Reset waarden") + QStringLiteral(": ") + HorseResetCaption(reset) + QLatin1Char(' ') +
+    return horsetexts::ResetWaarden + QStringLiteral(": ") + HorseResetCaption(reset) + QLatin1Char(' ') +
            QLatin1Char('"') + horseName + QStringLiteral("\" ?");
 }
 
 QString HorseDeleteQuestion(const QString &horseName)
 {
-    return QStringLiteral("Bevestig verwijdering") + QLatin1Char(' ') + horseName;
+    return feedtexts::BevestigVerwijdering + QLatin1Char(' ') + horseName;
 }
 
 void ApplyHorseReset(THest &horse, HorseReset reset)

@@ -29,23 +29,22 @@ namespace havrion {
 const QList<HorseMailReport> &HorseMailReports()
 {
     static const QList<HorseMailReport> reports{
-        {QStringLiteral("Journaal"), QStringLiteral("00"), 0},
-        {QStringLiteral("Rantsoen in het kort "), QStringLiteral("08"), 8},
+        {horsetexts::Journaal, QStringLiteral("00"), 0},
+        {horsetexts::RantsoenInHetKort, QStringLiteral("08"), 8},
         {foundationtexts::Rantsoen, QStringLiteral("01"), 9},
-        {QStringLiteral("Grafiek voor rantsoen"), QStringLiteral("02"), 2},
-        {QStringLiteral("Behoefte"), QStringLiteral("03"), 3},
-        {QStringLiteral("Maaltijd menu"), QStringLiteral("04"), 4},
+        {horsetexts::PageTitle, QStringLiteral("02"), 2},
+        {horsetexts::Behoefte, QStringLiteral("03"), 3},
+        {horsetexts::MaaltijdMenu, QStringLiteral("04"), 4},
         {horsetexts::LichGewicht, QStringLiteral("05"), 5},
-        {QStringLiteral("Lijst van behandelingen "), QStringLiteral("06"), 6},
+        {horsetexts::LijstVanBehandelingen, QStringLiteral("06"), 6},
     };
     return reports;
 }
 
 const QStringList &StableMailReports()
 {
-    static const QStringList reports{
-        QStringLiteral("Overzicht paarden"), QStringLiteral("Voeder hoeveelheid"), QStringLiteral("Maaltijd menu"),
-        QStringLiteral("Samenvatting van paardenrantsoenen"), QStringLiteral("Behandelingen")};
+    static const QStringList reports{horsetexts::OverzichtPaarden, horsetexts::VoederHoeveelheid,
+                                     horsetexts::MaaltijdMenu, horsetexts::Samenvatting, horsetexts::Behandelingen};
     return reports;
 }
 

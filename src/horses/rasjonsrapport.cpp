@@ -368,7 +368,7 @@ namespace {
 
 const QString kBodyWeight = horsetexts::LichGewicht;
 const QString kContentOk = QStringLiteral("Inhoud OK");
-const QString kRatio = QStringLiteral("Verhouding");
+const QString kRatio = horsetexts::Verhouding;
 
 // Nutrient 6 is the calcium to phosphorus ratio itself, and every national table names it so
 // ("Ca/P verhouding", "Ca/P ratio"): its name stands without a second ratio word.
@@ -521,7 +521,7 @@ QString ratioLine(const RationReportData &d)
              LowerFirst(QStringLiteral("Dag ")) + QStringLiteral(" ( ") + s +
              FloatToFixedText(2, 1, perKg(d, dcab)).trimmed() + QStringLiteral(" mEq/kg ") + LowerFirst(kBodyWeight) +
              QStringLiteral(".   ") + s + FloatToFixedText(2, 0, dm > 0.0 ? dcab / dm : 0.0).trimmed() +
-             QStringLiteral(" mEq/kg ") + LowerFirst(QStringLiteral("Droge stof")) + QLatin1Char(')');
+             QStringLiteral(" mEq/kg ") + LowerFirst(feedtexts::DrogeStof) + QLatin1Char(')');
     }
     return q;
 }

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "feeds/feedtexts.h"
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/proxyparams.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
+#include "horses/horsetexts.h"
 #include "platform/httpclient.h"
 #include "platform/safesave.h"
 
@@ -18,9 +21,9 @@ namespace havrion {
 QString RationViewCaption(RationViewState state)
 {
     switch (state) {
-    case RationViewState::ShortOffered: return QStringLiteral("Rantsoen in het kort ");
+    case RationViewState::ShortOffered: return horsetexts::RantsoenInHetKort;
     case RationViewState::CompleteOffered:
-        return QStringLiteral("Compleet") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Rantsoen"));
+        return feedtexts::Compleet + QLatin1Char(' ') + LowerFirst(foundationtexts::Rantsoen);
     case RationViewState::BackOffered: return QStringLiteral("Terug");
     }
     return QString();

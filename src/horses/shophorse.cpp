@@ -1,8 +1,11 @@
 #include "horses/shophorse.h"
 
+#include "feeds/feedtexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 
@@ -34,11 +37,11 @@ QString ShopEntryFaultText(ShopEntryFault fault)
     switch (fault) {
     case ShopEntryFault::None: return QString();
     case ShopEntryFault::MissingName:
-        return QStringLiteral("Naam van het paard ") + QLatin1Char(' ') + QStringLiteral("Ontbrekende ");
+        return QStringLiteral("Naam van het paard ") + QLatin1Char(' ') + feedtexts::Ontbrekende;
     case ShopEntryFault::MissingOwner:
-        return QStringLiteral("Eigenaar paard") + QLatin1Char(' ') + QStringLiteral("Ontbrekende ");
+        return QStringLiteral("Eigenaar paard") + QLatin1Char(' ') + feedtexts::Ontbrekende;
     case ShopEntryFault::BirthDateOutOfRange:
-        return QStringLiteral("Geboortedatum") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Fout"));
+        return horsetexts::Geboortedatum + QLatin1Char(' ') + LowerFirst(foundationtexts::Fout);
     }
     return QString();
 }

@@ -422,7 +422,7 @@ QString StableFeedingCaption(int horses, double dailyCost, const QString &curren
 {
     return QString::number(horses) + QLatin1Char(' ') + horsetexts::PaardenOpStal + QStringLiteral(". ") +
            feedxmltexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(10, 1, dailyCost).trimmed() +
-           QLatin1Char(' ') + currencySymbol + QStringLiteral("/dag");
+           QLatin1Char(' ') + currencySymbol + feedxmltexts::PerDag;
 }
 
 QString StableFeedingCaption(const TStall &stall, const QString &currencySymbol)

@@ -126,7 +126,7 @@ QString TStall::StallInfoAsHTML() const
     for (const QString &text :
          {horsetexts::InformatieEigenaar, horsetexts::Geboren, horsetexts::LichGewicht + QStringLiteral(" kg"),
           foundationtexts::Rantsoen,
-          feedxmltexts::Voederkosten + QLatin1Char(' ') + esc(CurrencySymbol(country)) + QStringLiteral("/dag")})
+          feedxmltexts::Voederkosten + QLatin1Char(' ') + esc(CurrencySymbol(country)) + feedxmltexts::PerDag})
         AddHtmlLine(h, QStringLiteral("<th>") + text + QStringLiteral("</th>"));
     AddHtmlLine(h, HtmlRowEnd());
     for (THest *horse : horsesOf(*this)) {

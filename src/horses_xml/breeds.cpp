@@ -8,6 +8,7 @@
 #include "foundation/textroutines.h"
 #include "horses/savefolder.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/xmlmodelio.h"
 
 namespace havrion {
@@ -124,13 +125,12 @@ Outcome TBreedRegister::LoadUserBreeds(const QString &fileName)
     if (parsed) {
         const QDomDocument &document = *parsed;
         if (document.documentElement().tagName() != QLatin1String("Breeds")) {
-            why = QStringLiteral("Error in %1\rWrong DocumentElement %2")
-                      .arg(fileName, document.documentElement().tagName());
+            why = horsexmltexts::NotAHorseFile.arg(fileName, document.documentElement().tagName());
         } else {
             try {
                 read.LoadFromXMLNode(document.documentElement());
             } catch (const ConversionError &e) {
-                why = QStringLiteral("Error in %1\r%2").arg(fileName, QString::fromUtf8(e.what()));
+                why = horsexmltexts::CannotRead.arg(fileName, QString::fromUtf8(e.what()));
             }
         }
     }

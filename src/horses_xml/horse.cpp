@@ -160,6 +160,24 @@ Result<std::unique_ptr<THorse>> ReadHorseFile(const QString &fileName)
     return horse;
 }
 
+Outcome THorse::RestoreForm(const QStringList &form)
+{
+    QDomDocument doc;
+    QString why;
+    if (!doc.setContent(form.join(QLatin1Char('\n')), &why))
+        return Fail(why);
+    // The form's breed, weighings and feeds replace the horse's (a read adds to them).
+    Breed = TBreed();
+    BodyWeights.Clear();
+    FeedList().Clear();
+    try {
+        LoadFromXMLNode(doc.documentElement());
+    } catch (const ConversionError &e) {
+        return Fail(QString::fromUtf8(e.what()));
+    }
+    return {};
+}
+
 Outcome THorse::LoadFromFile(const QString &fileName)
 {
     Result<std::unique_ptr<THorse>> result = ReadHorseFile(fileName);

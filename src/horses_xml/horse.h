@@ -105,6 +105,11 @@ public:
     // ConversionError and leaves the horse as it was. Present parts replace the horse's,
     // weighings are appended; a missing name, owner or contact reads as empty text.
     void LoadFromXMLNode(const QDomElement &node);
+    // Puts the horse back to a form HorseAsXML wrote (its window's answer No to the close
+    // question): the weighings and feeds become the form's. The reason when the form does
+    // not read: a form that is no XML changes nothing; one whose values do not read leaves
+    // the horse without weighings and feeds.
+    Outcome RestoreForm(const QStringList &form);
     // Writes the horse alone as a horse file (XML declaration and the "Horse" element,
     // UTF-8 with byte-order mark) through the save helper; the reason when the file could
     // not be written.

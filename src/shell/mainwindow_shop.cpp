@@ -173,7 +173,7 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
         services.selectIncludedFeeds = [this] {
             TStall *stall = HasPreferences() ? ShopStable(Register(), preferences()) : nullptr;
             if (!stall) {
-                userMessages().information(QStringLiteral("Probeer het later opnieuw! ") + QLatin1Char('\r') +
+                userMessages().information(windowtexts::ProbeerLater + QLatin1Char('\r') +
                                            QStringLiteral("Voederlijst stal ontbrekende "));
                 return;
             }

@@ -378,6 +378,23 @@ TEST(FeedReports, CompleteAndShortReportShowTheNutrients)
     EXPECT_TRUE(guaranty.contains("<font color=\"black\">120</td><td> </td>"));
 }
 
+TEST(FeedReports, WithoutTheDisplaySchemaTheReportListsTheFeedsOwnNutrients)
+{
+    TNutrientOrganizer noSchema;  // a vocabulary without the schema it names active
+    noSchema.NutrientSchemas.FActiveSchema = QStringLiteral("AllNutrients");
+    TFeed feed(&noSchema);
+    feed.SetFeedName(QStringLiteral("Hay"));
+    feed.SetDryMatter(88);
+    feed.AddNutrient(QStringLiteral("Protein"), TNutrient(QStringLiteral("Protein"), 120, TNutrientSource::nsAnalysed));
+    feed.AddNutrient(QStringLiteral("Energy"), TNutrient(QStringLiteral("Energy"), 9.5, TNutrientSource::nsAnalysed));
+    const QString report = feed.ReportComplete_NutrientValuesAsHTML();
+    EXPECT_EQ(report.count("<tr bgcolor=\"#FFFFFF\"><td Align=\"left\">"), 1 + 2);  // dry matter + nutrients
+    const QStringList own = feed.NutrientKeys();
+    ASSERT_EQ(own.size(), 2);
+    EXPECT_LT(report.indexOf(own.at(0) + QStringLiteral("</td>")), report.indexOf(own.at(1) + QStringLiteral("</td>")));
+    EXPECT_GE(report.indexOf(own.at(0) + QStringLiteral("</td>")), 0);
+}
+
 TEST(Feed, NutrientsOfAnyNameKeepTheirValuesAndTheOrderOfTheirNames)
 {
     test::shippedVocabulary();

@@ -211,9 +211,14 @@ TEST_F(VendrelFeedUpdateTest, TheOrderListIsWrittenOnceForTheWholeList)
         list += orderEntry(number, ServerTime, 200);
     web.setReply(QStringLiteral("/feed/userlist/*"), {200, list + "</orders>"});
     TVendrelFeedUpdate update(collection, http, 4711);
-    // A folder in the way of the order file: every write of it fails and says so.
-    QFile::remove(update.FeedOrderFileName());
-    ASSERT_TRUE(QDir().mkpath(update.FeedOrderFileName()));
+    // A folder in the way of the order file: every write of it fails and says so. The folder
+    // goes again with the test, so that later tests write the order file.
+    struct FolderInTheWay {
+        QString path;
+        ~FolderInTheWay() { QDir(path).removeRecursively(); }
+    } inTheWay{update.FeedOrderFileName()};
+    QFile::remove(inTheWay.path);
+    ASSERT_TRUE(QDir().mkpath(inTheWay.path));
     ASSERT_TRUE(update.MakeFeedOrdersFromVendrel());
     EXPECT_EQ(collection.FeedOrderList.size(), 3);
     EXPECT_EQ(update.Errors.filter(QStringLiteral("Cannot write")).size(), 1) << update.Errors.join('|').toStdString();

@@ -153,7 +153,10 @@ TEST_F(NutrientOrganizerTest, SequencesFollowFileOrder)
     organizer.NutrientSchemas.GetNutrientSequence(everything);
     EXPECT_EQ(everything.size(), 5);
 
+    organizer.NutrientSchemas.FActiveSchema = QStringLiteral("AllNutrients");
+    EXPECT_TRUE(organizer.HasActiveSchema());
     organizer.NutrientSchemas.FActiveSchema = QStringLiteral("Missing");
+    EXPECT_FALSE(organizer.HasActiveSchema());
     QStringList none;
     EXPECT_THROW(organizer.GetNutrientSequence(none), LookupError);
     EXPECT_THROW(organizer.GetNutrientSequenceAsXML(none), LookupError);

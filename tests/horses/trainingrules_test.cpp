@@ -7,9 +7,9 @@
 #include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/behovberegning.h"
+#include "horses/feedingpagesources.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
-#include "horses/feedingpagesources.h"
 #include "horses/trainingrules.h"
 
 namespace havrion {

@@ -157,6 +157,42 @@ TEST(HorseTest, AValueThatDoesNotReadLeavesTheHorseAsItWas)
     EXPECT_EQ(horse.BodyWeights.Count(), 1);
 }
 
+TEST(HorseTest, RestoreFormPutsTheHorseBackOrGivesTheReason)
+{
+    test::FixedToday today;
+    auto horse = THorse::CreateTest();
+    horse->HorseName = "Stjerne";
+    horse->FeedList().Add(3, std::make_unique<TFeedInfo>(1.25, 4.5));
+    horse->BodyWeights.Add(today.today(), 499.6);
+    QStringList stored;
+    horse->HorseAsXML(stored, 0);
+
+    // Edited after the form was taken: the form's name, weighings and feeds come back.
+    horse->HorseName = "Maan";
+    horse->BodyWeights.Add(today.today().addDays(1), 510);
+    horse->FeedList().Add(4, std::make_unique<TFeedInfo>(2.0, 1.0));
+    const Outcome back = horse->RestoreForm(stored);
+    ASSERT_TRUE(back.ok()) << back.error().toStdString();
+    QStringList again;
+    horse->HorseAsXML(again, 0);
+    EXPECT_EQ(again, stored);
+    const int storedWeighings = horse->BodyWeights.Count();
+
+    // A form that is no XML changes nothing; one whose values do not read says why.
+    horse->HorseName = "Maan";
+    const Outcome noXml = horse->RestoreForm({QStringLiteral("<Horse><name>")});
+    EXPECT_FALSE(noXml.ok());
+    EXPECT_FALSE(noXml.error().isEmpty());
+    EXPECT_EQ(horse->HorseName, "Maan");
+    EXPECT_EQ(horse->BodyWeights.Count(), storedWeighings);
+    QStringList bad = kHorseFixture;
+    bad.replaceInStrings("<BirthDate>01/05/2016</BirthDate>", "<BirthDate>mai 2016</BirthDate>");
+    const Outcome badValue = horse->RestoreForm(bad);
+    EXPECT_FALSE(badValue.ok());
+    EXPECT_TRUE(badValue.error().contains("mai 2016"));
+    EXPECT_EQ(horse->HorseName, "Maan");
+}
+
 TEST(HorseTest, ChecksumCoversEverythingStored)
 {
     auto horse = THorse::CreateTest();

@@ -1,4 +1,5 @@
 #include "windows/common/frmedit.h"
+#include "feeds/feedtexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ TfrmEdit::TfrmEdit(QWidget *parent) : QDialog(parent)
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Annuleer"), this);
+    btnCancel = new QPushButton(feedtexts::Annuleer, this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     edText->clear();
 

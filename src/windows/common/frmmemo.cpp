@@ -1,4 +1,6 @@
 #include "windows/common/frmmemo.h"
+#include "horses/horsetexts.h"
+#include "windows/common/windowtexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +14,7 @@ TfrmMemo::TfrmMemo(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMemo"));
     setModal(true);
-    lblExplanation = new QLabel(QStringLiteral("Commentaar"), this);
+    lblExplanation = new QLabel(horsetexts::Comment, this);
     lblExplanation->setObjectName(QStringLiteral("lblExplanation"));
     meTekst = new QPlainTextEdit(this);
     meTekst->setObjectName(QStringLiteral("meTekst"));
@@ -20,7 +22,7 @@ TfrmMemo::TfrmMemo(QWidget *parent) : QDialog(parent)
     meTekst->clear();
     btnClose = new QPushButton(QStringLiteral("OK"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnCancel = new QPushButton(QStringLiteral("Sluiten"), this);
+    btnCancel = new QPushButton(windowtexts::Sluiten, this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnClear = new QPushButton(QStringLiteral("Reset"), this);
     btnClear->setObjectName(QStringLiteral("btnClear"));

@@ -12,14 +12,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/leanframedtables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/reportviewhtml.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "platform/codepage.h"
 #include "platform/desktopshell.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 namespace {
@@ -98,9 +101,9 @@ private:
     int m_revision = -1;
 };
 
-QString TReportView::printCaption() { return QStringLiteral("Print"); }
-QString TReportView::copyCaption() { return QStringLiteral("Kopieer"); }
-QString TReportView::storeCaption() { return QStringLiteral("Opslaan"); }
+QString TReportView::printCaption() { return windowtexts::Print; }
+QString TReportView::copyCaption() { return horsetexts::Kopieer; }
+QString TReportView::storeCaption() { return foundationtexts::Opslaan; }
 
 TReportView::TReportView(QWidget *parent, bool buttons) : QWidget(parent), m_browser(new TReportBrowser(this))
 {

@@ -15,11 +15,13 @@
 #include "ui_frmhorseinfo.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horseshoppage.h"
 #include "windows/horse/horsestoreprompts.h"
 #include "windows/horse/horseweighingspage.h"
 #include "windows/horse/requirementweight.h"
+#include "windows/shop/shopwindowtexts.h"
 
 namespace havrion {
 
@@ -73,8 +75,8 @@ void TfrmHorseInfo::plugShopPage()
     ui->lay_tsShop->insertWidget(0, m_shop, 1);
     ui->wbShopInfo->setButtonsShown(false);
     connect(ui->btnShopHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(QStringLiteral("Help") + QStringLiteral(": ") + QStringLiteral("Klant modus"),
-                         preferencesOrDefaults().VendrelArticlesURL(QStringLiteral("70-programhelp/335-shopcustomer")));
+        VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
+                         preferencesOrDefaults().VendrelArticlesURL(ShopWindowTexts::ShopCustomerArticle));
     });
     // The customer has described the horse: on to the horse's own pages.
     connect(m_shop, &THorseShopPage::continued, this, [this] {

@@ -186,8 +186,8 @@ void TfrmRoughages::btnOwnAnalysedFeedClick()
         return;
     const QString title = QStringLiteral(
         "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)");
-    const QString filter = QStringLiteral("Voeder analyse XML-") + LowerFirst(QStringLiteral("Bestand")) +
-                           QStringLiteral(" (Eurofins)(*.xml)");
+    const QString filter =
+        QStringLiteral("Voeder analyse XML-") + LowerFirst(feedtexts::Bestand) + QStringLiteral(" (Eurofins)(*.xml)");
     const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
     const QString fileName = userMessages().openFileName(title, folder, filter);
     if (fileName.isEmpty())

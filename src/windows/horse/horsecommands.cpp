@@ -7,6 +7,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/rationview.h"
 #include "windows/common/reportnotwritten.h"
 #include "windows/horse/horsestoreprompts.h"
@@ -20,7 +21,7 @@ bool SaveHorseFromWindow(THest &horse)
         return false;
     }
     horse.StartChecksum = horse.CheckSum();
-    userMessages().information(horse.Navn() + QLatin1Char(' ') + LowerFirst(QStringLiteral("Opgeslagen")));
+    userMessages().information(horse.Navn() + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
     return true;
 }
 

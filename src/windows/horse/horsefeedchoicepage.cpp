@@ -22,6 +22,7 @@
 #include "widgets/controlreason.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/horsepasturepanel.h"
 
 namespace havrion {
@@ -139,7 +140,7 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
     });
     connect(btnForvalgHjelp, &QPushButton::clicked, this, [] {
         if (HasPreferences())
-            VisHelpScreenURL(QStringLiteral("Help"), preferences().LocalInfofilePath() + QStringLiteral("/rations"));
+            VisHelpScreenURL(windowtexts::Help, preferences().LocalInfofilePath() + QStringLiteral("/rations"));
     });
     connect(btnSelectRoughage, &QPushButton::clicked, this, &HorseFeedChoicePage::roughageRequested);
     connect(lbHestensForliste, &QListWidget::customContextMenuRequested, this,

@@ -7,8 +7,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "foundation/nationaltables.h"
+#include "feeds/feedtexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
+#include "horses/horsereset.h"
+#include "horses/horsetexts.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -36,34 +40,30 @@ HorseMenuBar BuildHorseMenuBar(QWidget *window, QBoxLayout *frame, const QString
     m.miHorse = m.horseMenu->menuAction();
     m.miHorse->setObjectName(QStringLiteral("miHorse"));
 
-    m.miHorseDefinition = item(m.horseMenu, "miHorseDefinition",
-                               QStringLiteral("Definieer") + QLatin1Char(' ') + QStringLiteral("Paard"));
+    m.miHorseDefinition =
+        item(m.horseMenu, "miHorseDefinition", windowtexts::Definieer + QLatin1Char(' ') + horsetexts::Paard);
     m.miHorseInfo = item(m.horseMenu, "miHorseInfo", QStringLiteral("Informatie"));
     m.miHorseFeedAmounts = item(m.horseMenu, "miHorseFeedAmounts", QStringLiteral("Verstrek hoeveelheden"));
 
-    QMenu *diet = m.horseMenu->addMenu(QStringLiteral("Selecteer") + QLatin1Char(' ') + QStringLiteral("Voeder(s)"));
+    QMenu *diet = m.horseMenu->addMenu(horsetexts::Selecteer + QLatin1Char(' ') + feedtexts::VoederS);
     diet->menuAction()->setObjectName(QStringLiteral("miDiet"));
-    m.miShowDiet = item(diet, "miShowDiet", QStringLiteral("Rantsoen"));
+    m.miShowDiet = item(diet, "miShowDiet", foundationtexts::Rantsoen);
     m.miSavedietToFile = item(diet, "miSavedietToFile", QStringLiteral("Bewaar rantsoen als...."));
     m.miEmailDiet =
-        item(diet, "miEmailDiet", QStringLiteral("Email") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Rantsoen")));
+        item(diet, "miEmailDiet", foundationtexts::Email + QLatin1Char(' ') + LowerFirst(foundationtexts::Rantsoen));
 
-    m.resetMenu = m.horseMenu->addMenu(QStringLiteral("Reset waarden"));
+    m.resetMenu = m.horseMenu->addMenu(horsetexts::ResetWaarden);
     m.resetMenu->menuAction()->setObjectName(QStringLiteral("miResetHorse"));
-    const QString maintenance = LowerFirst(nationalTables().CategoryNames.value(1)).toLower();
-    const QString toDefault = QStringLiteral(" ( --> ") + maintenance + QLatin1Char(')');
-    m.miResetFeedAmounts = item(m.resetMenu, "miResetFeedAmounts", QStringLiteral("Hoeveelheid voedsel"));
-    m.miResetFeedChoices = item(m.resetMenu, "miResetFeedChoices", QStringLiteral("Geselecteerde voeders"));
-    m.miResetHorseToDefault = item(m.resetMenu, "miResetHorseToDefault", QStringLiteral("Paard") + toDefault);
+    m.miResetFeedAmounts = item(m.resetMenu, "miResetFeedAmounts", HorseResetCaption(HorseReset::FeedAmounts));
+    m.miResetFeedChoices = item(m.resetMenu, "miResetFeedChoices", HorseResetCaption(HorseReset::FeedChoices));
+    m.miResetHorseToDefault = item(m.resetMenu, "miResetHorseToDefault", HorseResetCaption(HorseReset::HorseToDefault));
     m.miResetHorseAndFeedsToDefault =
-        item(m.resetMenu, "miResetHorseAndFeedsToDefault",
-             UpperFirst(QStringLiteral("Voeder(s)")) + QStringLiteral(" + ") + QStringLiteral("Paard") + toDefault);
+        item(m.resetMenu, "miResetHorseAndFeedsToDefault", HorseResetCaption(HorseReset::HorseAndFeedsToDefault));
 
-    m.miSaveHorse =
-        item(m.horseMenu, "miSaveHorse", QStringLiteral("Opslaan") + QLatin1Char(' ') + QStringLiteral("Paard"));
-    m.miEmailHorse = item(m.horseMenu, "miEmailHorse", QStringLiteral("Zend informatie via email"));
+    m.miSaveHorse = item(m.horseMenu, "miSaveHorse", foundationtexts::Opslaan + QLatin1Char(' ') + horsetexts::Paard);
+    m.miEmailHorse = item(m.horseMenu, "miEmailHorse", windowtexts::ZendInformatie);
     m.miDeleteHorse =
-        item(m.horseMenu, "miDeleteHorse", QStringLiteral("Verwijder") + QLatin1Char(' ') + QStringLiteral("Paard"));
+        item(m.horseMenu, "miDeleteHorse", foundationtexts::Verwijder + QLatin1Char(' ') + horsetexts::Paard);
     return m;
 }
 

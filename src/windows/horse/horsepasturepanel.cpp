@@ -12,6 +12,7 @@
 #include "ui_horsepasturepanel.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -37,8 +38,7 @@ HorsePasturePanel::HorsePasturePanel(HorsePastureSource &source, QWidget *parent
     });
     connect(ui->btnBeitehjelp, &QToolButton::clicked, this, [] {
         if (HasPreferences())
-            VisHelpScreenURL(QStringLiteral("Help"),
-                             preferences().LocalInfofilePath() + QStringLiteral("/rations/grazing"));
+            VisHelpScreenURL(windowtexts::Help, preferences().LocalInfofilePath() + QStringLiteral("/rations/grazing"));
     });
 }
 

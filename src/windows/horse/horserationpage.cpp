@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "feeds/feedtexts.h"
 #include "foundation/countries.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -22,6 +23,7 @@
 #include "foundation/usermessages.h"
 #include "horses/hestfeedingsource.h"
 #include "horses/horsepagehints.h"
+#include "horses/horsetexts.h"
 #include "horses/storedreport.h"
 #include "ui_horserationpage.h"
 #include "widgets/controlreason.h"
@@ -231,7 +233,7 @@ void THorseRationPage::fillTable()
     otRation->setRowCount(feeds + 1);
     if (feeds > 0) {
         const QString currency = CurrencySymbol(preferencesOrDefaults().GSpraakNr);
-        const QStringList headings = {QStringLiteral("Voedernaam"), currency + QStringLiteral("/d"),
+        const QStringList headings = {feedtexts::Voedernaam, currency + QStringLiteral("/d"),
                                       currency + QStringLiteral("/kg")};
         for (int c = 0; c < 3; ++c) {
             auto *item = new QTableWidgetItem(headings[c]);
@@ -296,7 +298,7 @@ void THorseRationPage::btnAddRationCommentsClick()
     if (!HasSharedWindows())
         return;
     TfrmMemo &memo = frmMemo();
-    memo.setWindowTitle(QStringLiteral("Consultants voederadvies "));
+    memo.setWindowTitle(horsetexts::ConsultantAdvies);
     if (memo.exec() != QDialog::Accepted)
         return;
     QString advice;

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "horses/hestforing.h"
 #include "horses/feedingpagesources.h"
+#include "horses/hestforing.h"
 #include "horses/trainingrules.h"
 #include "ui_horsetrainingfeeds.h"
 #include "widgets/spinbuttons.h"

@@ -46,8 +46,7 @@ HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWid
     connect(ui->btnDeleteSession, &QPushButton::clicked, this, &HorseTrainingPage::btnDeleteSessionClick);
     connect(ui->btnClearProgram, &QPushButton::clicked, this, &HorseTrainingPage::btnClearProgramClick);
     connect(ui->btnTrainingHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(QStringLiteral("Help"),
-                         preferences().LocalInfofilePath() + QStringLiteral("/horses/training"));
+        VisHelpScreenURL(windowtexts::Help, preferences().LocalInfofilePath() + QStringLiteral("/horses/training"));
     });
 }
 

@@ -289,17 +289,10 @@ void TfrmHorse::discardOnClose()
     // No: the horse goes back to what it stored when the window opened.
     if (!HO || m_startForm.isEmpty())
         return;
-    QDomDocument doc;
-    if (!doc.setContent(m_startForm.join(QLatin1Char('\n'))))
-        return;
     const QString name = HO->HorseName;
-    HO->BodyWeights.Clear();
-    HO->FeedList().Clear();
-    try {
-        HO->LoadFromXMLNode(doc.documentElement());
-    } catch (...) {
-        qCWarning(lcHorseXml) << "the horse's stored form did not read back";
-    }
+    const Outcome restored = HO->RestoreForm(m_startForm);
+    if (!restored)
+        qCWarning(lcHorseXml) << "the horse's stored form did not read back:" << restored.error();
     if (HO->HorseName != name && HO->HorseOwnerNode)
         HO->HorseOwnerNode->setNodeText(HO->HorseName);
     HO->MarkChanged();

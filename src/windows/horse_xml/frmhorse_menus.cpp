@@ -28,6 +28,7 @@
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horseshoppage.h"
 #include "windows/horse_xml/frmhorse.h"
+#include "windows/shop/shopwindowtexts.h"
 
 namespace havrion {
 
@@ -141,8 +142,8 @@ void TfrmHorse::plugShopPage()
     ui->lay_tsShop->insertWidget(0, shop, 1);
     ui->wbShopInfo->setButtonsShown(false);
     connect(ui->btnShopHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(QStringLiteral("Help") + QStringLiteral(": ") + QStringLiteral("Klant modus"),
-                         preferencesOrDefaults().VendrelArticlesURL(QStringLiteral("70-programhelp/335-shopcustomer")));
+        VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
+                         preferencesOrDefaults().VendrelArticlesURL(ShopWindowTexts::ShopCustomerArticle));
     });
     // The customer has described the horse: on to the horse's own pages.
     connect(shop, &THorseShopPage::continued, this, [this] {

@@ -15,6 +15,7 @@
 
 #include "foundation/enproobj.h"
 #include "foundation/epsettingrules.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
@@ -44,7 +45,7 @@ void TfrmPreferences::setupEnergyProtein()
     connect(ui->btnCountryReset, &QPushButton::clicked, this, &TfrmPreferences::btnCountryResetClick);
     connect(ui->btnLagreliste, &QPushButton::clicked, this, &TfrmPreferences::btnLagrelisteClick);
     ui->cbEnergyType->addItems(
-        {QStringLiteral("verteerbare energie"), QStringLiteral("metabole energie"), QStringLiteral("netto energie")});
+        {foundationtexts::DigestibleEnergy, foundationtexts::MetabolisableEnergy, foundationtexts::NetEnergy});
     ui->cbEnergyUnit->addItems({QStringLiteral("MCal"), QStringLiteral("MJ"), QStringLiteral("fu")});
     ui->cbRequirementCalc->addItems(
         {QStringLiteral("NRC2007"), QStringLiteral("EURO"), QStringLiteral("DUTCH"), QStringLiteral("GfE2014")});

@@ -49,19 +49,19 @@ StableMenu BuildStableMenu(QWidget *window, QLayout *frame)
     m.miStableEmail = menuItem(stable, "miStableEmail", windowtexts::ZendInformatie);
     m.miStableHelp = menuItem(stable, "miStableHelp", windowtexts::Help);
     stable->addSeparator();
-    m.miStableFeedlist = stable->addMenu(QStringLiteral("Voederlijst stal"));
+    m.miStableFeedlist = stable->addMenu(windowtexts::VoederlijstStal);
     m.miStableFeedlist->setObjectName(QStringLiteral("miStableFeedlist"));
     m.miStableShowFeedlist =
         menuItem(m.miStableFeedlist, "miStableShowFeedlist",
-                 QStringLiteral("Toon") + QLatin1Char(' ') + LowerFirst(QStringLiteral("Voederlijst stal")));
+                 QStringLiteral("Toon") + QLatin1Char(' ') + LowerFirst(windowtexts::VoederlijstStal));
     m.miDeleteAllfeeds = menuItem(m.miStableFeedlist, "miDeleteAllfeeds",
                                   horsetexts::VerwijderAlle + QLatin1Char(' ') + LowerFirst(feedtexts::VoederS));
     m.miFeedsFromNewList =
         menuItem(m.miStableFeedlist, "miFeedsFromNewList",
-                 QStringLiteral("Selecteer nieuw") + QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst));
+                 foundationtexts::SelecteerNieuw + QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst));
     m.miBrands = menuItem(m.miStableFeedlist, "miBrands", QString());
     stable->addSeparator();
-    m.miStableCreateHorse = menuItem(stable, "miStableCreateHorse", QStringLiteral("Nieuw paard"));
+    m.miStableCreateHorse = menuItem(stable, "miStableCreateHorse", windowtexts::NieuwPaard);
     m.miStableImportHorse = menuItem(stable, "miStableImportHorse", QStringLiteral("Importeer paard van bestand"));
     m.miStableExportHorse = menuItem(stable, "miStableExportHorse", QStringLiteral("Exporteer paard"));
     return m;
@@ -70,7 +70,7 @@ StableMenu BuildStableMenu(QWidget *window, QLayout *frame)
 void TranslateStableMenu(const StableMenu &m, const QString &name)
 {
     m.miStable->setText(name);
-    m.miBrands->setText(QStringLiteral("Selecteer voerleveranciers") + QLatin1Char(' ') + name);
+    m.miBrands->setText(windowtexts::SelecteerVoerleveranciers + QLatin1Char(' ') + name);
 }
 
 void FillOwnerBox(QComboBox *box)
@@ -83,7 +83,7 @@ void FillOwnerBox(QComboBox *box)
 
 QStringList MealTableHeadings()
 {
-    return {UpperFirst(QStringLiteral("Voedering")) + QStringLiteral(" nr"), QStringLiteral("Tijd")};
+    return {UpperFirst(horsetexts::Voedering) + QStringLiteral(" nr"), windowtexts::Tijd};
 }
 
 void MarkNotBuilt(QWidget *control)
