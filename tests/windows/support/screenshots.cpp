@@ -474,7 +474,20 @@ const Shot kShots[] = {
     {"frmFindHorse_Child-tsFindStable", [](WindowWorld &w) { return findWindowPage(w, "tsFindStable"); }},
     {"frmFindHorse_Child-tsFindOwner", [](WindowWorld &w) { return findWindowPage(w, "tsFindOwner"); }},
     {"frmServers", [](WindowWorld &w) { return shownWindow(new TfrmServers(&w.mainWindow())); }},
-    {"frmGlobalConfig", [](WindowWorld &w) { return shownWindow(new TfrmGlobalConfig(&w.mainWindow())); }},
+    // The country and requirement-system choice as the start shows it: filled by its own
+    // ShowGlobalConfig from the loaded settings, whose modal run is ended at once, then shown
+    // again as it was left for the picture.
+    {"frmGlobalConfig",
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                auto *d = new TfrmGlobalConfig(&w.mainWindow());
+                                if (const TEnProList *list = ShellState::settingsList()) {
+                                    answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); },
+                                                    QStringLiteral("frmGlobalConfig"));
+                                    d->ShowGlobalConfig(*list, false);
+                                }
+                                return shownWindow(d);
+                            }},
     {"frmBackupChoice", [](WindowWorld &w) { return shownWindow(new TfrmBackupChoice(&w.mainWindow())); }},
     {"frmHavrionDownload", [](WindowWorld &w) { return shownWindow(new TfrmHavrionDownload(&w.mainWindow())); }},
     {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(&w.mainWindow())); }},
