@@ -311,8 +311,9 @@ void TfrmHorseInfo::ControlsToHorse()
     }
     if (HO->Kategori() == TDyreKategori::Ungdyr && HO->UngDyrTrening() == TUngDyrTrening::YoungNoTraining)
         HO->SetTreningsMengde(ui->cbActiveHorse->isChecked() ? UtegangTreningsMengde : 0.0);
+    // Copying the controls is not a user's step of its own (the model asks for it before
+    // it computes): the step that called it warns of a weight below 0 kg.
     HO->Beregnbehov();
-    TellIfWeightBelowZero(*HO);
     HO->Beregnresultat();
     FillHorseInfoList();
 }
@@ -330,6 +331,7 @@ void TfrmHorseInfo::FillHorseInfoList()
 void TfrmHorseInfo::btnRefreshInfoClick()
 {
     ControlsToHorse();
+    TellIfWeightBelowZero(*HO);
     FillHorseInfoList();
     ui->lbHesteInfo->setVisible(true);
 }

@@ -69,11 +69,20 @@ TEST_F(PreferencesDialog, EachMenuItemShowsItsPage)
     openPage(m.miDiagnostics, "tsDiagnostics");
     openPage(m.miProxySettings, "tsProxy");
     openPage(m.miShowTreatmentsInfo, "tsTreatments");
-    // Every page's tab is in view side by side, none behind scroll arrows.
+    // Every page's tab is in view side by side, none behind scroll arrows (once the shown
+    // dialog's layout has run: on a busy machine it may still be pending here).
     const QTabBar *tabs = pages()->tabBar();
+    const auto inView = [tabs](int i) {
+        return tabs->tabRect(i).left() >= 0 && tabs->tabRect(i).right() < tabs->width();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (!inView(i))
+                return false;
+        return true;
+    }));
     for (int i = 0; i < tabs->count(); ++i)
-        EXPECT_TRUE(tabs->tabRect(i).left() >= 0 && tabs->tabRect(i).right() < tabs->width())
-            << tabs->tabText(i).toStdString();
+        EXPECT_TRUE(inView(i)) << tabs->tabText(i).toStdString();
     EXPECT_TRUE(m.miPrinterSetup->isEnabled());
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Configureer programma"));
     EXPECT_FALSE(dialog().isModal());
