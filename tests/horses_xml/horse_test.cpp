@@ -191,6 +191,8 @@ TEST(HorseTest, RestoreFormPutsTheHorseBackOrGivesTheReason)
     EXPECT_FALSE(badValue.ok());
     EXPECT_TRUE(badValue.error().contains("mai 2016"));
     EXPECT_EQ(horse->HorseName, "Maan");
+    EXPECT_EQ(horse->BodyWeights.Count(), storedWeighings);
+    EXPECT_EQ(horse->FeedList().Count(), 1);
 }
 
 TEST(HorseTest, ChecksumCoversEverythingStored)
