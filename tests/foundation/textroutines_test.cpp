@@ -227,6 +227,26 @@ TEST(TextRoutines, CharacterHelpers)
     EXPECT_EQ(TwoDigits(12), QStringLiteral("12"));
 }
 
+TEST(TextRoutines, LabelTextBreaksLinesWithLineFeeds)
+{
+    struct Case {
+        const char *text;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"one line", "one line"},
+        {"first\rsecond", "first\nsecond"},
+        {"first\r\nsecond", "first\nsecond"},
+        {"first\nsecond", "first\nsecond"},
+        {"a\r\rb", "a\n\nb"},
+        {"a\r\n\r\nb\r", "a\n\nb\n"},
+        {"\n\r", "\n\n"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LabelText(QString::fromLatin1(c.text)), QString::fromLatin1(c.shown)) << c.text;
+}
+
 TEST(TextRoutines, CopyNames)
 {
     struct Case {

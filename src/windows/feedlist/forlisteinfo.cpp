@@ -215,7 +215,7 @@ void TForListeInfo::ShowListInfo()
     if (!m_list)
         return;
     ui->grbForlisteinfo->setTitle(m_list->ForlisteNavn());
-    ui->lblForlisteinfo->setText(m_list->InfoStreng().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ui->lblForlisteinfo->setText(LabelText(m_list->InfoStreng()));
     ui->lblAntallFor->setText(windowtexts::AantalVoeders + QString::number(m_list->AntallFor()));
 }
 
