@@ -13,16 +13,7 @@ namespace havrion {
 namespace {
 
 // A date text read as dd/mm/yyyy; a text whose characters make no date gives nothing.
-std::optional<QDate> readDate(const QString &text)
-{
-    try {
-        const QDate d = TextToDate(text.trimmed());
-        if (d.isValid())
-            return d;
-    } catch (const std::exception &) {
-    }
-    return std::nullopt;
-}
+std::optional<QDate> readDate(const QString &text) { return TryTextToDate(text.trimmed()); }
 
 }  // namespace
 

@@ -480,17 +480,25 @@ int fieldNumber(const QString &text, qsizetype from, qsizetype length)
 
 }  // namespace
 
-QDate TextToDate(const QString &text)
+std::optional<QDate> TryTextToDate(const QString &text)
 {
     const int day = fieldNumber(text, 0, 2);
     const int month = fieldNumber(text, 3, 2);
     const int year = fieldNumber(text, 6, 4);
     if (day < 0 || month < 0 || year <= 0)
-        notADate(text);
+        return std::nullopt;
     const QDate d(year, month, day);
     if (!d.isValid())
-        notADate(text);
+        return std::nullopt;
     return d;
+}
+
+QDate TextToDate(const QString &text)
+{
+    const std::optional<QDate> d = TryTextToDate(text);
+    if (!d)
+        notADate(text);
+    return *d;
 }
 
 QString DateTimeToText(const QDateTime &dateTime)
