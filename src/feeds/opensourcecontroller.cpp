@@ -1,5 +1,6 @@
 #include "feeds/opensourcecontroller.h"
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
@@ -110,6 +111,6 @@ QString TOpenSourceController::OpenSourceFeedListFileName(int countryId)
     return OpenSourceForListeNavn(countryId) + QStringLiteral(".hvf");
 }
 
-QString OpenSourceForListeNavn(int countryId) { return QStringLiteral("OpenSource") + QString::number(countryId); }
+QString OpenSourceForListeNavn(int countryId) { return feedtexts::OpenSource + QString::number(countryId); }
 
 }  // namespace havrion

@@ -17,6 +17,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/decimaltext.h"
+#include "foundation/foundationtexts.h"
 #include "platform/codepage.h"
 #include "platform/desktopshell.h"
 #include "platform/safesave.h"
@@ -752,7 +753,7 @@ Outcome ConvertFileToUTF8(const QString &fileName)
     QStringList lines;
     TextEncoding encoding;
     if (!QFileInfo(fileName).isFile() || !readTextLines(fileName, lines, encoding))
-        return Fail(QStringLiteral("File not found: ") + fileName);
+        return Fail(foundationtexts::FileNotFound + fileName);
     return writeBytes(fileName, encodeText(joinLines(lines), TextEncoding::Utf8));
 }
 

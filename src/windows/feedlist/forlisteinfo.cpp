@@ -451,8 +451,7 @@ void TForListeInfo::helpClick(QObject *button)
         topic = feedxmltexts::Voederkosten;
         path = QStringLiteral("/feed-lists/feedprices");
     } else {
-        topic = QStringLiteral(
-            "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)");
+        topic = windowtexts::HelpImport;
         path = QStringLiteral("/feed-lists/importfeedanalysis");
     }
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
