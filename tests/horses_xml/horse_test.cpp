@@ -234,6 +234,7 @@ TEST(HorseTest, ABreedPictureThatIsMissingShowsTheCaveHorse)
     EXPECT_TRUE(horse.ActiveImageFileName().endsWith("/cavehorse.jpg"));
     horse.Data.HorseImageSource = THorseImageSource::hiUserHorse;
     horse.Data.ImageFileName = test::testRoot() + "/mine.jpg";
+    QFile::remove(horse.Data.ImageFileName);  // written by this case when it ran before
     EXPECT_TRUE(horse.ActiveImageFileName().endsWith("/cavehorse.jpg"));
     ASSERT_TRUE(test::writeFileBytes(horse.Data.ImageFileName, "x"));
     EXPECT_EQ(horse.ActiveImageFileName(), horse.Data.ImageFileName);
