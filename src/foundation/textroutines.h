@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "foundation/labeltext.h"
 #include "platform/result.h"
 
 namespace havrion {
@@ -65,17 +66,6 @@ QString SpaceString(int count);
 QString UpperFirst(const QString &text);
 // First character to lower case when it is A to Z.
 QString LowerFirst(const QString &text);
-
-// The model's texts break their lines with CR (or CR LF), as the old program's labels
-// and message boxes took them; Qt's labels and message boxes want LF. The text with every
-// CR LF and every lone CR made one LF. Inline: the chart library, which links nothing of
-// the program, uses it too.
-inline QString LabelText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 // The language's words used by the routines below. English until the national
 // tables set them.

@@ -14,7 +14,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include "foundation/textroutines.h"
+#include "foundation/labeltext.h"
 #include "horses/hestforing.h"
 #include "horses/weighingrules.h"
 #include "windows/horse/horsecharts.h"
