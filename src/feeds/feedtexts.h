@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "foundation/foundationtexts.h"
+
 namespace havrion::feedtexts {
 
 inline const QString Bestand = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Bestand"));
@@ -52,7 +54,6 @@ inline const QString NogNietGeimplementeerd =
 inline const QString MixPrefix = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Mix_"));
 inline const QString Mijn = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Mijn"));
 inline const QString Voedernaam = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Voedernaam"));
-inline const QString Ontbrekende = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Ontbrekende "));
 inline const QString StaatAlInDeVoederlijst =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "staat al in de voederlijst"));
 inline const QString GeefNieuweNaamAan = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Geef nieuwe naam aan"));
@@ -90,7 +91,6 @@ inline const QString GarantieVoeders = QStringLiteral(QT_TRANSLATE_NOOP("feedtex
 inline const QString NotShown = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Feeds 30.... not shown"));
 
 // Words of the laboratory import (this build's language resources).
-inline const QString BestandNietGevonden = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Bestand niet gevonden"));
 inline const QString TaskCancelled = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Taak geannuleerd"));
 inline const QString FileFormat = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Bestandsformaat"));
 inline const QString Invalid = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Ongeldig"));
@@ -126,7 +126,6 @@ inline const QString SelecteerUitAndere =
 inline const QString SelecteerVoedersjabloon =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Selecteer voedersjabloon"));
 inline const QString Tel = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Tel"));
-inline const QString FileNotFound = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "File not found: "));
 inline const QString NotValidCatalogue =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", " is not a valid FeedAnalysis-file"));
 inline const QString GebruikGeenSjabloon =
@@ -164,5 +163,11 @@ inline const QString NeedComparisonChoices =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Er is nog niets gekozen om terug te zetten"));
 inline const QString NeedTickedLists =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Er is geen voederlijst aangevinkt"));
+// Written once in the foundation, which needs them too.
+inline const QString &BestandNietGevonden = foundationtexts::BestandNietGevonden;
+inline const QString &Ontbrekende = foundationtexts::Ontbrekende;
+inline const QString OpenSource = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "OpenSource"));
+inline const QString BadFeedListName =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "\"%1\" cannot be the name of a feed list: %2"));
 
 }  // namespace havrion::feedtexts

@@ -573,7 +573,7 @@ QString TForListe::GenerateDefaultFileName() const
 Outcome TForListe::RegistrerNyttNavn(const QString &newName)
 {
     if (const Outcome safe = IsSafeFileName(newName); !safe)
-        return Fail(QStringLiteral("\"%1\" cannot be the name of a feed list: %2").arg(newName, safe.error()));
+        return Fail(feedtexts::BadFeedListName.arg(newName, safe.error()));
     if (newName == m_navn)
         return {};
     const QString oldName = m_navn;

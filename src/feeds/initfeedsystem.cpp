@@ -44,7 +44,7 @@ QStringList sortedUniqueIgnoringCase(const QStringList &names)
 QString GuarantyFeedListName(int country)
 {
     switch (country) {
-    case 31: return QStringLiteral("Garantie voeders");
+    case 31: return feedtexts::GarantieVoeders;
     case 33: return QStringLiteral("Aliments certifiés");
     case 34: return QStringLiteral("Alimentos garantizada");
     case 44:

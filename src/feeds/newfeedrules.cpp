@@ -137,7 +137,7 @@ Result<QList<FeedCatalogueCountry>> ReadFeedCatalogue(const QString &fileName, i
     QList<FeedCatalogueCountry> out;
     QFile file(fileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return Fail(feedtexts::FileNotFound + fileName);
+        return Fail(foundationtexts::FileNotFound + fileName);
     QDomDocument document;
     if (!document.setContent(file.readAll()) || document.documentElement().tagName() != QLatin1String("AnalysisInfo"))
         return Fail(fileName + feedtexts::NotValidCatalogue);

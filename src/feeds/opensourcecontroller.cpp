@@ -1,5 +1,6 @@
 #include "feeds/opensourcecontroller.h"
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
@@ -13,16 +14,7 @@ namespace havrion {
 namespace {
 
 // A date text read as dd/mm/yyyy; a text whose characters make no date gives nothing.
-std::optional<QDate> readDate(const QString &text)
-{
-    try {
-        const QDate d = TextToDate(text.trimmed());
-        if (d.isValid())
-            return d;
-    } catch (const std::exception &) {
-    }
-    return std::nullopt;
-}
+std::optional<QDate> readDate(const QString &text) { return TryTextToDate(text.trimmed()); }
 
 }  // namespace
 
@@ -119,6 +111,6 @@ QString TOpenSourceController::OpenSourceFeedListFileName(int countryId)
     return OpenSourceForListeNavn(countryId) + QStringLiteral(".hvf");
 }
 
-QString OpenSourceForListeNavn(int countryId) { return QStringLiteral("OpenSource") + QString::number(countryId); }
+QString OpenSourceForListeNavn(int countryId) { return feedtexts::OpenSource + QString::number(countryId); }
 
 }  // namespace havrion

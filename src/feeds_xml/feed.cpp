@@ -15,6 +15,7 @@
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/decimaltext.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
@@ -649,7 +650,7 @@ Outcome TFeed::LoadFeedFromXMLFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.exists())
-        return Fail(QStringLiteral("File not found: ") + fileName);
+        return Fail(foundationtexts::FileNotFound + fileName);
     QDomDocument doc;
     if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file) || doc.documentElement().tagName() != kFeed)
         return Fail(fileName + feedxmltexts::NotAFeedFile);

@@ -26,6 +26,10 @@ inline const QString Ruwvoer = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts
 inline const QString Krachtvoer = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Krachtvoer"));
 inline const QString VitaminsMinerals = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Vitaminen en mineralen"));
 inline const QString ProductName = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Havrion"));
+inline const QString BestandNietGevonden =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Bestand niet gevonden"));
+inline const QString Ontbrekende = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ontbrekende "));
+inline const QString FileNotFound = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "File not found: "));
 
 // The language texts of the descriptions.
 inline const QString SystemForEnergyCalculation =

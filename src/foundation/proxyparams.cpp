@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
@@ -48,7 +49,7 @@ Outcome TProxyParams::LoadfromFile(const QString &FileName)
 {
     QFile file(FileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("File not found: ") + FileName);
+        return Fail(foundationtexts::FileNotFound + FileName);
     QDomDocument document;
     const bool parsed = bool(document.setContent(decodeSettingsFile(file.readAll())));
     const QDomElement root = document.documentElement();

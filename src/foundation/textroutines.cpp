@@ -17,6 +17,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/decimaltext.h"
+#include "foundation/foundationtexts.h"
 #include "platform/codepage.h"
 #include "platform/desktopshell.h"
 #include "platform/safesave.h"
@@ -480,17 +481,25 @@ int fieldNumber(const QString &text, qsizetype from, qsizetype length)
 
 }  // namespace
 
-QDate TextToDate(const QString &text)
+std::optional<QDate> TryTextToDate(const QString &text)
 {
     const int day = fieldNumber(text, 0, 2);
     const int month = fieldNumber(text, 3, 2);
     const int year = fieldNumber(text, 6, 4);
     if (day < 0 || month < 0 || year <= 0)
-        notADate(text);
+        return std::nullopt;
     const QDate d(year, month, day);
     if (!d.isValid())
-        notADate(text);
+        return std::nullopt;
     return d;
+}
+
+QDate TextToDate(const QString &text)
+{
+    const std::optional<QDate> d = TryTextToDate(text);
+    if (!d)
+        notADate(text);
+    return *d;
 }
 
 QString DateTimeToText(const QDateTime &dateTime)
@@ -744,7 +753,7 @@ Outcome ConvertFileToUTF8(const QString &fileName)
     QStringList lines;
     TextEncoding encoding;
     if (!QFileInfo(fileName).isFile() || !readTextLines(fileName, lines, encoding))
-        return Fail(QStringLiteral("File not found: ") + fileName);
+        return Fail(foundationtexts::FileNotFound + fileName);
     return writeBytes(fileName, encodeText(joinLines(lines), TextEncoding::Utf8));
 }
 

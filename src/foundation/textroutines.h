@@ -10,8 +10,10 @@
 #include <QDomNode>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 
+#include "foundation/labeltext.h"
 #include "platform/result.h"
 
 namespace havrion {
@@ -109,6 +111,8 @@ int AgeInMonths(const QDate &date, const QDate &today);
 QString DateToText(const QDate &date);
 // Day from characters 1-2, month from 4-5, year from 7-10. Throws ConversionError.
 QDate TextToDate(const QString &text);
+// As TextToDate, for callers that are no parser: nothing when the text makes no date.
+std::optional<QDate> TryTextToDate(const QString &text);
 // "dd/mm/yyyy/hh/nn".
 QString DateTimeToText(const QDateTime &dateTime);
 // Reads "dd/mm/yyyy", "dd/mm/yyyy/hh/nn" and "dd/mm/yyyy hh:nn". Throws ConversionError.

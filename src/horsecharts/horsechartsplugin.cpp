@@ -14,6 +14,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "foundation/labeltext.h"
 #include "horses/hestforing.h"
 #include "horses/weighingrules.h"
 #include "windows/horse/horsecharts.h"
@@ -128,7 +129,7 @@ public:
             return;
         pie->clear();
         for (const DietPieSlice &s : slices) {
-            QPieSlice *slice = pie->append(QString(s.label).replace(QLatin1Char('\r'), QLatin1Char('\n')), s.percent);
+            QPieSlice *slice = pie->append(LabelText(s.label), s.percent);
             slice->setColor(s.colour);
             slice->setLabelVisible(true);
         }

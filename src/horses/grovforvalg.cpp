@@ -6,6 +6,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/labimport.h"
+#include "feeds_xml/feed.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
@@ -104,7 +105,7 @@ Result<TFor *> AddOwnRoughageFromTemplate(THest &horse, const TForListe *guarant
     copy->SetFornavn(v.name.trimmed());
     copy->SetFornummer(0);
     copy->SetFortype(v.quality == 7 ? 0 : 1);
-    copy->SetBrand(horsetexts::MyFeedBrand);
+    copy->SetBrand(MyFeedBrand);
     horseList.Add(copy);
     if (v.dryMatter > 0) {
         copy->KorrigerTilNyttTorrstoff(v.dryMatter);

@@ -53,7 +53,6 @@ inline const QString SjabloonNietGevonden =
 inline const QString StelVoor = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Havrion stelt voor"));
 inline const QString PasHoeveelhedenAan =
     QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Pas hoeveelheden aan en selecteer aanvullende krachtvoeders"));
-inline const QString MyFeedBrand = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "MYFEED"));
 inline const QString Journaal = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Journaal"));
 inline const QString CannotSave1 = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Error: Cannot save  "));
 inline const QString CannotSave2 =
@@ -293,6 +292,9 @@ inline const QString Beslaan = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "B
 inline const QString Ontwormen = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Ontwormen "));
 inline const QString Vaccinatie = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Vaccinatie "));
 inline const QString Dierenarts = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Dierenarts"));
+inline const QString BehandelingDierenarts = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Behandeling dierenarts"));
+inline const QString BeslaanType = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Beslaan"));
+inline const QString Reproductie = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Reproductie"));
 inline const QString EigenBehandeling = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Mijn medische behandeling "));
 inline const QString Totalenergi = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Totalenergi = "));
 inline const QString LaatsteDrieMaanden =
@@ -346,5 +348,24 @@ inline const QString VulEerstEigenaarIn =
     QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Vul eerst de naam van de eigenaar in"));
 inline const QString GeenAfwijkingenPerVoedingsstof = QStringLiteral(
     QT_TRANSLATE_NOOP("horsetexts", "Dit paard heeft geen behoefte per voedingsstof om de afwijking van te tonen"));
+// Texts the windows share with the horse window's captions and reports.
+inline const QString NieuweNaam = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Nieuwe naam"));
+inline const QString Toon = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Toon"));
+inline const QString Help = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Help"));
+inline const QString Bloedtype = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Bloedtype"));
+inline const QString DubbelklikBlauw =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Dubbelklik de blauwe markering voor selectie"));
+inline const QString DubbelklikOmTeSelecteren =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Dubbelklik om te selecteren"));
+inline const QString Gewichtshelp = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Gewichtshelp"));
+inline const QString Print = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Print"));
+inline const QString Sluiten = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Sluiten"));
+inline const QString ToonRapport = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Toon rapport"));
+inline const QString UelnCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Universeele paarden identificatienummer "));
+inline const QString ArbeidsOfTraining =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Arbeids- of trainingsintensiteit"));
+inline const QString PaardInDeWei = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Paard in de wei"));
+inline const QString Ras = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Ras"));
 
 }  // namespace havrion::horsetexts

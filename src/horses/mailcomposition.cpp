@@ -8,7 +8,6 @@
 #include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
-#include <stdexcept>
 
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
@@ -262,22 +261,18 @@ void noteNotWritten(const Result<QString> &written, QStringList &problems)
 int writeHorseReport(THest &hest, int item, QStringList &problems)
 {
     const auto note = [&problems](const Result<QString> &written) { noteNotWritten(written, problems); };
-    try {
-        switch (item) {
-        case 0: note(hest.WriteDiaryFile()); break;
-        case 1: note(hest.LagRationSimpleAsHTMLFil()); break;
-        case 2: note(hest.LagForplanExtendedAsHTMLFil(HasPreferences() && preferences().NutrientErrorsInPrint)); break;
-        case 3: note(hest.LagForplanGrafikkAsHTML()); break;
-        case 4: note(LagRequirementsAsHTMLFil(hest)); break;
-        case 5: note(hest.LagForTavleAsHTMLFil()); break;
-        case 7:
-            if (hest.TreatmentListe())
-                note(LagTreatmentreportAsHTMLFil(*hest.TreatmentListe()));
-            break;
-        default: break;
-        }
-    } catch (const std::exception &error) {
-        problems << QString::fromUtf8(error.what());
+    switch (item) {
+    case 0: note(hest.WriteDiaryFile()); break;
+    case 1: note(hest.LagRationSimpleAsHTMLFil()); break;
+    case 2: note(hest.LagForplanExtendedAsHTMLFil(HasPreferences() && preferences().NutrientErrorsInPrint)); break;
+    case 3: note(hest.LagForplanGrafikkAsHTML()); break;
+    case 4: note(LagRequirementsAsHTMLFil(hest)); break;
+    case 5: note(hest.LagForTavleAsHTMLFil()); break;
+    case 7:
+        if (hest.TreatmentListe())
+            note(LagTreatmentreportAsHTMLFil(*hest.TreatmentListe()));
+        break;
+    default: break;
     }
     return HorseMailReports()[item].fileNo;
 }
@@ -306,13 +301,8 @@ ComposedMail TMailComposer::Compose()
             const QString path = LStall->PathStableInfoFileName(n);
             if (path.isEmpty())
                 continue;
-            if (!QFileInfo::exists(path)) {
-                try {
-                    noteNotWritten(LStall->Store_StallInfoFileAsHTML(n), mail.problems);
-                } catch (const std::exception &error) {
-                    mail.problems << QString::fromUtf8(error.what());
-                }
-            }
+            if (!QFileInfo::exists(path))
+                noteNotWritten(LStall->Store_StallInfoFileAsHTML(n), mail.problems);
             if (QFileInfo::exists(path))
                 AddAttachment(path);
         }

@@ -71,9 +71,7 @@ public:
     QString mealHours() const override
     {
         // The hours end their lines with a carriage return.
-        QString hours = m_horse->MealHours();
-        hours.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        return hours.trimmed();
+        return LabelText(m_horse->MealHours()).trimmed();
     }
     QString starchStatus() const override { return m_horse->MealStarchStatus(); }
     bool drawMealChart(QImage &image) const override { return m_horse->DrawMealchart(image); }

@@ -535,7 +535,7 @@ QString RationIngredientsInfoHTML(const RationReportData &d)
           << HtmlHeaderRowBegin()
           << headerCell(QStringLiteral("width=\"22%\" colspan=\"2\" align=\"left\""), QStringLiteral("Bestanddeel"))
           << headerCell(QStringLiteral("width=\"67%\" align=\"left\""), QStringLiteral("Opmerkingen"))
-          << headerCell(QStringLiteral("width=\"11%\" align=\"left\""), QStringLiteral("Help")) << HtmlRowEnd();
+          << headerCell(QStringLiteral("width=\"11%\" align=\"left\""), horsetexts::Help) << HtmlRowEnd();
     struct Extra {
         int number;
         const char *key;

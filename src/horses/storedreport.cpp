@@ -1,8 +1,11 @@
 #include "horses/storedreport.h"
 
+#include "feeds/feedtexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/reportblocks.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +27,7 @@ Outcome IsValidReportDescription(const QString &description)
 {
     auto refuse = [](const QString &reason) { return Outcome(Fail(reason)); };
     if (description.trimmed().isEmpty())
-        return refuse(QStringLiteral("Beschrijving") + QLatin1Char(' ') + QStringLiteral("Ontbrekende "));
+        return refuse(feedtexts::Description + QLatin1Char(' ') + foundationtexts::Ontbrekende);
     if (description.contains(QLatin1Char('/')) || description.contains(QLatin1Char('\\')))
         return refuse(QStringLiteral("A description may not contain \"/\" or \"\\\"."));
     if (description.contains(QStringLiteral("..")))
@@ -32,10 +35,7 @@ Outcome IsValidReportDescription(const QString &description)
     return IsSafeFileName(StoredReportName(QStringLiteral("x"), description));
 }
 
-QString StoreDescriptionCaption()
-{
-    return LowerFirst(QStringLiteral("Bestand") + QLatin1Char(' ') + QStringLiteral("Beschrijving"));
-}
+QString StoreDescriptionCaption() { return LowerFirst(feedtexts::Bestand + QLatin1Char(' ') + feedtexts::Description); }
 
 QString StoreDescriptionExplanation(const QString &baseName)
 {
@@ -48,11 +48,9 @@ QString StoreDescriptionExplanation(const QString &baseName)
 
 QString StoreOverwriteQuestion(const QString &fullPath)
 {
-    return QStringLiteral("Bestand naam") + QLatin1Char(' ') +
-           LowerFirst(QStringLiteral("bestaat al! Opgeslagen waarden veranderen?")) + QLatin1Char('?') + CR + CR +
-           fullPath + CR + CR + QStringLiteral("Overschrijven?") + QStringLiteral("= Yes") + CR +
-           QStringLiteral("Annuleer") + QStringLiteral(" = Cancel") + CR + QStringLiteral("Nieuwe naam") +
-           QStringLiteral(" = Retry");
+    return feedtexts::BestandNaam + QLatin1Char(' ') + LowerFirst(horsetexts::BestaatAl) + QLatin1Char('?') + CR + CR +
+           fullPath + CR + CR + feedtexts::Overschrijven + QStringLiteral("= Yes") + CR + feedtexts::Annuleer +
+           QStringLiteral(" = Cancel") + CR + horsetexts::NieuweNaam + QStringLiteral(" = Retry");
 }
 
 Result<StoredReport> StoreReportWithDescription(const QString &html, const QString &baseName, const QString &folder,

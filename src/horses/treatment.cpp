@@ -9,14 +9,14 @@ namespace havrion {
 namespace {
 
 struct TypeInfo {
-    const char *name;
+    const QString *name;
     int image;
 };
 
 // Display names (language resources as this build has them) and tree images, by ordinal.
-constexpr TypeInfo kTypes[] = {
-    {"Behandeling dierenarts", 59},     {"Ontwormen ", 60}, {"Vaccinatie ", 62}, {"Beslaan", 61}, {"Reproductie", 65},
-    {"Mijn medische behandeling ", 63},
+const TypeInfo kTypes[] = {
+    {&horsetexts::BehandelingDierenarts, 59}, {&horsetexts::Ontwormen, 60},   {&horsetexts::Vaccinatie, 62},
+    {&horsetexts::BeslaanType, 61},           {&horsetexts::Reproductie, 65}, {&horsetexts::EigenBehandeling, 63},
 };
 constexpr int kTypeCount = int(std::size(kTypes));
 
@@ -24,7 +24,7 @@ constexpr int kTypeCount = int(std::size(kTypes));
 
 QString TreatmentTypeName(int ordinal)
 {
-    return ordinal >= 0 && ordinal < kTypeCount ? QString::fromLatin1(kTypes[ordinal].name) : horsetexts::Unknown;
+    return ordinal >= 0 && ordinal < kTypeCount ? *kTypes[ordinal].name : horsetexts::Unknown;
 }
 
 int TreatmentTypeImage(int ordinal) { return ordinal >= 0 && ordinal < kTypeCount ? kTypes[ordinal].image : -1; }

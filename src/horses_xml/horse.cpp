@@ -166,15 +166,14 @@ Outcome THorse::RestoreForm(const QStringList &form)
     QString why;
     if (!doc.setContent(form.join(QLatin1Char('\n')), &why))
         return Fail(why);
-    // The form's breed, weighings and feeds replace the horse's (a read adds to them).
-    Breed = TBreed();
-    BodyWeights.Clear();
-    FeedList().Clear();
+    THorse read;
     try {
-        LoadFromXMLNode(doc.documentElement());
+        FileReadScope reading;
+        read.LoadFromXMLNode(doc.documentElement());
     } catch (const ConversionError &e) {
         return Fail(QString::fromUtf8(e.what()));
     }
+    TakeOverFrom(read);
     return {};
 }
 
@@ -183,20 +182,24 @@ Outcome THorse::LoadFromFile(const QString &fileName)
     Result<std::unique_ptr<THorse>> result = ReadHorseFile(fileName);
     if (!result)
         return result.outcome();
-    const std::unique_ptr<THorse> &read = *result;
-    HorseName = read->HorseName;
-    HorseOwner = read->HorseOwner;
-    HorseContactPerson = read->HorseContactPerson;
-    Breed = read->Breed;
-    Data = read->Data;
-    BodyWeights = read->BodyWeights;
-    UserInfo = read->UserInfo;
-    MealHours = read->MealHours;
-    m_treatments->KopierVerdierFra(*read->m_treatments);
-    m_feedList = std::move(read->m_feedList);
-    read->m_feedList = std::make_unique<TFeedList>();
+    TakeOverFrom(**result);
     MarkChanged();
     return {};
+}
+
+void THorse::TakeOverFrom(THorse &read)
+{
+    HorseName = read.HorseName;
+    HorseOwner = read.HorseOwner;
+    HorseContactPerson = read.HorseContactPerson;
+    Breed = read.Breed;
+    Data = read.Data;
+    BodyWeights = read.BodyWeights;
+    UserInfo = read.UserInfo;
+    MealHours = read.MealHours;
+    m_treatments->KopierVerdierFra(*read.m_treatments);
+    m_feedList = std::move(read.m_feedList);
+    read.m_feedList = std::make_unique<TFeedList>();
 }
 
 Outcome THorse::LagreHest()

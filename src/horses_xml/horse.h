@@ -106,9 +106,9 @@ public:
     // weighings are appended; a missing name, owner or contact reads as empty text.
     void LoadFromXMLNode(const QDomElement &node);
     // Puts the horse back to a form HorseAsXML wrote (its window's answer No to the close
-    // question): the weighings and feeds become the form's. The reason when the form does
-    // not read: a form that is no XML changes nothing; one whose values do not read leaves
-    // the horse without weighings and feeds.
+    // question): the form is read into a new horse whose stored fields this one takes over,
+    // so the weighings and feeds become the form's. The reason when the form does not read
+    // (no XML, or a value that does not read); the horse then stays as it was.
     Outcome RestoreForm(const QStringList &form);
     // Writes the horse alone as a horse file (XML declaration and the "Horse" element,
     // UTF-8 with byte-order mark) through the save helper; the reason when the file could
@@ -214,6 +214,10 @@ private:
     // One meal's amount as the chart shows it (grams for the gram feed types); empty for 0.
     QString mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals,
                            bool trimmed) const;
+
+    // Takes over the stored fields of a horse just read (its feed list moves here; `read`
+    // keeps an empty one). Announces nothing: the caller does.
+    void TakeOverFrom(THorse &read);
 
     std::unique_ptr<TFeedList> m_feedList;
     TTreatmentList *m_treatments = nullptr;  // a child of the horse

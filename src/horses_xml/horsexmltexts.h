@@ -5,9 +5,9 @@
 
 #include <QString>
 
-namespace havrion::horsexmltexts {
+#include "horses/horsetexts.h"
 
-inline const QString Ras = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Ras"));
+namespace havrion::horsexmltexts {
 
 // The program's own texts of the XML horse.
 inline const QString LoadFromFileStub =
@@ -27,8 +27,6 @@ inline const QString NoStable =
 
 // The program's own texts of the XML horse model (language resources of this build).
 inline const QString NaamAfstamming = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Naam afstamming"));
-inline const QString ArbeidsOfTraining =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Arbeids- of trainingsintensiteit"));
 inline const QString Voeders = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "voeder(s)"));
 inline const QString HestirLagtInn = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Hester lagt inn"));
 inline const QString ControlCharacter =
@@ -39,7 +37,6 @@ inline const QString PercentageDrogeStof =
 inline const QString Voer = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Voer"));
 inline const QString Prijs = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Prijs"));
 inline const QString PrijsPerKg = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Prijs/kg"));
-inline const QString PaardInDeWei = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Paard in de wei"));
 inline const QString HoeveelheidGras = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Hoeveelheid gras"));
 
 // The program's own texts of the XML stable.
@@ -59,5 +56,9 @@ inline const QString Not225Implemented = QStringLiteral(QT_TRANSLATE_NOOP("horse
 inline const QString NotImplemented = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Not implemented"));
 inline const QString ExportUndecided =
     QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "225FixME Must decide on horseobject xml-Saving"));
+// Texts written once with the horse texts, whose reports and horse window captions
+// need them too.
+inline const QString &ArbeidsOfTraining = horsetexts::ArbeidsOfTraining;
+inline const QString &Ras = horsetexts::Ras;
 
 }  // namespace havrion::horsexmltexts

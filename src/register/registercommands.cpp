@@ -81,10 +81,10 @@ QString CheckNewFeedListName(const ModelRegister &reg, const TForListe &list)
 {
     const QString name = list.ForlisteNavn();
     if (const Outcome safe = IsSafeNewName(name); !safe)
-        return registertexts::BadFeedListName.arg(name, safe.error());
+        return feedtexts::BadFeedListName.arg(name, safe.error());
     const QString file = list.GenerateDefaultFileName();
     if (file.isEmpty())
-        return registertexts::BadFeedListName.arg(name, QDir::toNativeSeparators(name));
+        return feedtexts::BadFeedListName.arg(name, QDir::toNativeSeparators(name));
     if (reg.Navneliste_AlleForlister().contains(name))
         return registertexts::FeedListInTree.arg(name);
     if (entryExists(file))
@@ -186,7 +186,7 @@ TForListe *NewMixListCommand(ModelRegister &reg)
     if (name.isEmpty())
         return nullptr;
     if (const Outcome safe = IsSafeNewName(name); !safe) {
-        userMessages().error(registertexts::BadFeedListName.arg(name, safe.error()));
+        userMessages().error(feedtexts::BadFeedListName.arg(name, safe.error()));
         return nullptr;
     }
     list->SetForlisteNavn(name);
@@ -284,7 +284,7 @@ Outcome SaveFeedList(TForListe &list)
     const QString file = list.GenerateDefaultFileName();
     if (file.isEmpty()) {
         const Outcome safe = IsSafeFileName(list.ForlisteNavn());
-        return Fail(registertexts::BadFeedListName.arg(list.ForlisteNavn(), safe.error()));
+        return Fail(feedtexts::BadFeedListName.arg(list.ForlisteNavn(), safe.error()));
     }
     if (const Outcome written = list.writeToFile(file); !written)
         return written;

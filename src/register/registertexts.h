@@ -6,13 +6,14 @@
 
 #include <QString>
 
+#include "feeds/feedtexts.h"
+
 namespace havrion::registertexts {
 
 inline const QString Stal = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Stal"));
 inline const QString BackupData = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Backup data"));
 inline const QString HavrionServer = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Havrion server"));
 inline const QString ModelPaardenstal = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Model paardenstal"));
-inline const QString OpenSource = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "OpenSource"));
 inline const QString FeedUpdateOn =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Zet voederupdate aan bij opstart Havrion (aanbevolen)"));
 inline const QString FeedUpdateOff =
@@ -82,8 +83,6 @@ inline const QString FeedUpdateNowOff = QStringLiteral(QT_TRANSLATE_NOOP(
     "registertexts", "Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start"));
 inline const QString FeedUpdateNowOn =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Normale voeder updates bij volgende programma start"));
-inline const QString BadFeedListName =
-    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "\"%1\" cannot be the name of a feed list: %2"));
 inline const QString FeedListExists =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "A feed list \"%1\" exists already: %2"));
 inline const QString FeedListInTree =
@@ -107,5 +106,7 @@ inline const QString PasswordsDiffer =
 inline const QString BackupFailed = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Backup niet geschreven: "));
 inline const QString UpdatenOudeVoederlijsten =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Updaten oude voederlijsten"));
+// Written once with the feed texts, which need it too.
+inline const QString &OpenSource = feedtexts::OpenSource;
 
 }  // namespace havrion::registertexts

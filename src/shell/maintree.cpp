@@ -219,7 +219,7 @@ void MainTree::pop_tvAllPopup()
         m_popReadObject->setIcon(TImageList::icon(19));
         m_popShowItem->setIcon(TImageList::icon(18));
     } else if (qobject_cast<THest *>(object)) {
-        m_popEmailItem->setText(shelltexts::ExporteerPaard + blank + name + mail);
+        m_popEmailItem->setText(windowtexts::ExporteerPaard + blank + name + mail);
         m_popCopyHorse->setText(shelltexts::KopieVanPaard + blank + name);
         m_popCopyHorse->setVisible(true);
         m_popReadObject->setVisible(false);

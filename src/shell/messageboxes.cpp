@@ -11,17 +11,10 @@
 
 namespace havrion {
 
-QString MessageBoxText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 int MessageBoxes::showBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
                           QMessageBox::StandardButton defaultButton)
 {
-    const QString shown = MessageBoxText(text);
+    const QString shown = LabelText(text);
     const QStringList lines = shown.split(QLatin1Char('\n'));
     const bool longText = lines.size() > kMaxBoxLines;
     // A long text (the start's list of damaged files) would run off the screen: the box
@@ -91,7 +84,7 @@ bool MessageBoxes::inputText(const QString &caption, const QString &prompt, QStr
     dialog.setObjectName(QLatin1String(kInputBoxName));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(caption);
-    dialog.setLabelText(MessageBoxText(prompt));
+    dialog.setLabelText(LabelText(prompt));
     for (QLabel *label : dialog.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(value);

@@ -37,7 +37,4 @@ private:
     QWidget *m_parent;
 };
 
-// The model's messages break lines with CR (or CR LF); a message box wants LF.
-QString MessageBoxText(QString text);
-
 }  // namespace havrion

@@ -5,13 +5,14 @@
 
 #include <QString>
 
+#include "horses/horsetexts.h"
+
 namespace havrion::shelltexts {
 
 inline const QString Schermen = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Schermen"));
 inline const QString MaakNieuweStal = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Maak nieuwe stal"));
 inline const QString Stallen = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Stallen"));
 inline const QString StandardEmail = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Standard email"));
-inline const QString Toon = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Toon"));
 inline const QString BewaarStalEnPaarden = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Bewaar stal en paarden"));
 inline const QString ImporteerVoederlijst = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Importeer voederlijst"));
 inline const QString ImporteerStal = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Importeer een stal van bestand"));
@@ -96,7 +97,6 @@ inline const QString XmlStableFilter = QStringLiteral(QT_TRANSLATE_NOOP("shellte
 
 // The texts of the tree's popup menu and questions.
 inline const QString Exporteer = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Exporteer"));
-inline const QString ExporteerPaard = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Exporteer paard"));
 inline const QString ImporteerPaard = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Importeer paard naar stal"));
 inline const QString KopieVanPaard = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Maak een kopie van het paard"));
 inline const QString Fout = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "fout"));
@@ -105,5 +105,7 @@ inline const QString SelecteerPaardBestand =
 inline const QString HorseFilter = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Horse files (*.hvr)|*.hvr"));
 inline const QString PaardNietGevonden =
     QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Paard niet gevonden. Definieer nieuw paard!"));
+// Written once with the horse texts, which need it too.
+inline const QString &Toon = horsetexts::Toon;
 
 }  // namespace havrion::shelltexts

@@ -496,6 +496,7 @@ TEST_F(ForListeTest, RenameOntoAnotherListsNameIsRefused)
         if (saved)
             QFile::remove(ownFile);
     }
+    QFile::remove(otherFile);  // the name is free again for the cases after this one
 }
 
 // The operations that are not there give their placeholder as the reason; none shows it.

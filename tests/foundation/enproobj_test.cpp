@@ -37,7 +37,15 @@ QString writeText(const QString &name, const QByteArray &text)
     return path;
 }
 
-TEST(EnergyProteinObj, NewSettingDefaults)
+// The settings' texts (protein names, feed units) come from the national tables: these
+// cases are written for the tables before a national file is read, whatever national file
+// a test before them started.
+class EnergyProteinObj : public ::testing::Test {
+protected:
+    void SetUp() override { ResetNationalTables(); }
+};
+
+TEST_F(EnergyProteinObj, NewSettingDefaults)
 {
     TEnergyProteinObj setting;
     EXPECT_EQ(setting.Navn(), QString());
@@ -49,7 +57,7 @@ TEST(EnergyProteinObj, NewSettingDefaults)
     EXPECT_EQ(setting.ProteinBeregning(), P::CP);
 }
 
-TEST(EnergyProteinObj, GenerateEPStringWritesThePointWhateverTheLocale)
+TEST_F(EnergyProteinObj, GenerateEPStringWritesThePointWhateverTheLocale)
 {
     struct Case {
         S system;
@@ -85,7 +93,7 @@ TEST(EnergyProteinObj, GenerateEPStringWritesThePointWhateverTheLocale)
     nationalTables().EnergyUnitTexts = savedUnits;
 }
 
-TEST(EnergyProteinObj, TranslateEnergy)
+TEST_F(EnergyProteinObj, TranslateEnergy)
 {
     struct Case {
         double value;
@@ -119,7 +127,7 @@ TEST(EnergyProteinObj, TranslateEnergy)
     }
 }
 
-TEST(EnergyProteinObj, FactorsOfZeroOrBelowAreRefused)
+TEST_F(EnergyProteinObj, FactorsOfZeroOrBelowAreRefused)
 {
     TEnergyProteinObj setting;
     EXPECT_TRUE(setting.SetEnergiFaktor(0.85));
@@ -142,7 +150,7 @@ TEST(EnergyProteinObj, FactorsOfZeroOrBelowAreRefused)
     EXPECT_EQ(read.EnergiFaktor(), 1.0);
 }
 
-TEST(EnergyProteinObj, Descriptions)
+TEST_F(EnergyProteinObj, Descriptions)
 {
     const QVector<NutrientRec> savedNutrients = nationalTables().NationalNutrients;
     nationalTables().NationalNutrients = {NutrientRec{QStringLiteral("Energie"), QStringLiteral("FEh"), 2}};
@@ -174,7 +182,7 @@ TEST(EnergyProteinObj, Descriptions)
     nationalTables().NationalNutrients = savedNutrients;
 }
 
-TEST(EnergyProteinObj, PutSettingInForceSetsTheNutrientUnitsAndProteinName)
+TEST_F(EnergyProteinObj, PutSettingInForceSetsTheNutrientUnitsAndProteinName)
 {
     const QVector<NutrientRec> savedNutrients = nationalTables().NationalNutrients;
     struct Case {

@@ -241,7 +241,10 @@ TEST(NationalStart, DataFilesThatCouldNotBePlacedAreHandedToTheStart)
         QByteArray saved = qgetenv("XDG_DATA_HOME");
         ~DataHome() { qputenv("XDG_DATA_HOME", saved); }
     } restore;
-    const QString otherHome = test::testRoot() + QStringLiteral("/blocked-data");
+    // The program seeds a data folder once while it runs: a repeated case takes a folder
+    // of its own.
+    static int run = 0;
+    const QString otherHome = test::testRoot() + QStringLiteral("/blocked-data-%1").arg(++run);
     QDir(otherHome).removeRecursively();
     qputenv("XDG_DATA_HOME", otherHome.toLocal8Bit());
     ASSERT_TRUE(QDir().mkpath(dataFolderPath()));

@@ -363,6 +363,7 @@ TEST(NutrientOrganizer, StartLoadsTheFileOrAsksToInstallIt)
 {
     test::ScriptedMessages messages;
     const QString folder = QDir(test::testRoot()).filePath(QStringLiteral("resources-start"));
+    QDir(folder).removeRecursively();  // this case writes the file further on
     QDir().mkpath(folder);
     TNutrientOrganizer organizer;
     const Result<QStringList> missing = LoadNutrientOrganizerAtStart(organizer, folder, 31);

@@ -227,6 +227,26 @@ TEST(TextRoutines, CharacterHelpers)
     EXPECT_EQ(TwoDigits(12), QStringLiteral("12"));
 }
 
+TEST(TextRoutines, LabelTextBreaksLinesWithLineFeeds)
+{
+    struct Case {
+        const char *text;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"one line", "one line"},
+        {"first\rsecond", "first\nsecond"},
+        {"first\r\nsecond", "first\nsecond"},
+        {"first\nsecond", "first\nsecond"},
+        {"a\r\rb", "a\n\nb"},
+        {"a\r\n\r\nb\r", "a\n\nb\n"},
+        {"\n\r", "\n\n"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LabelText(QString::fromLatin1(c.text)), QString::fromLatin1(c.shown)) << c.text;
+}
+
 TEST(TextRoutines, CopyNames)
 {
     struct Case {
@@ -323,8 +343,11 @@ TEST(TextRoutines, DatesAndTimesWriteAndRead)
     EXPECT_EQ(TextToDateTime(QStringLiteral(" 05/03/2021 ")), QDateTime(QDate(2021, 3, 5), QTime(0, 0)));
     EXPECT_EQ(TextToDateTime(QStringLiteral("05/03/2021/14/30")), QDateTime(QDate(2021, 3, 5), QTime(14, 30)));
     EXPECT_EQ(TextToDateTime(QStringLiteral("05/03/2021 14:30")), QDateTime(QDate(2021, 3, 5), QTime(14, 30)));
-    for (const char *bad : {"", "31/02/2021", "aa/03/2021", "05/13/2021", "5/3/2021", "05/03/20x1", "00/00/0000"})
+    EXPECT_EQ(TryTextToDate(QStringLiteral("05/03/2021")), QDate(2021, 3, 5));
+    for (const char *bad : {"", "31/02/2021", "aa/03/2021", "05/13/2021", "5/3/2021", "05/03/20x1", "00/00/0000"}) {
         EXPECT_THROW(TextToDate(QString::fromLatin1(bad)), ConversionError) << bad;
+        EXPECT_EQ(TryTextToDate(QString::fromLatin1(bad)), std::nullopt) << bad;
+    }
     for (const char *bad : {"05/03/2021/25/00", "05/03/2021/1", "05/03/2021 xx:30"})
         EXPECT_THROW(TextToDateTime(QString::fromLatin1(bad)), ConversionError) << bad;
 }

@@ -191,6 +191,8 @@ TEST(HorseTest, RestoreFormPutsTheHorseBackOrGivesTheReason)
     EXPECT_FALSE(badValue.ok());
     EXPECT_TRUE(badValue.error().contains("mai 2016"));
     EXPECT_EQ(horse->HorseName, "Maan");
+    EXPECT_EQ(horse->BodyWeights.Count(), storedWeighings);
+    EXPECT_EQ(horse->FeedList().Count(), 1);
 }
 
 TEST(HorseTest, ChecksumCoversEverythingStored)
@@ -232,6 +234,7 @@ TEST(HorseTest, ABreedPictureThatIsMissingShowsTheCaveHorse)
     EXPECT_TRUE(horse.ActiveImageFileName().endsWith("/cavehorse.jpg"));
     horse.Data.HorseImageSource = THorseImageSource::hiUserHorse;
     horse.Data.ImageFileName = test::testRoot() + "/mine.jpg";
+    QFile::remove(horse.Data.ImageFileName);  // written by this case when it ran before
     EXPECT_TRUE(horse.ActiveImageFileName().endsWith("/cavehorse.jpg"));
     ASSERT_TRUE(test::writeFileBytes(horse.Data.ImageFileName, "x"));
     EXPECT_EQ(horse.ActiveImageFileName(), horse.Data.ImageFileName);

@@ -51,6 +51,9 @@ protected:
         source = std::make_unique<THorseFeedingSource>(*horse);
     }
 
+    // The collection is the program's one global: the next test starts without it.
+    void TearDown() override { ResetGlobalFeedCollection(); }
+
     const FeedTreeNode *child(const FeedTreeNode &node, const QString &base)
     {
         for (const FeedTreeNode &c : node.children)

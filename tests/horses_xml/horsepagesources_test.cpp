@@ -51,7 +51,12 @@ protected:
         m_horse = new THorse(QStringLiteral("Bles"));
         m_stable.AddHorse(m_horse);
     }
-    void TearDown() override { setClock(nullptr); }
+    void TearDown() override
+    {
+        // The collection is the program's one global: the next test starts without it.
+        ResetGlobalFeedCollection();
+        setClock(nullptr);
+    }
 
     void feed(int number, double kilo) { m_horse->FeedList().Add(number, std::make_unique<TFeedInfo>(kilo, 0.0)); }
 

@@ -5,12 +5,13 @@
 
 #include <QString>
 
+#include "horses/horsetexts.h"
+
 namespace havrion::windowtexts {
 
 inline const QString MaakNieuweVoerlijst = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak nieuwe voerlijst"));
 inline const QString Maak = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Maak"));
 inline const QString UpdateVanInternet = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Update van internet"));
-inline const QString Sluiten = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Sluiten"));
 inline const QString Contacten = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Contacten"));
 inline const QString InformatieOver = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Informatie over"));
 inline const QString Bedrijf = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bedrijf"));
@@ -21,7 +22,6 @@ inline const QString EnergyProteinRules = QStringLiteral(QT_TRANSLATE_NOOP("wind
 inline const QString Printerinstelling = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Printerinstelling"));
 inline const QString Diagnostiek =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Diagnostiek - Havrion opslaan plaatsen"));
-inline const QString Help = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Help"));
 inline const QString NogNietBeschikbaar =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dit venster is nog niet beschikbaar in deze versie van Havrion."));
 inline const QString NieuwPaard = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nieuw paard"));
@@ -47,15 +47,9 @@ inline const QString GebruikerNietGeselecteerd =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gebruiker niet geselecteerd"));
 inline const QString SelecteerPath =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Selecteer path om te testen testen"));
-inline const QString Print = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Print"));
-inline const QString DubbelklikOmTeSelecteren =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik om te selecteren"));
-inline const QString NieuweNaam = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Nieuwe naam"));
 inline const QString IsHetPaardInDeWei = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "U heeft gekozen voor weidegras als het rantsoen. Is het paard in de wei? "));
 inline const QString Hoeveelheid = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Hoeveelheid"));
-inline const QString UelnCaption =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Universeele paarden identificatienummer "));
 inline const QString TeJong =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Het paard is te jong voor de geselecteerde categorie"));
 inline const QString TeOud =
@@ -72,9 +66,6 @@ inline const QString OngeldigGetal = QStringLiteral(QT_TRANSLATE_NOOP("windowtex
 inline const QString OnmogelijkBestand =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Onmogelijk om grafisch bestand te openen"));
 inline const QString Voedingsintensiteit = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Voedingsintensiteit"));
-inline const QString Gewichtshelp = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Gewichtshelp"));
-inline const QString DubbelklikBlauw =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Dubbelklik de blauwe markering voor selectie"));
 inline const QString NietGegeven = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Niet gegeven"));
 inline const QString Beregner = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Beregner: "));
 inline const QString Saved =
@@ -107,7 +98,6 @@ inline const QString ReedsGedefinieerd = QStringLiteral(QT_TRANSLATE_NOOP(
 inline const QString TypeNotSelected = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Treatmenttype not selected!"));
 inline const QString GeenGegevensOmTeWissen =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geen gegevens om te wissen"));
-inline const QString ToonRapport = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Toon rapport"));
 inline const QString VerbergRapport = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Verberg rapport"));
 inline const QString GraphicsMustBeVisible =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Graphics must be visible to make Graphics file"));
@@ -119,7 +109,6 @@ inline const QString VolwassenMannelijk =
 inline const QString VolwassenVrouwelijk =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Volwassen vrouwelijk gewicht"));
 inline const QString KiloRange = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", " (100 - 1200 kg)"));
-inline const QString Bloedtype = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Bloedtype"));
 inline const QString SaveBreed = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Save breed data"));
 inline const QString Cancel = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Cancel"));
 inline const QString FormCreate = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FormCreate - Anything to do??"));
@@ -219,5 +208,17 @@ inline const QString Voorzien = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", 
 inline const QString Eigenaar = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "eigenaar"));
 inline const QString GeefNaam =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geef een andere naam voor de nieuwe bewaar locatie"));
+inline const QString ExporteerPaard = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Exporteer paard"));
+// Texts written once with the horse texts, whose reports and horse window captions
+// need them too.
+inline const QString &Help = horsetexts::Help;
+inline const QString &Bloedtype = horsetexts::Bloedtype;
+inline const QString &DubbelklikBlauw = horsetexts::DubbelklikBlauw;
+inline const QString &DubbelklikOmTeSelecteren = horsetexts::DubbelklikOmTeSelecteren;
+inline const QString &Gewichtshelp = horsetexts::Gewichtshelp;
+inline const QString &Print = horsetexts::Print;
+inline const QString &Sluiten = horsetexts::Sluiten;
+inline const QString &ToonRapport = horsetexts::ToonRapport;
+inline const QString &UelnCaption = horsetexts::UelnCaption;
 
 }  // namespace havrion::windowtexts

@@ -215,7 +215,7 @@ void TForListeInfo::ShowListInfo()
     if (!m_list)
         return;
     ui->grbForlisteinfo->setTitle(m_list->ForlisteNavn());
-    ui->lblForlisteinfo->setText(m_list->InfoStreng().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ui->lblForlisteinfo->setText(LabelText(m_list->InfoStreng()));
     ui->lblAntallFor->setText(windowtexts::AantalVoeders + QString::number(m_list->AntallFor()));
 }
 
@@ -451,8 +451,7 @@ void TForListeInfo::helpClick(QObject *button)
         topic = feedxmltexts::Voederkosten;
         path = QStringLiteral("/feed-lists/feedprices");
     } else {
-        topic = QStringLiteral(
-            "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)");
+        topic = windowtexts::HelpImport;
         path = QStringLiteral("/feed-lists/importfeedanalysis");
     }
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))

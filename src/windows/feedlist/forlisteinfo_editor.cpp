@@ -329,8 +329,7 @@ void TForListeInfo::FeedToControls()
     m_analysisModel->refresh();
     m_extraModel->refresh();
     if (m_list) {
-        ui->lblEnergi->setText(
-            EnergyRecordDescription(m_list->EnergiRecord()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        ui->lblEnergi->setText(LabelText(EnergyRecordDescription(m_list->EnergiRecord())));
         ui->lblProtein->setText(m_list->ProteinInfoStreng());
     }
     ui->lblOrigin->setText(windowtexts::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));

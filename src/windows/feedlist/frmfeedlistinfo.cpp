@@ -211,7 +211,7 @@ void TfrmFeedListInfo::ShowListInfo()
     if (!list)
         return;
     ui->grbForlisteinfo->setTitle(list->FeedListName);
-    ui->lblForlisteinfo->setText(list->InfoStreng().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ui->lblForlisteinfo->setText(LabelText(list->InfoStreng()));
     ui->lblAntallFor->setText(windowtexts::AantalVoeders + QString::number(list->Count()));
 }
 

@@ -437,7 +437,7 @@ void TfrmFeedCalc_Child::btnSaveFeedClick()
     if (target->HarDublett(name)) {
         if (userMessages().question(MixReplaceQuestion(name, target->ForlisteNavn()), true) !=
             UserMessages::Answer::Yes) {
-            userMessages().information(windowtexts::NieuweNaam + QStringLiteral(": ") + name);
+            userMessages().information(horsetexts::NieuweNaam + QStringLiteral(": ") + name);
             ui->edFeedName->setFocus();
             return;
         }

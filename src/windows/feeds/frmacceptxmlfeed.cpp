@@ -8,6 +8,7 @@
 #include "feeds/forliste.h"
 #include "feeds/labimport.h"
 #include "foundation/preferences.h"
+#include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "register/modelregister.h"
 #include "ui_frmacceptxmlfeed.h"
@@ -131,8 +132,9 @@ std::unique_ptr<TFor> AcceptAnalysedFeedFile(const QString &fileName, const Mode
     dialog.EditForType = feed->Fortype();
     dialog.Oversett();
     // The import log keeps its lines apart with carriage returns; the label breaks at line feeds.
-    QString results = feed->Documentation + QLatin1Char('\r') + feed->GetNutrientsInfo(false).join(QLatin1Char('\r'));
-    dialog.SetAnalysisResults(results.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    const QString results =
+        feed->Documentation + QLatin1Char('\r') + feed->GetNutrientsInfo(false).join(QLatin1Char('\r'));
+    dialog.SetAnalysisResults(LabelText(results));
     dialog.SetTemplateHandlingItems(TemplateHandlingItems(feed->Fortype()));
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;

@@ -11,6 +11,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
+#include "foundation/textroutines.h"
 #include "horses/horsewindowrules.h"
 #include "ui_frmhorseinfo.h"
 #include "windows/common/info_child.h"
@@ -36,7 +37,7 @@ void TfrmHorseInfo::enterRationPage()
     const RationPriceLine price = RationPriceText(*HO, preferencesOrDefaults().GSpraakNr);
     ui->navnlabel->setText(price.text);
     ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());
-    ui->TilstandsLabel->setText(RationStatusText(*HO).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ui->TilstandsLabel->setText(LabelText(RationStatusText(*HO)));
     if (const TEnergyProteinObj *ep = GlobalEPObject())
         ui->lblRationCalculation->setText(ep->EPObjectDescriptionString());
 }

@@ -184,8 +184,7 @@ void TfrmRoughages::btnOwnAnalysedFeedClick()
 {
     if (!m_horse)
         return;
-    const QString title = QStringLiteral(
-        "Voer uw voeder analyse door middel van een databestand ontvangen van uw laboratorium (dwz Eurofins)");
+    const QString title = windowtexts::HelpImport;
     const QString filter =
         QStringLiteral("Voeder analyse XML-") + LowerFirst(feedtexts::Bestand) + QStringLiteral(" (Eurofins)(*.xml)");
     const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();

@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include "feeds/feedtexts.h"
+#include "foundation/textroutines.h"
 #include "horses/hestfeedingsource.h"
 #include "horses/hestforing.h"
 #include "ui_horseallocationpage.h"
@@ -289,7 +290,7 @@ void HorseAllocationPage::showRationProfile()
     if (!profile.hasDryMatter)
         return;
     // The text's lines end in CR.
-    PrisLbl->setText(profile.priceText.trimmed().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    PrisLbl->setText(LabelText(profile.priceText.trimmed()));
     gbRationProfile->setTitle(profile.verdict);
     gbRationProfile->setStyleSheet(profile.verdictWarning
                                        ? QStringLiteral("QGroupBox { color: red; font-weight: bold; }")
@@ -308,7 +309,7 @@ void HorseAllocationPage::drawDMAllocation()
     DrawDMAllocation(m_dmBar, check, kDMBarHeight);
     imgTotalDMAllocation->setPixmap(QPixmap::fromImage(m_dmBar));
     gbFeedDMAllocation->show();
-    lblDMinRation->setText(QString(check.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    lblDMinRation->setText(LabelText(check.text));
 }
 
 void HorseAllocationPage::showNutrientRatios()

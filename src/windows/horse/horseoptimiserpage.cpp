@@ -103,7 +103,7 @@ void HorseOptimiserPage::SimplexClick()
         userMessages().information(optimum.text);
         return;
     }
-    lblOptimertRasjon->setText(QString(optimum.text).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
+    lblOptimertRasjon->setText(LabelText(optimum.text).trimmed());
     GrovforTsIRasjonen = optimum.roughageDM;
     TotalTsIRasjonen = optimum.totalDM;
     fill();

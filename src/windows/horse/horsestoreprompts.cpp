@@ -27,7 +27,7 @@ bool THorseStorePrompts::askDescription(const QString &caption, const QString &e
         return userMessages().inputText(caption, explanation, description);
     TfrmEdit &dialog = frmEdit();
     dialog.setWindowTitle(caption);
-    dialog.lblExplanation->setText(QString(explanation).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    dialog.lblExplanation->setText(LabelText(explanation));
     dialog.edText->clear();
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -37,7 +37,7 @@ bool THorseStorePrompts::askDescription(const QString &caption, const QString &e
 
 ReportStorePrompts::Overwrite THorseStorePrompts::askOverwrite(const QString &question)
 {
-    QMessageBox box(QMessageBox::Question, QString(), QString(question).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+    QMessageBox box(QMessageBox::Question, QString(), LabelText(question),
                     QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Retry, m_parent);
     box.setObjectName(QStringLiteral("overwriteQuestion"));
     switch (box.exec()) {

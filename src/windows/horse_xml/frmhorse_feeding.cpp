@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "feeds_xml/feedlist.h"
+#include "foundation/textroutines.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsefeedingsource.h"
 #include "horses_xml/horsescreenrules.h"
@@ -97,7 +98,7 @@ void TfrmHorse::enterRationPage()
         ui->navnlabel->setText(list.RationPriceInfo());
         ui->navnlabel->setStyleSheet(QStringLiteral("color: red;"));
     }
-    ui->TilstandsLabel->setText(HorseScreenStatusLine(*HO).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ui->TilstandsLabel->setText(LabelText(HorseScreenStatusLine(*HO)));
 }
 
 }  // namespace havrion

@@ -18,6 +18,7 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "register/preferencescommands.h"
 #include "ui_frmpreferences.h"
@@ -54,7 +55,7 @@ void TfrmPreferences::setupEnergyProtein()
 void TfrmPreferences::fillRequirementPage()
 {
     const int language = HasPreferences() ? preferences().GSpraakNr : 0;
-    ui->lblHelpChangeEnergy->setText(ChangeEnergySystemHelp(language).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ui->lblHelpChangeEnergy->setText(LabelText(ChangeEnergySystemHelp(language)));
     ui->cbCountry->clear();
     ui->cbCountry->addItems(nationalTables().CountryCodeList);
     ui->cbProteinType->clear();
@@ -72,8 +73,7 @@ void TfrmPreferences::fillRequirementPage()
     ui->rgEPObjects->setItemIndex(RequirementSystemIndexOf(m_requirementChoices, GlobalEPObject()));
     InitializingEPScreen = false;
     if (const TEnergyProteinObj *inForce = GlobalEPObject())
-        ui->lblRationCalculation->setText(
-            inForce->EPObjectDescriptionString().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        ui->lblRationCalculation->setText(LabelText(inForce->EPObjectDescriptionString()));
     setActiveEPLabel();
 }
 
@@ -99,8 +99,7 @@ void TfrmPreferences::rgEPObjectsClick(int index)
         PutSettingInForce(chosen->Copy(), language);
     QApplication::restoreOverrideCursor();
     if (const TEnergyProteinObj *inForce = GlobalEPObject())
-        ui->lblRationCalculation->setText(
-            inForce->EPObjectDescriptionString().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        ui->lblRationCalculation->setText(LabelText(inForce->EPObjectDescriptionString()));
     setActiveEPLabel();
     if (!failures.isEmpty())
         userMessages().error(failures.join(QLatin1Char('\r')));

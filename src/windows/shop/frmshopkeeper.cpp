@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/shoppassword.h"
 #include "foundation/usermessages.h"
@@ -75,7 +76,7 @@ void TfrmShopKeeper::showLogos()
     if (QFileInfo::exists(product))
         ui->ShopImage0->setPixmap(pictureOf(product).scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
-        ui->ShopImage0->setText(QStringLiteral("Havrion"));
+        ui->ShopImage0->setText(foundationtexts::ProductName);
     const QString shop = HasPreferences() ? ShopLogoFile(preferences()) : QString();
     if (!shop.isEmpty() && QFileInfo::exists(shop))
         ui->ShopImage->setPixmap(pictureOf(shop).scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -51,9 +51,8 @@ StableMenu BuildStableMenu(QWidget *window, QLayout *frame)
     stable->addSeparator();
     m.miStableFeedlist = stable->addMenu(windowtexts::VoederlijstStal);
     m.miStableFeedlist->setObjectName(QStringLiteral("miStableFeedlist"));
-    m.miStableShowFeedlist =
-        menuItem(m.miStableFeedlist, "miStableShowFeedlist",
-                 QStringLiteral("Toon") + QLatin1Char(' ') + LowerFirst(windowtexts::VoederlijstStal));
+    m.miStableShowFeedlist = menuItem(m.miStableFeedlist, "miStableShowFeedlist",
+                                      horsetexts::Toon + QLatin1Char(' ') + LowerFirst(windowtexts::VoederlijstStal));
     m.miDeleteAllfeeds = menuItem(m.miStableFeedlist, "miDeleteAllfeeds",
                                   horsetexts::VerwijderAlle + QLatin1Char(' ') + LowerFirst(feedtexts::VoederS));
     m.miFeedsFromNewList =
@@ -63,7 +62,7 @@ StableMenu BuildStableMenu(QWidget *window, QLayout *frame)
     stable->addSeparator();
     m.miStableCreateHorse = menuItem(stable, "miStableCreateHorse", windowtexts::NieuwPaard);
     m.miStableImportHorse = menuItem(stable, "miStableImportHorse", QStringLiteral("Importeer paard van bestand"));
-    m.miStableExportHorse = menuItem(stable, "miStableExportHorse", QStringLiteral("Exporteer paard"));
+    m.miStableExportHorse = menuItem(stable, "miStableExportHorse", windowtexts::ExporteerPaard);
     return m;
 }
 
