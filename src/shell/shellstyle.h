@@ -3,9 +3,12 @@
 // draws itself (the tool bar's and menu bar's extension arrows) instead of reading them
 // from picture files at start. Over the Fusion style it also draws the main window's tool
 // bar and the frames of tab widgets, in Fusion's look but without its translucent lines,
-// which the raster engine paints on worker threads it waits for.
+// which the raster engine paints on worker threads it waits for, and has Fusion draw its
+// scroll bars in short pieces, none long enough to be handed to those threads.
 
 #include <QProxyStyle>
+
+class QStyleOptionSlider;
 
 namespace havrion {
 
@@ -20,6 +23,11 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+
+private:
+    bool drawScrollBarInPieces(const QStyleOptionSlider &bar, QPainter *painter, const QWidget *widget) const;
 };
 
 // Makes ShellStyle the application's style (once; a later call changes nothing).

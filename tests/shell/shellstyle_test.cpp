@@ -10,7 +10,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStyleOptionToolBar>
 #include <QTabWidget>
@@ -135,6 +137,100 @@ TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
         };
         EXPECT_LE(largestDifference(picture(shell), picture(*base)), tolerance) << c.what;
     }
+}
+
+// Over Fusion, scroll bars are drawn on an image of their own, piece by piece (drawn straight
+// onto the window, their long lines and fills went to the painter's worker threads), and
+// look as the base style draws them: standing and lying, short and long, enabled and
+// disabled, hovered and pressed, the slider at either end and between, either way round;
+// and as scroll bar widgets in a window paint themselves. Over any other style they are
+// that style's own.
+TEST_P(ShellStyleOver, DrawsScrollBarsAsTheBaseStyle)
+{
+    const auto [name, tolerance] = GetParam();
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(QLatin1String(name)));
+    ASSERT_NE(base, nullptr);
+    ShellStyle shell(QStyleFactory::create(QLatin1String(name)));
+    struct Look {
+        const char *what;
+        QStyle::State state;
+        QStyle::SubControls active;
+    };
+    const Look looks[] = {
+        {"plain", QStyle::State_Enabled, QStyle::SC_None},
+        {"disabled", QStyle::State_None, QStyle::SC_None},
+        {"slider hovered", QStyle::State_Enabled | QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider},
+        {"slider pressed", QStyle::State_Enabled | QStyle::State_Sunken, QStyle::SC_ScrollBarSlider},
+        {"arrow hovered", QStyle::State_Enabled | QStyle::State_MouseOver, QStyle::SC_ScrollBarAddLine},
+        {"arrow pressed", QStyle::State_Enabled | QStyle::State_Sunken, QStyle::SC_ScrollBarSubLine},
+    };
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        QScrollBar bar(orientation);
+        const int thickness = base->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar);
+        for (const int length : {40, 96, 250, 613})
+            for (const int position : {0, 37, 100})
+                for (const int pageStep : {5, 400})
+                    for (const Look &look : looks)
+                        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                            QStyleOptionSlider option;
+                            option.initFrom(&bar);
+                            option.state = look.state;
+                            if (orientation == Qt::Horizontal)
+                                option.state |= QStyle::State_Horizontal;
+                            option.orientation = orientation;
+                            option.direction = direction;
+                            option.minimum = 0;
+                            option.maximum = 100;
+                            option.singleStep = 1;
+                            option.pageStep = pageStep;
+                            option.sliderPosition = option.sliderValue = position;
+                            option.upsideDown = orientation == Qt::Horizontal && direction == Qt::RightToLeft;
+                            option.subControls = QStyle::SC_All;
+                            option.activeSubControls = look.active;
+                            option.rect = QRect(QPoint(0, 0), orientation == Qt::Vertical ? QSize(thickness, length)
+                                                                                          : QSize(length, thickness));
+                            auto picture = [&](const QStyle &style) {
+                                QImage image(option.rect.size(), QImage::Format_RGB32);
+                                image.fill(bar.palette().window().color());
+                                QPainter painter(&image);
+                                style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &bar);
+                                return image;
+                            };
+                            EXPECT_LE(largestDifference(picture(shell), picture(*base)), tolerance)
+                                << (orientation == Qt::Vertical ? "vertical " : "horizontal ") << length << " at "
+                                << position << " of 100 by " << pageStep << ", " << look.what
+                                << (direction == Qt::RightToLeft ? ", right to left" : "");
+                        }
+    }
+    // Scroll bar widgets placed in a window paint themselves the same through either style.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+        for (const bool enabled : {true, false}) {
+            auto grabbed = [&](QStyle *style) {
+                QWidget window;
+                window.setLayoutDirection(direction);
+                window.resize(700, 500);
+                int n = 0;
+                for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal})
+                    for (const int length : {60, 130, 470})
+                        for (const int value : {0, 150, 300}) {
+                            auto *bar = new QScrollBar(orientation, &window);
+                            bar->setStyle(style);
+                            bar->setEnabled(enabled);
+                            bar->setRange(0, 300);
+                            bar->setPageStep(length / 3);
+                            bar->setValue(value);
+                            const QSize hint = bar->sizeHint();
+                            if (orientation == Qt::Vertical)
+                                bar->setGeometry(7 + 23 * n, 13, hint.width(), length);
+                            else
+                                bar->setGeometry(220, 11 + 19 * n, length, hint.height());
+                            ++n;
+                        }
+                return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            EXPECT_LE(largestDifference(grabbed(&shell), grabbed(base.get())), tolerance)
+                << (direction == Qt::RightToLeft ? "right to left" : "left to right") << (enabled ? "" : ", disabled");
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ShellStyleOver,
