@@ -163,6 +163,20 @@ void ShellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         painter->fillRect(QRect(all.left(), all.bottom(), all.width(), 1), colours.shadow);
         return;
     }
+    // A group box's frame: Fusion stretches a small picture along its sides, one span per
+    // row, which the raster engine hands to its worker threads for a frame 96 rows tall or
+    // taller. Drawn in bands of fewer rows, each clipped to its own, the pixels are the same.
+    if (element == PE_FrameGroupBox && option->rect.height() > kVerticalPiece && fusionBase(*baseStyle())) {
+        const QRect all = option->rect;
+        for (int top = all.top(); top <= all.bottom(); top += kVerticalPiece) {
+            painter->save();
+            painter->setClipRect(QRect(all.left(), top, all.width(), qMin(kVerticalPiece, all.bottom() + 1 - top)),
+                                 painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            painter->restore();
+        }
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 

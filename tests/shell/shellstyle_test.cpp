@@ -6,12 +6,14 @@
 #include <memory>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStyleOptionToolBar>
@@ -79,7 +81,8 @@ int largestDifference(const QImage &a, const QImage &b)
 // rather than drawn with lines (translucent lines as long as the window went to the
 // painter's worker threads), and look as Fusion draws them: no colour further than two
 // levels off (a filled line blends its translucency a little differently from a drawn
-// one). Over any other style they are that style's own, pixel for pixel.
+// one). A group box's frame, drawn in bands, looks the same, clipped or not. Over any other
+// style they are that style's own, pixel for pixel.
 class ShellStyleOver : public ::testing::TestWithParam<std::pair<const char *, int>> {};
 
 TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
@@ -100,6 +103,9 @@ TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
     QStyleOptionTabWidgetFrame frameOption;
     frameOption.initFrom(&tabs);
     frameOption.shape = QTabBar::RoundedNorth;
+    QGroupBox box(QStringLiteral("Box"));
+    QStyleOptionFrame boxOption;
+    boxOption.initFrom(&box);
     // Each case draws its element over the window's colour, at the size it has in the
     // main window, with the style given.
     struct Case {
@@ -125,6 +131,19 @@ TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
              QStyleOptionTabWidgetFrame option = frameOption;
              option.rect = rect;
              style.drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, &tabs);
+         }},
+        {"group box frame", QSize(330, 417),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             QStyleOptionFrame option = boxOption;
+             option.rect = rect;
+             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
+         }},
+        {"group box frame, clipped", QSize(330, 417),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             QStyleOptionFrame option = boxOption;
+             option.rect = rect;
+             painter.setClipRegion(QRegion(0, 0, 200, 300) + QRegion(100, 250, 230, 167));
+             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
          }},
     };
     for (const Case &c : cases) {
