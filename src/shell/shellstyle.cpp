@@ -136,6 +136,31 @@ void ShellStyle::drawControl(ControlElement element, const QStyleOption *option,
         painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(255, 255, 255, 90));
         return;
     }
+    // A progress bar's groove and filled part: Fusion draws them with antialiased translucent
+    // lines as long as the bar, each handed to the raster engine's worker threads. Drawn onto
+    // a transparent image of their own, clipped to a rectangle, the lines are written pixel by
+    // pixel there, and the image is laid over the bar, a blend of as many rows as it is tall.
+    if ((element == CE_ProgressBarGroove || element == CE_ProgressBarContents) && !option->rect.isEmpty() &&
+        option->rect.height() < kVerticalPiece && fusionBase(*baseStyle()) &&
+        painter->worldTransform().type() <= QTransform::TxTranslate && painter->opacity() >= 1.0 &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        // Fusion draws the groove's shadow a row above it.
+        const QRect canvas = option->rect.adjusted(-kCanvasMargin, -kCanvasMargin, kCanvasMargin, kCanvasMargin);
+        QImage image(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHints(painter->renderHints());
+            p.translate(-canvas.topLeft());
+            p.setClipRect(canvas);
+            QProxyStyle::drawControl(element, option, &p, widget);
+        }
+        painter->drawImage(canvas.topLeft(), image);
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 

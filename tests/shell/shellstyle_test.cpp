@@ -11,9 +11,11 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QStyleOptionProgressBar>
 #include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStyleOptionToolBar>
@@ -103,6 +105,17 @@ TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
     QStyleOptionTabWidgetFrame frameOption;
     frameOption.initFrom(&tabs);
     frameOption.shape = QTabBar::RoundedNorth;
+    QProgressBar progress;
+    progress.setRange(0, 100);
+    progress.setValue(60);
+    QStyleOptionProgressBar progressOption;
+    progressOption.initFrom(&progress);
+    progressOption.minimum = 0;
+    progressOption.maximum = 100;
+    progressOption.progress = 60;
+    progressOption.textVisible = true;
+    progressOption.text = QStringLiteral("60%");
+    progressOption.state |= QStyle::State_Horizontal;
     QGroupBox box(QStringLiteral("Box"));
     QStyleOptionFrame boxOption;
     boxOption.initFrom(&box);
@@ -131,6 +144,20 @@ TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
              QStyleOptionTabWidgetFrame option = frameOption;
              option.rect = rect;
              style.drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, &tabs);
+         }},
+        {"progress bar", QSize(420, 27),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             QStyleOptionProgressBar option = progressOption;
+             option.rect = rect;
+             style.drawControl(QStyle::CE_ProgressBar, &option, &painter, &progress);
+         }},
+        {"progress bar, disabled", QSize(420, 27),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             QStyleOptionProgressBar option = progressOption;
+             option.rect = rect;
+             option.state &= ~QStyle::State_Enabled;
+             option.progress = 100;
+             style.drawControl(QStyle::CE_ProgressBar, &option, &painter, &progress);
          }},
         {"group box frame", QSize(330, 417),
          [&](const QStyle &style, QPainter &painter, const QRect &rect) {
