@@ -15,6 +15,7 @@
 
 #include "../budget.h"
 #include "guibench.h"
+#include "shell/shellstyle.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
@@ -34,6 +35,7 @@ struct Bench {
     Bench()
     {
         test::g_root = root.path();
+        InstallShellStyle();  // the program's look, as the program paints its windows
         world = std::make_unique<test::WindowWorld>(root.path());
         world->mainWindow().resize(1280, 800);
         world->mainWindow().show();

@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStyleOptionToolBar>
 #include <QTabBar>
+#include <QtMath>
 
 #include "widgets/paintediconengine.h"
 
@@ -85,8 +87,20 @@ TabFrameColours tabFrameColours(const QStyle &base, const QStyleOptionTabWidgetF
     return cached;
 }
 
-// The tool bar and tab-frame drawing below stand in for the Fusion style's own: they
-// give its look without its translucent lines. Any other base style draws as it does.
+// The longest piece of an upright scroll bar, in device pixels, that the base style draws
+// at once. The raster engine hands a blend of 96 spans or more to its worker threads and
+// waits for them. A span is a run of pixels in one row: a fill gives one per row, a line one
+// per pixel. Lines are written pixel by pixel, with no blend, when the painter is clipped to
+// a rectangle and draws on an image of its own, so only fills count, and a piece of a bar
+// stays under 96 rows; a lying bar's fills are as short as it is thick.
+constexpr int kVerticalPiece = 80;
+
+// How far past a scroll bar the image it is drawn on reaches, in pixels.
+constexpr int kCanvasMargin = 2;
+
+// The tool bar, tab-frame and scroll bar drawing below stand in for the Fusion style's own:
+// they give its look without handing its translucent lines and long fills to the raster
+// engine's worker threads. Any other base style draws as it does.
 bool fusionBase(const QStyle &base) { return base.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -122,6 +136,31 @@ void ShellStyle::drawControl(ControlElement element, const QStyleOption *option,
         painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(255, 255, 255, 90));
         return;
     }
+    // A progress bar's groove and filled part: Fusion draws them with antialiased translucent
+    // lines as long as the bar, each handed to the raster engine's worker threads. Drawn onto
+    // a transparent image of their own, clipped to a rectangle, the lines are written pixel by
+    // pixel there, and the image is laid over the bar, a blend of as many rows as it is tall.
+    if ((element == CE_ProgressBarGroove || element == CE_ProgressBarContents) && !option->rect.isEmpty() &&
+        option->rect.height() < kVerticalPiece && fusionBase(*baseStyle()) &&
+        painter->worldTransform().type() <= QTransform::TxTranslate && painter->opacity() >= 1.0 &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        // Fusion draws the groove's shadow a row above it.
+        const QRect canvas = option->rect.adjusted(-kCanvasMargin, -kCanvasMargin, kCanvasMargin, kCanvasMargin);
+        QImage image(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHints(painter->renderHints());
+            p.translate(-canvas.topLeft());
+            p.setClipRect(canvas);
+            QProxyStyle::drawControl(element, option, &p, widget);
+        }
+        painter->drawImage(canvas.topLeft(), image);
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
@@ -149,7 +188,81 @@ void ShellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         painter->fillRect(QRect(all.left(), all.bottom(), all.width(), 1), colours.shadow);
         return;
     }
+    // A group box's frame: Fusion stretches a small picture along its sides, one span per
+    // row, which the raster engine hands to its worker threads for a frame 96 rows tall or
+    // taller. Drawn in bands of fewer rows, each clipped to its own, the pixels are the same.
+    if (element == PE_FrameGroupBox && option->rect.height() > kVerticalPiece && fusionBase(*baseStyle())) {
+        const QRect all = option->rect;
+        for (int top = all.top(); top <= all.bottom(); top += kVerticalPiece) {
+            painter->save();
+            painter->setClipRect(QRect(all.left(), top, all.width(), qMin(kVerticalPiece, all.bottom() + 1 - top)),
+                                 painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            painter->restore();
+        }
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ShellStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (control == CC_ScrollBar && bar && fusionBase(*baseStyle()) && drawScrollBarInPieces(*bar, painter, widget))
+        return;
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+// A scroll bar as long as a list or a table, drawn by Fusion straight onto the widget, makes
+// translucent lines and gradient fills as long as the bar, each handed to the raster
+// engine's worker threads. It is drawn instead onto an image of its own, clipped to a
+// rectangle (lines then go pixel by pixel into the image, see kVerticalPiece) and, when it
+// stands upright, a piece at a time, each piece copied into place as it is done: the pixels
+// are Fusion's own. Fusion fills a scroll bar that is not transient with the opaque groove
+// first, so a piece hides whatever was there before, on the image and on the widget alike.
+// A piece leaves out the sub-controls (arrow buttons, slider) that lie outside it. Returns
+// false, drawing nothing, where the bar cannot be drawn so (a transient bar, a rotated or
+// translucent painter, a translucent palette).
+bool ShellStyle::drawScrollBarInPieces(const QStyleOptionSlider &bar, QPainter *painter, const QWidget *widget) const
+{
+    const QRect all = bar.rect;
+    if (all.isEmpty() || !(bar.subControls & SC_ScrollBarGroove) || styleHint(SH_ScrollBar_Transient, &bar, widget) ||
+        painter->worldTransform().type() > QTransform::TxTranslate || painter->opacity() < 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        bar.palette.color(QPalette::Button).alpha() != 255)
+        return false;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const bool horizontal = bar.orientation == Qt::Horizontal;
+    const int length = horizontal ? all.width() : all.height();
+    const int piece = horizontal ? length : qMax(1, int(kVerticalPiece / ratio));
+    // A sub-control is drawn in the pieces it reaches, with a margin for its outline.
+    const SubControl parts[] = {SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSlider};
+    QRect reach[3];
+    for (int i = 0; i < 3; ++i)
+        reach[i] = subControlRect(CC_ScrollBar, &bar, parts[i], widget).adjusted(-2, -2, 2, 2);
+    // The image reaches a little past the bar, as the widget's window does: a line that the
+    // image's edge cuts is drawn a little differently at its ends than one the clip cuts.
+    const QRect canvas = all.adjusted(-kCanvasMargin, -kCanvasMargin, kCanvasMargin, kCanvasMargin);
+    QImage image(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter p(&image);
+    p.setRenderHints(painter->renderHints());
+    p.translate(-canvas.topLeft());
+    for (int start = 0; start < length; start += piece) {
+        const int size = qMin(piece, length - start);
+        const QRect band = horizontal ? QRect(all.left() + start, all.top(), size, all.height())
+                                      : QRect(all.left(), all.top() + start, all.width(), size);
+        QStyleOptionSlider part = bar;
+        for (int i = 0; i < 3; ++i)
+            if (!reach[i].intersects(band))
+                part.subControls &= ~parts[i];
+        p.setClipRect(band);
+        baseStyle()->drawComplexControl(CC_ScrollBar, &part, &p, widget);
+        painter->drawImage(QRectF(band), image,
+                           QRectF(QPointF(band.topLeft() - canvas.topLeft()) * ratio, QSizeF(band.size()) * ratio));
+    }
+    return true;
 }
 
 void InstallShellStyle()

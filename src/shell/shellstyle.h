@@ -3,9 +3,13 @@
 // draws itself (the tool bar's and menu bar's extension arrows) instead of reading them
 // from picture files at start. Over the Fusion style it also draws the main window's tool
 // bar and the frames of tab widgets, in Fusion's look but without its translucent lines,
-// which the raster engine paints on worker threads it waits for.
+// which the raster engine paints on worker threads it waits for; and it has Fusion draw its
+// scroll bars, progress bars and group-box frames on images of their own or in bands, so
+// that no long line or fill of theirs is handed to those threads.
 
 #include <QProxyStyle>
+
+class QStyleOptionSlider;
 
 namespace havrion {
 
@@ -20,6 +24,11 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+
+private:
+    bool drawScrollBarInPieces(const QStyleOptionSlider &bar, QPainter *painter, const QWidget *widget) const;
 };
 
 // Makes ShellStyle the application's style (once; a later call changes nothing).

@@ -381,17 +381,23 @@ const QMap<int, Entry> &table()
     return entries;
 }
 
-// Paints a drawing at whatever size the icon is asked for.
+// How much of a disabled icon shows: its drawing at 40 %.
+constexpr qreal kDisabledOpacity = 0.4;
+
+// Paints a drawing at whatever size the icon is asked for. A disabled icon is the drawing
+// faded as a whole (see PaintedIconEngine::faded), made from the normal one's pixmap.
 class DrawnIconEngine final : public PaintedIconEngine {
 public:
     // The key names the drawing (see drawingKey).
     DrawnIconEngine(QString key, Drawing draw) : m_key(std::move(key)), m_draw(std::move(draw)) {}
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
+        if (mode == QIcon::Disabled) {
+            painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+            return;
+        }
         painter->save();
         fitDrawingSquare(*painter, rect);
-        if (mode == QIcon::Disabled)
-            painter->setOpacity(0.4);
         m_draw(*painter);
         painter->restore();
     }
@@ -399,6 +405,12 @@ public:
 
 protected:
     QString drawingKey() const override { return m_key; }
+    QImage picture(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode == QIcon::Disabled)
+            return faded(pixmap(size, QIcon::Normal, state).toImage(), kDisabledOpacity);
+        return PaintedIconEngine::picture(size, mode, state);
+    }
 
 private:
     QString m_key;

@@ -1,7 +1,8 @@
 #pragma once
 // An icon the program draws instead of reading a picture: the engine's paint() draws it
 // into any rectangle, and each pixmap is that drawing, made once per size, mode and state
-// on a transparent image and then taken from Qt's pixmap cache.
+// on a transparent image (or, for an engine that says so, made from another of its
+// pixmaps) and then taken from Qt's pixmap cache.
 
 #include <QIconEngine>
 #include <QImage>
@@ -26,18 +27,43 @@ public:
         QPixmap cached;
         if (QPixmapCache::find(key, &cached))
             return cached;
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        }
-        QPixmap drawn = QPixmap::fromImage(std::move(image));
+        QPixmap drawn = QPixmap::fromImage(picture(size, mode, state));
         QPixmapCache::insert(key, drawn);
         return drawn;
     }
 
 protected:
+    // The picture of one size, mode and state: by default paint() on a transparent image.
+    virtual QImage picture(const QSize &size, QIcon::Mode mode, QIcon::State state)
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return image;
+    }
+
+    // The image with its every pixel made as transparent as a drawing with the painter's
+    // opacity set to the given one, but over the whole image at once: where shapes overlap
+    // only the top one shows. Faded by hand, not by a painter: a translucent fill as large
+    // as a toolbar icon goes to the raster engine's worker threads, which the painter
+    // starts and then waits for.
+    static QImage faded(const QImage &image, qreal opacity)
+    {
+        QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const uint scale = uint(qBound(0.0, opacity, 1.0) * 256 + 0.5);  // out of 256
+        for (int y = 0; y < result.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+            for (int x = 0; x < result.width(); ++x) {
+                const QRgb p = line[x];
+                // All four channels of a premultiplied pixel scale alike.
+                line[x] = ((((p & 0x00ff00ffu) * scale) >> 8) & 0x00ff00ffu) |
+                          ((((p >> 8) & 0x00ff00ffu) * scale) & 0xff00ff00u);
+            }
+        }
+        return result;
+    }
+
     // Names what the engine draws, and everything the drawing depends on (a colour taken
     // from the palette, say): two engines with the same key draw the same pixels, so they
     // share their pixmaps.

@@ -9,6 +9,8 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "widgets/clicklabel.h"
@@ -226,6 +228,32 @@ TEST(ImageList, PixmapsAreTheDrawingInOnePassDrawnOncePerSize)
                 // Another icon of the same number gives the pixmap already drawn.
                 EXPECT_EQ(TImageList::icon(n).pixmap(QSize(size, size), mode).cacheKey(), pixmap.cacheKey()) << where;
             }
+}
+
+// A disabled icon is its normal drawing faded as a whole to 40 %: every channel of every
+// premultiplied pixel, the alpha too, at 40 % of the normal one's (within a level).
+TEST(ImageList, DisabledIconsAreTheNormalDrawingFaded)
+{
+    for (int n : kUsedImageNumbers)
+        for (int size : {16, 24, 32, 48}) {
+            const QIcon icon = TImageList::icon(n);
+            const QImage normal =
+                icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage disabled = icon.pixmap(QSize(size, size), QIcon::Disabled)
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            ASSERT_EQ(disabled.size(), normal.size());
+            int largest = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const QRgb p = normal.pixel(x, y);
+                    const QRgb q = disabled.pixel(x, y);
+                    for (const int shift : {24, 16, 8, 0})
+                        largest = std::max(largest,
+                                           std::abs(qRound(int((p >> shift) & 0xff) * 0.4) - int((q >> shift) & 0xff)));
+                }
+            EXPECT_LE(largest, 1) << n << " at " << size;
+        }
 }
 
 // The pixmaps kept are told apart by number, size and mode: none is given for another.
