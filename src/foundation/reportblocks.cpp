@@ -166,6 +166,18 @@ int LogoWidthForHeight(const QString &fileName, int height)
     return LogoWidthForHeight(fileName, height, TPreferences::Imagesdirectory(), TPreferences::Logosdirectory());
 }
 
+QString LocalCopyOfLogo(const QString &address, const QString &logosAddress, const QString &logosDirectory)
+{
+    if (logosAddress.isEmpty() || logosDirectory.isEmpty() || !address.startsWith(logosAddress))
+        return {};
+    const QString name = address.mid(logosAddress.size());
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('?')) || name.contains(QLatin1Char('#')))
+        return {};
+    const QString path = QDir(logosDirectory).filePath(name);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
 ReportHeaderData ReportHeaderDataOf(const TPreferences &prefs, bool shopMode)
 {
     ReportHeaderData data;

@@ -74,6 +74,12 @@ int LogoWidthForHeight(const QString &fileName, int height, const QString &image
 // LogoWidthForHeight in the picture folders of the preferences.
 int LogoWidthForHeight(const QString &fileName, int height);
 
+// The program's own viewer fetches nothing from the web. A picture a report takes from
+// the resource server's logos address (logosAddress + a file name) is shown from the logos
+// folder when that folder holds a file of that name; the path of that file, or empty
+// (another address, a name with a folder in it, or no such file).
+QString LocalCopyOfLogo(const QString &address, const QString &logosAddress, const QString &logosDirectory);
+
 // The header values of the preferences; shopMode is the run's shop-mode flag.
 ReportHeaderData ReportHeaderDataOf(const TPreferences &prefs, bool shopMode);
 

@@ -180,6 +180,36 @@ TEST_F(PictureFolders, LogoWidthKeepsProportionsRoundingHalvesToEven)
         EXPECT_EQ(LogoWidthForHeight(QString::fromUtf8(c.file), c.height, images, logos), c.width) << c.file;
 }
 
+TEST_F(PictureFolders, LogoOfTheLogosAddressIsShownFromTheLogosFolder)
+{
+    QFile logo(QDir(logos).filePath(QStringLiteral("havrion_logo.gif")));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("GIF89a");
+    logo.close();
+    picture(images, QStringLiteral("elsewhere.png"), 10, 10);
+    const QString address = QStringLiteral("http://resources.example/images/logos/");
+    const struct {
+        const char *address;
+        const char *file;  // in the logos folder; empty: no local copy
+    } cases[] = {
+        {"http://resources.example/images/logos/havrion_logo.gif", "havrion_logo.gif"},
+        {"http://resources.example/images/logos/missing.gif", ""},
+        {"http://resources.example/images/havrion_logo.gif", ""},  // not the logos address
+        {"http://other.example/images/logos/havrion_logo.gif", ""},
+        {"http://resources.example/images/logos/../elsewhere.png", ""},
+        {"http://resources.example/images/logos/sub/havrion_logo.gif", ""},
+        {"http://resources.example/images/logos/.hidden", ""},
+        {"http://resources.example/images/logos/havrion_logo.gif?size=2", ""},
+        {"http://resources.example/images/logos/", ""},
+    };
+    for (const auto &c : cases) {
+        const QString expected = *c.file ? QDir(logos).filePath(QString::fromUtf8(c.file)) : QString();
+        EXPECT_EQ(LocalCopyOfLogo(QString::fromUtf8(c.address), address, logos), expected) << c.address;
+    }
+    EXPECT_EQ(LocalCopyOfLogo(address + QStringLiteral("havrion_logo.gif"), QString(), logos), QString());
+    EXPECT_EQ(LocalCopyOfLogo(address + QStringLiteral("havrion_logo.gif"), address, QString()), QString());
+}
+
 TEST_F(PictureFolders, ShopHeaderGoldenWithAndWithoutLogo)
 {
     picture(logos, QStringLiteral("shop.png"), 340, 80);

@@ -3,14 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/foundationtexts.h"
 #include "foundation/leanframedtables.h"
@@ -46,11 +51,13 @@ QString readPageFile(const QString &path)
 // loaded are kept, so that a page shown again unchanged is not laid out again.
 class TReportBrowser final : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit TReportBrowser(QWidget *parent) : QTextBrowser(parent) { setLineWrapMode(QTextEdit::FixedPixelWidth); }
 
     QVariant loadResource(int type, const QUrl &name) override
     {
         const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (type == QTextDocument::ImageResource && !url.isLocalFile())
+            return remotePicture(url);
         if (!url.isLocalFile() || (type != QTextDocument::HtmlResource && type != QTextDocument::ImageResource))
             return QTextBrowser::loadResource(type, name);
         QFile file(url.toLocalFile());
@@ -59,7 +66,7 @@ public:
         const QByteArray bytes = file.readAll();
         if (type == QTextDocument::ImageResource) {
             m_pictures.append({file.fileName(), bytes});
-            return bytes;
+            return fittedPicture(bytes);
         }
         m_page = url;
         m_pageBytes = bytes;
@@ -88,7 +95,61 @@ public:
         return true;
     }
 
+    // A new width lays the page out again, which may show or hide the vertical scroll bar
+    // and so change the view's width once more (then the width follows it).
+    void fitWrapWidth()
+    {
+        constexpr int kInset = 4;
+        for (int tries = 0; tries < 3; ++tries) {
+            const int width = std::max(0, viewport()->width() - kInset);
+            if (lineWrapColumnOrWidth() == width)
+                return;
+            setLineWrapColumnOrWidth(width);
+        }
+    }
+
+protected:
+    // The page is laid out a few pixels inside the view: a table as wide as the page comes
+    // out up to a pixel or so wider than the width it was given, which brought a sideways
+    // scroll bar for nothing.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTextBrowser::resizeEvent(event);
+        fitWrapWidth();
+    }
+
 private:
+    // A picture wider than the view (a chart drawn for the printed page) is shown at the
+    // view's width, so that it is seen whole.
+    QVariant fittedPicture(const QByteArray &bytes) const
+    {
+        const int room = lineWrapColumnOrWidth() - 2 * int(document()->documentMargin());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        if (room <= 0 || reader.size().width() <= room)
+            return bytes;
+        const QImage picture = reader.read();
+        return picture.isNull() ? QVariant(bytes) : QVariant(picture.scaledToWidth(room, Qt::SmoothTransformation));
+    }
+
+    // A picture on the web: the logos folder's copy of a logo, otherwise nothing to see (the
+    // view fetches nothing, and a broken picture's grey box is no help to anyone).
+    QVariant remotePicture(const QUrl &url)
+    {
+        const QString local = LocalCopyOfLogo(url.toString(), preferencesOrDefaults().VendrelLogosResourceURL(QString()),
+                                              TPreferences::Logosdirectory());
+        QFile file(local);
+        if (!local.isEmpty() && file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            m_pictures.append({file.fileName(), bytes});
+            return bytes;
+        }
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+
     static bool sameBytes(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
@@ -180,8 +241,10 @@ bool TReportView::showFile(const QString &path)
         m_browser->reload();
     else
         m_browser->setSource(url, QTextDocument::HtmlResource);
-    if (barFirst)
+    if (barFirst) {
         m_browser->setVerticalScrollBarPolicy(policy);
+        static_cast<TReportBrowser *>(m_browser)->fitWrapWidth();
+    }
     static_cast<TReportBrowser *>(m_browser)->pageShown();
     return true;
 }

@@ -195,12 +195,11 @@ void TForListeInfo::setupGrids()
     m_extraModel->refresh();
     // The unit column is never narrower than its caption ("Eenheid" is wider than "mg"), in
     // the font the grid is shown with.
-    for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients})
+    // Each grid scrolls within the page and shows a feed from its first row on.
+    for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients}) {
         grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    // The main grid shows every row without scrolling.
-    QTableView *grid = ui->otAnalysis;
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-    grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + rowHeight * int(m_rows.size()) + 8);
+        grid->scrollToTop();
+    }
 }
 
 void TForListeInfo::connectEditor()
@@ -328,6 +327,8 @@ void TForListeInfo::FeedToControls()
     ShowDCABText(feed);
     m_analysisModel->refresh();
     m_extraModel->refresh();
+    for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients})
+        grid->scrollToTop();
     if (m_list) {
         ui->lblEnergi->setText(LabelText(EnergyRecordDescription(m_list->EnergiRecord())));
         ui->lblProtein->setText(m_list->ProteinInfoStreng());

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
@@ -61,6 +62,9 @@ void TfrmShopTermination::showEvent(QShowEvent *event)
     ui->btnPrint_Ration->setEnabled(AHorse != nullptr);
     ui->btnEmail_Ration->setText(send);
     edEmailAdressChange();
+    // The dialog is as high as its texts and buttons need: the print view stays hidden.
+    const int height = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    resize(width(), std::max(height, minimumSizeHint().height()));
 }
 
 void TfrmShopTermination::edEmailAdressChange()

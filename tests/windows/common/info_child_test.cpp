@@ -261,7 +261,8 @@ TEST_F(InfoChildTest, ReportViewShowsARewrittenPageAndItsNewPictureAgain)
 
 // A page longer than the view is laid out to the width beside its scroll bar; a page that
 // fits is laid out to the whole width, without a bar. Either way the page is laid out to
-// the width it is shown at, and the bar comes and goes as the page needs it.
+// the width it is shown at (a few pixels inside it, so that a table as wide as the page
+// brings no sideways bar), and the bar comes and goes as the page needs it.
 TEST_F(InfoChildTest, ReportViewLaysOutEachPageToTheWidthItIsShownAt)
 {
     TReportView view;
@@ -278,15 +279,26 @@ TEST_F(InfoChildTest, ReportViewLaysOutEachPageToTheWidthItIsShownAt)
         QByteArray text;
         bool bar;
     };
+    QByteArray widePage = "<table width=\"100%\" cellspacing=\"1\" cellpadding=\"3\"><tr>";
+    for (const char *heading : {"Eigenaar", "Informatie eigenaar", "Geboren", "Gewicht", "Rantsoen", "Kosten"})
+        widePage += QByteArray("<th>") + heading + "</th>";
+    widePage += "</tr></table>";
     for (const Case &c : {Case{"long.htm", longPage, true}, Case{"short.htm", "<p>Kort</p>", false},
-                          Case{"long2.htm", longPage, true}}) {
+                          Case{"long2.htm", longPage, true}, Case{"wide.htm", widePage, false}}) {
         const QString page = world().saveFolder + QLatin1String(c.file);
         ASSERT_TRUE(test::writeFileBytes(page, c.text));
         ASSERT_TRUE(view.showFile(page));
         QCoreApplication::processEvents();
         EXPECT_EQ(browser->verticalScrollBar()->isVisible(), c.bar) << c.file;
         EXPECT_EQ(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << c.file;
-        EXPECT_EQ(qRound(browser->document()->textWidth()), browser->viewport()->width()) << c.file;
+        EXPECT_EQ(qRound(browser->document()->textWidth()), browser->viewport()->width() - 4) << c.file;
+        EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0) << c.file;
+    }
+    // Every width: a page-wide table never needs the sideways bar.
+    for (int width = 480; width < 520; ++width) {
+        view.resize(width, 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0) << width;
     }
 }
 
