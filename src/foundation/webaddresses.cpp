@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 #include <optional>
@@ -46,6 +45,38 @@ QString numberAndTokenAddress(const QString &path, qint64 userNumber, const QStr
     return GetActiveServerURL() + path + number(userNumber) + QLatin1Char('/') + token + end;
 }
 
+// The numbers of the table, between commas, semicolons and blanks (space, tab, line
+// breaks, vertical tab, form feed), empty items left out. Split by hand: a regular
+// expression is compiled for this one use at every start.
+QStringList tableItems(const QString &text)
+{
+    const auto separator = [](QChar c) {
+        switch (c.unicode()) {
+        case ',':
+        case ';':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\v':
+        case '\f':
+        case '\r': return true;
+        default: return false;
+        }
+    };
+    QStringList items;
+    qsizetype begin = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || separator(text.at(i))) {
+            if (begin >= 0)
+                items.append(text.mid(begin, i - begin));
+            begin = -1;
+        } else if (begin < 0) {
+            begin = i;
+        }
+    }
+    return items;
+}
+
 }  // namespace
 
 bool WebServiceSettings::tokenMaterialValid() const
@@ -85,8 +116,7 @@ Outcome LoadWebServiceSettings(const QString &fileName, WebServiceSettings &sett
         if (ini.valueExists(kToken, QStringLiteral("Table"))) {
             QList<quint16> table;
             bool tableOk = true;
-            const QStringList items = ini.readString(kToken, QStringLiteral("Table"))
-                                          .split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
+            const QStringList items = tableItems(ini.readString(kToken, QStringLiteral("Table")));
             for (const QString &item : items) {
                 bool ok = false;
                 const uint value = item.toUInt(&ok);

@@ -77,6 +77,58 @@ TEST(WebServiceSettingsFile, ConfiguredServerRoots)
         EXPECT_EQ(ServerRootConfigured(QString::fromLatin1(c.root)), c.configured) << c.root;
 }
 
+// The table's numbers stand between commas, semicolons and blanks, in any mix and number.
+TEST(WebServiceSettingsFile, TableNumbersBetweenCommasSemicolonsAndBlanks)
+{
+    QStringList numbers;
+    for (int i = 0; i < WebServiceSettings::TableSize; ++i)
+        numbers << QString::number(i * 1000 + 7);
+    QList<quint16> expected;
+    for (const QString &n : numbers)
+        expected << quint16(n.toUInt());
+    const struct {
+        const char *separator;
+        const char *before;
+        const char *after;
+    } cases[] = {
+        {",", "", ""},
+        {";", "", ""},
+        {" ", "", ""},
+        {", ", ",", ";"},
+        {" ;\t, ", " , ", "\t;"},
+        {",,;;", ";", ","},
+    };
+    const QString path = test::testRoot() + QStringLiteral("/tmp/WebService.ini");
+    for (const auto &c : cases) {
+        const QString table = QString::fromLatin1(c.before) + numbers.join(QString::fromLatin1(c.separator)) +
+                              QString::fromLatin1(c.after);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("[Token]\nTable=%1\n").arg(table).toUtf8());
+        file.close();
+        WebServiceSettings s = webServiceSettings();
+        s.table.clear();
+        const Outcome read = LoadWebServiceSettings(path, s);
+        EXPECT_TRUE(read) << table.toStdString() << ": " << read.error().toStdString();
+        EXPECT_EQ(s.table, expected) << table.toStdString();
+    }
+    // A number out of range or a word among them makes the table faulty; the old one stays.
+    for (const char *bad : {"70000", "x", "1.5"}) {
+        QStringList items = numbers;
+        items[3] = QString::fromLatin1(bad);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("[Token]\nTable=%1\n").arg(items.join(QLatin1Char(','))).toUtf8());
+        file.close();
+        WebServiceSettings s = webServiceSettings();
+        const QList<quint16> before = s.table;
+        const Outcome read = LoadWebServiceSettings(path, s);
+        EXPECT_FALSE(read) << bad;
+        EXPECT_TRUE(read.error().contains(QLatin1String("Table"))) << read.error().toStdString();
+        EXPECT_EQ(s.table, before) << bad;
+    }
+}
+
 TEST(WebServiceSettingsFile, FaultyValuesAreReportedWithThePath)
 {
     struct Case {

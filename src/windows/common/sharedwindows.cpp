@@ -13,8 +13,20 @@
 namespace havrion {
 namespace {
 
+// The program's Progress until the progress window exists: the first job makes the window,
+// which from then on is the program's Progress itself. Most starts run no long job, and a
+// dismiss with no window made has nothing to close.
+class ProgressOnFirstUse final : public Progress {
+public:
+    void start(const QString &caption, int maximum) override { frmProgress().start(caption, maximum); }
+    void step(const QString &line) override { frmProgress().step(line); }
+    void finish() override { frmProgress().finish(); }
+    void dismiss() override;
+};
+
 struct Windows {
     QWidget *main = nullptr;
+    ProgressOnFirstUse firstUse;
     QPointer<TfrmProgress> progress;
     QPointer<TfrmEdit> edit;
     QPointer<TfrmMemo> memo;
@@ -36,22 +48,28 @@ T &window(QPointer<T> Windows::*which)
     return *window;
 }
 
+void ProgressOnFirstUse::dismiss()
+{
+    if (g_windows && g_windows->progress)
+        g_windows->progress->dismiss();
+}
+
 }  // namespace
 
 SharedWindows::SharedWindows(QWidget *mainWindow)
 {
     g_windows = new Windows;
     g_windows->main = mainWindow;
-    // The progress window serves the program's Progress from the start; the others are
-    // made when first asked for.
-    g_windows->progress = new TfrmProgress(mainWindow);
-    setProgress(g_windows->progress);
+    // The progress window serves the program's Progress from its first job on; every window
+    // is made when first asked for.
+    setProgress(&g_windows->firstUse);
     SetViewerOwner(mainWindow);
 }
 
 SharedWindows::~SharedWindows()
 {
-    if (g_windows->progress && &progress() == g_windows->progress.data())
+    if (&progress() == &g_windows->firstUse ||
+        (g_windows->progress && &progress() == g_windows->progress.data()))
         setProgress(nullptr);
     delete g_windows->progress.data();
     delete g_windows->edit.data();
@@ -63,7 +81,15 @@ SharedWindows::~SharedWindows()
 }
 
 bool HasSharedWindows() { return g_windows != nullptr; }
-TfrmProgress &frmProgress() { return window(&Windows::progress); }
+TfrmProgress &frmProgress()
+{
+    const bool existed = g_windows && g_windows->progress;
+    TfrmProgress &progressWindow = window(&Windows::progress);
+    // Made now, it takes over from the stand-in as the program's Progress.
+    if (!existed && &progress() == &g_windows->firstUse)
+        setProgress(&progressWindow);
+    return progressWindow;
+}
 TfrmEdit &frmEdit() { return window(&Windows::edit); }
 TfrmMemo &frmMemo() { return window(&Windows::memo); }
 TdlgBilde_Hest &dlgBilde_Hest() { return window(&Windows::picture); }

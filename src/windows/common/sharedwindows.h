@@ -1,7 +1,7 @@
 #pragma once
 // The small windows that live for the whole run (progress, one-line text, comment and
-// horse picture), created once with the main window as their parent, and the viewers'
-// owner. The program makes one SharedWindows after its main window; the windows of the
+// horse picture), each created once, when first asked for, with the main window as their
+// parent, and the viewers' owner. The program makes one SharedWindows after its main window; the windows of the
 // program reach them through the accessors below.
 
 class QWidget;
@@ -16,9 +16,9 @@ class TfrmProgress;
 
 class SharedWindows {
 public:
-    // Creates the progress window (hidden) and makes it the program's Progress, and makes
-    // the main window the viewers' owner; the other windows are created (hidden) when
-    // first asked for.
+    // Makes the progress window the program's Progress (the window itself is made at the
+    // first job, or when first asked for) and the main window the viewers' owner; the
+    // other windows are created (hidden) when first asked for.
     explicit SharedWindows(QWidget *mainWindow);
     // Takes the progress window out of service and frees the windows.
     ~SharedWindows();

@@ -101,7 +101,8 @@ TEST_F(SmallWindowsTest, ProgressLetsPendingEventsRunWhileTheJobGoesOn)
 
 TEST_F(SmallWindowsTest, ProgressIsTheProgramsProgress)
 {
-    EXPECT_EQ(&progress(), static_cast<Progress *>(&frmProgress()));
+    TfrmProgress &w = frmProgress();
+    EXPECT_EQ(&progress(), static_cast<Progress *>(&w));
     progress().start(QStringLiteral("Downloaden"), 2);
     progress().step(QStringLiteral("Voeder 1/2"));
     auto *bar = control<QProgressBar>(&frmProgress(), "ProgressBar1");
@@ -111,6 +112,41 @@ TEST_F(SmallWindowsTest, ProgressIsTheProgramsProgress)
     progress().finish();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(control<QPushButton>(&frmProgress(), "btnClose")->isVisible());
+}
+
+// The progress window is made at the first job (a start with no long job makes none), and
+// from then on it is the program's Progress; a dismiss with no window made makes none.
+TEST(SharedWindowsProgress, MadeAtTheFirstJob)
+{
+    QWidget main;
+    {
+        const SharedWindows shared(&main);
+        EXPECT_EQ(main.findChild<TfrmProgress *>(), nullptr);
+        progress().dismiss();
+        EXPECT_EQ(main.findChild<TfrmProgress *>(), nullptr);
+        progress().start(QStringLiteral("Laden"), 2);
+        auto *made = main.findChild<TfrmProgress *>();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made, &frmProgress());
+        EXPECT_EQ(&progress(), static_cast<Progress *>(made));
+        EXPECT_TRUE(made->isVisible());
+        progress().step(QStringLiteral("1/2"));
+        EXPECT_EQ(control<QProgressBar>(made, "ProgressBar1")->value(), 1);
+        progress().dismiss();
+        EXPECT_FALSE(made->isVisible());
+        EXPECT_EQ(main.findChildren<TfrmProgress *>().size(), 1);
+    }
+    // Asked for by name before any job, it is made then and serves the jobs after.
+    {
+        const SharedWindows shared(&main);
+        TfrmProgress &w = frmProgress();
+        EXPECT_EQ(&progress(), static_cast<Progress *>(&w));
+    }
+    // With the shared windows gone, progress goes nowhere.
+    EXPECT_EQ(main.findChild<TfrmProgress *>(), nullptr);
+    progress().start(QStringLiteral("Laden"), 1);
+    progress().dismiss();
+    EXPECT_EQ(main.findChild<TfrmProgress *>(), nullptr);
 }
 
 TEST_F(SmallWindowsTest, ProgressDismissedEndsTheJobAndClosesTheWindow)
