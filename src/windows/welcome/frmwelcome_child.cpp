@@ -323,8 +323,8 @@ QList<SaveFolderEntry> TfrmWelcome_Child::saveFolders() const
 
 void TfrmWelcome_Child::setSaveReminder(bool shown)
 {
+    // A red box of two pixels around the save button (its colour and width come with the form).
     ui->shBtnSave->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame);
-    ui->shBtnSave->setStyleSheet(shown ? QStringLiteral("QFrame#shBtnSave { border: 2px solid red; }") : QString());
     ui->shBtnSave->setProperty("reminder", shown);
 }
 
