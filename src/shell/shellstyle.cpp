@@ -11,6 +11,7 @@
 #include <QStyleOptionToolBar>
 #include <QTabBar>
 
+#include "shell/titlebaricons.h"
 #include "widgets/paintediconengine.h"
 
 namespace havrion {
@@ -98,7 +99,12 @@ QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *
     switch (standardIcon) {
     case SP_ToolBarHorizontalExtensionButton: return QIcon(new ExtensionArrows(false));
     case SP_ToolBarVerticalExtensionButton: return QIcon(new ExtensionArrows(true));
-    default: return QProxyStyle::standardIcon(standardIcon, option, widget);
+    default:
+        // The MDI windows' title-bar pictures, drawn in Fusion's look (see titlebaricons.h).
+        if (fusionBase(*baseStyle()))
+            if (QIcon drawn = TitleBarIcon(standardIcon); !drawn.isNull())
+                return drawn;
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
 }
 
