@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QtMath>
 
+#include "shell/titlebaricons.h"
 #include "widgets/paintediconengine.h"
 
 namespace havrion {
@@ -112,7 +113,12 @@ QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *
     switch (standardIcon) {
     case SP_ToolBarHorizontalExtensionButton: return QIcon(new ExtensionArrows(false));
     case SP_ToolBarVerticalExtensionButton: return QIcon(new ExtensionArrows(true));
-    default: return QProxyStyle::standardIcon(standardIcon, option, widget);
+    default:
+        // The MDI windows' title-bar pictures, drawn in Fusion's look (see titlebaricons.h).
+        if (fusionBase(*baseStyle()))
+            if (QIcon drawn = TitleBarIcon(standardIcon); !drawn.isNull())
+                return drawn;
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
 }
 

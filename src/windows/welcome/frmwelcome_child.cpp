@@ -20,6 +20,7 @@
 #include "register/modelregister.h"
 #include "register/registertexts.h"
 #include "ui_frmwelcome_child.h"
+#include "ui_frmwelcome_savefolders.h"
 #include "windows/common/windowtexts.h"
 #include "windows/welcome/welcometexts.h"
 
@@ -35,9 +36,6 @@ TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, WelcomeServices service
     setObjectName(QStringLiteral("frmWelcome_Child"));
     ui->pcWelcome->setTabVisible(ui->pcWelcome->indexOf(ui->tsErrors), false);
     ui->grbUpdatesAvailable->setVisible(shellState().newVersion);
-    ui->vlSaveFolders->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    fillSaveFolders();
-    setSaveReminder(false);
 
     connect(ui->btnNewStable, &QPushButton::clicked, this, [this] {
         if (m_services.newStable)
@@ -74,14 +72,9 @@ TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, WelcomeServices service
     connect(ui->btnAcceptAllChanges, &QPushButton::clicked, this, &TfrmWelcome_Child::btnAcceptAllChangesClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmWelcome_Child::btnCancelClick);
 
-    connect(ui->btnSelectNewSavedir, &QPushButton::clicked, this, &TfrmWelcome_Child::btnSelectNewSavedirClick);
-    connect(ui->btnSaveSettings, &QPushButton::clicked, this, &TfrmWelcome_Child::btnSaveSettingsClick);
-    connect(ui->btnDeleteRow, &QPushButton::clicked, this, &TfrmWelcome_Child::btnDeleteRowClick);
-    connect(ui->vlSaveFolders, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { vlSaveFoldersDblClick(row); });
-    connect(ui->vlSaveFolders, &QTableWidget::itemChanged, this, [this] {
-        if (!m_filling)
-            setSaveReminder(true);
+    connect(ui->pcWelcome, &QTabWidget::currentChanged, this, [this] {
+        if (ui->pcWelcome->currentWidget() == ui->tsAlternativeSavePaths)
+            saveFolderPage();
     });
     if (m_reg) {
         // The pickers follow the tree.
@@ -138,15 +131,48 @@ void TfrmWelcome_Child::Oversett()
     ui->lblGetNewVersion->setText(windowtexts::NieuwereVersie + W::MakersAddress + QLatin1Char(' ') +
                                   shellState().serverVersionText);
     if (HasPreferences()) {
-        // The label's carriage return is a line break on the screen.
-        const QString label =
-            ActiveSaveFolderLabel(preferences().ActiveSaveDirectory, preferences().DefaultSaveDirectory())
-                .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QString label = activeFolderLabel();
         ui->lblActiveSaveDirectory->setText(label);
-        ui->lblActiveSaveDirectory2->setText(label);
+        if (m_folders)
+            m_folders->lblActiveSaveDirectory2->setText(label);
     }
     fillPickers();
     SetProgramFunctions();
+}
+
+QString TfrmWelcome_Child::activeFolderLabel() const
+{
+    // The label's carriage return is a line break on the screen.
+    return ActiveSaveFolderLabel(preferences().ActiveSaveDirectory, preferences().DefaultSaveDirectory())
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+Ui::TfrmWelcome_SaveFolders &TfrmWelcome_Child::saveFolderPage()
+{
+    if (m_folders)
+        return *m_folders;
+    m_folders = std::make_unique<Ui::TfrmWelcome_SaveFolders>();
+    QWidget *page = ui->tsAlternativeSavePaths;
+    m_folders->setupUi(page);
+    m_folders->vlSaveFolders->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    if (HasPreferences())
+        m_folders->lblActiveSaveDirectory2->setText(activeFolderLabel());
+    fillSaveFolders();
+    setSaveReminder(false);
+    connect(m_folders->btnSelectNewSavedir, &QPushButton::clicked, this, &TfrmWelcome_Child::btnSelectNewSavedirClick);
+    connect(m_folders->btnSaveSettings, &QPushButton::clicked, this, &TfrmWelcome_Child::btnSaveSettingsClick);
+    connect(m_folders->btnDeleteRow, &QPushButton::clicked, this, &TfrmWelcome_Child::btnDeleteRowClick);
+    connect(m_folders->vlSaveFolders, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { vlSaveFoldersDblClick(row); });
+    connect(m_folders->vlSaveFolders, &QTableWidget::itemChanged, this, [this] {
+        if (!m_filling)
+            setSaveReminder(true);
+    });
+    // Made on a page already shown (its tab chosen), the controls are shown at once.
+    if (page->isVisible())
+        for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            control->show();
+    return *m_folders;
 }
 
 void TfrmWelcome_Child::SetProgramFunctions()
@@ -289,6 +315,7 @@ void TfrmWelcome_Child::btnCancelClick()
 
 void TfrmWelcome_Child::ShowSaveFolderPage()
 {
+    saveFolderPage();
     const int page = ui->pcWelcome->indexOf(ui->tsAlternativeSavePaths);
     ui->pcWelcome->setTabVisible(page, true);
     ui->pcWelcome->setCurrentIndex(page);
@@ -299,23 +326,24 @@ void TfrmWelcome_Child::fillSaveFolders()
     const QString defaultFolder = HasPreferences() ? preferences().DefaultSaveDirectory() : QString();
     const QList<SaveFolderEntry> entries = LoadSaveFolderList(SaveFolderListFileName(), defaultFolder);
     m_filling = true;
-    ui->vlSaveFolders->setRowCount(int(entries.size()));
+    m_folders->vlSaveFolders->setRowCount(int(entries.size()));
     for (int row = 0; row < entries.size(); ++row) {
-        ui->vlSaveFolders->setItem(row, 0, new QTableWidgetItem(entries[row].name));
-        ui->vlSaveFolders->setItem(row, 1, new QTableWidgetItem(entries[row].path));
+        m_folders->vlSaveFolders->setItem(row, 0, new QTableWidgetItem(entries[row].name));
+        m_folders->vlSaveFolders->setItem(row, 1, new QTableWidgetItem(entries[row].path));
     }
     m_filling = false;
     const int active = HasPreferences() ? ActiveSaveFolderRow(entries, preferences().ActiveSaveDirectory) : -1;
     if (active >= 0)
-        ui->vlSaveFolders->selectRow(active);
+        m_folders->vlSaveFolders->selectRow(active);
 }
 
-QList<SaveFolderEntry> TfrmWelcome_Child::saveFolders() const
+QList<SaveFolderEntry> TfrmWelcome_Child::saveFolders()
 {
+    QTableWidget *table = saveFolderPage().vlSaveFolders;
     QStringList lines;
-    for (int row = 0; row < ui->vlSaveFolders->rowCount(); ++row) {
-        const QTableWidgetItem *name = ui->vlSaveFolders->item(row, 0);
-        const QTableWidgetItem *path = ui->vlSaveFolders->item(row, 1);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *name = table->item(row, 0);
+        const QTableWidgetItem *path = table->item(row, 1);
         lines.append((name ? name->text() : QString()) + QLatin1Char('=') + (path ? path->text() : QString()));
     }
     return SaveFolderEntriesFromLines(lines);
@@ -323,9 +351,9 @@ QList<SaveFolderEntry> TfrmWelcome_Child::saveFolders() const
 
 void TfrmWelcome_Child::setSaveReminder(bool shown)
 {
-    ui->shBtnSave->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame);
-    ui->shBtnSave->setStyleSheet(shown ? QStringLiteral("QFrame#shBtnSave { border: 2px solid red; }") : QString());
-    ui->shBtnSave->setProperty("reminder", shown);
+    // A red box of two pixels around the save button (its colour and width come with the form).
+    m_folders->shBtnSave->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame);
+    m_folders->shBtnSave->setProperty("reminder", shown);
 }
 
 void TfrmWelcome_Child::btnSelectNewSavedirClick()
@@ -348,11 +376,11 @@ void TfrmWelcome_Child::btnSelectNewSavedirClick()
     if (!userMessages().inputText(windowtexts::Voorzien + QLatin1Char(' ') + windowtexts::Eigenaar,
                                   windowtexts::GeefNaam + QLatin1Char(' ') + path, name))
         return;
-    const int row = ui->vlSaveFolders->rowCount();
+    const int row = m_folders->vlSaveFolders->rowCount();
     m_filling = true;
-    ui->vlSaveFolders->insertRow(row);
-    ui->vlSaveFolders->setItem(row, 0, new QTableWidgetItem(name.trimmed()));
-    ui->vlSaveFolders->setItem(row, 1, new QTableWidgetItem(path));
+    m_folders->vlSaveFolders->insertRow(row);
+    m_folders->vlSaveFolders->setItem(row, 0, new QTableWidgetItem(name.trimmed()));
+    m_folders->vlSaveFolders->setItem(row, 1, new QTableWidgetItem(path));
     m_filling = false;
     setSaveReminder(true);
 }
@@ -368,7 +396,7 @@ void TfrmWelcome_Child::btnSaveSettingsClick()
 
 void TfrmWelcome_Child::btnDeleteRowClick()
 {
-    const int row = ui->vlSaveFolders->currentRow();
+    const int row = m_folders->vlSaveFolders->currentRow();
     const QList<SaveFolderEntry> entries = saveFolders();
     if (row < 0 || row >= entries.size() || !HasPreferences())
         return;
@@ -389,7 +417,7 @@ void TfrmWelcome_Child::btnDeleteRowClick()
     }
     case SaveFolderDeletion::RowOnly: break;
     }
-    ui->vlSaveFolders->removeRow(row);
+    m_folders->vlSaveFolders->removeRow(row);
     setSaveReminder(true);
 }
 

@@ -18,6 +18,7 @@
 
 namespace Ui {
 class TfrmWelcome_Child;
+class TfrmWelcome_SaveFolders;
 }
 
 namespace havrion {
@@ -61,7 +62,7 @@ public:
     // The save-folder page shown and made active.
     void ShowSaveFolderPage();
     // The save-folder list as the editor holds it.
-    QList<SaveFolderEntry> saveFolders() const;
+    QList<SaveFolderEntry> saveFolders();
 
 protected:
     bool isModified() const override { return false; }
@@ -72,6 +73,10 @@ protected:
 
 private:
     void SetProgramFunctions();
+    // The save-folder page's controls, made and filled on first use (the page is not shown
+    // when the window opens).
+    Ui::TfrmWelcome_SaveFolders &saveFolderPage();
+    QString activeFolderLabel() const;
     void fillPickers();
     void fillSaveFolders();
     void setErrorButtons();
@@ -91,6 +96,7 @@ private:
     THest *horseOfLine(const QString &line) const;
 
     std::unique_ptr<Ui::TfrmWelcome_Child> ui;
+    std::unique_ptr<Ui::TfrmWelcome_SaveFolders> m_folders;
     QPointer<ModelRegister> m_reg;
     WelcomeServices m_services;
     bool m_filling = false;

@@ -46,7 +46,12 @@ protected:
         return w;
     }
     QTabWidget *pages(QWidget *w) { return control<QTabWidget>(w, "pcWelcome"); }
-    QTableWidget *folders(QWidget *w) { return control<QTableWidget>(w, "vlSaveFolders"); }
+    // The save-folder list, on its page as the user reaches it.
+    QTableWidget *folders(TfrmWelcome_Child *w)
+    {
+        w->ShowSaveFolderPage();
+        return control<QTableWidget>(w, "vlSaveFolders");
+    }
 
     // A second save folder "<test folder>/<name>/Havrion/Save/" holding the stable `stable`.
     QString secondFolder(const QString &name, const QString &stable)
@@ -66,9 +71,10 @@ protected:
         preferences().ActiveSaveDirectory = active;
         return folder;
     }
-    // Adds the folder to the list through the window's own button.
+    // Adds the folder to the list through the window's own button, on its page.
     void addFolder(TfrmWelcome_Child *w, const QString &picked, const QString &name)
     {
+        w->ShowSaveFolderPage();
         messages().fileNames.push_back(picked);
         messages().inputs.push_back(name);
         click(w, "btnSelectNewSavedir");
@@ -187,6 +193,32 @@ TEST_F(WelcomeWindow, TheSaveFolderListStartsWithTheDefaultAndGrowsByAPickedFold
     const QList<SaveFolderEntry> stored = LoadSaveFolderList(SaveFolderListFileName(), QString());
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[1].name, QStringLiteral("Stick"));
+}
+
+// The save-folder page, not shown when the window opens, gets its controls when its tab is
+// first chosen: shown at once, the list read, the active folder named and chosen.
+TEST_F(WelcomeWindow, TheSaveFolderPageIsMadeWhenItsTabIsFirstChosen)
+{
+    mainWindow().show();
+    TfrmWelcome_Child *w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QTableWidget *>(QStringLiteral("vlSaveFolders")), nullptr);
+    pages(w)->setCurrentWidget(control<QWidget>(w, "tsAlternativeSavePaths"));
+    auto *table = control<QTableWidget>(w, "vlSaveFolders");
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(control<QWidget>(w, "btnSelectNewSavedir")->isVisible());
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 1)->text(), preferences().DefaultSaveDirectory());
+    EXPECT_TRUE(control<QLabel>(w, "lblActiveSaveDirectory2")->text().contains(preferences().ActiveSaveDirectory));
+    EXPECT_FALSE(control<QWidget>(w, "shBtnSave")->property("reminder").toBool());
+    // Chosen again, the page keeps its controls and what was typed into them.
+    table->item(0, 0)->setText(QStringLiteral("Thuis"));
+    pages(w)->setCurrentWidget(control<QWidget>(w, "tsWelcome"));
+    pages(w)->setCurrentWidget(control<QWidget>(w, "tsAlternativeSavePaths"));
+    EXPECT_EQ(w->findChildren<QTableWidget *>(QStringLiteral("vlSaveFolders")).size(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Thuis"));
+    EXPECT_TRUE(control<QWidget>(w, "shBtnSave")->property("reminder").toBool());
 }
 
 TEST_F(WelcomeWindow, OnlyAProgramSaveFolderIsDeletedAndOnlyAfterTheQuestion)
@@ -347,6 +379,8 @@ TEST_F(WelcomeWindow, TheFixedCaptionsAndHintsStayWhenTheWindowIsActivatedAgain)
         {"lbErrors", "toolTip", "Klik voor selectie"},
         {"btnErrorHelp", "toolTip", "Help: Een of meer paarden bevatten foute gegevens "},
     };
+    // The save-folder page's controls are made when its tab is first chosen.
+    pages(w)->setCurrentWidget(control<QWidget>(w, "tsAlternativeSavePaths"));
     const auto expectCaptions = [&](const char *when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Starthelp Havrion"));
