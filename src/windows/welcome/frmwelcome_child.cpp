@@ -11,6 +11,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "foundation/foundationtexts.h"
+#include "foundation/labeltext.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
@@ -142,9 +143,7 @@ void TfrmWelcome_Child::Oversett()
 
 QString TfrmWelcome_Child::activeFolderLabel() const
 {
-    // The label's carriage return is a line break on the screen.
-    return ActiveSaveFolderLabel(preferences().ActiveSaveDirectory, preferences().DefaultSaveDirectory())
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return LabelText(ActiveSaveFolderLabel(preferences().ActiveSaveDirectory, preferences().DefaultSaveDirectory()));
 }
 
 Ui::TfrmWelcome_SaveFolders &TfrmWelcome_Child::saveFolderPage()
