@@ -36,6 +36,14 @@ public:
     // active one.
     virtual void opened() {}
     virtual void activated() {}
+    // The size the window's MDI frame opens at, given the size of its area; an invalid size
+    // (the default) leaves the frame at its size hint. The manager sets it before the frame
+    // shows, so that the area places the frame at its final size and it is laid out once.
+    virtual QSize openingFrameSize(const QSize &area) const
+    {
+        Q_UNUSED(area);
+        return {};
+    }
     // The window was asked for again while open (a second double click on its object):
     // after it was raised. A window that fills itself anew then does it here.
     virtual void reopened() {}

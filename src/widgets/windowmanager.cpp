@@ -1,5 +1,7 @@
 #include "widgets/windowmanager.h"
 
+#include <algorithm>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -104,6 +106,17 @@ QWidget *WindowManager::open(QObject &object, WindowKind kind)
         QMdiSubWindow *sub = m_area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(window->windowIcon());
+        if (child) {
+            // The area placed the frame at its size hint, left of the area's edge when wider
+            // than the area: at its opening size it is placed inside again.
+            const QSize area = m_area->viewport()->size();
+            const QSize size = child->openingFrameSize(area);
+            if (size.isValid()) {
+                sub->resize(size);
+                sub->move(std::clamp(sub->x(), 0, std::max(0, area.width() - size.width())),
+                          std::clamp(sub->y(), 0, std::max(0, area.height() - size.height())));
+            }
+        }
         sub->show();
         if (child)
             child->ensureShown();

@@ -94,15 +94,15 @@ TfrmWelcome_Child::~TfrmWelcome_Child() = default;
 
 QObject *TfrmWelcome_Child::modelObject() const { return m_reg.data(); }
 
-void TfrmWelcome_Child::opened()
+QSize TfrmWelcome_Child::openingFrameSize(const QSize &area) const
 {
     // The window takes the size of its content, within the main window's area.
-    if (QWidget *frame = mdiFrame()) {
-        QSize size = frame->sizeHint().expandedTo(QSize(560, 420));
-        if (const QWidget *area = frame->parentWidget())
-            size = size.boundedTo(area->size());
-        frame->resize(size);
-    }
+    const QMdiSubWindow *frame = mdiFrame();
+    return frame ? frame->sizeHint().expandedTo(QSize(560, 420)).boundedTo(area) : QSize();
+}
+
+void TfrmWelcome_Child::opened()
+{
     ui->cbDoNotShow->setChecked(HasPreferences() && !preferences().ShowWelcomeScreen);
     if (m_services.setShowItemEnabled)
         m_services.setShowItemEnabled(false);

@@ -52,6 +52,7 @@ public:
     ~TfrmWelcome_Child() override;
 
     QObject *modelObject() const override;
+    QSize openingFrameSize(const QSize &area) const override;
     void opened() override;
     void activated() override;
 

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -85,6 +86,29 @@ protected:
         emit table->cellDoubleClicked(row, 1);
     }
 };
+
+// The window opens at the size of its contents (at least 560 x 420), within the main
+// window's area, and inside it: no part left of the area and no scroll bar, also when the
+// area is narrower than the contents.
+class WelcomeWindowOpening : public WelcomeWindow, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(WelcomeWindowOpening, OpensInsideTheAreaAtItsContentsSizeOrTheAreas)
+{
+    mainWindow().resize(GetParam());
+    mainWindow().show();
+    QCoreApplication::processEvents();
+    const QSize area = mainWindow().mdiArea()->viewport()->size();
+    QMdiSubWindow *frame = open()->mdiFrame();
+    ASSERT_NE(frame, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->size(), frame->size().expandedTo(QSize(560, 420).boundedTo(area)).boundedTo(area));
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(frame->geometry())) << frame->x() << "," << frame->y();
+    EXPECT_FALSE(mainWindow().mdiArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(mainWindow().mdiArea()->verticalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowSizes, WelcomeWindowOpening,
+                         ::testing::Values(QSize(640, 560), QSize(760, 736), QSize(1366, 768)));
 
 TEST_F(WelcomeWindow, AFirstStartShowsItAndItsCheckBoxDecidesTheNext)
 {
