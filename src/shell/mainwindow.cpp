@@ -500,6 +500,8 @@ void Tmainform::buildNavigation()
     // and at the start laid out and painted a second time once the welcome window opens).
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The area paints its whole background itself: the main window need not fill it first.
+    m_mdi->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     splitter->addWidget(m_mdi);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
