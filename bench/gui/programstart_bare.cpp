@@ -1,6 +1,7 @@
 // The start benchmark's peer, a program of its own: Qt and nothing of Havrion but the
 // process set-up its main makes (PrepareProcess). A bare main window with an MDI area, at
-// the program's main window's first size, shown, to idle.
+// the program's main window's first size (95 % of the screen's width, 92 % of its height),
+// shown, to idle.
 //
 //   programstart_bare <home> <spawn-ns>
 // prints "<ms from the spawn> <cpu ms> <peak resident MB>" (a spawn-ns of 0: no wall time).
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QScreen>
 
 #include <chrono>
 #include <cstdio>
@@ -33,7 +35,8 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, qtArgv);
     QMainWindow window;
     window.setCentralWidget(new QMdiArea);
-    window.resize(795, 534);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    window.resize(qRound(screen.width() * 0.95), qRound(screen.height() * 0.92));
     window.show();
     havrion::bench::runUntilIdle();
     if (!window.isVisible())
