@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
-#include <memory>
-#include <thread>
 
 #include "platform/safesave.h"
 
@@ -73,56 +71,15 @@ ParsedFile parseBytes(const QByteArray &bytes)
     return parsed;
 }
 
-// A file's bytes and their parse, made ahead on a thread of its own.
-struct ReadAhead {
-    QString fileName;
-    QByteArray bytes;
-    ParsedFile parsed;
-};
-
-// The one read-ahead of the run: the thread that makes it, and what it made. The start's
-// thread touches `made` only after joining the thread, which writes nothing else.
-struct ReadAheadSlot {
-    std::thread thread;
-    std::unique_ptr<ReadAhead> made;
-
-    ~ReadAheadSlot() { join(); }
-    void join()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-ReadAheadSlot &readAheadSlot()
-{
-    static ReadAheadSlot slot;
-    return slot;
-}
-
-// What was read ahead, when it was of this file; the read-ahead is used up either way.
-std::unique_ptr<ReadAhead> takeReadAhead(const QString &fileName)
-{
-    ReadAheadSlot &slot = readAheadSlot();
-    slot.join();
-    std::unique_ptr<ReadAhead> made = std::move(slot.made);
-    if (made && made->fileName != fileName)
-        made.reset();
-    return made;
-}
-
-// Reads a file into its root element; false when it cannot be read, with the reason. A
-// parse made ahead of the same bytes is taken instead of parsing them again.
-bool readDocument(const QString &fileName, VocabularyNode &root, QString &reason,
-                  std::unique_ptr<ReadAhead> ahead = nullptr)
+// Reads a file into its root element; false when it cannot be read, with the reason.
+bool readDocument(const QString &fileName, VocabularyNode &root, QString &reason)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         reason = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    ParsedFile parsed = ahead && ahead->bytes == bytes ? std::move(ahead->parsed) : parseBytes(bytes);
+    ParsedFile parsed = parseBytes(file.readAll());
     if (!parsed.error.isEmpty()) {
         reason = parsed.error;
         return false;
@@ -491,7 +448,7 @@ Result<QStringList> TNutrientOrganizer::LoadfromXMLFile(const QString &fileName)
 {
     VocabularyNode root;
     QString reason;
-    const bool read = readDocument(fileName, root, reason, takeReadAhead(fileName));
+    const bool read = readDocument(fileName, root, reason);
     if (!read || root.name != QStringLiteral("NutrientOrganizer"))
         return Fail(notValid(fileName, QStringLiteral("NutrientOrganizer"), reason));
     return LoadfromXMLNode(root);
@@ -636,39 +593,10 @@ Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QStr
     return {};
 }
 
-namespace {
-QString organizerFile(const QString &resourcesFolder)
-{
-    return QDir(resourcesFolder).filePath(QLatin1String(NutrientOrganizerFileName));
-}
-}  // namespace
-
-void ReadNutrientOrganizerAhead(const QString &resourcesFolder)
-{
-    ForgetNutrientOrganizerReadAhead();
-    ReadAheadSlot &slot = readAheadSlot();
-    slot.made = std::make_unique<ReadAhead>();
-    slot.made->fileName = organizerFile(resourcesFolder);
-    slot.thread = std::thread([ahead = slot.made.get()] {
-        QFile file(ahead->fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return;  // the load reads the file itself and says why it cannot
-        ahead->bytes = file.readAll();
-        ahead->parsed = parseBytes(ahead->bytes);
-    });
-}
-
-void ForgetNutrientOrganizerReadAhead()
-{
-    ReadAheadSlot &slot = readAheadSlot();
-    slot.join();
-    slot.made.reset();
-}
-
 Result<QStringList> LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &resourcesFolder,
                                                  int country)
 {
-    const QString path = organizerFile(resourcesFolder);
+    const QString path = QDir(resourcesFolder).filePath(QLatin1String(NutrientOrganizerFileName));
     if (!QFileInfo::exists(path)) {
         return Fail(QStringLiteral("Please Install file ") + QDir(resourcesFolder).path() + QLatin1Char('/') +
                     QLatin1String(NutrientOrganizerFileName) + QLatin1Char('\n') +

@@ -229,14 +229,4 @@ Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QStr
 Result<QStringList> LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &resourcesFolder,
                                                  int country);
 
-// Reads and parses the vocabulary file of resourcesFolder on a thread of its own, while the
-// program makes its windows. The next organizer load (LoadfromXMLFile, as the start's load
-// does) takes that parse when it loads the same file and the file holds the same bytes as
-// when it was read ahead (a download in between may have replaced it); otherwise it parses
-// the file itself. Either way the read-ahead is used up. A read-ahead started again
-// replaces the earlier one.
-void ReadNutrientOrganizerAhead(const QString &resourcesFolder);
-// Waits for a read-ahead that is under way and lets it go unused.
-void ForgetNutrientOrganizerReadAhead();
-
 }  // namespace havrion

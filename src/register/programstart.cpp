@@ -522,8 +522,6 @@ Outcome BeginProgramStart(const QLocale &locale)
         userMessages().warning(seeding);
     if (!national)
         return national;
-    // The vocabulary is parsed meanwhile; the main window's start loads it.
-    ReadNutrientOrganizerAhead(TPreferences::ResourcesDirectory());
     const UserIdentity user = ReadUserIdentity(UserIdentityFileName());
     shellState().userNumber = user.number;
     shellState().userName = user.name;
@@ -605,7 +603,6 @@ void EndProgramStart()
     SetGlobalEPList(nullptr);
     GlobalBehovsListe().clear();
     GlobalNutrientOrganizer().Clear();
-    ForgetNutrientOrganizerReadAhead();
     BreedRegister().ProgramBreeds.Clear();
     BreedRegister().UserBreeds.Clear();
     ResetShellState();

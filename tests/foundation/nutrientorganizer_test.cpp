@@ -397,66 +397,6 @@ TEST(NutrientOrganizer, StartLoadsTheFileOrAsksToInstallIt)
     EXPECT_EQ(fresh.GetName(QStringLiteral("Energy")), QStringLiteral("Energie"));
 }
 
-// The start's load takes the file as it is at the load, read ahead or not: the read-ahead's
-// parse only when the file still holds the bytes it read.
-TEST(NutrientOrganizer, StartLoadAfterAReadAheadLoadsTheFileAsItIsThen)
-{
-    test::ScriptedMessages messages;
-    const QString folder = QDir(test::testRoot()).filePath(QStringLiteral("resources-ahead"));
-    const QString other = QDir(test::testRoot()).filePath(QStringLiteral("resources-ahead-other"));
-    QDir().mkpath(folder);
-    QDir().mkpath(other);
-    const QString path = QDir(folder).filePath(QStringLiteral("NutrientOrganizer.xml"));
-    const auto write = [](const QString &file, const QByteArray &bytes) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    };
-    QByteArray renamed = SampleXml;
-    renamed.replace("Energie", "Energiewaarde");
-    QByteArray broken = SampleXml;
-    broken.chop(20);
-    enum class Between { Nothing, Rewritten, Broken, Removed, OtherFolder };
-    const struct {
-        Between between;
-        bool loads;
-        const char *energy;
-    } cases[] = {
-        {Between::Nothing, true, "Energie"},     {Between::Rewritten, true, "Energiewaarde"},
-        {Between::Broken, false, ""},            {Between::Removed, false, ""},
-        {Between::OtherFolder, true, "Energie"},
-    };
-    for (const auto &c : cases) {
-        write(path, SampleXml);
-        ReadNutrientOrganizerAhead(c.between == Between::OtherFolder ? other : folder);
-        if (c.between == Between::Rewritten)
-            write(path, renamed);
-        else if (c.between == Between::Broken)
-            write(path, broken);
-        else if (c.between == Between::Removed)
-            QFile::remove(path);
-        TNutrientOrganizer organizer;
-        const Result<QStringList> loaded = LoadNutrientOrganizerAtStart(organizer, folder, 31);
-        EXPECT_EQ(bool(loaded), c.loads) << int(c.between);
-        if (c.loads)
-            EXPECT_EQ(organizer.GetName(QStringLiteral("Energy")), QString::fromLatin1(c.energy)) << int(c.between);
-        else if (c.between == Between::Broken)
-            EXPECT_TRUE(loaded.error().startsWith(path + QStringLiteral(": Not valid NutrientOrganizer-file\nline ")))
-                << loaded.error().toStdString();
-        else
-            EXPECT_TRUE(loaded.error().startsWith(QStringLiteral("Please Install file "))) << loaded.error().toStdString();
-        // Used up: the next load reads the file again.
-        write(path, renamed);
-        TNutrientOrganizer again;
-        ASSERT_TRUE(LoadNutrientOrganizerAtStart(again, folder, 31)) << int(c.between);
-        EXPECT_EQ(again.GetName(QStringLiteral("Energy")), QStringLiteral("Energiewaarde")) << int(c.between);
-    }
-    // A read-ahead let go unused leaves nothing behind.
-    ReadNutrientOrganizerAhead(folder);
-    ForgetNutrientOrganizerReadAhead();
-    EXPECT_TRUE(messages.records.empty());
-}
-
 TEST(NutrientOrganizer, ShippedVocabularyDefinesEveryNutrientOfTheProgram)
 {
     test::ScriptedMessages messages;
