@@ -203,11 +203,13 @@ QString ReportHeaderBlock(bool shopMode)
     return ReportHeaderBlock(ReportHeaderDataOf(preferencesOrDefaults(), shopMode));
 }
 
+// The closing rule is the table's last row: a rule right after a table falls into the empty
+// paragraph that ends the table, which a report view draws as a stub at the right edge.
 QString ReportHeaderBlock(const ReportHeaderData &data)
 {
     return QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr>") +
            (data.shopMode ? shopCells(data) : consultantCells(data)) +
-           QStringLiteral("</tr></Table><hr align=\"left\"><br>");
+           QStringLiteral("</tr><tr><td colspan=\"2\"><hr></td></tr></Table><br>");
 }
 
 QString LanguageCodeOfCountry(int country)

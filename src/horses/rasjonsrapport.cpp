@@ -586,6 +586,9 @@ QString RationIngredientsInfoHTML(const RationReportData &d)
     return lines.text();
 }
 
+// The short ration page. Its ration and nutrient tables pad their cells, so that a name, an
+// amount and its unit, and the column headings, do not run into each other; the conclusion
+// line ends with a line break of its own before the nutrient heading.
 QString RationSimpleAsHTML(const RationReportData &d)
 {
     const QString tableStyle = QStringLiteral(
@@ -598,7 +601,7 @@ QString RationSimpleAsHTML(const RationReportData &d)
                    QStringLiteral("</h5></td>") + QStringLiteral("</tr>") + QStringLiteral("</table>");
     page += QStringLiteral("<br><h3>") + foundationtexts::Rantsoen + QLatin1Char(' ') + esc(d.changedDateText) +
             QStringLiteral("</h3><hr>") +
-            QStringLiteral("<table id=\"rasjon\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
+            QStringLiteral("<table id=\"rasjon\" cellpadding=\"4\" cellspacing=\"1\" border=\"0\" "
                            "style=\"width:450px;max-width:450px !important;border:solid 0px #cccccc;padding:10px; "
                            "margin-bottom: 0px;\">");
     for (const RationFeedLine &feed : d.feeds) {
@@ -625,11 +628,11 @@ QString RationSimpleAsHTML(const RationReportData &d)
              QLatin1Char(' ') + FloatToFixedPadded(6, 2, d.resultat[11] / d.resultat[9]);
     page += QStringLiteral("<table id=\"konklusjon\"") + tableStyle +
             QStringLiteral("<tr><td colspan=\"3\" class=\"konklusjon\"><h6>") + c +
-            QStringLiteral("</h6></td></tr></table>") + QStringLiteral("</br>");
+            QStringLiteral("</h6></td></tr></table>") + QStringLiteral("<br>");
 
     page += QStringLiteral("<h3>") + horsetexts::RequirementOf + QLatin1Char(' ') + LowerFirst(horsetexts::Nutrients) +
             QStringLiteral("</h3><hr>") +
-            QStringLiteral("<table id=\"naering\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
+            QStringLiteral("<table id=\"naering\" cellpadding=\"4\" cellspacing=\"1\" border=\"0\" "
                            "style=\"max-width:1000px;width:100%;border:solid 0px #CCCCCC;padding:20px;\">") +
             QStringLiteral("<tr><th class=\"na left\">") + QStringLiteral(" </th>") +
             QStringLiteral("<th class=\"nb right\">") + horsetexts::Behoefte +

@@ -317,7 +317,7 @@ QString THorse::RationSimpleAsHTML() const
                    QStringLiteral("</h5></td>") + QStringLiteral("</tr>") + QStringLiteral("</table>") +
                    QStringLiteral("<br><h3>") + foundationtexts::Rantsoen + QLatin1Char(' ') +
                    shortDate(FeedList().LastUpdated().date()) + QStringLiteral("</h3><hr>") +
-                   QStringLiteral("<table id=\"rasjon\" cellpadding=\"1\" cellspacing=\"1\" border=\"0\" "
+                   QStringLiteral("<table id=\"rasjon\" cellpadding=\"4\" cellspacing=\"1\" border=\"0\" "
                                   "style=\"width:450px;max-width:450px !important;border:solid 0px #cccccc;"
                                   "padding:10px; margin-bottom: 0px;\">");
     for (int number : feedNumbersTypeSorted()) {

@@ -114,7 +114,7 @@ TEST(ReportBlocks, ConsultantHeaderGolden)
                                  "<img src=\"/home/anne/logo &amp; co.png\" width=\"170\" height=\"40\"><br>"
                                  "Voedingsspecialist: Anne Ødegård<br>"
                                  "Mobiel nr: 0612345678, Email: anne@stal.example<br>"
-                                 "Stal &lt;De Hoeve&gt;</font></td></tr></Table><hr align=\"left\"><br>"));
+                                 "Stal &lt;De Hoeve&gt;</font></td></tr><tr><td colspan=\"2\"><hr></td></tr></Table><br>"));
 }
 
 TEST(ReportBlocks, ConsultantHeaderWithOnlyAName)
@@ -123,7 +123,7 @@ TEST(ReportBlocks, ConsultantHeaderWithOnlyAName)
     data.KonsulentNavn = QStringLiteral("Anne");
     EXPECT_TRUE(ReportHeaderBlock(data).endsWith(
         QStringLiteral("<td align=\"center\" Width=\"50%\"><Font size=\"1\">Voedingsspecialist: Anne<br>"
-                       "</font></td></tr></Table><hr align=\"left\"><br>")));
+                       "</font></td></tr><tr><td colspan=\"2\"><hr></td></tr></Table><br>")));
 }
 
 TEST(ReportBlocks, ServerLogoUsesTheFileNamePartOfAWindowsPath)
@@ -224,7 +224,7 @@ TEST_F(PictureFolders, ShopHeaderGoldenWithAndWithoutLogo)
     data.ShopAdvisorMobile = QStringLiteral("0170");
     const QString tail = QStringLiteral("Consultant : Jörg<br><font face=\"Arial\" size =\"1\"><b> Email "
                                         "jorg@shop.example, mob 0170</b></FONT></td>") +
-                         ProgramLogoCell + QStringLiteral("</FONT></TD></tr></Table><hr align=\"left\"><br>");
+                         ProgramLogoCell + QStringLiteral("</FONT></TD></tr><tr><td colspan=\"2\"><hr></td></tr></Table><br>");
     EXPECT_EQ(ReportHeaderBlock(data),
               QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr><td align=\"center\" Width=\"50%\">"
                              "<img src=\"http://res.example/images/logos/shop.png\" width=\"170\" height=\"40\"><br>") +

@@ -216,7 +216,7 @@ void TForListeInfo::ShowListInfo()
         return;
     ui->grbForlisteinfo->setTitle(m_list->ForlisteNavn());
     ui->lblForlisteinfo->setText(LabelText(m_list->InfoStreng()));
-    ui->lblAntallFor->setText(windowtexts::AantalVoeders + QString::number(m_list->AntallFor()));
+    ui->lblAntallFor->setText(windowtexts::AantalVoeders + QLatin1Char(' ') + QString::number(m_list->AntallFor()));
 }
 
 void TForListeInfo::SetProgramFunctions()

@@ -212,7 +212,7 @@ void TfrmFeedListInfo::ShowListInfo()
         return;
     ui->grbForlisteinfo->setTitle(list->FeedListName);
     ui->lblForlisteinfo->setText(LabelText(list->InfoStreng()));
-    ui->lblAntallFor->setText(windowtexts::AantalVoeders + QString::number(list->Count()));
+    ui->lblAntallFor->setText(windowtexts::AantalVoeders + QLatin1Char(' ') + QString::number(list->Count()));
 }
 
 void TfrmFeedListInfo::SetProgramFunctions()

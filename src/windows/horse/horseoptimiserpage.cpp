@@ -43,6 +43,9 @@ HorseOptimiserPage::HorseOptimiserPage(THest &horse, QWidget *parent)
     Simplex = ui->Simplex;
     Button2 = ui->Button2;
     Button3 = ui->Button3;
+    // Two buttons without an action and without a caption a user could read: kept, out of sight.
+    for (QPushButton *idle : {Button2, Button3})
+        idle->setVisible(false);
     otOpt->setRowCount(kOptimiserConstraints);
     connect(Simplex, &QPushButton::clicked, this, &HorseOptimiserPage::SimplexClick);
 }

@@ -362,7 +362,7 @@ TEST_F(ForListeInfoTest, TreeFollowsFeedsAddedToAndRemovedFromTheList)
     EXPECT_EQ(added.count(), 1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(item(w, QStringLiteral("Wortelen")).isValid());
-    EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text().right(1), QStringLiteral("4"));
+    EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text(), QStringLiteral("Aantal voeders in de lijst 4"));
 
     loose().Remove(carrots);
     loose().Remove(loose().FinnForNodeFraNavn(QStringLiteral("Haver")));
@@ -371,7 +371,7 @@ TEST_F(ForListeInfoTest, TreeFollowsFeedsAddedToAndRemovedFromTheList)
     EXPECT_FALSE(item(w, QStringLiteral("Wortelen")).isValid());
     EXPECT_FALSE(item(w, QStringLiteral("Haver")).isValid());
     EXPECT_TRUE(item(w, QStringLiteral("Weidehooi")).isValid());
-    EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text().right(1), QStringLiteral("2"));
+    EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text(), QStringLiteral("Aantal voeders in de lijst 2"));
     loose().StartCheckSum = loose().CheckSum();
 }
 

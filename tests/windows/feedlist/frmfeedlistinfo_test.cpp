@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -104,6 +105,8 @@ TEST_F(FeedListInfoWindowTest, AListOpensInOneWindowThroughTheWindowManager)
     EXPECT_EQ(w->objectName(), QStringLiteral("frmFeedListInfo"));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), list().FeedListName);
+    EXPECT_EQ(control<QLabel>(w, "lblAntallFor")->text(),
+              QStringLiteral("Aantal voeders in de lijst %1").arg(list().Count()));
     EXPECT_EQ(openNode(*rows), w) << "a second double click raises the open window";
     EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 1);
 

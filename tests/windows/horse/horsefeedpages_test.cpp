@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPieSeries>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -321,9 +322,14 @@ TEST_F(HorseFeedPagesTest, OptimiserPageShowsTheTablesOfTheHorse)
     EXPECT_EQ(page.otOpt->rowCount(), 26);
     EXPECT_EQ(page.otOpt->item(24, 0)->text(), QStringLiteral("GrovforTsTxt"));
     EXPECT_EQ(page.otOptRation->rowCount(), horse->ForListe()->AntallFor());
-    // The two buttons without an action stay disabled.
-    EXPECT_FALSE(page.Button2->isEnabled());
-    EXPECT_FALSE(page.Button3->isEnabled());
+    // The two buttons without an action stay disabled and out of sight (they have no caption
+    // a user could read).
+    page.show();
+    for (QPushButton *button : {page.Button2, page.Button3}) {
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_FALSE(button->isVisible());
+    }
+    EXPECT_TRUE(page.Simplex->isVisible());
     const double before = horse->ForListe()->GetFor(0)->TildeltKg();
     click(&page, "Simplex");
     EXPECT_DOUBLE_EQ(horse->ForListe()->GetFor(0)->TildeltKg(), before);
