@@ -120,9 +120,13 @@ void StartLoading::LesinnForlistefiler()
     if (folder.isEmpty())
         return;
     const QDir dir(folder);
-    for (const QString &pattern : {QStringLiteral("*.hvf"), QStringLiteral("*.mix")}) {
-        const QStringList files = dir.entryList({pattern}, QDir::Files, QDir::Name);
-        for (const QString &file : files) {
+    // The folder is listed once and its names matched by their ending (in any case, as a
+    // name filter would): a name filter costs a pattern compiled per listing.
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    for (const QLatin1String ending : {QLatin1String(".hvf"), QLatin1String(".mix")}) {
+        for (const QString &file : names) {
+            if (!file.endsWith(ending, Qt::CaseInsensitive))
+                continue;
             // The guaranty list's own file is read once, by BootGuarantyFeedlist.
             if (file == feedSystem.guarantyName + FeedListExtension)
                 continue;

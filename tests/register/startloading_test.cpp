@@ -148,12 +148,18 @@ TEST_F(StartLoadingTest, LoadsTheSaveFolderAndRewritesNothingThatDidNotChange)
     writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm"), QStringLiteral("Blesen")});
     writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
     writeFeedList(QStringLiteral("Mengsel"), CurrentFeedDefinitionVersion, true);
+    // A list whose file name ends in capitals is a list too; other files are not.
+    ASSERT_TRUE(QFile::rename(writeFeedList(QStringLiteral("Herfst"), CurrentFeedDefinitionVersion),
+                              m_feeds + QStringLiteral("Herfst.HVF")));
+    ASSERT_TRUE(test::writeFileBytes(m_feeds + QStringLiteral("Notities.txt"), "geen voederlijst"));
     const Snapshot before = ageAndSnapshot();
 
     StartLoading *loader = nullptr;
     const auto reg = start(&loader);
     EXPECT_TRUE(loader->Errors.isEmpty()) << loader->Errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(reg->Navneliste_GlobaleForlister(), (QStringList{QStringLiteral("Winter"), QStringLiteral("Mengsel")}));
+    // The feed lists by name, then the mix lists by name.
+    EXPECT_EQ(reg->Navneliste_GlobaleForlister(),
+              (QStringList{QStringLiteral("Herfst"), QStringLiteral("Winter"), QStringLiteral("Mengsel")}));
     EXPECT_EQ(reg->LeverStallNavneListe(), (QStringList{QStringLiteral("Oost"), QStringLiteral("West")}));
     EXPECT_EQ(reg->LeverHesteNavnListe(QStringLiteral("Oost")),
               (QStringList{QStringLiteral("Blesen"), QStringLiteral("Storm")}));
