@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     havrion::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
+    QApplication::setApplicationDisplayName(havrion::foundationtexts::ProductName);
     QApplication::setApplicationVersion(havrion::ProgramVersionText());
     const havrion::FontDatabaseWarmUp fonts;
     // "--shop": the run is a shop's (one flag for the whole program).
