@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
@@ -25,7 +26,7 @@ int main(int argc, char *argv[])
     fonts.applicationMade();
     const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });  // before the application ends
     QApplication::setApplicationName(QStringLiteral("havrion"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Havrion"));
+    QApplication::setApplicationDisplayName(havrion::foundationtexts::ProductName);
     QApplication::setApplicationVersion(havrion::ProgramVersionText());
     // "--shop": the run is a shop's (one flag for the whole program).
     havrion::SetShopMode(havrion::ShopModeRequested(QCoreApplication::arguments()));

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/webservice.h"
@@ -169,7 +170,7 @@ QImage TfrmSplash::drawSplashImage(const QSize &size)
     p.setFont(title);
     p.setPen(Qt::white);
     p.drawText(QRect(0, size.height() / 14, size.width(), size.height() / 5), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Havrion"));
+               foundationtexts::ProductName);
     QFont line = title;
     line.setPixelSize(size.height() / 30);
     line.setBold(false);

@@ -124,7 +124,7 @@ Tmainform::Tmainform(QWidget *parent)
     : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_register(std::make_unique<ModelRegister>())
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Havrion"));
+    setWindowTitle(foundationtexts::ProductName);
     // The program's horse head, as on the splash: every window without an icon of its own
     // (the contacts, the find window) shows it instead of the toolkit's logo.
     if (QApplication::windowIcon().isNull())
@@ -514,7 +514,7 @@ void Tmainform::buildNavigation()
 void Tmainform::Oversett()
 {
     setWindowTitle(ServerChoice() == ProductionServer
-                       ? QStringLiteral("Havrion")
+                       ? foundationtexts::ProductName
                        : shelltexts::FeedServerCaption + GetActiveServerURL() + QStringLiteral(" ***"));
     lblHavrionVersion->setText(shelltexts::ProgrammaVersie + QStringLiteral(":\n") + ShellState::ProgramVersionText());
     lblCurrentInfopage->setText(horsetexts::ShopMailRelevant + QLatin1Char(' ') +

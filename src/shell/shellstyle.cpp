@@ -88,16 +88,59 @@ TabFrameColours tabFrameColours(const QStyle &base, const QStyleOptionTabWidgetF
     return cached;
 }
 
-// The longest piece of an upright scroll bar, in device pixels, that the base style draws
-// at once. The raster engine hands a blend of 96 spans or more to its worker threads and
-// waits for them. A span is a run of pixels in one row: a fill gives one per row, a line one
-// per pixel. Lines are written pixel by pixel, with no blend, when the painter is clipped to
-// a rectangle and draws on an image of its own, so only fills count, and a piece of a bar
-// stays under 96 rows; a lying bar's fills are as short as it is thick.
+// The longest upright piece of a scroll bar or a group-box frame, in device pixels, that
+// the base style draws at once. The raster engine hands a blend of 96 spans or more to its
+// worker threads and waits for them. A span is a run of pixels in one row: a fill gives one
+// per row, a line one per pixel. Lines are written pixel by pixel, with no blend, when the
+// painter is clipped to a rectangle and draws on an image of its own, so only fills count,
+// and a piece stays under 96 rows; a lying bar's fills are as short as it is thick.
 constexpr int kVerticalPiece = 80;
 
-// How far past a scroll bar the image it is drawn on reaches, in pixels.
+// How far past a scroll bar or a progress bar the image it is drawn on reaches, in pixels.
 constexpr int kCanvasMargin = 2;
+
+// Where drawInPieces draws.
+enum class Surface {
+    Painter,           // straight onto the painter
+    OpaqueImage,       // onto an image of its own that the drawing covers wholly
+    TransparentImage,  // onto a clear image of its own, laid over what is there
+};
+
+// Draws `draw(painter, piece)` over `area` a piece at a time, each clipped to its piece:
+// upright pieces of at most kVerticalPiece device rows when `cut` is true, else the whole
+// area at once. On an image of its own, the image covers `canvas` (which holds `area`) at
+// the painter's device-pixel ratio, and each piece is copied from it into place as soon as
+// it is drawn, a blend of as many rows as the piece is tall.
+template <typename Draw>
+void drawInPieces(QPainter *painter, Surface surface, const QRect &canvas, const QRect &area, bool cut, Draw &&draw)
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const int piece = cut ? qMax(1, int(kVerticalPiece / ratio)) : area.height();
+    const bool ownImage = surface != Surface::Painter;
+    QImage image;
+    QPainter onImage;
+    if (ownImage) {
+        image = QImage(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio),
+                       surface == Surface::OpaqueImage ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        if (surface == Surface::TransparentImage)
+            image.fill(Qt::transparent);
+        onImage.begin(&image);
+        onImage.setRenderHints(painter->renderHints());
+        onImage.translate(-canvas.topLeft());
+    }
+    QPainter *target = ownImage ? &onImage : painter;
+    for (int top = area.top(); top <= area.bottom(); top += piece) {
+        const QRect band(area.left(), top, area.width(), qMin(piece, area.bottom() + 1 - top));
+        target->save();
+        target->setClipRect(band, target->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        draw(target, band);
+        target->restore();
+        if (ownImage)
+            painter->drawImage(QRectF(band), image,
+                               QRectF(QPointF(band.topLeft() - canvas.topLeft()) * ratio, QSizeF(band.size()) * ratio));
+    }
+}
 
 // The tool bar, tab-frame and scroll bar drawing below stand in for the Fusion style's own:
 // they give its look without handing its translucent lines and long fills to the raster
@@ -150,21 +193,10 @@ void ShellStyle::drawControl(ControlElement element, const QStyleOption *option,
         option->rect.height() < kVerticalPiece && fusionBase(*baseStyle()) &&
         painter->worldTransform().type() <= QTransform::TxTranslate && painter->opacity() >= 1.0 &&
         painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
         // Fusion draws the groove's shadow a row above it.
         const QRect canvas = option->rect.adjusted(-kCanvasMargin, -kCanvasMargin, kCanvasMargin, kCanvasMargin);
-        QImage image(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHints(painter->renderHints());
-            p.translate(-canvas.topLeft());
-            p.setClipRect(canvas);
-            QProxyStyle::drawControl(element, option, &p, widget);
-        }
-        painter->drawImage(canvas.topLeft(), image);
+        drawInPieces(painter, Surface::TransparentImage, canvas, canvas, false,
+                     [&](QPainter *p, const QRect &) { QProxyStyle::drawControl(element, option, p, widget); });
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -198,14 +230,8 @@ void ShellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     // row, which the raster engine hands to its worker threads for a frame 96 rows tall or
     // taller. Drawn in bands of fewer rows, each clipped to its own, the pixels are the same.
     if (element == PE_FrameGroupBox && option->rect.height() > kVerticalPiece && fusionBase(*baseStyle())) {
-        const QRect all = option->rect;
-        for (int top = all.top(); top <= all.bottom(); top += kVerticalPiece) {
-            painter->save();
-            painter->setClipRect(QRect(all.left(), top, all.width(), qMin(kVerticalPiece, all.bottom() + 1 - top)),
-                                 painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            painter->restore();
-        }
+        drawInPieces(painter, Surface::Painter, option->rect, option->rect, true,
+                     [&](QPainter *p, const QRect &) { QProxyStyle::drawPrimitive(element, option, p, widget); });
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -238,10 +264,6 @@ bool ShellStyle::drawScrollBarInPieces(const QStyleOptionSlider &bar, QPainter *
         painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         bar.palette.color(QPalette::Button).alpha() != 255)
         return false;
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    const bool horizontal = bar.orientation == Qt::Horizontal;
-    const int length = horizontal ? all.width() : all.height();
-    const int piece = horizontal ? length : qMax(1, int(kVerticalPiece / ratio));
     // A sub-control is drawn in the pieces it reaches, with a margin for its outline.
     const SubControl parts[] = {SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSlider};
     QRect reach[3];
@@ -250,24 +272,14 @@ bool ShellStyle::drawScrollBarInPieces(const QStyleOptionSlider &bar, QPainter *
     // The image reaches a little past the bar, as the widget's window does: a line that the
     // image's edge cuts is drawn a little differently at its ends than one the clip cuts.
     const QRect canvas = all.adjusted(-kCanvasMargin, -kCanvasMargin, kCanvasMargin, kCanvasMargin);
-    QImage image(qCeil(canvas.width() * ratio), qCeil(canvas.height() * ratio), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    QPainter p(&image);
-    p.setRenderHints(painter->renderHints());
-    p.translate(-canvas.topLeft());
-    for (int start = 0; start < length; start += piece) {
-        const int size = qMin(piece, length - start);
-        const QRect band = horizontal ? QRect(all.left() + start, all.top(), size, all.height())
-                                      : QRect(all.left(), all.top() + start, all.width(), size);
-        QStyleOptionSlider part = bar;
-        for (int i = 0; i < 3; ++i)
-            if (!reach[i].intersects(band))
-                part.subControls &= ~parts[i];
-        p.setClipRect(band);
-        baseStyle()->drawComplexControl(CC_ScrollBar, &part, &p, widget);
-        painter->drawImage(QRectF(band), image,
-                           QRectF(QPointF(band.topLeft() - canvas.topLeft()) * ratio, QSizeF(band.size()) * ratio));
-    }
+    drawInPieces(painter, Surface::OpaqueImage, canvas, all, bar.orientation == Qt::Vertical,
+                 [&](QPainter *p, const QRect &band) {
+                     QStyleOptionSlider part = bar;
+                     for (int i = 0; i < 3; ++i)
+                         if (!reach[i].intersects(band))
+                             part.subControls &= ~parts[i];
+                     baseStyle()->drawComplexControl(CC_ScrollBar, &part, p, widget);
+                 });
     return true;
 }
 
