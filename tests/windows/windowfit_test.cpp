@@ -459,9 +459,13 @@ TEST_P(FeedEditorGridsTest, BothGridsShowSixRowsOrMore)
     for (const char *name : {"otAnalysis", "otExtraNutrients"}) {
         auto *grid = shownPage->findChild<QTableView *>(QLatin1String(name));
         ASSERT_NE(grid, nullptr) << name;
-        const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-        EXPECT_GE(grid->viewport()->height() / rowHeight, 6)
-            << name << ": " << grid->viewport()->height() << " px for rows of " << rowHeight;
+        // The rows shown whole, from the first on.
+        int whole = 0;
+        while (whole < grid->model()->rowCount() &&
+               grid->rowViewportPosition(whole) + grid->rowHeight(whole) <= grid->viewport()->height())
+            ++whole;
+        EXPECT_GE(whole, 6) << name << ": " << grid->viewport()->height() << " px for rows of "
+                            << grid->rowHeight(0);
     }
 }
 
