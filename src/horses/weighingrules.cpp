@@ -231,6 +231,12 @@ int BreedWeightIndex(const QStringList &items, const QString &breedName)
     return found;
 }
 
+bool BreedChoiceShown(const QList<BreedWeightRec> &breeds)
+{
+    return std::any_of(breeds.cbegin(), breeds.cend(),
+                       [](const BreedWeightRec &breed) { return !breed.BreedName.trimmed().isEmpty(); });
+}
+
 QString WeightGraphBaseName(const WeighingsSource &horse)
 {
     QString dir = horse.folder();

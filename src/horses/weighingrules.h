@@ -11,6 +11,7 @@
 #include <QString>
 #include <memory>
 
+#include "foundation/nationaltables.h"
 #include "foundation/reportblocks.h"
 
 #include "platform/result.h"
@@ -158,6 +159,10 @@ double HoldFaktorOfCondition(int index, double current);
 // The breed-weight list's index for the breed name: the last item containing it, -1
 // when none or when the name is empty.
 int BreedWeightIndex(const QStringList &items, const QString &breedName);
+// Whether the weight help offers the breed choice (the combo box with its label): only when
+// the national breed table names at least one breed. A national file without breeds leaves
+// the table empty or with one nameless entry, and an empty choice helps nobody.
+bool BreedChoiceShown(const QList<BreedWeightRec> &breeds);
 
 // The chart picture's file name without extension: horse folder + name + "_Lich.gewicht";
 // empty when the horse has no folder.

@@ -252,6 +252,30 @@ TEST(ChestGirth, TheLastBreedItemContainingTheNameWins)
     EXPECT_EQ(BreedWeightIndex(items, QStringLiteral("Shire")), -1);
 }
 
+TEST(ChestGirth, TheBreedChoiceIsOfferedOnlyWhenTheTableNamesABreed)
+{
+    auto breed = [](const char *name) {
+        BreedWeightRec rec;
+        rec.BreedName = QString::fromUtf8(name);
+        rec.BreedMaleWeight = QStringLiteral("500");
+        rec.BreedFemaleWeight = QStringLiteral("450");
+        return rec;
+    };
+    const struct {
+        const char *what;
+        QList<BreedWeightRec> breeds;
+        bool shown;
+    } cases[] = {
+        {"no table", {}, false},
+        {"the one nameless entry of a file without breeds", {BreedWeightRec{}}, false},
+        {"a blank name", {breed("  ")}, false},
+        {"one breed", {breed("Fjord")}, true},
+        {"a named breed after a nameless entry", {BreedWeightRec{}, breed("Shire")}, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BreedChoiceShown(c.breeds), c.shown) << c.what;
+}
+
 TEST(WeightGraphPictures, BothPicturesAreWrittenAndReadBack)
 {
     const QString dir = test::testRoot() + QStringLiteral("/weightgraph");

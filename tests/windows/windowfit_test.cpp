@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <functional>
 #include <ostream>
 
@@ -432,6 +434,43 @@ const FitCase kDefineBreedFitCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(DefineBreed, WindowFitTest, ::testing::ValuesIn(kDefineBreedFitCases),
                          [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
+// Both feed editors on a 1366 x 768 screen: each of the two analysis grids shows a useful
+// number of rows (at least six) in the room the page gives it.
+class FeedEditorGridsTest : public test::WindowTest,
+                            public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().resize(kScreenWidth, kScreenHeight);
+        mainWindow().show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(FeedEditorGridsTest, BothGridsShowSixRowsOrMore)
+{
+    const bool xml = QLatin1String(GetParam()) == QLatin1String("frmFeedListInfo");
+    QWidget *shownPage = xml ? test::feedListInfoPageOf(*m_env, "tsFeedEdit") : feedListPageOf(*m_env, "tsFeedEdit");
+    ASSERT_NE(shownPage, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    for (const char *name : {"otAnalysis", "otExtraNutrients"}) {
+        auto *grid = shownPage->findChild<QTableView *>(QLatin1String(name));
+        ASSERT_NE(grid, nullptr) << name;
+        // The rows shown whole, from the first on.
+        int whole = 0;
+        while (whole < grid->model()->rowCount() &&
+               grid->rowViewportPosition(whole) + grid->rowHeight(whole) <= grid->viewport()->height())
+            ++whole;
+        EXPECT_GE(whole, 6) << name << ": " << grid->viewport()->height() << " px for rows of "
+                            << grid->rowHeight(0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditors, FeedEditorGridsTest, ::testing::Values("TForListeInfo", "frmFeedListInfo"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace havrion

@@ -187,9 +187,9 @@ void TfrmFeedListInfo::setupGrids()
     }
     m_analysisModel->refresh();
     m_extraModel->refresh();
-    QTableView *grid = ui->otAnalysis;
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-    grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + rowHeight * int(m_rows.size()) + 8);
+    // Each grid scrolls within the page and shows a feed from its first row on.
+    for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients})
+        grid->scrollToTop();
 }
 
 void TfrmFeedListInfo::connectEditor()
@@ -263,6 +263,8 @@ void TfrmFeedListInfo::FeedToControls()
                                    LowerFirst(feedtexts::DrogeStof));
     m_analysisModel->refresh();
     m_extraModel->refresh();
+    for (TEnterGrid *grid : {ui->otAnalysis, ui->otExtraNutrients})
+        grid->scrollToTop();
     if (const TEnergyProteinObj *setting = GlobalEPObject())
         ui->lblEnergi->setText(setting->EPObjectShortDescriptionString());
     if (list)

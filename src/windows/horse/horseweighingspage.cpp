@@ -192,6 +192,10 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, Q
     for (const BreedWeightRec &b : nationalTables().BreedWeights)
         ui->cbBreedWeights->addItem(
             QStringLiteral("%1   (%2 kg / %3 kg)").arg(b.BreedName, b.BreedMaleWeight, b.BreedFemaleWeight));
+    // Without a named breed in the national table the breed row is left out.
+    const bool breedChoice = BreedChoiceShown(nationalTables().BreedWeights);
+    ui->lblBreedWeights->setVisible(breedChoice);
+    ui->cbBreedWeights->setVisible(breedChoice);
 
     connect(ui->otWeights, &TEnterGrid::cellStored, this, &HorseWeighingsPage::cellStored);
     connect(ui->btnAddVekt, &QPushButton::clicked, this, &HorseWeighingsPage::btnAddVektClick);

@@ -315,9 +315,10 @@ TEST_F(FeedMixWindowTest, TheBrandCommandRebuildsTheListOnOkAndCancelLeavesIt)
         choice->setCurrentIndex(choice->findText(QStringLiteral("Winterrantsoen")));
         auto *brands = test::control<QListWidget>(dialog, "lbBrands");
         title = test::control<QGroupBox>(dialog, "gbBrands")->title();
-        EXPECT_EQ(brands->count(), 1);
+        // The loose list's own feeds and the Acme feed: two brands, every feed chosen.
+        EXPECT_EQ(brands->count(), 2);
         EXPECT_EQ(test::control<QLabel>(dialog, "lblBrands")->text(),
-                  QStringLiteral("1 Merken Geselecteerd (1 Voeder(s))"));
+                  QStringLiteral("2 Merken Geselecteerd (4 Voeder(s))"));
         EXPECT_TRUE(test::control<QGroupBox>(dialog, "gbSelections")->isVisible());
         test::control<QCheckBox>(dialog, "cbMaintainBrands")->setChecked(true);
         test::click(dialog, "btnOK");

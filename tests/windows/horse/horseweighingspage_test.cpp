@@ -192,6 +192,14 @@ TEST_F(HorseWeighingsPageTest, TheChestGirthHelpEstimatesAndCalculates)
     THest *horse = blesen();
     test::click(window, "btnShowWeightHelp");
     EXPECT_TRUE(control<QGroupBox>(window, "gbWeightHelp")->isVisible());
+    // The breed row offers the national breeds under its label; a horse without a breed
+    // has none chosen.
+    auto *breeds = control<QComboBox>(window, "cbBreedWeights");
+    EXPECT_TRUE(breeds->isVisible());
+    EXPECT_TRUE(control<QLabel>(window, "lblBreedWeights")->isVisible());
+    EXPECT_EQ(breeds->count(), nationalTables().BreedWeights.size());
+    EXPECT_GT(breeds->count(), 0);
+    EXPECT_EQ(breeds->currentIndex(), -1);
     auto *girth = control<QLineEdit>(window, "nfChestGirth");
     EXPECT_EQ(girth->text().toInt(), horse->EstimerBrystmal(520));
     girth->setText(QStringLiteral("40"));

@@ -52,6 +52,9 @@ inline TFor *makeWorldFeed(const FeedRow &s)
     auto *f = new TFor;
     f->SetFornavn(QString::fromUtf8(s.name));
     f->SetFortype(s.category);
+    // The user's own feed, as every way of making one names it: the tree shows it under the
+    // own feeds' brand.
+    f->SetBrand(MyFeedBrand);
     f->SetTorrStoff(s.dryMatter);
     f->SetPris(s.price);
     f->SetNutrientValue(QStringLiteral("Energy"), s.energy);
