@@ -334,7 +334,8 @@ QSize leastSize(const QWidget *w) { return w->minimumSizeHint().expandedTo(w->mi
 
 QString sizeText(QSize s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); }
 
-class WindowFitTest : public test::WindowTest, public ::testing::WithParamInterface<FitCase> {
+// The main window shown at the screen's size.
+class ScreenSizedWindowTest : public test::WindowTest {
 protected:
     void SetUp() override
     {
@@ -344,6 +345,8 @@ protected:
         QApplication::processEvents();
     }
 };
+
+class WindowFitTest : public ScreenSizedWindowTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(WindowFitTest, FitsTheScreenWithoutClipping)
 {
@@ -437,17 +440,7 @@ INSTANTIATE_TEST_SUITE_P(DefineBreed, WindowFitTest, ::testing::ValuesIn(kDefine
 
 // Both feed editors on a 1366 x 768 screen: each of the two analysis grids shows a useful
 // number of rows (at least six) in the room the page gives it.
-class FeedEditorGridsTest : public test::WindowTest,
-                            public ::testing::WithParamInterface<const char *> {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        mainWindow().resize(kScreenWidth, kScreenHeight);
-        mainWindow().show();
-        QApplication::processEvents();
-    }
-};
+class FeedEditorGridsTest : public ScreenSizedWindowTest, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(FeedEditorGridsTest, BothGridsShowSixRowsOrMore)
 {
