@@ -27,7 +27,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "../freshrun.h"
@@ -113,15 +112,13 @@ const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> 
     PrepareProcess();  // as the program's main does
     bench::useHome(QString::fromStdString(args.at(0)));
     const bench::Stopwatch watch;
-    FontDatabaseWarmUp fonts;  // as the program's main does
     int argc = 1;
     char name[] = "havrion";
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    fonts.applicationMade();
-    const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationVersion(ProgramVersionText());
+    const FontDatabaseWarmUp fonts;  // as the program's main does
     step("application", watch);
     test::ScriptedMessages messages;  // the offline message is recorded, not shown
     WebServiceSettings web = webServiceSettings();

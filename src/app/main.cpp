@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QLocale>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include "foundation/foundationtexts.h"
@@ -21,13 +20,11 @@
 int main(int argc, char *argv[])
 {
     havrion::PrepareProcess();
-    havrion::FontDatabaseWarmUp fonts;  // reads the font configuration meanwhile
     QApplication app(argc, argv);
-    fonts.applicationMade();
-    const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });  // before the application ends
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(havrion::foundationtexts::ProductName);
     QApplication::setApplicationVersion(havrion::ProgramVersionText());
+    const havrion::FontDatabaseWarmUp fonts;
     // "--shop": the run is a shop's (one flag for the whole program).
     havrion::SetShopMode(havrion::ShopModeRequested(QCoreApplication::arguments()));
 
