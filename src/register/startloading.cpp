@@ -123,7 +123,7 @@ void StartLoading::LesinnForlistefiler()
     // The folder is listed once and its names matched by their ending (in any case, as a
     // name filter would): a name filter costs a pattern compiled per listing.
     const QStringList names = dir.entryList(QDir::Files, QDir::Name);
-    for (const QLatin1String ending : {QLatin1String(".hvf"), QLatin1String(".mix")}) {
+    for (const QString &ending : {FeedListExtension, MixListExtension}) {
         for (const QString &file : names) {
             if (!file.endsWith(ending, Qt::CaseInsensitive))
                 continue;
