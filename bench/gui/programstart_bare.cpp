@@ -1,15 +1,19 @@
 // The start benchmark's peer, a program of its own: Qt and nothing of Havrion but the
 // process set-up its main makes (PrepareProcess). A bare main window with an MDI area, at
 // the program's main window's first size (95 % of the screen's width, 92 % of its height),
-// shown, to idle.
+// shown, to idle. With "text", one line of text in its status bar as well: the least a
+// window that shows any text pays (the font database filled, a font loaded, a text shaped
+// and drawn).
 //
-//   programstart_bare <home> <spawn-ns>
+//   programstart_bare <home> <spawn-ns> [text]
 // prints "<ms from the spawn> <cpu ms> <peak resident MB>" (a spawn-ns of 0: no wall time).
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QLabel>
 #include <QMdiArea>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <chrono>
 #include <cstdio>
@@ -35,6 +39,8 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, qtArgv);
     QMainWindow window;
     window.setCentralWidget(new QMdiArea);
+    if (argc > 3 && std::string(argv[3]) == "text")
+        window.statusBar()->addWidget(new QLabel(QStringLiteral("Havrion")));
     const QSize screen = QGuiApplication::primaryScreen()->size();
     window.resize(qRound(screen.width() * 0.95), qRound(screen.height() * 0.92));
     window.show();

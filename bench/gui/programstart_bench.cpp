@@ -1,75 +1,42 @@
 // The program's start as a user meets it, offscreen and offline (the web service refuses
-// the connection), with an empty save folder: from the start of a fresh process to an idle,
-// shown main window: the national tables, the main block with the main window's start
-// steps, the splash, its Start (the main window shown, the start command run) and the
-// event loop with nothing left to do. Beside it, in the same run, a bare Qt main window
-// with an MDI area, a program of its own (programstart_bare: Qt and nothing else), started
-// the same way, with the same process set-up (PrepareProcess) and environment, shown, idle.
-// Budgets: under 250 ms and at most 1.5 times the bare window. A start under an address-space
-// limit of 500,000 KB (ulimit -v 500000) must reach its idle main window too.
+// the connection), with an empty save folder, from the start of a fresh process to an idle,
+// shown main window (programstart_program, a program of its own). Beside it, in the same
+// run, a bare Qt main window with an MDI area (programstart_bare: Qt and nothing else),
+// started the same way, with the same process set-up (PrepareProcess) and environment,
+// shown, idle. Budgets: under 250 ms and at most 1.5 times the bare window. A start under an
+// address-space limit of 500,000 KB (ulimit -v 500000) must reach its idle main window too.
 //
 // Wall time counts from the moment the parent spawns the process (steady clock, shared by
 // both processes); CPU time is the process's own from its first instruction.
 //
 //   ./programstart_bench                  the two starts in turns: medians and their ratio
-//   ./programstart_bench --fresh havrion <home> <spawn-ns> [<closed-port>]   one start (prints ms)
-//   HAVRION_BENCH_STEPS=1 ./programstart_bench --fresh havrion <home> 0   each step's wall and CPU
-//                                              time and the page faults so far, to stderr; with a
-//                                              spawn time (steady clock, ns) instead of 0, also
-//                                              the time from the spawn to the task's start
+//   programstart_program <home> <spawn-ns> <closed-port>   one start (prints ms); with
+//                                         HAVRION_BENCH_STEPS=1 each step's wall and CPU time
+//                                         and the page faults so far, to stderr
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "../freshrun.h"
-#include "foundation/nationaltables.h"
-#include "foundation/preferences.h"
-#include "foundation/programversion.h"
-#include "foundation/shellstate.h"
-#include "foundation/webaddresses.h"
-#include "foundation/webservice.h"
-#include "guibench.h"
-#include "platform/fontwarmup.h"
-#include "platform/httpclient.h"
-#include "platform/processstart.h"
-#include "register/programstart.h"
-#include "shell/frmsplash.h"
-#include "shell/mainwindow.h"
-#include "shell/programblock.h"
-#include "support/scriptedmessages.h"
-#include "widgets/clicklabel.h"
 
 namespace havrion {
 namespace {
 
 constexpr int kRuns = 15;
+const std::string kProgram = HAVRION_START_PROGRAM;
 const std::string kBareProgram = HAVRION_BARE_START_PROGRAM;
-
-double millisecondsSinceSpawn(const std::string &spawnNs)
-{
-    const long long spawned = std::stoll(spawnNs);
-    if (spawned == 0)
-        return 0;
-    const long long now =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    return double(now - spawned) / 1e6;
-}
-
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
-}
 
 // A loopback port nothing listens on: the stand-in web service refuses the connection.
 // The parent finds it, so that setting up the stand-in is not timed as part of the start.
@@ -89,70 +56,6 @@ std::string closedPort()
     return std::to_string(ntohs(address.sin_port));
 }
 
-void step(const char *what, const bench::Stopwatch &since)
-{
-    if (!qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
-        return;
-    // The page faults so far: a step that touches much fresh memory (a new window buffer,
-    // a library's data) shows it here.
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const bench::Measured elapsed = since.elapsed();
-    std::fprintf(stderr, "%-32s %8.1f ms %8.1f ms cpu %7ld page faults\n", what, elapsed.wallMs, elapsed.cpuMs,
-                 usage.ru_minflt + usage.ru_majflt);
-}
-
-// One start of the program, as its main does it, to an idle main window.
-const bench::FreshTask havrionTask("havrion", [](const std::vector<std::string> &args) {
-    // From the spawn to here: the dynamic loader and the static initialisers (when a spawn
-    // time is given; the wall time only: a process started through exec carries the CPU
-    // time of what ran before the exec).
-    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS") && std::stoll(args.at(1)) != 0)
-        std::fprintf(stderr, "%-32s %8.1f ms\n", "process to main", millisecondsSinceSpawn(args.at(1)));
-    PrepareProcess();  // as the program's main does
-    bench::useHome(QString::fromStdString(args.at(0)));
-    const bench::Stopwatch watch;
-    int argc = 1;
-    char name[] = "havrion";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("havrion"));
-    QApplication::setApplicationVersion(ProgramVersionText());
-    const FontDatabaseWarmUp fonts;  // as the program's main does
-    step("application", watch);
-    test::ScriptedMessages messages;  // the offline message is recorded, not shown
-    WebServiceSettings web = webServiceSettings();
-    web.productionRoot =
-        QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromStdString(args.size() > 2 ? args[2] : closedPort()));
-    setWebServiceSettings(web);
-    SetServerChoice(ProductionServer);
-    // The start before any window, as the program's main runs it.
-    if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok())
-        throw std::runtime_error("no national tables");
-    step("national tables", watch);
-    bench::Measured m;
-    {
-        const ProgramBlock block;
-        if (!block.started())
-            throw std::runtime_error("the start ended the program");
-        step("main block", watch);
-        TfrmSplash &splash = frmSplash();
-        splash.show();
-        step("splash shown", watch);
-        emit splash.lblStart->clicked();  // the user's Start
-        step("main window started", watch);
-        bench::runUntilIdle();
-        step("idle", watch);
-        if (!frmMain().isVisible())
-            throw std::runtime_error("the main window is not shown");
-        m.wallMs = millisecondsSinceSpawn(args.at(1));
-        m.cpuMs = processCpuMs();
-        m.peakMb = bench::peakResidentMb();
-    }
-    DestroyPreferences();
-    return m;
-});
-
 std::string nowNs()
 {
     return std::to_string(
@@ -163,7 +66,8 @@ std::string nowNs()
 // The program's start and the bare window's, in fresh processes taken in turns, so that
 // whatever the machine does meanwhile falls on both alike; each timed from its spawn.
 // Reports the median of each and the median of the program's time over the bare window's
-// in the same turn.
+// in the same turn; and, in the same turns, the bare window with one line of text, whose
+// ratio to the bare window is the part of the budget that showing any text takes.
 void BM_StartBesideBareWindow(benchmark::State &state)
 {
     const char *chosen = std::getenv("HAVRION_BENCH_DIR");
@@ -177,23 +81,29 @@ void BM_StartBesideBareWindow(benchmark::State &state)
     std::vector<double> bare;
     std::vector<double> bareCpu;
     std::vector<double> barePeak;
+    std::vector<double> text;
     std::vector<double> ratio;
+    std::vector<double> textRatio;
     try {
         // A first start seeds the data folder and writes the preferences, as on any machine
         // after the program's first run; the timed starts follow it.
-        bench::runFresh("havrion", {folder, "0", port});
+        bench::runProgram(kProgram, {kProgram, folder, "0", port});
         bench::runProgram(kBareProgram, {kBareProgram, folder, "0"});
         for (auto _ : state) {
             for (int i = 0; i < kRuns; ++i) {
-                const bench::Measured ours = bench::runFresh("havrion", {folder, nowNs(), port});
+                const bench::Measured ours = bench::runProgram(kProgram, {kProgram, folder, nowNs(), port});
                 const bench::Measured peer = bench::runProgram(kBareProgram, {kBareProgram, folder, nowNs()});
+                const bench::Measured withText =
+                    bench::runProgram(kBareProgram, {kBareProgram, folder, nowNs(), "text"});
                 havrion.push_back(ours.wallMs);
                 havrionCpu.push_back(ours.cpuMs);
                 havrionPeak.push_back(ours.peakMb);
                 bare.push_back(peer.wallMs);
                 bareCpu.push_back(peer.cpuMs);
                 barePeak.push_back(peer.peakMb);
+                text.push_back(withText.wallMs);
                 ratio.push_back(ours.wallMs / peer.wallMs);
+                textRatio.push_back(withText.wallMs / peer.wallMs);
             }
             state.SetIterationTime(bench::median(havrion) / 1000.0);
         }
@@ -207,6 +117,10 @@ void BM_StartBesideBareWindow(benchmark::State &state)
     state.counters["bare_wall_ms"] = bench::median(bare);
     state.counters["bare_cpu_ms"] = bench::median(bareCpu);
     state.counters["bare_peak_MB"] = bench::median(barePeak);
+    // The bare window with one line of text, over the bare window: how much of the ratio any
+    // window that shows text pays.
+    state.counters["bare_text_wall_ms"] = bench::median(text);
+    state.counters["bare_text_ratio"] = bench::median(textRatio);
     bench::budgetAtMost(state, "start to idle main window, wall ms", "wall_ms", bench::median(havrion), 250);
     bench::budgetAtMost(state, "start over bare window, ratio", "ratio", bench::median(ratio), 1.5);
 }
@@ -227,7 +141,7 @@ void BM_StartUnderAddressSpaceLimit(benchmark::State &state)
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
             try {
-                bench::runFresh("havrion", {folder, "0", port}, {kLimitKb});
+                bench::runProgram(kProgram, {kProgram, folder, "0", port}, {kLimitKb});
             } catch (const std::exception &e) {
                 ++failed;
                 reason = e.what();

@@ -1,0 +1,167 @@
+// The program's start as the start benchmark times it, a program of its own as its peer
+// (programstart_bare) is: offscreen and offline (the web service's address is a loopback
+// port nothing listens on), from the start of a fresh process to an idle, shown main
+// window: the national tables, the main block with the main window's start steps, the
+// splash, its Start (the main window shown, the start command run) and the event loop with
+// nothing left to do.
+//
+//   programstart_program <home> <spawn-ns> <closed-port>
+// prints "<ms from the spawn> <cpu ms> <peak resident MB>" (a spawn-ns of 0: no wall time).
+//   HAVRION_BENCH_STEPS=1 programstart_program <home> <spawn-ns> <closed-port>
+// also prints each step's wall and CPU time and the page faults so far to stderr; with a
+// spawn time, also the time from the spawn to main.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../peakmemory.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/programversion.h"
+#include "foundation/shellstate.h"
+#include "foundation/webaddresses.h"
+#include "foundation/webservice.h"
+#include "guibench.h"
+#include "platform/fontwarmup.h"
+#include "platform/processstart.h"
+#include "register/programstart.h"
+#include "shell/frmsplash.h"
+#include "shell/mainwindow.h"
+#include "shell/programblock.h"
+#include "support/scriptedmessages.h"
+#include "widgets/clicklabel.h"
+
+namespace havrion {
+namespace {
+
+struct Measured {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double peakMb = 0;
+};
+
+double processCpuMs();
+
+// Wall and CPU time from its making.
+class Stopwatch {
+public:
+    Measured elapsed() const
+    {
+        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_wall).count(),
+                processCpuMs() - m_cpu};
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_wall = std::chrono::steady_clock::now();
+    double m_cpu = processCpuMs();
+};
+
+double millisecondsSinceSpawn(const std::string &spawnNs)
+{
+    const long long spawned = std::stoll(spawnNs);
+    if (spawned == 0)
+        return 0;
+    const long long now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    return double(now - spawned) / 1e6;
+}
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+void step(const char *what, const Stopwatch &since)
+{
+    if (!qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
+        return;
+    // The page faults so far: a step that touches much fresh memory (a new window buffer,
+    // a library's data) shows it here.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const Measured elapsed = since.elapsed();
+    std::fprintf(stderr, "%-32s %8.1f ms %8.1f ms cpu %7ld page faults\n", what, elapsed.wallMs, elapsed.cpuMs,
+                 usage.ru_minflt + usage.ru_majflt);
+}
+
+// One start of the program, as its main does it, to an idle main window.
+Measured startProgram(const std::vector<std::string> &args)
+{
+    // From the spawn to here: the dynamic loader and the static initialisers (when a spawn
+    // time is given; the wall time only: a process started through exec carries the CPU
+    // time of what ran before the exec).
+    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS") && std::stoll(args.at(1)) != 0)
+        std::fprintf(stderr, "%-32s %8.1f ms\n", "process to main", millisecondsSinceSpawn(args.at(1)));
+    PrepareProcess();  // as the program's main does
+    bench::useHome(QString::fromStdString(args.at(0)));
+    const Stopwatch watch;
+    int argc = 1;
+    char name[] = "havrion";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("havrion"));
+    QApplication::setApplicationVersion(ProgramVersionText());
+    const FontDatabaseWarmUp fonts;  // as the program's main does
+    step("application", watch);
+    test::ScriptedMessages messages;  // the offline message is recorded, not shown
+    WebServiceSettings web = webServiceSettings();
+    web.productionRoot =
+        QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromStdString(args.at(2)));
+    setWebServiceSettings(web);
+    SetServerChoice(ProductionServer);
+    // The start before any window, as the program's main runs it.
+    if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok())
+        throw std::runtime_error("no national tables");
+    step("national tables", watch);
+    Measured m;
+    {
+        const ProgramBlock block;
+        if (!block.started())
+            throw std::runtime_error("the start ended the program");
+        step("main block", watch);
+        TfrmSplash &splash = frmSplash();
+        splash.show();
+        step("splash shown", watch);
+        emit splash.lblStart->clicked();  // the user's Start
+        step("main window started", watch);
+        bench::runUntilIdle();
+        step("idle", watch);
+        if (!frmMain().isVisible())
+            throw std::runtime_error("the main window is not shown");
+        m.wallMs = millisecondsSinceSpawn(args.at(1));
+        m.cpuMs = processCpuMs();
+        m.peakMb = bench::peakResidentMb();
+    }
+    DestroyPreferences();
+    return m;
+}
+
+}  // namespace
+}  // namespace havrion
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <home> <spawn-ns> <closed-port>\n", argv[0]);
+        return 2;
+    }
+    try {
+        const havrion::Measured m = havrion::startProgram(std::vector<std::string>(argv + 1, argv + argc));
+        std::printf("%.6f %.6f %.3f\n", m.wallMs, m.cpuMs, m.peakMb);
+        return 0;
+    } catch (const std::exception &e) {
+        std::printf("%s\n", e.what());
+        return 1;
+    }
+}
