@@ -9,8 +9,8 @@
 // prints "<ms from the spawn> <cpu ms> <peak resident MB>" (a spawn-ns of 0: no wall time).
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QScreen>
 #include <QStatusBar>

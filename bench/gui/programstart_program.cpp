@@ -116,8 +116,7 @@ Measured startProgram(const std::vector<std::string> &args)
     step("application", watch);
     test::ScriptedMessages messages;  // the offline message is recorded, not shown
     WebServiceSettings web = webServiceSettings();
-    web.productionRoot =
-        QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromStdString(args.at(2)));
+    web.productionRoot = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromStdString(args.at(2)));
     setWebServiceSettings(web);
     SetServerChoice(ProductionServer);
     // The start before any window, as the program's main runs it.
