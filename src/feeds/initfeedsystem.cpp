@@ -39,6 +39,17 @@ QStringList sortedUniqueIgnoringCase(const QStringList &names)
     return result;
 }
 
+// What a read of the collection file reports: its line in the collection's report, or
+// its reason among the start's errors.
+void noteCollectionRead(FeedSystemStart &start, TFeedCollection &collection, bool loaded)
+{
+    if (loaded)
+        collection.ReportList.append(
+            QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count()));
+    else
+        start.Errors << collection.errorString();
+}
+
 }  // namespace
 
 QString GuarantyFeedListName(int country)
@@ -73,7 +84,7 @@ QString FeedNameListText()
     return text;
 }
 
-Outcome OpenGlobalFeedCollection(FeedSystemStart &start)
+Outcome OpenGlobalFeedCollection(FeedSystemStart &start, CollectionRead read)
 {
     TFeedCollection &collection = EnsureGlobalFeedCollection();
     collection.Clear();
@@ -99,20 +110,37 @@ Outcome OpenGlobalFeedCollection(FeedSystemStart &start)
     }
     collection.SetCollFileName(collectionFile);
     if (collection.HasSavedEncryptedCollectionFile()) {
-        if (collection.LoadFromFile())
-            collection.ReportList.append(
-                QStringLiteral("FeedCollection loaded from local file with %1 feeds").arg(collection.Count()));
-        else
-            start.Errors << collection.errorString();
+        // A reason of the collection's place must follow the read's own errors: with one,
+        // the file is read at once.
+        if (read == CollectionRead::InBackground && placed) {
+            collection.BeginLoadFromFile();
+            start.collectionReading = true;
+        } else {
+            noteCollectionRead(start, collection, collection.LoadFromFile());
+        }
     }
     return placed;
 }
 
+void FinishGlobalFeedCollectionOpen(FeedSystemStart &start)
+{
+    if (!start.collectionReading)
+        return;
+    start.collectionReading = false;
+    TFeedCollection &collection = EnsureGlobalFeedCollection();
+    noteCollectionRead(start, collection, collection.FinishLoadFromFile());
+}
+
+bool FeedCollectionUpdateRuns(const FeedSystemStart &start)
+{
+    return start.online && !start.disableFeedUpdate && start.http;
+}
+
 void UpdateGlobalFeedCollection(FeedSystemStart &start)
 {
-    TFeedCollection &collection = EnsureGlobalFeedCollection();
-    if (!start.online || start.disableFeedUpdate || !start.http)
+    if (!FeedCollectionUpdateRuns(start))
         return;
+    TFeedCollection &collection = EnsureGlobalFeedCollection();
 
     progress().start(feedtexts::UpdatenVoer, 0);
     TVendrelFeedUpdate update(collection, *start.http, start.userNumber);

@@ -42,6 +42,15 @@ struct FeedSystemStart {
     // What went wrong with the collection file and its server update, in the order it
     // happened, each one error for the start to show (the collection shows nothing).
     QStringList Errors;
+    // Set while the collection file is read on a thread of its own (see
+    // OpenGlobalFeedCollection); FinishGlobalFeedCollectionOpen clears it.
+    bool collectionReading = false;
+};
+
+// How OpenGlobalFeedCollection reads the collection file.
+enum class CollectionRead {
+    Now,           // before it returns
+    InBackground,  // on a thread of its own, finished by FinishGlobalFeedCollectionOpen
 };
 
 // The guaranty feed list's name for a country number.
@@ -52,9 +61,22 @@ QString GuarantyFeedListName(int country);
 // cannot take the starter collection, the shipped one is read where it lies (read-only)
 // and the reason is given, a warning for the user; the collection is open all the same.
 // The report lines go to the collection's ReportList.
-Outcome OpenGlobalFeedCollection(FeedSystemStart &start);
+// InBackground, when the feeds folder took its collection (no reason to give), the file is
+// read on a thread of its own and the call returns at once (collectionReading set): the
+// caller goes on with work that needs no feed of the collection, and
+// FinishGlobalFeedCollectionOpen adds what the read reports (its report line or its error).
+// The collection is never seen half read: asking for it (GlobalFeedCollection) waits for
+// the read. Otherwise the file is read at once.
+Outcome OpenGlobalFeedCollection(FeedSystemStart &start, CollectionRead read = CollectionRead::Now);
+// Waits for a read that OpenGlobalFeedCollection left on its thread, and adds its report
+// line to the collection, or its reason to start.Errors, as a read at once would have.
+void FinishGlobalFeedCollectionOpen(FeedSystemStart &start);
+// Whether UpdateGlobalFeedCollection brings the collection up to date from the server:
+// online, with updates on and a client.
+bool FeedCollectionUpdateRuns(const FeedSystemStart &start);
 // Updates the open collection from the server and saves it; offline or with updates
-// disabled the collection is neither updated nor written.
+// disabled the collection is neither updated nor written (nor read: a read on its thread
+// goes on).
 void UpdateGlobalFeedCollection(FeedSystemStart &start);
 // OpenGlobalFeedCollection, then UpdateGlobalFeedCollection; the reason is the opening's.
 Outcome LoadGlobalFeedCollection(FeedSystemStart &start);

@@ -5,9 +5,12 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feedxmltexts.h"
@@ -80,67 +83,103 @@ bool isAsciiName(QByteArrayView raw)
     return true;
 }
 
-// The process-wide table of nutrient names and their keys.
+// The process-wide table of nutrient names and their keys. Two threads may use it at once
+// (the feed collection is read on a thread of its own while the start reads the feed lists
+// and stables), so it is built for that without slowing its look-ups: a key, once given,
+// never changes, and its name stays where it was written (the arrays never move); the
+// indexes by name and the keys in name order are an unchangeable snapshot, replaced
+// whole (under a lock) when a name is added, and read through one atomic pointer. Names
+// are added rarely and at most NutrientKeyLimit times, so the snapshots replaced are kept
+// until the end (a reader may still hold one) at little cost.
 class NutrientKeyTable {
 public:
     NutrientKeyTable()
     {
+        auto first = std::make_unique<Lookup>();
         for (const char *name : OldAnalysisNames)
-            add(QString::fromLatin1(name));
+            write(QString::fromLatin1(name), *first);
+        first->sortKeys(m_names.get(), size());
+        m_lookup.store(first.get(), std::memory_order_release);
+        m_snapshots.push_back(std::move(first));
     }
 
-    int find(const QString &name) const { return m_index.value(name, -1); }
+    int find(const QString &name) const { return lookup().index.value(name, -1); }
     // The key of the name, given one when there is room; -1 when the table is full.
     int findOrAdd(const QString &name)
     {
         const int key = find(name);
-        return key >= 0 || full() ? key : add(name);
+        return key >= 0 ? key : add(name);
     }
     // The same for a name given as ASCII bytes without blanks or references.
     int findOrAddAscii(QByteArrayView raw)
     {
-        const auto it = m_asciiIndex.constFind(QByteArray::fromRawData(raw.data(), raw.size()));
-        if (it != m_asciiIndex.constEnd())
+        const Lookup &now = lookup();
+        const auto it = now.ascii.constFind(QByteArray::fromRawData(raw.data(), raw.size()));
+        if (it != now.ascii.constEnd())
             return it.value();
-        return full() ? -1 : add(QString::fromLatin1(raw.data(), raw.size()));
+        return add(QString::fromLatin1(raw.data(), raw.size()));
     }
     bool asciiIs(int key, QByteArrayView raw) const { return m_ascii[size_t(key)] == raw; }
-    size_t size() const { return m_names.size(); }
+    size_t size() const { return m_size.load(std::memory_order_acquire); }
     const QString &name(int key) const { return m_names[size_t(key)]; }
     // The keys in the order of their names.
-    const std::vector<int> &sorted() const
-    {
-        if (m_sorted.size() != m_names.size()) {
-            m_sorted.resize(m_names.size());
-            for (size_t k = 0; k < m_names.size(); ++k)
-                m_sorted[k] = int(k);
-            std::sort(m_sorted.begin(), m_sorted.end(),
-                      [this](int a, int b) { return m_names[size_t(a)] < m_names[size_t(b)]; });
-        }
-        return m_sorted;
-    }
+    const std::vector<int> &sorted() const { return lookup().sorted; }
 
 private:
-    bool full() const { return m_names.size() >= size_t(NutrientKeyLimit); }
-    int add(const QString &name)
+    struct Lookup {
+        QHash<QString, int> index;
+        QHash<QByteArray, int> ascii;  // the names that are plain ASCII, by their bytes
+        std::vector<int> sorted;       // every key, in the order of its name
+        void sortKeys(const QString *names, size_t count)
+        {
+            sorted.resize(count);
+            for (size_t k = 0; k < sorted.size(); ++k)
+                sorted[k] = int(k);
+            std::sort(sorted.begin(), sorted.end(), [names](int a, int b) { return names[a] < names[b]; });
+        }
+    };
+
+    const Lookup &lookup() const { return *m_lookup.load(std::memory_order_acquire); }
+
+    // Gives the name the next key: its name and bytes are written, and the indexes entered.
+    int write(const QString &name, Lookup &into)
     {
-        const int key = int(m_names.size());
-        m_names.push_back(name);
-        m_index.insert(name, key);
+        const int key = int(m_size.load(std::memory_order_relaxed));
+        m_names[size_t(key)] = name;
         const QByteArray latin = name.toLatin1();
         const bool ascii = isAsciiName(latin) && QString::fromLatin1(latin) == name;
-        m_ascii.push_back(ascii ? latin : QByteArray());
+        m_ascii[size_t(key)] = ascii ? latin : QByteArray();
+        into.index.insert(name, key);
         if (ascii)
-            m_asciiIndex.insert(latin, key);
-        m_sorted.clear();
+            into.ascii.insert(latin, key);
+        m_size.store(size_t(key) + 1, std::memory_order_release);
         return key;
     }
 
-    std::vector<QString> m_names;
-    std::vector<QByteArray> m_ascii;  // the name's bytes when it is plain ASCII
-    QHash<QString, int> m_index;
-    QHash<QByteArray, int> m_asciiIndex;
-    mutable std::vector<int> m_sorted;
+    // Adds a name that the caller did not find; -1 when the table is full. Another thread
+    // may have added it meanwhile: then its key.
+    int add(const QString &name)
+    {
+        const std::lock_guard<std::mutex> adding(m_adding);
+        const Lookup &now = lookup();
+        if (const auto it = now.index.constFind(name); it != now.index.constEnd())
+            return it.value();
+        if (size() >= size_t(NutrientKeyLimit))
+            return -1;
+        auto next = std::make_unique<Lookup>(now);
+        const int key = write(name, *next);
+        next->sortKeys(m_names.get(), size());
+        m_lookup.store(next.get(), std::memory_order_release);
+        m_snapshots.push_back(std::move(next));
+        return key;
+    }
+
+    const std::unique_ptr<QString[]> m_names = std::make_unique<QString[]>(NutrientKeyLimit);
+    const std::unique_ptr<QByteArray[]> m_ascii = std::make_unique<QByteArray[]>(NutrientKeyLimit);
+    std::atomic<size_t> m_size{0};
+    std::atomic<const Lookup *> m_lookup{nullptr};
+    std::mutex m_adding;                               // one adding thread at a time
+    std::vector<std::unique_ptr<Lookup>> m_snapshots;  // every snapshot made, the newest last
 };
 
 NutrientKeyTable &keyTable()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <future>
 #include <limits>
 #include <vector>
 
@@ -389,20 +390,73 @@ bool TFeedCollection::LoadFromClearText(const QString &clearText, const QString 
     return read.ok();
 }
 
-bool TFeedCollection::LoadFromFile()
+namespace {
+
+// Reads the collection's file into an empty collection: one pass over the file in pieces,
+// decoded as it is read, parsed as it is decoded. The clear text stays in the code page's
+// bytes; only the values become text.
+Outcome readCollectionFile(const QString &fileName, TFeedCollection &into)
 {
-    // One pass over the file in pieces: decoded as it is read, parsed as it is decoded. The
-    // clear text stays in the code page's bytes; only the values become text.
-    QFile file(FCollFilename);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return noteLoad(Fail(notLoaded(FCollFilename)));
+        return Fail(notLoaded(fileName));
     Base64FileSource source(file);
     XmlScanner reader(source, XmlScanner::Encoding::Windows1252);
-    TFeedCollection read;
-    if (Outcome parsed = readCollection(reader, read, FCollFilename); !parsed)
-        return noteLoad(parsed);
+    if (Outcome parsed = readCollection(reader, into, fileName); !parsed)
+        return parsed;
     if (source.failed())
-        return noteLoad(Fail(notLoaded(FCollFilename)));
+        return Fail(notLoaded(fileName));
+    return {};
+}
+
+}  // namespace
+
+// A read of the file on a thread of its own: the thread fills `read` and `outcome`, and
+// nothing else; `done` is ready when it has.
+struct TFeedCollection::PendingRead {
+    TFeedCollection read;
+    Outcome outcome;
+    std::future<void> done;
+};
+
+TFeedCollection::TFeedCollection() = default;
+
+TFeedCollection::~TFeedCollection()
+{
+    if (m_pending)
+        m_pending->done.wait();
+}
+
+bool TFeedCollection::LoadFromFile()
+{
+    FinishLoadFromFile();  // one read at a time
+    TFeedCollection read;
+    const Outcome outcome = readCollectionFile(FCollFilename, read);
+    return takeRead(read, outcome);
+}
+
+void TFeedCollection::BeginLoadFromFile()
+{
+    FinishLoadFromFile();  // one read at a time
+    m_pending = std::make_unique<PendingRead>();
+    PendingRead *pending = m_pending.get();
+    pending->done = std::async(std::launch::async, [pending, fileName = FCollFilename] {
+        pending->outcome = readCollectionFile(fileName, pending->read);
+    });
+}
+
+bool TFeedCollection::takePendingRead()
+{
+    const std::unique_ptr<PendingRead> pending = std::move(m_pending);
+    pending->done.get();  // a failure to allocate on the thread comes out here, as it would in LoadFromFile
+    m_lastReadLoaded = takeRead(pending->read, pending->outcome);
+    return m_lastReadLoaded;
+}
+
+bool TFeedCollection::takeRead(TFeedCollection &read, const Outcome &outcome)
+{
+    if (!outcome)
+        return noteLoad(outcome);
     Clear();
     FeedDict.swap(read.FeedDict);
     return noteLoad({});
@@ -453,12 +507,18 @@ Outcome SaveFeedCollection(const TFeedCollection &collection)
     return Fail(collection.errorString());
 }
 
-TFeedCollection *GlobalFeedCollection() { return g_collection.get(); }
+TFeedCollection *GlobalFeedCollection()
+{
+    if (g_collection)
+        g_collection->FinishLoadFromFile();
+    return g_collection.get();
+}
 
 TFeedCollection &EnsureGlobalFeedCollection()
 {
     if (!g_collection)
         g_collection = std::make_unique<TFeedCollection>();
+    g_collection->FinishLoadFromFile();
     return *g_collection;
 }
 

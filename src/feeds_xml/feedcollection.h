@@ -27,7 +27,9 @@ class TFeedCollection {
 public:
     static inline const QString CollectionFileName = QStringLiteral("GlobalFeedCollection.xml");
 
-    TFeedCollection() = default;
+    TFeedCollection();
+    // Waits for a read begun by BeginLoadFromFile.
+    ~TFeedCollection();
     TFeedCollection(const TFeedCollection &) = delete;
     TFeedCollection &operator=(const TFeedCollection &) = delete;
 
@@ -82,6 +84,17 @@ public:
     // read or parsed gives false, its reason naming it in errorString(), and leaves the
     // collection as it was. The file is not written.
     bool LoadFromFile();
+    // LoadFromFile on a thread of its own: the file is read into a collection of the thread's
+    // own and the call returns at once. FinishLoadFromFile takes what was read; until then the
+    // collection holds what it held, and the process-wide accessors below (GlobalFeedCollection,
+    // EnsureGlobalFeedCollection) finish the read before they give the collection out, so that
+    // nobody sees it half loaded. Call both on the same thread.
+    void BeginLoadFromFile();
+    // Waits for the read that BeginLoadFromFile began and takes it as LoadFromFile would: the
+    // result is LoadFromFile's. With no read pending (none begun, or taken already), the
+    // result of the last read taken (true when there was none).
+    bool FinishLoadFromFile() { return m_pending ? takePendingRead() : m_lastReadLoaded; }
+    bool LoadPending() const { return m_pending != nullptr; }
     // Reads the file as clear collection XML (no Base64) and adds its feeds to the
     // collection (stored numbers win) when all of it read.
     bool LoadFromFileClearText();
@@ -107,6 +120,10 @@ public:
     QStringList ReportList;
 
 private:
+    struct PendingRead;
+    bool takePendingRead();
+    // Takes the feeds of a read of the file when all of it read (LoadFromFile's ending).
+    bool takeRead(TFeedCollection &read, const Outcome &outcome);
     // Records the outcome of reading the collection file: a failure is remembered while
     // the file is there.
     bool noteLoad(const Outcome &read);
@@ -120,6 +137,8 @@ private:
     QDateTime FLastUpdated;
     bool FFeedsExpressedPerKgDM = true;
     bool FFileReadOnly = false;
+    std::unique_ptr<PendingRead> m_pending;
+    bool m_lastReadLoaded = true;
 };
 
 // Gives a feeds folder without a collection file the starter collection of the country

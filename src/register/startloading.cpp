@@ -87,8 +87,11 @@ QString StartLoading::GuarantyFileName() const
 void StartLoading::InitialiserMain2()
 {
     Errors.clear();
-    LesinnForlistefiler();
+    // The collection file is read on a thread of its own meanwhile: nothing of the feed-list
+    // files and the save folder needs its feeds, and they show nothing to the user.
+    readFeedListFiles();
     LesinnStaller();
+    finishFeedCollection();
     AdjustNutrientDefinitions();
     KorrigerModellHester(m_reg);
     BootGuarantyFeedlist();
@@ -105,9 +108,27 @@ void StartLoading::showFeedSystemErrors()
 
 void StartLoading::LesinnForlistefiler()
 {
+    readFeedListFiles();
+    finishFeedCollection();
+}
+
+void StartLoading::finishFeedCollection()
+{
+    if (!feedSystem.collectionReading)
+        return;
+    FinishGlobalFeedCollectionOpen(feedSystem);
+    showFeedSystemErrors();
+}
+
+void StartLoading::readFeedListFiles()
+{
     feedSystem.VendrelUpdateDone = false;
-    // The collection's own errors come first, as they happened, then the warning of its place.
-    const Outcome opened = OpenGlobalFeedCollection(feedSystem);
+    // Without a server update to follow, the collection file is read on a thread of its
+    // own while the feed-list files are read (finishFeedCollection takes it). The collection's
+    // own errors come first, as they happened, then the warning of its place; with such a
+    // warning the file is read at once.
+    const Outcome opened = OpenGlobalFeedCollection(
+        feedSystem, FeedCollectionUpdateRuns(feedSystem) ? CollectionRead::Now : CollectionRead::InBackground);
     showFeedSystemErrors();
     if (!opened)
         userMessages().warning(opened.error());
@@ -185,7 +206,6 @@ void StartLoading::readGuarantyFeedlist()
     m_pendingGuaranty = std::make_unique<PendingGuaranty>();
     PendingGuaranty &pending = *m_pendingGuaranty;
     const QString file = GuarantyFileName();
-    const TFeedCollection *collection = GlobalFeedCollection();
     if (feedSystem.VendrelUpdateDone || feedSystem.ForceNewGuarantyFeedlist) {
         pending.list = MakeGarantiforliste(feedSystem.guarantyName);
         pending.built = true;
@@ -218,10 +238,12 @@ void StartLoading::readGuarantyFeedlist()
             pending.list.reset();
         }
     }
-    if (!pending.list && collection && collection->Count() > 0) {
-        pending.list = MakeGarantiforliste(feedSystem.guarantyName);
-        pending.built = true;
-    }
+    // Only a missing or damaged file needs the collection's feeds (and waits for its read).
+    if (!pending.list)
+        if (const TFeedCollection *collection = GlobalFeedCollection(); collection && collection->Count() > 0) {
+            pending.list = MakeGarantiforliste(feedSystem.guarantyName);
+            pending.built = true;
+        }
 }
 
 void StartLoading::BootGuarantyFeedlist()

@@ -51,12 +51,14 @@ public:
 
     // The whole loading, in order: error list emptied, LesinnForlistefiler, the save
     // folder, AdjustNutrientDefinitions, KorrigerModellHester, BootGuarantyFeedlist and,
-    // unless feed updates are disabled, UpdateAllFeedLists.
+    // unless feed updates are disabled, UpdateAllFeedLists. A read of the collection file
+    // on its own thread goes on over the save folder, and its errors are shown after it.
     void InitialiserMain2();
 
     // The feed-system start, then every "*.hvf" and every "*.mix" of the feeds folder.
     // The guaranty list is read (or built) here already, while little else is in memory;
-    // BootGuarantyFeedlist puts it into the register.
+    // BootGuarantyFeedlist puts it into the register. Offline, the collection file is read on
+    // a thread of its own meanwhile, and its errors are shown when it is done.
     void LesinnForlistefiler();
     // Every stable of the active save folder with its horses.
     void LesinnStaller();
@@ -76,6 +78,10 @@ public:
     QString GuarantyFileName() const;
 
 private:
+    // LesinnForlistefiler but for the end of the collection's read, which may go on.
+    void readFeedListFiles();
+    // Waits for a read of the collection file still going on, and shows its errors.
+    void finishFeedCollection();
     // Reads or builds the guaranty list for BootGuarantyFeedlist.
     void readGuarantyFeedlist();
     // Shows the feed collection's errors gathered so far, each as an error, and forgets them.

@@ -175,6 +175,47 @@ TEST_F(FeedSystemStartTest, ACollectionFileThatDoesNotReadGivesTheStartItsReason
     EXPECT_EQ(test::readFileBytes(file), cut);
 }
 
+// Opened with the read on its own thread, the collection reports as a read at once does,
+// but when the read is finished: the report line of a file that read, the reason of one
+// that did not (in the start's errors, nothing shown).
+TEST_F(FeedSystemStartTest, AReadOnItsOwnThreadReportsWhenItIsFinished)
+{
+    add(QStringLiteral("Hooi"), 10, TFeedType::hay, GenericBrand);
+    add(QStringLiteral("Haver"), 11, TFeedType::concentrate, GenericBrand);
+    const QString file = preferences().FeedsDirectory() + TFeedCollection::CollectionFileName;
+    EnsureGlobalFeedCollection().SetCollFileName(file);
+    ASSERT_TRUE(EnsureGlobalFeedCollection().SaveToFile());
+    const QByteArray cut = TFeedCollection::EncodeCollectionFile(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<FeedCollection>\r\n<Feed><FeedName>Hooi"));
+    for (const bool damaged : {false, true}) {
+        if (damaged) {
+            ASSERT_TRUE(test::writeFileBytes(file, cut));
+        }
+        ResetGlobalFeedCollection();
+        FeedSystemStart start;
+        ASSERT_TRUE(OpenGlobalFeedCollection(start, CollectionRead::InBackground));
+        EXPECT_TRUE(start.collectionReading);
+        EXPECT_TRUE(start.Errors.isEmpty());
+        FinishGlobalFeedCollectionOpen(start);
+        EXPECT_FALSE(start.collectionReading);
+        const TFeedCollection &collection = *GlobalFeedCollection();
+        if (damaged) {
+            ASSERT_EQ(start.Errors.size(), 1);
+            EXPECT_TRUE(start.Errors.first().startsWith(QStringLiteral("Error in ") + file + QLatin1Char('\r')));
+            EXPECT_EQ(collection.Count(), 0);
+            EXPECT_TRUE(collection.ReportList.isEmpty());
+        } else {
+            EXPECT_TRUE(start.Errors.isEmpty());
+            EXPECT_EQ(collection.Count(), 2);
+            EXPECT_EQ(collection.ReportList,
+                      QStringList{QStringLiteral("FeedCollection loaded from local file with 2 feeds")});
+        }
+        FinishGlobalFeedCollectionOpen(start);  // once only
+        EXPECT_EQ(start.Errors.size(), damaged ? 1 : 0);
+    }
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
 // A feeds folder that cannot take the starter collection (here: full, by a file-size limit
 // in a child process) gets a message with the reason, and the shipped collection is read
 // where it lies and never written.

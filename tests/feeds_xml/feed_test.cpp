@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QDomDocument>
 #include <map>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
@@ -477,4 +480,42 @@ TEST(FeedUpdated, QuickAnswersAgreeWithTheDateTime)
                 << name << " and " << other.toString(Qt::ISODateWithMs).toStdString();
     }
     EXPECT_TRUE(TFeed().LastUpDatedUnset());
+}
+
+// Names given keys from two threads at once (the collection's read and the start's): each
+// name gets one key, the same seen from either thread, and each key keeps its name.
+TEST(FeedNutrientKeys, TwoThreadsAddingNamesAtOnceAgreeOnEveryKey)
+{
+    constexpr int kNames = 24;
+    const auto name = [](const char *prefix, int i) {
+        return QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i);
+    };
+    std::vector<int> keys[2];
+    const auto addAll = [&](int side) {
+        for (int i = 0; i < kNames; ++i) {
+            TFeed feed;
+            // Names of its own and names both threads give, in opposite orders.
+            const QString own = name(side ? "KeysB" : "KeysA", i);
+            feed.SetNutrient(own, TNutrient(own, i, TNutrientSource::nsAnalysed));
+            const int shared = side ? kNames - 1 - i : i;
+            const QString both = name("KeysShared", shared);
+            feed.SetNutrient(both, TNutrient(both, shared, TNutrientSource::nsAnalysed));
+            keys[side].push_back(TFeed::NutrientKey(name("KeysShared", shared)));
+            EXPECT_EQ(feed.GetNutrient(name("KeysShared", shared)).Value(), double(shared));
+        }
+    };
+    std::thread other(addAll, 1);
+    addAll(0);
+    other.join();
+    std::set<int> given;
+    for (int i = 0; i < kNames; ++i) {
+        for (const char *prefix : {"KeysA", "KeysB", "KeysShared"}) {
+            const int key = TFeed::NutrientKey(name(prefix, i));
+            ASSERT_GE(key, 0) << prefix << i;
+            EXPECT_EQ(NutrientKeyName(key), name(prefix, i));
+            EXPECT_TRUE(given.insert(key).second) << "key " << key << " given twice";
+        }
+        EXPECT_EQ(keys[0][size_t(i)], TFeed::NutrientKey(name("KeysShared", i)));
+        EXPECT_EQ(keys[1][size_t(kNames - 1 - i)], TFeed::NutrientKey(name("KeysShared", i)));
+    }
 }

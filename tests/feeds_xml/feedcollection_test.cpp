@@ -439,3 +439,63 @@ TEST_F(FeedCollectionFile, FilesLargerThanTheReadingWindowReadWholeAndPlaceTheir
         EXPECT_EQ(loaded.Count(), 3000);
     }
 }
+
+// A read on a thread of its own ends as a read at once does, for a file that reads and for
+// files that do not: the same feeds, the same reason, the same memory of a failed file.
+TEST_F(FeedCollectionFile, AReadOnItsOwnThreadEndsAsAReadAtOnce)
+{
+    for (int number = 1; number <= 40; ++number)
+        addFeed(QStringLiteral("Feed %1").arg(number), number);
+    const QString good = collection.CollectionClearText();
+    const QByteArray files[] = {
+        TFeedCollection::EncodeCollectionFile(good),
+        TFeedCollection::EncodeCollectionFile(good.left(good.indexOf(QStringLiteral("Feed 30")))),  // cut short
+        QByteArray("\x01\x02\xff garbage ###"),
+    };
+    for (const QByteArray &file : files) {
+        ASSERT_TRUE(test::writeFileBytes(path, file));
+        TFeedCollection atOnce;
+        TFeedCollection onThread;
+        for (TFeedCollection *c : {&atOnce, &onThread}) {
+            c->SetCollFileName(path);
+            c->AddFeed(-1, FeedPtr(test::sampleFeed(QStringLiteral("Own"), -1)));
+        }
+        const bool loaded = atOnce.LoadFromFile();
+        onThread.BeginLoadFromFile();
+        EXPECT_TRUE(onThread.LoadPending());
+        EXPECT_EQ(onThread.FinishLoadFromFile(), loaded);
+        EXPECT_FALSE(onThread.LoadPending());
+        EXPECT_EQ(onThread.FinishLoadFromFile(), loaded);  // the last read's result, once more
+        EXPECT_EQ(onThread.FeedNumbers(), atOnce.FeedNumbers());
+        EXPECT_EQ(onThread.errorString(), atOnce.errorString());
+        EXPECT_EQ(onThread.CollFileLoadFailed(), atOnce.CollFileLoadFailed());
+        if (loaded)
+            EXPECT_EQ(onThread.CollectionClearText(), good);
+    }
+    EXPECT_TRUE(messages.records.empty());
+}
+
+// Nobody sees the process-wide collection half read: asking for it waits for the read and
+// gives it whole. A collection that goes while its file is read waits for the thread.
+TEST_F(FeedCollectionFile, TheProcessWideCollectionIsGivenOutOnlyWhenItsReadIsDone)
+{
+    for (int number = 1; number <= 200; ++number)
+        addFeed(QStringLiteral("Feed %1").arg(number), number);
+    ASSERT_TRUE(collection.SaveToFile());
+
+    ResetGlobalFeedCollection();
+    TFeedCollection &global = EnsureGlobalFeedCollection();
+    global.SetCollFileName(path);
+    global.BeginLoadFromFile();
+    TFeedCollection *asked = GlobalFeedCollection();
+    ASSERT_EQ(asked, &global);
+    EXPECT_FALSE(global.LoadPending());
+    EXPECT_EQ(asked->Count(), 200);
+    EXPECT_TRUE(global.FinishLoadFromFile());
+
+    EnsureGlobalFeedCollection().BeginLoadFromFile();
+    EXPECT_EQ(EnsureGlobalFeedCollection().Count(), 200);
+    EnsureGlobalFeedCollection().BeginLoadFromFile();
+    ResetGlobalFeedCollection();  // while the thread reads
+    EXPECT_EQ(GlobalFeedCollection(), nullptr);
+}
