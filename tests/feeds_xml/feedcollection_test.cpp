@@ -469,8 +469,9 @@ TEST_F(FeedCollectionFile, AReadOnItsOwnThreadEndsAsAReadAtOnce)
         EXPECT_EQ(onThread.FeedNumbers(), atOnce.FeedNumbers());
         EXPECT_EQ(onThread.errorString(), atOnce.errorString());
         EXPECT_EQ(onThread.CollFileLoadFailed(), atOnce.CollFileLoadFailed());
-        if (loaded)
+        if (loaded) {
             EXPECT_EQ(onThread.CollectionClearText(), good);
+        }
     }
     EXPECT_TRUE(messages.records.empty());
 }
