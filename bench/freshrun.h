@@ -65,6 +65,12 @@ private:
     double m_cpu;
 };
 
+// Puts the files a benchmark has just written (a prepared save folder) on the disk before
+// its timed runs. Left to the system, they are written back a little later, while a run is
+// timed: here that made a start over 1,000 stables up to a quarter slower, a figure of the
+// benchmark's own set-up rather than of the start.
+inline void writePreparedFilesToDisk() { ::sync(); }
+
 // A task gets its arguments and returns what it measured itself.
 using FreshTaskFunction = std::function<Measured(const std::vector<std::string> &)>;
 

@@ -141,6 +141,7 @@ void BM_StartLoading(benchmark::State &state)
         int status = 0;
         waitpid(pid, &status, 0);
     }
+    bench::writePreparedFilesToDisk();
     bench::Measured m;
     const std::string what = "start loading " + std::to_string(stables) + " stables, ";
     try {
@@ -179,6 +180,7 @@ void BM_StartLoadingUnderAddressLimit(benchmark::State &state)
     QTemporaryDir dir(benchFolder() + QStringLiteral("/startloading_bench-XXXXXX"));
     const QString save = dir.path();
     bench::runFresh("prepare", {save.toStdString(), std::to_string(stables)});
+    bench::writePreparedFilesToDisk();
     const std::string what = "start loading " + std::to_string(stables) + " stables in 500,000 KB, peak address MB";
     bench::Measured m;
     try {

@@ -199,6 +199,7 @@ void BM_StartThroughTheWindows(benchmark::State &state)
     const std::string folder = home.path().toStdString();
     bench::runFresh("prepare", {folder, std::to_string(stables)});
     bench::runFresh("start", {folder});  // settles the folder (the guaranty list is built)
+    bench::writePreparedFilesToDisk();
     bench::Measured m;
     for (auto _ : state) {
         m = bench::medianOfFreshRuns("start", {folder}, 3);
