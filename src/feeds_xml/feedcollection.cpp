@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <future>
 #include <limits>
+#include <system_error>
 #include <vector>
 
 #include "feeds_xml/feedfiles.h"
@@ -438,11 +439,21 @@ bool TFeedCollection::LoadFromFile()
 void TFeedCollection::BeginLoadFromFile()
 {
     FinishLoadFromFile();  // one read at a time
-    m_pending = std::make_unique<PendingRead>();
-    PendingRead *pending = m_pending.get();
-    pending->done = std::async(std::launch::async, [pending, fileName = FCollFilename] {
-        pending->outcome = readCollectionFile(fileName, pending->read);
-    });
+    auto pending = std::make_unique<PendingRead>();
+    PendingRead *read = pending.get();
+    const QString fileName = FCollFilename;
+    try {
+        read->done = std::async(std::launch::async,
+                                [read, fileName] { read->outcome = readCollectionFile(fileName, read->read); });
+    } catch (const std::system_error &) {
+        // No thread to be had (a process at its limits): the file is read now, and taken
+        // as from a thread.
+        read->outcome = readCollectionFile(fileName, read->read);
+        std::promise<void> ready;
+        ready.set_value();
+        read->done = ready.get_future();
+    }
+    m_pending = std::move(pending);
 }
 
 bool TFeedCollection::takePendingRead()

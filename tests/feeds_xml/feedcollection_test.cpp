@@ -3,9 +3,11 @@
 #include <climits>
 
 #include <QDir>
+#include <QFile>
 
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedtestdata.h"
+#include "support/filesizelimit.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -499,4 +501,35 @@ TEST_F(FeedCollectionFile, TheProcessWideCollectionIsGivenOutOnlyWhenItsReadIsDo
     EnsureGlobalFeedCollection().BeginLoadFromFile();
     ResetGlobalFeedCollection();  // while the thread reads
     EXPECT_EQ(GlobalFeedCollection(), nullptr);
+}
+
+// A process that can have no more threads (here: no room left for a thread's stack) still
+// reads its collection: at once, and taken as from a thread.
+TEST_F(FeedCollectionFile, WithoutAThreadToBeHadTheFileIsReadAtOnce)
+{
+    for (int number = 1; number <= 20; ++number)
+        addFeed(QStringLiteral("Feed %1").arg(number), number);
+    ASSERT_TRUE(collection.SaveToFile());
+    QByteArray report;
+    test::reportUnderFileSizeLimit(
+        [this] {
+            // The address space is held to what the process has mapped and a little more: a
+            // new thread's stack does not fit.
+            QFile status(QStringLiteral("/proc/self/status"));
+            rlim_t mapped = 0;
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : status.readAll().split('\n'))
+                    if (line.startsWith("VmSize:"))
+                        mapped = rlim_t(line.mid(7).trimmed().split(' ').value(0).toLongLong()) * 1024;
+            TFeedCollection reading;
+            reading.SetCollFileName(path);
+            const rlimit limit{mapped + (4 << 20), mapped + (4 << 20)};
+            if (mapped == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                return QByteArray("no limit");
+            reading.BeginLoadFromFile();
+            const bool loaded = reading.FinishLoadFromFile();
+            return QByteArray(loaded ? "loaded " : "failed ") + QByteArray::number(reading.Count());
+        },
+        &report);
+    EXPECT_EQ(report, QByteArray("loaded 20"));
 }
