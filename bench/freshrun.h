@@ -29,41 +29,12 @@
 #include <vector>
 
 #include "budget.h"
+#include "measured.h"
 #include "peakmemory.h"
 
 extern char **environ;
 
 namespace havrion::bench {
-
-// What a task measured itself: wall-clock and CPU milliseconds (on a busy machine the wall
-// clock also counts the time other processes had the processor).
-struct Measured {
-    double wallMs = 0;
-    double cpuMs = 0;
-    // Peak resident memory of the process in MB, when the task reports it.
-    double peakMb = 0;
-};
-
-// Measures from its construction.
-class Stopwatch {
-public:
-    Stopwatch() : m_wall(std::chrono::steady_clock::now()), m_cpu(cpuNow()) {}
-    Measured elapsed() const
-    {
-        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_wall).count(),
-                cpuNow() - m_cpu};
-    }
-
-private:
-    static double cpuNow()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
-    }
-    std::chrono::steady_clock::time_point m_wall;
-    double m_cpu;
-};
 
 // Puts the files a benchmark has just written (a prepared save folder) on the disk before
 // its timed runs. Left to the system, they are written back a little later, while a run is

@@ -15,11 +15,10 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
+#include "../measured.h"
 #include "../peakmemory.h"
 #include "guibench.h"
 #include "platform/processstart.h"
@@ -32,7 +31,6 @@ int main(int argc, char **argv)
         return 2;
     }
     havrion::bench::useHome(QString::fromLocal8Bit(argv[1]));
-    const long long spawned = std::stoll(argv[2]);
     int qtArgc = 1;
     char name[] = "programstart_bare";
     char *qtArgv[] = {name, nullptr};
@@ -47,12 +45,7 @@ int main(int argc, char **argv)
     havrion::bench::runUntilIdle();
     if (!window.isVisible())
         return 1;
-    const long long now =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    timespec cpu{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::printf("%.6f %.6f %.3f\n", spawned == 0 ? 0.0 : double(now - spawned) / 1e6,
-                double(cpu.tv_sec) * 1000 + double(cpu.tv_nsec) / 1e6, havrion::bench::peakResidentMb());
+    std::printf("%.6f %.6f %.3f\n", havrion::bench::millisecondsSinceSpawn(argv[2]), havrion::bench::processCpuMs(),
+                havrion::bench::peakResidentMb());
     return 0;
 }

@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -56,13 +55,6 @@ std::string closedPort()
     return std::to_string(ntohs(address.sin_port));
 }
 
-std::string nowNs()
-{
-    return std::to_string(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
-}
-
 // The program's start and the bare window's, in fresh processes taken in turns, so that
 // whatever the machine does meanwhile falls on both alike; each timed from its spawn.
 // Reports the median of each and the median of the program's time over the bare window's
@@ -91,10 +83,12 @@ void BM_StartBesideBareWindow(benchmark::State &state)
         bench::runProgram(kBareProgram, {kBareProgram, folder, "0"});
         for (auto _ : state) {
             for (int i = 0; i < kRuns; ++i) {
-                const bench::Measured ours = bench::runProgram(kProgram, {kProgram, folder, nowNs(), port});
-                const bench::Measured peer = bench::runProgram(kBareProgram, {kBareProgram, folder, nowNs()});
+                const bench::Measured ours =
+                    bench::runProgram(kProgram, {kProgram, folder, bench::spawnTimeNow(), port});
+                const bench::Measured peer =
+                    bench::runProgram(kBareProgram, {kBareProgram, folder, bench::spawnTimeNow()});
                 const bench::Measured withText =
-                    bench::runProgram(kBareProgram, {kBareProgram, folder, nowNs(), "text"});
+                    bench::runProgram(kBareProgram, {kBareProgram, folder, bench::spawnTimeNow(), "text"});
                 havrion.push_back(ours.wallMs);
                 havrionCpu.push_back(ours.cpuMs);
                 havrionPeak.push_back(ours.peakMb);

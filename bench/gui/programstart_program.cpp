@@ -15,13 +15,12 @@
 
 #include <QApplication>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../measured.h"
 #include "../peakmemory.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -42,47 +41,7 @@
 namespace havrion {
 namespace {
 
-struct Measured {
-    double wallMs = 0;
-    double cpuMs = 0;
-    double peakMb = 0;
-};
-
-double processCpuMs();
-
-// Wall and CPU time from its making.
-class Stopwatch {
-public:
-    Measured elapsed() const
-    {
-        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_wall).count(),
-                processCpuMs() - m_cpu};
-    }
-
-private:
-    std::chrono::steady_clock::time_point m_wall = std::chrono::steady_clock::now();
-    double m_cpu = processCpuMs();
-};
-
-double millisecondsSinceSpawn(const std::string &spawnNs)
-{
-    const long long spawned = std::stoll(spawnNs);
-    if (spawned == 0)
-        return 0;
-    const long long now =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    return double(now - spawned) / 1e6;
-}
-
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
-}
-
-void step(const char *what, const Stopwatch &since)
+void step(const char *what, const bench::Stopwatch &since)
 {
     if (!qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
         return;
@@ -90,22 +49,22 @@ void step(const char *what, const Stopwatch &since)
     // a library's data) shows it here.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const Measured elapsed = since.elapsed();
+    const bench::Measured elapsed = since.elapsed();
     std::fprintf(stderr, "%-32s %8.1f ms %8.1f ms cpu %7ld page faults\n", what, elapsed.wallMs, elapsed.cpuMs,
                  usage.ru_minflt + usage.ru_majflt);
 }
 
 // One start of the program, as its main does it, to an idle main window.
-Measured startProgram(const std::vector<std::string> &args)
+bench::Measured startProgram(const std::vector<std::string> &args)
 {
     // From the spawn to here: the dynamic loader and the static initialisers (when a spawn
     // time is given; the wall time only: a process started through exec carries the CPU
     // time of what ran before the exec).
     if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS") && std::stoll(args.at(1)) != 0)
-        std::fprintf(stderr, "%-32s %8.1f ms\n", "process to main", millisecondsSinceSpawn(args.at(1)));
+        std::fprintf(stderr, "%-32s %8.1f ms\n", "process to main", bench::millisecondsSinceSpawn(args.at(1)));
     PrepareProcess();  // as the program's main does
     bench::useHome(QString::fromStdString(args.at(0)));
-    const Stopwatch watch;
+    const bench::Stopwatch watch;
     int argc = 1;
     char name[] = "havrion";
     char *argv[] = {name, nullptr};
@@ -123,7 +82,7 @@ Measured startProgram(const std::vector<std::string> &args)
     if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok())
         throw std::runtime_error("no national tables");
     step("national tables", watch);
-    Measured m;
+    bench::Measured m;
     {
         const ProgramBlock block;
         if (!block.started())
@@ -138,8 +97,8 @@ Measured startProgram(const std::vector<std::string> &args)
         step("idle", watch);
         if (!frmMain().isVisible())
             throw std::runtime_error("the main window is not shown");
-        m.wallMs = millisecondsSinceSpawn(args.at(1));
-        m.cpuMs = processCpuMs();
+        m.wallMs = bench::millisecondsSinceSpawn(args.at(1));
+        m.cpuMs = bench::processCpuMs();
         m.peakMb = bench::peakResidentMb();
     }
     DestroyPreferences();
@@ -156,7 +115,7 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        const havrion::Measured m = havrion::startProgram(std::vector<std::string>(argv + 1, argv + argc));
+        const havrion::bench::Measured m = havrion::startProgram(std::vector<std::string>(argv + 1, argv + argc));
         std::printf("%.6f %.6f %.3f\n", m.wallMs, m.cpuMs, m.peakMb);
         return 0;
     } catch (const std::exception &e) {
