@@ -440,18 +440,18 @@ void TFeedCollection::BeginLoadFromFile()
 {
     FinishLoadFromFile();  // one read at a time
     auto pending = std::make_unique<PendingRead>();
-    PendingRead *read = pending.get();
-    const QString fileName = FCollFilename;
+    const auto readFile = [read = pending.get(), fileName = FCollFilename] {
+        read->outcome = readCollectionFile(fileName, read->read);
+    };
     try {
-        read->done = std::async(std::launch::async,
-                                [read, fileName] { read->outcome = readCollectionFile(fileName, read->read); });
+        pending->done = std::async(std::launch::async, readFile);
     } catch (const std::system_error &) {
         // No thread to be had (a process at its limits): the file is read now, and taken
         // as from a thread.
-        read->outcome = readCollectionFile(fileName, read->read);
+        readFile();
         std::promise<void> ready;
         ready.set_value();
-        read->done = ready.get_future();
+        pending->done = ready.get_future();
     }
     m_pending = std::move(pending);
 }

@@ -114,8 +114,6 @@ void StartLoading::LesinnForlistefiler()
 
 void StartLoading::finishFeedCollection()
 {
-    if (!feedSystem.collectionReading)
-        return;
     FinishGlobalFeedCollectionOpen(feedSystem);
     showFeedSystemErrors();
 }
