@@ -21,20 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     TBrands collection;
     collection.SetTempDirectory(folder);
-    collection.LoadFromXMLFile();
+    if (const Outcome loaded = collection.LoadFromXMLFile(); !loaded && collection.Count() != 0)
+        fuzz::failure("a refused collection file left brands", loaded.error(), collection.CollectionXML());
     collection.CollectionXML();
 
     // The input as the server's brand list.
     TBrands brands;
     brands.SetTempDirectory(folder);
-    QString error;
-    if (!brands.LoadFromVendrelXML(input, &error))
-        return 0;
-    if (!brands.SaveToXMLFile())
-        fuzz::failure("a brand list does not save", error);
+    if (!brands.LoadFromVendrelXML(input))
+        return 0;  // refused, with its reason
+    if (const Outcome saved = brands.SaveToXMLFile(); !saved)
+        fuzz::failure("a brand list does not save", saved.error());
     TBrands back;
     back.SetTempDirectory(folder);
-    back.LoadFromXMLFile();
+    if (const Outcome loaded = back.LoadFromXMLFile(); !loaded)
+        fuzz::failure("a saved brand collection does not load", loaded.error(), brands.CollectionXML());
     if (back.CollectionXML() != brands.CollectionXML())
         fuzz::failure("a saved brand collection reads back different", brands.CollectionXML(), back.CollectionXML());
     return 0;

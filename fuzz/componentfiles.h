@@ -2,6 +2,7 @@
 // The start of the fuzz targets that need the program's tables: national tables, the
 // shipped vocabulary, preferences with a save folder in the run's folder, a fixed
 // clock; and the check that a file that reads saves into one that reads back the same.
+// The readers give a refused file as their outcome: a refusal is a normal end of an input.
 
 #include <QDate>
 #include <QDateTime>
@@ -26,30 +27,19 @@ inline void setUpComponentFiles()
     done = true;
     setUp();
     QLocale::setDefault(QLocale::c());
-    if (!StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok)
-        failure("national tables do not start");
+    if (const Outcome started = StartNationalTables(QLocale(QStringLiteral("nl_NL"))); !started)
+        failure("national tables do not start", started.error());
     CreatePreferences();
     preferences().ActiveSaveDirectory = root() + QStringLiteral("save/");
     QDir().mkpath(preferences().ActiveSaveDirectory);
     TNutrientOrganizer &organizer = GlobalNutrientOrganizer();
-    organizer.LoadfromXMLFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/NutrientOrganizer.xml"));
+    if (const Result<QStringList> loaded =
+            organizer.LoadfromXMLFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/NutrientOrganizer.xml"));
+        !loaded)
+        failure("the shipped nutrient vocabulary does not load", loaded.error());
     organizer.NutrientSchemas.FActiveSchema = QString::fromLatin1(AllNutrientsSchema);
     static FixedClock clock(QDateTime(QDate(2026, 3, 15), QTime(9, 30)));
     setClock(&clock);
-}
-
-// Runs one read; a ComponentTextError or ConversionError is a refusal, anything else a fault.
-template <typename Read>
-bool reads(Read read)
-{
-    try {
-        read();
-        return true;
-    } catch (const ComponentTextError &) {
-        return false;
-    } catch (const ConversionError &) {
-        return false;
-    }
 }
 
 // The object's text after it was saved, and the text of the saved file read back.

@@ -1,5 +1,5 @@
-// Fuzz target for the component text reader: any input must either read or give a
-// ComponentTextError; what was read must write back into text that reads again.
+// Fuzz target for the component text reader: any input must either read or be refused with
+// its reason; what was read must write back into text that reads again.
 
 #include <QDate>
 #include <QDateTime>
@@ -107,6 +107,24 @@ namespace {
     abort();
 }
 
+// The tree of a text the writer wrote; it must parse.
+ComponentBlock parsedAgain(const QByteArray &written, const char *name)
+{
+    Result<ComponentBlock> tree = ParseComponentText(written, QString::fromLatin1(name));
+    if (!tree)
+        failure(qPrintable(tree.error()), written);
+    return tree.take(ComponentBlock());
+}
+
+// The object of a text the writer wrote; it must read.
+std::unique_ptr<StreamedObject> readAgain(const QByteArray &written, const char *name)
+{
+    Result<std::unique_ptr<StreamedObject>> object = ComponentFromText(written, QString::fromLatin1(name));
+    if (!object)
+        failure(qPrintable(object.error()), written);
+    return object.take();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -121,35 +139,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The parse tree: what parses writes back into text that parses to the same tree
     // (after one pass, which settles number forms).
-    try {
-        const QByteArray once = WriteComponentBlock(ParseComponentText(input, QStringLiteral("fuzz")));
-        QByteArray twice;
-        try {
-            twice = WriteComponentBlock(ParseComponentText(once, QStringLiteral("once")));
-        } catch (const ComponentTextError &e) {
-            failure(e.what(), once);
-        }
-        const QByteArray thrice = WriteComponentBlock(ParseComponentText(twice, QStringLiteral("twice")));
+    if (const Result<ComponentBlock> tree = ParseComponentText(input, QStringLiteral("fuzz"))) {
+        const QByteArray once = WriteComponentBlock(*tree);
+        const QByteArray twice = WriteComponentBlock(parsedAgain(once, "once"));
+        const QByteArray thrice = WriteComponentBlock(parsedAgain(twice, "twice"));
         if (thrice != twice)
             failure("parse tree text not stable", twice, thrice);
-    } catch (const ComponentTextError &) {
     }
 
     // Objects: what reads writes back into text that reads again.
-    try {
-        std::unique_ptr<StreamedObject> object = ComponentFromText(input, QStringLiteral("fuzz"));
-        const QByteArray once = WriteComponentToText(*object);
-        std::unique_ptr<StreamedObject> again;
-        try {
-            again = ComponentFromText(once, QStringLiteral("once"));
-        } catch (const ComponentTextError &e) {
-            failure(e.what(), once);
-        }
-        const QByteArray twice = WriteComponentToText(*again);
-        const QByteArray thrice = WriteComponentToText(*ComponentFromText(twice, QStringLiteral("twice")));
+    if (const Result<std::unique_ptr<StreamedObject>> object = ComponentFromText(input, QStringLiteral("fuzz"))) {
+        const QByteArray once = WriteComponentToText(**object);
+        const QByteArray twice = WriteComponentToText(*readAgain(once, "once"));
+        const QByteArray thrice = WriteComponentToText(*readAgain(twice, "twice"));
         if (thrice != twice)
             failure("object text not stable", twice, thrice);
-    } catch (const ComponentTextError &) {
     }
     return 0;
 }

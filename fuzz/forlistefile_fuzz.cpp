@@ -15,19 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = fuzz::inputFile(input, QStringLiteral("fuzz.hvf"));
 
     TForListe list;
-    if (!fuzz::reads([&] { list.LoadFromFile(path); }))
-        return 0;
+    if (!list.LoadFromFile(path))
+        return 0;  // refused, with its reason
     // Saved over the input file: the objects remember the file they were read from.
     const QString savedPath = path;
-    if (!fuzz::reads([&] { list.writeToFile(savedPath); }))
-        return 0;
+    if (!list.writeToFile(savedPath))
+        return 0;  // a refusal to save (an unsafe name, say) is no fault
     TForListe back;
-    try {
-        back.LoadFromFile(savedPath);
-    } catch (const std::exception &e) {
-        fuzz::failure("a saved feed list does not load", QString::fromUtf8(e.what()),
+    if (const Outcome loaded = back.LoadFromFile(savedPath); !loaded)
+        fuzz::failure("a saved feed list does not load", loaded.error(),
                       QString::fromUtf8(fuzz::readBytes(savedPath)));
-    }
     fuzz::expectSameText(WriteComponentToText(list), WriteComponentToText(back));
     return 0;
 }

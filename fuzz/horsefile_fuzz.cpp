@@ -13,17 +13,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString path = fuzz::inputFile(input, QStringLiteral("fuzz.hvr"));
 
-    QString error;
-    std::unique_ptr<THest> horse = LoadHorseFile(path, &error);
+    const Result<std::unique_ptr<THest>> horse = LoadHorseFile(path);
     if (!horse)
-        return 0;
+        return 0;  // refused, with its reason
     // Saved over the input file: the objects remember the file they were read from.
     const QString savedPath = path;
-    if (!fuzz::reads([&] { horse->WriteToFile(savedPath); }))
+    if (!(*horse)->WriteToFile(savedPath))
         return 0;  // a refusal to save (an unsafe name, say) is no fault
-    std::unique_ptr<THest> back = LoadHorseFile(savedPath, &error);
+    const Result<std::unique_ptr<THest>> back = LoadHorseFile(savedPath);
     if (!back)
-        fuzz::failure("a saved horse does not load", error, QString::fromUtf8(fuzz::readBytes(savedPath)));
-    fuzz::expectSameText(WriteComponentToText(*horse), WriteComponentToText(*back));
+        fuzz::failure("a saved horse does not load", back.error(), QString::fromUtf8(fuzz::readBytes(savedPath)));
+    fuzz::expectSameText(WriteComponentToText(**horse), WriteComponentToText(**back));
     return 0;
 }

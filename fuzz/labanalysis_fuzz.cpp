@@ -18,12 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = fuzz::inputFile(input, QStringLiteral("analysis.xml"));
 
     TLabAnalysis analysis;
-    ReadAnyLabAnalysisFile(path, 31, analysis);
+    if (const Outcome read = ReadAnyLabAnalysisFile(path, 31, analysis); !read && read.error().isEmpty())
+        fuzz::failure("a refused analysis file gives no reason");
     LabDateFromText(QString::fromUtf8(input.left(64)));
 
     TFor feed;
     const QByteArray before = WriteComponentToText(feed);
-    bool filled = false;
+    Outcome filled;
     try {
         filled = LoadFeedAnalysisFromXML(feed, path, 31);
     } catch (const std::exception &e) {

@@ -15,8 +15,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = fuzz::inputFile(input, QStringLiteral("NutrientOrganizer.xml"));
 
     const QString acceptedPath = fuzz::root() + QStringLiteral("work/accepted.xml");
-    QString reason;
-    AcceptNutrientOrganizerDownload(input, acceptedPath, &reason);
+    if (const Outcome accepted = AcceptNutrientOrganizerDownload(input, acceptedPath); !accepted) {
+        if (QFile::exists(acceptedPath))
+            fuzz::failure("a refused download was written", accepted.error());
+    } else {
+        TNutrientOrganizer download;
+        try {
+            const Result<QStringList> loaded = download.LoadfromXMLFile(acceptedPath);
+            if (!loaded || !loaded->isEmpty())
+                fuzz::failure("an accepted download does not load whole", loaded.error(),
+                              loaded ? loaded->join(QLatin1Char('\n')) : QString());
+        } catch (const ConversionError &e) {
+            fuzz::failure("an accepted download does not load", QString::fromUtf8(e.what()));
+        }
+    }
 
     TNutrientOrganizer organizer;
     try {
@@ -26,12 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     const QString savedPath = fuzz::root() + QStringLiteral("work/saved.xml");
-    if (!organizer.SaveToXMLFile(savedPath))
-        fuzz::failure("a vocabulary does not save");
+    if (const Outcome saved = organizer.SaveToXMLFile(savedPath); !saved)
+        fuzz::failure("a vocabulary does not save", saved.error());
     TNutrientOrganizer back;
     try {
-        if (!back.LoadfromXMLFile(savedPath))
-            fuzz::failure("a saved vocabulary does not load", QString::fromUtf8(organizer.toXmlBytes()));
+        if (const Result<QStringList> loaded = back.LoadfromXMLFile(savedPath); !loaded)
+            fuzz::failure("a saved vocabulary does not load", loaded.error(),
+                          QString::fromUtf8(organizer.toXmlBytes()));
     } catch (const ConversionError &e) {
         fuzz::failure("a saved vocabulary does not load", QString::fromUtf8(e.what()),
                       QString::fromUtf8(organizer.toXmlBytes()));

@@ -12,18 +12,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString path = fuzz::inputFile(input, QStringLiteral("proxyparams.xml"));
 
-    QString error;
-    TProxyParams::CreateFromFile(path, &error);
+    const Result<std::unique_ptr<TProxyParams>> created = TProxyParams::CreateFromFile(path);
     TProxyParams params;
-    if (params.LoadfromFile(path, &error) != TProxyParams::LoadResult::Loaded)
-        return 0;
+    const Outcome loaded = params.LoadfromFile(path);
+    if (created.ok() != loaded.ok() || (created && !(**created == params)))
+        fuzz::failure("a new object from the file differs from the file read", created.error(), loaded.error());
+    if (!loaded)
+        return 0;  // refused, with its reason
     params.GetSettings();
     const QString savedPath = fuzz::root() + QStringLiteral("work/saved.xml");
-    if (!params.SaveToFile(savedPath, &error))
-        fuzz::failure("proxy settings do not save", error);
+    if (const Outcome saved = params.SaveToFile(savedPath); !saved)
+        fuzz::failure("proxy settings do not save", saved.error());
     TProxyParams back;
-    if (back.LoadfromFile(savedPath, &error) != TProxyParams::LoadResult::Loaded)
-        fuzz::failure("saved proxy settings do not load", error, params.GetAsXml());
+    if (const Outcome reloaded = back.LoadfromFile(savedPath); !reloaded)
+        fuzz::failure("saved proxy settings do not load", reloaded.error(), params.GetAsXml());
     if (back.GetAsXml() != params.GetAsXml())
         fuzz::failure("saved proxy settings read back different", params.GetAsXml(), back.GetAsXml());
     return 0;

@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QTextDocument document;
-    const havrion::RtfReadResult result = havrion::readRtf(bytes, document);
-    if (!result.ok) {
-        if (result.errorText.isEmpty() || !document.isEmpty()) {
+    const havrion::Outcome result = havrion::readRtf(bytes, document);
+    if (!result) {
+        if (result.error().isEmpty() || !document.isEmpty()) {
             std::fprintf(stderr, "a refused document must say why and stay empty\n");
             std::abort();
         }
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     QTextDocument again;
-    if (!havrion::readRtf(rtf, again).ok || again.toRawText() != document.toRawText()) {
+    if (!havrion::readRtf(rtf, again) || again.toRawText() != document.toRawText()) {
         std::fprintf(stderr, "text changed in a write and read:\n%s\n%s\n", qPrintable(document.toRawText()),
                      qPrintable(again.toRawText()));
         std::abort();

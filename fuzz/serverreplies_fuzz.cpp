@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     VersionOfCountry(QString::fromUtf8(input), 31);
     TFeed direct(&GlobalNutrientOrganizer());
-    QString error;
-    LoadfromVendrelFeed(direct, QString::fromUtf8(feedReply), &error);
+    if (const Outcome read = LoadfromVendrelFeed(direct, QString::fromUtf8(feedReply)); !read && read.error().isEmpty())
+        fuzz::failure("a refused feed reply gives no reason");
 
     int served = 0;
     web->setResponder([&](const test::FakeWebService::Request &r) -> std::optional<test::FakeWebService::Reply> {

@@ -14,20 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = fuzz::inputFile(input, QStringLiteral("fuzz.hvs"));
 
     TStall stable;
-    if (!fuzz::reads([&] { stable.LoadFromFile(path); }))
-        return 0;
+    if (!stable.LoadFromFile(path))
+        return 0;  // refused, with its reason
     // Saved over the input file: the objects remember the file they were read from.
     const QString savedPath = path;
-    if (!fuzz::reads([&] { stable.writeToFile(savedPath); }))
-        return 0;
+    if (!stable.writeToFile(savedPath))
+        return 0;  // a refusal to save is no fault
     TStall back;
-    QString error;
-    try {
-        back.LoadFromFile(savedPath);
-    } catch (const std::exception &e) {
-        fuzz::failure("a saved stable does not load", QString::fromUtf8(e.what()),
-                      QString::fromUtf8(fuzz::readBytes(savedPath)));
-    }
+    if (const Outcome loaded = back.LoadFromFile(savedPath); !loaded)
+        fuzz::failure("a saved stable does not load", loaded.error(), QString::fromUtf8(fuzz::readBytes(savedPath)));
     fuzz::expectSameText(WriteComponentToText(stable), WriteComponentToText(back));
     return 0;
 }

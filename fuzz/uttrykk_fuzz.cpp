@@ -61,14 +61,14 @@ void check(const QString &text, const havrion::UttrykkKilde &horse, int nutrient
     u.Nutrient = nutrient;
     u.settinn(text);
     bool ok = false;
-    const double value = u.beregn(horse, ok, true);
+    const double value = u.beregn(horse, ok);
     if (ok && (!std::isfinite(value) || !u.feilmelding().isEmpty()))
         fail("success with a non-finite value or an error text", text);
     if (!ok && (u.feilmelding().isEmpty() || u.feiltekst().isEmpty()))
         fail("failure without an error text", text);
 
     bool againOk = false;
-    const double again = u.beregn(horse, againOk, true);
+    const double again = u.beregn(horse, againOk);
     if (againOk != ok || (ok && std::memcmp(&again, &value, sizeof value) != 0))
         fail("second evaluation differs", text);
 }
