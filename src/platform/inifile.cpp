@@ -9,6 +9,32 @@ namespace havrion {
 
 namespace {
 
+// A name that is not all ASCII, case-folded in full. A broken UTF-16 file can hold a half
+// of a surrogate pair on its own; QString::toCaseFolded keeps such a half when the name's
+// first letter that folds comes after it, and makes it U+FFFD when one comes before, so that
+// "y<half>X" and "Y<half>X" would fold apart. The pieces between lone halves are folded on
+// their own and the halves kept as they are: a name folds the same whatever the case of its
+// letters, and names that differ in a lone half stay apart.
+QString foldInFull(QStringView name)
+{
+    QString folded;
+    folded.reserve(name.size());
+    qsizetype piece = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            ++i;  // a whole pair folds with its piece
+            continue;
+        }
+        if (name[i].isSurrogate()) {
+            folded += name.sliced(piece, i - piece).toString().toCaseFolded();
+            folded += name[i];
+            piece = i + 1;
+        }
+    }
+    folded += name.sliced(piece).toString().toCaseFolded();
+    return folded;
+}
+
 // Names are compared case-folded. Almost every name is ASCII, folded here without the
 // Unicode tables; any other name is folded in full.
 QString foldKey(QStringView name)
@@ -18,7 +44,7 @@ QString foldKey(QStringView name)
     for (const QChar c : name) {
         const char16_t u = c.unicode();
         if (u >= 0x80)
-            return name.toString().toCaseFolded();
+            return foldInFull(name);
         *out++ = (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + (u'a' - u'A'))) : c;
     }
     return folded;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <initializer_list>
+
 #include "platform/inifile.h"
 #include "support/testenv.h"
 
@@ -30,6 +32,14 @@ const QByteArray kSample = "; national file\r\n"
                            "Breed0Name=Fjord\n"
                            "[ENERGYRECORD]\n"
                            "CurrencyDecimals=3\n";
+
+// INI bytes in UTF-16 LE with its byte-order mark.
+QByteArray utf16Ini(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
 
 struct Lookup {
     const char *section;
@@ -93,9 +103,7 @@ TEST(IniFile, DecodesByByteOrderMark)
         const char *name;
         QByteArray bytes;
     };
-    QByteArray utf16 = QByteArray("\xFF\xFE", 2);
-    const QString text = QStringLiteral("[S]\r\nName=") + expected + QStringLiteral("\r\n");
-    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const QByteArray utf16 = utf16Ini(QStringLiteral("[S]\r\nName=") + expected + QStringLiteral("\r\n"));
     const Case cases[] = {
         {"windows-1252", QByteArray("[S]\r\nName=Hesteg\xE5rd \x80 \x9C\r\n")},
         {"utf-8 bom", QByteArray("\xEF\xBB\xBF[S]\r\nName=") + expected.toUtf8() + "\r\n"},
@@ -105,6 +113,60 @@ TEST(IniFile, DecodesByByteOrderMark)
         EXPECT_EQ(IniFile::fromBytes(c.bytes).readString("s", "name"), expected) << c.name;
     // UTF-8 without a mark is read as Windows-1252, as the profile functions do.
     EXPECT_EQ(IniFile::fromBytes("[S]\nName=\xC3\xA5").readString("S", "Name"), QString::fromUtf8("Ã¥"));
+}
+
+// A text of single UTF-16 code units, halves of surrogate pairs on their own included.
+QString units(std::initializer_list<char16_t> codeUnits)
+{
+    return QString(reinterpret_cast<const QChar *>(codeUnits.begin()), qsizetype(codeUnits.size()));
+}
+
+// The name with the case of its ASCII letters swapped.
+QString swapAsciiCase(QString name)
+{
+    for (QChar &c : name) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+        else if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    }
+    return name;
+}
+
+// A broken UTF-16 file can hold a half of a surrogate pair on its own in a name; the names
+// listed are still found again, with their values, whatever the case of their letters.
+TEST(IniFile, NamesWithLoneSurrogateHalvesAreFoundInAnyCase)
+{
+    struct Case {
+        const char *what;
+        QString name;
+    };
+    const Case cases[] = {
+        {"low half before a letter that folds", units({u'y', 0x0A53, 0xDFF5, 0x01F6, 0x5300})},
+        {"high half before letters that fold", units({u'a', 0xD800, u'B', 0x00C4})},
+        {"high half at the end", units({u'N', 0x00E9, 0xD83D})},
+        {"a whole pair", units({u'x', 0xD83D, 0xDE00, 0x01F6})},
+    };
+    for (const Case &c : cases) {
+        const IniFile ini = IniFile::fromBytes(utf16Ini(QStringLiteral("[%1]\r\n%1=v\r\n").arg(c.name)));
+        ASSERT_EQ(ini.sections(), QStringList{c.name}) << c.what;
+        for (const QString &spelling : {c.name, swapAsciiCase(c.name)}) {
+            EXPECT_TRUE(ini.sectionExists(spelling)) << c.what;
+            EXPECT_EQ(ini.readString(spelling, spelling, QStringLiteral("<default>")), "v") << c.what;
+        }
+    }
+
+    // The file the fuzzer found: a section name with a lone low half, no "]" and no line end.
+    const IniFile found = IniFile::fromBytes(QByteArray::fromHex("fffe5b007900530a3d0a5b6f8194f5a2c2a4f5dff601005376"));
+    ASSERT_EQ(found.sections().size(), 1);
+    EXPECT_TRUE(found.sectionExists(swapAsciiCase(found.sections().first())));
+
+    // Names that differ only where one holds a lone half stay two names.
+    const IniFile two = IniFile::fromBytes(utf16Ini(units({u'[', u'a', 0xDC00, u']', u'\n', u'k', u'=', u'1', u'\n', u'[',
+                                                           u'A', 0xFFFD, u']', u'\n', u'k', u'=', u'2', u'\n'})));
+    EXPECT_EQ(two.sections().size(), 2);
+    EXPECT_EQ(two.readString(units({u'A', 0xDC00}), "K"), "1");
+    EXPECT_EQ(two.readString(units({u'a', 0xFFFD}), "K"), "2");
 }
 
 TEST(IniFile, MissingFileGivesDefaults)
