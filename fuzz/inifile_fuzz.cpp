@@ -5,18 +5,9 @@
 #include <cstdlib>
 
 #include "platform/inifile.h"
+#include "support/asciicase.h"
 
-// The name with the case of its ASCII letters swapped.
-static QString swapAsciiCase(QString name)
-{
-    for (QChar &c : name) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-        else if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    }
-    return name;
-}
+using havrion::test::swapAsciiCase;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

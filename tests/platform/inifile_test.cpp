@@ -7,9 +7,11 @@
 #include <initializer_list>
 
 #include "platform/inifile.h"
+#include "support/asciicase.h"
 #include "support/testenv.h"
 
 using havrion::IniFile;
+using havrion::test::swapAsciiCase;
 
 namespace {
 
@@ -119,18 +121,6 @@ TEST(IniFile, DecodesByByteOrderMark)
 QString units(std::initializer_list<char16_t> codeUnits)
 {
     return QString(reinterpret_cast<const QChar *>(codeUnits.begin()), qsizetype(codeUnits.size()));
-}
-
-// The name with the case of its ASCII letters swapped.
-QString swapAsciiCase(QString name)
-{
-    for (QChar &c : name) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-        else if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    }
-    return name;
 }
 
 // A broken UTF-16 file can hold a half of a surrogate pair on its own in a name; the names
