@@ -12,6 +12,7 @@
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
+#include "foundation/unstoredchanges.h"
 #include "foundation/windowopening.h"
 #include "horses/horsetexts.h"
 #include "horses/savefolder.h"
@@ -141,11 +142,16 @@ Outcome TStall::LoadFromText(const QByteArray &text, const QString &fileName)
 Outcome TStall::LagreStallen()
 {
     m_forListe->SetEPString(m_forListe->GenerateEPString());
-    if (const Outcome created = SaveFolder::active().createStableFolder(stallNavn()); !created)
+    if (const Outcome created = SaveFolder::active().createStableFolder(stallNavn()); !created) {
+        NoteUnstoredChange(*this);
         return created;
-    if (const Outcome written = writeToFile(StallFilPath()); !written)
+    }
+    if (const Outcome written = writeToFile(StallFilPath()); !written) {
+        NoteUnstoredChange(*this);
         return written;
+    }
     StartChecksum = CheckSum();
+    NoteStoredChange(*this);
     return {};
 }
 

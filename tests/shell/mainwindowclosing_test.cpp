@@ -19,9 +19,11 @@
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "register/feedpricebroadcast.h"
 #include "register/modelregister.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
 #include "support/testenv.h"
 #include "windows/support/windowworld.h"
 
@@ -211,6 +213,118 @@ TEST_F(MainWindowClosing, TheAddressBookIsWrittenWhenItChangedInAnOfflineRun)
     EXPECT_TRUE(closeFromTheFileMenu());
     EXPECT_TRUE(readFileBytes(file).contains("Dierenarts Jansen"));
     book.setAdresseListe({});
+}
+
+// ---- Changes made outside any window ---------------------------------------------------------------
+// A price or feed passed on to other lists and horses is saved at once; a save that fails
+// leaves the change in memory only, and a feed list renamed in the tree keeps its old name
+// in its file. With no window open for them, the program's close asks about each.
+class WindowlessChangesAtClose : public MainWindowClosing {
+protected:
+    // The file can no longer be written: a folder stands in its place.
+    static void blockFile(const QString &file)
+    {
+        ASSERT_TRUE(QFile::remove(file)) << file.toStdString();
+        ASSERT_TRUE(QDir().mkpath(file));
+    }
+    THest *tinka() { return m_env->world().horse(QStringLiteral("Tinka")); }
+    QString horseFile(const THest &horse) { return horse.Hestedir() + horse.HorseObjectFilename(); }
+    // A second loose feed list, stored in the feeds folder, with the world's feeds.
+    TForListe *storedSecondList()
+    {
+        auto list = std::make_unique<TForListe>();
+        list->SetForlisteNavn(QStringLiteral("Zomerrantsoen"));
+        for (const FeedRow &row : kWorldFeeds)
+            list->Add(makeWorldFeed(row));
+        EXPECT_TRUE(list->writeToFile(list->GenerateDefaultFileName()));
+        list->SetForListeFilNavn(list->GenerateDefaultFileName());
+        return reg().AddGlobalFeedlist(std::move(list));
+    }
+};
+
+TEST_F(WindowlessChangesAtClose, APricePassedOnToAHorseThatCouldNotBeSavedIsAskedFor)
+{
+    TForListe *own = m_env->world().feedList;
+    ASSERT_NE(OpenWindow(*own), nullptr);
+    ASSERT_NE(tinka(), nullptr);
+    blockFile(horseFile(*tinka()));
+    const QString feed = own->GetFor(0)->Fornavn();
+    const Result<FeedPriceStored> passed =
+        StoreFeedPrice(*own, feed, 0.5, {QPointer<TForListe>(m_env->world().stall->ForListe())}, true);
+    EXPECT_FALSE(passed);
+    messages().records.clear();
+    messages().answers = {Answer::No, Answer::No};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    // The list's window asks for the list, the program for the horse it passed the price on to.
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              (QStringList{CloseQuestionText(QStringLiteral("Winterrantsoen")), CloseQuestionText(QStringLiteral("Tinka"))}));
+    EXPECT_DOUBLE_EQ(tinka()->ForListe()->FinnForNodeFraNavn(feed)->Pris(), 0.5);
+}
+
+TEST_F(WindowlessChangesAtClose, APricePassedOnToAListThatCouldNotBeSavedIsAskedForAndSavedOnYes)
+{
+    TForListe *own = m_env->world().feedList;
+    ASSERT_NE(OpenWindow(*own), nullptr);
+    TForListe *other = storedSecondList();
+    const QString file = other->ForListeFilNavn();
+    const QByteArray stored = readFileBytes(file);
+    blockFile(file);
+    EXPECT_FALSE(StoreFeedPrice(*own, own->GetFor(1)->Fornavn(), 0.75, {QPointer<TForListe>(other)}, false));
+    messages().records.clear();
+    messages().answers = {Answer::No, Answer::Yes};
+    // The place is free again: Yes saves the list with the price passed on.
+    QDir(file).removeRecursively();
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              (QStringList{CloseQuestionText(QStringLiteral("Winterrantsoen")),
+                           CloseQuestionText(QStringLiteral("Zomerrantsoen"))}));
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_NE(readFileBytes(file), stored);
+}
+
+TEST_F(WindowlessChangesAtClose, AFeedPassedOnToTheStablesHorsesThatCouldNotBeSavedIsAskedFor)
+{
+    TStall *stall = m_env->world().stall;
+    ASSERT_NE(tinka(), nullptr);
+    blockFile(horseFile(*tinka()));
+    TFor *feed = stall->ForListe()->GetFor(0);
+    feed->SetPris(feed->Pris() + 0.1);
+    EXPECT_EQ(stall->UpdateHorsesFeedlists(feed).size(), 1);
+    messages().records.clear();
+    messages().answers = {Answer::No, Answer::No};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).contains(CloseQuestionText(QStringLiteral("Tinka"))))
+        << messages().texts(QStringLiteral("question")).join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(WindowlessChangesAtClose, ASavedChangeIsNotAskedForAgain)
+{
+    ASSERT_NE(tinka(), nullptr);
+    const QString file = horseFile(*tinka());
+    blockFile(file);
+    EXPECT_FALSE(tinka()->LagrehestiStallen());
+    QDir(file).removeRecursively();
+    EXPECT_TRUE(tinka()->LagrehestiStallen());
+    messages().records.clear();
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
+}
+
+TEST_F(WindowlessChangesAtClose, AFeedListRenamedInTheTreeIsAskedForAndYesStoresTheNewName)
+{
+    TForListe *list = m_env->world().feedList;
+    RegisterTreeModel *model = form().tvAll->registerModel();
+    ASSERT_TRUE(model->setData(model->indexOf(list), QStringLiteral("Zomerrantsoen"), Qt::EditRole));
+    const QString file = list->ForListeFilNavn();
+    ASSERT_TRUE(file.endsWith(QStringLiteral("Zomerrantsoen.hvf"))) << file.toStdString();
+    messages().records.clear();
+    messages().answers = {Answer::Yes};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{CloseQuestionText(QStringLiteral("Zomerrantsoen"))});
+    // The next start reads the list under its new name.
+    EXPECT_TRUE(readFileBytes(file).contains("Zomerrantsoen"));
+    EXPECT_FALSE(readFileBytes(file).contains("Winterrantsoen"));
 }
 
 }  // namespace
