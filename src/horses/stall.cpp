@@ -16,6 +16,7 @@
 #include "foundation/windowopening.h"
 #include "horses/horsetexts.h"
 #include "horses/savefolder.h"
+#include "platform/userfilesize.h"
 
 namespace havrion {
 
@@ -412,6 +413,8 @@ THest *TStall::OpprettKopiHest(const THest &Orghest)
 
 Outcome TStall::ImportHorse(const QString &FileName)
 {
+    if (Outcome fits = CheckUserFileSize(FileName); !fits)
+        return fits;
     {
         QFile file(FileName);
         if (!file.open(QIODevice::ReadOnly)) {

@@ -11,10 +11,26 @@
 
 namespace havrion {
 
+QString MessageBoxes::ShortenedText(const QString &text)
+{
+    const QChar ellipsis(0x2026);
+    constexpr int tail = kMaxLineChars / 4;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const bool tooMany = lines.size() > kMaxShownLines;
+    if (tooMany)
+        lines.resize(kMaxShownLines);
+    for (QString &line : lines)
+        if (line.size() > kMaxLineChars)
+            line = line.left(kMaxLineChars - tail - 1) + ellipsis + line.right(tail);
+    if (tooMany)
+        lines.append(ellipsis);
+    return lines.join(QLatin1Char('\n'));
+}
+
 int MessageBoxes::showBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
                           QMessageBox::StandardButton defaultButton)
 {
-    const QString shown = LabelText(text);
+    const QString shown = ShortenedText(LabelText(text));
     const QStringList lines = shown.split(QLatin1Char('\n'));
     const bool longText = lines.size() > kMaxBoxLines;
     // A long text (the start's list of damaged files) would run off the screen: the box
