@@ -10,8 +10,8 @@ namespace havrion {
 
 Outcome IsSafeFileName(const QString &name)
 {
+    // A refused name is quoted as a message can show it (control characters made visible).
     auto refuse = [](const QString &reason) { return Outcome(Fail(reason)); };
-    // The name is quoted as a message can show it.
     if (name.trimmed().isEmpty())
         return refuse(QStringLiteral("The name is empty"));
     if (name.startsWith(QLatin1Char('.')))
