@@ -159,8 +159,9 @@ TEST_F(StartCommandTest, RemovesTheTemporaryFilesOfKilledSavesBesideIntactFilesA
     EXPECT_TRUE(QFileInfo(feedList).isFile());
     // Nothing of it is damage.
     EXPECT_TRUE(m_messages.records.empty()) << m_messages.texts().join(QLatin1Char('\n')).toStdString();
-    if (TfrmWelcome_Child *welcome = w.welcomeWindow())
+    if (TfrmWelcome_Child *welcome = w.welcomeWindow()) {
         EXPECT_EQ(welcome->findChild<QListWidget *>(QStringLiteral("lbErrors"))->count(), 0);
+    }
 }
 
 // A stable or horse folder whose name holds control characters (a CR LF at its end) cannot
