@@ -11,19 +11,32 @@
 
 namespace havrion {
 
+namespace {
+// The beginning and the end of a text longer than `most`, around an ellipsis.
+QString cutMiddle(const QString &text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    const qsizetype tail = most / 3;
+    return text.left(most - tail - 1) + QChar(0x2026) + text.right(tail);
+}
+}  // namespace
+
 QString MessageBoxes::ShortenedText(const QString &text)
 {
-    const QChar ellipsis(0x2026);
-    constexpr int tail = kMaxLineChars / 4;
     QStringList lines = text.split(QLatin1Char('\n'));
     const bool tooMany = lines.size() > kMaxShownLines;
     if (tooMany)
         lines.resize(kMaxShownLines);
-    for (QString &line : lines)
-        if (line.size() > kMaxLineChars)
-            line = line.left(kMaxLineChars - tail - 1) + ellipsis + line.right(tail);
+    for (QString &line : lines) {
+        line = cutMiddle(line, kMaxLineChars);
+        QStringList words = line.split(QLatin1Char(' '));
+        for (QString &word : words)
+            word = cutMiddle(word, kMaxWordChars);
+        line = words.join(QLatin1Char(' '));
+    }
     if (tooMany)
-        lines.append(ellipsis);
+        lines.append(QString(QChar(0x2026)));
     return lines.join(QLatin1Char('\n'));
 }
 

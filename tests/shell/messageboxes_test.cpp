@@ -185,7 +185,7 @@ TEST_F(MessageBoxesTest, AHugeTextIsCutToItsBeginningAndEnd)
     EXPECT_LE(width, 1366);
     const QStringList lines = details.split(QLatin1Char('\n'));
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_LE(lines.first().size(), MessageBoxes::kMaxLineChars);
+    EXPECT_LE(lines.first().size(), MessageBoxes::kMaxWordChars + 12);
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Cannot read /home/u/xxx")));
     EXPECT_TRUE(lines.first().endsWith(QStringLiteral("/lijst.hvf")));
     EXPECT_TRUE(lines.first().contains(QChar(0x2026)));
