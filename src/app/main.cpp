@@ -9,6 +9,7 @@
 #include "foundation/shopmode.h"
 #include "platform/fontwarmup.h"
 #include "platform/processstart.h"
+#include "platform/terminationrequest.h"
 #include "register/programstart.h"
 #include "register/startswitch.h"
 
@@ -25,6 +26,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(havrion::foundationtexts::ProductName);
     QApplication::setApplicationVersion(havrion::ProgramVersionText());
     const havrion::FontDatabaseWarmUp fonts;
+    // SIGTERM closes the program as its close box does: the main window asks about unsaved
+    // changes and the preferences are written; before the main window shows, the run ends.
+    const havrion::TerminationRequest termination;
+    QObject::connect(&termination, &havrion::TerminationRequest::requested, &app, [] {
+        if (havrion::HasProgramBlock() && havrion::frmMain().isVisible())
+            havrion::frmMain().close();
+        else
+            QCoreApplication::quit();
+    });
     // "--shop": the run is a shop's (one flag for the whole program).
     havrion::SetShopMode(havrion::ShopModeRequested(QCoreApplication::arguments()));
 

@@ -21,6 +21,7 @@
 #include "foundation/programversion.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
+#include "foundation/unstoredchanges.h"
 #include "foundation/windowopening.h"
 
 namespace havrion {
@@ -557,7 +558,15 @@ Outcome TForListe::writeToFile(const QString &fileName)
             fileName));
     m_versjon = ProgramVersion;
     m_epString = GenerateEPString();
-    return WriteComponentToFile(*this, fileName);
+    const Outcome written = WriteComponentToFile(*this, fileName);
+    // Only the list's own file tells whether its change is stored (an export is no save).
+    if (fileName == m_filNavn || fileName == GenerateDefaultFileName()) {
+        if (written)
+            NoteStoredChange(*this);
+        else
+            NoteUnstoredChange(*this);
+    }
+    return written;
 }
 
 QString TForListe::GenerateDefaultFileName() const
@@ -602,6 +611,9 @@ Outcome TForListe::RegistrerNyttNavn(const QString &newName)
     m_filNavn = newFile;
     if (OwnerNode)
         OwnerNode->setNodeText(newName);
+    // The moved file still holds the old name, which the next start would read.
+    if (ownFile)
+        NoteUnstoredChange(*this);
     return {};
 }
 

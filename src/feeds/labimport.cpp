@@ -12,6 +12,7 @@
 #include "foundation/oldanalysesupport.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
+#include "platform/userfilesize.h"
 
 namespace havrion {
 
@@ -32,6 +33,9 @@ TProteinCalculationSystem proteinSystemInForce()
 
 Outcome LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName, int programCountry)
 {
+    // The user's file is refused before it is read when it is far too large for an analysis.
+    if (Outcome fits = CheckUserFileSize(fileName); !fits)
+        return fits;
     TLabAnalysis analysis;
     if (Outcome read = ReadAnyLabAnalysisFile(fileName, programCountry, analysis); !read)
         return read;

@@ -483,8 +483,14 @@ bool TFeedCollection::LoadFromFileClearText()
 
 QString StarterGlobalFeedCollectionFile(int country)
 {
-    return findFileIgnoringCase(dataFolder(), kFeedsFolderName + QStringLiteral("/%1/").arg(country) +
-                                                  TFeedCollection::CollectionFileName);
+    const QString name = kFeedsFolderName + QStringLiteral("/%1/").arg(country) + TFeedCollection::CollectionFileName;
+    const QString placed = findFileIgnoringCase(dataFolder(), name);
+    if (!placed.isEmpty())
+        return placed;
+    // The data folder could not take its copy (a full disk, a file-size limit): the shipped
+    // tree has it, to be read where it lies.
+    const QString shipped = dataSourceFolder();
+    return shipped.isEmpty() ? QString() : findFileIgnoringCase(shipped, name);
 }
 
 Outcome SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country)

@@ -18,6 +18,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
 #include "platform/knownfolders.h"
+#include "platform/saveleftovers.h"
 
 namespace havrion {
 
@@ -406,6 +407,9 @@ TPreferences *CreatePreferences(QObject *owner)
             const bool kept = QFile::rename(fileName, aside);
             prefs->m_startWarnings.append(kUnreadablePreferences + QLatin1Char('\r') + read.error() +
                                           QLatin1Char('\r') + kDefaultsInForce + (kept ? aside : fileName));
+        } else {
+            // A save of the preferences ended half-way left its temporary file beside them.
+            RemoveSaveLeftovers(fileName);
         }
     }
     if (prefs->ActiveSaveDirectory.isEmpty())

@@ -4,23 +4,26 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/visiblename.h"
+
 namespace havrion {
 
 Outcome IsSafeFileName(const QString &name)
 {
+    // A refused name is quoted as a message can show it (control characters made visible).
     auto refuse = [](const QString &reason) { return Outcome(Fail(reason)); };
     if (name.trimmed().isEmpty())
         return refuse(QStringLiteral("The name is empty"));
     if (name.startsWith(QLatin1Char('.')))
-        return refuse(QStringLiteral("The name \"%1\" begins with \".\"").arg(name));
+        return refuse(QStringLiteral("The name \"%1\" begins with \".\"").arg(VisibleName(name)));
     // A lone surrogate names no character: such names would meet in one file name on disk.
     if (!name.isValidUtf16())
-        return refuse(QStringLiteral("The name \"%1\" contains an invalid character").arg(name));
+        return refuse(QStringLiteral("The name \"%1\" contains an invalid character").arg(VisibleName(name)));
     for (QChar c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            return refuse(QStringLiteral("The name \"%1\" contains \"%2\"").arg(name, c));
+            return refuse(QStringLiteral("The name \"%1\" contains \"%2\"").arg(VisibleName(name), c));
         if (c.category() == QChar::Other_Control)
-            return refuse(QStringLiteral("The name \"%1\" contains a control character").arg(name));
+            return refuse(QStringLiteral("The name \"%1\" contains a control character").arg(VisibleName(name)));
     }
     return {};
 }

@@ -15,6 +15,7 @@
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
+#include "foundation/unstoredchanges.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -79,11 +80,16 @@ QStringList THest::siblingNames() const
 Outcome THest::LagrehestiStallen()
 {
     // A folder that cannot be made: the folder's reason, then which horse was not saved.
-    if (const Outcome created = CreateHorseFolder(); !created)
+    if (const Outcome created = CreateHorseFolder(); !created) {
+        NoteUnstoredChange(*this);
         return Fail(created.error() + QLatin1Char('\n') + horsetexts::CannotSave1 + Navn() + horsetexts::CannotSave2);
-    if (const Outcome written = WriteToFile(Hestedir() + HorseObjectFilename()); !written)
+    }
+    if (const Outcome written = WriteToFile(Hestedir() + HorseObjectFilename()); !written) {
+        NoteUnstoredChange(*this);
         return written;
+    }
     StartChecksum = CheckSum();
+    NoteStoredChange(*this);
     return {};
 }
 

@@ -12,9 +12,11 @@
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
+#include "foundation/unstoredchanges.h"
 #include "foundation/windowopening.h"
 #include "horses/horsetexts.h"
 #include "horses/savefolder.h"
+#include "platform/userfilesize.h"
 
 namespace havrion {
 
@@ -141,11 +143,16 @@ Outcome TStall::LoadFromText(const QByteArray &text, const QString &fileName)
 Outcome TStall::LagreStallen()
 {
     m_forListe->SetEPString(m_forListe->GenerateEPString());
-    if (const Outcome created = SaveFolder::active().createStableFolder(stallNavn()); !created)
+    if (const Outcome created = SaveFolder::active().createStableFolder(stallNavn()); !created) {
+        NoteUnstoredChange(*this);
         return created;
-    if (const Outcome written = writeToFile(StallFilPath()); !written)
+    }
+    if (const Outcome written = writeToFile(StallFilPath()); !written) {
+        NoteUnstoredChange(*this);
         return written;
+    }
     StartChecksum = CheckSum();
+    NoteStoredChange(*this);
     return {};
 }
 
@@ -406,6 +413,8 @@ THest *TStall::OpprettKopiHest(const THest &Orghest)
 
 Outcome TStall::ImportHorse(const QString &FileName)
 {
+    if (Outcome fits = CheckUserFileSize(FileName); !fits)
+        return fits;
     {
         QFile file(FileName);
         if (!file.open(QIODevice::ReadOnly)) {

@@ -15,6 +15,7 @@
 #include "horses/stall.h"
 #include "horses_xml/horsexmltexts.h"
 #include "horses_xml/xmlmodelio.h"
+#include "platform/userfilesize.h"
 
 namespace havrion {
 
@@ -459,6 +460,8 @@ std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall)
 
 Result<std::unique_ptr<TStable>> ImportStableFile(const QString &fileName, XmlModelTree &tree, XmlTreeNode *startNode)
 {
+    if (const Outcome fits = CheckUserFileSize(fileName); !fits)
+        return Fail(fits.error());
     Result<std::unique_ptr<TStable>> stable = ReadStableFile(fileName);
     if (stable)
         (*stable)->AddToTree(tree, startNode);

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QMutex>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
@@ -18,6 +17,7 @@
 #include <utility>
 
 #include "platform/result.h"
+#include "platform/safesave.h"
 
 namespace havrion {
 
@@ -81,9 +81,9 @@ QByteArray fileHash(const QString &path)
 
 Outcome writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Fail(file.errorString());
+    // Through the save helper, whose failure names the system's reason ("File too large").
+    if (const Outcome saved = SaveFileBytes(path, bytes, SaveKind::UserData); !saved)
+        return saved;
     // The program refreshes what it wrote into the tree: it must stay writable.
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return {};

@@ -20,6 +20,7 @@
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "register/registertexts.h"
+#include "platform/userfilesize.h"
 
 namespace havrion {
 
@@ -210,6 +211,8 @@ Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file)
         return Fail(feedtexts::BestandNietGevonden + QLatin1Char('\n') + file + QStringLiteral("\n\n") +
                     registertexts::ProbeerOpnieuw);
     }
+    if (const Outcome fits = CheckUserFileSize(file); !fits)
+        return Fail(fits.error());
     const TEnergyProteinObj *inForce = GlobalEPObject();
     auto stall = std::make_unique<TStall>();
     const Result<QString> ep = GetEPStringFromForlisteFile(file);
@@ -274,6 +277,8 @@ QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile)
 
 Result<TForListe *> ImportFeedListFile(ModelRegister &reg, const QString &file)
 {
+    if (const Outcome fits = CheckUserFileSize(file); !fits)
+        return Fail(fits.error());
     auto list = std::make_unique<TForListe>();
     list->SetEPString(QString());
     const Result<QString> ep = GetEPStringFromForlisteFile(file);

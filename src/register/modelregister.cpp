@@ -14,14 +14,36 @@
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
 #include "foundation/preferences.h"
+#include "foundation/safenames.h"
+#include "foundation/visiblename.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
+#include "platform/saveleftovers.h"
 #include "register/registertexts.h"
 
 namespace havrion {
 
 namespace {
+
+// The folders of `folder` that cannot be loaded under their names (a control character, a
+// "/" or "\\" in it), each with the reason, as the start lists them: the path shown with its
+// control characters made visible. Hidden folders (a leading ".") are left out on purpose.
+QStringList unusableFolders(const QString &folder, const QString &whatItHolds)
+{
+    static const QString notLoaded = QStringLiteral("%1 cannot be read: %2. Rename the folder to load %3.");
+    QStringList lines;
+    if (folder.isEmpty())
+        return lines;
+    const QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        if (const Outcome safe = IsSafeFileName(name); !safe)
+            lines << notLoaded.arg(VisibleName(QDir::toNativeSeparators(folder + name)), safe.error(), whatItHolds);
+    }
+    return lines;
+}
 
 QStringList sortedUnique(QStringList names)
 {
@@ -504,6 +526,8 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
     if (!ep)
         return Fail(ep.error());
     const QString epString = *ep;
+    // A save of the stable that was ended half-way left its temporary file beside it.
+    RemoveSaveLeftovers(file);
     const bool renamed = stall->stallNavn() != entry;
     stall->SetstallNavn(entry);
     TForListe *list = stall->ForListe();
@@ -514,6 +538,9 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
         return std::unique_ptr<TStall>();
     }
 
+    // A horse folder whose name cannot be used is listed, not left out without a word.
+    if (errors)
+        errors->append(unusableFolders(folder.stableFolder(entry), QStringLiteral("its horse")));
     for (const SaveFolder::HorseEntry &horseEntry : folder.horseEntries(entry)) {
         const QString &name = horseEntry.name;
         Result<std::unique_ptr<THest>> read = LoadHorseFile(horseEntry.file);
@@ -526,6 +553,7 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
             continue;
         }
         std::unique_ptr<THest> horse = read.take();
+        RemoveSaveLeftovers(horseEntry.file);
         // The start compares no horse of an ordinary stable: one that reading changes (its
         // folder's name, the horse check) gets 0, so the start saves it, the others wait for
         // their window, which takes the checksum when it opens. A model horse, whose dates the
@@ -557,6 +585,8 @@ void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks
             errors->append(QStringLiteral("%1 cannot be read: the folder's name is not valid UTF-8. Rename it to "
                                           "load its stable.")
                                .arg(path));
+    if (errors)
+        errors->append(unusableFolders(folder.root(), QStringLiteral("its stable")));
     for (const QString &entry : folder.stableNames()) {
         QString otherSetting;
         Result<std::unique_ptr<TStall>> stall = LoadStableFolder(folder, entry, checks, errors, &otherSetting);
@@ -598,6 +628,7 @@ Outcome ModelRegister::LegginnForliste(const QString &fileName, const QString &g
         if (const Outcome read = list->LoadFromText(text.bytes(), fileName); !read)
             return read;
         list->SetForListeFilNavn(fileName);
+        RemoveSaveLeftovers(fileName);
     }
     if (list->ForlisteNavn() == guarantyName)
         return {};

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "feeds/forliste.h"
 #include "foundation/adresser.h"
+#include "foundation/unstoredchanges.h"
+#include "horses/forlistesaving.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
@@ -58,13 +61,17 @@ QStringList subFolders(const QString &folder)
 QList<QObject *> UnsavedObjectsAtClose(const ModelRegister &reg, const QSet<const QObject *> &asked)
 {
     QList<QObject *> unsaved;
+    const QList<QObject *> unstored = UnstoredChanges();
     for (TStall *stall : reg.Staller()) {
-        if (!asked.contains(stall) && !stableStored(*stall))
+        if (!asked.contains(stall) && (!stableStored(*stall) || unstored.contains(stall)))
             unsaved.append(stall);
         for (THest *horse : stall->Hester())
-            if (!asked.contains(horse) && !horseStored(*horse))
+            if (!asked.contains(horse) && (!horseStored(*horse) || unstored.contains(horse)))
                 unsaved.append(horse);
     }
+    for (TForListe *list : reg.GlobaleForlister())
+        if (!asked.contains(list) && unstored.contains(list))
+            unsaved.append(list);
     return unsaved;
 }
 
@@ -74,6 +81,8 @@ QString CloseQuestionNameOf(const QObject &object)
         return stall->stallNavn();
     if (const auto *horse = qobject_cast<const THest *>(&object))
         return horse->Navn();
+    if (const auto *list = qobject_cast<const TForListe *>(&object))
+        return list->ForlisteNavn();
     return {};
 }
 
@@ -83,6 +92,8 @@ Outcome SaveObjectAtClose(QObject &object)
         return stall->LagreStallen();
     if (auto *horse = qobject_cast<THest *>(&object))
         return horse->LagrehestiStallen();
+    if (auto *list = qobject_cast<TForListe *>(&object))
+        return LagreForliste(*list);
     return {};
 }
 

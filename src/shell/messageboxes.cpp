@@ -11,10 +11,39 @@
 
 namespace havrion {
 
+namespace {
+// The beginning and the end of a text longer than `most`, around an ellipsis.
+QString cutMiddle(const QString &text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    const qsizetype tail = most / 3;
+    return text.left(most - tail - 1) + QChar(0x2026) + text.right(tail);
+}
+}  // namespace
+
+QString MessageBoxes::ShortenedText(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const bool tooMany = lines.size() > kMaxShownLines;
+    if (tooMany)
+        lines.resize(kMaxShownLines);
+    for (QString &line : lines) {
+        line = cutMiddle(line, kMaxLineChars);
+        QStringList words = line.split(QLatin1Char(' '));
+        for (QString &word : words)
+            word = cutMiddle(word, kMaxWordChars);
+        line = words.join(QLatin1Char(' '));
+    }
+    if (tooMany)
+        lines.append(QString(QChar(0x2026)));
+    return lines.join(QLatin1Char('\n'));
+}
+
 int MessageBoxes::showBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
                           QMessageBox::StandardButton defaultButton)
 {
-    const QString shown = LabelText(text);
+    const QString shown = ShortenedText(LabelText(text));
     const QStringList lines = shown.split(QLatin1Char('\n'));
     const bool longText = lines.size() > kMaxBoxLines;
     // A long text (the start's list of damaged files) would run off the screen: the box

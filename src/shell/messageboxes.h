@@ -29,6 +29,15 @@ public:
     static constexpr const char *kInputBoxName = "inputBox";
     // A text of more lines shows its beginning in the box and the whole in a scrolling field.
     static constexpr int kMaxBoxLines = 20;
+    // No box shows more of a text than this: a longer line, and a longer word (a path or a
+    // name, which the box cannot wrap), keeps its beginning and its end (where a path has its
+    // file name) around an ellipsis, and lines past the last are left out. A message that
+    // quotes a whole file, or a name of megabytes, stays readable and fits the screen.
+    static constexpr int kMaxLineChars = 400;
+    static constexpr int kMaxWordChars = 100;
+    static constexpr int kMaxShownLines = 1000;
+    // The text as a box shows it (its scrolling field included).
+    static QString ShortenedText(const QString &text);
 
 private:
     int showBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,

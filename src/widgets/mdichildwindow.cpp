@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "foundation/unstoredchanges.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "widgets/windowplacement.h"
@@ -91,7 +92,12 @@ bool MdiChildWindow::mayClose()
     m_asked = true;
     switch (userMessages().question(CloseQuestionText(closeQuestionName()), true)) {
     case UserMessages::Answer::Yes: return saveOnClose();
-    case UserMessages::Answer::No: discardOnClose(); return true;
+    case UserMessages::Answer::No:
+        discardOnClose();
+        // The change is dropped: the program's close need not ask for it again.
+        if (const QObject *object = modelObject())
+            NoteStoredChange(*object);
+        return true;
     default: return false;
     }
 }

@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/labimport.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "horses/stall.h"
+#include "platform/userfilesize.h"
 #include "register/backupimport.h"
 #include "register/modelregister.h"
 #include "shell/mainwindow.h"
@@ -106,6 +109,59 @@ TEST_F(BackupImportCommands, AFeedListFileThatCannotBeImportedIsToldByTheCommand
     EXPECT_EQ(reg().GlobaleForlister().size(), before);
     ASSERT_EQ(messages().texts(QStringLiteral("error")).size(), 1) << messages().texts().join('|').toStdString();
     EXPECT_FALSE(messages().texts(QStringLiteral("error")).first().isEmpty());
+}
+
+// ---- Files far too large ---------------------------------------------------------------------------
+// A file the user chooses that is far larger than any the program writes is refused before
+// it is read, with a short message that names it; the program does not freeze reading it.
+
+// A file of one byte past the limit (sparse: it takes no room on the disk).
+QString hugeFile(const QString &name)
+{
+    const QString file = testRoot() + QStringLiteral("/huge/") + name;
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(out.resize(MaxUserFileBytes + 1));
+    return file;
+}
+
+// What the user was told, as one text.
+QString toldOnce(const ScriptedMessages &messages)
+{
+    const QStringList told = messages.texts(QStringLiteral("error")) + messages.texts(QStringLiteral("information"));
+    EXPECT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+    return told.value(0);
+}
+
+class HugeFileImport : public BackupImportCommands, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(HugeFileImport, TheCommandRefusesTheFileBeforeReadingIt)
+{
+    const QString command = QString::fromLatin1(GetParam());
+    const QString file = hugeFile(command + QStringLiteral(".hvs"));
+    const int before = reg().topObjects().size();
+    messages().fileNames = {file};
+    control<QAction>(&form(), GetParam())->trigger();
+    EXPECT_EQ(reg().topObjects().size(), before);
+    const QString told = toldOnce(messages());
+    EXPECT_TRUE(told.contains(QStringLiteral("is not read"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QFileInfo(file).fileName())) << told.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, HugeFileImport,
+                         ::testing::Values("miImportFeedlist", "miImportStable", "miImportXmlStable"));
+
+TEST_F(BackupImportCommands, AHugeHorseOrLaboratoryFileIsRefusedBeforeItIsRead)
+{
+    const QString horse = hugeFile(QStringLiteral("Paard.hvr"));
+    const Outcome imported = m_env->world().stall->ImportHorse(horse);
+    ASSERT_FALSE(imported);
+    EXPECT_TRUE(imported.error().contains(QStringLiteral("is not read"))) << imported.error().toStdString();
+    TFor feed;
+    const Outcome analysed = LoadFeedAnalysisFromXML(feed, hugeFile(QStringLiteral("analyse.xml")));
+    ASSERT_FALSE(analysed);
+    EXPECT_TRUE(analysed.error().contains(QStringLiteral("is not read"))) << analysed.error().toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/adresser.h"
@@ -19,9 +22,11 @@
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "register/feedpricebroadcast.h"
 #include "register/modelregister.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
 #include "support/testenv.h"
 #include "windows/support/windowworld.h"
 
@@ -211,6 +216,140 @@ TEST_F(MainWindowClosing, TheAddressBookIsWrittenWhenItChangedInAnOfflineRun)
     EXPECT_TRUE(closeFromTheFileMenu());
     EXPECT_TRUE(readFileBytes(file).contains("Dierenarts Jansen"));
     book.setAdresseListe({});
+}
+
+// ---- Changes made outside any window ---------------------------------------------------------------
+// A price or feed passed on to other lists and horses is saved at once; a save that fails
+// (a full disk, a file-size limit) leaves the change in memory only, and a feed list renamed
+// in the tree keeps its old name in its file. With no window open for them, the program's
+// close asks about each.
+
+// While it lives, no file of the process can grow by a byte: every save fails with "File
+// too large" and leaves the file it would replace as it was.
+class WritesFail {
+public:
+    WritesFail()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, m_old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~WritesFail()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    WritesFail(const WritesFail &) = delete;
+    WritesFail &operator=(const WritesFail &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+};
+
+class WindowlessChangesAtClose : public MainWindowClosing {
+protected:
+    THest *horse(const char *name) { return m_env->world().horse(QString::fromUtf8(name)); }
+    // A second loose feed list, stored in the feeds folder, with the world's feeds.
+    TForListe *storedSecondList()
+    {
+        auto list = std::make_unique<TForListe>();
+        list->SetForlisteNavn(QStringLiteral("Zomerrantsoen"));
+        for (const FeedRow &row : kWorldFeeds)
+            list->Add(makeWorldFeed(row));
+        EXPECT_TRUE(list->writeToFile(list->GenerateDefaultFileName()));
+        list->SetForListeFilNavn(list->GenerateDefaultFileName());
+        return reg().AddGlobalFeedlist(std::move(list));
+    }
+    QStringList questions() const { return m_env->messages().texts(QStringLiteral("question")); }
+};
+
+TEST_F(WindowlessChangesAtClose, APricePassedOnToAStableAndItsHorsesThatCouldNotBeSavedIsAskedFor)
+{
+    TForListe *own = m_env->world().feedList;
+    ASSERT_NE(OpenWindow(*own), nullptr);
+    const QString feed = own->GetFor(0)->Fornavn();
+    {
+        const WritesFail full;
+        EXPECT_FALSE(StoreFeedPrice(*own, feed, 0.5, {QPointer<TForListe>(m_env->world().stall->ForListe())}, true));
+    }
+    messages().records.clear();
+    messages().answers = {Answer::No, Answer::No, Answer::No, Answer::No};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    // The list's window asks for the list, the program for the stable and the horses it
+    // passed the price on to.
+    EXPECT_EQ(questions(), (QStringList{CloseQuestionText(QStringLiteral("Winterrantsoen")),
+                                        CloseQuestionText(QStringLiteral("Stal A")),
+                                        CloseQuestionText(QStringLiteral("Blesen")),
+                                        CloseQuestionText(QStringLiteral("Tinka"))}));
+    EXPECT_DOUBLE_EQ(horse("Tinka")->ForListe()->FinnForNodeFraNavn(feed)->Pris(), 0.5);
+}
+
+TEST_F(WindowlessChangesAtClose, APricePassedOnToAListThatCouldNotBeSavedIsAskedForAndSavedOnYes)
+{
+    TForListe *own = m_env->world().feedList;
+    ASSERT_NE(OpenWindow(*own), nullptr);
+    TForListe *other = storedSecondList();
+    const QString file = other->ForListeFilNavn();
+    const QByteArray stored = readFileBytes(file);
+    {
+        const WritesFail full;
+        EXPECT_FALSE(StoreFeedPrice(*own, own->GetFor(1)->Fornavn(), 0.75, {QPointer<TForListe>(other)}, false));
+    }
+    EXPECT_EQ(readFileBytes(file), stored);
+    messages().records.clear();
+    messages().answers = {Answer::No, Answer::Yes};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(questions(), (QStringList{CloseQuestionText(QStringLiteral("Winterrantsoen")),
+                                        CloseQuestionText(QStringLiteral("Zomerrantsoen"))}));
+    EXPECT_NE(readFileBytes(file), stored);
+}
+
+TEST_F(WindowlessChangesAtClose, AFeedPassedOnToTheStablesHorsesThatCouldNotBeSavedIsAskedFor)
+{
+    TStall *stall = m_env->world().stall;
+    TFor *feed = stall->ForListe()->GetFor(0);
+    feed->SetPris(feed->Pris() + 0.1);
+    {
+        const WritesFail full;
+        EXPECT_EQ(stall->UpdateHorsesFeedlists(feed).size(), 2);
+    }
+    messages().records.clear();
+    messages().answers = {Answer::No, Answer::No};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(questions(), (QStringList{CloseQuestionText(QStringLiteral("Blesen")),
+                                        CloseQuestionText(QStringLiteral("Tinka"))}));
+}
+
+TEST_F(WindowlessChangesAtClose, AChangeSavedLaterIsNotAskedForAgain)
+{
+    THest *tinka = horse("Tinka");
+    ASSERT_NE(tinka, nullptr);
+    {
+        const WritesFail full;
+        EXPECT_FALSE(tinka->LagrehestiStallen());
+    }
+    EXPECT_TRUE(tinka->LagrehestiStallen());
+    messages().records.clear();
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(WindowlessChangesAtClose, AFeedListRenamedInTheTreeIsAskedForAndYesStoresTheNewName)
+{
+    TForListe *list = m_env->world().feedList;
+    RegisterTreeModel *model = form().tvAll->registerModel();
+    ASSERT_TRUE(model->setData(model->indexOf(list), QStringLiteral("Zomerrantsoen"), Qt::EditRole));
+    const QString file = list->ForListeFilNavn();
+    ASSERT_TRUE(file.endsWith(QStringLiteral("Zomerrantsoen.hvf"))) << file.toStdString();
+    messages().records.clear();
+    messages().answers = {Answer::Yes};
+    EXPECT_TRUE(closeFromTheFileMenu());
+    EXPECT_EQ(questions(), QStringList{CloseQuestionText(QStringLiteral("Zomerrantsoen"))});
+    // The next start reads the list under its new name.
+    EXPECT_TRUE(readFileBytes(file).contains("Zomerrantsoen"));
+    EXPECT_FALSE(readFileBytes(file).contains("Winterrantsoen"));
 }
 
 }  // namespace

@@ -159,6 +159,40 @@ TEST_F(MessageBoxesTest, ALongListScrollsInsideABoxThatFitsTheScreen)
     EXPECT_TRUE(okVisible);
 }
 
+// A message that quotes a name of megabytes, or a file's whole contents, shows the name's
+// beginning and end around an ellipsis, and at most so many lines; the box fits the screen.
+TEST_F(MessageBoxesTest, AHugeTextIsCutToItsBeginningAndEnd)
+{
+    const QString name = QStringLiteral("/home/u/") + QString(2 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral("/lijst.hvf");
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many << QStringLiteral("regel %1").arg(i);
+    const QString text = QStringLiteral("Cannot read ") + name + QLatin1Char('\n') + many.join(QLatin1Char('\n'));
+    int height = 0, width = 0;
+    QString details, boxText;
+    test::answerNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        height = box->sizeHint().height();
+        width = box->sizeHint().width();
+        boxText = box->text();
+        for (QTextEdit *edit : box->findChildren<QTextEdit *>())
+            details = edit->toPlainText();
+        box->accept();
+    });
+    m_boxes.error(text);
+    EXPECT_LE(height, 768);
+    EXPECT_LE(width, 1366);
+    const QStringList lines = details.split(QLatin1Char('\n'));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_LE(lines.first().size(), MessageBoxes::kMaxWordChars + 12);
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Cannot read /home/u/xxx")));
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral("/lijst.hvf")));
+    EXPECT_TRUE(lines.first().contains(QChar(0x2026)));
+    EXPECT_LE(lines.size(), MessageBoxes::kMaxShownLines + 1);
+    EXPECT_LE(boxText.size(), MessageBoxes::kMaxBoxLines * (MessageBoxes::kMaxLineChars + 1));
+}
+
 TEST_F(MessageBoxesTest, InputBoxGivesTheTextOnOkOnly)
 {
     QStringList buttons;

@@ -100,6 +100,103 @@ TEST_F(StartCommandTest, LoadsTheSaveFolderAndListsItsErrorsOnTheWelcomeWindow)
     EXPECT_EQ(test::readFileBytes(broken), QByteArray("object THest\r\n  Navn = \r\n"));
 }
 
+// A save ended half-way (the program killed while it wrote) leaves the save's temporary
+// file beside the intact file; the start removes such files and lists none of them as
+// damage. Files that only look alike stay.
+TEST_F(StartCommandTest, RemovesTheTemporaryFilesOfKilledSavesBesideIntactFilesAndNothingElse)
+{
+    {
+        TStall stall;
+        stall.SetstallNavn(QStringLiteral("Stal"));
+        stall.OpprettNyHest()->SetNavn(QStringLiteral("Paard A"));
+        ASSERT_TRUE(stall.LagreStallen());
+        ASSERT_TRUE(stall.LagreStallenshester());
+        TForListe list;
+        list.SetForlisteNavn(QStringLiteral("Winter"));
+        ASSERT_TRUE(list.writeToFile(list.GenerateDefaultFileName()));
+    }
+    const QString stable = m_save + QStringLiteral("Stal/Stal.hvs");
+    const QString horse = m_save + QStringLiteral("Stal/Paard A/Paard A.hvr");
+    const QString feedList = preferences().FeedsDirectory() + QStringLiteral("Winter.hvf");
+    // Names as a killed save leaves them: the file + "." + six letters or digits.
+    const QStringList removed = {stable + QStringLiteral(".Ab3dEf"), horse + QStringLiteral(".Xy9kQ2"), feedList + QStringLiteral(".aBcDeF")};
+    const QStringList kept = {
+        stable + QStringLiteral(".Xy9kQ"),                  // five characters
+        stable + QStringLiteral(".Xy9kQ2a"),                // seven
+        stable + QStringLiteral(".Xy-kQ2"),                 // not a letter or digit
+        m_save + QStringLiteral("Stal/Ander.hvs.Xy9kQ2"),   // no such file beside it
+        m_save + QStringLiteral("Stal/notities.txt"),
+        horse + QStringLiteral("x.Xy9kQ2"),
+    };
+    for (const QString &file : removed + kept)
+        ASSERT_TRUE(test::writeFileBytes(file, "half")) << file.toStdString();
+    // A folder of such a name is no file of a save.
+    ASSERT_TRUE(QDir().mkpath(horse + QStringLiteral(".Qw12Er")));
+
+    Tmainform w;
+    const SharedWindows shared(&w);
+    w.InitialiserMain2();
+    EXPECT_EQ(w.Register().LeverHesteNavnListe(QStringLiteral("Stal")), QStringList{QStringLiteral("Paard A")});
+    for (const QString &file : removed)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    for (const QString &file : kept)
+        EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(horse + QStringLiteral(".Qw12Er")).isDir());
+    EXPECT_TRUE(QFileInfo(stable).isFile());
+    EXPECT_TRUE(QFileInfo(horse).isFile());
+    EXPECT_TRUE(QFileInfo(feedList).isFile());
+    // Nothing of it is damage.
+    EXPECT_TRUE(m_messages.records.empty()) << m_messages.texts().join(QLatin1Char('\n')).toStdString();
+    if (TfrmWelcome_Child *welcome = w.welcomeWindow()) {
+        EXPECT_EQ(welcome->findChild<QListWidget *>(QStringLiteral("lbErrors"))->count(), 0);
+    }
+}
+
+// A stable or horse folder whose name holds control characters (a CR LF at its end) cannot
+// be loaded: the start lists it with its name made visible, never skips it without a word,
+// and the error page's explanation fits damaged files.
+TEST_F(StartCommandTest, ListsFoldersWithControlCharactersInTheirNamesVisibly)
+{
+    {
+        TStall stall;
+        stall.SetstallNavn(QStringLiteral("Oost"));
+        stall.OpprettNyHest()->SetNavn(QStringLiteral("Storm"));
+        ASSERT_TRUE(stall.LagreStallen());
+        ASSERT_TRUE(stall.LagreStallenshester());
+    }
+    const QByteArray horseFile = test::readFileBytes(m_save + QStringLiteral("Oost/Storm/Storm.hvr"));
+    const QString oddHorse = QStringLiteral("Bles\r\n");
+    ASSERT_TRUE(QDir().mkpath(m_save + QStringLiteral("Oost/") + oddHorse));
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Oost/%1/%1.hvr").arg(oddHorse), horseFile));
+    const QString oddStable = QStringLiteral("West\t");
+    ASSERT_TRUE(QDir().mkpath(m_save + oddStable));
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("%1/%1.hvs").arg(oddStable),
+                                     test::readFileBytes(m_save + QStringLiteral("Oost/Oost.hvs"))));
+
+    Tmainform w;
+    const SharedWindows shared(&w);
+    w.InitialiserMain2();
+    EXPECT_EQ(w.Register().LeverHesteNavnListe(QStringLiteral("Oost")), QStringList{QStringLiteral("Storm")});
+    TfrmWelcome_Child *welcome = w.welcomeWindow();
+    ASSERT_NE(welcome, nullptr);
+    auto *errors = welcome->findChild<QListWidget *>(QStringLiteral("lbErrors"));
+    ASSERT_NE(errors, nullptr);
+    QStringList lines;
+    for (int row = 0; row < errors->count(); ++row)
+        lines << errors->item(row)->text();
+    const std::string listed = lines.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(lines.size(), 2) << listed;
+    EXPECT_EQ(lines.filter(QStringLiteral("Oost/Bles\u240D\u240A")).size(), 1) << listed;
+    EXPECT_EQ(lines.filter(QStringLiteral("West\u2409")).size(), 1) << listed;
+    for (const QString &line : lines)
+        for (const QChar c : line)
+            EXPECT_NE(c.category(), QChar::Other_Control) << listed;
+    // The page's explanation speaks of files that could not be read, with no stray "\r".
+    const QString explanation = welcome->findChild<QLabel *>(QStringLiteral("lblErrorInfo"))->text();
+    EXPECT_TRUE(explanation.contains(QStringLiteral("bestanden"))) << explanation.toStdString();
+    EXPECT_FALSE(explanation.contains(QStringLiteral("\\r"))) << explanation.toStdString();
+}
+
 // The start command posts the usage log of an online run with a user number; a failing
 // post says nothing. When the loading is done the progress window is closed.
 TEST_F(StartCommandTest, PostsTheUsageLogIgnoresItsFailureAndClosesTheProgressWindow)
