@@ -497,7 +497,7 @@ QStringList cutTexts(QWidget *window)
             if (!text.isEmpty() && !qobject_cast<QToolButton *>(w) && button->width() < needed)
                 reason = QStringLiteral("button \"%1\" is %2 px wide, needs %3").arg(text).arg(button->width()).arg(needed);
             else if (auto *tool = qobject_cast<QToolButton *>(w); tool && !tool->text().isEmpty() &&
-                     tool->toolButtonStyle() != Qt::ToolButtonIconOnly && tool->width() < tool->sizeHint().width() - 1)
+                     (tool->icon().isNull() || tool->toolButtonStyle() != Qt::ToolButtonIconOnly) && tool->width() < tool->sizeHint().width() - 1)
                 reason = QStringLiteral("tool button \"%1\" is %2 px wide, needs %3").arg(tool->text()).arg(tool->width()).arg(tool->sizeHint().width());
         } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
             const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 8;
