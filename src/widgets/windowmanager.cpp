@@ -4,8 +4,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "widgets/mdichildwindow.h"
+#include "widgets/windowplacement.h"
 
 namespace havrion {
 
@@ -106,17 +108,11 @@ QWidget *WindowManager::open(QObject &object, WindowKind kind)
         QMdiSubWindow *sub = m_area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(window->windowIcon());
-        if (child) {
-            // The area placed the frame at its size hint, left of the area's edge when wider
-            // than the area: at its opening size it is placed inside again.
-            const QSize area = m_area->viewport()->size();
-            const QSize size = child->openingFrameSize(area);
-            if (size.isValid()) {
-                sub->resize(size);
-                sub->move(std::clamp(sub->x(), 0, std::max(0, area.width() - size.width())),
-                          std::clamp(sub->y(), 0, std::max(0, area.height() - size.height())));
-            }
-        }
+        // The area placed the frame at its size hint, past the area's edge when larger than
+        // the area: at its opening size (the window's own, or its size hint) it is placed
+        // inside again, so that no part of it hides behind the area's scroll bars.
+        QSize size = child ? child->openingFrameSize(m_area->viewport()->size()) : QSize();
+        ResizeFrameInArea(window, size.isValid() ? size : sub->sizeHint());
         sub->show();
         if (child)
             child->ensureShown();
@@ -126,6 +122,12 @@ QWidget *WindowManager::open(QObject &object, WindowKind kind)
     }
     if (child)
         child->opened();
+    // The window's own opening step may have sized its frame, and its pages settle their
+    // layouts once the events of the opening have run: the frame is fitted after both.
+    if (inMdi) {
+        ResizeFrameInArea(window);
+        QTimer::singleShot(0, window, [window] { ResizeFrameInArea(window); });
+    }
     emit windowOpened(&object, window);
     return window;
 }

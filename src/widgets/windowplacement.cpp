@@ -1,6 +1,9 @@
 #include "widgets/windowplacement.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
@@ -65,6 +68,30 @@ void PlaceAtTopLeft(QWidget *window)
         sub->move(0, 0);
     else
         window->move(0, 0);
+}
+
+void ResizeFrameInArea(QWidget *window, QSize size)
+{
+    if (!window)
+        return;
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!sub) {
+        if (size.isValid())
+            window->resize(size);
+        return;
+    }
+    if (!size.isValid())
+        size = sub->size();
+    const QMdiArea *mdi = sub->mdiArea();
+    if (!mdi) {
+        sub->resize(size);
+        return;
+    }
+    const QSize area = mdi->viewport()->size();
+    size = size.boundedTo(area).expandedTo(sub->minimumSizeHint()).expandedTo(sub->minimumSize());
+    sub->resize(size);
+    sub->move(std::clamp(sub->x(), 0, std::max(0, area.width() - size.width())),
+              std::clamp(sub->y(), 0, std::max(0, area.height() - size.height())));
 }
 
 }  // namespace havrion

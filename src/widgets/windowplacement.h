@@ -4,6 +4,8 @@
 // title bar included, sits in the middle; a window larger than the area keeps its top-left
 // corner inside it.
 
+#include <QSize>
+
 class QWidget;
 
 namespace havrion {
@@ -19,5 +21,11 @@ void CentreOnOwner(QWidget *window, const QWidget *owner);
 // Places a window at the top left of its area: the MDI frame it sits in at the top left
 // of the MDI area, a window of its own at 0, 0.
 void PlaceAtTopLeft(QWidget *window);
+
+// Gives the MDI frame the window sits in the size asked for (its present size when none is
+// given), within its MDI area, and moves it inside the area: no part of a window opens
+// behind the area's scroll bars. A frame is never made smaller than its layout's least size.
+// A window of its own is resized as asked.
+void ResizeFrameInArea(QWidget *window, QSize size = {});
 
 }  // namespace havrion

@@ -46,8 +46,20 @@
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "shell/maintree.h"
+#include "shell/registertreemodel.h"
+#include "windows/requirements/frmuttr_child.h"
 
 namespace havrion {
 namespace {
@@ -437,6 +449,190 @@ const FitCase kDefineBreedFitCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(DefineBreed, WindowFitTest, ::testing::ValuesIn(kDefineBreedFitCases),
                          [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
+// ---- Windows as the program opens them ---------------------------------------------------
+// Each window opened the way a user opens it (a double click in the main tree, a menu
+// command), at the size the program gives it, in the main window of a 1366 x 768 screen:
+// the window's frame lies inside the work area, and on every page a user can switch to no
+// visible text is cut or elided.
+
+// Where a visible control's text does not get the room it needs, as "objectName: reason".
+QStringList cutTexts(QWidget *window)
+{
+    QStringList cut;
+    const auto name = [](const QWidget *w) {
+        if (qobject_cast<const QTabBar *>(w) && w->parentWidget())
+            return w->parentWidget()->objectName() + QStringLiteral(" tabs");
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
+    // The part of the widget its ancestors up to the window show: a control cut at the edge
+    // of a box or a page (a scroll area's viewport scrolls to it, so that is no cut).
+    const auto clippedByAncestor = [window](const QWidget *w) {
+        QRect visible(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (const QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea *>(up->parentWidget()) &&
+                static_cast<const QAbstractScrollArea *>(up->parentWidget())->viewport() == up)
+                return false;
+            visible &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+        }
+        visible &= window->rect();
+        return visible.width() < w->width() - 1 || visible.height() < w->height() - 1;
+    };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0)
+            continue;
+        // The widgets inside a scroll area's viewport can be scrolled to; the rest is checked.
+        QString reason;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (!label->text().isEmpty() && !label->wordWrap() && label->width() < label->sizeHint().width() - 1)
+                reason = QStringLiteral("label \"%1\" is %2 px wide, needs %3").arg(label->text()).arg(label->width()).arg(label->sizeHint().width());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            // A push button's size hint has a least width of the style's; its text needs
+            // its own width and the button's margins.
+            const QString text = QString(button->text()).remove(QLatin1Char('&'));
+            const int needed = qobject_cast<QPushButton *>(w)
+                                   ? button->fontMetrics().horizontalAdvance(text) + 8 +
+                                         (button->icon().isNull() ? 0 : button->iconSize().width() + 4)
+                                   : button->sizeHint().width() - 1;
+            if (!text.isEmpty() && !qobject_cast<QToolButton *>(w) && button->width() < needed)
+                reason = QStringLiteral("button \"%1\" is %2 px wide, needs %3").arg(text).arg(button->width()).arg(needed);
+            else if (auto *tool = qobject_cast<QToolButton *>(w); tool && !tool->text().isEmpty() &&
+                     (tool->icon().isNull() || tool->toolButtonStyle() != Qt::ToolButtonIconOnly) && tool->width() < tool->sizeHint().width() - 1)
+                reason = QStringLiteral("tool button \"%1\" is %2 px wide, needs %3").arg(tool->text()).arg(tool->width()).arg(tool->sizeHint().width());
+        } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 8;
+            if (!box->title().isEmpty() && box->width() < needed)
+                reason = QStringLiteral("group \"%1\" is %2 px wide, its title needs %3").arg(box->title()).arg(box->width()).arg(needed);
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            if (tabs->count() > 0 && tabs->width() < tabs->sizeHint().width() - 1)
+                reason = QStringLiteral("tab bar of %1 tabs is %2 px wide, needs %3").arg(tabs->count()).arg(tabs->width()).arg(tabs->sizeHint().width());
+        } else if (auto *bar = qobject_cast<QToolBar *>(w)) {
+            const auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (more && more->isVisible())
+                reason = QStringLiteral("tool bar hides commands behind its extension button");
+        }
+        if (reason.isEmpty() && (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
+                                 qobject_cast<QGroupBox *>(w) || qobject_cast<QLineEdit *>(w) ||
+                                 qobject_cast<QComboBox *>(w)) &&
+            clippedByAncestor(w))
+            reason = QStringLiteral("cut at the edge of its box or page");
+        if (!reason.isEmpty())
+            cut << name(w) + QStringLiteral(": ") + reason;
+    }
+    return cut;
+}
+
+// Shows every page of every page control of the window in turn, as a user's clicks would,
+// and gives the cut texts of each, named by its page.
+QStringList cutTextsOnEveryPage(QWidget *window)
+{
+    QStringList cut;
+    const auto check = [&](const QString &where) {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        for (const QString &c : cutTexts(window))
+            if (!cut.contains(where + QStringLiteral(" / ") + c))
+                cut << where + QStringLiteral(" / ") + c;
+    };
+    check(QStringLiteral("opened"));
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
+                continue;
+            QWidget *p = tabs->widget(i);
+            test::showPageChain(p, window);
+            check(p->objectName());
+        }
+    }
+    return cut;
+}
+
+struct OpenCase {
+    const char *name;
+    std::function<QWidget *(test::WindowWorld &)> open;
+};
+
+void PrintTo(const OpenCase &c, std::ostream *os) { *os << c.name; }
+
+// The window a main-tree node opens with a double click.
+QWidget *openTreeNode(test::WindowWorld &w, QObject *object)
+{
+    if (!object)
+        return nullptr;
+    w.mainWindow().show();
+    MainTree &tree = *w.mainWindow().tvAll;
+    tree.OpenNode(tree.registerModel()->indexOf(object));
+    return w.mainWindow().windowManager().windowOf(*object);
+}
+
+QWidget *triggerCommand(test::WindowWorld &w, const char *action)
+{
+    w.mainWindow().show();
+    if (auto *command = w.mainWindow().findChild<QAction *>(QLatin1String(action)))
+        command->trigger();
+    else if (auto *button = w.mainWindow().findChild<QAbstractButton *>(QLatin1String(action)))
+        button->click();
+    else
+        return nullptr;
+    QMdiSubWindow *active = w.mainWindow().mdiArea()->activeSubWindow();
+    return active ? active->widget() : nullptr;
+}
+
+const OpenCase kOpenCases[] = {
+    {"frmHorseInfo",
+     [](test::WindowWorld &w) {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->Nyopprettet = false;
+         return openTreeNode(w, horse);
+     }},
+    {"Stallinfo", [](test::WindowWorld &w) { return openTreeNode(w, w.world().stall); }},
+    {"TForListeInfo", [](test::WindowWorld &w) { return openTreeNode(w, w.world().feedList); }},
+    {"frmFindHorse_Child", [](test::WindowWorld &w) { return triggerCommand(w, "btnFindHorse"); }},
+    {"frmUttr_Child", [](test::WindowWorld &) -> QWidget * { return OpenRequirementEditor(); }},
+    {"frmPerson_Child", [](test::WindowWorld &) -> QWidget * { return OpenPersonRegister(); }},
+    {"frmFeedCalc_Child",
+     [](test::WindowWorld &w) {
+         TForListe &list = *w.world().feedList;
+         list.OpprettfrmFeedCalc_Child();
+         return qobject_cast<QWidget *>(OpenedWindow(list, WindowKind::FeedMix));
+     }},
+    {"frmHorse",
+     [](test::WindowWorld &w) -> QWidget * {
+         TStable *stable = test::importXmlStable(w);
+         return openTreeNode(w, stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr);
+     }},
+    {"frmStableInfo",
+     [](test::WindowWorld &w) -> QWidget * { return openTreeNode(w, test::importXmlStable(w)); }},
+    {"frmFeedListInfo",
+     [](test::WindowWorld &w) -> QWidget * {
+         TStable *stable = test::importXmlStable(w);
+         return openTreeNode(w, stable ? w.mainWindow().Register().xmlRowsOf(stable) : nullptr);
+     }},
+};
+
+class WindowOpenFitTest : public ScreenSizedWindowTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(WindowOpenFitTest, OpensInsideTheWorkAreaWithNoTextCut)
+{
+    QWidget *window = GetParam().open(*m_env);
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(sub, nullptr) << "not a window of the work area";
+    EXPECT_FALSE(sub->isMaximized());
+    const QRect area = mainWindow().mdiArea()->viewport()->rect();
+    EXPECT_TRUE(area.contains(sub->geometry()))
+        << "frame " << sizeText(sub->size()).toStdString() << " at " << sub->x() << ", " << sub->y()
+        << " in a work area of " << sizeText(area.size()).toStdString() << "; frame least "
+        << sizeText(leastSize(sub)).toStdString() << ", window least " << sizeText(leastSize(window)).toStdString()
+        << ", window hint " << sizeText(window->sizeHint()).toStdString();
+    const QStringList cut = cutTextsOnEveryPage(window);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AsTheProgramOpensThem, WindowOpenFitTest, ::testing::ValuesIn(kOpenCases),
+                         [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
 
 // Both feed editors on a 1366 x 768 screen: each of the two analysis grids shows a useful
 // number of rows (at least six) in the room the page gives it.

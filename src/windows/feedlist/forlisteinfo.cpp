@@ -1,4 +1,5 @@
 #include "windows/feedlist/forlisteinfo.h"
+#include "widgets/windowplacement.h"
 #include "windows/feedlist/feeddownloadpage.h"
 #include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/forlisteinfocaptions.h"
@@ -285,10 +286,7 @@ void TForListeInfo::FormActivate()
         ApplyFeedListCommand(ui->btnShowEPEdit, FeedListNeed::ChosenSetting, ui->lbEPListe->currentRow() >= 0 ? 1 : 0);
     }
     ui->btnNewFeed->setVisible(OfferedPages(*m_list, false).newFeedButton);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->resize(815, 680);
-    else
-        resize(815, 680);
+    ResizeFrameInArea(this, QSize(815, 680));
 }
 
 void TForListeInfo::pcFormChange()

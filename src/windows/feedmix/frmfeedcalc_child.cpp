@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 
+#include "widgets/windowplacement.h"
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -176,8 +177,8 @@ QString TfrmFeedCalc_Child::closeQuestionName() const { return m_mix->ForlisteNa
 void TfrmFeedCalc_Child::opened()
 {
     setCaption(m_source ? m_source->ForlisteNavn() : m_mix->ForlisteNavn());
-    if (auto *frame = mdiFrame())
-        frame->resize(820, 620);
+    if (mdiFrame())
+        ResizeFrameInArea(this, QSize(820, 620));
 }
 
 void TfrmFeedCalc_Child::firstShow() { FormShow(); }

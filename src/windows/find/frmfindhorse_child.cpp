@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <algorithm>
 
+#include "widgets/windowplacement.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -66,7 +67,7 @@ void TfrmFindHorse_Child::setFrameHeight(int height)
     // As wide as the pages' tabs need, so that all three show.
     QWidget *frame = mdiFrame() ? static_cast<QWidget *>(mdiFrame()) : this;
     const int margin = frame == this ? 0 : frame->width() - width();
-    frame->resize(std::max(frame->width(), sizeHint().width() + margin), height);
+    ResizeFrameInArea(this, QSize(std::max(frame->width(), sizeHint().width() + margin), height));
 }
 
 void TfrmFindHorse_Child::FormShow()
