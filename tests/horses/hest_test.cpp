@@ -277,8 +277,8 @@ TEST_F(HestTest, TreatmentsAloneAreTakenFromAHorseFile)
     const int line = int(text.left(text.indexOf("TreatmentType = Vaccine")).count('\n')) + 1;
     const Outcome read = into.LoadTreatmentsfromFile(path(QStringLiteral("t.hvr")));
     EXPECT_FALSE(read);
-    EXPECT_TRUE(
-        read.error().endsWith(QStringLiteral(" (file \"%1\", line %2)").arg(path(QStringLiteral("t.hvr"))).arg(line)))
+    EXPECT_TRUE(read.error().endsWith(
+        QStringLiteral(" (bestand \"%1\", regel %2)").arg(path(QStringLiteral("t.hvr"))).arg(line)))
         << read.error().toStdString();
 }
 

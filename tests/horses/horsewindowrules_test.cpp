@@ -200,7 +200,7 @@ TEST_F(HorseWindowRulesTest, ANameTooLongForItsFilesIsRefusedWhereItIsTyped)
                                 QString(FileNameLimitBytes - NameFileRoomBytes, QChar(0x00E9))}) {
         const HorseNameCheck check = CheckHorseNameEdit(*blesen, name);
         EXPECT_TRUE(check.refused) << name.size();
-        EXPECT_TRUE(check.message.startsWith(QStringLiteral("Foute naam. The name is too long: it takes ")))
+        EXPECT_TRUE(check.message.startsWith(QStringLiteral("Foute naam. De naam is te lang: hij neemt ")))
             << check.message.toStdString();
         EXPECT_FALSE(check.message.contains(QStringLiteral("Administrator")));
     }
