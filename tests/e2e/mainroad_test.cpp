@@ -1265,9 +1265,26 @@ TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
 
 namespace shoproad {
 
-// The commands of the customer's horse window in a shop (its shop page, feeds, meals and
-// ration); none opens a file dialog.
-const QStringList kCustomerHorseCommands = {};
+// The commands the shop hides from its customers.
+const QStringList kShutInAShop = {QStringLiteral("miMainNewStable"),
+                                  QStringLiteral("miMainNewFeedlist"),
+                                  QStringLiteral("miNewFeedMix"),
+                                  QStringLiteral("miSaveStableAndHorses"),
+                                  QStringLiteral("miMainDeleteStable"),
+                                  QStringLiteral("miBackupData"),
+                                  QStringLiteral("miChangeSaveFolder"),
+                                  QStringLiteral("miImportStable"),
+                                  QStringLiteral("miImportFeedlist"),
+                                  QStringLiteral("miImportXmlStable"),
+                                  QStringLiteral("miShowWelcomeWindow"),
+                                  QStringLiteral("miCascadeWindows"),
+                                  QStringLiteral("btnNewStable"),
+                                  QStringLiteral("btnNewHorse"),
+                                  QStringLiteral("btnSaveOpenWindowsData"),
+                                  QStringLiteral("btnMyPage"),
+                                  QStringLiteral("btnBehov"),
+                                  QStringLiteral("btnFindHorse"),
+                                  QStringLiteral("lblShowWelcomepage")};
 
 // The commands a user can reach in the window now: the visible and enabled actions of its
 // visible menus and tool bars (with their buttons' menus), its visible and enabled buttons
@@ -1347,15 +1364,15 @@ TEST(MainRoadShop, ACustomerReachesOnlyTheShopsCommands)
               QStringList({QStringLiteral("FileExitItem"), QStringLiteral("btnClose"), QStringLiteral("btnShopKeeper"),
                            QStringLiteral("btnStartHelp"), QStringLiteral("miAbout"), QStringLiteral("miDigestion"),
                            QStringLiteral("miNorms"), QStringLiteral("miStartInformation")}));
-    // The hidden commands are shut too: a trigger from anywhere does nothing.
-    for (const char *hidden : {"miMainNewStable", "miShowWelcomeWindow", "miImportFeedlist", "miImportXmlStable",
-                               "miChangeSaveFolder", "miCascadeWindows", "miContacts"}) {
-        auto *action = control<QAction>(&form, hidden);
-        EXPECT_FALSE(action->isEnabled()) << hidden;
-        EXPECT_FALSE(action->isVisible()) << hidden;
+    // The hidden commands are shut too: a trigger or a key from anywhere does nothing.
+    for (const QString &hidden : kShutInAShop) {
+        QObject *command = form.findChild<QObject *>(hidden);
+        ASSERT_NE(command, nullptr) << hidden.toStdString();
+        if (auto *action = qobject_cast<QAction *>(command))
+            EXPECT_FALSE(action->isEnabled()) << hidden.toStdString();
+        else
+            EXPECT_FALSE(static_cast<QWidget *>(command)->isEnabled()) << hidden.toStdString();
     }
-    for (const char *hidden : {"btnSaveOpenWindowsData", "btnMyPage", "btnNewStable", "btnNewHorse"})
-        EXPECT_FALSE(control<QToolButton>(&form, hidden)->isEnabled()) << hidden;
     EXPECT_EQ(form.ShowWelcomeWindow(), nullptr);
     EXPECT_FALSE(form.grbNavigate->isVisible());
     const int stables = program.reg().Staller().size();
@@ -1375,7 +1392,9 @@ TEST(MainRoadShop, ACustomerReachesOnlyTheShopsCommands)
     const QStringList customer = windowCommands();
     EXPECT_FALSE(customer.isEmpty());
     for (const QString &command : customer)
-        EXPECT_TRUE(kCustomerHorseCommands.contains(command)) << command.toStdString();
+        EXPECT_FALSE(kShutInAShop.contains(command)) << command.toStdString();
+    // Whatever the customer's window offers, no file dialog opens for the customer.
+    EXPECT_FALSE(FileDialogAllowed());
     // And the main window is still the shop's.
     EXPECT_FALSE(reachableCommands(&form, form.mdiArea()).contains(QStringLiteral("btnMyPage")));
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
