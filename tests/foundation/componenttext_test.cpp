@@ -752,7 +752,7 @@ TEST_F(ComponentText, FilesAreWrittenAndLoaded)
 
     const Outcome missing = LoadComponentFromFile(copy, fileName + QStringLiteral(".missing"));
     EXPECT_FALSE(missing);
-    EXPECT_TRUE(missing.error().startsWith(QStringLiteral("Cannot open file \"%1.missing\". ").arg(fileName)))
+    EXPECT_TRUE(missing.error().startsWith(QStringLiteral("Kan bestand \"%1.missing\" niet openen. ").arg(fileName)))
         << missing.error().toStdString();
     EXPECT_FALSE(ReadComponentFile(fileName + QStringLiteral(".missing")));
     EXPECT_EQ(copy.feeds().size(), 2);
@@ -792,7 +792,7 @@ TEST_F(ComponentText, LargeListsAreWrittenInPieces)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(fileName)))
+    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Kan bestand \"%1\" niet schrijven. ").arg(fileName)))
         << refused.error().toStdString();
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll() == text);
@@ -868,7 +868,7 @@ TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(fileName)))
+    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Kan bestand \"%1\" niet schrijven. ").arg(fileName)))
         << refused.error().toStdString();
     QFile after(fileName);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -877,7 +877,7 @@ TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
 
     const Outcome folder = WriteComponentToFile(small, dir);  // a folder cannot be replaced by a file
     EXPECT_FALSE(folder);
-    EXPECT_TRUE(folder.error().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(dir)))
+    EXPECT_TRUE(folder.error().startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(dir)))
         << folder.error().toStdString();
 }
 
@@ -1035,7 +1035,7 @@ TEST_F(ComponentText, AFileThatCannotBeReadGivesItsReason)
     const QString folder = piecesFile("");
     const Outcome read = LoadComponentFromFile(list, folder);
     EXPECT_FALSE(read);
-    EXPECT_TRUE(read.error().startsWith(QStringLiteral("Cannot ")) && read.error().contains(folder))
+    EXPECT_TRUE(read.error().startsWith(QStringLiteral("Kan bestand ")) && read.error().contains(folder))
         << read.error().toStdString();
 }
 

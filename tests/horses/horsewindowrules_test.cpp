@@ -206,7 +206,7 @@ TEST_F(HorseWindowRulesTest, ANameTooLongForItsFilesIsRefusedWhereItIsTyped)
     }
     const Outcome tooLong = IsSafeNewName(QString(300, QLatin1Char('b')));
     EXPECT_FALSE(tooLong);
-    EXPECT_TRUE(tooLong.error().contains(QStringLiteral("at most 191 fit"))) << tooLong.error().toStdString();
+    EXPECT_TRUE(tooLong.error().contains(QStringLiteral("hoogstens 191 ("))) << tooLong.error().toStdString();
     // A stable or horse already on disk keeps working while its file name fits.
     EXPECT_TRUE(SaveFolder(test::testRoot()).checkStableName(QString(240, QLatin1Char('c'))));
     EXPECT_FALSE(SaveFolder(test::testRoot()).checkStableName(QString(252, QLatin1Char('c'))));
