@@ -76,6 +76,7 @@ public:
     void leaveStaffAccess()
     {
         SetShopStaffPresent(false);
+        m_main.btnExtra->setEnabled(false);
         // What the staff opened from the set-up (the preferences) goes with them.
         if (m_main.m_preferences)
             m_main.m_preferences->hide();
@@ -166,7 +167,8 @@ void Tmainform::SetShopFunctions()
     const bool shop = ShopMode();
     actShopKeeper->setVisible(shop);
     btnShopKeeper->setEnabled(shop);
-    btnExtra->setEnabled(shop);
+    // The set-up window's OK: the staff's only, while they are there.
+    btnExtra->setEnabled(shop && ShopStaffPresent());
     if (!shop)
         return;
     // A shop keeps one stable and a customer stays in it: the stable, horse and file
@@ -285,9 +287,11 @@ bool Tmainform::StartShopMode()
     }
     if (plan.setupNeeded) {
         SetShopStaffPresent(true);
+        btnExtra->setEnabled(true);
         actExtra->setVisible(true);
         frmShopKeeper().exec();
         actExtra->setVisible(false);
+        btnExtra->setEnabled(false);
         SetShopStaffPresent(false);
     }
     InitializeShopVersion();
@@ -358,6 +362,7 @@ void Tmainform::btnShopKeeperClick()
     if (auto *horse = qobject_cast<THest *>(tvAll->selectedObject()))
         DeleteHorse(*horse);
     SetShopStaffPresent(true);
+    btnExtra->setEnabled(true);
     actExtra->setVisible(true);
     frmShopKeeper().show();
     m_shop->minimizeStart();
