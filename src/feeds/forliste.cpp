@@ -1,5 +1,7 @@
 #include "feeds/forliste.h"
 #include "foundation/componentfilebytes.h"
+#include "foundation/filetexts.h"
+#include "foundation/foundationtexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -466,8 +468,8 @@ Result<FileHead> readHeadBeforeFirstChild(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Fail(ComponentFileMessage(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()), fileName));
+        return Fail(
+            ComponentFileMessage(foundationtexts::KanBestandNietOpenen.arg(fileName, file.errorString()), fileName));
     constexpr qsizetype Piece = 64 * 1024;
     FileHead head;
     for (;;) {
@@ -475,8 +477,8 @@ Result<FileHead> readHeadBeforeFirstChild(const QString &fileName)
         head.text.resize(done + Piece);
         const qint64 got = file.read(head.text.data() + done, Piece);
         if (got < 0)
-            return Fail(ComponentFileMessage(
-                QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()), fileName));
+            return Fail(
+                ComponentFileMessage(foundationtexts::KanBestandNietLezen.arg(fileName, file.errorString()), fileName));
         head.text.resize(done + qsizetype(got));
         if (got == 0) {
             // The end of the file: its last line counts, ended or not.

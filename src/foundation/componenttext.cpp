@@ -1,5 +1,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/componentfilebytes.h"
+#include "foundation/filetexts.h"
+#include "foundation/foundationtexts.h"
 
 #include <QFile>
 #include <QHash>
@@ -33,8 +35,8 @@ const QByteArray kCrLf("\r\n");
 QString fileSuffix(const QString &fileName, int line, bool withLine)
 {
     if (withLine && line > 0)
-        return QStringLiteral(" (file \"%1\", line %2)").arg(fileName).arg(line);
-    return QStringLiteral(" (file \"%1\")").arg(fileName);
+        return foundationtexts::BestandEnRegel.arg(fileName).arg(line);
+    return foundationtexts::BestandNaam.arg(fileName);
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ struct PropertyValueError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-const char *kInvalidValue = "Invalid property value";
+std::string invalidValue() { return foundationtexts::OngeldigeEigenschapswaarde.toStdString(); }
 
 }  // namespace
 
@@ -125,12 +127,12 @@ ComponentValue ComponentValue::fromBinary(const QByteArray &v)
 QStringList ComponentValue::toStringList() const
 {
     if (type != List)
-        throw PropertyValueError(kInvalidValue);
+        throw PropertyValueError(invalidValue());
     QStringList out;
     out.reserve(qsizetype(list.size()));
     for (const ComponentValue &v : list) {
         if (v.type != String)
-            throw PropertyValueError(kInvalidValue);
+            throw PropertyValueError(invalidValue());
         out.append(v.string);
     }
     return out;
@@ -581,8 +583,7 @@ public:
         if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return true;
         m_error = ComponentFileMessage(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(m_file.fileName(), m_file.errorString()),
-            m_file.fileName());
+            foundationtexts::KanBestandNietOpenen.arg(m_file.fileName(), m_file.errorString()), m_file.fileName());
         return false;
     }
 
@@ -601,8 +602,7 @@ public:
         const qint64 got = m_file.read(m_buffer.data() + kept, m_buffer.size() - kept);
         if (got < 0)
             throw ReadFailure{ComponentFileMessage(
-                QStringLiteral("Cannot read file \"%1\". %2").arg(m_file.fileName(), m_file.errorString()),
-                m_file.fileName())};
+                foundationtexts::KanBestandNietLezen.arg(m_file.fileName(), m_file.errorString()), m_file.fileName())};
         m_atEnd = got == 0;
         return m_buffer.constData() + kept + got;
     }
@@ -657,7 +657,7 @@ public:
             skipBlanks();
         }
         if (m_p < m_end)
-            fail(QStringLiteral("End of file expected"));
+            fail(foundationtexts::EindeBestandVerwacht);
     }
 
 private:
@@ -731,7 +731,7 @@ private:
     [[noreturn]] void fail(const QString &reason) const
     {
         throw ComponentTextError(ComponentTextError::ParserError,
-                                 QStringLiteral("%1 on line %2").arg(reason).arg(m_line), m_source, m_line);
+                                 foundationtexts::LeesfoutOpRegel.arg(reason).arg(m_line), m_source, m_line);
     }
 
     void skipBlanks()
@@ -766,7 +766,7 @@ private:
     {
         const QByteArrayView id = identifier();
         if (id.isEmpty())
-            fail(QStringLiteral("Identifier expected"));
+            fail(foundationtexts::NaamVerwacht);
         return id;
     }
 
@@ -783,7 +783,7 @@ private:
     void expectChar(char c)
     {
         if (!tryChar(c))
-            fail(QStringLiteral("'%1' expected").arg(QLatin1Char(c)));
+            fail(foundationtexts::TekenVerwacht.arg(QLatin1Char(c)));
     }
 
     // True (and consumes it) when the next token is the given word, in any case. A word
@@ -799,7 +799,7 @@ private:
             qstrnicmp(m_p, word, n) != 0)
             return false;
         if (m_p + n == m_end)
-            fail(QStringLiteral("Unexpected end of file"));
+            fail(foundationtexts::OnverwachtEinde);
         if (isIdentChar(static_cast<unsigned char>(m_p[n])))
             return false;
         m_p += n;
@@ -819,7 +819,7 @@ private:
     void parseBlock(int depth)
     {
         if (depth > kMaxDepth)
-            fail(QStringLiteral("Objects nested too deeply"));
+            fail(foundationtexts::ObjectenTeDiep);
         statement([this] { parseHeader(); });
         // Properties, then child blocks, then "end".
         enum { Property, Child, End } next = Property;
@@ -828,7 +828,7 @@ private:
             statement([this, &next, &children, depth] {
                 skipBlanks();
                 if (!children && atEnd())
-                    fail(QStringLiteral("'end' expected"));
+                    fail(foundationtexts::TekenVerwacht.arg(QStringLiteral("end")));
                 if (tryWord("end")) {
                     complete();
                     m_sink.endBlock();
@@ -836,7 +836,7 @@ private:
                 } else if (atBlockStart()) {
                     next = Child;
                 } else if (children) {
-                    fail(QStringLiteral("'end' expected"));
+                    fail(foundationtexts::TekenVerwacht.arg(QStringLiteral("end")));
                 } else {
                     parseProperty(depth);
                     next = Property;
@@ -857,7 +857,7 @@ private:
         const int line = m_line;
         const QByteArrayView keyword = identifier();
         if (!sameText(keyword, "object") && !sameText(keyword, "inherited") && !sameText(keyword, "inline"))
-            fail(QStringLiteral("'object' expected"));
+            fail(foundationtexts::TekenVerwacht.arg(QStringLiteral("object")));
         const QByteArrayView first = expectIdentifier();
         QByteArrayView name;
         QByteArrayView className = first;
@@ -919,20 +919,20 @@ private:
             int digits = 0;
             while (!atEnd() && hexValue(peek()) >= 0) {
                 if (digits == 16)
-                    fail(QStringLiteral("Number too large"));
+                    fail(foundationtexts::GetalTeGroot);
                 value = value * 16 + quint64(hexValue(peek()));
                 ++m_p;
                 ++digits;
             }
             if (digits == 0)
-                fail(QStringLiteral("Number expected"));
+                fail(foundationtexts::GetalVerwacht);
             v.type = ComponentValue::Integer;
             v.integer = negative ? qint64(0 - value) : qint64(value);
             return v;
         }
         const char *start = m_p;
         if (!isDigit(peek()))
-            fail(QStringLiteral("Number expected"));
+            fail(foundationtexts::GetalVerwacht);
         while (isDigit(peek()))
             ++m_p;
         bool real = false;
@@ -964,12 +964,12 @@ private:
             ++m_p;
         }
         if (!atEnd() && isIdentChar(peek()))
-            fail(QStringLiteral("Invalid number"));
+            fail(foundationtexts::OngeldigGetal);
         if (real) {
             double value = 0;
             auto res = ReadDecimal(start, numberEnd, value);
             if (res.ec != std::errc() || res.ptr != numberEnd || !std::isfinite(value))
-                fail(QStringLiteral("Invalid number"));
+                fail(foundationtexts::OngeldigGetal);
             if (suffix == 'c')
                 value /= 10000;
             v.type = ComponentValue::Real;
@@ -980,11 +980,11 @@ private:
             for (const char *q = start; q < numberEnd; ++q) {
                 const unsigned d = unsigned(*q - '0');
                 if (value > (quint64(std::numeric_limits<qint64>::max()) + 1 - d) / 10)
-                    fail(QStringLiteral("Number too large"));
+                    fail(foundationtexts::GetalTeGroot);
                 value = value * 10 + d;
             }
             if (!negative && value > quint64(std::numeric_limits<qint64>::max()))
-                fail(QStringLiteral("Number too large"));
+                fail(foundationtexts::GetalTeGroot);
             v.type = ComponentValue::Integer;
             v.integer = negative ? qint64(0 - value) : qint64(value);
         }
@@ -1014,10 +1014,10 @@ private:
                 ++m_p;
                 for (;;) {
                     if (!Fill && atEnd())
-                        fail(QStringLiteral("Unterminated string"));
+                        fail(foundationtexts::TekstNietAfgesloten);
                     const unsigned char b = static_cast<unsigned char>(*m_p);
                     if (!Fill && (b == '\r' || b == '\n' || b == 0))
-                        fail(QStringLiteral("Unterminated string"));
+                        fail(foundationtexts::TekstNietAfgesloten);
                     if (b == '\'') {
                         if (m_p + 1 < m_end && m_p[1] == '\'') {
                             if constexpr (Fill)
@@ -1070,7 +1070,7 @@ private:
                     }
                 }
                 if (!Fill && (digits == 0 || code > 0xFFFF))
-                    fail(QStringLiteral("Invalid character code"));
+                    fail(foundationtexts::OngeldigeTekencode);
                 if constexpr (Fill)
                     *out++ = char16_t(code);
                 else
@@ -1082,7 +1082,7 @@ private:
             }
         }
         if (!Fill && !any)
-            fail(QStringLiteral("String expected"));
+            fail(foundationtexts::TekstVerwacht);
     }
 
     template <bool Fill>
@@ -1128,7 +1128,7 @@ private:
         int high = -1;
         for (;;) {
             if (atEnd())
-                fail(QStringLiteral("'}' expected"));
+                fail(foundationtexts::TekenVerwacht.arg(QLatin1Char('}')));
             const unsigned char c = peek();
             if (c == '}') {
                 ++m_p;
@@ -1145,7 +1145,7 @@ private:
             }
             const int h = hexValue(c);
             if (h < 0)
-                fail(QStringLiteral("Invalid binary value"));
+                fail(foundationtexts::OngeldigeBinaireWaarde);
             ++m_p;
             if (high < 0) {
                 high = h;
@@ -1155,7 +1155,7 @@ private:
             }
         }
         if (high >= 0)
-            fail(QStringLiteral("Invalid binary value"));
+            fail(foundationtexts::OngeldigeBinaireWaarde);
     }
 
     // The value of a block's property: numbers, identifiers and strings without a built
@@ -1163,11 +1163,11 @@ private:
     void parseTopValue(ParsedValue &v, int depth)
     {
         if (depth > kMaxDepth)
-            fail(QStringLiteral("Values nested too deeply"));
+            fail(foundationtexts::WaardenTeDiep);
         skipBlanks();
         v.line = m_line;
         if (atEnd())
-            fail(QStringLiteral("Property value expected"));
+            fail(foundationtexts::EigenschapswaardeVerwacht);
         const unsigned char c = peek();
         NumberToken n;
         if (c == '-') {
@@ -1199,11 +1199,11 @@ private:
     void parseValue(ComponentValue &v, int depth)
     {
         if (depth > kMaxDepth)
-            fail(QStringLiteral("Values nested too deeply"));
+            fail(foundationtexts::WaardenTeDiep);
         skipBlanks();
         v.line = m_line;
         if (atEnd())
-            fail(QStringLiteral("Property value expected"));
+            fail(foundationtexts::EigenschapswaardeVerwacht);
         const unsigned char c = peek();
         if (c == '-') {
             ++m_p;
@@ -1221,7 +1221,7 @@ private:
             v.type = ComponentValue::List;
             while (!tryChar(')')) {
                 if (atEnd())
-                    fail(QStringLiteral("')' expected"));
+                    fail(foundationtexts::TekenVerwacht.arg(QLatin1Char(')')));
                 v.list.emplace_back();
                 parseValue(v.list.back(), depth + 1);
             }
@@ -1245,19 +1245,19 @@ private:
             v.type = ComponentValue::Collection;
             while (!tryChar('>')) {
                 if (!tryWord("item"))
-                    fail(QStringLiteral("'item' expected"));
+                    fail(foundationtexts::TekenVerwacht.arg(QStringLiteral("item")));
                 ComponentItem item;
                 if (tryChar('[')) {
                     const NumberToken order = parseNumber(false);
                     if (order.type != ComponentValue::Integer || order.integer < 0 || order.integer > INT_MAX)
-                        fail(QStringLiteral("Invalid item index"));
+                        fail(foundationtexts::OngeldigeItemindex);
                     item.order = int(order.integer);
                     expectChar(']');
                 }
                 for (;;) {
                     skipBlanks();
                     if (atEnd())
-                        fail(QStringLiteral("'end' expected"));
+                        fail(foundationtexts::TekenVerwacht.arg(QStringLiteral("end")));
                     if (tryWord("end"))
                         break;
                     ComponentProperty prop;
@@ -1271,7 +1271,7 @@ private:
             v.type = ComponentValue::Binary;
             parseBinary(v.bytes);
         } else {
-            fail(QStringLiteral("Invalid property value"));
+            fail(foundationtexts::OngeldigeEigenschapswaarde);
         }
     }
 };
@@ -1357,7 +1357,7 @@ void ComponentFiler::defineBinaryProperty(const QByteArray &name, std::function<
             name,
             [reader = std::move(reader)](const ComponentValue &v) {
                 if (v.type != ComponentValue::Binary)
-                    throw PropertyValueError(kInvalidValue);
+                    throw PropertyValueError(invalidValue());
                 if (reader)
                     reader(v.bytes);
             },
@@ -1899,8 +1899,8 @@ QString checkedClassError(const StreamedObject &into, QByteArrayView className)
          mo = mo->superClass())
         if (sameText(className, ComponentRegistry::componentClassName(*mo).constData()))
             return QString();
-    return QStringLiteral("Error reading %1: the text holds an object of class %2")
-        .arg(QString::fromLatin1(into.componentClassName()), QString::fromLatin1(className));
+    return foundationtexts::LeesfoutKlasse.arg(QString::fromLatin1(into.componentClassName()),
+                                               QString::fromLatin1(className));
 }
 
 // Reads the parsed text straight into objects. The first failure of the reading (an
@@ -1966,7 +1966,7 @@ public:
         try {
             if (!applyPath(*frame.object, frame.index, &frame.hint, name, value, frame.defined, 0))
                 readError(*frame.object, name, line,
-                          QStringLiteral("Property %1 does not exist").arg(QString::fromLatin1(name)));
+                          foundationtexts::EigenschapBestaatNiet.arg(QString::fromLatin1(name)));
         } catch (const ComponentTextError &) {
             m_error = std::current_exception();
         } catch (const std::exception &e) {
@@ -2024,7 +2024,7 @@ private:
     [[noreturn]] void classNotFound(QByteArrayView className, int line) const
     {
         throw ComponentTextError(ComponentTextError::ClassNotFound,
-                                 QStringLiteral("Class %1 not found").arg(QString::fromLatin1(className)), m_source,
+                                 foundationtexts::KlasseNietGevonden.arg(QString::fromLatin1(className)), m_source,
                                  line);
     }
 
@@ -2032,10 +2032,9 @@ private:
     {
         const QString objectName =
             root.objectName().isEmpty() ? QString::fromLatin1(root.componentClassName()) : root.objectName();
-        throw ComponentTextError(
-            ComponentTextError::ReadError,
-            QStringLiteral("Error reading %1.%2: %3").arg(objectName, QString::fromLatin1(name), reason), m_source,
-            line);
+        throw ComponentTextError(ComponentTextError::ReadError,
+                                 foundationtexts::LeesfoutEigenschap.arg(objectName, QString::fromLatin1(name), reason),
+                                 m_source, line);
     }
 
     // False when the path names no property.
@@ -2069,7 +2068,7 @@ private:
                 // "nil" for a sub-object: nothing to do.
                 if (value.type == ComponentValue::Identifier && sameText(value.identifier, "nil"))
                     return true;
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             }
             writeProperty(object, *step, value);
             return true;
@@ -2146,46 +2145,46 @@ private:
             int iv = 0;
             if (step.isFlag) {
                 if (value.type != ComponentValue::Set)
-                    throw PropertyValueError(kInvalidValue);
+                    throw PropertyValueError(invalidValue());
                 for (const ComponentValue &member : value.full.list) {
                     bool ok = false;
                     iv |= enumValue(step, member.bytes, &ok);
                     if (!ok)
-                        throw PropertyValueError(kInvalidValue);
+                        throw PropertyValueError(invalidValue());
                 }
             } else if (value.type == ComponentValue::Identifier) {
                 bool ok = false;
                 iv = enumValue(step, value.identifier, &ok);
                 if (!ok)
-                    throw PropertyValueError(kInvalidValue);
+                    throw PropertyValueError(invalidValue());
             } else if (value.type == ComponentValue::Integer && value.integer >= INT_MIN && value.integer <= INT_MAX &&
                        p.enumerator().valueToKey(int(value.integer))) {
                 // A member by its number (written so when the object held no member's value).
                 iv = int(value.integer);
             } else {
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             }
             v = QVariant(iv);
             break;
         }
         case ValueKind::Bool:
             if (value.type != ComponentValue::Identifier)
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             if (sameText(value.identifier, "True"))
                 v = QVariant(true);
             else if (sameText(value.identifier, "False"))
                 v = QVariant(false);
             else
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             break;
         case ValueKind::Signed:
         case ValueKind::Unsigned: v = integerVariant(step.typeId, value); break;
         case ValueKind::Real:
             if (!value.toReal(&d))
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             if (step.typeId == QMetaType::Float) {
                 if (std::fabs(d) > double(std::numeric_limits<float>::max()))
-                    throw PropertyValueError(kInvalidValue);
+                    throw PropertyValueError(invalidValue());
                 v = QVariant(float(d));
             } else {
                 v = QVariant(d);
@@ -2193,34 +2192,34 @@ private:
             break;
         case ValueKind::Date:
             if (!value.toReal(&d))
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             v = QVariant(DelphiToDate(d));
             break;
         case ValueKind::DateTime:
             if (!value.toReal(&d))
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             v = QVariant(DelphiToDateTime(d));
             break;
         case ValueKind::String:
             if (value.type != ComponentValue::String)
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             v = QVariant(std::move(value.string));
             break;
         case ValueKind::StringList:
             if (value.type != ComponentValue::List)
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             v = QVariant(value.full.toStringList());
             break;
         case ValueKind::Bytes:
             if (value.type != ComponentValue::Binary)
-                throw PropertyValueError(kInvalidValue);
+                throw PropertyValueError(invalidValue());
             v = QVariant(std::move(value.full.bytes));
             break;
         case ValueKind::Skip:
-        case ValueKind::SubObject: throw PropertyValueError(kInvalidValue);
+        case ValueKind::SubObject: throw PropertyValueError(invalidValue());
         }
         if (!p.isWritable() || !p.write(&object, std::move(v)))
-            throw PropertyValueError(kInvalidValue);
+            throw PropertyValueError(invalidValue());
     }
 
     static QVariant integerVariant(int typeId, const ParsedValue &value)
@@ -2246,7 +2245,7 @@ private:
     static qint64 integerIn(const ParsedValue &value, qint64 low, qint64 high)
     {
         if (value.type != ComponentValue::Integer || value.integer < low || value.integer > high)
-            throw PropertyValueError(kInvalidValue);
+            throw PropertyValueError(invalidValue());
         return value.integer;
     }
 };
@@ -2316,11 +2315,11 @@ Outcome WriteComponentToFile(const StreamedObject &object, const QString &fileNa
         },
         SaveKind::UserData);
     if (!saved && !created)
-        return Fail(ComponentFileMessage(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, saved.error()),
-                                         fileName));
+        return Fail(
+            ComponentFileMessage(foundationtexts::KanBestandNietAanmaken.arg(fileName, saved.error()), fileName));
     if (!saved)
-        return Fail(ComponentFileMessage(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, saved.error()),
-                                         fileName));
+        return Fail(
+            ComponentFileMessage(foundationtexts::KanBestandNietSchrijven.arg(fileName, saved.error()), fileName));
     return {};
 }
 
@@ -2335,8 +2334,8 @@ Outcome readWholeFile(const QString &fileName, QByteArray &bytes)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         bytes.clear();
-        return Fail(ComponentFileMessage(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()), fileName));
+        return Fail(
+            ComponentFileMessage(foundationtexts::KanBestandNietOpenen.arg(fileName, file.errorString()), fileName));
     }
     const qsizetype size = qsizetype(std::max<qint64>(file.size(), 0));
     bytes.resize(size + 1);
@@ -2347,8 +2346,8 @@ Outcome readWholeFile(const QString &fileName, QByteArray &bytes)
         const qint64 got = file.read(bytes.data() + done, bytes.size() - done);
         if (got < 0) {
             bytes.clear();
-            return Fail(ComponentFileMessage(
-                QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()), fileName));
+            return Fail(
+                ComponentFileMessage(foundationtexts::KanBestandNietLezen.arg(fileName, file.errorString()), fileName));
         }
         if (got == 0)
             break;

@@ -11,6 +11,7 @@
 
 #include "foundation/directories.h"
 #include "foundation/enproobj.h"
+#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/reportblocks.h"
@@ -18,6 +19,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
 #include "platform/knownfolders.h"
+#include "platform/safesave.h"
 #include "platform/saveleftovers.h"
 
 namespace havrion {
@@ -194,7 +196,14 @@ Outcome TPreferences::WriteToFile(const QString &fileName)
     }
     if (const TEnergyProteinObj *setting = GlobalEPObject())
         LastGlobalEPObjectName = setting->Navn();
-    return WriteComponentToFile(*this, fileName);
+    // The file holds the shop password's salt and key: its owner's only, as the proxy file.
+    // The temporary file is made private before the text goes in.
+    if (const Outcome saved = SaveFileBytes(fileName, WriteComponentToText(*this), SaveKind::UserData,
+                                            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        !saved)
+        return Fail(
+            ComponentFileMessage(foundationtexts::KanBestandNietSchrijven.arg(fileName, saved.error()), fileName));
+    return {};
 }
 
 Outcome TPreferences::Loadfromfile(const QString &fileName)

@@ -1,5 +1,6 @@
 #include "foundation/programfunctions.h"
 
+#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 
 namespace havrion {
@@ -22,6 +23,13 @@ ProgramFunction OpenSourceDownloadFunction(bool online, bool downloadAllowed)
         return refused(foundationtexts::AlleenOnline);
     if (!downloadAllowed)
         return refused(foundationtexts::NietVoorDitLand);
+    return {true, {}};
+}
+
+ProgramFunction MyPageFunction(qint64 userNumber)
+{
+    if (userNumber <= 0)
+        return refused(foundationtexts::GeenGebruikersnummer);
     return {true, {}};
 }
 

@@ -18,4 +18,7 @@ ProgramFunction UpdateFunction(bool online, bool newVersion);
 // The open-source list download: on-line, and where the country's lists may be downloaded.
 ProgramFunction OpenSourceDownloadFunction(bool online, bool downloadAllowed);
 
+// "Mijn pagina": the page of the user's number, so only with a number (0 is none).
+ProgramFunction MyPageFunction(qint64 userNumber);
+
 }  // namespace havrion

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/filetexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/visiblename.h"
 
 namespace havrion {
@@ -13,17 +15,17 @@ Outcome IsSafeFileName(const QString &name)
     // A refused name is quoted as a message can show it (control characters made visible).
     auto refuse = [](const QString &reason) { return Outcome(Fail(reason)); };
     if (name.trimmed().isEmpty())
-        return refuse(QStringLiteral("The name is empty"));
+        return refuse(foundationtexts::NaamLeeg);
     if (name.startsWith(QLatin1Char('.')))
-        return refuse(QStringLiteral("The name \"%1\" begins with \".\"").arg(VisibleName(name)));
+        return refuse(foundationtexts::NaamBegintMetPunt.arg(VisibleName(name)));
     // A lone surrogate names no character: such names would meet in one file name on disk.
     if (!name.isValidUtf16())
-        return refuse(QStringLiteral("The name \"%1\" contains an invalid character").arg(VisibleName(name)));
+        return refuse(foundationtexts::NaamOngeldigTeken.arg(VisibleName(name)));
     for (QChar c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            return refuse(QStringLiteral("The name \"%1\" contains \"%2\"").arg(VisibleName(name), c));
+            return refuse(foundationtexts::NaamBevat.arg(VisibleName(name), c));
         if (c.category() == QChar::Other_Control)
-            return refuse(QStringLiteral("The name \"%1\" contains a control character").arg(VisibleName(name)));
+            return refuse(foundationtexts::NaamStuurteken.arg(VisibleName(name)));
     }
     return {};
 }
@@ -34,11 +36,7 @@ Outcome FitsInFileName(const QString &name, int reserved)
     const qsizetype most = FileNameLimitBytes - reserved;
     if (bytes <= most)
         return {};
-    return Fail(QStringLiteral("The name is too long: it takes %1 bytes in a file name, and at most %2 fit (the "
-                               "longest file name the disk takes, with the file's extension). Letters other than "
-                               "plain A to Z take two bytes or more.")
-                    .arg(bytes)
-                    .arg(most));
+    return Fail(foundationtexts::NaamTeLang.arg(bytes).arg(most));
 }
 
 Outcome IsSafeFileNameOfRoom(const QString &name, int reserved)

@@ -5,11 +5,22 @@
 namespace havrion {
 namespace {
 bool g_shopMode = false;
-}
+bool g_staffPresent = false;
+}  // namespace
 
 bool ShopMode() { return g_shopMode; }
 
-void SetShopMode(bool on) { g_shopMode = on; }
+void SetShopMode(bool on)
+{
+    g_shopMode = on;
+    g_staffPresent = false;
+}
+
+bool ShopStaffPresent() { return !g_shopMode || g_staffPresent; }
+
+void SetShopStaffPresent(bool present) { g_staffPresent = present; }
+
+bool FileDialogAllowed() { return ShopStaffPresent(); }
 
 bool ShopModeRequested(const QStringList &arguments)
 {

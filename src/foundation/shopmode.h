@@ -11,6 +11,14 @@ namespace havrion {
 bool ShopMode();
 void SetShopMode(bool on);
 
+// In shop mode: the staff are at the computer (they gave the password; the set-up window
+// is open). A shop run starts without them. Outside shop mode always true.
+bool ShopStaffPresent();
+void SetShopStaffPresent(bool present);
+// A file dialog may be shown: outside shop mode always, in shop mode to the staff only, so
+// that no customer reaches the shop's files (a file dialog can delete and rename them).
+bool FileDialogAllowed();
+
 // The command-line switch that starts a run in shop mode.
 inline constexpr const char *ShopModeSwitch = "--shop";
 // True when the program's arguments (the program's name first) hold ShopModeSwitch.

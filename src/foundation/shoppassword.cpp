@@ -82,4 +82,28 @@ bool ShopPasswordAccepted(const TPreferences &prefs, const QString &password)
     return SameBytesInConstantTime(DeriveShopPasswordKey(password, salt, prefs.ShopPasswordIterations), stored);
 }
 
+qint64 ShopPasswordDelayMs(int failures)
+{
+    if (failures <= 0)
+        return 0;
+    qint64 delay = 250;
+    for (int n = 1; n < failures && delay < ShopPasswordMaxDelayMs; ++n)
+        delay *= 2;
+    return qMin(delay, ShopPasswordMaxDelayMs);
+}
+
+void ShopPasswordThrottle::failed(qint64 nowMs)
+{
+    ++m_failures;
+    m_nextTryMs = nowMs + ShopPasswordDelayMs(m_failures);
+}
+
+void ShopPasswordThrottle::succeeded()
+{
+    m_failures = 0;
+    m_nextTryMs = 0;
+}
+
+qint64 ShopPasswordThrottle::waitMs(qint64 nowMs) const { return qMax<qint64>(0, m_nextTryMs - nowMs); }
+
 }  // namespace havrion

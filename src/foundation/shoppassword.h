@@ -31,4 +31,27 @@ bool SetShopPassword(TPreferences &prefs, const QString &password);
 // entry, always false.
 bool ShopPasswordAccepted(const TPreferences &prefs, const QString &password);
 
+// The wait before the next try after that many wrong passwords in a row: none before the
+// first failure, then a quarter of a second, doubling with each further failure up to a
+// minute, so guessing gets slow while a mistyped word costs the staff a moment.
+qint64 ShopPasswordDelayMs(int failures);
+inline constexpr qint64 ShopPasswordMaxDelayMs = 60000;
+
+// The wrong passwords of a run in a row and the moment the next try is allowed (times are
+// milliseconds of a steady clock that the caller reads).
+class ShopPasswordThrottle {
+public:
+    // A wrong password at that moment: the next try waits ShopPasswordDelayMs longer.
+    void failed(qint64 nowMs);
+    // The right password: the count starts again.
+    void succeeded();
+    // How long the next try still has to wait at that moment (0: it may come now).
+    qint64 waitMs(qint64 nowMs) const;
+    int failures() const { return m_failures; }
+
+private:
+    int m_failures = 0;
+    qint64 m_nextTryMs = 0;
+};
+
 }  // namespace havrion

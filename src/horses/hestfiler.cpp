@@ -18,6 +18,7 @@
 #include "foundation/unstoredchanges.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
+#include "horses/horsefiletexts.h"
 #include "horses/horsetexts.h"
 #include "horses/savefolder.h"
 #include "platform/safesave.h"
@@ -112,11 +113,11 @@ Result<QString> THest::WriteDiaryFile() const
 {
     const QString path = PathHorseInfoFileName(0);
     if (path.isEmpty() || !CreateHorseFolder())
-        return ReportNotWritten(horsetexts::DiaryNotWritten + Navn());
+        return ReportNotWritten(horsetexts::DagboekNietGeschreven + Navn());
     // A copy of the stored notes, written again whenever it is shown.
     const Outcome saved = SaveFileBytes(path, DiaryMemo, SaveKind::Regenerated);
     if (!saved)
-        return ReportNotWritten(horsetexts::DiaryNotWritten + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+        return ReportNotWritten(horsetexts::DagboekNietGeschreven + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
                                 saved.error());
     return path;
 }

@@ -13,6 +13,7 @@
 #include "foundation/safenames.h"
 #include "foundation/shopmode.h"
 #include "horses/hestfiler.h"
+#include "horses/horsefiletexts.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
 
@@ -147,13 +148,13 @@ Outcome SaveFolder::checkStableName(const QString &stall) const
 Outcome SaveFolder::checkHorseName(const QString &stall, const QString &horse) const
 {
     if (m_root.isEmpty() || stall.isEmpty())
-        return folderFailure(horsetexts::NoStable + horse);
+        return folderFailure(horsetexts::PaardZonderStal + horse);
     for (const QString &name : {stall, horse}) {
         if (const Outcome safe = IsSafeFileNameOfRoom(name, kExtensionBytes); !safe)
-            return folderFailure(horsetexts::BadName + safe.error());
+            return folderFailure(horsetexts::GeenBruikbareNaam + safe.error());
     }
     if (horseFolder(stall, horse).isEmpty())
-        return folderFailure(horsetexts::BadName + m_root + stall + QLatin1Char('/') + horse);
+        return folderFailure(horsetexts::GeenBruikbareNaam + m_root + stall + QLatin1Char('/') + horse);
     return Outcome();
 }
 
@@ -285,26 +286,26 @@ Outcome SaveFolder::renameHorse(const QString &stall, const QString &oldName, co
     if (newName == oldName)
         return Outcome();
     if (const Outcome safe = IsSafeNewName(newName); !safe)
-        return folderFailure(horsetexts::BadName + safe.error());
+        return folderFailure(horsetexts::GeenBruikbareNaam + safe.error());
     if (siblings.contains(newName))
-        return folderFailure(horsetexts::RenameTargetExists + newName);
+        return folderFailure(horsetexts::HernoemenBestaatAl + newName);
     // A horse without stable, or in a stable that cannot have a folder, has no files.
     if (m_root.isEmpty() || stableFolder(stall).isEmpty())
         return Outcome();
     const QString newFolder = horseFolder(stall, newName);
     if (newFolder.isEmpty())
-        return folderFailure(horsetexts::BadName + m_root + stall + QLatin1Char('/') + newName);
+        return folderFailure(horsetexts::GeenBruikbareNaam + m_root + stall + QLatin1Char('/') + newName);
     if (entryExists(newFolder))
-        return folderFailure(horsetexts::RenameTargetExists + withoutSlash(newFolder));
+        return folderFailure(horsetexts::HernoemenBestaatAl + withoutSlash(newFolder));
     const QString oldFolder = horseFolder(stall, oldName);
     if (oldFolder.isEmpty() || !QFileInfo(oldFolder).isDir())
         return Outcome();
     const QString oldFile = oldFolder + oldName + H::HorseFileExtension;
     const QString newFile = oldFolder + newName + H::HorseFileExtension;
     if (QFileInfo(oldFile).isFile() && entryExists(newFile))
-        return folderFailure(horsetexts::RenameTargetExists + newFile);
+        return folderFailure(horsetexts::HernoemenBestaatAl + newFile);
     if (const Outcome moved = moveFileAndFolder(oldFile, newFile, oldFolder, newFolder); !moved)
-        return folderFailure(horsetexts::RenameFailed + withoutSlash(moved.error()));
+        return folderFailure(horsetexts::HernoemenMislukt + withoutSlash(moved.error()));
     return Outcome();
 }
 
@@ -312,16 +313,16 @@ Outcome SaveFolder::checkHorseTarget(const QString &toStall, const QString &newN
                                      QString *target) const
 {
     if (const Outcome safe = IsSafeNewName(newName); !safe)
-        return folderFailure(horsetexts::BadName + safe.error());
+        return folderFailure(horsetexts::GeenBruikbareNaam + safe.error());
     if (siblings.contains(newName))
-        return folderFailure(horsetexts::RenameTargetExists + newName);
+        return folderFailure(horsetexts::HernoemenBestaatAl + newName);
     if (m_root.isEmpty())
         return Outcome();
     if (Outcome check = checkHorseName(toStall, newName); !check)
         return check;
     *target = horseFolder(toStall, newName);
     if (entryExists(*target))
-        return folderFailure(horsetexts::RenameTargetExists + withoutSlash(*target));
+        return folderFailure(horsetexts::HernoemenBestaatAl + withoutSlash(*target));
     return Outcome();
 }
 
@@ -339,11 +340,11 @@ Outcome SaveFolder::moveHorse(const QString &fromStall, const QString &oldName, 
     const QString oldFile = oldFolder + oldName + H::HorseFileExtension;
     const QString newFile = oldFolder + newName + H::HorseFileExtension;
     if (newName != oldName && QFileInfo(oldFile).isFile() && entryExists(newFile))
-        return folderFailure(horsetexts::RenameTargetExists + newFile);
+        return folderFailure(horsetexts::HernoemenBestaatAl + newFile);
     if (const Outcome moved =
             moveFileAndFolder(newName != oldName ? oldFile : QString(), newFile, oldFolder, newFolder);
         !moved)
-        return folderFailure(horsetexts::RenameFailed + withoutSlash(moved.error()));
+        return folderFailure(horsetexts::HernoemenMislukt + withoutSlash(moved.error()));
     return Outcome();
 }
 
@@ -366,7 +367,7 @@ Outcome SaveFolder::copyHorse(const QString &fromStall, const QString &oldName, 
             entry.fileName() == oldName + H::HorseFileExtension ? newName + H::HorseFileExtension : entry.fileName();
         if (!QFile::copy(entry.absoluteFilePath(), newFolder + name)) {
             QDir(withoutSlash(newFolder)).removeRecursively();
-            return folderFailure(horsetexts::RenameFailed + entry.absoluteFilePath());
+            return folderFailure(horsetexts::HernoemenMislukt + entry.absoluteFilePath());
         }
     }
     return Outcome();
@@ -401,19 +402,19 @@ Outcome SaveFolder::removeHorseFolder(const QString &stall, const QString &horse
     if (!folderInfo.exists() && !folderInfo.isSymLink())
         return Outcome();
     if (!folderInfo.isDir() || folderInfo.isSymLink())
-        return folderFailure(horsetexts::DeleteFailed + folderPath);
+        return folderFailure(horsetexts::MapNietVerwijderd + folderPath);
     const QFileInfoList entries =
         QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     // The folder can only be removed when it holds nothing but files the deletion takes;
     // otherwise nothing is deleted at all.
     for (const QFileInfo &entry : entries) {
         if (entry.fileName().startsWith(QLatin1Char('.')) || (entry.isDir() && !entry.isSymLink()))
-            return folderFailure(horsetexts::DeleteFailed + folderPath + QLatin1Char('\r') + entry.absoluteFilePath());
+            return folderFailure(horsetexts::MapNietVerwijderd + folderPath + QLatin1Char('\r') + entry.absoluteFilePath());
     }
     for (const QFileInfo &entry : entries)
         QFile::remove(folderPath + QLatin1Char('/') + entry.fileName());
     if (!QDir().rmdir(folderPath))
-        return folderFailure(horsetexts::DeleteFailed + folderPath);
+        return folderFailure(horsetexts::MapNietVerwijderd + folderPath);
     return Outcome();
 }
 

@@ -8,6 +8,7 @@
 #include "feeds/feedtexts.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
+#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
@@ -418,8 +419,8 @@ Outcome TStall::ImportHorse(const QString &FileName)
     {
         QFile file(FileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            return Fail(QStringLiteral("Cannot open file \"%1\". %2")
-                            .arg(QDir::toNativeSeparators(FileName), file.errorString()));
+            return Fail(
+                foundationtexts::KanBestandNietOpenen.arg(QDir::toNativeSeparators(FileName), file.errorString()));
         }
         if (!file.readLine().contains("THest")) {
             return Fail(horsetexts::NotAHorseFile.arg(QDir::toNativeSeparators(FileName)));

@@ -5,6 +5,7 @@
 #include "foundation/reportblocks.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
+#include "horses/horsefiletexts.h"
 #include "horses/horsetexts.h"
 
 #include <QDir>
@@ -29,9 +30,9 @@ Outcome IsValidReportDescription(const QString &description)
     if (description.trimmed().isEmpty())
         return refuse(feedtexts::Description + QLatin1Char(' ') + foundationtexts::Ontbrekende);
     if (description.contains(QLatin1Char('/')) || description.contains(QLatin1Char('\\')))
-        return refuse(QStringLiteral("A description may not contain \"/\" or \"\\\"."));
+        return refuse(horsetexts::OmschrijvingZonderSlash);
     if (description.contains(QStringLiteral("..")))
-        return refuse(QStringLiteral("A description may not contain \"..\"."));
+        return refuse(horsetexts::OmschrijvingZonderPunten);
     return IsSafeFileName(StoredReportName(QStringLiteral("x"), description));
 }
 
@@ -57,7 +58,7 @@ Result<StoredReport> StoreReportWithDescription(const QString &html, const QStri
                                                 ReportStorePrompts &prompts)
 {
     if (folder.isEmpty())
-        return Fail(QStringLiteral("The horse has no folder to store the report in."));
+        return Fail(horsetexts::PaardZonderMap);
     for (;;) {
         QString description;
         if (!prompts.askDescription(StoreDescriptionCaption(), StoreDescriptionExplanation(baseName), description))

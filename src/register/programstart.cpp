@@ -1,4 +1,5 @@
 #include "register/programstart.h"
+#include "register/useridentity.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -17,6 +18,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
+#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
@@ -32,6 +34,8 @@
 #include "horses_xml/breeds.h"
 #include "platform/httpclient.h"
 #include "platform/inifile.h"
+#include "platform/safesave.h"
+#include "platform/toolkittranslations.h"
 #include "register/modelregister.h"
 #include "register/proxysettingsstart.h"
 #include "register/registertexts.h"
@@ -164,6 +168,34 @@ UserIdentity ReadUserIdentity(const QString &iniFile)
 }
 
 QString UserIdentityFileName() { return TPreferences::AppDataFolder() + QStringLiteral("havrionuser.ini"); }
+
+Result<UserIdentity> UserIdentityFromEntries(const QString &numberText, const QString &name)
+{
+    UserIdentity id;
+    id.name = name.simplified();
+    const QString number = numberText.trimmed();
+    if (number.isEmpty())
+        return id;
+    bool ok = false;
+    const qint64 value = number.toLongLong(&ok);
+    if (!ok || value <= 0)
+        return Fail(registertexts::GeenGeldigGebruikersnummer.arg(number));
+    id.number = value;
+    return id;
+}
+
+Outcome SaveUserIdentity(const QString &iniFile, const UserIdentity &identity)
+{
+    QByteArray text = "\xEF\xBB\xBF[User]\r\n";
+    text += "Number=" + QByteArray::number(identity.number) + "\r\n";
+    text += "Name=" + identity.name.simplified().toUtf8() + "\r\n";
+    QDir().mkpath(QFileInfo(iniFile).absolutePath());
+    if (const Outcome saved = SaveFileBytes(iniFile, text); !saved)
+        return Fail(foundationtexts::KanBestandNietSchrijven.arg(iniFile, saved.error()));
+    shellState().userNumber = identity.number;
+    shellState().userName = identity.name.simplified();
+    return {};
+}
 
 QString SplashPictureFileName(const QDate &today)
 {
@@ -514,8 +546,33 @@ void ProgramStart::SetOpenSourceForListeNavn()
     state.openSourceFileName = state.openSourceListName + QStringLiteral(".hvf");
 }
 
+namespace {
+
+// The language of the program's own texts: its windows and messages are Dutch in every
+// locale (the national files give feed types, breeds, units and currency).
+QLocale ProgramTextsLocale() { return QLocale(QLocale::Dutch, QLocale::Netherlands); }
+
+// The program's button words in that language.
+LanguageWords ProgramLanguageWords()
+{
+    LanguageWords words;
+    words.cancel = feedtexts::Annuleer;
+    words.yes = feedtexts::Ja;
+    words.no = feedtexts::Nee;
+    words.ok = QStringLiteral("OK");
+    words.close = registertexts::Sluit;
+    words.screen = registertexts::Scherm;
+    return words;
+}
+
+}  // namespace
+
 Outcome BeginProgramStart(const QLocale &locale)
 {
+    // One language in a window: the toolkit's buttons and dialogs and the program's own
+    // button words are those of the program's texts, whatever the locale.
+    (void)InstallToolkitTranslations(ProgramTextsLocale());
+    setLanguageWords(ProgramLanguageWords());
     Outcome national = StartNationalTables(locale);
     // The seeding's warning comes first; a failure of the tables is shown by the caller.
     if (const QString seeding = TakeDataFolderSeedingWarning(); !seeding.isEmpty())
@@ -606,6 +663,8 @@ void EndProgramStart()
     BreedRegister().ProgramBreeds.Clear();
     BreedRegister().UserBreeds.Clear();
     ResetShellState();
+    setLanguageWords(LanguageWords());
+    RemoveToolkitTranslations();
 }
 
 }  // namespace havrion

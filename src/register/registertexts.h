@@ -55,6 +55,13 @@ inline const QString Afgerond = QStringLiteral(QT_TRANSLATE_NOOP("registertexts"
 // The start's own texts.
 inline const QString AvsluttesStartOpNieuw =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Havrion avsluttes. Start på nytt"));
+// The user number of the preferences dialog.
+inline const QString GeenGeldigGebruikersnummer = QStringLiteral(
+    QT_TRANSLATE_NOOP("registertexts", "\"%1\" is geen gebruikersnummer: een geheel getal groter dan 0."));
+
+// The words of the program's own buttons (question boxes, the viewer's close button).
+inline const QString Sluit = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Sluit"));
+inline const QString Scherm = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Scherm"));
 inline const QString VessholmUser = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Vessholm user: "));
 inline const QString VessholmChoice = QStringLiteral(QT_TRANSLATE_NOOP(
     "registertexts", "Du kan vælge \"NRC2007\" eller \"Dansk norm\" til energi- og protein beregning"));

@@ -178,6 +178,10 @@ void MainCommands::SetProgramFunctions(Tmainform &form) const
           OpenSourceDownloadFunction(shellState().online, form.OpenSourceDownloadAllowed));
     // The mail windows of a stable or horse come through the window manager.
     form.miEpoststalloghester->setEnabled(CanOpenMail());
+    // My page is the page of the user's number (entered in the preferences dialog).
+    const ProgramFunction myPage = MyPageFunction(shellState().userNumber);
+    form.btnMyPage->setEnabled(myPage.enabled);
+    form.btnMyPage->setToolTip(myPage.enabled ? shelltexts::MijnPagina : myPage.reason);
 }
 
 // ---- File ---------------------------------------------------------------------------------------

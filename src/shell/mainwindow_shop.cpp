@@ -26,13 +26,16 @@
 #include "register/registercommands.h"
 #include "register/shopversion.h"
 #include "shell/frmsplash.h"
+#include "shell/maincommands.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/programblock.h"
 #include "shell/shelltexts.h"
+#include "widgets/clicklabel.h"
 #include "widgets/mdichildwindow.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
+#include "windows/settings/frmpreferences.h"
 #include "windows/shop/frmshopkeeper.h"
 #include "windows/shop/frmshopmealtimes.h"
 #include "windows/shop/frmshopsplash.h"
@@ -54,6 +57,8 @@ public:
     QPointer<TfrmShopSplash> splash;
     QPointer<TfrmShopStart> start;
     QPointer<QMdiSubWindow> startFrame;
+    // The run's wrong staff passwords in a row: each makes the next try wait longer.
+    ShopPasswordThrottle throttle;
 
     void minimizeStart()
     {
@@ -67,13 +72,25 @@ public:
             startFrame->raise();
         }
     }
+    // The set-up window's end: the staff leave, the customer start window comes back.
+    void leaveStaffAccess()
+    {
+        SetShopStaffPresent(false);
+        m_main.btnExtra->setEnabled(false);
+        // What the staff opened from the set-up (the preferences) goes with them.
+        if (m_main.m_preferences)
+            m_main.m_preferences->hide();
+        restoreStart();
+        m_main.actExtra->setVisible(false);
+        m_main.grbNavigate->hide();
+    }
 
 protected:
     // A shop run closes only with the staff's password, and writes its backup first.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == &m_main && event->type() == QEvent::Close && ShopMode() && !m_closing) {
-            if (!TPasswordDlg::askStaff(&m_main)) {
+            if (!TPasswordDlg::askStaff(&m_main, throttle)) {
                 event->ignore();
                 return true;
             }
@@ -150,19 +167,35 @@ void Tmainform::SetShopFunctions()
     const bool shop = ShopMode();
     actShopKeeper->setVisible(shop);
     btnShopKeeper->setEnabled(shop);
-    btnExtra->setEnabled(shop);
+    // The set-up window's OK: the staff's only, while they are there.
+    btnExtra->setEnabled(shop && ShopStaffPresent());
     if (!shop)
         return;
-    // A shop keeps one stable: the editing commands and menus are not shown.
-    for (QAction *item : {miMainNewStable, miMainNewFeedlist, miNewFeedMix, miMainDeleteStable, miBackupData,
-                          miChangeSaveFolder, miImportStable, miSaveStableAndHorses})
-        item->setVisible(false);
-    for (QMenu *menu : {miConfigurations, miMail, miModelHorses})
-        menu->menuAction()->setVisible(false);
-    for (QWidget *button : {static_cast<QWidget *>(btnNewStable), static_cast<QWidget *>(btnNewHorse),
-                            static_cast<QWidget *>(btnBehov), static_cast<QWidget *>(btnFindHorse)})
+    // A shop keeps one stable and a customer stays in it: the stable, horse and file
+    // commands, the Configurations, Mail, Window and Model horses menus, the open windows'
+    // save and My page are neither shown nor usable (nor their keys). The staff reach what
+    // they need from the set-up window.
+    const auto shut = [](QAction *action) {
+        action->setVisible(false);
+        action->setEnabled(false);
+    };
+    for (QAction *item : miFile1->actions())
+        if (item != FileExitItem && !item->isSeparator())
+            shut(item);
+    for (QMenu *menu : {miConfigurations, miMail, miWindow, miModelHorses}) {
+        shut(menu->menuAction());
+        for (QAction *item : menu->findChildren<QAction *>())
+            item->setEnabled(false);
+    }
+    for (QToolButton *button : {btnNewStable, btnNewHorse, btnBehov, btnFindHorse, btnSaveOpenWindowsData, btnMyPage}) {
+        button->setEnabled(false);
         if (QAction *a = actionOf(ToolBar2, button))
             a->setVisible(false);
+    }
+    for (TClickLabel *label : {lblShowWelcomepage, lblResetFeedDownload}) {
+        label->setEnabled(false);
+        label->hide();
+    }
 }
 
 TfrmShopKeeper &Tmainform::frmShopKeeper()
@@ -180,12 +213,10 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
             tvAll->selectObject(stall->ForListe());
             windowManager().open(*stall->ForListe());
         };
-        if (miImportFeedlist->isEnabled())
-            services.importFeedlist = [this] { miImportFeedlist->trigger(); };
-        if (miNutrients->isEnabled())
-            services.selectVisibleNutrients = [this] { miNutrients->trigger(); };
-        if (miPrinterSetup->isEnabled())
-            services.printerSetup = [this] { miPrinterSetup->trigger(); };
+        // The staff's links call the commands themselves: their menu items are shut in a shop.
+        services.importFeedlist = [this] { Commands().miImportFeedlistClick(); };
+        services.selectVisibleNutrients = [this] { ShowPreferencesPage(QStringLiteral("tsNutrients")); };
+        services.printerSetup = [this] { preferencesDialog().btnPrinterSetupClick(); };
         m_shop->keeper = new TfrmShopKeeper(services, this);
         connect(m_shop->keeper, &TfrmShopKeeper::saved, this, [this] {
             if (!HasPreferences())
@@ -197,9 +228,7 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
             if (const Outcome written = preferences().WriteToFile(TPreferences::PreferenceFileName()); !written) {
                 userMessages().error(written.error());
             }
-            m_shop->restoreStart();
-            actExtra->setVisible(false);
-            grbNavigate->hide();
+            m_shop->leaveStaffAccess();
         });
     }
     return *m_shop->keeper;
@@ -242,7 +271,7 @@ bool Tmainform::StartShopMode()
             // Nothing is removed without the staff: their password, or their yes while no
             // password is set.
             const bool agreed = HasShopPassword(prefs)
-                                    ? TPasswordDlg::askStaff(this)
+                                    ? TPasswordDlg::askStaff(this, m_shop->throttle)
                                     : userMessages().question(shelltexts::RemoveStables + QLatin1Char('\n') +
                                                                   plan.stablesToRemove.join(QLatin1Char('\n')),
                                                               false) == UserMessages::Answer::Yes;
@@ -257,9 +286,13 @@ bool Tmainform::StartShopMode()
         prefs.ShopStableName.clear();
     }
     if (plan.setupNeeded) {
+        SetShopStaffPresent(true);
+        btnExtra->setEnabled(true);
         actExtra->setVisible(true);
         frmShopKeeper().exec();
         actExtra->setVisible(false);
+        btnExtra->setEnabled(false);
+        SetShopStaffPresent(false);
     }
     InitializeShopVersion();
     if (!m_shop->start) {
@@ -275,6 +308,8 @@ bool Tmainform::StartShopMode()
         });
         m_shop->restoreStart();
     }
+    // The customers see no tree: its menu exports, imports and deletes.
+    grbNavigate->hide();
     return true;
 }
 
@@ -319,13 +354,15 @@ void Tmainform::btnShopKeeperClick()
     if (!ShopMode())
         return;
     m_shop->minimizeStart();
-    if (!TPasswordDlg::askStaff(this)) {
+    if (!TPasswordDlg::askStaff(this, m_shop->throttle)) {
         m_shop->restoreStart();
         return;
     }
     // The current customer's horse leaves the tree.
     if (auto *horse = qobject_cast<THest *>(tvAll->selectedObject()))
         DeleteHorse(*horse);
+    SetShopStaffPresent(true);
+    btnExtra->setEnabled(true);
     actExtra->setVisible(true);
     frmShopKeeper().show();
     m_shop->minimizeStart();

@@ -9,6 +9,7 @@
 
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
+#include "foundation/shopmode.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "register/modelregister.h"
@@ -41,7 +42,7 @@ void Tmainform::wireWelcomeAndPreferences()
         };
         services.switchSaveFolder = [this](const QString &folder) { return SwitchSaveFolder(folder); };
         services.updateCommand = [this] { miUpdate->trigger(); };
-        services.setShowItemEnabled = [this](bool enabled) { miShowWelcomeWindow->setEnabled(enabled); };
+        services.setShowItemEnabled = [this](bool enabled) { miShowWelcomeWindow->setEnabled(enabled && !ShopMode()); };
         services.showHelp = [](const QString &caption, const QString &url) { VisHelpScreenURL(caption, url); };
         return new TfrmWelcome_Child(reg, std::move(services));
     });
@@ -80,6 +81,9 @@ TfrmWelcome_Child *Tmainform::welcomeWindow() const
 
 TfrmWelcome_Child *Tmainform::ShowWelcomeWindow()
 {
+    // A shop's customers get no welcome window: it makes stables and switches folders.
+    if (ShopMode())
+        return nullptr;
     return qobject_cast<TfrmWelcome_Child *>(m_windows->open(*m_register, WindowKind::Welcome));
 }
 
@@ -103,6 +107,7 @@ TfrmPreferences &Tmainform::preferencesDialog()
         PreferencesServices services;
         services.reg = m_register.get();
         services.showHelp = [](const QString &caption, const QString &url) { VisHelpScreenURL(caption, url); };
+        services.userChanged = [this] { SetProgramFunctions(); };
         m_preferences = new TfrmPreferences(std::move(services), this);
     }
     return *m_preferences;

@@ -6,8 +6,10 @@
 #include <QInputDialog>
 #include <QLabel>
 
+#include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "platform/filefilter.h"
+#include "shell/shelltexts.h"
 
 namespace havrion {
 
@@ -125,19 +127,42 @@ bool MessageBoxes::inputText(const QString &caption, const QString &prompt, QStr
     return true;
 }
 
+bool MessageBoxes::fileDialogAllowed()
+{
+    if (FileDialogAllowed())
+        return true;
+    information(shelltexts::GeenBestandenInDeWinkel);
+    return false;
+}
+
+QFileDialog::Options MessageBoxes::fileDialogOptions()
+{
+    // A shop's file dialogs neither delete nor rename nor make folders.
+    return ShopMode() ? QFileDialog::ReadOnly : QFileDialog::Options();
+}
+
 QString MessageBoxes::openFileName(const QString &caption, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(m_parent, caption, folder, FileDialogFilter(filter));
+    if (!fileDialogAllowed())
+        return {};
+    return QFileDialog::getOpenFileName(m_parent, caption, folder, FileDialogFilter(filter), nullptr,
+                                        fileDialogOptions());
 }
 
 QString MessageBoxes::saveFileName(const QString &caption, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(m_parent, caption, folder, FileDialogFilter(filter));
+    if (!fileDialogAllowed())
+        return {};
+    return QFileDialog::getSaveFileName(m_parent, caption, folder, FileDialogFilter(filter), nullptr,
+                                        fileDialogOptions());
 }
 
 QString MessageBoxes::folderName(const QString &caption, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(m_parent, caption, folder);
+    if (!fileDialogAllowed())
+        return {};
+    return QFileDialog::getExistingDirectory(m_parent, caption, folder,
+                                             QFileDialog::ShowDirsOnly | fileDialogOptions());
 }
 
 }  // namespace havrion

@@ -2,6 +2,7 @@
 // The program's UserMessages: message boxes with the language's button words, an
 // input box and the file dialogs.
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "foundation/usermessages.h"
@@ -42,6 +43,9 @@ public:
 private:
     int showBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
                 QMessageBox::StandardButton defaultButton);
+    // In a shop without the staff no file dialog shows: the box says so instead.
+    bool fileDialogAllowed();
+    static QFileDialog::Options fileDialogOptions();
 
     QWidget *m_parent;
 };

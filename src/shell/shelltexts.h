@@ -85,6 +85,10 @@ inline const QString RemoveStables =
 inline const QString StablesKept =
     QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "De stallen blijven bewaard. Havrion wordt afgesloten."));
 
+// A file dialog asked for in a shop while the staff are not there.
+inline const QString GeenBestandenInDeWinkel = QStringLiteral(QT_TRANSLATE_NOOP(
+    "shelltexts", "In de winkel kiest Havrion geen bestanden. Het personeel kan dat na het paswoord."));
+
 // The texts of the main window's own commands.
 inline const QString WiltUVerwijderen =
     QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Wilt u de gegevens over stal en paarden verwijderen?"));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +78,7 @@
 #include "support/modalanswer.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
+#include "widgets/clicklabel.h"
 #include "widgets/mdichildwindow.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
@@ -83,6 +87,7 @@
 #include "windows/horse/horserationpage.h"
 #include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/settings/frmpreferences.h"
+#include "windows/shop/frmshopkeeper.h"
 #include "windows/shop/frmshopstart.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
@@ -1101,9 +1106,13 @@ private:
                 QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("edShopPasswordRepeat")), password);
                 QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
             } else if (name == QLatin1String("PasswordDlg")) {
+                // After a wrong password the next try waits: OK is disabled until then.
+                auto *ok = w->findChild<QPushButton *>(QStringLiteral("OKBtn"));
+                if (!ok->isEnabled())
+                    continue;
                 seen << name;
                 QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Password")), password);
-                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+                QTest::mouseClick(ok, Qt::LeftButton);
             } else if (name == QLatin1String("frmShopMealTimes")) {
                 seen << name;
                 w->findChild<QSpinBox *>(QStringLiteral("nfNoMealsShop"))->setValue(mealCount);
@@ -1235,10 +1244,14 @@ TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
         ASSERT_FALSE(sent.first().Attachments.isEmpty());
         EXPECT_TRUE(QFileInfo::exists(customer->PathHorseInfoFileName(1)));
 
-        // The staff's wrong password keeps the program open; theirs closes it with a backup.
+        // The staff's wrong password keeps the program open and says so; theirs closes it
+        // with a backup.
+        messages.records.clear();
         people.password = QStringLiteral("hooi&haver-7");
         form.close();
         EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(messages.texts(QStringLiteral("warning")),
+                  QStringList({QStringLiteral("Het paswoord is niet juist.")}));
         EXPECT_FALSE(QFileInfo::exists(ShopBackupDirectory()));
         people.password = kPassword;
         form.close();
@@ -1248,6 +1261,150 @@ TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
     EXPECT_TRUE(QFileInfo::exists(ownStable));
     SetMailTransport({});
     RemoveTemporaryMailFiles();
+}
+
+namespace shoproad {
+
+// The commands the shop hides from its customers.
+const QStringList kShutInAShop = {QStringLiteral("miMainNewStable"),
+                                  QStringLiteral("miMainNewFeedlist"),
+                                  QStringLiteral("miNewFeedMix"),
+                                  QStringLiteral("miSaveStableAndHorses"),
+                                  QStringLiteral("miMainDeleteStable"),
+                                  QStringLiteral("miBackupData"),
+                                  QStringLiteral("miChangeSaveFolder"),
+                                  QStringLiteral("miImportStable"),
+                                  QStringLiteral("miImportFeedlist"),
+                                  QStringLiteral("miImportXmlStable"),
+                                  QStringLiteral("miShowWelcomeWindow"),
+                                  QStringLiteral("miCascadeWindows"),
+                                  QStringLiteral("btnNewStable"),
+                                  QStringLiteral("btnNewHorse"),
+                                  QStringLiteral("btnSaveOpenWindowsData"),
+                                  QStringLiteral("btnMyPage"),
+                                  QStringLiteral("btnBehov"),
+                                  QStringLiteral("btnFindHorse"),
+                                  QStringLiteral("lblShowWelcomepage")};
+
+// The commands a user can reach in the window now: the visible and enabled actions of its
+// visible menus and tool bars (with their buttons' menus), its visible and enabled buttons
+// and clickable labels, and every enabled action with a key (a key works without a menu).
+// Commands inside `except` (the main window's work area, whose windows are walked on their
+// own) are left out.
+QStringList reachableCommands(QWidget *window, QWidget *except = nullptr)
+{
+    QStringList found;
+    const auto outside = [except](QObject *o) {
+        for (; o; o = o->parent())
+            if (o == except)
+                return false;
+        return true;
+    };
+    const auto name = [](QObject *o) {
+        return o->objectName().isEmpty() ? QStringLiteral("<%1>").arg(QLatin1String(o->metaObject()->className()))
+                                         : o->objectName();
+    };
+    std::function<void(QMenu *)> walkMenu = [&](QMenu *menu) {
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+                continue;
+            if (a->menu())
+                walkMenu(a->menu());
+            else
+                found << name(a);
+        }
+    };
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        if (bar->isVisible() && outside(bar))
+            for (QAction *a : bar->actions())
+                if (a->isVisible() && a->isEnabled() && a->menu())
+                    walkMenu(a->menu());
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible() || !b->isEnabled() || !outside(b))
+            continue;
+        // The tool bar's extension arrow and the MDI frames' own buttons are the toolkit's.
+        if (b->objectName().startsWith(QLatin1String("qt_")) || b->objectName().isEmpty())
+            continue;
+        found << name(b);
+        if (auto *tool = qobject_cast<QToolButton *>(b); tool && tool->menu())
+            walkMenu(tool->menu());
+    }
+    for (TClickLabel *l : window->findChildren<TClickLabel *>())
+        if (l->isVisible() && l->isEnabled() && outside(l))
+            found << name(l);
+    for (QAction *a : window->findChildren<QAction *>())
+        if (a->isEnabled() && !a->shortcut().isEmpty() && outside(a) && !found.contains(name(a)))
+            found << name(a) + QStringLiteral(" (") + a->shortcut().toString() + QLatin1Char(')');
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
+}  // namespace shoproad
+
+// A customer in the shop reaches the shop's commands only: no stable, horse or file command,
+// no Configurations, Mail, Window or Model horses menu, no welcome window (with its new
+// stable), no save of the open windows and no My page, no keys of those, and no file
+// dialog. Every command of the main window and of its windows is walked.
+TEST(MainRoadShop, ACustomerReachesOnlyTheShopsCommands)
+{
+    using namespace shoproad;
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
+    ShopRun shop;
+    ShopPeople people;
+    RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(program.ok());
+    Tmainform &form = program.main();
+    ASSERT_NE(form.frmShopStart(), nullptr);
+    EXPECT_FALSE(ShopStaffPresent());
+
+    // The main window: closing (with the staff's password), the help pages and the staff's button.
+    EXPECT_EQ(reachableCommands(&form, form.mdiArea()),
+              QStringList({QStringLiteral("FileExitItem"), QStringLiteral("btnClose"), QStringLiteral("btnShopKeeper"),
+                           QStringLiteral("btnStartHelp"), QStringLiteral("miAbout"), QStringLiteral("miDigestion"),
+                           QStringLiteral("miNorms"), QStringLiteral("miStartInformation")}));
+    // The hidden commands are shut too: a trigger or a key from anywhere does nothing.
+    for (const QString &hidden : kShutInAShop) {
+        QObject *command = form.findChild<QObject *>(hidden);
+        ASSERT_NE(command, nullptr) << hidden.toStdString();
+        if (auto *action = qobject_cast<QAction *>(command))
+            EXPECT_FALSE(action->isEnabled()) << hidden.toStdString();
+        else
+            EXPECT_FALSE(static_cast<QWidget *>(command)->isEnabled()) << hidden.toStdString();
+    }
+    EXPECT_EQ(form.ShowWelcomeWindow(), nullptr);
+    EXPECT_FALSE(form.grbNavigate->isVisible());
+    const int stables = program.reg().Staller().size();
+    control<QAction>(&form, "miMainNewStable")->trigger();
+    EXPECT_EQ(program.reg().Staller().size(), stables);
+
+    // The customer start window, and the customer's horse window it opens.
+    const auto windowCommands = [&form] {
+        QStringList all;
+        for (QMdiSubWindow *sub : form.mdiArea()->subWindowList())
+            if (sub->isVisible() && !sub->isMinimized())
+                all << reachableCommands(sub->widget());
+        return all;
+    };
+    EXPECT_EQ(windowCommands(), QStringList({QStringLiteral("btnRestart"), QStringLiteral("btnShopHelp")}));
+    QTest::mouseClick(control<QPushButton>(form.frmShopStart(), "btnRestart"), Qt::LeftButton);
+    const QStringList customer = windowCommands();
+    EXPECT_FALSE(customer.isEmpty());
+    for (const QString &command : customer)
+        EXPECT_FALSE(kShutInAShop.contains(command)) << command.toStdString();
+    // Whatever the customer's window offers, no file dialog opens for the customer.
+    EXPECT_FALSE(FileDialogAllowed());
+    // And the main window is still the shop's.
+    EXPECT_FALSE(reachableCommands(&form, form.mdiArea()).contains(QStringLiteral("btnMyPage")));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+
+    // The staff's way in and out: with the password the set-up opens (file dialogs allowed),
+    // its OK gives the shop back to the customers.
+    control<QToolButton>(&form, "btnShopKeeper")->click();
+    EXPECT_TRUE(ShopStaffPresent());
+    form.frmShopKeeper().btnOKClick();
+    EXPECT_FALSE(ShopStaffPresent());
 }
 
 // A new mix list from the File menu opens the feed-mixing window; hay and a concentrate of

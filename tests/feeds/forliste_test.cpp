@@ -289,10 +289,10 @@ TEST_F(ForListeTest, MalformedFileLeavesTheListAsItWas)
         EXPECT_FALSE(read) << c.what;
         EXPECT_TRUE(read.error().contains(path)) << c.what << ": " << qPrintable(read.error());
         if (c.line) {
-            EXPECT_TRUE(read.error().contains(QStringLiteral("line %1").arg(c.line)))
+            EXPECT_TRUE(read.error().contains(QStringLiteral("regel %1").arg(c.line)))
                 << c.what << ": " << qPrintable(read.error());
         }
-        EXPECT_TRUE(read.error().contains(QStringLiteral("line "))) << c.what;
+        EXPECT_TRUE(read.error().contains(QStringLiteral("regel "))) << c.what;
         EXPECT_FALSE(FileReadInProgress()) << c.what;
         EXPECT_EQ(WriteComponentToText(*list), before) << c.what;
     }

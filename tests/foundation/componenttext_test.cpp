@@ -516,8 +516,8 @@ TEST_F(ComponentText, IntegersOfEveryWidthRoundTripAndKeepTheirRange)
         SCOPED_TRACE(line);
         TTestWidths target;
         const QString e = readError(target, QByteArray("object TTestWidths\n  ") + line + "\nend\n");
-        EXPECT_TRUE(e.startsWith(QStringLiteral("Error reading TTestWidths.")));
-        EXPECT_TRUE(e.endsWith(QStringLiteral(": Invalid property value (file \"test.hvf\", line 2)")))
+        EXPECT_TRUE(e.startsWith(QStringLiteral("Fout bij het lezen van TTestWidths.")));
+        EXPECT_TRUE(e.endsWith(QStringLiteral(": Ongeldige eigenschapswaarde (bestand \"test.hvf\", regel 2)")))
             << e.toStdString();
     }
 }
@@ -598,65 +598,70 @@ TEST_F(ComponentText, MalformedInputsGiveTheirErrors)
         const char *reason;
         int line;
     } cases[] = {
-        {"", K::ParserError, "'object' expected on line 1", 1},
-        {"objekt TTestFeed\nend\n", K::ParserError, "'object' expected on line 1", 1},
-        {"object\n", K::ParserError, "Identifier expected on line 2", 2},
-        {"object TTestFeed\n  Nr = 1\n", K::ParserError, "'end' expected on line 3", 3},
-        {"object TTestFeed\n  Nr = 1\n  End", K::ParserError, "Unexpected end of file on line 3", 3},
-        {"object TTestFeed\n  Nr = 1\nend", K::ParserError, "Unexpected end of file on line 3", 3},
-        {"object TTestFeed\n  Nr 1\nend\n", K::ParserError, "'=' expected on line 2", 2},
-        {"object TTestFeed\n  Nr =\nend\n", K::ParserError, "'end' expected on line 4", 4},
-        {"object TTestFeed\n  Navn = 'abc\nend\n", K::ParserError, "Unterminated string on line 2", 2},
-        {"object TTestFeed\n  Navn = 'a' +\nend\n", K::ParserError, "String expected on line 3", 3},
-        {"object TTestFeed\n  Navn = #\nend\n", K::ParserError, "Invalid character code on line 2", 2},
-        {"object TTestFeed\n  Navn = #65536\nend\n", K::ParserError, "Invalid character code on line 2", 2},
-        {"object TTestFeed\n  Nr = 99999999999999999999\nend\n", K::ParserError, "Number too large on line 2", 2},
-        {"object TTestFeed\n  Nr = 12abc\nend\n", K::ParserError, "Invalid number on line 2", 2},
-        {"object TTestFeed\n  Pris = 1e999\nend\n", K::ParserError, "Invalid number on line 2", 2},
-        {"object TTestFeed\n  Analyser = {0A0\n}\nend\n", K::ParserError, "Invalid binary value on line 3", 3},
-        {"object TTestFeed\n  Analyser = {0G}\nend\n", K::ParserError, "Invalid binary value on line 2", 2},
-        {"object TTestFeed\n  Analyser = {00", K::ParserError, "'}' expected on line 2", 2},
-        {"object TTestFeed\n  Tider.Strings = ('a'\n", K::ParserError, "')' expected on line 3", 3},
-        {"object TTestFeed\n  Egenskaper = [foMash foPellet]\nend\n", K::ParserError, "',' expected on line 2", 2},
-        {"object TTestFeed\n  Nr = @\nend\n", K::ParserError, "Invalid property value on line 2", 2},
-        {"object TTestFeed\nend\nobject TTestFeed\nend\n", K::ParserError, "End of file expected on line 3", 3},
-        {"object TTestFeed\n  object TTestFeed\n  end\n  Nr = 1\nend\n", K::ParserError, "'end' expected on line 4", 4},
+        {"", K::ParserError, "'object' verwacht op regel 1", 1},
+        {"objekt TTestFeed\nend\n", K::ParserError, "'object' verwacht op regel 1", 1},
+        {"object\n", K::ParserError, "Naam verwacht op regel 2", 2},
+        {"object TTestFeed\n  Nr = 1\n", K::ParserError, "'end' verwacht op regel 3", 3},
+        {"object TTestFeed\n  Nr = 1\n  End", K::ParserError, "Onverwacht einde van het bestand op regel 3", 3},
+        {"object TTestFeed\n  Nr = 1\nend", K::ParserError, "Onverwacht einde van het bestand op regel 3", 3},
+        {"object TTestFeed\n  Nr 1\nend\n", K::ParserError, "'=' verwacht op regel 2", 2},
+        {"object TTestFeed\n  Nr =\nend\n", K::ParserError, "'end' verwacht op regel 4", 4},
+        {"object TTestFeed\n  Navn = 'abc\nend\n", K::ParserError, "Tekst niet afgesloten op regel 2", 2},
+        {"object TTestFeed\n  Navn = 'a' +\nend\n", K::ParserError, "Tekst verwacht op regel 3", 3},
+        {"object TTestFeed\n  Navn = #\nend\n", K::ParserError, "Ongeldige tekencode op regel 2", 2},
+        {"object TTestFeed\n  Navn = #65536\nend\n", K::ParserError, "Ongeldige tekencode op regel 2", 2},
+        {"object TTestFeed\n  Nr = 99999999999999999999\nend\n", K::ParserError, "Getal te groot op regel 2", 2},
+        {"object TTestFeed\n  Nr = 12abc\nend\n", K::ParserError, "Ongeldig getal op regel 2", 2},
+        {"object TTestFeed\n  Pris = 1e999\nend\n", K::ParserError, "Ongeldig getal op regel 2", 2},
+        {"object TTestFeed\n  Analyser = {0A0\n}\nend\n", K::ParserError, "Ongeldige binaire waarde op regel 3", 3},
+        {"object TTestFeed\n  Analyser = {0G}\nend\n", K::ParserError, "Ongeldige binaire waarde op regel 2", 2},
+        {"object TTestFeed\n  Analyser = {00", K::ParserError, "'}' verwacht op regel 2", 2},
+        {"object TTestFeed\n  Tider.Strings = ('a'\n", K::ParserError, "')' verwacht op regel 3", 3},
+        {"object TTestFeed\n  Egenskaper = [foMash foPellet]\nend\n", K::ParserError, "',' verwacht op regel 2", 2},
+        {"object TTestFeed\n  Nr = @\nend\n", K::ParserError, "Ongeldige eigenschapswaarde op regel 2", 2},
+        {"object TTestFeed\nend\nobject TTestFeed\nend\n", K::ParserError, "Einde van het bestand verwacht op regel 3",
+         3},
+        {"object TTestFeed\n  object TTestFeed\n  end\n  Nr = 1\nend\n", K::ParserError, "'end' verwacht op regel 4",
+         4},
         {"object TTestFeed\n  Vekt = 1\nend\n", K::ReadError,
-         "Error reading TTestFeed.Vekt: Property Vekt does not exist", 2},
+         "Fout bij het lezen van TTestFeed.Vekt: Eigenschap Vekt bestaat niet", 2},
         {"object TTestFeed\n  Font.Farge = 1\nend\n", K::ReadError,
-         "Error reading TTestFeed.Font.Farge: Property Font.Farge does not exist", 2},
-        {"object TTestFeed\n  Nr = 'x'\nend\n", K::ReadError, "Error reading TTestFeed.Nr: Invalid property value", 2},
-        {"object TTestFeed\n  Nr = 1.5\nend\n", K::ReadError, "Error reading TTestFeed.Nr: Invalid property value", 2},
+         "Fout bij het lezen van TTestFeed.Font.Farge: Eigenschap Font.Farge bestaat niet", 2},
+        {"object TTestFeed\n  Nr = 'x'\nend\n", K::ReadError,
+         "Fout bij het lezen van TTestFeed.Nr: Ongeldige eigenschapswaarde", 2},
+        {"object TTestFeed\n  Nr = 1.5\nend\n", K::ReadError,
+         "Fout bij het lezen van TTestFeed.Nr: Ongeldige eigenschapswaarde", 2},
         {"object TTestFeed\n  Nr = 4294967296\nend\n", K::ReadError,
-         "Error reading TTestFeed.Nr: Invalid property value", 2},
+         "Fout bij het lezen van TTestFeed.Nr: Ongeldige eigenschapswaarde", 2},
         {"object TTestFeed\n  Valgt = Yes\nend\n", K::ReadError,
-         "Error reading TTestFeed.Valgt: Invalid property value", 2},
+         "Fout bij het lezen van TTestFeed.Valgt: Ongeldige eigenschapswaarde", 2},
         {"object TTestFeed\n  ForType = fkHalm\nend\n", K::ReadError,
-         "Error reading TTestFeed.ForType: Invalid property value", 2},
+         "Fout bij het lezen van TTestFeed.ForType: Ongeldige eigenschapswaarde", 2},
         {"object TTestFeed\n  ForType = -3\nend\n", K::ReadError,
-         "Error reading TTestFeed.ForType: Invalid property value", 2},
+         "Fout bij het lezen van TTestFeed.ForType: Ongeldige eigenschapswaarde", 2},
         {"object TTestFeed\n  Egenskaper = [foHalm]\nend\n", K::ReadError,
-         "Error reading TTestFeed.Egenskaper: Invalid property value", 2},
+         "Fout bij het lezen van TTestFeed.Egenskaper: Ongeldige eigenschapswaarde", 2},
         {"object TTestFeed\n  Tider.Strings = ('a' 1)\nend\n", K::ReadError,
-         "Error reading TTestFeed.Tider.Strings: Invalid property value", 2},
+         "Fout bij het lezen van TTestFeed.Tider.Strings: Ongeldige eigenschapswaarde", 2},
         {"object TTestFeed\n  Analyser = 'x'\nend\n", K::ReadError,
-         "Error reading TTestFeed.Analyser: Invalid property value", 2},
-        {"object TTestFeed\n  Font = 1\nend\n", K::ReadError, "Error reading TTestFeed.Font: Invalid property value",
-         2},
+         "Fout bij het lezen van TTestFeed.Analyser: Ongeldige eigenschapswaarde", 2},
+        {"object TTestFeed\n  Font = 1\nend\n", K::ReadError,
+         "Fout bij het lezen van TTestFeed.Font: Ongeldige eigenschapswaarde", 2},
         {"object TTestFeed\n  objectName.x = 1\nend\n", K::ReadError,
-         "Error reading TTestFeed.objectName.x: Property objectName.x does not exist", 2},
+         "Fout bij het lezen van TTestFeed.objectName.x: Eigenschap objectName.x bestaat niet", 2},
         {"object TTestList\nend\n", K::ReadError,
-         "Error reading TTestFeed: the text holds an object of class TTestList", 1},
-        {"object TTestFeed\n  object TUkjent\n  end\nend\n", K::ClassNotFound, "Class TUkjent not found", 2},
+         "Fout bij het lezen van TTestFeed: de tekst bevat een object van klasse TTestList", 1},
+        {"object TTestFeed\n  object TUkjent\n  end\nend\n", K::ClassNotFound, "Klasse TUkjent niet gevonden", 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         TTestFeed feed;
         // A syntax error names its line in the reason; a read error after the file name.
-        const QString where = c.kind == K::ParserError ? QStringLiteral(" (file \"test.hvf\")")
-                                                       : QStringLiteral(" (file \"test.hvf\", line %1)").arg(c.line);
+        const QString where = c.kind == K::ParserError
+                                  ? QStringLiteral(" (bestand \"test.hvf\")")
+                                  : QStringLiteral(" (bestand \"test.hvf\", regel %1)").arg(c.line);
         if (c.kind == K::ParserError) {
-            EXPECT_TRUE(QString::fromLatin1(c.reason).endsWith(QStringLiteral(" on line %1").arg(c.line)));
+            EXPECT_TRUE(QString::fromLatin1(c.reason).endsWith(QStringLiteral(" op regel %1").arg(c.line)));
         }
         EXPECT_EQ(readError(feed, c.text).toStdString(), std::string(c.reason) + where.toStdString());
     }
@@ -677,8 +682,9 @@ TEST_F(ComponentText, ErrorKeepsWhatWasReadAndOwnsTheChildrenMadeSoFar)
                                            "  object TTestFeed\n"
                                            "  end\n"
                                            "end\n"));
-    EXPECT_EQ(e.toStdString(),
-              "Error reading TTestFeed.Ukjent: Property Ukjent does not exist (file \"test.hvf\", line 8)");
+    EXPECT_EQ(
+        e.toStdString(),
+        "Fout bij het lezen van TTestFeed.Ukjent: Eigenschap Ukjent bestaat niet (bestand \"test.hvf\", regel 8)");
     EXPECT_EQ(list.m_navn, QStringLiteral("kept"));
     ASSERT_EQ(list.feeds().size(), 2);
     EXPECT_EQ(list.feeds().at(1)->m_nr, 2);
@@ -692,9 +698,9 @@ TEST_F(ComponentText, ErrorsCountLinesFromTheFirstLineGiven)
     const Outcome unknown =
         ReadComponentFromText(feed, crlf("object TTestFeed\n  Vekt = 1\nend\n"), QStringLiteral("f"), 10);
     EXPECT_EQ(unknown.error().toStdString(),
-              "Error reading TTestFeed.Vekt: Property Vekt does not exist (file \"f\", line 11)");
+              "Fout bij het lezen van TTestFeed.Vekt: Eigenschap Vekt bestaat niet (bestand \"f\", regel 11)");
     const Outcome cut = ReadComponentFromText(feed, crlf("object TTestFeed\n  Nr = 1\n"), QStringLiteral("f"), 10);
-    EXPECT_EQ(cut.error().toStdString(), "'end' expected on line 12 (file \"f\")");
+    EXPECT_EQ(cut.error().toStdString(), "'end' verwacht op regel 12 (bestand \"f\")");
 }
 
 TEST_F(ComponentText, ComponentFromTextCreatesTheNamedClass)
@@ -711,11 +717,11 @@ TEST_F(ComponentText, ComponentFromTextCreatesTheNamedClass)
     const Result<std::unique_ptr<StreamedObject>> none =
         ComponentFromText("object TNone\nend\n", QStringLiteral("t.txt"));
     EXPECT_FALSE(none);
-    EXPECT_EQ(none.error().toStdString(), "Class TNone not found (file \"t.txt\", line 1)");
+    EXPECT_EQ(none.error().toStdString(), "Klasse TNone niet gevonden (bestand \"t.txt\", regel 1)");
     const Result<std::unique_ptr<StreamedObject>> cut =
         ComponentFromText("object TTestList\n  Antall = 4\n", QStringLiteral("t.txt"));
     EXPECT_FALSE(cut);
-    EXPECT_EQ(cut.error().toStdString(), "'end' expected on line 3 (file \"t.txt\")");
+    EXPECT_EQ(cut.error().toStdString(), "'end' verwacht op regel 3 (bestand \"t.txt\")");
     // Class names compare exactly first, then ignoring case.
     EXPECT_EQ(ComponentRegistry::find("ttestlist"), &TTestList::staticMetaObject);
     EXPECT_EQ(ComponentRegistry::find("TNone"), nullptr);
@@ -746,7 +752,7 @@ TEST_F(ComponentText, FilesAreWrittenAndLoaded)
 
     const Outcome missing = LoadComponentFromFile(copy, fileName + QStringLiteral(".missing"));
     EXPECT_FALSE(missing);
-    EXPECT_TRUE(missing.error().startsWith(QStringLiteral("Cannot open file \"%1.missing\". ").arg(fileName)))
+    EXPECT_TRUE(missing.error().startsWith(QStringLiteral("Kan bestand \"%1.missing\" niet openen. ").arg(fileName)))
         << missing.error().toStdString();
     EXPECT_FALSE(ReadComponentFile(fileName + QStringLiteral(".missing")));
     EXPECT_EQ(copy.feeds().size(), 2);
@@ -786,7 +792,7 @@ TEST_F(ComponentText, LargeListsAreWrittenInPieces)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(fileName)))
+    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Kan bestand \"%1\" niet schrijven. ").arg(fileName)))
         << refused.error().toStdString();
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll() == text);
@@ -862,7 +868,7 @@ TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Cannot write file \"%1\". ").arg(fileName)))
+    EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Kan bestand \"%1\" niet schrijven. ").arg(fileName)))
         << refused.error().toStdString();
     QFile after(fileName);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -871,7 +877,7 @@ TEST_F(ComponentText, FailedWriteKeepsTheOldFile)
 
     const Outcome folder = WriteComponentToFile(small, dir);  // a folder cannot be replaced by a file
     EXPECT_FALSE(folder);
-    EXPECT_TRUE(folder.error().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(dir)))
+    EXPECT_TRUE(folder.error().startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(dir)))
         << folder.error().toStdString();
 }
 
@@ -1029,7 +1035,7 @@ TEST_F(ComponentText, AFileThatCannotBeReadGivesItsReason)
     const QString folder = piecesFile("");
     const Outcome read = LoadComponentFromFile(list, folder);
     EXPECT_FALSE(read);
-    EXPECT_TRUE(read.error().startsWith(QStringLiteral("Cannot ")) && read.error().contains(folder))
+    EXPECT_TRUE(read.error().startsWith(QStringLiteral("Kan bestand ")) && read.error().contains(folder))
         << read.error().toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/programfunctions.h"
 
@@ -38,6 +39,17 @@ const FunctionCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Commands, ProgramFunctions, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// My page is the page of the user's number: without one it is disabled and says where the
+// number is entered.
+TEST(MyPageFunctionTest, NeedsTheUsersNumber)
+{
+    EXPECT_EQ(MyPageFunction(0).enabled, false);
+    EXPECT_EQ(MyPageFunction(0).reason, foundationtexts::GeenGebruikersnummer);
+    EXPECT_EQ(MyPageFunction(-3).enabled, false);
+    EXPECT_EQ(MyPageFunction(4711).enabled, true);
+    EXPECT_TRUE(MyPageFunction(4711).reason.isEmpty());
+}
 
 }  // namespace
 }  // namespace havrion

@@ -143,6 +143,67 @@ TEST_F(ShopPasswordTest, TheStoredPreferencesHoldTheKeyAndReadBackAcceptIt)
     EXPECT_FALSE(ShopPasswordAccepted(read, QStringLiteral("Paardenwinkel!")));
 }
 
+// The preferences hold the password's salt and key: only their owner reads the file, also
+// when an older file could be read by everyone.
+TEST_F(ShopPasswordTest, ThePreferencesFileIsTheOwnersOnly)
+{
+    ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Paardenwinkel!")));
+    const QString file = test::testRoot() + QStringLiteral("/owneronly.pref");
+    {
+        QFile older(file);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("old");
+    }
+    ASSERT_TRUE(
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(m_prefs.WriteToFile(file));
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(file) & others, QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(file) & QFile::ReadOwner);
+}
+
+// Each wrong password in a row makes the next try wait longer: a quarter of a second after
+// the first, doubling, never more than a minute; the right one starts the count again.
+struct DelayCase {
+    int failures;
+    qint64 delayMs;
+};
+class ShopPasswordDelay : public ::testing::TestWithParam<DelayCase> {};
+TEST_P(ShopPasswordDelay, GrowsWithEachFailureInARow)
+{
+    EXPECT_EQ(ShopPasswordDelayMs(GetParam().failures), GetParam().delayMs);
+}
+INSTANTIATE_TEST_SUITE_P(Table, ShopPasswordDelay,
+                         ::testing::Values(DelayCase{0, 0}, DelayCase{1, 250}, DelayCase{2, 500}, DelayCase{3, 1000},
+                                           DelayCase{5, 4000}, DelayCase{8, 32000}, DelayCase{9, 60000},
+                                           DelayCase{10, 60000}, DelayCase{1000, 60000}));
+
+TEST(ShopPasswordThrottleTest, TenWrongTriesInARowAreNotTakenAtOnce)
+{
+    ShopPasswordThrottle throttle;
+    qint64 now = 1000;
+    EXPECT_EQ(throttle.waitMs(now), 0);
+    qint64 waited = 0;
+    for (int i = 0; i < 10; ++i) {
+        // Each try comes as soon as it is allowed.
+        now += throttle.waitMs(now);
+        throttle.failed(now);
+        waited += throttle.waitMs(now);
+        EXPECT_EQ(throttle.waitMs(now), ShopPasswordDelayMs(i + 1));
+    }
+    EXPECT_EQ(throttle.failures(), 10);
+    EXPECT_GE(waited, 60000 * 2);
+    // The wait runs down with the clock.
+    EXPECT_EQ(throttle.waitMs(now + 59000), 1000);
+    EXPECT_EQ(throttle.waitMs(now + 61000), 0);
+    throttle.succeeded();
+    EXPECT_EQ(throttle.failures(), 0);
+    EXPECT_EQ(throttle.waitMs(now), 0);
+    throttle.failed(now);
+    EXPECT_EQ(throttle.waitMs(now), 250);
+}
+
 struct SwitchCase {
     QStringList arguments;
     bool shop;
@@ -172,6 +233,26 @@ TEST(ShopModeFlag, IsOneFlagWithItsOwnFolders)
     EXPECT_TRUE(ShopSaveDirectory().startsWith(TPreferences::RootFolder()));
     EXPECT_TRUE(ShopSaveDirectory().endsWith(QStringLiteral("/ShopSave/")));
     EXPECT_EQ(ShopBackupDirectory(), TPreferences::UserAppDataFolder() + QStringLiteral("ShopBackup/"));
+}
+
+// A file dialog can delete and rename files: in a shop only the staff get one.
+TEST(ShopModeFlag, FileDialogsAreTheStaffsOnlyInAShop)
+{
+    EXPECT_TRUE(FileDialogAllowed());
+    SetShopMode(true);
+    EXPECT_FALSE(ShopStaffPresent());
+    EXPECT_FALSE(FileDialogAllowed());
+    SetShopStaffPresent(true);
+    EXPECT_TRUE(FileDialogAllowed());
+    SetShopStaffPresent(false);
+    EXPECT_FALSE(FileDialogAllowed());
+    // A new run starts without the staff.
+    SetShopStaffPresent(true);
+    SetShopMode(false);
+    SetShopMode(true);
+    EXPECT_FALSE(FileDialogAllowed());
+    SetShopMode(false);
+    EXPECT_TRUE(FileDialogAllowed());
 }
 
 }  // namespace

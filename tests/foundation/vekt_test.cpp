@@ -180,7 +180,7 @@ TEST(VektListe, BadLineInAFileIsAReadErrorNamingTheProperty)
         "object TVektListe\r\n  Vekter = {" + (good + "32-01-2016x450\r\n").toHex().toUpper() + "}\r\nend\r\n";
     const Outcome read = ReadComponentFromText(list, text, QStringLiteral("horse.txt"));
     EXPECT_FALSE(read);
-    EXPECT_TRUE(read.error().startsWith(QStringLiteral("Error reading "))) << read.error().toStdString();
+    EXPECT_TRUE(read.error().startsWith(QStringLiteral("Fout bij het lezen van "))) << read.error().toStdString();
     EXPECT_TRUE(read.error().contains(QStringLiteral("Vekter"))) << read.error().toStdString();
     EXPECT_EQ(list.count(), 1);
 }

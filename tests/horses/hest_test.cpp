@@ -277,8 +277,8 @@ TEST_F(HestTest, TreatmentsAloneAreTakenFromAHorseFile)
     const int line = int(text.left(text.indexOf("TreatmentType = Vaccine")).count('\n')) + 1;
     const Outcome read = into.LoadTreatmentsfromFile(path(QStringLiteral("t.hvr")));
     EXPECT_FALSE(read);
-    EXPECT_TRUE(
-        read.error().endsWith(QStringLiteral(" (file \"%1\", line %2)").arg(path(QStringLiteral("t.hvr"))).arg(line)))
+    EXPECT_TRUE(read.error().endsWith(
+        QStringLiteral(" (bestand \"%1\", regel %2)").arg(path(QStringLiteral("t.hvr"))).arg(line)))
         << read.error().toStdString();
 }
 
@@ -350,10 +350,10 @@ TEST_F(HestTest, DamagedFilesAreNamedWithTheirLineAndNoHorseIsHandedOut)
         EXPECT_TRUE(messages.records.empty()) << c.name;
         const QString message = read.error();
         EXPECT_TRUE(message.contains(name)) << c.name << ": " << message.toStdString();
-        EXPECT_TRUE(message.contains(QStringLiteral("line"))) << c.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("regel"))) << c.name << ": " << message.toStdString();
         if (c.lineOf) {
             const int line = int(damaged.left(damaged.indexOf(c.lineOf)).count('\n')) + 1;
-            EXPECT_TRUE(message.contains(QStringLiteral("line %1").arg(line)))
+            EXPECT_TRUE(message.contains(QStringLiteral("regel %1").arg(line)))
                 << c.name << ": " << message.toStdString();
         }
     }

@@ -200,13 +200,13 @@ TEST_F(HorseWindowRulesTest, ANameTooLongForItsFilesIsRefusedWhereItIsTyped)
                                 QString(FileNameLimitBytes - NameFileRoomBytes, QChar(0x00E9))}) {
         const HorseNameCheck check = CheckHorseNameEdit(*blesen, name);
         EXPECT_TRUE(check.refused) << name.size();
-        EXPECT_TRUE(check.message.startsWith(QStringLiteral("Foute naam. The name is too long: it takes ")))
+        EXPECT_TRUE(check.message.startsWith(QStringLiteral("Foute naam. De naam is te lang: hij neemt ")))
             << check.message.toStdString();
         EXPECT_FALSE(check.message.contains(QStringLiteral("Administrator")));
     }
     const Outcome tooLong = IsSafeNewName(QString(300, QLatin1Char('b')));
     EXPECT_FALSE(tooLong);
-    EXPECT_TRUE(tooLong.error().contains(QStringLiteral("at most 191 fit"))) << tooLong.error().toStdString();
+    EXPECT_TRUE(tooLong.error().contains(QStringLiteral("hoogstens 191 ("))) << tooLong.error().toStdString();
     // A stable or horse already on disk keeps working while its file name fits.
     EXPECT_TRUE(SaveFolder(test::testRoot()).checkStableName(QString(240, QLatin1Char('c'))));
     EXPECT_FALSE(SaveFolder(test::testRoot()).checkStableName(QString(252, QLatin1Char('c'))));

@@ -29,7 +29,7 @@ struct Damage {
 
 const Damage kDamages[] = {
     {"truncated", [](const QByteArray &t) { return t.left(t.size() / 2); }, ""},
-    {"empty", [](const QByteArray &) { return QByteArray(); }, "'object' expected on line 1"},
+    {"empty", [](const QByteArray &) { return QByteArray(); }, "'object' verwacht op regel 1"},
     {"wrong class",
      [](const QByteArray &t) {
          QByteArray c = t;
@@ -37,8 +37,8 @@ const Damage kDamages[] = {
      },
      ""},
     {"not a component text", [](const QByteArray &) { return QByteArray("<?xml version=\"1.0\"?><Horse/>\r\n"); },
-     "'object' expected on line 1"},
-    {"unreadable", nullptr, "Cannot open file"},
+     "'object' verwacht op regel 1"},
+    {"unreadable", nullptr, "Kan bestand"},
 };
 
 // One reader: writes its good file, reads a damaged copy into an object that holds a

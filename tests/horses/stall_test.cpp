@@ -630,7 +630,7 @@ TEST_F(StallTest, FailedDeletionsAreReportedAndKeepTheHorse)
     // Nothing is shown here: the reasons go back to the caller.
     const Outcome stuckDeleted = stall.SlettHest(QStringLiteral("Mijn paard2"));
     EXPECT_FALSE(stuckDeleted);
-    EXPECT_TRUE(stuckDeleted.error().startsWith(QStringLiteral("Cannot delete the folder: ")))
+    EXPECT_TRUE(stuckDeleted.error().startsWith(QStringLiteral("Kan de map niet verwijderen: ")))
         << stuckDeleted.error().toStdString();
     EXPECT_EQ(HorseNotDeletedMessage(QStringLiteral("Mijn paard2")),
               QStringLiteral("Fout: Verwijderen van Mijn paard2"));

@@ -185,7 +185,7 @@ TEST_F(StoredReportTest, AHorseWithoutAFolderStoresNothingAndSaysWhy)
     prompts.descriptions = {QStringLiteral("a")};
     const Result<StoredReport> r = StoreReportWithDescription(QStringLiteral("x"), kBase, QString(), prompts);
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error(), QStringLiteral("The horse has no folder to store the report in."));
+    EXPECT_EQ(r.error(), QStringLiteral("Het paard heeft geen map om het rapport in te bewaren."));
     EXPECT_TRUE(prompts.captions.isEmpty());
     EXPECT_TRUE(prompts.told.isEmpty());
 }

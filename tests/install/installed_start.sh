@@ -26,6 +26,7 @@ case $mode in
     dpkg-deb -x "$deb" "$work/root"
     [ "$(dpkg-deb -f "$deb" Section)" = science ] || fail "the package's section is not science"
     [ -n "$(dpkg-deb -f "$deb" Depends)" ] || fail "the package names no dependencies"
+    dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the package does not bring Qt's translations"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -24,6 +24,7 @@
 #include "platform/httpclient.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
+#include "register/useridentity.h"
 #include "register/registertexts.h"
 #include "support/fakewebservice.h"
 #include "support/faultywebservicefile.h"
@@ -197,6 +198,32 @@ TEST(UserIdentityFile, NumberAndNameOrNone)
         ASSERT_TRUE(test::writeFileBytes(file, QByteArray("[User]\nNumber=") + bad + "\n"));
         EXPECT_EQ(ReadUserIdentity(file).number, 0) << bad;
     }
+}
+
+// The user enters the number in the preferences dialog: it is written where the start reads
+// it and is the run's at once; a number that is none is refused with its reason.
+TEST(ProgramStartUser, TheEnteredNumberIsStoredAndReadAtTheNextStart)
+{
+    const QString file = test::testRoot() + QStringLiteral("/user-entry/havrionuser.ini");
+    const Result<UserIdentity> entered =
+        UserIdentityFromEntries(QStringLiteral(" 4123 "), QStringLiteral("Anne  Jänsen"));
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->number, 4123);
+    ASSERT_TRUE(SaveUserIdentity(file, *entered));
+    EXPECT_EQ(shellState().userNumber, 4123);
+    EXPECT_EQ(shellState().userName, QStringLiteral("Anne Jänsen"));
+    EXPECT_EQ(ReadUserIdentity(file).number, 4123);
+    EXPECT_EQ(ReadUserIdentity(file).name, QStringLiteral("Anne Jänsen"));
+    // Emptied: no user any more.
+    ASSERT_TRUE(SaveUserIdentity(file, *UserIdentityFromEntries(QString(), QString())));
+    EXPECT_EQ(ReadUserIdentity(file).number, 0);
+    EXPECT_EQ(shellState().userNumber, 0);
+    for (const char *bad : {"-5", "0", "12ab", "99999999999999999999"}) {
+        const Result<UserIdentity> refused = UserIdentityFromEntries(QString::fromLatin1(bad), QString());
+        ASSERT_FALSE(refused) << bad;
+        EXPECT_TRUE(refused.error().contains(QLatin1String(bad))) << refused.error().toStdString();
+    }
+    ResetShellState();
 }
 
 TEST(LanguageBox, SystemLanguageOrNone)

@@ -452,7 +452,7 @@ TEST_F(RegisterCommandsTest, DeletingWhatCannotLeaveTheDiskShowsEachReasonInOrde
     DeleteHorse(*oost->HestObjektFraNavn(QStringLiteral("Storm")));
     QStringList errors = m_messages.texts(QStringLiteral("error"));
     ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("Cannot delete the folder: "))) << errors.at(0).toStdString();
+    EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("Kan de map niet verwijderen: "))) << errors.at(0).toStdString();
     EXPECT_TRUE(errors.at(1).startsWith(QStringLiteral("Fout Verwijderen van Storm\n"))) << errors.at(1).toStdString();
     EXPECT_EQ(oost->Hesteliste(), QStringList{QStringLiteral("Blesen")});
 
@@ -460,7 +460,7 @@ TEST_F(RegisterCommandsTest, DeletingWhatCannotLeaveTheDiskShowsEachReasonInOrde
     DeleteStable(m_reg, *oost);
     errors = m_messages.texts(QStringLiteral("error"));
     ASSERT_EQ(errors.size(), 3) << errors.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("Cannot delete the folder: "))) << errors.at(0).toStdString();
+    EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("Kan de map niet verwijderen: "))) << errors.at(0).toStdString();
     EXPECT_EQ(errors.at(1), QStringLiteral("Fout: Verwijderen van Blesen"));
     EXPECT_TRUE(errors.at(2).startsWith(QStringLiteral("Fout: Verwijderen van "))) << errors.at(2).toStdString();
     EXPECT_TRUE(m_reg.LeverStallNavneListe().isEmpty());

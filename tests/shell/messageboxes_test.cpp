@@ -2,16 +2,28 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "foundation/foundationtexts.h"
+#include "foundation/nationaltables.h"
+#include "foundation/shellstate.h"
+#include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
+#include "platform/toolkittranslations.h"
+#include "register/programstart.h"
 #include "shell/messageboxes.h"
+#include "shell/shelltexts.h"
 #include "support/modalanswer.h"
+#include "support/scriptedmessages.h"
 
 namespace havrion {
 namespace {
@@ -219,6 +231,65 @@ TEST_F(MessageBoxesTest, InputBoxGivesTheTextOnOkOnly)
     answer(false);
     EXPECT_FALSE(m_boxes.inputText(QStringLiteral("Naam"), QStringLiteral("Nieuwe naam"), value));
     EXPECT_EQ(value, QStringLiteral("Stal A"));
+}
+
+// One language in a window: the program's texts are Dutch, and so are the toolkit's own
+// buttons and dialogs after the start, in every locale (when Qt's translations are there).
+class ToolkitLanguage : public ::testing::TestWithParam<const char *> {
+protected:
+    void TearDown() override
+    {
+        RemoveToolkitTranslations();
+        setLanguageWords(LanguageWords());
+        ResetShellState();
+        // The national tables of the usual locale again.
+        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
+    }
+};
+
+QString withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
+
+TEST_P(ToolkitLanguage, AQuestionBoxAndAFileDialogSpeakDutch)
+{
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_nl.qm")))
+        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+    test::ScriptedMessages messages;
+    ASSERT_TRUE(BeginProgramStart(QLocale(QLatin1String(GetParam()))));
+
+    QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(withoutMnemonic(box.button(QMessageBox::Yes)->text()), QStringLiteral("Ja"));
+    EXPECT_EQ(withoutMnemonic(box.button(QMessageBox::No)->text()), QStringLiteral("Nee"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(withoutMnemonic(buttons->button(QDialogButtonBox::Open)->text()), QStringLiteral("Openen"));
+    // The program's own boxes say the same.
+    EXPECT_EQ(languageWords().yes, QStringLiteral("Ja"));
+    EXPECT_EQ(languageWords().no, QStringLiteral("Nee"));
+    EXPECT_EQ(CloseScreenCaption(), QStringLiteral("Sluit scherm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ToolkitLanguage, ::testing::Values("nl_NL", "en_GB", "C"));
+
+// In a shop the customers get no file dialog (it deletes and renames files): the box says so
+// and no dialog shows; the staff get one.
+TEST(MessageBoxesShop, ACustomerGetsNoFileDialog)
+{
+    MessageBoxes boxes;
+    SetShopMode(true);
+    QString said;
+    test::answerNextModal([&said](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr) << w->metaObject()->className();
+        said = box->text();
+        box->accept();
+    });
+    EXPECT_TRUE(boxes.openFileName(QStringLiteral("Open"), QDir::tempPath(), QString()).isEmpty());
+    EXPECT_EQ(said, shelltexts::GeenBestandenInDeWinkel);
+    SetShopMode(false);
 }
 
 }  // namespace

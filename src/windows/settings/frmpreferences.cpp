@@ -27,6 +27,8 @@
 #include "foundation/usermessages.h"
 #include "horses/treatment.h"
 #include "platform/httpclient.h"
+#include "register/programstart.h"
+#include "register/useridentity.h"
 #include "ui_frmpreferences.h"
 #include "windows/common/windowtexts.h"
 #include "windows/settings/preferencestexts.h"
@@ -118,6 +120,7 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
     // Proxy page.
     connect(ui->btnResetDefault, &QPushButton::clicked, this, [this] { showProxy(true); });
     connect(ui->btnSaveUserProxySettings, &QPushButton::clicked, this, &TfrmPreferences::btnSaveUserProxySettingsClick);
+    connect(ui->btnSaveUser, &QPushButton::clicked, this, &TfrmPreferences::btnSaveUserClick);
 }
 
 TfrmPreferences::~TfrmPreferences() = default;
@@ -195,8 +198,10 @@ void TfrmPreferences::pcPrefsChange(QWidget *page)
         ui->btnTestStorage->setEnabled(false);
     }
     m_previousPage = page;
-    if (page == ui->tsProxy)
+    if (page == ui->tsProxy) {
         showProxy(false);
+        showUser();
+    }
 }
 
 void TfrmPreferences::btnPrinterSetupClick()
@@ -454,6 +459,31 @@ void TfrmPreferences::btnSaveUserProxySettingsClick()
     params->SetIdHttpParameters(http);
     ui->lblCurrentProxysetting->setText(params->GetSettings());
     SetUserProxyParams(std::move(params));
+}
+
+// ---- The user of the web service ---------------------------------------------------------------
+
+void TfrmPreferences::showUser()
+{
+    const ShellState &state = shellState();
+    ui->edUserNumber->setText(state.userNumber > 0 ? QString::number(state.userNumber) : QString());
+    ui->edUserName->setText(state.userName);
+}
+
+void TfrmPreferences::btnSaveUserClick()
+{
+    const Result<UserIdentity> entered = UserIdentityFromEntries(ui->edUserNumber->text(), ui->edUserName->text());
+    if (!entered) {
+        userMessages().error(entered.error());
+        return;
+    }
+    if (const Outcome saved = SaveUserIdentity(UserIdentityFileName(), *entered); !saved) {
+        userMessages().error(saved.error());
+        return;
+    }
+    showUser();
+    if (m_services.userChanged)
+        m_services.userChanged();
 }
 
 }  // namespace havrion

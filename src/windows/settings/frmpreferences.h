@@ -33,6 +33,8 @@ struct PreferencesServices {
     std::function<void(const QString &, const QString &)> showHelp;
     // The printer set-up dialog; left empty, the system's page set-up dialog.
     std::function<void(QWidget *)> printerSetup;
+    // The user's number towards the web service changed (the commands that need it follow).
+    std::function<void()> userChanged;
 };
 
 class TfrmPreferences : public QDialog {
@@ -90,6 +92,9 @@ private:
     // Proxy page.
     void showProxy(bool defaults);
     void btnSaveUserProxySettingsClick();
+    // The user of the web service (on the proxy page).
+    void showUser();
+    void btnSaveUserClick();
 
     std::unique_ptr<Ui::TfrmPreferences> ui;
     PreferencesServices m_services;

@@ -1,9 +1,11 @@
 #include "windows/shop/passworddlg.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include "foundation/preferences.h"
 #include "foundation/shoppassword.h"
+#include "foundation/usermessages.h"
 #include "ui_passworddlg.h"
 #include "windows/shop/shopwindowtexts.h"
 
@@ -11,18 +13,33 @@ namespace havrion {
 
 namespace T = ShopWindowTexts;
 
-TPasswordDlg::TPasswordDlg(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TPasswordDlg>())
+TPasswordDlg::TPasswordDlg(ShopPasswordThrottle &throttle, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TPasswordDlg>()), m_throttle(throttle)
 {
     ui->setupUi(this);
+    ui->lblWait->hide();
     connect(ui->OKBtn, &QPushButton::clicked, this, &TPasswordDlg::OKBtnClick);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    m_waitTick.setInterval(200);
+    connect(&m_waitTick, &QTimer::timeout, this, &TPasswordDlg::refreshWait);
 }
 
 TPasswordDlg::~TPasswordDlg() = default;
 
-bool TPasswordDlg::askStaff(QWidget *parent)
+qint64 TPasswordDlg::steadyNowMs()
 {
-    TPasswordDlg dialog(parent);
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    // Never 0: a throttle's "no wait" moment lies before every reading.
+    return started.elapsed() + 1;
+}
+
+bool TPasswordDlg::askStaff(QWidget *parent, ShopPasswordThrottle &throttle)
+{
+    TPasswordDlg dialog(throttle, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -31,16 +48,37 @@ void TPasswordDlg::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     ui->Password->clear();
     ui->Password->setFocus();
+    refreshWait();
+}
+
+void TPasswordDlg::refreshWait()
+{
+    const qint64 wait = m_throttle.waitMs(steadyNowMs());
+    ui->OKBtn->setEnabled(wait == 0);
+    ui->lblWait->setVisible(wait > 0);
+    if (wait > 0) {
+        ui->lblWait->setText(ShopWindowTexts::WachtVoorNieuwePoging.arg((wait + 999) / 1000));
+        if (!m_waitTick.isActive())
+            m_waitTick.start();
+    } else
+        m_waitTick.stop();
 }
 
 void TPasswordDlg::OKBtnClick()
 {
+    // Return in the edit comes here too: nothing is tried while the wait runs.
+    if (m_throttle.waitMs(steadyNowMs()) > 0)
+        return;
     const bool accepted = HasPreferences() && ShopPasswordAccepted(preferences(), ui->Password->text());
     ui->Password->clear();
-    if (accepted)
+    if (accepted) {
+        m_throttle.succeeded();
         accept();
-    else
-        reject();
+        return;
+    }
+    m_throttle.failed(steadyNowMs());
+    reject();
+    userMessages().warning(ShopWindowTexts::WachtwoordOnjuist);
 }
 
 }  // namespace havrion

@@ -10,4 +10,8 @@ inline const QString ShopKeeperArticle = QStringLiteral("70-programhelp/334-shop
 
 inline const QString ShopCustomerArticle = QStringLiteral("70-programhelp/335-shopcustomer");
 
+// The password dialog: a wrong password, and the wait before the next try.
+inline const QString WachtwoordOnjuist = QStringLiteral("Het paswoord is niet juist.");
+inline const QString WachtVoorNieuwePoging = QStringLiteral("Na een fout paswoord: wacht nog %1 seconden.");
+
 }  // namespace havrion::ShopWindowTexts

@@ -15,14 +15,20 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "feeds/forliste.h"
 #include "foundation/enproobj.h"
+#include "foundation/filetexts.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/preferencesrules.h"
 #include "foundation/proxyparams.h"
+#include "foundation/shellstate.h"
 #include "horses/hest.h"
+#include "register/programstart.h"
+#include "register/useridentity.h"
 #include "shell/mainwindow.h"
 #include "widgets/radiogroup.h"
 #include "windows/horse/horsewindowmanager.h"
@@ -237,6 +243,36 @@ TEST_F(PreferencesDialog, TheProxyPasswordStaysMaskedAndItsFileIsTheOwnersOnly)
     click(&dialog(), "btnSaveUserProxySettings");
     EXPECT_EQ(UserProxyParams(), nullptr);
     EXPECT_FALSE(QFile::exists(UserProxySettingsFileName()));
+}
+
+// The user's number towards the web service is entered beside the proxy: without one My page
+// is disabled and says where it is entered; saved, it opens and the next start reads it.
+TEST_F(PreferencesDialog, TheUserNumberIsEnteredAndEnablesMyPage)
+{
+    auto *myPage = control<QToolButton>(&mainWindow(), "btnMyPage");
+    ASSERT_EQ(shellState().userNumber, 0);
+    EXPECT_FALSE(myPage->isEnabled());
+    EXPECT_EQ(myPage->toolTip(), foundationtexts::GeenGebruikersnummer);
+    openPage(mainWindow().miProxySettings, "tsProxy");
+    EXPECT_TRUE(control<QLineEdit>(&dialog(), "edUserNumber")->text().isEmpty());
+    type("edUserNumber", QStringLiteral("12ab"));
+    click(&dialog(), "btnSaveUser");
+    EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_FALSE(myPage->isEnabled());
+    type("edUserNumber", QStringLiteral("4123"));
+    type("edUserName", QStringLiteral("Anne Jansen"));
+    click(&dialog(), "btnSaveUser");
+    EXPECT_EQ(shellState().userNumber, 4123);
+    EXPECT_TRUE(myPage->isEnabled());
+    EXPECT_EQ(ReadUserIdentity(UserIdentityFileName()).number, 4123);
+    EXPECT_EQ(ReadUserIdentity(UserIdentityFileName()).name, QStringLiteral("Anne Jansen"));
+    // Emptied again: no user, My page disabled.
+    type("edUserNumber", QString());
+    click(&dialog(), "btnSaveUser");
+    EXPECT_EQ(shellState().userNumber, 0);
+    EXPECT_FALSE(myPage->isEnabled());
+    EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
+    QFile::remove(UserIdentityFileName());
 }
 
 TEST_F(PreferencesDialog, NewSettingsAreNamedCountedAndRemoved)

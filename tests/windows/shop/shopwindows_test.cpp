@@ -28,21 +28,34 @@
 namespace havrion::test {
 namespace {
 
-// Types the word into the password dialog once it shows and presses its OK.
+TPasswordDlg *shownPasswordDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dlg = qobject_cast<TPasswordDlg *>(w); dlg && dlg->isVisible())
+            return dlg;
+    return nullptr;
+}
+
+// Types the word into the password dialog once it shows and its OK can be pressed (after a
+// wrong password the next try waits), and presses OK.
 void answerPassword(const QString &word)
 {
-    QTimer::singleShot(0, [word] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *dlg = qobject_cast<TPasswordDlg *>(w); dlg && dlg->isVisible()) {
-                auto *edit = dlg->findChild<QLineEdit *>(QStringLiteral("Password"));
-                EXPECT_TRUE(edit->text().isEmpty());
-                EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
-                QTest::keyClicks(edit, word);
-                QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "no password dialog";
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, word] {
+        TPasswordDlg *dlg = shownPasswordDialog();
+        auto *ok = dlg ? dlg->findChild<QPushButton *>(QStringLiteral("OKBtn")) : nullptr;
+        if (!ok || !ok->isEnabled())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        auto *edit = dlg->findChild<QLineEdit *>(QStringLiteral("Password"));
+        EXPECT_TRUE(edit->text().isEmpty());
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(edit, word);
+        QTest::mouseClick(ok, Qt::LeftButton);
     });
+    poll->start();
 }
 
 // Each test starts with no shop set up (the preferences file of an earlier test is read again
@@ -63,20 +76,68 @@ protected:
     }
 };
 
-TEST_F(ShopWindowsTest, ThePasswordDialogAcceptsOnlyTheStoredPasswordWithoutAHint)
+TEST_F(ShopWindowsTest, ThePasswordDialogAcceptsOnlyTheStoredPasswordAndSaysWhenItIsWrong)
 {
+    ShopPasswordThrottle throttle;
     // Nothing is accepted before a password is set: no built-in word, not the shop name.
     preferences().ShopName = QStringLiteral("Ruiterhuis");
     for (const char *word : {"", "TULB", "Ruiterhuis"}) {
         answerPassword(QString::fromLatin1(word));
-        EXPECT_FALSE(TPasswordDlg::askStaff(&mainWindow())) << word;
+        EXPECT_FALSE(TPasswordDlg::askStaff(&mainWindow(), throttle)) << word;
     }
     ASSERT_TRUE(SetShopPassword(preferences(), QStringLiteral("Hooi-7")));
     answerPassword(QStringLiteral("hooi-7"));
-    EXPECT_FALSE(TPasswordDlg::askStaff(&mainWindow()));
+    EXPECT_FALSE(TPasswordDlg::askStaff(&mainWindow(), throttle));
     answerPassword(QStringLiteral("Hooi-7"));
-    EXPECT_TRUE(TPasswordDlg::askStaff(&mainWindow()));
-    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TPasswordDlg::askStaff(&mainWindow(), throttle));
+    // Each wrong word was told, without a hint at the right one.
+    EXPECT_EQ(messages().texts(), QStringList(4, QStringLiteral("Het paswoord is niet juist.")));
+    EXPECT_EQ(throttle.failures(), 0);
+}
+
+// After a wrong password the next try waits: the dialog shows at once, painted and counting
+// down, with OK disabled until the wait is over.
+TEST_F(ShopWindowsTest, AWrongPasswordMakesTheNextTryWaitWhileTheDialogPaints)
+{
+    ASSERT_TRUE(SetShopPassword(preferences(), QStringLiteral("Hooi-7")));
+    ShopPasswordThrottle throttle;
+    throttle.failed(TPasswordDlg::steadyNowMs());
+    throttle.failed(TPasswordDlg::steadyNowMs());  // the next try waits half a second
+    TPasswordDlg dialog(throttle, &mainWindow());
+    dialog.show();
+    auto *ok = control<QPushButton>(&dialog, "OKBtn");
+    auto *wait = control<QLabel>(&dialog, "lblWait");
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_TRUE(wait->text().contains(QStringLiteral("wacht"))) << wait->text().toStdString();
+    // Return in the edit tries nothing while the wait runs.
+    auto *edit = control<QLineEdit>(&dialog, "Password");
+    QTest::keyClicks(edit, QStringLiteral("Hooi-7"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    // The window goes on painting while it waits.
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int &count;
+        explicit PaintCounter(int &c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    } counter(paints);
+    dialog.installEventFilter(&counter);
+    dialog.update();
+    QTRY_VERIFY(paints > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 3000);
+    EXPECT_FALSE(wait->isVisible());
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("Hooi-7"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(throttle.failures(), 0);
 }
 
 TEST_F(ShopWindowsTest, TheSetUpNeedsBothNamesAndAPasswordAndStoresOnlyTheKey)

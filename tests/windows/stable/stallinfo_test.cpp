@@ -25,6 +25,7 @@
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
+#include "horses/horsefiletexts.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "horses/stallinforules.h"
@@ -584,7 +585,7 @@ TEST_F(StableWindowTest, ARefusedFolderRenameOrHorseDeletionIsShownByTheWindow)
     click(w, "btnSlettHest");
     const QStringList errors = messages().texts(QStringLiteral("error"));
     ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(errors.at(0).startsWith(horsetexts::DeleteFailed)) << errors.at(0).toStdString();
+    EXPECT_TRUE(errors.at(0).startsWith(horsetexts::MapNietVerwijderd)) << errors.at(0).toStdString();
     EXPECT_EQ(errors.at(1), HorseNotDeletedMessage(name));
     EXPECT_NE(stall().HestObjektFraNavn(name), nullptr);
 }

@@ -82,6 +82,7 @@
 #include "windows/shop/frmshopmealtimes.h"
 #include "windows/shop/frmshopstart.h"
 #include "windows/shop/frmshoptermination.h"
+#include "foundation/shoppassword.h"
 #include "windows/shop/passworddlg.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/support/windowpages.h"
@@ -572,7 +573,8 @@ const Shot kShots[] = {
     {"PasswordDlg",
      [](WindowWorld &w) -> QWidget
                             * {
-                                auto *d = new TPasswordDlg(&w.mainWindow());
+                                static ShopPasswordThrottle throttle;
+                                auto *d = new TPasswordDlg(throttle, &w.mainWindow());
                                 d->show();
                                 return d;
                             }},
