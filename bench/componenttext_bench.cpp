@@ -3,7 +3,9 @@
 // The reading is compared with QJsonDocument reading the same data as JSON into the same
 // objects, in this process and in fresh processes (the target: over 100 MB/s in a fresh
 // process, and faster than the JSON reader). The text is read from its file as the program
-// reads its files (LoadComponentFromFile), the file's reading counted.
+// reads its files (LoadComponentFromFile), the file's reading counted. The generic parse into
+// a parse tree (ParseComponentText) is compared with QJsonDocument::fromJson over the same
+// content (the target: at most 0.7 of its time).
 
 #include <benchmark/benchmark.h>
 
@@ -374,6 +376,44 @@ void BM_ReadTextVersusJson(benchmark::State &state)
     report(state, bench::median(textCpu), bench::median(jsonCpu), files.textBytes, "cpu_");
 }
 BENCHMARK(BM_ReadTextVersusJson)->Unit(benchmark::kMillisecond);
+
+// The generic parse (ParseComponentText, which reads every stable and horse file into a
+// parse tree) beside QJsonDocument::fromJson over the same content as JSON, in turns in this
+// process; the median of the parse's time over the JSON parse's in the same turn.
+void BM_ParseVersusFromJson(benchmark::State &state)
+{
+    registerClasses();
+    const auto list = makeList();
+    const QByteArray text = WriteComponentToText(*list);
+    const QByteArray json = jsonText(*list);
+    std::vector<double> parse, fromJson, ratio;
+    for (auto _ : state) {
+        bench::Stopwatch watch;
+        {
+            const Result<ComponentBlock> block = ParseComponentText(text, QStringLiteral("bench"));
+            if (!block.ok() || block.value().children.size() != size_t(kFeeds)) {
+                state.SkipWithError("the text was not parsed");
+                return;
+            }
+        }
+        const double parseMs = watch.elapsed().wallMs;
+        watch = bench::Stopwatch();
+        {
+            const QJsonDocument document = QJsonDocument::fromJson(json);
+            benchmark::DoNotOptimize(&document);
+        }
+        const double jsonMs = watch.elapsed().wallMs;
+        parse.push_back(parseMs);
+        fromJson.push_back(jsonMs);
+        ratio.push_back(parseMs / jsonMs);
+    }
+    state.counters["parse_ms"] = bench::median(parse);
+    state.counters["fromJson_ms"] = bench::median(fromJson);
+    state.counters["text_MiB"] = text.size() / 1048576.0;
+    state.counters["json_MiB"] = json.size() / 1048576.0;
+    bench::budgetAtMost(state, "parse over QJsonDocument::fromJson, ratio", "ratio", bench::median(ratio), 0.7);
+}
+BENCHMARK(BM_ParseVersusFromJson)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The first read in each of 15 fresh processes per reader.
 void BM_ReadTextVersusJsonFresh(benchmark::State &state)
