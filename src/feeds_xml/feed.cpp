@@ -682,7 +682,7 @@ void appendElementLine(QString &out, QLatin1String name, const QString &value)
 QString TFeed::FeedAsXMLString() const
 {
     QString text;
-    text.reserve(640 + qsizetype(m_nutrientCount) * 64);
+    text.reserve(640 + qsizetype(m_nutrientCount) * 96);
     text += QLatin1String("  <Feed>\r\n");
     appendElementLine(text, QLatin1String("FeedName"), intFeedName);
     // A brand kept by name (number -1) is stored by name, or it would be lost.
@@ -705,6 +705,8 @@ QString TFeed::FeedAsXMLString() const
     const QByteArray separator = decimalSeparatorText();
     const bool asciiSeparator = std::all_of(separator.cbegin(), separator.cend(), [](char c) { return c > 0; });
     QByteArray number;
+    int lastSource = -1;
+    QString sourceText;
     forEachNutrient(*this, [&](const QString &name, const double &value, const quint8 &source) {
         // As TNutrient::NutrientAsXML writes it.
         text += QLatin1String("      <Nutrient Name=\"");
@@ -724,7 +726,11 @@ QString TFeed::FeedAsXMLString() const
             appendXmlText(text, FloatToFixedPadded(15, 3, value).trimmed());
         }
         text += QLatin1String("\" Source=\"");
-        appendXmlText(text, NutrientSourceText(TNutrientSource(source)));
+        if (source != lastSource) {
+            lastSource = source;
+            sourceText = NutrientSourceText(TNutrientSource(source));
+        }
+        appendXmlText(text, sourceText);
         text += QLatin1String("\"/>\r\n");
     });
     text += QLatin1String("    </Nutrients>\r\n  </Feed>\r\n");
