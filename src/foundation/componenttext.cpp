@@ -1357,7 +1357,10 @@ public:
             if (parent->children.size() > 1)
                 model = block - 1;
         }
-        block->keyword = m_words.lowerWord(keyword);
+        block->keyword = model && model->keyword.size() == keyword.size() &&
+                                 qstrnicmp(model->keyword.constData(), keyword.data(), size_t(keyword.size())) == 0
+                             ? model->keyword
+                             : m_words.lowerWord(keyword);
         block->name = QString::fromLatin1(name);
         const bool sameClass = model && sameBytes(model->className, className);
         block->className = sameClass ? model->className : m_words.word(className);
@@ -1380,9 +1383,10 @@ public:
         // The block before, mostly of the same class, mostly has the same property here.
         const ComponentProperty *same =
             open.model && index < open.model->properties.size() ? &open.model->properties[index] : nullptr;
-        ComponentProperty &prop = open.block->properties.emplace_back(ComponentProperty{
-            same && sameBytes(same->name, name) ? same->name : propertyName(open.metaObject, name), ComponentValue(),
-            line});
+        QByteArray shared = same && sameBytes(same->name, name) ? same->name : propertyName(open.metaObject, name);
+        ComponentProperty &prop = open.block->properties.emplace_back();
+        prop.name.swap(shared);
+        prop.line = line;
         ComponentValue &v = prop.value;
         v.type = value.type;
         v.line = value.line;
