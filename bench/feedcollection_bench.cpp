@@ -9,6 +9,8 @@
 // processor time and the peak memory each process read of itself (VmHWM; before the load as
 // ours_base_MB).
 // Without pugixml the peer is left out.
+// BM_SaveBesideLoad saves the collection of 20,000 feeds beside loading it, in turns; its
+// budget: the save at most 1.5 times the load.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +23,9 @@
 #include <map>
 #include <vector>
 
+#include "budget.h"
 #include "feedcollection_benchdata.h"
+#include "measured.h"
 #include "feeds_xml/feedcollection.h"
 
 #ifdef HAVRION_BENCH_PUGIXML
@@ -222,6 +226,50 @@ void BM_SaveFeedCollection(benchmark::State &state)
 }
 BENCHMARK(BM_SaveFeedCollection)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Saving the collection of 20,000 feeds beside loading it, in turns: each turn loads the file
+// into a new collection and saves that collection to a file of its own. The budget: the
+// median of the save's time over the load's in the same turn, at most 1.5.
+void BM_SaveBesideLoad(benchmark::State &state)
+{
+    constexpr int kFeeds = 20000;
+    const CollectionFile &file = collectionFile(kFeeds);
+    QTemporaryDir folder;
+    const char *what = "save over load of 20,000 feeds, ratio";
+    if (file.size <= 0 || !folder.isValid()) {
+        bench::budgetNotMeasured(state, what, "the collection file could not be written");
+        return;
+    }
+    std::vector<double> load, save, loadCpu, saveCpu, ratio;
+    for (auto _ : state) {
+        TFeedCollection collection;
+        collection.SetCollFileName(file.path);
+        bench::Stopwatch watch;
+        if (!collection.LoadFromFile() || collection.Count() != kFeeds) {
+            bench::budgetNotMeasured(state, what, "load failed");
+            return;
+        }
+        const bench::Measured loaded = watch.elapsed();
+        collection.SetCollFileName(folder.filePath(QStringLiteral("GlobalFeedCollection.xml")));
+        watch = bench::Stopwatch();
+        if (!collection.SaveToFile()) {
+            bench::budgetNotMeasured(state, what, "save failed");
+            return;
+        }
+        const bench::Measured saved = watch.elapsed();
+        load.push_back(loaded.wallMs);
+        save.push_back(saved.wallMs);
+        loadCpu.push_back(loaded.cpuMs);
+        saveCpu.push_back(saved.cpuMs);
+        ratio.push_back(saved.wallMs / loaded.wallMs);
+    }
+    state.counters["load_ms"] = median(load);
+    state.counters["save_ms"] = median(save);
+    state.counters["load_cpu_ms"] = median(loadCpu);
+    state.counters["save_cpu_ms"] = median(saveCpu);
+    bench::budgetAtMost(state, what, "ratio", median(ratio), 1.5);
+}
+BENCHMARK(BM_SaveBesideLoad)->Iterations(7)->Unit(benchmark::kMillisecond);
+
 // The generated file is what the program itself writes.
 void BM_GeneratedFileIsTheSavedForm(benchmark::State &state)
 {
@@ -241,3 +289,5 @@ void BM_GeneratedFileIsTheSavedForm(benchmark::State &state)
 BENCHMARK(BM_GeneratedFileIsTheSavedForm)->Iterations(1);
 
 }  // namespace
+
+HAVRION_BUDGET_MAIN()

@@ -22,11 +22,12 @@ inline void runUntilIdle()
     loop.exec();
 }
 
-// The offscreen platform and the process's own HOME and XDG folders under home, so that no
-// real user folder is touched. Before the application object.
-inline void useHome(const QString &home)
+// The platform (offscreen unless another is named, such as "xcb" for an X display) and the
+// process's own HOME and XDG folders under home, so that no real user folder is touched.
+// Before the application object.
+inline void useHome(const QString &home, const char *platform = "offscreen")
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform);
     qputenv("HOME", home.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());

@@ -1,11 +1,11 @@
 // The program's start as the start benchmark times it, a program of its own as its peer
-// (programstart_bare) is: offscreen and offline (the web service's address is a loopback
-// port nothing listens on), from the start of a fresh process to an idle, shown main
-// window: the national tables, the main block with the main window's start steps, the
+// (programstart_peer) is: offscreen (or on the platform named) and offline (the web
+// service's address is a loopback port nothing listens on), from the start of a fresh
+// process to an idle, shown main window: the national tables, the main block with the main window's start steps, the
 // splash, its Start (the main window shown, the start command run) and the event loop with
 // nothing left to do.
 //
-//   programstart_program <home> <spawn-ns> <closed-port>
+//   programstart_program <home> <spawn-ns> <closed-port> [platform]
 // prints "<ms from the spawn> <cpu ms> <peak resident MB>" (a spawn-ns of 0: no wall time).
 //   HAVRION_BENCH_STEPS=1 programstart_program <home> <spawn-ns> <closed-port>
 // also prints each step's wall and CPU time and the page faults so far to stderr; with a
@@ -63,7 +63,7 @@ bench::Measured startProgram(const std::vector<std::string> &args)
     if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS") && std::stoll(args.at(1)) != 0)
         std::fprintf(stderr, "%-32s %8.1f ms\n", "process to main", bench::millisecondsSinceSpawn(args.at(1)));
     PrepareProcess();  // as the program's main does
-    bench::useHome(QString::fromStdString(args.at(0)));
+    bench::useHome(QString::fromStdString(args.at(0)), args.size() > 3 ? args[3].c_str() : "offscreen");
     const bench::Stopwatch watch;
     int argc = 1;
     char name[] = "havrion";
@@ -111,7 +111,7 @@ bench::Measured startProgram(const std::vector<std::string> &args)
 int main(int argc, char **argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <home> <spawn-ns> <closed-port>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <home> <spawn-ns> <closed-port> [platform]\n", argv[0]);
         return 2;
     }
     try {

@@ -645,19 +645,95 @@ void TFeed::FeedAsXML(QStringList &lines, int indent) const
             line = QString::fromUtf8(EscapeAmpersandUTF8(line));
 }
 
+namespace {
+
+// The value in an element's or attribute's text: escaped as XmlEscape does, and then as a
+// line of FeedAsXML is (a bare "&" escaped, by way of UTF-8).
+void appendXmlText(QString &out, const QString &value)
+{
+    const bool plain = std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'&' || u == u'<' || u == u'>' || u == u'"';
+    });
+    if (plain) {
+        out += value;
+        return;
+    }
+    const QString escaped = XmlEscape(value);
+    out += escaped.contains(QLatin1Char('&')) ? QString::fromUtf8(EscapeAmpersandUTF8(escaped)) : escaped;
+}
+
+// "    <name>value</name>" and CR LF.
+void appendElementLine(QString &out, QLatin1String name, const QString &value)
+{
+    out += QLatin1String("    <");
+    out += name;
+    out += QLatin1Char('>');
+    appendXmlText(out, value);
+    out += QLatin1String("</");
+    out += name;
+    out += QLatin1String(">\r\n");
+}
+
+}  // namespace
+
+// The lines FeedAsXML makes at an indent of 2, each ended by CR LF, written straight into
+// one string: a collection's save writes this for each of its feeds.
 QString TFeed::FeedAsXMLString() const
 {
-    QStringList lines;
-    FeedAsXML(lines, 2);
     QString text;
-    qsizetype size = 0;
-    for (const QString &line : lines)
-        size += line.size() + 2;
-    text.reserve(size);
-    for (const QString &line : lines) {
-        text += line;
-        text += QLatin1String("\r\n");
-    }
+    text.reserve(640 + qsizetype(m_nutrientCount) * 96);
+    text += QLatin1String("  <Feed>\r\n");
+    appendElementLine(text, QLatin1String("FeedName"), intFeedName);
+    // A brand kept by name (number -1) is stored by name, or it would be lost.
+    if (BrandID == -1)
+        appendElementLine(text, QLatin1String("Brand"), intBrandName);
+    appendElementLine(text, QLatin1String("BrandID"), QString::number(BrandID));
+    appendElementLine(text, QLatin1String("FeedTemplate"), FeedTemplateToText(intFeedTemplate));
+    appendElementLine(text, QLatin1String("FeedSource"), FeedSourceToText(intFeedSource));
+    appendElementLine(text, QLatin1String("Origin"), QString::number(intOrigin));
+    appendElementLine(text, QLatin1String("FeedType"), FeedTypeToText(intFeedType));
+    appendElementLine(text, QLatin1String("DryMatter"), FloatToFixedPadded(6, 2, intDryMatter).trimmed());
+    appendElementLine(text, QLatin1String("CarotenRich"), BoolToText(intCarotenRich));
+    appendElementLine(text, QLatin1String("UserText"), intUserText);
+    appendElementLine(text, QLatin1String("FeedURL"), intFeedUrl);
+    appendElementLine(text, QLatin1String("Updated"), updatedText());
+    appendElementLine(text, QLatin1String("VendrelID"), QString::number(intVendrelID));
+    text += QLatin1String("    <Nutrients>\r\n");
+    // The values as TNutrient writes them (FloatToFixedPadded(15, 3).trimmed()), made as
+    // bytes where the decimal separator is plain ASCII.
+    const QByteArray separator = decimalSeparatorText();
+    const bool asciiSeparator = std::all_of(separator.cbegin(), separator.cend(), [](char c) { return c > 0; });
+    QByteArray number;
+    int lastSource = -1;
+    QString sourceText;
+    forEachNutrient(*this, [&](const QString &name, const double &value, const quint8 &source) {
+        // As TNutrient::NutrientAsXML writes it.
+        text += QLatin1String("      <Nutrient Name=\"");
+        appendXmlText(text, name);
+        text += QLatin1String("\" Value=\"");
+        if (asciiSeparator) {
+            number.clear();
+            AppendFixedPadded(number, 15, 3, value, separator);
+            const char *from = number.constData();
+            const char *to = from + number.size();
+            while (from < to && *from == ' ')
+                ++from;
+            while (to > from && to[-1] == ' ')
+                --to;
+            text += QLatin1String(from, to);
+        } else {
+            appendXmlText(text, FloatToFixedPadded(15, 3, value).trimmed());
+        }
+        text += QLatin1String("\" Source=\"");
+        if (source != lastSource) {
+            lastSource = source;
+            sourceText = NutrientSourceText(TNutrientSource(source));
+        }
+        appendXmlText(text, sourceText);
+        text += QLatin1String("\"/>\r\n");
+    });
+    text += QLatin1String("    </Nutrients>\r\n  </Feed>\r\n");
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <limits>
 #include <system_error>
@@ -250,32 +251,91 @@ QList<int> TFeedCollection::FeedNumbers() const
 
 // ---- The file ----------------------------------------------------------------------
 
+namespace {
+
+// The file's form of its Windows-1252 bytes, made piece by piece: Base64 in lines of 76
+// characters, each full line ended by CR LF, and a CR LF after the last. 57 bytes make
+// one full line, so the pieces are encoded in whole lines and only the last may be short.
+class Base64Lines {
+public:
+    explicit Base64Lines(const SavePieceWriter &write) : m_write(write) {}
+
+    void add(QByteArrayView bytes)
+    {
+        m_pending.append(bytes);
+        if (m_pending.size() >= PieceBytes)
+            encode(m_pending.size() / LineBytes * LineBytes, false);
+    }
+
+    // False when a piece could not be written.
+    bool finish()
+    {
+        encode(m_pending.size(), true);
+        return m_written;
+    }
+
+private:
+    static constexpr qsizetype LineBytes = Base64LineLength / 4 * 3;
+    static constexpr qsizetype PieceBytes = LineBytes * 4096;
+
+    void encode(qsizetype bytes, bool last)
+    {
+        const QByteArray encoded = QByteArray::fromRawData(m_pending.constData(), bytes).toBase64();
+        const qsizetype fullLines = encoded.size() / Base64LineLength;
+        const qsizetype rest = encoded.size() - fullLines * Base64LineLength;
+        QByteArray piece(encoded.size() + fullLines * 2 + (last ? 2 : 0), Qt::Uninitialized);
+        char *out = piece.data();
+        const char *in = encoded.constData();
+        for (qsizetype line = 0; line < fullLines; ++line) {
+            std::memcpy(out, in, Base64LineLength);
+            out += Base64LineLength;
+            in += Base64LineLength;
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        std::memcpy(out, in, size_t(rest));
+        out += rest;
+        if (last) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        m_pending.remove(0, bytes);
+        m_written = m_write(piece) && m_written;
+    }
+
+    const SavePieceWriter &m_write;
+    QByteArray m_pending;
+    bool m_written = true;
+};
+
+}  // namespace
+
+void TFeedCollection::forEachClearTextPiece(const std::function<void(const QString &)> &take) const
+{
+    take(XMLHeaderLine + kCrLf + QStringLiteral("<FeedCollection>") + kCrLf);
+    for (const auto &entry : FeedDict)
+        take(entry.second->FeedAsXMLString() + kCrLf);
+    take(QStringLiteral("</FeedCollection>") + kCrLf);
+}
+
 QString TFeedCollection::CollectionClearText() const
 {
     QString text;
     text.reserve(qsizetype(FeedDict.size()) * 2600 + 128);
-    text += XMLHeaderLine + kCrLf;
-    text += QStringLiteral("<FeedCollection>") + kCrLf;
-    for (const auto &entry : FeedDict) {
-        text += entry.second->FeedAsXMLString();
-        text += kCrLf;
-    }
-    text += QStringLiteral("</FeedCollection>") + kCrLf;
+    forEachClearTextPiece([&text](const QString &piece) { text += piece; });
     return text;
 }
 
 QByteArray TFeedCollection::EncodeCollectionFile(const QString &clearText)
 {
-    const QByteArray encoded = toWindows1252(clearText).toBase64();
     QByteArray file;
-    file.reserve(encoded.size() + encoded.size() / Base64LineLength * 2 + 4);
-    for (qsizetype at = 0; at < encoded.size(); at += Base64LineLength) {
-        const qsizetype length = std::min(Base64LineLength, encoded.size() - at);
-        file.append(encoded.constData() + at, length);
-        if (length == Base64LineLength)
-            file.append("\r\n");
-    }
-    file.append("\r\n");
+    const SavePieceWriter append = [&file](QByteArrayView piece) {
+        file.append(piece);
+        return true;
+    };
+    Base64Lines lines(append);
+    lines.add(toWindows1252(clearText));
+    lines.finish();
     return file;
 }
 
@@ -295,7 +355,12 @@ bool TFeedCollection::SaveToFile() const
                                 "saving would replace the feeds it holds.");
         return false;
     }
-    const Outcome written = WriteWholeFile(FCollFilename, EncodeCollectionFile(CollectionClearText()));
+    // Written as it is made, feed by feed: the collection's text is never whole in memory.
+    const Outcome written = WriteFileInPieces(FCollFilename, [this](const SavePieceWriter &write) {
+        Base64Lines lines(write);
+        forEachClearTextPiece([&lines](const QString &piece) { lines.add(toWindows1252(piece)); });
+        lines.finish();
+    });
     FError = written.error();
     return written.ok();
 }

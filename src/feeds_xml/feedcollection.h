@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -120,6 +121,9 @@ public:
     QStringList ReportList;
 
 private:
+    // The collection XML in pieces, in order: the head, each feed, the tail.
+    void forEachClearTextPiece(const std::function<void(const QString &)> &take) const;
+
     struct PendingRead;
     bool takePendingRead();
     // Takes the feeds of a read of the file when all of it read (LoadFromFile's ending).

@@ -3,12 +3,25 @@
 
 namespace havrion {
 
-Outcome WriteWholeFile(const QString &fileName, const QByteArray &bytes)
+namespace {
+
+Outcome withPath(const QString &fileName, const Outcome &saved)
 {
-    const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
     if (!saved)
         return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, saved.error()));
     return {};
+}
+
+}  // namespace
+
+Outcome WriteWholeFile(const QString &fileName, const QByteArray &bytes)
+{
+    return withPath(fileName, SaveFileBytes(fileName, bytes, SaveKind::UserData));
+}
+
+Outcome WriteFileInPieces(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce)
+{
+    return withPath(fileName, SaveFileInPieces(fileName, produce, SaveKind::UserData));
 }
 
 QByteArray WithUtf8Bom(const QByteArray &utf8)

@@ -670,6 +670,9 @@ private:
     bool m_wholeText = true;   // the bytes run to the end of the text
     bool m_delivered = false;  // the statement being parsed reached the sink
     std::string m_name;        // the property name being read
+    // The string being counted is one quoted piece of plain ASCII, without doubled quotes.
+    bool m_plainString = false;
+    int m_stringPieces = 0;
     ParsedValue m_value;       // the property value being read
 
     // A statement ran into the end of the bytes read so far.
@@ -873,16 +876,23 @@ private:
         m_sink.beginBlock(keyword, name, className, line);
     }
 
-    void parsePropertyName(std::string &name)
+    // The property name before its "=": a view into the text, or, for a dotted name, into
+    // name, where its parts are joined.
+    QByteArrayView parsePropertyName(std::string &name)
     {
         const QByteArrayView first = expectIdentifier();
-        name.assign(first.data(), size_t(first.size()));
-        while (tryChar('.')) {
-            const QByteArrayView next = expectIdentifier();
-            name += '.';
-            name.append(next.data(), size_t(next.size()));
+        QByteArrayView whole = first;
+        if (tryChar('.')) {
+            name.assign(first.data(), size_t(first.size()));
+            do {
+                const QByteArrayView next = expectIdentifier();
+                name += '.';
+                name.append(next.data(), size_t(next.size()));
+            } while (tryChar('.'));
+            whole = QByteArrayView(name.data(), qsizetype(name.size()));
         }
         expectChar('=');
+        return whole;
     }
 
     // A property of a block: read straight into the sink.
@@ -890,10 +900,10 @@ private:
     {
         skipBlanks();
         const int line = m_line;
-        parsePropertyName(m_name);
+        const QByteArrayView name = parsePropertyName(m_name);
         parseTopValue(m_value, depth);
         complete();
-        m_sink.property(QByteArrayView(m_name.data(), qsizetype(m_name.size())), line, m_value);
+        m_sink.property(name, line, m_value);
     }
 
     // A property of a collection item: part of a built value.
@@ -902,8 +912,7 @@ private:
         skipBlanks();
         prop.line = m_line;
         std::string name;  // not m_name: the block's property is still being read
-        parsePropertyName(name);
-        prop.name = QByteArray(name.data(), qsizetype(name.size()));
+        prop.name = parsePropertyName(name).toByteArray();
         parseValue(prop.value, depth);
     }
 
@@ -1020,10 +1029,12 @@ private:
                         fail(foundationtexts::TekstNietAfgesloten);
                     if (b == '\'') {
                         if (m_p + 1 < m_end && m_p[1] == '\'') {
-                            if constexpr (Fill)
+                            if constexpr (Fill) {
                                 *out++ = u'\'';
-                            else
+                            } else {
                                 ++length;
+                                m_plainString = false;
+                            }
                             m_p += 2;
                             continue;
                         }
@@ -1036,22 +1047,28 @@ private:
                                static_cast<unsigned char>(*m_p) < 128 && *m_p != '\'')
                             ++m_p;
                         if constexpr (Fill) {
-                            for (const char *q = runStart; q < m_p; ++q)
-                                *out++ = char16_t(static_cast<unsigned char>(*q));
+                            const qsizetype n = m_p - runStart;
+                            for (qsizetype i = 0; i < n; ++i)
+                                out[i] = char16_t(static_cast<unsigned char>(runStart[i]));
+                            out += n;
                         } else {
                             length += m_p - runStart;
                         }
                         continue;
                     }
                     // A raw byte of the system code page (tab, or above 127).
-                    if constexpr (Fill)
+                    if constexpr (Fill) {
                         *out++ = byteToChar(b);
-                    else
+                    } else {
                         ++length;
+                        m_plainString = false;
+                    }
                     ++m_p;
                 }
                 any = true;
+                ++m_stringPieces;
             } else if (c == '#') {
+                m_plainString = false;
                 ++m_p;
                 quint32 code = 0;
                 int digits = 0;
@@ -1103,12 +1120,19 @@ private:
         char16_t *none = nullptr;
         qsizetype length = 0;
         bool surrogate = false;
+        m_plainString = true;
+        m_stringPieces = 0;
         scanString<false>(none, length, surrogate);
         if (length == 0) {
             out = QString();
             return;
         }
         const char *end = m_p;
+        // One quoted piece of plain ASCII without doubled quotes: its bytes are its characters.
+        if (m_plainString && m_stringPieces == 1 && *start == '\'') {
+            out = QString::fromLatin1(start + 1, length);
+            return;
+        }
         const int endLine = m_line;
         out = QString(length, Qt::Uninitialized);
         char16_t *fill = reinterpret_cast<char16_t *>(out.data());
@@ -1276,6 +1300,43 @@ private:
     }
 };
 
+// The byte strings a parse tree repeats (property names, class names, keywords and
+// identifiers such as True or an enumeration's members), each kept once: the tree shares
+// them instead of allocating one per block and property. A lookup allocates nothing.
+class SharedWords {
+public:
+    QByteArray word(QByteArrayView text)
+    {
+        const QByteArray key = QByteArray::fromRawData(text.data(), text.size());
+        const auto it = m_words.constFind(key);
+        if (it != m_words.cend())
+            return *it;
+        const QByteArray kept = text.toByteArray();
+        m_words.insert(kept, kept);
+        return kept;
+    }
+
+    // The keyword in lower case, as the tree keeps it.
+    QByteArray lowerWord(QByteArrayView text)
+    {
+        const auto it = m_lower.constFind(QByteArray::fromRawData(text.data(), text.size()));
+        if (it != m_lower.cend())
+            return *it;
+        const QByteArray kept = text.toByteArray();
+        m_lower.insert(kept, kept.toLower());
+        return m_lower.value(kept);
+    }
+
+private:
+    QHash<QByteArray, QByteArray> m_words;
+    QHash<QByteArray, QByteArray> m_lower;
+};
+
+inline bool sameBytes(const QByteArray &a, QByteArrayView b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.data(), size_t(b.size())) == 0;
+}
+
 // Builds the parse tree.
 class TreeSink {
 public:
@@ -1284,43 +1345,116 @@ public:
     void beginBlock(QByteArrayView keyword, QByteArrayView name, QByteArrayView className, int line)
     {
         ComponentBlock *block = &root;
+        const ComponentBlock *model = nullptr;
         if (!m_open.empty()) {
-            ComponentBlock *parent = m_open.back();
+            ComponentBlock *parent = m_open.back().block;
             // Sibling blocks are mostly of one class, so the last block's property count
             // is a good first capacity.
             if (parent->children.empty())
                 m_propertyHint = qMin<size_t>(parent->properties.size(), 256);
             parent->children.emplace_back();
             block = &parent->children.back();
+            if (parent->children.size() > 1)
+                model = block - 1;
         }
-        block->keyword = keyword.toByteArray().toLower();
+        block->keyword = model && model->keyword.size() == keyword.size() &&
+                                 qstrnicmp(model->keyword.constData(), keyword.data(), size_t(keyword.size())) == 0
+                             ? model->keyword
+                             : m_words.lowerWord(keyword);
         block->name = QString::fromLatin1(name);
-        block->className = className.toByteArray();
+        const bool sameClass = model && sameBytes(model->className, className);
+        block->className = sameClass ? model->className : m_words.word(className);
         block->line = line;
         block->properties.reserve(m_propertyHint);
-        m_open.push_back(block);
+        const QMetaObject *metaObject = nullptr;
+        if (sameClass)
+            metaObject = m_open.back().childMetaObject;
+        else if (!block->className.isEmpty())
+            metaObject = ComponentRegistry::find(block->className);
+        if (!m_open.empty())
+            m_open.back().childMetaObject = metaObject;
+        m_open.push_back({block, model, metaObject, nullptr});
     }
 
     void property(QByteArrayView name, int line, ParsedValue &value)
     {
-        ComponentProperty prop;
-        prop.name = name.toByteArray();
+        const Open &open = m_open.back();
+        const size_t index = open.block->properties.size();
+        // The block before, mostly of the same class, mostly has the same property here.
+        const ComponentProperty *same =
+            open.model && index < open.model->properties.size() ? &open.model->properties[index] : nullptr;
+        QByteArray shared = same && sameBytes(same->name, name) ? same->name : propertyName(open.metaObject, name);
+        ComponentProperty &prop = open.block->properties.emplace_back();
+        prop.name.swap(shared);
         prop.line = line;
-        prop.value = value.take();
-        m_open.back()->properties.push_back(std::move(prop));
+        ComponentValue &v = prop.value;
+        v.type = value.type;
+        v.line = value.line;
+        switch (value.type) {
+        case ComponentValue::Integer: v.integer = value.integer; break;
+        case ComponentValue::Real:
+            v.real = value.real;
+            v.realSuffix = value.realSuffix;
+            break;
+        case ComponentValue::String: v.string = std::move(value.string); break;
+        case ComponentValue::Identifier:
+            if (same && same->value.type == ComponentValue::Identifier &&
+                sameBytes(same->value.bytes, value.identifier))
+                v.bytes = same->value.bytes;
+            else if (sameBytes(kTrue, value.identifier))
+                v.bytes = kTrue;
+            else if (sameBytes(kFalse, value.identifier))
+                v.bytes = kFalse;
+            else
+                v.bytes = m_words.word(value.identifier);
+            break;
+        default: v = value.take();
+        }
     }
 
     void endBlock()
     {
-        m_propertyHint = qMin<size_t>(m_open.back()->properties.size(), 256);
+        m_propertyHint = qMin<size_t>(m_open.back().block->properties.size(), 256);
         m_open.pop_back();
     }
 
 private:
-    // The blocks not yet ended; a parent's list of children grows only after the child
-    // before was ended, so the pointers stay valid.
-    std::vector<ComponentBlock *> m_open;
+    // A block not yet ended, and the sibling block before it (its model), if any. A
+    // parent's list of children grows only after the child before was ended, so the
+    // pointers stay valid.
+    // Also the registered class of the block and of its last child block, if any.
+    struct Open {
+        ComponentBlock *block;
+        const ComponentBlock *model;
+        const QMetaObject *metaObject;
+        const QMetaObject *childMetaObject;
+    };
+
+    // The words the tree holds most are kept in the program's own static data (a moc'ed
+    // property name, True, False): copying and freeing them touches no counter.
+    static inline const QByteArray kTrue = QByteArrayLiteral("True");
+    static inline const QByteArray kFalse = QByteArrayLiteral("False");
+
+    // A property name: the class's own published name where it has one.
+    QByteArray propertyName(const QMetaObject *metaObject, QByteArrayView name)
+    {
+        if (metaObject && name.size() < 128 && !name.contains('.')) {
+            char text[128];
+            std::memcpy(text, name.data(), size_t(name.size()));
+            text[name.size()] = 0;
+            const int index = metaObject->indexOfProperty(text);
+            if (index >= 0) {
+                const char *published = metaObject->property(index).name();
+                if (qstrlen(published) == size_t(name.size()))
+                    return QByteArray::fromRawData(published, name.size());
+            }
+        }
+        return m_words.word(name);
+    }
+
+    std::vector<Open> m_open;
     size_t m_propertyHint = 0;
+    SharedWords m_words;
 };
 
 }  // namespace

@@ -102,19 +102,68 @@ QString ComponentFileMessage(const QString &reason, const QString &fileName);
 struct ComponentProperty;
 struct ComponentItem;
 
+// The items of a list, set or collection value: a vector that takes no room in the many
+// values that hold none (a pointer, allocated at the first item).
+template <class T>
+class ComponentValueList {
+public:
+    ComponentValueList() = default;
+    ComponentValueList(const ComponentValueList &other)
+        : m_items(other.m_items ? std::make_unique<std::vector<T>>(*other.m_items) : nullptr)
+    {
+    }
+    ComponentValueList(ComponentValueList &&) noexcept = default;
+    ComponentValueList &operator=(const ComponentValueList &other)
+    {
+        if (this != &other)
+            m_items = other.m_items ? std::make_unique<std::vector<T>>(*other.m_items) : nullptr;
+        return *this;
+    }
+    ComponentValueList &operator=(ComponentValueList &&) noexcept = default;
+
+    size_t size() const { return m_items ? m_items->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const T *begin() const { return m_items ? m_items->data() : nullptr; }
+    const T *end() const { return m_items ? m_items->data() + m_items->size() : nullptr; }
+    T *begin() { return m_items ? m_items->data() : nullptr; }
+    T *end() { return m_items ? m_items->data() + m_items->size() : nullptr; }
+    const T &operator[](size_t i) const { return (*m_items)[i]; }
+    T &operator[](size_t i) { return (*m_items)[i]; }
+    T &back() { return m_items->back(); }
+    const T &back() const { return m_items->back(); }
+    void reserve(size_t n) { items().reserve(n); }
+    void push_back(T item) { items().push_back(std::move(item)); }
+    template <class... Args>
+    T &emplace_back(Args &&...args)
+    {
+        return items().emplace_back(std::forward<Args>(args)...);
+    }
+    void clear() { m_items.reset(); }
+
+private:
+    std::vector<T> &items()
+    {
+        if (!m_items)
+            m_items = std::make_unique<std::vector<T>>();
+        return *m_items;
+    }
+
+    std::unique_ptr<std::vector<T>> m_items;
+};
+
 // One value of the parse tree.
 struct ComponentValue {
-    enum Type { Integer, Real, Identifier, String, List, Set, Collection, Binary };
+    enum Type : quint8 { Integer, Real, Identifier, String, List, Set, Collection, Binary };
 
     Type type = Integer;
+    char realSuffix = 0;  // 0, 's', 'c' or 'd' as the text marked the real
     int line = 0;
     qint64 integer = 0;
-    double real = 0;                   // for 'c' (currency) values already divided by 10000
-    char realSuffix = 0;               // 0, 's', 'c' or 'd' as the text marked the real
-    QByteArray bytes;                  // Identifier: the identifier; Binary: the data
-    QString string;                    // String
-    std::vector<ComponentValue> list;  // List: the items; Set: Identifier members
-    std::vector<ComponentItem> items;  // Collection
+    double real = 0;                          // for 'c' (currency) values already divided by 10000
+    QByteArray bytes;                         // Identifier: the identifier; Binary: the data
+    QString string;                           // String
+    ComponentValueList<ComponentValue> list;  // List: the items; Set: Identifier members
+    ComponentValueList<ComponentItem> items;  // Collection
 
     static ComponentValue fromInteger(qint64 v);
     static ComponentValue fromReal(double v);

@@ -30,7 +30,22 @@ QByteArray encode(const QString &text, Unmappable unmappable)
     QByteArray out;
     out.reserve(text.size());
     const qsizetype n = text.size();
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
     for (qsizetype i = 0; i < n; ++i) {
+        // A run of ASCII is its own bytes: copied at once.
+        qsizetype end = i;
+        while (end < n && units[end] < 0x80)
+            ++end;
+        if (end > i) {
+            const qsizetype at = out.size();
+            out.resize(at + (end - i));
+            char *d = out.data() + at;
+            for (qsizetype k = i; k < end; ++k)
+                *d++ = char(units[k]);
+            i = end;
+            if (i == n)
+                break;
+        }
         char32_t cp = text.at(i).unicode();
         bool lone = false;
         if (QChar::isHighSurrogate(cp) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {

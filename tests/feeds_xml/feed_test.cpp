@@ -74,6 +74,28 @@ TEST(FeedXml, WritesTheFeedElementLineByLine)
     EXPECT_EQ(feed->FeedAsXMLString(), atTwo);
 }
 
+// The collection's text of a feed is made in one string; it holds the lines FeedAsXML makes,
+// also for texts that need escaping, a brand kept by name, other nutrients and a locale
+// with a decimal comma.
+TEST(FeedXml, CollectionTextIsTheLinesOfTheElement)
+{
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::Dutch, QLocale::Netherlands)}) {
+        test::LocaleScope scope(locale);
+        auto feed = test::sampleFeed(QStringLiteral("Hay \u00e9 & <co> \"x\" &amp; \u2713"), 12);
+        feed->BrandID = -1;
+        feed->SetBrandName(QStringLiteral("Brand & Co"));
+        feed->SetFeedUrl(QStringLiteral("http://x/?a=1&b=2"));
+        feed->SetNutrient(QStringLiteral("Own <one> & more"),
+                          TNutrient(QStringLiteral("Own <one> & more"), -1234.5678, TNutrientSource::nsUserdefined));
+        QStringList lines;
+        feed->FeedAsXML(lines, 2);
+        QString joined;
+        for (const QString &line : lines)
+            joined += line + QStringLiteral("\r\n");
+        EXPECT_EQ(feed->FeedAsXMLString(), joined) << locale.name().toStdString();
+    }
+}
+
 TEST(FeedXml, RoundTripKeepsEveryStoredField)
 {
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::Dutch, QLocale::Netherlands)}) {

@@ -66,6 +66,22 @@ TEST(FeedCollectionEncoding, FullLastLineIsFollowedByAnEmptyLine)
     EXPECT_TRUE(lines[2].isEmpty());
 }
 
+// The save writes the file as it makes it, in pieces: a collection of many pieces gives the
+// same bytes as its whole clear text encoded at once, and reads back.
+TEST_F(FeedCollectionFile, ALargeCollectionIsSavedAsItsWholeTextEncoded)
+{
+    for (int n = 1; n <= 1500; ++n)
+        addFeed(QStringLiteral("Feed %1 \u00e9 & <co>").arg(n), n);
+    const QString clear = collection.CollectionClearText();
+    ASSERT_GT(clear.size(), 3 * 57 * 4096);  // several pieces
+    ASSERT_TRUE(collection.SaveToFile());
+    EXPECT_EQ(test::readFileBytes(path), TFeedCollection::EncodeCollectionFile(clear));
+    TFeedCollection loaded;
+    loaded.SetCollFileName(path);
+    ASSERT_TRUE(loaded.LoadFromFile());
+    EXPECT_EQ(loaded.CollectionClearText(), clear);
+}
+
 TEST_F(FeedCollectionFile, SaveAndLoadRoundTripInTheCodePage)
 {
     addFeed(QStringLiteral("Hay \u00e9 & <co>"), 12);
