@@ -1,5 +1,7 @@
 #include "feeds/forlistecopy.h"
 
+#include <QFileInfo>
+
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feed.h"
@@ -174,6 +176,19 @@ Result<QString> SaveBrandList(TForListe &brandList)
 QString BrandListSavedMessage(const QString &fileName)
 {
     return feedtexts::OpgeslagenOpPath + QLatin1Char(' ') + fileName;
+}
+
+TForListe *ListOfBrandListFile(const QList<TForListe *> &lists, const QString &file)
+{
+    if (file.isEmpty())
+        return nullptr;
+    for (TForListe *list : lists) {
+        const QString own = list->ForListeFilNavn();
+        if (own.isEmpty() ? list->GenerateDefaultFileName() == file
+                        : own == file || (QFileInfo::exists(own) && QFileInfo(own) == QFileInfo(file)))
+            return list;
+    }
+    return nullptr;
 }
 
 std::unique_ptr<TForListe> MakePriceWorkingList(TForListe &list, const QString &item)

@@ -73,6 +73,10 @@ QString BrandListCaption(const QString &item);
 Result<QString> SaveBrandList(TForListe &brandList);
 // "Opgeslagen op path <file>".
 QString BrandListSavedMessage(const QString &fileName);
+// The list among `lists` that the brand list's file belongs to: its file is that file, or
+// (a list not saved yet) its default file would be; nullptr when none. Saving the brand
+// list replaces that list.
+TForListe *ListOfBrandListFile(const QList<TForListe *> &lists, const QString &file);
 
 // The price working list of the line: the brand's feeds selected in the list and copied,
 // in list order, into a new list; the caller owns it.

@@ -1774,14 +1774,18 @@ public:
 
 private:
     // The values a new object of the class holds, by write step; nullptr when the class
-    // cannot be made (not registered). Made once per class and write.
+    // cannot be made. Made once per class and write. A class whose files are written before
+    // any was read may not be registered yet: its invokable constructor makes the object then,
+    // so what is written does not depend on what the program happened to read first.
     const std::vector<QVariant> *freshValues(const QMetaObject *mo)
     {
         auto it = m_fresh.find(mo);
         if (it == m_fresh.end()) {
             std::vector<QVariant> values;
-            const std::unique_ptr<StreamedObject> fresh(
+            std::unique_ptr<StreamedObject> fresh(
                 ComponentRegistry::create(ComponentRegistry::componentClassName(*mo), nullptr));
+            if (!fresh)
+                fresh.reset(qobject_cast<StreamedObject *>(mo->newInstance(Q_ARG(QObject *, nullptr))));
             if (fresh && fresh->metaObject() == mo)
                 for (const WriteStep &step : writePlan(mo))
                     values.push_back(step.kind == ValueKind::SubObject ? QVariant() : step.property.read(fresh.get()));

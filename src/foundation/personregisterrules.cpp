@@ -59,20 +59,29 @@ TAdrRec OwnerRecord(const TAdresser &book, const QString &name, TAdrKategori box
     return record;
 }
 
-ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record)
+ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record, int *shown)
 {
     if (record.navn.trimmed().isEmpty())
         return ContactSaveResult::EmptyName;
-    const int index =
-        book.DuplicateNameExists(record.navn) ? book.GetAdresseNr(record.navn, record.AdressatKategori) : -1;
+    int index = shown && *shown >= 0 && book.GetName(*shown) == record.navn ? *shown : -1;
+    if (index < 0 && book.DuplicateNameExists(record.navn))
+        index = book.GetAdresseNr(record.navn, record.AdressatKategori);
     if (index >= 0) {
         // The window shows no comment: a record saved without one keeps the stored comment.
         TAdrRec replacement = record;
         if (replacement.Kommentar.isEmpty())
-            replacement.Kommentar = book.GetAdresseRecord(record.navn, record.AdressatKategori).Kommentar;
-        return book.UpdateRecord(index, replacement) ? ContactSaveResult::Replaced : ContactSaveResult::Refused;
+            replacement.Kommentar = TAdresser::StringToAdrRec(book.AdresseListe().at(index)).Kommentar;
+        if (!book.UpdateRecord(index, replacement))
+            return ContactSaveResult::Refused;
+        if (shown)
+            *shown = index;
+        return ContactSaveResult::Replaced;
     }
-    return book.AddRecord(record) ? ContactSaveResult::Appended : ContactSaveResult::Refused;
+    if (!book.AddRecord(record))
+        return ContactSaveResult::Refused;
+    if (shown)
+        *shown = book.count() - 1;
+    return ContactSaveResult::Appended;
 }
 
 int ContactToDelete(const TAdresser &book, const QString &name, TAdrKategori selection)

@@ -45,9 +45,12 @@ TAdrRec OwnerRecord(const TAdresser &book, const QString &name, TAdrKategori box
 // appended (also when the name is kept under another category: no record is overwritten
 // by a look-up that found none). A record the book cannot store ("%" or a line break in a
 // field) is refused with the book's warning. A replaced record saved without a comment keeps
-// the stored one (the register does not show comments).
+// the stored one (the register does not show comments). A record opened from the book
+// (*shown: its index, -1 for a new one) that keeps its name replaces that record whatever
+// category it now has, so a changed category is no second record of the name; *shown
+// then holds the index of the record saved.
 enum class ContactSaveResult { EmptyName, Refused, Appended, Replaced };
-ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record);
+ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record, int *shown = nullptr);
 
 // The index the delete of a selected name removes: the address of that name in the
 // selection's category (any for UnSpecified); -1 when none (nothing is deleted).

@@ -302,7 +302,10 @@ Result<TForListe *> ImportFeedListFile(ModelRegister &reg, const QString &file)
     if (const Outcome safe = IsSafeNewName(list->ForlisteNavn()); !safe)
         return Fail(QStringLiteral("\"%1\": %2").arg(list->ForlisteNavn(), safe.error()));
     const QString target = list->GenerateDefaultFileName();
-    if (target.isEmpty() || QFileInfo::exists(target))
+    // The file itself may be the target (a list the start left in the feeds folder because it
+    // was kept under another setting): it is written over with the converted list. Any other
+    // file there is another list's.
+    if (target.isEmpty() || (QFileInfo::exists(target) && QFileInfo(target) != QFileInfo(file)))
         return Fail(QStringLiteral("\"%1\" exists already; the feed list was not imported.").arg(target));
     TForListe *added = reg.AddGlobalFeedlist(std::move(list));
     // A list that cannot be written is not kept in the tree.

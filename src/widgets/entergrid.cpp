@@ -1,5 +1,6 @@
 #include "widgets/entergrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -24,6 +25,37 @@ void TEnterGrid::moveDown()
         row = 0;
     if (row < model()->rowCount(current.parent()))
         setCurrentIndex(model()->index(row, current.column(), current.parent()));
+}
+
+bool TEnterGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const EditTrigger last = m_lastTrigger;
+    m_lastTrigger = trigger;
+    if (trigger != SelectedClicked || !editTriggers().testFlag(SelectedClicked)) {
+        // Any other way into the cell (a key, a double click, another cell) ends the wait.
+        m_clickEdit.stop();
+        return QTableView::edit(index, trigger, event);
+    }
+    // Qt's own wait for a double click refuses every key typed meanwhile, so the first
+    // digits typed after the click would be lost: the grid waits itself and lets a key in.
+    if (QTableView::edit(index, NoEditTriggers, event))
+        return true;  // the delegate took the click (a check box)
+    if (last == DoubleClicked)
+        return false;  // the release of a double click: its editor is open
+    m_clickedCell = index;
+    m_clickEdit.start(QApplication::doubleClickInterval(), this);
+    return true;
+}
+
+void TEnterGrid::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_clickEdit.timerId()) {
+        QTableView::timerEvent(event);
+        return;
+    }
+    m_clickEdit.stop();
+    if (m_clickedCell.isValid() && m_clickedCell == currentIndex() && state() != EditingState)
+        edit(currentIndex());
 }
 
 void TEnterGrid::keyPressEvent(QKeyEvent *event)

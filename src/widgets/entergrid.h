@@ -1,8 +1,11 @@
 #pragma once
 // A grid over a table model in which Enter stores the edited cell and moves to the same
 // column of the next row (also when no cell is being edited). The model's header is the
-// heading row.
+// heading row. A click on the selected cell opens its editor after the double-click time,
+// unless a key typed meanwhile opened it already: that key is the editor's first.
 
+#include <QBasicTimer>
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 namespace havrion {
@@ -16,18 +19,25 @@ public:
     // first row when wrapping is on).
     void moveDown();
     void setWrapToFirstRow(bool wrap) { m_wrap = wrap; }
+    using QTableView::edit;
 
 signals:
     // A cell's edit was stored in the model.
     void cellStored(const QModelIndex &index);
 
 protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void commitData(QWidget *editor) override;
 
 private:
     bool m_wrap = false;
+    // The editor a click on the selected cell opens once the double-click time has passed.
+    QBasicTimer m_clickEdit;
+    QPersistentModelIndex m_clickedCell;
+    EditTrigger m_lastTrigger = NoEditTriggers;
 };
 
 }  // namespace havrion

@@ -49,6 +49,7 @@
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
+#include "foundation/epcalculations.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
@@ -92,6 +93,7 @@
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 #include "windows/welcome/frmwelcome_child.h"
+#include "e2e/runningprogram.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -105,68 +107,6 @@
 
 namespace havrion::test {
 namespace {
-
-// The moment the road is walked.
-const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 0));
-
-// A test's own run on an empty documents folder at the fixed time, in the given locale
-// (Dutch unless said): the clock is the program's until the run ends.
-struct FreshRun {
-    explicit FreshRun(const QLocale &runLocale = QLocale(QStringLiteral("nl_NL"))) : locale(runLocale)
-    {
-        setClock(&clock);
-        QDir(TPreferences::UserMyDocumentsFolder()).removeRecursively();
-    }
-    ~FreshRun() { setClock(nullptr); }
-    FreshRun(const FreshRun &) = delete;
-    FreshRun &operator=(const FreshRun &) = delete;
-
-    LocaleScope locale;
-    FixedClock clock{kNow};
-    ScriptedMessages messages;
-};
-using DutchFreshRun = FreshRun;
-
-// The program as main() runs it, up to the main loop: the start before any window, the
-// program block, the splash shown and its Start clicked.
-class RunningProgram {
-public:
-    explicit RunningProgram(const QLocale &locale)
-    {
-        m_ok = BeginProgramStart(locale).ok();
-        if (!m_ok)
-            return;
-        m_block = std::make_unique<ProgramBlock>();
-        m_ok = m_block->started();
-        if (!m_ok)
-            return;
-        TfrmSplash &splash = frmSplash();
-        splash.show();
-        auto *start = splash.findChild<QWidget *>(QStringLiteral("lblStart"));
-        m_ok = start != nullptr;
-        if (m_ok)
-            QTest::mouseClick(start, Qt::LeftButton);
-    }
-    // Leaving the main loop, as main() does after it.
-    ~RunningProgram()
-    {
-        const bool started = m_block && m_block->started();
-        m_block.reset();
-        if (started)
-            DestroyPreferences();
-        else
-            DiscardPreferences();
-        EndProgramStart();
-    }
-
-    bool ok() const { return m_ok; }
-    Tmainform &main() const { return frmMain(); }
-    ModelRegister &reg() const { return frmMain().Register(); }
-
-private:
-    bool m_ok = false;
-    std::unique_ptr<ProgramBlock> m_block;
-};
 
 // A click on the tab of `page`, as the user switches pages.
 void clickTab(QWidget *page)
@@ -1407,6 +1347,59 @@ TEST(MainRoadShop, ACustomerReachesOnlyTheShopsCommands)
     EXPECT_FALSE(ShopStaffPresent());
 }
 
+// A feed list kept under another energy and protein setting stays out of the tree at the
+// start and on disk in the feeds folder, where the import's file dialog opens. Imported from
+// there, it is converted to the setting in force and written over its own file, and the next
+// start reads it into the tree.
+TEST(MainRoadFeedListImport, AListOfAnotherSettingInTheFeedsFolderIsImportedOverItsOwnFile)
+{
+    DutchFreshRun run;
+    ScriptedMessages &messages = run.messages;
+    const QString name = QStringLiteral("Buitenland");
+    QString file;
+    QString inForce;
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        ASSERT_NE(GlobalEPObject(), nullptr);
+        inForce = GlobalEPObject()->GenerateEPString();
+        TForListe list;
+        list.SetForlisteNavn(name);
+        list.Add(makeWorldFeed(kWorldFeeds[0]));
+        file = list.GenerateDefaultFileName();
+        ASSERT_TRUE(list.writeToFile(file));
+        QByteArray text = readFileBytes(file);
+        const qsizetype at = text.indexOf("EPString = '");
+        ASSERT_GE(at, 0);
+        text.replace(at, text.indexOf('\r', at) - at, "EPString = 'NRC2007_DE_MJ_1.00_CP'");
+        ASSERT_TRUE(writeFileBytes(file, text));
+        ASSERT_FALSE(EPStringsAreIdentical(QStringLiteral("NRC2007_DE_MJ_1.00_CP"), inForce));
+        control<QAction>(&program.main(), "FileExitItem")->trigger();
+    }
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        EXPECT_EQ(program.reg().LeverForlisteNode(name), nullptr);
+        messages.records.clear();
+        messages.fileNames = {file};
+        control<QAction>(&program.main(), "miImportFeedlist")->trigger();
+        EXPECT_EQ(messages.records.front().kind, QStringLiteral("open"));
+        EXPECT_EQ(QDir(messages.records.front().folder).absolutePath(), QFileInfo(file).absolutePath());
+        EXPECT_TRUE(messages.texts(QStringLiteral("error")).isEmpty())
+            << messages.texts(QStringLiteral("error")).join(QLatin1Char('|')).toStdString();
+        auto *imported = qobject_cast<TForListe *>(program.reg().LeverForlisteNode(name));
+        ASSERT_NE(imported, nullptr);
+        EXPECT_EQ(imported->ForListeFilNavn(), file);
+        EXPECT_TRUE(readFileBytes(file).contains(QStringLiteral("EPString = '%1'").arg(inForce).toUtf8()));
+        control<QAction>(&program.main(), "FileExitItem")->trigger();
+    }
+    RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(again.ok());
+    auto *read = qobject_cast<TForListe *>(again.reg().LeverForlisteNode(name));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->AntallFor(), 1);
+}
+
 // A new mix list from the File menu opens the feed-mixing window; hay and a concentrate of
 // the guaranty list are mixed, rescaled to a total, and the mix is saved as a mix list,
 // which the next start shows in the tree and opens again in the mixing window.
@@ -1674,6 +1667,45 @@ TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
     }
 }
 
+// The person register as Configurations > Contacts opens it; nullptr when it does not open.
+QWidget *openContacts(Tmainform &form)
+{
+    QAction *item = control<QAction>(&form, "miContacts");
+    if (!item || !item->isEnabled())
+        return nullptr;
+    item->trigger();
+    QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+// The lines of the person register's name list.
+QStringList contactNames(QWidget *contacts)
+{
+    QStringList lines;
+    auto *list = control<QListWidget>(contacts, "lbNameList");
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+
+// Text typed into an edit of the person register.
+void typeIntoContact(QWidget *contacts, const char *edit, const QString &text)
+{
+    auto *e = control<QLineEdit>(contacts, edit);
+    e->setFocus();
+    QTest::keyClicks(e, text);
+}
+
+// A double click on a line of the person register's name list opens that contact.
+void openContactLine(QWidget *contacts, int row)
+{
+    auto *list = control<QListWidget>(contacts, "lbNameList");
+    list->setCurrentRow(row);
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 // The person register on the main road: Configurations > Contacts opens it over an empty
 // address book; a vet added there and saved is written at the quit and listed, with its
 // address, after the next start.
@@ -1681,26 +1713,6 @@ TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
 {
     DutchFreshRun run;
     ScriptedMessages &messages = run.messages;
-    const auto openContacts = [](Tmainform &form) -> QWidget * {
-        QAction *item = control<QAction>(&form, "miContacts");
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    };
-    const auto names = [](QWidget *window) {
-        QStringList lines;
-        auto *list = control<QListWidget>(window, "lbNameList");
-        for (int i = 0; i < list->count(); ++i)
-            lines.append(list->item(i)->text());
-        return lines;
-    };
-    const auto typeInto = [](QWidget *window, const char *edit, const QString &text) {
-        auto *e = control<QLineEdit>(window, edit);
-        e->setFocus();
-        QTest::keyClicks(e, text);
-    };
     const int vet = 4;  // the address type of vets
     QString saveFolder;
     {
@@ -1711,18 +1723,18 @@ TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
         QWidget *contacts = openContacts(form);
         ASSERT_NE(contacts, nullptr);
         EXPECT_EQ(contacts->objectName(), QStringLiteral("frmPerson_Child"));
-        EXPECT_EQ(names(contacts), QStringList{});
+        EXPECT_EQ(contactNames(contacts), QStringList{});
         QTest::mouseClick(control<QPushButton>(contacts, "btnNew"), Qt::LeftButton);
         auto *category = control<QComboBox>(contacts, "cbAdressCathegory");
         ASSERT_TRUE(category->hasFocus());
         for (int i = 0; i < vet; ++i)
             QTest::keyClick(category, Qt::Key_Down);
         ASSERT_EQ(category->currentIndex(), vet);
-        typeInto(contacts, "edNavn", QStringLiteral("Dierenkliniek Oost"));
-        typeInto(contacts, "edAdresse1", QStringLiteral("Kliniekweg 9"));
-        typeInto(contacts, "edEmail", QStringLiteral("info@kliniek.example.org"));
+        typeIntoContact(contacts, "edNavn", QStringLiteral("Dierenkliniek Oost"));
+        typeIntoContact(contacts, "edAdresse1", QStringLiteral("Kliniekweg 9"));
+        typeIntoContact(contacts, "edEmail", QStringLiteral("info@kliniek.example.org"));
         QTest::mouseClick(control<QPushButton>(contacts, "btnSave"), Qt::LeftButton);
-        EXPECT_EQ(names(contacts), QStringList{"Dierenkliniek Oost"});
+        EXPECT_EQ(contactNames(contacts), QStringList{"Dierenkliniek Oost"});
         EXPECT_EQ(control<QComboBox>(contacts, "cbSelectCathegory")->currentIndex(), vet);
         control<QAction>(&form, "FileExitItem")->trigger();
         EXPECT_FALSE(form.isVisible());
@@ -1734,16 +1746,49 @@ TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
         ASSERT_TRUE(again.ok());
         QWidget *contacts = openContacts(again.main());
         ASSERT_NE(contacts, nullptr);
-        EXPECT_EQ(names(contacts), QStringList{"Dierenkliniek Oost"});
-        auto *list = control<QListWidget>(contacts, "lbNameList");
-        list->setCurrentRow(0);
-        const QPoint at = list->visualItemRect(list->item(0)).center();
-        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(contactNames(contacts), QStringList{"Dierenkliniek Oost"});
+        openContactLine(contacts, 0);
         EXPECT_EQ(control<QLineEdit>(contacts, "edAdresse1")->text(), QStringLiteral("Kliniekweg 9"));
         EXPECT_EQ(control<QLineEdit>(contacts, "edEmail")->text(), QStringLiteral("info@kliniek.example.org"));
         EXPECT_EQ(control<QComboBox>(contacts, "cbAdressCathegory")->currentIndex(), vet);
     }
+}
+
+// A contact saved without a type, opened again and given "My category 1", is one contact of
+// that type after a quit and a start (not a second one beside the first, which opened first).
+TEST(MainRoadContacts, AContactsChangedTypeIsKeptAfterAQuitAndAStart)
+{
+    DutchFreshRun run;
+    const int myCategory1 = int(TAdrKategori::MyAdrKat1);
+    {
+        RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        QWidget *contacts = openContacts(form);
+        ASSERT_NE(contacts, nullptr);
+        QTest::mouseClick(control<QPushButton>(contacts, "btnNew"), Qt::LeftButton);
+        typeIntoContact(contacts, "edNavn", QStringLiteral("Piet Smit"));
+        QTest::mouseClick(control<QPushButton>(contacts, "btnSave"), Qt::LeftButton);
+        ASSERT_EQ(contactNames(contacts), QStringList{"Piet Smit"});
+        openContactLine(contacts, 0);
+        auto *category = control<QComboBox>(contacts, "cbAdressCathegory");
+        ASSERT_EQ(category->currentIndex(), 0);
+        category->setFocus();
+        for (int i = 0; i < myCategory1; ++i)
+            QTest::keyClick(category, Qt::Key_Down);
+        ASSERT_EQ(category->currentIndex(), myCategory1);
+        QTest::mouseClick(control<QPushButton>(contacts, "btnSave"), Qt::LeftButton);
+        control<QAction>(&form, "FileExitItem")->trigger();
+        EXPECT_FALSE(form.isVisible());
+    }
+    RunningProgram again(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(again.ok());
+    QWidget *contacts = openContacts(again.main());
+    ASSERT_NE(contacts, nullptr);
+    EXPECT_EQ(contactNames(contacts), QStringList{"Piet Smit"});
+    openContactLine(contacts, 0);
+    EXPECT_EQ(control<QComboBox>(contacts, "cbAdressCathegory")->currentIndex(), myCategory1);
+    EXPECT_EQ(GlobalAddressBook().count(), 1);
 }
 
 // A horse of the XML model on the main road: its stable imported from a file, the horse

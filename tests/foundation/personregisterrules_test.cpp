@@ -77,8 +77,9 @@ struct SaveCase {
     const char *what;
     TAdrRec record;
     ContactSaveResult result;
-    int count;      // contacts afterwards
-    int changedAt;  // the index holding the record afterwards, -1 when none
+    int count;       // contacts afterwards
+    int changedAt;   // the index holding the record afterwards, -1 when none
+    int shown = -1;  // the index of the record the window shows, -1 for a new one
 };
 
 class ContactSave : public ::testing::TestWithParam<SaveCase> {};
@@ -90,8 +91,10 @@ TEST_P(ContactSave, ReplacesByNameAndCategoryElseAppends)
     fillBook(book);
     const QStringList before = book.AdresseListe();
     const SaveCase &c = GetParam();
-    EXPECT_EQ(SaveContact(book, c.record), c.result) << c.what;
+    int shown = c.shown;
+    EXPECT_EQ(SaveContact(book, c.record, &shown), c.result) << c.what;
     EXPECT_EQ(book.count(), c.count) << c.what;
+    EXPECT_EQ(shown, c.changedAt < 0 ? c.shown : c.changedAt) << c.what;
     if (c.changedAt < 0) {
         EXPECT_EQ(book.AdresseListe(), before) << c.what;
         return;
@@ -120,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"separator in a new name", contact("50% Paard", TAdrKategori::Horseowner), ContactSaveResult::Refused,
                  4, -1},
         SaveCase{"separator in a replaced record", contact("Smid", TAdrKategori::Blacksmith, "Weg 5%"),
-                 ContactSaveResult::Refused, 4, -1}),
+                 ContactSaveResult::Refused, 4, -1},
+        SaveCase{"the shown record under another category", contact("De Vries", TAdrKategori::MyAdrKat1),
+                 ContactSaveResult::Replaced, 4, 1, 1},
+        SaveCase{"the shown second of a name under another category",
+                 contact("Jansen", TAdrKategori::Trainer, "Kliniekweg 9"), ContactSaveResult::Replaced, 4, 2, 2},
+        SaveCase{"the shown record renamed", contact("De Groot", TAdrKategori::StableOwner),
+                 ContactSaveResult::Appended, 5, 4, 1}),
     [](const ::testing::TestParamInfo<SaveCase> &info) { return "case" + std::to_string(info.index); });
 
 TEST(ContactSave, ARefusedNameTellsWhyAndAnAcceptedOneSaysNothing)

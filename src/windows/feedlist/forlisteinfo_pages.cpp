@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "feeds/feedcomparison.h"
+#include "feeds/feedlistinforules.h"
 #include "feeds/feedtexts.h"
 #include "feeds/forlistecopy.h"
 #include "feeds/forrapporter.h"
@@ -27,6 +28,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/webservice.h"
+#include "foundation/windowopening.h"
 #include "platform/httpclient.h"
 #include "register/feedpricebroadcast.h"
 #include "register/modelregister.h"
@@ -372,13 +374,34 @@ void TForListeInfo::btnSaveListClick()
 {
     if (!m_brandList)
         return;
+    // The brand list's file may be another list's: the user is asked before it is replaced,
+    // and a list of the tree on that file gives way to the brand list (one node per file).
+    const QString file = m_brandList->GenerateDefaultFileName();
+    TForListe *shown =
+        m_services.models ? ListOfBrandListFile(m_services.models->GlobaleForlister(), file) : nullptr;
+    const QString question = BrandListOverwriteQuestion(file, QFileInfo::exists(file), shown != nullptr);
+    if (!question.isEmpty()) {
+        // The list the brand list is made from, or the guaranty list, is not replaced by it.
+        if (shown && (shown == m_list || shown->ErGarantiForliste())) {
+            userMessages().error(feedtexts::BestandNaam + QLatin1Char(' ') + file + QLatin1Char(' ') +
+                                 feedtexts::BestaatAl);
+            return;
+        }
+        if (userMessages().question(question, false) != UserMessages::Answer::Yes)
+            return;
+    }
     const Result<QString> saved = SaveBrandList(*m_brandList);
     if (!saved) {
         userMessages().error(saved.error());
         return;
     }
     userMessages().information(BrandListSavedMessage(*saved));
-    if (ui->cbShowInHavrion->isChecked() && m_services.addGlobalFeedlist)
+    // The list of the tree on that file gives way to the saved one (as the question said).
+    if (shown) {
+        CloseWindows(*shown);
+        m_services.models->TakeForliste(shown);
+    }
+    if ((ui->cbShowInHavrion->isChecked() || shown) && m_services.addGlobalFeedlist)
         m_services.addGlobalFeedlist(std::move(m_brandList));
     m_brandList.reset();
     ui->gbBrandlist->setVisible(false);

@@ -90,6 +90,7 @@ void TfrmPerson_Child::Oversett()
     for (QLineEdit *edit :
          {ui->edNavn, ui->edAdresse1, ui->edAdresse2, ui->edAdresse3, ui->edTelefon, ui->edMobiltelefon, ui->edEmail})
         edit->clear();
+    m_shownIndex = -1;
     // No category chosen: the box shows "Selecteer Categorie".
     const QSignalBlocker quiet(ui->cbAdressCathegory);
     ui->cbAdressCathegory->setCurrentIndex(-1);
@@ -109,6 +110,7 @@ void TfrmPerson_Child::ShowSingleRecord(const TAdrRec &record, bool focusStreet)
     ui->grbSelect->hide();
     ui->btnSave->show();
     ui->grbEierInfo->show();
+    m_shownIndex = m_book ? m_book->GetAdresseNr(record.navn, record.AdressatKategori) : -1;
     RecordToControls(record);
     if (focusStreet)
         ui->edAdresse1->setFocus();
@@ -172,7 +174,9 @@ void TfrmPerson_Child::lbNameListDblClick()
     QListWidgetItem *item = ui->lbNameList->currentItem();
     if (!m_book || !item)
         return;
-    RecordToControls(ContactToOpen(*m_book, item->text(), CategoryOfIndex(ui->cbSelectCathegory->currentIndex())));
+    const TAdrKategori selection = CategoryOfIndex(ui->cbSelectCathegory->currentIndex());
+    m_shownIndex = m_book->GetAdresseNr(item->text(), selection);
+    RecordToControls(ContactToOpen(*m_book, item->text(), selection));
     ui->grbEierInfo->show();
 }
 
@@ -181,6 +185,7 @@ void TfrmPerson_Child::btnNewClick()
     ui->grbSelect->hide();
     ui->grbEierInfo->show();
     NullstillRecord(TempRec);
+    m_shownIndex = -1;
     RecordToControls(TempRec);
     ui->cbAdressCathegory->setFocus();
 }
@@ -190,7 +195,7 @@ void TfrmPerson_Child::btnSaveClick()
     if (!m_book)
         return;
     ControlsToRecord(TempRec);
-    const ContactSaveResult saved = SaveContact(*m_book, TempRec);
+    const ContactSaveResult saved = SaveContact(*m_book, TempRec, &m_shownIndex);
     // An empty name is not saved, and the user is told so; a refused record stays in the
     // fields and the book's reason is shown.
     if (saved == ContactSaveResult::EmptyName) {
@@ -242,6 +247,7 @@ void TfrmPerson_Child::btnDeleteClick()
         UserMessages::Answer::Yes)
         return;
     m_book->DeleteRecord(index);
+    m_shownIndex = -1;
     ui->lbNameList->clear();
     cbSelectCathegoryChange();
 }

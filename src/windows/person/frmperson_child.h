@@ -70,6 +70,8 @@ private:
     QPointer<TAdresser> m_book;
     PersonRegisterServices m_services;
     TAdrRec TempRec;
+    // The book's index of the record in the fields; -1 for a new one.
+    int m_shownIndex = -1;
     bool m_exitCheckPending = false;
 };
 

@@ -21,17 +21,20 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
+#include "feeds/feedlistinforules.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feed.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
+#include "horses/forlistesaving.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "support/fakewebservice.h"
 #include "support/modalanswer.h"
+#include "support/testenv.h"
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
 #include "windows/feedlist/forlistewindows.h"
@@ -183,6 +186,55 @@ TEST_F(FeedPagesTest, BrandListPageSavesTheOwnFeedsOfTheirBrand)
     auto *added = qobject_cast<TForListe *>(reg().LeverForlisteNode("MYFEED"));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->AntallFor(), 2);
+}
+
+// A brand list saved over a list of the same name asks first: No keeps that list and its file
+// (with the own feed added to it), Yes replaces both, and the tree never holds two nodes over
+// one file.
+TEST_F(FeedPagesTest, ABrandListSavedOverAnotherListAsksAndLeavesOneNodePerFile)
+{
+    const auto listsNamed = [this](const QString &name) {
+        QList<TForListe *> found;
+        for (TForListe *list : reg().GlobaleForlister())
+            if (list->ForlisteNavn() == name)
+                found.append(list);
+        return found;
+    };
+    TForListeInfo *w = open(loose());
+    const auto saveBrandList = [&](bool show) {
+        showListPage(w, "tsRekkeFolge");
+        doubleClickLine(control<QListWidget>(w, "lbBrands"), MyFeedBrand);
+        control<QCheckBox>(w, "cbShowInHavrion")->setChecked(show);
+        click(w, "btnSaveList");
+    };
+    const QString file = preferences().FeedsDirectory() + "MYFEED.hvf";
+    saveBrandList(true);
+    EXPECT_TRUE(messages().texts("question").isEmpty());
+    ASSERT_EQ(listsNamed("MYFEED").size(), 1);
+    TForListe *mine = listsNamed("MYFEED").first();
+    mine->Add(test::makeWorldFeed({"Eigen brok", 3, 88.0, 0.5, 1.0, 0.8, 100.0, 1.0, 1.0, 0.2, 1.0}));
+    ASSERT_TRUE(LagreForliste(*mine));
+    const QByteArray withOwnFeed = test::readFileBytes(file);
+    ASSERT_TRUE(withOwnFeed.contains("Eigen brok"));
+
+    for (const bool show : {true, false}) {
+        messages().records.clear();
+        messages().answers = {Answer::No};
+        saveBrandList(show);
+        EXPECT_EQ(messages().texts("question"), QStringList{BrandListOverwriteQuestion(file, true, true)});
+        EXPECT_EQ(test::readFileBytes(file), withOwnFeed);
+        EXPECT_EQ(listsNamed("MYFEED"), QList<TForListe *>{mine});
+    }
+
+    messages().records.clear();
+    messages().answers = {Answer::Yes};
+    saveBrandList(true);
+    EXPECT_EQ(messages().texts("question"), QStringList{BrandListOverwriteQuestion(file, true, true)});
+    EXPECT_FALSE(test::readFileBytes(file).contains("Eigen brok"));
+    const QList<TForListe *> after = listsNamed("MYFEED");
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after.first()->AntallFor(), 3);
+    EXPECT_EQ(after.first()->ForListeFilNavn(), file);
 }
 
 // ---- Comparison page -------------------------------------------------------------------------------

@@ -103,6 +103,26 @@ TEST_F(HorseWeighingsPageTest, AnAdultsWeightTypedAsANewWeighingDrawsTheCurveAnd
     EXPECT_EQ(static_cast<QXYSeries *>(chart(window)->series().first())->count(), 3);
 }
 
+// A click on the selected weight cell, then "550" typed: the first key opens the cell's editor
+// and is its first digit; the editor the click opens after the double-click time is that one.
+TEST_F(HorseWeighingsPageTest, TheFirstKeyTypedAfterAClickOnTheSelectedWeightCellCounts)
+{
+    TfrmHorseInfo *window = test::horseWindowPage(*m_env, "tsVekt");
+    ASSERT_NE(window, nullptr);
+    auto *grid = control<QTableView>(window, "otWeights");
+    const QModelIndex cell = grid->model()->index(grid->model()->rowCount() - 1, 1);
+    ASSERT_EQ(grid->currentIndex(), cell);
+    ASSERT_TRUE(grid->selectionModel()->isSelected(cell));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::keyClicks(grid, QStringLiteral("5"));
+    QLineEdit *editor = nullptr;
+    QTRY_VERIFY((editor = grid->findChild<QLineEdit *>(QStringLiteral("otWeightkgField"))) && editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("50"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(blesen()->VektListe()->GetLast()->Vekt(), 550.0);
+}
+
 struct OutOfRange {
     const char *typed;
     const char *message;
