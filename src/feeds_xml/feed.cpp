@@ -616,18 +616,11 @@ void TFeed::FeedAsXML(QStringList &lines, int indent) const
 {
     const QString outer = SpaceString(indent);
     const QString inner = SpaceString(indent + 2);
-    // The user's texts are escaped whole ("<" in a name would make the file unreadable);
-    // every other line gets its "&" escaped at the end.
-    QList<qsizetype> escaped;
-    const auto text = [&](const char *name, const QString &value) {
-        escaped << lines.size();
-        lines << inner + element(name, XmlEscape(value));
-    };
     lines << outer + XmlStartTag(kFeed);
-    text("FeedName", intFeedName);
+    lines << inner + element("FeedName", intFeedName);
     // A brand kept by name (number -1) is stored by name, or it would be lost.
     if (BrandID == -1)
-        text("Brand", intBrandName);
+        lines << inner + element("Brand", intBrandName);
     lines << inner + element("BrandID", QString::number(BrandID));
     lines << inner + element("FeedTemplate", FeedTemplateToText(intFeedTemplate));
     lines << inner + element("FeedSource", FeedSourceToText(intFeedSource));
@@ -635,8 +628,8 @@ void TFeed::FeedAsXML(QStringList &lines, int indent) const
     lines << inner + element("FeedType", FeedTypeToText(intFeedType));
     lines << inner + element("DryMatter", FloatToFixedPadded(6, 2, intDryMatter).trimmed());
     lines << inner + element("CarotenRich", BoolToText(intCarotenRich));
-    text("UserText", intUserText);
-    text("FeedURL", intFeedUrl);
+    lines << inner + element("UserText", intUserText);
+    lines << inner + element("FeedURL", intFeedUrl);
     lines << inner + element("Updated", updatedText());
     lines << inner + element("VendrelID", QString::number(intVendrelID));
     lines << inner + XmlStartTag(kNutrients);
@@ -647,9 +640,9 @@ void TFeed::FeedAsXML(QStringList &lines, int indent) const
     lines << inner + XmlEndTag(kNutrients);
     lines << outer + XmlEndTag(kFeed);
     // Lines the caller had added before get the same treatment: a bare "&" is escaped.
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!escaped.contains(i) && lines.at(i).contains(QLatin1Char('&')))
-            lines[i] = QString::fromUtf8(EscapeAmpersandUTF8(lines.at(i)));
+    for (QString &line : lines)
+        if (line.contains(QLatin1Char('&')))
+            line = QString::fromUtf8(EscapeAmpersandUTF8(line));
 }
 
 QString TFeed::FeedAsXMLString() const

@@ -434,7 +434,7 @@ void TFeedList::FeedListAsXML(QStringList &lines, int indent) const
     const QString outer = SpaceString(indent);
     const QString inner = SpaceString(indent + 2);
     lines << outer + XmlStartTag(QStringLiteral("FeedList"));
-    lines << inner + XmlElement(QStringLiteral("Name"), XmlEscape(FeedListName));
+    lines << inner + XmlElement(QStringLiteral("Name"), FeedListName);
     lines << inner + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated));
     lines << inner;
     for (const auto &[number, info] : FeedListFeedDict)
@@ -462,7 +462,7 @@ QString TFeedList::FileText() const
 {
     QString text = XMLHeaderLine + XmlLineEnd();
     text += XmlStartTag(QStringLiteral("FeedList")) + XmlLineEnd();
-    text += QStringLiteral("  ") + XmlElement(QStringLiteral("Name"), XmlEscape(FeedListName)) + XmlLineEnd();
+    text += QStringLiteral("  ") + XmlElement(QStringLiteral("Name"), FeedListName) + XmlLineEnd();
     text +=
         QStringLiteral("  ") + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated)) + XmlLineEnd();
     for (const auto &[number, info] : FeedListFeedDict)

@@ -219,6 +219,7 @@ QStringList TakenStableNames(const ModelRegister &reg)
                                QFileInfo(dir + entry + XmlStableFileExtension).isFile()))
             names.append(entry);
     }
+    names.removeDuplicates();
     return names;
 }
 
