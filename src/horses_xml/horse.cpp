@@ -125,6 +125,8 @@ void THorse::LoadFromXMLNode(const QDomElement &node)
         m_feedList = std::move(feedList);
     UserInfo = info;
     MealHours = meals;
+    // The count is not stored: the horse has as many meals as it has meal hours.
+    NumberOfMeals = int(meals.size());
     if (!treatmentsNode.isNull())
         m_treatments->KopierVerdierFra(treatments);
 }
@@ -197,6 +199,7 @@ void THorse::TakeOverFrom(THorse &read)
     BodyWeights = read.BodyWeights;
     UserInfo = read.UserInfo;
     MealHours = read.MealHours;
+    NumberOfMeals = read.NumberOfMeals;
     m_treatments->KopierVerdierFra(*read.m_treatments);
     m_feedList = std::move(read.m_feedList);
     read.m_feedList = std::make_unique<TFeedList>();
@@ -206,7 +209,7 @@ Outcome THorse::LagreHest()
 {
     if (!OwnerStablePtr)
         return Fail(horsexmltexts::NoStable.arg(HorseName));
-    return OwnerStablePtr->LagreStallen();
+    return OwnerStablePtr->LagreHestIStallfilen(*this);
 }
 
 // ---- Folders and report files ------------------------------------------------------------
@@ -353,6 +356,7 @@ void THorse::SyncToStableMealHours()
 {
     if (!OwnerStablePtr)
         return;
+    const int before = GetCheckSumNow();
     NumberOfMeals = OwnerStablePtr->NumberOfMeals;
     MealHours = OwnerStablePtr->MealHours;
     for (int number : m_feedList->FeedNumbers()) {
@@ -362,7 +366,8 @@ void THorse::SyncToStableMealHours()
         for (int i = 0; i < NumberOfMeals; ++i)
             info->Meals << QStringLiteral("0");
     }
-    MarkChanged();
+    if (GetCheckSumNow() != before)
+        MarkChanged();
 }
 
 void THorse::RegisterNewHorseName(const QString &) { HorseDirectory(); }

@@ -88,6 +88,7 @@ public:
     QString treatmentReportPath(int reportNo) const override { return PathHorseInfoFileName(reportNo); }
 
     // ---- Not stored --------------------------------------------------------------------------
+    // The number of meal hours; reading a horse takes it from them.
     int NumberOfMeals = 0;
     QStringList StableDiary;
     std::optional<TWeight> DagensUngdyrVekt;  // today's weight of a young horse
@@ -117,8 +118,9 @@ public:
     // Reads a horse file into this horse (see ReadHorseFile); on failure the reason, and the
     // horse stays as it was.
     Outcome LoadFromFile(const QString &fileName);
-    // Saves the horse where it lives: inside its stable's file. The reason without a stable
-    // or when the stable could not be saved; it shows nothing.
+    // Saves the horse where it lives: into its stable's file as last stored, leaving the
+    // stable's other unsaved edits unsaved (TStable::LagreHestIStallfilen). The reason
+    // without a stable or when the file could not be written; it shows nothing.
     Outcome LagreHest();
 
     // ---- Folders and report files -----------------------------------------------------------

@@ -243,9 +243,17 @@ public:
         }
         reloadRows();
         const int meals = mealCount();
-        for (int row = 0; row < feedCount(); ++row)
-            if (MealSplitFeed *split = feed(row))
-                FillMealSplit(*split, meals);
+        for (int row = 0; row < feedCount(); ++row) {
+            MealSplitFeed *split = feed(row);
+            if (!split)
+                continue;
+            // Filling only reads the stored texts: the "0" it adds for a meal without one
+            // and the point for a comma mean the same, so the stored texts stay as they are.
+            TFeedInfo *info = m_horse->FeedList().GetInfo(m_rows.at(row));
+            const QStringList stored = info->Meals;
+            FillMealSplit(*split, meals);
+            info->Meals = stored;
+        }
         return true;
     }
     int mealCount() const override { return std::clamp(m_horse->NumberOfMeals, 0, kMaxMeals); }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPoint>
+#include <algorithm>
 
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
@@ -152,18 +153,56 @@ QString TStable::StableHorsesDirectory() const
     return dir.isEmpty() ? QString() : dir + horsexmltexts::HorsesFolder + QLatin1Char('/');
 }
 
-Outcome TStable::LagreStallen()
+Outcome TStable::LagreStallen() { return writeForm(fileForm(0)); }
+
+Outcome TStable::writeForm(FileForm form)
 {
     const SaveFolder folder = SaveFolder::active();
-    if (const Outcome checked = folder.checkStableName(FStableName); !checked)
-        return Fail(horsetexts::StallBadName.arg(FStableName, checked.error()));
-    const QString dir = StallDirNavn();
-    if (dir.isEmpty() || !folder.createStableFolder(FStableName))
-        return Fail(horsexmltexts::FolderNotCreated.arg(FStableName, QDir::toNativeSeparators(dir)));
-    if (const Outcome written = Savetofile(dir + FStableName + QStringLiteral(".xml")); !written)
-        return written;
-    StartChecksum = GetCheckSumNow();
+    if (const Outcome checked = folder.checkStableName(form.name); !checked)
+        return Fail(horsetexts::StallBadName.arg(form.name, checked.error()));
+    const QString dir = folder.stableFolder(form.name);
+    if (dir.isEmpty() || !folder.createStableFolder(form.name))
+        return Fail(horsexmltexts::FolderNotCreated.arg(form.name, QDir::toNativeSeparators(dir)));
+    const QStringList lines = form.lines(0);
+    const QString file = dir + form.name + QStringLiteral(".xml");
+    if (const Outcome saved = SaveXmlLines(file, lines); !saved)
+        return Fail(CannotWriteMessage(file, saved.error()));
+    m_stored = std::move(form);
+    // Equal to the stable's checksum only when nothing of it waits to be saved.
+    StartChecksum = XmlLinesChecksum(lines);
     return {};
+}
+
+void TStable::SetFileName(const QString &name)
+{
+    FStableName = name;
+    if (!m_stored)
+        return;
+    const bool saved = StartChecksum == XmlLinesChecksum(m_stored->lines(0));
+    m_stored->name = name;
+    if (!m_stored->head.isEmpty())
+        m_stored->head.first() = SpaceString(2) + XmlModelElement(QStringLiteral("StableName"), name);
+    if (saved)
+        StartChecksum = XmlLinesChecksum(m_stored->lines(0));
+}
+
+Outcome TStable::LagreHestIStallfilen(const THorse &horse)
+{
+    if (horse.OwnerStablePtr != this)
+        return Fail(horsexmltexts::NoStable.arg(horse.HorseName));
+    // A stable that has no file yet can only be saved whole.
+    if (!m_stored)
+        return LagreStallen();
+    FileForm form = *m_stored;
+    QStringList horseLines;
+    horse.HorseAsXML(horseLines, 4);
+    auto stored = std::find_if(form.horses.begin(), form.horses.end(),
+                               [&horse](const StoredHorse &h) { return h.horse == &horse; });
+    if (stored != form.horses.end())
+        stored->lines = horseLines;
+    else
+        form.horses.append({const_cast<THorse *>(&horse), horseLines});
+    return writeForm(std::move(form));
 }
 
 Outcome TStable::Savetofile(const QString &fileName) const
@@ -176,21 +215,44 @@ Outcome TStable::Savetofile(const QString &fileName) const
     return {};
 }
 
-void TStable::StableAsXML(QStringList &lines, int indent) const
+TStable::FileForm TStable::fileForm(int indent) const
 {
+    FileForm form;
     const QString in = SpaceString(indent + 2);
-    lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Stable"));
-    lines << in + XmlModelElement(QStringLiteral("StableName"), FStableName);
-    lines << in + XmlModelElement(QStringLiteral("StableOwner"), FStableOwner);
-    lines << in + XmlModelElement(QStringLiteral("ModelStable"), BoolToText(IsModelHorseStable));
-    XmlModelWriteStringList(lines, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
-    XmlModelWriteStringList(lines, StableDiary, QStringLiteral("StableDiary"), QStringLiteral("Item"), indent + 2);
-    HorseCollection.HorseDictAsXML(lines, indent + 2);
+    form.name = FStableName;
+    form.head << in + XmlModelElement(QStringLiteral("StableName"), FStableName);
+    form.head << in + XmlModelElement(QStringLiteral("StableOwner"), FStableOwner);
+    form.head << in + XmlModelElement(QStringLiteral("ModelStable"), BoolToText(IsModelHorseStable));
+    XmlModelWriteStringList(form.head, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
+    XmlModelWriteStringList(form.head, StableDiary, QStringLiteral("StableDiary"), QStringLiteral("Item"),
+                            indent + 2);
+    for (THorse *horse : HorseCollection.HorsesInOrder()) {
+        QStringList lines;
+        horse->HorseAsXML(lines, indent + 4);
+        form.horses.append({horse, lines});
+    }
     if (m_feedList->FeedListName.isEmpty())
         m_feedList->FeedListName = feedtexts::Voederlijst + QLatin1Char(' ') + FStableName;
-    m_feedList->FeedListAsXML(lines, indent + 2);
-    lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Stable"));
+    m_feedList->FeedListAsXML(form.feedList, indent + 2);
+    return form;
 }
+
+QStringList TStable::FileForm::lines(int indent) const
+{
+    QStringList all;
+    const QString in = SpaceString(indent + 2);
+    all << SpaceString(indent) + XmlStartTag(QStringLiteral("Stable"));
+    all << head;
+    all << in + XmlStartTag(QStringLiteral("HorseCollection"));
+    for (const StoredHorse &horse : horses)
+        all << horse.lines;
+    all << in + XmlEndTag(QStringLiteral("HorseCollection"));
+    all << feedList;
+    all << SpaceString(indent) + XmlEndTag(QStringLiteral("Stable"));
+    return all;
+}
+
+void TStable::StableAsXML(QStringList &lines, int indent) const { lines << fileForm(indent).lines(indent); }
 
 QString TStable::StableAsXMLString() const
 {
@@ -260,7 +322,8 @@ Result<std::unique_ptr<TStable>> ReadStableFile(const QString &fileName)
     } catch (const ConversionError &e) {
         return fail(horsexmltexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
     }
-    stable->StartChecksum = stable->GetCheckSumNow();
+    stable->m_stored = stable->fileForm(0);
+    stable->StartChecksum = XmlLinesChecksum(stable->m_stored->lines(0));
     return stable;
 }
 
@@ -293,7 +356,8 @@ Outcome TStable::LoadFromFile(const QString &fileName)
     if (!read)
         return read.outcome();
     takeOver(**read);
-    StartChecksum = GetCheckSumNow();
+    m_stored = fileForm(0);
+    StartChecksum = XmlLinesChecksum(m_stored->lines(0));
     MarkChanged();
     return {};
 }

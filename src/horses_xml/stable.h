@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "feeds_xml/feedlist.h"
 #include "foundation/componenttext.h"
@@ -54,6 +55,9 @@ public:
     void SetStableName(const QString &name) { SetStored(*this, FStableName, name); }
     QString StableOwner() const { return FStableOwner; }
     void SetStableOwner(const QString &owner) { SetStored(*this, FStableOwner, owner); }
+    // Gives a stable just read the name it is stored under (its folder's, or a free name for
+    // an import): its file's name follows, and the name counts as saved, not as an edit.
+    void SetFileName(const QString &name);
     bool IsModelHorseStable = false;
     int NumberOfMeals = 4;
     QStringList MealHours;
@@ -100,6 +104,11 @@ public:
     // checksum. The reason, with the name or path, for a bad name, a folder that cannot be
     // created or a file that cannot be written (StartChecksum stays); it shows nothing.
     Outcome LagreStallen();
+    // Saves one horse of the stable: the stable file as last read or saved, with only this
+    // horse's present state in it (added when the file did not hold it yet); the stable's
+    // other unsaved edits stay unsaved, and the start checksum is that of the file written.
+    // A stable without a file yet is saved whole (LagreStallen). The reason as LagreStallen.
+    Outcome LagreHestIStallfilen(const THorse &horse);
     // Writes the stable file; the reason when it could not be written.
     Outcome Savetofile(const QString &fileName) const;
     // Reads a stable file into this stable (see ReadStableFile): on success the stable holds
@@ -155,6 +164,28 @@ public:
     void Store_StallInfoFileAsHTML(int FileNo);
 
 private:
+    // The stable file's element in parts, so that one horse can be put into the form last
+    // stored: the stable's own elements, each horse's element and the feed list's.
+    struct StoredHorse {
+        QPointer<THorse> horse;
+        QStringList lines;
+    };
+    struct FileForm {
+        QString name;  // the stable's name: its folder and file
+        QStringList head;
+        QList<StoredHorse> horses;
+        QStringList feedList;
+        // The whole "Stable" element.
+        QStringList lines(int indent) const;
+    };
+    FileForm fileForm(int indent) const;
+    // Writes the form as the stable file of its name (the folder made when missing), then
+    // keeps it as what the file holds and takes its checksum; the reason as LagreStallen.
+    Outcome writeForm(FileForm form);
+    // What the stable's file holds (as read or last written); none before either.
+    std::optional<FileForm> m_stored;
+    friend Result<std::unique_ptr<TStable>> ReadStableFile(const QString &fileName);
+
     // Moves the content of another stable into this one (horses, feed list, values).
     void takeOver(TStable &other);
     // Takes the horse in without announcing a change (reading).

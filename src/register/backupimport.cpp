@@ -9,15 +9,20 @@
 #include <memory>
 
 #include "feeds/feedtexts.h"
+#include "feeds/feedlistinforules.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
+#include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "horses/forlistesaving.h"
 #include "horses/hest.h"
+#include "horses/savefolder.h"
 #include "horses/stall.h"
+#include "horses_xml/stable.h"
 #include "register/modelregister.h"
 #include "register/registertexts.h"
 #include "platform/userfilesize.h"
@@ -205,7 +210,50 @@ QStringList CopyMissingFiles(const QString &sourceFolder, const QString &targetF
     return failures;
 }
 
-Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file)
+QStringList TakenStableNames(const ModelRegister &reg)
+{
+    QStringList names = reg.StableNamesInUse();
+    const SaveFolder folder = SaveFolder::active();
+    for (const QString &entry : folder.stableNames()) {
+        const QString dir = folder.stableFolder(entry);
+        if (!dir.isEmpty() && (QFileInfo(folder.stableFile(entry)).isFile() ||
+                               QFileInfo(dir + entry + XmlStableFileExtension).isFile()))
+            names.append(entry);
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+namespace {
+// The name an imported stable takes: its own when free, else the free name the user
+// accepted; an empty name when the user declined.
+QString acceptedName(const QString &name, const QStringList &taken, const ImportNameOffer &offer)
+{
+    const QString free = ImportedStableName(name, taken);
+    if (free == name || !offer || offer(name, free))
+        return free;
+    return QString();
+}
+}  // namespace
+
+Result<std::unique_ptr<TStable>> ReadImportedXmlStable(const ModelRegister &reg, const QString &file,
+                                                      const ImportNameOffer &offer)
+{
+    Result<std::unique_ptr<TStable>> read = ReadStableFile(file);
+    if (!read)
+        return read;
+    TStable &stable = **read;
+    const QString name = acceptedName(stable.StableName(), TakenStableNames(reg), offer);
+    if (name.isEmpty())
+        return Fail(QString());
+    if (const Outcome safe = IsSafeNewName(name); !safe)
+        return Fail(QStringLiteral("\"%1\": %2").arg(name, safe.error()));
+    if (name != stable.StableName())
+        stable.SetFileName(name);
+    return read;
+}
+
+Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file, const ImportNameOffer &offer)
 {
     if (!QFileInfo(file).isFile()) {
         return Fail(feedtexts::BestandNietGevonden + QLatin1Char('\n') + file + QStringLiteral("\n\n") +
@@ -226,7 +274,9 @@ Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file)
     if (const Outcome read = stall->LoadFromFile(file); !read) {
         return Fail(read.error());
     }
-    const QString name = ImportedStableName(stall->stallNavn(), reg.LeverStallNavneListe());
+    const QString name = acceptedName(stall->stallNavn(), TakenStableNames(reg), offer);
+    if (name.isEmpty())
+        return Fail(QString());
     if (const Outcome safe = IsSafeNewName(name); !safe)
         return Fail(QStringLiteral("\"%1\": %2").arg(name, safe.error()));
     stall->SetstallNavn(name);
@@ -314,6 +364,31 @@ Result<TForListe *> ImportFeedListFile(ModelRegister &reg, const QString &file)
         return Fail(saved.error());
     }
     return added;
+}
+
+Result<XmlFeedListNode *> ImportXmlFeedListFile(ModelRegister &reg, const QString &file)
+{
+    Result<std::unique_ptr<TFeedList>> read = ReadXmlFeedListFile(file);
+    if (!read)
+        return Fail(read.error());
+    if (!*read)
+        return Fail(registertexts::GeenVoederlijst.arg(file));
+    std::unique_ptr<TFeedList> list = read.take();
+    list->IsGuarantyFeedList = false;
+    QStringList taken = reg.Navneliste_AlleForlister();
+    taken.append(reg.GetAllFeedListNames());
+    // Under a name of the tree it would replace that list's file: it takes the next free one.
+    list->FeedListName = freeCopyName(list->FeedListName, taken);
+    if (const Outcome safe = IsSafeNewName(list->FeedListName); !safe)
+        return Fail(QStringLiteral("\"%1\": %2").arg(list->FeedListName, safe.error()));
+    const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
+    const QString target = folder.isEmpty() ? QString() : KeyedFeedListFile(folder, list->FeedListName);
+    if (target.isEmpty() || QFileInfo::exists(target))
+        return Fail(QStringLiteral("\"%1\" exists already; the feed list was not imported.").arg(target));
+    if (const Outcome saved = list->SaveToFile(target); !saved)
+        return Fail(saved.error());
+    list->StartChecksum = list->CheckSumNow();
+    return reg.AddGlobalFeedlist(std::move(list));
 }
 
 }  // namespace havrion

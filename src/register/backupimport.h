@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/result.h"
 
@@ -16,7 +17,9 @@ namespace havrion {
 
 class ModelRegister;
 class TForListe;
+class TStable;
 class TStall;
+class XmlFeedListNode;
 
 // ---- Backup ------------------------------------------------------------------------------------------
 // "Save_" + two-digit day + "_" + two-digit month + "_" + year + "/".
@@ -53,6 +56,12 @@ QString BackupDoneText(const QString &source, const QString &target, const Backu
 // a name not taken.
 QString ImportedStableName(const QString &name, const QStringList &taken);
 
+// The stable names an import must not take: every stable of the tree (both models) and
+// every folder of the active save folder that holds a stable file of either model.
+QStringList TakenStableNames(const ModelRegister &reg);
+// Asked when an imported stable's name is taken: true to import it under freeName.
+using ImportNameOffer = std::function<bool(const QString &name, const QString &freeName)>;
+
 // Copies every file of the source folder that the target folder does not hold yet into it
 // (files only; names beginning with "." and names that fail the safe-name rule are passed
 // over, and each copy goes through a temporary file). `skip` tells files left out. The
@@ -66,7 +75,15 @@ QStringList CopyMissingFiles(const QString &sourceFolder, const QString &targetF
 // its name fails the safe-name rule. The feed list takes the setting in force. Its stable
 // folder is made and the stable saved; a stable that cannot be saved leaves the tree again
 // and the reason is given. Nothing is shown.
-Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file);
+// With a name already taken (TakenStableNames) the stable is offered under its free name
+// first (offer; none accepts); declined, nothing is imported and the reason is empty.
+Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file, const ImportNameOffer &offer = {});
+// Reads a stable file of the XML model for the tree: a stable whose name is taken is
+// offered under ImportedStableName first, and takes it (SetFileName) when accepted. The
+// stable, not yet in the register; the reason when the file cannot be read or its name
+// cannot be a folder name; an empty reason when the offer was declined. Nothing is shown.
+Result<std::unique_ptr<TStable>> ReadImportedXmlStable(const ModelRegister &reg, const QString &file,
+                                                      const ImportNameOffer &offer);
 // The horses of the imported stable's source folder (each sub-folder holding its horse
 // file) join the stable, with the other files of their folders; the other files of the
 // source folder join the stable's folder. Horses that cannot be imported are named in the
@@ -78,5 +95,9 @@ QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile);
 // (the "_copy" rule), adds it to the tree and writes it under its default file name. The
 // list, or the reason (a list that cannot be written leaves the tree again); nothing is shown.
 Result<TForListe *> ImportFeedListFile(ModelRegister &reg, const QString &file);
+// The same for a feed-list file of the XML model: a name no list of the tree has, written
+// as the feeds folder's list of that name. The list's node, or the reason (also for an XML
+// file that holds no feed list); nothing is shown.
+Result<XmlFeedListNode *> ImportXmlFeedListFile(ModelRegister &reg, const QString &file);
 
 }  // namespace havrion

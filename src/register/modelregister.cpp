@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <algorithm>
 
 #include "feeds/forliste.h"
@@ -18,7 +19,9 @@
 #include "foundation/visiblename.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "horses_xml/horsexmltexts.h"
 #include "horses_xml/stable.h"
+#include "horses_xml/xmlmodelio.h"
 #include "platform/saveleftovers.h"
 #include "register/registertexts.h"
 
@@ -576,6 +579,60 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
     return stall;
 }
 
+Result<std::unique_ptr<TStable>> LoadXmlStableFolder(const SaveFolder &folder, const QString &entry)
+{
+    const QString dir = folder.stableFolder(entry);
+    const QString file = dir.isEmpty() ? QString() : dir + entry + XmlStableFileExtension;
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return std::unique_ptr<TStable>();
+    Result<std::unique_ptr<TStable>> read = ReadStableFile(file);
+    if (!read)
+        return read;
+    // The folder names the stable, as it does a stable of the first model: its saves go
+    // back into this file.
+    (*read)->SetFileName(entry);
+    return read;
+}
+
+Result<std::unique_ptr<TFeedList>> ReadXmlFeedListFile(const QString &fileName)
+{
+    {
+        // Only the file's start tells what it holds: the feeds folder keeps other XML files
+        // as well (downloaded analyses), which are left to their own readers.
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return Fail(horsexmltexts::CannotRead.arg(fileName, file.errorString()));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd() && !xml.isStartElement())
+            xml.readNext();
+        if (xml.isStartElement() && xml.name() != QLatin1String("FeedList"))
+            return std::unique_ptr<TFeedList>();
+    }
+    const Result<QDomDocument> document = ReadXmlDocument(fileName);
+    if (!document)
+        return Fail(horsexmltexts::CannotRead.arg(fileName, document.error()));
+    const QDomElement root = document->documentElement();
+    if (root.tagName() != QLatin1String("FeedList"))
+        return Fail(horsexmltexts::NotAHorseFile.arg(fileName, root.tagName()));
+    auto list = std::make_unique<TFeedList>();
+    try {
+        FileReadScope reading;
+        list->LoadFromXMLNode(root);
+    } catch (const ConversionError &e) {
+        return Fail(horsexmltexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
+    }
+    list->StartChecksum = list->CheckSumNow();
+    return list;
+}
+
+QStringList ModelRegister::StableNamesInUse() const
+{
+    QStringList names = LeverStallNavneListe();
+    for (const TStable *stable : XmlStables())
+        names.append(stable->StableName());
+    return names;
+}
+
 void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks, QStringList *errors,
                                    QStringList *skipped)
 {
@@ -596,6 +653,12 @@ void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks
             errors->append(stall.error());
         else if (!otherSetting.isEmpty() && skipped)
             skipped->append(otherSetting);
+        // A stable of the XML model the program saved into the folder.
+        Result<std::unique_ptr<TStable>> stable = LoadXmlStableFolder(folder, entry);
+        if (stable && *stable)
+            AddXmlStable(stable.take());
+        else if (!stable && errors)
+            errors->append(stable.error());
     }
 }
 

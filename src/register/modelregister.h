@@ -132,12 +132,14 @@ public:
     // The names of the XML model's feed lists.
     QStringList GetAllFeedListNames() const;
     bool ModellStallFinnes() const;
+    // The names of the stables of both models (each is a folder of the save folder).
+    QStringList StableNamesInUse() const;
     // True when the list is one of the tree's (a top list or a stable's list).
     bool FeedListInTree(const TForListe *list) const;
 
     // ---- Loading -------------------------------------------------------------------------------
     // Adds every stable of the save folder with its horses, in name order (see
-    // LoadStableFolder). The horse checks' messages go to checks, the reasons of files that
+    // LoadStableFolder; a folder's stable of the XML model, LoadXmlStableFolder, follows it). The horse checks' messages go to checks, the reasons of files that
     // could not be read to errors, and for each stable kept under another energy and protein
     // setting its OtherSettingText to skipped (any of them may be nullptr).
     void LoadSaveFolder(const SaveFolder &folder, QStringList *checks = nullptr, QStringList *errors = nullptr,
@@ -208,6 +210,18 @@ ModelRegister *RegisterOf(const QObject *object);
 // A stable file that cannot be read: fails with the reason.
 Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
                                                  QStringList *errors, QString *skipped = nullptr);
+
+// The file of a stable of the XML model in its folder: "<entry>/<entry>.xml".
+inline const QString XmlStableFileExtension = QStringLiteral(".xml");
+// Reads the save folder entry's stable of the XML model with its horses and feed list, if
+// the folder holds its file; nullptr when it does not. It takes the entry's name, so that
+// its saves go back to the same file. A file that cannot be read: fails with the reason.
+Result<std::unique_ptr<TStable>> LoadXmlStableFolder(const SaveFolder &folder, const QString &entry);
+
+// Reads a feed-list file of the XML model (TFeedList::SaveToFile): a new list whose start
+// checksum is what the file holds; nullptr for an XML file of another kind (its document
+// element is no "FeedList"); the reason for a file that cannot be read or is no XML.
+Result<std::unique_ptr<TFeedList>> ReadXmlFeedListFile(const QString &fileName);
 
 // What the start tells about a stable or feed-list file that it left out because the file is
 // kept under another energy and protein setting than the one in force (its text epString):

@@ -11,6 +11,10 @@
 namespace havrion::registertexts {
 
 inline const QString Stal = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Stal"));
+inline const QString StalBestaatAl = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts", "Er is al een stal \"%1\". Importeren als nieuwe stal \"%2\"?"));
+inline const QString GeenVoederlijst =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "%1 is geen voederlijst; er is niets geïmporteerd."));
 inline const QString BackupData = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Backup data"));
 inline const QString HavrionServer = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Havrion server"));
 inline const QString ModelPaardenstal = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Model paardenstal"));

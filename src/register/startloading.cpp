@@ -5,9 +5,11 @@
 #include <QLocale>
 #include <memory>
 
+#include "feeds/feedlistinforules.h"
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
 #include "foundation/preferences.h"
@@ -157,6 +159,26 @@ void StartLoading::readFeedListFiles()
             else if (!otherSetting.isEmpty())
                 Errors.append(otherSetting);
         }
+    }
+    // The feed lists of the XML model the program saved here ("save as", brand lists). The
+    // feed collection's own file is read by the feed system.
+    for (const QString &file : names) {
+        if (!file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) ||
+            file.compare(TFeedCollection::CollectionFileName, Qt::CaseInsensitive) == 0)
+            continue;
+        Result<std::unique_ptr<TFeedList>> list = ReadXmlFeedListFile(dir.filePath(file));
+        if (!list) {
+            Errors.append(list.error());
+            continue;
+        }
+        if (!*list)
+            continue;
+        // A list saved from its window goes to "<name>.xml": a brand list's first file
+        // ("<name>_hvf.xml") is then the older copy of the same list.
+        const QString own = QFileInfo(KeyedFeedListFile(folder, (*list)->FeedListName)).fileName();
+        if (own != file && names.contains(own))
+            continue;
+        m_reg.AddGlobalFeedlist(list.take());
     }
 }
 

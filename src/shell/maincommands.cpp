@@ -313,6 +313,16 @@ void MainCommands::miBackupDataClick()
     userMessages().information(done ? BackupDoneText(source, target, *done) : done.error());
 }
 
+namespace {
+// A stable whose name the tree or the save folder has already is imported only under a
+// new name, and only when the user agrees.
+bool offerFreeStableName(const QString &name, const QString &freeName)
+{
+    return userMessages().question(registertexts::StalBestaatAl.arg(name, freeName), false) ==
+           UserMessages::Answer::Yes;
+}
+}  // namespace
+
 void MainCommands::miImportStableClick()
 {
     const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
@@ -320,9 +330,10 @@ void MainCommands::miImportStableClick()
         userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::StableFilter);
     if (file.isEmpty())
         return;
-    const Result<TStall *> imported = ImportStableFile(m_reg, file);
+    const Result<TStall *> imported = ImportStableFile(m_reg, file, offerFreeStableName);
     if (!imported) {
-        userMessages().information(imported.error());
+        if (!imported.error().isEmpty())
+            userMessages().information(imported.error());
         return;
     }
     TStall *stall = *imported;
@@ -342,11 +353,22 @@ void MainCommands::miImportStableClick()
 void MainCommands::miImportFeedlistClick()
 {
     const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
-    const QString file =
-        userMessages().openFileName(shelltexts::ImporteerVoederlijst, folder,
-                                    feedtexts::Voederlijst + QStringLiteral(" (*.hvf, *.mix)|*.hvf;*.mix"));
+    const QString file = userMessages().openFileName(
+        shelltexts::ImporteerVoederlijst, folder,
+        feedtexts::Voederlijst + QStringLiteral(" (*.hvf, *.mix, *.xml)|*.hvf;*.mix;*.xml"));
     if (file.isEmpty())
         return;
+    if (file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
+        // A feed list of the XML model.
+        const Result<XmlFeedListNode *> node = ImportXmlFeedListFile(m_reg, file);
+        if (!node) {
+            userMessages().error(node.error());
+            return;
+        }
+        m_tree.selectObject(*node);
+        m_tree.registerModel()->UpdatetvAllIcons();
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Result<TForListe *> list = ImportFeedListFile(m_reg, file);
     QApplication::restoreOverrideCursor();
@@ -365,11 +387,13 @@ void MainCommands::miImportXmlStableClick()
         userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::XmlStableFilter);
     if (file.isEmpty())
         return;
-    Result<std::unique_ptr<TStable>> read = ImportStableFile(file, *m_tree.registerModel(), nullptr);
+    Result<std::unique_ptr<TStable>> read = ReadImportedXmlStable(m_reg, file, offerFreeStableName);
     if (!read) {
-        userMessages().error(read.error());
+        if (!read.error().isEmpty())
+            userMessages().error(read.error());
         return;
     }
+    (*read)->AddToTree(*m_tree.registerModel(), nullptr);
     userMessages().information(horsexmltexts::HestirLagtInn);
     std::unique_ptr<TStable> &stable = *read;
     TStable *imported = stable.get();

@@ -107,7 +107,8 @@ TEST(HorseTest, ReadsAHandWrittenHorseElement)
     EXPECT_EQ(horse.UserInfo.NextShoeing, QDate(2024, 7, 1));
     EXPECT_EQ(horse.UserInfo.slHorseDiary, QStringList({"{\\rtf1 Fin dag}"}));
     EXPECT_EQ(horse.MealHours, QStringList({"25200", "0"}));
-    EXPECT_EQ(horse.NumberOfMeals, 0);
+    // The count is not stored: the horse has as many meals as meal hours.
+    EXPECT_EQ(horse.NumberOfMeals, 2);
 }
 
 TEST(HorseTest, RoundTripGivesTheSameElement)

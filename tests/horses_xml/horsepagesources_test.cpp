@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDomDocument>
+
 #include <QSignalSpy>
 
 #include "feeds_xml/feedcollection.h"
@@ -308,10 +310,44 @@ TEST_F(XmlHorsePagesTest, AStableWithoutMealsLeavesTheSheetAsItIsOutsideTheShop)
     m_horse->NumberOfMeals = 2;
     EXPECT_FALSE(MealSheetOf(*m_horse)->fill(false));
     EXPECT_EQ(m_horse->NumberOfMeals, 2);
-    // The shop keeps the horse's own meals.
-    EXPECT_TRUE(MealSheetOf(*m_horse)->fill(true));
-    EXPECT_EQ(m_horse->FeedList().GetInfo(-7107)->Meals, QStringList({"0", "0"}));
+    // The shop keeps the horse's own meals; a meal without a text reads as 0 and the stored
+    // texts stay as they are.
+    std::unique_ptr<MealSheetSource> shop = MealSheetOf(*m_horse);
+    EXPECT_TRUE(shop->fill(true));
+    EXPECT_EQ(shop->feed(0)->mealTexts(), QStringList());
+    EXPECT_DOUBLE_EQ(m_horse->FeedList().GetInfo(-7107)->TempMealAllocations[1], 0);
+    EXPECT_DOUBLE_EQ(m_horse->FeedList().GetInfo(-7107)->NotYetFed, 8);
     EXPECT_FALSE(MealSheetOf(*m_horse)->canOpenStableMealTimes());
+}
+
+// A horse read from its stable's file has as many meals as meal hours; visiting its sheet
+// then resets no split and changes nothing stored.
+TEST_F(XmlHorsePagesTest, AHorseReadBackKeepsItsSplitAndAVisitChangesNothing)
+{
+    feed(-7107, 8);
+    feed(-7103, 1.5);
+    m_horse->MealHours = m_stable.MealHours;
+    m_horse->FeedList().GetInfo(-7107)->Meals = {QStringLiteral(" 4.00"), QStringLiteral(" 4.00")};
+    m_horse->FeedList().GetInfo(-7103)->Meals = {QStringLiteral("1,5")};
+    QStringList form;
+    m_horse->HorseAsXML(form, 0);
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(form.join(QLatin1Char('\n'))));
+    auto *read = new THorse;
+    read->LoadFromXMLNode(doc.documentElement());
+    EXPECT_EQ(read->NumberOfMeals, 2);
+    m_stable.AddHorse(read);
+
+    const int stored = read->GetCheckSumNow();
+    QSignalSpy changed(read, &StreamedObject::changed);
+    std::unique_ptr<MealSheetSource> sheet = MealSheetOf(*read);
+    ASSERT_TRUE(sheet->fill(false));
+    EXPECT_EQ(read->FeedList().GetInfo(-7107)->Meals, QStringList({" 4.00", " 4.00"}));
+    EXPECT_EQ(read->FeedList().GetInfo(-7103)->Meals, QStringList{QStringLiteral("1,5")});
+    EXPECT_DOUBLE_EQ(read->FeedList().GetInfo(-7103)->TempMealAllocations[0], 1.5);
+    EXPECT_DOUBLE_EQ(read->FeedList().GetInfo(-7107)->NotYetFed, 0);
+    EXPECT_EQ(read->GetCheckSumNow(), stored);
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(XmlHorsePagesTest, StoredMealTextsAreReadWithACommaAndTheRestIsNotYetFed)

@@ -7,10 +7,13 @@
 #include <memory>
 
 #include "feeds/forliste.h"
+#include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
 #include "register/backupimport.h"
 #include "register/modelregister.h"
 #include "support/dutchsavefolder.h"
@@ -321,6 +324,90 @@ TEST_F(BackupImportTest, ARefusedFeedListImportGivesItsReasonAndShowsNothing)
         }
         EXPECT_EQ(m_reg.GlobaleForlister().size(), before);
     }
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+}  // namespace
+}  // namespace havrion
+
+namespace havrion {
+namespace {
+
+// A stable of either model whose name the tree has is imported only under a new name,
+// and only when the user accepts it; a folder of the save folder holding a stable counts.
+TEST_F(BackupImportTest, AStableOfATakenNameIsOfferedUnderAFreeOne)
+{
+    addStable(m_reg, QStringLiteral("Stal A"), {QStringLiteral("Blesen")});
+    TStable xml(QStringLiteral("Weide"));
+    ASSERT_TRUE(xml.LagreStallen());
+    EXPECT_EQ(TakenStableNames(m_reg), (QStringList{"Stal A", "Weide"}));
+
+    const QString elsewhere = newFolder(QStringLiteral("twice")) + QStringLiteral("Stal A/");
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QFile::copy(m_save + QStringLiteral("Stal A/Stal A.hvs"), elsewhere + QStringLiteral("Stal A.hvs")));
+    QStringList offered;
+    const auto decline = [&offered](const QString &name, const QString &free) {
+        offered << name + QLatin1Char('>') + free;
+        return false;
+    };
+    const Result<TStall *> declined = ImportStableFile(m_reg, elsewhere + QStringLiteral("Stal A.hvs"), decline);
+    EXPECT_FALSE(declined);
+    EXPECT_TRUE(declined.error().isEmpty());
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Stal A>Stal A_copy1")});
+    EXPECT_EQ(m_reg.Staller().size(), 1);
+
+    // The XML stable's file, read for an import: offered as well; accepted, its file is
+    // the new name's.
+    const QString weideFile = m_save + QStringLiteral("Weide/Weide.xml");
+    offered.clear();
+    EXPECT_TRUE(ReadImportedXmlStable(m_reg, weideFile, decline).error().isEmpty());
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Weide>Weide_copy1")});
+    Result<std::unique_ptr<TStable>> accepted =
+        ReadImportedXmlStable(m_reg, weideFile, [](const QString &, const QString &) { return true; });
+    ASSERT_TRUE(accepted) << accepted.error().toStdString();
+    TStable &copy = **accepted;
+    EXPECT_EQ(copy.StableName(), QStringLiteral("Weide_copy1"));
+    EXPECT_EQ(copy.StartChecksum, copy.GetCheckSumNow());
+    const QByteArray weide = test::readFileBytes(weideFile);
+    auto *horse = new THorse(QStringLiteral("Appel"));
+    copy.AddHorse(horse);
+    ASSERT_TRUE(horse->LagreHest());
+    EXPECT_EQ(test::readFileBytes(weideFile), weide);
+    const Result<std::unique_ptr<TStable>> stored = ReadStableFile(m_save + QStringLiteral("Weide_copy1/Weide_copy1.xml"));
+    ASSERT_TRUE(stored) << stored.error().toStdString();
+    EXPECT_EQ((*stored)->StableName(), QStringLiteral("Weide_copy1"));
+    EXPECT_TRUE((*stored)->HasHorse(QStringLiteral("Appel")));
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+// A feed list of the XML model is imported as the feeds folder's list of a free name.
+TEST_F(BackupImportTest, AnXmlFeedListIsImportedUnderAFreeNameIntoTheFeedsFolder)
+{
+    auto taken = std::make_unique<TFeedList>();
+    taken->FeedListName = QStringLiteral("Zomer");
+    m_reg.AddGlobalFeedlist(std::move(taken));
+    TFeedList list;
+    list.FeedListName = QStringLiteral("Zomer");
+    list.Add(-907, std::make_unique<TFeedInfo>(6.5, 0.21));
+    const QString source = newFolder(QStringLiteral("xmllists")) + QStringLiteral("Zomer.xml");
+    ASSERT_TRUE(list.SaveToFile(source));
+    const Result<XmlFeedListNode *> imported = ImportXmlFeedListFile(m_reg, source);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ((*imported)->list().FeedListName, QStringLiteral("Zomer_copy1"));
+    EXPECT_DOUBLE_EQ((*imported)->list().GetInfo(-907)->Kilo(), 6.5);
+    const QString target = preferences().FeedsDirectory() + QStringLiteral("Zomer_copy1.xml");
+    const Result<std::unique_ptr<TFeedList>> written = ReadXmlFeedListFile(target);
+    ASSERT_TRUE(written) << written.error().toStdString();
+    ASSERT_NE(*written, nullptr);
+    EXPECT_EQ((*written)->FeedListName, QStringLiteral("Zomer_copy1"));
+
+    // An XML file that holds no feed list is refused with its name.
+    THorse horse(QStringLiteral("Los"));
+    const QString notAList = newFolder(QStringLiteral("xmllists")) + QStringLiteral("paard.xml");
+    ASSERT_TRUE(horse.Savetofile(notAList));
+    const Result<XmlFeedListNode *> refused = ImportXmlFeedListFile(m_reg, notAList);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(notAList)) << refused.error().toStdString();
     EXPECT_TRUE(m_messages.records.empty());
 }
 

@@ -17,6 +17,8 @@
 #include "foundation/preferences.h"
 #include "horses/behovsliste.h"
 #include "horses/stall.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
 #include "register/modellhester.h"
 #include "register/modelregister.h"
 #include "register/startloading.h"
@@ -208,6 +210,57 @@ TEST_F(StartLoadingTest, UnreadableStableAndHorseAreListedLeftAsTheyAreAndTheRes
     EXPECT_EQ(reg->LeverStallNavneListe(), QStringList{QStringLiteral("Oost")});
     EXPECT_EQ(reg->LeverHesteNavnListe(QStringLiteral("Oost")), QStringList{QStringLiteral("Blesen")});
     EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
+}
+
+// The stables and feed lists of the XML model that the program saved are read by the start
+// without a change to any file; one that does not read is listed with the other damaged
+// files, and an XML file of another kind in the feeds folder is passed over.
+TEST_F(StartLoadingTest, XmlStablesAndFeedListsTheProgramSavedAreReadAndADamagedOneListed)
+{
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
+    {
+        TStable weide(QStringLiteral("Weide"));
+        weide.SetStableOwner(QStringLiteral("Anna"));
+        weide.AddHorse(new THorse(QStringLiteral("Appel")));
+        ASSERT_TRUE(weide.LagreStallen());
+        TStable kapot(QStringLiteral("Kapot"));
+        ASSERT_TRUE(kapot.LagreStallen());
+        TFeedList zomer;
+        zomer.FeedListName = QStringLiteral("Zomer");
+        zomer.Add(-907, std::make_unique<TFeedInfo>(6.5, 0.21));
+        ASSERT_TRUE(zomer.SaveToFile(m_feeds + QStringLiteral("Zomer.xml")));
+        // The first file of a brand list, saved since from its window as "Zomer.xml".
+        ASSERT_TRUE(zomer.SaveToFile(m_feeds + zomer.DefaultFileName()));
+        TFeedList merk;
+        merk.FeedListName = QStringLiteral("Merk");
+        ASSERT_TRUE(merk.SaveToFile(m_feeds + merk.DefaultFileName()));
+    }
+    const QString badStable = m_save + QStringLiteral("Kapot/Kapot.xml");
+    const QString badList = m_feeds + QStringLiteral("Half.xml");
+    ASSERT_TRUE(test::writeFileBytes(badStable, "<?xml version=\"1.0\"?>\r\n<Stable><StableName>Kapot"));
+    ASSERT_TRUE(test::writeFileBytes(badList, "<?xml version=\"1.0\"?>\r\n<FeedList><Name>Half"));
+    ASSERT_TRUE(test::writeFileBytes(m_feeds + QStringLiteral("LAB01.xml"), "<Analysis><Code>LAB01</Code></Analysis>"));
+    const Snapshot before = ageAndSnapshot();
+
+    StartLoading *loader = nullptr;
+    const auto reg = start(&loader);
+    ASSERT_EQ(loader->Errors.size(), 2) << loader->Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(loader->Errors.join(QLatin1Char('\n')).contains(badStable));
+    EXPECT_TRUE(loader->Errors.join(QLatin1Char('\n')).contains(badList));
+    EXPECT_EQ(reg->LeverStallNavneListe(), QStringList{QStringLiteral("Oost")});
+    ASSERT_EQ(reg->XmlStables().size(), 1);
+    TStable *weide = reg->XmlStables().first();
+    EXPECT_EQ(weide->StableName(), QStringLiteral("Weide"));
+    EXPECT_EQ(weide->StableOwner(), QStringLiteral("Anna"));
+    EXPECT_TRUE(weide->HasHorse(QStringLiteral("Appel")));
+    EXPECT_EQ(weide->StartChecksum, weide->GetCheckSumNow());
+    QStringList lists;
+    for (const XmlFeedListNode *node : reg->XmlFeedLists())
+        lists << node->list().FeedListName;
+    EXPECT_EQ(lists, (QStringList{QStringLiteral("Merk"), QStringLiteral("Zomer")}));
+    EXPECT_EQ(reg->XmlFeedLists().last()->list().StartChecksum, reg->XmlFeedLists().last()->list().CheckSumNow());
+    EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 TEST_F(StartLoadingTest, OldFeedDefinitionsAreAdjustedAndSavedWhereTheyLiveAMixListAsAMixList)

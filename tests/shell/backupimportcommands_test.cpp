@@ -51,17 +51,29 @@ TEST_F(BackupImportCommands, TheBackupGoesIntoTodaysFolderAndItsStableImportsUnd
     EXPECT_TRUE(
         messages().texts(QStringLiteral("information")).first().startsWith(QStringLiteral("Backup data volbracht!")));
 
-    // The stable of the backup imported with its horses beside the one it came from.
+    // The stable of the backup imported with its horses beside the one it came from: its
+    // name is taken, so the new name is offered first.
     messages().fileNames = {target + QStringLiteral("Stal A/Stal A.hvs")};
-    messages().answers = {Answer::Yes};
+    messages().answers = {Answer::Yes, Answer::Yes};
     control<QAction>(&form(), "miImportStable")->trigger();
     TStall *copy = reg().LeverStallNode(QStringLiteral("Stal A_copy1"));
     ASSERT_NE(copy, nullptr) << messages().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(reg().LeverHesteNavnListe(QStringLiteral("Stal A_copy1")),
               reg().LeverHesteNavnListe(QStringLiteral("Stal A")));
     EXPECT_TRUE(QFileInfo(copy->StallFilPath()).isFile());
-    EXPECT_EQ(messages().texts(QStringLiteral("question")).last(),
-              QStringLiteral("Stal A_copy1: Inkluderen van paarden?"));
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).mid(messages().texts(QStringLiteral("question")).size() - 2),
+              (QStringList{QStringLiteral("Er is al een stal \"Stal A\". Importeren als nieuwe stal \"Stal A_copy1\"?"),
+                           QStringLiteral("Stal A_copy1: Inkluderen van paarden?")}));
+
+    // Declined, the same stable is not imported again.
+    const int stables = int(reg().Staller().size());
+    messages().records.clear();
+    messages().fileNames = {target + QStringLiteral("Stal A/Stal A.hvs")};
+    messages().answers = {Answer::No};
+    control<QAction>(&form(), "miImportStable")->trigger();
+    EXPECT_EQ(int(reg().Staller().size()), stables);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+    EXPECT_TRUE(messages().texts(QStringLiteral("information")).isEmpty());
 }
 
 TEST_F(BackupImportCommands, CancelInTheChoiceWritesNoBackup)

@@ -145,38 +145,27 @@ inline std::unique_ptr<SaveFolderWorld> findSaveFolderWorld(const ModelRegister 
 class WindowWorld {
 public:
     explicit WindowWorld(const QString &root, const QLocale &locale = QLocale(QStringLiteral("nl_NL")))
-        : m_locale(locale), m_clock(windowWorldNow())
+        : m_locale(locale), m_startLocale(locale), m_clock(windowWorldNow())
     {
         setClock(&m_clock);
-        m_ok = BeginProgramStart(locale).ok();
-        // The save folder lies in the test's own folder.
-        if (!HasPreferences())
-            CreatePreferences();
         m_save = root + QStringLiteral("/save/");
         QDir(m_save).removeRecursively();
         QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
-        // The world's user has ticked "do not show" on the welcome window (a stored
-        // preference), so the windows a test opens are the only ones in the MDI area.
-        preferences().ShowWelcomeScreen = false;
-        m_main = std::make_unique<MainWindow>();
-        m_ok = m_ok && m_main->FormCreate();
-        if (!m_ok)
-            return;
-        writeSaveFolder();
-        m_shared = std::make_unique<SharedWindows>(m_main.get());
-        m_main->InitialiserMain2();
-        m_world = findSaveFolderWorld(m_main->Register());
-        m_ok = m_world->stall && m_world->horses.size() == 2 && m_world->feedList;
+        start(true);
     }
     ~WindowWorld()
     {
-        m_shared.reset();
-        m_main.reset();
-        m_world.reset();
-        DestroyPreferences();
-        EndProgramStart();
+        quit();
         setClock(nullptr);
+    }
+
+    // Quits the program and starts it again over the same save folder, as the user does:
+    // what the first run saved is all the second one finds. False when the start failed.
+    bool restart()
+    {
+        quit();
+        start(false);
+        return m_ok;
     }
 
     bool ok() const { return m_ok; }
@@ -187,8 +176,39 @@ public:
     FixedClock &fixedClock() { return m_clock; }
 
 private:
+    void start(bool writeFolder)
+    {
+        m_ok = BeginProgramStart(m_startLocale).ok();
+        // The save folder lies in the test's own folder.
+        if (!HasPreferences())
+            CreatePreferences();
+        preferences().ActiveSaveDirectory = m_save;
+        // The world's user has ticked "do not show" on the welcome window (a stored
+        // preference), so the windows a test opens are the only ones in the MDI area.
+        preferences().ShowWelcomeScreen = false;
+        m_main = std::make_unique<MainWindow>();
+        m_ok = m_ok && m_main->FormCreate();
+        if (!m_ok)
+            return;
+        if (writeFolder)
+            writeSaveFolder();
+        m_shared = std::make_unique<SharedWindows>(m_main.get());
+        m_main->InitialiserMain2();
+        m_world = findSaveFolderWorld(m_main->Register());
+        m_ok = m_world->stall && m_world->horses.size() == 2 && m_world->feedList;
+    }
+    void quit()
+    {
+        m_shared.reset();
+        m_main.reset();
+        m_world.reset();
+        DestroyPreferences();
+        EndProgramStart();
+    }
+
     ScriptedMessages m_messages;
     LocaleScope m_locale;
+    QLocale m_startLocale;
     FixedClock m_clock;
     bool m_ok = false;
     QString m_save;

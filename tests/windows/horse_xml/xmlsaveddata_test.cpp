@@ -1,0 +1,494 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <functional>
+
+#include "feeds_xml/feed.h"
+#include "feeds_xml/feedcollection.h"
+#include "feeds_xml/feedlist.h"
+#include "foundation/preferences.h"
+#include "foundation/usermessages.h"
+#include "horses/treatment.h"
+#include "horses_xml/horse.h"
+#include "horses_xml/stable.h"
+#include "register/modelregister.h"
+#include "shell/mainwindow.h"
+#include "widgets/windowmanager.h"
+#include "windows/horse_xml/frmhorse.h"
+#include "windows/stable/frmstableinfo.h"
+#include "windows/support/windowpages.h"
+#include "windows/support/windowworld.h"
+#include "windows/support/xmlhorseworld.h"
+
+namespace havrion::test {
+namespace {
+
+using Answer = UserMessages::Answer;
+
+// What the XML model's user saved is what the next session finds: the stable "Weide"
+// imported as the user imports it (xmlhorseworld.h), saved, and the program started again.
+class XmlSavedDataTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().show();
+        weide = importXmlStable(*m_env);
+        ASSERT_NE(weide, nullptr);
+    }
+
+    // The program quit and started again; the user's own feeds are in the collection file.
+    void startAgain()
+    {
+        ASSERT_TRUE(EnsureGlobalFeedCollection().SaveToFile());
+        weide = nullptr;
+        ASSERT_TRUE(m_env->restart());
+        mainWindow().show();
+    }
+
+    TStable *xmlStable(const QString &name) const
+    {
+        for (TStable *stable : reg().XmlStables())
+            if (stable->StableName() == name)
+                return stable;
+        return nullptr;
+    }
+
+    template <typename W, typename O>
+    W *windowOf(O &object)
+    {
+        return mainWindow().windowManager().windowOf<W>(object, WindowKind::Own);
+    }
+
+    static void closeWindow(QWidget *w)
+    {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            frame->close();
+        QCoreApplication::processEvents();
+        runDeferredDeletes();
+    }
+
+    // Imports the world's stable file once more through File > import XML stable.
+    void importAgain(Answer answer)
+    {
+        messages().answers = {answer};
+        messages().fileNames = {m_env->saveFolder() + QStringLiteral("/weide.xml")};
+        mainWindow().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+    }
+
+    TStable *weide = nullptr;
+};
+
+// A split over the meals, saved, comes back in the next session; visiting the meal sheet
+// neither resets it nor marks the horse changed.
+TEST_F(XmlSavedDataTest, AMealSplitSurvivesTheNextStartAndAVisitChangesNothing)
+{
+    TfrmHorse *window = horseScreenPage(*m_env, "tsMealSheet");
+    ASSERT_NE(window, nullptr);
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_EQ(horse->NumberOfMeals, 4);
+    const QStringList split(4, QStringLiteral("2.00"));
+    horse->FeedList().GetInfo(-907)->Meals = split;
+    horse->MarkChanged();
+    click(window, "btnSave");
+    closeWindow(window);
+
+    startAgain();
+    TStable *stable = xmlStable(QStringLiteral("Weide"));
+    ASSERT_NE(stable, nullptr);
+    horse = stable->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_NE(horse, nullptr);
+    EXPECT_EQ(horse->NumberOfMeals, 4);
+    horse->InitfrmHorseScreen();
+    window = windowOf<TfrmHorse>(*horse);
+    ASSERT_NE(window, nullptr);
+    showPageChain(window->findChild<QWidget *>(QStringLiteral("tsMealSheet")), window);
+    EXPECT_EQ(horse->FeedList().GetInfo(-907)->Meals, split);
+    messages().records.clear();
+    closeWindow(window);
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
+    EXPECT_EQ(horse->FeedList().GetInfo(-907)->Meals, split);
+}
+
+// Saving a horse writes the horse; the stable's own unsaved edits stay unsaved and its
+// window still asks about them.
+TEST_F(XmlSavedDataTest, AHorsesSaveLeavesTheStablesOtherEditsUnsaved)
+{
+    const int feeds = weide->FeedList().Count();
+    ASSERT_GT(feeds, 0);
+    weide->ShowfrmStableInfo();
+    auto *stableWindow = windowOf<TfrmStableInfo>(*weide);
+    ASSERT_NE(stableWindow, nullptr);
+    control<QAction>(stableWindow, "miDeleteAllfeeds")->trigger();
+    ASSERT_EQ(weide->FeedList().Count(), 0);
+
+    THorse *appel = weide->GetHorse(QStringLiteral("Appel"));
+    appel->InitfrmHorseScreen();
+    auto *horseWindow = windowOf<TfrmHorse>(*appel);
+    ASSERT_NE(horseWindow, nullptr);
+    control<QComboBox>(horseWindow, "cbHesteeier")->setEditText(QStringLiteral("Kari"));
+    click(horseWindow, "btnSave");
+
+    const QString file = weide->StallDirNavn() + QStringLiteral("Weide.xml");
+    std::unique_ptr<TStable> stored = ReadStableFile(file).take();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->FeedList().Count(), feeds);
+    ASSERT_NE(stored->GetHorse(QStringLiteral("Appel")), nullptr);
+    EXPECT_EQ(stored->GetHorse(QStringLiteral("Appel"))->HorseOwner, QStringLiteral("Kari"));
+
+    // The stable's window still holds an unsaved edit: closing asks, and No keeps the file.
+    messages().records.clear();
+    messages().answers = {Answer::No};
+    closeWindow(stableWindow);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+    stored = ReadStableFile(file).take();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->FeedList().Count(), feeds);
+    EXPECT_EQ(weide->FeedList().Count(), feeds);
+    closeWindow(horseWindow);
+}
+
+// The stable saved into the save folder and the feed lists the program saved in the feeds
+// folder are in the tree of the next session without importing them again.
+TEST_F(XmlSavedDataTest, TheNextStartReadsTheSavedStableAndFeedLists)
+{
+    ASSERT_TRUE(weide->LagreStallen());
+    TFeedList list;
+    list.FeedListName = QStringLiteral("Zomer");
+    list.Add(-907, std::make_unique<TFeedInfo>(6.5, 0.21));
+    const QString listFile = preferences().FeedsDirectory() + QStringLiteral("Zomer.xml");
+    ASSERT_TRUE(list.SaveToFile(listFile));
+
+    startAgain();
+    TStable *stable = xmlStable(QStringLiteral("Weide"));
+    ASSERT_NE(stable, nullptr);
+    EXPECT_EQ(stable->Horses().Count(), 3);
+    EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
+    XmlFeedListNode *zomer = nullptr;
+    for (XmlFeedListNode *node : reg().XmlFeedLists())
+        if (node->list().FeedListName == QStringLiteral("Zomer"))
+            zomer = node;
+    ASSERT_NE(zomer, nullptr);
+    ASSERT_NE(zomer->list().GetInfo(-907), nullptr);
+    EXPECT_DOUBLE_EQ(zomer->list().GetInfo(-907)->Kilo(), 6.5);
+
+    // The same stable imported again is offered under a new name; No imports nothing.
+    const int stables = int(reg().XmlStables().size());
+    importAgain(Answer::No);
+    EXPECT_EQ(int(reg().XmlStables().size()), stables);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")),
+              QStringList{QStringLiteral("Er is al een stal \"Weide\". Importeren als nieuwe stal \"Weide_copy1\"?")});
+}
+
+// A stable imported twice is two stables with two files: the second takes a new name.
+TEST_F(XmlSavedDataTest, AStableImportedTwiceIsOfferedUnderANewName)
+{
+    messages().records.clear();
+    importAgain(Answer::Yes);
+    ASSERT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+    TStable *copy = xmlStable(QStringLiteral("Weide_copy1"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, weide);
+    EXPECT_EQ(xmlStable(QStringLiteral("Weide")), weide);
+
+    // Each saves into its own file; neither overwrites the other.
+    weide->SetStableOwner(QStringLiteral("Anke"));
+    copy->SetStableOwner(QStringLiteral("Bert"));
+    ASSERT_TRUE(weide->LagreStallen());
+    ASSERT_TRUE(copy->GetHorse(QStringLiteral("Appel"))->LagreHest());
+    ASSERT_TRUE(copy->LagreStallen());
+    EXPECT_EQ(ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml")).take()->StableOwner(),
+              QStringLiteral("Anke"));
+    EXPECT_EQ(ReadStableFile(copy->StallDirNavn() + QStringLiteral("Weide_copy1.xml")).take()->StableOwner(),
+              QStringLiteral("Bert"));
+}
+
+// ---- Every property a user sets comes back after a start -----------------------------------------
+
+// Characters at the edges of what a text holds: markup, quotes and letters beyond ASCII.
+const QString kEdge = QStringLiteral("&<>\"' \u00E9 \u00F8 \u00FC");
+QString longText() { return (kEdge + QStringLiteral(" Paard ")).repeated(6); }
+
+template <typename T>
+struct Property {
+    const char *what;
+    std::function<void(T &)> set;
+    std::function<bool(const T &, const T &)> same;
+};
+
+const QList<Property<THorse>> &horseProperties()
+{
+    static const QList<Property<THorse>> rows = {
+        {"name", [](THorse &h) { h.HorseName = QStringLiteral("Proef ") + kEdge; },
+         [](const THorse &a, const THorse &b) { return a.HorseName == b.HorseName; }},
+        {"owner and contact",
+         [](THorse &h) {
+             h.HorseOwner = longText();
+             h.HorseContactPerson = kEdge;
+         },
+         [](const THorse &a, const THorse &b) {
+             return a.HorseOwner == b.HorseOwner && a.HorseContactPerson == b.HorseContactPerson;
+         }},
+        {"breed",
+         [](THorse &h) {
+             h.Breed.GlobalName = kEdge;
+             h.Breed.MaleWeight = 612.5;
+             h.Breed.FemaleWeight = 0;
+             h.Breed.BloodType = TBloodType::btFullBlood;
+             h.Breed.AddAlias(31, longText());
+         },
+         [](const THorse &a, const THorse &b) { return a.Breed == b.Breed; }},
+        {"animal data",
+         [](THorse &h) {
+             TAnimalData &d = h.Data;
+             d.BirthDate = QDate(2024, 2, 29);
+             d.MatingDate = QDate(2026, 1, 31);
+             d.PartusDate = QDate();
+             d.Sex = TSex::seCastrate;
+             d.RegNo = kEdge;
+             d.FathersName = longText();
+             d.MothersName = kEdge;
+             d.AnimalCategory = TAnimalCategory::acBreedingMale;
+             d.WorkIntensity = TWorkIntensity::wiIntense;
+             d.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungZeroTraining;
+             d.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgFast;
+             d.LastWeightGain = -0.25;
+             d.ExpectedAdultWeight = 0;
+             d.MatchWeight = 487.125;
+             d.ChestGirth = 183.5;
+             d.UserDefPastureQualityFactor = 0;
+             d.HoursOnPasture = 0;
+             d.UserDefMaintenanceEnergyFactor = -0.05;
+             d.UserDefWorkFactor = 1.75;
+             d.BodyConditionFactor = -1;
+             d.ImageFileName = QStringLiteral("/tmp/foto ") + kEdge + QStringLiteral(".jpg");
+             d.HorseImageSource = THorseImageSource::hiUserHorse;
+         },
+         [](const THorse &a, const THorse &b) { return a.Data == b.Data; }},
+        {"weighings",
+         [](THorse &h) {
+             h.BodyWeights.Add(QDate(2024, 2, 29), 0);
+             h.BodyWeights.Add(QDate(2026, 12, 1), 512.75);
+         },
+         [](const THorse &a, const THorse &b) { return a.BodyWeights == b.BodyWeights; }},
+        {"user information",
+         [](THorse &h) {
+             THorseUserInfo &u = h.UserInfo;
+             u.slHorseDescription = {kEdge, QString(), QStringLiteral("   "), longText()};
+             u.slHorseCondition = {QStringLiteral("{\\rtf1 vet}")};
+             u.slOwnersHorseInfo = {kEdge};
+             u.slHorseDiary = {QStringLiteral("Dag 1"), kEdge};
+             u.NextShoeing = QDate(2027, 1, 5);
+             u.NextWorming = QDate(2026, 12, 31);
+             u.NextVaccination = QDate(2027, 3, 1);
+             u.FirstRacingDate = QDate(2027, 4, 2);
+             u.slVaccinations = {kEdge};
+             u.slShoeing = {QStringLiteral("Hoefsmid ") + kEdge};
+             u.slWorming = {QStringLiteral("Ormekur")};
+             u.slTrainingSessions = {longText()};
+             u.slVetTreatments = {kEdge, kEdge};
+         },
+         [](const THorse &a, const THorse &b) { return a.UserInfo == b.UserInfo; }},
+        {"meal hours", [](THorse &h) { h.MealHours = {QStringLiteral("0"), QStringLiteral("25200"), QStringLiteral("86340")}; },
+         [](const THorse &a, const THorse &b) { return a.MealHours == b.MealHours && b.NumberOfMeals == 3; }},
+        {"feed list",
+         [](THorse &h) {
+             h.FeedList().FeedListName = QStringLiteral("Voederlijst ") + kEdge;
+             h.FeedList().Add(-907, std::make_unique<TFeedInfo>(12.345, 0));
+             h.FeedList().Add(-903, std::make_unique<TFeedInfo>(0, 0.35));
+             h.FeedList().GetInfo(-907)->Meals = {QStringLiteral(" 4.00"), QStringLiteral("0"), QStringLiteral("8.345")};
+         },
+         [](const THorse &a, const THorse &b) {
+             const TFeedList &x = a.FeedList();
+             const TFeedList &y = b.FeedList();
+             if (x.FeedListName != y.FeedListName || x.FeedNumbers() != y.FeedNumbers())
+                 return false;
+             for (int number : x.FeedNumbers())
+                 if (x.GetInfo(number)->Kilo() != y.GetInfo(number)->Kilo() ||
+                     x.GetInfo(number)->Price() != y.GetInfo(number)->Price() ||
+                     x.GetInfo(number)->Meals != y.GetInfo(number)->Meals)
+                     return false;
+             return true;
+         }},
+        {"treatments",
+         [](THorse &h) {
+             h.TreatmentList()->HorseOKToStartDate = QDate(2027, 2, 1);
+             auto *t = new TTreatmentObj;
+             t->TreatmentType = TTreatmentType::Own;
+             t->TreatmentName = kEdge;
+             t->Comment = longText();
+             t->Notes = QStringLiteral("Regel 1\nRegel 2 ") + kEdge;
+             t->PlannedDate = QDate(2027, 1, 10);
+             t->DoneDate = QDate(2026, 12, 10);
+             t->OKToStartDate = QDate(2027, 2, 1);
+             t->Cost = 0;
+             h.TreatmentList()->AddTreatment(t);
+         },
+         [](const THorse &a, const THorse &b) {
+             const TTreatmentList &x = *a.TreatmentList();
+             const TTreatmentList &y = *b.TreatmentList();
+             if (x.HorseOKToStartDate != y.HorseOKToStartDate || x.count() != y.count())
+                 return false;
+             for (int i = 0; i < x.count(); ++i) {
+                 const TTreatmentObj *s = x.GetTreatment(i);
+                 const TTreatmentObj *t = y.GetTreatment(i);
+                 if (s->TreatmentType != t->TreatmentType || s->TreatmentName != t->TreatmentName ||
+                     s->Comment != t->Comment || s->Notes != t->Notes || s->PlannedDate != t->PlannedDate ||
+                     s->DoneDate != t->DoneDate || s->OKToStartDate != t->OKToStartDate || s->Cost != t->Cost)
+                     return false;
+             }
+             return true;
+         }},
+    };
+    return rows;
+}
+
+const QList<Property<TStable>> &stableProperties()
+{
+    static const QList<Property<TStable>> rows = {
+        {"name", [](TStable &s) { s.SetStableName(QStringLiteral("Weide ") + kEdge); },
+         [](const TStable &a, const TStable &b) { return a.StableName() == b.StableName(); }},
+        {"owner", [](TStable &s) { s.SetStableOwner(longText()); },
+         [](const TStable &a, const TStable &b) { return a.StableOwner() == b.StableOwner(); }},
+        {"model stable", [](TStable &s) { s.IsModelHorseStable = true; },
+         [](const TStable &a, const TStable &b) { return a.IsModelHorseStable == b.IsModelHorseStable; }},
+        {"meal times",
+         [](TStable &s) {
+             s.MealHours = {QStringLiteral("21600"), QStringLiteral("0"), QStringLiteral("79200")};
+             s.NumberOfMeals = 3;
+         },
+         [](const TStable &a, const TStable &b) {
+             return a.MealHours == b.MealHours && a.NumberOfMeals == b.NumberOfMeals;
+         }},
+        {"diary", [](TStable &s) { s.StableDiary = {kEdge, QString(), QStringLiteral("  "), QStringLiteral("{\\rtf1 x}")}; },
+         [](const TStable &a, const TStable &b) { return a.StableDiary == b.StableDiary; }},
+        {"feed list",
+         [](TStable &s) {
+             s.FeedList().FeedListName = QStringLiteral("Voederlijst ") + kEdge;
+             if (TFeedInfo *hay = s.FeedList().GetInfo(-907)) {
+                 hay->SetKilo(0);
+                 hay->SetPrice(-1.5);
+             }
+         },
+         [](const TStable &a, const TStable &b) {
+             const TFeedInfo *x = a.FeedList().GetInfo(-907);
+             const TFeedInfo *y = b.FeedList().GetInfo(-907);
+             return a.FeedList().FeedListName == b.FeedList().FeedListName && x && y && x->Kilo() == y->Kilo() &&
+                    x->Price() == y->Price();
+         }},
+    };
+    return rows;
+}
+
+// Every property a user can set on a horse, a stable and a feed list of the XML model,
+// set to a value at the edge of what it holds, saved, and found equal after a new start.
+TEST_F(XmlSavedDataTest, EveryPropertyComesBackAfterTheNextStart)
+{
+    // What was set, kept outside the program.
+    THorse horseSet;
+    TStable stableSet(QStringLiteral("Weide"));
+    for (const XmlFeed &f : kXmlFeeds)
+        stableSet.FeedList().Add(f.number, std::make_unique<TFeedInfo>(0, f.price));
+    TFeedList listSet;
+
+    auto *horse = new THorse;
+    weide->AddHorse(horse);
+    for (const Property<THorse> &p : horseProperties()) {
+        p.set(horseSet);
+        p.set(*horse);
+    }
+    for (const Property<TStable> &p : stableProperties()) {
+        p.set(stableSet);
+        p.set(*weide);
+    }
+    weide->MarkChanged();
+    ASSERT_TRUE(weide->LagreStallen());
+    const QList<int> stableFeeds = weide->FeedList().FeedNumbers();
+
+    // A feed list saved into the feeds folder (as "save as" does).
+    const auto setList = [](TFeedList &l) {
+        l.FeedListName = QStringLiteral("Lijst ") + kEdge;
+        l.Add(-907, std::make_unique<TFeedInfo>(0.005, 0));
+        l.Add(-905, std::make_unique<TFeedInfo>(0, 1234.5));
+    };
+    setList(listSet);
+    TFeedList list;
+    setList(list);
+    ASSERT_TRUE(list.SaveToFile(preferences().FeedsDirectory() + QStringLiteral("Lijst.xml")));
+
+    startAgain();
+    TStable *stable = xmlStable(stableSet.StableName());
+    ASSERT_NE(stable, nullptr) << "the stable comes back under its name";
+    for (const Property<TStable> &p : stableProperties())
+        EXPECT_TRUE(p.same(stableSet, *stable)) << "stable: " << p.what;
+    const THorse *read = stable->GetHorse(horseSet.HorseName);
+    ASSERT_NE(read, nullptr);
+    for (const Property<THorse> &p : horseProperties())
+        EXPECT_TRUE(p.same(horseSet, *read)) << "horse: " << p.what;
+    EXPECT_EQ(stable->FeedList().FeedNumbers(), stableFeeds);
+    EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
+
+    const TFeedList *listRead = nullptr;
+    for (XmlFeedListNode *node : reg().XmlFeedLists())
+        if (node->list().FeedListName == listSet.FeedListName)
+            listRead = &node->list();
+    ASSERT_NE(listRead, nullptr) << "the feed list comes back under its name";
+    EXPECT_EQ(listRead->FeedNumbers(), listSet.FeedNumbers());
+    for (int number : listSet.FeedNumbers()) {
+        EXPECT_EQ(listRead->GetInfo(number)->Kilo(), listSet.GetInfo(number)->Kilo()) << number;
+        EXPECT_EQ(listRead->GetInfo(number)->Price(), listSet.GetInfo(number)->Price()) << number;
+    }
+}
+
+// A feed of the user's own, with edge values, found again after a new start. It does not
+// come back yet: the fault is open (the collection file loses it).
+TEST_F(XmlSavedDataTest, DISABLED_AFeedOfTheUsersOwnComesBackAfterTheNextStart)
+{
+    // A feed of the user's own in the feed collection.
+    const auto setFeed = [](TFeed &f) {
+        f.SetFeedName(QStringLiteral("Voer ") + kEdge);
+        f.BrandID = -1;
+        f.SetBrandName(kEdge);
+        f.SetFeedSource(TFeedSource::ownersource);
+        f.SetFeedType(TFeedType::feedmix_tmr);
+        f.SetFeedTemplate(TFeedTemplate::TemplateFeed_AlfAlfa);
+        f.SetDryMatter(0);
+        f.SetCarotenRich(true);
+        f.SetUserText(longText());
+        f.SetFeedUrl(QStringLiteral("https://example.org/voer?a=1&b=\"2\""));
+        f.SetLastUpDated(QDateTime(QDate(2026, 12, 13), QTime(8, 45)));
+        f.SetNutrient(QStringLiteral("Energy"), TNutrient(QStringLiteral("Energy"), 0, TNutrientSource::nsUserdefined));
+        f.SetNutrient(QStringLiteral("Protein"), TNutrient(QStringLiteral("Protein"), -12.5, TNutrientSource::nsAnalysed));
+    };
+    TFeed feedSet;
+    setFeed(feedSet);
+    auto feed = std::make_shared<TFeed>();
+    setFeed(*feed);
+    ASSERT_TRUE(EnsureGlobalFeedCollection().AddFeed(-950, feed));
+
+    startAgain();
+    const FeedPtr feedRead = EnsureGlobalFeedCollection().GetFeed(-950);
+    ASSERT_NE(feedRead, nullptr) << "the feed comes back under its number";
+    EXPECT_EQ(feedRead->FeedName(), feedSet.FeedName());
+    EXPECT_EQ(feedRead->BrandName(), feedSet.BrandName());
+    EXPECT_EQ(feedRead->FeedSource(), feedSet.FeedSource());
+    EXPECT_EQ(feedRead->FeedType(), feedSet.FeedType());
+    EXPECT_EQ(feedRead->FeedTemplate(), feedSet.FeedTemplate());
+    EXPECT_EQ(feedRead->DryMatter(), feedSet.DryMatter());
+    EXPECT_EQ(feedRead->CarotenRich(), feedSet.CarotenRich());
+    EXPECT_EQ(feedRead->UserText(), feedSet.UserText());
+    EXPECT_EQ(feedRead->FeedUrl(), feedSet.FeedUrl());
+    EXPECT_EQ(feedRead->LastUpDated(), feedSet.LastUpDated());
+    EXPECT_EQ(feedRead->NutrientKeys(), feedSet.NutrientKeys());
+    for (const QString &key : feedSet.NutrientKeys())
+        EXPECT_EQ(feedRead->NutrientValue(key), feedSet.NutrientValue(key)) << key.toStdString();
+
+}
+
+}  // namespace
+}  // namespace havrion::test
