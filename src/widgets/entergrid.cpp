@@ -26,10 +26,21 @@ void TEnterGrid::moveDown()
         setCurrentIndex(model()->index(row, current.column(), current.parent()));
 }
 
+void TEnterGrid::moveOnEnter()
+{
+    if (!m_next) {
+        moveDown();
+        return;
+    }
+    const QModelIndex next = currentIndex().isValid() ? m_next(currentIndex()) : QModelIndex();
+    if (next.isValid())
+        setCurrentIndex(next);
+}
+
 void TEnterGrid::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
-        moveDown();
+        moveOnEnter();
         event->accept();
         return;
     }
@@ -46,10 +57,10 @@ void TEnterGrid::commitData(QWidget *editor)
 
 void TEnterGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Enter in an editor: the delegate has stored the value; go to the next row.
+    // Enter in an editor: the delegate has stored the value; go on to the next cell.
     if (hint == QAbstractItemDelegate::SubmitModelCache) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        moveDown();
+        moveOnEnter();
         return;
     }
     QTableView::closeEditor(editor, hint);

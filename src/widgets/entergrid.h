@@ -1,9 +1,10 @@
 #pragma once
 // A grid over a table model in which Enter stores the edited cell and moves to the same
-// column of the next row (also when no cell is being edited). The model's header is the
-// heading row.
+// column of the next row (also when no cell is being edited), or to the cell a grid's own
+// order gives. The model's header is the heading row.
 
 #include <QTableView>
+#include <functional>
 
 namespace havrion {
 
@@ -16,6 +17,8 @@ public:
     // first row when wrapping is on).
     void moveDown();
     void setWrapToFirstRow(bool wrap) { m_wrap = wrap; }
+    // The cell Enter moves to from a cell, in place of the one below it.
+    void setEnterOrder(std::function<QModelIndex(const QModelIndex &)> next) { m_next = std::move(next); }
 
 signals:
     // A cell's edit was stored in the model.
@@ -27,7 +30,11 @@ protected:
     void commitData(QWidget *editor) override;
 
 private:
+    // Enter's move: the grid's own order, else one row down.
+    void moveOnEnter();
+
     bool m_wrap = false;
+    std::function<QModelIndex(const QModelIndex &)> m_next;
 };
 
 }  // namespace havrion
