@@ -32,6 +32,7 @@
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
+#include "widgets/pricedelegate.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
 #include "windows/feedlist/feeddownloadpage.h"
@@ -142,7 +143,9 @@ void TForListeInfo::connectPages()
             priceEdited(item->row());
     });
     // Enter in a price cell stores it and moves to the next row, from the last row to the first.
-    connect(ui->otFeedprices->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+    auto *prices = new TPriceDelegate(ui->otFeedprices);
+    ui->otFeedprices->setItemDelegateForColumn(1, prices);
+    connect(prices, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 const int rows = ui->otFeedprices->rowCount();
                 if (hint != QAbstractItemDelegate::SubmitModelCache || rows == 0)

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -243,6 +244,14 @@ TEST_F(FeedPagesTest, PriceOfAStablesListReachesItsHorsesOpenWindowAndATickedLis
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->item(0, 0)->text(), "Weidehooi");
     grid->item(0, 1)->setData(Qt::EditRole, 0.27);
+    // Shown with two decimals, as prices are shown everywhere.
+    const QModelIndex cell = grid->model()->index(0, 1);
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForIndex(cell));
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(cell.data(), grid->locale()), QStringLiteral("0") + QLocale().decimalPoint() + "27");
+    grid->item(1, 1)->setData(Qt::EditRole, 2.4);
+    EXPECT_EQ(delegate->displayText(grid->model()->index(1, 1).data(), grid->locale()),
+              QStringLiteral("2") + QLocale().decimalPoint() + "40");
 
     EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
     EXPECT_DOUBLE_EQ(blesen->ForListe()->FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
