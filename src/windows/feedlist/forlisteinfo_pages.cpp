@@ -5,6 +5,7 @@
 // register/feedpricebroadcast.h; the window collects the user's choices.
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -108,6 +109,13 @@ void TForListeInfo::connectPages()
     connect(ui->lbExisting, &QListWidget::currentTextChanged, this, [this](const QString &name) {
         if (!name.isEmpty())
             ui->lblCurrentFeed->setText(SelectedDuplicateLabel(name));
+    });
+    // The focus leaving the duplicate controller within the window goes back to it while
+    // a duplicate is undecided.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        QWidget *controller = ui->gbDuplicateController;
+        if (old && now && controller->isAncestorOf(old) && !controller->isAncestorOf(now) && isAncestorOf(now))
+            gbDuplicateControllerExit();
     });
     connect(ui->btnSortFeeds, &QPushButton::clicked, this, [this] { btnSortFeedsClick(); });
     connect(ui->btnClearTargetFeedList, &QPushButton::clicked, this, [this] { btnClearTargetFeedListClick(); });
@@ -300,6 +308,14 @@ void TForListeInfo::duplicateCommand(QObject *button)
         ui->lbExisting->clear();
     }
     RefreshDuplicateController();
+}
+
+void TForListeInfo::gbDuplicateControllerExit()
+{
+    if (ui->lbExisting->count() > 0 && ui->gbDuplicateController->isVisible())
+        ui->btnJumpCurrent->setFocus();
+    else
+        ui->gbDuplicateController->setVisible(false);
 }
 
 void TForListeInfo::RefreshDuplicateController()

@@ -113,10 +113,19 @@ TEST_F(FeedPagesTest, CopyingTheOwnListWholeMakesEveryFeedADuplicate)
     EXPECT_EQ(controller->title(), "3 duplikaat: Winterrantsoen");
     EXPECT_EQ(texts(control<QListWidget>(w, "lbExisting")), (QStringList{"Weidehooi", "Haver", "Mineralenmix"}));
     EXPECT_EQ(control<QLabel>(w, "lblCurrentFeed")->text(), "Geselecteerd: Weidehooi");
+    // The focus cannot leave the controller while a duplicate is undecided.
+    w->window()->activateWindow();
+    auto *jump = control<QPushButton>(w, "btnJumpCurrent");
+    jump->setFocus();
+    QTRY_VERIFY(jump->hasFocus());
+    lists->setFocus();
+    QTRY_VERIFY(jump->hasFocus());
     click(w, "btnJumpCurrent");
     EXPECT_EQ(controller->title(), "2 duplikaat: Winterrantsoen");
     click(w, "btnCopyAll");
     EXPECT_FALSE(controller->isVisible());
+    lists->setFocus();
+    QTRY_VERIFY(lists->hasFocus());
     EXPECT_EQ(loose().AntallFor(), 3);
     EXPECT_EQ(loose().AntallValgteFor(), 3);
     EXPECT_EQ(control<QGroupBox>(w, "grbTargetFeedlist")->title(), "Winterrantsoen: 3 voeder(s)");
