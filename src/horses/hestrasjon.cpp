@@ -103,6 +103,10 @@ RationReportData THest::RationReportValues()
         d.amounts.insert(QLatin1String(key), list.GiMengdeStoff(QLatin1String(key)));
     d.roughageFibre = list.GiMengdeStoffIGrovfor(QStringLiteral("Fibre"));
     d.unknownValuesText = UnknownRationValuesText(list);
+    for (int index = 0; index < OldAnalysisCount; ++index)
+        if (const QStringList lacking = FeedsLackingNutrient(list, index); !lacking.isEmpty())
+            d.unknownFeeds.insert(QLatin1String(OldAnalysisNames[size_t(index)]), lacking);
+    d.roughageFibreUnknownFeeds = FeedsLackingNutrient(list, FirstExtraNutrient + 1, true);  // "Fibre"
     for (const TFor *feed : list.Liste())
         d.feeds.append({feed->Fornavn(), feed->TildeltKg(), feed->Pris(), isSupplement(*feed)});
     d.rasjonsPris = list.RasjonsPris();
