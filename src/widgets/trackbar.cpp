@@ -54,12 +54,12 @@ void TTrackBar::paintEvent(QPaintEvent *event)
     const QRect handle = s->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 
     // The groove and the tick marks, then the band, then the handle on top. A style that
-    // fills the groove up to the handle (Fusion) is given the handle at the groove's start,
-    // so the band is the only fill.
+    // fills the groove from the minimum's end up to the handle (Fusion) is given the handle
+    // at the minimum, so the band is the only fill.
     QStyleOptionSlider under = option;
     under.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
     under.activeSubControls = QStyle::SC_None;
-    under.sliderPosition = under.sliderValue = option.upsideDown ? maximum() : minimum();
+    under.sliderPosition = under.sliderValue = minimum();
     s->drawComplexControl(QStyle::CC_Slider, &under, &painter, this);
 
     const bool horizontal = orientation() == Qt::Horizontal;
