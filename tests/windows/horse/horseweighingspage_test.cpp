@@ -195,9 +195,9 @@ TEST_F(HorseWeighingsPageTest, TheCorrectionTrackBarSetsTheMaintenanceFraction)
     EXPECT_EQ(meter->value(), 0);
     meter->setValue(-10);
     EXPECT_DOUBLE_EQ(blesen()->VedlikeholdsTurbo(), -0.1);
-    // The band runs from the position to 0: -5 lies in it, -25 does not.
+    // The band runs from the position to 0: -3 lies in it, -25 does not.
     EXPECT_EQ(qMakePair(meter->selectionStart(), meter->selectionEnd()), qMakePair(-10, 0));
-    EXPECT_TRUE(bandAt(meter, 0.45));
+    EXPECT_TRUE(bandAt(meter, 0.47));
     EXPECT_FALSE(bandAt(meter, 0.25));
     meter->setValue(20);
     EXPECT_TRUE(bandAt(meter, 0.6));
