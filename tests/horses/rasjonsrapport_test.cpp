@@ -340,8 +340,9 @@ TEST_P(RationReportsUnknown, RowsAndAdviceSaySoAndDoNotAlarm)
         d.roughageFibreUnknownFeeds = {QStringLiteral("Hooi")};
     const QString page = ForplanExtendedAsHTML(d, true);
     EXPECT_TRUE(page.contains(QString::fromUtf8(c.shown))) << c.name;
-    if (*c.notShown)
+    if (*c.notShown) {
         EXPECT_FALSE(page.contains(QString::fromUtf8(c.notShown))) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
