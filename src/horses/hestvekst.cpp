@@ -2,7 +2,6 @@
 // formulas themselves are in vekst.cpp.
 
 #include "foundation/clock.h"
-#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -36,7 +35,7 @@ void THest::OppdaterUnghestEtterLasting()
     SettDagensUngdyrvekt();
     if (Kategori() != TDyreKategori::Ungdyr)
         return;
-    const QString dato = QStringLiteral(" (") + ShownDate(EndretDato()) + QLatin1Char(')');
+    const QString dato = QStringLiteral(" (") + DateToText(EndretDato()) + QLatin1Char(')');
     if (Sistetilvekst() != 0) {
         ForrigeTilvekstStreng = horsetexts::LaatsteGewichtstoename + FloatToFixedPadded(5, 2, Sistetilvekst()) +
                                 QLatin1Char(' ') + horsetexts::KgDag + dato;
