@@ -29,7 +29,8 @@
 namespace havrion {
 namespace {
 
-constexpr int kNodeRole = Qt::UserRole + 1;
+// Beside the roles of the feed tree items (feedtreeitems.h).
+constexpr int kNodeRole = Qt::UserRole + 16;
 
 FeedTreeNode *nodeOf(const QTreeWidgetItem *item)
 {
