@@ -17,6 +17,7 @@
 #include "foundation/oldanalysesupport.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
@@ -44,7 +45,7 @@ QString centerCell(const QString &content)
 
 int country() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
 
-QString today() { return QLocale::system().toString(clock().today(), QLocale::ShortFormat); }
+QString today() { return ShownDate(clock().today()); }
 
 // Decimals of a standard nutrient's value: none for vitamins A and D.
 // A figure the feed does not have, in grey.

@@ -36,14 +36,30 @@ bool NutrientUnknown(const TFor &feed, int index)
     return source && sourceLacks(*source, index);
 }
 
+QStringList FeedsLackingNutrient(const TForListe &ration, int index, bool roughageOnly)
+{
+    QStringList feeds;
+    for (const TFor *feed : ration.Liste())
+        if (feed->TildeltKg() > 0 && (!roughageOnly || IForKlasse(GrovforKategorier, feed->Fortype())) &&
+            NutrientUnknown(*feed, index))
+            feeds << feed->Fornavn();
+    return feeds;
+}
+
+QString UnknownValueMark() { return QStringLiteral("?"); }
+
+QString UnknownFeedsNote(const QStringList &feeds)
+{
+    if (feeds.isEmpty())
+        return {};
+    return feedtexts::OnbekendeWaarden + QStringLiteral(": ") + feeds.join(QStringLiteral(", "));
+}
+
 QList<UnknownRationValue> UnknownRationValues(const TForListe &ration)
 {
     QList<UnknownRationValue> unknown;
     for (int index = 0; index < StandardNutrientCount; ++index) {
-        UnknownRationValue value{index, {}};
-        for (const TFor *feed : ration.Liste())
-            if (feed->TildeltKg() > 0 && NutrientUnknown(*feed, index))
-                value.feeds << feed->Fornavn();
+        UnknownRationValue value{index, FeedsLackingNutrient(ration, index)};
         if (!value.feeds.isEmpty())
             unknown << value;
     }

@@ -20,6 +20,15 @@ class TForListe;
 // the collection and figures other than 0 are known.
 bool NutrientUnknown(const TFor &feed, int index);
 
+// The feeds the ration gives (kilos above 0) whose figure at the analysis index (0..32) is
+// unknown, in list order; with roughageOnly only the roughages among them.
+QStringList FeedsLackingNutrient(const TForListe &ration, int index, bool roughageOnly = false);
+
+// The mark after a figure that rests on unknown figures (in grey where colour is shown).
+QString UnknownValueMark();
+// "Berust op onbekende waarden: Weidehooi, Haver" (the feeds given); empty for none.
+QString UnknownFeedsNote(const QStringList &feeds);
+
 // A nutrient of a ration whose sum rests on unknown figures, with the feeds that lack it.
 struct UnknownRationValue {
     int index = -1;

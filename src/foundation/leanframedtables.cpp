@@ -1,5 +1,8 @@
 #include "foundation/leanframedtables.h"
 
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <algorithm>
 #include <vector>
 
@@ -56,6 +59,51 @@ QString LeanFramedTables(const QString &html)
         return html;
     lean += page.sliced(at);
     return lean;
+}
+
+namespace {
+
+void collectTables(QTextFrame *frame, QList<QTextTable *> &tables)
+{
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            tables.append(table);
+        collectTables(child, tables);
+    }
+}
+
+}  // namespace
+
+void PrintedFramedTables(QTextDocument &document)
+{
+    QList<QTextTable *> tables;
+    collectTables(document.rootFrame(), tables);
+    const QBrush black(Qt::black);
+    for (QTextTable *table : tables) {
+        QTextTableFormat format = table->format();
+        if (format.background().style() != Qt::SolidPattern || format.background().color() != black.color())
+            continue;
+        // The lines as wide as the spacing that showed them.
+        const qreal line = std::max<qreal>(1, format.cellSpacing());
+        format.clearBackground();
+        format.setCellSpacing(0);
+        format.setBorder(line);
+        format.setBorderBrush(black);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderCollapse(true);
+        table->setFormat(format);
+        for (int row = 0; row < table->rows(); ++row)
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextTableCell cell = table->cellAt(row, column);
+                if (cell.row() != row || cell.column() != column)
+                    continue;  // a spanned cell is set once, at its first position
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                cellFormat.setBorder(line);
+                cellFormat.setBorderBrush(black);
+                cellFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cell.setFormat(cellFormat);
+            }
+    }
 }
 
 }  // namespace havrion

@@ -9,8 +9,17 @@
 
 #include <QString>
 
+class QTextDocument;
+
 namespace havrion {
 
 QString LeanFramedTables(const QString &html);
+
+// The page as it is printed: each table whose black background draws its lines (the lean
+// form above, as the program's viewer holds a page) draws them as cell borders instead. On
+// paper a row that does not fit a page goes to the next one, and the gap it leaves in its
+// table would show that background as a black bar at the foot of the one page and the head
+// of the next.
+void PrintedFramedTables(QTextDocument &document);
 
 }  // namespace havrion

@@ -22,6 +22,13 @@
 namespace havrion {
 namespace {
 
+// A slice's label as the chart draws it: its labels are rich text, in which a line break is
+// "<br>" (a label holding a plain line break is not drawn at all).
+QString pieLabel(const QString &text)
+{
+    return LabelText(text).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
 QList<QPointF> pointsOf(const QList<WeightPoint> &points)
 {
     QList<QPointF> out;
@@ -129,7 +136,7 @@ public:
             return;
         pie->clear();
         for (const DietPieSlice &s : slices) {
-            QPieSlice *slice = pie->append(LabelText(s.label), s.percent);
+            QPieSlice *slice = pie->append(pieLabel(s.label), s.percent);
             slice->setColor(s.colour);
             slice->setLabelVisible(true);
         }

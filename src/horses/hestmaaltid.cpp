@@ -16,6 +16,7 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestmaaltid.h"
@@ -31,7 +32,7 @@ const QChar CR(u'\r');
 // Round half to even (the rounding mode in force is to nearest).
 int rnd(double value) { return int(std::nearbyint(value)); }
 
-QString shortDate() { return QLocale().toString(clock().today(), QLocale::ShortFormat); }
+QString shortDate() { return ShownDate(clock().today()); }
 
 // "12" grams of a supplement (0 decimals) or kilos with the given decimals, blanks
 // at the left removed; empty for 0.
@@ -172,7 +173,7 @@ QString THest::ForTavleAsHTML(bool shopMode)
     AddHtmlLine(h, QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + XmlEscape(Navn()) +
                        QStringLiteral("</span></td>"));
     AddHtmlLine(h, QStringLiteral("<td align=\"right\" class=\"Head18\">") +
-                       XmlEscape(QLocale().toString(clock().now(), QLocale::ShortFormat)) + QStringLiteral("</td>"));
+                       XmlEscape(ShownDateTime(clock().now())) + QStringLiteral("</td>"));
     AddHtmlLine(h, QStringLiteral("</tr>"));
     AddHtmlLine(h, QStringLiteral("<tr><td colspan=\"2\"><hr size=\"2\" noshade></td></tr>"));
     AddHtmlLine(h, QStringLiteral("</table>"));

@@ -12,8 +12,10 @@
 #include "foundation/countries.h"
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
+#include "foundation/oldanalysesupport.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
@@ -37,8 +39,8 @@ const char *const kAmountKeys[] = {"Fibre",  "Starch",    "Sugar", "Fat",     "B
 
 bool isSupplement(const TFor &feed) { return IForKlasse(TilskuddsforKategorier, feed.Fortype()); }
 
-QString shortDate(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
-QString shortDateTime(const QDateTime &dateTime) { return QLocale().toString(dateTime, QLocale::ShortFormat); }
+QString shortDate(const QDate &date) { return ShownDate(date); }
+QString shortDateTime(const QDateTime &dateTime) { return ShownDateTime(dateTime); }
 
 // The status line of the ration in short.
 QString simpleStatus(const THest &h)
@@ -101,6 +103,10 @@ RationReportData THest::RationReportValues()
         d.amounts.insert(QLatin1String(key), list.GiMengdeStoff(QLatin1String(key)));
     d.roughageFibre = list.GiMengdeStoffIGrovfor(QStringLiteral("Fibre"));
     d.unknownValuesText = UnknownRationValuesText(list);
+    for (int index = 0; index < OldAnalysisCount; ++index)
+        if (const QStringList lacking = FeedsLackingNutrient(list, index); !lacking.isEmpty())
+            d.unknownFeeds.insert(QLatin1String(OldAnalysisNames[size_t(index)]), lacking);
+    d.roughageFibreUnknownFeeds = FeedsLackingNutrient(list, FirstExtraNutrient + 1, true);  // "Fibre"
     for (const TFor *feed : list.Liste())
         d.feeds.append({feed->Fornavn(), feed->TildeltKg(), feed->Pris(), isSupplement(*feed)});
     d.rasjonsPris = list.RasjonsPris();
@@ -198,7 +204,7 @@ Result<QString> THest::LagForplanGrafikkAsHTML()
             imagePath = path;
         }
     }
-    const QString page = RationGraphicPageHtml(Navn(), QLocale().toString(clock().now(), QLocale::ShortFormat),
+    const QString page = RationGraphicPageHtml(Navn(), ShownDateTime(clock().now()),
                                                FeedAllocationTableHTML(), imagePath, ReportHeaderBlock(false));
     return WriteReportFile(PathHorseInfoFileName(kGraphicFile), page);
 }

@@ -4,6 +4,7 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -60,7 +61,7 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
     const QString youngTraining3 = tables.YoungTrainingNames.value(3);
     QString matingHint = s("Nieuwe datum voor dekken");
     if (horse.PartusDato().isValid())
-        matingHint += CR + horsetexts::Dekdatum + blank + DateToText(horse.PartusDato().addDays(10));
+        matingHint += CR + horsetexts::Dekdatum + blank + ShownDate(horse.PartusDato().addDays(10));
 
     texts << caption("btnClose", horsetexts::Sluiten) << caption("btnUpdateHorse", s("Update"))
           << caption("btnSave", foundationtexts::Opslaan)

@@ -9,6 +9,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/safenames.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hesttekster.h"
@@ -108,13 +109,13 @@ bool FoalingDateInRange(const QDate &date, const QDate &today)
 QString MatingDateMessage(const QDate &today)
 {
     return horsetexts::Dekdatum + QLatin1Char(' ') + horsetexts::MoetBinnenInterval + QLatin1Char(' ') +
-           DateToText(today.addDays(-375)) + QStringLiteral(" - ") + DateToText(today);
+           ShownDate(today.addDays(-375)) + QStringLiteral(" - ") + ShownDate(today);
 }
 
 QString FoalingDateMessage(const QDate &today)
 {
     return horsetexts::Geboortedatum + QLatin1Char(' ') + horsetexts::MoetBinnenInterval + QLatin1Char(' ') +
-           DateToText(today.addDays(-515)) + QStringLiteral(" - ") + DateToText(today);
+           ShownDate(today.addDays(-515)) + QStringLiteral(" - ") + ShownDate(today);
 }
 
 ReproductionView ApplyReproductionData(THest &horse, const QDate &today)
@@ -229,8 +230,8 @@ QDate YoungBirthDateFromDialog(const QDate &picked, const QDate &today)
 
 QString YoungBirthDateMessage(const QDate &today)
 {
-    return horsetexts::JongPaardInterval + QLatin1Char(' ') + DateToText(today.addMonths(-36)) + QStringLiteral(" - ") +
-           DateToText(today);
+    return horsetexts::JongPaardInterval + QLatin1Char(' ') + ShownDate(today.addMonths(-36)) + QStringLiteral(" - ") +
+           ShownDate(today);
 }
 
 QString AdultBirthYearMessage(const QString &horseName, const QDate &today)

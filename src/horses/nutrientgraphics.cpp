@@ -15,6 +15,7 @@
 #include "foundation/nutrientorganizer.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -28,7 +29,7 @@ namespace {
 
 int rnd(double x) { return RoundHalfEven(x); }
 
-QString dateText(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
+QString dateText(const QDate &date) { return ShownDate(date); }
 
 bool isSupplementCategory(int category) { return category == 4 || category == 9; }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "feeds/feedtexts.h"
+#include "feeds/unknownvalues.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/foundationtexts.h"
+#include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
@@ -19,6 +21,32 @@ const QString kRule = QStringLiteral("<br><hr size=\"2\" noshade>");
 const QString kBreak = QStringLiteral("<P CLASS=\"breakhere\">");
 
 QString esc(const QString &text) { return XmlEscape(text); }
+
+// The grey mark after a figure that rests on figures the feeds do not have.
+QString unknownMark() { return QStringLiteral(" <font color=\"grey\">") + UnknownValueMark() + QStringLiteral("</font>"); }
+
+// The mark for the nutrient (by its key) when its sum rests on unknown figures.
+QString unknownMarkOf(const RationReportData &d, const QString &key)
+{
+    return d.restsOnUnknown(key) ? unknownMark() : QString();
+}
+
+// A comment's note naming the feeds whose figure of the nutrient is unknown, in grey on a
+// line of its own; empty when the sum rests on none.
+QString unknownNote(const QStringList &feeds)
+{
+    if (feeds.isEmpty())
+        return {};
+    return QStringLiteral("<br><font color=\"grey\">") + esc(UnknownFeedsNote(feeds)) + QStringLiteral("</font>");
+}
+
+QString standardKey(int index) { return QLatin1String(OldAnalysisNames[size_t(index)]); }
+
+// Sodium short of its requirement, known to be short (not resting on unknown figures).
+bool tooLittleSalt(const RationReportData &d)
+{
+    return d.avvik[7] && d.balanse[7] < 0.0 && !d.restsOnUnknown(standardKey(7));
+}
 
 // The line that names the nutrients resting on unknown figures.
 QString unknownValuesLine(const RationReportData &d)
@@ -84,7 +112,7 @@ QStringList nutrientRowLines(const RationReportData &d, int i)
                 esc(d.names[size_t(i)]) + (red ? QStringLiteral("*") : QString()) + QStringLiteral("</td>"),
             cell(o, esc(d.units[size_t(i)])),
             cell(o, r),
-            cell(o, in),
+            cell(o, in + unknownMarkOf(d, standardKey(i))),
             cell(o, balance)};
 }
 
@@ -137,6 +165,9 @@ QStringList nutrientTableLines(const RationReportData &d, bool extended)
             QString comment = horsetexts::Ok;
             if (d.avvik[size_t(i)])
                 comment = d.resultat[size_t(i)] > d.behov[size_t(i)] ? horsetexts::TeVeel : horsetexts::TeWeinig;
+            // Too little of a sum that rests on unknown figures is not known to be too little.
+            if (d.restsOnUnknown(standardKey(i)) && comment != horsetexts::TeVeel)
+                comment = feedtexts::OnbekendeWaarden;
             lines << QStringLiteral("<td") + o + comment + QStringLiteral("</td></tr>");
         }
         if (i == 7) {
@@ -201,7 +232,7 @@ QString FeedAllocationTableHTML(const RationReportData &d)
                      QStringLiteral("</td>")
               << QStringLiteral("</tr>");
     }
-    if (d.avvik[7] && d.balanse[7] < 0.0)
+    if (tooLittleSalt(d))
         lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colSpan=4>") + horsetexts::TooLittleSalt +
                      QStringLiteral("</td></tr>");
     lines << HtmlTableEnd();
@@ -231,7 +262,7 @@ QString InsertNutrientLineInForplanTable(const RationReportData &d, const QStrin
     QString row = QStringLiteral("<tr bgcolor=\"#FFFFFF\">") + QStringLiteral("<td Align=\"left\"><font color=") +
                   (red ? QStringLiteral("\"red\"") : QStringLiteral("\"black\"")) + QLatin1Char('>') + esc(name) +
                   (red ? QStringLiteral("*") : QString()) + QStringLiteral("</td>") + cell(o, QStringLiteral("g")) +
-                  cell(o, FloatToFixedText(3, 1, r)) + cell(o, FloatToFixedText(3, 1, a)) +
+                  cell(o, FloatToFixedText(3, 1, r)) + cell(o, FloatToFixedText(3, 1, a) + unknownMarkOf(d, NutrientName)) +
                   cell(o, FloatToFixedText(3, 1, balance));
     if (r == 0.0)
         row += kEmptyLastCell;
@@ -239,9 +270,10 @@ QString InsertNutrientLineInForplanTable(const RationReportData &d, const QStrin
         row += QStringLiteral("<td") + o + FloatToFixedText(2, 0, a / r * 100.0) + QStringLiteral("</td></tr>");
     else
         row += QStringLiteral("<td") + o +
-               (!red            ? horsetexts::Ok
-                : balance > 0.0 ? horsetexts::TeVeel
-                                : horsetexts::TeWeinig) +
+               (red && balance > 0.0         ? horsetexts::TeVeel
+                : d.restsOnUnknown(NutrientName) ? feedtexts::OnbekendeWaarden
+                : red                        ? horsetexts::TeWeinig
+                                             : horsetexts::Ok) +
                QStringLiteral("</td></tr>");
     return row;
 }
@@ -293,6 +325,9 @@ QString NutrientCommentsHTML(const RationReportData &d)
         if (!d.avvik[size_t(i)])
             continue;
         const bool tooLittle = d.behov[size_t(i)] >= d.resultat[size_t(i)];
+        // No advice on too little of a sum that rests on unknown figures.
+        if (tooLittle && d.restsOnUnknown(standardKey(i)))
+            continue;
         const QString key = (tooLittle ? QStringLiteral("-") : QStringLiteral("+")) + d.names[size_t(i)];
         AddHtmlLine(page, QStringLiteral("<tr bgcolor=\"#FFFFFF\">"));
         AddHtmlLine(page, QStringLiteral("<td Align=\"left\">") +
@@ -399,7 +434,7 @@ QString commentCell(CommentStyle style, const QString &text)
 
 QString gramsAmount(double grams) { return QString::number(RoundHalfEven(grams / 10.0) * 10) + QStringLiteral(" g"); }
 
-QString fibreComment(const RationReportData &d, double fibre)
+QString fibreComment(const RationReportData &d, double fibre, const QString &unknown)
 {
     const double limit =
         (d.kategori == TDyreKategori::Vedlikehold || (d.kategori == TDyreKategori::Drektig && d.pregnancyMonth <= 8))
@@ -408,6 +443,9 @@ QString fibreComment(const RationReportData &d, double fibre)
     const double roughagePerKg = perKg(d, d.roughageFibre);
     const double totalPerKg = perKg(d, fibre);
     const QString suffix = QStringLiteral(" g/kg ") + LowerFirst(kBodyWeight) + QStringLiteral(").<BR>");
+    // Too little of a sum that rests on unknown figures is not known to be too little.
+    if (roughagePerKg < 3.0 && !d.roughageFibreUnknownFeeds.isEmpty())
+        return commentCell(CommentStyle::Black, esc(UnknownFeedsNote(d.roughageFibreUnknownFeeds)));
     if (roughagePerKg < 3.0)
         return commentCell(CommentStyle::BlackShortfall,
                            QStringLiteral("Te weinig Ruwe Celstof vanuit ruwvoer") + QStringLiteral(" (") +
@@ -417,7 +455,9 @@ QString fibreComment(const RationReportData &d, double fibre)
     if (totalPerKg >= limit)
         return commentCell(CommentStyle::Black, QStringLiteral("Voldoende") + QLatin1Char(' ') +
                                                     perKgNote(d, fibre, QStringLiteral("g")) +
-                                                    QStringLiteral("het totale ruwe celstof gehalte is OK."));
+                                                    QStringLiteral("het totale ruwe celstof gehalte is OK.") + unknown);
+    if (!unknown.isEmpty())
+        return commentCell(CommentStyle::Black, esc(UnknownFeedsNote(d.unknownFeeds.value(QStringLiteral("Fibre")))));
     QString advice = QStringLiteral(
         "Het rantsoen van dit paard moet meer dan 4 gram ruwe celstof per kg lichaamsgewicht bevatten. De "
         "voorziening van ruwe celstof vanuit ruwvoer is OK (> 3g). Geef een rantsoen met meer ruwe celstof-rijke "
@@ -428,7 +468,7 @@ QString fibreComment(const RationReportData &d, double fibre)
                                                          trimmedPadded(6, 1, totalPerKg) + suffix + advice);
 }
 
-QString starchComment(const RationReportData &d, double starch)
+QString starchComment(const RationReportData &d, double starch, const QString &unknown)
 {
     const int meals = StarchMeals(starch, d.vekt);
     const QString mealAdvice = meals > 1 ? QStringLiteral("Geef het concentraat en graan in tenminste") +
@@ -444,17 +484,17 @@ QString starchComment(const RationReportData &d, double starch)
                 QStringLiteral("Het rantsoen bevat hoeveelheden zetmeel welke gezondheidsproblemen kunnen veroorzaken "
                                "(>5g/kg lich.gewicht). Als het rantsoen in porties verdeeld wordt, mag elke portie bij "
                                "voorkeur niet meer dan 1.5g zetmeel/kg lichaamsgewicht bevatten") +
-                QLatin1Char(' ') + mealAdvice);
+                QLatin1Char(' ') + mealAdvice + unknown);
     const QString level =
         starchPerKg >= 3.0 ? QStringLiteral("Een hoog gehalte van") : QStringLiteral("Een gemiddeld gehalte van");
     return commentCell(
         CommentStyle::Black,
         level + QLatin1Char(' ') + note +
             QStringLiteral("De hoeveelheid zetmeel is binnen de geadviseerde norm (<5g/kg lich.gewicht)") +
-            QLatin1Char(' ') + mealAdvice);
+            QLatin1Char(' ') + mealAdvice + unknown);
 }
 
-QString fatComment(const RationReportData &d, double fat)
+QString fatComment(const RationReportData &d, double fat, const QString &unknown)
 {
     const QString note = perKgNote(d, fat, QStringLiteral("g"));
     if (perKg(d, fat) >= 1.5)
@@ -462,18 +502,20 @@ QString fatComment(const RationReportData &d, double fat)
                            horsetexts::TeVeel + QLatin1Char(' ') + note +
                                QStringLiteral("Het rantsoen bevat hoge gehalten aan  vet/olie (>1 g/kg lich.gewicht), "
                                               "meer dan de darm verteren kan. Verminder de portie plantaardige olie of "
-                                              "ander vetrijk ingredient in het rantsoen"));
+                                              "ander vetrijk ingredient in het rantsoen") +
+                               unknown);
     return commentCell(CommentStyle::Black,
                        kContentOk + QLatin1Char(' ') + note +
                            QStringLiteral("Het gehalte aan vet/olie in het rantsoen ligt binnen de geadviseerde "
                                           "hoeveelheden (<1 g/kg lich.gewicht), en het zal in de vertering niet tot "
-                                          "hinder leiden van de overige nütrienten."));
+                                          "hinder leiden van de overige nütrienten.") +
+                           unknown);
 }
 
-QString vitaminComment(double amount, const QString &text)
+QString vitaminComment(double amount, const QString &text, const QString &unknown)
 {
     if (amount != 0.0)
-        return commentCell(CommentStyle::Black, kContentOk + QLatin1Char(' ') + QStringLiteral("<br>") + text);
+        return commentCell(CommentStyle::Black, kContentOk + QLatin1Char(' ') + QStringLiteral("<br>") + text + unknown);
     return commentCell(CommentStyle::Black,
                        QStringLiteral("Havrion heeft onvoldoende informatie over dit nütrient in het rantsoen"));
 }
@@ -548,34 +590,38 @@ QString RationIngredientsInfoHTML(const RationReportData &d)
             continue;
         const QString name = esc(d.extraNames[size_t(e.number)]);
         const double value = d.amount(QLatin1String(e.key));
+        const QString note = unknownNote(d.unknownFeeds.value(QLatin1String(e.key)));
         const bool mg = e.number == 0 || e.number == 8;
         lines << QStringLiteral("<tr bgcolor=#FFFFFF>")
               << (e.number == 2 ? QStringLiteral("<td align=\"left\">") : QStringLiteral("<td>")) + name +
                      QStringLiteral("</td>")
               << QStringLiteral("<td align=\"center\">") +
                      (mg ? FloatToFixedPadded(5, 0, value) + QStringLiteral(" mg") : gramsAmount(value)) +
-                     QStringLiteral("</td>");
+                     unknownMarkOf(d, QLatin1String(e.key)) + QStringLiteral("</td>");
         switch (e.number) {
-        case 1: lines << fibreComment(d, value); break;
-        case 2: lines << starchComment(d, value); break;
+        case 1: lines << fibreComment(d, value, note); break;
+        case 2: lines << starchComment(d, value, note); break;
         case 4:
             lines << commentCell(CommentStyle::Black,
                                  kContentOk + QLatin1Char(' ') + perKgNote(d, value, QStringLiteral("g")) +
                                      QStringLiteral("het paard heeft een grote capaciteit om suikers te verteren. Wel "
                                                     "dien je het suikeraabod te beperken bij paarden die gevoelig zijn "
-                                                    "voor hoefbevangenheid, insulineresistentie"));
+                                                    "voor hoefbevangenheid, insulineresistentie") +
+                                     note);
             break;
-        case 3: lines << fatComment(d, value); break;
+        case 3: lines << fatComment(d, value, note); break;
         case 0:
             lines << vitaminComment(value, QStringLiteral("Het paard verkrijgt normaliter voldoende Biotine vanuit de "
                                                           "dikke darm bacterien. Het is nog steeds gewoongoed om "
-                                                          "vitaminen toe te voegen aan commerciele voeders"));
+                                                          "vitaminen toe te voegen aan commerciele voeders"),
+                                    note);
             break;
         default:
             lines << vitaminComment(value, QStringLiteral("Behoefte niet vastgesteld. Het paard produceeert normaliter "
                                                           "voldoende hoeveelheid Vitamine C. Het is nog steeds "
                                                           "gewoongoed om vitaminen toe te voegen aan commerciele "
-                                                          "voeders."));
+                                                          "voeders."),
+                                    note);
             break;
         }
         lines << QStringLiteral("<td><a href=\"") + esc(d.helpUrlBase) + QLatin1String(e.anchor) +
@@ -616,7 +662,7 @@ QString RationSimpleAsHTML(const RationReportData &d)
         page += unknownValuesLine(d);
 
     QString c;
-    if (d.avvik[7] && d.balanse[7] < 0.0)
+    if (tooLittleSalt(d))
         c += horsetexts::TooLittleSalt + QStringLiteral(" - ");
     c += caPRatioName(d) + QLatin1Char(' ') + FloatToFixedPadded(3, 1, d.balanse[6]) +
          (d.avvik[6] ? QStringLiteral("*") : QString()) + QStringLiteral(" - ");

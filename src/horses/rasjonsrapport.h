@@ -53,6 +53,11 @@ struct RationReportData {
     QHash<QString, double> amounts;
     double roughageFibre = 0.0;
     double amount(const QString &key) const { return amounts.value(key, 0.0); }
+    // The feeds given whose figure is unknown, by nutrient key, for the nutrients whose sum
+    // rests on one; and the roughages given whose fibre figure is unknown.
+    QHash<QString, QStringList> unknownFeeds;
+    QStringList roughageFibreUnknownFeeds;
+    bool restsOnUnknown(const QString &key) const { return unknownFeeds.contains(key); }
 
     QList<RationFeedLine> feeds;
     double rasjonsPris = 0.0;

@@ -12,6 +12,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/safenames.h"
+#include "foundation/shownfigures.h"
 #include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
@@ -250,7 +251,7 @@ QStringList ReportFilesOf(const TStall &stall, const StableReportTree &tree, con
 
 QString TreatmentsUntilText(const QDate &today, int forwardDays)
 {
-    return horsetexts::GeplandTot + QLatin1Char(' ') + DateToText(today.addDays(forwardDays));
+    return horsetexts::GeplandTot + QLatin1Char(' ') + ShownDate(today.addDays(forwardDays));
 }
 
 StableTreatmentSummary SummariseStableTreatments(const TStall &stall, const QDate &today, int forwardDays)
@@ -398,7 +399,7 @@ TreatmentTreeNode StableTreatmentTree(const TStall &stall, TVisningstype view, i
             list->SetDominantTreatment();
             if (list->DominantTreatment_HorseOKToStartDate)
                 root.children.append(
-                    horseNode(horse, horse->Navn() + QStringLiteral(" - ") + DateToText(list->HorseOKToStartDate)));
+                    horseNode(horse, horse->Navn() + QStringLiteral(" - ") + ShownDate(list->HorseOKToStartDate)));
         }
         break;
     case TVisningstype::PerDate: break;

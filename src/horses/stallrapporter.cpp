@@ -14,6 +14,7 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hestmaaltid.h"
 #include "horses/hesttekster.h"
@@ -25,7 +26,7 @@ namespace havrion {
 
 namespace {
 
-QString shortDate(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
+QString shortDate(const QDate &date) { return ShownDate(date); }
 
 QString esc(const QString &text) { return XmlEscape(text); }
 

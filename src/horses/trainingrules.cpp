@@ -22,6 +22,8 @@ int TrainingPositionOfAmount(double amount)
     return qBound(TrainingPositionMin, qRound(amount * 100), TrainingPositionMax);
 }
 
+QPair<int, int> TrainingSelection(int position) { return qMakePair(0, position); }
+
 int TrainingPresetPosition(int labelValue) { return qBound(TrainingPositionMin, labelValue, TrainingPositionMax); }
 
 namespace {

@@ -4,6 +4,7 @@
 // feed table with its energy picture, and the exercise sessions, each kept as one line
 // "kg:min:m/min:->text" in the horse.
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,6 +20,8 @@ inline constexpr int TrainingPositionMin = 1;
 inline constexpr int TrainingPositionMax = 125;
 double TrainingAmountOfPosition(int position);
 int TrainingPositionOfAmount(double amount);
+// The track bar's selection: from 0 to the position.
+QPair<int, int> TrainingSelection(int position);
 // The preset labels 0, 25, 50, 75, 100 put the track bar here (0 becomes its minimum 1).
 int TrainingPresetPosition(int labelValue);
 

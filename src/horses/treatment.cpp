@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "foundation/clock.h"
+#include "foundation/shownfigures.h"
 #include "horses/horsetexts.h"
 
 namespace havrion {
@@ -56,7 +57,7 @@ int TTreatmentObj::GetColorCode() const
 QString TTreatmentObj::Nodetekst() const
 {
     const QDate date = TreatmentDone() ? DoneDate : PlannedDate;
-    return QLocale().toString(date, QLocale::ShortFormat) + QStringLiteral(": ") + TreatmentName;
+    return ShownDate(date) + QStringLiteral(": ") + TreatmentName;
 }
 
 TTreatmentObj *TTreatmentObj::Autokopier(QObject *owner) const

@@ -6,6 +6,7 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/preferencesrules.h"
+#include "foundation/shownfigures.h"
 #include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
@@ -131,7 +132,7 @@ QString DoneDateQuestion()
 QString DoneDateRefusal(const QDate &today)
 {
     return horsetexts::DataVooraf + QLatin1Char('\r') + horsetexts::MaximaalAanvaardbaar + QLatin1Char(' ') +
-           DateToText(today.addDays(7)) + QLatin1Char('\r') + horsetexts::Nieuwe + QLatin1Char(' ') +
+           ShownDate(today.addDays(7)) + QLatin1Char('\r') + horsetexts::Nieuwe + QLatin1Char(' ') +
            LowerFirst(feedtexts::Datum) + QLatin1Char('!');
 }
 
@@ -148,11 +149,11 @@ QString TreatmentDatesCaption(const TTreatmentObj &treatment, TreatmentDateMode 
     case TreatmentDateMode::New: return horsetexts::GeefDeDatum;
     case TreatmentDateMode::Planned:
         return horsetexts::Behandeling + QLatin1Char(' ') + LowerFirst(horsetexts::Geplande) + QLatin1Char(' ') +
-               DateToText(treatment.PlannedDate) + QStringLiteral(". ") + horsetexts::GeefDeDatum + QLatin1Char(' ') +
+               ShownDate(treatment.PlannedDate) + QStringLiteral(". ") + horsetexts::GeefDeDatum + QLatin1Char(' ') +
                LowerFirst(horsetexts::Gedaan);
     case TreatmentDateMode::Done:
         return horsetexts::Behandeling + QLatin1Char(' ') + LowerFirst(horsetexts::Gedaan) + QLatin1Char(' ') +
-               DateToText(treatment.DoneDate);
+               ShownDate(treatment.DoneDate);
     }
     return {};
 }

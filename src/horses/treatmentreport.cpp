@@ -10,6 +10,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -78,7 +79,7 @@ QString HorseReportHeaderBlock()
     return HasPreferences() ? ReportHeaderBlock(false) : ReportHeaderBlock(ReportHeaderData{});
 }
 
-QString ShortDate(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
+QString ShortDate(const QDate &date) { return ShownDate(date); }
 
 THest *OwnerHorse(const TTreatmentList &list) { return qobject_cast<THest *>(list.parent()); }
 

@@ -200,6 +200,13 @@ int TurboStep(int position, bool up)
     return qBound(TurboMin, position, TurboMax);
 }
 
+QPair<int, int> WeighingEnterCell(int row, int column, int rows)
+{
+    if (column == 0)
+        return qMakePair(row, 1);
+    return qMakePair(row + 1 < rows ? row + 1 : 0, 0);
+}
+
 QPair<int, int> TurboSelection(int position) { return position < 0 ? qMakePair(position, 0) : qMakePair(0, position); }
 
 QString ChestGirthProblem(int cm)

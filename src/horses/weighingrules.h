@@ -131,6 +131,10 @@ QDate GrowthBandEnd(const QDate &birth, int monthsOld);
 // Left axis maximum of a young horse's chart: Round(expected adult weight x 4 / 35) x 10.
 double YoungChartLeftMax(double expectedAdultKg);
 
+// Where Enter leads in the weighings grid (column 0 the date, column 1 the weight; `rows`
+// weighings): from a date to the weight of the same row, from a weight to the date of the
+// next row, and from the last row's weight back to the first row's date.
+QPair<int, int> WeighingEnterCell(int row, int column, int rows);
 // The list index a new weighing goes to: 0 in an empty list, else right after the
 // weighing of the active grid row (row r shows weighing r - 1), at most the end.
 int NewWeighingIndex(int count, int activeRow);

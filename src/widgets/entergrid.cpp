@@ -58,10 +58,21 @@ void TEnterGrid::timerEvent(QTimerEvent *event)
         edit(currentIndex());
 }
 
+void TEnterGrid::moveOnEnter()
+{
+    if (!m_next) {
+        moveDown();
+        return;
+    }
+    const QModelIndex next = currentIndex().isValid() ? m_next(currentIndex()) : QModelIndex();
+    if (next.isValid())
+        setCurrentIndex(next);
+}
+
 void TEnterGrid::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
-        moveDown();
+        moveOnEnter();
         event->accept();
         return;
     }
@@ -78,10 +89,10 @@ void TEnterGrid::commitData(QWidget *editor)
 
 void TEnterGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Enter in an editor: the delegate has stored the value; go to the next row.
+    // Enter in an editor: the delegate has stored the value; go on to the next cell.
     if (hint == QAbstractItemDelegate::SubmitModelCache) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        moveDown();
+        moveOnEnter();
         return;
     }
     QTableView::closeEditor(editor, hint);

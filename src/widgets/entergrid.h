@@ -1,12 +1,14 @@
 #pragma once
 // A grid over a table model in which Enter stores the edited cell and moves to the same
-// column of the next row (also when no cell is being edited). The model's header is the
-// heading row. A click on the selected cell opens its editor after the double-click time,
-// unless a key typed meanwhile opened it already: that key is the editor's first.
+// column of the next row (also when no cell is being edited), or to the cell a grid's own
+// order gives. The model's header is the heading row. A click on the selected cell opens
+// its editor after the double-click time, unless a key typed meanwhile opened it already:
+// that key is the editor's first.
 
 #include <QBasicTimer>
 #include <QPersistentModelIndex>
 #include <QTableView>
+#include <functional>
 
 namespace havrion {
 
@@ -20,6 +22,8 @@ public:
     void moveDown();
     void setWrapToFirstRow(bool wrap) { m_wrap = wrap; }
     using QTableView::edit;
+    // The cell Enter moves to from a cell, in place of the one below it.
+    void setEnterOrder(std::function<QModelIndex(const QModelIndex &)> next) { m_next = std::move(next); }
 
 signals:
     // A cell's edit was stored in the model.
@@ -33,11 +37,15 @@ protected:
     void commitData(QWidget *editor) override;
 
 private:
+    // Enter's move: the grid's own order, else one row down.
+    void moveOnEnter();
+
     bool m_wrap = false;
     // The editor a click on the selected cell opens once the double-click time has passed.
     QBasicTimer m_clickEdit;
     QPersistentModelIndex m_clickedCell;
     EditTrigger m_lastTrigger = NoEditTriggers;
+    std::function<QModelIndex(const QModelIndex &)> m_next;
 };
 
 }  // namespace havrion

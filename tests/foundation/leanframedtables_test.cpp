@@ -147,5 +147,68 @@ TEST(LeanFramedTablesPicture, DrawsThePageAsItsFileDoesToAPixel)
     }
 }
 
+// ---- The printed page -------------------------------------------------------------------------
+
+// The runs of picture rows that are dark across most of the width, by their lengths: a line
+// of a table is one or two rows, a bar many.
+QList<int> darkRuns(const QImage &picture)
+{
+    QList<int> runs;
+    int run = 0;
+    for (int y = 0; y <= picture.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; y < picture.height() && x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 64;
+        if (y < picture.height() && dark > picture.width() / 2) {
+            ++run;
+        } else if (run > 0) {
+            runs.append(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+int longestDarkRun(const QImage &picture)
+{
+    const QList<int> runs = darkRuns(picture);
+    return runs.isEmpty() ? 0 : *std::max_element(runs.begin(), runs.end());
+}
+
+// The page laid out on pages of 300 points as a printer lays it out (a row that does not
+// fit goes to the next page), and drawn in one picture.
+QImage paged(QTextDocument &document)
+{
+    document.setPageSize(QSizeF(400, 300));
+    QImage image(document.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.drawContents(&painter);
+    return image;
+}
+
+TEST(PrintedFramedTables, APageBreakInATableLeavesNoBlackBar)
+{
+    // Rows of two lines each, so that the page breaks fall inside rows.
+    QList<QStringList> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.append({QStringLiteral("Nutrient %1<br>per dag").arg(i), QStringLiteral("g")});
+    const QString page = LeanFramedTables(
+        TagPageStart() + framedTable({QStringLiteral("Nutrient"), QStringLiteral("Eenheid")}, rows) + TagPageEnd());
+    QTextDocument shown;
+    shown.setHtml(page);
+    // As the viewer holds it, the page breaks show the table's black background.
+    ASSERT_GT(longestDarkRun(paged(shown)), 4);
+
+    QTextDocument printed;
+    printed.setHtml(page);
+    PrintedFramedTables(printed);
+    const QImage picture = paged(printed);
+    EXPECT_LE(longestDarkRun(picture), 2);
+    // The lines are still drawn: one under each row.
+    EXPECT_GT(darkRuns(picture).size(), 30);
+    EXPECT_EQ(printed.toPlainText(), shown.toPlainText());
+}
+
 }  // namespace
 }  // namespace havrion

@@ -9,12 +9,14 @@
 #include "horses/hest.h"
 #include "horses/horsewindowcaptions.h"
 #include "support/dutchsavefolder.h"
+#include "support/localescope.h"
 
 namespace havrion {
 namespace {
 
 class HorseWindowCaptionsTest : public ::testing::Test {
 protected:
+    test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};
     void SetUp() override { ASSERT_FALSE(test::StartDutchSaveFolder(QStringLiteral("captions"), m_clock).isEmpty()); }
     void TearDown() override
     {
@@ -54,7 +56,7 @@ TEST_F(HorseWindowCaptionsTest, TextsThatFollowTheHorseAreTakenAtTheCall)
     horse.SetHFTider({QStringLiteral("27000"), QStringLiteral("64800")});
     EXPECT_EQ(of(horse, "lblRase").caption, QStringLiteral("Ras"));
     EXPECT_EQ(of(horse, "btnNewMating").hint,
-              QStringLiteral("Nieuwe datum voor dekken\rDekdatum ") + DateToText(QDate(2026, 4, 11)));
+              QStringLiteral("Nieuwe datum voor dekken\rDekdatum 11-04-2026"));  // the Dutch short date
     EXPECT_EQ(of(horse, "lblMealTimes").caption, horse.MealHours());
 }
 

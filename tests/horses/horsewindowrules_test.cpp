@@ -246,7 +246,7 @@ TEST_F(HorseWindowRulesTest, MatingAndFoalingDateLimits)
     EXPECT_FALSE(FoalingDateInRange(kToday.addDays(-516), kToday));
     EXPECT_FALSE(FoalingDateInRange(kToday.addDays(1), kToday));
     EXPECT_EQ(MatingDateMessage(kToday),
-              QStringLiteral("Dekdatum Moet binnen de interval liggen 03/12/2025 - 13/12/2026"));
+              QStringLiteral("Dekdatum Moet binnen de interval liggen 03-12-2025 - 13-12-2026"));
 }
 
 TEST_F(HorseWindowRulesTest, LactatingMareKeepsAMatingOnlyWellAfterFoaling)

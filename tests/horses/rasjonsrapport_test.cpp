@@ -311,6 +311,64 @@ TEST_F(RationReports, ComponentsTable)
     EXPECT_FALSE(RationIngredientsInfoHTML(d).contains(QStringLiteral("DCAB")));
 }
 
+// What rests on figures the feeds do not have is marked so, and no advice alarms on it.
+struct UnknownCase {
+    const char *name;
+    // The ration: the nutrient key whose sum rests on an unknown figure of the hay, and
+    // whether the hay's fibre is unknown (the roughage fibre then rests on it too).
+    const char *key;
+    bool roughageFibre;
+    const char *shown;     // in the page
+    const char *notShown;  // not in the page
+};
+
+class RationReportsUnknown : public RationReports, public ::testing::WithParamInterface<UnknownCase> {};
+
+TEST_P(RationReportsUnknown, RowsAndAdviceSaySoAndDoNotAlarm)
+{
+    const UnknownCase c = GetParam();
+    RationReportData d = fixtureRation();
+    d.useInRation.fill(true);
+    // B6 without a minimum: 0 of 0; sodium too little (4,3 of 10).
+    d.behov[20] = d.resultat[20] = 0.0;
+    d.avvik[20] = false;
+    // No roughage fibre figure: 0 from roughage, 0,6 g a kg in all.
+    d.roughageFibre = 0.0;
+    d.amounts[QStringLiteral("Fibre")] = 300.0;
+    d.unknownFeeds.insert(QString::fromLatin1(c.key), {QStringLiteral("Hooi")});
+    if (c.roughageFibre)
+        d.roughageFibreUnknownFeeds = {QStringLiteral("Hooi")};
+    const QString page = ForplanExtendedAsHTML(d, true);
+    EXPECT_TRUE(page.contains(QString::fromUtf8(c.shown))) << c.name;
+    if (*c.notShown) {
+        EXPECT_FALSE(page.contains(QString::fromUtf8(c.notShown))) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, RationReportsUnknown,
+    ::testing::Values(
+        // The B6 row: 0,0 with the mark.
+        UnknownCase{"B6 row", "Vitamin_B6", false, "0,0 <font color=\"grey\">?</font></td>", ""},
+        // Sodium too little on an unknown figure: no "Te weinig", no help-file advice.
+        UnknownCase{"sodium row", "Sodium", false, "4,3 <font color=\"grey\">?</font></td>", "Te weinig Natrium"},
+        UnknownCase{"sodium comment", "Sodium", false, "Berust op onbekende waarden</td></tr>", "Geef zout."},
+        UnknownCase{"sodium in short", "Sodium", false, "Natrium", "Te weinig zout"},
+        // Hay without a fibre figure: no roughage alarm, the feed named instead.
+        UnknownCase{"roughage fibre", "Fibre", true, "Berust op onbekende waarden: Hooi", "Geef meer ruwvoer!"},
+        UnknownCase{"fibre amount", "Fibre", true, "300 g <font color=\"grey\">?</font></td>", ""},
+        // Roughage fibre known to be short still is.
+        UnknownCase{"known roughage fibre", "Fibre", false, "Te weinig Ruwe Celstof vanuit ruwvoer", ""},
+        // Starch resting on an unknown figure: the verdict names the feed.
+        UnknownCase{"starch", "Starch", false, "Berust op onbekende waarden: Hooi", ""}));
+
+TEST_F(RationReports, KnownFiguresCarryNoMark)
+{
+    const QString page = ForplanExtendedAsHTML(fixtureRation(), true);
+    EXPECT_FALSE(page.contains(QStringLiteral("<font color=\"grey\">?</font>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Geef zout.")));
+}
+
 TEST(RationComments, HelpFileEntry)
 {
     const QStringList lines{QStringLiteral("heading"),   QStringLiteral("+Calcium"),

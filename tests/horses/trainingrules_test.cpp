@@ -46,6 +46,7 @@ TEST_P(TrainingPresetTest, ZeroIsTheTrackBarsMinimum)
     const int position = TrainingPresetPosition(GetParam().label);
     EXPECT_EQ(position, GetParam().position);
     EXPECT_DOUBLE_EQ(TrainingAmountOfPosition(position), GetParam().amount);
+    EXPECT_EQ(TrainingSelection(position), qMakePair(0, position));
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, TrainingPresetTest,

@@ -218,6 +218,27 @@ INSTANTIATE_TEST_SUITE_P(Positions, TurboTest,
                                            TurboCase{-50, false, -50, -50, 0}, TurboCase{-49, false, -50, -49, 0},
                                            TurboCase{-10, true, -9, -10, 0}, TurboCase{10, false, 9, 0, 10}));
 
+struct EnterCase {
+    int row;
+    int column;
+    int rows;
+    int toRow;
+    int toColumn;
+};
+
+class WeighingEnterTest : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(WeighingEnterTest, EnterGoesFromTheDateToTheWeightAndOnToTheNextDate)
+{
+    const EnterCase c = GetParam();
+    EXPECT_EQ(WeighingEnterCell(c.row, c.column, c.rows), qMakePair(c.toRow, c.toColumn));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, WeighingEnterTest,
+                         ::testing::Values(EnterCase{0, 0, 3, 0, 1}, EnterCase{0, 1, 3, 1, 0},
+                                           EnterCase{1, 1, 3, 2, 0}, EnterCase{2, 0, 3, 2, 1},
+                                           EnterCase{2, 1, 3, 0, 0}, EnterCase{0, 1, 1, 0, 0}));
+
 TEST(Turbo, TheHorseKeepsAFractionShownAsPercent)
 {
     EXPECT_EQ(TurboPosition(0.0), 0);

@@ -2,7 +2,9 @@
 
 #include <QPrinter>
 #include <QTextDocument>
+#include <memory>
 
+#include "foundation/leanframedtables.h"
 #include "foundation/usermessages.h"
 #include "windows/common/windowtexts.h"
 
@@ -24,8 +26,17 @@ bool PrintOnPrinter(QTextDocument &document, QPrinter &printer)
 {
     if (!PrinterReady(printer))
         return false;
-    document.print(&printer);
+    PrintPage(document, printer);
     return true;
+}
+
+void PrintPage(const QTextDocument &document, QPrinter &printer)
+{
+    // A copy with the pictures of the page (its parent loads them), its tables with the lines
+    // a printed page needs.
+    std::unique_ptr<QTextDocument> page(document.clone(document.parent()));
+    PrintedFramedTables(*page);
+    page->print(&printer);
 }
 
 }  // namespace havrion

@@ -18,4 +18,8 @@ bool PrinterReady(const QPrinter &printer);
 // printer cannot print.
 bool PrintOnPrinter(QTextDocument &document, QPrinter &printer);
 
+// Prints a copy of the document in its printed form (PrintedFramedTables): the lines of its
+// framed tables as cell borders, so that a page break leaves no black bar.
+void PrintPage(const QTextDocument &document, QPrinter &printer);
+
 }  // namespace havrion

@@ -27,6 +27,7 @@
 #include "horses/horsetexts.h"
 #include "platform/codepage.h"
 #include "platform/desktopshell.h"
+#include "windows/common/directprint.h"
 #include "windows/common/windowtexts.h"
 
 namespace havrion {
@@ -273,7 +274,11 @@ bool TReportView::print()
     return true;
 }
 
-void TReportView::printTo(QPrinter *printer) const { m_browser->document()->print(printer); }
+void TReportView::printTo(QPrinter *printer) const
+{
+    if (printer)
+        PrintPage(*m_browser->document(), *printer);
+}
 
 void TReportView::copyHtml() const { CopyHtmlToClipboard(pageHtml()); }
 

@@ -146,6 +146,8 @@ private:
     void showDuplicates(const QStringList &duplicates);
     void duplicateCommand(QObject *button);
     void RefreshDuplicateController();
+    // The focus left the duplicate controller: back to it while a duplicate is undecided.
+    void gbDuplicateControllerExit();
     void refillCurrentFeeds();
     void btnSortFeedsClick();
     void btnClearTargetFeedListClick();

@@ -5,6 +5,7 @@
 // register/feedpricebroadcast.h; the window collects the user's choices.
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -34,6 +35,7 @@
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
+#include "widgets/pricedelegate.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
 #include "windows/feedlist/feeddownloadpage.h"
@@ -110,6 +112,13 @@ void TForListeInfo::connectPages()
         if (!name.isEmpty())
             ui->lblCurrentFeed->setText(SelectedDuplicateLabel(name));
     });
+    // The focus leaving the duplicate controller within the window goes back to it while
+    // a duplicate is undecided.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        QWidget *controller = ui->gbDuplicateController;
+        if (old && now && controller->isAncestorOf(old) && !controller->isAncestorOf(now) && isAncestorOf(now))
+            gbDuplicateControllerExit();
+    });
     connect(ui->btnSortFeeds, &QPushButton::clicked, this, [this] { btnSortFeedsClick(); });
     connect(ui->btnClearTargetFeedList, &QPushButton::clicked, this, [this] { btnClearTargetFeedListClick(); });
 
@@ -144,7 +153,9 @@ void TForListeInfo::connectPages()
             priceEdited(item->row());
     });
     // Enter in a price cell stores it and moves to the next row, from the last row to the first.
-    connect(ui->otFeedprices->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+    auto *prices = new TPriceDelegate(ui->otFeedprices);
+    ui->otFeedprices->setItemDelegateForColumn(1, prices);
+    connect(prices, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 const int rows = ui->otFeedprices->rowCount();
                 if (hint != QAbstractItemDelegate::SubmitModelCache || rows == 0)
@@ -299,6 +310,14 @@ void TForListeInfo::duplicateCommand(QObject *button)
         ui->lbExisting->clear();
     }
     RefreshDuplicateController();
+}
+
+void TForListeInfo::gbDuplicateControllerExit()
+{
+    if (ui->lbExisting->count() > 0 && ui->gbDuplicateController->isVisible())
+        ui->btnJumpCurrent->setFocus();
+    else
+        ui->gbDuplicateController->setVisible(false);
 }
 
 void TForListeInfo::RefreshDuplicateController()

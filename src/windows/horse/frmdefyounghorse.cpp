@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/clock.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/horsetexts.h"
@@ -49,8 +50,8 @@ TfrmDefYoungHorse::TfrmDefYoungHorse(QWidget *parent) : QDialog(parent)
     lblMnd = new QLabel(horsetexts::Maand, this);
     lblMnd->setObjectName(QStringLiteral("lblMnd"));
     lblMnd->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
-    lblBirthDate = new QLabel(horsetexts::JongPaardInterval + QLatin1Char(' ') + DateToText(today.addMonths(-36)) +
-                                  QStringLiteral(" - ") + DateToText(today),
+    lblBirthDate = new QLabel(horsetexts::JongPaardInterval + QLatin1Char(' ') + ShownDate(today.addMonths(-36)) +
+                                  QStringLiteral(" - ") + ShownDate(today),
                               this);
     lblBirthDate->setObjectName(QStringLiteral("lblBirthDate"));
     lblBirthDate->setWordWrap(true);

@@ -18,6 +18,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hestfeedingsource.h"
@@ -249,7 +250,7 @@ void TfrmHorseInfo::UpdateStartBanMark()
     ui->shStartForbud->setVisible(dominant != nullptr);
     if (dominant)
         ui->shStartForbud->setToolTip(horsetexts::Quarantaine + QStringLiteral("  --> ") +
-                                      DateToText(list->HorseOKToStartDate) + QLatin1Char('\r') +
+                                      ShownDate(list->HorseOKToStartDate) + QLatin1Char('\r') +
                                       horsetexts::Behandeling + QStringLiteral(": ") + dominant->Nodetekst() +
                                       QLatin1Char('\r') + horsetexts::DubbelklikOmTeTonen + QLatin1Char(' ') +
                                       LowerFirst(horsetexts::Behandeling));

@@ -63,6 +63,9 @@ public:
     void opened() override;
     // What the feeding pages read and write of the horse (the feed choice among it).
     THestFeedingSource &feeding() const { return *m_feeding; }
+    // The treatments page brought forward with its entry step; with editSelected the editor
+    // then opens on the treatment list's selected treatment (another window chose it).
+    void ShowTreatmentsPage(bool editSelected);
 
 protected:
     void firstShow() override;

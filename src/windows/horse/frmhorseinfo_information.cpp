@@ -46,6 +46,14 @@ void TfrmHorseInfo::GenerateTreatmentTree()
     ShowTreatmentDateMode = m_treatments->showTreatmentDateMode();
 }
 
+void TfrmHorseInfo::ShowTreatmentsPage(bool editSelected)
+{
+    showPage(ui->tsTreatments);
+    pcFormChange();
+    if (editSelected && m_treatments && HO && HO->TreatmentListe()->SelectedTreatment)
+        m_treatments->tvTreatmentsDblClick(nullptr);
+}
+
 void TfrmHorseInfo::FillInformationPage()
 {
     if (m_information)

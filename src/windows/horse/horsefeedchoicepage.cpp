@@ -23,12 +23,14 @@
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
+#include "windows/feedlist/feedtreeitems.h"
 #include "windows/horse/horsepasturepanel.h"
 
 namespace havrion {
 namespace {
 
-constexpr int kNodeRole = Qt::UserRole + 1;
+// Beside the roles of the feed tree items (feedtreeitems.h).
+constexpr int kNodeRole = Qt::UserRole + 16;
 
 FeedTreeNode *nodeOf(const QTreeWidgetItem *item)
 {
@@ -39,7 +41,7 @@ void labelItem(QTreeWidgetItem *item, const FeedTreeNode &node)
 {
     item->setText(0, node.text());
     if (node.kind == FeedTreeNode::Feed)
-        item->setData(0, Qt::CheckStateRole, node.stateIcon() == 1 ? Qt::Checked : Qt::Unchecked);
+        SetFeedItemSelected(item, node.stateIcon() == 1);
 }
 
 QTreeWidgetItem *makeItem(FeedTreeNode &node)
@@ -101,6 +103,8 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
     m_pasture->hide();
     ui->layFeedChoiceRight->addWidget(m_pasture);
 
+    // A chosen feed shows the chosen mark in front of its picture; a double-click toggles it.
+    tvFeeds->setItemDelegate(new FeedTreeStateDelegate(tvFeeds));
     connect(tvFeeds, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { toggleFeed(item); });
     connect(tvFeeds, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem *item) { tvFeeds->setCurrentItem(item); });

@@ -18,6 +18,7 @@
 #include "foundation/countries.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
@@ -27,6 +28,7 @@
 #include "horses/storedreport.h"
 #include "ui_horserationpage.h"
 #include "widgets/controlreason.h"
+#include "widgets/pricedelegate.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportnotwritten.h"
@@ -41,23 +43,6 @@
 namespace havrion {
 
 namespace {
-
-// Prices: up to 8 integer digits and 2 decimals.
-class PriceDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor)) {
-            spin->setDecimals(2);
-            spin->setRange(0.0, 99999999.99);
-            spin->setAlignment(Qt::AlignCenter);
-            spin->setStyleSheet(QStringLiteral("background: yellow"));
-        }
-        return editor;
-    }
-};
 
 double priceValue(const QTableWidgetItem *item) { return item ? item->data(Qt::EditRole).toDouble() : 0.0; }
 
@@ -101,7 +86,7 @@ void THorseRationPage::setup()
     otRation->setColumnWidth(0, 228);
     otRation->setColumnWidth(1, 65);
     otRation->setColumnWidth(2, 79);
-    otRation->setItemDelegateForColumn(2, new PriceDelegate(otRation));
+    otRation->setItemDelegateForColumn(2, new TPriceDelegate(otRation));
     otRation->installEventFilter(this);
     btnSimpleRationsheet->setText(RationViewCaption(RationViewState::ShortOffered));
     cbNutrientErrorsInPrint->setChecked(preferencesOrDefaults().NutrientErrorsInPrint);
@@ -207,7 +192,7 @@ void THorseRationPage::enterPage()
 {
     m_source.computeRation();
     lblPrice->setText(CurrencySymbol(preferencesOrDefaults().GSpraakNr) + QLatin1Char(' ') +
-                      FloatToFixedText(8, 2, m_source.rationPrice()).trimmed() + QStringLiteral("/d"));
+                      PriceText(m_source.rationPrice()) + QStringLiteral("/d"));
     fillTable();
     BuildNutrientLines();
     NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();

@@ -9,6 +9,7 @@
 #include "horses/trainingrules.h"
 #include "ui_horsetrainingpage.h"
 #include "widgets/clicklabel.h"
+#include "widgets/trackbar.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
 
@@ -35,6 +36,7 @@ HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWid
     ui->lblAdvarselTreningDrektig->hide();
 
     connect(ui->tbTreningsMengde, &QSlider::valueChanged, this, &HorseTrainingPage::tbTreningsMengdeChange);
+    ui->tbTreningsMengde->setSelectionRule(TrainingSelection);
     const std::pair<TClickLabel *, int> presets[] = {
         {ui->lbl0, 0}, {ui->lblLett, 25}, {ui->lblModerat, 50}, {ui->lblHard, 75}, {ui->lblIntens, 100}};
     for (const auto &[label, value] : presets) {

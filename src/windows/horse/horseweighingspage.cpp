@@ -198,10 +198,15 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, Q
     ui->cbBreedWeights->setVisible(breedChoice);
 
     connect(ui->otWeights, &TEnterGrid::cellStored, this, &HorseWeighingsPage::cellStored);
+    ui->otWeights->setEnterOrder([this](const QModelIndex &from) {
+        const auto [row, column] = WeighingEnterCell(from.row(), from.column(), m_model->rowCount());
+        return m_model->index(row, column);
+    });
     connect(ui->btnAddVekt, &QPushButton::clicked, this, &HorseWeighingsPage::btnAddVektClick);
     connect(ui->btnDeleteWeight, &QPushButton::clicked, this, &HorseWeighingsPage::btnDeleteWeightClick);
     connect(ui->btnSorter, &QPushButton::clicked, this, &HorseWeighingsPage::btnSorterClick);
     connect(ui->TurboMeter, &QSlider::valueChanged, this, &HorseWeighingsPage::TurboMeterChange);
+    ui->TurboMeter->setSelectionRule(TurboSelection);
     connect(ui->weightCorrectionSpinner, &TSpinButtons::upClicked, this,
             [this] { ui->TurboMeter->setValue(TurboStep(ui->TurboMeter->value(), true)); });
     connect(ui->weightCorrectionSpinner, &TSpinButtons::downClicked, this,

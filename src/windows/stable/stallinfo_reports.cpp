@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QSignalBlocker>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "feeds/feedtexts.h"
@@ -23,6 +22,7 @@
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
+#include "windows/horse/frmhorseinfo.h"
 
 namespace havrion {
 
@@ -273,13 +273,9 @@ void TStallinfo::tvStabletreatmentsDblClick()
         horse->TreatmentListe()->SelectedIsNew = false;
     }
     horse->OpprettfrmHorseInfo();
-    // The horse window on its treatments page.
-    if (QObject *window = OpenedWindow(*horse)) {
-        auto *pages = window->findChild<QTabWidget *>(QStringLiteral("pcForm"));
-        auto *treatments = window->findChild<QWidget *>(QStringLiteral("tsTreatments"));
-        if (pages && treatments && pages->indexOf(treatments) >= 0)
-            pages->setCurrentWidget(treatments);
-    }
+    // The horse window on its treatments page; a treatment opens there in the editor.
+    if (auto *window = qobject_cast<TfrmHorseInfo *>(OpenedWindow(*horse)))
+        window->ShowTreatmentsPage(treatment != nullptr);
 }
 
 void TStallinfo::btnPlanVaccinationsClick()

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -115,10 +116,19 @@ TEST_F(FeedPagesTest, CopyingTheOwnListWholeMakesEveryFeedADuplicate)
     EXPECT_EQ(controller->title(), "3 duplikaat: Winterrantsoen");
     EXPECT_EQ(texts(control<QListWidget>(w, "lbExisting")), (QStringList{"Weidehooi", "Haver", "Mineralenmix"}));
     EXPECT_EQ(control<QLabel>(w, "lblCurrentFeed")->text(), "Geselecteerd: Weidehooi");
+    // The focus cannot leave the controller while a duplicate is undecided.
+    w->window()->activateWindow();
+    auto *jump = control<QPushButton>(w, "btnJumpCurrent");
+    jump->setFocus();
+    QTRY_VERIFY(jump->hasFocus());
+    lists->setFocus();
+    QTRY_VERIFY(jump->hasFocus());
     click(w, "btnJumpCurrent");
     EXPECT_EQ(controller->title(), "2 duplikaat: Winterrantsoen");
     click(w, "btnCopyAll");
     EXPECT_FALSE(controller->isVisible());
+    lists->setFocus();
+    QTRY_VERIFY(lists->hasFocus());
     EXPECT_EQ(loose().AntallFor(), 3);
     EXPECT_EQ(loose().AntallValgteFor(), 3);
     EXPECT_EQ(control<QGroupBox>(w, "grbTargetFeedlist")->title(), "Winterrantsoen: 3 voeder(s)");
@@ -295,6 +305,14 @@ TEST_F(FeedPagesTest, PriceOfAStablesListReachesItsHorsesOpenWindowAndATickedLis
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->item(0, 0)->text(), "Weidehooi");
     grid->item(0, 1)->setData(Qt::EditRole, 0.27);
+    // Shown with two decimals, as prices are shown everywhere.
+    const QModelIndex cell = grid->model()->index(0, 1);
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForIndex(cell));
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(cell.data(), grid->locale()), QStringLiteral("0") + QLocale().decimalPoint() + "27");
+    grid->item(1, 1)->setData(Qt::EditRole, 2.4);
+    EXPECT_EQ(delegate->displayText(grid->model()->index(1, 1).data(), grid->locale()),
+              QStringLiteral("2") + QLocale().decimalPoint() + "40");
 
     EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
     EXPECT_DOUBLE_EQ(blesen->ForListe()->FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);

@@ -429,7 +429,7 @@ TEST_F(HorseWindowTest, MatingDateOutsideItsRangeIsReplacedWithAMessage)
     find<QDateEdit>(w, "dtpBedekkingsDato")->setDate(today.addDays(-400));
     emit find<QDateEdit>(w, "dtpBedekkingsDato")->editingFinished();
     EXPECT_EQ(messages().texts(QStringLiteral("warning")).last(),
-              QStringLiteral("Dekdatum Moet binnen de interval liggen 03/12/2025 - 13/12/2026"));
+              QStringLiteral("Dekdatum Moet binnen de interval liggen 03-12-2025 - 13-12-2026"));
     EXPECT_EQ(h->ParringsDato(), today.addDays(-180));
 }
 

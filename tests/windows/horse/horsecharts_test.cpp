@@ -2,8 +2,10 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -39,7 +41,7 @@ TEST(HorseChartLibraryTest, TheProgramsFoldersHoldTheLibraryThatDrawsBothCharts)
     auto *series = qobject_cast<QPieSeries *>(view->chart()->series().value(0));
     ASSERT_NE(series, nullptr);
     ASSERT_EQ(series->count(), 2);
-    EXPECT_EQ(series->slices().at(0)->label(), QStringLiteral("Hooi\n80 %"));
+    EXPECT_EQ(series->slices().at(0)->label(), QStringLiteral("Hooi<br>80 %"));  // rich text: a drawn line break
     EXPECT_EQ(series->slices().at(0)->color(), QColor(Qt::green));
     EXPECT_TRUE(series->slices().at(1)->isLabelVisible());
     charts.value()->setPieSlices(pie, {{QStringLiteral("Hooi"), 100, QColor(Qt::green)}});
@@ -78,6 +80,36 @@ TEST(HorseChartLibraryTest, TheProgramsFoldersHoldTheLibraryThatDrawsBothCharts)
     EXPECT_EQ(dateAxis->max().date(), QDate(2026, 12, 13));
     const QImage picture = charts.value()->weightChartPicture(figures, QSize(400, 250));
     EXPECT_EQ(picture.size(), QSize(400, 250));
+}
+
+// What the pie draws as its slices' labels (the texts of the label items in its scene).
+QStringList drawnLabels(QChartView *view)
+{
+    QStringList texts;
+    for (QGraphicsItem *item : view->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+            texts << text->toPlainText();
+    return texts;
+}
+
+// Every slice of the ration's pie shows its label, the two-line concentrate label too.
+TEST(HorsePieChartTest, EverySliceShowsItsLabel)
+{
+    const Result<HorseChartMaker *> &charts = HorseCharts();
+    ASSERT_TRUE(charts) << charts.error().toStdString();
+    QWidget holder;
+    new QVBoxLayout(&holder);
+    QWidget *pie = PlaceHorseChart(charts.value()->newPieChart(&holder), &holder, QStringLiteral("Pie"), QString());
+    auto *view = qobject_cast<QChartView *>(pie);
+    ASSERT_NE(view, nullptr);
+    holder.resize(700, 450);
+    holder.show();
+    charts.value()->setPieSlices(pie, DietPieSlices(10.0, 6.0, 3.0, 1.0, 31));
+    QCoreApplication::processEvents();
+    const QStringList labels = drawnLabels(view);
+    for (const char *part : {"Ruwvoer", "Krachtvoer", "Graan"})
+        EXPECT_TRUE(labels.join(QLatin1Char('|')).contains(QLatin1String(part)))
+            << part << " in " << labels.join(QLatin1Char('|')).toStdString();
 }
 
 // A folder without a usable library: the load gives the reason, and the page gets a plain

@@ -27,6 +27,7 @@
 
 #include "horses/hestfeedingsource.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/feedlist/feedtreeitems.h"
 #include "windows/horse/frmroughages.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horsefeedchoicepage.h"
@@ -75,6 +76,15 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
     doubleClick(choice, QStringLiteral("Mineralenmix"));
     EXPECT_EQ(control<QTreeWidget>(&choice, "tvFeeds")->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
     ASSERT_EQ(control<QListWidget>(&choice, "lbHestensForliste")->count(), 3);
+    // A chosen feed carries the tree's chosen mark, as in the feed-list window, and no check
+    // box that a click could not tick.
+    auto *tree = control<QTreeWidget>(&choice, "tvFeeds");
+    QTreeWidgetItem *hay = findTreeItem(tree->topLevelItem(0), QStringLiteral("Weidehooi"));
+    ASSERT_NE(hay, nullptr);
+    EXPECT_FALSE(hay->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(hay->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(FeedItemSelected(hay));
+    EXPECT_NE(dynamic_cast<FeedTreeStateDelegate *>(tree->itemDelegate()), nullptr);
     click(&choice, "btnForvalgOK");
     ASSERT_TRUE(accepted);
     EXPECT_FALSE(control<QGroupBox>(&choice, "grbForValg")->isVisible());

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -232,6 +233,18 @@ TEST_F(RationPageTest, EnterInThePriceOfTheLastRowMovesToRowOne)
         QCoreApplication::processEvents();
     EXPECT_EQ(table->currentRow(), 1);
     EXPECT_DOUBLE_EQ(m_horse->ForListe()->GetFor(last - 1)->Pris(), 1.25);
+}
+
+TEST_F(RationPageTest, PriceCellsShowTwoDecimals)
+{
+    QTableWidget *table = control<QTableWidget>(m_page.get(), "otRation");
+    const int last = table->rowCount() - 1;
+    m_page->priceEdited(last, 2.4);
+    QCoreApplication::processEvents();
+    const QModelIndex cell = table->model()->index(last, 2);
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(table->itemDelegateForIndex(cell));
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(cell.data(), table->locale()), QStringLiteral("2") + QLocale().decimalPoint() + "40");
 }
 
 TEST_F(RationPageTest, PercentToggleWritesTheCompleteReportWithoutNutrientErrors)

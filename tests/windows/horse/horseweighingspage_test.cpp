@@ -26,6 +26,7 @@
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
 #include "widgets/spinbuttons.h"
+#include "widgets/trackbar.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/support/windowpages.h"
@@ -35,6 +36,19 @@ namespace havrion {
 namespace {
 
 using test::control;
+
+// Whether the column of the slider's picture at the fraction of its width holds a pixel
+// in the highlight colour (the band of its selection).
+bool bandAt(QSlider *slider, double fraction)
+{
+    const QImage picture = slider->grab().toImage();
+    const QRgb band = slider->palette().color(QPalette::Highlight).rgb();
+    const int x = qRound(fraction * (picture.width() - 1));
+    for (int y = 0; y < picture.height(); ++y)
+        if (picture.pixel(x, y) == band)
+            return true;
+    return false;
+}
 
 class HorseWeighingsPageTest : public test::WindowTest {
 protected:
@@ -167,14 +181,48 @@ TEST_F(HorseWeighingsPageTest, DeletingWithoutWeighingsIsSaidAndSortingPutsTheLi
     EXPECT_TRUE(messages().texts(QStringLiteral("information")).contains(QStringLiteral("Geen gegevens om te wissen")));
 }
 
+TEST_F(HorseWeighingsPageTest, EnterGoesFromTheDateToTheWeightAndOnToTheNextRowsDate)
+{
+    THest *horse = blesen();
+    horse->VektListe()->Insert(0, QDate(2026, 6, 1), 500);
+    TfrmHorseInfo *window = test::horseWindowPage(*m_env, "tsVekt");
+    ASSERT_NE(window, nullptr);
+    auto *grid = control<QTableView>(window, "otWeights");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    const auto enter = [&] {
+        QTest::keyClick(grid, Qt::Key_Return);
+        QApplication::processEvents();
+        return qMakePair(grid->currentIndex().row(), grid->currentIndex().column());
+    };
+    EXPECT_EQ(enter(), qMakePair(0, 1));
+    EXPECT_EQ(enter(), qMakePair(1, 0));
+    EXPECT_EQ(enter(), qMakePair(1, 1));
+    EXPECT_EQ(enter(), qMakePair(0, 0));
+    // A weight typed and ended with Enter leads to the next row's date.
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    typeWeight(window, QStringLiteral("510"));
+    EXPECT_EQ(horse->VektListe()->GetVekt(0)->Vekt(), 510.0);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 0));
+}
+
 TEST_F(HorseWeighingsPageTest, TheCorrectionTrackBarSetsTheMaintenanceFraction)
 {
     TfrmHorseInfo *window = test::horseWindowPage(*m_env, "tsVekt");
     ASSERT_NE(window, nullptr);
-    auto *meter = control<QSlider>(window, "TurboMeter");
+    auto *meter = control<TTrackBar>(window, "TurboMeter");
     EXPECT_EQ(meter->value(), 0);
     meter->setValue(-10);
     EXPECT_DOUBLE_EQ(blesen()->VedlikeholdsTurbo(), -0.1);
+    // The band runs from the position to 0: -3 lies in it, -25 does not.
+    EXPECT_EQ(qMakePair(meter->selectionStart(), meter->selectionEnd()), qMakePair(-10, 0));
+    EXPECT_TRUE(bandAt(meter, 0.47));
+    EXPECT_FALSE(bandAt(meter, 0.25));
+    meter->setValue(20);
+    EXPECT_TRUE(bandAt(meter, 0.6));
+    EXPECT_FALSE(bandAt(meter, 0.45));
+    meter->setValue(-10);
     EXPECT_EQ(control<QLabel>(window, "lblAktuellTurbo")->text(), QStringLiteral("-10%"));
     emit control<TSpinButtons>(window, "weightCorrectionSpinner")->upClicked();
     EXPECT_DOUBLE_EQ(blesen()->VedlikeholdsTurbo(), -0.09);
@@ -294,6 +342,11 @@ TEST_F(HorseTrainingPageTest, TheZeroLabelGivesTheTrackBarsMinimum)
     ASSERT_NE(window, nullptr);
     emit control<TClickLabel>(window, "lblModerat")->clicked();
     EXPECT_DOUBLE_EQ(blesen()->TreningsMengde(), 0.5);
+    // The band runs from the start to the position.
+    auto *bar = control<TTrackBar>(window, "tbTreningsMengde");
+    EXPECT_EQ(bar->selectionEnd(), 50);
+    EXPECT_TRUE(bandAt(bar, 0.2));
+    EXPECT_FALSE(bandAt(bar, 0.6));
     const QString moderate = control<QLabel>(window, "lblEnergiBehov")->text();
     EXPECT_TRUE(moderate.contains(CategoryName(1))) << moderate.toStdString();
     emit control<TClickLabel>(window, "lbl0")->clicked();

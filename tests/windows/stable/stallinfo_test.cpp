@@ -406,8 +406,15 @@ TEST_F(StableWindowTest, TheSummaryLeadsToThePerTreatmentView)
     tree->setCurrentItem(type->child(0)->child(0));
     emit tree->itemDoubleClicked(tree->currentItem(), 0);
     QCoreApplication::processEvents();
-    EXPECT_NE(HorseWindowOf(blesen), nullptr);
+    TfrmHorseInfo *horseWindow = HorseWindowOf(blesen);
+    ASSERT_NE(horseWindow, nullptr);
     EXPECT_EQ(blesen->TreatmentListe()->SelectedTreatment, t);
+    // ... on its treatments page, with the editor open on that treatment.
+    EXPECT_EQ(find<QTabWidget>(horseWindow, "pcForm")->currentWidget(), find(horseWindow, "tsTreatments"));
+    auto *editor = find<QGroupBox>(horseWindow, "grbTreatment");
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_EQ(find<QComboBox>(horseWindow, "cbTreatmenttype")->currentIndex(), int(TTreatmentType::Worm));
+    EXPECT_FALSE(blesen->TreatmentListe()->SelectedIsNew);
     // A zero line is not required.
     lines->setCurrentRow(int(TTreatmentType::Shoe));
     emit lines->itemDoubleClicked(lines->currentItem());
