@@ -1,5 +1,6 @@
 #include "horses_xml/stablepricepassing.h"
 
+#include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 
 namespace havrion {
@@ -19,6 +20,35 @@ QList<TStable *> PassPricesToHorses(const QList<KeyedPriceRow> &rows, const QLis
             changed << stable;
     }
     return changed;
+}
+
+int PassFeedUpdateToHorses(TStable &stable, int oldNumber, int newNumber, double price)
+{
+    QList<THorse *> changed;
+    if (oldNumber != newNumber) {
+        for (THorse *horse : stable.Horses().HorsesInOrder()) {
+            TFeedList &list = horse->FeedList();
+            if (!list.HasFeed(oldNumber) || list.HasFeed(newNumber))
+                continue;
+            std::unique_ptr<TFeedInfo> entry = list.GetInfoCopy(oldNumber);
+            if (!entry)
+                continue;
+            list.Remove(oldNumber);
+            list.Add(newNumber, std::move(entry));
+            horse->MarkChanged();
+            changed << horse;
+        }
+    }
+    for (THorse *horse : stable.Horses().HorsesInOrder()) {
+        TFeedList &list = horse->FeedList();
+        if (!list.HasFeed(newNumber) || list.GetPrice(newNumber) == price)
+            continue;
+        list.SetPrice(newNumber, price);
+        horse->MarkChanged();
+        if (!changed.contains(horse))
+            changed << horse;
+    }
+    return int(changed.size());
 }
 
 }  // namespace havrion
