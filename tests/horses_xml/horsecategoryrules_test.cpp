@@ -49,8 +49,9 @@ TEST_P(HorseCategoryStepTest, TheHorseTakesWhatTheCategoryAsks)
     EXPECT_EQ(horse.Data.WorkIntensity, TWorkIntensity::wiHard) << "the work intensity is not the category's";
     EXPECT_EQ(step.adultBirthDateReset, c.adultBirthDateReset);
     EXPECT_EQ(step.youngOutOfRange, c.youngOutOfRange);
-    if (c.adultBirthDateReset)
+    if (c.adultBirthDateReset) {
         EXPECT_EQ(horse.Data.BirthDate, DefaultAdultBirthDate(today.today()));
+    }
     if (c.youngOutOfRange) {
         // The young horse starts six months old with the birth weighing of the table's weight.
         EXPECT_EQ(horse.Data.BirthDate, DefaultYoungBirthDate(today.today()));
