@@ -38,6 +38,12 @@ protected:
         ASSERT_NE(window, nullptr);
         horse = importXmlStable(*m_env)->GetHorse(QStringLiteral("Zwerver"));
         ASSERT_NE(horse, nullptr);
+        // An adult gelding in maintenance, eight years old, as the window shows him.
+        horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+        horse->Data.Sex = TSex::seCastrate;
+        horse->Data.BirthDate = today().addYears(-8);
+        horse->MarkChanged();
+        QCoreApplication::processEvents();
         messages().records.clear();
     }
 
@@ -55,7 +61,6 @@ protected:
 
 TEST_F(HorseYoungHorseTest, ChoosingTheYoungCategoryForAnOldHorseAsksTheYoungHorseDialog)
 {
-    horse->Data.BirthDate = today().addYears(-8);
     horse->BodyWeights.Clear();
     const QDate born = today().addMonths(-10);
     QString caption;
@@ -88,7 +93,6 @@ TEST_F(HorseYoungHorseTest, ChoosingTheYoungCategoryForAnOldHorseAsksTheYoungHor
 
 TEST_F(HorseYoungHorseTest, CancellingTheYoungHorseDialogKeepsTheDefaultYoungHorse)
 {
-    horse->Data.BirthDate = QDate();
     horse->Data.ExpectedAdultWeight = 0;
     answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); },
                     QStringLiteral("frmDefYoungHorse"));
@@ -158,9 +162,6 @@ TEST_F(HorseYoungHorseTest, TheAgeAndTheReproductionMonthsAreFieldsToType)
     for (const char *name : {"pfAlder", "pfDrektighetsMnd", "pfLaktasjonsMnd", "btnYoungHorseHelp", "btnOppdrettsHelp"})
         EXPECT_TRUE(control<QWidget>(window, name)->isEnabled()) << name;
     // An adult's age in years gives its birth date.
-    horse->Data.BirthDate = today().addYears(-10);
-    horse->MarkChanged();
-    QCoreApplication::processEvents();
     auto *age = control<QSpinBox>(window, "pfAlder");
     age->setFocus();
     age->setValue(7);
@@ -168,7 +169,6 @@ TEST_F(HorseYoungHorseTest, TheAgeAndTheReproductionMonthsAreFieldsToType)
     EXPECT_EQ(horse->Data.BirthDate, AdultBirthDateOfAgeInYears(7, today()));
 
     // A pregnant mare's month of pregnancy gives her mating date.
-    horse->Data.Sex = TSex::seFemale;
     chooseCategory(TAnimalCategory::acPregnant);
     auto *months = control<QSpinBox>(window, "pfDrektighetsMnd");
     ASSERT_TRUE(months->isVisible());
