@@ -56,9 +56,9 @@ QString BreedWeightHint(const QString &horseName, const QString &breedName, cons
     double female = 0, male = 0;
     ReadUserNumber(breed->BreedFemaleWeight, female);
     ReadUserNumber(breed->BreedMaleWeight, male);
-    return horseName + QStringLiteral(": ") + breed->BreedName + QStringLiteral("- ") + sexName +
-           QStringLiteral(". ") + horsetexts::VerwachtVolwassenGewicht + QLatin1Char(':') +
-           FloatToFixedPadded(5, 0, expectedAdultWeight) + QStringLiteral(" kg") + QLatin1Char('\r') +
+    return horseName + QStringLiteral(": ") + breed->BreedName + QStringLiteral("- ") + sexName + QStringLiteral(". ") +
+           horsetexts::VerwachtVolwassenGewicht + QLatin1Char(':') + FloatToFixedPadded(5, 0, expectedAdultWeight) +
+           QStringLiteral(" kg") + QLatin1Char('\r') +
            QStringLiteral("Pas volwassen gewicht aan als verwacht wordt dat het af wijkt van het gemiddelde gewicht "
                           "van het ras!") +
            QStringLiteral("\r\r") + breed->BreedName + QStringLiteral(": ") +

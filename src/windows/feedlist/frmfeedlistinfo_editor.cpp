@@ -12,8 +12,6 @@
 #include <utility>
 
 #include "feeds/feedlistinforules.h"
-#include "horses_xml/stable.h"
-#include "horses_xml/stablepricepassing.h"
 #include "feeds/feedtexts.h"
 #include "feeds/feedtree.h"
 #include "feeds/forlistecommands.h"
@@ -31,6 +29,8 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/horsetexts.h"
+#include "horses_xml/stable.h"
+#include "horses_xml/stablepricepassing.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 #include "windows/common/windowtexts.h"

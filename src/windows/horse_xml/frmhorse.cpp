@@ -91,10 +91,7 @@ TfrmHorse::~TfrmHorse() { releaseFeedingPages(); }
 
 QObject *TfrmHorse::modelObject() const { return HO; }
 
-void TfrmHorse::markNotBuilt()
-{
-    horseScreenControlNotBuilt(ui->btnEmail_Requirement);
-}
+void TfrmHorse::markNotBuilt() { horseScreenControlNotBuilt(ui->btnEmail_Requirement); }
 
 void TfrmHorse::opened()
 {

@@ -106,9 +106,8 @@ void TfrmHorse::rgHestetypeClick()
                 userMessages().warning(HO->HorseName + QStringLiteral(": ") + YoungBirthDateMessage(today()));
             ui->dtpFodselsDato->hide();
             ui->pfAlder->hide();
-            if (const std::optional<YoungHorseAnswer> answer =
-                    AskYoungHorse(window(), HO->HorseName, QStringLiteral(" + "), HO->Data.ExpectedAdultWeight,
-                                  HO->Data.BirthDate))
+            if (const std::optional<YoungHorseAnswer> answer = AskYoungHorse(
+                    window(), HO->HorseName, QStringLiteral(" + "), HO->Data.ExpectedAdultWeight, HO->Data.BirthDate))
                 TakeYoungHorseDefinition(*HO, answer->birthDate, answer->adultWeight, today());
             ui->dtpFodselsDato->show();
             ui->pfAlder->show();

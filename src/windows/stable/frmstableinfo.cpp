@@ -77,8 +77,7 @@ void TfrmStableInfo::disableWhatThisModelLacks()
     // The treatments page shows the horses' treatments; the report files of the horse
     // folders and the treatment list are not written for this model (their pages stay hidden).
     ui->pcReports->setCurrentWidget(ui->tsTreatmentsTreeView);
-    connect(ui->tvStabletreatments, &QTreeWidget::itemDoubleClicked, this,
-            &TfrmStableInfo::tvStabletreatmentsDblClick);
+    connect(ui->tvStabletreatments, &QTreeWidget::itemDoubleClicked, this, &TfrmStableInfo::tvStabletreatmentsDblClick);
 }
 
 void TfrmStableInfo::horsesShown(bool)

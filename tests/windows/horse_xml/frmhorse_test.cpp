@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDialog>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -34,8 +34,8 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
-#include "widgets/radiogroup.h"
 #include "support/modalanswer.h"
+#include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
 #include "windows/horse_xml/frmhorse.h"
 #include "windows/support/windowworld.h"

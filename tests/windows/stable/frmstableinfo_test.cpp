@@ -289,7 +289,8 @@ TEST_F(XmlStableWindowTest, ADiaryStoredAsRichTextStillShowsAndStaysUntilItIsEdi
     EXPECT_EQ(stable->StableDiary, rtf);
     notes->setPlainText(QStringLiteral("Hooi\nStro\nHaver"));
     control<QAction>(w, "miStableSave")->trigger();
-    EXPECT_EQ(stable->StableDiary, (QStringList{QStringLiteral("Hooi"), QStringLiteral("Stro"), QStringLiteral("Haver")}));
+    EXPECT_EQ(stable->StableDiary,
+              (QStringList{QStringLiteral("Hooi"), QStringLiteral("Stro"), QStringLiteral("Haver")}));
     closeWindow(w);
     EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
 }
