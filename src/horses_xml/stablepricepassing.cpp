@@ -24,31 +24,28 @@ QList<TStable *> PassPricesToHorses(const QList<KeyedPriceRow> &rows, const QLis
 
 int PassFeedUpdateToHorses(TStable &stable, int oldNumber, int newNumber, double price)
 {
-    QList<THorse *> changed;
-    if (oldNumber != newNumber) {
-        for (THorse *horse : stable.Horses().HorsesInOrder()) {
-            TFeedList &list = horse->FeedList();
-            if (!list.HasFeed(oldNumber) || list.HasFeed(newNumber))
-                continue;
-            std::unique_ptr<TFeedInfo> entry = list.GetInfoCopy(oldNumber);
-            if (!entry)
-                continue;
-            list.Remove(oldNumber);
-            list.Add(newNumber, std::move(entry));
-            horse->MarkChanged();
-            changed << horse;
-        }
-    }
+    int changed = 0;
     for (THorse *horse : stable.Horses().HorsesInOrder()) {
         TFeedList &list = horse->FeedList();
-        if (!list.HasFeed(newNumber) || list.GetPrice(newNumber) == price)
-            continue;
-        list.SetPrice(newNumber, price);
-        horse->MarkChanged();
-        if (!changed.contains(horse))
-            changed << horse;
+        bool horseChanged = false;
+        if (oldNumber != newNumber && list.HasFeed(oldNumber) && !list.HasFeed(newNumber)) {
+            if (std::unique_ptr<TFeedInfo> entry = list.GetInfoCopy(oldNumber)) {
+                list.Remove(oldNumber);
+                list.Add(newNumber, std::move(entry));
+                horseChanged = true;
+            }
+        }
+        if (list.HasFeed(newNumber) && list.GetPrice(newNumber) != price) {
+            list.SetPrice(newNumber, price);
+            horseChanged = true;
+        }
+        // One announcement a horse.
+        if (horseChanged) {
+            horse->MarkChanged();
+            ++changed;
+        }
     }
-    return int(changed.size());
+    return changed;
 }
 
 }  // namespace havrion
