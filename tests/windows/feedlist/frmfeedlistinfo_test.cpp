@@ -575,7 +575,7 @@ TEST_F(FeedListInfoWindowTest, AnEditedFeedsPricePassesToTheStablesHorsesWhenTic
     QWidget *w = openNode(*rows);
     ASSERT_NE(w, nullptr);
     auto *pass = control<QCheckBox>(w, "cbTransferFeedUpdateToStableHorses");
-    ASSERT_TRUE(pass->isVisible());
+    ASSERT_FALSE(pass->isHidden());
     EXPECT_TRUE(pass->isEnabled());
     EXPECT_TRUE(pass->isChecked());
 

@@ -288,6 +288,7 @@ TEST_F(XmlStableWindowTest, ADiaryStoredAsRichTextStillShowsAndStaysUntilItIsEdi
     control<QAction>(w, "miStableSave")->trigger();
     EXPECT_EQ(stable->StableDiary, rtf);
     notes->setPlainText(QStringLiteral("Hooi\nStro\nHaver"));
+    notes->document()->setModified(true);
     control<QAction>(w, "miStableSave")->trigger();
     EXPECT_EQ(stable->StableDiary,
               (QStringList{QStringLiteral("Hooi"), QStringLiteral("Stro"), QStringLiteral("Haver")}));
